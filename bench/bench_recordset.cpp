@@ -1,0 +1,127 @@
+// Reads 10,000 rows of a Page table through Recordset, fields by name, and the same query
+// through raw sqlite3, then prints how many times slower the record set is.
+#include "Connexion.h"
+#include "Recordset.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Rows = 10000;
+const char* const Query = "SELECT * FROM Page ORDER BY NumPage";
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString path;
+    Connexion con;
+
+    Fixture()
+    {
+        path = dir.filePath(QStringLiteral("bench.mdb"));
+        con.Open(path, true);
+        con.Execute(QStringLiteral(
+            "CREATE TABLE \"Page\" (\"NumPage\" INTEGER PRIMARY KEY AUTOINCREMENT, \"NomPage\" VARCHAR(50) COLLATE ACCESS, "
+            "\"TypePage\" VARCHAR(50) COLLATE ACCESS, \"PositionPage\" SMALLINT, \"VisibleMenuPage\" BOOLEAN, "
+            "\"TitrePage\" VARCHAR(255) COLLATE ACCESS, \"StyleTitrePage\" INTEGER, \"StyleLien\" INTEGER, "
+            "\"CouleurFondPage\" INTEGER, \"ImageFondPage\" VARCHAR(255) COLLATE ACCESS, \"MustBeExported\" BOOLEAN, "
+            "\"Description\" LONGTEXT COLLATE ACCESS, \"MotsCles\" LONGTEXT COLLATE ACCESS, \"AccesPage\" BOOLEAN, "
+            "\"DateModif\" DATETIME, \"LargeurPage\" INTEGER)"));
+        con.BeginTrans();
+        for (int i = 0; i < Rows; ++i) {
+            con.Execute(QStringLiteral("INSERT INTO Page (NomPage, TypePage, PositionPage, VisibleMenuPage, TitrePage, "
+                                       "StyleTitrePage, StyleLien, CouleurFondPage, ImageFondPage, MustBeExported, "
+                                       "Description, MotsCles, AccesPage, DateModif, LargeurPage) VALUES "
+                                       "(?, 'Accueil', ?, True, ?, -1, 0, 16777215, 'fond.jpg', True, "
+                                       "'Une page du site', 'site, page', False, '2026-01-01 10:00:00', 800)"),
+                        {QStringLiteral("Page %1").arg(i), i % 30000, QStringLiteral("Titre de la page %1").arg(i)});
+        }
+        con.CommitTrans();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void RecordsetByName(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    for (auto _ : state) {
+        Recordset rs;
+        rs.Open(QString::fromLatin1(Query), &f.con);
+        qint64 sum = 0;
+        while (!rs.Eof()) {
+            sum += rs.Field("NumPage").toInt();
+            sum += rs.Field("PositionPage").toInt();
+            sum += rs.Field("VisibleMenuPage").toBool() ? 1 : 0;
+            sum += rs.Field("NomPage").toString().size();
+            sum += rs.Field("TitrePage").toString().size();
+            sum += rs.Field("CouleurFondPage").toInt();
+            rs.MoveNext();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+void RawSqlite(benchmark::State& state)
+{
+    Fixture& f = fixture();
+    sqlite3* db = f.con.Handle();
+    for (auto _ : state) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, Query, -1, &stmt, nullptr);
+        qint64 sum = 0;
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            sum += sqlite3_column_int(stmt, 0);
+            sum += sqlite3_column_int(stmt, 3);
+            sum += sqlite3_column_int(stmt, 4) != 0 ? 1 : 0;
+            sum += sqlite3_column_bytes(stmt, 1) + (sqlite3_column_text(stmt, 1) ? 0 : 1);
+            sum += sqlite3_column_bytes(stmt, 5) + (sqlite3_column_text(stmt, 5) ? 0 : 1);
+            sum += sqlite3_column_int(stmt, 8);
+        }
+        sqlite3_finalize(stmt);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
+BENCHMARK(RecordsetByName)->Unit(benchmark::kMillisecond);
+BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond);
+
+// Keeps the per-iteration times so that main can print their ratio.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    double recordset = 0;
+    double raw = 0;
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const double perIteration = run.GetAdjustedRealTime();
+            if (run.benchmark_name().rfind("RecordsetByName", 0) == 0)
+                recordset = perIteration;
+            else if (run.benchmark_name().rfind("RawSqlite", 0) == 0)
+                raw = perIteration;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    fixture(); // built before the timings
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.raw > 0)
+        std::printf("Recordset / raw sqlite3: %.2fx (goal: within 2x)\n", reporter.recordset / reporter.raw);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared SQLite statement, finalized with its owner. Failures raise Erreur.
+class InstructionSqlite
+{
+public:
+    InstructionSqlite(sqlite3* db, const QString& sql);
+    ~InstructionSqlite();
+    InstructionSqlite(const InstructionSqlite&) = delete;
+    InstructionSqlite& operator=(const InstructionSqlite&) = delete;
+
+    // Binds the values to the '?' parameters in order.
+    void Lier(const QVariantList& values);
+    void Lier(int index, const QVariant& value); // 1-based
+
+    // Steps once; true while a row is available.
+    bool Avancer();
+    void Reinitialiser();
+
+    int NombreColonnes() const;
+    QString Texte(int column) const;
+    qint64 Entier(int column) const;
+    bool EstNull(int column) const;
+
+    sqlite3_stmt* Handle() const { return m_stmt; }
+    const QString& Sql() const { return m_sql; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    QString m_sql;
+};
+
+namespace LiaisonSqlite {
+
+// A stored date text ("yyyy-MM-dd HH:mm:ss" or "yyyy-MM-dd") as a moment.
+QDateTime DateDepuisTexte(const QString& text, bool* ok = nullptr);
+
+} // namespace LiaisonSqlite

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// Secrets kept by the program.
+//  - Passwords that must be sent again (FTP, MySQL, dial-up, forum) are stored encrypted with a
+//    key of the user's own, kept in the configuration folder (mode 0600, made on first use):
+//    "ovx1:" followed by the base64 of nonce and cipher text (libsodium secretbox).
+//  - Passwords that are only checked are stored as Argon2id hashes (crypto_pwhash_str), which
+//    PHP's password_verify also accepts.
+class Secrets
+{
+public:
+    static constexpr const char* Prefixe = "ovx1:";
+
+    // The stored form of a clear text; an empty text stays empty.
+    static QString Chiffrer(const QString& clair);
+    // The clear text of a stored form. A text without the prefix (older files kept passwords in
+    // clear) is returned as is. A text that this user's key cannot open gives an empty text and
+    // *ok false.
+    static QString Dechiffrer(const QString& texte, bool* ok = nullptr);
+    static bool EstChiffre(const QString& texte);
+
+    static QString HacherMotDePasse(const QString& motDePasse);
+    static bool VerifierMotDePasse(const QString& motDePasse, const QString& hache);
+
+    // The key file of the current configuration folder.
+    static QString FichierCle();
+};
