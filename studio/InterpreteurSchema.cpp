@@ -54,6 +54,15 @@ bool commenceParOperateur(const QString& regle)
     return mot.match(regle).hasMatch();
 }
 
+// The text that created an object of the schema; a null text when there is none.
+QString sqlSchema(Connexion& connexion, const QString& type, const QString& nom)
+{
+    InstructionSqlite recherche(connexion.Handle(),
+                                QStringLiteral("SELECT sql FROM sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"));
+    recherche.Lier({type, nom});
+    return recherche.Avancer() ? recherche.Texte(0) : QString();
+}
+
 QString crochets(const QString& nom)
 {
     return QLatin1Char('[') + nom + QLatin1Char(']');
@@ -69,9 +78,7 @@ InterpreteurSchema::InterpreteurSchema(Connexion& connexion, Mode mode)
 QString InterpreteurSchema::Message(const QString& fichierScript, const Echec& echec)
 {
     return QStringLiteral("Le script de base « %1 » est incorrect à la ligne %2 : %3.")
-        .arg(fichierScript)
-        .arg(echec.Ligne)
-        .arg(echec.Cause);
+        .arg(fichierScript, QString::number(echec.Ligne), echec.Cause);
 }
 
 std::optional<InterpreteurSchema::Echec> InterpreteurSchema::Executer(const ScriptSchema& script)
@@ -106,7 +113,7 @@ void InterpreteurSchema::executer(const ScriptSchema::Instruction& instruction)
         break;
     case Genre::Index:
         contexte = QStringLiteral("l'index « %1 » de la table « %2 » ne peut pas être créé")
-                       .arg(instruction.Nom, instruction.DefinitionIndex.Table);
+                       .arg(instruction.Nom, instruction.BlocIndex.Table);
         break;
     case Genre::Relation:
         contexte = QStringLiteral("la relation « %1 » ne peut pas être créée").arg(instruction.Nom);
@@ -168,8 +175,7 @@ DefinitionColonne InterpreteurSchema::definitionColonne(const ScriptSchema::Colo
         if (colonne.Longueur < 0 || colonne.Longueur > 255)
             throw EchecConstruction{colonne.Ligne,
                                     QStringLiteral("longueur %1 incorrecte pour la colonne « %2 » de la table « %3 » (de 1 à 255)")
-                                        .arg(colonne.Longueur)
-                                        .arg(colonne.Nom, colonne.Table)};
+                                        .arg(QString::number(colonne.Longueur), colonne.Nom, colonne.Table)};
         definition.Taille = colonne.Longueur > 0 ? colonne.Longueur : TypesChamp::TailleTexteParDefaut;
     }
     definition.Requis = colonne.Obligatoire;
@@ -334,7 +340,7 @@ void InterpreteurSchema::supprimerIndex(const ScriptSchema::Instruction& instruc
 
 void InterpreteurSchema::creerIndex(const ScriptSchema::Instruction& instruction)
 {
-    const ScriptSchema::Index& index = instruction.DefinitionIndex;
+    const ScriptSchema::Index& index = instruction.BlocIndex;
     const QString table = DefinitionTable::NomExact(m_connexion, index.Table);
     if (table.isEmpty())
         throw EchecConstruction{instruction.Ligne, QStringLiteral("la table « %1 » de l'index « %2 » n'existe pas")
@@ -354,6 +360,9 @@ void InterpreteurSchema::creerIndex(const ScriptSchema::Instruction& instruction
     }
     if (definition.Champs.isEmpty())
         throw EchecConstruction{instruction.Ligne, QStringLiteral("l'index « %1 » de la table « %2 » n'a aucune colonne").arg(index.Nom, table)};
+    // Made again as it is: an upgrade run at every opening need not rebuild it.
+    if (sqlSchema(m_connexion, QStringLiteral("index"), definition.Nom) == definition.ToSql())
+        return;
     executerDdl(QStringLiteral("DROP INDEX IF EXISTS ") + DefinitionTable::Identifiant(definition.Nom));
     executerDdl(definition.ToSql());
     ReconstructionTable::VerifierRelations(m_connexion, table);
@@ -363,7 +372,7 @@ void InterpreteurSchema::creerIndex(const ScriptSchema::Instruction& instruction
 
 void InterpreteurSchema::creerRelation(const ScriptSchema::Instruction& instruction)
 {
-    const ScriptSchema::Relation& relation = instruction.DefinitionRelation;
+    const ScriptSchema::Relation& relation = instruction.BlocRelation;
     const auto echec = [&](const QString& cause) { return EchecConstruction{instruction.Ligne, cause}; };
     const QString primaire = DefinitionTable::NomExact(m_connexion, relation.TablePrimaire);
     if (primaire.isEmpty())
@@ -433,10 +442,7 @@ namespace {
 
 bool estVue(Connexion& connexion, const QString& nom)
 {
-    InstructionSqlite recherche(connexion.Handle(),
-                                QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'view' AND name = ? COLLATE NOCASE"));
-    recherche.Lier({nom});
-    return recherche.Avancer();
+    return !sqlSchema(connexion, QStringLiteral("view"), nom).isNull();
 }
 
 } // namespace
@@ -449,9 +455,12 @@ void InterpreteurSchema::supprimerVue(const ScriptSchema::Instruction& instructi
 
 void InterpreteurSchema::creerVue(const ScriptSchema::Instruction& instruction)
 {
-    supprimerVue(instruction);
-    const QString sql = m_connexion.Translate(instruction.TexteVue);
-    executerDdl(QStringLiteral("CREATE VIEW ") + DefinitionTable::Identifiant(instruction.Nom) + QStringLiteral(" AS ") + sql);
+    const QString creation = QStringLiteral("CREATE VIEW ") + DefinitionTable::Identifiant(instruction.Nom) + QStringLiteral(" AS ")
+        + m_connexion.Translate(instruction.TexteVue);
+    if (sqlSchema(m_connexion, QStringLiteral("view"), instruction.Nom) != creation) {
+        supprimerVue(instruction);
+        executerDdl(creation);
+    }
     // SQLite takes any text for a view; preparing a query on it tells whether it can run.
     InstructionSqlite essai(m_connexion.Handle(), QStringLiteral("SELECT * FROM ") + DefinitionTable::Identifiant(instruction.Nom));
 }

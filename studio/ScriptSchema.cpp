@@ -2,6 +2,7 @@
 
 #include "FichierTexte.h"
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -257,13 +258,13 @@ ScriptSchema ScriptSchema::Analyser(const QStringList& lignes)
         } else if (lecteur.CommencePar("begin index ")) {
             instruction.Type = Genre::Index;
             instruction.Nom = lecteur.Argument("begin index ");
-            instruction.DefinitionIndex.Nom = instruction.Nom;
-            lireIndex(lecteur, instruction.DefinitionIndex);
+            instruction.BlocIndex.Nom = instruction.Nom;
+            lireIndex(lecteur, instruction.BlocIndex);
         } else if (lecteur.CommencePar("begin reference ")) {
             instruction.Type = Genre::Relation;
             instruction.Nom = lecteur.Argument("begin reference ");
-            instruction.DefinitionRelation.Nom = instruction.Nom;
-            lireRelation(lecteur, instruction.DefinitionRelation);
+            instruction.BlocRelation.Nom = instruction.Nom;
+            lireRelation(lecteur, instruction.BlocRelation);
         } else if (lecteur.CommencePar("drop view ")) {
             instruction.Type = Genre::SupprimerVue;
             instruction.Nom = lecteur.Argument("drop view ");

@@ -73,8 +73,8 @@ public:
         QString Nom;              // table, index, relation or view name
         QString Table;            // the table of a removed index
         QList<Colonne> Colonnes;  // table block
-        Index DefinitionIndex;    // index block
-        Relation DefinitionRelation; // reference block
+        Index BlocIndex;          // index block
+        Relation BlocRelation;    // reference block
         QString TexteVue;         // view block
     };
 

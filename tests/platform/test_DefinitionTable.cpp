@@ -4,7 +4,6 @@
 #include "Erreur.h"
 #include "ReconstructionTable.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -292,10 +291,3 @@ TEST_F(Reconstruction, ReadsIndexesAndTableNames)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,7 +6,6 @@
 #include "InterpreteurSchema.h"
 #include "MessageRecorder.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -145,6 +144,48 @@ TEST_F(CreerBaseTest, EveryTypeWithItsRulesAndDefaults)
         EXPECT_EQ(accepte(base, c.sql), c.accepte) << c.sql;
 }
 
+// The rule and default texts that the pieces of a column give.
+TEST_F(CreerBaseTest, RuleAndDefaultTexts)
+{
+    const struct {
+        const char* reglages;
+        const char* regle;
+        const char* defaut;
+    } cas[] = {
+        {"datatype=integer\nlowervalue=1\nhighervalue=9\nlistvalues=(1,3,5)",
+         "\"C1\" Is Null Or (\"C1\" >= 1 And \"C1\" <= 9 And \"C1\" In (1,3,5))", ""},
+        {"datatype=integer\nmandatory=yes\nserverrule=<> 0", "(\"C2\" <> 0)", ""},
+        {"datatype=text\nserverrule=Len([C3]) > 2", "\"C3\" Is Null Or ((acc_len(\"C3\") > 2))", ""},
+        {"datatype=integer\nserverrule=between 1 And 5\ndefaultvalue=3", "\"C4\" Is Null Or ((\"C4\" between 1 And 5))", "3"},
+        {"datatype=datetime\nmandatory=yes\nhighervalue=#12/31/2030#\ndefaultvalue==Date()",
+         "\"C5\" <= '2030-12-31 00:00:00'", "acc_date()"},
+        {"datatype=yesno\ndefaultvalue=off", "", "0"},
+        {"datatype=yesno\ndefaultvalue=True", "", "-1"},
+        {"datatype=text\nserverrule=Not Like '*x*'\ndefaultvalue=\"a\" & \"b\"", "\"C8\" Is Null Or ((\"C8\" Not Like '%x%'))",
+         "acc_concat('a', 'b')"},
+    };
+    QString script = QStringLiteral("3.20\nbegin table R\n");
+    int numero = 0;
+    for (const auto& c : cas)
+        script += QStringLiteral("begin column C%1\n%2\nend column\n").arg(++numero).arg(QString::fromUtf8(c.reglages));
+    ecrireScript(QStringLiteral("regles.dat"), script + QStringLiteral("end table\n"));
+    creer(QStringLiteral("regles.dat"));
+    const DefinitionTable table = DefinitionTable::Lire(ouvrir(), QStringLiteral("R"));
+    numero = 0;
+    for (const auto& c : cas) {
+        const DefinitionColonne* colonne = table.Colonne(QStringLiteral("C%1").arg(++numero));
+        ASSERT_NE(colonne, nullptr);
+        EXPECT_EQ(colonne->Regle.toStdString(), c.regle) << c.reglages;
+        EXPECT_EQ(colonne->ValeurDefaut.toStdString(), c.defaut) << c.reglages;
+    }
+    EXPECT_TRUE(accepte(connexion, "INSERT INTO R (C1, C2) VALUES (3, 1)"));
+    EXPECT_FALSE(accepte(connexion, "INSERT INTO R (C1, C2) VALUES (4, 1)"));
+    EXPECT_FALSE(accepte(connexion, "INSERT INTO R (C2) VALUES (0)"));
+    EXPECT_FALSE(accepte(connexion, "INSERT INTO R (C2, C8) VALUES (1, 'TAXI')"));
+    // Date() is today at midnight, in the form dates are stored.
+    EXPECT_EQ(lignes(connexion, "SELECT C4, C5 = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), C8 FROM R"), Lignes{"3|1|ab"});
+}
+
 TEST_F(CreerBaseTest, IndexesUniqueDescendingAndRemoved)
 {
     installer(QStringLiteral("index.dat"));
@@ -277,6 +318,10 @@ TEST_F(CreerBaseTest, FailingStatementsAreReported)
          "ligne 18 : la relation « Rel » n'a aucune colonne"},
         {tables + reference("Categorie", "NumCategorie", "NumCategorie") + QStringLiteral("drop table Categorie"),
          "ligne 26 : la table « Categorie » ne peut pas être supprimée : la relation « Rel » de la table « Page » la référence"},
+        {tables + QStringLiteral("begin index IdxLib\ntable=Categorie\nunique=unique\nfield=Libelle\nend index\n")
+             + reference("Categorie", "Libelle", "NumCategorie") + QStringLiteral("drop index IdxLib, Categorie"),
+         "ligne 31 : l'index « IdxLib » de la table « Categorie » ne peut pas être supprimé : une relation de la table « Page » "
+         "ne trouve pas de clé unique dans la table qu'elle référence"},
         {tables + QStringLiteral("begin view V\ntext=SELECT Absente FROM Page\nend view"),
          "ligne 18 : la vue « V » est incorrecte : champ inconnu dans la requête. (no such column: Absente)"},
     };
@@ -314,10 +359,3 @@ TEST_F(CreerBaseTest, MissingScriptExistingBaseOrMissingFolderChangeNothing)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -8,7 +8,6 @@
 #include "MessageRecorder.h"
 #include "Settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,6 +142,8 @@ TEST_F(MajBaseTest, UpgradeAddsColumnsTableIndexAndViewAndKeepsTheData)
     executer("INSERT INTO Page (NomPage) VALUES ('Aide')");
     EXPECT_EQ(lignes(db, "SELECT NumPage, Visible, Note FROM Page WHERE NomPage = 'Aide'"), Lignes{"3|-1|NULL"});
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage, Note) VALUES ('Plan', 11)", nullptr, nullptr, nullptr), SQLITE_OK);
+    // The script gives Titre no rule piece any more: it keeps the one it had.
+    EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage, Titre) VALUES ('Plan', 'Interdit')", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage) VALUES ('AIDE')", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(lignes(db, "SELECT * FROM PagesVisibles"), Lignes{"Aide"});
     EXPECT_EQ(lignes(db, "SELECT name, type, dflt_value FROM pragma_table_info('Rubrique')"),
@@ -163,19 +164,13 @@ TEST_F(MajBaseTest, RunningTheSameUpgradeTwiceChangesNothing)
     projetInfo.VersionBase = QStringLiteral("3.20");
     MajBase(base, QStringLiteral("Projet"), QStringLiteral("\\cfg\\maj_v2.dat"), projetInfo);
     const Lignes apresPremiere = contenu(base);
-    // A rebuilt table would be a new entry of the schema.
-    const auto entreesTables = [&] {
-        ouvrir(base);
-        const Lignes entrees = lignes(db, "SELECT rowid, name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
-        fermer();
-        return entrees;
-    };
-    const Lignes tables = entreesTables();
+    const QByteArray fichier = FichierTexte::LireOctets(base);
 
     projetInfo.VersionBase = QStringLiteral("3.20");
     EXPECT_FALSE(MajBase(base, QStringLiteral("Projet"), QStringLiteral("\\cfg\\maj_v2.dat"), projetInfo));
     EXPECT_EQ(contenu(base), apresPremiere);
-    EXPECT_EQ(entreesTables(), tables);
+    // Not a page written: no table rebuilt, no index or view made again.
+    EXPECT_EQ(FichierTexte::LireOctets(base), fichier);
 }
 
 TEST_F(MajBaseTest, FailingUpgradeLeavesEverythingAsItWas)
@@ -340,10 +335,3 @@ TEST_F(MajBaseTest, ChangerTailleChampOnItsOwn)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -2,7 +2,6 @@
 #include "FichierTexte.h"
 #include "ScriptSchema.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -100,7 +99,7 @@ TEST(ScriptSchema, IndexOptionsAndKeyColumns)
         " foreign = foreignkey\n field = -DateModif\n field = Nom\n field = +Prenom\nend index\n"
         "begin index IdxB\n table = Page\n cluster = Cluser\n unique = oui\n primary = primary\nend index"));
     ASSERT_EQ(script.Instructions.size(), 2);
-    const ScriptSchema::Index& a = script.Instructions.at(0).DefinitionIndex;
+    const ScriptSchema::Index& a = script.Instructions.at(0).BlocIndex;
     EXPECT_EQ(script.Instructions.at(0).Type, Genre::Index);
     EXPECT_EQ(a.Nom, QStringLiteral("IdxA"));
     EXPECT_EQ(a.Table, QStringLiteral("Page"));
@@ -116,7 +115,7 @@ TEST(ScriptSchema, IndexOptionsAndKeyColumns)
     EXPECT_EQ(a.Champs.at(2).Nom, QStringLiteral("Prenom"));
     EXPECT_FALSE(a.Champs.at(2).Descendant);
 
-    const ScriptSchema::Index& b = script.Instructions.at(1).DefinitionIndex;
+    const ScriptSchema::Index& b = script.Instructions.at(1).BlocIndex;
     EXPECT_TRUE(b.Cluster);
     EXPECT_FALSE(b.Unique);
     EXPECT_FALSE(b.Primaire);
@@ -133,7 +132,7 @@ TEST(ScriptSchema, ReferenceWithJoins)
         "  begin join\n    primarycolumn = Langue\n  end join\n"
         "end reference"));
     ASSERT_EQ(script.Instructions.size(), 1);
-    const ScriptSchema::Relation& relation = script.Instructions.at(0).DefinitionRelation;
+    const ScriptSchema::Relation& relation = script.Instructions.at(0).BlocRelation;
     EXPECT_EQ(relation.Nom, QStringLiteral("RelPageLigne"));
     EXPECT_EQ(relation.TablePrimaire, QStringLiteral("Page"));
     EXPECT_EQ(relation.TableEtrangere, QStringLiteral("Ligne"));
@@ -228,10 +227,3 @@ TEST(ScriptSchema, ReadsWindows1252FileAndReportsMissingFile)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
