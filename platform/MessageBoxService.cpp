@@ -112,7 +112,7 @@ int32_t MessageBoxService::ChoisirCouleur(int32_t couleur)
 {
     const QColor initial = couleur < 0 ? QColor(Qt::white)
                                        : QColor(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(initial, parentWindow());
+    const QColor chosen = QColorDialog::getColor(initial, parentWindow(), QStringLiteral("Couleur"));
     if (!chosen.isValid())
         return -1;
     return int32_t(chosen.red() | (chosen.green() << 8) | (chosen.blue() << 16));

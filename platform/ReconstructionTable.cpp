@@ -132,8 +132,9 @@ void ReconstructionTable::Reconstruire(Connexion& connexion, const DefinitionTab
         colonnes.append(DefinitionTable::Identifiant(colonne.Nom));
         const DefinitionColonne* avant = ancienne.Colonne(colonne.Nom);
         if (!avant) {
-            // A yes/no column is never Null, in the rows it is added to as elsewhere.
-            valeurs.append(colonne.Type == TypeChamp::OuiNon ? QStringLiteral("0") : QStringLiteral("NULL"));
+            // A column added to a table leaves its rows Null, whatever its default: the data
+            // upgrades of old projects tell those rows by it.
+            valeurs.append(QStringLiteral("NULL"));
             continue;
         }
         const QString source = DefinitionTable::Identifiant(avant->Nom);

@@ -181,9 +181,6 @@ DefinitionColonne InterpreteurSchema::definitionColonne(const ScriptSchema::Colo
     definition.Requis = colonne.Obligatoire;
     definition.Ordinal = colonne.Ordinal;
     definition.ValeurDefaut = valeurDefaut(colonne);
-    // A yes/no column is never Null: without a default, new rows say No.
-    if (definition.ValeurDefaut.isEmpty() && definition.Type == TypeChamp::OuiNon)
-        definition.ValeurDefaut = QStringLiteral("0");
     definition.Regle = regle(colonne);
     return definition;
 }

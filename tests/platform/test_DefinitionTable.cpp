@@ -219,9 +219,9 @@ TEST_F(Reconstruction, ChangesColumnsAndKeepsRowsIndexesViewsTriggersAndCounter)
     EXPECT_EQ(lignes(connexion, "SELECT name, type FROM pragma_table_info('Page')"),
               (std::vector<std::string>{"Id|INTEGER", "NumPage|INTEGER", "Titre|VARCHAR(100)", "Code|INTEGER", "Actif|BOOLEAN",
                                         "Note|SMALLINT"}));
-    // Values copied by name, converted where the type changed; added columns: Null, a yes/no 0.
+    // Values copied by name, converted where the type changed; added columns: Null (yes/no too).
     EXPECT_EQ(lignes(connexion, "SELECT Id, NumPage, Titre, Code, typeof(Code), Actif, Note FROM Page ORDER BY Id"),
-              (std::vector<std::string>{"1|10|Accueil|12|integer|0|NULL", "2|20|Contacts|0|integer|0|NULL"}));
+              (std::vector<std::string>{"1|10|Accueil|12|integer|NULL|NULL", "2|20|Contacts|0|integer|NULL|NULL"}));
     EXPECT_EQ(lignes(connexion, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Page' ORDER BY name"),
               (std::vector<std::string>{"Page.PrimaryKey|CREATE UNIQUE INDEX \"Page.PrimaryKey\" ON \"Page\" (\"NumPage\" ASC)",
                                         "Page.Titre|CREATE INDEX \"Page.Titre\" ON \"Page\" (\"Titre\" DESC, \"Code\" ASC)"}));

@@ -136,9 +136,9 @@ TEST_F(MajBaseTest, UpgradeAddsColumnsTableIndexAndViewAndKeepsTheData)
     EXPECT_EQ(lignes(db, "SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info('Page')"),
               (Lignes{"NumPage|INTEGER|0|NULL", "NomPage|VARCHAR(50)|1|NULL", "Titre|VARCHAR(100)|0|NULL", "Visible|BOOLEAN|0|-1",
                       "Note|SMALLINT|0|NULL", "PageNext|INTEGER|0|NULL"}));
-    // Old rows keep their values; added columns start empty (a yes/no column at No).
+    // Old rows keep their values; added columns start Null.
     EXPECT_EQ(lignes(db, "SELECT * FROM Page ORDER BY NumPage"),
-              (Lignes{"1|Accueil|Bienvenue|0|NULL|NULL", "2|Contacts|NULL|0|NULL|NULL"}));
+              (Lignes{"1|Accueil|Bienvenue|NULL|NULL|NULL", "2|Contacts|NULL|NULL|NULL|NULL"}));
     executer("INSERT INTO Page (NomPage) VALUES ('Aide')");
     EXPECT_EQ(lignes(db, "SELECT NumPage, Visible, Note FROM Page WHERE NomPage = 'Aide'"), Lignes{"3|-1|NULL"});
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage, Note) VALUES ('Plan', 11)", nullptr, nullptr, nullptr), SQLITE_OK);

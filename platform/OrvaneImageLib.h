@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+// The image routines of the program: scaling and converting picture files, loading, saving and
+// scaling pictures. A picture is a QImage, changed in place; where two pass, the destination
+// comes first.
+//
+// Files are read in the type their code gives and, when that fails, in whatever type their
+// bytes show; they are written in the type their code gives, whatever the extension says. Type
+// 0 writes the type of the destination's extension, or else the type the source was read in.
+//
+// Failures raise Erreur: 53 no such file, 76 no such folder, 75 the file cannot be written,
+// 481 the file is no picture that can be read, 5 an argument out of range (a size or percentage
+// of 0 or less, a type with no known writer). A file is replaced whole or not at all.
+namespace OrvaneImageLib {
+
+enum TypeImage : int32_t {
+    TypeAutre = 0,
+    TypeGif = 1,
+    TypeJpeg = 2,
+    TypePng = 3,
+};
+
+// The destination file holds the source scaled to `pourcentage` of its size (100 keeps the
+// size). Source and destination may be the same file.
+void OvxRedimFromFile(const QString& source, const QString& destination, int32_t typeSource,
+                      int32_t typeDestination, int32_t pourcentage);
+
+// The destination file holds the source scaled to largeur × hauteur pixels.
+void OvxAllInWonderPlus(const QString& source, int32_t typeSource, const QString& destination,
+                        int32_t typeDestination, int32_t largeur, int32_t hauteur);
+
+// The picture holds the decoded file. A null picture takes the file's size; a picture that has
+// a size keeps it, with the file drawn at its natural size from the top left corner. The file
+// tells its own colour depth: `profondeur` (what the caller read from the header) is not needed.
+void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, int32_t profondeur);
+
+// Writes the picture. Flags are Basic booleans (non-zero is true): `entrelace` writes an
+// interlaced GIF or a progressive JPEG; `tramage` dithers when a GIF needs a palette.
+// Pixels of the colour rouge, vert, bleu become transparent (in a JPEG they keep their colour);
+// any component outside 0-255 (-1, -1, -1) means no transparent colour. JPEG has no
+// transparency: the picture's own transparent parts are written over white.
+void OvxSaveImage(const QImage& picture, const QString& chemin, int32_t type, int32_t entrelace,
+                  int32_t tramage, int32_t rouge, int32_t vert, int32_t bleu);
+
+// The destination shows the source scaled, smoothly, to the destination's own size. A null
+// destination (no size) or a null source leaves the destination as it was.
+void OvxRedim(QImage& destination, const QImage& source);
+void OvxRedim2(QImage& destination, const QImage& source);
+
+// The numbers of the errors above that Erreur does not name.
+inline constexpr long ErreurAccesFichier = 75;
+inline constexpr long ErreurImageIncorrecte = 481;
+
+} // namespace OrvaneImageLib

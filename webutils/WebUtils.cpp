@@ -1,0 +1,226 @@
+#include "WebUtils.h"
+
+#include "ConvertisseurRtfStyles.h"
+
+#include "Basic.h"
+#include "Chemin.h"
+#include "Connexion.h"
+#include "Erreur.h"
+#include "FichierTexte.h"
+#include "Recordset.h"
+
+#include <QStringList>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Whole-number arithmetic that raises the overflow error where Basic's Long arithmetic did.
+int32_t verifie(int64_t valeur)
+{
+    if (valeur < std::numeric_limits<int32_t>::min() || valeur > std::numeric_limits<int32_t>::max())
+        throw Erreur::Overflow();
+    return int32_t(valeur);
+}
+
+int32_t produit(int32_t a, int32_t b)
+{
+    return verifie(int64_t(a) * int64_t(b));
+}
+
+int32_t somme(int32_t a, int32_t b)
+{
+    return verifie(int64_t(a) + int64_t(b));
+}
+
+// The hexadecimal digits of a 16-bit value, negative ones in two's complement ("FFFF" for -1).
+QString hexa16(int16_t valeur)
+{
+    return QString::number(uint16_t(valeur), 16).toUpper();
+}
+
+// A digit as the pair reader takes it: a decimal digit is its value, any other character its
+// code minus 55 ("A" to "F" give 10 to 15; lower-case letters are not folded).
+int32_t chiffrePaire(QChar c)
+{
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+        return c.unicode() - '0';
+    return int32_t(c.unicode()) - 55;
+}
+
+// Paths from projects may be written with '\' and in another case than the files on disk.
+QString cheminReel(const QString& chemin)
+{
+    const QString normalise = Chemin::Normaliser(chemin);
+    if (normalise.startsWith(QLatin1Char('/')))
+        return Chemin::Resoudre(QStringLiteral("/"), normalise);
+    return Chemin::Resoudre(QString(), normalise);
+}
+
+} // namespace
+
+QString WebUtils::CompleteChaine(const QString& chaine, int16_t Cote, const QString& Car, int16_t Longueur) const
+{
+    if (chaine.size() >= Longueur)
+        return chaine;
+    const QString remplissage = Car.repeated(Longueur - chaine.size());
+    return Cote == 1 ? chaine + remplissage : remplissage + chaine;
+}
+
+int16_t WebUtils::ColorToRed(int32_t color) const
+{
+    return int16_t(color % 256);
+}
+
+int16_t WebUtils::ColorToGreen(int32_t color) const
+{
+    return int16_t((color / 256) % 256);
+}
+
+int16_t WebUtils::ColorToBlue(int32_t color) const
+{
+    return int16_t(((color / 256) / 256) % 256);
+}
+
+QString WebUtils::ColorToHexa(int32_t color) const
+{
+    const QString zero = QStringLiteral("0");
+    return QLatin1Char('#') + CompleteChaine(hexa16(ColorToRed(color)), 0, zero, 2)
+        + CompleteChaine(hexa16(ColorToGreen(color)), 0, zero, 2)
+        + CompleteChaine(hexa16(ColorToBlue(color)), 0, zero, 2);
+}
+
+int32_t WebUtils::HexaToValeur(const QString& texte) const
+{
+    static const QString chiffres = QStringLiteral("0123456789ABCDEF");
+    if (texte.size() > 255)
+        return 0;
+    double valeur = 0;
+    double poids = 1;
+    for (qsizetype i = texte.size() - 1; i >= 0; --i) {
+        const qsizetype chiffre = chiffres.indexOf(texte.at(i).toUpper());
+        if (chiffre < 0)
+            return 0;
+        valeur += double(chiffre) * poids;
+        poids *= 16;
+    }
+    return Basic::CLng(valeur);
+}
+
+int32_t WebUtils::HexaToLong(const QString& sHexColor) const
+{
+    QString texte = sHexColor.startsWith(QLatin1Char('#')) ? sHexColor.mid(1) : sHexColor;
+    texte = texte.toUpper();
+    int32_t resultat = 0;
+    double poids = 1;
+    for (qsizetype debut = 0; debut < texte.size(); debut += 2) {
+        if (!std::isfinite(poids)) // 256^128 and beyond: no double holds them
+            throw Erreur::Overflow();
+        resultat = Basic::CLng(double(resultat) + double(HexaToValeur(texte.mid(debut, 2))) * poids);
+        poids *= 256;
+    }
+    return resultat;
+}
+
+int32_t WebUtils::HexaToColor(const QString& strCoul) const
+{
+    if (strCoul.isEmpty())
+        throw Erreur::InvalidArgument();
+    return somme(produit(16, chiffrePaire(strCoul.front())), chiffrePaire(strCoul.back()));
+}
+
+int32_t WebUtils::HexaToRGB(const QString& coul) const
+{
+    const int32_t rouge = produit(HexaToColor(coul.mid(0, 2)), 65536);
+    const int32_t vert = produit(HexaToColor(coul.mid(2, 2)), 256);
+    return somme(somme(rouge, vert), HexaToColor(coul.right(2)));
+}
+
+int32_t WebUtils::ComposantesToRGB(int32_t r, int32_t g, int32_t b) const
+{
+    return somme(somme(produit(b, 65536), produit(g, 256)), r);
+}
+
+QString WebUtils::SQLChaine(const QString& chaine) const
+{
+    QString resultat = chaine;
+    return resultat.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QString WebUtils::ChangeSlash(const QString& chaine) const
+{
+    QString resultat = chaine;
+    return resultat.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+QString WebUtils::ConvertSpaceHtml(const QString& chaine) const
+{
+    QString resultat = chaine;
+    return resultat.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+}
+
+QString WebUtils::HtmlEncode(const QString& chaine) const
+{
+    QString resultat = chaine;
+    resultat.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return resultat.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+}
+
+QString WebUtils::FileToString(const QString& FILENAME) const
+{
+    return FichierTexte::LireLignes(cheminReel(FILENAME)).join(QLatin1String("\r\n"));
+}
+
+void WebUtils::StringToFile(const QString& contenu, const QString& FILENAME) const
+{
+    FichierTexte::Ecrire(cheminReel(FILENAME), contenu);
+}
+
+int32_t WebUtils::IndiceLienPage(int32_t num, int32_t numli, Connexion& con) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Ligne where numpage = ") + QString::number(num)
+                + QStringLiteral(" Order by Positionligne"),
+            &con);
+    int32_t indice = 0;
+    while (!rs.Eof()) {
+        const QVariant numero = rs.Field("NumLigne");
+        const bool ligneCherchee = !Basic::IsNull(numero) && Basic::CLng(numero) == numli;
+        const QVariant pageNext = rs.Field("PageNext");
+        if (!Basic::IsNull(pageNext) && Basic::CBool(pageNext))
+            ++indice;
+        if (ligneCherchee)
+            break;
+        rs.MoveNext();
+    }
+    return indice;
+}
+
+int32_t WebUtils::GetMaxFromTable(const QString& nomtable, const QString& nomchamp, Connexion& con) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select max(") + nomchamp + QStringLiteral(") as Max from ") + nomtable, &con);
+    if (!rs.Eof()) {
+        const QVariant maximum = rs.Field("max");
+        if (!Basic::IsNull(maximum))
+            return Basic::CLng(Basic::CDbl(maximum) + 1.0);
+    }
+    return 1;
+}
+
+// ---- Rich text
+
+QString WebUtils::Convert(const QString& TextRTF, int32_t numcase, Connexion& con, bool RetourLigne) const
+{
+    return ConvertisseurRtfStyles(m_rtf).Convert(TextRTF, numcase, con, RetourLigne);
+}
+
+QString WebUtils::ConvertStyle(const QString& TextRTF, int32_t numtxt, bool RetourLigne) const
+{
+    return ConvertisseurRtfStyles(m_rtf).ConvertStyle(TextRTF, numtxt, RetourLigne);
+}
+
+QString WebUtils::ConvertStylePrevisu(const QString& TextRTF, int32_t numtxt, bool RetourLigne) const
+{
+    return ConvertisseurRtfStyles(m_rtf).ConvertStylePrevisu(TextRTF, numtxt, RetourLigne);
+}
