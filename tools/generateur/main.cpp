@@ -1,0 +1,36 @@
+// Makes the pictures of the program folder again: the button models of the built-in themes with
+// their masks, the thumbnails of the built-in page models and the site templates.
+//   generer_ressources <resources folder>
+#include "DessinBoutons.h"
+#include "DessinModelesSite.h"
+#include "DessinVignettesPages.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    QTextStream sortie(stdout);
+    QTextStream erreurs(stderr);
+
+    const QStringList arguments = QGuiApplication::arguments();
+    if (arguments.size() != 2 || !QDir(arguments.at(1)).exists()) {
+        erreurs << "usage: generer_ressources <resources folder>\n";
+        return 2;
+    }
+    const QString ressources = QDir(arguments.at(1)).absolutePath();
+    try {
+        sortie << DessinBoutons::Generer(ressources) << " button models\n";
+        sortie << DessinVignettesPages::Generer(ressources) << " page-model thumbnails\n";
+        sortie << DessinModelesSite::Generer(ressources) << " site templates\n";
+    } catch (const std::exception& e) {
+        erreurs << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
