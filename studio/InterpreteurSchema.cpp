@@ -181,6 +181,10 @@ DefinitionColonne InterpreteurSchema::definitionColonne(const ScriptSchema::Colo
     definition.Requis = colonne.Obligatoire;
     definition.Ordinal = colonne.Ordinal;
     definition.ValeurDefaut = valeurDefaut(colonne);
+    // The original engine stores No in a yes/no column that a new row leaves unset. (Rows that
+    // exist when such a column is added stay Null: see ReconstructionTable.)
+    if (definition.ValeurDefaut.isEmpty() && definition.Type == TypeChamp::OuiNon)
+        definition.ValeurDefaut = QStringLiteral("0");
     definition.Regle = regle(colonne);
     return definition;
 }

@@ -108,7 +108,7 @@ TEST_F(CreerBaseTest, EveryTypeWithItsRulesAndDefaults)
     creer(QStringLiteral("types.dat"));
     Connexion& base = ouvrir();
     EXPECT_EQ(lignes(base, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('Essai')"),
-              (Lignes{"NumEssai|INTEGER|0|NULL|1", "Actif|BOOLEAN|0|-1|0", "Visible|BOOLEAN|0|NULL|0", "Octet|TINYINT|0|NULL|0",
+              (Lignes{"NumEssai|INTEGER|0|NULL|1", "Actif|BOOLEAN|0|-1|0", "Visible|BOOLEAN|0|0|0", "Octet|TINYINT|0|NULL|0",
                       "Note|SMALLINT|0|NULL|0", "Quantite|INTEGER|1|1|0", "Prix|CURRENCY|0|0|0", "Poids|FLOAT|0|NULL|0",
                       "Volume|DOUBLE|0|NULL|0", "DateModif|DATETIME|0|acc_now()|0", "Nom|VARCHAR(50)|0|'Accueil'|0",
                       "Code|VARCHAR(255)|1|'a'|0", "Libelle|VARCHAR(255)|0|NULL|0", "Image|BLOB|0|NULL|0",
@@ -122,7 +122,7 @@ TEST_F(CreerBaseTest, EveryTypeWithItsRulesAndDefaults)
     // Defaults on insert.
     ASSERT_TRUE(accepte(base, "INSERT INTO Essai DEFAULT VALUES"));
     const Lignes ligne = lignes(base, "SELECT NumEssai, Actif, Visible, Quantite, Prix, Nom, Code, Note FROM Essai");
-    EXPECT_EQ(ligne, Lignes{"1|-1|NULL|1|0|Accueil|a|NULL"});
+    EXPECT_EQ(ligne, Lignes{"1|-1|0|1|0|Accueil|a|NULL"});
     const QDateTime date = QDateTime::fromString(QString::fromStdString(lignes(base, "SELECT DateModif FROM Essai").at(0)),
                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     EXPECT_LE(std::abs(date.secsTo(QDateTime::currentDateTime())), 60);

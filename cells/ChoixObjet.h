@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class Tessera;
+
+// The object chooser window (frmChoixObj): "Choix de l'objet à afficher".
+class ChoixObjet
+{
+public:
+    virtual ~ChoixObjet() = default;
+
+    // Shows the window modally; it reads the cell's connections, TypePage, kind, number and line.
+    virtual void Ouvrir(Tessera& instance, bool flag) = 0;
+    // The two hidden boxes after the window closed: the kind string and the object number
+    // (a whole number as text); both empty when the choice was cancelled.
+    virtual QString BoiteType() const = 0;
+    virtual QString BoiteNum() const = 0;
+
+    static ChoixObjet* Courant();
+    static void SetCourant(ChoixObjet* choix);
+};

@@ -1,0 +1,135 @@
+#include "FichiersTemporairesObjet.h"
+
+#include "Chemin.h"
+#include "Erreur.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Copie = QString::fromLatin1(FichiersTemporairesObjet::PrefixeCopie);
+const QString Nouveau = QString::fromLatin1(FichiersTemporairesObjet::PrefixeNouveau);
+
+Erreur erreurAcces(const QString& chemin)
+{
+    return Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(chemin));
+}
+
+// Copies source over destination (replacing it); raises Erreur 75 on failure.
+void copierSur(const QString& source, const QString& destination)
+{
+    if (QFileInfo::exists(destination) && !QFile::remove(destination))
+        throw erreurAcces(destination);
+    if (!QFile::copy(source, destination))
+        throw erreurAcces(destination);
+}
+
+// The entries of temp that bear the prefix (matched without regard to case, as the project may
+// come from a system that ignored it), with the name of the file each stands for.
+QList<std::pair<QString, QString>> marques(const QDir& temp, const QString& prefixe)
+{
+    QList<std::pair<QString, QString>> liste;
+    for (const QString& nom : temp.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (nom.size() > prefixe.size() && nom.startsWith(prefixe, Qt::CaseInsensitive))
+            liste.append({temp.filePath(nom), nom.mid(prefixe.size())});
+    return liste;
+}
+
+} // namespace
+
+QString FichiersTemporairesObjet::DossierProjet()
+{
+    return Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
+}
+
+QString FichiersTemporairesObjet::DossierDonnees(const QString& cheminprojet)
+{
+    const QString projet = cheminprojet.isEmpty() ? DossierProjet() : Chemin::Normaliser(cheminprojet);
+    // No project: no folder, never the current one.
+    if (projet.isEmpty())
+        return QString();
+    return Chemin::Resoudre(projet, QStringLiteral("donnees"));
+}
+
+QString FichiersTemporairesObjet::DossierTemp(const QString& cheminprojet)
+{
+    const QString donnees = DossierDonnees(cheminprojet);
+    return donnees.isEmpty() ? QString() : Chemin::Resoudre(donnees, QStringLiteral("temp"));
+}
+
+void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, bool new_file, bool remplacerCopie)
+{
+    if (!copy_file && !new_file)
+        return;
+    const QString chemin = Chemin::Normaliser(fichier);
+    const QString donnees = Chemin::Dossier(chemin);
+    const QString nom = Chemin::NomFichier(chemin);
+    if (!QFileInfo(donnees).isDir())
+        throw Erreur::PathNotFound(donnees);
+    const QString temp = Chemin::Resoudre(donnees, QStringLiteral("temp"));
+    if (!QDir().mkpath(temp))
+        throw erreurAcces(temp);
+    const bool existe = QFileInfo(chemin).isFile();
+
+    if (copy_file && existe) {
+        const QString copie = Chemin::Resoudre(temp, Copie + nom);
+        // The first copy since the last save holds the content to go back to: keep it.
+        if (remplacerCopie || !QFileInfo::exists(copie))
+            copierSur(chemin, copie);
+    }
+    if (new_file) {
+        const QString marque = Chemin::Resoudre(temp, Nouveau + nom);
+        if (existe) {
+            copierSur(chemin, marque);
+        } else {
+            QFile vide(marque);
+            if (!vide.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw erreurAcces(marque);
+        }
+    }
+}
+
+bool FichiersTemporairesObjet::Vider(const QString& cheminprojet)
+{
+    const QString chemin = DossierTemp(cheminprojet);
+    if (chemin.isEmpty() || !QFileInfo(chemin).isDir())
+        return true;
+    QDir temp(chemin);
+    bool complet = true;
+    for (const QFileInfo& entree :
+         temp.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const bool supprime = entree.isDir() && !entree.isSymLink()
+                                  ? QDir(entree.filePath()).removeRecursively()
+                                  : QFile::remove(entree.filePath());
+        complet = complet && supprime;
+    }
+    return complet;
+}
+
+bool FichiersTemporairesObjet::Restaurer(const QString& cheminprojet)
+{
+    const QString donnees = DossierDonnees(cheminprojet);
+    const QString chemin = DossierTemp(cheminprojet);
+    if (chemin.isEmpty() || !QFileInfo(chemin).isDir())
+        return true;
+    const QDir temp(chemin);
+    bool complet = true;
+    // Every old content first, then the files created since: a file both changed and created
+    // since the save did not exist then.
+    for (const auto& [copie, nom] : marques(temp, Copie)) {
+        try {
+            copierSur(copie, Chemin::Resoudre(donnees, nom));
+        } catch (const Erreur&) {
+            complet = false;
+        }
+    }
+    for (const auto& [marque, nom] : marques(temp, Nouveau)) {
+        const QString fichier = Chemin::Resoudre(donnees, nom);
+        if (QFileInfo(fichier).isFile() && !QFile::remove(fichier))
+            complet = false;
+    }
+    return Vider(cheminprojet) && complet;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// The working copies that let the studio undo the page objects' files together with the
+// database transaction. Before an object rewrites one of its files in the project's donnees
+// folder it keeps the old content in donnees/temp as "copie_" + name, and it marks a file
+// created since the last save with a copy named "new_" + name. Saving the project empties
+// donnees/temp; closing it without saving, or opening it, puts every "copie_" file back over the
+// file it stands for, deletes every file that has a "new_" twin, then empties the folder.
+// Folder names are matched without regard to case ("donnees" or "Donnees").
+class FichiersTemporairesObjet
+{
+public:
+    static constexpr const char* PrefixeCopie = "copie_";
+    static constexpr const char* PrefixeNouveau = "new_";
+
+    // The project folder open in the studio (setting Parametres/sauvegarde).
+    static QString DossierProjet();
+    // <project>/donnees and <project>/donnees/temp, found whatever their case; an empty project
+    // folder means the one open in the studio, and with none open both are empty.
+    static QString DossierDonnees(const QString& cheminprojet = QString());
+    static QString DossierTemp(const QString& cheminprojet = QString());
+
+    // Called before `fichier` (a file of a donnees folder) is written. With copy_file, an existing
+    // file is copied to temp as "copie_" + name; an earlier copy is kept (it holds the content of
+    // the last save) unless remplacerCopie. With new_file, the file is marked "new_" + name (its
+    // content copied when it exists, an empty marker otherwise). Creates donnees/temp when missing.
+    // Errors of the file system raise Erreur (76 path not found, 75 access error).
+    static void Proteger(const QString& fichier, bool copy_file, bool new_file, bool remplacerCopie = false);
+
+    // The project was saved: empties donnees/temp. False when an entry could not be removed.
+    static bool Vider(const QString& cheminprojet = QString());
+    // The project is closed without saving, or opened: restores the files, then empties the
+    // folder. Goes on past a file it cannot restore and returns false then.
+    static bool Restaurer(const QString& cheminprojet = QString());
+};

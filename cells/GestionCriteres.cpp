@@ -1,0 +1,148 @@
+#include "GestionCriteres.h"
+
+#include "Basic.h"
+#include "CImageInfo.h"
+#include "Chemin.h"
+#include "Connexion.h"
+#include "Erreur.h"
+#include "OrvaneImageLib.h"
+#include "ProgramFolder.h"
+#include "Recordset.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+#include <exception>
+#include <optional>
+
+namespace GestionCriteres {
+
+namespace {
+
+constexpr int32_t PasDeTable = -2;
+
+// The data table of the first row of a Produits query, or nothing when there is no row or its
+// table is empty.
+std::optional<int32_t> tableDuPremierProduit(Connexion& connexion, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, &connexion);
+    if (rs.Eof())
+        return std::nullopt;
+    const QVariant numTable = rs.Field(u"NumTable");
+    if (Basic::IsNull(numTable) || numTable.toString().isEmpty())
+        return std::nullopt;
+    return Basic::CLng(numTable);
+}
+
+struct Cible
+{
+    int32_t largeur = 0;
+    int32_t hauteur = 0;
+};
+
+Cible cibleDuMode(int16_t mode, int32_t largeur, int32_t hauteur)
+{
+    switch (mode) {
+    case 0:
+        return {640, 480};
+    case 1:
+        return {800, 600};
+    case 2:
+        return {1024, 768};
+    case 3:
+        return {largeur, hauteur};
+    default:
+        return {};
+    }
+}
+
+// The image library's type for the file's extension; any other extension lets the library
+// write the type it read.
+int32_t typeDuFichier(const QString& chemin)
+{
+    const QString extension = Chemin::Extension(chemin).toLower();
+    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
+        return OrvaneImageLib::TypeJpeg;
+    if (extension == QLatin1String("gif"))
+        return OrvaneImageLib::TypeGif;
+    if (extension == QLatin1String("png"))
+        return OrvaneImageLib::TypePng;
+    return OrvaneImageLib::TypeAutre;
+}
+
+} // namespace
+
+int32_t RechercheNumTable(Connexion& connexion, int32_t NumLigne)
+{
+    const QString numLigne = QString::number(NumLigne);
+    if (const auto parLigne = tableDuPremierProduit(
+            connexion, QStringLiteral("select NumTable,NomTable from Produits where NumLigne = ") + numLigne))
+        return *parLigne;
+
+    int32_t numPage = 0;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select NumPage from Ligne where NumLigne = ") + numLigne, &connexion);
+        if (!rs.Eof())
+            numPage = Basic::CLng(Basic::Nz(rs.Field(u"NumPage"), 0));
+    }
+    if (const auto parPage = tableDuPremierProduit(
+            connexion, QStringLiteral("select NumTable from Produits where NumPage = ") + QString::number(numPage)))
+        return *parPage;
+    return PasDeTable;
+}
+
+int32_t PourcentageReduction(int32_t largeurImage, int32_t hauteurImage, int16_t mode, int32_t largeur,
+                             int32_t hauteur)
+{
+    const Cible cible = cibleDuMode(mode, largeur, hauteur);
+    if (!(hauteurImage > 1 || largeurImage > 1) || cible.largeur <= 1 || cible.hauteur <= 1)
+        return 100;
+    const double rH = double(hauteurImage) / cible.hauteur;
+    const double rW = double(largeurImage) / cible.largeur;
+    // The larger ratio decides, so that a picture larger than the target in one direction only
+    // fits it afterwards too.
+    const double rapport = std::max(rH, rW);
+    if (rapport < 1)
+        return 100;
+    // A picture hundreds of times the target still shrinks, to the smallest step the library takes.
+    return std::max<int32_t>(1, Basic::CLng(100.0 / rapport));
+}
+
+void ReduireImageAuto(const QString& chemin, int16_t mode, int32_t largeur, int32_t hauteur)
+{
+    if (chemin.isEmpty())
+        return;
+    // Callers may write the path with either separator and the name in another case.
+    const QString normalise = Chemin::Normaliser(chemin);
+    const QString fichier = Chemin::Resoudre(Chemin::Dossier(normalise), Chemin::NomFichier(normalise));
+    if (!QFileInfo(fichier).isFile())
+        return;
+    CImageInfo info;
+    info.ReadImageInfo(fichier);
+    const int32_t pourcentage = PourcentageReduction(info.Width(), info.Height(), mode, largeur, hauteur);
+    if (pourcentage >= 100)
+        return;
+    const int32_t type = typeDuFichier(fichier);
+    try {
+        OrvaneImageLib::OvxRedimFromFile(fichier, fichier, type, type, pourcentage);
+    } catch (const std::exception&) {
+        // The picture stays as it was; the callers read its size again themselves.
+    }
+}
+
+QString RepertoireTemp()
+{
+    return QDir::toNativeSeparators(ProgramFolder::TempPath() + QLatin1Char('/'));
+}
+
+QString CheminPages(bool barreOblique)
+{
+    const QString stockage =
+        Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QStringLiteral("C:"));
+    return stockage + (barreOblique ? QStringLiteral("/pages/") : QStringLiteral("\\pages\\"));
+}
+
+} // namespace GestionCriteres

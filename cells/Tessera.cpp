@@ -1,0 +1,247 @@
+#include "Tessera.h"
+
+#include "Basic.h"
+#include "ChoixObjet.h"
+#include "Connexion.h"
+#include "Erreur.h"
+#include "GestionnaireObjets.h"
+#include "MessageService.h"
+#include "Recordset.h"
+#include "RegistreObjets.h"
+
+namespace {
+
+// How a loader shows the error it traps.
+void afficherErreurChargement(const Erreur& erreur)
+{
+    if (erreur.Number() == Erreur::ElementIntrouvable)
+        MsgBox(QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"), vbCritical,
+               QStringLiteral("Erreur"));
+    else
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+}
+
+QString nombre(int32_t valeur)
+{
+    return QString::number(valeur);
+}
+
+} // namespace
+
+QVariant Tessera::DechargeArbres()
+{
+    if (GestionnaireObjets* gestionnaire = GestionnaireObjets::Courant())
+        gestionnaire->DechargeArbres();
+    return QVariant();
+}
+
+int32_t Tessera::Initialiser(int32_t numligneCase, Connexion* connect, Connexion* conweb, bool visu,
+                             int32_t typePage)
+{
+    ConnexionCase = connect;
+    ConnexionCaseWeb = conweb;
+
+    AlignCase = QStringLiteral("CENTER");
+    AlignObjCase = QStringLiteral("CENTER");
+    AlignVertCase = QStringLiteral("MIDDLE");
+    CouleurFondCase = -1;
+    LargeurCase = 100;
+    PositionCase = 1;
+    NomCase = QStringLiteral("Objet");
+    numligne = numligneCase;
+    NumObjetCase = -1;
+
+    {
+        Recordset autres;
+        autres.Open(QStringLiteral("Select * From Case Where NumLigne = ") + nombre(numligne), ConnexionCase);
+        const int k = autres.RecordCount();
+        PositionCase = Basic::CInt(double(k + 1));
+        NomCase = QStringLiteral("Objet ") + nombre(k + 1);
+    }
+
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Case Where NumCase = -1"), ConnexionCase, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["NomCase"] = NomCase;
+    rs["numligne"] = numligne;
+    rs["NumObjetCase"] = -1;
+    rs["TypeObjetCase"] = QString();
+    rs.Update();
+    numcase = Basic::CLng(rs["numcase"]);
+    rs.Close();
+
+    Modifie = true;
+
+    if (visu) {
+        if (GestionnaireObjets* gestionnaire = GestionnaireObjets::Courant())
+            gestionnaire->Ouvrir(*this, false, typePage, -1);
+    }
+    return numcase;
+}
+
+int32_t Tessera::Ouvrir(int32_t numcaseCase, Connexion* connect, Connexion* conweb, bool Display, int32_t typePage,
+                        int32_t numpage)
+{
+    ConnexionCase = connect;
+    ConnexionCaseWeb = conweb;
+    try {
+        Modifie = false;
+        Recordset rs;
+        rs.Open(QStringLiteral("Select * From Case where NumCase = ") + nombre(numcaseCase), ConnexionCase);
+        if (!rs.Eof()) {
+            numcase = numcaseCase;
+            // Each column is read in turn: after a failing one the cell keeps what was read.
+            if (const QVariant v = rs["AlignCase"]; !Basic::IsNull(v))
+                AlignCase = Basic::CStr(v);
+            const QVariant alignObj = rs["AlignObjCase"];
+            AlignObjCase = Basic::CStr(alignObj).isEmpty() ? QStringLiteral("CENTER") : Basic::CStr(alignObj);
+            if (const QVariant v = rs["AlignVertCase"]; !Basic::IsNull(v))
+                AlignVertCase = Basic::CStr(v);
+            if (const QVariant v = rs["CouleurFondCase"]; !Basic::IsNull(v))
+                CouleurFondCase = Basic::CLng(v);
+            if (const QVariant v = rs["LargeurCase"]; !Basic::IsNull(v))
+                LargeurCase = Basic::CInt(Basic::CDbl(v));
+            if (const QVariant v = rs["NomCase"]; !Basic::IsNull(v))
+                NomCase = Basic::CStr(v);
+            numligne = Basic::CLng(rs["numligne"]);
+            NumObjetCase = Basic::CLng(rs["NumObjetCase"]);
+            if (const QVariant v = rs["PositionCase"]; !Basic::IsNull(v))
+                PositionCase = Basic::CInt(v);
+            if (const QVariant v = rs["TypeObjetCase"]; !Basic::IsNull(v))
+                TypeObjetCase = Basic::CStr(v);
+            const QVariant taille = rs["TailleObj"];
+            TailleObj = Basic::IsNull(taille) ? 0 : Basic::CLng(taille);
+        }
+        rs.Close();
+
+        if (Display) {
+            if (GestionnaireObjets* gestionnaire = GestionnaireObjets::Courant())
+                gestionnaire->Ouvrir(*this, true, typePage, numpage);
+        }
+        return Modifie ? numcase : -1;
+    } catch (const Erreur& erreur) {
+        afficherErreurChargement(erreur);
+        return 0;
+    }
+}
+
+int32_t Tessera::TailleObjet()
+{
+    if (NumObjetCase == 0)
+        return 0;
+    const DescriptionType* description = RegistreObjets::Description(TypeObjetCase);
+    if (!description)
+        return 0;
+    switch (description->mesure) {
+    case DescriptionType::Mesure::Zero:
+        return 0;
+    case DescriptionType::Mesure::Fixe:
+        return description->tailleFixe;
+    case DescriptionType::Mesure::ObjetNonOuvert: {
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(TypeObjetCase);
+        if (!objet)
+            return 0;
+        objet->SetNumero(NumObjetCase);
+        return objet->TailleObjet();
+    }
+    case DescriptionType::Mesure::Objet: {
+        std::unique_ptr<ObjetPage> objet = ouvrirObjet();
+        return objet ? objet->TailleObjet() : 0;
+    }
+    case DescriptionType::Mesure::LongueurPrevisu: {
+        std::unique_ptr<ObjetPage> objet = ouvrirObjet();
+        return objet ? int32_t(objet->Previsu(ParametresPrevisu{}).size()) : 0;
+    }
+    }
+    return 0;
+}
+
+bool Tessera::Enregistrer(bool settaille, bool setlarg)
+{
+    const QString autresCases = QStringLiteral(" And NumCase <> ") + nombre(numcase);
+    int32_t k = 0;
+    {
+        Recordset compte;
+        compte.Open(QStringLiteral("Select count(numCase) as cpte from Case where NumLigne = ") + nombre(numligne)
+                        + autresCases,
+                    ConnexionCase);
+        if (!compte.Eof())
+            k = Basic::CLng(Basic::Nz(compte["cpte"], 0));
+    }
+
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("Select * From Case where NumCase = ") + nombre(numcase), ConnexionCase,
+                Recordset::MiseAJour);
+        if (!rs.Eof()) {
+            rs["AlignCase"] = AlignCase;
+            rs["CouleurFondCase"] = CouleurFondCase;
+            // An equal share of a line of k + 1 cells; the column keeps the whole percent.
+            rs["LargeurCase"] = setlarg ? QVariant(100.0 / double(k + 1)) : QVariant(LargeurCase);
+            rs["NomCase"] = NomCase;
+            rs["numligne"] = numligne;
+            rs["NumObjetCase"] = NumObjetCase;
+            rs["PositionCase"] = PositionCase;
+            rs["TypeObjetCase"] = TypeObjetCase;
+            rs["AlignVertCase"] = AlignVertCase;
+            rs["AlignObjCase"] = AlignObjCase;
+            rs["TailleObj"] = settaille ? TailleObj : 0;
+            rs.Update();
+        }
+    }
+
+    Recordset autres;
+    autres.Open(QStringLiteral("Select * from Case where NumLigne = ") + nombre(numligne) + autresCases
+                    + QStringLiteral(" Order By PositionCase"),
+                ConnexionCase, Recordset::MiseAJour);
+    int32_t i = 1;
+    for (; !autres.Eof(); autres.MoveNext()) {
+        if (i == PositionCase)
+            ++i;
+        autres["PositionCase"] = i;
+        autres.Update();
+        ++i;
+    }
+    return false;
+}
+
+bool Tessera::EnregistrerSous(Connexion* conSous, int32_t NouveauNumLigne)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Case Where NumCase = -1"), conSous, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["AlignCase"] = AlignCase;
+    rs["CouleurFondCase"] = CouleurFondCase;
+    rs["LargeurCase"] = LargeurCase;
+    rs["NomCase"] = NomCase;
+    rs["numligne"] = NouveauNumLigne;
+    rs["NumObjetCase"] = NumObjetCase;
+    rs["PositionCase"] = PositionCase;
+    rs["TypeObjetCase"] = TypeObjetCase;
+    rs.Update();
+    return false;
+}
+
+QVariant Tessera::OuvrirChoixObjet(int32_t& num, QString& str)
+{
+    ChoixObjet* choix = ChoixObjet::Courant();
+    if (choix)
+        choix->Ouvrir(*this, false);
+    const QString boiteNum = choix ? choix->BoiteNum() : QString();
+    num = boiteNum.isEmpty() ? -1 : Basic::CLng(Basic::Val(boiteNum));
+    str = choix ? choix->BoiteType() : QString();
+    return QVariant();
+}
+
+std::unique_ptr<ObjetPage> Tessera::ouvrirObjet(const QString& cheminprojet) const
+{
+    const DescriptionType* description = RegistreObjets::Description(TypeObjetCase);
+    if (!description)
+        return nullptr;
+    std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(TypeObjetCase);
+    if (!objet)
+        return nullptr;
+    objet->Ouvrir(NumObjetCase, ConnexionCase, description->avecConnexionWeb ? ConnexionCaseWeb : nullptr,
+                  cheminprojet);
+    return objet;
+}

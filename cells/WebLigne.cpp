@@ -1,0 +1,224 @@
+#include "WebLigne.h"
+
+#include "Basic.h"
+#include "Erreur.h"
+#include "MessageService.h"
+#include "Recordset.h"
+#include "Tessera.h"
+
+namespace {
+
+QString nombre(int64_t valeur)
+{
+    return QString::number(valeur);
+}
+
+// A loader shows what stopped it: a column missing from the row, or any other error.
+void signalerErreurLecture(const Erreur& erreur)
+{
+    if (erreur.Number() == Erreur::ElementIntrouvable)
+        MsgBox(QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"), vbCritical,
+               QStringLiteral("Erreur"));
+    else
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+}
+
+} // namespace
+
+int32_t WebLigne::Initialiser(int32_t numpage, Connexion* connect, Connexion* conObj, bool /*visu*/,
+                              int32_t /*TypePage*/, int32_t StyleTitre, int32_t couleurfondtitre)
+{
+    ConnexionLigne = connect;
+    ConnexionLigneObjet = conObj;
+
+    QString nom = nomligne;
+    if (numpage == -1) {
+        nom = QStringLiteral("Produits");
+    } else {
+        Recordset page;
+        page.Open(QStringLiteral("Select * From Page where NumPage = ") + nombre(numpage), connect);
+        if (!page.Eof()) {
+            nom = Basic::CStr(page.Field("nompage"));
+            if (nom.startsWith(QLatin1Char('$')))
+                nom.remove(0, 1);
+        }
+    }
+
+    TitreLigne.clear();
+    LargeurTitre = 50;
+    AlignTitre = QStringLiteral("LEFT");
+    AlignTexteTitre = QStringLiteral("LEFT");
+    Modifie = true;
+    this->numpage = numpage;
+    ModeleContenuLigne = 0;
+    SpacePrec = 0;
+    PageNext = false;
+    this->StyleTitre = StyleTitre;
+    CouleurFondTitreLigne = couleurfondtitre;
+    HauteurLigne = -1;
+    TypeHauteur = QStringLiteral("%");
+
+    PositionLigne = positionSuivante(connect, numpage);
+    nomligne = nom + QLatin1Char(' ') + nombre(PositionLigne);
+
+    // TitreLigne is left to the column's default.
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Ligne where NumLigne = -1"), connect, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["nomligne"] = nomligne;
+    rs["numpage"] = this->numpage;
+    rs["PositionLigne"] = PositionLigne;
+    rs["StyleTitre"] = this->StyleTitre;
+    rs["AlignTitre"] = AlignTitre;
+    rs["AlignTexteTitre"] = AlignTexteTitre;
+    rs["LargeurTitre"] = LargeurTitre;
+    rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
+    rs["ModeleContenuLigne"] = ModeleContenuLigne;
+    rs["SpacePrec"] = SpacePrec;
+    rs["PageNext"] = PageNext;
+    rs["HauteurLigne"] = HauteurLigne;
+    rs["TypeHauteur"] = TypeHauteur;
+    rs.Update();
+    numligne = Basic::CLng(rs.Field("numligne"));
+    return numligne;
+}
+
+int32_t WebLigne::Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj, bool /*Display*/,
+                         int32_t /*TypePage*/)
+{
+    ConnexionLigne = connect;
+    ConnexionLigneObjet = conObj;
+    try {
+        Modifie = false;
+        Recordset rs;
+        rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ") + nombre(numligne), connect);
+        if (rs.Eof())
+            return -1;
+
+        // Column by column, so that what was read before an error stays read.
+        auto valeur = [&rs](const char* colonne, const QVariant& siVide) {
+            return Basic::Nz(rs.Field(colonne), siVide);
+        };
+        CouleurFondTitreLigne = Basic::CLng(valeur("CouleurFondTitreLigne", 16777215));
+        PositionLigne = Basic::CLng(valeur("PositionLigne", 1));
+        const QVariant nom = rs.Field("nomligne");
+        if (!Basic::IsNull(nom))
+            nomligne = Basic::CStr(nom);
+        this->numpage = Basic::CLng(rs.Field("numpage")); // no row of a page without one
+        TitreLigne = Basic::CStr(valeur("TitreLigne", QString()));
+        LargeurTitre = Basic::CInt(valeur("LargeurTitre", 50));
+        AlignTitre = Basic::CStr(valeur("AlignTitre", QStringLiteral("CENTER")));
+        AlignTexteTitre = Basic::CStr(valeur("AlignTexteTitre", QStringLiteral("CENTER")));
+        ModeleContenuLigne = Basic::CInt(valeur("ModeleContenuLigne", 0));
+        StyleTitre = Basic::CLng(valeur("StyleTitre", -1));
+        SpacePrec = Basic::CInt(valeur("SpacePrec", 0));
+        PageNext = Basic::CBool(valeur("PageNext", false));
+        HauteurLigne = Basic::CLng(valeur("HauteurLigne", -1));
+        TypeHauteur = Basic::CStr(valeur("TypeHauteur", QStringLiteral("pixels")));
+        this->numligne = numligne;
+        return -1;
+    } catch (const Erreur& erreur) {
+        signalerErreurLecture(erreur);
+        return 0;
+    }
+}
+
+int32_t WebLigne::TailleObject() const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select numcase,TailleObj From Case where NumLigne = ") + nombre(numligne) +
+                QLatin1Char(' '),
+            ConnexionLigne);
+    int64_t total = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QVariant taille = rs.Field("TailleObj");
+        if (!Basic::IsNull(taille))
+            total += Basic::CLng(taille);
+    }
+    return Basic::CLng(double(total));
+}
+
+bool WebLigne::Enregistrer()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ") + nombre(numligne), ConnexionLigne,
+            Recordset::MiseAJour);
+    if (!rs.Eof()) {
+        rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
+        rs["nomligne"] = nomligne;
+        rs["TitreLigne"] = TitreLigne;
+        rs["PositionLigne"] = PositionLigne;
+        rs["numpage"] = numpage;
+        rs["AlignTitre"] = AlignTitre;
+        rs["AlignTexteTitre"] = AlignTexteTitre;
+        rs["LargeurTitre"] = LargeurTitre;
+        rs["StyleTitre"] = StyleTitre;
+        rs["ModeleContenuLigne"] = ModeleContenuLigne;
+        rs["SpacePrec"] = SpacePrec;
+        rs["PageNext"] = PageNext;
+        rs["HauteurLigne"] = HauteurLigne;
+        rs["TypeHauteur"] = TypeHauteur;
+        rs.Update();
+    }
+    rs.Close();
+
+    // The other lines of the page take 1, 2, 3 ... in their order, skipping this line's place.
+    // The counter is as wide as the positions, so no page is too long for it.
+    Recordset autres;
+    autres.Open(QStringLiteral("Select * from Ligne where NumPage = ") + nombre(numpage) +
+                    QStringLiteral(" And Numligne <> ") + nombre(numligne) + QStringLiteral(" Order By PositionLigne"),
+                ConnexionLigne, Recordset::MiseAJour);
+    int32_t position = 1;
+    for (; !autres.Eof(); autres.MoveNext()) {
+        if (position == PositionLigne)
+            ++position;
+        autres["PositionLigne"] = position;
+        autres.Update();
+        ++position;
+    }
+    return false;
+}
+
+bool WebLigne::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
+{
+    const int32_t numSource = numligne;
+
+    // StyleTitre and ModeleContenuLigne take the other database's defaults: a style number of
+    // this project means nothing there.
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Ligne where NumLigne = -1"), conSous, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
+    rs["nomligne"] = nomligne;
+    rs["TitreLigne"] = TitreLigne;
+    rs["PositionLigne"] = PositionLigne;
+    rs["numpage"] = NouveauNumPage;
+    rs["AlignTitre"] = AlignTitre;
+    rs["AlignTexteTitre"] = AlignTexteTitre;
+    rs["LargeurTitre"] = LargeurTitre;
+    rs["SpacePrec"] = SpacePrec;
+    rs["PageNext"] = PageNext;
+    rs["HauteurLigne"] = HauteurLigne;
+    rs["TypeHauteur"] = TypeHauteur;
+    rs.Update();
+    numligne = Basic::CLng(rs.Field("numligne"));
+    rs.Close();
+
+    Recordset cases;
+    cases.Open(QStringLiteral("Select * From Case Where NumLigne = ") + nombre(numSource), ConnexionLigne);
+    for (; !cases.Eof(); cases.MoveNext()) {
+        Tessera cellule;
+        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
+        cellule.EnregistrerSous(conSous, numligne);
+    }
+    return false;
+}
+
+int32_t WebLigne::positionSuivante(Connexion* con, int32_t page) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select max(PositionLigne) as MaxPos from Ligne where Numpage = ") + nombre(page), con);
+    if (rs.Eof() || Basic::IsNull(rs.Field("MaxPos")))
+        return 1;
+    return Basic::CLng(rs.Field("MaxPos")) + 1;
+}

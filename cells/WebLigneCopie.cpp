@@ -1,0 +1,198 @@
+// A line as a whole with its cells: copies, transfer to another project, deletion, neighbours.
+#include "WebLigne.h"
+
+#include "Basic.h"
+#include "Connexion.h"
+#include "NomsObjets.h"
+#include "Recordset.h"
+#include "Tessera.h"
+
+namespace {
+
+QString nombre(int64_t valeur)
+{
+    return QString::number(valeur);
+}
+
+QString requeteCasesEnOrdre(int32_t numligne)
+{
+    return QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne) +
+           QStringLiteral(" Order by positioncase");
+}
+
+} // namespace
+
+std::unique_ptr<WebLigne> WebLigne::Copier(int32_t res, int32_t num)
+{
+    if (num == -1)
+        ConnexionLigne->Execute(QStringLiteral("update ligne set Positionligne = PositionLigne+1 where NumPage = ") +
+                                nombre(numpage) + QStringLiteral(" AND PositionLigne > ") + nombre(PositionLigne));
+
+    auto copie = std::make_unique<WebLigne>();
+    copie->ConnexionLigne = ConnexionLigne;
+    copie->nomligne = QStringLiteral("Copie de ") + nomligne;
+    if (num == -1) {
+        copie->numpage = numpage;
+        copie->PositionLigne = PositionLigne + 1;
+    } else {
+        // At the end of the page, after every line it holds (this one too, when it is the same
+        // page), so that it never takes the place of a line already there.
+        copie->numpage = num;
+        copie->PositionLigne = positionSuivante(ConnexionLigne, num);
+    }
+    copie->copierPresentation(*this);
+    copie->StyleTitre = StyleTitre;
+    copie->numligne = insererLigneVide(ConnexionLigne);
+    copie->Enregistrer();
+
+    if (res == SansContenu)
+        return copie;
+
+    Recordset cases;
+    cases.Open(requeteCasesEnOrdre(numligne), ConnexionLigne);
+    int16_t position = 1;
+    for (; !cases.Eof(); cases.MoveNext(), ++position) {
+        Tessera cellule;
+        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
+        // The copy is born on the new line (it takes the line of the cell it copies, and the
+        // source cell is not written back), so the source line's cells never move.
+        cellule.numligne = copie->numligne;
+        std::unique_ptr<Tessera> copieCellule = cellule.Copier(res == ClonerContenu);
+        copieCellule->numligne = copie->numligne;
+        // The copied cells take 1, 2, 3 ... in the source's order.
+        copieCellule->PositionCase = position;
+        copieCellule->Enregistrer(true, false);
+    }
+    return copie;
+}
+
+std::unique_ptr<WebLigne> WebLigne::CopierTo(int32_t num, const QString& cheminprojet, Connexion* concour,
+                                             const QString& libellepage)
+{
+    auto copie = std::make_unique<WebLigne>();
+    copie->ConnexionLigne = concour;
+    copie->nomligne = nomligne;
+    if (num != -1) {
+        copie->numpage = num;
+        copie->PositionLigne = positionSuivante(concour, num);
+    }
+    if (!libellepage.isEmpty())
+        copie->nomligne = libellepage + QLatin1Char(' ') + nombre(copie->PositionLigne);
+    copie->copierPresentation(*this);
+    copie->StyleTitre = styleTitreDans(concour);
+    copie->numligne = insererLigneVide(concour);
+    copie->Enregistrer();
+
+    Recordset cases;
+    cases.Open(requeteCasesEnOrdre(numligne), ConnexionLigne);
+    int16_t position = 1;
+    for (; !cases.Eof(); cases.MoveNext(), ++position) {
+        Tessera cellule;
+        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
+        // Born on the new line: the source line's number names another line, or none, in the
+        // destination, whose cells must not be renumbered around the copy.
+        cellule.numligne = copie->numligne;
+        std::unique_ptr<Tessera> copieCellule = cellule.CopierTo(cheminprojet, concour);
+        copieCellule->numligne = copie->numligne;
+        copieCellule->PositionCase = position;
+        copieCellule->Enregistrer(true, false);
+    }
+    return copie;
+}
+
+void WebLigne::supprimer()
+{
+    if (numligne <= 0)
+        return;
+
+    Recordset cases;
+    cases.Open(QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne), ConnexionLigne);
+    for (; !cases.Eof(); cases.MoveNext()) {
+        const int32_t numcase = Basic::CLng(cases.Field("numcase"));
+        if (numcase <= 0)
+            continue;
+        // A fresh cell each time: a cell that an earlier deletion already took with its object
+        // has no row left, stays unread and deletes nothing.
+        Tessera cellule;
+        cellule.Ouvrir(numcase, ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
+        cellule.supprimer();
+    }
+    cases.Close();
+
+    ConnexionLigne->Execute(QStringLiteral("Delete * from Ligne where NumLigne = ") + nombre(numligne));
+    numligne = -1;
+}
+
+QString WebLigne::ObjUsed()
+{
+    Recordset cases;
+    cases.Open(QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne) +
+                   QStringLiteral(" order by PositionCase"),
+               ConnexionLigne);
+    QString fichiers;
+    for (; !cases.Eof(); cases.MoveNext()) {
+        Tessera cellule;
+        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
+        fichiers += cellule.ObjUsed();
+    }
+    return fichiers;
+}
+
+int32_t WebLigne::getLignePrec() const
+{
+    return ligneVoisine(PositionLigne - 1);
+}
+
+int32_t WebLigne::getLigneSuiv() const
+{
+    return ligneVoisine(PositionLigne + 1);
+}
+
+void WebLigne::VerifLargeurCases(const QString& TypeObj, int32_t numcasecour, const CorrectionLargeurCases::Choix& choix)
+{
+    CorrectionLargeurCases::VerifLargeurCases(*ConnexionLigne, numligne, TypeObj, numcasecour, choix);
+}
+
+int32_t WebLigne::ligneVoisine(int32_t position) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select numligne from ligne where positionligne = ") + nombre(position) +
+                QStringLiteral(" and numpage=") + nombre(numpage),
+            ConnexionLigne);
+    if (rs.Eof())
+        return 0;
+    return Basic::CLng(Basic::Nz(rs.Field("numligne"), 0));
+}
+
+// What a copy takes of its source besides its place, name and title style. ModeleContenuLigne
+// stays 0: a copy is an ordinary line.
+void WebLigne::copierPresentation(const WebLigne& source)
+{
+    CouleurFondTitreLigne = source.CouleurFondTitreLigne;
+    LargeurTitre = source.LargeurTitre;
+    TitreLigne = source.TitreLigne;
+    AlignTitre = source.AlignTitre;
+    AlignTexteTitre = source.AlignTexteTitre;
+    SpacePrec = source.SpacePrec;
+    PageNext = source.PageNext;
+    HauteurLigne = source.HauteurLigne;
+    TypeHauteur = source.TypeHauteur;
+}
+
+// The title style as a number of the destination project: the same style found there, or a copy
+// of it, or none.
+int32_t WebLigne::styleTitreDans(Connexion* concour) const
+{
+    if (concour == ConnexionLigne)
+        return StyleTitre;
+    return NomsObjets::CopierStyleVers(*ConnexionLigne, StyleTitre, *concour);
+}
+
+int32_t WebLigne::insererLigneVide(Connexion* con) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Ligne where NumLigne = -1"), con, Recordset::MiseAJour);
+    rs.AddNew();
+    rs.Update();
+    return Basic::CLng(rs.Field("numligne"));
+}

@@ -1,0 +1,71 @@
+#include "WebParam.h"
+
+#include "Basic.h"
+#include "Erreur.h"
+#include "LecteurSequentiel.h"
+#include "MessageService.h"
+#include "ProgramFolder.h"
+
+#include <optional>
+
+WebObjets& TabObjets::Add(const QString& NomObjets, const QString& TableObjets, const QString& SQLObjets,
+                          const QString& ChampNomObjets, const QString& ChampNumObjets, const QString& sKey)
+{
+    m_items.Add(WebObjets{NomObjets, TableObjets, SQLObjets, ChampNomObjets, ChampNumObjets}, sKey);
+    return m_items.Item(m_items.Count());
+}
+
+WebFormatImage& TabWebFormatImage::Add(int16_t Hauteur, int16_t Largeur, const QString& sKey)
+{
+    m_items.Add(WebFormatImage{Largeur, Hauteur}, sKey);
+    return m_items.Item(m_items.Count());
+}
+
+namespace {
+
+// The file opened for its items, or nothing (after the message, when one is wanted) when it
+// cannot be opened.
+std::optional<LecteurSequentiel> ouvrirParametres(const QString& nomRelatif, bool message)
+{
+    try {
+        return LecteurSequentiel::DepuisFichier(ProgramFolder::Fichier(nomRelatif));
+    } catch (const Erreur& erreur) {
+        if (message)
+            MsgBox(erreur.Description(), vbOKOnly);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void WebParam::ChargeTabObjets()
+{
+    TabObjets = ::TabObjets();
+    std::optional<LecteurSequentiel> lecteur =
+        ouvrirParametres(QStringLiteral("\\cfg\\WebObjets.sps"), MessageFichierAbsent);
+    if (!lecteur)
+        return;
+    while (!lecteur->Eof()) {
+        const QString nom = lecteur->Lire();
+        const QString table = lecteur->Lire();
+        const QString sql = lecteur->Lire();
+        const QString champNom = lecteur->Lire();
+        const QString champNum = lecteur->Lire();
+        TabObjets.Add(nom, table, sql, champNom, champNum, nom);
+    }
+}
+
+void WebParam::ChargeTabFormatImage()
+{
+    TabWebFormatImage = ::TabWebFormatImage();
+    std::optional<LecteurSequentiel> lecteur =
+        ouvrirParametres(QStringLiteral("\\cfg\\WebFormat.sps"), MessageFichierAbsent);
+    if (!lecteur)
+        return;
+    while (!lecteur->Eof()) {
+        const QString largeur = lecteur->Lire();
+        const QString hauteur = lecteur->Lire();
+        TabWebFormatImage.Add(Basic::CInt(QVariant(hauteur)), Basic::CInt(QVariant(largeur)),
+                              hauteur + QStringLiteral(" x ") + largeur);
+    }
+}
