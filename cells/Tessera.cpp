@@ -7,19 +7,11 @@
 #include "GestionnaireObjets.h"
 #include "MessageService.h"
 #include "Recordset.h"
+#include "ErreurBase.h"
 #include "RegistreObjets.h"
 
 namespace {
 
-// How a loader shows the error it traps.
-void afficherErreurChargement(const Erreur& erreur)
-{
-    if (erreur.Number() == Erreur::ElementIntrouvable)
-        MsgBox(QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"), vbCritical,
-               QStringLiteral("Erreur"));
-    else
-        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
-}
 
 QString nombre(int32_t valeur)
 {
@@ -120,7 +112,7 @@ int32_t Tessera::Ouvrir(int32_t numcaseCase, Connexion* connect, Connexion* conw
         }
         return Modifie ? numcase : -1;
     } catch (const Erreur& erreur) {
-        afficherErreurChargement(erreur);
+        ErreurBase::AfficherErreurChargement(erreur);
         return 0;
     }
 }

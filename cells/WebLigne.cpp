@@ -2,6 +2,7 @@
 
 #include "Basic.h"
 #include "Erreur.h"
+#include "ErreurBase.h"
 #include "MessageService.h"
 #include "Recordset.h"
 #include "Tessera.h"
@@ -13,15 +14,6 @@ QString nombre(int64_t valeur)
     return QString::number(valeur);
 }
 
-// A loader shows what stopped it: a column missing from the row, or any other error.
-void signalerErreurLecture(const Erreur& erreur)
-{
-    if (erreur.Number() == Erreur::ElementIntrouvable)
-        MsgBox(QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"), vbCritical,
-               QStringLiteral("Erreur"));
-    else
-        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
-}
 
 } // namespace
 
@@ -118,7 +110,7 @@ int32_t WebLigne::Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj
         this->numligne = numligne;
         return -1;
     } catch (const Erreur& erreur) {
-        signalerErreurLecture(erreur);
+        ErreurBase::AfficherErreurChargement(erreur);
         return 0;
     }
 }

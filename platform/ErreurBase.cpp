@@ -1,5 +1,7 @@
 #include "ErreurBase.h"
 
+#include "MessageService.h"
+
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -72,6 +74,14 @@ Erreur AucunEnregistrement()
     return Erreur(Erreur::AucunEnregistrement,
                   QStringLiteral("BOF ou EOF est égal à True, ou l'enregistrement actuel a été supprimé. "
                                  "Les opérations demandées nécessitent un enregistrement actuel."));
+}
+
+const QString MessageFormatIncorrect = QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+
+void AfficherErreurChargement(const Erreur& erreur)
+{
+    MsgBox(erreur.Number() == Erreur::ElementIntrouvable ? MessageFormatIncorrect : erreur.Texte(), vbCritical,
+           QStringLiteral("Erreur"));
 }
 
 Erreur LectureSeule()

@@ -19,4 +19,12 @@ Erreur AucunEnregistrement();
 // An update through a record set that cannot write (a view, an expression, a read-only open).
 Erreur LectureSeule();
 
+// What a loader shows when a column is missing from a table (error 3265): the project's
+// database is not of the program's format.
+extern const QString MessageFormatIncorrect;
+
+// Shows an error that a loader traps, titled "Erreur" with the critical icon: the message above
+// for a missing column, "number: description" otherwise.
+void AfficherErreurChargement(const Erreur& erreur);
+
 } // namespace ErreurBase

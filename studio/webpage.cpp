@@ -4,6 +4,7 @@
 #include "Chemin.h"
 #include "Connexion.h"
 #include "Erreur.h"
+#include "ErreurBase.h"
 #include "FichiersTemporairesObjet.h"
 #include "MessageService.h"
 #include "Recordset.h"
@@ -179,8 +180,7 @@ bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
         return trouve;
     } catch (const Erreur& erreur) {
         if (erreur.Number() == Erreur::ElementIntrouvable)
-            MsgBox(QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"), vbCritical,
-                   QStringLiteral("Erreur"));
+            MsgBox(ErreurBase::MessageFormatIncorrect, vbCritical, QStringLiteral("Erreur"));
         return false;
     }
 }

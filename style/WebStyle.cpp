@@ -7,6 +7,7 @@
 #include "Basic.h"
 #include "Connexion.h"
 #include "Erreur.h"
+#include "ErreurBase.h"
 #include "LecteurSequentiel.h"
 #include "MessageService.h"
 #include "ProgramFolder.h"
@@ -317,7 +318,7 @@ bool WebStyle::Ouvrir(int32_t num, Connexion* con)
         rs.Close();
         return true;
     } catch (const Erreur& erreur) {
-        signalerErreur(erreur);
+        ErreurBase::AfficherErreurChargement(erreur);
         return false;
     }
 }
@@ -399,7 +400,7 @@ bool WebStyle::T_Ouvrir(int32_t num, Connexion* con)
         rs.Close();
         return true;
     } catch (const Erreur& erreur) {
-        signalerErreur(erreur);
+        ErreurBase::AfficherErreurChargement(erreur);
         return false;
     }
 }
@@ -455,13 +456,4 @@ QFont WebStyle::StyleToFont(bool Bool) const
     police.setItalic(Bool ? LinkFontItalicStyle : FontItalicStyle);
     police.setUnderline(Bool ? LinkFontUnderlineStyle : FontUnderlineStyle);
     return police;
-}
-
-void WebStyle::signalerErreur(const Erreur& erreur)
-{
-    if (erreur.Number() == Erreur::ElementIntrouvable)
-        MsgBox(QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"), vbCritical,
-               QStringLiteral("Erreur"));
-    else
-        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
 }

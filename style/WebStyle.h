@@ -104,7 +104,6 @@ private:
     QString libelleLibre(const QString& libelle) const;
     void copierAspect(const WebStyle& s);
     static void supprimerLigne(Connexion* con, const QString& table, int16_t numero);
-    static void signalerErreur(const Erreur& erreur);
 
     QStringList m_tabFont;
 };
