@@ -329,34 +329,39 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     m_connexion = connexion;
     m_mode = mode;
 
+    static const QRegularExpression blank(QStringLiteral("\\s"));
     const QString trimmed = source.trimmed();
-    const bool tableName = !trimmed.contains(QRegularExpression(QStringLiteral("\\s")))
-                           && connexion->EstTable(unquoted(trimmed));
+    const bool tableName = !trimmed.contains(blank) && connexion->EstTable(unquoted(trimmed));
     QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(unquoted(trimmed)))
                             : connexion->Translate(trimmed);
+    std::unique_ptr<InstructionSqlite> statement;
     if (mode == MiseAJour) {
         QString table;
         const QString withId = withRowid(sql, &table);
         if (!withId.isEmpty() && connexion->EstTable(table)) {
-            sqlite3_stmt* probe = nullptr;
-            const QByteArray utf8 = withId.toUtf8();
-            if (sqlite3_prepare_v2(connexion->Handle(), utf8.constData(), int(utf8.size()), &probe, nullptr) == SQLITE_OK) {
+            try {
+                statement = std::make_unique<InstructionSqlite>(connexion->Handle(), withId);
                 sql = withId;
                 m_baseTable = table;
+            } catch (const Erreur&) {
+                // A view, or a query whose rows are not a table's, has no row id: it cannot write.
             }
-            sqlite3_finalize(probe);
         }
     }
+    if (!statement)
+        statement = std::make_unique<InstructionSqlite>(connexion->Handle(), sql);
 
     m_sql = sql;
     m_parameters = parameters;
-    auto statement = std::make_unique<InstructionSqlite>(connexion->Handle(), sql);
     statement->Lier(parameters);
     readColumns(statement->Handle());
     m_open = true;
     m_position = 0;
+    m_rows.Definir(m_storedColumns);
     if (mode == MiseAJour) {
-        requireStored();
+        while (statement->Avancer())
+            m_rows.Ajouter(statement->Handle());
+        rowsStored();
         return;
     }
     if (statement->Avancer()) {
@@ -365,8 +370,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
         m_liveRows = 1;
         m_connexion->Inscrire(this);
     } else {
-        m_rows.Definir(m_storedColumns);
-        m_stored = true;
+        rowsStored();
     }
 }
 
@@ -397,6 +401,11 @@ void Recordset::requireStored()
     m_rows.Definir(m_storedColumns);
     while (statement.Avancer())
         m_rows.Ajouter(statement.Handle());
+    rowsStored();
+}
+
+void Recordset::rowsStored()
+{
     m_rowCount = m_rows.Lignes();
     m_liveRows = m_rowCount;
     m_deleted.assign(size_t(m_rowCount), false);

@@ -119,6 +119,7 @@ private:
     QVariant convertForColumn(const QVariant& value, const Colonne& column) const;
 
     void requireStored();
+    void rowsStored();
 
     Connexion* m_connexion = nullptr;
     QString m_sql;             // the SQLite text, to read the set whole when needed
