@@ -3,6 +3,7 @@
 #include "CollectionStyle.h"
 #include "Erreur.h"
 #include "MessageService.h"
+#include "OutilsFenetre.h"
 #include "frmStyle.h"
 
 #include <QApplication>
@@ -21,31 +22,6 @@ QPushButton* commande(const QString& texte, const char* nom, QWidget* parent)
     bouton->setObjectName(QString::fromLatin1(nom));
     bouton->setAutoDefault(false);
     return bouton;
-}
-
-QToolButton* boutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent)
-{
-    auto* bouton = new QToolButton(parent);
-    bouton->setObjectName(QString::fromLatin1(nom));
-    bouton->setIcon(parent->style()->standardIcon(image));
-    bouton->setIconSize(QSize(22, 22));
-    bouton->setFixedSize(30, 30);
-    bouton->setCursor(Qt::PointingHandCursor);
-    bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle);
-    return bouton;
-}
-
-// A command started from the window must not let a database error through the event loop:
-// the user reads it and the window stays usable.
-template<typename Action>
-void executer(Action action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
-    }
 }
 
 } // namespace
@@ -69,8 +45,8 @@ void frmCollectionStyle::construire()
     m_modifier = commande(QStringLiteral("&Modifier"), "CommandModifier", this);
     m_copier = commande(QStringLiteral("&Copier"), "CommandDuppliquer", this);
     m_supprimer = commande(QStringLiteral("&Supprimer"), "CommandSupprimer", this);
-    m_valider = boutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    m_annuler = boutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
+    m_valider = OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
+    m_annuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
     activerCommandes(false);
 
     auto* validation = new QHBoxLayout;
@@ -96,13 +72,13 @@ void frmCollectionStyle::construire()
         if (positionChoisie() > 0)
             activerCommandes(true);
     });
-    connect(m_liste, &QListWidget::itemDoubleClicked, this, [this] { executer([this] { Valider(); }); });
-    connect(m_nouveau, &QPushButton::clicked, this, [this] { executer([this] { Ajouter(); }); });
-    connect(m_modifier, &QPushButton::clicked, this, [this] { executer([this] { Modifier(); }); });
-    connect(m_copier, &QPushButton::clicked, this, [this] { executer([this] { Copier(); }); });
-    connect(m_supprimer, &QPushButton::clicked, this, [this] { executer([this] { Supprimer(); }); });
-    connect(m_valider, &QToolButton::clicked, this, [this] { executer([this] { Valider(); }); });
-    connect(m_annuler, &QToolButton::clicked, this, [this] { executer([this] { Annuler(); }); });
+    connect(m_liste, &QListWidget::itemDoubleClicked, this, [this] { OutilsFenetre::Executer([this] { Valider(); }); });
+    connect(m_nouveau, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Ajouter(); }); });
+    connect(m_modifier, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Modifier(); }); });
+    connect(m_copier, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Copier(); }); });
+    connect(m_supprimer, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Supprimer(); }); });
+    connect(m_valider, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Valider(); }); });
+    connect(m_annuler, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Annuler(); }); });
 }
 
 void frmCollectionStyle::Ouvrir(CollectionStyle& collection)

@@ -6,6 +6,7 @@
 #include "Erreur.h"
 #include "FichierTexte.h"
 #include "MessageService.h"
+#include "OutilsFenetre.h"
 #include "PaletteCouleur.h"
 #include "ProgramFolder.h"
 #include "Recordset.h"
@@ -48,31 +49,6 @@ Toggle* nouveauToggle(const char* nom, int16_t type, QWidget* parent)
     toggle->setObjectName(QString::fromLatin1(nom));
     toggle->SetTypeBouton(type);
     return toggle;
-}
-
-QToolButton* boutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent)
-{
-    auto* bouton = new QToolButton(parent);
-    bouton->setObjectName(QString::fromLatin1(nom));
-    bouton->setIcon(parent->style()->standardIcon(image));
-    bouton->setIconSize(QSize(22, 22));
-    bouton->setFixedSize(30, 30);
-    bouton->setCursor(Qt::PointingHandCursor);
-    bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle);
-    return bouton;
-}
-
-// A command started from the window must not let a database or file error through the event
-// loop: the user reads it and the window stays usable.
-template<typename Action>
-void executer(Action action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
-    }
 }
 
 QToolButton* boiteCouleur(const char* nom, const QString& bulle, QWidget* parent)
@@ -144,8 +120,8 @@ void frmStyle::construire()
     m_navigateur->setMinimumSize(327, 89);
     m_navigateur->setContextMenuPolicy(Qt::NoContextMenu);
 
-    m_valider = boutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    m_annuler = boutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
+    m_valider = OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
+    m_annuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
 
     auto* grille = new QGridLayout;
     grille->addWidget(label1, 0, 0);
@@ -172,7 +148,7 @@ void frmStyle::construire()
     page->addLayout(boutons);
     page->setSizeConstraint(QLayout::SetFixedSize);
 
-    const auto rafraichir = [this] { executer([this] { RafraichirApercu(); }); };
+    const auto rafraichir = [this] { OutilsFenetre::Executer([this] { RafraichirApercu(); }); };
     connect(m_police, &QComboBox::currentIndexChanged, this, rafraichir);
     connect(m_taille, &QComboBox::currentIndexChanged, this, rafraichir);
     // A size typed by hand shows once the typing is done.
@@ -182,10 +158,10 @@ void frmStyle::construire()
             if (!m_chargement)
                 rafraichir();
         });
-    connect(m_boiteCouleur, &QToolButton::clicked, this, [this] { executer([this] { ChoisirCouleurTexte(); }); });
-    connect(m_boiteCouleurLien, &QToolButton::clicked, this, [this] { executer([this] { ChoisirCouleurLien(); }); });
-    connect(m_valider, &QToolButton::clicked, this, [this] { executer([this] { Valider(); }); });
-    connect(m_annuler, &QToolButton::clicked, this, [this] { executer([this] { Annuler(); }); });
+    connect(m_boiteCouleur, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { ChoisirCouleurTexte(); }); });
+    connect(m_boiteCouleurLien, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { ChoisirCouleurLien(); }); });
+    connect(m_valider, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Valider(); }); });
+    connect(m_annuler, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { Annuler(); }); });
 }
 
 void frmStyle::Ouvrir(WebStyle& style, bool modif)
@@ -407,5 +383,5 @@ void frmStyle::Annuler()
 
 void frmStyle::reject()
 {
-    executer([this] { Annuler(); });
+    OutilsFenetre::Executer([this] { Annuler(); });
 }
