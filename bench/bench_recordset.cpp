@@ -1,7 +1,7 @@
 // Reads 10,000 rows of a Page table through Recordset, fields by name, and the same query
 // through raw sqlite3, then prints how many times slower the record set is.
-#include "Connexion.h"
-#include "Recordset.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/base/Raccord.h"
+
 #include <QString>
 
 class Tessera;
 
 // The object chooser window (frmChoixObj): "Choix de l'objet à afficher".
-class ChoixObjet
+class ChoixObjet : public Raccord<ChoixObjet>
 {
 public:
     virtual ~ChoixObjet() = default;
@@ -16,7 +18,4 @@ public:
     // (a whole number as text); both empty when the choice was cancelled.
     virtual QString BoiteType() const = 0;
     virtual QString BoiteNum() const = 0;
-
-    static ChoixObjet* Courant();
-    static void SetCourant(ChoixObjet* choix);
 };

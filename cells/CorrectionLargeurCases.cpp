@@ -1,11 +1,10 @@
-#include "CorrectionLargeurCases.h"
+#include "cells/CorrectionLargeurCases.h"
 
-#include "Basic.h"
-#include "Connexion.h"
-#include "Recordset.h"
-#include "frmLargeurCase.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "cells/ChoixCorrectionLargeur.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -71,14 +70,7 @@ void multiplierLargeurs(Connexion& connexion, const QString& sql, int32_t numera
 
 } // namespace
 
-int16_t ChoixParFenetre(const QString& TypeObj)
-{
-    frmLargeurCase fenetre(QApplication::activeWindow());
-    return fenetre.Ouvrir(TypeObj);
-}
-
-void VerifLargeurCases(Connexion& connexion, int32_t numligne, const QString& TypeObj, int32_t numcasecour,
-                       const Choix& choix)
+void VerifLargeurCases(Connexion& connexion, int32_t numligne, const QString& TypeObj, int32_t numcasecour)
 {
     if (numcasecour == -1)
         return;
@@ -92,7 +84,8 @@ void VerifLargeurCases(Connexion& connexion, int32_t numligne, const QString& Ty
         return;
     }
 
-    switch (choix ? choix(TypeObj) : ChoixParFenetre(TypeObj)) {
+    ChoixCorrectionLargeur* choix = ChoixCorrectionLargeur::Courant();
+    switch (choix ? choix->Choisir(TypeObj) : 3) {
     case 1:
         multiplierLargeurs(connexion, QStringLiteral("SELECT * From Case WHERE NumLigne = ") + ligne,
                            100, largeurs.total);

@@ -1,8 +1,8 @@
-#include "FichiersTemporairesObjet.h"
+#include "cells/FichiersTemporairesObjet.h"
 
-#include "Chemin.h"
-#include "Erreur.h"
-#include "Settings.h"
+#include "platform/files/Chemin.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
     const QString donnees = Chemin::Dossier(chemin);
     const QString nom = Chemin::NomFichier(chemin);
     if (!QFileInfo(donnees).isDir())
-        throw Erreur::PathNotFound(donnees);
+        throw Erreur::Standard(Erreur::CheminIntrouvable, donnees);
     const QString temp = Chemin::Resoudre(donnees, QStringLiteral("temp"));
     if (!QDir().mkpath(temp))
         throw erreurAcces(temp);

@@ -1,14 +1,14 @@
-#include "GestionCriteres.h"
+#include "cells/GestionCriteres.h"
 
-#include "Basic.h"
-#include "CImageInfo.h"
-#include "Chemin.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "OrvaneImageLib.h"
-#include "ProgramFolder.h"
-#include "Recordset.h"
-#include "Settings.h"
+#include "platform/base/Basic.h"
+#include "cells/image/CImageInfo.h"
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/base/Raccord.h"
+
 #include <cstdint>
 
 class Tessera;
 
 // The object manager window (frmTessera) as the cell sees it. The studio installs the real window;
 // until one is installed the cell opens nothing and keeps what it has.
-class GestionnaireObjets
+class GestionnaireObjets : public Raccord<GestionnaireObjets>
 {
 public:
     virtual ~GestionnaireObjets() = default;
@@ -20,8 +22,4 @@ public:
 
     // Empties the trees of existing objects and of search results.
     virtual void DechargeArbres() = 0;
-
-    // The window in use, nullptr when none is installed.
-    static GestionnaireObjets* Courant();
-    static void SetCourant(GestionnaireObjets* gestionnaire);
 };

@@ -1,4 +1,4 @@
-#include "ListeObj.h"
+#include "cells/ListeObj.h"
 
 StructObjet& ListeObj::Add(int32_t IndexObj, int32_t IndexObjGlobale, const QString& TypeObj, int32_t numobj,
                            int32_t CouleurFond, int32_t Largeur, const QString& AlignCase,

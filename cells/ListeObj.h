@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Collection.h"
-#include "StructObjet.h"
+#include "platform/base/Collection.h"
+#include "cells/StructObjet.h"
 
 #include <QString>
 #include <cstdint>

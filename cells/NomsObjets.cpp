@@ -1,9 +1,9 @@
-#include "NomsObjets.h"
+#include "cells/NomsObjets.h"
 
-#include "Basic.h"
-#include "Connexion.h"
-#include "Recordset.h"
-#include "WebUtils.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "webutils/WebUtils.h"
 
 
 namespace NomsObjets {

@@ -1,4 +1,4 @@
-#include "RegistreObjets.h"
+#include "cells/RegistreObjets.h"
 
 #include <QHash>
 

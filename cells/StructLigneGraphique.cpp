@@ -1,9 +1,9 @@
-#include "StructLigneGraphique.h"
+#include "cells/StructLigneGraphique.h"
 
-#include "Basic.h"
-#include "Connexion.h"
-#include "Recordset.h"
-#include "WebLigne.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "cells/WebLigne.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListeObj.h"
+#include "cells/ListeObj.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Structure.h"
+#include "cells/Structure.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
-#include "Tessera.h"
+#include "cells/Tessera.h"
 
-#include "Basic.h"
-#include "ChoixObjet.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "GestionnaireObjets.h"
-#include "MessageService.h"
-#include "Recordset.h"
-#include "ErreurBase.h"
-#include "RegistreObjets.h"
+#include "platform/base/Basic.h"
+#include "cells/ChoixObjet.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "cells/GestionnaireObjets.h"
+#include "platform/messages/MessageService.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ErreurBase.h"
+#include "cells/RegistreObjets.h"
 
 namespace {
 

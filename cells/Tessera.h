@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObjetPage.h"
+#include "cells/ObjetPage.h"
 
 #include <QString>
 #include <QVariant>

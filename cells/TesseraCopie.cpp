@@ -1,11 +1,11 @@
-#include "Tessera.h"
+#include "cells/Tessera.h"
 
-#include "Basic.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "NomsObjets.h"
-#include "Recordset.h"
-#include "RegistreObjets.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "cells/NomsObjets.h"
+#include "platform/db/Recordset.h"
+#include "cells/RegistreObjets.h"
 
 #include <exception>
 

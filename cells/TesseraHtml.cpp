@@ -1,8 +1,8 @@
-#include "Tessera.h"
+#include "cells/Tessera.h"
 
-#include "Erreur.h"
-#include "RegistreObjets.h"
-#include "WebUtils.h"
+#include "platform/base/Erreur.h"
+#include "cells/RegistreObjets.h"
+#include "webutils/WebUtils.h"
 
 #include <exception>
 

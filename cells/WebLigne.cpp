@@ -1,11 +1,11 @@
-#include "WebLigne.h"
+#include "cells/WebLigne.h"
 
-#include "Basic.h"
-#include "Erreur.h"
-#include "ErreurBase.h"
-#include "MessageService.h"
-#include "Recordset.h"
-#include "Tessera.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/ErreurBase.h"
+#include "platform/messages/MessageService.h"
+#include "platform/db/Recordset.h"
+#include "cells/Tessera.h"
 
 namespace {
 

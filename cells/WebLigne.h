@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorrectionLargeurCases.h"
+#include "cells/CorrectionLargeurCases.h"
 
 #include <QString>
 #include <cstdint>
@@ -110,9 +110,8 @@ public:
     // --- Cell widths --------------------------------------------------------------------------
 
     // Brings the widths of the line's cells back to 100 % after cell numcasecour was added
-    // ("ajouté") or given a new object ("modifié"); choix stands in for the window in tests.
-    void VerifLargeurCases(const QString& TypeObj, int32_t numcasecour = -1,
-                           const CorrectionLargeurCases::Choix& choix = {});
+    // ("ajouté") or given a new object ("modifié").
+    void VerifLargeurCases(const QString& TypeObj, int32_t numcasecour = -1);
 
 private:
     int32_t positionSuivante(Connexion* con, int32_t page) const;

@@ -1,11 +1,11 @@
 // A line as a whole with its cells: copies, transfer to another project, deletion, neighbours.
-#include "WebLigne.h"
+#include "cells/WebLigne.h"
 
-#include "Basic.h"
-#include "Connexion.h"
-#include "NomsObjets.h"
-#include "Recordset.h"
-#include "Tessera.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "cells/NomsObjets.h"
+#include "platform/db/Recordset.h"
+#include "cells/Tessera.h"
 
 namespace {
 
@@ -148,9 +148,9 @@ int32_t WebLigne::getLigneSuiv() const
     return ligneVoisine(PositionLigne + 1);
 }
 
-void WebLigne::VerifLargeurCases(const QString& TypeObj, int32_t numcasecour, const CorrectionLargeurCases::Choix& choix)
+void WebLigne::VerifLargeurCases(const QString& TypeObj, int32_t numcasecour)
 {
-    CorrectionLargeurCases::VerifLargeurCases(*ConnexionLigne, numligne, TypeObj, numcasecour, choix);
+    CorrectionLargeurCases::VerifLargeurCases(*ConnexionLigne, numligne, TypeObj, numcasecour);
 }
 
 int32_t WebLigne::ligneVoisine(int32_t position) const

@@ -1,12 +1,12 @@
 // The HTML of a line: its rows in a generated page and in the studio's page view.
-#include "WebLigne.h"
+#include "cells/WebLigne.h"
 
-#include "Basic.h"
-#include "Erreur.h"
-#include "Recordset.h"
-#include "Tessera.h"
-#include "WebStyle.h"
-#include "WebUtils.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Recordset.h"
+#include "cells/Tessera.h"
+#include "style/WebStyle.h"
+#include "webutils/WebUtils.h"
 
 #include <QCoreApplication>
 
@@ -46,7 +46,7 @@ struct Repartition {
 QString texteNonNul(const QVariant& valeur)
 {
     if (Basic::IsNull(valeur))
-        throw Erreur(Erreur::UtilisationNull, QStringLiteral("Utilisation incorrecte de Null"));
+        throw Erreur::Standard(Erreur::UtilisationNull);
     return Basic::CStr(valeur);
 }
 

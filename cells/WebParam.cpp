@@ -1,10 +1,10 @@
-#include "WebParam.h"
+#include "cells/WebParam.h"
 
-#include "Basic.h"
-#include "Erreur.h"
-#include "LecteurSequentiel.h"
-#include "MessageService.h"
-#include "ProgramFolder.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/LecteurSequentiel.h"
+#include "platform/messages/MessageService.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <optional>
 

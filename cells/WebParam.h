@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Collection.h"
+#include "platform/base/Collection.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,8 +1,11 @@
-#include "EditeurCategorie.h"
-#include "MessageBoxService.h"
-#include "frmCategorie.h"
-#include "frmCopierObjet.h"
-#include "webpage.h"
+#include "cells/ui/FenetresCellules.h"
+#include "platform/ui/MessageBoxService.h"
+#include "studio/pages/EditeurCategorie.h"
+#include "studio/pages/webpage.h"
+#include "studio/ui/FenetresStudio.h"
+#include "studio/ui/frmCategorie.h"
+#include "studio/ui/frmCopierObjet.h"
+#include "style/ui/FenetresStyle.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -14,10 +17,15 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
 
+    // The windows that the models open through their seams.
     MessageBoxService dialogs;
-    MessageServiceScope messages(dialogs);
-
-    // The dialogs that the site model opens through its interfaces.
+    MessageService::Installer(&dialogs);
+    FenetresStyle fenetresStyle;
+    fenetresStyle.Installer();
+    FenetresCellules fenetresCellules;
+    fenetresCellules.Installer();
+    FenetresStudio fenetresStudio;
+    fenetresStudio.Installer();
     frmCategorie proprietesCategorie;
     EditeurCategorie::Installer(&proprietesCategorie);
     frmCopierObjet questionCopie;

@@ -1,11 +1,10 @@
-#include "CollectionStyle.h"
+#include "style/CollectionStyle.h"
 
-#include "frmCollectionStyle.h"
+#include "style/BibliothequeStyles.h"
 
-#include <QApplication>
 
-#include "Basic.h"
-#include "Recordset.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Recordset.h"
 
 using Basic::CBool;
 using Basic::CInt;
@@ -45,11 +44,6 @@ CollectionStyle::Style CollectionStyle::AddStyle(Style st, const QString& sKey)
     return st;
 }
 
-std::function<void(CollectionStyle&)> CollectionStyle::OuvrirFenetre = [](CollectionStyle& collection) {
-    frmCollectionStyle fenetre(QApplication::activeWindow());
-    fenetre.Ouvrir(collection);
-};
-
 int32_t CollectionStyle::Ouvrir(Connexion* con, int32_t NumS, bool Display, bool Lien)
 {
     ConnexionCollectionStyle = con;
@@ -69,8 +63,9 @@ int32_t CollectionStyle::Ouvrir(Connexion* con, int32_t NumS, bool Display, bool
             CBool(Nz(rs.Field("LinkFontItalicStyle"), false)), CLng(Nz(rs.Field("LinkFontColorStyle"), 0)));
     }
     rs.Close();
-    if (Display && OuvrirFenetre)
-        OuvrirFenetre(*this);
+    if (Display)
+        if (BibliothequeStyles* bibliotheque = BibliothequeStyles::Courant())
+            bibliotheque->Ouvrir(*this);
     return numstyle;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Collection.h"
-#include "WebStyle.h"
+#include "platform/base/Collection.h"
+#include "style/WebStyle.h"
 
 #include <QString>
 #include <cstdint>
@@ -17,10 +17,6 @@ class CollectionStyle
 {
 public:
     using Style = std::shared_ptr<WebStyle>;
-
-    // The style library window (frmCollectionStyle): shows the collection modally and leaves
-    // the choice in numstyle. Tests put a stand-in here.
-    static std::function<void(CollectionStyle& collection)> OuvrirFenetre;
 
     bool IsLink = false;
     Connexion* ConnexionCollectionStyle = nullptr;

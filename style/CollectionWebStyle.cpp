@@ -1,6 +1,6 @@
-#include "CollectionWebStyle.h"
+#include "style/CollectionWebStyle.h"
 
-#include "Basic.h"
+#include "platform/base/Basic.h"
 
 CollectionWebStyle::Style CollectionWebStyle::nouveauStyle(const QString& StyleName, const QString& FontName,
                                                            int16_t fontsize, int32_t FontColor, bool fontbold,

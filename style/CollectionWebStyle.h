@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Collection.h"
-#include "WebStyle.h"
+#include "platform/base/Collection.h"
+#include "style/WebStyle.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,17 +1,16 @@
-#include "WebStyle.h"
+#include "style/WebStyle.h"
 
-#include "frmStyle.h"
+#include "style/EditeurStyle.h"
 
-#include <QApplication>
 
-#include "Basic.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "ErreurBase.h"
-#include "LecteurSequentiel.h"
-#include "MessageService.h"
-#include "ProgramFolder.h"
-#include "Recordset.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/ErreurBase.h"
+#include "platform/files/LecteurSequentiel.h"
+#include "platform/messages/MessageService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/db/Recordset.h"
 
 #include <QFileInfo>
 
@@ -55,14 +54,14 @@ QString echappementHexa(QChar c)
 QString WebStyle::GetTabfont(int16_t i) const
 {
     if (i < 0 || i >= m_tabFont.size())
-        throw Erreur::SubscriptOutOfRange();
+        throw Erreur::Standard(Erreur::IndiceHorsLimites);
     return m_tabFont.at(i);
 }
 
 void WebStyle::SetTabfont(int16_t i, const QString& Value)
 {
     if (i < 0 || i >= m_tabFont.size())
-        throw Erreur::SubscriptOutOfRange();
+        throw Erreur::Standard(Erreur::IndiceHorsLimites);
     m_tabFont[i] = Value;
 }
 
@@ -437,15 +436,10 @@ void WebStyle::T_Supprimer()
 
 // ---- Window, font, errors
 
-std::function<void(WebStyle&, bool)> WebStyle::OuvrirEditeur = [](WebStyle& style, bool modif) {
-    frmStyle fenetre(QApplication::activeWindow());
-    fenetre.Ouvrir(style, modif);
-};
-
 void WebStyle::AfficheFenetre(bool modif)
 {
-    if (OuvrirEditeur)
-        OuvrirEditeur(*this, modif);
+    if (EditeurStyle* editeur = EditeurStyle::Courant())
+        editeur->Ouvrir(*this, modif);
 }
 
 QFont WebStyle::StyleToFont(bool Bool) const

@@ -22,11 +22,6 @@ public:
     static const QString PoliceParDefaut; // "Arial"
     static constexpr int16_t TailleParDefaut = 10;
 
-    // The style editor window (frmStyle), which edits the style modally (modif false: a row
-    // that Initialiser has just added, which a cancel deletes, setting numstyle to -1).
-    // Tests put a stand-in here.
-    static std::function<void(WebStyle& style, bool modif)> OuvrirEditeur;
-
     QString StyleName; // CSS class name
     QString FontNameStyle;
     int16_t FontSizeStyle = 0;
@@ -84,6 +79,7 @@ public:
     void Supprimer();
     void T_Supprimer();
 
+    // Opens the installed style editor on this style.
     void AfficheFenetre(bool modif);
     // The style as a font; with Bool, bold, italic and underline come from the hover look.
     QFont StyleToFont(bool Bool) const;

@@ -1,10 +1,10 @@
-#include "ConvertisseurRtf.h"
+#include "webutils/ConvertisseurRtf.h"
 
-#include "LecteurRtf.h"
-#include "LecteurSequentiel.h"
-#include "MessageService.h"
-#include "ProgramFolder.h"
-#include "WebUtils.h"
+#include "webutils/LecteurRtf.h"
+#include "platform/files/LecteurSequentiel.h"
+#include "platform/messages/MessageService.h"
+#include "platform/files/ProgramFolder.h"
+#include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 

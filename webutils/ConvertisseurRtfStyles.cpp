@@ -1,12 +1,12 @@
-#include "ConvertisseurRtfStyles.h"
+#include "webutils/ConvertisseurRtfStyles.h"
 
-#include "Basic.h"
-#include "ConvertisseurRtf.h"
-#include "Erreur.h"
-#include "LecteurRtf.h"
-#include "Recordset.h"
-#include "WebStyle.h"
-#include "WebUtils.h"
+#include "platform/base/Basic.h"
+#include "webutils/ConvertisseurRtf.h"
+#include "platform/base/Erreur.h"
+#include "webutils/LecteurRtf.h"
+#include "platform/db/Recordset.h"
+#include "style/WebStyle.h"
+#include "webutils/WebUtils.h"
 
 #include <QStringList>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "ConvertisseurRtfVue.h"
+#include "webutils/ConvertisseurRtfVue.h"
 
-#include "LecteurRtf.h"
-#include "WebUtils.h"
+#include "webutils/LecteurRtf.h"
+#include "webutils/WebUtils.h"
 
 #include <QtMath>
 

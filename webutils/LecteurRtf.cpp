@@ -1,8 +1,8 @@
-#include "LecteurRtf.h"
+#include "webutils/LecteurRtf.h"
 
-#include "Erreur.h"
-#include "FichierTexte.h"
-#include "WebUtils.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
+#include "webutils/WebUtils.h"
 
 #include <QSet>
 #include <array>

@@ -1,13 +1,13 @@
-#include "WebUtils.h"
+#include "webutils/WebUtils.h"
 
-#include "ConvertisseurRtfStyles.h"
+#include "webutils/ConvertisseurRtfStyles.h"
 
-#include "Basic.h"
-#include "Chemin.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "FichierTexte.h"
-#include "Recordset.h"
+#include "platform/base/Basic.h"
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/db/Recordset.h"
 
 #include <QStringList>
 #include <cmath>
@@ -19,7 +19,7 @@ namespace {
 int32_t verifie(int64_t valeur)
 {
     if (valeur < std::numeric_limits<int32_t>::min() || valeur > std::numeric_limits<int32_t>::max())
-        throw Erreur::Overflow();
+        throw Erreur::Standard(Erreur::Depassement);
     return int32_t(valeur);
 }
 
@@ -115,7 +115,7 @@ int32_t WebUtils::HexaToLong(const QString& sHexColor) const
     double poids = 1;
     for (qsizetype debut = 0; debut < texte.size(); debut += 2) {
         if (!std::isfinite(poids)) // 256^128 and beyond: no double holds them
-            throw Erreur::Overflow();
+            throw Erreur::Standard(Erreur::Depassement);
         resultat = Basic::CLng(double(resultat) + double(HexaToValeur(texte.mid(debut, 2))) * poids);
         poids *= 256;
     }
@@ -125,7 +125,7 @@ int32_t WebUtils::HexaToLong(const QString& sHexColor) const
 int32_t WebUtils::HexaToColor(const QString& strCoul) const
 {
     if (strCoul.isEmpty())
-        throw Erreur::InvalidArgument();
+        throw Erreur::Standard(Erreur::ArgumentIncorrect);
     return somme(produit(16, chiffrePaire(strCoul.front())), chiffrePaire(strCoul.back()));
 }
 

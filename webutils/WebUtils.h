@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConvertisseurRtf.h"
+#include "webutils/ConvertisseurRtf.h"
 
 #include <QString>
 #include <QVariant>

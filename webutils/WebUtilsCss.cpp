@@ -1,11 +1,11 @@
 // CSS rules, menu cells and the preload block of the menu buttons' pictures.
-#include "WebUtils.h"
+#include "webutils/WebUtils.h"
 
-#include "Basic.h"
-#include "Chemin.h"
-#include "Connexion.h"
-#include "Recordset.h"
-#include "Settings.h"
+#include "platform/base/Basic.h"
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
 
 #include <QFileInfo>
 

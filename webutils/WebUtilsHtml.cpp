@@ -1,5 +1,5 @@
 // HTML source as coloured, indented rich text for the source viewers.
-#include "WebUtils.h"
+#include "webutils/WebUtils.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -8,16 +8,16 @@
 //    transfers and working copies of files.
 // ProjetDeTest is a project folder (database, donnees) set as the studio's open project.
 
-#include "BaseDeTest.h"
-#include "Basic.h"
-#include "Chemin.h"
-#include "Erreur.h"
-#include "FichiersTemporairesObjet.h"
-#include "NomsObjets.h"
-#include "ObjetPage.h"
-#include "Recordset.h"
-#include "RegistreObjets.h"
-#include "Settings.h"
+#include "tests/support/BaseDeTest.h"
+#include "platform/base/Basic.h"
+#include "platform/files/Chemin.h"
+#include "platform/base/Erreur.h"
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/NomsObjets.h"
+#include "cells/ObjetPage.h"
+#include "platform/db/Recordset.h"
+#include "cells/RegistreObjets.h"
+#include "platform/files/Settings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "BaseDeTest.h"
-#include "Erreur.h"
-#include "ListeObj.h"
-#include "StructLigneGraphique.h"
-#include "WebLigne.h"
+#include "tests/support/BaseDeTest.h"
+#include "platform/base/Erreur.h"
+#include "cells/ListeObj.h"
+#include "cells/StructLigneGraphique.h"
+#include "cells/WebLigne.h"
 
 #include <QStringList>
 #include <functional>

@@ -1,7 +1,7 @@
 // Names, numbers and deletion rules that every kind of page object follows.
-#include "NomsObjets.h"
+#include "cells/NomsObjets.h"
 
-#include "ObjetsDeTest.h"
+#include "tests/cells/ObjetsDeTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The working copies of the objects' files in donnees/temp, on real files.
-#include "FichiersTemporairesObjet.h"
+#include "cells/FichiersTemporairesObjet.h"
 
-#include "ObjetsDeTest.h"
+#include "tests/cells/ObjetsDeTest.h"
 
 #include <QDir>
 #include <gtest/gtest.h>

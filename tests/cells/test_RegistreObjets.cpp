@@ -1,6 +1,6 @@
-#include "RegistreObjets.h"
+#include "cells/RegistreObjets.h"
 
-#include "ObjetsDeTest.h"
+#include "tests/cells/ObjetsDeTest.h"
 
 #include <gtest/gtest.h>
 

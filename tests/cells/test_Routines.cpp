@@ -1,11 +1,11 @@
-#include "BaseDeTest.h"
-#include "CImageInfo.h"
-#include "Erreur.h"
-#include "GestionCriteres.h"
-#include "OrvaneImageLib.h"
-#include "ProgramFolder.h"
-#include "Settings.h"
-#include "Structure.h"
+#include "tests/support/BaseDeTest.h"
+#include "cells/image/CImageInfo.h"
+#include "platform/base/Erreur.h"
+#include "cells/GestionCriteres.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
+#include "cells/Structure.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // The cell record: creation, loading, saving with the renumbering of its line, size.
-#include "Tessera.h"
+#include "cells/Tessera.h"
 
-#include "ChoixObjet.h"
-#include "GestionnaireObjets.h"
-#include "MessageRecorder.h"
-#include "ObjetsDeTest.h"
+#include "cells/ChoixObjet.h"
+#include "cells/GestionnaireObjets.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/cells/ObjetsDeTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,8 +15,7 @@ namespace {
 class GestionnaireDeTest : public GestionnaireObjets
 {
 public:
-    GestionnaireDeTest() { SetCourant(this); }
-    ~GestionnaireDeTest() override { SetCourant(nullptr); }
+    Portee portee{*this};
 
     void Ouvrir(Tessera& instance, bool modification, int32_t TypePage, int32_t numpage) override
     {
@@ -54,8 +53,7 @@ void annuleNouvelle(Tessera& cellule)
 class ChoixDeTest : public ChoixObjet
 {
 public:
-    ChoixDeTest() { SetCourant(this); }
-    ~ChoixDeTest() override { SetCourant(nullptr); }
+    Portee portee{*this};
     void Ouvrir(Tessera& instance, bool flag) override
     {
         Lu = QStringLiteral("%1 %2 %3 %4 %5").arg(instance.TypeObjetCase).arg(instance.NumObjetCase).arg(instance.numligne).arg(instance.TypePage).arg(flag);

@@ -1,7 +1,7 @@
 // Copy of a cell in its project, transfer into another project, deletion, used files.
-#include "Tessera.h"
+#include "cells/Tessera.h"
 
-#include "ObjetsDeTest.h"
+#include "tests/cells/ObjetsDeTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The cell's td element for the generated site and for the preview, and its load statements.
-#include "Tessera.h"
+#include "cells/Tessera.h"
 
-#include "ObjetsDeTest.h"
+#include "tests/cells/ObjetsDeTest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 // The page line record: creation, loading, saving with the renumbering of the page, size and the
 // row copy into another project database, all checked in real SQLite project databases.
-#include "BaseDeTest.h"
-#include "MessageRecorder.h"
-#include "WebLigne.h"
+#include "cells/ChoixCorrectionLargeur.h"
+#include "tests/support/BaseDeTest.h"
+#include "tests/support/MessageRecorder.h"
+#include "cells/WebLigne.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -299,12 +300,13 @@ TEST_F(WebLigneTest, VerifLargeurCasesCorrectsTheWidthsOfThisLineOnly)
         base.Con().Execute(QStringLiteral("INSERT INTO [Case] (numligne, LargeurCase) VALUES (?, 100)"), {ligneCase});
     WebLigne ligne;
     ligne.Ouvrir(numligne, &base.Con(), &vezuzide, false);
-    int questions = 0;
-    ligne.VerifLargeurCases(QStringLiteral("ajouté"), 2, [&](const QString&) {
-        ++questions;
-        return int16_t(3);
-    });
-    EXPECT_EQ(questions, 0);
+    struct ChoixCompte : ChoixCorrectionLargeur {
+        int questions = 0;
+        int16_t Choisir(const QString&) override { return ++questions, 3; }
+    } choix;
+    ChoixCorrectionLargeur::Portee portee(choix);
+    ligne.VerifLargeurCases(QStringLiteral("ajouté"), 2);
+    EXPECT_EQ(choix.questions, 0);
     EXPECT_EQ(base.Lignes(QStringLiteral("SELECT numligne, LargeurCase FROM [Case] ORDER BY numcase")),
               (QStringList{QStringLiteral("%1|50").arg(numligne), QStringLiteral("%1|50").arg(numligne),
                            QStringLiteral("%1|100").arg(numligne + 1), QStringLiteral("%1|100").arg(numligne + 1)}));

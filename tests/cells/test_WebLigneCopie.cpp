@@ -1,7 +1,7 @@
 // A page line with its cells as a whole: copies in the project, transfer into another project
 // database with the objects' files, deletion, the files used and the neighbouring lines.
-#include "ObjetsDeTest.h"
-#include "WebLigne.h"
+#include "tests/cells/ObjetsDeTest.h"
+#include "cells/WebLigne.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,6 +1,6 @@
 // The rows a page line writes for a generated page and for the studio's page view, as exact HTML.
-#include "ObjetsDeTest.h"
-#include "WebLigne.h"
+#include "tests/cells/ObjetsDeTest.h"
+#include "cells/WebLigne.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "Erreur.h"
-#include "MessageRecorder.h"
-#include "ProgramFolder.h"
-#include "WebParam.h"
+#include "platform/base/Erreur.h"
+#include "tests/support/MessageRecorder.h"
+#include "platform/files/ProgramFolder.h"
+#include "cells/WebParam.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,14 @@
-#include "BaseDeTest.h"
-#include "CollectionStyle.h"
-#include "CollectionWebStyle.h"
-#include "Erreur.h"
-#include "MessageRecorder.h"
+#include "tests/support/BaseDeTest.h"
+#include "style/CollectionStyle.h"
+#include "style/CollectionWebStyle.h"
+#include "style/BibliothequeStyles.h"
+#include "style/EditeurStyle.h"
+#include "platform/base/Erreur.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
-#include <type_traits>
 
 // Failures show texts as texts.
 static void PrintTo(const QString& texte, std::ostream* os)
@@ -40,21 +41,19 @@ QStringList libelles(const CollectionStyle& collection)
     return liste;
 }
 
-// Installs a window or an editor for one test and takes it away after.
-template<typename Crochet>
-class CrochetTemporaire
-{
-public:
-    CrochetTemporaire(Crochet& crochet, std::type_identity_t<Crochet> valeur)
-        : m_crochet(crochet), m_avant(std::move(crochet))
-    {
-        m_crochet = std::move(valeur);
-    }
-    ~CrochetTemporaire() { m_crochet = std::move(m_avant); }
+// The style library and the style editor, played by the test for its own scope.
+struct BibliothequeDeTest : BibliothequeStyles {
+    explicit BibliothequeDeTest(std::function<void(CollectionStyle&)> action) : action(std::move(action)) {}
+    void Ouvrir(CollectionStyle& collection) override { action(collection); }
+    std::function<void(CollectionStyle&)> action;
+    Portee portee{*this};
+};
 
-private:
-    Crochet& m_crochet;
-    Crochet m_avant;
+struct EditeurDeTest : EditeurStyle {
+    explicit EditeurDeTest(std::function<void(WebStyle&, bool)> action) : action(std::move(action)) {}
+    void Ouvrir(WebStyle& style, bool modif) override { action(style, modif); }
+    std::function<void(WebStyle&, bool)> action;
+    Portee portee{*this};
 };
 
 class CollectionStyleBase : public ::testing::Test
@@ -133,7 +132,7 @@ TEST_F(CollectionStyleBase, OuvrirWithDisplayShowsTheWindowAndReturnsItsChoice)
     ajouterStyle(2, QStringLiteral("Corps"), false);
     int16_t preselection = 0;
     int styles = 0;
-    CrochetTemporaire fenetre(CollectionStyle::OuvrirFenetre, [&](CollectionStyle& collection) {
+    BibliothequeDeTest fenetre([&](CollectionStyle& collection) {
         preselection = collection.numstyle;
         styles = collection.Count();
         collection.numstyle = 2;
@@ -200,7 +199,7 @@ TEST_F(CollectionStyleBase, AjouterStyleListsTheNewStyleOnlyWhenTheEditorKeepsIt
     CollectionStyle collection;
     collection.Ouvrir(&base.Con(), -1, false, true);
     bool annuler = true;
-    CrochetTemporaire editeur(WebStyle::OuvrirEditeur, [&](WebStyle& style, bool modif) {
+    EditeurDeTest editeur([&](WebStyle& style, bool modif) {
         EXPECT_FALSE(modif);
         if (annuler) {
             style.Supprimer();

@@ -1,8 +1,9 @@
-#include "BaseDeTest.h"
-#include "Erreur.h"
-#include "FichierTexte.h"
-#include "MessageRecorder.h"
-#include "WebStyle.h"
+#include "tests/support/BaseDeTest.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
+#include "tests/support/MessageRecorder.h"
+#include "style/EditeurStyle.h"
+#include "style/WebStyle.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -340,16 +341,20 @@ TEST_F(WebStyleBase, InitialiserOpensTheEditorOnTheNewRowAndReturnsWhatItLeaves)
         bool modif;
     };
     QList<Appel> appels;
-    const auto editeur = WebStyle::OuvrirEditeur;
-    WebStyle::OuvrirEditeur = [&](WebStyle& edite, bool modif) {
-        appels << Appel{edite.numstyle, modif};
-        // The user cancels: the editor removes the new row.
-        edite.Supprimer();
-        edite.numstyle = -1;
-    };
+    struct EditeurQuiAnnule : EditeurStyle {
+        QList<Appel>& appels;
+        explicit EditeurQuiAnnule(QList<Appel>& appels) : appels(appels) {}
+        void Ouvrir(WebStyle& edite, bool modif) override
+        {
+            appels << Appel{edite.numstyle, modif};
+            // The user cancels: the editor removes the new row.
+            edite.Supprimer();
+            edite.numstyle = -1;
+        }
+    } editeur(appels);
+    EditeurStyle::Portee portee(editeur);
     WebStyle s;
     const int32_t numero = s.Initialiser(&base.Con());
-    WebStyle::OuvrirEditeur = editeur;
     ASSERT_EQ(appels.size(), 1);
     EXPECT_EQ(appels[0].numero, 1);
     EXPECT_FALSE(appels[0].modif);

@@ -1,8 +1,8 @@
-#include "BaseDeTest.h"
+#include "tests/support/BaseDeTest.h"
 
-#include "Basic.h"
-#include "Erreur.h"
-#include "Recordset.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Recordset.h"
 
 #include <QHash>
 

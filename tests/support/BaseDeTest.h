@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Connexion.h"
+#include "platform/db/Connexion.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,10 @@
-// The main of every test executable: a QApplication on the offscreen platform (widget tests
-// need one; others do not mind) with the embedded browser usable, then GoogleTest.
+// The main of every test executable, and the one place where the tests' environment is set:
+// a QApplication on the offscreen platform (widget tests need one; others do not mind) with the
+// embedded browser usable, then GoogleTest. Test discovery runs these programs at build time,
+// outside ctest, so nothing may rely on variables set by the caller.
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -10,6 +14,12 @@ int main(int argc, char** argv)
     // The embedded browser refuses to start as root with its sandbox on.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // Qt wants a private runtime folder; CI machines may have none.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    }
     // The embedded browser shares OpenGL contexts; the attribute must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

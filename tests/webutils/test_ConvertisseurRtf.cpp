@@ -1,9 +1,9 @@
-#include "ConvertisseurRtf.h"
-#include "ConvertisseurRtfVue.h"
-#include "Erreur.h"
-#include "LecteurRtf.h"
-#include "MessageRecorder.h"
-#include "WebUtils.h"
+#include "webutils/ConvertisseurRtf.h"
+#include "webutils/ConvertisseurRtfVue.h"
+#include "platform/base/Erreur.h"
+#include "webutils/LecteurRtf.h"
+#include "tests/support/MessageRecorder.h"
+#include "webutils/WebUtils.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "BaseDeTest.h"
-#include "ConvertisseurRtf.h"
-#include "ConvertisseurRtfStyles.h"
-#include "MessageRecorder.h"
-#include "WebUtils.h"
+#include "tests/support/BaseDeTest.h"
+#include "webutils/ConvertisseurRtf.h"
+#include "webutils/ConvertisseurRtfStyles.h"
+#include "tests/support/MessageRecorder.h"
+#include "webutils/WebUtils.h"
 
 #include <gtest/gtest.h>
 

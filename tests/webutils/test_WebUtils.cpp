@@ -1,9 +1,9 @@
 // Colours, padding, quoting, encoding, whole-file text and the numbers read from the project
 // database.
-#include "BaseDeTest.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "WebUtils.h"
+#include "tests/support/BaseDeTest.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "webutils/WebUtils.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // CSS rules, menu cells and the preload block of the menu buttons' pictures.
-#include "BaseDeTest.h"
-#include "Connexion.h"
-#include "Erreur.h"
-#include "Settings.h"
-#include "WebUtils.h"
+#include "tests/support/BaseDeTest.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/Settings.h"
+#include "webutils/WebUtils.h"
 
 #include <QDir>
 #include <QEventLoop>

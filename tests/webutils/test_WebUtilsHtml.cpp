@@ -1,5 +1,5 @@
 // HTML source as coloured, indented rich text.
-#include "WebUtils.h"
+#include "webutils/WebUtils.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

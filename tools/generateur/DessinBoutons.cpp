@@ -1,6 +1,6 @@
-#include "DessinBoutons.h"
+#include "tools/generateur/DessinBoutons.h"
 
-#include "ThemesSite.h"
+#include "studio/site/ThemesSite.h"
 
 #include <QColor>
 #include <QDir>

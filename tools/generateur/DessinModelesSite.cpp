@@ -1,4 +1,4 @@
-#include "DessinModelesSite.h"
+#include "tools/generateur/DessinModelesSite.h"
 
 #include <QDir>
 #include <QFile>

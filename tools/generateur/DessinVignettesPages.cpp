@@ -1,6 +1,6 @@
-#include "DessinVignettesPages.h"
+#include "tools/generateur/DessinVignettesPages.h"
 
-#include "ModelesIntegres.h"
+#include "studio/site/ModelesIntegres.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,9 +1,9 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models and the site templates.
 //   generer_ressources <resources folder>
-#include "DessinBoutons.h"
-#include "DessinModelesSite.h"
-#include "DessinVignettesPages.h"
+#include "tools/generateur/DessinBoutons.h"
+#include "tools/generateur/DessinModelesSite.h"
+#include "tools/generateur/DessinVignettesPages.h"
 
 #include <QDir>
 #include <QGuiApplication>

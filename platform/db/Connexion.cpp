@@ -1,0 +1,230 @@
+#include "platform/db/Connexion.h"
+
+#include "platform/db/ErreurBase.h"
+#include "platform/db/sql/FonctionsAccess.h"
+#include "platform/db/LiaisonSqlite.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/sql/TraducteurSql.h"
+#include "platform/db/TypeChamp.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+// Translations kept per connection; a program builds many texts that differ only by a number,
+// so the cache is bounded.
+constexpr int TailleMaxCacheTraductions = 4096;
+
+bool estDefinition(const QString& sql)
+{
+    const QString debut = sql.trimmed().left(8).toUpper();
+    return debut.startsWith(QLatin1String("CREATE")) || debut.startsWith(QLatin1String("DROP"))
+        || debut.startsWith(QLatin1String("ALTER"));
+}
+
+// A query that only reads: it may run while record sets are being walked.
+bool estLecture(const InstructionSqlite& statement)
+{
+    return sqlite3_stmt_readonly(statement.Handle())
+        && statement.Sql().trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Connexion::Connexion()
+    : m_translator(std::make_unique<TraducteurSql>(this))
+{
+}
+
+Connexion::~Connexion()
+{
+    Close();
+}
+
+void Connexion::Open(const QString& path, bool create)
+{
+    Close();
+    if (!create && !QFileInfo::exists(path))
+        throw Erreur(3024, QStringLiteral("Impossible de trouver le fichier « %1 ».").arg(path));
+    sqlite3* db = nullptr;
+    // One user-interface thread uses a connection: no per-call locking.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const Erreur e = ErreurBase::DepuisSqlite(db, rc);
+        sqlite3_close(db);
+        throw e;
+    }
+    m_db = db;
+    m_path = path;
+    try {
+        sqlite3_extended_result_codes(m_db, 1);
+        FonctionsAccess::Enregistrer(m_db);
+        SetCommandTimeout(CommandTimeout);
+        // Reading the schema here tells a file that is not a database at once.
+        Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        Execute(QStringLiteral("PRAGMA schema_version"));
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+void Connexion::Close()
+{
+    if (!m_db)
+        return;
+    AvantEcriture();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_transactionLevel = 0;
+    SchemaChanged();
+}
+
+void Connexion::SetCommandTimeout(int seconds)
+{
+    CommandTimeout = seconds;
+    if (m_db)
+        sqlite3_busy_timeout(m_db, seconds * 1000);
+}
+
+QString Connexion::Translate(const QString& accessSql)
+{
+    const auto found = m_translations.constFind(accessSql);
+    if (found != m_translations.constEnd())
+        return found.value();
+    const QString translated = m_translator->Traduire(accessSql);
+    if (m_translations.size() >= TailleMaxCacheTraductions)
+        m_translations.clear();
+    m_translations.insert(accessSql, translated);
+    return translated;
+}
+
+int Connexion::Execute(const QString& sql, const QVariantList& parameters)
+{
+    if (!m_db)
+        throw Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
+    const QString translated = Translate(sql);
+    InstructionSqlite statement(m_db, translated);
+    if (!m_streams.isEmpty() && !estLecture(statement))
+        AvantEcriture();
+    statement.Lier(parameters);
+    while (statement.Avancer()) {
+    }
+    const int changes = sqlite3_changes(m_db);
+    if (estDefinition(translated))
+        SchemaChanged();
+    return changes;
+}
+
+int Connexion::BeginTrans()
+{
+    if (m_transactionLevel == 0)
+        Execute(QStringLiteral("BEGIN"));
+    else
+        Execute(QStringLiteral("SAVEPOINT niveau%1").arg(m_transactionLevel + 1));
+    return ++m_transactionLevel;
+}
+
+void Connexion::CommitTrans()
+{
+    if (m_transactionLevel == 0)
+        throw Erreur(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans l'avoir démarrée."));
+    if (m_transactionLevel == 1)
+        Execute(QStringLiteral("COMMIT"));
+    else
+        Execute(QStringLiteral("RELEASE niveau%1").arg(m_transactionLevel));
+    --m_transactionLevel;
+}
+
+void Connexion::RollbackTrans()
+{
+    if (m_transactionLevel == 0)
+        throw Erreur(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans l'avoir démarrée."));
+    if (m_transactionLevel == 1) {
+        Execute(QStringLiteral("ROLLBACK"));
+    } else {
+        Execute(QStringLiteral("ROLLBACK TO niveau%1").arg(m_transactionLevel));
+        Execute(QStringLiteral("RELEASE niveau%1").arg(m_transactionLevel));
+    }
+    --m_transactionLevel;
+    // Tables created or altered inside the transaction are gone again.
+    SchemaChanged();
+}
+
+void Connexion::SchemaChanged()
+{
+    m_schemaLoaded = false;
+    m_tables.clear();
+    m_translations.clear();
+}
+
+void Connexion::loadSchema() const
+{
+    m_tables.clear();
+    m_schemaLoaded = true;
+    if (!m_db)
+        return;
+    QStringList names;
+    {
+        InstructionSqlite list(m_db, QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND substr(name, 1, 7) <> 'sqlite_'"));
+        while (list.Avancer())
+            names.append(list.Texte(0));
+    }
+    for (const QString& name : names) {
+        TableInfo info;
+        info.name = name;
+        InstructionSqlite columns(m_db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))));
+        while (columns.Avancer()) {
+            const QString column = columns.Texte(1);
+            info.columns.append(column);
+            if (TypesChamp::DepuisDeclaration(columns.Texte(2)) == TypeChamp::OuiNon)
+                info.yesNoColumns.append(column.toLower());
+        }
+        m_tables.insert(name.toLower(), info);
+    }
+}
+
+const Connexion::TableInfo* Connexion::tableInfo(const QString& table) const
+{
+    if (!m_schemaLoaded)
+        loadSchema();
+    const auto found = m_tables.constFind(table.toLower());
+    return found == m_tables.constEnd() ? nullptr : &found.value();
+}
+
+bool Connexion::EstTable(const QString& table) const
+{
+    return tableInfo(table) != nullptr;
+}
+
+QStringList Connexion::Colonnes(const QString& table) const
+{
+    const TableInfo* info = tableInfo(table);
+    return info ? info->columns : QStringList();
+}
+
+bool Connexion::EstOuiNon(const QString& table, const QString& colonne) const
+{
+    const TableInfo* info = tableInfo(table);
+    return info && info->yesNoColumns.contains(colonne.toLower());
+}
+
+void Connexion::Inscrire(Recordset* recordset)
+{
+    m_streams.append(recordset);
+}
+
+void Connexion::Desinscrire(Recordset* recordset)
+{
+    m_streams.removeOne(recordset);
+}
+
+void Connexion::AvantEcriture()
+{
+    // Each set leaves the list as it reads its rows.
+    while (!m_streams.isEmpty())
+        m_streams.first()->LireTout();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/db/SchemaInfo.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+class Recordset;
+class TraducteurSql;
+
+// One open database file. Every component that works on the file shares the one Connexion.
+// SQL given to it is Access SQL, translated once per text (the translation is cached).
+// Unsaved work is an open transaction, as in the studio's model: BeginTrans / CommitTrans /
+// RollbackTrans, nested levels being savepoints.
+class Connexion : public SchemaInfo
+{
+public:
+    Connexion();
+    ~Connexion() override;
+    Connexion(const Connexion&) = delete;
+    Connexion& operator=(const Connexion&) = delete;
+
+    // Opens (and with create, creates) the SQLite file; raises Erreur when it cannot.
+    void Open(const QString& path, bool create = false);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    const QString& Path() const { return m_path; }
+
+    // Runs one statement that returns no rows; returns the number of rows it changed.
+    // Values bound to '?' parameters never change what the statement does.
+    int Execute(const QString& sql, const QVariantList& parameters = {});
+
+    // Transactions; the return value of BeginTrans is the new nesting level (1 for the first).
+    int BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int TransactionLevel() const { return m_transactionLevel; }
+
+    // Seconds a statement waits for a database locked by another process before it fails.
+    int CommandTimeout = 30;
+    void SetCommandTimeout(int seconds);
+
+    // The SQLite text for an Access SQL text (cached).
+    QString Translate(const QString& accessSql);
+
+    // Forgets what it knows of tables and columns; called after every change of the schema.
+    void SchemaChanged();
+
+    // SchemaInfo, read from the database and cached until the schema changes.
+    bool EstTable(const QString& table) const override;
+    QStringList Colonnes(const QString& table) const override;
+    bool EstOuiNon(const QString& table, const QString& colonne) const override;
+
+    // For the layers of this folder (record sets, schema building).
+    sqlite3* Handle() const { return m_db; }
+
+    // Record sets still reading their rows from SQLite. Before anything is written, they read
+    // the rest of their rows, so that a write never changes a set being walked.
+    void Inscrire(Recordset* recordset);
+    void Desinscrire(Recordset* recordset);
+    void AvantEcriture();
+
+private:
+    struct TableInfo {
+        QString name;
+        QStringList columns;
+        QStringList yesNoColumns; // lower case
+    };
+    const TableInfo* tableInfo(const QString& table) const;
+    void loadSchema() const;
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_transactionLevel = 0;
+    std::unique_ptr<TraducteurSql> m_translator;
+    QHash<QString, QString> m_translations;
+    mutable bool m_schemaLoaded = false;
+    mutable QHash<QString, TableInfo> m_tables; // key: lower-case name
+    QList<Recordset*> m_streams;
+};

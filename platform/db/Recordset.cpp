@@ -1,0 +1,964 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/ErreurBase.h"
+#include "platform/db/sql/FonctionsAccess.h"
+#include "platform/db/LiaisonSqlite.h"
+#include "platform/base/TexteAccess.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+
+const char* const ColonneRowid = "__ovx_rowid";
+
+QString quoted(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// ---- Names found without regard to case, without building a QString for each lookup.
+
+inline char16_t foldUnit(char16_t c)
+{
+    if (c < 128)
+        return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
+inline uint32_t hashStep(uint32_t h, char16_t c)
+{
+    return (h ^ c) * 16777619u;
+}
+
+constexpr uint32_t HashBasis = 2166136261u;
+
+uint32_t foldedHashUtf16(QStringView name)
+{
+    uint32_t h = HashBasis;
+    for (QChar c : name)
+        h = hashStep(h, foldUnit(c.unicode()));
+    return h;
+}
+
+// Names in the code are ASCII literals: their common path reads bytes and builds nothing.
+uint32_t foldedHash(QAnyStringView name)
+{
+    return name.visit([](auto view) -> uint32_t {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            return foldedHashUtf16(view);
+        } else {
+            uint32_t h = HashBasis;
+            for (char c : view) {
+                if (uchar(c) >= 128) {
+                    if constexpr (std::is_same_v<View, QLatin1StringView>)
+                        return foldedHashUtf16(QString(view));
+                    else
+                        return foldedHashUtf16(QString::fromUtf8(view.data(), view.size()));
+                }
+                h = hashStep(h, foldUnit(char16_t(c)));
+            }
+            return h;
+        }
+    });
+}
+
+bool equalsFoldedUtf16(QStringView name, const QString& foldedKey)
+{
+    if (name.size() != foldedKey.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i)
+        if (foldUnit(name.at(i).unicode()) != foldedKey.at(i).unicode())
+            return false;
+    return true;
+}
+
+bool equalsFolded(QAnyStringView name, const QString& foldedKey)
+{
+    return name.visit([&](auto view) -> bool {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView>) {
+            return equalsFoldedUtf16(view, foldedKey);
+        } else {
+            if (view.size() != foldedKey.size()) {
+                if constexpr (std::is_same_v<View, QLatin1StringView>)
+                    return false;
+                else
+                    return equalsFoldedUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
+            }
+            for (qsizetype i = 0; i < view.size(); ++i) {
+                const char c = view.data()[i];
+                if (uchar(c) >= 128) {
+                    if constexpr (std::is_same_v<View, QLatin1StringView>)
+                        return equalsFoldedUtf16(QString(view), foldedKey);
+                    else
+                        return equalsFoldedUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
+                }
+                if (foldUnit(char16_t(c)) != foldedKey.at(i).unicode())
+                    return false;
+            }
+            return true;
+        }
+    });
+}
+
+QString folded(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name)
+        out.append(QChar(foldUnit(c.unicode())));
+    return out;
+}
+
+// ---- A light reading of SQLite SQL: enough to find the first table of the outer FROM.
+
+struct Jeton {
+    QString text;
+    qsizetype start;
+    int depth;
+};
+
+std::vector<Jeton> tokens(const QString& sql)
+{
+    std::vector<Jeton> out;
+    int depth = 0;
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c.isSpace()) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            ++i;
+            while (i < n) {
+                if (sql.at(i) == c) {
+                    if (i + 1 < n && sql.at(i + 1) == c) {
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                ++i;
+            }
+        } else if (c == QLatin1Char('[')) {
+            while (i < n && sql.at(i) != QLatin1Char(']'))
+                ++i;
+            ++i;
+        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c.unicode() > 127) {
+            while (i < n && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('_') || sql.at(i) == QLatin1Char('$') || sql.at(i).unicode() > 127))
+                ++i;
+        } else {
+            ++i;
+            if (c == QLatin1Char(')'))
+                --depth;
+        }
+        out.push_back({sql.mid(start, i - start), start, depth});
+        if (c == QLatin1Char('('))
+            ++depth;
+    }
+    return out;
+}
+
+QString unquoted(const QString& token)
+{
+    if (token.size() >= 2 && (token.startsWith(QLatin1Char('"')) || token.startsWith(QLatin1Char('['))
+                              || token.startsWith(QLatin1Char('`'))))
+        return token.mid(1, token.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    return token;
+}
+
+bool isWord(const QString& token, const char* word)
+{
+    return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+// Adds the hidden row id of the first table of the outer FROM to a SELECT, so that rows can be
+// written back. Returns the new text and the table, or an empty text when the query is not one
+// whose rows belong to a table (DISTINCT, GROUP BY, UNION, no FROM).
+QString withRowid(const QString& sql, QString* table)
+{
+    const std::vector<Jeton> t = tokens(sql);
+    if (t.empty() || !isWord(t[0].text, "select"))
+        return QString();
+    for (const Jeton& j : t) {
+        if (j.depth == 0 && (isWord(j.text, "distinct") || isWord(j.text, "group") || isWord(j.text, "union")
+                             || isWord(j.text, "except") || isWord(j.text, "intersect")))
+            return QString();
+    }
+    for (size_t i = 1; i < t.size(); ++i) {
+        if (t[i].depth != 0 || !isWord(t[i].text, "from"))
+            continue;
+        size_t k = i + 1;
+        while (k < t.size() && t[k].text == QLatin1String("("))
+            ++k; // FROM ((a INNER JOIN b ...
+        if (k >= t.size())
+            return QString();
+        QString ref = unquoted(t[k].text);
+        *table = ref;
+        size_t a = k + 1;
+        if (a < t.size() && isWord(t[a].text, "as"))
+            ++a;
+        static const char* const notAlias[] = {"where", "order", "group", "inner", "left", "right", "join", "on",
+                                               "limit", "union", "having", "cross", "natural", "outer", "full",
+                                               ",", ")", ";"};
+        if (a < t.size()) {
+            bool alias = true;
+            for (const char* w : notAlias)
+                alias = alias && !isWord(t[a].text, w);
+            if (alias)
+                ref = unquoted(t[a].text);
+        }
+        QString out = sql;
+        out.insert(t[i].start, QStringLiteral(", %1.rowid AS \"%2\" ").arg(quoted(ref), QLatin1String(ColonneRowid)));
+        return out;
+    }
+    return QString();
+}
+
+QVariant convertStored(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
+{
+    if (type == SQLITE_NULL)
+        return QVariant();
+    switch (columnType) {
+    case TypeChamp::OuiNon:
+        if (type == SQLITE_INTEGER)
+            return QVariant(entier != 0);
+        if (type == SQLITE_FLOAT)
+            return QVariant(reel != 0);
+        break;
+    case TypeChamp::Octet:
+    case TypeChamp::Entier:
+    case TypeChamp::EntierLong:
+        if (type == SQLITE_INTEGER)
+            return entier >= INT32_MIN && entier <= INT32_MAX ? QVariant(int(entier)) : QVariant(qlonglong(entier));
+        if (type == SQLITE_FLOAT) {
+            // A real written by SQL text into a whole-number column reads as the engine stored it:
+            // rounded half to even.
+            const double r = std::nearbyint(reel);
+            return r >= INT32_MIN && r <= INT32_MAX ? QVariant(int(r)) : QVariant(qlonglong(r));
+        }
+        break;
+    case TypeChamp::Monetaire:
+    case TypeChamp::Simple:
+    case TypeChamp::Double:
+        if (type == SQLITE_INTEGER)
+            return QVariant(double(entier));
+        if (type == SQLITE_FLOAT)
+            return QVariant(reel);
+        break;
+    case TypeChamp::DateHeure:
+        if (type == SQLITE_TEXT) {
+            bool ok = false;
+            const QDateTime dt = LiaisonSqlite::DateDepuisTexte(QString::fromUtf8(bytes, length), &ok);
+            if (ok)
+                return QVariant(dt);
+        }
+        break;
+    case TypeChamp::Texte:
+    case TypeChamp::Memo:
+        if (type == SQLITE_TEXT)
+            return QVariant(QString::fromUtf8(bytes, length));
+        if (type == SQLITE_INTEGER)
+            return QVariant(QString::number(entier));
+        if (type == SQLITE_FLOAT)
+            return QVariant(QString::number(reel, 'g', 15));
+        break;
+    case TypeChamp::Ole:
+        if (type == SQLITE_BLOB || type == SQLITE_TEXT)
+            return QVariant(QByteArray(bytes, length));
+        break;
+    case TypeChamp::Inconnu:
+        break;
+    }
+    // An expression, or a value SQLite kept in another class than the column's.
+    switch (type) {
+    case SQLITE_INTEGER:
+        return entier >= INT32_MIN && entier <= INT32_MAX ? QVariant(int(entier)) : QVariant(qlonglong(entier));
+    case SQLITE_FLOAT:
+        return QVariant(reel);
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(bytes, length));
+    default:
+        return QVariant(QByteArray(bytes, length));
+    }
+}
+
+QVariant statementValue(sqlite3_stmt* stmt, int i, TypeChamp columnType)
+{
+    const int type = sqlite3_column_type(stmt, i);
+    switch (type) {
+    case SQLITE_INTEGER:
+        return convertStored(type, sqlite3_column_int64(stmt, i), 0, nullptr, 0, columnType);
+    case SQLITE_FLOAT:
+        return convertStored(type, 0, sqlite3_column_double(stmt, i), nullptr, 0, columnType);
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const char* p = type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))
+                                            : static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return convertStored(type, 0, 0, p, sqlite3_column_bytes(stmt, i), columnType);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+Erreur notOpen()
+{
+    return Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, const QVariantList& parameters)
+{
+    Close();
+    if (!connexion || !connexion->IsOpen())
+        throw notOpen();
+    m_connexion = connexion;
+    m_mode = mode;
+
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    const QString trimmed = source.trimmed();
+    const bool tableName = !trimmed.contains(blank) && connexion->EstTable(unquoted(trimmed));
+    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(unquoted(trimmed)))
+                            : connexion->Translate(trimmed);
+    std::unique_ptr<InstructionSqlite> statement;
+    if (mode == MiseAJour) {
+        QString table;
+        const QString withId = withRowid(sql, &table);
+        if (!withId.isEmpty() && connexion->EstTable(table)) {
+            try {
+                statement = std::make_unique<InstructionSqlite>(connexion->Handle(), withId);
+                sql = withId;
+                m_baseTable = table;
+            } catch (const Erreur&) {
+                // A view, or a query whose rows are not a table's, has no row id: it cannot write.
+            }
+        }
+    }
+    if (!statement)
+        statement = std::make_unique<InstructionSqlite>(connexion->Handle(), sql);
+
+    m_sql = sql;
+    m_parameters = parameters;
+    statement->Lier(parameters);
+    readColumns(statement->Handle());
+    m_open = true;
+    m_position = 0;
+    m_rows.Definir(m_storedColumns);
+    if (mode == MiseAJour) {
+        while (statement->Avancer())
+            m_rows.Ajouter(statement->Handle());
+        rowsStored();
+        return;
+    }
+    if (statement->Avancer()) {
+        m_stream = std::move(statement);
+        m_rowCount = 1;
+        m_liveRows = 1;
+        m_connexion->Inscrire(this);
+    } else {
+        rowsStored();
+    }
+}
+
+Recordset::Recordset() = default;
+
+Recordset::~Recordset()
+{
+    Close();
+}
+
+void Recordset::LireTout()
+{
+    requireStored();
+}
+
+void Recordset::requireStored()
+{
+    if (m_stored || !m_open)
+        return;
+    // Reading the query again from its start gives the rows already walked too: nothing was
+    // written on the connection since the walk began, or this would have run before the write.
+    if (m_stream) {
+        m_stream.reset();
+        m_connexion->Desinscrire(this);
+    }
+    InstructionSqlite statement(m_connexion->Handle(), m_sql);
+    statement.Lier(m_parameters);
+    m_rows.Definir(m_storedColumns);
+    while (statement.Avancer())
+        m_rows.Ajouter(statement.Handle());
+    rowsStored();
+}
+
+void Recordset::rowsStored()
+{
+    m_rowCount = m_rows.Lignes();
+    m_liveRows = m_rowCount;
+    m_deleted.assign(size_t(m_rowCount), false);
+    m_position = std::min(m_position, m_rowCount);
+    m_stored = true;
+}
+
+int Recordset::RecordCount()
+{
+    requireStored();
+    return m_liveRows;
+}
+
+void Recordset::Close()
+{
+    if (m_stream) {
+        m_stream.reset();
+        m_connexion->Desinscrire(this);
+    }
+    m_stored = false;
+    m_sql.clear();
+    m_parameters.clear();
+    m_open = false;
+    m_connexion = nullptr;
+    m_baseTable.clear();
+    m_rowidColumn = -1;
+    m_columns.clear();
+    m_storedColumns = 0;
+    m_rows.Vider();
+    m_rowCount = 0;
+    m_changedRows.clear();
+    m_deleted.clear();
+    m_liveRows = 0;
+    m_position = -1;
+    m_nameIndex.clear();
+    for (NomRecent& r : m_recent)
+        r = NomRecent();
+    m_edit = Edition::Aucune;
+    m_editValues.clear();
+    m_editSet.clear();
+}
+
+void Recordset::readColumns(void* handle)
+{
+    auto* stmt = static_cast<sqlite3_stmt*>(handle);
+    const int count = sqlite3_column_count(stmt);
+    m_storedColumns = count;
+    for (int i = 0; i < count; ++i) {
+        Colonne c;
+        c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
+        if (c.name == QLatin1String(ColonneRowid)) {
+            m_rowidColumn = i;
+            continue;
+        }
+        const char* table = sqlite3_column_table_name(stmt, i);
+        const char* origin = sqlite3_column_origin_name(stmt, i);
+        c.originTable = table ? QString::fromUtf8(table) : QString();
+        c.originName = origin ? QString::fromUtf8(origin) : c.name;
+        const char* declared = sqlite3_column_decltype(stmt, i);
+        c.type = declared ? TypesChamp::DepuisDeclaration(QString::fromUtf8(declared), &c.length) : TypeChamp::Inconnu;
+        if (table && origin && c.type == TypeChamp::EntierLong) {
+            int autoinc = 0;
+            sqlite3_table_column_metadata(m_connexion->Handle(), nullptr, table, origin, nullptr, nullptr, nullptr,
+                                          nullptr, &autoinc);
+            c.counter = autoinc != 0;
+        }
+        m_columns.push_back(c);
+    }
+    // The row id is always the last column of the statement, so visible positions are the same.
+    buildNameIndex();
+}
+
+void Recordset::buildNameIndex()
+{
+    // Two columns with one name (a SELECT * over a join) are shown as Table.Column, as the
+    // original engine showed them; the bare name still finds the first of them.
+    QHash<QString, int> uses;
+    for (const Colonne& c : m_columns)
+        ++uses[folded(c.name)];
+    for (Colonne& c : m_columns)
+        if (uses.value(folded(c.name)) > 1 && !c.originTable.isEmpty())
+            c.name = c.originTable + QLatin1Char('.') + c.name;
+
+    std::vector<std::pair<QString, int>> keys;
+    for (int i = 0; i < int(m_columns.size()); ++i) {
+        keys.emplace_back(folded(m_columns[i].name), i);
+        if (!m_columns[i].originTable.isEmpty())
+            keys.emplace_back(folded(m_columns[i].originTable + QLatin1Char('.') + m_columns[i].originName), i);
+        keys.emplace_back(folded(m_columns[i].originName), i);
+    }
+    size_t capacity = 16;
+    while (capacity < keys.size() * 2)
+        capacity *= 2;
+    m_nameIndex.assign(capacity, EntreeNom{0, -1});
+    m_indexKeys.assign(capacity, QString());
+    for (const auto& [key, column] : keys) {
+        const uint32_t h = foldedHashUtf16(key);
+        size_t slot = h & (capacity - 1);
+        bool present = false;
+        while (m_nameIndex[slot].column >= 0) {
+            if (m_nameIndex[slot].hash == h && m_indexKeys[slot] == key) {
+                present = true; // the first column of a name keeps it
+                break;
+            }
+            slot = (slot + 1) & (capacity - 1);
+        }
+        if (!present) {
+            m_nameIndex[slot] = EntreeNom{h, column};
+            m_indexKeys[slot] = key;
+        }
+    }
+}
+
+int Recordset::findColumn(QAnyStringView name) const
+{
+    if (m_nameIndex.empty())
+        return -1;
+    // Only byte names (UTF-8 or Latin-1 literals) are remembered: their bytes are the key.
+    const bool bytes = name.visit([](auto view) {
+        return !std::is_same_v<decltype(view), QStringView>;
+    });
+    NomRecent* recent = nullptr;
+    if (bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
+        recent = &m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
+        if (recent->data == name.data() && recent->size == name.size()
+            && std::memcmp(recent->bytes, name.data(), size_t(name.size())) == 0)
+            return recent->column;
+    }
+    int found = -1;
+    const uint32_t h = foldedHash(name);
+    const size_t mask = m_nameIndex.size() - 1;
+    for (size_t slot = h & mask; m_nameIndex[slot].column >= 0; slot = (slot + 1) & mask) {
+        if (m_nameIndex[slot].hash == h && equalsFolded(name, m_indexKeys[slot])) {
+            found = m_nameIndex[slot].column;
+            break;
+        }
+    }
+    if (recent && found >= 0) {
+        recent->data = name.data();
+        recent->size = name.size();
+        recent->column = found;
+        std::memcpy(recent->bytes, name.data(), size_t(name.size()));
+    }
+    return found;
+}
+
+int Recordset::columnOrThrow(QAnyStringView name) const
+{
+    if (!m_open)
+        throw notOpen();
+    const int column = findColumn(name);
+    if (column < 0)
+        throw Erreur::Standard(Erreur::ElementIntrouvable, name.toString());
+    return column;
+}
+
+QVariant Recordset::cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const
+{
+    const bool bytes = cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB;
+    return convertStored(cell.type, cell.type == SQLITE_INTEGER ? cell.entier : 0,
+                         cell.type == SQLITE_FLOAT ? cell.reel : 0, bytes ? cell.octets : nullptr,
+                         int(cell.longueur), type);
+}
+
+QVariant Recordset::storedValue(int row, int column) const
+{
+    if (m_stream && row == m_position)
+        return statementValue(m_stream->Handle(), column,
+                              column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu);
+    if (!m_changedRows.isEmpty()) {
+        const auto changed = m_changedRows.constFind(row);
+        if (changed != m_changedRows.constEnd())
+            return changed.value().at(column);
+    }
+    // The hidden row id comes after the visible columns.
+    const TypeChamp type = column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu;
+    return cellValue(m_rows.At(row, column), type);
+}
+
+int Recordset::currentRow() const
+{
+    if (!m_open)
+        throw notOpen();
+    if (m_position < 0 || m_position >= m_rowCount || (m_stored && m_deleted[size_t(m_position)]))
+        throw ErreurBase::AucunEnregistrement();
+    return m_position;
+}
+
+QString Recordset::FieldName(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        throw Erreur::Standard(Erreur::ElementIntrouvable, QString::number(index));
+    return m_columns[size_t(index)].name;
+}
+
+TypeChamp Recordset::FieldType(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        throw Erreur::Standard(Erreur::ElementIntrouvable, QString::number(index));
+    return m_columns[size_t(index)].type;
+}
+
+QVariant Recordset::Field(QAnyStringView name) const
+{
+    return Field(columnOrThrow(name));
+}
+
+QVariant Recordset::Field(int index) const
+{
+    if (index < 0 || index >= FieldCount())
+        throw Erreur::Standard(Erreur::ElementIntrouvable, QString::number(index));
+    if (m_edit != Edition::Aucune && m_editSet[size_t(index)])
+        return m_editValues.at(index);
+    if (m_edit == Edition::Ajout)
+        return QVariant();
+    return storedValue(currentRow(), index);
+}
+
+// ---- Moving
+
+void Recordset::MoveFirst()
+{
+    if (!m_open)
+        throw notOpen();
+    saveEdit();
+    requireStored();
+    m_position = 0;
+    while (m_position < m_rowCount && m_deleted[size_t(m_position)])
+        ++m_position;
+}
+
+void Recordset::MoveLast()
+{
+    if (!m_open)
+        throw notOpen();
+    saveEdit();
+    requireStored();
+    m_position = m_rowCount - 1;
+    while (m_position >= 0 && m_deleted[size_t(m_position)])
+        --m_position;
+    if (m_position < 0)
+        m_position = m_rowCount;
+}
+
+void Recordset::MoveNext()
+{
+    if (!m_open)
+        throw notOpen();
+    if (Eof())
+        throw ErreurBase::AucunEnregistrement();
+    saveEdit();
+    if (m_stream) {
+        if (m_stream->Avancer()) {
+            m_rowCount = ++m_position + 1;
+            m_liveRows = m_rowCount;
+        } else {
+            // The walk is over; the rows are not kept, a move back reads them again.
+            m_stream.reset();
+            m_connexion->Desinscrire(this);
+            m_position = m_rowCount;
+            m_deleted.assign(size_t(m_rowCount), false);
+        }
+        return;
+    }
+    ++m_position;
+    while (m_position < m_rowCount && m_deleted[size_t(m_position)])
+        ++m_position;
+}
+
+void Recordset::MovePrevious()
+{
+    if (!m_open)
+        throw notOpen();
+    if (Bof())
+        throw ErreurBase::AucunEnregistrement();
+    saveEdit();
+    requireStored();
+    --m_position;
+    while (m_position >= 0 && m_deleted[size_t(m_position)])
+        --m_position;
+}
+
+// ---- Writing
+
+void Recordset::requireUpdatable() const
+{
+    if (!m_open)
+        throw notOpen();
+    if (m_mode != MiseAJour || m_baseTable.isEmpty() || m_rowidColumn < 0)
+        throw ErreurBase::LectureSeule();
+}
+
+QVariant Recordset::convertForColumn(const QVariant& value, const Colonne& column) const
+{
+    if (Basic::IsNull(value))
+        return QVariant();
+    switch (column.type) {
+    case TypeChamp::OuiNon:
+        return QVariant(qlonglong(Basic::CBool(value) ? -1 : 0));
+    case TypeChamp::Octet:
+        return QVariant(qlonglong(Basic::CByte(value)));
+    case TypeChamp::Entier:
+        return QVariant(qlonglong(Basic::CInt(value)));
+    case TypeChamp::EntierLong:
+        return QVariant(qlonglong(Basic::CLng(value)));
+    case TypeChamp::Monetaire:
+        return QVariant(std::nearbyint(Basic::CDbl(value) * 10000.0) / 10000.0);
+    case TypeChamp::Simple:
+        return QVariant(double(float(Basic::CDbl(value))));
+    case TypeChamp::Double:
+        return QVariant(Basic::CDbl(value));
+    case TypeChamp::DateHeure: {
+        if (value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate)
+            return QVariant(FonctionsAccess::TexteDate(value.toDateTime()));
+        const QString text = value.toString().trimmed();
+        static const char* const formats[] = {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd", "dd/MM/yyyy HH:mm:ss",
+                                              "dd/MM/yyyy HH:mm", "dd/MM/yyyy"};
+        for (const char* format : formats) {
+            const QDateTime dt = QDateTime::fromString(text, QLatin1String(format));
+            if (dt.isValid())
+                return QVariant(FonctionsAccess::TexteDate(dt));
+        }
+        throw Erreur::Standard(Erreur::TypeIncompatible);
+    }
+    case TypeChamp::Texte: {
+        const QString text = Basic::CStr(value);
+        if (column.length > 0 && text.size() > column.length)
+            throw Erreur(Erreur::ChampTropPetit,
+                         QStringLiteral("Le champ « %1 » est trop petit pour accepter la quantité de données "
+                                        "que vous avez tenté d'ajouter.").arg(column.originName));
+        return QVariant(text);
+    }
+    case TypeChamp::Memo:
+        return QVariant(Basic::CStr(value));
+    case TypeChamp::Ole:
+        return QVariant(value.toByteArray());
+    case TypeChamp::Inconnu:
+        break;
+    }
+    return value;
+}
+
+void Recordset::SetField(QAnyStringView name, const QVariant& value)
+{
+    const int column = columnOrThrow(name);
+    requireUpdatable();
+    const Colonne& c = m_columns[size_t(column)];
+    if (c.counter || c.originTable.compare(m_baseTable, Qt::CaseInsensitive) != 0)
+        throw Erreur(3164, QStringLiteral("Le champ « %1 » ne peut pas être mis à jour.").arg(c.name));
+    const QVariant converted = convertForColumn(value, c);
+    if (m_edit == Edition::Aucune) {
+        currentRow(); // a change needs a current row
+        m_edit = Edition::Modification;
+        m_editValues = QVector<QVariant>(int(m_storedColumns));
+        m_editSet.assign(size_t(m_storedColumns), false);
+    }
+    m_editValues[column] = converted;
+    m_editSet[size_t(column)] = true;
+}
+
+void Recordset::AddNew()
+{
+    requireUpdatable();
+    saveEdit();
+    m_edit = Edition::Ajout;
+    m_editValues = QVector<QVariant>(int(m_storedColumns));
+    m_editSet.assign(size_t(m_storedColumns), false);
+}
+
+void Recordset::CancelUpdate()
+{
+    m_edit = Edition::Aucune;
+    m_editValues.clear();
+    m_editSet.clear();
+}
+
+void Recordset::Update()
+{
+    requireUpdatable();
+    saveEdit();
+}
+
+void Recordset::saveEdit()
+{
+    if (m_edit == Edition::Aucune)
+        return;
+    QStringList names;
+    QVariantList values;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (m_editSet[size_t(i)]) {
+            names.append(quoted(m_columns[size_t(i)].originName));
+            values.append(m_editValues.at(i));
+        }
+    }
+    const Edition edit = m_edit;
+    m_connexion->AvantEcriture();
+    sqlite3* db = m_connexion->Handle();
+    if (edit == Edition::Ajout) {
+        QString sql;
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_baseTable));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i)
+                marks.append(QStringLiteral("?"));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(quoted(m_baseTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+        }
+        InstructionSqlite insert(db, sql);
+        insert.Lier(values);
+        insert.Avancer();
+        const int64_t rowid = sqlite3_last_insert_rowid(db);
+        CancelUpdate();
+        const int row = m_rowCount++;
+        m_deleted.push_back(false);
+        m_changedRows.insert(row, QVector<QVariant>(m_storedColumns));
+        ++m_liveRows;
+        m_position = row;
+        refreshRow(row, rowid);
+    } else {
+        const int row = currentRow();
+        const int64_t rowid = storedValue(row, m_rowidColumn).toLongLong();
+        if (!names.isEmpty()) {
+            QStringList sets;
+            for (const QString& n : names)
+                sets.append(n + QStringLiteral(" = ?"));
+            InstructionSqlite update(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                             .arg(quoted(m_baseTable), sets.join(QStringLiteral(", "))));
+            values.append(QVariant(qlonglong(rowid)));
+            update.Lier(values);
+            update.Avancer();
+        }
+        CancelUpdate();
+        refreshRow(row, rowid);
+    }
+}
+
+void Recordset::refreshRow(int row, int64_t rowid)
+{
+    // Reads the row back so that defaults, the new counter and the stored forms show.
+    QVector<QVariant> values(m_storedColumns);
+    if (!m_changedRows.contains(row)) {
+        for (int i = 0; i < m_storedColumns; ++i)
+            values[i] = storedValue(row, i);
+    } else {
+        values = m_changedRows.value(row);
+    }
+    QStringList names;
+    std::vector<int> positions;
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (m_columns[size_t(i)].originTable.compare(m_baseTable, Qt::CaseInsensitive) == 0) {
+            names.append(quoted(m_columns[size_t(i)].originName));
+            positions.push_back(i);
+        }
+    }
+    names.append(QStringLiteral("rowid"));
+    InstructionSqlite select(m_connexion->Handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                                        .arg(names.join(QStringLiteral(", ")), quoted(m_baseTable)));
+    select.Lier(1, QVariant(qlonglong(rowid)));
+    if (select.Avancer()) {
+        for (size_t k = 0; k < positions.size(); ++k)
+            values[positions[k]] = statementValue(select.Handle(), int(k), m_columns[size_t(positions[k])].type);
+    }
+    values[m_rowidColumn] = QVariant(qlonglong(rowid));
+    m_changedRows.insert(row, values);
+}
+
+void Recordset::Delete()
+{
+    requireUpdatable();
+    const int row = currentRow();
+    CancelUpdate();
+    const int64_t rowid = storedValue(row, m_rowidColumn).toLongLong();
+    m_connexion->AvantEcriture();
+    InstructionSqlite remove(m_connexion->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_baseTable)));
+    remove.Lier(1, QVariant(qlonglong(rowid)));
+    remove.Avancer();
+    m_deleted[size_t(m_position)] = true;
+    --m_liveRows;
+}
+
+// ---- Searching
+
+bool Recordset::Find(const QString& criterion, int skipRecords)
+{
+    if (!m_open)
+        throw notOpen();
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*\\[?([^\\]<>=!\\s]+)\\]?\\s*(<>|<=|>=|=|<|>|\\bLIKE\\b)\\s*(.*?)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = form.match(criterion);
+    if (!m.hasMatch())
+        throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
+    const int column = columnOrThrow(m.captured(1));
+    const QString op = m.captured(2).toUpper();
+    QString literal = m.captured(3);
+
+    enum { Nombre, Texte, Date } kind = Nombre;
+    QVariant wanted;
+    if (literal.size() >= 2 && literal.startsWith(QLatin1Char('\'')) && literal.endsWith(QLatin1Char('\''))) {
+        kind = Texte;
+        wanted = literal.mid(1, literal.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    } else if (literal.size() >= 2 && literal.startsWith(QLatin1Char('#')) && literal.endsWith(QLatin1Char('#'))) {
+        kind = Date;
+        const QString d = literal.mid(1, literal.size() - 2);
+        QDateTime dt = LiaisonSqlite::DateDepuisTexte(d);
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(d, QStringLiteral("M/d/yyyy")), QTime(0, 0));
+        wanted = dt;
+    } else {
+        bool ok = false;
+        wanted = literal.toDouble(&ok);
+        if (!ok)
+            throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
+    }
+
+    saveEdit();
+    requireStored();
+    int p = std::max(0, m_position) + skipRecords;
+    for (; p < m_rowCount; ++p) {
+        if (m_deleted[size_t(p)])
+            continue;
+        const QVariant v = storedValue(p, column);
+        if (Basic::IsNull(v))
+            continue;
+        int comparison = 0;
+        if (op == QLatin1String("LIKE")) {
+            QString pattern = wanted.toString();
+            pattern.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
+            if (TexteAccess::Semblable(Basic::CStr(v), pattern))
+                break;
+            continue;
+        }
+        if (kind == Texte)
+            comparison = TexteAccess::Comparer(Basic::CStr(v), wanted.toString());
+        else if (kind == Date)
+            comparison = v.toDateTime() < wanted.toDateTime() ? -1 : (v.toDateTime() > wanted.toDateTime() ? 1 : 0);
+        else {
+            double a = 0;
+            try {
+                a = Basic::CDbl(v);
+            } catch (const Erreur&) {
+                continue;
+            }
+            const double b = wanted.toDouble();
+            comparison = a < b ? -1 : (a > b ? 1 : 0);
+        }
+        const bool match = (op == QLatin1String("=") && comparison == 0) || (op == QLatin1String("<>") && comparison != 0)
+                           || (op == QLatin1String("<") && comparison < 0) || (op == QLatin1String(">") && comparison > 0)
+                           || (op == QLatin1String("<=") && comparison <= 0) || (op == QLatin1String(">=") && comparison >= 0);
+        if (match)
+            break;
+    }
+    m_position = p;
+    return p < m_rowCount;
+}

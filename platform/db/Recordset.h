@@ -1,0 +1,164 @@
+#pragma once
+
+#include "platform/db/StockageLignes.h"
+#include "platform/db/TypeChamp.h"
+
+#include <QAnyStringView>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+class InstructionSqlite;
+
+class Connexion;
+
+// The rows of one query. A read-only set is read from SQLite as it is walked; the first call
+// that needs the whole set (the count, a move back, a search) and every write made on the
+// connection meanwhile read the rest at once, so that writes made while walking a set never
+// disturb the walk and the count is exact. A set opened for update is read whole at the open.
+// Fields are found by name without regard to case; a Null is an invalid QVariant, apart from an
+// empty text. Opened for update, a set over one table can change, add and delete its rows;
+// values written are converted to the column's type as the original engine converted them.
+class Recordset
+{
+public:
+    enum Mode { LectureSeule, MiseAJour };
+
+    // Write access to one field: rs["NomPage"] = "Accueil"; QVariant v = rs["NomPage"];
+    class Champ
+    {
+    public:
+        operator QVariant() const { return m_rs->Field(m_name); }
+        QVariant Value() const { return m_rs->Field(m_name); }
+        Champ& operator=(const QVariant& value)
+        {
+            m_rs->SetField(m_name, value);
+            return *this;
+        }
+
+    private:
+        friend class Recordset;
+        Champ(Recordset* rs, QAnyStringView name) : m_rs(rs), m_name(name) {}
+        Recordset* m_rs;
+        QAnyStringView m_name;
+    };
+
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // The source is an Access SQL text or a table name.
+    void Open(const QString& source, Connexion* connexion, Mode mode = LectureSeule,
+              const QVariantList& parameters = {});
+    void Close();
+    bool IsOpen() const { return m_open; }
+
+    // An empty set is at both ends at once.
+    bool Eof() const { return m_position >= m_rowCount || m_liveRows == 0; }
+    bool Bof() const { return m_position < 0 || m_liveRows == 0; }
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    int RecordCount();
+
+    int FieldCount() const { return int(m_columns.size()); }
+    QString FieldName(int index) const;
+    TypeChamp FieldType(int index) const;
+
+    // Raises Erreur 3265 for a name that is not a column of the set, 3021 with no current row.
+    QVariant Field(QAnyStringView name) const;
+    QVariant Field(int index) const;
+    void SetField(QAnyStringView name, const QVariant& value);
+    Champ operator[](QAnyStringView name) { return Champ(this, name); }
+    QVariant operator[](QAnyStringView name) const { return Field(name); }
+
+    // Writes (open for update only). Field writes on the current row start an edit that
+    // Update saves; moving to another row saves it too, as the original engine did.
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    bool EditInProgress() const { return m_edit != Edition::Aucune; }
+
+    // Reads every row still to come now; the connection calls it before any write.
+    void LireTout();
+
+    // Searches forward from the current row (after skipping rows) for the first row that meets a
+    // criterion "Column op value" (op: = <> < > <= >= LIKE; value: number, 'text' or #date#).
+    // Leaves the set on that row and returns true, or at EOF and returns false.
+    bool Find(const QString& criterion, int skipRecords = 0);
+
+private:
+    struct Colonne {
+        QString name;          // the name the set shows (qualified when two columns share it)
+        QString originName;    // the column in its table
+        QString originTable;
+        TypeChamp type = TypeChamp::Inconnu;
+        int length = 0;
+        bool counter = false;
+    };
+    enum class Edition { Aucune, Modification, Ajout };
+
+    void readColumns(void* stmt);
+    void buildNameIndex();
+    int findColumn(QAnyStringView name) const;
+    int columnOrThrow(QAnyStringView name) const;
+    int currentRow() const;
+    QVariant storedValue(int row, int column) const;
+    QVariant cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const;
+    void saveEdit();
+    void refreshRow(int row, int64_t rowid);
+    void requireUpdatable() const;
+    QVariant convertForColumn(const QVariant& value, const Colonne& column) const;
+
+    void requireStored();
+    void rowsStored();
+
+    Connexion* m_connexion = nullptr;
+    QString m_sql;             // the SQLite text, to read the set whole when needed
+    QVariantList m_parameters;
+    std::unique_ptr<InstructionSqlite> m_stream; // while rows are read as the set is walked
+    bool m_stored = false;     // every row is in m_rows
+    Mode m_mode = LectureSeule;
+    bool m_open = false;
+    QString m_baseTable;       // the table that writes go to
+    int m_rowidColumn = -1;    // position of the hidden row id in the stored rows
+
+    std::vector<Colonne> m_columns;
+    int m_storedColumns = 0;   // columns per stored row (the visible ones plus the row id)
+    StockageLignes m_rows;     // as read at the open
+    int m_rowCount = 0;        // rows read plus rows added; a row's position is its number
+    QHash<int, QVector<QVariant>> m_changedRows; // rows rewritten or added since the open
+    std::vector<bool> m_deleted;
+    int m_liveRows = 0;
+    int m_position = -1;
+
+    struct EntreeNom {
+        uint32_t hash;
+        int column;
+    };
+    std::vector<EntreeNom> m_nameIndex; // open addressing, on the case-folded name
+    std::vector<QString> m_indexKeys;   // the folded name of each slot
+
+    // Names come mostly from literals of the code, the same few again for each row: a lookup
+    // of the same bytes at the same address skips the folding (the bytes are compared, so a
+    // reused address holding another name is not mistaken for it).
+    struct NomRecent {
+        const void* data = nullptr;
+        qsizetype size = 0;
+        int column = -1;
+        char bytes[32];
+    };
+    mutable NomRecent m_recent[16];
+
+    Edition m_edit = Edition::Aucune;
+    QVector<QVariant> m_editValues;
+    std::vector<bool> m_editSet;
+};

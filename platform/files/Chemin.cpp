@@ -1,0 +1,130 @@
+#include "platform/files/Chemin.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+
+namespace Chemin {
+
+bool EstSeparateur(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+bool ContientSeparateur(const QString& texte)
+{
+    return std::any_of(texte.cbegin(), texte.cend(), EstSeparateur);
+}
+
+QString Normaliser(const QString& chemin)
+{
+    QString result = chemin;
+    result.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return result;
+}
+
+QString Joindre(const QString& dossier, const QString& nom)
+{
+    if (dossier.isEmpty())
+        return Normaliser(nom);
+    if (nom.isEmpty())
+        return Normaliser(dossier);
+    QString left = Normaliser(dossier);
+    while (left.size() > 1 && left.endsWith(QLatin1Char('/')))
+        left.chop(1);
+    qsizetype start = 0;
+    const QString right = Normaliser(nom);
+    while (start < right.size() && right.at(start) == QLatin1Char('/'))
+        ++start;
+    if (left.endsWith(QLatin1Char('/')))
+        return left + right.mid(start);
+    return left + QLatin1Char('/') + right.mid(start);
+}
+
+QString Joindre(const QString& dossier, const QString& nom1, const QString& nom2)
+{
+    return Joindre(Joindre(dossier, nom1), nom2);
+}
+
+namespace {
+
+qsizetype lastSeparator(const QString& chemin)
+{
+    return std::max(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+}
+
+} // namespace
+
+QString NomFichier(const QString& chemin)
+{
+    return chemin.mid(lastSeparator(chemin) + 1);
+}
+
+QString Extension(const QString& chemin)
+{
+    const QString nom = NomFichier(chemin);
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? QString() : nom.mid(point + 1);
+}
+
+QString NomSansExtension(const QString& chemin)
+{
+    const QString nom = NomFichier(chemin);
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? nom : nom.left(point);
+}
+
+QString Dossier(const QString& chemin)
+{
+    const qsizetype separator = lastSeparator(chemin);
+    if (separator < 0)
+        return QString();
+    if (separator == 0)
+        return QStringLiteral("/");
+    return Normaliser(chemin.left(separator));
+}
+
+namespace {
+
+// The entry of `dossier` named `nom`: the exact name when it exists, else the first entry (in
+// name order) that differs only by case, else an empty text.
+QString entryIgnoringCase(const QString& dossier, const QString& nom)
+{
+    if (QFileInfo::exists(Joindre(dossier, nom)))
+        return nom;
+    const QStringList entries = QDir(dossier).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(nom, Qt::CaseInsensitive) == 0)
+            return entry;
+    return QString();
+}
+
+} // namespace
+
+QString Resoudre(const QString& base, const QString& relatif)
+{
+    QString chemin = base.isEmpty() ? QString() : Normaliser(base);
+    bool existe = chemin.isEmpty() || QFileInfo(chemin).isDir();
+    const QStringList noms = Normaliser(relatif).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& nom : noms) {
+        if (nom == QLatin1String("."))
+            continue;
+        if (nom == QLatin1String("..") || !existe) {
+            chemin = Joindre(chemin, nom);
+            continue;
+        }
+        const QString trouve = entryIgnoringCase(chemin.isEmpty() ? QStringLiteral(".") : chemin, nom);
+        if (trouve.isEmpty()) {
+            existe = false;
+            chemin = Joindre(chemin, nom);
+        } else {
+            chemin = Joindre(chemin, trouve);
+            existe = QFileInfo(chemin).isDir();
+        }
+    }
+    return chemin;
+}
+
+} // namespace Chemin

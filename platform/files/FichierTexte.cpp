@@ -1,0 +1,130 @@
+#include "platform/files/FichierTexte.h"
+#include "platform/base/Erreur.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F; the undefined ones keep their own value.
+constexpr char16_t kHighControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+Erreur accessError(const QString& chemin)
+{
+    return Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(chemin));
+}
+
+// 76 when the folder is missing, 53 when only the file is.
+Erreur missingError(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.absoluteDir().exists())
+        return Erreur::Standard(Erreur::CheminIntrouvable, chemin);
+    return Erreur::Standard(Erreur::FichierIntrouvable, chemin);
+}
+
+} // namespace
+
+QString FichierTexte::Decoder(const QByteArray& octets)
+{
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar* out = texte.data();
+    for (const char c : octets) {
+        const auto byte = static_cast<unsigned char>(c);
+        *out++ = (byte >= 0x80 && byte < 0xA0) ? QChar(kHighControls[byte - 0x80]) : QChar(byte);
+    }
+    return texte;
+}
+
+QByteArray FichierTexte::Encoder(const QString& texte)
+{
+    QByteArray octets;
+    octets.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const char16_t c = texte.at(i).unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            octets.append(static_cast<char>(c));
+            continue;
+        }
+        const auto found = std::find(std::begin(kHighControls), std::end(kHighControls), c);
+        if (found != std::end(kHighControls)) {
+            octets.append(static_cast<char>(0x80 + (found - std::begin(kHighControls))));
+            continue;
+        }
+        // One '?' per character, a surrogate pair being one character.
+        if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate())
+            ++i;
+        octets.append('?');
+    }
+    return octets;
+}
+
+QStringList FichierTexte::Lignes(const QString& texte)
+{
+    QStringList lignes;
+    qsizetype start = 0;
+    const qsizetype size = texte.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = texte.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lignes.append(texte.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < size && texte.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lignes.append(texte.mid(start));
+    return lignes;
+}
+
+QByteArray FichierTexte::LireOctets(const QString& chemin)
+{
+    QFile file(chemin);
+    if (!file.exists())
+        throw missingError(chemin);
+    if (QFileInfo(chemin).isDir() || !file.open(QIODevice::ReadOnly))
+        throw accessError(chemin);
+    return file.readAll();
+}
+
+QString FichierTexte::Lire(const QString& chemin)
+{
+    return Decoder(LireOctets(chemin));
+}
+
+QStringList FichierTexte::LireLignes(const QString& chemin)
+{
+    return Lignes(Lire(chemin));
+}
+
+void FichierTexte::EcrireOctets(const QString& chemin, const QByteArray& octets, Acces acces)
+{
+    const QFileInfo info(chemin);
+    if (!info.absoluteDir().exists())
+        throw Erreur::Standard(Erreur::CheminIntrouvable, chemin);
+    // A read-only file stays as it is, although the folder would let it be replaced.
+    if (info.isDir() || (info.exists() && !info.isWritable()))
+        throw accessError(chemin);
+    QSaveFile file(chemin);
+    if (!file.open(QIODevice::WriteOnly))
+        throw accessError(chemin);
+    // Narrowed before anything is written, so the content is never readable by others.
+    if (acces == Acces::Prive && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw accessError(chemin);
+    if (file.write(octets) != octets.size() || !file.commit())
+        throw accessError(chemin);
+}
+
+void FichierTexte::Ecrire(const QString& chemin, const QString& texte, Acces acces)
+{
+    EcrireOctets(chemin, Encoder(texte), acces);
+}

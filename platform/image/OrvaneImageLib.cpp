@@ -1,0 +1,278 @@
+#include "platform/image/OrvaneImageLib.h"
+
+#include "platform/files/Chemin.h"
+#include "platform/base/Erreur.h"
+#include "platform/image/ImageGraphicsMagick.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace OrvaneImageLib {
+
+namespace {
+
+constexpr int QualiteJpeg = 90;
+
+struct ImageLue
+{
+    QImage image;
+    QByteArray format; // the format the bytes were decoded as
+};
+
+QByteArray formatDuType(int32_t type)
+{
+    switch (type) {
+    case TypeGif:
+        return "gif";
+    case TypeJpeg:
+        return "jpeg";
+    case TypePng:
+        return "png";
+    default:
+        return {};
+    }
+}
+
+Erreur erreurAcces(const QString& chemin)
+{
+    return Erreur(ErreurAccesFichier, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(chemin));
+}
+
+Erreur erreurImage(const QString& chemin)
+{
+    return Erreur(ErreurImageIncorrecte, QStringLiteral("Image incorrecte : %1").arg(chemin));
+}
+
+bool dossierExiste(const QString& chemin)
+{
+    return QFileInfo(chemin).absoluteDir().exists();
+}
+
+QImage lireAvecQt(QFile& fichier, const QByteArray& format, QByteArray& formatLu)
+{
+    fichier.seek(0);
+    QImageReader lecteur(&fichier, format);
+    lecteur.setAutoDetectImageFormat(format.isEmpty());
+    // Asked before reading: the reader forgets what it detected once it has read.
+    const QByteArray detecte = lecteur.format();
+    QImage image;
+    if (!lecteur.read(&image))
+        return {};
+    formatLu = detecte;
+    return image;
+}
+
+// The decoder of the type first; then the one the bytes name (a ".jpg" that is really a PNG);
+// then GraphicsMagick for what Qt cannot read (TIFF, PCX, ...).
+ImageLue lire(const QString& chemin, int32_t type)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        throw dossierExiste(chemin) ? Erreur::Standard(Erreur::FichierIntrouvable, chemin) : Erreur::Standard(Erreur::CheminIntrouvable, chemin);
+    QFile fichier(chemin);
+    if (!info.isFile() || !fichier.open(QIODevice::ReadOnly))
+        throw erreurAcces(chemin);
+
+    ImageLue lue;
+    const QByteArray attendu = formatDuType(type);
+    if (!attendu.isEmpty())
+        lue.image = lireAvecQt(fichier, attendu, lue.format);
+    if (lue.image.isNull())
+        lue.image = lireAvecQt(fichier, {}, lue.format);
+    if (lue.image.isNull())
+        lue.image = ImageGraphicsMagick::Lire(chemin, &lue.format);
+    if (lue.image.isNull())
+        throw erreurImage(chemin);
+    return lue;
+}
+
+bool qtSaitEcrire(const QByteArray& format)
+{
+    return QImageWriter::supportedImageFormats().contains(format);
+}
+
+bool saitEcrire(const QByteArray& format)
+{
+    return qtSaitEcrire(format) || ImageGraphicsMagick::PeutEcrire(format);
+}
+
+QByteArray formatEcriture(int32_t type, const QString& chemin, const QByteArray& formatSource)
+{
+    const QByteArray duType = formatDuType(type);
+    if (!duType.isEmpty())
+        return duType;
+    QByteArray extension = Chemin::Extension(chemin).toLower().toLatin1();
+    if (extension == "jpg")
+        extension = "jpeg";
+    else if (extension == "tif")
+        extension = "tiff";
+    if (saitEcrire(extension))
+        return extension;
+    if (saitEcrire(formatSource))
+        return formatSource;
+    throw Erreur(Erreur::ArgumentIncorrect,
+                 QStringLiteral("Type d'image inconnu pour l'enregistrement : %1").arg(chemin));
+}
+
+QImage surFondBlanc(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage fond(image.size(), QImage::Format_RGB32);
+    fond.fill(Qt::white);
+    QPainter peintre(&fond);
+    peintre.drawImage(0, 0, image);
+    return fond;
+}
+
+bool estComposante(int32_t valeur)
+{
+    return valeur >= 0 && valeur <= 255;
+}
+
+// Pixels of the colour become fully transparent, whatever alpha they had.
+QImage avecTransparence(const QImage& image, QRgb couleur)
+{
+    QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb cle = couleur & RGB_MASK;
+    for (int y = 0; y < resultat.height(); ++y) {
+        auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        for (int x = 0; x < resultat.width(); ++x) {
+            if ((ligne[x] & RGB_MASK) == cle)
+                ligne[x] = cle; // alpha 0
+        }
+    }
+    return resultat;
+}
+
+struct OptionsEcriture
+{
+    bool entrelace = false;
+    bool tramage = false;
+    std::optional<QRgb> transparente;
+};
+
+QByteArray encoder(const QImage& picture, const QByteArray& format, const OptionsEcriture& options)
+{
+    // JPEG keeps the transparent colour as a colour.
+    const bool jpeg = format == "jpeg" || format == "jpg";
+    const QImage image = options.transparente && !jpeg ? avecTransparence(picture, *options.transparente) : picture;
+    if (format == "gif" || !qtSaitEcrire(format))
+        return ImageGraphicsMagick::Encoder(image, format, options.entrelace, options.tramage);
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    tampon.open(QIODevice::WriteOnly);
+    QImageWriter ecrivain(&tampon, format);
+    if (jpeg) {
+        ecrivain.setQuality(QualiteJpeg);
+        ecrivain.setProgressiveScanWrite(options.entrelace);
+    }
+    if (!ecrivain.write(jpeg ? surFondBlanc(image) : image))
+        return {};
+    return octets;
+}
+
+// Encoded whole in memory first, then replaces the file in one step: a failure leaves the
+// former file as it was (which also lets a file be rewritten from itself).
+void ecrire(const QImage& image, const QString& chemin, int32_t type, const OptionsEcriture& options,
+            const QByteArray& formatSource = {})
+{
+    if (!dossierExiste(chemin))
+        throw Erreur::Standard(Erreur::CheminIntrouvable, chemin);
+    const QByteArray format = formatEcriture(type, chemin, formatSource);
+    const QByteArray octets = encoder(image, format, options);
+    if (octets.isEmpty())
+        throw erreurAcces(chemin);
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
+        throw erreurAcces(chemin);
+}
+
+int dimension(double valeur)
+{
+    const double arrondi = std::round(valeur);
+    if (arrondi > std::numeric_limits<int>::max())
+        throw Erreur::Standard(Erreur::Depassement);
+    return std::max(1, int(arrondi));
+}
+
+QImage redimensionner(const QImage& image, const QSize& taille)
+{
+    if (image.size() == taille)
+        return image;
+    QImage resultat = image.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (resultat.isNull())
+        throw Erreur(7, QStringLiteral("Mémoire insuffisante"));
+    return resultat;
+}
+
+} // namespace
+
+void OvxRedimFromFile(const QString& source, const QString& destination, int32_t typeSource,
+                      int32_t typeDestination, int32_t pourcentage)
+{
+    if (pourcentage <= 0)
+        throw Erreur::Standard(Erreur::ArgumentIncorrect);
+    const ImageLue lue = lire(source, typeSource);
+    const double facteur = pourcentage / 100.0;
+    const QSize taille(dimension(lue.image.width() * facteur), dimension(lue.image.height() * facteur));
+    ecrire(redimensionner(lue.image, taille), destination, typeDestination, {}, lue.format);
+}
+
+void OvxAllInWonderPlus(const QString& source, int32_t typeSource, const QString& destination,
+                        int32_t typeDestination, int32_t largeur, int32_t hauteur)
+{
+    if (largeur <= 0 || hauteur <= 0)
+        throw Erreur::Standard(Erreur::ArgumentIncorrect);
+    const ImageLue lue = lire(source, typeSource);
+    ecrire(redimensionner(lue.image, QSize(largeur, hauteur)), destination, typeDestination, {}, lue.format);
+}
+
+void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, int32_t /*profondeur*/)
+{
+    const QImage fichier = lire(chemin, type).image;
+    if (picture.isNull()) {
+        picture = fichier.convertToFormat(fichier.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                    : QImage::Format_RGB32);
+        return;
+    }
+    // QPainter cannot draw on palette or one-bit pictures.
+    if (picture.depth() < 16)
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&picture);
+    peintre.drawImage(0, 0, fichier);
+}
+
+void OvxSaveImage(const QImage& picture, const QString& chemin, int32_t type, int32_t entrelace,
+                  int32_t tramage, int32_t rouge, int32_t vert, int32_t bleu)
+{
+    if (picture.isNull())
+        throw Erreur::Standard(Erreur::ArgumentIncorrect);
+    OptionsEcriture options{entrelace != 0, tramage != 0, std::nullopt};
+    if (estComposante(rouge) && estComposante(vert) && estComposante(bleu))
+        options.transparente = qRgb(rouge, vert, bleu);
+    ecrire(picture, chemin, type, options);
+}
+
+void OvxRedim(QImage& destination, const QImage& source)
+{
+    if (destination.isNull() || source.isNull())
+        return;
+    destination = source.scaled(destination.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void OvxRedim2(QImage& destination, const QImage& source)
+{
+    OvxRedim(destination, source);
+}
+
+} // namespace OrvaneImageLib

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/messages/MessageService.h"
+
+// The studio's messages and choosers: Qt's standard dialogs, modal over the active window,
+// with the French captions of the buttons.
+class MessageBoxService : public MessageService
+{
+public:
+    int MsgBox(const QString& texte, int style = vbOKOnly, const QString& titre = QString()) override;
+    QString ChoisirFichierOuvrir(const QString& legende, const QString& filtre, const QString& dossier) override;
+    QString ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin) override;
+    QString ChoisirDossier(const QString& legende, const QString& dossier) override;
+    int32_t ChoisirCouleur(int32_t couleur) override;
+    QString InputBox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString()) override;
+};

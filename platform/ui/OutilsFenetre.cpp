@@ -1,0 +1,20 @@
+#include "platform/ui/OutilsFenetre.h"
+
+#include <QToolButton>
+
+namespace OutilsFenetre {
+
+QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent)
+{
+    auto* bouton = new QToolButton(parent);
+    bouton->setObjectName(QString::fromLatin1(nom));
+    bouton->setIcon(parent->style()->standardIcon(image));
+    bouton->setIconSize(QSize(22, 22));
+    bouton->setFixedSize(30, 30);
+    bouton->setCursor(Qt::PointingHandCursor);
+    bouton->setToolTip(bulle);
+    bouton->setAccessibleName(bulle);
+    return bouton;
+}
+
+} // namespace OutilsFenetre

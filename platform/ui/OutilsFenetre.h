@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/base/Erreur.h"
+#include "platform/messages/MessageService.h"
+
+#include <QStyle>
+
+class QToolButton;
+class QWidget;
+
+// What the style windows share: their picture buttons and how a command started from them
+// reports an error.
+namespace OutilsFenetre {
+
+// A square tool button showing one of the style's standard pictures, with its tooltip.
+QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent);
+
+// Runs a command of the window. A database or file error must not go through the event loop:
+// the user reads it and the window stays usable.
+template<typename Action>
+void Executer(Action action)
+{
+    try {
+        action();
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+    }
+}
+
+} // namespace OutilsFenetre

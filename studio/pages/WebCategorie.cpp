@@ -1,0 +1,371 @@
+#include "studio/pages/WebCategorie.h"
+
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "studio/pages/EditeurCategorie.h"
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/db/Recordset.h"
+#include "studio/site/WebSite.h"
+#include "studio/pages/webpage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+QString texte(const Recordset& rs, const char* colonne, const QString& siNull = QString())
+{
+    const QVariant v = rs.Field(colonne);
+    return v.isNull() ? siNull : v.toString();
+}
+
+int32_t entier(const Recordset& rs, const char* colonne, int32_t siNull)
+{
+    const QVariant v = rs.Field(colonne);
+    return v.isNull() ? siNull : v.toInt();
+}
+
+bool booleen(const Recordset& rs, const char* colonne, bool siNull)
+{
+    const QVariant v = rs.Field(colonne);
+    return v.isNull() ? siNull : v.toBool();
+}
+
+// The part of a path from its last "." to its end, the dot included; empty without a dot.
+QString extensionAvecPoint(const QString& chemin)
+{
+    const QString nom = Chemin::NomFichier(chemin);
+    const qsizetype point = nom.lastIndexOf(u'.');
+    return point < 0 ? QString() : nom.mid(point);
+}
+
+QString dossierDonnees()
+{
+    return FichiersTemporairesObjet::DossierDonnees(QString());
+}
+
+bool fichierExiste(const QString& chemin)
+{
+    return !chemin.isEmpty() && QFileInfo(Chemin::Normaliser(chemin)).isFile();
+}
+
+// Copies over an existing file, read-only or not.
+bool copierEcrasant(const QString& source, const QString& cible)
+{
+    const QString depuis = Chemin::Normaliser(source);
+    if (QFileInfo(depuis).absoluteFilePath() == QFileInfo(cible).absoluteFilePath())
+        return true;
+    if (QFileInfo::exists(cible)) {
+        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
+        QFile::remove(cible);
+    }
+    return QFile::copy(depuis, cible);
+}
+
+void supprimerFichier(const QString& chemin)
+{
+    if (!QFileInfo(chemin).isFile())
+        return;
+    QFile::setPermissions(chemin, QFile::permissions(chemin) | QFile::WriteOwner);
+    QFile::remove(chemin);
+}
+
+// Saving goes on past a failed step, as the category's other settings are still worth keeping.
+template <typename Etape>
+void sansEchec(Etape etape)
+{
+    try {
+        etape();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+int32_t WebCategorie::Initialiser(Connexion* connexion, bool display)
+{
+    ConCategorie = connexion;
+    TypeCategorie.clear();
+    AutreBoutonCategorie.clear();
+    AutreBoutonCategorieSel.clear();
+    StyleTexteAccesCategorie = 0;
+    StyleInputBoutonCategorie = 0;
+    ControleAccesCategorie = false;
+    CouleurFondAccesCategorie = 16777215;
+    TypeObjet.clear();
+    numobjet = -1;
+    MenuSiteCategorie = true;
+    ExportBouton = true;
+    urltarget = false;
+
+    // The highest position, not the count: after a deletion the count would repeat a place.
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Max(positioncategorie) AS MaxPos FROM Categorie WHERE LibelleCategorie <> ?"),
+                ConCategorie, Recordset::LectureSeule, {QStringLiteral("Autres pages")});
+        positioncategorie = rs.Eof() ? 1 : entier(rs, "MaxPos", 0) + 1;
+    }
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Max([Categorie].[NumCategorie]) AS MaxNum FROM Categorie"), ConCategorie);
+        NumCategorie = rs.Eof() ? 1 : entier(rs, "MaxNum", 0) + 1;
+    }
+    // Pages follow their category by label: two categories must never share one, even before
+    // the first one is named.
+    Libellecategorie = libelleNouveauLibre();
+
+    Recordset rs;
+    rs.Open(QStringLiteral("Categorie"), ConCategorie, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["Libellecategorie"] = Libellecategorie;
+    rs["NumCategorie"] = NumCategorie;
+    rs["TypeCategorie"] = TypeCategorie;
+    rs["AutreBoutonCategorie"] = AutreBoutonCategorie;
+    rs["AutreBoutonCategorieSel"] = AutreBoutonCategorieSel;
+    rs["StyleTexteAccesCategorie"] = StyleTexteAccesCategorie;
+    rs["StyleInputBoutonCategorie"] = StyleInputBoutonCategorie;
+    rs["ControleAccesCategorie"] = ControleAccesCategorie;
+    rs["CouleurFondAccesCategorie"] = CouleurFondAccesCategorie;
+    rs["TypeObjet"] = TypeObjet;
+    rs["positioncategorie"] = positioncategorie;
+    rs["MenuSiteCategorie"] = MenuSiteCategorie;
+    rs["numobjet"] = numobjet;
+    rs["urltarget"] = false;
+    rs.Update();
+    rs.Close();
+
+    if (display)
+        AfficherProprietes(false, connexion);
+    return Modif ? -1 : NumCategorie;
+}
+
+QString WebCategorie::libelleNouveauLibre() const
+{
+    QSet<QString> pris;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT LibelleCategorie FROM Categorie"), ConCategorie);
+    for (; !rs.Eof(); rs.MoveNext())
+        pris.insert(texte(rs, "LibelleCategorie").toLower());
+    QString libelle = LibelleNouveau;
+    for (int n = 2; pris.contains(libelle.toLower()); ++n)
+        libelle = LibelleNouveau + u'_' + QString::number(n);
+    return libelle;
+}
+
+void WebCategorie::Ouvrir(int32_t numCategorie, Connexion* connexion, bool display)
+{
+    ConCategorie = connexion;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Categorie where numCategorie = ?"), ConCategorie,
+            Recordset::LectureSeule, {numCategorie});
+    if (!rs.Eof()) {
+        AutreBoutonCategorie = texte(rs, "AutreBoutonCategorie");
+        AutreBoutonCategorieSel = texte(rs, "AutreBoutonCategorieSel");
+        TypeCategorie = texte(rs, "TypeCategorie");
+        ControleAccesCategorie = rs.Field("ControleAccesCategorie").toBool();
+        CouleurFondAccesCategorie = entier(rs, "CouleurFondAccesCategorie", 16777215);
+        Libellecategorie = texte(rs, "Libellecategorie");
+        NumCategorie = rs.Field("NumCategorie").toInt();
+        positioncategorie = rs.Field("positioncategorie").toInt();
+        StyleInputBoutonCategorie = entier(rs, "StyleInputBoutonCategorie", 0);
+        StyleTexteAccesCategorie = entier(rs, "StyleTexteAccesCategorie", 0);
+        TypeObjet = texte(rs, "TypeObjet");
+        numobjet = entier(rs, "numobjet", -1);
+        MenuSiteCategorie = booleen(rs, "MenuSiteCategorie", true);
+        ExportBouton = booleen(rs, "ExportBouton", true);
+        imghautmenu = texte(rs, "imghautmenu");
+        imgbasmenu = texte(rs, "imgbasmenu");
+        url = texte(rs, "url");
+        urltarget = booleen(rs, "urltarget", true);
+    }
+    rs.Close();
+    if (display)
+        AfficherProprietes(true, connexion);
+}
+
+void WebCategorie::AfficherProprietes(bool modification, Connexion* connexion)
+{
+    // Without a dialog (a run without windows) nothing is shown: as a confirmed dialog.
+    EditeurCategorie* editeur = EditeurCategorie::Courant();
+    Modif = editeur ? editeur->Ouvrir(*this, modification, connexion) : false;
+}
+
+QString WebCategorie::Enregistrer()
+{
+    if (Modif)
+        return QString();
+
+    bool libelleLibre = true;
+    sansEchec([&] {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM Categorie WHERE LibelleCategorie = ? and NumCategorie <> ?"),
+                ConCategorie, Recordset::LectureSeule, {Libellecategorie, NumCategorie});
+        libelleLibre = rs.Eof();
+    });
+
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from categorie where numcategorie = ?"), ConCategorie, Recordset::MiseAJour,
+            {NumCategorie});
+    if (rs.Eof())
+        return QString();
+
+    const QString donnees = dossierDonnees();
+    const QString numero = QString::number(NumCategorie);
+
+    const QString libelleStocke = texte(rs, "Libellecategorie");
+    if (libelleStocke != Libellecategorie) {
+        if (!libelleLibre)
+            return MessageMenuExistant;
+        sansEchec([&] {
+            ConCategorie->Execute(QStringLiteral("Update page set Typepage = ? Where Typepage = ?"),
+                                  {Libellecategorie, libelleStocke});
+        });
+        // The home page follows, or the next confirmation of the menu would make a second one.
+        sansEchec([&] {
+            ConCategorie->Execute(QStringLiteral("Update page set Nompage = ? Where Nompage = ? and Typepage = ?"),
+                                  {u'$' + Libellecategorie, u'$' + libelleStocke, Libellecategorie});
+        });
+        sansEchec([&] {
+            rs["Libellecategorie"] = Libellecategorie;
+            rs["ExportBouton"] = true;
+        });
+    }
+
+    // A changed button picture is copied into donnees under the category's own name.
+    auto enregistrerBouton = [&](QString& membre, const char* colonne, const QString& suffixe) {
+        sansEchec([&] {
+            const QVariant stocke = rs.Field(colonne);
+            const bool change = stocke.isNull() ? !membre.isEmpty() : stocke.toString() != membre;
+            if (!change)
+                return;
+            if (fichierExiste(membre)) {
+                const QString nom = QStringLiteral("categ_") + numero + suffixe + extensionAvecPoint(membre);
+                if (!copierEcrasant(membre, Chemin::Joindre(donnees, nom)))
+                    return;
+                membre = nom;
+            } else {
+                membre.clear();
+            }
+            rs[colonne] = membre;
+        });
+    };
+    enregistrerBouton(AutreBoutonCategorie, "AutreBoutonCategorie", QString());
+    enregistrerBouton(AutreBoutonCategorieSel, "AutreBoutonCategorieSel", QStringLiteral("_sel"));
+
+    // One picture serves both states when only one is given.
+    sansEchec([&] {
+        if (AutreBoutonCategorie.isEmpty() && !AutreBoutonCategorieSel.isEmpty()) {
+            const QString source = Chemin::Joindre(donnees, AutreBoutonCategorieSel);
+            if (QFileInfo(source).isFile())
+                copierEcrasant(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero
+                                                                    + extensionAvecPoint(AutreBoutonCategorieSel)));
+        }
+    });
+    sansEchec([&] {
+        if (AutreBoutonCategorieSel.isEmpty() && !AutreBoutonCategorie.isEmpty()) {
+            const QString source = Chemin::Joindre(donnees, AutreBoutonCategorie);
+            if (QFileInfo(source).isFile())
+                copierEcrasant(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
+                                                                    + extensionAvecPoint(AutreBoutonCategorie)));
+        }
+    });
+
+    sansEchec([&] {
+        rs["positioncategorie"] = positioncategorie;
+        rs["MenuSiteCategorie"] = MenuSiteCategorie;
+    });
+    // The page type is chosen when the category is created; it is kept with the rest.
+    sansEchec([&] { rs["TypeCategorie"] = TypeCategorie; });
+    sansEchec([&] {
+        if (ControleAccesCategorie) {
+            rs["CouleurFondAccesCategorie"] = CouleurFondAccesCategorie;
+            rs["StyleInputBoutonCategorie"] = StyleInputBoutonCategorie;
+            rs["StyleTexteAccesCategorie"] = StyleTexteAccesCategorie;
+            rs["TypeObjet"] = TypeObjet;
+            rs["numobjet"] = numobjet;
+            rs["ControleAccesCategorie"] = true;
+        } else {
+            rs["ControleAccesCategorie"] = false;
+        }
+    });
+
+    auto enregistrerImageMenu = [&](const QString& membre, const char* colonne, const QString& prefixe) {
+        sansEchec([&] {
+            if (membre.isEmpty()) {
+                rs[colonne] = QString();
+            } else if (Chemin::ContientSeparateur(membre)) {
+                const QString nom = prefixe + numero + u'.' + Chemin::Extension(membre);
+                if (copierEcrasant(membre, Chemin::Joindre(donnees, nom)))
+                    rs[colonne] = nom;
+            } else {
+                rs[colonne] = membre;
+            }
+        });
+    };
+    enregistrerImageMenu(imghautmenu, "imghautmenu", QStringLiteral("imghm_"));
+    enregistrerImageMenu(imgbasmenu, "imgbasmenu", QStringLiteral("imgbm_"));
+
+    sansEchec([&] {
+        rs["url"] = url;
+        rs["urltarget"] = urltarget;
+    });
+    sansEchec([&] { rs.Update(); });
+    rs.Close();
+    return QString();
+}
+
+QString WebCategorie::Supprimer()
+{
+    // The pages follow the label kept in the row, never one changed in memory since.
+    QString libelle;
+    bool existe = false;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("Select Libellecategorie from categorie WHERE numcategorie = ?"), ConCategorie,
+                Recordset::LectureSeule, {NumCategorie});
+        existe = !rs.Eof();
+        if (existe)
+            libelle = texte(rs, "Libellecategorie");
+    }
+    if (existe && libelle == LibelleAccueil)
+        return MessageAccueilIndelebile;
+
+    // Pages first: a page reads its access setting from its category while it is opened.
+    if (existe && !libelle.isEmpty()) {
+        QList<int32_t> pages;
+        {
+            Recordset rs;
+            rs.Open(QStringLiteral("select NumPage FROM page WHERE TypePage = ?"), ConCategorie,
+                    Recordset::LectureSeule, {libelle});
+            for (; !rs.Eof(); rs.MoveNext())
+                pages.append(rs.Field("NumPage").toInt());
+        }
+        webpage page;
+        for (int32_t numero : pages) {
+            if (page.Ouvrir(numero, ConCategorie, false))
+                page.Supprimer();
+        }
+    }
+    if (existe)
+        ConCategorie->Execute(QStringLiteral("DELETE FROM Categorie WHERE NumCategorie = ?"), {NumCategorie});
+
+    WebSite site;
+    site.Ouvrir(*ConCategorie, false);
+    if (site.TypBouton.isEmpty())
+        return QString();
+    const QString donnees = dossierDonnees();
+    const QString numero = QString::number(NumCategorie);
+    auto extension = [](const QString& bouton) {
+        return bouton.isEmpty() ? QStringLiteral(".jpg") : extensionAvecPoint(bouton);
+    };
+    supprimerFichier(Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
+                                                  + extension(AutreBoutonCategorieSel)));
+    supprimerFichier(Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + extension(AutreBoutonCategorie)));
+    return QString();
+}
+
+void WebCategorie::AnnulerCreation()
+{
+    ConCategorie->Execute(QStringLiteral("DELETE FROM Categorie WHERE NumCategorie = ?"), {NumCategorie});
+}

@@ -1,0 +1,228 @@
+#include "studio/pages/WebMenu.h"
+
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/db/Recordset.h"
+#include "studio/pages/WebCategorie.h"
+#include "studio/site/WebSite.h"
+#include "studio/pages/GestionRubriques.h"
+#include "studio/pages/webpage.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString MessageMenuExistantAjout = QStringLiteral("Menu deja existant");
+
+// The part of a path from its last "." on, dot included; empty without a dot.
+QString extensionAvecPoint(const QString& chemin)
+{
+    const QString nom = Chemin::NomFichier(chemin);
+    const qsizetype point = nom.lastIndexOf(u'.');
+    return point < 0 ? QString() : nom.mid(point);
+}
+
+bool fichierExiste(const QString& chemin)
+{
+    return !chemin.isEmpty() && QFileInfo(Chemin::Normaliser(chemin)).isFile();
+}
+
+void copierEcrasant(const QString& source, const QString& cible)
+{
+    const QString depuis = Chemin::Normaliser(source);
+    if (QFileInfo(depuis).absoluteFilePath() == QFileInfo(cible).absoluteFilePath())
+        return;
+    if (QFileInfo::exists(cible)) {
+        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
+        QFile::remove(cible);
+    }
+    QFile::copy(depuis, cible);
+}
+
+QString nomBouton(int32_t numero, bool selection, const QString& source)
+{
+    return QStringLiteral("categ_") + QString::number(numero) + (selection ? QStringLiteral("_sel") : QString())
+        + extensionAvecPoint(source);
+}
+
+bool libelleExiste(Connexion* connexion, const QString& libelle)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Categorie WHERE LibelleCategorie = ?"), connexion, Recordset::LectureSeule,
+            {libelle});
+    return !rs.Eof();
+}
+
+// The number of the category labelled `libelle`, or -1.
+int32_t numeroCategorie(Connexion* connexion, const QString& libelle)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select NumCategorie from categorie where libellecategorie = ?"), connexion,
+            Recordset::LectureSeule, {libelle});
+    return rs.Eof() ? -1 : rs.Field("NumCategorie").toInt();
+}
+
+void creerPageAccueil(Connexion* connexion, const QString& libelle, bool visibleMenu)
+{
+    webpage page;
+    page.Initialiser(libelle, connexion, false, -1, QStringLiteral("Standard"));
+    page.SpecifiquePage = QStringLiteral("Standard");
+    page.NomPage = u'$' + libelle;
+    page.VisibleMenuPage = visibleMenu;
+    bool bouton = true;
+    page.Enregistrer(bouton);
+}
+
+} // namespace
+
+bool WebMenu::Ouvrir(Connexion* connexion, bool show)
+{
+    ConnectionMenu = connexion;
+    if (!show)
+        return false;
+    GestionRubriques* fenetre = GestionRubriques::Courant();
+    return fenetre && fenetre->Ouvrir(*this);
+}
+
+void WebMenu::Enregistrer(const QString& libelle, int32_t position, bool coche)
+{
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select * from Categorie WHERE LibelleCategorie = ?"), ConnectionMenu,
+                Recordset::MiseAJour, {libelle});
+        if (rs.Eof())
+            return;
+        rs["positioncategorie"] = position;
+        rs["MenuSiteCategorie"] = coche;
+        rs.Update();
+    }
+    Recordset accueil;
+    accueil.Open(QStringLiteral("Select NumPage from page where nompage = ?"), ConnectionMenu,
+                 Recordset::LectureSeule, {u'$' + libelle});
+    const bool existe = !accueil.Eof();
+    accueil.Close();
+    if (!existe)
+        creerPageAccueil(ConnectionMenu, libelle, false);
+}
+
+QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategorie, QString& image, QString& imageSel)
+{
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
+    int32_t numero = 1;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Max([Categorie].[NumCategorie]) AS MaxNum FROM Categorie"), ConnectionMenu);
+        if (!rs.Eof() && !rs.Field("MaxNum").isNull())
+            numero = rs.Field("MaxNum").toInt() + 1;
+    }
+    if (libelleExiste(ConnectionMenu, libelle))
+        return MessageMenuExistantAjout;
+
+    // The highest position plus one: a count would repeat a place left by hidden categories.
+    int32_t position = 1;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Max(positioncategorie) AS MaxPos FROM Categorie"), ConnectionMenu);
+        if (!rs.Eof() && !rs.Field("MaxPos").isNull())
+            position = rs.Field("MaxPos").toInt() + 1;
+    }
+
+    if (fichierExiste(image)) {
+        copierEcrasant(image, Chemin::Joindre(donnees, nomBouton(numero, false, image)));
+        if (imageSel.isEmpty())
+            copierEcrasant(image, Chemin::Joindre(donnees, nomBouton(numero, true, image)));
+        image = nomBouton(numero, false, image);
+    }
+    if (fichierExiste(imageSel)) {
+        copierEcrasant(imageSel, Chemin::Joindre(donnees, nomBouton(numero, true, imageSel)));
+        if (image.isEmpty())
+            copierEcrasant(imageSel, Chemin::Joindre(donnees, nomBouton(numero, false, imageSel)));
+        imageSel = nomBouton(numero, true, imageSel);
+    }
+
+    Recordset rs;
+    rs.Open(QStringLiteral("Categorie"), ConnectionMenu, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["NumCategorie"] = numero;
+    rs["positioncategorie"] = position;
+    rs["Libellecategorie"] = libelle;
+    rs["TypeCategorie"] = typeCategorie;
+    rs["MenuSiteCategorie"] = true;
+    rs["AutreBoutonCategorie"] = image;
+    rs["AutreBoutonCategorieSel"] = imageSel;
+    rs.Update();
+    rs.Close();
+
+    creerPageAccueil(ConnectionMenu, libelle, true);
+    return QString();
+}
+
+QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& ancienLibelle,
+                              const QString& ancienneImage, QString& nouvelleImage,
+                              const QString& ancienneImageSel, QString& nouvelleImageSel)
+{
+    const int32_t numero = numeroCategorie(ConnectionMenu, ancienLibelle);
+    if (numero < 0)
+        return QString();
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
+
+    if (nouveauLibelle != ancienLibelle) {
+        if (libelleExiste(ConnectionMenu, nouveauLibelle))
+            return WebCategorie::MessageMenuExistant;
+        ConnectionMenu->Execute(QStringLiteral("UPDATE Categorie SET LibelleCategorie = ? Where NumCategorie = ?"),
+                                {nouveauLibelle, numero});
+        ConnectionMenu->Execute(QStringLiteral("Update page set Typepage = ? Where Typepage = ?"),
+                                {nouveauLibelle, ancienLibelle});
+        // The home page follows the label, or confirming the menu would make a second one.
+        ConnectionMenu->Execute(QStringLiteral("Update page set Nompage = ? Where Nompage = ? and Typepage = ?"),
+                                {u'$' + nouveauLibelle, u'$' + ancienLibelle, nouveauLibelle});
+    }
+    if (nouvelleImage != ancienneImage) {
+        if (fichierExiste(nouvelleImage)) {
+            const QString nom = nomBouton(numero, false, nouvelleImage);
+            copierEcrasant(nouvelleImage, Chemin::Joindre(donnees, nom));
+            nouvelleImage = nom;
+        }
+        ConnectionMenu->Execute(QStringLiteral("UPDATE Categorie SET Autreboutoncategorie = ? WHERE NumCategorie = ?"),
+                                {nouvelleImage, numero});
+    }
+    if (nouvelleImageSel != ancienneImageSel) {
+        if (fichierExiste(nouvelleImageSel)) {
+            const QString nom = nomBouton(numero, true, nouvelleImageSel);
+            copierEcrasant(nouvelleImageSel, Chemin::Joindre(donnees, nom));
+            nouvelleImageSel = nom;
+        }
+        ConnectionMenu->Execute(
+            QStringLiteral("UPDATE Categorie SET autreboutoncategoriesel = ? WHERE NumCategorie = ?"),
+            {nouvelleImageSel, numero});
+    }
+    return QString();
+}
+
+QString WebMenu::SupprimerMenu(const QString& libelle)
+{
+    const int32_t numero = numeroCategorie(ConnectionMenu, libelle);
+    if (numero < 0)
+        return QString();
+    // The category record does the deletion, so every route refuses the home category alike.
+    WebCategorie categorie;
+    categorie.Ouvrir(numero, ConnectionMenu, false);
+    const QString refus = categorie.Supprimer();
+    if (!refus.isEmpty())
+        return refus;
+
+    WebSite site;
+    site.Ouvrir(*ConnectionMenu, false);
+    if (site.TypBouton.isEmpty())
+        return QString();
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
+    for (const char* suffixe : {".jpg", "_sel.jpg", ".png", "_sel.png"}) {
+        const QString fichier =
+            Chemin::Joindre(donnees, QStringLiteral("categ_") + QString::number(numero) + QLatin1String(suffixe));
+        if (QFileInfo(fichier).isFile())
+            QFile::remove(fichier);
+    }
+    return QString();
+}

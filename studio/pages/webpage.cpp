@@ -1,0 +1,309 @@
+#include "studio/pages/webpage.h"
+
+#include "platform/base/Basic.h"
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/ErreurBase.h"
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/messages/MessageService.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <vector>
+
+namespace {
+
+constexpr int32_t Blanc = 16777215;
+
+// The access of a category's pages: 1 when the category is for members only. Raises Erreur 3021
+// when no category has the label.
+int32_t accesDeCategorie(Connexion* connexion, const QString& libelle, bool sansCategorieVautZero)
+{
+    Recordset categorie;
+    categorie.Open(QStringLiteral("Select * from Categorie where LibelleCategorie = ?"), connexion,
+                   Recordset::LectureSeule, {libelle});
+    if (categorie.Eof() && sansCategorieVautZero)
+        return 0;
+    const QVariant controle = categorie.Field("ControleAccesCategorie");
+    return !Basic::IsNull(controle) && Basic::CBool(controle) ? 1 : 0;
+}
+
+QString texteOu(const QVariant& valeur, const QString& defaut)
+{
+    return Basic::IsNull(valeur) ? defaut : Basic::CStr(valeur);
+}
+
+int32_t nombreOu(const QVariant& valeur, int32_t defaut)
+{
+    return Basic::IsNull(valeur) ? defaut : Basic::CLng(valeur);
+}
+
+bool ouiNonOu(const QVariant& valeur, bool defaut)
+{
+    return Basic::IsNull(valeur) ? defaut : Basic::CBool(valeur);
+}
+
+// One picture of the page on its way into the donnees folder.
+struct ImagePage
+{
+    QString* champ;
+    const char* colonne;
+    const char* prefixe;
+    QString source; // the chosen file; empty when the field names no file to copy
+    QString nomStocke; // what the column gets
+};
+
+} // namespace
+
+QString webpage::PositionPageTexte() const
+{
+    return QString::number(PositionPage);
+}
+
+void webpage::DefinirPositionPage(const QString& position)
+{
+    bool ok = false;
+    const int32_t valeur = position.trimmed().toInt(&ok);
+    if (!ok)
+        throw Erreur::Standard(Erreur::TypeIncompatible);
+    PositionPage = valeur;
+}
+
+int32_t webpage::Initialiser(const QString& typePage, Connexion* connexion, bool /*dialogue*/, int32_t referent,
+                             const QString& specifique)
+{
+    ConnexionPage = connexion;
+    NomPage = QStringLiteral("Nouveau");
+    TypePage = typePage;
+    AlignTitre = QStringLiteral("LEFT");
+    TitrePage.clear();
+    MaxLignePage = 5;
+    StyleLien = -1;
+    StyleTitrePage = -1;
+    CouleurFondPage = Blanc;
+    CouleurFondTitrePage = Blanc;
+    ModelePage = false;
+    ReferentPage = referent;
+    SpecifiquePage = specifique;
+    ExportBouton = true;
+    ModifPage = true;
+    VisibleMenuPage = true;
+    CouleurTitreUse = false;
+    CouleurPageUse = false;
+    LibellePage.clear();
+    PagePopup = false;
+    PageHeight = 0;
+    PageWidth = 0;
+    imgprec.clear();
+    imgsuiv.clear();
+    imgfond.clear();
+    AccesPage = 0;
+
+    Recordset max;
+    max.Open(QStringLiteral("Select max(numpage) as nummax from page"), connexion);
+    numpage = nombreOu(max.Field("nummax"), 0) + 1;
+    max.Close();
+
+    // Every page of the category counts, its home page included.
+    Recordset position;
+    position.Open(QStringLiteral("Select max(Positionpage) as nummax from page where TypePage = ?"), connexion,
+                  Recordset::LectureSeule, {typePage});
+    PositionPage = nombreOu(position.Field("nummax"), 0) + 1;
+    position.Close();
+
+    AccesPage = accesDeCategorie(connexion, typePage, true);
+
+    // LibellePage, imgfond, ImgFondRepeat, CoordVisiblePage and DateVisiblePage take the
+    // table's defaults.
+    connexion->Execute(
+        QStringLiteral("INSERT INTO Page (ModifPage, TypePage, NumPage, ReferentPage, NomPage, AccesPage, aligntitrepage, "
+                       "TitrePage, MaxLignePage, StyleLien, StyleTitrePage, CouleurFondPage, CouleurFondTitrePage, "
+                       "ModelePage, SpecifiquePage, VisibleMenuPage, CouleurTitreUse, CouleurPageUse, PositionPage, "
+                       "ExportBouton, PagePopup, PageWidth, PageHeight, imgprec, imgsuiv) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {true, TypePage, numpage, ReferentPage, NomPage, AccesPage, AlignTitre, TitrePage, MaxLignePage, StyleLien,
+         StyleTitrePage, CouleurFondPage, CouleurFondTitrePage, false, SpecifiquePage, true, false, false,
+         PositionPage, true, false, 0, 0, QString(), QString()});
+    return numpage;
+}
+
+bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
+{
+    ConnexionPage = connexion;
+    try {
+        Recordset rs;
+        rs.Open(QStringLiteral("Select * From Page where NumPage = ") + QString::number(num), connexion);
+        bool trouve = false;
+        if (!rs.Eof()) {
+            // Read in this order: a failing column leaves the fields after it as they were.
+            // The two flags have no default: an empty one stops the read.
+            CoordVisible = Basic::CBool(rs.Field("CoordVisiblePage"));
+            DateVisible = Basic::CBool(rs.Field("DateVisiblePage"));
+            NomPage = texteOu(rs.Field("NomPage"), QString());
+            LibellePage = texteOu(rs.Field("LibellePage"), QString());
+            numpage = nombreOu(rs.Field("NumPage"), numpage);
+            MaxLignePage = nombreOu(rs.Field("MaxLignePage"), MaxLignePage);
+            ModifPage = ouiNonOu(rs.Field("ModifPage"), false);
+            TitrePage = texteOu(rs.Field("TitrePage"), QString());
+            AlignTitre = texteOu(rs.Field("aligntitrepage"), QStringLiteral("CENTER"));
+            TypePage = texteOu(rs.Field("TypePage"), QString());
+            CouleurFondTitrePage = nombreOu(rs.Field("CouleurFondTitrePage"), Blanc);
+            CouleurFondPage = nombreOu(rs.Field("CouleurFondPage"), Blanc);
+            StyleTitrePage = nombreOu(rs.Field("StyleTitrePage"), -1);
+            StyleLien = nombreOu(rs.Field("StyleLien"), StyleLien);
+            ModelePage = ouiNonOu(rs.Field("ModelePage"), false);
+            ReferentPage = nombreOu(rs.Field("ReferentPage"), -1);
+            PositionPage = nombreOu(rs.Field("PositionPage"), 1);
+            SpecifiquePage = texteOu(rs.Field("SpecifiquePage"), QStringLiteral("Standard"));
+            VisibleMenuPage = ouiNonOu(rs.Field("VisibleMenuPage"), true);
+            CouleurPageUse = ouiNonOu(rs.Field("CouleurPageUse"), true);
+            CouleurTitreUse = ouiNonOu(rs.Field("CouleurTitreUse"), true);
+            const QVariant acces = rs.Field("AccesPage");
+            AccesPage = Basic::IsNull(acces) ? accesDeCategorie(connexion, TypePage, false) : Basic::CLng(acces);
+            ExportBouton = ouiNonOu(rs.Field("ExportBouton"), true);
+            PagePopup = ouiNonOu(rs.Field("PagePopup"), false);
+            PageWidth = nombreOu(rs.Field("PageWidth"), 0);
+            PageHeight = nombreOu(rs.Field("PageHeight"), 0);
+            imgprec = texteOu(rs.Field("imgprec"), QString());
+            imgsuiv = texteOu(rs.Field("imgsuiv"), QString());
+            imgfond = texteOu(rs.Field("imgfond"), QString());
+            ImgFondRepeat = ouiNonOu(rs.Field("ImgFondRepeat"), false);
+            trouve = true;
+        }
+        rs.Close();
+        // A page that is read and saved is generated again.
+        ModifPage = true;
+        return trouve;
+    } catch (const Erreur& erreur) {
+        if (erreur.Number() == Erreur::ElementIntrouvable)
+            MsgBox(ErreurBase::MessageFormatIncorrect, vbCritical, QStringLiteral("Erreur"));
+        return false;
+    }
+}
+
+QString webpage::dossierDonnees() const
+{
+    const QString projet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"),
+                                                QStringLiteral("C:\\"));
+    return Chemin::Resoudre(Chemin::Normaliser(projet), QStringLiteral("Donnees"));
+}
+
+bool webpage::Enregistrer(bool& bouton)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Page where NumPage = ") + QString::number(numpage), ConnexionPage,
+            Recordset::MiseAJour);
+    if (!rs.Eof()) {
+        // Every chosen picture is checked before anything is copied or written, so that a
+        // missing file leaves the page as it was stored.
+        std::vector<ImagePage> images{{&imgprec, "imgprec", "imgprec_", {}, {}},
+                                      {&imgsuiv, "imgsuiv", "imgsuiv_", {}, {}},
+                                      {&imgfond, "imgfond", "imgfond_", {}, {}}};
+        for (ImagePage& image : images) {
+            const QString valeur = *image.champ;
+            if (!Chemin::ContientSeparateur(valeur)) {
+                image.nomStocke = valeur;
+                continue;
+            }
+            image.source = Chemin::Normaliser(valeur);
+            if (!QFileInfo(image.source).isFile())
+                throw Erreur::Standard(Erreur::FichierIntrouvable, valeur);
+            const QString extension = Chemin::Extension(valeur);
+            image.nomStocke = QLatin1String(image.prefixe) + QString::number(numpage)
+                              + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
+        }
+        const QString donnees = dossierDonnees();
+        for (const ImagePage& image : images) {
+            if (image.source.isEmpty())
+                continue;
+            QDir().mkpath(donnees);
+            const QString cible = Chemin::Joindre(donnees, image.nomStocke);
+            // The picture chosen may be the stored file itself.
+            if (QFileInfo(cible).exists() && QFileInfo(cible).canonicalFilePath() == QFileInfo(image.source).canonicalFilePath())
+                continue;
+            // The copy follows the project's transaction: closing without saving puts the former
+            // picture back, or removes a new one.
+            FichiersTemporairesObjet::Proteger(cible, true, !QFileInfo::exists(cible));
+            QFile::remove(cible);
+            if (!QFile::copy(image.source, cible))
+                throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
+        }
+
+        rs["NomPage"] = NomPage;
+        rs["LibellePage"] = LibellePage.left(50);
+        rs["TypePage"] = TypePage;
+        rs["TitrePage"] = TitrePage;
+        rs["ModifPage"] = ModifPage;
+        rs["MaxLignePage"] = MaxLignePage;
+        rs["CouleurFondTitrePage"] = CouleurFondTitrePage;
+        rs["CouleurFondPage"] = CouleurFondPage;
+        rs["StyleTitrePage"] = StyleTitrePage;
+        rs["StyleLien"] = StyleLien;
+        rs["SpecifiquePage"] = SpecifiquePage;
+        rs["CouleurTitreUse"] = CouleurTitreUse;
+        rs["CouleurPageUse"] = CouleurPageUse;
+        rs["AccesPage"] = AccesPage;
+        if (AlignTitre.isEmpty())
+            AlignTitre = QStringLiteral("LEFT");
+        rs["aligntitrepage"] = AlignTitre;
+        rs["ModelePage"] = ModelePage;
+        rs["ReferentPage"] = ReferentPage;
+        rs["PositionPage"] = PositionPage;
+        // A page put back into the menu needs its buttons.
+        const QVariant visibleStocke = rs.Field("VisibleMenuPage");
+        if (VisibleMenuPage && !Basic::IsNull(visibleStocke) && !Basic::CBool(visibleStocke))
+            bouton = true;
+        rs["VisibleMenuPage"] = VisibleMenuPage;
+        // The page keeps its own setting; buttons asked for are made, hence published.
+        rs["ExportBouton"] = ExportBouton || bouton;
+        rs["PagePopup"] = PagePopup;
+        if (PagePopup) {
+            if (PageWidth == 0)
+                PageWidth = 50;
+            if (PageHeight == 0)
+                PageHeight = 50;
+        }
+        rs["PageWidth"] = PageWidth;
+        rs["PageHeight"] = PageHeight;
+        for (const ImagePage& image : images)
+            rs[image.colonne] = image.nomStocke;
+        rs["ImgFondRepeat"] = ImgFondRepeat;
+        rs.Update();
+    }
+    rs.Close();
+
+    numeroterCategorie();
+    if (bouton)
+        GenereBouton();
+    return false;
+}
+
+// The category's other pages with a position above 0 take 1, 2, 3 ... in their order, the
+// saved page's position skipped.
+void webpage::numeroterCategorie()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Page where TypePage = ? And NumPage <> ? and PositionPage > 0 "
+                           "Order By Positionpage"),
+            ConnexionPage, Recordset::MiseAJour, {TypePage, numpage});
+    int32_t compteur = 1;
+    while (!rs.Eof()) {
+        if (compteur == PositionPage)
+            ++compteur;
+        rs["PositionPage"] = compteur;
+        rs.Update();
+        ++compteur;
+        rs.MoveNext();
+    }
+}
+
+void webpage::GenereBouton()
+{
+    ExportBouton = true;
+    if (DessinBoutons* dessin = DessinBoutons::Courant())
+        dessin->Dessiner(*this);
+}

@@ -1,0 +1,151 @@
+// Copies of a page and of its lines.
+#include "studio/pages/webpage.h"
+
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Recordset.h"
+#include "cells/WebLigne.h"
+
+#include <QCoreApplication>
+#include <functional>
+
+namespace {
+
+// A copy goes on past a line it cannot copy.
+void essayer(const std::function<void()>& etape)
+{
+    try {
+        etape();
+    } catch (const Erreur&) {
+    }
+}
+
+// The command time-out is shorter while lines are copied, then back to the usual one.
+class DelaiCopie
+{
+public:
+    explicit DelaiCopie(Connexion* connexion) : m_connexion(connexion)
+    {
+        if (m_connexion)
+            m_connexion->SetCommandTimeout(15);
+    }
+    ~DelaiCopie()
+    {
+        if (m_connexion)
+            m_connexion->SetCommandTimeout(30);
+    }
+    DelaiCopie(const DelaiCopie&) = delete;
+    DelaiCopie& operator=(const DelaiCopie&) = delete;
+
+private:
+    Connexion* m_connexion;
+};
+
+QString requeteLignes(int32_t numpage)
+{
+    return QStringLiteral("Select * from Ligne where Numpage = ") + QString::number(numpage)
+           + QStringLiteral(" ORDER BY PositionLigne");
+}
+
+} // namespace
+
+int32_t webpage::Copier(Connexion* conVezuzIde)
+{
+    DelaiCopie delai(ConnexionPage);
+
+    int32_t choix = WebLigne::GarderContenu;
+    if (QuestionCopie* question = QuestionCopie::Courant())
+        choix = question->Ouvrir();
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+
+    webpage copie;
+    int32_t nouvelle = -1;
+    try {
+        nouvelle = copie.Initialiser(TypePage, ConnexionPage, false, -1, QStringLiteral("Standard"));
+    } catch (const Erreur&) {
+        // Without its row the copy would have nothing to receive the lines.
+        return -1;
+    }
+
+    copie.NomPage = QStringLiteral("Copie de ") + QString(NomPage).remove(QLatin1Char('$'));
+    copie.TitrePage = copie.NomPage;
+    copie.AlignTitre = AlignTitre;
+    copie.CouleurFondPage = CouleurFondPage;
+    copie.CouleurFondTitrePage = CouleurFondTitrePage;
+    copie.CouleurPageUse = CouleurPageUse;
+    copie.CouleurTitreUse = CouleurTitreUse;
+    copie.MaxLignePage = MaxLignePage;
+    copie.ModelePage = ModelePage;
+    copie.PageHeight = PageHeight;
+    copie.PageWidth = PageWidth;
+    copie.PagePopup = PagePopup;
+    copie.ReferentPage = ReferentPage;
+    copie.SpecifiquePage = SpecifiquePage;
+    copie.StyleLien = StyleLien;
+    copie.StyleTitrePage = StyleTitrePage;
+    copie.TypePage = TypePage;
+    copie.VisibleMenuPage = VisibleMenuPage;
+    copie.CoordVisible = CoordVisible;
+    copie.DateVisible = DateVisible;
+    copie.FontPage = FontPage;
+    copie.StyleTitreLigne = StyleTitreLigne;
+    copie.ModifPage = true;
+    copie.ImgFondRepeat = false;
+    essayer([&] {
+        bool bouton = true;
+        copie.Enregistrer(bouton);
+    });
+
+    essayer([&] {
+        Recordset lignes;
+        lignes.Open(requeteLignes(numpage), ConnexionPage);
+        while (!lignes.Eof()) {
+            const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
+            essayer([&] {
+                WebLigne ligne;
+                ligne.Ouvrir(numligne, ConnexionPage, conVezuzIde, false, 0);
+                ligne.Copier(choix, nouvelle);
+            });
+            lignes.MoveNext();
+        }
+    });
+    return nouvelle;
+}
+
+int32_t webpage::CopierFrom(int32_t num, const QString& chemin, Connexion* conAutre)
+{
+    DelaiCopie delai(ConnexionPage);
+    essayer([&] {
+        Recordset lignes;
+        lignes.Open(requeteLignes(num), conAutre);
+        const QString libelle = NomPage.startsWith(QLatin1Char('$')) ? NomPage.mid(1) : NomPage;
+        while (!lignes.Eof()) {
+            const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
+            essayer([&] {
+                WebLigne ligne;
+                ligne.Ouvrir(numligne, conAutre, conAutre, false, 0);
+                if (auto copie = ligne.CopierTo(numpage, chemin, ConnexionPage, libelle))
+                    copie->Enregistrer();
+            });
+            lignes.MoveNext();
+        }
+    });
+    return 0;
+}
+
+int32_t webpage::getNbLigne()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select count(numligne) as cpte from ligne where numpage = ") + QString::number(numpage),
+            ConnexionPage);
+    return rs.Eof() ? 0 : int32_t(Basic::CLng(Basic::Nz(rs.Field("cpte"), 0)));
+}
+
+bool webpage::ExisteDansCollection(const QString& cle, Collection<QString>& collection)
+{
+    if (!collection.Exists(cle))
+        return false;
+    return !collection.Item(cle).isEmpty();
+}

@@ -1,0 +1,69 @@
+#include "studio/project/CreateBase.h"
+
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "studio/project/InterpreteurSchema.h"
+#include "platform/messages/MessageService.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/db/schema/ReconstructionTable.h"
+#include "studio/project/ScriptSchema.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+QString resoudre(const QString& chemin)
+{
+    return Chemin::Resoudre(Chemin::Normaliser(chemin).startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString(), chemin);
+}
+
+void supprimerBase(const QString& chemin)
+{
+    QFile::remove(chemin);
+    QFile::remove(chemin + QStringLiteral("-journal"));
+}
+
+} // namespace
+
+void CreerBase(const QString& nom, const QString& dossier, const QString& script)
+{
+    const QString cheminDossier = resoudre(dossier);
+    if (!QFileInfo(cheminDossier).isDir())
+        throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
+    const QString fichierBase = nom + QStringLiteral(".mdb");
+    const QString cheminBase = Chemin::Resoudre(cheminDossier, fichierBase);
+    if (QFileInfo::exists(cheminBase))
+        throw Erreur(Erreur::BaseExistante, QStringLiteral("La base de données « %1 » existe déjà.").arg(cheminBase));
+    // Read before the file is made, so that a missing script leaves nothing behind.
+    const QString cheminScript = ProgramFolder::Fichier(script);
+    const ScriptSchema schema = ScriptSchema::Lire(cheminScript);
+
+    Connexion connexion;
+    connexion.Open(cheminBase, true);
+    try {
+        ReconstructionTable::ActiverRelations(connexion, false);
+        connexion.BeginTrans();
+        InterpreteurSchema interpreteur(connexion, InterpreteurSchema::Mode::Creation);
+        if (const auto echec = interpreteur.Executer(schema)) {
+            const QString message = InterpreteurSchema::Message(Chemin::NomFichier(cheminScript), *echec)
+                + QStringLiteral(" La base « %1 » n'a pas été créée.").arg(fichierBase);
+            MsgBox(message, vbCritical, QStringLiteral("Erreur"));
+            throw Erreur(InterpreteurSchema::ErreurScript, message);
+        }
+        connexion.CommitTrans();
+        ReconstructionTable::ActiverRelations(connexion, true);
+        connexion.Close();
+    } catch (...) {
+        try {
+            if (connexion.TransactionLevel() > 0)
+                connexion.RollbackTrans();
+        } catch (const Erreur&) {
+            // The file goes anyway.
+        }
+        connexion.Close();
+        supprimerBase(cheminBase);
+        throw;
+    }
+}

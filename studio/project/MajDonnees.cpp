@@ -1,0 +1,146 @@
+#include "studio/project/MajDonnees.h"
+
+#include "platform/base/Basic.h"
+#include "platform/files/Chemin.h"
+#include "platform/db/Connexion.h"
+#include "platform/base/Erreur.h"
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/messages/MessageService.h"
+#include "platform/db/Recordset.h"
+#include "cells/Tessera.h"
+#include "cells/WebLigne.h"
+#include "cells/texte/WebTexte.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+QString nombre(int32_t valeur)
+{
+    return QString::number(valeur);
+}
+
+// A text as the user knows it: its name when it has one, and its number.
+QString designationTexte(const WebTexte& texte, int32_t numero)
+{
+    if (texte.NomTexte.isEmpty())
+        return QStringLiteral("Texte n° ") + nombre(numero);
+    return QStringLiteral("« ") + texte.NomTexte + QStringLiteral(" » (texte n° ") + nombre(numero)
+           + QLatin1Char(')');
+}
+
+// Converts one text whose old body exists; returns why it was kept in its old form, or an empty
+// text once the HTML body is saved and the old one deleted.
+QString convertirTexte(Connexion& connect, int32_t numero, const QString& fichierRtf)
+{
+    WebTexte texte;
+    const QString html = texte.OuvrirRtf(numero, &connect);
+    const QString designation = designationTexte(texte, numero);
+    // A text whose row was not loaded would be saved nowhere: its old body must stay.
+    if (!texte.RtfConverti() || texte.NumTexte != numero)
+        return designation + QStringLiteral(" : son fichier ") + Chemin::NomFichier(fichierRtf)
+               + QStringLiteral(" est illisible ou n'est pas au format RTF.");
+    try {
+        texte.ContenuRTF = html;
+        texte.ContenuRTF = texte.ConvertHtml();
+        texte.Enregistrer(false, false);
+    } catch (const Erreur& erreur) {
+        return designation + QStringLiteral(" : ") + erreur.Texte();
+    }
+    const QString fichierHtml =
+        Chemin::Resoudre(Chemin::Dossier(fichierRtf), nombre(numero) + QStringLiteral(".html"));
+    if (!QFileInfo(fichierHtml).isFile())
+        return designation + QStringLiteral(" : le corps HTML n'a pas été écrit.");
+    // Left in place, the old body would be converted again over the HTML one at the next upgrade.
+    if (!QFile::remove(fichierRtf))
+        return designation + QStringLiteral(" : converti, mais son fichier ") + Chemin::NomFichier(fichierRtf)
+               + QStringLiteral(" n'a pas pu être supprimé.");
+    return QString();
+}
+
+} // namespace
+
+void OrvaneFonc::MajPageNextLignes(Connexion& connect, Connexion* conObj)
+{
+    connect.SetCommandTimeout(15);
+
+    bool dejaMarquee = false;
+    {
+        Recordset marques;
+        marques.Open(QStringLiteral("select * from Ligne where PageNext=True or PageNext=False"), &connect);
+        dejaMarquee = !marques.Eof();
+    }
+    if (!dejaMarquee) {
+        Recordset pages;
+        pages.Open(QStringLiteral("select * from Page"), &connect);
+        for (; !pages.Eof(); pages.MoveNext()) {
+            const QVariant maximum = pages.Field("MaxLignePage");
+            if (Basic::IsNull(maximum))
+                continue;
+            // Lines per sub-page; 0 or less never cuts the page (a modulo by 0 would end the
+            // whole step at this page and leave the pages after it unconverted).
+            const int32_t lignesParSousPage = Basic::CLng(maximum);
+            Recordset lignes;
+            lignes.Open(QStringLiteral("select * from Ligne where NumPage = ") + nombre(Basic::CLng(pages.Field("NumPage")))
+                            + QStringLiteral(" order by PositionLigne"),
+                        &connect);
+            for (int32_t i = 0; !lignes.Eof(); lignes.MoveNext(), ++i) {
+                WebLigne ligne;
+                // A line that fails to load has shown why; it stays as it is.
+                if (ligne.Ouvrir(Basic::CLng(lignes.Field("NumLigne")), &connect, conObj, false) == 0)
+                    continue;
+                ligne.PageNext = lignesParSousPage > 0 && i > 0 && i % lignesParSousPage == 0;
+                ligne.Enregistrer();
+            }
+        }
+    }
+
+    connect.SetCommandTimeout(30);
+}
+
+void OrvaneFonc::ConvertirTextesHtml(Connexion& connect)
+{
+    connect.SetCommandTimeout(15);
+
+    QStringList gardes;
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees();
+    if (!donnees.isEmpty()) {
+        Recordset textes;
+        textes.Open(QStringLiteral("SELECT NumTexte FROM Texte"), &connect);
+        for (; !textes.Eof(); textes.MoveNext()) {
+            const int32_t numero = Basic::CLng(textes.Field("NumTexte"));
+            const QString fichierRtf = Chemin::Resoudre(donnees, nombre(numero) + QStringLiteral(".rtf"));
+            // Without an old body the text is already in the current form.
+            if (!QFileInfo(fichierRtf).isFile())
+                continue;
+            const QString raison = convertirTexte(connect, numero, fichierRtf);
+            if (!raison.isEmpty())
+                gardes << raison;
+        }
+    }
+
+    connect.SetCommandTimeout(30);
+
+    if (!gardes.isEmpty())
+        MsgBox(QStringLiteral("La mise à jour des textes suivants n'a pas abouti ; leur fichier RTF est conservé "
+                              "dans le dossier donnees :\r\n")
+                   + gardes.join(QStringLiteral("\r\n")),
+               vbExclamation, QStringLiteral("Mise à jour du projet"));
+}
+
+void OrvaneFonc::EnregistrerToutesCases(Connexion& connect, Connexion* conObj)
+{
+    Recordset cases;
+    cases.Open(QStringLiteral("select * from case"), &connect);
+    for (; !cases.Eof(); cases.MoveNext()) {
+        // A new cell for each row: nothing is carried over from the cell saved before it.
+        Tessera cellule;
+        // A cell that fails to load has shown why; it stays as it is.
+        if (cellule.Ouvrir(Basic::CLng(cases.Field("NumCase")), &connect, conObj, false) != 0)
+            cellule.Enregistrer(true, false);
+        QCoreApplication::processEvents();
+    }
+}

@@ -1,0 +1,99 @@
+#include "platform/files/Chemin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CheminTest, JoindreWritesOneSlashBetweenNames)
+{
+    const struct {
+        QString dossier, nom, attendu;
+    } cas[] = {
+        {"a", "b", "a/b"},
+        {"a/", "/b", "a/b"},
+        {"C:\\Sites\\", "\\donnees\\ciel.jpg", "C:/Sites/donnees/ciel.jpg"},
+        {"/", "home", "/home"},
+        {"", "b\\c", "b/c"},
+        {"a", "", "a"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Chemin::Joindre(c.dossier, c.nom), c.attendu) << qPrintable(c.dossier + " + " + c.nom);
+    EXPECT_EQ(Chemin::Joindre("/p", "donnees", "temp"), "/p/donnees/temp");
+}
+
+TEST(CheminTest, PartsOfAPathWhateverItsSeparators)
+{
+    const struct {
+        QString chemin, nom, extension, sansExtension, dossier;
+    } cas[] = {
+        {"C:\\a\\ciel.JPG", "ciel.JPG", "JPG", "ciel", "C:/a"},
+        {"/home/u/Mon Site.ovx", "Mon Site.ovx", "ovx", "Mon Site", "/home/u"},
+        {"\\modeles\\Rectangles\\rect01.png", "rect01.png", "png", "rect01", "/modeles/Rectangles"},
+        {"donnees/archive.tar.gz", "archive.tar.gz", "gz", "archive.tar", "donnees"},
+        {"ciel", "ciel", "", "ciel", ""},
+        {"/ciel.gif", "ciel.gif", "gif", "ciel", "/"},
+        {"donnees\\", "", "", "", "donnees"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(Chemin::NomFichier(c.chemin), c.nom) << qPrintable(c.chemin);
+        EXPECT_EQ(Chemin::Extension(c.chemin), c.extension) << qPrintable(c.chemin);
+        EXPECT_EQ(Chemin::NomSansExtension(c.chemin), c.sansExtension) << qPrintable(c.chemin);
+        EXPECT_EQ(Chemin::Dossier(c.chemin), c.dossier) << qPrintable(c.chemin);
+    }
+}
+
+TEST(CheminTest, ASeparatorIsEitherSlash)
+{
+    EXPECT_TRUE(Chemin::ContientSeparateur("a\\b"));
+    EXPECT_TRUE(Chemin::ContientSeparateur("a/b"));
+    EXPECT_FALSE(Chemin::ContientSeparateur("ciel.jpg"));
+    EXPECT_EQ(Chemin::Normaliser("\\cfg\\fonts.sps"), "/cfg/fonts.sps");
+}
+
+class ResoudreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(base.isValid());
+        for (const char* folder : {"Donnees/Temp", "Modeles", "modeles", "cfg"})
+            ASSERT_TRUE(QDir(base.path()).mkpath(QString::fromLatin1(folder)));
+        for (const char* file : {"Donnees/Temp/Ciel.JPG", "Modeles/a.txt", "modeles/a.txt", "cfg/FONTS.SPS", "Été.txt"})
+            ASSERT_TRUE(QFile(base.path() + QLatin1Char('/') + QString::fromUtf8(file)).open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir base;
+};
+
+TEST_F(ResoudreTest, EachNameIsMatchedWithoutRegardToCase)
+{
+    const struct {
+        QString relatif, attendu;
+    } cas[] = {
+        {"donnees\\temp\\ciel.jpg", "Donnees/Temp/Ciel.JPG"}, // as a project stores it
+        {"\\cfg\\fonts.sps", "cfg/FONTS.SPS"}, // as the templates name program files
+        {"DONNEES/nouveau/Image.png", "Donnees/nouveau/Image.png"}, // a missing name keeps its spelling
+        {"donnees/Temp/nouveau.jpg", "Donnees/Temp/nouveau.jpg"},
+        {"modeles/a.txt", "modeles/a.txt"}, // an exact match wins
+        {"Modeles/a.txt", "Modeles/a.txt"},
+        {"MODELES/a.txt", "Modeles/a.txt"}, // else the first in name order
+        {"./donnees//temp", "Donnees/Temp"},
+        {"ÉTÉ.TXT", "Été.txt"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(Chemin::Resoudre(base.path(), c.relatif), base.path() + QLatin1Char('/') + c.attendu)
+            << qPrintable(c.relatif);
+    EXPECT_EQ(Chemin::Resoudre(base.path(), QString()), base.path());
+}
+
+TEST_F(ResoudreTest, AnAbsolutePathResolvesFromTheRoot)
+{
+    const QString stored = base.path() + QStringLiteral("/DONNEES/temp/CIEL.jpg");
+    EXPECT_EQ(Chemin::Resoudre(QStringLiteral("/"), stored), base.path() + QStringLiteral("/Donnees/Temp/Ciel.JPG"));
+}
+
+} // namespace

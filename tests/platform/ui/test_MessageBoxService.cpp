@@ -1,0 +1,102 @@
+#include "platform/ui/MessageBoxService.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `act` on the modal dialog once it shows.
+void whenModalShows(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+TEST(MessageBoxServiceTest, ShowsFrenchButtonsAndReturnsTheOnePressed)
+{
+    MessageBoxService service;
+    QString title, text;
+    QStringList buttons;
+    QString defaultButton;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    whenModalShows([&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        format = box->textFormat();
+        icon = box->icon();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Oui"))
+                button->click();
+    });
+    EXPECT_EQ(service.MsgBox("Supprimer la page <b>Accueil</b> ?", vbYesNo + vbQuestion + vbDefaultButton2), vbYes);
+    EXPECT_EQ(title, "Orvane Studio");
+    EXPECT_EQ(text, "Supprimer la page <b>Accueil</b> ?");
+    EXPECT_EQ(format, Qt::PlainText); // shown as written, never as HTML
+    EXPECT_EQ(icon, QMessageBox::Question);
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Non", "Oui"}));
+    EXPECT_EQ(defaultButton, "Non");
+}
+
+TEST(MessageBoxServiceTest, EscapeAnswersCancel)
+{
+    MessageBoxService service;
+    whenModalShows([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(service.MsgBox("Continuer ?", vbOKCancel + vbExclamation, "Export"), vbCancel);
+}
+
+TEST(MessageBoxServiceTest, InputBoxGivesTheTextOrNothingWhenCancelled)
+{
+    MessageBoxService service;
+    whenModalShows([](QWidget* widget) {
+        auto* dialog = qobject_cast<QInputDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->textValue(), "Page 1");
+        dialog->setTextValue("Accueil");
+        dialog->accept();
+    });
+    EXPECT_EQ(service.InputBox("Nom :", "Ajout", "Page 1"), "Accueil");
+    whenModalShows([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+    EXPECT_EQ(service.InputBox("Nom :", "Ajout", "Page 1"), QString());
+}
+
+TEST(MessageBoxServiceTest, ColourChooserSpeaksBgrAndGivesMinusOneWhenCancelled)
+{
+    MessageBoxService service;
+    QColor shown;
+    whenModalShows([&shown](QWidget* widget) {
+        auto* dialog = qobject_cast<QColorDialog*>(widget);
+        ASSERT_NE(dialog, nullptr);
+        shown = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0x11, 0x22, 0x33));
+        dialog->accept();
+    });
+    EXPECT_EQ(service.ChoisirCouleur(0x0000FF), 0x332211);
+    EXPECT_EQ(shown, QColor(0xFF, 0, 0));
+    whenModalShows([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+    EXPECT_EQ(service.ChoisirCouleur(0x0000FF), -1);
+}
+
+} // namespace

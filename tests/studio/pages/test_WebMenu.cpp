@@ -1,0 +1,155 @@
+// The category menu model on a real project database: order and visibility with home pages,
+// adding, renaming and deleting categories by label.
+#include "studio/pages/WebMenu.h"
+
+#include "platform/db/Connexion.h"
+#include "studio/project/CreateBase.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+void PrintTo(const QString& texte, std::ostream* os)
+{
+    *os << '"' << texte.toStdString() << '"';
+}
+
+namespace {
+
+class WebMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid() && projet.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QDir(projet.path()).mkpath(QStringLiteral("Database"));
+        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
+        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
+                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
+        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
+        con.Execute(QStringLiteral("DELETE FROM Categorie"));
+        con.Execute(QStringLiteral("DELETE FROM Page"));
+        EXPECT_FALSE(menu.Ouvrir(&con, false));
+    }
+
+    void categorie(int numero, const QString& libelle, int position, bool visible = true)
+    {
+        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, "
+                                   "MenuSiteCategorie, ControleAccesCategorie) VALUES (?, ?, ?, ?, 0)"),
+                    {numero, libelle, position, visible ? -1 : 0});
+    }
+    void page(int numero, const QString& nom, const QString& type)
+    {
+        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, PositionPage, AccesPage) "
+                                   "VALUES (?, ?, ?, ?, 0)"),
+                    {numero, nom, type, numero});
+    }
+    QStringList lignes(const QString& sql)
+    {
+        QStringList resultat;
+        Recordset rs;
+        rs.Open(sql, &con);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList valeurs;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                valeurs << (rs.Field(i).isNull() ? QStringLiteral("Null") : rs.Field(i).toString());
+            resultat << valeurs.join(u'|');
+        }
+        return resultat;
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir projet;
+    Connexion con;
+    WebMenu menu;
+};
+
+} // namespace
+
+TEST_F(WebMenuTest, SavingTheOrderWritesPositionsFlagsAndOneHomePage)
+{
+    categorie(1, QStringLiteral("Accueil"), 1);
+    categorie(2, QStringLiteral("Produits"), 2);
+    categorie(3, QStringLiteral("L'équipe"), 3);
+    page(1, QStringLiteral("$Accueil"), QStringLiteral("Accueil"));
+
+    // The order of a confirmed manager window: L'équipe moved first, Produits hidden; twice.
+    for (int fois = 0; fois < 2; ++fois) {
+        menu.Enregistrer(QStringLiteral("L'équipe"), 1, true);
+        menu.Enregistrer(QStringLiteral("Accueil"), 2, true);
+        menu.Enregistrer(QStringLiteral("Produits"), 3, false);
+        menu.Enregistrer(QStringLiteral("Absente"), 4, true); // no such category: nothing
+    }
+    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie, MenuSiteCategorie FROM Categorie "
+                                    "ORDER BY positioncategorie")),
+              (QStringList{QStringLiteral("L'équipe|true"), QStringLiteral("Accueil|true"),
+                           QStringLiteral("Produits|false")}));
+    // Shown categories are found by every spelling of true the menus use.
+    for (const char* vrai : {"1", "-1", "True"})
+        EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Categorie WHERE MenuSiteCategorie=") + QLatin1String(vrai)),
+                  QStringList{QStringLiteral("2")})
+            << vrai;
+    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage, SpecifiquePage, VisibleMenuPage FROM Page ORDER BY NumPage")),
+              (QStringList{QStringLiteral("$Accueil|Accueil|Null|false"),
+                           QStringLiteral("$L'équipe|L'équipe|Standard|false"),
+                           QStringLiteral("$Produits|Produits|Standard|false")}));
+}
+
+TEST_F(WebMenuTest, AddingPlacesAfterTheHighestPositionAndRefusesATakenLabel)
+{
+    categorie(1, QStringLiteral("Accueil"), 1);
+    categorie(5, QStringLiteral("Cachée"), 7, false);
+    QTemporaryDir ailleurs;
+    const QString image = ailleurs.filePath(QStringLiteral("b.png"));
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("PNG");
+    }
+
+    QString normale = image;
+    QString selection;
+    EXPECT_EQ(menu.AjouterMenu(QStringLiteral("Services"), QStringLiteral("Standard"), normale, selection), "");
+    EXPECT_EQ(normale, "categ_6.png");
+    EXPECT_TRUE(QFile::exists(projet.filePath(QStringLiteral("donnees/categ_6_sel.png"))));
+    EXPECT_EQ(lignes(QStringLiteral("SELECT NumCategorie, positioncategorie, AutreBoutonCategorie, "
+                                    "AutreBoutonCategorieSel FROM Categorie WHERE Libellecategorie = 'Services'")),
+              QStringList{QStringLiteral("6|8|categ_6.png|")});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Services|Services")});
+
+    QString vide1, vide2;
+    EXPECT_EQ(menu.AjouterMenu(QStringLiteral("Services"), QString(), vide1, vide2), "Menu deja existant");
+    EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("3")});
+}
+
+TEST_F(WebMenuTest, RenamingByLabelMovesTheHomePageAndDeletingRefusesAccueil)
+{
+    categorie(1, QStringLiteral("Accueil"), 1);
+    categorie(2, QStringLiteral("Produits"), 2);
+    page(1, QStringLiteral("$Produits"), QStringLiteral("Produits"));
+    page(2, QStringLiteral("Tarifs"), QStringLiteral("Produits"));
+    page(3, QStringLiteral("$Accueil"), QStringLiteral("Accueil"));
+
+    QString image, selection;
+    EXPECT_EQ(menu.ModifierMenu(QStringLiteral("Accueil"), QStringLiteral("Produits"), QString(), image, QString(),
+                                selection),
+              "Impossible de modifier! Menu deja existant");
+    EXPECT_EQ(menu.ModifierMenu(QStringLiteral("Offres"), QStringLiteral("Produits"), QString(), image, QString(),
+                                selection),
+              "");
+    menu.Enregistrer(QStringLiteral("Offres"), 2, true);
+    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page ORDER BY NumPage")),
+              (QStringList{QStringLiteral("$Offres|Offres"), QStringLiteral("Tarifs|Offres"),
+                           QStringLiteral("$Accueil|Accueil")}));
+
+    EXPECT_EQ(menu.SupprimerMenu(QStringLiteral("Accueil")), "La rubrique Accueil ne peut pas être supprimée.");
+    EXPECT_EQ(menu.SupprimerMenu(QStringLiteral("Offres")), "");
+    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
+}
