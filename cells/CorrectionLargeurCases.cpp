@@ -28,8 +28,7 @@ Largeurs lireLargeurs(Connexion& connexion, const QString& numligne, int32_t num
     rs.Open(QStringLiteral("SELECT * From Case WHERE NumLigne = ") + numligne + QStringLiteral(" order by PositionCase"),
             &connexion);
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QVariant valeur = rs.Field(u"LargeurCase");
-        const int32_t largeur = Basic::IsNull(valeur) ? 0 : Basic::CLng(valeur);
+        const int32_t largeur = rs.Entier("LargeurCase", 0);
         largeurs.parRang.push_back(largeur);
         largeurs.total += largeur;
         if (Basic::CLng(rs.Field(u"NumCase")) == numcasecour)

@@ -2,6 +2,7 @@
 
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/files/Settings.h"
 
 #include <QDir>
@@ -120,11 +121,8 @@ bool FichiersTemporairesObjet::Restaurer(const QString& cheminprojet)
     // Every old content first, then the files created since: a file both changed and created
     // since the save did not exist then.
     for (const auto& [copie, nom] : marques(temp, Copie)) {
-        try {
-            copierSur(copie, Chemin::Resoudre(donnees, nom));
-        } catch (const Erreur&) {
+        if (!Essayer([&] { copierSur(copie, Chemin::Resoudre(donnees, nom)); }))
             complet = false;
-        }
     }
     for (const auto& [marque, nom] : marques(temp, Nouveau)) {
         const QString fichier = Chemin::Resoudre(donnees, nom);

@@ -86,7 +86,7 @@ int32_t RechercheNumTable(Connexion& connexion, int32_t NumLigne)
         Recordset rs;
         rs.Open(QStringLiteral("select NumPage from Ligne where NumLigne = ") + numLigne, &connexion);
         if (!rs.Eof())
-            numPage = Basic::CLng(Basic::Nz(rs.Field(u"NumPage"), 0));
+            numPage = rs.Entier("NumPage", 0);
     }
     if (const auto parPage = tableDuPremierProduit(
             connexion, QStringLiteral("select NumTable from Produits where NumPage = ") + QString::number(numPage)))

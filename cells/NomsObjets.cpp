@@ -23,7 +23,7 @@ QString NomUnique(Connexion& connexion, const QString& table, const QString& col
     rs.Open(QStringLiteral("select count(%1) as cpte FROM %2 where %3 = ? AND %1 <> ?")
                 .arg(colonneNumero, table, colonneNom),
             &connexion, Recordset::LectureSeule, {nom, numero});
-    const int32_t homonymes = rs.Eof() ? 0 : Basic::CLng(Basic::Nz(rs["cpte"], 0));
+    const int32_t homonymes = rs.Eof() ? 0 : rs.Entier("cpte", 0);
     if (homonymes > 0)
         return nom + QLatin1Char('_') + QString::number(homonymes + 1);
     return nom;

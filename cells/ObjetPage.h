@@ -1,23 +1,12 @@
 #pragma once
 
+#include "cells/ParametresExport.h"
+
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 class Connexion;
-
-// What a cell hands to an object's Exporter. Each kind reads only the values it takes; the cell
-// fills the others with their defaults (see DescriptionType in RegistreObjets.h).
-struct ParametresExport {
-    QString mysql_serveur;
-    QString mysql_base;
-    QString mysql_login;
-    QString mysql_password;
-    bool Statique = false; // true in the two static modes, false in the dynamic mode
-    int32_t numligne = -1;
-    int32_t numpage = -1;
-    int32_t numproduit = -1;
-};
 
 // What a cell hands to an object's Previsu.
 struct ParametresPrevisu {

@@ -15,7 +15,7 @@ int16_t StructLigneGraphique::Ouvrir(Connexion& conn, int32_t numligneLigne, int
                 + QString::number(numligneLigne),
             &conn);
     if (!rs.Eof())
-        nbObj = Basic::CLng(Basic::Nz(rs.Field(u"CompteDeNumCase"), 0));
+        nbObj = rs.Entier("CompteDeNumCase", 0);
     numligne = numligneLigne;
     IndexLigne = 1;
     Position = 1;

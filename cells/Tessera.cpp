@@ -83,26 +83,20 @@ int32_t Tessera::Ouvrir(int32_t numcaseCase, Connexion* connect, Connexion* conw
         if (!rs.Eof()) {
             numcase = numcaseCase;
             // Each column is read in turn: after a failing one the cell keeps what was read.
-            if (const QVariant v = rs["AlignCase"]; !Basic::IsNull(v))
-                AlignCase = Basic::CStr(v);
+            AlignCase = rs.Texte("AlignCase", AlignCase);
             const QVariant alignObj = rs["AlignObjCase"];
             AlignObjCase = Basic::CStr(alignObj).isEmpty() ? QStringLiteral("CENTER") : Basic::CStr(alignObj);
-            if (const QVariant v = rs["AlignVertCase"]; !Basic::IsNull(v))
-                AlignVertCase = Basic::CStr(v);
-            if (const QVariant v = rs["CouleurFondCase"]; !Basic::IsNull(v))
-                CouleurFondCase = Basic::CLng(v);
+            AlignVertCase = rs.Texte("AlignVertCase", AlignVertCase);
+            CouleurFondCase = rs.Entier("CouleurFondCase", CouleurFondCase);
             if (const QVariant v = rs["LargeurCase"]; !Basic::IsNull(v))
                 LargeurCase = Basic::CInt(Basic::CDbl(v));
-            if (const QVariant v = rs["NomCase"]; !Basic::IsNull(v))
-                NomCase = Basic::CStr(v);
+            NomCase = rs.Texte("NomCase", NomCase);
             numligne = Basic::CLng(rs["numligne"]);
             NumObjetCase = Basic::CLng(rs["NumObjetCase"]);
             if (const QVariant v = rs["PositionCase"]; !Basic::IsNull(v))
                 PositionCase = Basic::CInt(v);
-            if (const QVariant v = rs["TypeObjetCase"]; !Basic::IsNull(v))
-                TypeObjetCase = Basic::CStr(v);
-            const QVariant taille = rs["TailleObj"];
-            TailleObj = Basic::IsNull(taille) ? 0 : Basic::CLng(taille);
+            TypeObjetCase = rs.Texte("TypeObjetCase", TypeObjetCase);
+            TailleObj = rs.Entier("TailleObj", 0);
         }
         rs.Close();
 
@@ -158,7 +152,7 @@ bool Tessera::Enregistrer(bool settaille, bool setlarg)
                         + autresCases,
                     ConnexionCase);
         if (!compte.Eof())
-            k = Basic::CLng(Basic::Nz(compte["cpte"], 0));
+            k = compte.Entier("cpte", 0);
     }
 
     {

@@ -53,8 +53,9 @@ public:
     bool EnregistrerSous(Connexion* conSous, int32_t NouveauNumLigne);
 
     // The cell's td element for the generated site (errors reach the caller).
-    QString Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
-                     const QString& mysql_password, bool Statique = false, int32_t numpage = -1);
+    // The MySQL values, Statique and numpage of `parametres` go to the object as far as its kind
+    // takes them; the cell gives its own line number.
+    QString Exporter(const ParametresExport& parametres);
     // The cell's td element for the preview; ignores every error. When `obj` is empty, the object
     // opened is handed back in it (but an advanced table); when it holds one, it is used as is.
     QString Previsu(std::unique_ptr<ObjetPage>& obj, int32_t NumProd = -1);

@@ -2,12 +2,11 @@
 
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
-#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "cells/NomsObjets.h"
 #include "platform/db/Recordset.h"
 #include "cells/RegistreObjets.h"
 
-#include <exception>
 
 namespace {
 
@@ -92,16 +91,15 @@ void Tessera::supprimer()
     }
     // Each step that fails is skipped and the next one runs.
     bool trouvee = true;
-    try {
+    Essayer([&] {
         Recordset rs;
-        rs.Open(QStringLiteral("Select numcase From Case where NumCase = ") + QString::number(numcase), ConnexionCase);
+        rs.Open(QStringLiteral("Select numcase From Case where NumCase = ?"), ConnexionCase, Recordset::LectureSeule,
+                {numcase});
         trouvee = !rs.Eof();
-    } catch (const Erreur&) {
-    } catch (const std::exception&) {
-    }
+    });
 
     if (trouvee) {
-        try {
+        Essayer([&] {
             const DescriptionType* description = RegistreObjets::Description(TypeObjetCase);
             if (description && description->atteintParSupprimer) {
                 std::unique_ptr<ObjetPage> objet = ouvrirObjet();
@@ -115,14 +113,8 @@ void Tessera::supprimer()
                     NomsObjets::ReordonnerLignes(*ConnexionCase, lignes);
                 }
             }
-        } catch (const Erreur&) {
-        } catch (const std::exception&) {
-        }
-        try {
-            ConnexionCase->Execute(QStringLiteral("delete * from Case where NumCase =") + QString::number(numcase));
-        } catch (const Erreur&) {
-        } catch (const std::exception&) {
-        }
+        });
+        Essayer([&] { ConnexionCase->Execute(QStringLiteral("delete * from Case where NumCase =?"), {numcase}); });
     }
     numcase = -1;
 }

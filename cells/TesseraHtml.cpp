@@ -1,10 +1,9 @@
 #include "cells/Tessera.h"
 
-#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "cells/RegistreObjets.h"
 #include "webutils/WebUtils.h"
 
-#include <exception>
 
 QString Tessera::baliseOuvrante() const
 {
@@ -17,29 +16,28 @@ QString Tessera::baliseOuvrante() const
     return balise;
 }
 
-QString Tessera::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
-                          const QString& mysql_password, bool Statique, int32_t numpage)
+QString Tessera::Exporter(const ParametresExport& recus)
 {
     QString html = baliseOuvrante();
     const DescriptionType* description = RegistreObjets::Description(TypeObjetCase);
     // The search box, the counter and the data-table object need the dynamic site's server:
     // in a static mode they are not even opened.
-    if (NumObjetCase >= 0 && description && !(description->serveurSeulement && Statique)) {
+    if (NumObjetCase >= 0 && description && !(description->serveurSeulement && recus.Statique)) {
         if (std::unique_ptr<ObjetPage> objet = ouvrirObjet()) {
             const unsigned prend = description->argumentsExport;
             ParametresExport parametres;
             if (prend & DescriptionType::MySql) {
-                parametres.mysql_serveur = mysql_serveur;
-                parametres.mysql_base = mysql_base;
-                parametres.mysql_login = mysql_login;
-                parametres.mysql_password = mysql_password;
+                parametres.mysql_serveur = recus.mysql_serveur;
+                parametres.mysql_base = recus.mysql_base;
+                parametres.mysql_login = recus.mysql_login;
+                parametres.mysql_password = recus.mysql_password;
             }
             if (prend & DescriptionType::Statique)
-                parametres.Statique = Statique;
+                parametres.Statique = recus.Statique;
             if (prend & DescriptionType::Ligne)
                 parametres.numligne = numligne;
             if (prend & DescriptionType::Page)
-                parametres.numpage = numpage;
+                parametres.numpage = recus.numpage;
             // The text takes -1 as its product number from a cell.
             html += objet->Exporter(parametres);
         }
@@ -52,7 +50,7 @@ QString Tessera::Previsu(std::unique_ptr<ObjetPage>& obj, int32_t NumProd)
     QString html = baliseOuvrante();
     // The preview of a page goes on whatever one object does: a failing step is skipped and the
     // element keeps what was written before it.
-    try {
+    Essayer([&] {
         if (NumObjetCase != -1) {
             if (!obj) {
                 const DescriptionType* description = RegistreObjets::Description(TypeObjetCase);
@@ -81,9 +79,7 @@ QString Tessera::Previsu(std::unique_ptr<ObjetPage>& obj, int32_t NumProd)
                 html += obj->Previsu(parametres);
             }
         }
-    } catch (const Erreur&) {
-    } catch (const std::exception&) {
-    }
+    });
     return html + QStringLiteral("</td>");
 }
 

@@ -88,25 +88,20 @@ int32_t WebLigne::Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj
             return -1;
 
         // Column by column, so that what was read before an error stays read.
-        auto valeur = [&rs](const char* colonne, const QVariant& siVide) {
-            return Basic::Nz(rs.Field(colonne), siVide);
-        };
-        CouleurFondTitreLigne = Basic::CLng(valeur("CouleurFondTitreLigne", 16777215));
-        PositionLigne = Basic::CLng(valeur("PositionLigne", 1));
-        const QVariant nom = rs.Field("nomligne");
-        if (!Basic::IsNull(nom))
-            nomligne = Basic::CStr(nom);
+        CouleurFondTitreLigne = rs.Entier("CouleurFondTitreLigne", 16777215);
+        PositionLigne = rs.Entier("PositionLigne", 1);
+        nomligne = rs.Texte("nomligne", nomligne);
         this->numpage = Basic::CLng(rs.Field("numpage")); // no row of a page without one
-        TitreLigne = Basic::CStr(valeur("TitreLigne", QString()));
-        LargeurTitre = Basic::CInt(valeur("LargeurTitre", 50));
-        AlignTitre = Basic::CStr(valeur("AlignTitre", QStringLiteral("CENTER")));
-        AlignTexteTitre = Basic::CStr(valeur("AlignTexteTitre", QStringLiteral("CENTER")));
-        ModeleContenuLigne = Basic::CInt(valeur("ModeleContenuLigne", 0));
-        StyleTitre = Basic::CLng(valeur("StyleTitre", -1));
-        SpacePrec = Basic::CInt(valeur("SpacePrec", 0));
-        PageNext = Basic::CBool(valeur("PageNext", false));
-        HauteurLigne = Basic::CLng(valeur("HauteurLigne", -1));
-        TypeHauteur = Basic::CStr(valeur("TypeHauteur", QStringLiteral("pixels")));
+        TitreLigne = rs.Texte("TitreLigne");
+        LargeurTitre = Basic::CInt(rs.Entier("LargeurTitre", 50));
+        AlignTitre = rs.Texte("AlignTitre", QStringLiteral("CENTER"));
+        AlignTexteTitre = rs.Texte("AlignTexteTitre", QStringLiteral("CENTER"));
+        ModeleContenuLigne = Basic::CInt(rs.Entier("ModeleContenuLigne", 0));
+        StyleTitre = rs.Entier("StyleTitre", -1);
+        SpacePrec = Basic::CInt(rs.Entier("SpacePrec", 0));
+        PageNext = rs.OuiNon("PageNext", false);
+        HauteurLigne = rs.Entier("HauteurLigne", -1);
+        TypeHauteur = rs.Texte("TypeHauteur", QStringLiteral("pixels"));
         this->numligne = numligne;
         return -1;
     } catch (const Erreur& erreur) {
@@ -123,9 +118,7 @@ int32_t WebLigne::TailleObject() const
             ConnexionLigne);
     int64_t total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        const QVariant taille = rs.Field("TailleObj");
-        if (!Basic::IsNull(taille))
-            total += Basic::CLng(taille);
+        total += rs.Entier("TailleObj", 0);
     }
     return Basic::CLng(double(total));
 }

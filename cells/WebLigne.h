@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells/CorrectionLargeurCases.h"
+#include "cells/ParametresExport.h"
 
 #include <QString>
 #include <cstdint>
@@ -67,9 +68,8 @@ public:
     // The line's rows of a generated page: the space row, the title row, in the dynamic mode
     // (Statique false) the PHP statement that sets the record number of the line's data table,
     // then the row holding the cells and their spacer cells. The MySQL values, Statique and
-    // numpage go unchanged to every cell.
-    QString Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
-                     const QString& mysql_password, bool Statique = false, int32_t numpage = -1);
+    // numpage of `parametres` go unchanged to every cell.
+    QString Exporter(const ParametresExport& parametres);
     // The same rows for the studio's page view. numli names the line shown in full while the
     // others are dimmed (0 or less: none is singled out); NumProd goes to every cell.
     QString Previsu(int32_t NumProd = -1, int32_t numli = 0);
@@ -119,9 +119,7 @@ private:
     void copierPresentation(const WebLigne& source);
     int32_t styleTitreDans(Connexion* concour) const;
     int32_t ligneVoisine(int32_t position) const;
-    QString htmlLigne(bool previsu, const QString& mysql_serveur, const QString& mysql_base,
-                      const QString& mysql_login, const QString& mysql_password, bool Statique,
-                      int32_t numpageExport, int32_t NumProd, int32_t numli);
+    QString htmlLigne(bool previsu, const ParametresExport& parametres, int32_t NumProd, int32_t numli);
     QString ligneTitre(bool previsu) const;
     QString marqueEnregistrement() const;
 };

@@ -161,7 +161,7 @@ int32_t WebLigne::ligneVoisine(int32_t position) const
             ConnexionLigne);
     if (rs.Eof())
         return 0;
-    return Basic::CLng(Basic::Nz(rs.Field("numligne"), 0));
+    return rs.Entier("numligne", 0);
 }
 
 // What a copy takes of its source besides its place, name and title style. ModeleContenuLigne

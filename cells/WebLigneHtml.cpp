@@ -81,20 +81,17 @@ QString espaceur(int32_t largeur)
 
 } // namespace
 
-QString WebLigne::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
-                           const QString& mysql_password, bool Statique, int32_t numpage)
+QString WebLigne::Exporter(const ParametresExport& parametres)
 {
-    return htmlLigne(false, mysql_serveur, mysql_base, mysql_login, mysql_password, Statique, numpage, -1, 0);
+    return htmlLigne(false, parametres, -1, 0);
 }
 
 QString WebLigne::Previsu(int32_t NumProd, int32_t numli)
 {
-    return htmlLigne(true, QString(), QString(), QString(), QString(), false, -1, NumProd, numli);
+    return htmlLigne(true, ParametresExport(), NumProd, numli);
 }
 
-QString WebLigne::htmlLigne(bool previsu, const QString& mysql_serveur, const QString& mysql_base,
-                            const QString& mysql_login, const QString& mysql_password, bool Statique,
-                            int32_t numpageExport, int32_t NumProd, int32_t numli)
+QString WebLigne::htmlLigne(bool previsu, const ParametresExport& parametres, int32_t NumProd, int32_t numli)
 {
     const Repartition r = repartition(ConnexionLigne, numligne);
 
@@ -104,7 +101,7 @@ QString WebLigne::htmlLigne(bool previsu, const QString& mysql_serveur, const QS
                 QStringLiteral("\"><font size=\"0pt\">&nbsp;</font></td></tr>");
     if (!TitreLigne.isEmpty())
         html += ligneTitre(previsu);
-    if (!previsu && !Statique)
+    if (!previsu && !parametres.Statique)
         html += marqueEnregistrement();
 
     QString hauteur;
@@ -148,8 +145,7 @@ QString WebLigne::htmlLigne(bool previsu, const QString& mysql_serveur, const QS
         if (previsu)
             html += cellule.Previsu(NumProd);
         else
-            html += cellule.Exporter(mysql_serveur, mysql_base, mysql_login, mysql_password, Statique,
-                                     numpageExport);
+            html += cellule.Exporter(parametres);
     }
     if (r.avecEspaceurs() && report > 0)
         html += espaceur(report);
@@ -189,7 +185,7 @@ QString WebLigne::marqueEnregistrement() const
     rs.Open(QStringLiteral("Select * from Produits where numligne = ") + nombre(numligne), ConnexionLigne);
     if (rs.Eof())
         return QString();
-    const int32_t numTable = Basic::CLng(Basic::Nz(rs.Field("NumTable"), -1));
+    const int32_t numTable = rs.Entier("NumTable", -1);
     if (numTable == -1)
         return QString();
     return QStringLiteral("\r\n<?php $NumEnreg=") + nombre(numTable) + QStringLiteral("; ?>\r\n");
@@ -224,5 +220,5 @@ int32_t WebLigne::NbObjetcontenu() const
     rs.Open(QStringLiteral("Select count(*) as NbCase from Case where numligne = ") + nombre(numligne), ConnexionLigne);
     if (rs.Eof())
         return 0;
-    return Basic::CLng(Basic::Nz(rs.Field("nbcase"), 0));
+    return rs.Entier("nbcase", 0);
 }

@@ -54,13 +54,13 @@ int32_t CollectionStyle::Ouvrir(Connexion* con, int32_t NumS, bool Display, bool
             con);
     // A Null column reads as the look of a style without a row (WebStyle::Ouvrir).
     for (; !rs.Eof(); rs.MoveNext()) {
-        Add(CStr(rs.Field("StyleName")), CStr(Nz(rs.Field("FontNameStyle"), WebStyle::PoliceParDefaut)),
-            CInt(Nz(rs.Field("FontSizeStyle"), WebStyle::TailleParDefaut)), CLng(Nz(rs.Field("FontColorStyle"), 0)),
-            CBool(Nz(rs.Field("FontBoldStyle"), false)), CBool(Nz(rs.Field("FontItalicStyle"), false)),
-            CBool(Nz(rs.Field("FontUnderlineStyle"), false)), con, CInt(rs.Field("NumStyle")),
-            CStr(rs.Field("StyleLabel")), CBool(Nz(rs.Field("LinkFontBoldStyle"), false)),
-            CBool(Nz(rs.Field("IsLink"), false)), CBool(Nz(rs.Field("LinkFontUnderlineStyle"), false)),
-            CBool(Nz(rs.Field("LinkFontItalicStyle"), false)), CLng(Nz(rs.Field("LinkFontColorStyle"), 0)));
+        Add(CStr(rs.Field("StyleName")), rs.Texte("FontNameStyle", WebStyle::PoliceParDefaut),
+            CInt(rs.Entier("FontSizeStyle", WebStyle::TailleParDefaut)), rs.Entier("FontColorStyle", 0),
+            rs.OuiNon("FontBoldStyle", false), rs.OuiNon("FontItalicStyle", false),
+            rs.OuiNon("FontUnderlineStyle", false), con, CInt(rs.Field("NumStyle")),
+            CStr(rs.Field("StyleLabel")), rs.OuiNon("LinkFontBoldStyle", false),
+            rs.OuiNon("IsLink", false), rs.OuiNon("LinkFontUnderlineStyle", false),
+            rs.OuiNon("LinkFontItalicStyle", false), rs.Entier("LinkFontColorStyle", 0));
     }
     rs.Close();
     if (Display)

@@ -245,19 +245,19 @@ void WebStyle::appliquerDefauts()
 // A Null column reads as the look of a style without a row.
 void WebStyle::lireStyle(const Recordset& rs)
 {
-    numstyle = CInt(Nz(rs.Field("NumStyle"), -1));
+    numstyle = CInt(rs.Entier("NumStyle", -1));
     StyleLabel = CStr(rs.Field("StyleLabel"));
-    FontNameStyle = CStr(Nz(rs.Field("FontNameStyle"), PoliceParDefaut));
-    FontSizeStyle = CInt(Nz(rs.Field("FontSizeStyle"), TailleParDefaut));
-    FontColorStyle = CLng(Nz(rs.Field("FontColorStyle"), 0));
-    FontBoldStyle = CBool(Nz(rs.Field("FontBoldStyle"), false));
-    FontItalicStyle = CBool(Nz(rs.Field("FontItalicStyle"), false));
-    FontUnderlineStyle = CBool(Nz(rs.Field("FontUnderlineStyle"), false));
-    IsLink = CBool(Nz(rs.Field("IsLink"), false));
-    LinkFontBoldStyle = CBool(Nz(rs.Field("LinkFontBoldStyle"), false));
-    LinkFontItalicStyle = CBool(Nz(rs.Field("LinkFontItalicStyle"), false));
-    LinkFontUnderlineStyle = CBool(Nz(rs.Field("LinkFontUnderlineStyle"), false));
-    LinkFontColorStyle = CLng(Nz(rs.Field("LinkFontColorStyle"), 0));
+    FontNameStyle = rs.Texte("FontNameStyle", PoliceParDefaut);
+    FontSizeStyle = CInt(rs.Entier("FontSizeStyle", TailleParDefaut));
+    FontColorStyle = rs.Entier("FontColorStyle", 0);
+    FontBoldStyle = rs.OuiNon("FontBoldStyle", false);
+    FontItalicStyle = rs.OuiNon("FontItalicStyle", false);
+    FontUnderlineStyle = rs.OuiNon("FontUnderlineStyle", false);
+    IsLink = rs.OuiNon("IsLink", false);
+    LinkFontBoldStyle = rs.OuiNon("LinkFontBoldStyle", false);
+    LinkFontItalicStyle = rs.OuiNon("LinkFontItalicStyle", false);
+    LinkFontUnderlineStyle = rs.OuiNon("LinkFontUnderlineStyle", false);
+    LinkFontColorStyle = rs.Entier("LinkFontColorStyle", 0);
 }
 
 void WebStyle::ecrireStyle(Recordset& rs) const
@@ -382,19 +382,19 @@ bool WebStyle::T_Ouvrir(int32_t num, Connexion* con)
         Recordset rs;
         rs.Open(QStringLiteral("Select * From StyleTexte where numStyle = ") + QString::number(num), con);
         // No row: the first read raises "no current record", shown below.
-        numstyle = CInt(Nz(rs.Field("numstyle"), -1));
-        FontNameStyle = CStr(Nz(rs.Field("FontNameStyle"), PoliceParDefaut));
-        FontSizeStyle = CInt(Nz(rs.Field("FontSizeStyle"), TailleParDefaut));
-        FontColorStyle = CLng(Nz(rs.Field("FontColorStyle"), 0));
-        FontBoldStyle = CBool(Nz(rs.Field("FontBoldStyle"), false));
-        FontItalicStyle = CBool(Nz(rs.Field("FontItalicStyle"), false));
-        FontUnderlineStyle = CBool(Nz(rs.Field("FontUnderlineStyle"), false));
+        numstyle = CInt(rs.Entier("numstyle", -1));
+        FontNameStyle = rs.Texte("FontNameStyle", PoliceParDefaut);
+        FontSizeStyle = CInt(rs.Entier("FontSizeStyle", TailleParDefaut));
+        FontColorStyle = rs.Entier("FontColorStyle", 0);
+        FontBoldStyle = rs.OuiNon("FontBoldStyle", false);
+        FontItalicStyle = rs.OuiNon("FontItalicStyle", false);
+        FontUnderlineStyle = rs.OuiNon("FontUnderlineStyle", false);
         StyleName = QStringLiteral("s_") + QString::number(numstyle);
-        T_Atraiter = CBool(Nz(rs.Field("Atraiter"), false));
+        T_Atraiter = rs.OuiNon("Atraiter", false);
         // A style without a reference is its own reference; a style without a text has none (-1).
-        T_NumStyleRef = CLng(Nz(rs.Field("NumStyleRef"), int(numstyle)));
-        T_NumTexte = CLng(Nz(rs.Field("NumTexte"), -1));
-        T_StyleMort = CBool(Nz(rs.Field("StyleMort"), false));
+        T_NumStyleRef = rs.Entier("NumStyleRef", int(numstyle));
+        T_NumTexte = rs.Entier("NumTexte", -1);
+        T_StyleMort = rs.OuiNon("StyleMort", false);
         IsLink = false;
         rs.Close();
         return true;

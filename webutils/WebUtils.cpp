@@ -186,8 +186,7 @@ int32_t WebUtils::IndiceLienPage(int32_t num, int32_t numli, Connexion& con) con
     while (!rs.Eof()) {
         const QVariant numero = rs.Field("NumLigne");
         const bool ligneCherchee = !Basic::IsNull(numero) && Basic::CLng(numero) == numli;
-        const QVariant pageNext = rs.Field("PageNext");
-        if (!Basic::IsNull(pageNext) && Basic::CBool(pageNext))
+        if (rs.OuiNon("PageNext", false))
             ++indice;
         if (ligneCherchee)
             break;

@@ -66,13 +66,6 @@ QString attributHauteur(int32_t heigh)
     return heigh > 0 ? QStringLiteral("height=") + Q + QString::number(heigh) + Q : QString();
 }
 
-// From its last "." on, dot included; the whole name when it has none.
-QString extension(const QString& nomFichier)
-{
-    const qsizetype point = nomFichier.lastIndexOf(QLatin1Char('.'));
-    return point < 0 ? nomFichier : nomFichier.mid(point);
-}
-
 QString texte(const QVariant& valeur)
 {
     return Basic::IsNull(valeur) ? QString() : Basic::CStr(valeur);
@@ -215,13 +208,13 @@ QString WebUtils::GenererPreload(Connexion& con, const QString& nomcateg, int32_
     Recordset rs;
     rs.Open(QStringLiteral("SELECT NumCategorie,AutreBoutonCategorie,AutreBoutonCategorieSel FROM categorie"), &con);
     while (!rs.Eof()) {
-        const QString bouton = texte(rs.Field("AutreBoutonCategorie"));
-        const QString boutonSel = texte(rs.Field("AutreBoutonCategorieSel"));
-        const QString ext = !bouton.isEmpty() ? extension(bouton)
-            : !boutonSel.isEmpty()            ? extension(boutonSel)
+        const QString bouton = rs.Texte("AutreBoutonCategorie");
+        const QString boutonSel = rs.Texte("AutreBoutonCategorieSel");
+        const QString ext = !bouton.isEmpty() ? Chemin::ExtensionAvecPoint(bouton)
+            : !boutonSel.isEmpty()            ? Chemin::ExtensionAvecPoint(boutonSel)
                                               : extensionDefaut;
-        const QString extSel = !boutonSel.isEmpty() ? extension(boutonSel)
-            : !bouton.isEmpty()                     ? extension(bouton)
+        const QString extSel = !boutonSel.isEmpty() ? Chemin::ExtensionAvecPoint(boutonSel)
+            : !bouton.isEmpty()                     ? Chemin::ExtensionAvecPoint(bouton)
                                                     : extensionDefaut;
         const QString id = QStringLiteral("categ_") + QString::number(Basic::CLng(rs.Field("NumCategorie")));
         if (imagePresente(id + QStringLiteral("_sel") + extSel))

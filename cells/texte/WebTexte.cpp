@@ -21,24 +21,6 @@ const QString MarqueLienEditeur = QStringLiteral("http://<ovxlinknewpage_");
 const QString DebutRun = QStringLiteral("&lt;@");
 const QString FinRun = QStringLiteral("@&gt;");
 
-QString texte(const Recordset& rs, const char* colonne, const QString& siNull = QString())
-{
-    const QVariant valeur = rs.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CStr(valeur);
-}
-
-int32_t entier(const Recordset& rs, const char* colonne, int32_t siNull)
-{
-    const QVariant valeur = rs.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CLng(valeur);
-}
-
-bool booleen(const Recordset& rs, const char* colonne, bool siNull)
-{
-    const QVariant valeur = rs.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CBool(valeur);
-}
-
 // Runs one part of a work whose failing parts are skipped; false when it failed.
 bool essayer(const std::function<void()>& partie)
 {
@@ -143,11 +125,11 @@ QString WebTexte::OuvrirRtf(int32_t NumTexte, Connexion* connect)
         return QString();
 
     essayer([&] { this->NumTexte = Basic::CLng(rs.Field("NumTexte")); });
-    essayer([&] { NomTexte = texte(rs, "NomTexte"); });
-    essayer([&] { TexteBrut = QLatin1Char(' ') + texte(rs, "TexteBrut"); });
+    essayer([&] { NomTexte = rs.Texte("NomTexte"); });
+    essayer([&] { TexteBrut = QLatin1Char(' ') + rs.Texte("TexteBrut"); });
     // Kept as stored, so that the save does not unbind the text from its data table.
-    essayer([&] { NumTableCritere = entier(rs, "NumTableCritere", -1); });
-    essayer([&] { LinkWindows = booleen(rs, "LinkWindows", true); });
+    essayer([&] { NumTableCritere = rs.Entier("NumTableCritere", -1); });
+    essayer([&] { LinkWindows = rs.OuiNon("LinkWindows", true); });
 
     const bool lu = essayer([&] {
         const QString contenu = FichierTexte::Lire(cheminRtf);
@@ -332,9 +314,9 @@ void WebTexte::SupprimerLien(int32_t numlien)
         Recordset rs;
         rs.Open(QStringLiteral("select * from Liens where Numlien=") + QString::number(numlien), ConnexionTexte);
         if (!rs.Eof()) {
-            this->numlien = entier(rs, "NumLienPage", -1);
-            autrelien = texte(rs, "AutreLien");
-            FileAutreLien = texte(rs, "FileAutreLien");
+            this->numlien = rs.Entier("NumLienPage", -1);
+            autrelien = rs.Texte("AutreLien");
+            FileAutreLien = rs.Texte("FileAutreLien");
             // A file link's copy is a bare name in donnees; a stored name holding a separator
             // names no file of the project and is never followed elsewhere.
             if (autrelien.isEmpty() && this->numlien == -1 && !FileAutreLien.isEmpty()

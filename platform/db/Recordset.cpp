@@ -962,3 +962,21 @@ bool Recordset::Find(const QString& criterion, int skipRecords)
     m_position = p;
     return p < m_rowCount;
 }
+
+QString Recordset::Texte(QAnyStringView name, const QString& defaut) const
+{
+    const QVariant valeur = Field(name);
+    return Basic::IsNull(valeur) ? defaut : Basic::CStr(valeur);
+}
+
+int32_t Recordset::Entier(QAnyStringView name, int32_t defaut) const
+{
+    const QVariant valeur = Field(name);
+    return Basic::IsNull(valeur) ? defaut : Basic::CLng(valeur);
+}
+
+bool Recordset::OuiNon(QAnyStringView name, bool defaut) const
+{
+    const QVariant valeur = Field(name);
+    return Basic::IsNull(valeur) ? defaut : Basic::CBool(valeur);
+}

@@ -79,6 +79,14 @@ public:
     Champ operator[](QAnyStringView name) { return Champ(this, name); }
     QVariant operator[](QAnyStringView name) const { return Field(name); }
 
+    // A field read as the program's own types: `defaut` stands for a Null; any other value is
+    // converted as Basic converts it (Erreur 13 for a text that is not a number, 6 out of range).
+    // A name that is not a column raises 3265, as Field does: callers reading a column that older
+    // databases lack catch it themselves.
+    QString Texte(QAnyStringView name, const QString& defaut = QString()) const;
+    int32_t Entier(QAnyStringView name, int32_t defaut) const;
+    bool OuiNon(QAnyStringView name, bool defaut) const;
+
     // Writes (open for update only). Field writes on the current row start an edit that
     // Update saves; moving to another row saves it too, as the original engine did.
     void AddNew();

@@ -68,6 +68,13 @@ QString Extension(const QString& chemin)
     return point < 0 ? QString() : nom.mid(point + 1);
 }
 
+QString ExtensionAvecPoint(const QString& chemin)
+{
+    const QString nom = NomFichier(chemin);
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? QString() : nom.mid(point);
+}
+
 QString NomSansExtension(const QString& chemin)
 {
     const QString nom = NomFichier(chemin);
@@ -83,6 +90,11 @@ QString Dossier(const QString& chemin)
     if (separator == 0)
         return QStringLiteral("/");
     return Normaliser(chemin.left(separator));
+}
+
+bool FichierExiste(const QString& chemin)
+{
+    return !chemin.isEmpty() && QFileInfo(Normaliser(chemin)).isFile();
 }
 
 namespace {

@@ -22,8 +22,15 @@ bool ContientSeparateur(const QString& texte);
 // "C:/a", "ciel".
 QString NomFichier(const QString& chemin);
 QString Extension(const QString& chemin);
+// The extension with its dot, as file names are built from it: "ciel.JPG" -> ".JPG"; empty
+// when the name has no dot.
+QString ExtensionAvecPoint(const QString& chemin);
 QString NomSansExtension(const QString& chemin);
 QString Dossier(const QString& chemin);
+
+// True when the path (written with either separator) names an existing file; false for an empty
+// path and for a folder.
+bool FichierExiste(const QString& chemin);
 
 // The path of `relatif` inside `base`, each name matched without regard to case against what
 // exists: an exact match first, else the first entry that differs only by case; a name with no

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,14 +117,33 @@ void FichierTexte::EcrireOctets(const QString& chemin, const QByteArray& octets,
     // A read-only file stays as it is, although the folder would let it be replaced.
     if (info.isDir() || (info.exists() && !info.isWritable()))
         throw accessError(chemin);
+    Remplacer(chemin, octets, acces);
+}
+
+void FichierTexte::Remplacer(const QString& chemin, const QByteArray& octets, Acces acces)
+{
     QSaveFile file(chemin);
     if (!file.open(QIODevice::WriteOnly))
         throw accessError(chemin);
     // Narrowed before anything is written, so the content is never readable by others.
     if (acces == Acces::Prive && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throw accessError(chemin);
-    if (file.write(octets) != octets.size() || !file.commit())
+    // commit() syncs too but passes over a failure of the disk: this one is reported.
+    if (file.write(octets) != octets.size() || !file.flush() || ::fsync(file.handle()) != 0 || !file.commit())
         throw accessError(chemin);
+    SynchroniserDossier(QFileInfo(chemin).absolutePath());
+}
+
+void FichierTexte::SynchroniserDossier(const QString& dossier)
+{
+    const int descripteur = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descripteur < 0)
+        throw accessError(dossier);
+    // A file system that cannot sync a folder answers EINVAL: there is nothing more to do there.
+    const bool synchronise = ::fsync(descripteur) == 0 || errno == EINVAL;
+    ::close(descripteur);
+    if (!synchronise)
+        throw accessError(dossier);
 }
 
 void FichierTexte::Ecrire(const QString& chemin, const QString& texte, Acces acces)

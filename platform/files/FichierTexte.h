@@ -6,7 +6,7 @@
 
 // Text files in Windows-1252, the code page of the files the program reads and writes as text.
 // Files are read and written whole. Writing goes through a temporary file renamed over the target,
-// so a failure never leaves half a file. Errors raise Erreur 53 (no such file), 76 (no such
+// so a failure never leaves half a file, and reaches the disk before the call returns. Errors raise Erreur 53 (no such file), 76 (no such
 // folder) or 75 (the path cannot be read or written), with the path.
 class FichierTexte
 {
@@ -19,6 +19,15 @@ public:
 
     static void Ecrire(const QString& chemin, const QString& texte, Acces acces = Acces::Normal);
     static void EcrireOctets(const QString& chemin, const QByteArray& octets, Acces acces = Acces::Normal);
+
+    // The one way a file is replaced: the bytes go to a temporary file beside the target, which
+    // is flushed to disk, renamed over the target, and the folder is flushed in turn; after a
+    // power cut the path holds the former content or the new one, whole. Unlike EcrireOctets, a
+    // read-only target is replaced as the folder allows. Raises Erreur 75 with the path.
+    static void Remplacer(const QString& chemin, const QByteArray& octets, Acces acces = Acces::Normal);
+    // Flushes a folder's entries (a file just named in it) to disk; raises Erreur 75 when the
+    // disk reports a failure.
+    static void SynchroniserDossier(const QString& dossier);
 
     // Windows-1252 conversions; a character the code page lacks is written '?'. The five bytes
     // that the code page leaves undefined read as the control characters of the same value, so

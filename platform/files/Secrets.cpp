@@ -1,4 +1,5 @@
 #include "platform/files/Secrets.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
@@ -53,6 +54,8 @@ QByteArray createKey(const QString& chemin)
         && !QFileInfo::exists(chemin))
         QFile::rename(temporary, chemin); // a file system without hard links
     QFile::remove(temporary);
+    if (written)
+        FichierTexte::SynchroniserDossier(QFileInfo(chemin).absolutePath());
     return readKey(chemin);
 }
 

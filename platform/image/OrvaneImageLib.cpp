@@ -1,5 +1,6 @@
 #include "platform/image/OrvaneImageLib.h"
 
+#include "platform/files/FichierTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
 #include "platform/image/ImageGraphicsMagick.h"
@@ -11,7 +12,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -192,9 +192,7 @@ void ecrire(const QImage& image, const QString& chemin, int32_t type, const Opti
     const QByteArray octets = encoder(image, format, options);
     if (octets.isEmpty())
         throw erreurAcces(chemin);
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit())
-        throw erreurAcces(chemin);
+    FichierTexte::Remplacer(chemin, octets);
 }
 
 int dimension(double valeur)

@@ -1,5 +1,6 @@
 #include "studio/pages/MenuCategoriesHtml.h"
 
+#include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
@@ -32,14 +33,10 @@ QString marqueurPages(int32_t numCategorie)
 template<typename Etape>
 void executer(bool tolerant, Etape&& etape)
 {
-    if (!tolerant) {
+    if (tolerant)
+        Essayer(etape);
+    else
         etape();
-        return;
-    }
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
 }
 
 } // namespace
@@ -328,17 +325,13 @@ QString MenuCategoriesHtml::lignesImage(Variante variante, const QString& parame
         // The site's own menu pictures, as the generated site's img folder names them.
         if (parametre.isEmpty())
             return {};
-        const QString extension = parametre.mid(parametre.lastIndexOf(QLatin1Char('.')) + 1);
-        return debut + (QLatin1String(prefixeExport) + extension).toHtmlEscaped() + fin;
+        return debut + (QLatin1String(prefixeExport) + Chemin::Extension(parametre)).toHtmlEscaped() + fin;
     }
 
     // The preview shows the category's own picture, else the site's; an older database without
     // the column shows the site's.
     QString nom;
-    try {
-        nom = categorie.Field(colonne).toString();
-    } catch (const Erreur&) {
-    }
+    Essayer([&] { nom = categorie.Texte(colonne); });
     if (nom.isEmpty())
         nom = parametre;
     if (nom.isEmpty())

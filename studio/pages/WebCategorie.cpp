@@ -1,5 +1,6 @@
 #include "studio/pages/WebCategorie.h"
 
+#include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "studio/pages/EditeurCategorie.h"
@@ -14,40 +15,9 @@
 
 namespace {
 
-QString texte(const Recordset& rs, const char* colonne, const QString& siNull = QString())
-{
-    const QVariant v = rs.Field(colonne);
-    return v.isNull() ? siNull : v.toString();
-}
-
-int32_t entier(const Recordset& rs, const char* colonne, int32_t siNull)
-{
-    const QVariant v = rs.Field(colonne);
-    return v.isNull() ? siNull : v.toInt();
-}
-
-bool booleen(const Recordset& rs, const char* colonne, bool siNull)
-{
-    const QVariant v = rs.Field(colonne);
-    return v.isNull() ? siNull : v.toBool();
-}
-
-// The part of a path from its last "." to its end, the dot included; empty without a dot.
-QString extensionAvecPoint(const QString& chemin)
-{
-    const QString nom = Chemin::NomFichier(chemin);
-    const qsizetype point = nom.lastIndexOf(u'.');
-    return point < 0 ? QString() : nom.mid(point);
-}
-
 QString dossierDonnees()
 {
     return FichiersTemporairesObjet::DossierDonnees(QString());
-}
-
-bool fichierExiste(const QString& chemin)
-{
-    return !chemin.isEmpty() && QFileInfo(Chemin::Normaliser(chemin)).isFile();
 }
 
 // Copies over an existing file, read-only or not.
@@ -69,16 +39,6 @@ void supprimerFichier(const QString& chemin)
         return;
     QFile::setPermissions(chemin, QFile::permissions(chemin) | QFile::WriteOwner);
     QFile::remove(chemin);
-}
-
-// Saving goes on past a failed step, as the category's other settings are still worth keeping.
-template <typename Etape>
-void sansEchec(Etape etape)
-{
-    try {
-        etape();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -104,12 +64,12 @@ int32_t WebCategorie::Initialiser(Connexion* connexion, bool display)
         Recordset rs;
         rs.Open(QStringLiteral("SELECT Max(positioncategorie) AS MaxPos FROM Categorie WHERE LibelleCategorie <> ?"),
                 ConCategorie, Recordset::LectureSeule, {QStringLiteral("Autres pages")});
-        positioncategorie = rs.Eof() ? 1 : entier(rs, "MaxPos", 0) + 1;
+        positioncategorie = rs.Eof() ? 1 : rs.Entier("MaxPos", 0) + 1;
     }
     {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT Max([Categorie].[NumCategorie]) AS MaxNum FROM Categorie"), ConCategorie);
-        NumCategorie = rs.Eof() ? 1 : entier(rs, "MaxNum", 0) + 1;
+        NumCategorie = rs.Eof() ? 1 : rs.Entier("MaxNum", 0) + 1;
     }
     // Pages follow their category by label: two categories must never share one, even before
     // the first one is named.
@@ -146,7 +106,7 @@ QString WebCategorie::libelleNouveauLibre() const
     Recordset rs;
     rs.Open(QStringLiteral("SELECT LibelleCategorie FROM Categorie"), ConCategorie);
     for (; !rs.Eof(); rs.MoveNext())
-        pris.insert(texte(rs, "LibelleCategorie").toLower());
+        pris.insert(rs.Texte("LibelleCategorie").toLower());
     QString libelle = LibelleNouveau;
     for (int n = 2; pris.contains(libelle.toLower()); ++n)
         libelle = LibelleNouveau + u'_' + QString::number(n);
@@ -160,24 +120,24 @@ void WebCategorie::Ouvrir(int32_t numCategorie, Connexion* connexion, bool displ
     rs.Open(QStringLiteral("Select * from Categorie where numCategorie = ?"), ConCategorie,
             Recordset::LectureSeule, {numCategorie});
     if (!rs.Eof()) {
-        AutreBoutonCategorie = texte(rs, "AutreBoutonCategorie");
-        AutreBoutonCategorieSel = texte(rs, "AutreBoutonCategorieSel");
-        TypeCategorie = texte(rs, "TypeCategorie");
+        AutreBoutonCategorie = rs.Texte("AutreBoutonCategorie");
+        AutreBoutonCategorieSel = rs.Texte("AutreBoutonCategorieSel");
+        TypeCategorie = rs.Texte("TypeCategorie");
         ControleAccesCategorie = rs.Field("ControleAccesCategorie").toBool();
-        CouleurFondAccesCategorie = entier(rs, "CouleurFondAccesCategorie", 16777215);
-        Libellecategorie = texte(rs, "Libellecategorie");
+        CouleurFondAccesCategorie = rs.Entier("CouleurFondAccesCategorie", 16777215);
+        Libellecategorie = rs.Texte("Libellecategorie");
         NumCategorie = rs.Field("NumCategorie").toInt();
         positioncategorie = rs.Field("positioncategorie").toInt();
-        StyleInputBoutonCategorie = entier(rs, "StyleInputBoutonCategorie", 0);
-        StyleTexteAccesCategorie = entier(rs, "StyleTexteAccesCategorie", 0);
-        TypeObjet = texte(rs, "TypeObjet");
-        numobjet = entier(rs, "numobjet", -1);
-        MenuSiteCategorie = booleen(rs, "MenuSiteCategorie", true);
-        ExportBouton = booleen(rs, "ExportBouton", true);
-        imghautmenu = texte(rs, "imghautmenu");
-        imgbasmenu = texte(rs, "imgbasmenu");
-        url = texte(rs, "url");
-        urltarget = booleen(rs, "urltarget", true);
+        StyleInputBoutonCategorie = rs.Entier("StyleInputBoutonCategorie", 0);
+        StyleTexteAccesCategorie = rs.Entier("StyleTexteAccesCategorie", 0);
+        TypeObjet = rs.Texte("TypeObjet");
+        numobjet = rs.Entier("numobjet", -1);
+        MenuSiteCategorie = rs.OuiNon("MenuSiteCategorie", true);
+        ExportBouton = rs.OuiNon("ExportBouton", true);
+        imghautmenu = rs.Texte("imghautmenu");
+        imgbasmenu = rs.Texte("imgbasmenu");
+        url = rs.Texte("url");
+        urltarget = rs.OuiNon("urltarget", true);
     }
     rs.Close();
     if (display)
@@ -196,8 +156,9 @@ QString WebCategorie::Enregistrer()
     if (Modif)
         return QString();
 
+    // Saving goes on past a failed step, as the category's other settings are still worth keeping.
     bool libelleLibre = true;
-    sansEchec([&] {
+    Essayer([&] {
         Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM Categorie WHERE LibelleCategorie = ? and NumCategorie <> ?"),
                 ConCategorie, Recordset::LectureSeule, {Libellecategorie, NumCategorie});
@@ -213,20 +174,20 @@ QString WebCategorie::Enregistrer()
     const QString donnees = dossierDonnees();
     const QString numero = QString::number(NumCategorie);
 
-    const QString libelleStocke = texte(rs, "Libellecategorie");
+    const QString libelleStocke = rs.Texte("Libellecategorie");
     if (libelleStocke != Libellecategorie) {
         if (!libelleLibre)
             return MessageMenuExistant;
-        sansEchec([&] {
+        Essayer([&] {
             ConCategorie->Execute(QStringLiteral("Update page set Typepage = ? Where Typepage = ?"),
                                   {Libellecategorie, libelleStocke});
         });
         // The home page follows, or the next confirmation of the menu would make a second one.
-        sansEchec([&] {
+        Essayer([&] {
             ConCategorie->Execute(QStringLiteral("Update page set Nompage = ? Where Nompage = ? and Typepage = ?"),
                                   {u'$' + Libellecategorie, u'$' + libelleStocke, Libellecategorie});
         });
-        sansEchec([&] {
+        Essayer([&] {
             rs["Libellecategorie"] = Libellecategorie;
             rs["ExportBouton"] = true;
         });
@@ -234,13 +195,13 @@ QString WebCategorie::Enregistrer()
 
     // A changed button picture is copied into donnees under the category's own name.
     auto enregistrerBouton = [&](QString& membre, const char* colonne, const QString& suffixe) {
-        sansEchec([&] {
+        Essayer([&] {
             const QVariant stocke = rs.Field(colonne);
             const bool change = stocke.isNull() ? !membre.isEmpty() : stocke.toString() != membre;
             if (!change)
                 return;
-            if (fichierExiste(membre)) {
-                const QString nom = QStringLiteral("categ_") + numero + suffixe + extensionAvecPoint(membre);
+            if (Chemin::FichierExiste(membre)) {
+                const QString nom = QStringLiteral("categ_") + numero + suffixe + Chemin::ExtensionAvecPoint(membre);
                 if (!copierEcrasant(membre, Chemin::Joindre(donnees, nom)))
                     return;
                 membre = nom;
@@ -254,30 +215,30 @@ QString WebCategorie::Enregistrer()
     enregistrerBouton(AutreBoutonCategorieSel, "AutreBoutonCategorieSel", QStringLiteral("_sel"));
 
     // One picture serves both states when only one is given.
-    sansEchec([&] {
+    Essayer([&] {
         if (AutreBoutonCategorie.isEmpty() && !AutreBoutonCategorieSel.isEmpty()) {
             const QString source = Chemin::Joindre(donnees, AutreBoutonCategorieSel);
             if (QFileInfo(source).isFile())
                 copierEcrasant(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero
-                                                                    + extensionAvecPoint(AutreBoutonCategorieSel)));
+                                                                    + Chemin::ExtensionAvecPoint(AutreBoutonCategorieSel)));
         }
     });
-    sansEchec([&] {
+    Essayer([&] {
         if (AutreBoutonCategorieSel.isEmpty() && !AutreBoutonCategorie.isEmpty()) {
             const QString source = Chemin::Joindre(donnees, AutreBoutonCategorie);
             if (QFileInfo(source).isFile())
                 copierEcrasant(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
-                                                                    + extensionAvecPoint(AutreBoutonCategorie)));
+                                                                    + Chemin::ExtensionAvecPoint(AutreBoutonCategorie)));
         }
     });
 
-    sansEchec([&] {
+    Essayer([&] {
         rs["positioncategorie"] = positioncategorie;
         rs["MenuSiteCategorie"] = MenuSiteCategorie;
     });
     // The page type is chosen when the category is created; it is kept with the rest.
-    sansEchec([&] { rs["TypeCategorie"] = TypeCategorie; });
-    sansEchec([&] {
+    Essayer([&] { rs["TypeCategorie"] = TypeCategorie; });
+    Essayer([&] {
         if (ControleAccesCategorie) {
             rs["CouleurFondAccesCategorie"] = CouleurFondAccesCategorie;
             rs["StyleInputBoutonCategorie"] = StyleInputBoutonCategorie;
@@ -291,7 +252,7 @@ QString WebCategorie::Enregistrer()
     });
 
     auto enregistrerImageMenu = [&](const QString& membre, const char* colonne, const QString& prefixe) {
-        sansEchec([&] {
+        Essayer([&] {
             if (membre.isEmpty()) {
                 rs[colonne] = QString();
             } else if (Chemin::ContientSeparateur(membre)) {
@@ -306,11 +267,11 @@ QString WebCategorie::Enregistrer()
     enregistrerImageMenu(imghautmenu, "imghautmenu", QStringLiteral("imghm_"));
     enregistrerImageMenu(imgbasmenu, "imgbasmenu", QStringLiteral("imgbm_"));
 
-    sansEchec([&] {
+    Essayer([&] {
         rs["url"] = url;
         rs["urltarget"] = urltarget;
     });
-    sansEchec([&] { rs.Update(); });
+    Essayer([&] { rs.Update(); });
     rs.Close();
     return QString();
 }
@@ -326,7 +287,7 @@ QString WebCategorie::Supprimer()
                 Recordset::LectureSeule, {NumCategorie});
         existe = !rs.Eof();
         if (existe)
-            libelle = texte(rs, "Libellecategorie");
+            libelle = rs.Texte("Libellecategorie");
     }
     if (existe && libelle == LibelleAccueil)
         return MessageAccueilIndelebile;
@@ -357,7 +318,7 @@ QString WebCategorie::Supprimer()
     const QString donnees = dossierDonnees();
     const QString numero = QString::number(NumCategorie);
     auto extension = [](const QString& bouton) {
-        return bouton.isEmpty() ? QStringLiteral(".jpg") : extensionAvecPoint(bouton);
+        return bouton.isEmpty() ? QStringLiteral(".jpg") : Chemin::ExtensionAvecPoint(bouton);
     };
     supprimerFichier(Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
                                                   + extension(AutreBoutonCategorieSel)));

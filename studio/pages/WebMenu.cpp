@@ -16,19 +16,6 @@ namespace {
 
 const QString MessageMenuExistantAjout = QStringLiteral("Menu deja existant");
 
-// The part of a path from its last "." on, dot included; empty without a dot.
-QString extensionAvecPoint(const QString& chemin)
-{
-    const QString nom = Chemin::NomFichier(chemin);
-    const qsizetype point = nom.lastIndexOf(u'.');
-    return point < 0 ? QString() : nom.mid(point);
-}
-
-bool fichierExiste(const QString& chemin)
-{
-    return !chemin.isEmpty() && QFileInfo(Chemin::Normaliser(chemin)).isFile();
-}
-
 void copierEcrasant(const QString& source, const QString& cible)
 {
     const QString depuis = Chemin::Normaliser(source);
@@ -44,7 +31,7 @@ void copierEcrasant(const QString& source, const QString& cible)
 QString nomBouton(int32_t numero, bool selection, const QString& source)
 {
     return QStringLiteral("categ_") + QString::number(numero) + (selection ? QStringLiteral("_sel") : QString())
-        + extensionAvecPoint(source);
+        + Chemin::ExtensionAvecPoint(source);
 }
 
 bool libelleExiste(Connexion* connexion, const QString& libelle)
@@ -129,13 +116,13 @@ QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategori
             position = rs.Field("MaxPos").toInt() + 1;
     }
 
-    if (fichierExiste(image)) {
+    if (Chemin::FichierExiste(image)) {
         copierEcrasant(image, Chemin::Joindre(donnees, nomBouton(numero, false, image)));
         if (imageSel.isEmpty())
             copierEcrasant(image, Chemin::Joindre(donnees, nomBouton(numero, true, image)));
         image = nomBouton(numero, false, image);
     }
-    if (fichierExiste(imageSel)) {
+    if (Chemin::FichierExiste(imageSel)) {
         copierEcrasant(imageSel, Chemin::Joindre(donnees, nomBouton(numero, true, imageSel)));
         if (image.isEmpty())
             copierEcrasant(imageSel, Chemin::Joindre(donnees, nomBouton(numero, false, imageSel)));
@@ -180,7 +167,7 @@ QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& anci
                                 {u'$' + nouveauLibelle, u'$' + ancienLibelle, nouveauLibelle});
     }
     if (nouvelleImage != ancienneImage) {
-        if (fichierExiste(nouvelleImage)) {
+        if (Chemin::FichierExiste(nouvelleImage)) {
             const QString nom = nomBouton(numero, false, nouvelleImage);
             copierEcrasant(nouvelleImage, Chemin::Joindre(donnees, nom));
             nouvelleImage = nom;
@@ -189,7 +176,7 @@ QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& anci
                                 {nouvelleImage, numero});
     }
     if (nouvelleImageSel != ancienneImageSel) {
-        if (fichierExiste(nouvelleImageSel)) {
+        if (Chemin::FichierExiste(nouvelleImageSel)) {
             const QString nom = nomBouton(numero, true, nouvelleImageSel);
             copierEcrasant(nouvelleImageSel, Chemin::Joindre(donnees, nom));
             nouvelleImageSel = nom;

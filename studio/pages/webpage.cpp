@@ -28,23 +28,7 @@ int32_t accesDeCategorie(Connexion* connexion, const QString& libelle, bool sans
                    Recordset::LectureSeule, {libelle});
     if (categorie.Eof() && sansCategorieVautZero)
         return 0;
-    const QVariant controle = categorie.Field("ControleAccesCategorie");
-    return !Basic::IsNull(controle) && Basic::CBool(controle) ? 1 : 0;
-}
-
-QString texteOu(const QVariant& valeur, const QString& defaut)
-{
-    return Basic::IsNull(valeur) ? defaut : Basic::CStr(valeur);
-}
-
-int32_t nombreOu(const QVariant& valeur, int32_t defaut)
-{
-    return Basic::IsNull(valeur) ? defaut : Basic::CLng(valeur);
-}
-
-bool ouiNonOu(const QVariant& valeur, bool defaut)
-{
-    return Basic::IsNull(valeur) ? defaut : Basic::CBool(valeur);
+    return categorie.OuiNon("ControleAccesCategorie", false) ? 1 : 0;
 }
 
 // One picture of the page on its way into the donnees folder.
@@ -105,14 +89,14 @@ int32_t webpage::Initialiser(const QString& typePage, Connexion* connexion, bool
 
     Recordset max;
     max.Open(QStringLiteral("Select max(numpage) as nummax from page"), connexion);
-    numpage = nombreOu(max.Field("nummax"), 0) + 1;
+    numpage = max.Entier("nummax", 0) + 1;
     max.Close();
 
     // Every page of the category counts, its home page included.
     Recordset position;
     position.Open(QStringLiteral("Select max(Positionpage) as nummax from page where TypePage = ?"), connexion,
                   Recordset::LectureSeule, {typePage});
-    PositionPage = nombreOu(position.Field("nummax"), 0) + 1;
+    PositionPage = position.Entier("nummax", 0) + 1;
     position.Close();
 
     AccesPage = accesDeCategorie(connexion, typePage, true);
@@ -143,35 +127,35 @@ bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
             // The two flags have no default: an empty one stops the read.
             CoordVisible = Basic::CBool(rs.Field("CoordVisiblePage"));
             DateVisible = Basic::CBool(rs.Field("DateVisiblePage"));
-            NomPage = texteOu(rs.Field("NomPage"), QString());
-            LibellePage = texteOu(rs.Field("LibellePage"), QString());
-            numpage = nombreOu(rs.Field("NumPage"), numpage);
-            MaxLignePage = nombreOu(rs.Field("MaxLignePage"), MaxLignePage);
-            ModifPage = ouiNonOu(rs.Field("ModifPage"), false);
-            TitrePage = texteOu(rs.Field("TitrePage"), QString());
-            AlignTitre = texteOu(rs.Field("aligntitrepage"), QStringLiteral("CENTER"));
-            TypePage = texteOu(rs.Field("TypePage"), QString());
-            CouleurFondTitrePage = nombreOu(rs.Field("CouleurFondTitrePage"), Blanc);
-            CouleurFondPage = nombreOu(rs.Field("CouleurFondPage"), Blanc);
-            StyleTitrePage = nombreOu(rs.Field("StyleTitrePage"), -1);
-            StyleLien = nombreOu(rs.Field("StyleLien"), StyleLien);
-            ModelePage = ouiNonOu(rs.Field("ModelePage"), false);
-            ReferentPage = nombreOu(rs.Field("ReferentPage"), -1);
-            PositionPage = nombreOu(rs.Field("PositionPage"), 1);
-            SpecifiquePage = texteOu(rs.Field("SpecifiquePage"), QStringLiteral("Standard"));
-            VisibleMenuPage = ouiNonOu(rs.Field("VisibleMenuPage"), true);
-            CouleurPageUse = ouiNonOu(rs.Field("CouleurPageUse"), true);
-            CouleurTitreUse = ouiNonOu(rs.Field("CouleurTitreUse"), true);
+            NomPage = rs.Texte("NomPage");
+            LibellePage = rs.Texte("LibellePage");
+            numpage = rs.Entier("NumPage", numpage);
+            MaxLignePage = rs.Entier("MaxLignePage", MaxLignePage);
+            ModifPage = rs.OuiNon("ModifPage", false);
+            TitrePage = rs.Texte("TitrePage");
+            AlignTitre = rs.Texte("aligntitrepage", QStringLiteral("CENTER"));
+            TypePage = rs.Texte("TypePage");
+            CouleurFondTitrePage = rs.Entier("CouleurFondTitrePage", Blanc);
+            CouleurFondPage = rs.Entier("CouleurFondPage", Blanc);
+            StyleTitrePage = rs.Entier("StyleTitrePage", -1);
+            StyleLien = rs.Entier("StyleLien", StyleLien);
+            ModelePage = rs.OuiNon("ModelePage", false);
+            ReferentPage = rs.Entier("ReferentPage", -1);
+            PositionPage = rs.Entier("PositionPage", 1);
+            SpecifiquePage = rs.Texte("SpecifiquePage", QStringLiteral("Standard"));
+            VisibleMenuPage = rs.OuiNon("VisibleMenuPage", true);
+            CouleurPageUse = rs.OuiNon("CouleurPageUse", true);
+            CouleurTitreUse = rs.OuiNon("CouleurTitreUse", true);
             const QVariant acces = rs.Field("AccesPage");
             AccesPage = Basic::IsNull(acces) ? accesDeCategorie(connexion, TypePage, false) : Basic::CLng(acces);
-            ExportBouton = ouiNonOu(rs.Field("ExportBouton"), true);
-            PagePopup = ouiNonOu(rs.Field("PagePopup"), false);
-            PageWidth = nombreOu(rs.Field("PageWidth"), 0);
-            PageHeight = nombreOu(rs.Field("PageHeight"), 0);
-            imgprec = texteOu(rs.Field("imgprec"), QString());
-            imgsuiv = texteOu(rs.Field("imgsuiv"), QString());
-            imgfond = texteOu(rs.Field("imgfond"), QString());
-            ImgFondRepeat = ouiNonOu(rs.Field("ImgFondRepeat"), false);
+            ExportBouton = rs.OuiNon("ExportBouton", true);
+            PagePopup = rs.OuiNon("PagePopup", false);
+            PageWidth = rs.Entier("PageWidth", 0);
+            PageHeight = rs.Entier("PageHeight", 0);
+            imgprec = rs.Texte("imgprec");
+            imgsuiv = rs.Texte("imgsuiv");
+            imgfond = rs.Texte("imgfond");
+            ImgFondRepeat = rs.OuiNon("ImgFondRepeat", false);
             trouve = true;
         }
         rs.Close();
@@ -254,8 +238,7 @@ bool webpage::Enregistrer(bool& bouton)
         rs["ReferentPage"] = ReferentPage;
         rs["PositionPage"] = PositionPage;
         // A page put back into the menu needs its buttons.
-        const QVariant visibleStocke = rs.Field("VisibleMenuPage");
-        if (VisibleMenuPage && !Basic::IsNull(visibleStocke) && !Basic::CBool(visibleStocke))
+        if (VisibleMenuPage && !rs.OuiNon("VisibleMenuPage", true))
             bouton = true;
         rs["VisibleMenuPage"] = VisibleMenuPage;
         // The page keeps its own setting; buttons asked for are made, hence published.

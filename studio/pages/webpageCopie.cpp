@@ -1,6 +1,7 @@
 // Copies of a page and of its lines.
 #include "studio/pages/webpage.h"
 
+#include "platform/base/Essayer.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
@@ -11,15 +12,6 @@
 #include <functional>
 
 namespace {
-
-// A copy goes on past a line it cannot copy.
-void essayer(const std::function<void()>& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
-}
 
 // The command time-out is shorter while lines are copied, then back to the usual one.
 class DelaiCopie
@@ -93,17 +85,17 @@ int32_t webpage::Copier(Connexion* conVezuzIde)
     copie.StyleTitreLigne = StyleTitreLigne;
     copie.ModifPage = true;
     copie.ImgFondRepeat = false;
-    essayer([&] {
+    Essayer([&] {
         bool bouton = true;
         copie.Enregistrer(bouton);
     });
 
-    essayer([&] {
+    Essayer([&] {
         Recordset lignes;
         lignes.Open(requeteLignes(numpage), ConnexionPage);
         while (!lignes.Eof()) {
             const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
-            essayer([&] {
+            Essayer([&] {
                 WebLigne ligne;
                 ligne.Ouvrir(numligne, ConnexionPage, conVezuzIde, false, 0);
                 ligne.Copier(choix, nouvelle);
@@ -117,13 +109,13 @@ int32_t webpage::Copier(Connexion* conVezuzIde)
 int32_t webpage::CopierFrom(int32_t num, const QString& chemin, Connexion* conAutre)
 {
     DelaiCopie delai(ConnexionPage);
-    essayer([&] {
+    Essayer([&] {
         Recordset lignes;
         lignes.Open(requeteLignes(num), conAutre);
         const QString libelle = NomPage.startsWith(QLatin1Char('$')) ? NomPage.mid(1) : NomPage;
         while (!lignes.Eof()) {
             const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
-            essayer([&] {
+            Essayer([&] {
                 WebLigne ligne;
                 ligne.Ouvrir(numligne, conAutre, conAutre, false, 0);
                 if (auto copie = ligne.CopierTo(numpage, chemin, ConnexionPage, libelle))
@@ -140,7 +132,7 @@ int32_t webpage::getNbLigne()
     Recordset rs;
     rs.Open(QStringLiteral("Select count(numligne) as cpte from ligne where numpage = ") + QString::number(numpage),
             ConnexionPage);
-    return rs.Eof() ? 0 : int32_t(Basic::CLng(Basic::Nz(rs.Field("cpte"), 0)));
+    return rs.Eof() ? 0 : int32_t(rs.Entier("cpte", 0));
 }
 
 bool webpage::ExisteDansCollection(const QString& cle, Collection<QString>& collection)

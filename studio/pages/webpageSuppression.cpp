@@ -1,6 +1,7 @@
 // Taking a page out of the site, the links that pointed at it, and the page's text forms.
 #include "studio/pages/webpage.h"
 
+#include "platform/base/Essayer.h"
 #include "platform/base/Basic.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
@@ -16,15 +17,6 @@
 #include <functional>
 
 namespace {
-
-// Deletion goes on past a failing step: what could be repaired is.
-void essayer(const std::function<void()>& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
-}
 
 // Table and column names come from the parameter file; only plain names reach the SQL.
 bool estNomSimple(const QString& nom)
@@ -118,13 +110,13 @@ QString webpage::RetirerAncres(const QString& corps, const QString& cible)
 
 void webpage::Supprimer()
 {
-    essayer([this] { DetacherLiensPage(); });
-    essayer([this] {
+    Essayer([this] { DetacherLiensPage(); });
+    Essayer([this] {
         Recordset lignes;
         lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ") + QString::number(numpage), ConnexionPage);
         while (!lignes.Eof()) {
             const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
-            essayer([&] {
+            Essayer([&] {
                 WebLigne ligne;
                 ligne.Ouvrir(numligne, ConnexionPage, ConVezuzIde, false, 0);
                 ligne.supprimer();
@@ -133,12 +125,12 @@ void webpage::Supprimer()
         }
     });
     // The label is matched as it is: a "%" or "_" in it is no wildcard.
-    essayer([this] {
+    Essayer([this] {
         ConnexionPage->Execute(
             QStringLiteral("UPDATE Page SET PositionPage = PositionPage - 1 WHERE TypePage = ? AND PositionPage >= ?"),
             {TypePage, PositionPage});
     });
-    essayer([this] {
+    Essayer([this] {
         ConnexionPage->Execute(QStringLiteral("DELETE FROM Page WHERE NumPage = ?"), {numpage});
     });
 }
@@ -150,7 +142,7 @@ void webpage::marquerPagesDesCases(const QString& requeteCases, const QVariantLi
     cases.Open(requeteCases, ConnexionPage, Recordset::LectureSeule, parametres);
     while (!cases.Eof()) {
         const QVariant numligne = cases.Field("NumLigne");
-        essayer([&] {
+        Essayer([&] {
             Recordset ligne;
             ligne.Open(QStringLiteral("Select * from Ligne where numligne = ?"), ConnexionPage, Recordset::LectureSeule,
                        {numligne});
@@ -167,19 +159,19 @@ void webpage::DetacherLiensPage()
     const int32_t n = numpage;
 
     // Whole objects that link to the page.
-    essayer([&] {
+    Essayer([&] {
         WebParam parametres;
         parametres.MessageFichierAbsent = false;
         parametres.ChargeTabObjets();
         for (const WebObjets& objets : parametres.TabObjets) {
             if (!estNomSimple(objets.TableObjets) || !estNomSimple(objets.ChampNumObjets))
                 continue;
-            essayer([&] {
+            Essayer([&] {
                 Recordset rs;
                 rs.Open(QStringLiteral("Select * From [") + objets.TableObjets + QStringLiteral("] WHERE NumLienPage = ?"),
                         ConnexionPage, Recordset::MiseAJour, {n});
                 while (!rs.Eof()) {
-                    essayer([&] {
+                    Essayer([&] {
                         const QVariant numObjet = rs.Field(objets.ChampNumObjets);
                         rs["NumLienPage"] = -1;
                         rs.Update();
@@ -192,16 +184,16 @@ void webpage::DetacherLiensPage()
     });
 
     // Links written inside texts: the anchor goes, its words stay.
-    essayer([&] {
+    Essayer([&] {
         Recordset liens;
         liens.Open(QStringLiteral("Select * from Liens where ObjetLien = 'Texte' and NumLienPage = ?"), ConnexionPage,
                    Recordset::MiseAJour, {n});
         const QString donnees = dossierDonnees();
         while (!liens.Eof()) {
-            essayer([&] {
+            Essayer([&] {
                 const int32_t numTexte = Basic::CLng(liens.Field("NumObjet"));
                 const QString cible = QStringLiteral("ovxlink") + Basic::CStr(liens.Field("NumLien"));
-                essayer([&] {
+                Essayer([&] {
                     const QString corps = Chemin::Joindre(donnees, QString::number(numTexte) + QStringLiteral(".html"));
                     if (!QFileInfo(corps).isFile())
                         return;
@@ -212,7 +204,7 @@ void webpage::DetacherLiensPage()
                     FichiersTemporairesObjet::Proteger(corps, true, false);
                     FichierTexte::Ecrire(corps, apres);
                 });
-                essayer([&] {
+                Essayer([&] {
                     marquerPagesDesCases(
                         QStringLiteral("Select * from Case where numobjetcase = ? and TypeObjetCase = 'Texte'"),
                         {numTexte});
@@ -223,7 +215,7 @@ void webpage::DetacherLiensPage()
         }
     });
 
-    essayer([&] { ConnexionPage->Execute(QStringLiteral("DELETE FROM MapImg WHERE NumPage = ?"), {n}); });
+    Essayer([&] { ConnexionPage->Execute(QStringLiteral("DELETE FROM MapImg WHERE NumPage = ?"), {n}); });
 }
 
 bool webpage::VerifLien()

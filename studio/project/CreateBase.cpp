@@ -3,6 +3,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "studio/project/InterpreteurSchema.h"
 #include "platform/messages/MessageService.h"
 #include "platform/files/ProgramFolder.h"
@@ -56,12 +57,11 @@ void CreerBase(const QString& nom, const QString& dossier, const QString& script
         ReconstructionTable::ActiverRelations(connexion, true);
         connexion.Close();
     } catch (...) {
-        try {
+        // The file goes anyway.
+        Essayer([&] {
             if (connexion.TransactionLevel() > 0)
                 connexion.RollbackTrans();
-        } catch (const Erreur&) {
-            // The file goes anyway.
-        }
+        });
         connexion.Close();
         supprimerBase(cheminBase);
         throw;

@@ -3,6 +3,7 @@
 #include "platform/base/Basic.h"
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Secrets.h"
 #include "platform/files/Settings.h"
@@ -106,16 +107,10 @@ InfoProjet LireFichierProjet(const QString& chemin)
         info.MotsDePasseLus.insert(text.line, {stocke, info.*text.field});
     }
     if (present(kLigneDynamiqueTransfere)) {
-        try {
-            info.DynamiqueTransfere = Basic::CBool(at(kLigneDynamiqueTransfere));
-        } catch (const Erreur&) {
-        }
+        Essayer([&] { info.DynamiqueTransfere = Basic::CBool(at(kLigneDynamiqueTransfere)); });
     }
     if (present(kLigneSauvegardeAuto)) {
-        try {
-            info.SauvegardeAuto = Basic::CLng(at(kLigneSauvegardeAuto));
-        } catch (const Erreur&) {
-        }
+        Essayer([&] { info.SauvegardeAuto = Basic::CLng(at(kLigneSauvegardeAuto)); });
     }
     Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"),
                           present(kLigneModeGeneration) ? at(kLigneModeGeneration) : kModeGenerationDefaut);

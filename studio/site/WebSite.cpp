@@ -2,56 +2,29 @@
 
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
+#include "platform/files/Chemin.h"
 #include "studio/site/EditeurApparenceSite.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/db/Recordset.h"
 
-#include <QFileInfo>
 
 namespace {
 
 constexpr int32_t Blanc = 0xFFFFFF;
 
-QString texte(const Recordset& ligne, const char* colonne, const QString& siNull = QString())
-{
-    const QVariant valeur = ligne.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CStr(valeur);
-}
-
-int32_t entier(const Recordset& ligne, const char* colonne, int32_t siNull)
-{
-    const QVariant valeur = ligne.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CLng(valeur);
-}
-
-bool booleen(const Recordset& ligne, const char* colonne, bool siNull)
-{
-    const QVariant valeur = ligne.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CBool(valeur);
-}
-
-uint8_t octet(const Recordset& ligne, const char* colonne, uint8_t siNull)
-{
-    const QVariant valeur = ligne.Field(colonne);
-    return Basic::IsNull(valeur) ? siNull : Basic::CByte(valeur);
-}
-
 // A button model that is no longer in the program folder is dropped.
 QString modeleBouton(const Recordset& ligne, const char* colonne)
 {
-    const QVariant valeur = ligne.Field(colonne);
-    if (Basic::IsNull(valeur))
-        return QString();
-    const QString chemin = Basic::CStr(valeur);
-    return QFileInfo(ProgramFolder::Fichier(chemin)).isFile() ? chemin : QString();
+    const QString chemin = ligne.Texte(colonne);
+    return !chemin.isEmpty() && Chemin::FichierExiste(ProgramFolder::Fichier(chemin)) ? chemin : QString();
 }
 
 // Keywords and description are read behind a blank: Null and "" give " ", a stored " " gives "",
 // any other text loses its leading blanks.
 QString texteMoteurs(const Recordset& ligne, const char* colonne)
 {
-    const QString lu = QStringLiteral(" ") + texte(ligne, colonne);
+    const QString lu = QStringLiteral(" ") + ligne.Texte(colonne);
     if (lu == QLatin1String(" "))
         return lu;
     qsizetype debut = 0;
@@ -63,7 +36,7 @@ QString texteMoteurs(const Recordset& ligne, const char* colonne)
 // Position 3 was an older code of the left menu.
 int32_t positionMenu(const Recordset& ligne, const char* colonne, int32_t siNull)
 {
-    const int32_t position = entier(ligne, colonne, siNull);
+    const int32_t position = ligne.Entier(colonne, siNull);
     return position == 3 ? 2 : position;
 }
 
@@ -109,74 +82,74 @@ bool WebSite::Ouvrir(Connexion& connexion, bool display)
 
 void WebSite::lireLigne(const Recordset& ligne)
 {
-    TitreSite = texte(ligne, "TitreSite", QStringLiteral("Mon Site"));
+    TitreSite = ligne.Texte("TitreSite", QStringLiteral("Mon Site"));
     TypBoutonDetail = modeleBouton(ligne, "TypBoutonDetail");
     TypBouton = modeleBouton(ligne, "TypBouton");
-    BordureCouleurSite = entier(ligne, "BordureCouleurSite", Blanc);
-    BordureSite = entier(ligne, "BordureSite", 0);
-    CouleurFondSite = entier(ligne, "CouleurFondSite", Blanc);
-    CouleurMenuCategories = entier(ligne, "CouleurMenuCategories", Blanc);
-    CouleurMenuPages = entier(ligne, "CouleurMenuPages", Blanc);
-    ImageFondSite = texte(ligne, "ImageFondSite");
-    LogoSite = texte(ligne, "LogoSite");
-    Separateur = texte(ligne, "Separateur");
-    StyleCategories = texte(ligne, "NumStyleCategorieS", QStringLiteral("0"));
-    StylePages = texte(ligne, "NumStylePageS", QStringLiteral("0"));
+    BordureCouleurSite = ligne.Entier("BordureCouleurSite", Blanc);
+    BordureSite = ligne.Entier("BordureSite", 0);
+    CouleurFondSite = ligne.Entier("CouleurFondSite", Blanc);
+    CouleurMenuCategories = ligne.Entier("CouleurMenuCategories", Blanc);
+    CouleurMenuPages = ligne.Entier("CouleurMenuPages", Blanc);
+    ImageFondSite = ligne.Texte("ImageFondSite");
+    LogoSite = ligne.Texte("LogoSite");
+    Separateur = ligne.Texte("Separateur");
+    StyleCategories = ligne.Texte("NumStyleCategorieS", QStringLiteral("0"));
+    StylePages = ligne.Texte("NumStylePageS", QStringLiteral("0"));
     PositionMenuCategories = positionMenu(ligne, "PositionMenuCategories", 1);
     PositionMenuPages = positionMenu(ligne, "PositionMenuPages", 0);
-    TailleFixeSite = booleen(ligne, "TailleFixeSite", false);
-    TailleMenuCategories = entier(ligne, "TailleMenuCategories", 50);
-    TailleMenuPages = entier(ligne, "TailleMenuPages", 50);
-    TailleSite = entier(ligne, "TailleSite", 800);
-    CouleurCaseMenuCategories = entier(ligne, "CouleurCaseMenuCategories", Blanc);
-    CouleurCaseMenuPages = entier(ligne, "CouleurCaseMenuPages", Blanc);
-    ImageFondCateg = texte(ligne, "ImageFondCateg");
-    ImageFondPages = texte(ligne, "ImageFondPages");
-    CenterMenuRubrique = booleen(ligne, "CenterMenuRubrique", false);
-    CenterMenuPage = booleen(ligne, "CenterMenuPage", false);
-    DecalHauteurRubrique = entier(ligne, "DecalHauteurRubrique", 0);
-    DecalHauteurPage = entier(ligne, "DecalHauteurPage", 0);
-    HauteurRubrique = entier(ligne, "HauteurRubrique", 0);
-    HauteurPage = entier(ligne, "HauteurPage", 0);
+    TailleFixeSite = ligne.OuiNon("TailleFixeSite", false);
+    TailleMenuCategories = ligne.Entier("TailleMenuCategories", 50);
+    TailleMenuPages = ligne.Entier("TailleMenuPages", 50);
+    TailleSite = ligne.Entier("TailleSite", 800);
+    CouleurCaseMenuCategories = ligne.Entier("CouleurCaseMenuCategories", Blanc);
+    CouleurCaseMenuPages = ligne.Entier("CouleurCaseMenuPages", Blanc);
+    ImageFondCateg = ligne.Texte("ImageFondCateg");
+    ImageFondPages = ligne.Texte("ImageFondPages");
+    CenterMenuRubrique = ligne.OuiNon("CenterMenuRubrique", false);
+    CenterMenuPage = ligne.OuiNon("CenterMenuPage", false);
+    DecalHauteurRubrique = ligne.Entier("DecalHauteurRubrique", 0);
+    DecalHauteurPage = ligne.Entier("DecalHauteurPage", 0);
+    HauteurRubrique = ligne.Entier("HauteurRubrique", 0);
+    HauteurPage = ligne.Entier("HauteurPage", 0);
     MotsCles = texteMoteurs(ligne, "MotsCles");
     Description = texteMoteurs(ligne, "Description");
-    BackgroundAttachment = texte(ligne, "BackgroundAttachment", QStringLiteral("fixed"));
-    BackgroundPosition = texte(ligne, "BackgroundPosition", QStringLiteral("top left"));
-    BackgroundRepeat = texte(ligne, "BackgroundRepeat", QStringLiteral("no-repeat"));
-    CompCateg = entier(ligne, "CompCateg", 0);
-    CompPages = entier(ligne, "CompPages", 0);
-    HautPlusCateg = entier(ligne, "HautPlusCateg", 0);
-    HautPlusPages = entier(ligne, "HautPlusPages", 0);
-    LongPlusCateg = entier(ligne, "LongPlusCateg", 0);
-    LongPlusPages = entier(ligne, "LongPlusPages", 0);
-    CouleurBody = entier(ligne, "CouleurBody", Blanc);
-    HauteurCourantCateg = entier(ligne, "HauteurCourantCateg", 0);
-    HauteurCourantPages = entier(ligne, "HauteurCourantPages", 0);
-    themesite = entier(ligne, "themesite", 0);
-    ModeleSite = texte(ligne, "ModeleSite");
-    StyleTexte = entier(ligne, "StyleTexte", 0);
-    StyleTitreLigne = entier(ligne, "StyleTitreLigne", 0);
-    CouleurPerso = entier(ligne, "CouleurPerso", 0);
-    PositionBoutonCategories = entier(ligne, "PositionBoutonCategories", 1);
-    PositionBoutonPages = entier(ligne, "PositionBoutonPages", 1);
-    ExportFond = booleen(ligne, "ExportFond", true);
-    menugroupe = booleen(ligne, "menugroupe", false);
-    imgmodele = texte(ligne, "imgmodele");
-    ImageExtFondSite = texte(ligne, "ImageExtFondSite");
-    GenAuto = booleen(ligne, "GenAuto", true);
-    LockPicture = booleen(ligne, "LockPicture", true);
-    imgprec = texte(ligne, "imgprec");
-    imgsuiv = texte(ligne, "imgsuiv");
-    imghautmenu = texte(ligne, "imghautmenu");
-    imgbasmenu = texte(ligne, "imgbasmenu");
-    allvisible = booleen(ligne, "allvisible", false);
-    iconsite = texte(ligne, "iconsite");
-    header = texte(ligne, "header");
-    ImageFondCategRepeat = booleen(ligne, "ImageFondCategRepeat", true);
-    ImageFondPagesRepeat = octet(ligne, "ImageFondPagesRepeat", 255);
+    BackgroundAttachment = ligne.Texte("BackgroundAttachment", QStringLiteral("fixed"));
+    BackgroundPosition = ligne.Texte("BackgroundPosition", QStringLiteral("top left"));
+    BackgroundRepeat = ligne.Texte("BackgroundRepeat", QStringLiteral("no-repeat"));
+    CompCateg = ligne.Entier("CompCateg", 0);
+    CompPages = ligne.Entier("CompPages", 0);
+    HautPlusCateg = ligne.Entier("HautPlusCateg", 0);
+    HautPlusPages = ligne.Entier("HautPlusPages", 0);
+    LongPlusCateg = ligne.Entier("LongPlusCateg", 0);
+    LongPlusPages = ligne.Entier("LongPlusPages", 0);
+    CouleurBody = ligne.Entier("CouleurBody", Blanc);
+    HauteurCourantCateg = ligne.Entier("HauteurCourantCateg", 0);
+    HauteurCourantPages = ligne.Entier("HauteurCourantPages", 0);
+    themesite = ligne.Entier("themesite", 0);
+    ModeleSite = ligne.Texte("ModeleSite");
+    StyleTexte = ligne.Entier("StyleTexte", 0);
+    StyleTitreLigne = ligne.Entier("StyleTitreLigne", 0);
+    CouleurPerso = ligne.Entier("CouleurPerso", 0);
+    PositionBoutonCategories = ligne.Entier("PositionBoutonCategories", 1);
+    PositionBoutonPages = ligne.Entier("PositionBoutonPages", 1);
+    ExportFond = ligne.OuiNon("ExportFond", true);
+    menugroupe = ligne.OuiNon("menugroupe", false);
+    imgmodele = ligne.Texte("imgmodele");
+    ImageExtFondSite = ligne.Texte("ImageExtFondSite");
+    GenAuto = ligne.OuiNon("GenAuto", true);
+    LockPicture = ligne.OuiNon("LockPicture", true);
+    imgprec = ligne.Texte("imgprec");
+    imgsuiv = ligne.Texte("imgsuiv");
+    imghautmenu = ligne.Texte("imghautmenu");
+    imgbasmenu = ligne.Texte("imgbasmenu");
+    allvisible = ligne.OuiNon("allvisible", false);
+    iconsite = ligne.Texte("iconsite");
+    header = ligne.Texte("header");
+    ImageFondCategRepeat = ligne.OuiNon("ImageFondCategRepeat", true);
+    ImageFondPagesRepeat = Basic::CByte(Basic::Nz(ligne.Field("ImageFondPagesRepeat"), 255));
     // A selected cell without a colour of its own looks as an unselected one.
-    CouleurCaseMenuCategoriessel = entier(ligne, "CouleurCaseMenuCategoriessel", CouleurCaseMenuCategories);
-    CouleurCaseMenuPagessel = entier(ligne, "CouleurCaseMenuPagessel", CouleurCaseMenuPages);
+    CouleurCaseMenuCategoriessel = ligne.Entier("CouleurCaseMenuCategoriessel", CouleurCaseMenuCategories);
+    CouleurCaseMenuPagessel = ligne.Entier("CouleurCaseMenuPagessel", CouleurCaseMenuPages);
 }
 
 int32_t WebSite::Initialiser(Connexion& connexion, bool display)
@@ -212,7 +185,7 @@ Collection<QString> WebSite::OuvrirLibellesLangue(const QString& id)
                 {id});
     Collection<QString> libelles;
     for (; !lignes.Eof(); lignes.MoveNext())
-        libelles.Add(texte(lignes, "Libelle"), texte(lignes, "IdLangue"));
+        libelles.Add(lignes.Texte("Libelle"), lignes.Texte("IdLangue"));
     return libelles;
 }
 
@@ -222,7 +195,7 @@ void WebSite::EnregistrerLibellesLangue(const QString& id, const Collection<QStr
     lignes.Open(QStringLiteral("Select * from LibelleLangue where NumId = ?"), &connexion(), Recordset::MiseAJour,
                 {id});
     for (; !lignes.Eof(); lignes.MoveNext()) {
-        lignes["Libelle"] = libelles.Item(texte(lignes, "IdLangue"));
+        lignes["Libelle"] = libelles.Item(lignes.Texte("IdLangue"));
         lignes.Update();
     }
 }

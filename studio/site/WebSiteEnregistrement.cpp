@@ -1,5 +1,6 @@
 #include "studio/site/WebSite.h"
 
+#include "platform/files/FichierTexte.h"
 #include "platform/base/Basic.h"
 #include "cells/image/CImageInfo.h"
 #include "platform/files/Chemin.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -176,9 +176,7 @@ private:
         const QByteArray octets = lecture.readAll();
         if (lecture.error() != QFileDevice::NoError)
             throw erreurAcces(source);
-        QSaveFile ecriture(destination);
-        if (!ecriture.open(QIODevice::WriteOnly) || ecriture.write(octets) != octets.size() || !ecriture.commit())
-            throw erreurAcces(destination);
+        FichierTexte::Remplacer(destination, octets);
     }
 
     static Erreur erreurAcces(const QString& chemin)

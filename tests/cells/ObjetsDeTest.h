@@ -125,7 +125,7 @@ public:
         if (!rs.Eof()) {
             m_numero = num;
             m_nom = Basic::CStr(rs[colonneNom()]);
-            MustBeExported = Basic::CBool(Basic::Nz(rs["MustBeExported"], false));
+            MustBeExported = rs.OuiNon("MustBeExported", false);
         }
         return true;
     }
@@ -259,7 +259,7 @@ public:
             m_nom = Basic::CStr(rs["NomTexte"]);
             FileAutreLien = Basic::CStr(rs["FileAutreLien"]);
             CheminAutreLien = Basic::CStr(rs["CheminAutreLien"]);
-            MustBeExported = Basic::CBool(Basic::Nz(rs["MustBeExported"], false));
+            MustBeExported = rs.OuiNon("MustBeExported", false);
             const QString corps = lireFichier(FichierCorps(chemsrc, m_numero));
             Corps = corps == QLatin1String("<absent>") ? QString() : corps;
         }

@@ -41,8 +41,11 @@ protected:
 
     QString exporter(Tessera& c, bool statique)
     {
-        return c.Exporter(QStringLiteral("srv"), QStringLiteral("base"), QStringLiteral("login"), QStringLiteral("pw"),
-                          statique, 3);
+        ParametresExport parametres{QStringLiteral("srv"), QStringLiteral("base"), QStringLiteral("login"),
+                                    QStringLiteral("pw")};
+        parametres.Statique = statique;
+        parametres.numpage = 3;
+        return c.Exporter(parametres);
     }
 
     ConfigurationDeTest configuration;

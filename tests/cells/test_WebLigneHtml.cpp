@@ -77,15 +77,15 @@ protected:
         return ligne;
     }
 
-    QString ExporterStatique(WebLigne& ligne)
+    QString ExporterStatique(WebLigne& ligne) { return ligne.Exporter(parametres(true)); }
+    QString ExporterDynamique(WebLigne& ligne) { return ligne.Exporter(parametres(false)); }
+    ParametresExport parametres(bool statique) const
     {
-        return ligne.Exporter(QStringLiteral("serveur"), QStringLiteral("base"), QStringLiteral("login"),
-                              QStringLiteral("mdp"), true, NumPage);
-    }
-    QString ExporterDynamique(WebLigne& ligne)
-    {
-        return ligne.Exporter(QStringLiteral("serveur"), QStringLiteral("base"), QStringLiteral("login"),
-                              QStringLiteral("mdp"), false, NumPage);
+        ParametresExport p{QStringLiteral("serveur"), QStringLiteral("base"), QStringLiteral("login"),
+                           QStringLiteral("mdp")};
+        p.Statique = statique;
+        p.numpage = NumPage;
+        return p;
     }
 };
 

@@ -72,6 +72,39 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndNullApartFromEmpty)
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 1);
 }
 
+TEST_F(RecordsetTest, TypedReadsGiveTheDefaultForNullAndConvertAsBasic)
+{
+    con.Execute(QStringLiteral("INSERT INTO Page (NomPage, PositionPage, VisibleMenuPage, Prix, TypePage) "
+                               "VALUES ('12', 4, Null, 2.5, 'x')"));
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Page Order By PositionPage"), &con);
+    // Row 1: values present.
+    EXPECT_EQ(rs.Texte("nompage", QStringLiteral("?")), QStringLiteral("Été"));
+    EXPECT_EQ(rs.Entier("PositionPage", -1), 1);
+    EXPECT_TRUE(rs.OuiNon("VisibleMenuPage", false));
+    EXPECT_EQ(rs.Texte("Prix"), QString()); // Null, no default given
+    rs.MoveNext();
+    // Row 2: an empty text is a value, a Null takes the default.
+    EXPECT_EQ(rs.Texte("NomPage", QStringLiteral("?")), QString());
+    EXPECT_EQ(rs.Texte("TypePage", QStringLiteral("Standard")), QStringLiteral("Standard"));
+    EXPECT_EQ(rs.Entier("Prix", 7), 7);
+    EXPECT_FALSE(rs.OuiNon("VisibleMenuPage", true));
+    rs.MoveNext();
+    rs.MoveNext();
+    // Row 4: numbers in text and currency convert as Basic does (half to even); a text that is
+    // not a number or a yes-no is an error, not a silent 0 or true.
+    EXPECT_EQ(rs.Entier("NomPage", 0), 12);
+    EXPECT_EQ(rs.Entier("Prix", 0), 2);
+    EXPECT_TRUE(rs.OuiNon("VisibleMenuPage", true));
+    EXPECT_EQ(rs.Texte("PositionPage"), QStringLiteral("4"));
+    EXPECT_EQ(errorNumber([&] { rs.Entier("TypePage", 0); }), 13);
+    EXPECT_EQ(errorNumber([&] { rs.OuiNon("TypePage", false); }), 13);
+    // A missing column is not taken for a Null.
+    EXPECT_EQ(errorNumber([&] { rs.Texte("Inconnue", QStringLiteral("x")); }), 3265);
+    EXPECT_EQ(errorNumber([&] { rs.Entier("Inconnue", 0); }), 3265);
+    EXPECT_EQ(errorNumber([&] { rs.OuiNon("Inconnue", true); }), 3265);
+}
+
 TEST_F(RecordsetTest, EmptySetIsAtBothEnds)
 {
     Recordset rs;

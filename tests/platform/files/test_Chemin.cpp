@@ -28,19 +28,22 @@ TEST(CheminTest, JoindreWritesOneSlashBetweenNames)
 TEST(CheminTest, PartsOfAPathWhateverItsSeparators)
 {
     const struct {
-        QString chemin, nom, extension, sansExtension, dossier;
+        QString chemin, nom, extension, avecPoint, sansExtension, dossier;
     } cas[] = {
-        {"C:\\a\\ciel.JPG", "ciel.JPG", "JPG", "ciel", "C:/a"},
-        {"/home/u/Mon Site.ovx", "Mon Site.ovx", "ovx", "Mon Site", "/home/u"},
-        {"\\modeles\\Rectangles\\rect01.png", "rect01.png", "png", "rect01", "/modeles/Rectangles"},
-        {"donnees/archive.tar.gz", "archive.tar.gz", "gz", "archive.tar", "donnees"},
-        {"ciel", "ciel", "", "ciel", ""},
-        {"/ciel.gif", "ciel.gif", "gif", "ciel", "/"},
-        {"donnees\\", "", "", "", "donnees"},
+        {"C:\\a\\ciel.JPG", "ciel.JPG", "JPG", ".JPG", "ciel", "C:/a"},
+        {"/home/u/Mon Site.ovx", "Mon Site.ovx", "ovx", ".ovx", "Mon Site", "/home/u"},
+        {"\\modeles\\Rectangles\\rect01.png", "rect01.png", "png", ".png", "rect01", "/modeles/Rectangles"},
+        {"donnees/archive.tar.gz", "archive.tar.gz", "gz", ".gz", "archive.tar", "donnees"},
+        {"ciel", "ciel", "", "", "ciel", ""},
+        {"C:\\a.b\\ciel", "ciel", "", "", "ciel", "C:/a.b"}, // a dot of a folder is no extension
+        {"ciel.", "ciel.", "", ".", "ciel", ""},
+        {"/ciel.gif", "ciel.gif", "gif", ".gif", "ciel", "/"},
+        {"donnees\\", "", "", "", "", "donnees"},
     };
     for (const auto& c : cas) {
         EXPECT_EQ(Chemin::NomFichier(c.chemin), c.nom) << qPrintable(c.chemin);
         EXPECT_EQ(Chemin::Extension(c.chemin), c.extension) << qPrintable(c.chemin);
+        EXPECT_EQ(Chemin::ExtensionAvecPoint(c.chemin), c.avecPoint) << qPrintable(c.chemin);
         EXPECT_EQ(Chemin::NomSansExtension(c.chemin), c.sansExtension) << qPrintable(c.chemin);
         EXPECT_EQ(Chemin::Dossier(c.chemin), c.dossier) << qPrintable(c.chemin);
     }
@@ -88,6 +91,15 @@ TEST_F(ResoudreTest, EachNameIsMatchedWithoutRegardToCase)
         EXPECT_EQ(Chemin::Resoudre(base.path(), c.relatif), base.path() + QLatin1Char('/') + c.attendu)
             << qPrintable(c.relatif);
     EXPECT_EQ(Chemin::Resoudre(base.path(), QString()), base.path());
+}
+
+TEST_F(ResoudreTest, FichierExisteForFilesOnly)
+{
+    EXPECT_TRUE(Chemin::FichierExiste(base.path() + QStringLiteral("/cfg/FONTS.SPS")));
+    EXPECT_TRUE(Chemin::FichierExiste(QDir::toNativeSeparators(base.path()).replace('/', '\\') + QStringLiteral("\\cfg\\FONTS.SPS")));
+    EXPECT_FALSE(Chemin::FichierExiste(base.path() + QStringLiteral("/cfg"))); // a folder
+    EXPECT_FALSE(Chemin::FichierExiste(base.path() + QStringLiteral("/cfg/absent.sps")));
+    EXPECT_FALSE(Chemin::FichierExiste(QString()));
 }
 
 TEST_F(ResoudreTest, AnAbsolutePathResolvesFromTheRoot)

@@ -115,6 +115,23 @@ TEST_F(FichierTexteTest, ReplacesTheFileWholeThroughARename)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"lien.txt", "projet.txt"}));
 }
 
+TEST_F(FichierTexteTest, RemplacerTakesTheNameEvenOfAReadOnlyFileAndLeavesNoTemporary)
+{
+    writeBytes("image.png", "ancien");
+    QFile::setPermissions(path("image.png"), QFile::ReadOwner);
+    FichierTexte::Remplacer(path("image.png"), "nouveau");
+    EXPECT_EQ(bytesOf("image.png"), "nouveau");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"image.png"}));
+    FichierTexte::SynchroniserDossier(dir.path());
+    try {
+        FichierTexte::Remplacer(path("absent/image.png"), "x");
+        ADD_FAILURE() << "no error";
+    } catch (const Erreur& e) {
+        EXPECT_EQ(e.Number(), 75);
+        EXPECT_EQ(e.Description(), QStringLiteral("Erreur d'accès au chemin/fichier : ") + path("absent/image.png"));
+    }
+}
+
 TEST_F(FichierTexteTest, PrivateFilesAreReadableByTheUserOnly)
 {
     writeBytes("secret.txt", "ancien");
