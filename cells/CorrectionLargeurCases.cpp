@@ -21,12 +21,12 @@ struct Largeurs
     std::vector<int32_t> parRang; // in position order, an empty width as 0
 };
 
-Largeurs lireLargeurs(Connexion& connexion, const QString& numligne, int32_t numcasecour)
+Largeurs lireLargeurs(Connexion& connexion, int32_t numligne, int32_t numcasecour)
 {
     Largeurs largeurs;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * From Case WHERE NumLigne = ") + numligne + QStringLiteral(" order by PositionCase"),
-            &connexion);
+    rs.Open(QStringLiteral("SELECT * From Case WHERE NumLigne = ? order by PositionCase"), &connexion,
+            Recordset::LectureSeule, {numligne});
     for (; !rs.Eof(); rs.MoveNext()) {
         const int32_t largeur = rs.Entier("LargeurCase", 0);
         largeurs.parRang.push_back(largeur);
@@ -54,10 +54,11 @@ int32_t largeurCommune(const std::vector<int32_t>& w)
 
 // Gives every row of the query the width × numerateur / denominateur. Results are rounded down
 // so that the corrected line never exceeds 100 % again.
-void multiplierLargeurs(Connexion& connexion, const QString& sql, int32_t numerateur, int32_t denominateur)
+void multiplierLargeurs(Connexion& connexion, const QString& sql, const QVariantList& valeurs, int32_t numerateur,
+                        int32_t denominateur)
 {
     Recordset rs;
-    rs.Open(sql, &connexion, Recordset::MiseAJour);
+    rs.Open(sql, &connexion, Recordset::MiseAJour, valeurs);
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant valeur = rs.Field(u"LargeurCase");
         if (Basic::IsNull(valeur))
@@ -73,29 +74,26 @@ void VerifLargeurCases(Connexion& connexion, int32_t numligne, const QString& Ty
 {
     if (numcasecour == -1)
         return;
-    const QString ligne = QString::number(numligne);
-    const Largeurs largeurs = lireLargeurs(connexion, ligne, numcasecour);
+    const Largeurs largeurs = lireLargeurs(connexion, numligne, numcasecour);
     if (largeurs.total <= 100)
         return;
 
     if (const int32_t commune = largeurCommune(largeurs.parRang)) {
-        connexion.Execute(QStringLiteral("UPDATE CASE Set LargeurCase = %1 WHERE NumLigne = ").arg(commune) + ligne);
+        connexion.Execute(QStringLiteral("UPDATE CASE Set LargeurCase = ? WHERE NumLigne = ?"), {commune, numligne});
         return;
     }
 
     ChoixCorrectionLargeur* choix = ChoixCorrectionLargeur::Courant();
     switch (choix ? choix->Choisir(TypeObj) : 3) {
     case 1:
-        multiplierLargeurs(connexion, QStringLiteral("SELECT * From Case WHERE NumLigne = ") + ligne,
-                           100, largeurs.total);
+        multiplierLargeurs(connexion, QStringLiteral("SELECT * From Case WHERE NumLigne = ?"), {numligne}, 100,
+                           largeurs.total);
         break;
     case 2:
         // With nothing beside the kept cell there is nothing to share out.
         if (largeurs.autres > 0)
-            multiplierLargeurs(connexion,
-                               QStringLiteral("SELECT * From Case WHERE NumLigne = ") + ligne
-                                   + QStringLiteral(" And NumCase <> ") + QString::number(numcasecour),
-                               100 - largeurs.gardee, largeurs.autres);
+            multiplierLargeurs(connexion, QStringLiteral("SELECT * From Case WHERE NumLigne = ? And NumCase <> ?"),
+                               {numligne, numcasecour}, 100 - largeurs.gardee, largeurs.autres);
         break;
     default:
         break;

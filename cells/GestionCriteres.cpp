@@ -24,10 +24,10 @@ constexpr int32_t PasDeTable = -2;
 
 // The data table of the first row of a Produits query, or nothing when there is no row or its
 // table is empty.
-std::optional<int32_t> tableDuPremierProduit(Connexion& connexion, const QString& sql)
+std::optional<int32_t> tableDuPremierProduit(Connexion& connexion, const QString& sql, int32_t numero)
 {
     Recordset rs;
-    rs.Open(sql, &connexion);
+    rs.Open(sql, &connexion, Recordset::LectureSeule, {numero});
     if (rs.Eof())
         return std::nullopt;
     const QVariant numTable = rs.Field(u"NumTable");
@@ -76,20 +76,20 @@ int32_t typeDuFichier(const QString& chemin)
 
 int32_t RechercheNumTable(Connexion& connexion, int32_t NumLigne)
 {
-    const QString numLigne = QString::number(NumLigne);
     if (const auto parLigne = tableDuPremierProduit(
-            connexion, QStringLiteral("select NumTable,NomTable from Produits where NumLigne = ") + numLigne))
+            connexion, QStringLiteral("select NumTable,NomTable from Produits where NumLigne = ?"), NumLigne))
         return *parLigne;
 
     int32_t numPage = 0;
     {
         Recordset rs;
-        rs.Open(QStringLiteral("select NumPage from Ligne where NumLigne = ") + numLigne, &connexion);
+        rs.Open(QStringLiteral("select NumPage from Ligne where NumLigne = ?"), &connexion, Recordset::LectureSeule,
+                {NumLigne});
         if (!rs.Eof())
             numPage = rs.Entier("NumPage", 0);
     }
     if (const auto parPage = tableDuPremierProduit(
-            connexion, QStringLiteral("select NumTable from Produits where NumPage = ") + QString::number(numPage)))
+            connexion, QStringLiteral("select NumTable from Produits where NumPage = ?"), numPage))
         return *parPage;
     return PasDeTable;
 }

@@ -11,9 +11,8 @@ int16_t StructLigneGraphique::Ouvrir(Connexion& conn, int32_t numligneLigne, int
 {
     nbObj = 0;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT Count(Case.NumCase) AS CompteDeNumCase FROM [Case] where Case.NumLigne = ")
-                + QString::number(numligneLigne),
-            &conn);
+    rs.Open(QStringLiteral("SELECT Count(Case.NumCase) AS CompteDeNumCase FROM [Case] where Case.NumLigne = ?"), &conn,
+            Recordset::LectureSeule, {numligneLigne});
     if (!rs.Eof())
         nbObj = rs.Entier("CompteDeNumCase", 0);
     numligne = numligneLigne;

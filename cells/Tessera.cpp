@@ -12,12 +12,6 @@
 
 namespace {
 
-
-QString nombre(int32_t valeur)
-{
-    return QString::number(valeur);
-}
-
 } // namespace
 
 QVariant Tessera::DechargeArbres()
@@ -45,10 +39,11 @@ int32_t Tessera::Initialiser(int32_t numligneCase, Connexion* connect, Connexion
 
     {
         Recordset autres;
-        autres.Open(QStringLiteral("Select * From Case Where NumLigne = ") + nombre(numligne), ConnexionCase);
+        autres.Open(QStringLiteral("Select * From Case Where NumLigne = ?"), ConnexionCase, Recordset::LectureSeule,
+                    {numligne});
         const int k = autres.RecordCount();
         PositionCase = Basic::CInt(double(k + 1));
-        NomCase = QStringLiteral("Objet ") + nombre(k + 1);
+        NomCase = QStringLiteral("Objet ") + QString::number(k + 1);
     }
 
     Recordset rs;
@@ -79,7 +74,8 @@ int32_t Tessera::Ouvrir(int32_t numcaseCase, Connexion* connect, Connexion* conw
     try {
         Modifie = false;
         Recordset rs;
-        rs.Open(QStringLiteral("Select * From Case where NumCase = ") + nombre(numcaseCase), ConnexionCase);
+        rs.Open(QStringLiteral("Select * From Case where NumCase = ?"), ConnexionCase, Recordset::LectureSeule,
+                {numcaseCase});
         if (!rs.Eof()) {
             numcase = numcaseCase;
             // Each column is read in turn: after a failing one the cell keeps what was read.
@@ -144,21 +140,19 @@ int32_t Tessera::TailleObjet()
 
 bool Tessera::Enregistrer(bool settaille, bool setlarg)
 {
-    const QString autresCases = QStringLiteral(" And NumCase <> ") + nombre(numcase);
     int32_t k = 0;
     {
         Recordset compte;
-        compte.Open(QStringLiteral("Select count(numCase) as cpte from Case where NumLigne = ") + nombre(numligne)
-                        + autresCases,
-                    ConnexionCase);
+        compte.Open(QStringLiteral("Select count(numCase) as cpte from Case where NumLigne = ? And NumCase <> ?"),
+                    ConnexionCase, Recordset::LectureSeule, {numligne, numcase});
         if (!compte.Eof())
             k = compte.Entier("cpte", 0);
     }
 
     {
         Recordset rs;
-        rs.Open(QStringLiteral("Select * From Case where NumCase = ") + nombre(numcase), ConnexionCase,
-                Recordset::MiseAJour);
+        rs.Open(QStringLiteral("Select * From Case where NumCase = ?"), ConnexionCase, Recordset::MiseAJour,
+                {numcase});
         if (!rs.Eof()) {
             rs["AlignCase"] = AlignCase;
             rs["CouleurFondCase"] = CouleurFondCase;
@@ -177,9 +171,8 @@ bool Tessera::Enregistrer(bool settaille, bool setlarg)
     }
 
     Recordset autres;
-    autres.Open(QStringLiteral("Select * from Case where NumLigne = ") + nombre(numligne) + autresCases
-                    + QStringLiteral(" Order By PositionCase"),
-                ConnexionCase, Recordset::MiseAJour);
+    autres.Open(QStringLiteral("Select * from Case where NumLigne = ? And NumCase <> ? Order By PositionCase"),
+                ConnexionCase, Recordset::MiseAJour, {numligne, numcase});
     int32_t i = 1;
     for (; !autres.Eof(); autres.MoveNext()) {
         if (i == PositionCase)

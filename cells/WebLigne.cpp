@@ -28,7 +28,7 @@ int32_t WebLigne::Initialiser(int32_t numpage, Connexion* connect, Connexion* co
         nom = QStringLiteral("Produits");
     } else {
         Recordset page;
-        page.Open(QStringLiteral("Select * From Page where NumPage = ") + nombre(numpage), connect);
+        page.Open(QStringLiteral("Select * From Page where NumPage = ?"), connect, Recordset::LectureSeule, {numpage});
         if (!page.Eof()) {
             nom = Basic::CStr(page.Field("nompage"));
             if (nom.startsWith(QLatin1Char('$')))
@@ -83,7 +83,7 @@ int32_t WebLigne::Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj
     try {
         Modifie = false;
         Recordset rs;
-        rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ") + nombre(numligne), connect);
+        rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ?"), connect, Recordset::LectureSeule, {numligne});
         if (rs.Eof())
             return -1;
 
@@ -113,9 +113,8 @@ int32_t WebLigne::Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj
 int32_t WebLigne::TailleObject() const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select numcase,TailleObj From Case where NumLigne = ") + nombre(numligne) +
-                QLatin1Char(' '),
-            ConnexionLigne);
+    rs.Open(QStringLiteral("Select numcase,TailleObj From Case where NumLigne = ? "),
+            ConnexionLigne, Recordset::LectureSeule, {numligne});
     int64_t total = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         total += rs.Entier("TailleObj", 0);
@@ -126,8 +125,7 @@ int32_t WebLigne::TailleObject() const
 bool WebLigne::Enregistrer()
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ") + nombre(numligne), ConnexionLigne,
-            Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ?"), ConnexionLigne, Recordset::MiseAJour, {numligne});
     if (!rs.Eof()) {
         rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
         rs["nomligne"] = nomligne;
@@ -150,9 +148,8 @@ bool WebLigne::Enregistrer()
     // The other lines of the page take 1, 2, 3 ... in their order, skipping this line's place.
     // The counter is as wide as the positions, so no page is too long for it.
     Recordset autres;
-    autres.Open(QStringLiteral("Select * from Ligne where NumPage = ") + nombre(numpage) +
-                    QStringLiteral(" And Numligne <> ") + nombre(numligne) + QStringLiteral(" Order By PositionLigne"),
-                ConnexionLigne, Recordset::MiseAJour);
+    autres.Open(QStringLiteral("Select * from Ligne where NumPage = ? And Numligne <> ? Order By PositionLigne"),
+                ConnexionLigne, Recordset::MiseAJour, {numpage, numligne});
     int32_t position = 1;
     for (; !autres.Eof(); autres.MoveNext()) {
         if (position == PositionLigne)
@@ -190,7 +187,8 @@ bool WebLigne::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
     rs.Close();
 
     Recordset cases;
-    cases.Open(QStringLiteral("Select * From Case Where NumLigne = ") + nombre(numSource), ConnexionLigne);
+    cases.Open(QStringLiteral("Select * From Case Where NumLigne = ?"),
+               ConnexionLigne, Recordset::LectureSeule, {numSource});
     for (; !cases.Eof(); cases.MoveNext()) {
         Tessera cellule;
         cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
@@ -202,7 +200,8 @@ bool WebLigne::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
 int32_t WebLigne::positionSuivante(Connexion* con, int32_t page) const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select max(PositionLigne) as MaxPos from Ligne where Numpage = ") + nombre(page), con);
+    rs.Open(QStringLiteral("Select max(PositionLigne) as MaxPos from Ligne where Numpage = ?"),
+            con, Recordset::LectureSeule, {page});
     if (rs.Eof() || Basic::IsNull(rs.Field("MaxPos")))
         return 1;
     return Basic::CLng(rs.Field("MaxPos")) + 1;

@@ -9,24 +9,16 @@
 
 namespace {
 
-QString nombre(int64_t valeur)
-{
-    return QString::number(valeur);
-}
-
-QString requeteCasesEnOrdre(int32_t numligne)
-{
-    return QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne) +
-           QStringLiteral(" Order by positioncase");
-}
+const QString RequeteCasesEnOrdre = QStringLiteral("Select * From Case where NumLigne = ? Order by positioncase");
 
 } // namespace
 
 std::unique_ptr<WebLigne> WebLigne::Copier(int32_t res, int32_t num)
 {
     if (num == -1)
-        ConnexionLigne->Execute(QStringLiteral("update ligne set Positionligne = PositionLigne+1 where NumPage = ") +
-                                nombre(numpage) + QStringLiteral(" AND PositionLigne > ") + nombre(PositionLigne));
+        ConnexionLigne->Execute(
+            QStringLiteral("update ligne set Positionligne = PositionLigne+1 where NumPage = ? AND PositionLigne > ?"),
+            {numpage, PositionLigne});
 
     auto copie = std::make_unique<WebLigne>();
     copie->ConnexionLigne = ConnexionLigne;
@@ -49,7 +41,7 @@ std::unique_ptr<WebLigne> WebLigne::Copier(int32_t res, int32_t num)
         return copie;
 
     Recordset cases;
-    cases.Open(requeteCasesEnOrdre(numligne), ConnexionLigne);
+    cases.Open(RequeteCasesEnOrdre, ConnexionLigne, Recordset::LectureSeule, {numligne});
     int16_t position = 1;
     for (; !cases.Eof(); cases.MoveNext(), ++position) {
         Tessera cellule;
@@ -77,14 +69,14 @@ std::unique_ptr<WebLigne> WebLigne::CopierTo(int32_t num, const QString& cheminp
         copie->PositionLigne = positionSuivante(concour, num);
     }
     if (!libellepage.isEmpty())
-        copie->nomligne = libellepage + QLatin1Char(' ') + nombre(copie->PositionLigne);
+        copie->nomligne = libellepage + QLatin1Char(' ') + QString::number(copie->PositionLigne);
     copie->copierPresentation(*this);
     copie->StyleTitre = styleTitreDans(concour);
     copie->numligne = insererLigneVide(concour);
     copie->Enregistrer();
 
     Recordset cases;
-    cases.Open(requeteCasesEnOrdre(numligne), ConnexionLigne);
+    cases.Open(RequeteCasesEnOrdre, ConnexionLigne, Recordset::LectureSeule, {numligne});
     int16_t position = 1;
     for (; !cases.Eof(); cases.MoveNext(), ++position) {
         Tessera cellule;
@@ -106,7 +98,8 @@ void WebLigne::supprimer()
         return;
 
     Recordset cases;
-    cases.Open(QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne), ConnexionLigne);
+    cases.Open(QStringLiteral("Select * From Case where NumLigne = ?"),
+               ConnexionLigne, Recordset::LectureSeule, {numligne});
     for (; !cases.Eof(); cases.MoveNext()) {
         const int32_t numcase = Basic::CLng(cases.Field("numcase"));
         if (numcase <= 0)
@@ -119,16 +112,15 @@ void WebLigne::supprimer()
     }
     cases.Close();
 
-    ConnexionLigne->Execute(QStringLiteral("Delete * from Ligne where NumLigne = ") + nombre(numligne));
+    ConnexionLigne->Execute(QStringLiteral("Delete * from Ligne where NumLigne = ?"), {numligne});
     numligne = -1;
 }
 
 QString WebLigne::ObjUsed()
 {
     Recordset cases;
-    cases.Open(QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne) +
-                   QStringLiteral(" order by PositionCase"),
-               ConnexionLigne);
+    cases.Open(QStringLiteral("Select * From Case where NumLigne = ? order by PositionCase"),
+               ConnexionLigne, Recordset::LectureSeule, {numligne});
     QString fichiers;
     for (; !cases.Eof(); cases.MoveNext()) {
         Tessera cellule;
@@ -156,9 +148,8 @@ void WebLigne::VerifLargeurCases(const QString& TypeObj, int32_t numcasecour)
 int32_t WebLigne::ligneVoisine(int32_t position) const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select numligne from ligne where positionligne = ") + nombre(position) +
-                QStringLiteral(" and numpage=") + nombre(numpage),
-            ConnexionLigne);
+    rs.Open(QStringLiteral("Select numligne from ligne where positionligne = ? and numpage=?"),
+            ConnexionLigne, Recordset::LectureSeule, {position, numpage});
     if (rs.Eof())
         return 0;
     return rs.Entier("numligne", 0);

@@ -53,7 +53,7 @@ QString texteNonNul(const QVariant& valeur)
 Repartition repartition(Connexion* con, int32_t numligne)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne) + QLatin1Char(' '), con);
+    rs.Open(QStringLiteral("Select * From Case where NumLigne = ? "), con, Recordset::LectureSeule, {numligne});
     Repartition r;
     const int nombreCases = rs.RecordCount();
     if (nombreCases == 1) {
@@ -127,9 +127,8 @@ QString WebLigne::htmlLigne(bool previsu, const ParametresExport& parametres, in
     html += QStringLiteral(" height=\"100%\" width=\"100%\"><tr>");
 
     Recordset cases;
-    cases.Open(QStringLiteral("Select * From Case where NumLigne = ") + nombre(numligne) +
-                   QStringLiteral(" order by PositionCase"),
-               ConnexionLigne);
+    cases.Open(QStringLiteral("Select * From Case where NumLigne = ? order by PositionCase"),
+               ConnexionLigne, Recordset::LectureSeule, {numligne});
     int32_t report = 0; // the space right of the previous cell, joined to the next spacer
     for (; !cases.Eof(); cases.MoveNext()) {
         if (!previsu)
@@ -182,7 +181,8 @@ QString WebLigne::ligneTitre(bool previsu) const
 QString WebLigne::marqueEnregistrement() const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Produits where numligne = ") + nombre(numligne), ConnexionLigne);
+    rs.Open(QStringLiteral("Select * from Produits where numligne = ?"),
+            ConnexionLigne, Recordset::LectureSeule, {numligne});
     if (rs.Eof())
         return QString();
     const int32_t numTable = rs.Entier("NumTable", -1);
@@ -194,9 +194,8 @@ QString WebLigne::marqueEnregistrement() const
 QString WebLigne::OnLoad()
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select numcase,TailleObj From Case where NumLigne = ") + nombre(numligne) +
-                QLatin1Char(' '),
-            ConnexionLigne);
+    rs.Open(QStringLiteral("Select numcase,TailleObj From Case where NumLigne = ? "),
+            ConnexionLigne, Recordset::LectureSeule, {numligne});
     QString scripts;
     for (; !rs.Eof(); rs.MoveNext()) {
         Tessera cellule;
@@ -217,7 +216,8 @@ QString WebLigne::ExportLigne() const
 int32_t WebLigne::NbObjetcontenu() const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select count(*) as NbCase from Case where numligne = ") + nombre(numligne), ConnexionLigne);
+    rs.Open(QStringLiteral("Select count(*) as NbCase from Case where numligne = ?"),
+            ConnexionLigne, Recordset::LectureSeule, {numligne});
     if (rs.Eof())
         return 0;
     return rs.Entier("nbcase", 0);

@@ -50,8 +50,7 @@ int32_t CollectionStyle::Ouvrir(Connexion* con, int32_t NumS, bool Display, bool
     numstyle = CInt(double(NumS));
     IsLink = Lien;
     Recordset rs;
-    rs.Open(QStringLiteral("Select * From Style where IsLink = ") + (IsLink ? QStringLiteral("1") : QStringLiteral("0")),
-            con);
+    rs.Open(QStringLiteral("Select * From Style where IsLink = ?"), con, Recordset::LectureSeule, {IsLink});
     // A Null column reads as the look of a style without a row (WebStyle::Ouvrir).
     for (; !rs.Eof(); rs.MoveNext()) {
         Add(CStr(rs.Field("StyleName")), rs.Texte("FontNameStyle", WebStyle::PoliceParDefaut),
@@ -99,13 +98,13 @@ CollectionStyle::Style CollectionStyle::CopierStyle(int position)
 
 bool CollectionStyle::StyleUtilise(int32_t numero) const
 {
-    const QString n = QString::number(numero);
     Recordset rs;
-    rs.Open(QStringLiteral("Select * From Page Where StyleTitrePage = ") + n + QStringLiteral(" OR StyleLien = ") + n,
-            ConnexionCollectionStyle);
+    rs.Open(QStringLiteral("Select * From Page Where StyleTitrePage = ? OR StyleLien = ?"), ConnexionCollectionStyle,
+            Recordset::LectureSeule, {numero, numero});
     if (!rs.Eof())
         return true;
-    rs.Open(QStringLiteral("Select * From Ligne Where StyleTitre = ") + n, ConnexionCollectionStyle);
+    rs.Open(QStringLiteral("Select * From Ligne Where StyleTitre = ?"), ConnexionCollectionStyle,
+            Recordset::LectureSeule, {numero});
     return !rs.Eof();
 }
 

@@ -247,17 +247,23 @@ void WebStyle::lireStyle(const Recordset& rs)
 {
     numstyle = CInt(rs.Entier("NumStyle", -1));
     StyleLabel = CStr(rs.Field("StyleLabel"));
+    lirePolice(rs);
+    IsLink = rs.OuiNon("IsLink", false);
+    LinkFontBoldStyle = rs.OuiNon("LinkFontBoldStyle", false);
+    LinkFontItalicStyle = rs.OuiNon("LinkFontItalicStyle", false);
+    LinkFontUnderlineStyle = rs.OuiNon("LinkFontUnderlineStyle", false);
+    LinkFontColorStyle = rs.Entier("LinkFontColorStyle", 0);
+}
+
+// The font columns shared by the styles of both tables.
+void WebStyle::lirePolice(const Recordset& rs)
+{
     FontNameStyle = rs.Texte("FontNameStyle", PoliceParDefaut);
     FontSizeStyle = CInt(rs.Entier("FontSizeStyle", TailleParDefaut));
     FontColorStyle = rs.Entier("FontColorStyle", 0);
     FontBoldStyle = rs.OuiNon("FontBoldStyle", false);
     FontItalicStyle = rs.OuiNon("FontItalicStyle", false);
     FontUnderlineStyle = rs.OuiNon("FontUnderlineStyle", false);
-    IsLink = rs.OuiNon("IsLink", false);
-    LinkFontBoldStyle = rs.OuiNon("LinkFontBoldStyle", false);
-    LinkFontItalicStyle = rs.OuiNon("LinkFontItalicStyle", false);
-    LinkFontUnderlineStyle = rs.OuiNon("LinkFontUnderlineStyle", false);
-    LinkFontColorStyle = rs.Entier("LinkFontColorStyle", 0);
 }
 
 void WebStyle::ecrireStyle(Recordset& rs) const
@@ -280,8 +286,7 @@ void WebStyle::ecrireStyle(Recordset& rs) const
 void WebStyle::ajouterLigne() const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Style where NumStyle = ") + QString::number(numstyle), ConnexionStyle,
-            Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * from Style where NumStyle = ?"), ConnexionStyle, Recordset::MiseAJour, {numstyle});
     rs.AddNew();
     ecrireStyle(rs);
     rs.Update();
@@ -306,7 +311,7 @@ bool WebStyle::Ouvrir(int32_t num, Connexion* con)
     }
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("Select * From Style where numStyle = ") + QString::number(num), con);
+        rs.Open(QStringLiteral("Select * From Style where numStyle = ?"), con, Recordset::LectureSeule, {num});
         if (rs.Eof()) {
             appliquerDefauts();
             return true;
@@ -347,8 +352,7 @@ int32_t WebStyle::Initialiser(Connexion* cone, bool Display, bool Link)
 bool WebStyle::Enregistrer()
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Style where NumStyle = ") + QString::number(numstyle), ConnexionStyle,
-            Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * from Style where NumStyle = ?"), ConnexionStyle, Recordset::MiseAJour, {numstyle});
     if (!rs.Eof()) {
         ecrireStyle(rs);
         rs.Update();
@@ -365,8 +369,8 @@ void WebStyle::Supprimer()
 void WebStyle::supprimerLigne(Connexion* con, const QString& table, int16_t numero)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from ") + table + QStringLiteral(" where NumStyle = ") + QString::number(numero),
-            con, Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * from ") + table + QStringLiteral(" where NumStyle = ?"), con, Recordset::MiseAJour,
+            {numero});
     rs.Delete(); // without a row: no current record, raised to the caller
     rs.Close();
 }
@@ -380,15 +384,10 @@ bool WebStyle::T_Ouvrir(int32_t num, Connexion* con)
         return true;
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("Select * From StyleTexte where numStyle = ") + QString::number(num), con);
+        rs.Open(QStringLiteral("Select * From StyleTexte where numStyle = ?"), con, Recordset::LectureSeule, {num});
         // No row: the first read raises "no current record", shown below.
         numstyle = CInt(rs.Entier("numstyle", -1));
-        FontNameStyle = rs.Texte("FontNameStyle", PoliceParDefaut);
-        FontSizeStyle = CInt(rs.Entier("FontSizeStyle", TailleParDefaut));
-        FontColorStyle = rs.Entier("FontColorStyle", 0);
-        FontBoldStyle = rs.OuiNon("FontBoldStyle", false);
-        FontItalicStyle = rs.OuiNon("FontItalicStyle", false);
-        FontUnderlineStyle = rs.OuiNon("FontUnderlineStyle", false);
+        lirePolice(rs);
         StyleName = QStringLiteral("s_") + QString::number(numstyle);
         T_Atraiter = rs.OuiNon("Atraiter", false);
         // A style without a reference is its own reference; a style without a text has none (-1).
@@ -407,8 +406,7 @@ bool WebStyle::T_Ouvrir(int32_t num, Connexion* con)
 bool WebStyle::T_Enregistrer(Connexion* con)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from StyleTexte where NumStyle = ") + QString::number(numstyle), con,
-            Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * from StyleTexte where NumStyle = ?"), con, Recordset::MiseAJour, {numstyle});
     if (rs.Eof()) {
         numstyle = numeroLibre(con, QStringLiteral("StyleTexte"));
         rs.AddNew();

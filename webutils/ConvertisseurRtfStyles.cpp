@@ -3,6 +3,7 @@
 #include "platform/base/Basic.h"
 #include "webutils/ConvertisseurRtf.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "webutils/LecteurRtf.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
@@ -37,11 +38,6 @@ int16_t tailleEntiere(const LecteurRtf::Apparence& apparence)
     return apparence.taille ? Basic::CInt(*apparence.taille) : int16_t(0); // halves to even
 }
 
-QString vraiFaux(bool valeur)
-{
-    return valeur ? QStringLiteral("True") : QStringLiteral("False");
-}
-
 // A font name read from a file goes into a CSS declaration unquoted: it keeps only what a font
 // family name holds, so that it cannot end the declaration or the rule.
 QString nomPoliceCss(const QString& nom)
@@ -69,25 +65,22 @@ void ConvertisseurRtfStyles::chercherStyle(WebStyle& style, const LecteurRtf& le
     style.FontItalicStyle = apparence.italique;
     style.FontUnderlineStyle = apparence.souligne;
 
-    // Only a row that is its own reference stands for a look. The font name comes from the
-    // text: it is a bound value.
-    const QString sql = QStringLiteral("SELECT * FROM StyleTexte WHERE NumStyle = NumStyleRef")
-        + QStringLiteral(" AND FontNameStyle = ?")
-        + QStringLiteral(" AND FontSizeStyle = ") + QString::number(style.FontSizeStyle)
-        + QStringLiteral(" AND FontColorStyle = ") + QString::number(style.FontColorStyle)
-        + QStringLiteral(" AND FontBoldStyle = ") + vraiFaux(style.FontBoldStyle)
-        + QStringLiteral(" AND FontItalicStyle = ") + vraiFaux(style.FontItalicStyle)
-        + QStringLiteral(" AND FontUnderlineStyle = ") + vraiFaux(style.FontUnderlineStyle);
+    // Only a row that is its own reference stands for a look.
+    const QString sql = QStringLiteral("SELECT * FROM StyleTexte WHERE NumStyle = NumStyleRef AND FontNameStyle = ?"
+                                       " AND FontSizeStyle = ? AND FontColorStyle = ? AND FontBoldStyle = ?"
+                                       " AND FontItalicStyle = ? AND FontUnderlineStyle = ?");
     std::optional<int32_t> reference;
-    try {
+    const bool lu = Essayer([&] {
         Recordset rs;
-        rs.Open(sql, &con, Recordset::LectureSeule, {style.FontNameStyle});
+        rs.Open(sql, &con, Recordset::LectureSeule,
+                {style.FontNameStyle, style.FontSizeStyle, style.FontColorStyle, style.FontBoldStyle,
+                 style.FontItalicStyle, style.FontUnderlineStyle});
         if (!rs.Eof())
             reference = Basic::CLng(rs.Field("NumStyleRef"));
         rs.Close();
-    } catch (const Erreur&) {
+    });
+    if (!lu)
         return; // no style found: the run keeps the class found last
-    }
     if (reference)
         style.T_Ouvrir(*reference, &con); // its StyleName becomes "s_" and the number
 }

@@ -179,9 +179,8 @@ void WebUtils::StringToFile(const QString& contenu, const QString& FILENAME) con
 int32_t WebUtils::IndiceLienPage(int32_t num, int32_t numli, Connexion& con) const
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Ligne where numpage = ") + QString::number(num)
-                + QStringLiteral(" Order by Positionligne"),
-            &con);
+    rs.Open(QStringLiteral("Select * from Ligne where numpage = ? Order by Positionligne"),
+            &con, Recordset::LectureSeule, {num});
     int32_t indice = 0;
     while (!rs.Eof()) {
         const QVariant numero = rs.Field("NumLigne");

@@ -103,7 +103,8 @@ public:
     // --- HTML source as coloured rich text ----------------------------------------------------
 
     // RTF of the source: one paragraph per tag or block of text, tags coloured by name and
-    // upper-cased, block contents indented 200 twips per level, server blocks "<% ... %>" left
+    // upper-cased, block contents indented 200 twips per level (up to 163 levels, then no
+    // further, as RTF indents are 16-bit), server blocks "<% ... %>" left
     // out. Ends on any input: an unterminated "<%" or "<" is plain text.
     QString FormateHTML(const QString& txt) const;
 

@@ -93,8 +93,12 @@ QString WebUtils::FormateHTML(const QString& txt) const
     source.remove(QLatin1Char('\t'));
     source.replace(QStringLiteral("  "), QStringLiteral(" "));
 
-    int niveau = 0;
-    int niveauEcrit = 0;
+    // The depth is counted whole; the indent stops growing where RTF's twips (16 bits) end, so
+    // that no input, however deep, makes it overflow.
+    constexpr qsizetype RetraitParNiveau = 200;
+    constexpr qsizetype NiveauRetraitMax = 32767 / RetraitParNiveau;
+    qsizetype niveau = 0;
+    qsizetype niveauEcrit = 0;
     bool precedenteTexte = false;
     bool precedenteFermante = true;
     qsizetype finPrecedente = 0; // end of the previous tag or server block
@@ -158,9 +162,10 @@ QString WebUtils::FormateHTML(const QString& txt) const
         // The indent holds until the next "\li"; it is only known as written once a paragraph
         // carries it.
         QString retrait;
-        if (niveau != niveauEcrit && segment.contains(CRLF)) {
-            retrait = QStringLiteral("\\li") + QString::number(200 * niveau) + QLatin1Char(' ');
-            niveauEcrit = niveau;
+        const qsizetype niveauRetrait = std::min(niveau, NiveauRetraitMax);
+        if (niveauRetrait != niveauEcrit && segment.contains(CRLF)) {
+            retrait = QStringLiteral("\\li") + QString::number(RetraitParNiveau * niveauRetrait) + QLatin1Char(' ');
+            niveauEcrit = niveauRetrait;
         }
         segment.replace(CRLF, CRLF + QStringLiteral("\\par ") + retrait);
         corps += segment;

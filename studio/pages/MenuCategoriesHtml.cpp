@@ -238,9 +238,8 @@ bool MenuCategoriesHtml::lireEntree(Variante variante, const Parametres& p, cons
     QString numPage;
     if (variante != Variante::Apercu) {
         Recordset page;
-        page.Open(QStringLiteral("Select * from page where typepage = '") + WebUtils().SQLChaine(libelle)
-                      + QStringLiteral("' and left$(Nompage,1) = '$'"),
-                  &m_connexion);
+        page.Open(QStringLiteral("Select * from page where typepage = ? and left$(Nompage,1) = '$'"), &m_connexion,
+                  Recordset::LectureSeule, {libelle});
         if (page.Eof())
             return false;
         numPage = QString::number(page.Field("NumPage").toInt());
@@ -325,7 +324,9 @@ QString MenuCategoriesHtml::lignesImage(Variante variante, const QString& parame
         // The site's own menu pictures, as the generated site's img folder names them.
         if (parametre.isEmpty())
             return {};
-        return debut + (QLatin1String(prefixeExport) + Chemin::Extension(parametre)).toHtmlEscaped() + fin;
+        // From the last "." on; a name without one is taken whole.
+        const QString extension = parametre.mid(parametre.lastIndexOf(QLatin1Char('.')) + 1);
+        return debut + (QLatin1String(prefixeExport) + extension).toHtmlEscaped() + fin;
     }
 
     // The preview shows the category's own picture, else the site's; an older database without

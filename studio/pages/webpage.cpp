@@ -120,7 +120,7 @@ bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
     ConnexionPage = connexion;
     try {
         Recordset rs;
-        rs.Open(QStringLiteral("Select * From Page where NumPage = ") + QString::number(num), connexion);
+        rs.Open(QStringLiteral("Select * From Page where NumPage = ?"), connexion, Recordset::LectureSeule, {num});
         bool trouve = false;
         if (!rs.Eof()) {
             // Read in this order: a failing column leaves the fields after it as they were.
@@ -179,8 +179,7 @@ QString webpage::dossierDonnees() const
 bool webpage::Enregistrer(bool& bouton)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * From Page where NumPage = ") + QString::number(numpage), ConnexionPage,
-            Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * From Page where NumPage = ?"), ConnexionPage, Recordset::MiseAJour, {numpage});
     if (!rs.Eof()) {
         // Every chosen picture is checked before anything is copied or written, so that a
         // missing file leaves the page as it was stored.

@@ -34,11 +34,7 @@ private:
     Connexion* m_connexion;
 };
 
-QString requeteLignes(int32_t numpage)
-{
-    return QStringLiteral("Select * from Ligne where Numpage = ") + QString::number(numpage)
-           + QStringLiteral(" ORDER BY PositionLigne");
-}
+const QString RequeteLignes = QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne");
 
 } // namespace
 
@@ -92,7 +88,7 @@ int32_t webpage::Copier(Connexion* conVezuzIde)
 
     Essayer([&] {
         Recordset lignes;
-        lignes.Open(requeteLignes(numpage), ConnexionPage);
+        lignes.Open(RequeteLignes, ConnexionPage, Recordset::LectureSeule, {numpage});
         while (!lignes.Eof()) {
             const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
             Essayer([&] {
@@ -111,7 +107,7 @@ int32_t webpage::CopierFrom(int32_t num, const QString& chemin, Connexion* conAu
     DelaiCopie delai(ConnexionPage);
     Essayer([&] {
         Recordset lignes;
-        lignes.Open(requeteLignes(num), conAutre);
+        lignes.Open(RequeteLignes, conAutre, Recordset::LectureSeule, {num});
         const QString libelle = NomPage.startsWith(QLatin1Char('$')) ? NomPage.mid(1) : NomPage;
         while (!lignes.Eof()) {
             const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
@@ -130,8 +126,8 @@ int32_t webpage::CopierFrom(int32_t num, const QString& chemin, Connexion* conAu
 int32_t webpage::getNbLigne()
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select count(numligne) as cpte from ligne where numpage = ") + QString::number(numpage),
-            ConnexionPage);
+    rs.Open(QStringLiteral("Select count(numligne) as cpte from ligne where numpage = ?"),
+            ConnexionPage, Recordset::LectureSeule, {numpage});
     return rs.Eof() ? 0 : int32_t(rs.Entier("cpte", 0));
 }
 

@@ -26,11 +26,7 @@ bool estNomSimple(const QString& nom)
 }
 
 // The pages' lines, in their order.
-QString requeteLignes(int32_t numpage)
-{
-    return QStringLiteral("Select * from Ligne where Numpage = ") + QString::number(numpage)
-           + QStringLiteral(" ORDER BY PositionLigne");
-}
+const QString RequeteLignes = QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne");
 
 // The value of the href attribute of the opening tag of an anchor that starts at `debut`
 // ("<a"), and the position just after its ">"; -1 when the tag is not one of an anchor or is
@@ -113,7 +109,8 @@ void webpage::Supprimer()
     Essayer([this] { DetacherLiensPage(); });
     Essayer([this] {
         Recordset lignes;
-        lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ") + QString::number(numpage), ConnexionPage);
+        lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ?"),
+                    ConnexionPage, Recordset::LectureSeule, {numpage});
         while (!lignes.Eof()) {
             const int32_t numligne = Basic::CLng(lignes.Field("NumLigne"));
             Essayer([&] {
@@ -238,9 +235,8 @@ bool webpage::VerifLien()
 void webpage::Reordonner()
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Ligne where NumPage = ") + QString::number(numpage)
-                + QStringLiteral(" Order By PositionLigne"),
-            ConnexionPage, Recordset::MiseAJour);
+    rs.Open(QStringLiteral("Select * from Ligne where NumPage = ? Order By PositionLigne"),
+            ConnexionPage, Recordset::MiseAJour, {numpage});
     int32_t position = 1;
     while (!rs.Eof()) {
         rs["PositionLigne"] = position++;
@@ -253,7 +249,7 @@ QString webpage::ObjUsed()
 {
     QString resultat;
     Recordset lignes;
-    lignes.Open(requeteLignes(numpage), ConnexionPage);
+    lignes.Open(RequeteLignes, ConnexionPage, Recordset::LectureSeule, {numpage});
     while (!lignes.Eof()) {
         WebLigne ligne;
         ligne.Ouvrir(Basic::CLng(lignes.Field("NumLigne")), ConnexionPage, ConVezuzIde, false, 0);
@@ -276,7 +272,7 @@ QString webpage::ExporterPage()
                 + QString::number(StyleTitrePage) + tab + QString::number(StyleLien) + tab;
     }
     Recordset lignes;
-    lignes.Open(requeteLignes(numpage), ConnexionPage);
+    lignes.Open(RequeteLignes, ConnexionPage, Recordset::LectureSeule, {numpage});
     while (!lignes.Eof()) {
         WebLigne ligne;
         ligne.Ouvrir(Basic::CLng(lignes.Field("NumLigne")), ConnexionPage, ConVezuzIde, false, 0);

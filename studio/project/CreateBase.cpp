@@ -20,6 +20,15 @@ QString resoudre(const QString& chemin)
     return Chemin::Resoudre(Chemin::Normaliser(chemin).startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString(), chemin);
 }
 
+// The name becomes a file of `dossier`: it may not reach another folder.
+void verifierNom(const QString& nom)
+{
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..") || Chemin::ContientSeparateur(nom)
+        || nom.contains(QChar(0)))
+        throw Erreur(Erreur::ArgumentIncorrect,
+                     QStringLiteral("Le nom de base de données « %1 » n'est pas un nom de fichier valide.").arg(nom));
+}
+
 void supprimerBase(const QString& chemin)
 {
     QFile::remove(chemin);
@@ -30,6 +39,7 @@ void supprimerBase(const QString& chemin)
 
 void CreerBase(const QString& nom, const QString& dossier, const QString& script)
 {
+    verifierNom(nom);
     const QString cheminDossier = resoudre(dossier);
     if (!QFileInfo(cheminDossier).isDir())
         throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);

@@ -84,9 +84,8 @@ void OrvaneFonc::MajPageNextLignes(Connexion& connect, Connexion* conObj)
             // whole step at this page and leave the pages after it unconverted).
             const int32_t lignesParSousPage = Basic::CLng(maximum);
             Recordset lignes;
-            lignes.Open(QStringLiteral("select * from Ligne where NumPage = ") + nombre(Basic::CLng(pages.Field("NumPage")))
-                            + QStringLiteral(" order by PositionLigne"),
-                        &connect);
+            lignes.Open(QStringLiteral("select * from Ligne where NumPage = ? order by PositionLigne"),
+                        &connect, Recordset::LectureSeule, {Basic::CLng(pages.Field("NumPage"))});
             for (int32_t i = 0; !lignes.Eof(); lignes.MoveNext(), ++i) {
                 WebLigne ligne;
                 // A line that fails to load has shown why; it stays as it is.

@@ -212,8 +212,11 @@ void lireVue(Lecteur& lecteur, QString& texte)
     lireBloc(lecteur, "end view", nullptr, [&](const QString& cle, const QString& valeur) {
         if (cle != QLatin1String("text"))
             return;
-        // Long statements are written over several "text" lines.
-        texte = texte.isEmpty() ? valeur : texte + QLatin1Char(' ') + valeur;
+        // Long statements are written over several "text" lines, joined by a blank. Appended in
+        // place: a view of many lines is read in time proportional to its length.
+        if (!texte.isEmpty())
+            texte += QLatin1Char(' ');
+        texte += valeur;
     });
 }
 

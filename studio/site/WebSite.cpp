@@ -64,7 +64,7 @@ bool WebSite::Ouvrir(Connexion& connexion, bool display)
     }
     {
         Recordset ligne;
-        ligne.Open(QStringLiteral("Select * from Site where NumSite =") + QString::number(numero), ConSite);
+        ligne.Open(QStringLiteral("Select * from Site where NumSite =?"), ConSite, Recordset::LectureSeule, {numero});
         if (ligne.Eof())
             return false;
         numsite = numero;

@@ -194,8 +194,7 @@ bool WebSite::Enregistrer()
 {
     const ImagesSite images;
     Recordset ligne;
-    ligne.Open(QStringLiteral("Select * from Site where NumSite =") + QString::number(numsite), &connexion(),
-               Recordset::MiseAJour);
+    ligne.Open(QStringLiteral("Select * from Site where NumSite =?"), &connexion(), Recordset::MiseAJour, {numsite});
     if (ligne.Eof())
         return false;
 

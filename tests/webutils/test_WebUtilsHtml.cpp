@@ -3,6 +3,8 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +143,28 @@ TEST(WebUtilsFormateHtml, ManyUnterminatedMarksEndQuickly)
     const QString resultat = utils.FormateHTML(source);
     EXPECT_LT(chrono.elapsed(), 2000);
     EXPECT_TRUE(resultat.endsWith(QStringLiteral("<% x\r\n\\par \\cf1 <B>\\cf1 y\\cf1 </B>\\cf1 <\\par }")));
+}
+
+TEST(WebUtilsFormateHtml, VeryDeepNestingKeepsItsIndentWithinRtfBounds)
+{
+    constexpr int Profondeur = 100000;
+    QString source;
+    for (int i = 0; i < Profondeur; ++i)
+        source += QStringLiteral("<div>");
+    source += QStringLiteral("x");
+    for (int i = 0; i < Profondeur; ++i)
+        source += QStringLiteral("</div>");
+    const QString resultat = utils.FormateHTML(source);
+    static const QRegularExpression retrait(QStringLiteral("\\\\li(-?\\d+) "));
+    QSet<QString> retraits;
+    for (const QRegularExpressionMatch& m : retrait.globalMatch(resultat))
+        retraits.insert(m.captured(1));
+    QSet<QString> attendus;
+    for (int niveau = 0; niveau <= 163; ++niveau)
+        attendus.insert(QString::number(200 * niveau));
+    EXPECT_EQ(retraits, attendus); // 0 to 32600, never beyond, never negative
+    EXPECT_TRUE(resultat.contains(QStringLiteral("\\li32600 \\cf7 <DIV>")));
+    EXPECT_TRUE(resultat.endsWith(QStringLiteral("\\li0 \\cf7 </DIV>\\cf1 \\par }")));
 }
 
 // Braces not escaped by a backslash, counted as RTF groups.

@@ -358,4 +358,26 @@ TEST_F(CreerBaseTest, MissingScriptExistingBaseOrMissingFolderChangeNothing)
               76);
 }
 
+TEST_F(CreerBaseTest, ANameThatIsNotABareFileNameIsRefused)
+{
+    installer(QStringLiteral("types.dat"));
+    for (const QString nom : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("../Projet"),
+                              QStringLiteral("..\\Projet"), QStringLiteral("a/b"), QStringLiteral("/tmp/Projet")}) {
+        try {
+            CreerBase(nom, projet.filePath(QStringLiteral("Database")), QStringLiteral("\\cfg\\types.dat"));
+            ADD_FAILURE() << "no error for " << nom.toStdString();
+        } catch (const Erreur& erreur) {
+            EXPECT_EQ(erreur.Number(), Erreur::ArgumentIncorrect);
+            EXPECT_EQ(erreur.Description(),
+                      QStringLiteral("Le nom de base de données « %1 » n'est pas un nom de fichier valide.").arg(nom));
+        }
+    }
+    // Nothing was made, here or next to the folder.
+    EXPECT_EQ(QDir(projet.filePath(QStringLiteral("Database"))).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(projet.path()).entryList(QDir::Files), QStringList());
+    // A name with dots inside stays a name.
+    CreerBase(QStringLiteral("Mon.Projet"), projet.filePath(QStringLiteral("Database")), QStringLiteral("\\cfg\\types.dat"));
+    EXPECT_TRUE(QFileInfo::exists(projet.filePath(QStringLiteral("Database/Mon.Projet.mdb"))));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ScriptSchema.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -204,6 +205,26 @@ TEST(ScriptSchema, EdgeCases)
     };
     for (const Cas& c : cas)
         EXPECT_EQ(resume(analyser(QString::fromUtf8(c.script))).toStdString(), c.attendu) << c.nom;
+}
+
+TEST(ScriptSchema, ALargeViewReadsInTimeProportionalToItsLength)
+{
+    // About 700 KB of view over 20,000 "text" lines.
+    QStringList lignes{QStringLiteral("3.20"), QStringLiteral("begin view Grande")};
+    QString attendu;
+    for (int i = 0; i < 20000; ++i) {
+        const QString morceau = QStringLiteral("SELECT Colonne%1, Autre FROM T").arg(i, 5, 10, QLatin1Char('0'));
+        lignes << QStringLiteral("  text = ") + morceau;
+        attendu += (i ? QStringLiteral(" ") : QString()) + morceau;
+    }
+    lignes << QStringLiteral("end view");
+    QElapsedTimer chrono;
+    chrono.start();
+    const ScriptSchema script = ScriptSchema::Analyser(lignes);
+    EXPECT_LT(chrono.elapsed(), 500);
+    ASSERT_EQ(script.Instructions.size(), 1);
+    EXPECT_GT(script.Instructions.at(0).TexteVue.size(), 600000);
+    EXPECT_TRUE(script.Instructions.at(0).TexteVue == attendu);
 }
 
 TEST(ScriptSchema, ReadsWindows1252FileAndReportsMissingFile)
