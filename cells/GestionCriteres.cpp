@@ -5,6 +5,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/db/Recordset.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 namespace GestionCriteres {
@@ -56,20 +56,6 @@ Cible cibleDuMode(int16_t mode, int32_t largeur, int32_t hauteur)
     default:
         return {};
     }
-}
-
-// The image library's type for the file's extension; any other extension lets the library
-// write the type it read.
-int32_t typeDuFichier(const QString& chemin)
-{
-    const QString extension = Chemin::Extension(chemin).toLower();
-    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        return OrvaneImageLib::TypeJpeg;
-    if (extension == QLatin1String("gif"))
-        return OrvaneImageLib::TypeGif;
-    if (extension == QLatin1String("png"))
-        return OrvaneImageLib::TypePng;
-    return OrvaneImageLib::TypeAutre;
 }
 
 } // namespace
@@ -125,12 +111,10 @@ void ReduireImageAuto(const QString& chemin, int16_t mode, int32_t largeur, int3
     const int32_t pourcentage = PourcentageReduction(info.Width(), info.Height(), mode, largeur, hauteur);
     if (pourcentage >= 100)
         return;
-    const int32_t type = typeDuFichier(fichier);
-    try {
-        OrvaneImageLib::OvxRedimFromFile(fichier, fichier, type, type, pourcentage);
-    } catch (const std::exception&) {
-        // The picture stays as it was; the callers read its size again themselves.
-    }
+    // Any extension but the library's own lets it write the type it read.
+    const int32_t type = OrvaneImageLib::TypeDeLExtension(Chemin::Extension(fichier));
+    // On failure the picture stays as it was; the callers read its size again themselves.
+    Essayer([&] { OrvaneImageLib::OvxRedimFromFile(fichier, fichier, type, type, pourcentage); });
 }
 
 QString RepertoireTemp()

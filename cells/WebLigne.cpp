@@ -30,7 +30,7 @@ int32_t WebLigne::Initialiser(int32_t numpage, Connexion* connect, Connexion* co
         Recordset page;
         page.Open(QStringLiteral("Select * From Page where NumPage = ?"), connect, Recordset::LectureSeule, {numpage});
         if (!page.Eof()) {
-            nom = Basic::CStr(page.Field("nompage"));
+            nom = page.Texte("nompage");
             if (nom.startsWith(QLatin1Char('$')))
                 nom.remove(0, 1);
         }

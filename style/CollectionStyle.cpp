@@ -53,11 +53,11 @@ int32_t CollectionStyle::Ouvrir(Connexion* con, int32_t NumS, bool Display, bool
     rs.Open(QStringLiteral("Select * From Style where IsLink = ?"), con, Recordset::LectureSeule, {IsLink});
     // A Null column reads as the look of a style without a row (WebStyle::Ouvrir).
     for (; !rs.Eof(); rs.MoveNext()) {
-        Add(CStr(rs.Field("StyleName")), rs.Texte("FontNameStyle", WebStyle::PoliceParDefaut),
+        Add(rs.Texte("StyleName"), rs.Texte("FontNameStyle", WebStyle::PoliceParDefaut),
             CInt(rs.Entier("FontSizeStyle", WebStyle::TailleParDefaut)), rs.Entier("FontColorStyle", 0),
             rs.OuiNon("FontBoldStyle", false), rs.OuiNon("FontItalicStyle", false),
             rs.OuiNon("FontUnderlineStyle", false), con, CInt(rs.Field("NumStyle")),
-            CStr(rs.Field("StyleLabel")), rs.OuiNon("LinkFontBoldStyle", false),
+            rs.Texte("StyleLabel"), rs.OuiNon("LinkFontBoldStyle", false),
             rs.OuiNon("IsLink", false), rs.OuiNon("LinkFontUnderlineStyle", false),
             rs.OuiNon("LinkFontItalicStyle", false), rs.Entier("LinkFontColorStyle", 0));
     }

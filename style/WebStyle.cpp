@@ -246,7 +246,7 @@ void WebStyle::appliquerDefauts()
 void WebStyle::lireStyle(const Recordset& rs)
 {
     numstyle = CInt(rs.Entier("NumStyle", -1));
-    StyleLabel = CStr(rs.Field("StyleLabel"));
+    StyleLabel = rs.Texte("StyleLabel");
     lirePolice(rs);
     IsLink = rs.OuiNon("IsLink", false);
     LinkFontBoldStyle = rs.OuiNon("LinkFontBoldStyle", false);

@@ -215,6 +215,18 @@ QImage redimensionner(const QImage& image, const QSize& taille)
 
 } // namespace
 
+TypeImage TypeDeLExtension(const QString& extension)
+{
+    const QString e = extension.toLower();
+    if (e == QLatin1String("gif"))
+        return TypeGif;
+    if (e == QLatin1String("jpg") || e == QLatin1String("jpeg") || e == QLatin1String("jpe"))
+        return TypeJpeg;
+    if (e == QLatin1String("png"))
+        return TypePng;
+    return TypeAutre;
+}
+
 void OvxRedimFromFile(const QString& source, const QString& destination, int32_t typeSource,
                       int32_t typeDestination, int32_t pourcentage)
 {

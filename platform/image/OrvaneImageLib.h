@@ -24,6 +24,10 @@ enum TypeImage : int32_t {
     TypePng = 3,
 };
 
+// The type of a file extension (without its dot), in any case: gif, jpg/jpeg/jpe, png; TypeAutre
+// for the others, which the library writes in the kind of the destination's extension.
+TypeImage TypeDeLExtension(const QString& extension);
+
 // The destination file holds the source scaled to `pourcentage` of its size (100 keeps the
 // size). Source and destination may be the same file.
 void OvxRedimFromFile(const QString& source, const QString& destination, int32_t typeSource,

@@ -228,8 +228,8 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
 bool MenuCategoriesHtml::lireEntree(Variante variante, const Parametres& p, const Recordset& categorie,
                                     Entree& entree)
 {
-    entree.num = categorie.Field("NumCategorie").toInt();
-    const QString libelle = categorie.Field("Libellecategorie").toString();
+    entree.num = categorie.Entier("NumCategorie", 0);
+    const QString libelle = categorie.Texte("Libellecategorie");
     entree.titre = libelle.toHtmlEscaped();
     entree.selectionnee = entree.num == p.courante;
 
@@ -242,14 +242,14 @@ bool MenuCategoriesHtml::lireEntree(Variante variante, const Parametres& p, cons
                   Recordset::LectureSeule, {libelle});
         if (page.Eof())
             return false;
-        numPage = QString::number(page.Field("NumPage").toInt());
+        numPage = QString::number(page.Entier("NumPage", 0));
     }
 
-    const QString url = categorie.Field("url").toString();
+    const QString url = categorie.Texte("url");
     if (!url.isEmpty()) {
         entree.lien = url.toHtmlEscaped();
         entree.typelien = QStringLiteral("\" target=\"")
-            + (categorie.Field("urltarget").toBool() ? QStringLiteral("_BLANK") : QStringLiteral("_SELF"));
+            + (categorie.OuiNon("urltarget", false) ? QStringLiteral("_BLANK") : QStringLiteral("_SELF"));
     } else if (variante == Variante::Apercu) {
         entree.lien = QStringLiteral("self=");
         entree.typelien = QString::number(entree.num);

@@ -123,11 +123,11 @@ void WebCategorie::Ouvrir(int32_t numCategorie, Connexion* connexion, bool displ
         AutreBoutonCategorie = rs.Texte("AutreBoutonCategorie");
         AutreBoutonCategorieSel = rs.Texte("AutreBoutonCategorieSel");
         TypeCategorie = rs.Texte("TypeCategorie");
-        ControleAccesCategorie = rs.Field("ControleAccesCategorie").toBool();
+        ControleAccesCategorie = rs.OuiNon("ControleAccesCategorie", false);
         CouleurFondAccesCategorie = rs.Entier("CouleurFondAccesCategorie", 16777215);
         Libellecategorie = rs.Texte("Libellecategorie");
-        NumCategorie = rs.Field("NumCategorie").toInt();
-        positioncategorie = rs.Field("positioncategorie").toInt();
+        NumCategorie = rs.Entier("NumCategorie", 0);
+        positioncategorie = rs.Entier("positioncategorie", 0);
         StyleInputBoutonCategorie = rs.Entier("StyleInputBoutonCategorie", 0);
         StyleTexteAccesCategorie = rs.Entier("StyleTexteAccesCategorie", 0);
         TypeObjet = rs.Texte("TypeObjet");
@@ -300,7 +300,7 @@ QString WebCategorie::Supprimer()
             rs.Open(QStringLiteral("select NumPage FROM page WHERE TypePage = ?"), ConCategorie,
                     Recordset::LectureSeule, {libelle});
             for (; !rs.Eof(); rs.MoveNext())
-                pages.append(rs.Field("NumPage").toInt());
+                pages.append(rs.Entier("NumPage", 0));
         }
         webpage page;
         for (int32_t numero : pages) {

@@ -48,7 +48,7 @@ int32_t numeroCategorie(Connexion* connexion, const QString& libelle)
     Recordset rs;
     rs.Open(QStringLiteral("Select NumCategorie from categorie where libellecategorie = ?"), connexion,
             Recordset::LectureSeule, {libelle});
-    return rs.Eof() ? -1 : rs.Field("NumCategorie").toInt();
+    return rs.Eof() ? -1 : rs.Entier("NumCategorie", 0);
 }
 
 void creerPageAccueil(Connexion* connexion, const QString& libelle, bool visibleMenu)
@@ -102,7 +102,7 @@ QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategori
         Recordset rs;
         rs.Open(QStringLiteral("SELECT Max([Categorie].[NumCategorie]) AS MaxNum FROM Categorie"), ConnectionMenu);
         if (!rs.Eof() && !rs.Field("MaxNum").isNull())
-            numero = rs.Field("MaxNum").toInt() + 1;
+            numero = rs.Entier("MaxNum", 0) + 1;
     }
     if (libelleExiste(ConnectionMenu, libelle))
         return MessageMenuExistantAjout;
@@ -113,7 +113,7 @@ QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategori
         Recordset rs;
         rs.Open(QStringLiteral("SELECT Max(positioncategorie) AS MaxPos FROM Categorie"), ConnectionMenu);
         if (!rs.Eof() && !rs.Field("MaxPos").isNull())
-            position = rs.Field("MaxPos").toInt() + 1;
+            position = rs.Entier("MaxPos", 0) + 1;
     }
 
     if (Chemin::FichierExiste(image)) {

@@ -189,7 +189,7 @@ void webpage::DetacherLiensPage()
         while (!liens.Eof()) {
             Essayer([&] {
                 const int32_t numTexte = Basic::CLng(liens.Field("NumObjet"));
-                const QString cible = QStringLiteral("ovxlink") + Basic::CStr(liens.Field("NumLien"));
+                const QString cible = QStringLiteral("ovxlink") + liens.Texte("NumLien");
                 Essayer([&] {
                     const QString corps = Chemin::Joindre(donnees, QString::number(numTexte) + QStringLiteral(".html"));
                     if (!QFileInfo(corps).isFile())

@@ -86,7 +86,7 @@ public:
         const int32_t nouvelleHauteur = ajouterPourcentage(hauteur, plusHauteur);
 
         const QString extension = extensionImage(stocke, source);
-        const int32_t typeDestination = typeDuNom(extension);
+        const int32_t typeDestination = OrvaneImageLib::TypeDeLExtension(extension);
         // The bytes tell the kind of the source better than its name.
         int32_t typeSource = entete.ImageType();
         if (typeSource < OrvaneImageLib::TypeGif || typeSource > OrvaneImageLib::TypePng)
@@ -133,20 +133,6 @@ private:
     static QString avecExtension(const QString& radical, const QString& extension)
     {
         return extension.isEmpty() ? radical : radical + QLatin1Char('.') + extension;
-    }
-
-    // The image library's code of an extension, in any case; 0 for the others, which the
-    // library writes in the kind of the destination's extension.
-    static int32_t typeDuNom(const QString& extension)
-    {
-        const QString e = extension.toLower();
-        if (e == QLatin1String("gif"))
-            return OrvaneImageLib::TypeGif;
-        if (e == QLatin1String("jpg") || e == QLatin1String("jpeg") || e == QLatin1String("jpe"))
-            return OrvaneImageLib::TypeJpeg;
-        if (e == QLatin1String("png"))
-            return OrvaneImageLib::TypePng;
-        return OrvaneImageLib::TypeAutre;
     }
 
     QString copierSousNom(const QString& source, const QString& radical) const

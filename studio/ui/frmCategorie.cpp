@@ -92,7 +92,7 @@ void frmCategorie::Preparer(WebCategorie& categorie, bool modification, Connexio
         Recordset rs;
         rs.Open(QStringLiteral("Select libelletype from Type"), connexion);
         for (; !rs.Eof(); rs.MoveNext())
-            ComboType->addItem(rs.Field("libelletype").toString());
+            ComboType->addItem(rs.Texte("libelletype"));
     }
     ComboType->setCurrentText(categorie.TypeCategorie);
     ComboType->setEnabled(!modification);
@@ -159,7 +159,7 @@ bool frmCategorie::Valider()
         Recordset stocke;
         stocke.Open(QStringLiteral("Select ControleAccesCategorie from Categorie where NumCategorie = ?"), m_connexion,
                     Recordset::LectureSeule, {m_categorie->NumCategorie});
-        const bool avant = !stocke.Eof() && stocke.Field("ControleAccesCategorie").toBool();
+        const bool avant = !stocke.Eof() && stocke.OuiNon("ControleAccesCategorie", false);
         stocke.Close();
         if (m_categorie->ControleAccesCategorie && !avant)
             m_connexion->Execute(QStringLiteral("Update Page set AccesPage = 1 where TypePage = ?"),

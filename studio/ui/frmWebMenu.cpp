@@ -149,8 +149,8 @@ void frmWebMenu::ChargerListe(int n)
     rs.Open(QStringLiteral("Select * from Categorie where SystemCategorie=0 order by PositionCategorie"), connexion());
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant bouton = rs.Field("AutreBoutonCategorie");
-        ListeType->addItem(nouvelleLigne(rs.Field("NumCategorie").toInt(), rs.Field("Libellecategorie").toString(),
-                                         rs.Field("MenuSiteCategorie").toBool(),
+        ListeType->addItem(nouvelleLigne(rs.Entier("NumCategorie", 0), rs.Texte("Libellecategorie"),
+                                         rs.OuiNon("MenuSiteCategorie", false),
                                          !bouton.isNull() && !bouton.toString().isEmpty()));
     }
     if (n >= 1 && n <= ListeType->count())
@@ -287,14 +287,14 @@ void frmWebMenu::Valider()
             Recordset rs;
             rs.Open(QStringLiteral("Select * from Groupe where AdminGroupe=True"), connexion());
             for (; !rs.Eof(); rs.MoveNext())
-                groupes.append(rs.Field("NumGroupe").toInt());
+                groupes.append(rs.Entier("NumGroupe", 0));
         }
         QList<int32_t> categories;
         {
             Recordset rs;
             rs.Open(QStringLiteral("Select NumCategorie from Categorie"), connexion());
             for (; !rs.Eof(); rs.MoveNext())
-                categories.append(rs.Field("NumCategorie").toInt());
+                categories.append(rs.Entier("NumCategorie", 0));
         }
         for (int32_t groupe : groupes) {
             for (int32_t categorie : categories) {

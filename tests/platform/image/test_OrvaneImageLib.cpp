@@ -182,6 +182,20 @@ TEST_F(OrvaneImageLibTest, AllInWonderPlusWritesTheExactSizeInEachType)
     EXPECT_EQ(relire(destination).image.size(), QSize(10, 10));
 }
 
+TEST(OrvaneImageLibTypes, TypeOfAnExtensionInAnyCase)
+{
+    const struct {
+        const char* extension;
+        OrvaneImageLib::TypeImage type;
+    } cas[] = {
+        {"gif", OrvaneImageLib::TypeGif}, {"GIF", OrvaneImageLib::TypeGif},   {"jpg", OrvaneImageLib::TypeJpeg},
+        {"Jpeg", OrvaneImageLib::TypeJpeg}, {"jpe", OrvaneImageLib::TypeJpeg}, {"PNG", OrvaneImageLib::TypePng},
+        {"bmp", OrvaneImageLib::TypeAutre}, {"", OrvaneImageLib::TypeAutre},  {"png ", OrvaneImageLib::TypeAutre},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(OrvaneImageLib::TypeDeLExtension(QString::fromLatin1(c.extension)), c.type) << c.extension;
+}
+
 TEST_F(OrvaneImageLibTest, TheTypeCodeChoosesTheFormatNotTheExtension)
 {
     const QString source = ecrire(QStringLiteral("source.png"), deuxBandes(40, 20), "PNG");
