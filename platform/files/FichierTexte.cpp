@@ -137,8 +137,12 @@ void FichierTexte::Remplacer(const QString& chemin, const QByteArray& octets, Ac
 void FichierTexte::SynchroniserDossier(const QString& dossier)
 {
     const int descripteur = ::open(QFile::encodeName(dossier).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descripteur < 0)
+    if (descripteur < 0) {
+        // A folder that can be written but not read cannot be opened to be synced.
+        if (errno == EACCES)
+            return;
         throw accessError(dossier);
+    }
     // A file system that cannot sync a folder answers EINVAL: there is nothing more to do there.
     const bool synchronise = ::fsync(descripteur) == 0 || errno == EINVAL;
     ::close(descripteur);
