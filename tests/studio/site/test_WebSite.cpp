@@ -5,13 +5,12 @@
 
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "studio/site/EditeurApparenceSite.h"
 #include "platform/base/Erreur.h"
 #include "tests/support/MessageRecorder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
+#include "tests/support/ProjetDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +24,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// Failures show texts as texts.
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -226,13 +219,7 @@ class WebSiteTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid() && ailleurs.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
+        ASSERT_TRUE(ailleurs.isValid());
     }
 
     // A row whose every column but NumSite is Null.
@@ -311,10 +298,9 @@ protected:
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
     }
 
-    QTemporaryDir config;
-    QTemporaryDir projet;
+    ProjetDeTest projet{ProjetDeTest::Reglages{.donnees = false}};
     QTemporaryDir ailleurs; // where the user picks pictures
-    Connexion con;
+    Connexion& con = projet.Con();
     ScopedMessageRecorder messages;
 };
 
