@@ -1,22 +1,15 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
+#include "tests/support/Fichiers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The permission bits of a file, as ls shows them in octal.
-unsigned modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
-}
 
 class FichierTexteTest : public ::testing::Test
 {
@@ -122,7 +115,7 @@ TEST_F(FichierTexteTest, PrivateFilesAreReadableByTheUserOnly)
     FichierTexte::Ecrire(path("secret.txt"), QStringLiteral("x"), FichierTexte::Acces::Prive);
     FichierTexte::Ecrire(path("nouveau.txt"), QStringLiteral("x"), FichierTexte::Acces::Prive);
     for (const char* name : {"secret.txt", "nouveau.txt"})
-        EXPECT_EQ(modeOf(path(QString::fromLatin1(name))), 0600u) << name;
+        EXPECT_EQ(ModeDe(path(QString::fromLatin1(name))), 0600u) << name;
 }
 
 TEST_F(FichierTexteTest, FailuresRaiseTheirNumberWithThePath)
