@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
-
 namespace {
 
 // A project folder open in the studio, with the helpers that fill it.

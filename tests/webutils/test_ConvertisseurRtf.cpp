@@ -15,12 +15,6 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-// Texts shown as text in the failures.
-static void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
-
 namespace {
 
 // The tables that a rich-text edit control writes before the body.

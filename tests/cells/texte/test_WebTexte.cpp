@@ -12,11 +12,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-static void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
-
 namespace {
 
 // An RTF document as a rich-text edit control writes it, around a body.
