@@ -5,6 +5,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 #include "cells/texte/WebTexte.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,17 +71,8 @@ protected:
                                .arg(position));
     }
     QString fichier(const QString& nom) const { return QDir(donnees).filePath(nom); }
-    void ecrire(const QString& nom, const QByteArray& octets)
-    {
-        QFile f(fichier(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-    QByteArray lire(const QString& nom) const
-    {
-        QFile f(fichier(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    void ecrire(const QString& nom, const QByteArray& octets) { EcrireOctets(fichier(nom), octets); }
+    QByteArray lire(const QString& nom) const { return OctetsDe(fichier(nom)); }
     QStringList liens() { return base.Lignes(QStringLiteral("SELECT NumLien, numobjet, NumLienPage FROM Liens ORDER BY NumLien")); }
 
     QTemporaryDir projet;

@@ -16,18 +16,8 @@ class FichierTexteTest : public ::testing::Test
 protected:
     QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
 
-    QByteArray bytesOf(const QString& name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
-    }
-
-    void writeBytes(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QByteArray bytesOf(const QString& name) const { return OctetsDe(path(name)); }
+    void writeBytes(const QString& name, const QByteArray& bytes) const { EcrireOctets(path(name), bytes); }
 
     QTemporaryDir dir;
 };

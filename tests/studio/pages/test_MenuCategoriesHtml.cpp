@@ -9,7 +9,7 @@
 #include "platform/files/Settings.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -140,7 +140,7 @@ protected:
                             r.imghaut, r.imgbas, r.allvisible);
     }
 
-    ProjetDeTest projet{ProjetDeTest::Reglages{.donnees = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
     Connexion& con = projet.Con();
 };
 

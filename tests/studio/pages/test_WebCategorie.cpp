@@ -5,7 +5,8 @@
 #include "platform/db/Connexion.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/WebMenu.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,14 +54,7 @@ protected:
                     {numero, nom, type, numero});
     }
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
-    void ecrire(const QString& chemin, const QByteArray& octets)
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
 };
 
@@ -188,9 +182,9 @@ TEST_F(WebCategorieTest, DeletionRemovesRowPagesAndButtonPicturesOnlyOfItsOwn)
     page(3, QStringLiteral("$Accueil"), QStringLiteral("Accueil"));
     con.Execute(QStringLiteral("UPDATE Categorie SET AutreBoutonCategorie = 'categ_4.gif', "
                                "AutreBoutonCategorieSel = 'categ_4_sel.gif' WHERE NumCategorie = 4"));
-    ecrire(donnees(QStringLiteral("categ_4.gif")), "GIF");
-    ecrire(donnees(QStringLiteral("categ_4_sel.gif")), "GIF");
-    ecrire(donnees(QStringLiteral("categ_1.gif")), "GIF");
+    EcrireOctets(donnees(QStringLiteral("categ_4.gif")), "GIF");
+    EcrireOctets(donnees(QStringLiteral("categ_4_sel.gif")), "GIF");
+    EcrireOctets(donnees(QStringLiteral("categ_1.gif")), "GIF");
 
     WebCategorie cat;
     cat.Ouvrir(4, &con, false);
@@ -208,8 +202,8 @@ TEST_F(WebCategorieTest, SavingCopiesChosenPicturesIntoDonnees)
     QTemporaryDir ailleurs;
     const QString bouton = ailleurs.filePath(QStringLiteral("bouton.gif"));
     const QString haut = ailleurs.filePath(QStringLiteral("haut.png"));
-    ecrire(bouton, "BOUTON");
-    ecrire(haut, "HAUT");
+    EcrireOctets(bouton, "BOUTON");
+    EcrireOctets(haut, "HAUT");
 
     WebCategorie cat;
     cat.Ouvrir(7, &con, false);

@@ -3,7 +3,7 @@
 #include "studio/pages/WebMenu.h"
 
 #include "platform/db/Connexion.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ protected:
                                    "VALUES (?, ?, ?, ?, 0)"),
                     {numero, nom, type, numero});
     }
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
     WebMenu menu;
 };

@@ -9,8 +9,9 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/db/Recordset.h"
 #include "cells/WebLigne.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 #include "studio/project/CreateBase.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,19 +66,6 @@ protected:
 
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
 
-    static QByteArray octets(const QString& chemin)
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
-
-    static void ecrire(const QString& chemin, const QByteArray& contenu)
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
-
     // A line of page numpage holding cells showing the objects given, as (kind, number).
     int32_t ligneAvecCases(int32_t numpage, const QString& nom, int32_t position,
                            const QList<QPair<QString, int32_t>>& objets)
@@ -93,7 +81,7 @@ protected:
         return numligne;
     }
 
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     QTemporaryDir ailleurs;
     Connexion& con = projet.Con();
 };
@@ -186,8 +174,8 @@ TEST_F(PageTest, EnregistrerEcritLesReglagesEtCopieLesImagesChoisies)
 {
     const int32_t num = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("Nouveau"));
     const QString ciel = ailleurs.filePath(QStringLiteral("ciel.JPG"));
-    ecrire(ciel, QByteArray("\xFF\xD8 ciel", 7));
-    ecrire(donnees(QStringLiteral("suiv.png")), "suivante");
+    EcrireOctets(ciel, QByteArray("\xFF\xD8 ciel", 7));
+    EcrireOctets(donnees(QStringLiteral("suiv.png")), "suivante");
 
     webpage page;
     ASSERT_TRUE(page.Ouvrir(num, &con));
@@ -211,7 +199,7 @@ TEST_F(PageTest, EnregistrerEcritLesReglagesEtCopieLesImagesChoisies)
     EXPECT_EQ(page.LibellePage.size(), 60);
     EXPECT_EQ(page.AlignTitre, QStringLiteral("LEFT"));
     EXPECT_EQ(page.imgfond, ciel);
-    EXPECT_EQ(octets(donnees(fond)), QByteArray("\xFF\xD8 ciel", 7));
+    EXPECT_EQ(OctetsDe(donnees(fond)), QByteArray("\xFF\xD8 ciel", 7));
     // A picture new to the project goes if the project is closed without saving.
     EXPECT_TRUE(QFileInfo::exists(donnees(QStringLiteral("temp/new_") + fond)));
 }
@@ -222,7 +210,7 @@ TEST_F(PageTest, EnregistrerAvecUneImageAbsenteNeChangeRien)
     const int32_t autre = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("Autre"));
     con.Execute(QStringLiteral("UPDATE Page SET PositionPage = 5 WHERE NumPage = ?"), {autre});
     const QString prec = ailleurs.filePath(QStringLiteral("prec.gif"));
-    ecrire(prec, "GIF89a");
+    EcrireOctets(prec, "GIF89a");
     DessinEspion dessin;
 
     webpage page;
@@ -302,8 +290,8 @@ TEST_F(PageTest, SupprimerRepareLesLiensVersLaPage)
     const QByteArray corps11 = "<p>Voir <A class=\"lien\" HREF='ovxlink1' target=_self>la page</a > et "
                                "<a href=\"ovxlink3\">l'autre</a>, <a href=ovxlink12>x</a></p>\r\n";
     const QByteArray corps12 = "<a _fcksavedurl=\"ovxlink2\"\r\n   href = \"ovxlink2\" >ici</A>\xE9t\xE9\r\n";
-    ecrire(donnees(QStringLiteral("11.html")), corps11);
-    ecrire(donnees(QStringLiteral("12.html")), corps12);
+    EcrireOctets(donnees(QStringLiteral("11.html")), corps11);
+    EcrireOctets(donnees(QStringLiteral("12.html")), corps12);
     // Where the objects show: Image 20 on page C, Texte 11 on page D, Texte 12 on page E; page A
     // shows a text whose number is that of no linked text.
     ligneAvecCases(c, QStringLiteral("Ligne C"), 1, {{"Image", 20}});
@@ -326,12 +314,12 @@ TEST_F(PageTest, SupprimerRepareLesLiensVersLaPage)
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumTexte, NumLienPage FROM Texte ORDER BY NumTexte")),
               (QStringList{"10|-1", "11|-1", "12|-1"}));
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumLien FROM Liens ORDER BY NumLien")), (QStringList{"3", "4"}));
-    EXPECT_EQ(octets(donnees(QStringLiteral("11.html"))),
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("11.html"))),
               QByteArray("<p>Voir la page et <a href=\"ovxlink3\">l'autre</a>, <a href=ovxlink12>x</a></p>\r\n"));
-    EXPECT_EQ(octets(donnees(QStringLiteral("12.html"))), QByteArray("ici\xE9t\xE9\r\n"));
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("12.html"))), QByteArray("ici\xE9t\xE9\r\n"));
     // The former bodies are kept for a close without saving.
-    EXPECT_EQ(octets(donnees(QStringLiteral("temp/copie_11.html"))), corps11);
-    EXPECT_EQ(octets(donnees(QStringLiteral("temp/copie_12.html"))), corps12);
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("temp/copie_11.html"))), corps11);
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("temp/copie_12.html"))), corps12);
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numpage FROM MapImg")), QStringList{QString::number(a)});
     EXPECT_TRUE(projet.Lignes(QStringLiteral("SELECT * FROM Ligne WHERE numligne = ?"), {ligneCible}).isEmpty());
     EXPECT_TRUE(projet.Lignes(QStringLiteral("SELECT * FROM [Case] WHERE numligne = ?"), {ligneCible}).isEmpty());

@@ -7,7 +7,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesSqlite.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -78,7 +78,7 @@ protected:
     }
 
     DossierDeTest programme{DossierDeTest::Programme};
-    ProjetDeTest projet{ProjetDeTest::Reglages{.base = false, .donnees = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
     Connexion connexion;
 };
 

@@ -10,7 +10,7 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesSqlite.h"
 #include "tests/support/NumeroErreur.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +75,7 @@ protected:
     }
 
     DossierDeTest programme{DossierDeTest::Programme};
-    ProjetDeTest projet{ProjetDeTest::Reglages{.base = false, .donnees = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
     Connexion connexion;
     sqlite3* db = nullptr;
 };

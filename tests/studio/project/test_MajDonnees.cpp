@@ -13,7 +13,7 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/LignesSqlite.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +103,7 @@ protected:
     {
         InfoProjet info;
         info.VersionBase = QStringLiteral("3.01");
-        EXPECT_FALSE(MajBase(base, ProjetDeTest::Nom, Script, info));
+        EXPECT_FALSE(MajBase(base, ProjetStudioDeTest::Nom, Script, info));
         EXPECT_EQ(info.VersionBase, FichierTexte::LireLignes(ProgramFolder::Fichier(Script)).value(0));
         con.Open(base);
         OrvaneFonc::InitModelesPage(con);
@@ -137,7 +137,7 @@ protected:
         return tout;
     }
 
-    ProjetDeTest projet{ProjetDeTest::Reglages{.base = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false}};
     Connexion& con = projet.Con();
     const QString base = projet.Base();
 };

@@ -7,7 +7,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ QString premiereLigne(const QString& script)
 class ScriptsLivresTest : public ::testing::Test
 {
 protected:
-    ProjetDeTest projet{ProjetDeTest::Reglages{.base = false, .donnees = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
     const QString dossier = projet.DossierBase();
     ScopedMessageRecorder messages;
 };

@@ -6,7 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cModeleSite.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,7 @@ protected:
                     {numero, nom});
     }
 
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
 };
 
@@ -368,7 +368,7 @@ TEST_F(ModelesLivres, ChaqueModeleEstCompletEtCoherent)
 
 TEST_F(ModelesLivres, UnModeleSeChargeParSonNomDepuisLaTable)
 {
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
 
     // The rows the template chooser makes for the folders that hold a template picture.

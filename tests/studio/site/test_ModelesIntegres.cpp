@@ -4,7 +4,7 @@
 #include "platform/base/Erreur.h"
 #include "studio/site/ModelesIntegres.h"
 #include "platform/files/ProgramFolder.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -36,7 +36,7 @@ protected:
         OrvaneFonc::InitModelesRubrique(con);
     }
 
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
 };
 

@@ -4,7 +4,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/ThemesSite.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -19,7 +19,7 @@ class ThemesIntegresTest : public ::testing::Test
 protected:
     QStringList toutesLesLignes() { return projet.Lignes(QStringLiteral("select * from ThemeSite order by NumThemeSite")); }
 
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
 };
 

@@ -3,7 +3,7 @@
 #include "platform/base/Erreur.h"
 #include "studio/site/cListeThemeSite.h"
 #include "studio/site/themesite.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace {
 class ProjetTheme : public ::testing::Test
 {
 protected:
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
 };
 

@@ -10,7 +10,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
@@ -292,13 +293,7 @@ protected:
         return chemin;
     }
 
-    static QByteArray contenu(const QString& chemin)
-    {
-        QFile fichier(chemin);
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-    }
-
-    ProjetDeTest projet{ProjetDeTest::Reglages{.donnees = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
     QTemporaryDir ailleurs; // where the user picks pictures
     Connexion& con = projet.Con();
     ScopedMessageRecorder messages;
@@ -665,7 +660,7 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         QDir().mkpath(donnees());
         image(Chemin::Joindre(donnees(), QStringLiteral("ciel.png")), 7, 7);
         image(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")), 8, 8);
-        const QByteArray avant = contenu(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")));
+        const QByteArray avant = OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")));
         const auto chemin = [&](QString texte) {
             if (texte.startsWith(QLatin1Char('@')))
                 return ailleurs.path() + texte.mid(1);
@@ -675,7 +670,7 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         };
         // Only the files a case expects stay: remove the two that set the scene unless named.
         const QString source = chemin(c.source);
-        const QByteArray octetsSource = c.source.isEmpty() ? QByteArray() : contenu(source);
+        const QByteArray octetsSource = c.source.isEmpty() ? QByteArray() : OctetsDe(source);
         if (!c.fichiers.contains(QStringLiteral("ciel.png")) && c.valeur != QLatin1String("ciel.png"))
             QFile::remove(Chemin::Joindre(donnees(), QStringLiteral("ciel.png")));
         if (!c.fichiers.contains(QStringLiteral("image_fond.png")))
@@ -687,10 +682,10 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         EXPECT_EQ(colonne(QString::fromLatin1(c.colonne)).toString(), c.attendu) << c.nom;
         EXPECT_EQ(fichiersDonnees(), c.fichiers) << c.nom;
         if (!c.source.isEmpty()) {
-            EXPECT_EQ(contenu(Chemin::Joindre(donnees(), c.attendu)), octetsSource) << c.nom;
+            EXPECT_EQ(OctetsDe(Chemin::Joindre(donnees(), c.attendu)), octetsSource) << c.nom;
         }
         if (c.valeur == QLatin1String("%/image_fond.png")) {
-            EXPECT_EQ(contenu(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), avant) << c.nom;
+            EXPECT_EQ(OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), avant) << c.nom;
         }
         EXPECT_EQ(site.*c.membre, chemin(c.valeur)) << c.nom; // the member keeps the picked path
     }
@@ -798,7 +793,7 @@ TEST_F(WebSiteTest, SavingTwiceCopiesThePictureAgain)
     image(fond, 9, 9);
     ASSERT_TRUE(site.Enregistrer());
     EXPECT_EQ(ecarts(decrireLigne(), ligne), "");
-    EXPECT_EQ(contenu(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), contenu(fond));
+    EXPECT_EQ(OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), OctetsDe(fond));
 }
 
 TEST_F(WebSiteTest, AnExistingDataFolderIsFoundWhateverItsCase)

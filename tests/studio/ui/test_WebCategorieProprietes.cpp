@@ -5,7 +5,7 @@
 #include "platform/db/Connexion.h"
 #include "tests/support/MessageRecorder.h"
 #include "studio/pages/WebCategorie.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -28,7 +28,7 @@ protected:
                                    "VALUES (1, 'Accueil', 1)"));
     }
 
-    ProjetDeTest projet{ProjetDeTest::Reglages{.donnees = false}};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
     Connexion& con = projet.Con();
     ScopedMessageRecorder messages;
     frmCategorie dialogue;

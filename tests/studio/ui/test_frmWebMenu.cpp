@@ -7,7 +7,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -71,7 +71,7 @@ protected:
         return resultat;
     }
 
-    ProjetDeTest projet;
+    ProjetStudioDeTest projet;
     Connexion& con = projet.Con();
     WebMenu menu;
     frmWebMenu fenetre;

@@ -14,10 +14,12 @@
 // one: the folders Database and donnees, the user's settings in a configuration folder of their
 // own ($XDG_CONFIG_HOME) with the project folder as the save folder, and Database/Projet.mdb
 // created by the real creation path (CreerBase) from the shipped schema script, open on Con().
-//   ProjetDeTest projet;
+//   ProjetStudioDeTest projet;
 //   projet.Con().Execute("INSERT INTO Categorie (NumCategorie, Libellecategorie) VALUES (1, 'Accueil')");
 //   EXPECT_EQ(projet.Lignes("SELECT NumCategorie, Libellecategorie FROM Categorie"), QStringList{"1|Accueil"});
-class ProjetDeTest
+// The libraries under the studio have their own, lighter project of hand-made tables
+// (ProjetDeTest in tests/cells/ObjetsDeTest.h, on BaseDeTest).
+class ProjetStudioDeTest
 {
 public:
     static const QString Nom; // "Projet"
@@ -30,8 +32,8 @@ public:
         bool donnees = true; // false: no donnees folder
     };
 
-    ProjetDeTest() : ProjetDeTest(Reglages{}) {}
-    explicit ProjetDeTest(const Reglages& reglages);
+    ProjetStudioDeTest() : ProjetStudioDeTest(Reglages{}) {}
+    explicit ProjetStudioDeTest(const Reglages& reglages);
 
     // Creates Database/Projet.mdb from a schema script of the program folder, then opens it.
     void Creer(const QString& script = ScriptProjet);

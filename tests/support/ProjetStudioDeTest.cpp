@@ -1,4 +1,4 @@
-#include "tests/support/ProjetDeTest.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include "platform/files/Settings.h"
 #include "studio/project/CreateBase.h"
@@ -7,11 +7,11 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
-const QString ProjetDeTest::Nom = QStringLiteral("Projet");
-const QString ProjetDeTest::ScriptProjet = QStringLiteral("\\cfg\\OrvaneBase.dat");
-const QString ProjetDeTest::ScriptVezuzIde = QStringLiteral("\\VezuzIde\\VezuzIde.dat");
+const QString ProjetStudioDeTest::Nom = QStringLiteral("Projet");
+const QString ProjetStudioDeTest::ScriptProjet = QStringLiteral("\\cfg\\OrvaneBase.dat");
+const QString ProjetStudioDeTest::ScriptVezuzIde = QStringLiteral("\\VezuzIde\\VezuzIde.dat");
 
-ProjetDeTest::ProjetDeTest(const Reglages& reglages)
+ProjetStudioDeTest::ProjetStudioDeTest(const Reglages& reglages)
 {
     EXPECT_TRUE(m_config.isValid() && m_dossier.isValid());
     EXPECT_TRUE(QDir().mkpath(DossierBase()));
@@ -23,33 +23,33 @@ ProjetDeTest::ProjetDeTest(const Reglages& reglages)
         Creer();
 }
 
-void ProjetDeTest::Creer(const QString& script)
+void ProjetStudioDeTest::Creer(const QString& script)
 {
     CreerBase(Nom, DossierBase(), script);
     m_connexion.Open(Base());
 }
 
-void ProjetDeTest::CreerVezuzIde()
+void ProjetStudioDeTest::CreerVezuzIde()
 {
     CreerBase(QStringLiteral("VezuzIde"), DossierBase(), ScriptVezuzIde);
 }
 
-QString ProjetDeTest::DossierBase() const
+QString ProjetStudioDeTest::DossierBase() const
 {
     return filePath(QStringLiteral("Database"));
 }
 
-QString ProjetDeTest::Base() const
+QString ProjetStudioDeTest::Base() const
 {
     return filePath(QStringLiteral("Database/") + Nom + QStringLiteral(".mdb"));
 }
 
-QString ProjetDeTest::Donnees(const QString& nom) const
+QString ProjetStudioDeTest::Donnees(const QString& nom) const
 {
     return nom.isEmpty() ? filePath(QStringLiteral("donnees")) : filePath(QStringLiteral("donnees/") + nom);
 }
 
-QStringList ProjetDeTest::Lignes(const QString& sql, const QVariantList& parametres)
+QStringList ProjetStudioDeTest::Lignes(const QString& sql, const QVariantList& parametres)
 {
     return LignesDe(m_connexion, sql, parametres);
 }
