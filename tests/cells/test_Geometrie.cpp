@@ -6,7 +6,6 @@
 #include "tests/support/NumeroErreur.h"
 
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "cells/WebLigne.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "cells/WebLigne.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 

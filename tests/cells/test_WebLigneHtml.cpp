@@ -4,7 +4,6 @@
 #include "tests/support/NavigateurDeTest.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
 
 namespace {

@@ -7,7 +7,6 @@
 #include "tests/support/DossierDeTest.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include "tests/support/Fichiers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <functional>
 #include <memory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -8,7 +8,6 @@
 #include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/Fichiers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>

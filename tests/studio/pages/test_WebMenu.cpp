@@ -5,7 +5,6 @@
 #include "platform/db/Connexion.h"
 #include "tests/support/ProjetStudioDeTest.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>

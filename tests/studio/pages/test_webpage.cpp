@@ -3,11 +3,9 @@
 // test works on a real project database made from the shipped schema script.
 #include "studio/pages/webpage.h"
 
-#include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
-#include "platform/db/Recordset.h"
 #include "cells/WebLigne.h"
 #include "tests/support/ProjetStudioDeTest.h"
 #include "studio/project/CreateBase.h"

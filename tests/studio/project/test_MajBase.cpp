@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 

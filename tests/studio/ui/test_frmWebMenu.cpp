@@ -10,7 +10,6 @@
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>

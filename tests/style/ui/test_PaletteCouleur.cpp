@@ -6,10 +6,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/FenetreModale.h"
 
-#include <QApplication>
 #include <QColorDialog>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 TEST(PaletteCouleur, ColoursAreRedInTheLowByte)

@@ -11,13 +11,11 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>

@@ -11,18 +11,15 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {

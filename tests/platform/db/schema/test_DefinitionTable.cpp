@@ -8,7 +8,6 @@
 #include "tests/support/LignesSqlite.h"
 
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
