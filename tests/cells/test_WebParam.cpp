@@ -3,13 +3,13 @@
 #include "platform/files/ProgramFolder.h"
 #include "cells/WebParam.h"
 #include "tests/support/NumeroErreur.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,15 +87,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dossier.isValid());
-        m_ancien = qgetenv("ORVANE_PROGRAM_DIR");
-        qputenv("ORVANE_PROGRAM_DIR", m_dossier.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (m_ancien.isNull())
-            qunsetenv("ORVANE_PROGRAM_DIR");
-        else
-            qputenv("ORVANE_PROGRAM_DIR", m_ancien);
     }
 
     QString Cfg() const { return m_dossier.filePath(QStringLiteral("cfg")); }
@@ -108,8 +99,7 @@ protected:
         fichier.write(contenu);
     }
 
-    QTemporaryDir m_dossier;
-    QByteArray m_ancien;
+    DossierDeTest m_dossier{DossierDeTest::Programme};
     ScopedMessageRecorder m_messages;
 };
 

@@ -5,10 +5,10 @@
 #include "platform/files/Settings.h"
 #include "webutils/WebUtils.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,7 +176,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     }
 
     void categorie(int numero, const QString& libelle, const QVariant& bouton = QVariant(),
@@ -208,7 +207,7 @@ protected:
 
     const QString debut = QStringLiteral("<div style=\"visibility:hidden;display:none;\">\r\n");
     const QString fin = QStringLiteral("\r\n</div>");
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
     BaseDeTest base{{QStringLiteral("Categorie"), QStringLiteral("Page")}};
     Connexion& con = base.Con();
 };

@@ -6,6 +6,7 @@
 #include "platform/files/Settings.h"
 #include "cells/texte/WebTexte.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(projet.isValid() && config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
         donnees = projet.filePath(QStringLiteral("donnees"));
         ASSERT_TRUE(QDir().mkpath(donnees));
@@ -50,8 +50,6 @@ protected:
                "PositionLien" SMALLINT, "LinkWindows" BOOLEAN))"));
         base.Con().SchemaChanged();
     }
-
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     Connexion* con() { return &base.Con(); }
 
@@ -76,7 +74,7 @@ protected:
     QStringList liens() { return base.Lignes(QStringLiteral("SELECT NumLien, numobjet, NumLienPage FROM Liens ORDER BY NumLien")); }
 
     QTemporaryDir projet;
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
     QString donnees;
     BaseDeTest base{{QStringLiteral("Texte")}};
 };

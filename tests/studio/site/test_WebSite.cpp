@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -380,11 +381,9 @@ TEST_F(WebSiteTest, LoadRules)
 
 TEST_F(WebSiteTest, ButtonModelsMissingFromTheProgramFolderAreDropped)
 {
-    QTemporaryDir programme;
+    DossierDeTest programme(DossierDeTest::Programme);
     ASSERT_TRUE(QDir(programme.path()).mkpath(QStringLiteral("modeles/Rectangles")));
     image(programme.filePath(QStringLiteral("modeles/Rectangles/rect01.png")), 4, 4);
-    const QByteArray programmeAvant = qgetenv("ORVANE_PROGRAM_DIR");
-    qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
 
     ligneNulle();
     ecrireColonnes({{"TypBouton", "\\modeles\\Rectangles\\rect01.png"},
@@ -399,8 +398,6 @@ TEST_F(WebSiteTest, ButtonModelsMissingFromTheProgramFolderAreDropped)
     site.Ouvrir(con, false);
     EXPECT_EQ(site.TypBouton, "");
     EXPECT_EQ(site.TypBoutonDetail, "\\Modeles\\rectangles\\RECT01.png");
-
-    qputenv("ORVANE_PROGRAM_DIR", programmeAvant);
 }
 
 TEST_F(WebSiteTest, TheRowWithTheHighestNumberIsLoaded)
