@@ -9,6 +9,7 @@
 // ProjetDeTest is a project folder (database, donnees) set as the studio's open project.
 
 #include "tests/support/BaseDeTest.h"
+#include "tests/support/DossierDeTest.h"
 #include "platform/base/Basic.h"
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <list>
 #include <memory>
@@ -47,11 +47,7 @@ inline void ecrireFichier(const QString& chemin, const QString& contenu)
 // The user's settings in a folder of the test's own.
 class ConfigurationDeTest
 {
-public:
-    ConfigurationDeTest() { qputenv("XDG_CONFIG_HOME", m_dossier.path().toUtf8()); }
-
-private:
-    QTemporaryDir m_dossier;
+    DossierDeTest m_dossier{DossierDeTest::Config};
 };
 
 // A project folder: its database (the tables named) and its donnees folder.

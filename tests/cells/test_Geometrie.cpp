@@ -3,9 +3,9 @@
 #include "cells/ListeObj.h"
 #include "cells/StructLigneGraphique.h"
 #include "cells/WebLigne.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <QStringList>
-#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -30,16 +30,6 @@ void Remplir(StructLigneGraphique& ligne, const std::vector<Cellule>& cellules)
                            QStringLiteral("MIDDLE"), c.position ? c.position : rang, QString::number(rang));
     }
     ligne.nbObj = int32_t(cellules.size());
-}
-
-long numeroErreur(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        return erreur.Number();
-    }
-    return 0;
 }
 
 TEST(GeometrieLigne, OuvrirCountsTheCellsAndTakesTheLine)
@@ -105,7 +95,7 @@ TEST(GeometrieLigne, FreeWidthReadsOnlyTheObjectsOfTheLine)
     ligne.nbObj = 1;
     EXPECT_EQ(ligne.SommeTailleDispo(), 3724);
     ligne.nbObj = 3; // more than the list holds
-    EXPECT_EQ(numeroErreur([&] { ligne.SommeTailleDispo(); }), Erreur::IndiceHorsLimites);
+    EXPECT_EQ(NumeroErreur([&] { ligne.SommeTailleDispo(); }), Erreur::IndiceHorsLimites);
 }
 
 TEST(GeometrieLigne, ObjectOffsetInsideItsCell)
@@ -132,7 +122,7 @@ TEST(GeometrieLigne, ObjectOffsetInsideItsCell)
         EXPECT_EQ(ligne.PositionObjetCase(QString::fromLatin1(c.align), c.cellule, c.objet), c.decalage)
             << c.align << " " << c.cellule << " " << c.objet;
     EXPECT_EQ(ligne.PositionObjetCase(QStringLiteral("RIGHT"), 32767, 0), 32767);
-    EXPECT_EQ(numeroErreur([&] { ligne.PositionObjetCase(QStringLiteral("RIGHT"), 40000, 0); }), Erreur::Depassement);
+    EXPECT_EQ(NumeroErreur([&] { ligne.PositionObjetCase(QStringLiteral("RIGHT"), 40000, 0); }), Erreur::Depassement);
 }
 
 TEST(GeometrieLigne, HitTests)
@@ -262,9 +252,9 @@ TEST(ListeObj, KeyedOrderedCollectionOfObjects)
         ordre << objet.TypeObj;
     EXPECT_EQ(ordre, (QStringList{"Texte", "News"}));
 
-    EXPECT_EQ(numeroErreur([&] { liste.Item(3); }), Erreur::IndiceHorsLimites);
-    EXPECT_EQ(numeroErreur([&] { liste.Item(QStringLiteral("1")); }), Erreur::ArgumentIncorrect);
-    EXPECT_EQ(numeroErreur([&] {
+    EXPECT_EQ(NumeroErreur([&] { liste.Item(3); }), Erreur::IndiceHorsLimites);
+    EXPECT_EQ(NumeroErreur([&] { liste.Item(QStringLiteral("1")); }), Erreur::ArgumentIncorrect);
+    EXPECT_EQ(NumeroErreur([&] {
                   liste.Add(4, 10, QString(), 0, -1, 0, QString(), QString(), QString(), 6, QStringLiteral("3"));
               }),
               Erreur::CleDejaAssociee);

@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "cells/Structure.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -219,9 +220,7 @@ TEST(RepertoireTemp, TheProgramsTemporaryFolderWithItsSeparator)
 
 TEST(CheminPages, GenerationFolderThenPagesWithTheSeparatorAskedFor)
 {
-    QTemporaryDir config;
-    const QByteArray ancien = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    DossierDeTest config(DossierDeTest::Config);
 
     EXPECT_EQ(GestionCriteres::CheminPages(true), "C:/pages/");
     EXPECT_EQ(GestionCriteres::CheminPages(false), "C:\\pages\\");
@@ -230,11 +229,6 @@ TEST(CheminPages, GenerationFolderThenPagesWithTheSeparatorAskedFor)
     EXPECT_EQ(GestionCriteres::CheminPages(false), "D:\\Site\\pages\\");
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QStringLiteral("/srv/site"));
     EXPECT_EQ(GestionCriteres::CheminPages(true), "/srv/site/pages/");
-
-    if (ancien.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", ancien);
 }
 
 // --- Parts of a text separated by "_" -------------------------------------------------------

@@ -4,12 +4,6 @@
 #include "cells/WebLigne.h"
 
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,18 +1,10 @@
 // The rows a page line writes for a generated page and for the studio's page view, as exact HTML.
 #include "tests/cells/ObjetsDeTest.h"
 #include "cells/WebLigne.h"
+#include "tests/support/NavigateurDeTest.h"
 
-#include <QEventLoop>
-#include <QTimer>
-#include <QWebEnginePage>
 #include <gtest/gtest.h>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -320,24 +312,6 @@ TEST_F(WebLigneHtmlTest, ThePreviewDimsEveryLineButTheOneSingledOut)
     }
 }
 
-// What the browser makes of a page: the value of a script once the page is loaded.
-QString dansLeNavigateur(const QString& html, const QString& script)
-{
-    QWebEnginePage page;
-    QEventLoop boucle;
-    QString resultat = QStringLiteral("<pas de réponse>");
-    QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) {
-        page.runJavaScript(script, [&](const QVariant& valeur) {
-            resultat = valeur.toString();
-            boucle.quit();
-        });
-    });
-    QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
-    page.setHtml(html);
-    boucle.exec();
-    return resultat;
-}
-
 TEST_F(WebLigneHtmlTest, TheBrowserDimsTheOtherLines)
 {
     const int32_t premiere = NouvelleLigne();
@@ -349,7 +323,7 @@ TEST_F(WebLigneHtmlTest, TheBrowserDimsTheOtherLines)
     const QString script = QStringLiteral(
         "Array.from(document.querySelectorAll('a[name]')).map(function (a) {"
         "  return a.name + '=' + getComputedStyle(a.parentElement).opacity; }).join('|')");
-    EXPECT_EQ(dansLeNavigateur(html, script), QStringLiteral("%1=0.3|%2=1").arg(premiere).arg(seconde));
+    EXPECT_EQ(DansLeNavigateur(html, script), QStringLiteral("%1=0.3|%2=1").arg(premiere).arg(seconde));
 }
 
 TEST_F(WebLigneHtmlTest, OnLoadGathersTheLoadStatementsOfTheCells)

@@ -2,14 +2,14 @@
 #include "tests/support/MessageRecorder.h"
 #include "platform/files/ProgramFolder.h"
 #include "cells/WebParam.h"
+#include "tests/support/NumeroErreur.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,16 +25,6 @@ QStringList formats(const TabWebFormatImage& table)
     for (const WebFormatImage& format : table)
         lignes << QStringLiteral("%1x%2").arg(format.Largeur).arg(format.Hauteur);
     return lignes;
-}
-
-long numeroErreur(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        return erreur.Number();
-    }
-    return 0;
 }
 
 // The columns of every table of the project schema script.
@@ -97,15 +87,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dossier.isValid());
-        m_ancien = qgetenv("ORVANE_PROGRAM_DIR");
-        qputenv("ORVANE_PROGRAM_DIR", m_dossier.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (m_ancien.isNull())
-            qunsetenv("ORVANE_PROGRAM_DIR");
-        else
-            qputenv("ORVANE_PROGRAM_DIR", m_ancien);
     }
 
     QString Cfg() const { return m_dossier.filePath(QStringLiteral("cfg")); }
@@ -118,8 +99,7 @@ protected:
         fichier.write(contenu);
     }
 
-    QTemporaryDir m_dossier;
-    QByteArray m_ancien;
+    DossierDeTest m_dossier{DossierDeTest::Programme};
     ScopedMessageRecorder m_messages;
 };
 
@@ -206,11 +186,11 @@ TEST_F(WebParamFichiers, FaultsPastTheOpeningReachTheCallerWithTheRecordsReadSoF
         int gardes = 0;
         if (c.objets) {
             Ecrire(QStringLiteral("WebObjets.sps"), c.objets);
-            erreur = numeroErreur([&] { param.ChargeTabObjets(); });
+            erreur = NumeroErreur([&] { param.ChargeTabObjets(); });
             gardes = param.TabObjets.Count();
         } else {
             Ecrire(QStringLiteral("WebFormat.sps"), c.format);
-            erreur = numeroErreur([&] { param.ChargeTabFormatImage(); });
+            erreur = NumeroErreur([&] { param.ChargeTabFormatImage(); });
             gardes = param.TabWebFormatImage.Count();
         }
         EXPECT_EQ(erreur, c.erreur) << (c.objets ? c.objets : c.format);
@@ -228,13 +208,13 @@ TEST_F(WebParamFichiers, EachLoadStartsAfreshAndAnEmptyNameHasNoKey)
     param.ChargeTabObjets();
     ASSERT_EQ(param.TabObjets.Count(), 2);
     EXPECT_EQ(param.TabObjets.Item(1).TableObjets, "Sans");
-    EXPECT_EQ(numeroErreur([&] { param.TabObjets.Item(QString()); }), Erreur::ArgumentIncorrect);
-    EXPECT_EQ(numeroErreur([&] { param.TabObjets.Item(QStringLiteral("Image")); }), Erreur::ArgumentIncorrect);
-    EXPECT_EQ(numeroErreur([&] { param.TabObjets.Item(3); }), Erreur::IndiceHorsLimites);
+    EXPECT_EQ(NumeroErreur([&] { param.TabObjets.Item(QString()); }), Erreur::ArgumentIncorrect);
+    EXPECT_EQ(NumeroErreur([&] { param.TabObjets.Item(QStringLiteral("Image")); }), Erreur::ArgumentIncorrect);
+    EXPECT_EQ(NumeroErreur([&] { param.TabObjets.Item(3); }), Erreur::IndiceHorsLimites);
 
     param.TabObjets.Remove(QStringLiteral("TEXTE"));
     EXPECT_EQ(param.TabObjets.Count(), 1);
-    EXPECT_EQ(numeroErreur([&] { param.TabObjets.Remove(2); }), Erreur::IndiceHorsLimites);
+    EXPECT_EQ(NumeroErreur([&] { param.TabObjets.Remove(2); }), Erreur::IndiceHorsLimites);
 }
 
 TEST(WebParamTables, PictureSizeAddTakesHeightThenWidth)
@@ -245,7 +225,7 @@ TEST(WebParamTables, PictureSizeAddTakesHeightThenWidth)
     EXPECT_EQ(format.Largeur, 800);
     table.Add(1, 2, QString());
     EXPECT_EQ(table.Count(), 2);
-    EXPECT_EQ(numeroErreur([&] { table.Add(3, 4, QStringLiteral("600 X 800")); }), Erreur::CleDejaAssociee);
+    EXPECT_EQ(NumeroErreur([&] { table.Add(3, 4, QStringLiteral("600 X 800")); }), Erreur::CleDejaAssociee);
 }
 
 } // namespace

@@ -5,33 +5,12 @@
 #include "style/EditeurStyle.h"
 #include "platform/base/Erreur.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failures show texts as texts.
-static void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
-
-static void PrintTo(const QStringList& textes, std::ostream* os)
-{
-    *os << '{' << textes.join(QStringLiteral(" ; ")).toStdString() << '}';
-}
 
 namespace {
-
-long numeroErreur(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        return erreur.Number();
-    }
-    return 0;
-}
 
 QStringList libelles(const CollectionStyle& collection)
 {
@@ -123,7 +102,7 @@ TEST_F(CollectionStyleBase, OuvrirReadsNullColumnsAsTheDefaultLookAndRefusesNumb
     EXPECT_EQ(collection.Item(1)->FontSizeStyle, 10);
     EXPECT_EQ(collection.Item(1)->FontColorStyle, 0);
 
-    EXPECT_EQ(numeroErreur([&] { collection.Ouvrir(&base.Con(), 40000, false); }), Erreur::Depassement);
+    EXPECT_EQ(NumeroErreur([&] { collection.Ouvrir(&base.Con(), 40000, false); }), Erreur::Depassement);
 }
 
 TEST_F(CollectionStyleBase, OuvrirWithDisplayShowsTheWindowAndReturnsItsChoice)
@@ -184,9 +163,9 @@ TEST_F(CollectionStyleBase, StylesAreSharedAndFoundByPositionOrKey)
     propre->StyleLabel = QStringLiteral("changé dehors");
     EXPECT_EQ(collection.Item(QStringLiteral("cle"))->StyleLabel, "changé dehors"); // keys ignore case
     EXPECT_EQ(collection.Count(), 2);
-    EXPECT_EQ(numeroErreur([&] { collection.AddStyle(propre, QStringLiteral("CLE")); }), Erreur::CleDejaAssociee);
-    EXPECT_EQ(numeroErreur([&] { collection.Item(3); }), Erreur::IndiceHorsLimites);
-    EXPECT_EQ(numeroErreur([&] { collection.Remove(QStringLiteral("autre")); }), Erreur::ArgumentIncorrect);
+    EXPECT_EQ(NumeroErreur([&] { collection.AddStyle(propre, QStringLiteral("CLE")); }), Erreur::CleDejaAssociee);
+    EXPECT_EQ(NumeroErreur([&] { collection.Item(3); }), Erreur::IndiceHorsLimites);
+    EXPECT_EQ(NumeroErreur([&] { collection.Remove(QStringLiteral("autre")); }), Erreur::ArgumentIncorrect);
     collection.Remove(QStringLiteral("Cle"));
     EXPECT_EQ(collection.Item(1), ajoute);
 }
@@ -285,7 +264,7 @@ TEST(CollectionWebStyleTest, T_AddBuildsPerTextStylesFromValues)
 
     EXPECT_EQ(collection.Count(), 3);
     EXPECT_EQ(collection.Item(QStringLiteral("UN")), simple);
-    EXPECT_EQ(numeroErreur([&] {
+    EXPECT_EQ(NumeroErreur([&] {
                   collection.T_Add(QString(), QString(), 10, 0, false, false, false, false, 0, 0, 0, 40000);
               }),
               Erreur::Depassement);

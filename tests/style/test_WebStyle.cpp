@@ -1,28 +1,12 @@
 #include "tests/support/BaseDeTest.h"
 #include "platform/base/Erreur.h"
-#include "platform/files/FichierTexte.h"
 #include "tests/support/MessageRecorder.h"
 #include "style/EditeurStyle.h"
 #include "style/WebStyle.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/DossierDeTest.h"
 
-#include <QDir>
-#include <QEventLoop>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QWebEnginePage>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Failures show texts as texts.
-static void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
-
-static void PrintTo(const QStringList& textes, std::ostream* os)
-{
-    *os << '{' << textes.join(QStringLiteral(" ; ")).toStdString() << '}';
-}
 
 namespace {
 
@@ -138,25 +122,11 @@ TEST(WebStyleCss, ABrowserAppliesTheRulesAsMeant)
                                           "<font id=b class=\"1er_l'été\">b</font>"
                                           "<span style=\"color:#0000FF\"><font id=c class=\"Neutre\">c</font></span>"
                                           "</body></html>");
-    // Tests run as root, where the browser starts only without its sandbox.
-    if (!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QWebEnginePage page;
-    QEventLoop boucle;
-    QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
-    QObject::connect(&page, &QWebEnginePage::loadFinished, &boucle, &QEventLoop::quit);
-    page.setHtml(html);
-    boucle.exec();
-    QString calcule;
-    page.runJavaScript(QStringLiteral("[getComputedStyle(document.getElementById('a')).fontStyle,"
-                                      " getComputedStyle(document.getElementById('a')).color,"
-                                      " getComputedStyle(document.getElementById('b')).color,"
-                                      " getComputedStyle(document.getElementById('c')).color].join('|')"),
-                       [&](const QVariant& resultat) {
-                           calcule = resultat.toString();
-                           boucle.quit();
-                       });
-    boucle.exec();
+    const QString calcule = DansLeNavigateur(
+        html, QStringLiteral("[getComputedStyle(document.getElementById('a')).fontStyle,"
+                             " getComputedStyle(document.getElementById('a')).color,"
+                             " getComputedStyle(document.getElementById('b')).color,"
+                             " getComputedStyle(document.getElementById('c')).color].join('|')"));
     EXPECT_EQ(calcule, "normal|rgb(255, 0, 0)|rgb(0, 255, 0)|rgb(0, 0, 255)");
 }
 
@@ -534,24 +504,10 @@ TEST(WebStylePolice, StyleToFontTakesTheTextOrTheHoverFlags)
 class WebStylePolices : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_ancien = qgetenv("ORVANE_PROGRAM_DIR");
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
-    }
-    void TearDown() override { qputenv("ORVANE_PROGRAM_DIR", m_ancien); }
+    void ecrire(const QByteArray& contenu) { ASSERT_TRUE(programme.Ecrire(QStringLiteral("cfg/fonts.sps"), contenu)); }
 
-    void ecrire(const QByteArray& contenu)
-    {
-        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
-        FichierTexte::EcrireOctets(programme.filePath(QStringLiteral("cfg/fonts.sps")), contenu);
-    }
-
-    QTemporaryDir programme;
+    DossierDeTest programme{DossierDeTest::Programme};
     ScopedMessageRecorder messages;
-
-private:
-    QByteArray m_ancien;
 };
 
 TEST_F(WebStylePolices, ChargeFontsReadsNamesByLinesAndCommas)

@@ -1,8 +1,7 @@
 #include "tests/support/BaseDeTest.h"
 
-#include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
-#include "platform/db/Recordset.h"
+#include "tests/support/LignesDe.h"
 
 #include <QHash>
 
@@ -152,16 +151,5 @@ void BaseDeTest::CreerTables(const QStringList& tables)
 
 QStringList BaseDeTest::Lignes(const QString& sql, const QVariantList& parametres)
 {
-    QStringList lignes;
-    Recordset rs;
-    rs.Open(sql, &m_connexion, Recordset::LectureSeule, parametres);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList valeurs;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const QVariant valeur = rs.Field(i);
-            valeurs << (Basic::IsNull(valeur) ? QStringLiteral("Null") : Basic::CStr(valeur));
-        }
-        lignes << valeurs.join(QLatin1Char('|'));
-    }
-    return lignes;
+    return LignesDe(m_connexion, sql, parametres);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connexion.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,8 +24,8 @@ public:
     Connexion& Con() { return m_connexion; }
     QString Dossier() const { return m_dossier.path(); }
 
-    // The rows of an Access SQL query, each as its values joined by '|'; Null reads "Null",
-    // yes/no values "True"/"False".
+    // The rows of an Access SQL query, as LignesDe() (tests/support/LignesDe.h) writes them: each as
+    // its values joined by '|'; Null reads "Null", yes/no values "True"/"False".
     QStringList Lignes(const QString& sql, const QVariantList& parametres = {});
 
 private:

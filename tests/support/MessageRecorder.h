@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/messages/MessageService.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QList>
 #include <QQueue>

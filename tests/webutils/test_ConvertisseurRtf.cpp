@@ -4,6 +4,8 @@
 #include "webutils/LecteurRtf.h"
 #include "tests/support/MessageRecorder.h"
 #include "webutils/WebUtils.h"
+#include "tests/support/VariableDeTest.h"
+#include "tests/support/Fichiers.h"
 
 #include <QColor>
 #include <QDir>
@@ -14,12 +16,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
-
-// Texts shown as text in the failures.
-static void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -38,27 +34,6 @@ QString previsu(const QString& rtf, bool retourLigne = false)
 QString p(const char* alignement)
 {
     return QStringLiteral("</p><p align=\"") + QLatin1String(alignement) + QStringLiteral("\">");
-}
-
-// Points the program folder elsewhere for the life of the object.
-class DossierProgramme
-{
-public:
-    explicit DossierProgramme(const QString& dossier) : m_ancien(qgetenv("ORVANE_PROGRAM_DIR"))
-    {
-        qputenv("ORVANE_PROGRAM_DIR", dossier.toLocal8Bit());
-    }
-    ~DossierProgramme() { qputenv("ORVANE_PROGRAM_DIR", m_ancien); }
-
-private:
-    QByteArray m_ancien;
-};
-
-void ecrire(const QString& chemin, const QByteArray& octets)
-{
-    QFile fichier(chemin);
-    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-    fichier.write(octets);
 }
 
 // ---------------------------------------------------------------------------------- the reader
@@ -304,12 +279,12 @@ TEST(Rtf2HtmlTest, TheCodeTableRunsFirst)
 {
     QTemporaryDir dossier;
     QDir().mkpath(dossier.path() + QStringLiteral("/cfg"));
-    ecrire(dossier.path() + QStringLiteral("/cfg/Codes.sps"),
+    EcrireOctets(dossier.path() + QStringLiteral("/cfg/Codes.sps"),
            "\"\\'e9\",\"&eacute;\"\r\n"
            "\"\\'e8\",\"\"\r\n" // no replacement: left to the numeric pass
            "\"Oe\",\"&OElig;\"\r\n"
            "\"a, b\",\"[virgule]\"\r\n");
-    DossierProgramme programme(dossier.path());
+    VariableDeTest programme("ORVANE_PROGRAM_DIR", dossier.path());
     ConvertisseurRtf convertisseur;
     ASSERT_TRUE(convertisseur.ChargeTab());
     EXPECT_EQ(convertisseur.NombreCodes(), 4);
@@ -334,7 +309,7 @@ TEST(ChargeTabTest, AMissingFileIsReportedAndKeepsTheTable)
     ASSERT_TRUE(convertisseur.ChargeTab());
     const int avant = convertisseur.NombreCodes();
     QTemporaryDir vide;
-    DossierProgramme programme(vide.path());
+    VariableDeTest programme("ORVANE_PROGRAM_DIR", vide.path());
     ScopedMessageRecorder messages;
     EXPECT_FALSE(convertisseur.ChargeTab());
     ASSERT_EQ(messages.Messages.size(), 1);
@@ -348,8 +323,8 @@ TEST(ChargeTabTest, AFileEndingInsideAPairRaisesAndKeepsThePairsRead)
 {
     QTemporaryDir dossier;
     QDir().mkpath(dossier.path() + QStringLiteral("/cfg"));
-    ecrire(dossier.path() + QStringLiteral("/cfg/Codes.sps"), "\"\\'e9\",\"&eacute;\"\r\n\"\\'e8\"\r\n");
-    DossierProgramme programme(dossier.path());
+    EcrireOctets(dossier.path() + QStringLiteral("/cfg/Codes.sps"), "\"\\'e9\",\"&eacute;\"\r\n\"\\'e8\"\r\n");
+    VariableDeTest programme("ORVANE_PROGRAM_DIR", dossier.path());
     ConvertisseurRtf convertisseur;
     try {
         convertisseur.ChargeTab();

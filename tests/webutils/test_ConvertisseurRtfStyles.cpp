@@ -6,12 +6,6 @@
 
 #include <gtest/gtest.h>
 
-// Texts shown as text in the failures.
-static void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
-
 namespace {
 
 const QString entete = QStringLiteral(

@@ -4,9 +4,9 @@
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "webutils/WebUtils.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -169,18 +169,8 @@ class WebUtilsFichier : public ::testing::Test
 protected:
     QString chemin(const QString& nom) const { return dir.filePath(nom); }
 
-    void ecrire(const QString& nom, const QByteArray& octets) const
-    {
-        QFile f(chemin(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-
-    QByteArray lire(const QString& nom) const
-    {
-        QFile f(chemin(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    void ecrire(const QString& nom, const QByteArray& octets) const { EcrireOctets(chemin(nom), octets); }
+    QByteArray lire(const QString& nom) const { return OctetsDe(chemin(nom)); }
 
     QTemporaryDir dir;
 };

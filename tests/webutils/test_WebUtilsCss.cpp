@@ -4,13 +4,11 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Settings.h"
 #include "webutils/WebUtils.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QWebEnginePage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,24 +45,6 @@ TEST(WebUtilsCss, RulesAsWritten)
         EXPECT_EQ(c.obtenu, QLatin1String(c.attendu));
 }
 
-// What the browser makes of a page: the value of a script once the page is loaded.
-QString dansLeNavigateur(const QString& html, const QString& script)
-{
-    QWebEnginePage page;
-    QEventLoop boucle;
-    QString resultat = QStringLiteral("<pas de réponse>");
-    QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) {
-        page.runJavaScript(script, [&](const QVariant& valeur) {
-            resultat = valeur.toString();
-            boucle.quit();
-        });
-    });
-    QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
-    page.setHtml(html);
-    boucle.exec();
-    return resultat;
-}
-
 TEST(WebUtilsCss, TheBrowserAppliesTheColourAndTheLackOfUnderline)
 {
     const QString html = QStringLiteral("<html><head><style>")
@@ -77,7 +57,7 @@ TEST(WebUtilsCss, TheBrowserAppliesTheColourAndTheLackOfUnderline)
         "var l = getComputedStyle(document.getElementById('lien'));"
         "var t = getComputedStyle(document.getElementById('texte'));"
         "[l.color, l.textDecorationLine, l.fontSize, t.color, t.textDecorationLine, t.fontWeight].join('|')");
-    EXPECT_EQ(dansLeNavigateur(html, script), QStringLiteral("rgb(255, 0, 0)|none|16px|rgb(0, 0, 255)|underline|700"));
+    EXPECT_EQ(DansLeNavigateur(html, script), QStringLiteral("rgb(255, 0, 0)|none|16px|rgb(0, 0, 255)|underline|700"));
 }
 
 TEST(WebUtilsMenu, CreerCaseMenu)
@@ -196,7 +176,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     }
 
     void categorie(int numero, const QString& libelle, const QVariant& bouton = QVariant(),
@@ -228,7 +207,7 @@ protected:
 
     const QString debut = QStringLiteral("<div style=\"visibility:hidden;display:none;\">\r\n");
     const QString fin = QStringLiteral("\r\n</div>");
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
     BaseDeTest base{{QStringLiteral("Categorie"), QStringLiteral("Page")}};
     Connexion& con = base.Con();
 };

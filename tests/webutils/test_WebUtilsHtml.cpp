@@ -1,5 +1,6 @@
 // HTML source as coloured, indented rich text.
 #include "webutils/WebUtils.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>

@@ -5,17 +5,14 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 #include "cells/texte/WebTexte.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-static void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -41,7 +38,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(projet.isValid() && config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
         donnees = projet.filePath(QStringLiteral("donnees"));
         ASSERT_TRUE(QDir().mkpath(donnees));
@@ -54,8 +50,6 @@ protected:
                "PositionLien" SMALLINT, "LinkWindows" BOOLEAN))"));
         base.Con().SchemaChanged();
     }
-
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     Connexion* con() { return &base.Con(); }
 
@@ -75,21 +69,12 @@ protected:
                                .arg(position));
     }
     QString fichier(const QString& nom) const { return QDir(donnees).filePath(nom); }
-    void ecrire(const QString& nom, const QByteArray& octets)
-    {
-        QFile f(fichier(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-    QByteArray lire(const QString& nom) const
-    {
-        QFile f(fichier(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    void ecrire(const QString& nom, const QByteArray& octets) { EcrireOctets(fichier(nom), octets); }
+    QByteArray lire(const QString& nom) const { return OctetsDe(fichier(nom)); }
     QStringList liens() { return base.Lignes(QStringLiteral("SELECT NumLien, numobjet, NumLienPage FROM Liens ORDER BY NumLien")); }
 
     QTemporaryDir projet;
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
     QString donnees;
     BaseDeTest base{{QStringLiteral("Texte")}};
 };

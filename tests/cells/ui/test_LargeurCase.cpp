@@ -4,14 +4,13 @@
 #include "cells/CorrectionLargeurCases.h"
 #include "platform/base/Erreur.h"
 #include "cells/ui/frmLargeurCase.h"
+#include "tests/support/FenetreModale.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
@@ -126,20 +125,6 @@ void Cocher(QRadioButton* option)
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
 }
 
-// Runs `action` on the modal window as soon as it shows.
-void QuandLaFenetreSAffiche(const std::function<void(frmLargeurCase&)>& action)
-{
-    auto essai = std::make_shared<std::function<void()>>();
-    *essai = [action, essai] {
-        auto* fenetre = qobject_cast<frmLargeurCase*>(QApplication::activeModalWidget());
-        if (fenetre && fenetre->isVisible())
-            action(*fenetre);
-        else
-            QTimer::singleShot(10, *essai);
-    };
-    QTimer::singleShot(0, *essai);
-}
-
 TEST(frmLargeurCase, FrenchTextsAndLayout)
 {
     frmLargeurCase fenetre;
@@ -167,7 +152,7 @@ TEST(frmLargeurCase, EachChoiceIsReturnedOnConfirmation)
         frmLargeurCase fenetre;
         QString legende;
         bool premierCoche = false;
-        QuandLaFenetreSAffiche([&](frmLargeurCase& f) {
+        QuandFenetreModale<frmLargeurCase>([&](frmLargeurCase& f) {
             legende = f.ListChoix2->text();
             premierCoche = f.ListChoix1->isChecked();
             if (c.bouton) {
@@ -187,7 +172,7 @@ TEST(frmLargeurCase, EachChoiceIsReturnedOnConfirmation)
 TEST(frmLargeurCase, ReopenedItStartsAgainFromTheFirstChoice)
 {
     frmLargeurCase fenetre;
-    QuandLaFenetreSAffiche([](frmLargeurCase& f) {
+    QuandFenetreModale<frmLargeurCase>([](frmLargeurCase& f) {
         Cocher(f.ListChoix3);
         QTest::keyClick(&f, Qt::Key_Escape); // no way out but the confirmation
         EXPECT_TRUE(f.isVisible());
@@ -196,7 +181,7 @@ TEST(frmLargeurCase, ReopenedItStartsAgainFromTheFirstChoice)
     EXPECT_EQ(fenetre.Ouvrir(QStringLiteral("ajouté")), 3);
 
     QString legende;
-    QuandLaFenetreSAffiche([&](frmLargeurCase& f) {
+    QuandFenetreModale<frmLargeurCase>([&](frmLargeurCase& f) {
         EXPECT_TRUE(f.ListChoix1->isChecked());
         EXPECT_FALSE(f.ListChoix3->isChecked());
         legende = f.ListChoix2->text();
@@ -219,7 +204,7 @@ TEST(frmLargeurCase, TheCorrectionAsksThroughTheWindow)
     for (const auto& c : cas) {
         LargeursDeLigne ligne({100, 50});
         QString legende;
-        QuandLaFenetreSAffiche([&](frmLargeurCase& f) {
+        QuandFenetreModale<frmLargeurCase>([&](frmLargeurCase& f) {
             legende = f.ListChoix2->text();
             Cocher(f.findChild<QRadioButton*>(QString::fromLatin1(c.bouton)));
             QTest::mouseClick(f.cmdValider, Qt::LeftButton);

@@ -1,4 +1,6 @@
 #include "platform/base/Collection.h"
+#include "tests/support/ImpressionQt.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -9,7 +11,7 @@
 namespace {
 
 template<typename F>
-long errorNumber(F&& f)
+long NumeroErreur(F&& f)
 {
     try {
         f();
@@ -64,7 +66,7 @@ TEST(CollectionTest, ErrorsAreBasicsNumbers)
         {"before a missing key", [&] { c.Add("x", "k", QString("absent")); }, 5},
     };
     for (const auto& e : cas)
-        EXPECT_EQ(errorNumber(e.action), e.numero) << e.cas;
+        EXPECT_EQ(NumeroErreur(e.action), e.numero) << e.cas;
     EXPECT_EQ(c.Count(), 2); // nothing added by a failed Add
 
     try {

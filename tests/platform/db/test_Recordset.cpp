@@ -1,25 +1,16 @@
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/ImpressionQt.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <functional>
 #include <memory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-long errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erreur& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 class RecordsetTest : public ::testing::Test
 {
@@ -62,12 +53,12 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndNullApartFromEmpty)
     EXPECT_EQ(rs.Field("NomPage").toString(), QString());
     EXPECT_FALSE(rs.Field("TypePage").isValid()); // Null
     EXPECT_FALSE(rs.Field("VisibleMenuPage").toBool());
-    EXPECT_EQ(errorNumber([&] { rs.Field("Inconnue"); }), 3265);
+    EXPECT_EQ(NumeroErreur([&] { rs.Field("Inconnue"); }), 3265);
     rs.MoveNext();
     rs.MoveNext();
     EXPECT_TRUE(rs.Eof());
-    EXPECT_EQ(errorNumber([&] { rs.Field("NomPage"); }), 3021);
-    EXPECT_EQ(errorNumber([&] { rs.MoveNext(); }), 3021);
+    EXPECT_EQ(NumeroErreur([&] { rs.Field("NomPage"); }), 3021);
+    EXPECT_EQ(NumeroErreur([&] { rs.MoveNext(); }), 3021);
     rs.MoveFirst();
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 1);
 }
@@ -215,7 +206,7 @@ TEST_F(RecordsetTest, ValuesAreConvertedToTheColumnType)
         {"Corps", QString(5000, QLatin1Char('x')), 0},
     };
     for (const Cas& c : cases) {
-        EXPECT_EQ(errorNumber([&] { rs[c.column] = c.value; }), c.error) << c.column;
+        EXPECT_EQ(NumeroErreur([&] { rs[c.column] = c.value; }), c.error) << c.column;
     }
     rs.CancelUpdate();
 
@@ -240,7 +231,7 @@ TEST_F(RecordsetTest, DeleteAndFind)
     EXPECT_TRUE(rs.Find(QStringLiteral("PositionPage >= 2")));
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 2);
     rs.Delete();
-    EXPECT_EQ(errorNumber([&] { rs.Field("NomPage"); }), 3021);
+    EXPECT_EQ(NumeroErreur([&] { rs.Field("NomPage"); }), 3021);
     EXPECT_EQ(rs.RecordCount(), 2);
     rs.MoveNext();
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 3);
@@ -248,7 +239,7 @@ TEST_F(RecordsetTest, DeleteAndFind)
     EXPECT_TRUE(rs.Eof());
     rs.MoveFirst();
     EXPECT_TRUE(rs.Find(QStringLiteral("NomPage LIKE 'ete*'")));
-    EXPECT_EQ(errorNumber([&] { rs.Find(QStringLiteral("n'importe quoi")); }), 3001);
+    EXPECT_EQ(NumeroErreur([&] { rs.Find(QStringLiteral("n'importe quoi")); }), 3001);
 
     Recordset count;
     count.Open(QStringLiteral("select * from Page"), &con);
@@ -259,10 +250,10 @@ TEST_F(RecordsetTest, ReadOnlySetsRefuseWrites)
 {
     Recordset rs;
     rs.Open(QStringLiteral("select * from Page"), &con);
-    EXPECT_EQ(errorNumber([&] { rs["NomPage"] = QStringLiteral("x"); }), 3027);
+    EXPECT_EQ(NumeroErreur([&] { rs["NomPage"] = QStringLiteral("x"); }), 3027);
     Recordset grouped;
     grouped.Open(QStringLiteral("select TypePage, count(*) as n from Page group by TypePage"), &con, Recordset::MiseAJour);
-    EXPECT_EQ(errorNumber([&] { grouped.AddNew(); }), 3027);
+    EXPECT_EQ(NumeroErreur([&] { grouped.AddNew(); }), 3027);
 }
 
 TEST_F(RecordsetTest, DuplicateNamesOfAJoinAreQualified)
@@ -285,7 +276,7 @@ TEST_F(RecordsetTest, UpdatableJoinWritesItsFirstTable)
     Recordset rs;
     rs.Open(QStringLiteral("select * from Ligne l inner join Page p on l.NumPage = p.NumPage"), &con, Recordset::MiseAJour);
     rs["TitreLigne"] = QStringLiteral("Bas");
-    EXPECT_EQ(errorNumber([&] { rs["NomPage"] = QStringLiteral("x"); }), 3164);
+    EXPECT_EQ(NumeroErreur([&] { rs["NomPage"] = QStringLiteral("x"); }), 3164);
     rs.Update();
     Recordset check;
     check.Open(QStringLiteral("select TitreLigne from Ligne"), &con);
@@ -305,7 +296,7 @@ TEST_F(RecordsetTest, TransactionsNestAndRollBack)
     con.RollbackTrans();
     rs.Open(QStringLiteral("select * from Page"), &con);
     EXPECT_EQ(rs.RecordCount(), 3);
-    EXPECT_EQ(errorNumber([&] { con.CommitTrans(); }), 3034);
+    EXPECT_EQ(NumeroErreur([&] { con.CommitTrans(); }), 3034);
 }
 
 TEST_F(RecordsetTest, BoundValuesCannotChangeTheStatement)
@@ -315,16 +306,16 @@ TEST_F(RecordsetTest, BoundValuesCannotChangeTheStatement)
     Recordset rs;
     rs.Open(QStringLiteral("select * from Ligne where TitreLigne = ?"), &con, Recordset::LectureSeule, {hostile});
     EXPECT_EQ(rs.RecordCount(), 1);
-    EXPECT_EQ(errorNumber([&] { con.Execute(QStringLiteral("delete from Ligne; drop table Page")); }), 3142);
+    EXPECT_EQ(NumeroErreur([&] { con.Execute(QStringLiteral("delete from Ligne; drop table Page")); }), 3142);
     EXPECT_TRUE(con.EstTable(QStringLiteral("page")));
 }
 
 TEST_F(RecordsetTest, DatabaseErrorsKeepTheOriginalNumbers)
 {
     con.Execute(QStringLiteral("create unique index \"Page.Nom\" on Page (NomPage)"));
-    EXPECT_EQ(errorNumber([&] { con.Execute(QStringLiteral("insert into Page (NomPage) values ('CONTACT')")); }), 3022);
-    EXPECT_EQ(errorNumber([&] { con.Execute(QStringLiteral("select * from Absente")); }), 3078);
-    EXPECT_EQ(errorNumber([&] { con.Execute(QStringLiteral("selec * from Page")); }), 3075);
+    EXPECT_EQ(NumeroErreur([&] { con.Execute(QStringLiteral("insert into Page (NomPage) values ('CONTACT')")); }), 3022);
+    EXPECT_EQ(NumeroErreur([&] { con.Execute(QStringLiteral("select * from Absente")); }), 3078);
+    EXPECT_EQ(NumeroErreur([&] { con.Execute(QStringLiteral("selec * from Page")); }), 3075);
 
     const QString notDb = dir.filePath(QStringLiteral("texte.mdb"));
     QFile f(notDb);
@@ -332,8 +323,8 @@ TEST_F(RecordsetTest, DatabaseErrorsKeepTheOriginalNumbers)
     f.write(QByteArray(4096, 'x'));
     f.close();
     Connexion other;
-    EXPECT_EQ(errorNumber([&] { other.Open(notDb); }), 3343);
-    EXPECT_EQ(errorNumber([&] { other.Open(dir.filePath(QStringLiteral("absent.mdb"))); }), 3024);
+    EXPECT_EQ(NumeroErreur([&] { other.Open(notDb); }), 3343);
+    EXPECT_EQ(NumeroErreur([&] { other.Open(dir.filePath(QStringLiteral("absent.mdb"))); }), 3024);
     EXPECT_FALSE(other.IsOpen());
 }
 

@@ -1,4 +1,5 @@
 #include "platform/files/Chemin.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QCoreApplication>
 #include <QDir>

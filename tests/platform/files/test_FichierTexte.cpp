@@ -1,40 +1,23 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
+#include "tests/support/Fichiers.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The permission bits of a file, as ls shows them in octal.
-unsigned modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
-}
 
 class FichierTexteTest : public ::testing::Test
 {
 protected:
     QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
 
-    QByteArray bytesOf(const QString& name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
-    }
-
-    void writeBytes(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QByteArray bytesOf(const QString& name) const { return OctetsDe(path(name)); }
+    void writeBytes(const QString& name, const QByteArray& bytes) const { EcrireOctets(path(name), bytes); }
 
     QTemporaryDir dir;
 };
@@ -139,7 +122,7 @@ TEST_F(FichierTexteTest, PrivateFilesAreReadableByTheUserOnly)
     FichierTexte::Ecrire(path("secret.txt"), QStringLiteral("x"), FichierTexte::Acces::Prive);
     FichierTexte::Ecrire(path("nouveau.txt"), QStringLiteral("x"), FichierTexte::Acces::Prive);
     for (const char* name : {"secret.txt", "nouveau.txt"})
-        EXPECT_EQ(modeOf(path(QString::fromLatin1(name))), 0600u) << name;
+        EXPECT_EQ(ModeDe(path(QString::fromLatin1(name))), 0600u) << name;
 }
 
 TEST_F(FichierTexteTest, FailuresRaiseTheirNumberWithThePath)

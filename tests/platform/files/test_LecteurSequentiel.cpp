@@ -1,5 +1,6 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/LecteurSequentiel.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,34 +1,22 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Secrets.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
-
-// The permission bits of a file, as ls shows them in octal.
-unsigned modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
-}
 
 class SecretsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid());
-        useConfig(config);
-    }
+    static void useConfig(const QString& dossier) { qputenv(DossierDeTest::Config, dossier.toUtf8()); }
 
-    static void useConfig(const QTemporaryDir& dir) { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
-
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
 };
 
 TEST_F(SecretsTest, EncryptedTextsComeBackAndHideTheClearText)
@@ -72,12 +60,12 @@ TEST_F(SecretsTest, AnotherUsersKeyOrADamagedTextOpensNothing)
     }
 
     QTemporaryDir otherUser;
-    useConfig(otherUser);
+    useConfig(otherUser.path());
     bool ok = true;
     EXPECT_EQ(Secrets::Dechiffrer(stocke, &ok), QString());
     EXPECT_FALSE(ok);
 
-    useConfig(config);
+    useConfig(config.path());
     EXPECT_EQ(Secrets::Dechiffrer(stocke, &ok), "secret");
     EXPECT_TRUE(ok);
 }
@@ -91,7 +79,7 @@ TEST_F(SecretsTest, TheKeyIsMadeOnceAndPrivate)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray key = file.readAll();
     EXPECT_EQ(key.size(), 32);
-    EXPECT_EQ(modeOf(keyFile), 0600u);
+    EXPECT_EQ(ModeDe(keyFile), 0600u);
     Secrets::Chiffrer(QStringLiteral("y"));
     file.seek(0);
     EXPECT_EQ(file.readAll(), key);
@@ -107,7 +95,7 @@ TEST_F(SecretsTest, ADamagedKeyIsReportedAndNotReplaced)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("court");
     file.close();
-    useConfig(damaged);
+    useConfig(damaged.path());
     try {
         Secrets::Chiffrer(QStringLiteral("x"));
         ADD_FAILURE() << "no error for a damaged key";

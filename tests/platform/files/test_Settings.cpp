@@ -1,31 +1,19 @@
 #include "platform/files/Settings.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
-
-// The permission bits of a file, as ls shows them in octal.
-unsigned modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
-}
 
 class SettingsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    }
-
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
 };
 
 struct Valeur {
@@ -95,7 +83,7 @@ TEST_F(SettingsTest, RegistryApplicationAndSchemaVersionsAreSeparateFilesOfTheCo
         EXPECT_EQ(QFileInfo(file).absolutePath(), folder);
         EXPECT_TRUE(QFileInfo::exists(file)) << qPrintable(file);
         // Settings may hold encrypted passwords: private to the user.
-        EXPECT_EQ(modeOf(file), 0600u) << qPrintable(file);
+        EXPECT_EQ(ModeDe(file), 0600u) << qPrintable(file);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/base/Erreur.h"
 #include "platform/image/OrvaneImageLib.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,32 +1,16 @@
 #include "platform/ui/MessageBoxService.h"
+#include "tests/support/ImpressionQt.h"
+#include "tests/support/FenetreModale.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Runs `act` on the modal dialog once it shows.
-void whenModalShows(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        }
-    });
-    timer->start();
-}
 
 TEST(MessageBoxServiceTest, ShowsFrenchButtonsAndReturnsTheOnePressed)
 {
@@ -36,7 +20,7 @@ TEST(MessageBoxServiceTest, ShowsFrenchButtonsAndReturnsTheOnePressed)
     QString defaultButton;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     Qt::TextFormat format = Qt::AutoText;
-    whenModalShows([&](QWidget* widget) {
+    QuandFenetreModale([&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
@@ -63,14 +47,14 @@ TEST(MessageBoxServiceTest, ShowsFrenchButtonsAndReturnsTheOnePressed)
 TEST(MessageBoxServiceTest, EscapeAnswersCancel)
 {
     MessageBoxService service;
-    whenModalShows([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    QuandFenetreModale([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(service.MsgBox("Continuer ?", vbOKCancel + vbExclamation, "Export"), vbCancel);
 }
 
 TEST(MessageBoxServiceTest, InputBoxGivesTheTextOrNothingWhenCancelled)
 {
     MessageBoxService service;
-    whenModalShows([](QWidget* widget) {
+    QuandFenetreModale([](QWidget* widget) {
         auto* dialog = qobject_cast<QInputDialog*>(widget);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->textValue(), "Page 1");
@@ -78,7 +62,7 @@ TEST(MessageBoxServiceTest, InputBoxGivesTheTextOrNothingWhenCancelled)
         dialog->accept();
     });
     EXPECT_EQ(service.InputBox("Nom :", "Ajout", "Page 1"), "Accueil");
-    whenModalShows([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+    QuandFenetreModale([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
     EXPECT_EQ(service.InputBox("Nom :", "Ajout", "Page 1"), QString());
 }
 
@@ -86,7 +70,7 @@ TEST(MessageBoxServiceTest, ColourChooserSpeaksBgrAndGivesMinusOneWhenCancelled)
 {
     MessageBoxService service;
     QColor shown;
-    whenModalShows([&shown](QWidget* widget) {
+    QuandFenetreModale([&shown](QWidget* widget) {
         auto* dialog = qobject_cast<QColorDialog*>(widget);
         ASSERT_NE(dialog, nullptr);
         shown = dialog->currentColor();
@@ -95,7 +79,7 @@ TEST(MessageBoxServiceTest, ColourChooserSpeaksBgrAndGivesMinusOneWhenCancelled)
     });
     EXPECT_EQ(service.ChoisirCouleur(0x0000FF), 0x332211);
     EXPECT_EQ(shown, QColor(0xFF, 0, 0));
-    whenModalShows([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+    QuandFenetreModale([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
     EXPECT_EQ(service.ChoisirCouleur(0x0000FF), -1);
 }
 

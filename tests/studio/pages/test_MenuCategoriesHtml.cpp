@@ -4,21 +4,15 @@
 #include "studio/pages/MenuCategoriesHtml.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/base/Erreur.h"
 #include "tests/support/MessageRecorder.h"
 #include "platform/files/Settings.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -87,13 +81,6 @@ class MenuCategoriesHtmlTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
 
         // The categories menu style "Menu haut" gives the link class Menu_haut.
         WebStyle style;
@@ -153,9 +140,8 @@ protected:
                             r.imghaut, r.imgbas, r.allvisible);
     }
 
-    QTemporaryDir config;
-    QTemporaryDir projet;
-    Connexion con;
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
+    Connexion& con = projet.Con();
 };
 
 TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)

@@ -3,22 +3,15 @@
 #include "studio/pages/WebCategorie.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "studio/pages/EditeurCategorie.h"
-#include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 #include "studio/pages/WebMenu.h"
+#include "tests/support/ProjetStudioDeTest.h"
+#include "tests/support/Fichiers.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -43,14 +36,6 @@ class WebCategorieTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
         con.Execute(QStringLiteral("DELETE FROM Categorie"));
         con.Execute(QStringLiteral("DELETE FROM Page"));
     }
@@ -67,30 +52,9 @@ protected:
                                    "VALUES (?, ?, ?, ?, 0)"),
                     {numero, nom, type, numero});
     }
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                valeurs << (rs.Field(i).isNull() ? QStringLiteral("Null") : rs.Field(i).toString());
-            resultat << valeurs.join(u'|');
-        }
-        return resultat;
-    }
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
-    void ecrire(const QString& chemin, const QByteArray& octets)
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-
-    QTemporaryDir config;
-    QTemporaryDir projet;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
 };
 
 } // namespace
@@ -103,10 +67,10 @@ TEST_F(WebCategorieTest, CreationTakesHighestNumberAndPositionAndAFreeLabel)
 
     WebCategorie cat;
     EXPECT_EQ(cat.Initialiser(&con, false), 8);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumCategorie, Libellecategorie, positioncategorie, urltarget, "
-                                    "MenuSiteCategorie, numobjet, CouleurFondAccesCategorie FROM Categorie "
-                                    "WHERE NumCategorie = 8")),
-              QStringList{QStringLiteral("8|Nouveau_2|6|false|true|-1|16777215")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumCategorie, Libellecategorie, positioncategorie, urltarget, "
+                                           "MenuSiteCategorie, numobjet, CouleurFondAccesCategorie FROM Categorie "
+                                           "WHERE NumCategorie = 8")),
+              QStringList{QStringLiteral("8|Nouveau_2|6|False|True|-1|16777215")});
 
     // An empty table starts at 1.
     con.Execute(QStringLiteral("DELETE FROM Categorie"));
@@ -132,16 +96,16 @@ TEST_F(WebCategorieTest, CancelledCreationRemovesOnlyTheNewRow)
     EXPECT_EQ(cat.Enregistrer(), ""); // a cancelled dialog writes nothing
     cat.AnnulerCreation();
 
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie ORDER BY NumCategorie")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie ORDER BY NumCategorie")),
               (QStringList{QStringLiteral("1|Accueil"), QStringLiteral("2|Nouveau")}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumPage FROM Page ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumPage FROM Page ORDER BY NumPage")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 
     // Deleting the cancelled record instead touches no page either: its label is its own.
     WebCategorie autre;
     EXPECT_EQ(autre.Initialiser(&con, true), -1);
     EXPECT_EQ(autre.Supprimer(), "");
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumPage FROM Page ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumPage FROM Page ORDER BY NumPage")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
@@ -157,17 +121,17 @@ TEST_F(WebCategorieTest, RenamingMovesPagesAndHomePageSoNoSecondHomePageAppears)
     cat.Ouvrir(4, &con, false);
     cat.Libellecategorie = QStringLiteral("L'atelier");
     EXPECT_EQ(cat.Enregistrer(), "");
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumPage, NomPage, TypePage FROM Page ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumPage, NomPage, TypePage FROM Page ORDER BY NumPage")),
               (QStringList{QStringLiteral("1|$L'atelier|L'atelier"), QStringLiteral("2|Tarifs|L'atelier"),
                            QStringLiteral("3|$Accueil|Accueil")}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie, ExportBouton FROM Categorie WHERE NumCategorie = 4")),
-              QStringList{QStringLiteral("L'atelier|true")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie, ExportBouton FROM Categorie WHERE NumCategorie = 4")),
+              QStringList{QStringLiteral("L'atelier|True")});
 
     // Confirming the menu afterwards finds the home page under the new label.
     WebMenu menu;
     menu.Ouvrir(&con, false);
     menu.Enregistrer(QStringLiteral("L'atelier"), 2, true);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Page")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Page")), QStringList{QStringLiteral("3")});
 }
 
 TEST_F(WebCategorieTest, ALabelOfAnotherCategoryIsRefusedAndNothingIsWritten)
@@ -181,9 +145,9 @@ TEST_F(WebCategorieTest, ALabelOfAnotherCategoryIsRefusedAndNothingIsWritten)
     cat.Libellecategorie = QStringLiteral("Accueil");
     cat.positioncategorie = 9;
     EXPECT_EQ(cat.Enregistrer(), "Impossible de modifier! Menu deja existant");
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie, positioncategorie FROM Categorie WHERE NumCategorie = 4")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie, positioncategorie FROM Categorie WHERE NumCategorie = 4")),
               QStringList{QStringLiteral("Produits|2")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Produits|Produits")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Produits|Produits")});
 }
 
 TEST_F(WebCategorieTest, TheHomeCategoryCannotBeDeleted)
@@ -201,8 +165,8 @@ TEST_F(WebCategorieTest, TheHomeCategoryCannotBeDeleted)
     cat.Libellecategorie = QStringLiteral("Autre");
     EXPECT_EQ(cat.Supprimer(), "La rubrique Accueil ne peut pas être supprimée.");
 
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
 }
 
 TEST_F(WebCategorieTest, DeletionRemovesRowPagesAndButtonPicturesOnlyOfItsOwn)
@@ -217,15 +181,15 @@ TEST_F(WebCategorieTest, DeletionRemovesRowPagesAndButtonPicturesOnlyOfItsOwn)
     page(3, QStringLiteral("$Accueil"), QStringLiteral("Accueil"));
     con.Execute(QStringLiteral("UPDATE Categorie SET AutreBoutonCategorie = 'categ_4.gif', "
                                "AutreBoutonCategorieSel = 'categ_4_sel.gif' WHERE NumCategorie = 4"));
-    ecrire(donnees(QStringLiteral("categ_4.gif")), "GIF");
-    ecrire(donnees(QStringLiteral("categ_4_sel.gif")), "GIF");
-    ecrire(donnees(QStringLiteral("categ_1.gif")), "GIF");
+    EcrireOctets(donnees(QStringLiteral("categ_4.gif")), "GIF");
+    EcrireOctets(donnees(QStringLiteral("categ_4_sel.gif")), "GIF");
+    EcrireOctets(donnees(QStringLiteral("categ_1.gif")), "GIF");
 
     WebCategorie cat;
     cat.Ouvrir(4, &con, false);
     EXPECT_EQ(cat.Supprimer(), "");
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
     EXPECT_FALSE(QFile::exists(donnees(QStringLiteral("categ_4.gif"))));
     EXPECT_FALSE(QFile::exists(donnees(QStringLiteral("categ_4_sel.gif"))));
     EXPECT_TRUE(QFile::exists(donnees(QStringLiteral("categ_1.gif"))));
@@ -237,8 +201,8 @@ TEST_F(WebCategorieTest, SavingCopiesChosenPicturesIntoDonnees)
     QTemporaryDir ailleurs;
     const QString bouton = ailleurs.filePath(QStringLiteral("bouton.gif"));
     const QString haut = ailleurs.filePath(QStringLiteral("haut.png"));
-    ecrire(bouton, "BOUTON");
-    ecrire(haut, "HAUT");
+    EcrireOctets(bouton, "BOUTON");
+    EcrireOctets(haut, "HAUT");
 
     WebCategorie cat;
     cat.Ouvrir(7, &con, false);
@@ -249,8 +213,8 @@ TEST_F(WebCategorieTest, SavingCopiesChosenPicturesIntoDonnees)
     EXPECT_EQ(cat.AutreBoutonCategorie, "categ_7.gif");
     EXPECT_EQ(cat.AutreBoutonCategorieSel, ""); // a missing file clears the picture
     EXPECT_EQ(cat.imghautmenu, haut);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT AutreBoutonCategorie, AutreBoutonCategorieSel, imghautmenu "
-                                    "FROM Categorie WHERE NumCategorie = 7")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT AutreBoutonCategorie, AutreBoutonCategorieSel, imghautmenu "
+                                           "FROM Categorie WHERE NumCategorie = 7")),
               QStringList{QStringLiteral("categ_7.gif||imghm_7.png")});
     for (const char* nom : {"categ_7.gif", "categ_7_sel.gif", "imghm_7.png"}) {
         QFile f(donnees(QString::fromLatin1(nom)));

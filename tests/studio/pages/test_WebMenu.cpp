@@ -3,20 +3,12 @@
 #include "studio/pages/WebMenu.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
-#include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -25,14 +17,6 @@ class WebMenuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
         con.Execute(QStringLiteral("DELETE FROM Categorie"));
         con.Execute(QStringLiteral("DELETE FROM Page"));
         EXPECT_FALSE(menu.Ouvrir(&con, false));
@@ -50,23 +34,8 @@ protected:
                                    "VALUES (?, ?, ?, ?, 0)"),
                     {numero, nom, type, numero});
     }
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                valeurs << (rs.Field(i).isNull() ? QStringLiteral("Null") : rs.Field(i).toString());
-            resultat << valeurs.join(u'|');
-        }
-        return resultat;
-    }
-
-    QTemporaryDir config;
-    QTemporaryDir projet;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
     WebMenu menu;
 };
 
@@ -86,19 +55,19 @@ TEST_F(WebMenuTest, SavingTheOrderWritesPositionsFlagsAndOneHomePage)
         menu.Enregistrer(QStringLiteral("Produits"), 3, false);
         menu.Enregistrer(QStringLiteral("Absente"), 4, true); // no such category: nothing
     }
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie, MenuSiteCategorie FROM Categorie "
-                                    "ORDER BY positioncategorie")),
-              (QStringList{QStringLiteral("L'équipe|true"), QStringLiteral("Accueil|true"),
-                           QStringLiteral("Produits|false")}));
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie, MenuSiteCategorie FROM Categorie "
+                                           "ORDER BY positioncategorie")),
+              (QStringList{QStringLiteral("L'équipe|True"), QStringLiteral("Accueil|True"),
+                           QStringLiteral("Produits|False")}));
     // Shown categories are found by every spelling of true the menus use.
     for (const char* vrai : {"1", "-1", "True"})
-        EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Categorie WHERE MenuSiteCategorie=") + QLatin1String(vrai)),
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Categorie WHERE MenuSiteCategorie=") + QLatin1String(vrai)),
                   QStringList{QStringLiteral("2")})
             << vrai;
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage, SpecifiquePage, VisibleMenuPage FROM Page ORDER BY NumPage")),
-              (QStringList{QStringLiteral("$Accueil|Accueil|Null|false"),
-                           QStringLiteral("$L'équipe|L'équipe|Standard|false"),
-                           QStringLiteral("$Produits|Produits|Standard|false")}));
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TypePage, SpecifiquePage, VisibleMenuPage FROM Page ORDER BY NumPage")),
+              (QStringList{QStringLiteral("$Accueil|Accueil|Null|False"),
+                           QStringLiteral("$L'équipe|L'équipe|Standard|False"),
+                           QStringLiteral("$Produits|Produits|Standard|False")}));
 }
 
 TEST_F(WebMenuTest, AddingPlacesAfterTheHighestPositionAndRefusesATakenLabel)
@@ -118,14 +87,14 @@ TEST_F(WebMenuTest, AddingPlacesAfterTheHighestPositionAndRefusesATakenLabel)
     EXPECT_EQ(menu.AjouterMenu(QStringLiteral("Services"), QStringLiteral("Standard"), normale, selection), "");
     EXPECT_EQ(normale, "categ_6.png");
     EXPECT_TRUE(QFile::exists(projet.filePath(QStringLiteral("donnees/categ_6_sel.png"))));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumCategorie, positioncategorie, AutreBoutonCategorie, "
-                                    "AutreBoutonCategorieSel FROM Categorie WHERE Libellecategorie = 'Services'")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumCategorie, positioncategorie, AutreBoutonCategorie, "
+                                           "AutreBoutonCategorieSel FROM Categorie WHERE Libellecategorie = 'Services'")),
               QStringList{QStringLiteral("6|8|categ_6.png|")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Services|Services")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Services|Services")});
 
     QString vide1, vide2;
     EXPECT_EQ(menu.AjouterMenu(QStringLiteral("Services"), QString(), vide1, vide2), "Menu deja existant");
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("3")});
 }
 
 TEST_F(WebMenuTest, RenamingByLabelMovesTheHomePageAndDeletingRefusesAccueil)
@@ -144,12 +113,12 @@ TEST_F(WebMenuTest, RenamingByLabelMovesTheHomePageAndDeletingRefusesAccueil)
                                 selection),
               "");
     menu.Enregistrer(QStringLiteral("Offres"), 2, true);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page ORDER BY NumPage")),
               (QStringList{QStringLiteral("$Offres|Offres"), QStringLiteral("Tarifs|Offres"),
                            QStringLiteral("$Accueil|Accueil")}));
 
     EXPECT_EQ(menu.SupprimerMenu(QStringLiteral("Accueil")), "La rubrique Accueil ne peut pas être supprimée.");
     EXPECT_EQ(menu.SupprimerMenu(QStringLiteral("Offres")), "");
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie FROM Categorie")), QStringList{QStringLiteral("Accueil")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage FROM Page")), QStringList{QStringLiteral("$Accueil")});
 }

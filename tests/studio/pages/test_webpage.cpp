@@ -3,25 +3,19 @@
 // test works on a real project database made from the shipped schema script.
 #include "studio/pages/webpage.h"
 
-#include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
-#include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 #include "cells/WebLigne.h"
+#include "tests/support/ProjetStudioDeTest.h"
+#include "studio/project/CreateBase.h"
+#include "tests/support/Fichiers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -50,14 +44,7 @@ class PageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid() && ailleurs.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
+        ASSERT_TRUE(ailleurs.isValid());
     }
 
     // A new page of the category, named as given.
@@ -69,42 +56,13 @@ protected:
         return num;
     }
 
-    // The rows of a query, values joined by '|' (Null as "Null").
-    QStringList lignes(const QString& sql, const QVariantList& parametres = {})
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con, Recordset::LectureSeule, parametres);
-        while (!rs.Eof()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                valeurs << (Basic::IsNull(rs.Field(i)) ? QStringLiteral("Null") : Basic::CStr(rs.Field(i)));
-            resultat << valeurs.join(QLatin1Char('|'));
-            rs.MoveNext();
-        }
-        return resultat;
-    }
-
     QStringList positions(const QString& categorie)
     {
-        return lignes(QStringLiteral("SELECT NomPage, PositionPage FROM Page WHERE TypePage = ? ORDER BY NomPage"),
-                      {categorie});
+        return projet.Lignes(QStringLiteral("SELECT NomPage, PositionPage FROM Page WHERE TypePage = ? ORDER BY NomPage"),
+                             {categorie});
     }
 
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
-
-    static QByteArray octets(const QString& chemin)
-    {
-        QFile f(chemin);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
-
-    static void ecrire(const QString& chemin, const QByteArray& contenu)
-    {
-        QFile f(chemin);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(contenu);
-    }
 
     // A line of page numpage holding cells showing the objects given, as (kind, number).
     int32_t ligneAvecCases(int32_t numpage, const QString& nom, int32_t position,
@@ -112,7 +70,7 @@ protected:
     {
         con.Execute(QStringLiteral("INSERT INTO Ligne (nomligne, numpage, PositionLigne) VALUES (?, ?, ?)"),
                     {nom, numpage, position});
-        const int32_t numligne = lignes(QStringLiteral("SELECT max(numligne) FROM Ligne")).first().toInt();
+        const int32_t numligne = projet.Lignes(QStringLiteral("SELECT max(numligne) FROM Ligne")).first().toInt();
         int32_t positionCase = 1;
         for (const auto& [type, num] : objets)
             con.Execute(QStringLiteral("INSERT INTO [Case] (numligne, PositionCase, TypeObjetCase, NumObjetCase, "
@@ -121,8 +79,9 @@ protected:
         return numligne;
     }
 
-    QTemporaryDir config, projet, ailleurs;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    QTemporaryDir ailleurs;
+    Connexion& con = projet.Con();
 };
 
 // ---------------------------------------------------------------- creation and reading
@@ -138,9 +97,9 @@ TEST_F(PageTest, InitialiserPlaceLaPageApresLaDerniereDeSaRubrique)
     webpage autre;
     EXPECT_EQ(autre.Initialiser(QStringLiteral("Autre"), &con), 3);
 
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumPage, NomPage, TypePage, PositionPage, AccesPage, ReferentPage, "
-                                    "SpecifiquePage, ModifPage, ExportBouton, aligntitrepage, LibellePage, imgfond, "
-                                    "ImgFondRepeat, CoordVisiblePage FROM Page ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumPage, NomPage, TypePage, PositionPage, AccesPage, ReferentPage, "
+                                           "SpecifiquePage, ModifPage, ExportBouton, aligntitrepage, LibellePage, imgfond, "
+                                           "ImgFondRepeat, CoordVisiblePage FROM Page ORDER BY NumPage")),
               (QStringList{"1|Nouveau|L'équipe|1|1|-1|Standard|True|True|LEFT|||False|False",
                            "2|Nouveau|L'équipe|2|1|7|Produits|True|True|LEFT|||False|False",
                            "3|Nouveau|Autre|1|0|-1|Standard|True|True|LEFT|||False|False"}));
@@ -202,7 +161,7 @@ TEST_F(PageTest, EnregistrerNumeroteLesAutresPagesAutourDeLaPage)
         bool bouton = false;
         page.Enregistrer(bouton);
         EXPECT_EQ(positions(QStringLiteral("Rubrique")), c.attendu);
-        EXPECT_EQ(lignes(QStringLiteral("SELECT PositionPage FROM Page WHERE NumPage = ?"), {ailleursNum}),
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT PositionPage FROM Page WHERE NumPage = ?"), {ailleursNum}),
                   QStringList{"1"});
     }
     webpage page;
@@ -213,8 +172,8 @@ TEST_F(PageTest, EnregistrerEcritLesReglagesEtCopieLesImagesChoisies)
 {
     const int32_t num = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("Nouveau"));
     const QString ciel = ailleurs.filePath(QStringLiteral("ciel.JPG"));
-    ecrire(ciel, QByteArray("\xFF\xD8 ciel", 7));
-    ecrire(donnees(QStringLiteral("suiv.png")), "suivante");
+    EcrireOctets(ciel, QByteArray("\xFF\xD8 ciel", 7));
+    EcrireOctets(donnees(QStringLiteral("suiv.png")), "suivante");
 
     webpage page;
     ASSERT_TRUE(page.Ouvrir(num, &con));
@@ -231,14 +190,14 @@ TEST_F(PageTest, EnregistrerEcritLesReglagesEtCopieLesImagesChoisies)
     EXPECT_FALSE(page.Enregistrer(bouton));
 
     const QString fond = QStringLiteral("imgfond_%1.JPG").arg(num);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, LibellePage, aligntitrepage, PageWidth, PageHeight, imgfond, "
-                                    "imgsuiv, imgprec, ImgFondRepeat FROM Page WHERE NumPage = ?"),
-                     {num}),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, LibellePage, aligntitrepage, PageWidth, PageHeight, imgfond, "
+                                           "imgsuiv, imgprec, ImgFondRepeat FROM Page WHERE NumPage = ?"),
+                            {num}),
               QStringList{QStringLiteral("Tarifs|%1|LEFT|300|50|%2|suiv.png||True").arg(QString(50, 'x'), fond)});
     EXPECT_EQ(page.LibellePage.size(), 60);
     EXPECT_EQ(page.AlignTitre, QStringLiteral("LEFT"));
     EXPECT_EQ(page.imgfond, ciel);
-    EXPECT_EQ(octets(donnees(fond)), QByteArray("\xFF\xD8 ciel", 7));
+    EXPECT_EQ(OctetsDe(donnees(fond)), QByteArray("\xFF\xD8 ciel", 7));
     // A picture new to the project goes if the project is closed without saving.
     EXPECT_TRUE(QFileInfo::exists(donnees(QStringLiteral("temp/new_") + fond)));
 }
@@ -249,7 +208,7 @@ TEST_F(PageTest, EnregistrerAvecUneImageAbsenteNeChangeRien)
     const int32_t autre = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("Autre"));
     con.Execute(QStringLiteral("UPDATE Page SET PositionPage = 5 WHERE NumPage = ?"), {autre});
     const QString prec = ailleurs.filePath(QStringLiteral("prec.gif"));
-    ecrire(prec, "GIF89a");
+    EcrireOctets(prec, "GIF89a");
     DessinEspion dessin;
 
     webpage page;
@@ -264,7 +223,7 @@ TEST_F(PageTest, EnregistrerAvecUneImageAbsenteNeChangeRien)
     } catch (const Erreur& erreur) {
         EXPECT_EQ(erreur.Number(), Erreur::FichierIntrouvable);
     }
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, imgprec, imgfond FROM Page WHERE NumPage = ?"), {num}),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, imgprec, imgfond FROM Page WHERE NumPage = ?"), {num}),
               QStringList{"Stockée||"});
     EXPECT_FALSE(QFileInfo::exists(donnees(QStringLiteral("imgprec_%1.gif").arg(num))));
     EXPECT_EQ(positions(QStringLiteral("Rubrique")), (QStringList{"Autre|5", "Stockée|1"}));
@@ -299,7 +258,7 @@ TEST_F(PageTest, EnregistrerGardeExportBoutonDeLaPage)
         page.VisibleMenuPage = true;
         bool bouton = c.boutonDemande;
         page.Enregistrer(bouton);
-        EXPECT_EQ(lignes(QStringLiteral("SELECT ExportBouton FROM Page WHERE NumPage = ?"), {num}),
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT ExportBouton FROM Page WHERE NumPage = ?"), {num}),
                   QStringList{QLatin1String(c.exportStocke)});
         EXPECT_EQ(bouton, c.boutonApres);
         EXPECT_EQ(dessin.pages, c.boutonApres ? QList<int32_t>{num} : QList<int32_t>{});
@@ -329,8 +288,8 @@ TEST_F(PageTest, SupprimerRepareLesLiensVersLaPage)
     const QByteArray corps11 = "<p>Voir <A class=\"lien\" HREF='ovxlink1' target=_self>la page</a > et "
                                "<a href=\"ovxlink3\">l'autre</a>, <a href=ovxlink12>x</a></p>\r\n";
     const QByteArray corps12 = "<a _fcksavedurl=\"ovxlink2\"\r\n   href = \"ovxlink2\" >ici</A>\xE9t\xE9\r\n";
-    ecrire(donnees(QStringLiteral("11.html")), corps11);
-    ecrire(donnees(QStringLiteral("12.html")), corps12);
+    EcrireOctets(donnees(QStringLiteral("11.html")), corps11);
+    EcrireOctets(donnees(QStringLiteral("12.html")), corps12);
     // Where the objects show: Image 20 on page C, Texte 11 on page D, Texte 12 on page E; page A
     // shows a text whose number is that of no linked text.
     ligneAvecCases(c, QStringLiteral("Ligne C"), 1, {{"Image", 20}});
@@ -346,22 +305,22 @@ TEST_F(PageTest, SupprimerRepareLesLiensVersLaPage)
     EXPECT_TRUE(page.VerifLien());
     page.Supprimer();
 
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, PositionPage, ModifPage FROM Page ORDER BY NomPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, PositionPage, ModifPage FROM Page ORDER BY NomPage")),
               (QStringList{"A|1|False", "C|2|True", "D|3|True", "E|1|True"}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT numimage, NumLienPage FROM Image ORDER BY numimage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numimage, NumLienPage FROM Image ORDER BY numimage")),
               (QStringList{"20|-1", "21|" + QString::number(a)}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumTexte, NumLienPage FROM Texte ORDER BY NumTexte")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumTexte, NumLienPage FROM Texte ORDER BY NumTexte")),
               (QStringList{"10|-1", "11|-1", "12|-1"}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumLien FROM Liens ORDER BY NumLien")), (QStringList{"3", "4"}));
-    EXPECT_EQ(octets(donnees(QStringLiteral("11.html"))),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumLien FROM Liens ORDER BY NumLien")), (QStringList{"3", "4"}));
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("11.html"))),
               QByteArray("<p>Voir la page et <a href=\"ovxlink3\">l'autre</a>, <a href=ovxlink12>x</a></p>\r\n"));
-    EXPECT_EQ(octets(donnees(QStringLiteral("12.html"))), QByteArray("ici\xE9t\xE9\r\n"));
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("12.html"))), QByteArray("ici\xE9t\xE9\r\n"));
     // The former bodies are kept for a close without saving.
-    EXPECT_EQ(octets(donnees(QStringLiteral("temp/copie_11.html"))), corps11);
-    EXPECT_EQ(octets(donnees(QStringLiteral("temp/copie_12.html"))), corps12);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT numpage FROM MapImg")), QStringList{QString::number(a)});
-    EXPECT_TRUE(lignes(QStringLiteral("SELECT * FROM Ligne WHERE numligne = ?"), {ligneCible}).isEmpty());
-    EXPECT_TRUE(lignes(QStringLiteral("SELECT * FROM [Case] WHERE numligne = ?"), {ligneCible}).isEmpty());
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("temp/copie_11.html"))), corps11);
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("temp/copie_12.html"))), corps12);
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numpage FROM MapImg")), QStringList{QString::number(a)});
+    EXPECT_TRUE(projet.Lignes(QStringLiteral("SELECT * FROM Ligne WHERE numligne = ?"), {ligneCible}).isEmpty());
+    EXPECT_TRUE(projet.Lignes(QStringLiteral("SELECT * FROM [Case] WHERE numligne = ?"), {ligneCible}).isEmpty());
 
     // Only the object tables count as links to a page.
     webpage lieeParTexte;
@@ -421,7 +380,7 @@ TEST_F(PageTest, ReordonnerNumeroteLesLignesSansTrou)
     webpage page;
     ASSERT_TRUE(page.Ouvrir(num, &con));
     page.Reordonner();
-    EXPECT_EQ(lignes(QStringLiteral("SELECT nomligne, PositionLigne FROM Ligne ORDER BY nomligne")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT nomligne, PositionLigne FROM Ligne ORDER BY nomligne")),
               (QStringList{"a|1", "b|2", "c|3"}));
 }
 
@@ -454,11 +413,11 @@ TEST_F(PageTest, VerifObjetComparePresentationEtMarqueLaRubrique)
     webpage page;
     ASSERT_TRUE(page.Ouvrir(num, &con));
     EXPECT_FALSE(page.VerifObjet());
-    EXPECT_EQ(lignes(QStringLiteral("SELECT count(*) FROM Page WHERE ModifPage = True")), QStringList{"0"});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT count(*) FROM Page WHERE ModifPage = True")), QStringList{"0"});
 
     page.PositionPage = 2;
     EXPECT_FALSE(page.VerifObjet());
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumPage FROM Page WHERE ModifPage = True ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumPage FROM Page WHERE ModifPage = True ORDER BY NumPage")),
               (QStringList{QString::number(num), QString::number(voisine)}));
 
     page.StyleLien = 8;
@@ -504,23 +463,23 @@ TEST_F(PageTest, CopierDupliqueLaPageEtSesLignes)
         const int32_t copie = page.Copier(nullptr);
         ASSERT_GT(copie, source);
 
-        EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, TitrePage, TypePage, PositionPage, ModifPage, ExportBouton, "
-                                        "LibellePage, imgfond, StyleLien, aligntitrepage, PagePopup, PageWidth, "
-                                        "PageHeight FROM Page WHERE NumPage = ?"),
-                         {copie}),
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TitrePage, TypePage, PositionPage, ModifPage, ExportBouton, "
+                                               "LibellePage, imgfond, StyleLien, aligntitrepage, PagePopup, PageWidth, "
+                                               "PageHeight FROM Page WHERE NumPage = ?"),
+                                {copie}),
                   QStringList{"Copie de Accueil|Copie de Accueil|Accueil|3|True|True|||4|RIGHT|True|200|100"});
         EXPECT_EQ(dessin.pages, QList<int32_t>{copie});
-        EXPECT_EQ(lignes(QStringLiteral("SELECT nomligne, PositionLigne FROM Ligne WHERE numpage = ? "
-                                        "ORDER BY PositionLigne"),
-                         {copie}),
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT nomligne, PositionLigne FROM Ligne WHERE numpage = ? "
+                                               "ORDER BY PositionLigne"),
+                                {copie}),
                   (QStringList{"Copie de Haut|1", "Copie de Bas|2"}));
-        EXPECT_EQ(lignes(QStringLiteral("SELECT l.nomligne, c.PositionCase, c.TypeObjetCase, c.NumObjetCase "
-                                        "FROM Ligne AS l INNER JOIN [Case] AS c ON c.numligne = l.numligne "
-                                        "WHERE l.numpage = ? ORDER BY l.PositionLigne, c.PositionCase"),
-                         {copie}),
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT l.nomligne, c.PositionCase, c.TypeObjetCase, c.NumObjetCase "
+                                               "FROM Ligne AS l INNER JOIN [Case] AS c ON c.numligne = l.numligne "
+                                               "WHERE l.numpage = ? ORDER BY l.PositionLigne, c.PositionCase"),
+                                {copie}),
                   c.cases);
         // The source page is untouched.
-        EXPECT_EQ(lignes(QStringLiteral("SELECT count(*) FROM Ligne WHERE numpage = ?"), {source}), QStringList{"2"});
+        EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT count(*) FROM Ligne WHERE numpage = ?"), {source}), QStringList{"2"});
         webpage nouvelle;
         ASSERT_TRUE(nouvelle.Ouvrir(copie, &con));
         EXPECT_EQ(nouvelle.getNbLigne(), 2);
@@ -544,7 +503,7 @@ TEST_F(PageTest, CopierFromAjouteLesLignesDUnAutreProjet)
     EXPECT_EQ(page.getNbLigne(), 0);
     EXPECT_EQ(page.CopierFrom(9, ailleurs.path(), &autre), 0);
     // Named after the home page's label, without its "$".
-    const QStringList copiees = lignes(
+    const QStringList copiees = projet.Lignes(
         QStringLiteral("SELECT nomligne, PositionLigne FROM Ligne WHERE numpage = ? ORDER BY PositionLigne"), {num});
     ASSERT_EQ(copiees.size(), 2);
     for (int i = 0; i < 2; ++i) {

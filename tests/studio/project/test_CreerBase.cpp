@@ -5,12 +5,14 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/project/InterpreteurSchema.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/LignesSqlite.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -20,26 +22,6 @@ namespace {
 const QString Fixtures = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures"));
 
 using Lignes = std::vector<std::string>;
-
-Lignes lignes(Connexion& connexion, const char* sql)
-{
-    Lignes resultat;
-    sqlite3_stmt* instruction = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(connexion.Handle(), sql, -1, &instruction, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connexion.Handle());
-    while (instruction && sqlite3_step(instruction) == SQLITE_ROW) {
-        std::string ligne;
-        for (int i = 0; i < sqlite3_column_count(instruction); ++i) {
-            if (i)
-                ligne += '|';
-            const unsigned char* texte = sqlite3_column_text(instruction, i);
-            ligne += texte ? reinterpret_cast<const char*>(texte) : "NULL";
-        }
-        resultat.push_back(ligne);
-    }
-    sqlite3_finalize(instruction);
-    return resultat;
-}
 
 // True when SQLite accepts the statement (constraints are checked on the spot).
 bool accepte(Connexion& connexion, const char* sql)
@@ -52,15 +34,13 @@ class CreerBaseTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(programme.isValid() && projet.isValid());
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
+        ASSERT_TRUE(programme.isValid());
         QDir(programme.path()).mkpath(QStringLiteral("cfg"));
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
     }
 
     void installer(const QString& fixture)
     {
-        ASSERT_TRUE(QFile::copy(QDir(Fixtures).filePath(fixture), programme.filePath(QStringLiteral("cfg/") + fixture)));
+        ASSERT_TRUE(programme.Copier(QDir(Fixtures).filePath(fixture), QStringLiteral("cfg/") + fixture));
     }
     void ecrireScript(const QString& nom, const QString& texte)
     {
@@ -72,7 +52,7 @@ protected:
     {
         CreerBase(QStringLiteral("Projet"), projet.path() + QStringLiteral("\\database"), QStringLiteral("\\CFG\\") + script);
     }
-    QString cheminBase() const { return projet.filePath(QStringLiteral("Database/Projet.mdb")); }
+    QString cheminBase() const { return projet.Base(); }
     Connexion& ouvrir()
     {
         connexion.Open(cheminBase());
@@ -97,8 +77,8 @@ protected:
         EXPECT_EQ(QDir(projet.filePath(QStringLiteral("Database"))).entryList(QDir::Files), QStringList());
     }
 
-    QTemporaryDir programme;
-    QTemporaryDir projet;
+    DossierDeTest programme{DossierDeTest::Programme};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
     Connexion connexion;
 };
 
@@ -107,12 +87,12 @@ TEST_F(CreerBaseTest, EveryTypeWithItsRulesAndDefaults)
     installer(QStringLiteral("types.dat"));
     creer(QStringLiteral("types.dat"));
     Connexion& base = ouvrir();
-    EXPECT_EQ(lignes(base, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('Essai')"),
+    EXPECT_EQ(LignesSqlite(base, "SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info('Essai')"),
               (Lignes{"NumEssai|INTEGER|0|NULL|1", "Actif|BOOLEAN|0|-1|0", "Visible|BOOLEAN|0|0|0", "Octet|TINYINT|0|NULL|0",
-                      "Note|SMALLINT|0|NULL|0", "Quantite|INTEGER|1|1|0", "Prix|CURRENCY|0|0|0", "Poids|FLOAT|0|NULL|0",
-                      "Volume|DOUBLE|0|NULL|0", "DateModif|DATETIME|0|acc_now()|0", "Nom|VARCHAR(50)|0|'Accueil'|0",
-                      "Code|VARCHAR(255)|1|'a'|0", "Libelle|VARCHAR(255)|0|NULL|0", "Image|BLOB|0|NULL|0",
-                      "Corps|LONGTEXT|0|NULL|0"}));
+                           "Note|SMALLINT|0|NULL|0", "Quantite|INTEGER|1|1|0", "Prix|CURRENCY|0|0|0", "Poids|FLOAT|0|NULL|0",
+                           "Volume|DOUBLE|0|NULL|0", "DateModif|DATETIME|0|acc_now()|0", "Nom|VARCHAR(50)|0|'Accueil'|0",
+                           "Code|VARCHAR(255)|1|'a'|0", "Libelle|VARCHAR(255)|0|NULL|0", "Image|BLOB|0|NULL|0",
+                           "Corps|LONGTEXT|0|NULL|0"}));
     // The rules as the script gives them, the column standing as the implied operand.
     const DefinitionTable essai = DefinitionTable::Lire(base, QStringLiteral("Essai"));
     EXPECT_EQ(essai.Colonne(QStringLiteral("Note"))->Regle, QStringLiteral("\"Note\" Is Null Or (\"Note\" >= 0 And \"Note\" <= 100)"));
@@ -121,9 +101,9 @@ TEST_F(CreerBaseTest, EveryTypeWithItsRulesAndDefaults)
 
     // Defaults on insert.
     ASSERT_TRUE(accepte(base, "INSERT INTO Essai DEFAULT VALUES"));
-    const Lignes ligne = lignes(base, "SELECT NumEssai, Actif, Visible, Quantite, Prix, Nom, Code, Note FROM Essai");
+    const Lignes ligne = LignesSqlite(base, "SELECT NumEssai, Actif, Visible, Quantite, Prix, Nom, Code, Note FROM Essai");
     EXPECT_EQ(ligne, Lignes{"1|-1|0|1|0|Accueil|a|NULL"});
-    const QDateTime date = QDateTime::fromString(QString::fromStdString(lignes(base, "SELECT DateModif FROM Essai").at(0)),
+    const QDateTime date = QDateTime::fromString(QString::fromStdString(LignesSqlite(base, "SELECT DateModif FROM Essai").at(0)),
                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     EXPECT_LE(std::abs(date.secsTo(QDateTime::currentDateTime())), 60);
 
@@ -183,7 +163,7 @@ TEST_F(CreerBaseTest, RuleAndDefaultTexts)
     EXPECT_FALSE(accepte(connexion, "INSERT INTO R (C2) VALUES (0)"));
     EXPECT_FALSE(accepte(connexion, "INSERT INTO R (C2, C8) VALUES (1, 'TAXI')"));
     // Date() is today at midnight, in the form dates are stored.
-    EXPECT_EQ(lignes(connexion, "SELECT C4, C5 = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), C8 FROM R"), Lignes{"3|1|ab"});
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT C4, C5 = strftime('%Y-%m-%d 00:00:00', 'now', 'localtime'), C8 FROM R"), Lignes{"3|1|ab"});
 }
 
 TEST_F(CreerBaseTest, IndexesUniqueDescendingAndRemoved)
@@ -191,9 +171,9 @@ TEST_F(CreerBaseTest, IndexesUniqueDescendingAndRemoved)
     installer(QStringLiteral("index.dat"));
     creer(QStringLiteral("index.dat"));
     Connexion& base = ouvrir();
-    EXPECT_EQ(lignes(base, "SELECT name, \"unique\" FROM pragma_index_list('Page') ORDER BY name"),
+    EXPECT_EQ(LignesSqlite(base, "SELECT name, \"unique\" FROM pragma_index_list('Page') ORDER BY name"),
               (Lignes{"Page.IdxDate|0", "Page.IdxNom|1", "Page.PrimaryKey|1"}));
-    EXPECT_EQ(lignes(base, "SELECT name, \"desc\" FROM pragma_index_xinfo('Page.IdxDate') WHERE key = 1"),
+    EXPECT_EQ(LignesSqlite(base, "SELECT name, \"desc\" FROM pragma_index_xinfo('Page.IdxDate') WHERE key = 1"),
               (Lignes{"DateModif|1", "NomPage|0"}));
     ASSERT_TRUE(accepte(base, "INSERT INTO Page VALUES (1, 'Accueil', NULL)"));
     EXPECT_FALSE(accepte(base, "INSERT INTO Page VALUES (1, 'Contacts', NULL)"));
@@ -221,9 +201,9 @@ TEST_F(CreerBaseTest, RelationsCascadeOrRestrict)
     EXPECT_FALSE(accepte(base, "INSERT INTO Page (TypePage) VALUES ('Inconnue')"));
     EXPECT_FALSE(accepte(base, "UPDATE Categorie SET Libelle = 'Bienvenue' WHERE NumCategorie = 1")); // no cascade
     ASSERT_TRUE(accepte(base, "UPDATE Categorie SET NumCategorie = 10 WHERE NumCategorie = 1"));
-    EXPECT_EQ(lignes(base, "SELECT NumPage, NumCategorie FROM Page ORDER BY NumPage"), (Lignes{"1|10", "2|10", "3|2"}));
+    EXPECT_EQ(LignesSqlite(base, "SELECT NumPage, NumCategorie FROM Page ORDER BY NumPage"), (Lignes{"1|10", "2|10", "3|2"}));
     ASSERT_TRUE(accepte(base, "DELETE FROM Categorie WHERE NumCategorie = 10"));
-    EXPECT_EQ(lignes(base, "SELECT NumPage FROM Page"), Lignes{"3"});
+    EXPECT_EQ(LignesSqlite(base, "SELECT NumPage FROM Page"), Lignes{"3"});
 }
 
 TEST_F(CreerBaseTest, ViewsReturnRowsAndRemovalsOfMissingObjectsAreSilent)
@@ -234,8 +214,8 @@ TEST_F(CreerBaseTest, ViewsReturnRowsAndRemovalsOfMissingObjectsAreSilent)
     EXPECT_TRUE(messages.Messages.isEmpty());
     Connexion& base = ouvrir();
     ASSERT_TRUE(accepte(base, "INSERT INTO Page (NomPage, Visible) VALUES ('Zoo', -1), ('Accueil', -1), ('alpha', -1), ('Aide', 0)"));
-    EXPECT_EQ(lignes(base, "SELECT * FROM PagesVisibles"), (Lignes{"Accueil", "alpha"}));
-    EXPECT_EQ(lignes(base, "SELECT name FROM sqlite_master WHERE type = 'view'"), Lignes{"PagesVisibles"});
+    EXPECT_EQ(LignesSqlite(base, "SELECT * FROM PagesVisibles"), (Lignes{"Accueil", "alpha"}));
+    EXPECT_EQ(LignesSqlite(base, "SELECT name FROM sqlite_master WHERE type = 'view'"), Lignes{"PagesVisibles"});
 }
 
 TEST_F(CreerBaseTest, TableDefinedTwiceEndsWithTheSecondAndDropsApply)
@@ -243,8 +223,8 @@ TEST_F(CreerBaseTest, TableDefinedTwiceEndsWithTheSecondAndDropsApply)
     installer(QStringLiteral("suppressions.dat"));
     creer(QStringLiteral("suppressions.dat"));
     Connexion& base = ouvrir();
-    EXPECT_EQ(lignes(base, "SELECT name FROM sqlite_master WHERE type = 'table'"), Lignes{"Doublon"});
-    EXPECT_EQ(lignes(base, "SELECT name, type FROM pragma_table_info('Doublon')"), Lignes{"Nouvelle|LONGTEXT"});
+    EXPECT_EQ(LignesSqlite(base, "SELECT name FROM sqlite_master WHERE type = 'table'"), Lignes{"Doublon"});
+    EXPECT_EQ(LignesSqlite(base, "SELECT name, type FROM pragma_table_info('Doublon')"), Lignes{"Nouvelle|LONGTEXT"});
 }
 
 TEST_F(CreerBaseTest, ScriptOfTheVersionLineAloneGivesAnEmptyDatabase)
@@ -252,7 +232,7 @@ TEST_F(CreerBaseTest, ScriptOfTheVersionLineAloneGivesAnEmptyDatabase)
     ecrireScript(QStringLiteral("vide.dat"), QStringLiteral("3.20\r\n"));
     creer(QStringLiteral("vide.dat"));
     Connexion& base = ouvrir();
-    EXPECT_EQ(lignes(base, "SELECT count(*) FROM sqlite_master"), Lignes{"0"});
+    EXPECT_EQ(LignesSqlite(base, "SELECT count(*) FROM sqlite_master"), Lignes{"0"});
 }
 
 TEST_F(CreerBaseTest, UnclosedBlockIsBuiltFromWhatWasRead)
@@ -260,7 +240,7 @@ TEST_F(CreerBaseTest, UnclosedBlockIsBuiltFromWhatWasRead)
     installer(QStringLiteral("bloc_ouvert.dat"));
     creer(QStringLiteral("bloc_ouvert.dat"));
     Connexion& base = ouvrir();
-    EXPECT_EQ(lignes(base, "SELECT name, type FROM pragma_table_info('Page')"), (Lignes{"NumPage|INTEGER", "NomPage|VARCHAR(30)"}));
+    EXPECT_EQ(LignesSqlite(base, "SELECT name, type FROM pragma_table_info('Page')"), (Lignes{"NumPage|INTEGER", "NomPage|VARCHAR(30)"}));
 }
 
 TEST_F(CreerBaseTest, UnknownTypeIsReportedAndNothingIsLeft)

@@ -2,33 +2,25 @@
 #include "studio/project/InfoProjet.h"
 #include "platform/files/Secrets.h"
 #include "platform/files/Settings.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace {
-
-// The permission bits of a file, as ls shows them in octal.
-unsigned modeOf(const QString& path)
-{
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? unsigned(info.st_mode & 07777) : 0u;
-}
 
 class InfoProjetTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid());
         ASSERT_TRUE(projet.isValid());
-        useConfig(config);
     }
 
-    static void useConfig(const QTemporaryDir& dir) { qputenv("XDG_CONFIG_HOME", dir.path().toUtf8()); }
+    static void useConfig(const QString& dossier) { qputenv(DossierDeTest::Config, dossier.toUtf8()); }
 
     QString fichier() const { return projet.path() + QStringLiteral("/Mon Site.ovx"); }
 
@@ -100,7 +92,7 @@ protected:
         return info;
     }
 
-    QTemporaryDir config;
+    DossierDeTest config{DossierDeTest::Config};
     QTemporaryDir projet;
 };
 
@@ -197,7 +189,7 @@ TEST_F(InfoProjetTest, PasswordsAreNotReadableInTheFile)
     const QList<QByteArray> written = lines();
     for (int line : {4, 9, 17, 23})
         EXPECT_TRUE(written[line - 1].startsWith("ovx1:")) << line;
-    EXPECT_EQ(modeOf(fichier()), 0600u);
+    EXPECT_EQ(ModeDe(fichier()), 0600u);
 }
 
 TEST_F(InfoProjetTest, AnOlderFileWithClearPasswordsIsEncryptedAtTheNextWrite)
@@ -217,7 +209,7 @@ TEST_F(InfoProjetTest, AnOlderFileWithClearPasswordsIsEncryptedAtTheNextWrite)
     EXPECT_FALSE(bytes().contains("en-clair"));
     EXPECT_FALSE(bytes().contains("tulce"));
     EXPECT_EQ(lines()[8], ""); // an empty password stays empty
-    EXPECT_EQ(modeOf(fichier()), 0600u);
+    EXPECT_EQ(ModeDe(fichier()), 0600u);
     EXPECT_EQ(LireFichierProjet(fichier()).FtpPassword, "en-clair");
 }
 
@@ -227,7 +219,7 @@ TEST_F(InfoProjetTest, APasswordOfAnotherUsersKeyIsKeptUntilChanged)
     const QList<QByteArray> mine = lines();
 
     QTemporaryDir otherUser;
-    useConfig(otherUser);
+    useConfig(otherUser.path());
     InfoProjet info = LireFichierProjet(fichier());
     EXPECT_EQ(info.FtpPassword, QString());
     EXPECT_EQ(info.MysqlPassword, QString());
@@ -239,7 +231,7 @@ TEST_F(InfoProjetTest, APasswordOfAnotherUsersKeyIsKeptUntilChanged)
     EXPECT_NE(theirs[22], mine[22]);
     EXPECT_EQ(LireFichierProjet(fichier()).MysqlPassword, "nouveau");
 
-    useConfig(config);
+    useConfig(config.path());
     const InfoProjet back = LireFichierProjet(fichier());
     EXPECT_EQ(back.FtpPassword, "ftp-s3cret");
     EXPECT_EQ(back.RasPassword, "ras-s3cret");

@@ -7,12 +7,14 @@
 #include "studio/project/MajDataBase.h"
 #include "tests/support/MessageRecorder.h"
 #include "platform/files/Settings.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/LignesSqlite.h"
+#include "tests/support/NumeroErreur.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -22,46 +24,14 @@ const QString Fixtures = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStr
 
 using Lignes = std::vector<std::string>;
 
-Lignes lignes(sqlite3* db, const std::string& sql)
-{
-    Lignes resultat;
-    sqlite3_stmt* instruction = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &instruction, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << " " << sql;
-    while (instruction && sqlite3_step(instruction) == SQLITE_ROW) {
-        std::string ligne;
-        for (int i = 0; i < sqlite3_column_count(instruction); ++i) {
-            if (i)
-                ligne += '|';
-            const unsigned char* texte = sqlite3_column_text(instruction, i);
-            ligne += texte ? reinterpret_cast<const char*>(texte) : "NULL";
-        }
-        resultat.push_back(ligne);
-    }
-    sqlite3_finalize(instruction);
-    return resultat;
-}
-
-long numeroErreur(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        return erreur.Number();
-    }
-    return 0;
-}
-
 class MajBaseTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(programme.isValid() && projet.isValid() && config.isValid());
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
+        ASSERT_TRUE(programme.isValid());
         for (const QString& fixture : QDir(Fixtures).entryList({QStringLiteral("maj_*.dat")}))
-            ASSERT_TRUE(QFile::copy(QDir(Fixtures).filePath(fixture), programme.filePath(QStringLiteral("cfg/") + fixture)));
+            ASSERT_TRUE(programme.Copier(QDir(Fixtures).filePath(fixture), QStringLiteral("cfg/") + fixture));
     }
 
     // A database made from a script, as a project gets it.
@@ -81,21 +51,14 @@ protected:
         connexion.Close();
         db = nullptr;
     }
-    void executer(const char* sql)
-    {
-        char* message = nullptr;
-        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-        const std::string texte = message ? message : "";
-        sqlite3_free(message);
-        ASSERT_EQ(rc, SQLITE_OK) << texte << "\n" << sql;
-    }
+    void executer(const char* sql) { ExecuterSqlite(db, sql); }
     // Everything the database holds: its schema, the rows of every table and the counters.
     Lignes contenu(const QString& chemin)
     {
         ouvrir(chemin);
-        Lignes tout = lignes(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
-        for (const std::string& table : lignes(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
-            for (const std::string& ligne : lignes(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid"))
+        Lignes tout = LignesSqlite(db, "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY rowid");
+        for (const std::string& table : LignesSqlite(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            for (const std::string& ligne : LignesSqlite(db, "SELECT * FROM \"" + table + "\" ORDER BY rowid"))
                 tout.push_back(table + ": " + ligne);
         }
         fermer();
@@ -104,14 +67,13 @@ protected:
     std::string type(const QString& chemin, const char* table, const char* colonne)
     {
         ouvrir(chemin);
-        const Lignes resultat = lignes(db, std::string("SELECT type FROM pragma_table_info('") + table + "') WHERE name = '" + colonne + "'");
+        const Lignes resultat = LignesSqlite(db, std::string("SELECT type FROM pragma_table_info('") + table + "') WHERE name = '" + colonne + "'");
         fermer();
         return resultat.empty() ? std::string() : resultat.front();
     }
 
-    QTemporaryDir programme;
-    QTemporaryDir projet;
-    QTemporaryDir config;
+    DossierDeTest programme{DossierDeTest::Programme};
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
     Connexion connexion;
     sqlite3* db = nullptr;
 };
@@ -133,25 +95,25 @@ TEST_F(MajBaseTest, UpgradeAddsColumnsTableIndexAndViewAndKeepsTheData)
     EXPECT_EQ(Settings::SchemaVersion(base, QStringLiteral("Projet")), QStringLiteral("3.21"));
 
     ouvrir(base);
-    EXPECT_EQ(lignes(db, "SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info('Page')"),
+    EXPECT_EQ(LignesSqlite(db, "SELECT name, type, \"notnull\", dflt_value FROM pragma_table_info('Page')"),
               (Lignes{"NumPage|INTEGER|0|NULL", "NomPage|VARCHAR(50)|1|NULL", "Titre|VARCHAR(100)|0|NULL", "Visible|BOOLEAN|0|-1",
-                      "Note|SMALLINT|0|NULL", "PageNext|INTEGER|0|NULL"}));
+                           "Note|SMALLINT|0|NULL", "PageNext|INTEGER|0|NULL"}));
     // Old rows keep their values; added columns start Null.
-    EXPECT_EQ(lignes(db, "SELECT * FROM Page ORDER BY NumPage"),
+    EXPECT_EQ(LignesSqlite(db, "SELECT * FROM Page ORDER BY NumPage"),
               (Lignes{"1|Accueil|Bienvenue|NULL|NULL|NULL", "2|Contacts|NULL|NULL|NULL|NULL"}));
     executer("INSERT INTO Page (NomPage) VALUES ('Aide')");
-    EXPECT_EQ(lignes(db, "SELECT NumPage, Visible, Note FROM Page WHERE NomPage = 'Aide'"), Lignes{"3|-1|NULL"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT NumPage, Visible, Note FROM Page WHERE NomPage = 'Aide'"), Lignes{"3|-1|NULL"});
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage, Note) VALUES ('Plan', 11)", nullptr, nullptr, nullptr), SQLITE_OK);
     // The script gives Titre no rule piece any more: it keeps the one it had.
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage, Titre) VALUES ('Plan', 'Interdit')", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page (NomPage) VALUES ('AIDE')", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(lignes(db, "SELECT * FROM PagesVisibles"), Lignes{"Aide"});
-    EXPECT_EQ(lignes(db, "SELECT name, type, dflt_value FROM pragma_table_info('Rubrique')"),
+    EXPECT_EQ(LignesSqlite(db, "SELECT * FROM PagesVisibles"), Lignes{"Aide"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT name, type, dflt_value FROM pragma_table_info('Rubrique')"),
               (Lignes{"NumRubrique|INTEGER|NULL", "Libelle|VARCHAR(50)|'Nouvelle'"}));
     // The table the script does not list, and its relation, are as they were.
-    EXPECT_EQ(lignes(db, "SELECT * FROM Ligne"), (Lignes{"1|1", "2|1", "3|2"}));
+    EXPECT_EQ(LignesSqlite(db, "SELECT * FROM Ligne"), (Lignes{"1|1", "2|1", "3|2"}));
     executer("DELETE FROM Page WHERE NumPage = 1");
-    EXPECT_EQ(lignes(db, "SELECT * FROM Ligne"), Lignes{"3|2"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT * FROM Ligne"), Lignes{"3|2"});
 }
 
 TEST_F(MajBaseTest, RunningTheSameUpgradeTwiceChangesNothing)
@@ -216,12 +178,12 @@ TEST_F(MajBaseTest, EqualVersionsTouchNothing)
     EXPECT_FALSE(QFileInfo::exists(Settings::SchemaVersionFile()));
     // "3.21 " is another version: versions compare as exact texts.
     projetInfo.VersionBase = QStringLiteral("3.21 ");
-    EXPECT_EQ(numeroErreur([&] {
+    EXPECT_EQ(NumeroErreur([&] {
                   MajBase(projet.filePath(QStringLiteral("Absente.mdb")), QStringLiteral("Absente"), QStringLiteral("\\cfg\\maj_v2.dat"),
                           projetInfo);
               }),
               3024);
-    EXPECT_EQ(numeroErreur([&] {
+    EXPECT_EQ(NumeroErreur([&] {
                   MajBase(projet.filePath(QStringLiteral("Absente.mdb")), QStringLiteral("Absente"), QStringLiteral("\\cfg\\absent.dat"),
                           projetInfo);
               }),
@@ -252,16 +214,16 @@ TEST_F(MajBaseTest, OldProjectsGetTheirNumbersWidened)
     EXPECT_EQ(projetInfo.VersionBase, QStringLiteral("3.16"));
 
     ouvrir(base);
-    EXPECT_EQ(lignes(db, "SELECT type FROM pragma_table_info('Page') WHERE name = 'NumPage'"), Lignes{"INTEGER"});
-    EXPECT_EQ(lignes(db, "SELECT name, type FROM pragma_table_info('Case')"),
+    EXPECT_EQ(LignesSqlite(db, "SELECT type FROM pragma_table_info('Page') WHERE name = 'NumPage'"), Lignes{"INTEGER"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT name, type FROM pragma_table_info('Case')"),
               (Lignes{"NumCase|INTEGER", "NumLigne|INTEGER", "NumObjetCase|INTEGER"}));
-    EXPECT_EQ(lignes(db, "SELECT name, type, dflt_value FROM pragma_table_info('Texte') WHERE name = 'NumLienPage'"),
+    EXPECT_EQ(LignesSqlite(db, "SELECT name, type, dflt_value FROM pragma_table_info('Texte') WHERE name = 'NumLienPage'"),
               Lignes{"NumLienPage|INTEGER|-1"});
-    EXPECT_EQ(lignes(db, "SELECT * FROM Page ORDER BY NumPage"), (Lignes{"1|Accueil", "32767|Fin"}));
-    EXPECT_EQ(lignes(db, "SELECT NumLigne, typeof(NumLigne) FROM \"Case\""), Lignes{"7|integer"});
-    EXPECT_EQ(lignes(db, "SELECT NumLienPage FROM Texte"), Lignes{"-1"});
-    EXPECT_EQ(lignes(db, "SELECT name, \"unique\" FROM pragma_index_list('Page')"), Lignes{"Page.PrimaryKey|1"});
-    EXPECT_EQ(lignes(db, "SELECT name FROM pragma_index_info('Page.PrimaryKey')"), Lignes{"NumPage"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT * FROM Page ORDER BY NumPage"), (Lignes{"1|Accueil", "32767|Fin"}));
+    EXPECT_EQ(LignesSqlite(db, "SELECT NumLigne, typeof(NumLigne) FROM \"Case\""), Lignes{"7|integer"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT NumLienPage FROM Texte"), Lignes{"-1"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT name, \"unique\" FROM pragma_index_list('Page')"), Lignes{"Page.PrimaryKey|1"});
+    EXPECT_EQ(LignesSqlite(db, "SELECT name FROM pragma_index_info('Page.PrimaryKey')"), Lignes{"NumPage"});
     executer("INSERT INTO Page VALUES (100000, 'Grand')");
     EXPECT_NE(sqlite3_exec(db, "INSERT INTO Page VALUES (1, 'Double')", nullptr, nullptr, nullptr), SQLITE_OK);
 }
@@ -300,7 +262,7 @@ TEST_F(MajBaseTest, FailedWideningIsShownAndUndone)
     InfoProjet projetInfo;
     projetInfo.VersionBase = QStringLiteral("3.15");
     ScopedMessageRecorder messages;
-    EXPECT_EQ(numeroErreur([&] { MajBase(base, QStringLiteral("Projet"), QStringLiteral("\\cfg\\maj_316.dat"), projetInfo); }), 3201);
+    EXPECT_EQ(NumeroErreur([&] { MajBase(base, QStringLiteral("Projet"), QStringLiteral("\\cfg\\maj_316.dat"), projetInfo); }), 3201);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages.at(0).texte,
               QStringLiteral("3201\r\nDes lignes de la table « Enfant » n'ont pas de ligne correspondante dans la table « Page ».\r\n"

@@ -1,8 +1,6 @@
 // Bringing the data of an older project up to date after its schema upgrade: page breaks, cells,
 // text bodies, and the built-in themes and models.
-#include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MajDataBase.h"
@@ -10,22 +8,17 @@
 #include "tests/support/MessageRecorder.h"
 #include "studio/site/ModelesIntegres.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 #include "studio/site/ThemesSite.h"
 #include "cells/texte/WebTexte.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/LignesSqlite.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-
-static void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -43,33 +36,14 @@ QString rtf(const char* corps)
 class MajDonneesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(projet.isValid() && config.isValid() && ancien.isValid());
-        m_programmeAvant = qgetenv("ORVANE_PROGRAM_DIR");
-        livre = ProgramFolder::Path(); // the program folder shipped with the build
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
-        ASSERT_TRUE(QDir().mkpath(projet.filePath(QStringLiteral("Database"))));
-        ASSERT_TRUE(QDir().mkpath(projet.filePath(QStringLiteral("donnees"))));
-        base = projet.filePath(QStringLiteral("Database/projet.mdb"));
-    }
-    void TearDown() override
-    {
-        con.Close();
-        qputenv("ORVANE_PROGRAM_DIR", m_programmeAvant);
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-
     // The project database as an older version made it, from that version's schema script.
     void creerAncienneBase()
     {
-        ASSERT_TRUE(QDir(ancien.path()).mkpath(QStringLiteral("cfg")));
-        ASSERT_TRUE(QFile::copy(QDir(Fixtures).filePath(QStringLiteral("ancien/OrvaneBase.dat")),
-                                ancien.filePath(QStringLiteral("cfg/OrvaneBase.dat"))));
-        qputenv("ORVANE_PROGRAM_DIR", ancien.path().toUtf8());
-        CreerBase(QStringLiteral("projet"), projet.filePath(QStringLiteral("Database")), Script);
-        qputenv("ORVANE_PROGRAM_DIR", livre.toUtf8());
+        DossierDeTest ancien(DossierDeTest::Programme);
+        ASSERT_TRUE(ancien.Copier(QDir(Fixtures).filePath(QStringLiteral("ancien/OrvaneBase.dat")),
+                                  QStringLiteral("cfg/OrvaneBase.dat")));
+        projet.Creer(Script);
+        con.Close();
     }
 
     void executer(const QString& sql) { con.Execute(sql); }
@@ -129,7 +103,7 @@ protected:
     {
         InfoProjet info;
         info.VersionBase = QStringLiteral("3.01");
-        EXPECT_FALSE(MajBase(base, QStringLiteral("projet"), Script, info));
+        EXPECT_FALSE(MajBase(base, ProjetStudioDeTest::Nom, Script, info));
         EXPECT_EQ(info.VersionBase, FichierTexte::LireLignes(ProgramFolder::Fichier(Script)).value(0));
         con.Open(base);
         OrvaneFonc::InitModelesPage(con);
@@ -141,66 +115,31 @@ protected:
     }
 
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
-    void ecrire(const QString& nom, const QByteArray& octets)
-    {
-        QFile f(donnees(nom));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(octets);
-    }
-    QByteArray lire(const QString& nom) const
-    {
-        QFile f(donnees(nom));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-    }
+    void ecrire(const QString& nom, const QByteArray& octets) { EcrireOctets(donnees(nom), octets); }
+    QByteArray lire(const QString& nom) const { return OctetsDe(donnees(nom)); }
 
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant v = rs.Field(i);
-                valeurs << (Basic::IsNull(v) ? QStringLiteral("Null") : Basic::CStr(v));
-            }
-            resultat << valeurs.join(QLatin1Char('|'));
-        }
-        return resultat;
-    }
     // The declared type of a column, as the database holds it.
     QString typeColonne(const char* table, const char* colonne)
     {
-        sqlite3_stmt* instruction = nullptr;
-        const QByteArray sql = QByteArray("SELECT type FROM pragma_table_info('") + table + "') WHERE name = '" + colonne + "'";
-        sqlite3_prepare_v2(con.Handle(), sql.constData(), -1, &instruction, nullptr);
-        QString type;
-        if (instruction && sqlite3_step(instruction) == SQLITE_ROW)
-            type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(instruction, 0)));
-        sqlite3_finalize(instruction);
-        return type;
+        const auto types = LignesSqlite(con.Handle(), std::string("SELECT type FROM pragma_table_info('") + table
+                                                          + "') WHERE name = '" + colonne + "'");
+        return types.empty() ? QString() : QString::fromStdString(types.front());
     }
     // Every row of the converted tables and every file of donnees, to compare two states.
     QStringList etat()
     {
-        QStringList tout = lignes(QStringLiteral("select * from Ligne order by numligne"))
-                           + lignes(QStringLiteral("select * from [Case] order by numcase"))
-                           + lignes(QStringLiteral("select * from Texte order by NumTexte"))
-                           + lignes(QStringLiteral("select * from Liens order by NumLien"));
+        QStringList tout = projet.Lignes(QStringLiteral("select * from Ligne order by numligne"))
+                           + projet.Lignes(QStringLiteral("select * from [Case] order by numcase"))
+                           + projet.Lignes(QStringLiteral("select * from Texte order by NumTexte"))
+                           + projet.Lignes(QStringLiteral("select * from Liens order by NumLien"));
         for (const QString& nom : QDir(donnees(QString())).entryList(QDir::Files, QDir::Name))
             tout << nom + QLatin1Char('=') + QString::fromLatin1(lire(nom).toHex());
         return tout;
     }
 
-    QTemporaryDir projet;
-    QTemporaryDir config;
-    QTemporaryDir ancien;
-    QString livre;
-    QString base;
-    Connexion con;
-
-private:
-    QByteArray m_programmeAvant;
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false}};
+    Connexion& con = projet.Con();
+    const QString base = projet.Base();
 };
 
 const QString Arial = QStringLiteral("<font face=\"Arial\" size=2>");
@@ -231,18 +170,18 @@ TEST_F(MajDonneesTest, UnAncienProjetEstMisAJour)
     attendu << "4|1|Null" << "4|2|Null";
     for (int position = 1; position <= 5; ++position)
         attendu << QStringLiteral("6|%1|False").arg(position);
-    EXPECT_EQ(lignes(QStringLiteral("select numpage, PositionLigne, PageNext from Ligne order by numpage, PositionLigne")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select numpage, PositionLigne, PageNext from Ligne order by numpage, PositionLigne")),
               attendu);
     // A saved line holds what the line writes; a line left alone keeps its empty columns.
-    EXPECT_EQ(lignes(QStringLiteral("select nomligne, AlignTitre, LargeurTitre, TypeHauteur from Ligne "
-                                    "where numpage in (3, 4) order by numpage, PositionLigne")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select nomligne, AlignTitre, LargeurTitre, TypeHauteur from Ligne "
+                                           "where numpage in (3, 4) order by numpage, PositionLigne")),
               (QStringList{"L3-1|CENTER|50|pixels", "L3-2|CENTER|50|pixels", "L3-3|CENTER|50|pixels",
                            "L4-1|Null|Null|Null", "L4-2|Null|Null|Null"}));
 
     // Cells saved again by the cell: an empty alignment stays empty (never the one of the cell
     // saved before it), the apostrophe is kept once.
-    EXPECT_EQ(lignes(QStringLiteral("select numcase, NomCase, PositionCase, AlignCase, AlignObjCase, TailleObj "
-                                    "from [Case] order by numcase")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select numcase, NomCase, PositionCase, AlignCase, AlignObjCase, TailleObj "
+                                           "from [Case] order by numcase")),
               (QStringList{"1|Texte|1|LEFT|CENTER|0", "2|L'image|2||CENTER|0"}));
 
     // Texts: bodies converted and their old files gone, rows marked for export.
@@ -258,13 +197,13 @@ TEST_F(MajDonneesTest, UnAncienProjetEstMisAJour)
     EXPECT_EQ(lire(QStringLiteral("4.rtf")), QByteArray("ceci n'est pas du RTF"));
     EXPECT_FALSE(QFileInfo::exists(donnees(QStringLiteral("4.html"))));
     EXPECT_EQ(lire(QStringLiteral("5.rtf")), FichierTexte::Encoder(rtf("bloque")));
-    EXPECT_EQ(lignes(QStringLiteral("select NumTexte, NomTexte, TexteBrut, NumLienPage, NumTableCritere, "
-                                    "MustBeExported, LinkWindows from Texte order by NumTexte")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumTexte, NomTexte, TexteBrut, NumLienPage, NumTableCritere, "
+                                           "MustBeExported, LinkWindows from Texte order by NumTexte")),
               (QStringList{"1|Plan| Voir le plan ici |-1|-1|True|True", "2|Deja|x|7|Null|Null|Null",
                            "3|Vide|  |-1|-1|True|True", "4|Abime|y|Null|Null|Null|Null",
                            "5|Bloque|z|Null|Null|Null|Null", "6|Dernier| w |-1|-1|True|True"}));
     // The second link of text 1 had no run left.
-    EXPECT_EQ(lignes(QStringLiteral("select NumLien, numobjet from Liens order by NumLien")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumLien, numobjet from Liens order by NumLien")),
               (QStringList{"1|1", "3|6"}));
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Mise à jour du projet"));
@@ -277,9 +216,9 @@ TEST_F(MajDonneesTest, UnAncienProjetEstMisAJour)
                   + donnees(QStringLiteral("5.html")));
 
     // The built-in data is there.
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("16")});
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from ModelePage")), QStringList{QStringLiteral("11")});
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from ModeleRubrique")), QStringList{QStringLiteral("8")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("16")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ModelePage")), QStringList{QStringLiteral("11")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ModeleRubrique")), QStringList{QStringLiteral("8")});
     EXPECT_EQ(con.CommandTimeout, 30);
 }
 
@@ -300,26 +239,24 @@ TEST_F(MajDonneesTest, UneSecondeMiseAJourNeChangeRien)
 
 TEST_F(MajDonneesTest, UneLigneDejaMarqueeArreteLaConversionDesSautsDePage)
 {
-    CreerBase(QStringLiteral("projet"), projet.filePath(QStringLiteral("Database")), Script);
-    con.Open(base);
+    projet.Creer(Script);
     executer(QStringLiteral("INSERT INTO Page (NumPage, NomPage, MaxLignePage) VALUES (1, 'a', 1), (2, 'b', 1)"));
     for (int page : {1, 2})
         for (int position : {1, 2, 3})
             ajouterLigne(page, position);
     executer(QStringLiteral("UPDATE Ligne SET PageNext = Null"));
     executer(QStringLiteral("UPDATE Ligne SET PageNext = False WHERE numpage = 2 AND PositionLigne = 3"));
-    const QStringList avant = lignes(QStringLiteral("select * from Ligne order by numligne"));
+    const QStringList avant = projet.Lignes(QStringLiteral("select * from Ligne order by numligne"));
 
     OrvaneFonc::MajPageNextLignes(con, nullptr);
 
-    EXPECT_EQ(lignes(QStringLiteral("select * from Ligne order by numligne")), avant);
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select * from Ligne order by numligne")), avant);
     EXPECT_EQ(con.CommandTimeout, 30);
 }
 
 TEST_F(MajDonneesTest, UnProjetSansTexteNiCaseNiLigneNeChangePas)
 {
-    CreerBase(QStringLiteral("projet"), projet.filePath(QStringLiteral("Database")), Script);
-    con.Open(base);
+    projet.Creer(Script);
     ScopedMessageRecorder messages;
 
     OrvaneFonc::MajPageNextLignes(con, nullptr);
@@ -333,8 +270,7 @@ TEST_F(MajDonneesTest, UnProjetSansTexteNiCaseNiLigneNeChangePas)
 // A text saved in a project made by the current studio keeps its editor links as rows of Liens.
 TEST_F(MajDonneesTest, UnNouveauProjetEnregistreLesLiensDesTextes)
 {
-    CreerBase(QStringLiteral("projet"), projet.filePath(QStringLiteral("Database")), Script);
-    con.Open(base);
+    projet.Creer(Script);
     executer(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte) VALUES (1, 'Lien')"));
 
     WebTexte texte;
@@ -345,8 +281,8 @@ TEST_F(MajDonneesTest, UnNouveauProjetEnregistreLesLiensDesTextes)
     texte.Enregistrer();
 
     EXPECT_EQ(lire(QStringLiteral("1.html")), QByteArray("<a href=\"ovxlink1\">a</a>\r\n"));
-    EXPECT_EQ(lignes(QStringLiteral("select NumLien, ObjetLien, numobjet, NumLienPage, numLienLigne, autrelien, "
-                                    "FileAutreLien, CheminAutreLien, PositionLien, LinkWindows from Liens")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumLien, ObjetLien, numobjet, NumLienPage, numLienLigne, autrelien, "
+                                           "FileAutreLien, CheminAutreLien, PositionLien, LinkWindows from Liens")),
               QStringList{QStringLiteral("1|Texte|1|4|-1||||0|True")});
 }
 

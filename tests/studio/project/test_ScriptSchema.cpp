@@ -1,6 +1,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ScriptSchema.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

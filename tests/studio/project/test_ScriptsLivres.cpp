@@ -7,9 +7,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,17 +21,8 @@ QString premiereLigne(const QString& script)
 class ScriptsLivresTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(config.isValid() && projet.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        dossier = projet.filePath(QStringLiteral("Database"));
-    }
-
-    QTemporaryDir config;
-    QTemporaryDir projet;
-    QString dossier;
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
+    const QString dossier = projet.DossierBase();
     ScopedMessageRecorder messages;
 };
 
@@ -66,7 +56,7 @@ TEST_F(ScriptsLivresTest, ProjectDatabaseHoldsTheModelTables)
 
 TEST_F(ScriptsLivresTest, VezuzIdeIsCreatedAndAnUpToDateProjectIsLeftAlone)
 {
-    CreerBase(QStringLiteral("VezuzIde"), dossier, QStringLiteral("\\VezuzIde\\VezuzIde.dat"));
+    projet.CreerVezuzIde();
     CreerBase(QStringLiteral("Site"), dossier, QStringLiteral("\\cfg\\OrvaneBase.dat"));
     EXPECT_TRUE(messages.Messages.isEmpty());
 

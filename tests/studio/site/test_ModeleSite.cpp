@@ -2,12 +2,11 @@
 // program folder's ModSite.
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/db/Recordset.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cModeleSite.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,13 +54,6 @@ cModeleSite modeleRempli()
 class TableModeleSite : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        CreerBase(QStringLiteral("projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(dossier.filePath(QStringLiteral("projet.mdb")));
-    }
-
     // A row as the template chooser writes it: number and name only.
     void ajouterLigneDuChoix(int numero, const QString& nom)
     {
@@ -69,8 +61,8 @@ protected:
                     {numero, nom});
     }
 
-    QTemporaryDir dossier;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
 };
 
 TEST_F(TableModeleSite, UneLigneDuChoixNeDonneQueLeNumeroEtLeNom)
@@ -376,11 +368,8 @@ TEST_F(ModelesLivres, ChaqueModeleEstCompletEtCoherent)
 
 TEST_F(ModelesLivres, UnModeleSeChargeParSonNomDepuisLaTable)
 {
-    QTemporaryDir projet;
-    ASSERT_TRUE(projet.isValid());
-    CreerBase(QStringLiteral("projet"), projet.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-    Connexion con;
-    con.Open(projet.filePath(QStringLiteral("projet.mdb")));
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
 
     // The rows the template chooser makes for the folders that hold a template picture.
     cListeModeleSite liste;

@@ -1,16 +1,14 @@
 // The built-in page models and category models.
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/base/Erreur.h"
 #include "studio/site/ModelesIntegres.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/db/Recordset.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,40 +16,17 @@ namespace {
 class ModelesIntegresTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        CreerBase(QStringLiteral("projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(dossier.filePath(QStringLiteral("projet.mdb")));
-    }
-
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant v = rs.Field(i);
-                valeurs << (v.isValid() ? v.toString() : QStringLiteral("Null"));
-            }
-            resultat << valeurs.join(QLatin1Char('|'));
-        }
-        return resultat;
-    }
-
-    QString compte(const QString& table) { return lignes(QStringLiteral("select count(*) from ") + table).value(0); }
+    QString compte(const QString& table) { return projet.Lignes(QStringLiteral("select count(*) from ") + table).value(0); }
 
     // Every row of the five tables, in key order.
     QStringList contenu()
     {
         QStringList tout;
-        tout << lignes(QStringLiteral("select * from ModelePage order by NumModele"))
-             << lignes(QStringLiteral("select * from ModeleLigne order by NumLigne"))
-             << lignes(QStringLiteral("select * from ModeleObjet order by NumObjet"))
-             << lignes(QStringLiteral("select * from ModeleRubrique order by NumModeleRubrique"))
-             << lignes(QStringLiteral("select * from ItemModeleRubrique order by NumItemModeleRubrique"));
+        tout << projet.Lignes(QStringLiteral("select * from ModelePage order by NumModele"))
+             << projet.Lignes(QStringLiteral("select * from ModeleLigne order by NumLigne"))
+             << projet.Lignes(QStringLiteral("select * from ModeleObjet order by NumObjet"))
+             << projet.Lignes(QStringLiteral("select * from ModeleRubrique order by NumModeleRubrique"))
+             << projet.Lignes(QStringLiteral("select * from ItemModeleRubrique order by NumItemModeleRubrique"));
         return tout;
     }
 
@@ -61,8 +36,8 @@ protected:
         OrvaneFonc::InitModelesRubrique(con);
     }
 
-    QTemporaryDir dossier;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
 };
 
 TEST_F(ModelesIntegresTest, LesCinqTablesTiennentExactementLesLignesIntegrees)
@@ -88,8 +63,8 @@ TEST_F(ModelesIntegresTest, LesCinqTablesTiennentExactementLesLignesIntegrees)
     // No line 5, no slot 6: the numbers are fixed values, not counters.
     EXPECT_EQ(compte(QStringLiteral("ModeleLigne where NumLigne = 5")), QStringLiteral("0"));
     EXPECT_EQ(compte(QStringLiteral("ModeleObjet where NumObjet = 6")), QStringLiteral("0"));
-    EXPECT_EQ(lignes(QStringLiteral("select (select max(NumLigne) from ModeleLigne), "
-                                    "(select max(NumObjet) from ModeleObjet)")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select (select max(NumLigne) from ModeleLigne), "
+                                           "(select max(NumObjet) from ModeleObjet)")),
               QStringList{QStringLiteral("27|42")});
 }
 
@@ -107,26 +82,26 @@ TEST_F(ModelesIntegresTest, ModelesDePages)
 {
     initialiser();
 
-    EXPECT_EQ(lignes(QStringLiteral("select * from ModelePage where NumModele in (1, 8, 11) order by NumModele")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select * from ModelePage where NumModele in (1, 8, 11) order by NumModele")),
               (QStringList{"1|Standard|standard.bmp|1", "8|Catalogue_alt|catalogue_alt.bmp|8",
                            "11|Vierge|vierge.bmp|11"}));
 
     // Lines: "Accueil" starts at position 2, "Vierge" has none, "Ludique" is 500 high.
-    EXPECT_EQ(lignes(QStringLiteral("select NumLigne, Largeur, Hauteur, PositionLigne from ModeleLigne "
-                                    "where NumModele = 3 order by PositionLigne")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumLigne, Largeur, Hauteur, PositionLigne from ModeleLigne "
+                                           "where NumModele = 3 order by PositionLigne")),
               (QStringList{"6|100|100|2", "7|100|100|3"}));
     EXPECT_EQ(compte(QStringLiteral("ModeleLigne where NumModele = 11")), QStringLiteral("0"));
-    EXPECT_EQ(lignes(QStringLiteral("select distinct Hauteur from ModeleLigne where NumModele = 10")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select distinct Hauteur from ModeleLigne where NumModele = 10")),
               QStringList{QStringLiteral("500")});
     EXPECT_EQ(compte(QStringLiteral("ModeleLigne where NumModele <> 10 and Hauteur <> 100")), QStringLiteral("0"));
 
     // Slots: "Catalogue_alt" puts the picture first in its middle line; three pictures in the
     // last line of "Ludique".
-    EXPECT_EQ(lignes(QStringLiteral("select NumObjet, TypeObjet, Largeur, PositionObjet from ModeleObjet "
-                                    "where NumLigne = 20 order by PositionObjet")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumObjet, TypeObjet, Largeur, PositionObjet from ModeleObjet "
+                                           "where NumLigne = 20 order by PositionObjet")),
               (QStringList{"30|Image|50|1", "31|Texte|50|2"}));
-    EXPECT_EQ(lignes(QStringLiteral("select NumObjet, TypeObjet, Largeur, PositionObjet from ModeleObjet "
-                                    "where NumLigne = 27 order by PositionObjet")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumObjet, TypeObjet, Largeur, PositionObjet from ModeleObjet "
+                                           "where NumLigne = 27 order by PositionObjet")),
               (QStringList{"40|Image|33|1", "41|Image|33|2", "42|Image|33|3"}));
     EXPECT_EQ(compte(QStringLiteral("ModeleObjet where Align = 'CENTER' and Valign = 'MIDDLE'")),
               QStringLiteral("41"));
@@ -135,8 +110,8 @@ TEST_F(ModelesIntegresTest, ModelesDePages)
     // lines of "Accueil" hold a single slot of 45).
     EXPECT_EQ(compte(QStringLiteral("ModeleObjet where NumLigne not in (select NumLigne from ModeleLigne)")),
               QStringLiteral("0"));
-    EXPECT_EQ(lignes(QStringLiteral("select distinct sum(Largeur) as total from ModeleObjet group by NumLigne "
-                                    "order by total")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select distinct sum(Largeur) as total from ModeleObjet group by NumLigne "
+                                           "order by total")),
               (QStringList{"45", "80", "90", "99", "100"}));
 }
 
@@ -144,7 +119,7 @@ TEST_F(ModelesIntegresTest, ModelesDeRubriques)
 {
     initialiser();
 
-    EXPECT_EQ(lignes(QStringLiteral("select * from ModeleRubrique order by NumModeleRubrique")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select * from ModeleRubrique order by NumModeleRubrique")),
               (QStringList{"1|Standard", "2|Entreprise", "3|Ecole", "4|Mairie", "5|Agence immobilière", "6|Hôtel",
                            "7|Association", "8|Site personnel"}));
     EXPECT_EQ(compte(QStringLiteral("ItemModeleRubrique where NumModeleRubrique = 1")), QStringLiteral("0"));
@@ -160,13 +135,13 @@ TEST_F(ModelesIntegresTest, ModelesDeRubriques)
         {8, {"33|CV", "34|Photos", "35|Mes passions", "36|E-mail", "37|Mes liens"}},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(lignes(QStringLiteral("select NumItemModeleRubrique, NomItemModeleRubrique from ItemModeleRubrique "
-                                        "where NumModeleRubrique = %1 order by NumItemModeleRubrique")
+        EXPECT_EQ(projet.Lignes(QStringLiteral("select NumItemModeleRubrique, NomItemModeleRubrique from ItemModeleRubrique "
+                                               "where NumModeleRubrique = %1 order by NumItemModeleRubrique")
                              .arg(c.modele)),
                   c.items)
             << c.modele;
-    EXPECT_EQ(lignes(QStringLiteral("select NumModeleRubrique, count(*) from ItemModeleRubrique "
-                                    "group by NumModeleRubrique order by NumModeleRubrique")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumModeleRubrique, count(*) from ItemModeleRubrique "
+                                           "group by NumModeleRubrique order by NumModeleRubrique")),
               (QStringList{"2|4", "3|6", "4|6", "5|5", "6|5", "7|6", "8|5"}));
 }
 

@@ -1,17 +1,15 @@
 // The sixteen built-in site themes, and the button pictures they name.
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
-#include "platform/db/Recordset.h"
 #include "studio/site/ThemesSite.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,33 +17,10 @@ namespace {
 class ThemesIntegresTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        CreerBase(QStringLiteral("projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(dossier.filePath(QStringLiteral("projet.mdb")));
-    }
+    QStringList toutesLesLignes() { return projet.Lignes(QStringLiteral("select * from ThemeSite order by NumThemeSite")); }
 
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant v = rs.Field(i);
-                valeurs << (v.isValid() ? v.toString() : QStringLiteral("Null"));
-            }
-            resultat << valeurs.join(QLatin1Char('|'));
-        }
-        return resultat;
-    }
-
-    QStringList toutesLesLignes() { return lignes(QStringLiteral("select * from ThemeSite order by NumThemeSite")); }
-
-    QTemporaryDir dossier;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
 };
 
 const QString ColonnesVariables = QStringLiteral(
@@ -66,9 +41,9 @@ TEST_F(ThemesIntegresTest, SeizeThemesNumerotesDe1A16QuoiQueLaTableAitContenu)
     QStringList numeros;
     for (int n = 1; n <= 16; ++n)
         numeros << QString::number(n);
-    EXPECT_EQ(lignes(QStringLiteral("select NumThemeSite from ThemeSite order by NumThemeSite")), numeros);
-    EXPECT_EQ(lignes(QStringLiteral("select NomThemeSite from ThemeSite where NumThemeSite in (8, 16) "
-                                    "order by NumThemeSite")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumThemeSite from ThemeSite order by NumThemeSite")), numeros);
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NomThemeSite from ThemeSite where NumThemeSite in (8, 16) "
+                                           "order by NumThemeSite")),
               (QStringList{QStringLiteral("Turquoise"), QStringLiteral("Cajou")}));
     EXPECT_EQ(con.CommandTimeout, 30);
 }
@@ -94,9 +69,9 @@ TEST_F(ThemesIntegresTest, LesValeursPropresAChaqueThemeSontCellesDuCatalogue)
              "#F3F3CC|\\modeles\\Rectangles\\rect10.png|\\modeles\\Ovales\\ov11.png"},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(lignes(ColonnesVariables + QString::number(c.numero)), QStringList{QString::fromUtf8(c.ligne)});
+        EXPECT_EQ(projet.Lignes(ColonnesVariables + QString::number(c.numero)), QStringList{QString::fromUtf8(c.ligne)});
 
-    const QStringList noms = lignes(QStringLiteral("select NomThemeSite from ThemeSite order by NumThemeSite"));
+    const QStringList noms = projet.Lignes(QStringLiteral("select NomThemeSite from ThemeSite order by NumThemeSite"));
     EXPECT_EQ(noms, (QStringList{"Ciel", "Forêt", "Cerise", "Méditerranée", "Sable", "Médiéval", "Violette",
                                  "Turquoise", "Désert", "Brique", "Prairie", "Gris", "DarkOrange", "Océan",
                                  "Arlequin", "Cajou"}));
@@ -107,7 +82,7 @@ TEST_F(ThemesIntegresTest, LesValeursCommunesSontDansChaqueLigne)
     OrvaneFonc::InitThemesSite(con);
 
     // Empty menu colours are empty texts, not Null; flags read -1 / 0.
-    EXPECT_EQ(lignes(QStringLiteral(
+    EXPECT_EQ(projet.Lignes(QStringLiteral(
                   "select count(*) from ThemeSite where Separateur = '|' and BordureCouleurSite = '#808080' "
                   "and CouleurMenuPages = '' and CouleurMenuCategories = '' "
                   "and FontNameStyleR = 'Arial' and FontNameStyleP = 'Arial' and FontNameStyleT = 'Arial' "
@@ -144,7 +119,7 @@ TEST_F(ThemesIntegresTest, UneColonneManquanteArreteLOperationApresLeVidage)
     } catch (const Erreur& e) {
         EXPECT_EQ(e.Number(), Erreur::ElementIntrouvable);
     }
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(con.CommandTimeout, 15);
 }
 

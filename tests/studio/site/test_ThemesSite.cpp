@@ -1,13 +1,11 @@
 // The site theme record (table ThemeSite) and the theme list.
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "platform/base/Erreur.h"
-#include "platform/db/Recordset.h"
 #include "studio/site/cListeThemeSite.h"
 #include "studio/site/themesite.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,32 +14,8 @@ namespace {
 class ProjetTheme : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dossier.isValid());
-        CreerBase(QStringLiteral("projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(dossier.filePath(QStringLiteral("projet.mdb")));
-    }
-
-    // The rows of a query, each as its values joined by '|'; Null reads "Null".
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant v = rs.Field(i);
-                valeurs << (v.isValid() ? v.toString() : QStringLiteral("Null"));
-            }
-            resultat << valeurs.join(QLatin1Char('|'));
-        }
-        return resultat;
-    }
-
-    QTemporaryDir dossier;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
 };
 
 // Every member, in the order of the table's columns, as text.
@@ -123,13 +97,13 @@ TEST_F(ProjetTheme, EnregistrerNumeroteChaqueNouvelleLigneSansToucherAuNumeroDuT
     t.Enregistrer(con);
 
     EXPECT_EQ(t.NumThemeSite, 1);
-    EXPECT_EQ(lignes(QStringLiteral("select NumThemeSite, NomThemeSite from ThemeSite order by NumThemeSite")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumThemeSite, NomThemeSite from ThemeSite order by NumThemeSite")),
               (QStringList{QStringLiteral("1|L'été indien"), QStringLiteral("2|L'été indien")}));
 
     // Gaps and high numbers: the next row takes the highest number plus one.
     con.Execute(QStringLiteral("update ThemeSite set NumThemeSite = 40 where NumThemeSite = 2"));
     themesite().Enregistrer(con);
-    EXPECT_EQ(lignes(QStringLiteral("select NumThemeSite from ThemeSite order by NumThemeSite")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select NumThemeSite from ThemeSite order by NumThemeSite")),
               (QStringList{QStringLiteral("1"), QStringLiteral("40"), QStringLiteral("41")}));
 }
 
@@ -145,7 +119,7 @@ TEST_F(ProjetTheme, UnThemeEnregistrePuisRechargeGardeToutesSesValeurs)
     attendu[0] = QStringLiteral("1");
     EXPECT_EQ(valeurs(lu), attendu);
     // An empty text goes in as an empty text, not as Null.
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from ThemeSite where CouleurMenuPages = ''")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite where CouleurMenuPages = ''")),
               QStringList{QStringLiteral("1")});
 }
 
@@ -209,7 +183,7 @@ TEST_F(ProjetTheme, EnregistrerEnEchecNajouteAucuneLigne)
     } catch (const Erreur& e) {
         EXPECT_EQ(e.Number(), Erreur::ElementIntrouvable);
     }
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
 }
 
 // --- The list ------------------------------------------------------------------------------

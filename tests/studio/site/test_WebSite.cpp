@@ -5,13 +5,14 @@
 
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "studio/site/EditeurApparenceSite.h"
 #include "platform/base/Erreur.h"
 #include "tests/support/MessageRecorder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
+#include "tests/support/ProjetStudioDeTest.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/DossierDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +26,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-// Failures show texts as texts.
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -226,13 +221,7 @@ class WebSiteTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid() && ailleurs.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
+        ASSERT_TRUE(ailleurs.isValid());
     }
 
     // A row whose every column but NumSite is Null.
@@ -305,16 +294,9 @@ protected:
         return chemin;
     }
 
-    static QByteArray contenu(const QString& chemin)
-    {
-        QFile fichier(chemin);
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
-    }
-
-    QTemporaryDir config;
-    QTemporaryDir projet;
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
     QTemporaryDir ailleurs; // where the user picks pictures
-    Connexion con;
+    Connexion& con = projet.Con();
     ScopedMessageRecorder messages;
 };
 
@@ -399,11 +381,9 @@ TEST_F(WebSiteTest, LoadRules)
 
 TEST_F(WebSiteTest, ButtonModelsMissingFromTheProgramFolderAreDropped)
 {
-    QTemporaryDir programme;
+    DossierDeTest programme(DossierDeTest::Programme);
     ASSERT_TRUE(QDir(programme.path()).mkpath(QStringLiteral("modeles/Rectangles")));
     image(programme.filePath(QStringLiteral("modeles/Rectangles/rect01.png")), 4, 4);
-    const QByteArray programmeAvant = qgetenv("ORVANE_PROGRAM_DIR");
-    qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
 
     ligneNulle();
     ecrireColonnes({{"TypBouton", "\\modeles\\Rectangles\\rect01.png"},
@@ -418,8 +398,6 @@ TEST_F(WebSiteTest, ButtonModelsMissingFromTheProgramFolderAreDropped)
     site.Ouvrir(con, false);
     EXPECT_EQ(site.TypBouton, "");
     EXPECT_EQ(site.TypBoutonDetail, "\\Modeles\\rectangles\\RECT01.png");
-
-    qputenv("ORVANE_PROGRAM_DIR", programmeAvant);
 }
 
 TEST_F(WebSiteTest, TheRowWithTheHighestNumberIsLoaded)
@@ -679,7 +657,7 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         QDir().mkpath(donnees());
         image(Chemin::Joindre(donnees(), QStringLiteral("ciel.png")), 7, 7);
         image(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")), 8, 8);
-        const QByteArray avant = contenu(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")));
+        const QByteArray avant = OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")));
         const auto chemin = [&](QString texte) {
             if (texte.startsWith(QLatin1Char('@')))
                 return ailleurs.path() + texte.mid(1);
@@ -689,7 +667,7 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         };
         // Only the files a case expects stay: remove the two that set the scene unless named.
         const QString source = chemin(c.source);
-        const QByteArray octetsSource = c.source.isEmpty() ? QByteArray() : contenu(source);
+        const QByteArray octetsSource = c.source.isEmpty() ? QByteArray() : OctetsDe(source);
         if (!c.fichiers.contains(QStringLiteral("ciel.png")) && c.valeur != QLatin1String("ciel.png"))
             QFile::remove(Chemin::Joindre(donnees(), QStringLiteral("ciel.png")));
         if (!c.fichiers.contains(QStringLiteral("image_fond.png")))
@@ -701,10 +679,10 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         EXPECT_EQ(colonne(QString::fromLatin1(c.colonne)).toString(), c.attendu) << c.nom;
         EXPECT_EQ(fichiersDonnees(), c.fichiers) << c.nom;
         if (!c.source.isEmpty()) {
-            EXPECT_EQ(contenu(Chemin::Joindre(donnees(), c.attendu)), octetsSource) << c.nom;
+            EXPECT_EQ(OctetsDe(Chemin::Joindre(donnees(), c.attendu)), octetsSource) << c.nom;
         }
         if (c.valeur == QLatin1String("%/image_fond.png")) {
-            EXPECT_EQ(contenu(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), avant) << c.nom;
+            EXPECT_EQ(OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), avant) << c.nom;
         }
         EXPECT_EQ(site.*c.membre, chemin(c.valeur)) << c.nom; // the member keeps the picked path
     }
@@ -812,7 +790,7 @@ TEST_F(WebSiteTest, SavingTwiceCopiesThePictureAgain)
     image(fond, 9, 9);
     ASSERT_TRUE(site.Enregistrer());
     EXPECT_EQ(ecarts(decrireLigne(), ligne), "");
-    EXPECT_EQ(contenu(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), contenu(fond));
+    EXPECT_EQ(OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png"))), OctetsDe(fond));
 }
 
 TEST_F(WebSiteTest, AnExistingDataFolderIsFoundWhateverItsCase)

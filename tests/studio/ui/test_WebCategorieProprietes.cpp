@@ -3,25 +3,17 @@
 #include "studio/ui/frmCategorie.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "tests/support/MessageRecorder.h"
-#include "platform/files/Settings.h"
 #include "studio/pages/WebCategorie.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -30,21 +22,13 @@ class frmCategorieTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
         con.Execute(QStringLiteral("DELETE FROM Categorie"));
         con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie) "
                                    "VALUES (1, 'Accueil', 1)"));
     }
 
-    QTemporaryDir config;
-    QTemporaryDir projet;
-    Connexion con;
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
+    Connexion& con = projet.Con();
     ScopedMessageRecorder messages;
     frmCategorie dialogue;
     EditeurCategorie::Portee scope{dialogue};

@@ -1,5 +1,6 @@
 // The line-content question of the page copy, answered with the mouse (offscreen).
 #include "studio/ui/frmCopierObjet.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -3,26 +3,17 @@
 #include "studio/ui/frmWebMenu.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreateBase.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "tests/support/MessageRecorder.h"
-#include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QAbstractButton>
-#include <QDir>
 #include <QListWidget>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 namespace {
 
@@ -44,14 +35,6 @@ class frmWebMenuTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
         con.Execute(QStringLiteral("DELETE FROM Categorie"));
         con.Execute(QStringLiteral("DELETE FROM Page"));
         menu.Ouvrir(&con, false);
@@ -69,20 +52,6 @@ protected:
                                    "VALUES (?, ?, ?, ?, 0, 0)"),
                     {numero, nom, type, numero});
     }
-    QStringList lignes(const QString& sql)
-    {
-        QStringList resultat;
-        Recordset rs;
-        rs.Open(sql, &con);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                valeurs << (rs.Field(i).isNull() ? QStringLiteral("Null") : rs.Field(i).toString());
-            resultat << valeurs.join(u'|');
-        }
-        return resultat;
-    }
-
     void ouvrir()
     {
         fenetre.Preparer(menu);
@@ -101,9 +70,8 @@ protected:
         return resultat;
     }
 
-    QTemporaryDir config;
-    QTemporaryDir projet;
-    Connexion con;
+    ProjetStudioDeTest projet;
+    Connexion& con = projet.Con();
     WebMenu menu;
     frmWebMenu fenetre;
     QListWidget* liste = nullptr;
@@ -143,20 +111,20 @@ TEST_F(frmWebMenuTest, AddMoveUntickAndConfirm)
     EXPECT_EQ(libelles(), (QStringList{QStringLiteral("Accueil"), QStringLiteral("Services"), QStringLiteral("Produits")}));
     liste->item(2)->setCheckState(Qt::Unchecked);
     // Nothing is written before the confirmation.
-    EXPECT_EQ(lignes(QStringLiteral("SELECT positioncategorie FROM Categorie WHERE NumCategorie = 2")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT positioncategorie FROM Categorie WHERE NumCategorie = 2")),
               QStringList{QStringLiteral("2")});
 
     cliquer("CmdValider");
     EXPECT_TRUE(fenetre.Resultat());
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_EQ(generateur.generations, 1);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumCategorie, Libellecategorie, positioncategorie, MenuSiteCategorie "
-                                    "FROM Categorie WHERE SystemCategorie = 0 ORDER BY positioncategorie")),
-              (QStringList{QStringLiteral("1|Accueil|1|true"), QStringLiteral("10|Services|2|true"),
-                           QStringLiteral("2|Produits|3|false")}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NomPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumCategorie, Libellecategorie, positioncategorie, MenuSiteCategorie "
+                                           "FROM Categorie WHERE SystemCategorie = 0 ORDER BY positioncategorie")),
+              (QStringList{QStringLiteral("1|Accueil|1|True"), QStringLiteral("10|Services|2|True"),
+                           QStringLiteral("2|Produits|3|False")}));
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NomPage")),
               (QStringList{QStringLiteral("$Accueil"), QStringLiteral("$Produits"), QStringLiteral("$Services")}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT numGroupe, numCateg FROM GroupeCateg ORDER BY numCateg")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numGroupe, numCateg FROM GroupeCateg ORDER BY numCateg")),
               (QStringList{QStringLiteral("3|1"), QStringLiteral("3|2"), QStringLiteral("3|9"), QStringLiteral("3|10")}));
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
@@ -174,9 +142,9 @@ TEST_F(frmWebMenuTest, CancelledAddLeavesTheOtherCategoriesAndTheirPages)
     ouvrir();
     cliquer("CmdAjouter");
     EXPECT_EQ(libelles(), (QStringList{QStringLiteral("Accueil"), QStringLiteral("Nouveau")}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NumCategorie FROM Categorie ORDER BY NumCategorie")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumCategorie FROM Categorie ORDER BY NumCategorie")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NumPage")),
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NumPage")),
               (QStringList{QStringLiteral("$Nouveau"), QStringLiteral("Tarifs")}));
 }
 
@@ -225,7 +193,7 @@ TEST_F(frmWebMenuTest, AccueilIsNeverDeletedAndOtherCategoriesAreAfterTheQuestio
     bouton("CmdSupprimer")->setEnabled(true);
     cliquer("CmdSupprimer");
     EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("La rubrique Accueil ne peut pas être supprimée.")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("2")});
 
     // Back up to Produits: a No keeps it, a Yes deletes it with its pages.
     messages.Effacer();
@@ -233,7 +201,7 @@ TEST_F(frmWebMenuTest, AccueilIsNeverDeletedAndOtherCategoriesAreAfterTheQuestio
     EXPECT_TRUE(bouton("CmdSupprimer")->isEnabled());
     messages.Reponses << vbNo << vbYes;
     QTest::keyClick(liste, Qt::Key_Delete);
-    EXPECT_EQ(lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("2")});
     cliquer("CmdSupprimer");
     ASSERT_EQ(messages.Messages.size(), 2);
     EXPECT_EQ(messages.Messages[0].texte, "Etes-vous sûr de vouloir supprimer cette catégorie\r\n"
@@ -241,5 +209,5 @@ TEST_F(frmWebMenuTest, AccueilIsNeverDeletedAndOtherCategoriesAreAfterTheQuestio
     EXPECT_EQ(messages.Messages[0].titre, "Suppression d'une catégorie");
     EXPECT_EQ(messages.Messages[0].style, vbExclamation | vbYesNo);
     EXPECT_EQ(libelles(), QStringList{QStringLiteral("Accueil")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT NomPage, ModifPage FROM Page")), QStringList{QStringLiteral("$Accueil|true")});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, ModifPage FROM Page")), QStringList{QStringLiteral("$Accueil|True")});
 }

@@ -4,11 +4,9 @@
 #include "style/ui/PaletteCouleur.h"
 
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/FenetreModale.h"
 
-#include <QApplication>
 #include <QColorDialog>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 TEST(PaletteCouleur, ColoursAreRedInTheLowByte)
@@ -53,29 +51,12 @@ TEST(PaletteCouleur, AnyAnswerOtherThanAColourReadsAsNone)
     EXPECT_EQ(PaletteCouleur::ChoixCouleur(0), 0x123456) << "only the three colour bytes";
 }
 
-namespace {
-
-// Acts on the colour dialog once it is open and modal.
-void surLeDialogue(std::function<void(QColorDialog*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* dialogue = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (!dialogue) {
-            surLeDialogue(action); // not open yet
-            return;
-        }
-        action(dialogue);
-    });
-}
-
-} // namespace
-
 TEST(PaletteCouleur, StudioDialogStartsOnTheColourAndGivesTheChoiceBack)
 {
     MessageBoxService dialogues;
     MessageService::Portee portee(dialogues);
     QColor initiale;
-    surLeDialogue([&](QColorDialog* dialogue) {
+    QuandFenetreModale<QColorDialog>([&](QColorDialog* dialogue) {
         initiale = dialogue->currentColor();
         dialogue->setCurrentColor(QColor(0x12, 0x34, 0x56));
         dialogue->accept();
@@ -88,7 +69,7 @@ TEST(PaletteCouleur, StudioDialogGivenUpGivesMinusOne)
 {
     MessageBoxService dialogues;
     MessageService::Portee portee(dialogues);
-    surLeDialogue([](QColorDialog* dialogue) {
+    QuandFenetreModale<QColorDialog>([](QColorDialog* dialogue) {
         dialogue->setCurrentColor(QColor(0x12, 0x34, 0x56));
         dialogue->reject();
     });

@@ -1,5 +1,6 @@
 // The two-state picture button: faces, clicks, lock, host notifications and the property bag.
 #include "style/ui/Toggle.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QLabel>
 #include <QSettings>

@@ -8,26 +8,17 @@
 #include "tests/support/MessageRecorder.h"
 #include "style/ui/frmCollectionStyle.h"
 #include "style/ui/frmStyle.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/FenetreModale.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
-
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
-
-// Tests run as root here: the editor's browser cannot start its sandbox.
-static const bool g_sansBacASable = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
 namespace {
 
@@ -45,8 +36,6 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(m_programme.isValid());
-        m_ancienDossier = qgetenv("ORVANE_PROGRAM_DIR");
-        qputenv("ORVANE_PROGRAM_DIR", m_programme.path().toUtf8());
         ASSERT_TRUE(QDir(m_programme.path()).mkpath(QStringLiteral("cfg")));
         FichierTexte::Ecrire(m_programme.filePath(QStringLiteral("cfg/fonts.sps")),
                              QStringLiteral("Arial\r\nVerdana\r\n"));
@@ -55,8 +44,6 @@ public:
         Inserer(3, "Lien", true);
         Inserer(4, "Corps", false);
     }
-
-    void TearDown() override { qputenv("ORVANE_PROGRAM_DIR", m_ancienDossier); }
 
     void Inserer(int num, const char* libelle, bool lien)
     {
@@ -115,8 +102,7 @@ public:
 
     QStringList Styles() { return m_base.Lignes("SELECT NumStyle, StyleLabel, IsLink FROM Style ORDER BY NumStyle"); }
 
-    QTemporaryDir m_programme;
-    QByteArray m_ancienDossier;
+    DossierDeTest m_programme{DossierDeTest::Programme};
     BaseDeTest m_base{{QStringLiteral("Style"), QStringLiteral("Page"), QStringLiteral("Ligne")}};
     ScopedMessageRecorder m_messages;
     CollectionStyle m_collection;
@@ -124,30 +110,6 @@ public:
 };
 
 const QStringList kStylesInitiaux = {"1|Titre|False", "2|Titre copie|False", "3|Lien|True", "4|Corps|False"};
-
-// Acts on a window once it is open and modal.
-template<typename Fenetre>
-void surLaFenetre(std::function<void(Fenetre&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* fenetre = qobject_cast<Fenetre*>(QApplication::activeModalWidget());
-        if (!fenetre) {
-            surLaFenetre<Fenetre>(action);
-            return;
-        }
-        action(*fenetre);
-    });
-}
-
-void surLEditeur(std::function<void(frmStyle&)> action)
-{
-    surLaFenetre<frmStyle>(std::move(action));
-}
-
-void surLaBibliotheque(std::function<void(frmCollectionStyle&)> action)
-{
-    surLaFenetre<frmCollectionStyle>(std::move(action));
-}
 
 void renommerEtValider(frmStyle& editeur, const char* libelle)
 {
@@ -210,7 +172,7 @@ TEST_F(FrmCollectionStyleTest, AjouterAddsTheStyleMadeInTheEditorAndSelectsIt)
 {
     Charger(1, true);
     m_fenetre.Remplir(m_collection);
-    surLEditeur([](frmStyle& editeur) { renommerEtValider(editeur, "Lien bas de page"); });
+    QuandFenetreModale<frmStyle>([](frmStyle& editeur) { renommerEtValider(editeur, "Lien bas de page"); });
     Appuyer("CommandNouveau");
 
     EXPECT_EQ(Libelles(), (QStringList{"Lien", "Lien bas de page"}));
@@ -224,7 +186,7 @@ TEST_F(FrmCollectionStyleTest, AjouterCancelledInTheEditorChangesNothing)
 {
     Charger(4);
     m_fenetre.Remplir(m_collection);
-    surLEditeur([](frmStyle& editeur) {
+    QuandFenetreModale<frmStyle>([](frmStyle& editeur) {
         QTest::mouseClick(editeur.findChild<QToolButton*>("CommandAnnuler"), Qt::LeftButton);
     });
     Appuyer("CommandNouveau");
@@ -241,7 +203,7 @@ TEST_F(FrmCollectionStyleTest, ModifierEditsTheSelectedStyleAndMakesItTheCurrent
     m_fenetre.Remplir(m_collection);
     m_fenetre.show();
     Cliquer("Corps");
-    surLEditeur([](frmStyle& editeur) {
+    QuandFenetreModale<frmStyle>([](frmStyle& editeur) {
         EXPECT_EQ(editeur.findChild<QLineEdit*>("TextStyleLabel")->text(), "Corps");
         renommerEtValider(editeur, "Texte courant");
     });
@@ -354,7 +316,7 @@ TEST_F(FrmCollectionStyleTest, TheNumberGivenBack)
 
 TEST_F(FrmCollectionStyleTest, CollectionOuvrirShowsTheLibraryAndReturnsTheChoice)
 {
-    surLaBibliotheque([](frmCollectionStyle& fenetre) {
+    QuandFenetreModale<frmCollectionStyle>([](frmCollectionStyle& fenetre) {
         EXPECT_EQ(fenetre.windowTitle(), "Styles de texte");
         auto* liste = fenetre.findChild<QListWidget*>("ListStyles");
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(2)).center());
@@ -363,7 +325,7 @@ TEST_F(FrmCollectionStyleTest, CollectionOuvrirShowsTheLibraryAndReturnsTheChoic
     CollectionStyle choix;
     EXPECT_EQ(choix.Ouvrir(&m_base.Con(), 1, true, false), 4);
 
-    surLaBibliotheque([](frmCollectionStyle& fenetre) {
+    QuandFenetreModale<frmCollectionStyle>([](frmCollectionStyle& fenetre) {
         QTest::mouseClick(fenetre.findChild<QToolButton*>("CommandAnnuler"), Qt::LeftButton);
     });
     CollectionStyle abandon;

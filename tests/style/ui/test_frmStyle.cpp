@@ -8,34 +8,19 @@
 #include "style/ui/Toggle.h"
 #include "style/WebStyle.h"
 #include "style/ui/frmStyle.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/FenetreModale.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebEnginePage>
 #include <QWebEngineView>
-#include <functional>
 #include <gtest/gtest.h>
-
-// Readable failures.
-void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
-void PrintTo(const QByteArray& octets, std::ostream* os)
-{
-    *os << '"' << octets.toStdString() << '"';
-}
-
-// Tests run as root here: the browser's sandbox cannot start, whoever runs the executable.
-static const bool g_sansBacASable = qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 
 namespace {
 
@@ -57,8 +42,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_programme.isValid());
-        m_ancienDossier = qgetenv("ORVANE_PROGRAM_DIR");
-        qputenv("ORVANE_PROGRAM_DIR", m_programme.path().toUtf8());
         ASSERT_TRUE(QDir(m_programme.path()).mkpath(QStringLiteral("cfg")));
         EcrirePolices("Arial\r\n\"Times New Roman\"\r\nVerdana, Tahoma\r\n");
         // Two text styles and a link style.
@@ -67,8 +50,6 @@ protected:
         Inserer(3, "Lien menu", "Tahoma", 9, 0x00FF00, false, true, false, true, true, false, true, 0xFF0000);
         QFile::remove(frmStyle::FichierApercu());
     }
-
-    void TearDown() override { qputenv("ORVANE_PROGRAM_DIR", m_ancienDossier); }
 
     void EcrirePolices(const char* contenu)
     {
@@ -109,8 +90,7 @@ protected:
 
     QStringList Styles() { return m_base.Lignes(kColonnes); }
 
-    QTemporaryDir m_programme;
-    QByteArray m_ancienDossier;
+    DossierDeTest m_programme{DossierDeTest::Programme};
     BaseDeTest m_base{{QStringLiteral("Style")}};
     ScopedMessageRecorder m_messages;
 };
@@ -457,22 +437,9 @@ TEST_F(FrmStyleTest, CancellingAnEditLeavesTheRowAndTheStyleAsTheyWere)
     EXPECT_EQ(style.StyleName, "Lien_menu") << "not the preview's class";
 }
 
-// Acts on the editor once AfficheFenetre has opened it modally.
-void surLEditeur(std::function<void(frmStyle&)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto* fenetre = qobject_cast<frmStyle*>(QApplication::activeModalWidget());
-        if (!fenetre) {
-            surLEditeur(action);
-            return;
-        }
-        action(*fenetre);
-    });
-}
-
 TEST_F(FrmStyleTest, InitialiserOpensTheEditorOnTheNewRow)
 {
-    surLEditeur([](frmStyle& fenetre) {
+    QuandFenetreModale<frmStyle>([](frmStyle& fenetre) {
         auto* libelle = fenetre.findChild<QLineEdit*>("TextStyleLabel");
         EXPECT_EQ(libelle->text(), "Nouveau");
         EXPECT_TRUE(fenetre.findChild<QGroupBox*>("FrameLien")->isVisible());
@@ -484,7 +451,7 @@ TEST_F(FrmStyleTest, InitialiserOpensTheEditorOnTheNewRow)
     EXPECT_EQ(style.Initialiser(&m_base.Con(), true, true), 4);
     EXPECT_EQ(m_base.Lignes(kColonnes).last(), "4|Menu haut|Arial|10|0|False|False|False|True|False|False|False|16711680");
 
-    surLEditeur([](frmStyle& fenetre) {
+    QuandFenetreModale<frmStyle>([](frmStyle& fenetre) {
         QTest::mouseClick(fenetre.findChild<QToolButton*>("CommandAnnuler"), Qt::LeftButton);
     });
     WebStyle annule;

@@ -3,54 +3,15 @@
 #include "platform/db/schema/DefinitionTable.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/schema/ReconstructionTable.h"
+#include "tests/support/ImpressionQt.h"
+#include "tests/support/NumeroErreur.h"
+#include "tests/support/LignesSqlite.h"
 
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
-
-long numeroErreur(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Erreur& erreur) {
-        return erreur.Number();
-    }
-    return 0;
-}
-
-// SQLite text run as it is (the connection's Execute takes the program's SQL dialect).
-void executer(Connexion& connexion, const char* sql)
-{
-    char* message = nullptr;
-    const int rc = sqlite3_exec(connexion.Handle(), sql, nullptr, nullptr, &message);
-    const std::string texte = message ? message : "";
-    sqlite3_free(message);
-    ASSERT_EQ(rc, SQLITE_OK) << texte << "\n" << sql;
-}
-
-// The rows of a query, each as its values joined by '|' (NULL for Null).
-std::vector<std::string> lignes(Connexion& connexion, const char* sql)
-{
-    std::vector<std::string> resultat;
-    sqlite3_stmt* instruction = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(connexion.Handle(), sql, -1, &instruction, nullptr), SQLITE_OK)
-        << sqlite3_errmsg(connexion.Handle());
-    while (instruction && sqlite3_step(instruction) == SQLITE_ROW) {
-        std::string ligne;
-        for (int i = 0; i < sqlite3_column_count(instruction); ++i) {
-            if (i)
-                ligne += '|';
-            const unsigned char* texte = sqlite3_column_text(instruction, i);
-            ligne += texte ? reinterpret_cast<const char*>(texte) : "NULL";
-        }
-        resultat.push_back(ligne);
-    }
-    sqlite3_finalize(instruction);
-    return resultat;
-}
 
 DefinitionTable tableExemple()
 {
@@ -149,7 +110,7 @@ TEST(DefinitionTable, ReadsOtherFormsAndRefusesWhatItCannotKeep)
     for (const char* sql : {"CREATE TABLE t (a INTEGER UNIQUE)", "CREATE TABLE t (a, PRIMARY KEY (a))",
                             "CREATE TABLE t (a INTEGER PRIMARY KEY)", "CREATE TABLE t (a REFERENCES u (b))",
                             "CREATE TABLE t (a CHECK (a > 0)"})
-        EXPECT_EQ(numeroErreur([&] { DefinitionTable::DepuisSql(QString::fromUtf8(sql)); }), 3075) << sql;
+        EXPECT_EQ(NumeroErreur([&] { DefinitionTable::DepuisSql(QString::fromUtf8(sql)); }), 3075) << sql;
 }
 
 class Reconstruction : public ::testing::Test
@@ -159,21 +120,21 @@ protected:
     {
         ASSERT_TRUE(dossier.isValid());
         connexion.Open(dossier.filePath(QStringLiteral("base.mdb")), true);
-        executer(connexion,
-                 "CREATE TABLE \"Page\" (\"Id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"NumPage\" SMALLINT NOT NULL, "
-                 "\"Titre\" VARCHAR(20) COLLATE ACCESS DEFAULT ('sans titre') CHECK (\"Titre\" <> 'interdit'), "
-                 "\"Code\" VARCHAR(10) COLLATE ACCESS);"
-                 "CREATE UNIQUE INDEX \"Page.PrimaryKey\" ON \"Page\" (\"NumPage\" ASC);"
-                 "CREATE INDEX \"Page.Titre\" ON \"Page\" (\"Titre\" DESC, \"Code\" ASC);"
-                 "CREATE TABLE \"Ligne\" (\"NumLigne\" INTEGER PRIMARY KEY AUTOINCREMENT, \"NumPage\" INTEGER, "
-                 "CONSTRAINT \"RelPageLigne\" FOREIGN KEY (\"NumPage\") REFERENCES \"Page\" (\"NumPage\") ON UPDATE CASCADE ON DELETE CASCADE);"
-                 "CREATE TABLE \"Journal\" (\"Texte\" LONGTEXT COLLATE ACCESS);"
-                 "CREATE VIEW \"VuePages\" AS SELECT \"NumPage\", \"Titre\" FROM \"Page\";"
-                 "CREATE VIEW \"VueDeVue\" AS SELECT * FROM \"VuePages\";"
-                 "CREATE TRIGGER \"PageAjoutee\" AFTER INSERT ON \"Page\" BEGIN INSERT INTO \"Journal\" VALUES (new.\"Titre\"); END;"
-                 "INSERT INTO \"Page\" (\"NumPage\", \"Titre\", \"Code\") VALUES (10, 'Accueil', '12'), (20, 'Contacts', 'x'), (30, 'Vieille', NULL);"
-                 "DELETE FROM \"Page\" WHERE \"NumPage\" = 30;"
-                 "INSERT INTO \"Ligne\" (\"NumPage\") VALUES (10), (10), (20);");
+        ExecuterSqlite(connexion,
+                       "CREATE TABLE \"Page\" (\"Id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"NumPage\" SMALLINT NOT NULL, "
+                       "\"Titre\" VARCHAR(20) COLLATE ACCESS DEFAULT ('sans titre') CHECK (\"Titre\" <> 'interdit'), "
+                       "\"Code\" VARCHAR(10) COLLATE ACCESS);"
+                       "CREATE UNIQUE INDEX \"Page.PrimaryKey\" ON \"Page\" (\"NumPage\" ASC);"
+                       "CREATE INDEX \"Page.Titre\" ON \"Page\" (\"Titre\" DESC, \"Code\" ASC);"
+                       "CREATE TABLE \"Ligne\" (\"NumLigne\" INTEGER PRIMARY KEY AUTOINCREMENT, \"NumPage\" INTEGER, "
+                       "CONSTRAINT \"RelPageLigne\" FOREIGN KEY (\"NumPage\") REFERENCES \"Page\" (\"NumPage\") ON UPDATE CASCADE ON DELETE CASCADE);"
+                       "CREATE TABLE \"Journal\" (\"Texte\" LONGTEXT COLLATE ACCESS);"
+                       "CREATE VIEW \"VuePages\" AS SELECT \"NumPage\", \"Titre\" FROM \"Page\";"
+                       "CREATE VIEW \"VueDeVue\" AS SELECT * FROM \"VuePages\";"
+                       "CREATE TRIGGER \"PageAjoutee\" AFTER INSERT ON \"Page\" BEGIN INSERT INTO \"Journal\" VALUES (new.\"Titre\"); END;"
+                       "INSERT INTO \"Page\" (\"NumPage\", \"Titre\", \"Code\") VALUES (10, 'Accueil', '12'), (20, 'Contacts', 'x'), (30, 'Vieille', NULL);"
+                       "DELETE FROM \"Page\" WHERE \"NumPage\" = 30;"
+                       "INSERT INTO \"Ligne\" (\"NumPage\") VALUES (10), (10), (20);");
     }
 
     // The transaction of a rebuild, as its callers run it.
@@ -216,28 +177,28 @@ TEST_F(Reconstruction, ChangesColumnsAndKeepsRowsIndexesViewsTriggersAndCounter)
     reconstruire(page);
 
     EXPECT_EQ(DefinitionTable::Lire(connexion, QStringLiteral("Page")).ToSql(), page.ToSql());
-    EXPECT_EQ(lignes(connexion, "SELECT name, type FROM pragma_table_info('Page')"),
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT name, type FROM pragma_table_info('Page')"),
               (std::vector<std::string>{"Id|INTEGER", "NumPage|INTEGER", "Titre|VARCHAR(100)", "Code|INTEGER", "Actif|BOOLEAN",
                                         "Note|SMALLINT"}));
     // Values copied by name, converted where the type changed; added columns: Null (yes/no too).
-    EXPECT_EQ(lignes(connexion, "SELECT Id, NumPage, Titre, Code, typeof(Code), Actif, Note FROM Page ORDER BY Id"),
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT Id, NumPage, Titre, Code, typeof(Code), Actif, Note FROM Page ORDER BY Id"),
               (std::vector<std::string>{"1|10|Accueil|12|integer|NULL|NULL", "2|20|Contacts|0|integer|NULL|NULL"}));
-    EXPECT_EQ(lignes(connexion, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Page' ORDER BY name"),
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Page' ORDER BY name"),
               (std::vector<std::string>{"Page.PrimaryKey|CREATE UNIQUE INDEX \"Page.PrimaryKey\" ON \"Page\" (\"NumPage\" ASC)",
                                         "Page.Titre|CREATE INDEX \"Page.Titre\" ON \"Page\" (\"Titre\" DESC, \"Code\" ASC)"}));
-    EXPECT_EQ(lignes(connexion, "SELECT * FROM VueDeVue ORDER BY NumPage"), (std::vector<std::string>{"10|Accueil", "20|Contacts"}));
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT * FROM VueDeVue ORDER BY NumPage"), (std::vector<std::string>{"10|Accueil", "20|Contacts"}));
 
     // The counter goes on after the highest number ever given; the trigger still fires; new
     // rows get the defaults.
-    executer(connexion, "DELETE FROM Journal; INSERT INTO Page (NumPage) VALUES (40)");
-    EXPECT_EQ(lignes(connexion, "SELECT Id, Titre, Actif, Note FROM Page WHERE NumPage = 40"),
+    ExecuterSqlite(connexion, "DELETE FROM Journal; INSERT INTO Page (NumPage) VALUES (40)");
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT Id, Titre, Actif, Note FROM Page WHERE NumPage = 40"),
               (std::vector<std::string>{"4|sans titre|-1|5"}));
-    EXPECT_EQ(lignes(connexion, "SELECT * FROM Journal"), (std::vector<std::string>{"sans titre"}));
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT * FROM Journal"), (std::vector<std::string>{"sans titre"}));
     // The relation that refers to the table still holds, cascades included.
-    executer(connexion, "UPDATE Page SET NumPage = 11 WHERE NumPage = 10; DELETE FROM Page WHERE NumPage = 20");
-    EXPECT_EQ(lignes(connexion, "SELECT NumPage FROM Ligne ORDER BY NumLigne"), (std::vector<std::string>{"11", "11"}));
+    ExecuterSqlite(connexion, "UPDATE Page SET NumPage = 11 WHERE NumPage = 10; DELETE FROM Page WHERE NumPage = 20");
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT NumPage FROM Ligne ORDER BY NumLigne"), (std::vector<std::string>{"11", "11"}));
     EXPECT_NE(sqlite3_exec(connexion.Handle(), "INSERT INTO Ligne (NumPage) VALUES (99)", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(lignes(connexion, "SELECT count(*) FROM sqlite_master WHERE name LIKE '%reconstruction%'"),
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT count(*) FROM sqlite_master WHERE name LIKE '%reconstruction%'"),
               (std::vector<std::string>{"0"}));
 }
 
@@ -245,18 +206,18 @@ TEST_F(Reconstruction, RefusesOutsideATransactionOrWithRelationsOn)
 {
     const DefinitionTable page = DefinitionTable::Lire(connexion, QStringLiteral("Page"));
     ReconstructionTable::ActiverRelations(connexion, false);
-    EXPECT_EQ(numeroErreur([&] { ReconstructionTable::Reconstruire(connexion, page); }), 3219);
+    EXPECT_EQ(NumeroErreur([&] { ReconstructionTable::Reconstruire(connexion, page); }), 3219);
     ReconstructionTable::ActiverRelations(connexion, true);
     connexion.BeginTrans();
-    EXPECT_EQ(numeroErreur([&] { ReconstructionTable::Reconstruire(connexion, page); }), 3219);
+    EXPECT_EQ(NumeroErreur([&] { ReconstructionTable::Reconstruire(connexion, page); }), 3219);
     connexion.RollbackTrans();
-    EXPECT_EQ(lignes(connexion, "SELECT count(*) FROM Ligne"), (std::vector<std::string>{"3"}));
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT count(*) FROM Ligne"), (std::vector<std::string>{"3"}));
 }
 
 TEST_F(Reconstruction, RefusesRowsThatBreakARelation)
 {
     ReconstructionTable::ActiverRelations(connexion, false);
-    executer(connexion, "INSERT INTO Ligne (NumPage) VALUES (77)");
+    ExecuterSqlite(connexion, "INSERT INTO Ligne (NumPage) VALUES (77)");
     ReconstructionTable::ActiverRelations(connexion, true);
     DefinitionTable page = DefinitionTable::Lire(connexion, QStringLiteral("Page"));
     page.Colonne(QStringLiteral("NumPage"))->Type = TypeChamp::EntierLong;
@@ -268,7 +229,7 @@ TEST_F(Reconstruction, RefusesRowsThatBreakARelation)
         EXPECT_EQ(erreur.Description(),
                   QStringLiteral("Des lignes de la table « Ligne » n'ont pas de ligne correspondante dans la table « Page »."));
     }
-    EXPECT_EQ(lignes(connexion, "SELECT type FROM pragma_table_info('Page') WHERE name = 'NumPage'"),
+    EXPECT_EQ(LignesSqlite(connexion, "SELECT type FROM pragma_table_info('Page') WHERE name = 'NumPage'"),
               (std::vector<std::string>{"SMALLINT"}));
 }
 
@@ -287,7 +248,7 @@ TEST_F(Reconstruction, ReadsIndexesAndTableNames)
 
     EXPECT_EQ(DefinitionTable::NomExact(connexion, QStringLiteral("journal")), QStringLiteral("Journal"));
     EXPECT_EQ(DefinitionTable::Tables(connexion), (QStringList{"Page", "Ligne", "Journal"}));
-    EXPECT_EQ(numeroErreur([&] { DefinitionTable::Lire(connexion, QStringLiteral("Absente")); }), 3078);
+    EXPECT_EQ(NumeroErreur([&] { DefinitionTable::Lire(connexion, QStringLiteral("Absente")); }), 3078);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/db/sql/FonctionsAccess.h"
 #include "platform/base/TexteAccess.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QDate>
 #include <QRegularExpression>

@@ -2,6 +2,7 @@
 #include "platform/db/sql/FonctionsAccess.h"
 #include "platform/db/SchemaInfo.h"
 #include "platform/db/sql/TraducteurSql.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
