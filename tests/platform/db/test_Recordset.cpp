@@ -88,12 +88,12 @@ TEST_F(RecordsetTest, TypedReadsGiveTheDefaultForNullAndConvertAsBasic)
     EXPECT_EQ(rs.Entier("Prix", 0), 2);
     EXPECT_TRUE(rs.OuiNon("VisibleMenuPage", true));
     EXPECT_EQ(rs.Texte("PositionPage"), QStringLiteral("4"));
-    EXPECT_EQ(errorNumber([&] { rs.Entier("TypePage", 0); }), 13);
-    EXPECT_EQ(errorNumber([&] { rs.OuiNon("TypePage", false); }), 13);
+    EXPECT_EQ(NumeroErreur([&] { rs.Entier("TypePage", 0); }), 13);
+    EXPECT_EQ(NumeroErreur([&] { rs.OuiNon("TypePage", false); }), 13);
     // A missing column is not taken for a Null.
-    EXPECT_EQ(errorNumber([&] { rs.Texte("Inconnue", QStringLiteral("x")); }), 3265);
-    EXPECT_EQ(errorNumber([&] { rs.Entier("Inconnue", 0); }), 3265);
-    EXPECT_EQ(errorNumber([&] { rs.OuiNon("Inconnue", true); }), 3265);
+    EXPECT_EQ(NumeroErreur([&] { rs.Texte("Inconnue", QStringLiteral("x")); }), 3265);
+    EXPECT_EQ(NumeroErreur([&] { rs.Entier("Inconnue", 0); }), 3265);
+    EXPECT_EQ(NumeroErreur([&] { rs.OuiNon("Inconnue", true); }), 3265);
 }
 
 TEST_F(RecordsetTest, EmptySetIsAtBothEnds)
