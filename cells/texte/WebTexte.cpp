@@ -73,10 +73,9 @@ int32_t WebTexte::InitialiserModele(Connexion* connect, int32_t TypePage)
     creerDossier(donnees);
     const QString corps = fichierCorps(QStringLiteral(".html"));
     FichierTexte::Ecrire(corps, CorpsModele + FinCorps);
-    const QString temp = FichiersTemporairesObjet::DossierTemp();
-    if (temp.isEmpty() || !QFileInfo(temp).isDir())
-        throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("temp"));
-    copierFichier(corps, Chemin::Joindre(temp, QStringLiteral("new_") + Chemin::NomFichier(corps)));
+    // Marked as created since the last save (temp is made when missing, so that a project
+    // without one can take a template text).
+    FichiersTemporairesObjet::Proteger(corps, false, true);
     Modif = false;
     NomTexte = QStringLiteral("ModObjet_") + QString::number(NumTexte);
     return NumTexte;
