@@ -98,10 +98,11 @@ QString WebTexte::Previsu(int32_t numligne, int32_t numproduit)
         viderChampsLien();
     }
 
-    if (NumTableCritere >= 0) {
+    // With no fill installed the markers are shown as typed.
+    RemplissageCriteres* remplissage = RemplissageCriteres::Courant();
+    if (NumTableCritere >= 0 && remplissage) {
         essayer([&] { RemplacerValParNumCritereChaine(corps); });
-        if (RemplissageCriteres* remplissage = RemplissageCriteres::Courant())
-            essayer([&] { corps = remplissage->RemplacerValeurCritere(*this, corps, NumTableCritere, enregistrement); });
+        essayer([&] { corps = remplissage->RemplacerValeurCritere(*this, corps, NumTableCritere, enregistrement); });
         essayer([&] { RemplacerNumParValCritereChaine(corps); });
     }
 
