@@ -114,7 +114,7 @@ QString WebTexte::OuvrirRtf(int32_t NumTexte, Connexion* connect)
     int32_t ligne = -1;
     int32_t produit = -1;
     const QString html = PrevisuRtf(ligne, produit);
-    // A document that gives nothing has not been converted: its file stays.
+    // A document that gives no words has not been converted: its file stays.
     m_rtfConverti = ContenuRTF.isEmpty() || !html.isEmpty();
     return html;
 }
@@ -127,8 +127,8 @@ QString WebTexte::PrevisuRtf(int32_t& numligne, int32_t& numproduit)
     QString s;
     if (!ContenuRTF.isEmpty() && !essayer([&] { s = WebUtils().ConvertPrevisu(ContenuRTF, NumTexte, false); }))
         return QString();
-    // A conversion that gave nothing has found no run: the link rows are not to be judged on it.
-    if (s.isEmpty())
+    // A conversion that gave no words has found no run: the link rows are not to be judged on it.
+    if (mots(s).remove(QStringLiteral("&nbsp;")).trimmed().isEmpty())
         return QString();
     s.replace(QStringLiteral("  "), QStringLiteral("&nbsp;&nbsp;"));
 

@@ -164,6 +164,10 @@ TEST_F(WebTexteTest, LesRunsMarquesDeviennentDesAncresVersLesLiensDuTexte)
         {"voir <@{\\ul\\b Lien}@> fin",
          Arial + "voir </font><a href=\"ovxlink7\"> " + Arial + "<STRONG><U>Lien</U></STRONG></font></a> "
              + " fin</FONT>"},
+        // Words of a run outside its tags stay inside the anchor.
+        {"voir <@avant {\\b Lien} apres@> fin",
+         Arial + "voir </font><a href=\"ovxlink7\"> avant </FONT>" + Arial + "<STRONG>Lien</STRONG></FONT>" + Arial
+             + " apres</a>  fin</FONT>"},
         // An empty run takes no anchor; its markers go.
         {"a <@@> b", Arial + "a </font> b</FONT>"},
         // Nested: the anchor covers the inner run only, the outer marker goes.
@@ -230,6 +234,18 @@ TEST_F(WebTexteTest, UnCorpsIlisibleOuQuiNestPasDuRtfNestPasConverti)
         EXPECT_EQ(liens(), QStringList{QStringLiteral("7|2|3")});
         QFile::setPermissions(fichier(QStringLiteral("2.rtf")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
+}
+
+TEST_F(WebTexteTest, UnRtfQuiNeDonneRienGardeSonFichierEtSesLiens)
+{
+    ajouterTexte(2);
+    ajouterLien(7, 2, 0);
+    // RTF whose conversion holds no words.
+    ecrire(QStringLiteral("2.rtf"), QByteArray("{\\rtf1}"));
+    WebTexte texte;
+    EXPECT_EQ(texte.OuvrirRtf(2, con()), QString());
+    EXPECT_FALSE(texte.RtfConverti());
+    EXPECT_EQ(liens(), QStringList{QStringLiteral("7|2|3")});
 }
 
 TEST_F(WebTexteTest, UnFichierRtfVideDonneUnCorpsVide)
