@@ -90,8 +90,10 @@ int32_t WebTexte::Ouvrir(int32_t NumTexte, Connexion* connect, const QString& ch
                 {NumTexte});
     } catch (const Erreur& erreur) {
         ErreurBase::AfficherErreurChargement(erreur);
+        m_chargementEchoue = true;
         return 0;
     }
+    m_chargementEchoue = false;
     if (!rs.Eof()) {
         this->NumTexte = Basic::CLng(rs.Field("NumTexte"));
         const bool lu = essayer([&] {
@@ -123,7 +125,7 @@ bool WebTexte::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
 {
     Q_UNUSED(conweb)
     Ouvrir(num, con, chemsrc);
-    return true;
+    return !m_chargementEchoue;
 }
 
 int32_t WebTexte::TailleObjet()

@@ -183,4 +183,5 @@ private:
 
     int32_t m_ligneCourante = 0;
     bool m_rtfConverti = false;
+    bool m_chargementEchoue = false; // the last Ouvrir could not query its row
 };

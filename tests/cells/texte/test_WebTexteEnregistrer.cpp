@@ -52,7 +52,7 @@ TEST_F(ProjetTexte, OuvrirUnProjetSansLaTableMontreLeMessage)
     con()->SchemaChanged();
     WebTexte texte;
     texte.NomTexte = "garde";
-    EXPECT_TRUE(texte.Ouvrir(1, con(), nullptr, QString()));
+    EXPECT_FALSE(texte.Ouvrir(1, con(), nullptr, QString()));
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
