@@ -169,6 +169,28 @@ TEST_F(ProjetTexte, SauvegarderLecteurIndisponibleReessayerPuisAnnuler)
     EXPECT_EQ(projet->Lignes("SELECT CheminAutreLien FROM Liens"), QStringList{"E:\\Documents\\Tarif.pdf"});
 }
 
+TEST_F(ProjetTexte, SauvegarderErreurDeCopie)
+{
+    const int32_t n = Texte("<a href=\"ovxlink1\">a</a><a href=\"ovxlink2\">b</a>");
+    QTemporaryDir dehors;
+    Ecrire(dehors.filePath("Plan.pdf"), "plan");
+    const int32_t premier = projet->Lien(n, -1, -1, {}, {}, dehors.filePath("Plan.pdf"), true, 1);
+    const int32_t second = projet->Lien(n, -1, -1, {}, {}, dehors.filePath("Plan.pdf"), true, 2);
+    // A folder in the way of the first copy.
+    QDir().mkpath(projet->Donnees(QString::number(premier) + "_Plan.pdf/x"));
+    ScopedMessageRecorder messages;
+    WebTexte texte;
+    texte.Ouvrir(n, con());
+    texte.Sauvegarder();
+    ASSERT_EQ(messages.Textes(), QStringList{"Erreur de copie"});
+    EXPECT_EQ(messages.Messages[0].titre, "Erreur");
+    EXPECT_EQ(messages.Messages[0].icone, vbCritical);
+    // Both links keep their source path until the next save.
+    EXPECT_EQ(projet->Lignes("SELECT NumLien, CheminAutreLien FROM Liens ORDER BY NumLien"),
+              (QStringList{QString::number(premier) + "|" + dehors.filePath("Plan.pdf"),
+                           QString::number(second) + "|" + dehors.filePath("Plan.pdf")}));
+}
+
 TEST_F(ProjetTexte, MajLienEtVerifModifLien)
 {
     const int32_t n = Texte("x");
