@@ -163,7 +163,7 @@ TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
     const QString page = Lire(controle.PageEditeur());
     EXPECT_EQ(controle.PageEditeur(), GestionCriteres::RepertoireTemp() + "fckeditor/fckeditor.html");
     EXPECT_TRUE(page.contains("value = \"\\u003cdiv align=left\\u003e\\u003c/div\\u003e\";")) << page.toStdString();
-    EXPECT_TRUE(page.contains("height: 370,"));
+    EXPECT_TRUE(page.contains("resize('100%', 370)"));
     EXPECT_TRUE(page.contains("src=\"" + PagesEditeurTexte::AdresseLocale(GestionCriteres::RepertoireTemp()
                                                                           + "fckeditor/editor/images/valider.gif")));
     EXPECT_TRUE(QFileInfo(GestionCriteres::RepertoireTemp() + "fckeditor/editor/images/valider.gif").isFile());
