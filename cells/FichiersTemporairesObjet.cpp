@@ -118,8 +118,20 @@ bool FichiersTemporairesObjet::Restaurer(const QString& cheminprojet)
         return true;
     const QDir temp(chemin);
     bool complet = true;
-    // Every old content first, then the files created since: a file both changed and created
-    // since the save did not exist then.
+    // Files that a deletion put aside under their own names come back, then every old content,
+    // then the files created since go: a file both changed and created since the save did not
+    // exist then.
+    for (const QString& nom : temp.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const bool marque = (nom.size() > Copie.size() && nom.startsWith(Copie, Qt::CaseInsensitive))
+                            || (nom.size() > Nouveau.size() && nom.startsWith(Nouveau, Qt::CaseInsensitive));
+        if (marque)
+            continue;
+        try {
+            copierSur(temp.filePath(nom), Chemin::Resoudre(donnees, nom));
+        } catch (const Erreur&) {
+            complet = false;
+        }
+    }
     for (const auto& [copie, nom] : marques(temp, Copie)) {
         if (!Essayer([&] { copierSur(copie, Chemin::Resoudre(donnees, nom)); }))
             complet = false;

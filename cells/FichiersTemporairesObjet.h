@@ -31,7 +31,8 @@ public:
 
     // The project was saved: empties donnees/temp. False when an entry could not be removed.
     static bool Vider(const QString& cheminprojet = QString());
-    // The project is closed without saving, or opened: restores the files, then empties the
+    // The project is closed without saving, or opened: puts back the files put aside under
+    // their own names and the "copie_" contents, deletes the files marked "new_", then empties the
     // folder. Goes on past a file it cannot restore and returns false then.
     static bool Restaurer(const QString& cheminprojet = QString());
 };

@@ -1,3 +1,4 @@
+#include "cells/ObjetsTessera.h"
 #include "cells/ui/FenetresCellules.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/pages/EditeurCategorie.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
+
+    // The page objects that cells create by kind name.
+    EnregistrerObjetsTessera();
 
     // The windows that the models open through their seams.
     MessageBoxService dialogs;

@@ -149,6 +149,10 @@ TEST_F(WebTexteTest, LesRunsMarquesDeviennentDesAncresVersLesLiensDuTexte)
         {"voir <@{\\ul\\b Lien}@> fin",
          Arial + "voir </font><a href=\"ovxlink7\"> " + Arial + "<STRONG><U>Lien</U></STRONG></font></a> "
              + " fin</FONT>"},
+        // Words of a run outside its tags stay inside the anchor.
+        {"voir <@avant {\\b Lien} apres@> fin",
+         Arial + "voir </font><a href=\"ovxlink7\"> avant </FONT>" + Arial + "<STRONG>Lien</STRONG></FONT>" + Arial
+             + " apres</a>  fin</FONT>"},
         // An empty run takes no anchor; its markers go.
         {"a <@@> b", Arial + "a </font> b</FONT>"},
         // Nested: the anchor covers the inner run only, the outer marker goes.
@@ -217,6 +221,18 @@ TEST_F(WebTexteTest, UnCorpsIlisibleOuQuiNestPasDuRtfNestPasConverti)
     }
 }
 
+TEST_F(WebTexteTest, UnRtfQuiNeDonneRienGardeSonFichierEtSesLiens)
+{
+    ajouterTexte(2);
+    ajouterLien(7, 2, 0);
+    // RTF whose conversion holds no words.
+    ecrire(QStringLiteral("2.rtf"), QByteArray("{\\rtf1}"));
+    WebTexte texte;
+    EXPECT_EQ(texte.OuvrirRtf(2, con()), QString());
+    EXPECT_FALSE(texte.RtfConverti());
+    EXPECT_EQ(liens(), QStringList{QStringLiteral("7|2|3")});
+}
+
 TEST_F(WebTexteTest, UnFichierRtfVideDonneUnCorpsVide)
 {
     ajouterTexte(2);
@@ -241,8 +257,11 @@ TEST(WebTexteConvertHtml, RetireLaEnveloppeDuDocument)
         {"<html><head><META charset=x><title>t</title></head><body>x</body></html>", "x"},
         // A META without "</head>" after it stays with what follows.
         {"<html><META charset=x><p>y</p></html>", "<META charset=x><p>y</p>"},
-        // What comes before a style element goes; the element stays.
-        {"avant<style>p{}</style><p>z</p>", "<style>p{}</style><p>z</p>"},
+        // A document head before a style element goes; the element stays.
+        {"<!DOCTYPE html><html><head><title>t</title><style>p{}</style></head><p>z</p>",
+         "<style>p{}</style></head><p>z</p>"},
+        // A fragment keeps the words before its style element.
+        {"avant<style>p{}</style><p>z</p>", "avant<style>p{}</style><p>z</p>"},
         {"<html><head><style>p{}</style><META a></head><body>w</body></html>", "w"},
         {"<p>rien</p>", "<p>rien</p>"},
     };
@@ -280,7 +299,7 @@ TEST_F(WebTexteTest, EnregistrerEcritLeCorpsEtLaLigne)
     EXPECT_EQ(base.Lignes(QStringLiteral("SELECT NomTexte, TexteBrut, autrelien, TexteLienPage, CheminAutreLien, "
                                          "FileAutreLien, NumLienPage, numLienLigne, NumTableCritere, MustBeExported, "
                                          "LinkWindows FROM Texte")),
-              QStringList{QStringLiteral("L'été| mots |||||-1|-1|2|True|False")});
+              QStringList{QStringLiteral("L'été|mots|||||-1|-1|2|True|False")});
     EXPECT_EQ(liens(), QStringList());
 }
 
@@ -334,12 +353,16 @@ TEST_F(WebTexteTest, LesLiensDeLEditeurDeviennentDesLiensEnregistres)
         {"<a href=\"" + lien7 + "/\">a</a><a href=\"" + lien5 + "/\">b</a>",
          QStringLiteral("<a href=\"ovxlink1\">a</a><a href=\"ovxlink2\">b</a>"),
          {"1|Texte|2|7|-1|0|True", "2|Texte|2|5|-1|0|True"}},
-        // An incomplete link (no "/") stays and ends the conversion; its row is made all the same.
-        {"<a href=\"" + lien7 + "\">a</a><a href=\"" + lien5 + "/\">b</a>",
-         "<a href=\"" + lien7 + "\">a</a><a href=\"" + lien5 + "/\">b</a>", {"1|Texte|2|7|-1|0|True"}},
-        // A page that is not a number is left as it is.
-        {QStringLiteral("<a href=\"http://<ovxlinknewpage_x>/\">a</a>"),
-         QStringLiteral("<a href=\"http://<ovxlinknewpage_x>/\">a</a>"), {}},
+        // Without the "/", and with "<" and ">" escaped, a link is converted all the same.
+        {"<a href=\"" + lien7 + "\">a</a><a href=\"http://&lt;ovxlinknewpage_5&gt;/\">b</a>",
+         QStringLiteral("<a href=\"ovxlink1\">a</a><a href=\"ovxlink2\">b</a>"),
+         {"1|Texte|2|7|-1|0|True", "2|Texte|2|5|-1|0|True"}},
+        // A malformed link is left as it is and the scan goes on past it.
+        {"<a href=\"http://<ovxlinknewpage_x>/\">a</a><a href=\"http://<ovxlinknewpage_9\">c</a><a href=\"" + lien5
+             + "/\">b</a>",
+         QStringLiteral("<a href=\"http://<ovxlinknewpage_x>/\">a</a><a href=\"http://<ovxlinknewpage_9\">c</a>"
+                        "<a href=\"ovxlink1\">b</a>"),
+         {"1|Texte|2|5|-1|0|True"}},
     };
     for (const auto& c : cas) {
         base.Con().Execute(QStringLiteral("DELETE FROM Texte"));

@@ -198,10 +198,10 @@ TEST_F(MajDonneesTest, UnAncienProjetEstMisAJour)
     EXPECT_FALSE(QFileInfo::exists(donnees(QStringLiteral("4.html"))));
     EXPECT_EQ(lire(QStringLiteral("5.rtf")), FichierTexte::Encoder(rtf("bloque")));
     EXPECT_EQ(projet.Lignes(QStringLiteral("select NumTexte, NomTexte, TexteBrut, NumLienPage, NumTableCritere, "
-                                           "MustBeExported, LinkWindows from Texte order by NumTexte")),
-              (QStringList{"1|Plan| Voir le plan ici |-1|-1|True|True", "2|Deja|x|7|Null|Null|Null",
-                           "3|Vide|  |-1|-1|True|True", "4|Abime|y|Null|Null|Null|Null",
-                           "5|Bloque|z|Null|Null|Null|Null", "6|Dernier| w |-1|-1|True|True"}));
+                                    "MustBeExported, LinkWindows from Texte order by NumTexte")),
+              (QStringList{"1|Plan|Voir le plan ici|-1|-1|True|True", "2|Deja|x|7|Null|Null|Null",
+                           "3|Vide||-1|-1|True|True", "4|Abime|y|Null|Null|Null|Null",
+                           "5|Bloque|z|Null|Null|Null|Null", "6|Dernier|w|-1|-1|True|True"}));
     // The second link of text 1 had no run left.
     EXPECT_EQ(projet.Lignes(QStringLiteral("select NumLien, numobjet from Liens order by NumLien")),
               (QStringList{"1|1", "3|6"}));

@@ -1,0 +1,37 @@
+#pragma once
+
+// Small routines shared by the files of the text object.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+#include <functional>
+
+
+namespace OutilsTexte {
+
+void creerDossier(const QString& dossier);
+// Copies a file over an older copy of the same name, read-only or not.
+void copierFichier(const QString& source, const QString& destination);
+// The project's donnees folder (of `cheminprojet`, or of the open project); raises 76 when no
+// project is open.
+QString dossierDonnees(const QString& cheminprojet = QString());
+
+// The placeholder attribute of link n: href="ovxlink<n>".
+QString attributLien(int32_t n);
+// True when the body holds the placeholder of link n as a whole value ("ovxlink1" is not found
+// inside "ovxlink12").
+bool contientLien(const QString& corps, int32_t n);
+// The body with every anchor whose href is the placeholder of link n unwrapped: its words stay.
+QString deballerLien(const QString& corps, int32_t n);
+// The placeholders of the body renumbered at once: link a becomes nouveaux[a]; links absent
+// from the map are left as they are.
+QString renumeroterLiens(const QString& corps, const QMap<int32_t, int32_t>& nouveaux);
+// The link numbers named by the placeholders of the body.
+QList<int32_t> liensDuCorps(const QString& corps);
+
+// The last three characters of a file name, lower case, name an enlarged picture.
+bool estImage(const QString& fichier);
+} // namespace OutilsTexte

@@ -1,0 +1,162 @@
+#include "cells/texte/PagesEditeurTexte.h"
+
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace PagesEditeurTexte {
+
+namespace {
+
+const QString Icone = QStringLiteral("<img border=\"0\" align=\"absbottom\" src=\"OVXPATH/treeicons/%1\">");
+
+QString icone(const char* nom, bool espace = true)
+{
+    return Icone.arg(QLatin1String(nom)) + (espace ? QStringLiteral("&nbsp;") : QString());
+}
+
+} // namespace
+
+int CopierDossier(const QString& source, const QString& destination)
+{
+    int ecrits = 0;
+    const QDir racine(source);
+    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
+    while (it.hasNext()) {
+        const QString fichier = it.next();
+        const QFileInfo origine(fichier);
+        const QString cible = Chemin::Joindre(destination, racine.relativeFilePath(fichier));
+        const QFileInfo copie(cible);
+        const QDateTime date = origine.lastModified();
+        if (copie.isFile() && copie.size() == origine.size() && copie.lastModified() == date)
+            continue;
+        QDir().mkpath(copie.path());
+        if (copie.exists()) {
+            QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
+            QFile::remove(cible);
+        }
+        if (!QFile::copy(fichier, cible))
+            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(cible));
+        QFile ecrit(cible);
+        // Writable, so that a later copy can replace it; dated as its origin, so that it is
+        // known to be the same next time.
+        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
+        if (ecrit.open(QIODevice::ReadWrite))
+            ecrit.setFileTime(date, QFileDevice::FileModificationTime);
+        ++ecrits;
+    }
+    return ecrits;
+}
+
+QString LitteralJavaScript(const QString& texte)
+{
+    QString resultat = QStringLiteral("\"");
+    for (const QChar c : texte) {
+        const char16_t u = c.unicode();
+        if (u == u'"')
+            resultat += QStringLiteral("\\\"");
+        else if (u == u'\\')
+            resultat += QStringLiteral("\\\\");
+        else if (u < 0x20 || u >= 0x7f || u == u'<' || u == u'>' || u == u'&' || u == u'\'')
+            resultat += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            resultat += c;
+    }
+    return resultat + QLatin1Char('"');
+}
+
+QString CorpsInterieur(const QString& corps)
+{
+    const QString debut = QStringLiteral("<BODY>");
+    const qsizetype p = corps.indexOf(debut);
+    const qsizetype q = corps.lastIndexOf(QStringLiteral("</BODY>"));
+    if (p < 0 || q < 0 || q < p + debut.size())
+        return corps;
+    return corps.mid(p + debut.size(), q - p - debut.size());
+}
+
+QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image)
+{
+    QString page = modele;
+    page.replace(QStringLiteral("$OVX_CONTENT$"), LitteralJavaScript(corps));
+    page.replace(QStringLiteral("$OVX_WIDTH$"), QString::number(hauteur));
+    page.replace(QStringLiteral("$PATH_IMG$"), image.toHtmlEscaped());
+    return page;
+}
+
+QString ArbrePages(Connexion& con)
+{
+    QString arbre = QStringLiteral("<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><td align=\"left\" "
+                                   "nowrap valign=\"top\">")
+                    + icone("folder_home.gif");
+    {
+        Recordset site;
+        site.Open(QStringLiteral("select TitreSite from site"), &con);
+        if (!site.Eof() && !Basic::IsNull(site.Field("TitreSite")))
+            arbre += Basic::CStr(site.Field("TitreSite")).toHtmlEscaped();
+    }
+    arbre += QStringLiteral("</td></tr>");
+
+    Recordset categories;
+    categories.Open(QStringLiteral("select distinct * from categorie where SystemCategorie=0 order by "
+                                   "categorie.PositionCategorie"),
+                    &con);
+    while (!categories.Eof()) {
+        const QVariant libelle = categories.Field("Libellecategorie");
+        const QString nom = Basic::IsNull(libelle) ? QString() : Basic::CStr(libelle);
+        categories.MoveNext();
+        const bool derniere = categories.Eof();
+        arbre += QStringLiteral("<tr><td>") + icone(derniere ? "minus.gif" : "minusbottom.gif") + icone("folder.gif")
+                 + nom.toHtmlEscaped();
+
+        Recordset pages;
+        pages.Open(QStringLiteral("select distinct * from page where page.typepage = ? order by page.positionpage"), &con,
+                   Recordset::LectureSeule, {nom});
+        while (!pages.Eof()) {
+            arbre += QStringLiteral("<tr><td>") + icone(derniere ? "empty.gif" : "line.gif", false);
+            const int32_t numero = Basic::CLng(pages.Field("numpage"));
+            const QVariant nomPage = pages.Field("NomPage");
+            QString titre = Basic::IsNull(nomPage) ? QString() : Basic::CStr(nomPage);
+            titre.remove(QLatin1Char('$'));
+            pages.MoveNext();
+            arbre += icone(pages.Eof() ? "join.gif" : "joinbottom.gif")
+                     + QStringLiteral("<a href=\"#\" onclick=\"returnDocId(") + QString::number(numero)
+                     + QStringLiteral(")\">") + titre.toHtmlEscaped() + QStringLiteral("</a></td></tr>");
+        }
+    }
+    return arbre + QStringLiteral("</table>");
+}
+
+QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& dossierProgramme)
+{
+    QString page = modele;
+    if (con) {
+        try {
+            page.replace(QStringLiteral("OVXTREELINK"), ArbrePages(*con));
+        } catch (const Erreur&) {
+            // The marker stays.
+        }
+    }
+    // The address goes into attributes: its characters are escaped as HTML.
+    page.replace(QStringLiteral("OVXPATH"), AdresseLocale(dossierProgramme).toHtmlEscaped());
+    return page;
+}
+
+QString AdresseLocale(const QString& chemin)
+{
+    QString c = Chemin::Normaliser(chemin);
+    while (c.startsWith(QLatin1Char('/')))
+        c.remove(0, 1);
+    return QStringLiteral("file:///") + c;
+}
+
+} // namespace PagesEditeurTexte

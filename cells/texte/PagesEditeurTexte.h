@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Connexion;
+
+// The two pages that the text editor shows, made from the templates of the program folder:
+// the editor page cfg/fckeditor/fckeditor.html (markers $OVX_CONTENT$, $OVX_WIDTH$, $PATH_IMG$)
+// and the link page cfg/linkpage.html (markers OVXTREELINK, OVXPATH), which the editor's link
+// dialog shows to pick a page of the site.
+namespace PagesEditeurTexte {
+
+// Copies the folder `source` into `destination` (links followed), writing only the files whose
+// size or modification time differ from the copy already there. Returns the number of files
+// written. A file that cannot be copied raises Erreur 75.
+int CopierDossier(const QString& source, const QString& destination);
+
+// A text as a JavaScript string literal that no HTML parser ends early: quotes, backslashes,
+// controls, "<", ">", "&" and every character outside ASCII written as \uXXXX.
+QString LitteralJavaScript(const QString& texte);
+
+// The inner part of a body that is a whole document: what lies between the first "<BODY>" and
+// the last "</BODY>" (upper case); the body as it is otherwise.
+QString CorpsInterieur(const QString& corps);
+
+// The editor page: the body as a string literal, the height of the editing area, the address of
+// the validation picture.
+QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image);
+
+// The tree of the site's menu categories and their pages, as the link page shows it; names are
+// HTML-escaped, "$" removed from page names. Database errors reach the caller.
+QString ArbrePages(Connexion& con);
+
+// The link page: the tree, then the program folder's address in place of OVXPATH (also inside
+// the tree). A tree that could not be built leaves its marker.
+QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& dossierProgramme);
+
+// A local file as the studio's pages address it: "file:///" and the path with "/".
+QString AdresseLocale(const QString& chemin);
+
+} // namespace PagesEditeurTexte

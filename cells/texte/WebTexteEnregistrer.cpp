@@ -1,0 +1,207 @@
+#include "cells/texte/WebTexte.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/texte/OutilsTexte.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/messages/MessageService.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+using namespace OutilsTexte;
+
+namespace {
+
+// The editor's page link, "<" and ">" as typed or as the editor escapes them, with the "/" that
+// the editor may add after it.
+const QString LienEditeur = QStringLiteral("http://(?:<|&lt;)ovxlinknewpage_%1(?:>|&gt;)/?");
+
+QRegularExpression lienEditeur(const QString& page)
+{
+    return QRegularExpression(LienEditeur.arg(page));
+}
+
+// A source path that cannot be looked at here: a Windows drive, or a folder that exists and
+// cannot be read.
+bool lecteurIndisponible(const QString& chemin)
+{
+    static const QRegularExpression lecteur(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+    if (lecteur.match(chemin).hasMatch())
+        return true;
+    const QFileInfo dossier(Chemin::Dossier(Chemin::Normaliser(chemin)));
+    return dossier.exists() && (!dossier.isReadable() || !dossier.isExecutable());
+}
+
+} // namespace
+
+bool WebTexte::Enregistrer(bool copy_file, bool new_file)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Texte where NumTexte = ?"), ConnexionTexte, Recordset::MiseAJour,
+            {NumTexte});
+    if (rs.Eof())
+        return false;
+    rs["NomTexte"] = NomTexte;
+
+    // The address the editor keeps beside each link goes first, so that it makes no placeholder.
+    static const QRegularExpression adresseGardee(
+        QStringLiteral("_fcksavedurl=\"") + LienEditeur.arg(QStringLiteral("[0-9]+")) + QLatin1Char('"'));
+    ContenuRTF.remove(adresseGardee);
+
+    // The editor's page links, one target page at a time: every link to the same page shares
+    // one row of Liens. A malformed one (no number, no closing ">") is left as it is and the scan
+    // goes on past it.
+    static const QRegularExpression lienQuelconque(LienEditeur.arg(QStringLiteral("([0-9]{1,9})")));
+    for (QRegularExpressionMatch m = lienQuelconque.match(ContenuRTF); m.hasMatch();
+         m = lienQuelconque.match(ContenuRTF, m.capturedStart())) {
+        const int32_t page = m.captured(1).toInt();
+        numlien = page;
+        numLienLigne = -1;
+        CheminAutreLien.clear();
+        autrelien.clear();
+        FileAutreLien.clear();
+        int32_t nouveauLien = -1;
+        AjouterLien(nouveauLien, QStringLiteral("Texte"));
+        ContenuRTF.replace(lienEditeur(m.captured(1)), QStringLiteral("ovxlink") + QString::number(nouveauLien));
+    }
+
+    const QString donnees = dossierDonnees();
+    creerDossier(donnees);
+    creerDossier(Chemin::Resoudre(donnees, QStringLiteral("temp")));
+    retirerLiensSansMarque();
+
+    const QString corps = fichierCorps(QStringLiteral(".html"));
+    FichiersTemporairesObjet::Proteger(corps, copy_file, new_file, true);
+    FichierTexte::Ecrire(corps, ContenuRTF + QStringLiteral("\r\n"));
+
+    // Ouvrir reads the column with a space in front: that space is not stored again, so that
+    // the column keeps its value however often the text is opened and saved.
+    rs["TexteBrut"] = TexteBrut.startsWith(QLatin1Char(' ')) ? TexteBrut.mid(1) : TexteBrut;
+    // A text's links live in Liens: the row's single-link columns are always cleared.
+    rs["autrelien"] = QString();
+    rs["TexteLienPage"] = QString();
+    rs["CheminAutreLien"] = QString();
+    rs["FileAutreLien"] = QString();
+    rs["NumLienPage"] = -1;
+    rs["numLienLigne"] = -1;
+    rs["NumTableCritere"] = NumTableCritere;
+    rs["MustBeExported"] = true;
+    rs["LinkWindows"] = LinkWindows;
+    rs.Update();
+    return false;
+}
+
+void WebTexte::retirerLiensSansMarque()
+{
+    QList<int32_t> perimes;
+    {
+        Recordset liens;
+        liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ?"),
+                   ConnexionTexte, Recordset::LectureSeule, {NumTexte});
+        for (; !liens.Eof(); liens.MoveNext()) {
+            const int32_t numero = Basic::CLng(liens.Field("NumLien"));
+            if (!contientLien(ContenuRTF, numero))
+                perimes.append(numero);
+        }
+    }
+    if (perimes.isEmpty())
+        return;
+    // SupprimerLien loads the row into the link members: the caller's values come back.
+    const int32_t page = numlien;
+    const QString adresse = autrelien;
+    const QString fichier = FileAutreLien;
+    for (const int32_t numero : perimes)
+        SupprimerLien(numero);
+    numlien = page;
+    autrelien = adresse;
+    FileAutreLien = fichier;
+}
+
+bool WebTexte::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Texte where NumTexte = ?"), conSous, Recordset::MiseAJour, {-1});
+    rs.AddNew();
+    rs["NomTexte"] = NomTexte;
+    rs["ContenuRTFTexte"] = ContenuRTF;
+    rs["TexteBrut"] = TexteBrut;
+    rs["autrelien"] = autrelien;
+    rs["TexteLienPage"] = TexteLienPage;
+    rs["CheminAutreLien"] = CheminAutreLien;
+    rs["FileAutreLien"] = FileAutreLien;
+    rs["NumLienPage"] = NouveauNumPage;
+    rs["NumTableCritere"] = NumTableCritere;
+    rs["MustBeExported"] = true;
+    rs["LinkWindows"] = LinkWindows;
+    rs.Update();
+    return false;
+}
+
+void WebTexte::Sauvegarder()
+{
+    for (;;) {
+        QList<int32_t> numeros;
+        {
+            Recordset liens;
+            liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? "
+                                      "order by PositionLien"),
+                       ConnexionTexte, Recordset::LectureSeule, {NumTexte});
+            for (; !liens.Eof(); liens.MoveNext())
+                numeros.append(Basic::CLng(liens.Field("NumLien")));
+        }
+        bool recommencer = false;
+        for (int32_t numero : numeros) {
+            {
+                Recordset rs;
+                rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), ConnexionTexte,
+                        Recordset::LectureSeule, {numero});
+                if (rs.Eof())
+                    continue;
+                numlien = rs.Entier("NumLienPage", -1);
+                autrelien = rs.Texte("AutreLien");
+                FileAutreLien = rs.Texte("FileAutreLien");
+                CheminAutreLien = rs.Texte("CheminAutreLien");
+                numLienLigne = rs.Entier("NumLienLigne", -1);
+            }
+            if (autrelien.isEmpty() && numlien == -1 && !CheminAutreLien.isEmpty()) {
+                if (lecteurIndisponible(CheminAutreLien)) {
+                    if (MsgBox(QStringLiteral("Lecteur indisponible"), vbCritical | vbRetryCancel,
+                               QStringLiteral("Enregistrement"))
+                        == vbRetry) {
+                        recommencer = true;
+                        break;
+                    }
+                    viderChampsLien();
+                    MustBeExported = false;
+                    return;
+                }
+                const QString source = Chemin::Normaliser(CheminAutreLien);
+                if (QFileInfo(source).isFile()) {
+                    FileAutreLien = QString::number(numero) + QLatin1Char('_')
+                                    + Chemin::NomFichier(CheminAutreLien).replace(QLatin1Char(' '), QLatin1Char('_'));
+                    try {
+                        copierFichier(source, Chemin::Joindre(dossierDonnees(), FileAutreLien));
+                    } catch (const Erreur&) {
+                        MsgBox(QStringLiteral("Erreur de copie"), vbCritical, QStringLiteral("Erreur"));
+                        viderChampsLien();
+                        MustBeExported = false;
+                        return;
+                    }
+                }
+                CheminAutreLien.clear();
+                int32_t lien = numero;
+                AjouterLien(lien, QStringLiteral("Texte"));
+            }
+            viderChampsLien();
+            MustBeExported = false;
+        }
+        if (!recommencer)
+            return;
+    }
+}

@@ -1,0 +1,175 @@
+#include "cells/texte/WebTexte.h"
+
+#include "platform/base/Essayer.h"
+#include "cells/AdressePage.h"
+#include "cells/GestionCriteres.h"
+#include "cells/image/CImageInfo.h"
+#include "cells/texte/OutilsTexte.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/Settings.h"
+#include "webutils/WebUtils.h"
+
+#include <QFileInfo>
+
+using namespace OutilsTexte;
+
+namespace {
+
+// A value written between the double quotes of an attribute.
+QString attribut(const QString& valeur)
+{
+    QString v = valeur;
+    return v.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+}
+
+} // namespace
+
+QString WebTexte::Exporter(const ParametresExport& p)
+{
+    return Exporter(p.mysql_serveur, p.mysql_base, p.mysql_login, p.mysql_password, p.Statique, p.numligne,
+                    p.numproduit);
+}
+
+QString WebTexte::ExporterStyle(bool Statique, int32_t numligne)
+{
+    Q_UNUSED(Statique)
+    Q_UNUSED(numligne)
+    return WebUtils().ConvertStyle(ContenuRTF, NumTexte, true);
+}
+
+QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
+                           const QString& mysql_password, bool Statique, int32_t numligne, int32_t numproduit)
+{
+    Q_UNUSED(mysql_serveur)
+    Q_UNUSED(mysql_base)
+    Q_UNUSED(mysql_login)
+    Q_UNUSED(mysql_password)
+    m_ligneCourante = numligne;
+
+    const QString stockage =
+        Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QStringLiteral("C:\\"));
+    const QString autres = Chemin::Resoudre(stockage, QStringLiteral("autres"));
+    Essayer([&] { creerDossier(autres); });
+
+    QString corps = ContenuRTF;
+    ReplaceAccent(corps);
+
+    QList<int32_t> numeros;
+    {
+        Recordset liens;
+        liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? order by NumLien"),
+                   ConnexionTexte, Recordset::LectureSeule, {NumTexte});
+        for (; !liens.Eof(); liens.MoveNext())
+            numeros.append(Basic::CLng(liens.Field("NumLien")));
+    }
+    for (const int32_t n : numeros) {
+        {
+            Recordset rs;
+            rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), ConnexionTexte, Recordset::LectureSeule,
+                    {n});
+            if (rs.Eof())
+                continue;
+            chargerChampsLien(rs);
+        }
+        // A row whose placeholder has left the body brings nothing into the site; Enregistrer
+        // removes it.
+        if (!contientLien(corps, n)) {
+            viderChampsLien();
+            continue;
+        }
+        const QString t = LinkWindows ? QStringLiteral("_blank") : QStringLiteral("_self");
+        const QString cible = QStringLiteral("\" target=\"") + t + QLatin1Char('"');
+        if (CheminAutreLien.isEmpty() && !FileAutreLien.isEmpty() && MustBeExported
+            && !Chemin::ContientSeparateur(FileAutreLien)) {
+            const QString fichier = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
+            if (QFileInfo(fichier).isFile())
+                copierFichier(fichier, Chemin::Joindre(autres, FileAutreLien.toLower()));
+        }
+
+        QString remplacement = QStringLiteral("href=\"");
+        if (autrelien == QLatin1String("forum")) {
+            remplacement += QStringLiteral("./forum/default.php") + cible;
+        } else if (!autrelien.isEmpty()) {
+            remplacement += attribut(autrelien) + cible;
+        } else if (!FileAutreLien.isEmpty() && estImage(FileAutreLien)) {
+            const QString nomPopup =
+                QStringLiteral("spreview_txt") + QString::number(NumTexte) + QLatin1Char('_') + QString::number(n)
+                + QStringLiteral(".html");
+            QString page;
+            const QString image = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
+            if (!Chemin::ContientSeparateur(FileAutreLien) && QFileInfo(image).isFile()) {
+                CImageInfo info;
+                info.ReadImageInfo(image);
+                page = QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
+                                      "<img border=\"0\" src= \"../autres/")
+                       + FileAutreLien.toLower().replace(QLatin1Char('\''), QStringLiteral("\\'"))
+                       + QStringLiteral("\"/><script language=\"javascript\">function redimform(f, w, h)   "
+                                        "{if (w>screen.width-50) w=screen.width-50; if (h>screen.height-50) "
+                                        "h=screen.height-50; f.resizeTo(w,h);f.moveTo((screen.width-w)/2,"
+                                        "(screen.height-h)/2);}redimform(this,")
+                       + QString::number(info.Width() + 50) + QLatin1Char(',') + QString::number(info.Height() + 80)
+                       + QStringLiteral(");</script></body></html>");
+            }
+            FichierTexte::Ecrire(GestionCriteres::CheminPages(true) + nomPopup, page);
+            remplacement += QStringLiteral("./") + WebUtils().ChangeSlash(nomPopup)
+                            + QStringLiteral("\" target=\"_blank\"");
+        } else if (!FileAutreLien.isEmpty()) {
+            remplacement += QStringLiteral("../autres/") + attribut(FileAutreLien.toLower()) + cible;
+        } else if (numlien == -2) {
+            remplacement += QStringLiteral("javascript:history.back()\" target=\"_self\"");
+        } else if (numlien < 0) {
+            remplacement += QLatin1Char('"');
+        } else {
+            const QString adresse = adressePageExport(numligne, numproduit, Statique);
+            // A page that is gone leaves an empty address.
+            remplacement += adresse.isEmpty() ? QStringLiteral("\"") : adresse + cible;
+        }
+        corps.replace(attributLien(n), remplacement);
+        viderChampsLien();
+    }
+    return QStringLiteral("\r\n") + corps + QStringLiteral("\r\n");
+}
+
+QString WebTexte::adressePageExport(int32_t numligne, int32_t numproduit, bool statique)
+{
+    const AdressePage::Mode mode = AdressePage::ModeGeneration(statique);
+    const int32_t page = numlien;
+    const int32_t ligne = numLienLigne;
+
+    // The record the target page shows, in the dynamic mode: a number, or the current record of
+    // the server script that writes this text.
+    const QString enregistrementCourant =
+        QStringLiteral("?NumProdCourant=<?php if (isset($rs_%1['num'])) echo (int)$rs_%1['num']; ?>").arg(NumTexte);
+    QString suffixe;
+    if (mode == AdressePage::Dynamique) {
+        if (numligne == -1) {
+            if (numproduit == -2)
+                suffixe = enregistrementCourant;
+        } else {
+            Recordset produits;
+            produits.Open(QStringLiteral("Select * from Produits where numpage = ?"), ConnexionTexte,
+                          Recordset::LectureSeule, {page});
+            if (!produits.Eof() && produits.Entier("NumTable", 0) == -1) {
+                Recordset parLigne;
+                parLigne.Open(QStringLiteral("Select numtable from produits where produits.numligne = ?"), ConnexionTexte,
+                              Recordset::LectureSeule, {numligne});
+                if (!parLigne.Eof() && parLigne.Entier("numtable", -1) != -1)
+                    suffixe = QStringLiteral("?NumProdCourant=") + QString::number(parLigne.Entier("numtable", -1));
+                else
+                    suffixe = enregistrementCourant;
+            }
+        }
+    }
+
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Page where NumPage = ?"), ConnexionTexte, Recordset::LectureSeule, {page});
+    if (rs.Eof())
+        return QString();
+    const bool accueil = rs.Texte("TypePage") == QLatin1String("Introduction");
+    const int32_t sousPage = accueil ? 0 : AdressePage::SousPage(page, ligne, *ConnexionTexte);
+    return AdressePage::Construire(mode, accueil, page, sousPage, ligne, suffixe);
+}

@@ -1,0 +1,193 @@
+#include "cells/texte/ui/OrvaneWebTexte.h"
+
+#include "platform/base/Essayer.h"
+#include "cells/GestionCriteres.h"
+#include "cells/texte/PagesEditeurTexte.h"
+#include "cells/texte/WebTexte.h"
+#include "cells/texte/ui/PageEditeurTexte.h"
+#include "cells/texte/ui/ValidationTessera.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/Navigateur.h"
+
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariantList>
+#include <QWebEngineView>
+#include <functional>
+
+namespace {
+
+int pixels(int32_t twips)
+{
+    return int(twips / 15);
+}
+
+// Layout, in twips.
+constexpr int32_t LargeurCadre = 6480;
+constexpr int32_t HauteurVue = 6450;
+
+// Reads what the editor page left in its elements "result" and "resultbrut" (the last of each
+// id): the body as HTML, the plain text as text.
+const char* const LectureEdition = R"((function () {
+  function dernier(id) {
+    var liste = document.querySelectorAll('[id="' + id + '"]');
+    return liste.length ? liste[liste.length - 1] : null;
+  }
+  var r = dernier('result'), b = dernier('resultbrut');
+  var brut = '';
+  if (b) brut = b.content ? b.content.textContent : b.textContent;
+  return [r ? r.innerHTML : '', brut];
+})())";
+
+} // namespace
+
+OrvaneWebTexte::OrvaneWebTexte(QWidget* parent)
+    : QWidget(parent),
+      m_cadre(new QGroupBox(QStringLiteral("Description de l'objet"), this)),
+      m_etiquette(new QLabel(QStringLiteral("Nom"), m_cadre)),
+      m_nom(new QLineEdit(m_cadre)),
+      m_vue(Navigateur::NouvelleVue(this)),
+      m_page(nullptr)
+{
+    resize(pixels(6570), pixels(7155));
+    m_cadre->setGeometry(pixels(15), 0, pixels(LargeurCadre), pixels(660));
+    m_etiquette->setGeometry(pixels(105), pixels(255), pixels(705), pixels(225));
+    m_etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_nom->setGeometry(pixels(900), pixels(240), pixels(5445), pixels(285));
+    m_nom->setMaxLength(100);
+    m_vue->setGeometry(pixels(45), pixels(675), pixels(6450), pixels(HauteurVue));
+
+    // The view's own page gives way to one that guards the editor's navigations.
+    QWebEnginePage* ancienne = m_vue->page();
+    m_page = new PageEditeurTexte(Navigateur::Profil(), m_vue);
+    m_page->EditionRendue = [this] { editionRendue(); };
+    m_vue->setPage(m_page);
+    if (ancienne && ancienne != m_page)
+        ancienne->deleteLater();
+}
+
+void OrvaneWebTexte::setWebtxt(WebTexte* texte)
+{
+    m_texte = texte;
+    emit ProprieteModifiee(QStringLiteral("webtxt"));
+}
+
+void OrvaneWebTexte::setModifie(int16_t valeur)
+{
+    m_modifie = valeur;
+    emit ProprieteModifiee(QStringLiteral("Modifié"));
+}
+
+void OrvaneWebTexte::Initialize(Connexion* con)
+{
+    Q_UNUSED(con)
+}
+
+void OrvaneWebTexte::Ouvrir(WebTexte* texte, ValidationTessera* hote)
+{
+    m_hote = hote;
+    QString temp;
+    Essayer([&] { temp = GestionCriteres::RepertoireTemp(); });
+    m_texte = texte;
+    if (!m_texte)
+        return;
+    if (m_texte->ContenuRTF.isEmpty())
+        m_texte->ContenuRTF = QStringLiteral("<div align=left></div>");
+
+    const QString dossierEditeur = ProgramFolder::Fichier(QStringLiteral("\\cfg\\fckeditor"));
+    if (!temp.isEmpty() && QFileInfo(dossierEditeur).isDir()) {
+        const QString copie = Chemin::Joindre(temp, QStringLiteral("fckeditor"));
+        QString modele;
+        Essayer([&] {
+            PagesEditeurTexte::CopierDossier(dossierEditeur, copie);
+            m_pageEditeur = Chemin::Joindre(copie, QStringLiteral("fckeditor.html"));
+            modele = FichierTexte::Lire(m_pageEditeur);
+        });
+        m_texte->ContenuRTF = PagesEditeurTexte::CorpsInterieur(m_texte->ContenuRTF);
+        if (!m_pageEditeur.isEmpty()) {
+            const QString image = PagesEditeurTexte::AdresseLocale(Chemin::Joindre(copie, QStringLiteral("editor/images/valider.gif")));
+            Essayer([&] {
+                FichierTexte::Ecrire(m_pageEditeur, PagesEditeurTexte::RemplirPageEditeur(modele, m_texte->ContenuRTF,
+                                                                                          pixels(HauteurVue) - 60, image)
+                                                        + QStringLiteral("\r\n"));
+            });
+        }
+    }
+
+    const QString modeleLiens = ProgramFolder::Fichier(QStringLiteral("\\cfg\\linkpage.html"));
+    if (!temp.isEmpty() && QFileInfo(modeleLiens).isFile())
+        Essayer([&] {
+            FichierTexte::Ecrire(Chemin::Joindre(temp, QStringLiteral("linkpage.html")),
+                                 PagesEditeurTexte::RemplirPageLiens(FichierTexte::Lire(modeleLiens),
+                                                                     m_texte->ConnexionTexte, ProgramFolder::Path())
+                                     + QStringLiteral("\r\n"));
+        });
+
+    m_nom->setText(m_texte->NomTexte);
+    m_vue->setUrl(m_pageEditeur.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_pageEditeur));
+}
+
+void OrvaneWebTexte::editionRendue()
+{
+    if (m_pageEditeur.isEmpty() || !m_texte)
+        return;
+    m_page->runJavaScript(QString::fromLatin1(LectureEdition), [this](const QVariant& resultat) {
+        const QVariantList valeurs = resultat.toList();
+        recevoirEdition(valeurs.value(0).toString(), valeurs.value(1).toString());
+    });
+}
+
+void OrvaneWebTexte::recevoirEdition(const QString& corps, const QString& brut)
+{
+    if (corps.isEmpty() || !m_texte)
+        return;
+    m_texte->ContenuRTF = corps;
+    m_texte->TexteBrut = brut;
+    m_vue->stop();
+    if (ValidationTessera* hote = m_hote ? m_hote : ValidationTessera::Courant())
+        hote->CommandValider_Click();
+    emit EditionValidee();
+}
+
+int16_t OrvaneWebTexte::Valider(bool previsu)
+{
+    if (m_nom->text().isEmpty())
+        return -2;
+    if (!m_texte)
+        return 0;
+    Essayer([&] {
+        Recordset rs;
+        rs.Open(QStringLiteral("select count(numtexte) as cpte FROM Texte where NomTexte = ? AND NumTexte <> ?"),
+                m_texte->ConnexionTexte, Recordset::LectureSeule, {m_nom->text(), m_texte->NumTexte});
+        const int32_t autres = rs.Eof() ? 0 : Basic::CLng(rs.Field("cpte"));
+        if (autres > 0)
+            m_nom->setText(m_nom->text() + QLatin1Char('_') + QString::number(autres + 1));
+    });
+    m_texte->NomTexte = m_nom->text();
+    m_texte->ContenuRTF = m_texte->ConvertHtml();
+    WebTexte::ReplaceAccent(m_texte->ContenuRTF);
+    if (!previsu && m_texte->NumTableCritere >= 0)
+        Essayer([&] { m_texte->RemplacerValParNumCritere(); });
+    m_texte->TexteBrut.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    m_texte->Modif = true;
+    return 0;
+}
+
+void OrvaneWebTexte::Positionner(int16_t mode, int32_t largeur)
+{
+    if (mode == 1) {
+        m_cadre->move(pixels(largeur / 2 - LargeurCadre / 2), m_cadre->y());
+        m_vue->resize(pixels(largeur - 40), m_vue->height());
+    } else if (mode == 0) {
+        m_cadre->move(pixels(40), m_cadre->y());
+        m_vue->resize(pixels(6350), m_vue->height());
+    }
+}

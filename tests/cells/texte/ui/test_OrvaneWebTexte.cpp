@@ -1,0 +1,269 @@
+// The text editor control with the real CKEditor in an offscreen embedded browser, on a real
+// project.
+#include "tests/cells/texte/ProjetTexte.h"
+#include "cells/GestionCriteres.h"
+#include "cells/texte/PagesEditeurTexte.h"
+#include "cells/texte/ui/OrvaneWebTexte.h"
+#include "cells/texte/ui/ValidationTessera.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace {
+
+// The object manager's validation as it treats a text: Valider, then the save.
+class HoteDeTest : public ValidationTessera
+{
+public:
+    explicit HoteDeTest(OrvaneWebTexte& controle) : m_controle(controle) {}
+    void CommandValider_Click() override
+    {
+        codes << m_controle.Valider();
+        if (codes.last() == 0)
+            m_controle.webtxt()->Enregistrer(m_controle.Modifie() == 0, m_controle.Modifie() == 1);
+    }
+    QList<int> codes;
+
+private:
+    OrvaneWebTexte& m_controle;
+};
+
+class EditeurTexte : public ProjetTexte
+{
+protected:
+    QVariant Js(const QString& script)
+    {
+        QVariant resultat;
+        bool fini = false;
+        controle.Vue()->page()->runJavaScript(script, [&](const QVariant& v) {
+            resultat = v;
+            fini = true;
+        });
+        QTest::qWaitFor([&] { return fini; }, 30000);
+        return resultat;
+    }
+    bool Attendre(const QString& condition, int delai = 60000)
+    {
+        return QTest::qWaitFor([&] { return Js(condition).toBool(); }, delai);
+    }
+    // Opens the text and waits until the editor is ready.
+    void Ouvrir(WebTexte& texte)
+    {
+        controle.Ouvrir(&texte, &hote);
+        controle.show();
+        ASSERT_TRUE(Attendre("typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
+                             "CKEDITOR.instances.editeur.status === 'ready'"))
+            << "CKEditor did not start (package ckeditor, cfg/fckeditor/ckeditor)";
+    }
+
+    OrvaneWebTexte controle;
+    HoteDeTest hote{controle};
+};
+
+TEST_F(EditeurTexte, UnLienDePageInsereParLaPageDesLiensEstEnregistre)
+{
+    con()->Execute("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, SystemCategorie) "
+                   "VALUES (1, 'Produits', 1, 0)");
+    Page(5, "Produits");
+    const int32_t n = Texte("");
+    const int32_t lien = projet->Lien(n, -1, -1, "http://a.org");
+    WebTexte texte;
+    texte.Ouvrir(n, con());
+    texte.ContenuRTF = QStringLiteral("<p>Voir <a href=\"ovxlink%1\">le site</a>, l'h&#244;tel.</p><p>Pages</p>").arg(lien);
+    Ouvrir(texte);
+    EXPECT_TRUE(Js("CKEDITOR.instances.editeur.getData()").toString().contains(
+        QStringLiteral("href=\"ovxlink%1\"").arg(lien)));
+
+    // The words "Pages" linked to page 5, chosen in the tree of the link dialog.
+    ASSERT_TRUE(Js("var e = CKEDITOR.instances.editeur; var p = e.editable().find('p').getItem(1);"
+                   "var r = e.createRange(); r.selectNodeContents(p); e.getSelection().selectRanges([r]);"
+                   "e.execCommand('link'); true")
+                    .toBool());
+    ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent()"));
+    Js("CKEDITOR.dialog.getCurrent().selectPage('ovxpages'); true");
+    ASSERT_TRUE(Attendre("(function(){var f = document.getElementById('ovxpagesliens');"
+                         "return !!(f && f.contentDocument && f.contentDocument.querySelector('a[onclick]'));})()"));
+    EXPECT_EQ(Js("document.getElementById('ovxpagesliens').contentDocument.querySelector('a[onclick]').textContent")
+                  .toString(),
+              "P5");
+    Js("document.getElementById('ovxpagesliens').contentDocument.querySelector('a[onclick]').click(); true");
+    EXPECT_EQ(Js("CKEDITOR.dialog.getCurrent().getValueOf('info', 'url')").toString(), "<ovxlinknewpage_5>/");
+    Js("CKEDITOR.dialog.getCurrent().getButton('ok').click(); true");
+
+    // The validation of the page: the body reaches the text, which is saved.
+    QSignalSpy validee(&controle, &OrvaneWebTexte::EditionValidee);
+    Js("valider(); true");
+    ASSERT_TRUE(validee.count() > 0 || validee.wait(30000));
+    EXPECT_EQ(hote.codes, QList<int>{0});
+    const QStringList liens =
+        projet->Lignes("SELECT NumLien, NumLienPage, autrelien FROM Liens WHERE numobjet = ? ORDER BY NumLien", {n});
+    ASSERT_EQ(liens.size(), 2);
+    const QString nouveau = liens[1].section('|', 0, 0);
+    EXPECT_EQ(liens, (QStringList{QStringLiteral("%1|-1|http://a.org").arg(lien), nouveau + "|5|"}));
+    const QString corps = Lire(projet->Donnees(QString::number(n) + ".html"));
+    EXPECT_TRUE(corps.contains(QStringLiteral("<a href=\"ovxlink%1\">le site</a>").arg(lien))) << corps.toStdString();
+    EXPECT_TRUE(corps.contains(QStringLiteral("<a href=\"ovxlink%1\">Pages</a>").arg(nouveau))) << corps.toStdString();
+    EXPECT_TRUE(corps.contains("h&#244;tel")) << corps.toStdString();
+    EXPECT_TRUE(corps.endsWith("\r\n"));
+    EXPECT_TRUE(texte.TexteBrut.contains("Voir le site")) << texte.TexteBrut.toStdString();
+    EXPECT_EQ(projet->Lignes("SELECT NomTexte FROM Texte WHERE NumTexte = ?", {n}), QStringList{"T"});
+}
+
+TEST_F(EditeurTexte, UnCorpsNeLanceAucunScript)
+{
+    const int32_t n = Texte("");
+    WebTexte texte;
+    texte.Ouvrir(n, con());
+    texte.ContenuRTF = "<p>a</p><img src=x onerror=\"window.top.pwned=1\"></script><script>window.top.pwned=2</script>"
+                       "<img src=\"http://exemple.invalid/x.png\"><svg onload=\"window.top.pwned=3\"></svg>";
+    Ouvrir(texte);
+    QTest::qWait(500);
+    EXPECT_EQ(Js("typeof window.pwned + '|' + typeof CKEDITOR.instances.editeur.window.$.pwned").toString(),
+              "undefined|undefined");
+    // Validation: the delivered body is parsed inertly too.
+    QSignalSpy validee(&controle, &OrvaneWebTexte::EditionValidee);
+    Js("valider(); true");
+    ASSERT_TRUE(validee.count() > 0 || validee.wait(30000));
+    QTest::qWait(300);
+    EXPECT_EQ(Js("typeof window.pwned").toString(), "undefined");
+    EXPECT_TRUE(texte.ContenuRTF.contains("<p>a</p>"));
+}
+
+TEST_F(EditeurTexte, NavigationSansTempHtmlEtResultatVide)
+{
+    const int32_t n = Texte("<p>garde</p>");
+    WebTexte texte;
+    texte.Ouvrir(n, con());
+    Ouvrir(texte);
+    // Not "temp.html": the page stays the editor's, nothing taken.
+    Js("window.location.hash = 'ailleurs'; true");
+    QTest::qWait(300);
+    EXPECT_TRUE(hote.codes.isEmpty());
+    // "temp.html" with an empty result: nothing happens.
+    Js("window.location.href = 'temp.html'; true");
+    QTest::qWait(1000);
+    EXPECT_TRUE(hote.codes.isEmpty());
+    EXPECT_EQ(texte.ContenuRTF, "<p>garde</p>\r\n");
+    EXPECT_EQ(controle.Vue()->url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(controle.PageEditeur()));
+}
+
+TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
+{
+    WebTexte vide;
+    vide.Initialiser(con());
+    vide.NomTexte = QString(120, QLatin1Char('n'));
+    controle.Ouvrir(&vide, &hote);
+    EXPECT_EQ(vide.ContenuRTF, "<div align=left></div>");
+    const QString page = Lire(controle.PageEditeur());
+    EXPECT_EQ(controle.PageEditeur(), GestionCriteres::RepertoireTemp() + "fckeditor/fckeditor.html");
+    EXPECT_TRUE(page.contains("value = \"\\u003cdiv align=left\\u003e\\u003c/div\\u003e\";")) << page.toStdString();
+    EXPECT_TRUE(page.contains("resize('100%', 370)"));
+    EXPECT_TRUE(page.contains("src=\"" + PagesEditeurTexte::AdresseLocale(GestionCriteres::RepertoireTemp()
+                                                                          + "fckeditor/editor/images/valider.gif")));
+    EXPECT_TRUE(QFileInfo(GestionCriteres::RepertoireTemp() + "fckeditor/editor/images/valider.gif").isFile());
+    EXPECT_TRUE(page.endsWith("</html>\n\r\n"));
+    EXPECT_TRUE(Lire(GestionCriteres::RepertoireTemp() + "linkpage.html").contains("<table width=\"100%\""));
+    EXPECT_EQ(controle.ChampNom()->text().size(), 100);
+
+    // Unique names: one other text gives "_2", two give "_3".
+    const QString cent = QString(100, QLatin1Char('n'));
+    EXPECT_EQ(controle.Valider(), 0);
+    EXPECT_EQ(vide.NomTexte, cent);
+    Texte("", "L'été");
+    Texte("", "Deux");
+    Texte("", "Deux");
+    Texte("", "Deux_2");
+    const struct {
+        const char* nom;
+        const char* attendu;
+    } noms[] = {{"L'été", "L'été_2"}, {"Deux", "Deux_3"}, {"Seul", "Seul"}};
+    for (const auto& c : noms) {
+        controle.ChampNom()->setText(QString::fromUtf8(c.nom));
+        EXPECT_EQ(controle.Valider(), 0);
+        EXPECT_EQ(vide.NomTexte, QString::fromUtf8(c.attendu));
+    }
+    controle.ChampNom()->clear();
+    vide.ContenuRTF = "x";
+    EXPECT_EQ(controle.Valider(), -2);
+    EXPECT_EQ(vide.ContenuRTF, "x");
+
+    // The body finished: wrapper off, accents as references, plain text on one line, markers of
+    // a bound text numbered except for a preview.
+    con()->Execute("INSERT INTO Critere (numcritere, codecritere) VALUES (4, 'Prix')");
+    con()->Execute("INSERT INTO Champs (numtable, numcritere, Position) VALUES (2, 4, 0)");
+    controle.ChampNom()->setText("Seul");
+    vide.NumTableCritere = 2;
+    vide.ContenuRTF = "<html><body><p>été <Prix></p></body></html>";
+    vide.TexteBrut = "a\r\nb";
+    vide.Modif = false;
+    EXPECT_EQ(controle.Valider(true), 0);
+    EXPECT_EQ(vide.ContenuRTF, "<p>&#233;t&#233; <Prix></p>");
+    EXPECT_EQ(vide.TexteBrut, "a b");
+    EXPECT_TRUE(vide.Modif);
+    EXPECT_EQ(controle.Valider(), 0);
+    EXPECT_EQ(vide.ContenuRTF, "<p>&#233;t&#233; <cri_4></p>");
+
+    // Whole documents are cut to their inner part on opening.
+    const struct {
+        const char* corps;
+        const char* ouvert;
+    } corps[] = {{"<BODY>abc</BODY>", "abc"}, {"<body>abc</body>", "<body>abc</body>"}, {"x</BODY><BODY>y", "x</BODY><BODY>y"}};
+    for (const auto& c : corps) {
+        vide.ContenuRTF = c.corps;
+        controle.Ouvrir(&vide, &hote);
+        EXPECT_EQ(vide.ContenuRTF, c.ouvert);
+    }
+
+    controle.Positionner(1, 12000);
+    EXPECT_EQ(controle.Cadre()->x(), 2760 / 15);
+    EXPECT_EQ(controle.Vue()->width(), 11960 / 15);
+    controle.Positionner(7, 3000);
+    EXPECT_EQ(controle.Cadre()->x(), 2760 / 15);
+    controle.Positionner(0, 3000);
+    EXPECT_EQ(controle.Cadre()->x(), 40 / 15);
+    EXPECT_EQ(controle.Vue()->width(), 6350 / 15);
+    EXPECT_EQ(controle.Vue()->height(), 6450 / 15);
+
+    QSignalSpy proprietes(&controle, &OrvaneWebTexte::ProprieteModifiee);
+    controle.setModifie(1);
+    controle.setWebtxt(&vide);
+    EXPECT_EQ(proprietes.count(), 2);
+    EXPECT_EQ(proprietes.at(0).at(0).toString(), QStringLiteral("Modifié"));
+    EXPECT_EQ(controle.Modifie(), 1);
+}
+
+// Twenty texts opened in a row: the editor folder is copied once, later openings only compare.
+TEST_F(EditeurTexte, VingtOuverturesDeSuite)
+{
+    QList<int32_t> textes;
+    for (int i = 0; i < 20; ++i)
+        textes << Texte(QStringLiteral("<p>%1</p>").arg(i), QStringLiteral("T%1").arg(i));
+    // The first opening of the run of the studio finds no copy.
+    QDir(GestionCriteres::RepertoireTemp() + "fckeditor").removeRecursively();
+    QList<qint64> durees;
+    for (int32_t n : textes) {
+        WebTexte texte;
+        texte.Ouvrir(n, con());
+        QElapsedTimer chrono;
+        chrono.start();
+        controle.Ouvrir(&texte, &hote);
+        durees << chrono.nsecsElapsed();
+    }
+    qint64 suivantes = 0;
+    for (int i = 1; i < durees.size(); ++i)
+        suivantes += durees[i];
+    suivantes /= durees.size() - 1;
+    EXPECT_LE(suivantes * 5, durees[0]) << "first " << durees[0] << " ns, later " << suivantes << " ns";
+    // Only the editor page, filled at each opening, differs from its template.
+    EXPECT_EQ(PagesEditeurTexte::CopierDossier(ProgramFolder::Fichier("\\cfg\\fckeditor"),
+                                               GestionCriteres::RepertoireTemp() + "fckeditor"),
+              1);
+}
+
+} // namespace
