@@ -1,6 +1,7 @@
 // The HTML map block of an image: for the generated site and for the studio's preview.
 #include "cells/image/CollectionMap.h"
 
+#include "cells/AdressePage.h"
 #include "cells/GestionCriteres.h"
 #include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsImage.h"
@@ -49,7 +50,7 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
 {
     const QString autres = OutilsImage::DossierSite(QStringLiteral("autres"));
     const QString pages = OutilsImage::DossierSite(QStringLiteral("pages"));
-    const QString s = Statique && OutilsImage::PagesSsi() ? QStringLiteral("s") : QString();
+    const AdressePage::Mode mode = AdressePage::ModeGeneration(Statique);
     WebUtils utils;
 
     {
@@ -98,19 +99,20 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
                         Recordset::LectureSeule, {zone->numpage});
             const bool avecLignes = Basic::CLng(lignes.Field("NbLigne")) > 0;
             lignes.Close();
-            const QString extension = Statique ? QStringLiteral(".") + s + QStringLiteral("html") : QStringLiteral(".php");
             QString adresse;
             QString cibleLien = cible;
             if (!avecLignes) {
                 if (intro)
                     adresse = Statique ? QStringLiteral("../index.html") : QStringLiteral("../index.php");
                 else
-                    adresse = QStringLiteral("non_dispo") + extension;
+                    adresse = QStringLiteral("non_dispo") + AdressePage::Extension(mode);
                 if (!Statique)
                     cibleLien = QStringLiteral("_self");
             } else {
-                const int32_t k = zone->numligne == -1 ? 0 : utils.IndiceLienPage(zone->numpage, zone->numligne, *ConMap);
-                adresse = OutilsImage::AdressePage(zone->numpage, zone->numligne, k, intro, extension);
+                // Dynamic generation writes sub-pages as files of their own too: the suffix stays.
+                adresse = AdressePage::Construire(mode, intro, zone->numpage,
+                                                  AdressePage::SousPage(zone->numpage, zone->numligne, *ConMap),
+                                                  zone->numligne);
             }
             bloc += QStringLiteral(" href=\"") + adresse + QStringLiteral("\" target=\"") + cibleLien
                     + QStringLiteral("\">");

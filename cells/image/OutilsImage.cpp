@@ -124,23 +124,6 @@ bool MettreDeCote(const QString& nom)
 
 namespace OutilsImage {
 
-QString AdressePage(int32_t numpage, int32_t ligne, int32_t k, bool intro, const QString& extension,
-                    const QString& produit)
-{
-    QString adresse;
-    if (intro)
-        adresse = QStringLiteral("../index");
-    else {
-        adresse = QString::number(numpage);
-        if (ligne != -1 && k >= 1)
-            adresse += QLatin1Char('_') + QString::number(k);
-    }
-    adresse += extension + produit;
-    if (ligne != -1)
-        adresse += QLatin1Char('#') + QString::number(ligne);
-    return adresse;
-}
-
 QString DossierSite(const QString& sousDossier)
 {
     const QString site = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
@@ -149,12 +132,6 @@ QString DossierSite(const QString& sousDossier)
     const QString dossier = Chemin::Resoudre(Chemin::Normaliser(site), sousDossier);
     QDir().mkpath(dossier);
     return dossier;
-}
-
-bool PagesSsi()
-{
-    return Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"))
-           == QLatin1String("Statique_ssl");
 }
 
 QString PagePopupSite(const QString& balise, int32_t largeur, int32_t hauteur)

@@ -48,18 +48,9 @@ bool MettreDeCote(const QString& nom);
 
 namespace OutilsImage {
 
-// The address of a page of the generated site, from a page of its pages folder: the intro
-// page is "../index" + extension; any other page its number, with "_" + k for the k-th sub-page
-// (k ≥ 1) of a line link. `produit` follows the extension; "#" + line ends a line link.
-QString AdressePage(int32_t numpage, int32_t ligne, int32_t k, bool intro, const QString& extension,
-                    const QString& produit = QString());
-
 // The site folder (setting Parametres/stockage) and its sub-folder, created when missing; empty
 // when no site folder is set.
 QString DossierSite(const QString& sousDossier);
-
-// Whether the generation writes ".shtml" pages (setting Generation/OptionGen "Statique_ssl").
-bool PagesSsi();
 
 // The popup page of an enlarged picture in the generated site: the picture at `adresse`, the
 // window sized to it plus 50 by 80 pixels.

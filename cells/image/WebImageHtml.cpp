@@ -1,6 +1,7 @@
 // The image's HTML: the fragment of a generated page (Exporter) and of the preview (Previsu).
 #include "cells/image/WebImage.h"
 
+#include "cells/AdressePage.h"
 #include "cells/GestionCriteres.h"
 #include "cells/image/CImageInfo.h"
 #include "cells/image/CollectionMap.h"
@@ -74,8 +75,6 @@ QString WebImage::ProduitCourant(int32_t numligne, const QString& prefixe)
 QString WebImage::LienPageSite(bool Statique, int32_t numligne, bool description)
 {
     const QString cible = description || !LinkWindows ? QStringLiteral("_self") : QStringLiteral("_blank");
-    const QString extension = Statique ? (OutilsImage::PagesSsi() ? QStringLiteral(".shtml") : QStringLiteral(".html"))
-                                       : QStringLiteral(".php");
     bool intro = false;
     if (!description) {
         Recordset page;
@@ -84,11 +83,9 @@ QString WebImage::LienPageSite(bool Statique, int32_t numligne, bool description
         intro = !page.Eof() && page.Field("typepage").toString() == QLatin1String("Introduction");
     }
     const QString produit = Statique ? QString() : ProduitCourant(numligne, QStringLiteral("?NumProdCourant="));
-    int32_t k = 0;
-    if (numLienLigne != -1)
-        k = Basic::CInt(double(WebUtils().IndiceLienPage(numlienimage, numLienLigne, *ConnexionImage)));
+    const int32_t k = Basic::CInt(double(AdressePage::SousPage(numlienimage, numLienLigne, *ConnexionImage)));
     return QStringLiteral("<a class=<$LIEN$> href=\"")
-           + OutilsImage::AdressePage(numlienimage, numLienLigne, k, intro, extension, produit)
+           + AdressePage::Construire(AdressePage::ModeGeneration(Statique), intro, numlienimage, k, numLienLigne, produit)
            + QStringLiteral("\" target=\"") + cible + QStringLiteral("\">");
 }
 
