@@ -136,8 +136,25 @@ bool CollectionMap::Ouvrir(int32_t numimg, Connexion* con, const QString& Sel, b
     }
     rs.Close();
 
-    if (!visu)
-        return false;
+    return visu && Editer();
+}
+
+void CollectionMap::Selectionner(int position)
+{
+    MapSelected = nullptr;
+    IdMapSelected = -1;
+    for (int i = 1; i <= Count(); ++i) {
+        Map& zone = Item(i);
+        zone.Sel = i == position;
+        if (zone.Sel) {
+            MapSelected = &zone;
+            IdMapSelected = i;
+        }
+    }
+}
+
+bool CollectionMap::Editer()
+{
     EditeurMap* editeur = EditeurMap::Courant();
     if (!editeur || !editeur->Ouvrir(*this))
         return false;

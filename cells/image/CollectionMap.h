@@ -41,6 +41,11 @@ public:
     // read becomes MapSelected. With `visu`, runs the map editor and saves when it is confirmed:
     // true then, false otherwise. Errors reach the caller.
     bool Ouvrir(int32_t numimg, Connexion* con, const QString& Sel, bool visu);
+    // Marks the area at `position` (1-based) as the only selected one; -1 clears the selection.
+    void Selectionner(int position);
+    // Runs the map editor on the areas as they are and saves them when it is confirmed: true
+    // then; false when it is cancelled or no editor is installed.
+    bool Editer();
     // Writes the areas to MapImg: rows of areas no longer held are deleted (their linked files
     // put aside when nothing else names them), new areas inserted, the others updated.
     void Enregistrer();
