@@ -614,10 +614,8 @@ void WebImageCtr::ChoisirOption(QRadioButton* option)
         RechFile->hide();
     } else if (option == ObjetForum) {
         webimg->autrelien = QStringLiteral("forum");
-        for (QGroupBox* cadre : {FrameObjet, FrameAgran, FrameAdresse}) {
-            cadre->hide();
-            cadre->setEnabled(false);
-        }
+        // No frame belongs to the forum link: the map list of an earlier link goes too.
+        MontrerCadre(nullptr);
         frametexte->hide();
         NouvelleFenetre(true, true);
     }
