@@ -2,6 +2,7 @@
 // map list with a fake map editor, the caption style box, and the picture tools.
 #include "tests/cells/image/ProjetImage.h"
 
+#include "cells/image/BibliothequeImages.h"
 #include "cells/image/CImageInfo.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/EditeurMap.h"
@@ -9,6 +10,7 @@
 #include "cells/image/ui/SurfaceMapPeintre.h"
 #include "cells/image/ui/WebImageCtr.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -381,6 +383,28 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     controle.Bibliotheque();
     EXPECT_EQ(messages.Textes().last(), QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images à "
                                                        "l'aide du menu : \r\nOption -> Bibliothèque d'images"));
+
+    // A clicked picture of the library becomes the pending picture; a text without a folder is
+    // ignored.
+    struct BibliothequeDeTest : BibliothequeImages {
+        QString reponse;
+        QString dossier;
+        QString Display(const QString& d) override
+        {
+            dossier = d;
+            return reponse;
+        }
+    } bibliotheque;
+    BibliothequeImages::Portee porteeBibliotheque(bibliotheque);
+    Settings::SaveRegistre(QStringLiteral("repbiblio"), QStringLiteral("C:\\Lib\\"));
+    bibliotheque.reponse = QStringLiteral("a.gif");
+    controle.Bibliotheque();
+    EXPECT_EQ(i.nomimage, scan);
+    bibliotheque.reponse = QStringLiteral("C:\\Lib\\mes%20images\\a.gif");
+    controle.Bibliotheque();
+    EXPECT_EQ(bibliotheque.dossier, QStringLiteral("C:\\Lib\\"));
+    EXPECT_EQ(i.cheminimage, QStringLiteral("C:\\Lib\\mes images\\a.gif"));
+    EXPECT_EQ(i.nomimage, QStringLiteral("a.gif"));
 }
 
 TEST(SurfaceMapPeintreTest, DrawsInTheAreaColour)
