@@ -52,7 +52,10 @@ QString DossierDonnees()
 QString FichierDonnees(const QString& nom)
 {
     const QString donnees = DossierDonnees();
-    if (donnees.isEmpty() || nom.isEmpty())
+    // A stored name is a bare file name: one that names another folder ("../x", "a/b") is no
+    // file of the project, so nothing is read, copied, set aside or deleted through it.
+    if (donnees.isEmpty() || nom.isEmpty() || Chemin::ContientSeparateur(nom) || nom == QLatin1String(".")
+        || nom == QLatin1String(".."))
         return QString();
     return Chemin::Resoudre(donnees, nom);
 }

@@ -23,7 +23,8 @@ QString ChaineScript(const QString& valeur);
 QString AdresseLocale(const QString& chemin);
 
 // The project's data folder (setting Parametres/sauvegarde + donnees) and a file in it; both
-// empty when no project is open, so that nothing is read or written at a relative path.
+// empty when no project is open, so that nothing is read or written at a relative path. A name
+// holding a separator gives no file either.
 QString DossierDonnees();
 QString FichierDonnees(const QString& nom);
 // The project's working folder donnees/temp, created when missing; empty with no project.

@@ -172,6 +172,19 @@ TEST_F(WebImageCopieTest, DeletionSetsFilesAsideUnlessShared)
     EXPECT_FALSE(QFileInfo::exists(projet.Donnees(QStringLiteral("commun.png"))));
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from Case")), QStringList{"1"});
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from Image")), QStringList{"0"});
+
+    // A stored name that reaches out of donnees names no file of the project: nothing is moved.
+    ProjetImage::Fichier(projet.Projet() + QStringLiteral("/secret.png"), "secret");
+    const int32_t intrus = projet.NouvelleImage([](WebImage& i) {
+        i.nomimage = QStringLiteral("../secret.png");
+        i.autrelien = QStringLiteral("agrandie");
+        i.GrandeImage = QStringLiteral("../secret.png");
+    });
+    WebImage lue = ouvrir(intrus);
+    EXPECT_EQ(lue.TailleObjet(), 0);
+    lue.supprimer();
+    EXPECT_EQ(ProjetImage::Lire(projet.Projet() + QStringLiteral("/secret.png")), QStringLiteral("secret"));
+    EXPECT_FALSE(QFileInfo::exists(projet.Temp(QStringLiteral("secret.png"))));
 }
 
 TEST_F(WebImageCopieTest, CopiesInTheProjectAndIntoAnother)

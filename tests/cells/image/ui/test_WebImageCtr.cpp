@@ -379,6 +379,15 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     EXPECT_EQ(i.cheminimage, ProgramFolder::TempPath() + QLatin1Char('/') + scan);
     EXPECT_FALSE(QFileInfo::exists(projet.Donnees(scan)));
 
+    // Retouching first brings the pending scan into the project, then edits that file.
+    controle.Retoucher();
+    EXPECT_EQ(paint.appels.last(), QStringLiteral("1 ") + projet.Donnees(scan));
+    EXPECT_TRUE(QFileInfo::exists(projet.Donnees(scan)));
+    EXPECT_TRUE(i.cheminimage.isEmpty());
+    EXPECT_TRUE(i.MustBeExported);
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select fichierimage, cheminimage from Image where numimage = ?"), {i.numimage}),
+              QStringList{scan + QLatin1Char('|')});
+
     // The library: with no folder set, the user is told where to set it.
     controle.Bibliotheque();
     EXPECT_EQ(messages.Textes().last(), QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images à "
