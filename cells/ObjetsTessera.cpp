@@ -1,9 +1,11 @@
 #include "cells/ObjetsTessera.h"
 
 #include "cells/RegistreObjets.h"
+#include "cells/image/WebImage.h"
 #include "cells/texte/WebTexte.h"
 
 void EnregistrerObjetsTessera()
 {
+    RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
 }

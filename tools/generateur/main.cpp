@@ -1,9 +1,10 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
-// their masks, the thumbnails of the built-in page models, the site templates and the pictures
-// of the text editor.
+// their masks, the thumbnails of the built-in page models, the site templates, the pictures
+// of the text editor and the image object's pictures.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinIconesTexte.h"
+#include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinVignettesPages.h"
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv)
         sortie << DessinVignettesPages::Generer(ressources) << " page-model thumbnails\n";
         sortie << DessinModelesSite::Generer(ressources) << " site templates\n";
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
+        sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "cells/ObjetPage.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class Connexion;
+
+// The image page object: one row of table Image and its files in the project's donnees folder,
+// the picture (nomimage) and, for some links, a second file (GrandeImage: an enlarged picture or
+// a linked document). Property and column names cross: identifiantimage is the column nomimage
+// (the object's name), nomimage the column fichierimage (the picture's file name).
+//
+// The link: numlienimage ≥ 0 links to that page (at line numLienLigne, -1 = top), -2 goes back
+// in the browser's history; otherwise autrelien tells the kind: "" none, "agrandie" enlarged
+// picture, "file" document, "adresse" web address (in GrandeImage), "map" image map (MapImg),
+// "forum".
+//
+// A picture or second file chosen on disk is pending while cheminimage / CheminGrandeImage holds
+// its full path; the project save (Sauvegarder) brings it into donnees.
+class WebImage : public ObjetPage
+{
+public:
+    int32_t StyleDescriptif = 0;    // caption style in previews, -1 none
+    bool AfficheDescriptif = false; // show the description under the picture
+    bool LinkWindows = false;       // the link opens a new window
+    int32_t NumTableCritere = 0;
+    int32_t numLienLigne = 0;
+    int32_t Modifie = 0;            // load marker; the editor writes the image number into it
+    QString CheminGrandeImage;
+    QString GrandeImage;
+    QString cheminimage;
+    QString autrelien;
+    Connexion* ConnexionImage = nullptr;
+    QString TypeLienimage;          // category label of the linked page, not stored
+    QString IdentifiantLien;        // name of the linked page, not stored
+    int16_t hauteurimage = 0;
+    int16_t largeurimage = 0;
+    QString identifiantimage;
+    QString descriptifimage;
+    int32_t numlienimage = 0;
+    QString nomimage;
+    int32_t numimage = 0;
+
+    // --- ObjetPage ------------------------------------------------------------------------------
+    QString TypeObjet() const override { return QStringLiteral("Image"); }
+    int32_t Numero() const override { return numimage; }
+    void SetNumero(int32_t numero) override { numimage = numero; }
+    QString Nom() const override { return identifiantimage; }
+    void SetNom(const QString& nom) override { identifiantimage = nom; }
+    Connexion* ConnexionObjet() const override { return ConnexionImage; }
+
+    // Adds a row named "Nouveau" and returns its number.
+    int32_t Initialiser(Connexion* cone, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
+    // The same, with the program folder's bmp/new_img.gif as picture "ModObjet_<n>.gif".
+    int32_t InitialiserModele(Connexion* connect, Connexion* conweb = nullptr);
+    // Loads image `num`; `chemsrc`: another project whose donnees holds the second file. A missing
+    // column shows the database-format message and returns false; other errors are shown too.
+    bool Ouvrir(int32_t num, Connexion* con, Connexion* conweb = nullptr, const QString& chemsrc = QString()) override;
+    // Writes the row; with copy_file the files it replaces keep their "copie_" working copy.
+    bool Enregistrer(bool copy_file = false, bool new_file = false) override;
+    // Adds a copy of the row to another database, linked to NouveauNumPage; copies no file.
+    bool EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage);
+    int32_t TailleObjet() override;
+    // The picture's path, or its address in the generated site ("../img/" + lower-case name).
+    QString GetCheminImage(bool exporter = false) const;
+    bool VerifLien() const { return false; }
+    // Copies the picture and the second file into the site's img and autres folders.
+    void ExporterFichier();
+
+    // --- HTML -----------------------------------------------------------------------------------
+    QString Exporter(const ParametresExport& parametres) override
+    {
+        return Exporter(parametres.Statique, parametres.numligne);
+    }
+    QString Previsu(const ParametresPrevisu& parametres) override { return Previsu(parametres.numligne); }
+    QString Exporter(bool Statique, int32_t numligne = -1);
+    QString Previsu(int32_t numligne = -1);
+
+    // --- Copies, deletion, change check, project save -------------------------------------------
+    void Sauvegarder();
+    QString ObjUsed() override;
+    void supprimer(int32_t numcase = -1) override;
+    bool VerifModif() override;
+    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
+    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
+                                       const QString& nomimg = QString()) override;
+    std::unique_ptr<WebImage> CopieImage(const QString& nomimg = QString());
+    std::unique_ptr<WebImage> CopieImageVers(Connexion* concour, const QString& cheminprojet);
+
+private:
+    void OuvrirLigne(int32_t num, const QString& chemsrc);
+    QString LienPageSite(bool Statique, int32_t numligne, bool description);
+    QString ProduitCourant(int32_t numligne, const QString& prefixe);
+    void EcrirePopupSite();
+    QString LienDescriptionSite(bool Statique, int32_t numligne);
+    QString LienPagePrevisu(int32_t numligne, bool description);
+    void EcrirePopupPrevisu();
+    QString LienDescriptionPrevisu(int32_t numligne);
+    bool LienOuvert() const;
+};
+

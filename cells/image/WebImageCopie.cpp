@@ -1,0 +1,296 @@
+// The image as a whole: project save of its outside files, used files, deletion, change check
+// and copies.
+#include "cells/image/WebImage.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/NomsObjets.h"
+#include "cells/image/CollectionMap.h"
+#include "cells/image/OutilsImage.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "platform/messages/MessageService.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The text after the last "." of a path; empty when there is none.
+QString extension(const QString& chemin)
+{
+    const QString nom = Chemin::NomFichier(chemin);
+    const int point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? QString() : nom.mid(point + 1);
+}
+
+QString nomNumerote(int32_t numero, const QString& suffixe, const QString& ext)
+{
+    return QStringLiteral("img") + QString::number(numero) + suffixe + (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
+}
+
+bool present(const QString& chemin)
+{
+    return !chemin.isEmpty() && QFileInfo(chemin).isFile();
+}
+
+// Marks a file just written into the data folder as new since the last save.
+void marquerNouveau(const QString& temp, const QString& nom)
+{
+    if (temp.isEmpty() || QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
+        return;
+    OutilsImage::CopierSur(OutilsImage::FichierDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+}
+
+void copierOuErreur(const QString& source, const QString& destination)
+{
+    if (destination.isEmpty())
+        return;
+    if (!OutilsImage::CopierSur(source, destination))
+        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
+}
+
+int reponseCheminIntrouvable(const QString& chemin, const QString& objet)
+{
+    return MsgBox(QStringLiteral("Chemin d'accès introuvable :\r\n") + chemin + QStringLiteral("\r\n pour l'objet ") + objet,
+                  vbRetryCancel | vbCritical, QStringLiteral("Enregistrement"));
+}
+
+} // namespace
+
+void WebImage::Sauvegarder()
+{
+    for (;;) {
+        if (!cheminimage.isEmpty()) {
+            const QString source = Chemin::Normaliser(cheminimage);
+            // A chosen picture that is gone keeps the image pending: the user may bring the
+            // file back (Retry) or leave it for the next save.
+            if (!present(source)) {
+                if (reponseCheminIntrouvable(cheminimage, identifiantimage) == vbRetry)
+                    continue;
+                return;
+            }
+            const QString ext = extension(source);
+            const QString ancienNom = nomimage;
+            const bool bmp = ext == QLatin1String("bmp");
+            const QString nouveauNom = nomNumerote(numimage, QString(), bmp ? QStringLiteral("jpg") : ext);
+            const QString destination = OutilsImage::FichierDonnees(nouveauNom);
+            if (destination.isEmpty())
+                return;
+            try {
+                if (bmp)
+                    OrvaneImageLib::OvxRedimFromFile(source, destination, 0, OrvaneImageLib::TypeJpeg, 100);
+                else
+                    copierOuErreur(source, destination);
+            } catch (const Erreur&) {
+                return; // tried again at the next save
+            }
+            if (!present(destination)) {
+                nomimage = ancienNom;
+                return;
+            }
+            nomimage = nouveauNom;
+            const QString temp = OutilsImage::DossierTempCree();
+            if (!temp.isEmpty())
+                OutilsImage::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
+            cheminimage.clear();
+            Enregistrer(false, false);
+        }
+        if ((autrelien == QLatin1String("agrandie") || autrelien == QLatin1String("file")) && numlienimage == -1
+            && !CheminGrandeImage.isEmpty()) {
+            const QString source = Chemin::Normaliser(CheminGrandeImage);
+            if (present(source)) {
+                const QString nom = nomNumerote(numimage, QStringLiteral("a"), extension(source));
+                copierOuErreur(source, OutilsImage::FichierDonnees(nom));
+                GrandeImage = nom;
+                CheminGrandeImage.clear();
+                Enregistrer(false, false);
+                return;
+            }
+            if (reponseCheminIntrouvable(CheminGrandeImage, identifiantimage) == vbRetry)
+                continue;
+        }
+        return;
+    }
+}
+
+QString WebImage::ObjUsed()
+{
+    QString liste;
+    if (!autrelien.isEmpty() && autrelien != QLatin1String("adresse") && CheminGrandeImage.isEmpty())
+        liste += GrandeImage.toLower() + QStringLiteral("\r\n");
+    if (!nomimage.isEmpty())
+        liste += nomimage.toLower() + QStringLiteral("\r\n");
+    return liste;
+}
+
+void WebImage::supprimer(int32_t numcase)
+{
+    // Each step runs even when an earlier one failed.
+    QString temp;
+    try {
+        temp = OutilsImage::DossierTempCree();
+    } catch (const Erreur&) {
+    }
+    try {
+        if (!temp.isEmpty() && present(OutilsImage::FichierDonnees(nomimage))
+            && !QFileInfo::exists(Chemin::Joindre(temp, nomimage))
+            && !OutilsImage::FichierPartage(*ConnexionImage, nomimage, numimage, -1, false))
+            OutilsImage::MettreDeCote(nomimage);
+    } catch (const Erreur&) {
+    }
+    try {
+        if (autrelien == QLatin1String("agrandie")) {
+            if (CheminGrandeImage.isEmpty() && present(OutilsImage::FichierDonnees(GrandeImage))
+                && !OutilsImage::FichierPartage(*ConnexionImage, GrandeImage, numimage, -1, false))
+                OutilsImage::MettreDeCote(GrandeImage);
+        } else if (autrelien == QLatin1String("map")) {
+            ConnexionImage->Execute(QStringLiteral("delete from MapImg where NumImage = ?"), {numimage});
+        }
+    } catch (const Erreur&) {
+    }
+    try {
+        if (numimage > 0)
+            ConnexionImage->Execute(QStringLiteral("delete from Image where numimage = ?"), {numimage});
+    } catch (const Erreur&) {
+    }
+    try {
+        NomsObjets::SupprimerCasesObjet(*ConnexionImage, QStringLiteral("Image"), numimage, numcase);
+    } catch (const Erreur&) {
+    }
+}
+
+bool WebImage::VerifModif()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Image where NumImage = ?"), ConnexionImage, Recordset::LectureSeule, {numimage});
+    if (rs.Eof())
+        return false;
+    const auto nombre = [&](const char* colonne, qint64 valeur) {
+        const QVariant v = rs.Field(colonne);
+        return !Basic::IsNull(v) && v.toLongLong() == valeur;
+    };
+    const auto texte = [&](const char* colonne, const QString& valeur) {
+        const QVariant v = rs.Field(colonne);
+        return !Basic::IsNull(v) && v.toString() == valeur;
+    };
+    const QVariant fenetre = rs.Field("LinkWindows");
+    return nombre("numLienLigne", numLienLigne) && texte("nomimage", identifiantimage) && texte("fichierimage", nomimage)
+           && nombre("NumLienPage", numlienimage) && texte("descriptifimage", descriptifimage)
+           && nombre("hauteurimage", hauteurimage) && nombre("largeurimage", largeurimage)
+           && texte("autrelien", autrelien) && texte("cheminimage", cheminimage) && texte("GrandeImage", GrandeImage)
+           && texte("CheminGrandeImage", CheminGrandeImage) && !Basic::IsNull(fenetre)
+           && Basic::CBool(fenetre) == LinkWindows;
+}
+
+std::unique_ptr<ObjetPage> WebImage::Copie(const QString& nomimg)
+{
+    return CopieImage(nomimg);
+}
+
+std::unique_ptr<ObjetPage> WebImage::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
+{
+    (void)nomimg;
+    return CopieImageVers(concour, cheminprojet);
+}
+
+std::unique_ptr<WebImage> WebImage::CopieImage(const QString& nomimg)
+{
+    const QString temp = OutilsImage::DossierTempCree();
+    auto copie = std::make_unique<WebImage>();
+    const int32_t n = copie->Initialiser(ConnexionImage);
+    copie->autrelien = autrelien;
+    copie->CheminGrandeImage = CheminGrandeImage;
+    if (!cheminimage.isEmpty()) {
+        copie->nomimage = nomNumerote(n, QString(), extension(cheminimage));
+        const QString source = Chemin::Normaliser(cheminimage);
+        if (present(source)) {
+            if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + copie->nomimage)))
+                copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + copie->nomimage));
+            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
+        }
+    } else if (!nomimage.isEmpty()) {
+        copie->nomimage = nomNumerote(n, QString(), extension(nomimage));
+        const QString source = OutilsImage::FichierDonnees(nomimage);
+        if (present(source)) {
+            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
+            marquerNouveau(temp, copie->nomimage);
+        }
+    }
+    copie->identifiantimage = nomimg.isEmpty() ? NomsObjets::NomCopie(identifiantimage, n) : nomimg;
+    copie->descriptifimage = descriptifimage;
+    copie->GrandeImage = GrandeImage;
+    copie->hauteurimage = hauteurimage;
+    copie->IdentifiantLien = IdentifiantLien;
+    copie->largeurimage = largeurimage;
+    copie->Modif = Modif;
+    copie->Modifie = Modifie;
+    copie->numlienimage = numlienimage;
+    copie->numLienLigne = numLienLigne;
+    copie->TypeLienimage = TypeLienimage;
+    copie->LinkWindows = LinkWindows;
+    copie->AfficheDescriptif = AfficheDescriptif;
+    copie->StyleDescriptif = StyleDescriptif;
+    copie->MustBeExported = true;
+    copie->ConnexionImage = ConnexionImage;
+    copie->Enregistrer(false, false);
+
+    // The copy's map names the same stored files as the image's.
+    if (autrelien == QLatin1String("map")) {
+        CollectionMap carte;
+        carte.Ouvrir(numimage, ConnexionImage, QString(), false);
+        carte.numimage = n;
+        for (int i = 1; i <= carte.Count(); ++i) {
+            carte.Item(i).NumMap = -1;
+            carte.Item(i).numimage = n;
+        }
+        carte.Enregistrer();
+    }
+    return copie;
+}
+
+std::unique_ptr<WebImage> WebImage::CopieImageVers(Connexion* concour, const QString& cheminprojet)
+{
+    const QString temp = OutilsImage::DossierTempCree();
+    auto copie = std::make_unique<WebImage>();
+    const int32_t n = copie->Initialiser(concour);
+    copie->CheminGrandeImage = CheminGrandeImage;
+    if (!cheminimage.isEmpty()) {
+        copie->nomimage = nomNumerote(n, QString(), extension(cheminimage));
+        const QString source = Chemin::Normaliser(cheminimage);
+        if (present(source)) {
+            if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + copie->nomimage)))
+                copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + copie->nomimage));
+            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
+        }
+    } else if (!nomimage.isEmpty()) {
+        copie->nomimage = nomNumerote(n, QString(), extension(nomimage));
+        const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
+        const QString source = donneesSource.isEmpty() ? QString() : Chemin::Resoudre(donneesSource, nomimage);
+        if (present(source)) {
+            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
+            marquerNouveau(temp, copie->nomimage);
+        }
+    }
+    copie->ConnexionImage = concour;
+    copie->descriptifimage = descriptifimage;
+    copie->GrandeImage = GrandeImage;
+    copie->hauteurimage = hauteurimage;
+    copie->IdentifiantLien = IdentifiantLien;
+    copie->largeurimage = largeurimage;
+    copie->Modif = Modif;
+    copie->Modifie = Modifie;
+    copie->LinkWindows = LinkWindows;
+    copie->AfficheDescriptif = AfficheDescriptif;
+    // The caption's style goes with the image, so that nothing points back at the source.
+    copie->StyleDescriptif = NomsObjets::CopierStyleVers(*ConnexionImage, StyleDescriptif, *concour);
+    copie->identifiantimage = NomsObjets::NomCopieTo(identifiantimage, n);
+    copie->numlienimage = -1;
+    copie->TypeLienimage.clear();
+    copie->MustBeExported = true;
+    copie->Enregistrer(false, false);
+    return copie;
+}

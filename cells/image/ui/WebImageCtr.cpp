@@ -1,0 +1,1128 @@
+#include "cells/image/ui/WebImageCtr.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/GestionCriteres.h"
+#include "cells/NomsObjets.h"
+#include "cells/WebParam.h"
+#include "cells/image/BibliothequeImages.h"
+#include "cells/image/CImageInfo.h"
+#include "cells/image/OutilsImage.h"
+#include "cells/image/OutilsPaint.h"
+#include "cells/image/WebImage.h"
+#include "cells/image/ui/frmCreerBouton.h"
+#include "cells/image/ui/frmReduireImage.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "platform/messages/MessageService.h"
+#include "style/CollectionStyle.h"
+#include "style/ui/PaletteCouleur.h"
+#include "webutils/WebUtils.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Autres = QStringLiteral("Autres...");
+const QString Aucune = QStringLiteral("(Aucune)");
+
+QToolButton* boutonImage(QWidget* parent, const char* icone, const QString& bulle)
+{
+    auto* bouton = new QToolButton(parent);
+    bouton->setIcon(QIcon(ProgramFolder::Fichier(QStringLiteral("\\bmp\\image\\") + QLatin1String(icone) + QStringLiteral(".png"))));
+    bouton->setToolTip(bulle);
+    return bouton;
+}
+
+class Sablier
+{
+public:
+    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Sablier() { QApplication::restoreOverrideCursor(); }
+};
+
+QString extension(const QString& chemin)
+{
+    const QString nom = Chemin::NomFichier(chemin);
+    const int point = nom.lastIndexOf(QLatin1Char('.'));
+    return point < 0 ? QString() : nom.mid(point + 1);
+}
+
+bool present(const QString& chemin)
+{
+    return !chemin.isEmpty() && QFileInfo(chemin).isFile();
+}
+
+} // namespace
+
+WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
+{
+    auto* disposition = new QVBoxLayout(this);
+
+    // --- Description de l'objet --------------------------------------------------------------
+    auto* description = new QGroupBox(QStringLiteral("Description de l'objet"), this);
+    auto* grille = new QGridLayout(description);
+    grille->addWidget(new QLabel(QStringLiteral("Nom de l'objet"), description), 0, 0);
+    identifiantimage = new QLineEdit(description);
+    identifiantimage->setMaxLength(100);
+    grille->addWidget(identifiantimage, 0, 1, 1, 3);
+    grille->addWidget(new QLabel(QStringLiteral("Fichier"), description), 1, 0);
+    nomimage = new QLineEdit(description);
+    nomimage->setReadOnly(true);
+    ChercherFichier = boutonImage(description, "ouvrir", QStringLiteral("Ouvrir"));
+    CmdScan = boutonImage(description, "scanner", QStringLiteral("Scanneriser une image"));
+    grille->addWidget(nomimage, 1, 1);
+    grille->addWidget(ChercherFichier, 1, 2);
+    grille->addWidget(CmdScan, 1, 3);
+    grille->addWidget(new QLabel(QStringLiteral("Format prédéfini"), description), 2, 0);
+    formatimage = new QComboBox(description);
+    CommandBouton = boutonImage(description, "bouton", QStringLiteral("Créer une image bouton"));
+    grille->addWidget(formatimage, 2, 1);
+    grille->addWidget(CommandBouton, 2, 2);
+    grille->addWidget(new QLabel(QStringLiteral("Descriptif"), description), 3, 0);
+    descriptifimage = new QLineEdit(description);
+    descriptifimage->setMaxLength(100);
+    CmdBiblio = boutonImage(description, "bibliotheque", QStringLiteral("Bibliothèque"));
+    CmdRetouche = boutonImage(description, "retoucher", QStringLiteral("Retoucher l'image"));
+    CmdRetouche->setEnabled(false);
+    grille->addWidget(descriptifimage, 3, 1);
+    grille->addWidget(CmdBiblio, 3, 2);
+    grille->addWidget(CmdRetouche, 3, 3);
+    CheckAfficheDescriptif = new QCheckBox(QStringLiteral("Afficher le descriptif"), description);
+    StyleDesc = new QLineEdit(description);
+    StyleDesc->setReadOnly(true);
+    StyleDesc->setAlignment(Qt::AlignCenter);
+    cmdStyleDesc = new QPushButton(QStringLiteral("&Style"), description);
+    grille->addWidget(CheckAfficheDescriptif, 4, 0);
+    grille->addWidget(StyleDesc, 4, 1);
+    grille->addWidget(cmdStyleDesc, 4, 2);
+    cmdajuster = boutonImage(description, "ajuster", QStringLiteral("Ajuster"));
+    cmdvignette = boutonImage(description, "vignette", QStringLiteral("Vignette"));
+    grille->addWidget(cmdajuster, 5, 2);
+    grille->addWidget(cmdvignette, 5, 3);
+    disposition->addWidget(description);
+
+    // --- Lien ----------------------------------------------------------------------------------
+    Lien = new QGroupBox(QStringLiteral("Lien"), this);
+    auto* options = new QGridLayout(Lien);
+    AucunLien = new QRadioButton(QStringLiteral("Aucun"), Lien);
+    Agrandilien = new QRadioButton(QStringLiteral("Grande Image"), Lien);
+    ObjetLien = new QRadioButton(QStringLiteral("Pages"), Lien);
+    TexteLien = new QRadioButton(QStringLiteral("Fichier"), Lien);
+    ImgMap = new QRadioButton(QStringLiteral("Découpage d'image"), Lien);
+    TexteLien2 = new QRadioButton(QStringLiteral("Adresse"), Lien);
+    ChoixLienPrec = new QRadioButton(QStringLiteral("Page préc."), Lien);
+    ChoixLienPrec->setToolTip(QStringLiteral("Page précédente"));
+    ObjetForum = new QRadioButton(QStringLiteral("Forum"), Lien);
+    m_options = new QButtonGroup(this);
+    int i = 0;
+    for (QRadioButton* option : {AucunLien, Agrandilien, ObjetLien, TexteLien, ImgMap, TexteLien2, ChoixLienPrec, ObjetForum}) {
+        m_options->addButton(option);
+        options->addWidget(option, i / 4, i % 4);
+        ++i;
+        connect(option, &QRadioButton::clicked, this, [this, option] { ChoisirOption(option); });
+    }
+    NewWindow = new QCheckBox(QStringLiteral("Ouvrir le lien dans une nouvelle fenêtre"), Lien);
+    options->addWidget(NewWindow, 2, 0, 1, 4);
+    disposition->addWidget(Lien);
+
+    auto* cadres = new QWidget(this);
+    auto* pile = new QVBoxLayout(cadres);
+    pile->setContentsMargins(0, 0, 0, 0);
+    frametexte = new QLabel(QStringLiteral("Choisissez un type de lien ci dessus (ou aucun) !"), cadres);
+    pile->addWidget(frametexte);
+
+    FrameObjet = new QGroupBox(QStringLiteral("Lien vers une page"), cadres);
+    auto* objet = new QGridLayout(FrameObjet);
+    objet->addWidget(new QLabel(QStringLiteral("Lien vers un (une)"), FrameObjet), 0, 0);
+    typelien = new QComboBox(FrameObjet);
+    objet->addWidget(typelien, 0, 1);
+    objet->addWidget(new QLabel(QStringLiteral("Rubrique"), FrameObjet), 0, 2);
+    objet->addWidget(new QLabel(QStringLiteral("Liste des pages"), FrameObjet), 1, 0);
+    listelien = new QListWidget(FrameObjet);
+    objet->addWidget(listelien, 1, 1, 1, 2);
+    objet->addWidget(new QLabel(QStringLiteral("Lien Selectionné"), FrameObjet), 2, 0);
+    numlien = new QLineEdit(FrameObjet);
+    numlien->setReadOnly(true);
+    objet->addWidget(numlien, 2, 1, 1, 2);
+    objet->addWidget(new QLabel(QStringLiteral("Lien vers une ligne"), FrameObjet), 3, 0);
+    ComboLigne = new QComboBox(FrameObjet);
+    objet->addWidget(ComboLigne, 3, 1, 1, 2);
+    pile->addWidget(FrameObjet);
+
+    FrameAgran = new QGroupBox(QStringLiteral("Grande Image"), cadres);
+    auto* agran = new QGridLayout(FrameAgran);
+    imageagrandie = new QLineEdit(FrameAgran);
+    imageagrandie->setReadOnly(true);
+    GrandeRech = boutonImage(FrameAgran, "ouvrir", QStringLiteral("Ouvrir"));
+    CmdRetoucheimgagrandie = boutonImage(FrameAgran, "retoucher", QStringLiteral("Retoucher l'image"));
+    agran->addWidget(imageagrandie, 0, 0, 1, 3);
+    agran->addWidget(GrandeRech, 0, 3);
+    agran->addWidget(CmdRetoucheimgagrandie, 0, 4);
+    LabelTaille = new QLabel(QStringLiteral("Taille"), FrameAgran);
+    agran->addWidget(LabelTaille, 1, 0);
+    const char* tailles[] = {"Réduite", "Normal", "Grande"};
+    auto* groupeTailles = new QButtonGroup(FrameAgran);
+    for (int t = 0; t < 3; ++t) {
+        opttaille[t] = new QRadioButton(QString::fromUtf8(tailles[t]), FrameAgran);
+        groupeTailles->addButton(opttaille[t], t);
+        agran->addWidget(opttaille[t], 1, t + 1);
+    }
+    opttaille[1]->setChecked(true);
+    cmdreduireauto = boutonImage(FrameAgran, "ajuster", QString());
+    imgindic = new QLabel(QStringLiteral("!"), FrameAgran);
+    labelwarning = new QLabel(QStringLiteral("Attention"), FrameAgran);
+    labelwarning->setWordWrap(true);
+    labelwarning->setStyleSheet(QStringLiteral("color: red;"));
+    agran->addWidget(cmdreduireauto, 1, 4);
+    agran->addWidget(imgindic, 2, 0);
+    agran->addWidget(labelwarning, 2, 1, 1, 4);
+    pile->addWidget(FrameAgran);
+
+    FrameAdresse = new QGroupBox(QStringLiteral("Autre Liaison"), cadres);
+    auto* adresse = new QHBoxLayout(FrameAdresse);
+    autrelien = new QLineEdit(FrameAdresse);
+    RechFile = new QToolButton(FrameAdresse);
+    RechFile->setText(QStringLiteral("..."));
+    adresse->addWidget(autrelien);
+    adresse->addWidget(RechFile);
+    pile->addWidget(FrameAdresse);
+
+    FrameMap = new QGroupBox(QStringLiteral("Découpage d'image"), cadres);
+    auto* carte = new QGridLayout(FrameMap);
+    ListMap = new QListWidget(FrameMap);
+    CmdMapAjout = new QPushButton(QStringLiteral("&Ajouter"), FrameMap);
+    CmdMapModif = new QPushButton(QStringLiteral("&Modifier"), FrameMap);
+    CmdMapSupp = new QPushButton(QStringLiteral("&Supprimer"), FrameMap);
+    carte->addWidget(ListMap, 0, 0, 3, 1);
+    carte->addWidget(CmdMapAjout, 0, 1);
+    carte->addWidget(CmdMapModif, 1, 1);
+    carte->addWidget(CmdMapSupp, 2, 1);
+    pile->addWidget(FrameMap);
+
+    ind1 = new QLabel(QStringLiteral("!"), cadres);
+    lind1 = new QLabel(cadres);
+    lind1->setWordWrap(true);
+    lind1->setStyleSheet(QStringLiteral("color: darkred;"));
+    pile->addWidget(ind1);
+    pile->addWidget(lind1);
+    disposition->addWidget(cadres);
+
+    // As designed: no link chosen, the link frames disabled and hidden behind the hint.
+    AucunLien->setChecked(true);
+    for (QGroupBox* cadre : {FrameObjet, FrameAgran, FrameAdresse, FrameMap}) {
+        cadre->setEnabled(false);
+        cadre->hide();
+    }
+    cmdreduireauto->hide();
+    ind1->hide();
+    lind1->hide();
+
+    connect(NewWindow, &QCheckBox::toggled, this, [this](bool coche) {
+        if (webimg)
+            webimg->LinkWindows = coche;
+    });
+    connect(typelien, &QComboBox::activated, this, [this](int index) { ChoisirCategorie(index); });
+    connect(listelien, &QListWidget::itemClicked, this, [this] { ChoisirPage(listelien->currentRow()); });
+    connect(ComboLigne, &QComboBox::currentIndexChanged, this, [this](int index) { ChoisirLigne(index); });
+    connect(RechFile, &QToolButton::clicked, this, [this] { RechercherFichier(); });
+    connect(GrandeRech, &QToolButton::clicked, this, [this] { RechercherGrandeImage(); });
+    connect(CmdMapAjout, &QPushButton::clicked, this, [this] { MapAjouter(); });
+    connect(CmdMapModif, &QPushButton::clicked, this, [this] { MapModifier(); });
+    connect(CmdMapSupp, &QPushButton::clicked, this, [this] { MapSupprimer(); });
+    connect(ListMap, &QListWidget::itemDoubleClicked, this, [this] { MapModifier(); });
+    connect(ChercherFichier, &QToolButton::clicked, this, [this] { ChercherFichierImage(); });
+    connect(cmdajuster, &QToolButton::clicked, this, [this] { Ajuster(); });
+    connect(cmdvignette, &QToolButton::clicked, this, [this] { Vignette(); });
+    connect(cmdreduireauto, &QToolButton::clicked, this, [this] { ReduireAuto(); });
+    connect(CmdBiblio, &QToolButton::clicked, this, [this] { Bibliotheque(); });
+    connect(CmdRetouche, &QToolButton::clicked, this, [this] { Retoucher(); });
+    connect(CmdRetoucheimgagrandie, &QToolButton::clicked, this, [this] { RetoucherGrandeImage(); });
+    connect(CmdScan, &QToolButton::clicked, this, [this] { Scanner(); });
+    connect(CheckAfficheDescriptif, &QCheckBox::clicked, this, [this] { ChangerAfficheDescriptif(); });
+    connect(cmdStyleDesc, &QPushButton::clicked, this, [this] { ChoisirStyleDescriptif(); });
+    connect(CommandBouton, &QToolButton::clicked, this, [this] { CreerBouton(); });
+    connect(formatimage, &QComboBox::activated, this, [this](int index) { ChoisirFormat(index); });
+    connect(identifiantimage, &QLineEdit::textEdited, this, [this] {
+        if (webimg)
+            webimg->Modif = true;
+        MarquerModifie();
+    });
+    connect(descriptifimage, &QLineEdit::textEdited, this, [this] { MarquerModifie(); });
+
+    ouvrirVignette = [this](const QString& source, Connexion* con, int32_t page, int32_t numero) {
+        frmReduireImage dialogue(this);
+        return dialogue.Ouvrir(source, con, page, numero);
+    };
+    ouvrirBouton = [this](Connexion* con, int32_t numero) {
+        frmCreerBouton dialogue(this);
+        return dialogue.Ouvrir(con, numero);
+    };
+}
+
+WebImageCtr::~WebImageCtr() = default;
+
+QString WebImageCtr::MessageValidation(int16_t code)
+{
+    switch (code) {
+    case -2:
+        return QStringLiteral("Le nom de l'objet ne doit pas être vide");
+    case -3:
+        return QStringLiteral("Image manquante");
+    case -4:
+        return QStringLiteral("Type de lien manquant");
+    case -5:
+        return QStringLiteral("Fichier lié manquant");
+    case -6:
+        return QStringLiteral("Adresse manquante");
+    case -7:
+        return QStringLiteral("Grande image manquante");
+    default:
+        return QString();
+    }
+}
+
+QString WebImageCtr::CheminDonnees(const QString& nom) const
+{
+    return OutilsImage::FichierDonnees(nom);
+}
+
+void WebImageCtr::MarquerModifie()
+{
+    if (Modifie != 1)
+        Modifie = 0;
+}
+
+void WebImageCtr::ImageDisponible()
+{
+    CmdRetouche->setEnabled(true);
+    cmdvignette->setEnabled(true);
+    cmdajuster->setEnabled(true);
+    Lien->show();
+    frametexte->show();
+}
+
+// --- Protocol ----------------------------------------------------------------------------------
+
+void WebImageCtr::Initialize(Connexion* con, int32_t numpage)
+{
+    (void)con;
+    NumPageCourante = numpage;
+    formatimage->clear();
+    formatimage->addItem(Autres);
+    WebParam param;
+    param.ChargeTabFormatImage();
+    for (const WebFormatImage& format : param.TabWebFormatImage)
+        formatimage->addItem(QStringLiteral("%1 - %2").arg(format.Largeur).arg(format.Hauteur));
+    formatimage->setCurrentIndex(0);
+}
+
+void WebImageCtr::Ouvrir(WebImage* image)
+{
+    webimg = image;
+    webimg->Modif = true;
+    MustGen = false;
+    EnChargement = true;
+    SourceOrigine = true;
+
+    for (QWidget* controle : {static_cast<QWidget*>(LabelTaille), static_cast<QWidget*>(labelwarning),
+                              static_cast<QWidget*>(cmdreduireauto), static_cast<QWidget*>(imgindic),
+                              static_cast<QWidget*>(ind1), static_cast<QWidget*>(lind1)})
+        controle->hide();
+    for (QRadioButton* option : opttaille)
+        option->setEnabled(false);
+    {
+        const QSignalBlocker bloque(NewWindow);
+        NewWindow->setChecked(false);
+    }
+    NewWindow->setEnabled(false);
+    numlien->clear();
+
+    identifiantimage->setText(webimg->identifiantimage);
+    nomimage->setText(webimg->nomimage);
+    const bool avecImage = !webimg->nomimage.isEmpty();
+    CmdRetouche->setEnabled(avecImage);
+    cmdvignette->setEnabled(avecImage);
+    cmdajuster->setEnabled(avecImage);
+    Lien->setVisible(avecImage);
+    frametexte->setVisible(avecImage);
+
+    autrelien->clear();
+    descriptifimage->setText(webimg->descriptifimage);
+
+    int format = 0;
+    if (webimg->largeurimage != 0 || webimg->hauteurimage != 0) {
+        format = formatimage->findText(QStringLiteral("%1 - %2").arg(webimg->largeurimage).arg(webimg->hauteurimage));
+        if (format < 0) // a size outside the list keeps the image's own size
+            format = -1;
+    }
+    formatimage->setCurrentIndex(format);
+    if (format != 0)
+        ChoisirFormat(format);
+    else
+        ImgMap->setEnabled(true);
+
+    ObjetForum->setEnabled(false);
+    NewWindow->setChecked(webimg->LinkWindows);
+    CheckAfficheDescriptif->setChecked(webimg->AfficheDescriptif);
+    StyleDesc->setEnabled(webimg->AfficheDescriptif);
+    cmdStyleDesc->setEnabled(webimg->AfficheDescriptif);
+    AfficherStyleDescriptif();
+
+    const QString kind = webimg->autrelien;
+    if (webimg->numlienimage >= 0) {
+        const int32_t page = webimg->numlienimage;
+        ChoisirOption(ObjetLien);
+        const int categorie = typelien->findText(webimg->TypeLienimage);
+        typelien->setCurrentIndex(categorie);
+        RemplirPages(webimg->TypeLienimage);
+        webimg->numlienimage = page; // the image keeps its page
+        const int position = TabNumPage.indexOf(page);
+        listelien->setCurrentRow(position);
+        numlien->setText(position >= 0 ? listelien->item(position)->text() : QString());
+        RemplirListeLignes();
+    } else if (webimg->numlienimage == -2) {
+        ChoisirOption(ChoixLienPrec);
+    } else if (kind == QLatin1String("agrandie")) {
+        ChoisirOption(Agrandilien);
+        imageagrandie->setText(webimg->GrandeImage);
+        AfficherTailleGrandeImage();
+    } else if (kind == QLatin1String("adresse")) {
+        ChoisirOption(TexteLien2);
+        MontrerCadre(FrameAdresse);
+        RechFile->hide();
+        autrelien->setReadOnly(false);
+        autrelien->setEnabled(true);
+        autrelien->setText(webimg->GrandeImage);
+        NewWindow->setEnabled(true);
+    } else if (kind == QLatin1String("map")) {
+        ChoisirOption(ImgMap);
+        ColMap = std::make_unique<CollectionMap>();
+        ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
+        RemplirListMap();
+    } else if (kind == QLatin1String("forum")) {
+        ChoisirOption(ObjetForum);
+    } else if (!kind.isEmpty()) {
+        // "file", and any other stored kind shown as a file.
+        const QString valeur = kind == QLatin1String("file") ? webimg->GrandeImage : kind;
+        ChoisirOption(TexteLien);
+        autrelien->setText(valeur);
+    } else {
+        ChoisirOption(AucunLien);
+    }
+    EnChargement = false;
+}
+
+int16_t WebImageCtr::Valider()
+{
+    webimg->Modifie = webimg->numimage;
+    if (identifiantimage->text().isEmpty() || !webimg->Modif)
+        return -2;
+    webimg->identifiantimage = NomsObjets::NomUnique(*webimg->ConnexionImage, QStringLiteral("Image"),
+                                                     QStringLiteral("numimage"), QStringLiteral("nomimage"),
+                                                     identifiantimage->text(), webimg->numimage);
+    if (nomimage->text().isEmpty())
+        return -3;
+    webimg->nomimage = nomimage->text();
+    webimg->descriptifimage = descriptifimage->text();
+    const QString format = formatimage->currentText();
+    if (formatimage->currentIndex() >= 0) {
+        if (format == Autres) {
+            webimg->largeurimage = 0;
+            webimg->hauteurimage = 0;
+        } else {
+            const QStringList taille = format.split(QStringLiteral(" - "));
+            webimg->largeurimage = Basic::CInt(QVariant(taille.value(0)));
+            webimg->hauteurimage = Basic::CInt(QVariant(taille.value(1)));
+        }
+    }
+
+    if (AucunLien->isChecked()) {
+        webimg->autrelien.clear();
+        webimg->IdentifiantLien.clear();
+        webimg->TypeLienimage.clear();
+        webimg->GrandeImage.clear();
+        webimg->numlienimage = -1;
+        return 0;
+    }
+    if (ObjetLien->isChecked()) {
+        webimg->TypeLienimage = typelien->currentText();
+        if (numlien->text().isEmpty())
+            return -4;
+        const int position = listelien->currentRow();
+        if (position < 0 || position >= TabNumPage.size())
+            return -4;
+        webimg->numlienimage = TabNumPage.at(position);
+    }
+    if (TexteLien->isChecked()) {
+        if (autrelien->text().isEmpty())
+            return -5;
+        webimg->numlienimage = -1;
+        webimg->autrelien = QStringLiteral("file");
+        webimg->GrandeImage = autrelien->text();
+    }
+    if (TexteLien2->isChecked()) {
+        if (autrelien->text().isEmpty())
+            return -6;
+        webimg->numlienimage = -1;
+        webimg->autrelien = QStringLiteral("adresse");
+        webimg->GrandeImage = OutilsImage::NormaliserAdresse(autrelien->text());
+    }
+    if (Agrandilien->isChecked()) {
+        if (imageagrandie->text().isEmpty())
+            return -7;
+        webimg->autrelien = QStringLiteral("agrandie");
+        webimg->numlienimage = -1;
+        webimg->GrandeImage = imageagrandie->text();
+    }
+    if (webimg->autrelien == QLatin1String("map")) {
+        webimg->numlienimage = -1;
+        webimg->numLienLigne = -1;
+    }
+    return 0;
+}
+
+void WebImageCtr::AfficherStyleDescriptif()
+{
+    if (!webimg)
+        return;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Style Where NumStyle = ?"), webimg->ConnexionImage, Recordset::LectureSeule,
+            {webimg->StyleDescriptif});
+    QFont police = StyleDesc->font();
+    if (rs.Eof()) {
+        StyleDesc->setText(QStringLiteral("(Aucun)"));
+        police.setFamily(QStringLiteral("Arial"));
+        police.setBold(false);
+        police.setItalic(false);
+        police.setUnderline(false);
+        StyleDesc->setFont(police);
+        StyleDesc->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
+        return;
+    }
+    StyleDesc->setText(rs.Field("StyleLabel").toString());
+    police.setFamily(rs.Field("FontNameStyle").toString());
+    police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
+    police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));
+    police.setUnderline(Basic::CBool(Basic::Nz(rs.Field("FontUnderlineStyle"), false)));
+    StyleDesc->setFont(police);
+    const int32_t couleur = Basic::CLng(Basic::Nz(rs.Field("FontColorStyle"), 0));
+    WebUtils utils;
+    const bool noir = utils.ColorToRed(couleur) + utils.ColorToGreen(couleur) + utils.ColorToBlue(couleur) > 450;
+    StyleDesc->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                                 .arg(PaletteCouleur::VersQColor(couleur).name(),
+                                      noir ? QStringLiteral("black") : QStringLiteral("white")));
+}
+
+// --- Link settings -------------------------------------------------------------------------------
+
+void WebImageCtr::MontrerCadre(QGroupBox* montre)
+{
+    for (QGroupBox* cadre : {FrameObjet, FrameAgran, FrameAdresse, FrameMap}) {
+        cadre->setVisible(cadre == montre);
+        cadre->setEnabled(cadre == montre);
+    }
+    if (montre)
+        montre->raise();
+    frametexte->setVisible(montre == nullptr && AucunLien->isChecked());
+}
+
+void WebImageCtr::NouvelleFenetre(bool actif, bool coche)
+{
+    NewWindow->setEnabled(actif);
+    NewWindow->setChecked(coche);
+    if (webimg)
+        webimg->LinkWindows = coche;
+}
+
+void WebImageCtr::ChoisirOption(QRadioButton* option)
+{
+    option->setChecked(true);
+    // Opening an address link shows it as stored (Ouvrir fills the frame itself).
+    if (!webimg || (option == TexteLien2 && EnChargement))
+        return;
+    if (option == AucunLien) {
+        MontrerCadre(nullptr);
+        frametexte->show();
+        NouvelleFenetre(false, false);
+    } else if (option == ObjetLien) {
+        MontrerCadre(FrameObjet);
+        frametexte->hide();
+        NewWindow->setEnabled(true);
+        RemplirCategories();
+        typelien->setCurrentIndex(-1);
+        listelien->clear();
+        numlien->clear();
+    } else if (option == ChoixLienPrec) {
+        webimg->autrelien.clear();
+        webimg->numlienimage = -2;
+        MontrerCadre(nullptr);
+        frametexte->hide();
+        NouvelleFenetre(false, false);
+    } else if (option == Agrandilien) {
+        MontrerCadre(FrameAgran);
+        frametexte->hide();
+        NouvelleFenetre(false, false);
+    } else if (option == TexteLien) {
+        webimg->autrelien = QStringLiteral("file");
+        MontrerCadre(FrameAdresse);
+        frametexte->hide();
+        RechFile->show();
+        NouvelleFenetre(false, false);
+        autrelien->clear();
+        autrelien->setReadOnly(false);
+        autrelien->setEnabled(false);
+    } else if (option == TexteLien2) {
+        webimg->autrelien = QStringLiteral("adresse");
+        webimg->CheminGrandeImage.clear();
+        MontrerCadre(FrameAdresse);
+        frametexte->hide();
+        RechFile->hide();
+        NouvelleFenetre(true, true);
+        autrelien->setReadOnly(false);
+        autrelien->setEnabled(true);
+        autrelien->setFocus();
+        autrelien->setCursorPosition(autrelien->selectedText().size());
+    } else if (option == ImgMap) {
+        webimg->autrelien = QStringLiteral("map");
+        webimg->CheminGrandeImage.clear();
+        MontrerCadre(FrameMap);
+        frametexte->hide();
+        NouvelleFenetre(false, false);
+        autrelien->setReadOnly(false);
+        RechFile->hide();
+    } else if (option == ObjetForum) {
+        webimg->autrelien = QStringLiteral("forum");
+        // No frame belongs to the forum link: the map list of an earlier link goes too.
+        MontrerCadre(nullptr);
+        frametexte->hide();
+        NouvelleFenetre(true, true);
+    }
+}
+
+void WebImageCtr::RemplirCategories()
+{
+    typelien->clear();
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Categorie order by PositionCategorie"), webimg->ConnexionImage);
+    while (!rs.Eof()) {
+        typelien->addItem(rs.Field("LibelleCategorie").toString());
+        rs.MoveNext();
+    }
+}
+
+void WebImageCtr::RemplirPages(const QString& categorie)
+{
+    NbPages = 0;
+    TabNumPage.clear();
+    listelien->clear();
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from page where typepage = ? and numpage not in "
+                           "(Select numpage from produits where numtable = -1) order by PositionPage"),
+            webimg->ConnexionImage, Recordset::LectureSeule, {categorie});
+    while (!rs.Eof()) {
+        ++NbPages;
+        TabNumPage.append(Basic::CLng(rs.Field("NumPage")));
+        const QString nom = rs.Field("NomPage").toString();
+        QString entree = nom;
+        if (nom.startsWith(QLatin1Char('$'))) {
+            const QString libelle = rs.Field("LibellePage").toString();
+            const bool visible = Basic::CBool(Basic::Nz(rs.Field("VisibleMenuPage"), false));
+            entree = (visible && libelle != nom ? libelle : nom.mid(1)) + QStringLiteral(" (Page d'accueil) *");
+        }
+        listelien->addItem(entree);
+        rs.MoveNext();
+    }
+    numlien->clear();
+    webimg->numlienimage = -1;
+}
+
+void WebImageCtr::ChoisirCategorie(int index)
+{
+    if (index < 0 || !webimg)
+        return;
+    RemplirPages(typelien->itemText(index));
+}
+
+void WebImageCtr::ChoisirPage(int index)
+{
+    if (index < 0 || index >= TabNumPage.size())
+        return;
+    webimg->numlienimage = TabNumPage.at(index);
+    webimg->autrelien.clear();
+    numlien->setText(listelien->item(index)->text());
+    RemplirListeLignes();
+}
+
+void WebImageCtr::RemplirListeLignes()
+{
+    const int32_t ligne = webimg->numLienLigne;
+    const QSignalBlocker bloque(ComboLigne);
+    ComboLigne->clear();
+    ComboLigne->addItem(Aucune, -1);
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Ligne where numpage = ? order by PositionLigne"), webimg->ConnexionImage,
+            Recordset::LectureSeule, {webimg->numlienimage});
+    while (!rs.Eof()) {
+        ComboLigne->addItem(rs.Field("nomligne").toString(), Basic::CLng(rs.Field("numligne")));
+        rs.MoveNext();
+    }
+    const int position = ComboLigne->findData(ligne);
+    ComboLigne->setCurrentIndex(position < 0 ? 0 : position);
+    ChoisirLigne(ComboLigne->currentIndex());
+}
+
+void WebImageCtr::ChoisirLigne(int index)
+{
+    if (index < 0 || !webimg)
+        return;
+    webimg->numLienLigne = ComboLigne->itemData(index).toInt();
+}
+
+void WebImageCtr::RechercherFichier()
+{
+    try {
+        const QString chemin = MessageService::Actif().ChoisirFichierOuvrir(QString(), QStringLiteral("Tous les fichiers (*)"),
+                                                                             QString());
+        if (chemin.isEmpty())
+            return;
+        autrelien->setText(Chemin::NomFichier(chemin));
+        webimg->autrelien = QStringLiteral("file");
+        webimg->CheminGrandeImage = chemin;
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
+    }
+}
+
+void WebImageCtr::RechercherGrandeImage()
+{
+    try {
+        const QString chemin = MessageService::Actif().ChoisirFichierOuvrir(
+            QString(), QStringLiteral("Fichiers image (*.jpg *.jpeg *.gif *.png)"), QString());
+        webimg->autrelien = QStringLiteral("agrandie");
+        if (chemin.isEmpty())
+            return;
+        imageagrandie->setText(Chemin::NomFichier(chemin));
+        webimg->CheminGrandeImage = chemin;
+        QApplication::processEvents();
+        AfficherTailleGrandeImage();
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
+    }
+}
+
+void WebImageCtr::AfficherTailleGrandeImage()
+{
+    QString fichier;
+    if (present(Chemin::Normaliser(webimg->CheminGrandeImage)))
+        fichier = Chemin::Normaliser(webimg->CheminGrandeImage);
+    else if (present(CheminDonnees(webimg->GrandeImage)))
+        fichier = CheminDonnees(webimg->GrandeImage);
+    else
+        return;
+    CImageInfo info;
+    info.ReadImageInfo(fichier);
+    labelwarning->clear();
+    const int largeur = info.Width();
+    const int hauteur = info.Height();
+    if (largeur > 0 && hauteur > 0) {
+        const QString reduire =
+            QStringLiteral("Vous pouvez réduire la grande image à une résolution inférieure en cliquant sur ce bouton");
+        if (largeur > 1024 || hauteur > 768) {
+            labelwarning->setText(QStringLiteral("La taille de l'image agrandie est trop importante, veuillez réduire "
+                                                 "cette image manuellement ou en cliquant sur ce bouton"));
+            for (QRadioButton* option : opttaille)
+                option->setEnabled(true);
+        } else if (largeur > 800 || hauteur > 600) {
+            labelwarning->setText(reduire);
+            opttaille[0]->setEnabled(true);
+            opttaille[1]->setEnabled(true);
+            opttaille[2]->setEnabled(false);
+        } else if (largeur > 640 || hauteur > 480) {
+            labelwarning->setText(reduire);
+            opttaille[0]->setEnabled(true);
+            opttaille[1]->setEnabled(false);
+            opttaille[2]->setEnabled(false);
+        }
+    }
+    if (!labelwarning->text().isEmpty()) {
+        labelwarning->show();
+        cmdreduireauto->show();
+        imgindic->show();
+    }
+}
+
+// --- Image-map list --------------------------------------------------------------------------------
+
+bool WebImageCtr::PreparerCarte()
+{
+    if (!ColMap)
+        ColMap = std::make_unique<CollectionMap>();
+    if (nomimage->text().isEmpty())
+        return false;
+    nomimage->setText(webimg->nomimage);
+    ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
+    ColMap->cheminimage = webimg->cheminimage.isEmpty() ? CheminDonnees(nomimage->text()) : webimg->cheminimage;
+    return true;
+}
+
+void WebImageCtr::RemplirListMap()
+{
+    ListMap->clear();
+    if (!ColMap)
+        return;
+    for (const auto& zone : *ColMap)
+        ListMap->addItem(zone->Libelle);
+}
+
+// The list shows the stored areas in their order: each command reloads them, acts on the
+// entry chosen by its position, and shows the stored areas again.
+void WebImageCtr::MapAjouter()
+{
+    if (!PreparerCarte())
+        return;
+    MustGen = ColMap->Editer() || MustGen;
+    ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
+    RemplirListMap();
+}
+
+void WebImageCtr::MapModifier()
+{
+    const int position = ListMap->currentRow();
+    if (position < 0 || !PreparerCarte())
+        return;
+    ColMap->Selectionner(position + 1);
+    MustGen = ColMap->Editer() || MustGen;
+    ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
+    RemplirListMap();
+}
+
+void WebImageCtr::MapSupprimer()
+{
+    const int position = ListMap->currentRow();
+    if (position < 0 || !PreparerCarte())
+        return;
+    ColMap->Selectionner(position + 1);
+    if (ColMap->IdMapSelected != -1) {
+        webimg->ConnexionImage->Execute(QStringLiteral("Delete from MapImg where NumMap = ?"), {ColMap->MapSelected->NumMap});
+        ColMap->Remove(ColMap->IdMapSelected);
+        ColMap->IdMapSelected = -1;
+        ColMap->MapSelected = nullptr;
+        MustGen = true;
+    }
+    RemplirListMap();
+}
+
+// --- Picture tools ---------------------------------------------------------------------------------
+
+void WebImageCtr::VerifTailleImage()
+{
+    qint64 taille = 0;
+    if (present(Chemin::Normaliser(webimg->cheminimage)))
+        taille = QFileInfo(Chemin::Normaliser(webimg->cheminimage)).size();
+    else if (present(CheminDonnees(webimg->nomimage)))
+        taille = QFileInfo(CheminDonnees(webimg->nomimage)).size();
+    if (taille > 200000) {
+        lind1->setText(QStringLiteral("La taille de l'image est trop importante, veuillez réduire cette image "
+                                      "manuellement ou en cliquant sur le bouton vignette, une image miniature sera "
+                                      "créée, ainsi qu'un lien vers l'image initiale"));
+        ind1->show();
+        lind1->show();
+    } else {
+        ind1->hide();
+        lind1->hide();
+    }
+}
+
+void WebImageCtr::ChercherFichierImage()
+{
+    const QString chemin = MessageService::Actif().ChoisirFichierOuvrir(
+        QString(), QStringLiteral("Fichiers image (*.jpg *.jpeg *.gif *.png *.bmp)"), QString());
+    if (!chemin.isEmpty()) {
+        try {
+            webimg->cheminimage = chemin;
+            nomimage->setText(Chemin::NomFichier(chemin));
+            webimg->nomimage = nomimage->text();
+            ImageDisponible();
+            Sablier sablier;
+            // A BMP picture is turned into a PNG of the project at once.
+            if (present(chemin) && extension(chemin) == QLatin1String("bmp")) {
+                webimg->nomimage = QStringLiteral("img%1.png").arg(webimg->numimage);
+                const QString destination = CheminDonnees(webimg->nomimage);
+                OrvaneImageLib::OvxRedimFromFile(chemin, destination, 0, OrvaneImageLib::TypePng, 100);
+                const QString temp = OutilsImage::DossierTempCree();
+                if (present(destination) && !temp.isEmpty())
+                    OutilsImage::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
+                nomimage->setText(webimg->nomimage);
+                webimg->cheminimage.clear();
+            }
+            VerifTailleImage();
+            SourceOrigine = true;
+        } catch (const Erreur& erreur) {
+            MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
+            return;
+        }
+    }
+    MarquerModifie();
+}
+
+void WebImageCtr::Ajuster()
+{
+    Sablier sablier;
+    try {
+        QString source;
+        if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
+            const QString temp = OutilsImage::DossierTempCree();
+            const QString nom = QStringLiteral("img%1.").arg(webimg->numimage) + extension(webimg->cheminimage);
+            if (present(Chemin::Normaliser(webimg->cheminimage))
+                && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom))) {
+                OutilsImage::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
+                OutilsImage::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                source = CheminDonnees(nom);
+            }
+        } else if (SourceOrigine) {
+            source = CheminDonnees(webimg->nomimage);
+        } else {
+            source = Chemin::Normaliser(webimg->cheminimage);
+        }
+        if (!present(source))
+            return;
+        const QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage);
+        if (r.isEmpty())
+            return;
+        if (!webimg->cheminimage.isEmpty()) {
+            webimg->cheminimage = r;
+            nomimage->setText(Chemin::NomFichier(r));
+            webimg->nomimage = nomimage->text();
+        } else {
+            webimg->nomimage = Chemin::NomFichier(r);
+            nomimage->setText(webimg->nomimage);
+        }
+    } catch (const Erreur&) {
+        SourceOrigine = true;
+    }
+}
+
+void WebImageCtr::Vignette()
+{
+    Sablier sablier;
+    try {
+        QString source;
+        if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
+            const QString temp = OutilsImage::DossierTempCree();
+            const QString nom = QStringLiteral("img%1a.").arg(webimg->numimage) + extension(webimg->cheminimage);
+            if (present(Chemin::Normaliser(webimg->cheminimage))) {
+                OutilsImage::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
+                OutilsImage::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                source = CheminDonnees(nom);
+            }
+        } else if (SourceOrigine) {
+            source = CheminDonnees(webimg->nomimage);
+        } else {
+            source = Chemin::Normaliser(webimg->CheminGrandeImage);
+        }
+        SourceOrigine = false;
+        const QString r = present(source) ? ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage)
+                                          : QString();
+        if (r.isEmpty()) {
+            SourceOrigine = true;
+            return;
+        }
+        if (!webimg->cheminimage.isEmpty()) {
+            webimg->cheminimage = r;
+            nomimage->setText(Chemin::NomFichier(r));
+            webimg->nomimage = nomimage->text();
+        } else {
+            webimg->nomimage = Chemin::NomFichier(r);
+            nomimage->setText(webimg->nomimage);
+        }
+        imageagrandie->setText(source);
+        webimg->CheminGrandeImage = source;
+        const QString temp = OutilsImage::DossierTempCree();
+        if (!temp.isEmpty())
+            OutilsImage::CopierSur(r, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
+        ChoisirOption(Agrandilien);
+        VerifTailleImage();
+        AfficherTailleGrandeImage();
+    } catch (const Erreur&) {
+        SourceOrigine = true;
+    }
+}
+
+void WebImageCtr::ReduireAuto()
+{
+    try {
+        QString nom;
+        QString cible;
+        if (!webimg->CheminGrandeImage.isEmpty()) {
+            const QString temp = OutilsImage::DossierTempCree();
+            nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + extension(webimg->CheminGrandeImage);
+            if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
+                OutilsImage::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
+                OutilsImage::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                cible = CheminDonnees(nom);
+            }
+        } else {
+            nom = webimg->GrandeImage;
+            cible = CheminDonnees(nom);
+            // The file of the last save is kept before it is shrunk in place.
+            if (present(cible))
+                FichiersTemporairesObjet::Proteger(cible, true, false);
+        }
+        webimg->GrandeImage = nom;
+        imageagrandie->setText(nom);
+        webimg->CheminGrandeImage.clear();
+        int code = 1;
+        for (int t = 0; t < 3; ++t)
+            if (opttaille[t]->isChecked())
+                code = t;
+        opttaille[2]->setEnabled(false);
+        opttaille[1]->setEnabled(code == 2);
+        opttaille[0]->setEnabled(code == 1 || code == 2);
+        if (present(cible))
+            GestionCriteres::ReduireImageAuto(cible, int16_t(code), 1, 1);
+        cmdreduireauto->setEnabled(code != 0);
+        imgindic->hide();
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
+    }
+}
+
+void WebImageCtr::Bibliotheque()
+{
+    const QString dossier = Settings::GetRegistre(QStringLiteral("repbiblio"));
+    if (dossier.isEmpty()) {
+        MsgBox(QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images à l'aide du menu : \r\n"
+                              "Option -> Bibliothèque d'images"),
+               vbExclamation);
+        return;
+    }
+    BibliothequeImages* bibliotheque = BibliothequeImages::Courant();
+    if (!bibliotheque)
+        return;
+    QString p = bibliotheque->Display(dossier);
+    p.replace(QStringLiteral("%20"), QStringLiteral(" "));
+    if (p.isEmpty() || !Chemin::ContientSeparateur(p))
+        return;
+    webimg->cheminimage = p;
+    nomimage->setText(Chemin::NomFichier(p));
+    webimg->nomimage = nomimage->text();
+    ImageDisponible();
+    MarquerModifie();
+}
+
+void WebImageCtr::Retoucher()
+{
+    if (nomimage->text().isEmpty())
+        return;
+    webimg->Enregistrer(false, false);
+    webimg->Sauvegarder();
+    nomimage->setText(webimg->nomimage);
+    if (!webimg->GrandeImage.isEmpty())
+        imageagrandie->setText(webimg->GrandeImage);
+    OutilsPaint* paint = OutilsPaint::Courant();
+    if (!webimg->cheminimage.isEmpty() || !paint)
+        return;
+    int32_t t_categ = 0;
+    int32_t t_pages = 0;
+    if (paint->OuvrirOrvanePaint(CheminDonnees(nomimage->text()), 1, webimg->ConnexionImage, false, t_categ, t_pages, -1, -1))
+        webimg->MustBeExported = true;
+}
+
+void WebImageCtr::RetoucherGrandeImage()
+{
+    if (imageagrandie->text().isEmpty())
+        return;
+    OutilsPaint* paint = OutilsPaint::Courant();
+    if (!paint)
+        return;
+    Sablier sablier;
+    const QString chemin = webimg->CheminGrandeImage.isEmpty() ? CheminDonnees(imageagrandie->text())
+                                                               : Chemin::Normaliser(webimg->CheminGrandeImage);
+    int32_t t_categ = 0;
+    int32_t t_pages = 0;
+    paint->OuvrirOrvanePaint(chemin, 1, webimg->ConnexionImage, false, t_categ, t_pages, -1, -1);
+}
+
+void WebImageCtr::Scanner()
+{
+    OutilsPaint* paint = OutilsPaint::Courant();
+    if (!paint)
+        return;
+    // The scan waits in the program's private folder until the project is saved.
+    const QString nom = QStringLiteral("img%1.jpg").arg(webimg->numimage);
+    const QString chemin = Chemin::Joindre(ProgramFolder::TempPath(), nom);
+    int32_t t_categ = 0;
+    int32_t t_pages = 0;
+    if (!paint->OuvrirOrvanePaint(chemin, 0, webimg->ConnexionImage, false, t_categ, t_pages, -1, -1))
+        return;
+    webimg->nomimage = nom;
+    webimg->cheminimage = chemin;
+    nomimage->setText(nom);
+    ImageDisponible();
+}
+
+void WebImageCtr::ChangerAfficheDescriptif()
+{
+    const bool coche = CheckAfficheDescriptif->isChecked();
+    cmdStyleDesc->setEnabled(coche);
+    StyleDesc->setEnabled(coche);
+    webimg->AfficheDescriptif = coche;
+    if (!coche) {
+        webimg->StyleDescriptif = -1;
+        AfficherStyleDescriptif();
+    }
+}
+
+void WebImageCtr::ChoisirStyleDescriptif()
+{
+    CollectionStyle styles;
+    webimg->StyleDescriptif = styles.Ouvrir(webimg->ConnexionImage, webimg->StyleDescriptif, true, true);
+    AfficherStyleDescriptif();
+}
+
+void WebImageCtr::CreerBouton()
+{
+    const QString r = ouvrirBouton(webimg->ConnexionImage, webimg->numimage);
+    if (r.isEmpty())
+        return;
+    webimg->cheminimage = r;
+    nomimage->setText(Chemin::NomFichier(r));
+    webimg->nomimage = nomimage->text();
+}
+
+void WebImageCtr::ChoisirFormat(int index)
+{
+    MarquerModifie();
+    if (index >= 0 && formatimage->itemText(index) == Autres) {
+        ImgMap->setEnabled(true);
+        return;
+    }
+    if (webimg && webimg->autrelien == QLatin1String("map")) {
+        webimg->CheminGrandeImage.clear();
+        webimg->autrelien.clear();
+        ChoisirOption(AucunLien);
+    }
+    ImgMap->setEnabled(false);
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "cells/image/CollectionMap.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class Connexion;
+class WebImage;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// The editor of one image object inside the object manager window: its name, picture,
+// description and caption style, preset size, link (page and line, previous page, enlarged
+// picture, file, address, image map, forum) and the picture tools. It edits the image in memory;
+// Valider copies the controls into it and the window stores it. Only the map buttons write to
+// the database (table MapImg) at once.
+class WebImageCtr : public QWidget
+{
+public:
+    explicit WebImageCtr(QWidget* parent = nullptr);
+    ~WebImageCtr() override;
+
+    // --- The object manager's protocol -----------------------------------------------------------
+    void Initialize(Connexion* con, int32_t numpage);
+    void Ouvrir(WebImage* image);
+    // 0 when accepted, else -2 (no name), -3 (no picture), -4 (no page), -5 (no file),
+    // -6 (no address), -7 (no enlarged picture).
+    int16_t Valider();
+    // The message the window shows for a code of Valider (empty for 0).
+    static QString MessageValidation(int16_t code);
+    WebImage* webimg = nullptr;
+    int16_t Modifie = 0;
+    bool MustGen = false;
+
+    // --- Link settings -------------------------------------------------------------------------
+    // Selects a link option and applies its rule, as a click does.
+    void ChoisirOption(QRadioButton* option);
+    void ChoisirCategorie(int index);
+    void ChoisirPage(int index);
+    void ChoisirLigne(int index);
+    void RemplirListeLignes();
+    void RechercherFichier();
+    void RechercherGrandeImage();
+    void AfficherTailleGrandeImage();
+    void MapAjouter();
+    void MapModifier();
+    void MapSupprimer();
+
+    // --- Picture tools -------------------------------------------------------------------------
+    void VerifTailleImage();
+    void ChercherFichierImage();
+    void Ajuster();
+    void Vignette();
+    void ReduireAuto();
+    void Bibliotheque();
+    void Retoucher();
+    void RetoucherGrandeImage();
+    void Scanner();
+    void ChangerAfficheDescriptif();
+    void ChoisirStyleDescriptif();
+    void CreerBouton();
+    void ChoisirFormat(int index);
+    void AfficherStyleDescriptif();
+
+    // The dialogs the tools open; tests replace them to answer without a human.
+    std::function<QString(const QString& source, Connexion*, int32_t numpage, int32_t numimage)> ouvrirVignette;
+    std::function<QString(Connexion*, int32_t numimage)> ouvrirBouton;
+
+    // Controls.
+    QLineEdit* identifiantimage;
+    QLineEdit* nomimage;
+    QToolButton* ChercherFichier;
+    QToolButton* CmdScan;
+    QComboBox* formatimage;
+    QToolButton* CommandBouton;
+    QLineEdit* descriptifimage;
+    QToolButton* CmdBiblio;
+    QToolButton* CmdRetouche;
+    QCheckBox* CheckAfficheDescriptif;
+    QLineEdit* StyleDesc;
+    QPushButton* cmdStyleDesc;
+    QToolButton* cmdajuster;
+    QToolButton* cmdvignette;
+    QLabel* ind1;
+    QLabel* lind1;
+    QGroupBox* Lien;
+    QRadioButton* AucunLien;
+    QRadioButton* Agrandilien;
+    QRadioButton* ObjetLien;
+    QRadioButton* TexteLien;
+    QRadioButton* ImgMap;
+    QRadioButton* TexteLien2;
+    QRadioButton* ChoixLienPrec;
+    QRadioButton* ObjetForum;
+    QCheckBox* NewWindow;
+    QLabel* frametexte;
+    QGroupBox* FrameObjet;
+    QComboBox* typelien;
+    QListWidget* listelien;
+    QLineEdit* numlien;
+    QComboBox* ComboLigne;
+    QGroupBox* FrameAgran;
+    QLineEdit* imageagrandie;
+    QToolButton* GrandeRech;
+    QToolButton* CmdRetoucheimgagrandie;
+    QLabel* LabelTaille;
+    QRadioButton* opttaille[3];
+    QToolButton* cmdreduireauto;
+    QLabel* imgindic;
+    QLabel* labelwarning;
+    QGroupBox* FrameAdresse;
+    QLineEdit* autrelien;
+    QToolButton* RechFile;
+    QGroupBox* FrameMap;
+    QListWidget* ListMap;
+    QPushButton* CmdMapAjout;
+    QPushButton* CmdMapModif;
+    QPushButton* CmdMapSupp;
+
+private:
+    void MarquerModifie();
+    void ImageDisponible();
+    void MontrerCadre(QGroupBox* cadre);
+    void NouvelleFenetre(bool actif, bool coche);
+    void RemplirListMap();
+    bool PreparerCarte();
+    void RemplirCategories();
+    void RemplirPages(const QString& categorie);
+    QString CheminDonnees(const QString& nom) const;
+
+    std::unique_ptr<CollectionMap> ColMap;
+    QVector<int32_t> TabNumPage;
+    int16_t NbPages = 0;
+    bool EnChargement = false;
+    bool SourceOrigine = true;
+    int32_t NumPageCourante = -1;
+    QButtonGroup* m_options;
+};

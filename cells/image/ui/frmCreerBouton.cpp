@@ -1,0 +1,291 @@
+#include "cells/image/ui/frmCreerBouton.h"
+
+#include "cells/image/OutilsImage.h"
+#include "cells/image/OutilsPaint.h"
+#include "platform/db/Recordset.h"
+#include "platform/base/Basic.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/messages/MessageService.h"
+#include "style/CollectionStyle.h"
+#include "style/WebStyle.h"
+#include "style/ui/PaletteCouleur.h"
+#include "webutils/WebUtils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <cmath>
+
+frmCreerBouton::frmCreerBouton(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Création d'une image bouton"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* grille = new QGridLayout(this);
+    int ligne = 0;
+
+    grille->addWidget(new QLabel(QStringLiteral("Texte du bouton"), this), ligne, 0);
+    nombouton = new QLineEdit(this);
+    grille->addWidget(nombouton, ligne++, 1, 1, 3);
+
+    grille->addWidget(new QLabel(QStringLiteral("Style"), this), ligne, 0);
+    CheckStyleRubrique = new QCheckBox(this);
+    CheckStyleRubrique->setEnabled(false);
+    TextStyleCategorie = new QLineEdit(this);
+    TextStyleCategorie->setReadOnly(true);
+    TextStyleCategorie->setAlignment(Qt::AlignCenter);
+    CommandStyleCategorie = new QPushButton(QStringLiteral("&Style"), this);
+    grille->addWidget(CheckStyleRubrique, ligne, 1);
+    grille->addWidget(TextStyleCategorie, ligne, 2);
+    grille->addWidget(CommandStyleCategorie, ligne++, 3);
+
+    grille->addWidget(new QLabel(QStringLiteral("Couleur fond"), this), ligne, 0);
+    TextCouleurCateg = new QLineEdit(this);
+    TextCouleurCateg->setEnabled(false);
+    CommandPaletteCateg = new QPushButton(QStringLiteral("&Palette"), this);
+    grille->addWidget(TextCouleurCateg, ligne, 1, 1, 2);
+    grille->addWidget(CommandPaletteCateg, ligne++, 3);
+
+    grille->addWidget(new QLabel(QStringLiteral("Couleur case"), this), ligne, 0);
+    CouleurCaseMenuCategories = new QLineEdit(this);
+    CouleurCaseMenuCategories->setEnabled(false);
+    CommandPaletteCategCase = new QPushButton(QStringLiteral("&Palette"), this);
+    grille->addWidget(CouleurCaseMenuCategories, ligne, 1, 1, 2);
+    grille->addWidget(CommandPaletteCategCase, ligne++, 3);
+
+    auto* cadre = new QGroupBox(QStringLiteral("Paramètres des boutons"), this);
+    auto* parametres = new QGridLayout(cadre);
+    CmdBoutonCateg = new QPushButton(QStringLiteral("Sélectionner"), cadre);
+    parametres->addWidget(CmdBoutonCateg, 0, 0, 1, 3);
+    parametres->addWidget(new QLabel(QStringLiteral("Position"), cadre), 1, 0);
+    ComboPositionBoutonCateg = new QComboBox(cadre);
+    parametres->addWidget(ComboPositionBoutonCateg, 1, 1, 1, 2);
+    parametres->addWidget(new QLabel(QStringLiteral("Largeur"), cadre), 2, 0);
+    LongPlusCateg = new QSlider(Qt::Horizontal, cadre);
+    LongPlusCateg->setRange(-50, 50);
+    TextLargeurCateg = new QLineEdit(cadre);
+    TextLargeurCateg->setReadOnly(true);
+    TextLargeurCateg->setEnabled(false);
+    TextLargeurCateg->setAlignment(Qt::AlignCenter);
+    parametres->addWidget(LongPlusCateg, 2, 1);
+    parametres->addWidget(TextLargeurCateg, 2, 2);
+    parametres->addWidget(new QLabel(QStringLiteral("Hauteur"), cadre), 3, 0);
+    HautPlusCateg = new QSlider(Qt::Horizontal, cadre);
+    HautPlusCateg->setRange(-50, 50);
+    TextHauteurCateg = new QLineEdit(cadre);
+    TextHauteurCateg->setReadOnly(true);
+    TextHauteurCateg->setEnabled(false);
+    TextHauteurCateg->setAlignment(Qt::AlignCenter);
+    parametres->addWidget(HautPlusCateg, 3, 1);
+    parametres->addWidget(TextHauteurCateg, 3, 2);
+    CompCateg[0] = new QRadioButton(QStringLiteral("JPEG"), cadre);
+    CompCateg[1] = new QRadioButton(QStringLiteral("PNG avec transparence"), cadre);
+    parametres->addWidget(CompCateg[0], 4, 1);
+    parametres->addWidget(CompCateg[1], 4, 2);
+    grille->addWidget(cadre, ligne++, 0, 1, 4);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    CommandValider = new QPushButton(QStringLiteral("Valider"), this);
+    CommandAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    CommandValider->setCursor(Qt::PointingHandCursor);
+    CommandAnnuler->setCursor(Qt::PointingHandCursor);
+    boutons->addWidget(CommandValider);
+    boutons->addWidget(CommandAnnuler);
+    grille->addLayout(boutons, ligne, 0, 1, 4);
+
+    connect(CmdBoutonCateg, &QPushButton::clicked, this, [this] { ChoisirModele(); });
+    connect(CommandPaletteCateg, &QPushButton::clicked, this, [this] { ChoisirCouleurFond(); });
+    connect(CommandPaletteCategCase, &QPushButton::clicked, this, [this] { ChoisirCouleurCase(); });
+    connect(CommandStyleCategorie, &QPushButton::clicked, this, [this] { ChoisirStyle(); });
+    connect(ComboPositionBoutonCateg, &QComboBox::activated, this, [this](int index) { PositionTexteBouton = index; });
+    connect(CompCateg[0], &QRadioButton::clicked, this, [this] { CompBouton = 0; });
+    connect(CompCateg[1], &QRadioButton::clicked, this, [this] { CompBouton = 1; });
+    connect(LongPlusCateg, &QSlider::valueChanged, this, [this] { ChangerTaille(); });
+    connect(HautPlusCateg, &QSlider::valueChanged, this, [this] { ChangerTaille(); });
+    connect(CommandValider, &QPushButton::clicked, this, [this] { ValiderBouton(); });
+    connect(CommandAnnuler, &QPushButton::clicked, this, [this] {
+        FichierBouton.clear();
+        reject();
+    });
+}
+
+void frmCreerBouton::Preparer(Connexion* con, int32_t numimage)
+{
+    m_con = con;
+    m_numimage = numimage;
+    CouleurFondBouton = 16711680;
+    CouleurCaseBouton = 0;
+    StyleBouton = -1;
+    ModeleBouton.clear();
+    CompBouton = 1;
+    CompCateg[1]->setChecked(true);
+    LargeurBase = 100;
+    HauteurBase = 32;
+    LongPlusCateg->setValue(0);
+    HautPlusCateg->setValue(0);
+    TextLargeurCateg->setText(QStringLiteral("100"));
+    TextHauteurCateg->setText(QStringLiteral("32"));
+    TextCouleurCateg->clear();
+    CouleurCaseMenuCategories->clear();
+    ComboPositionBoutonCateg->clear();
+    ComboPositionBoutonCateg->addItems({QStringLiteral("Gauche"), QStringLiteral("Centre"), QStringLiteral("Droite")});
+    ComboPositionBoutonCateg->setCurrentIndex(1);
+    PositionTexteBouton = 1;
+    FichierBouton.clear();
+    AfficherStyleBouton();
+    nombouton->setFocus();
+}
+
+QString frmCreerBouton::Ouvrir(Connexion* con, int32_t numimage)
+{
+    Preparer(con, numimage);
+    exec();
+    return FichierBouton;
+}
+
+void frmCreerBouton::MontrerCouleur(QLineEdit* boite, int32_t couleur)
+{
+    boite->setText(WebUtils().ColorToHexa(couleur));
+    const QColor fond = PaletteCouleur::VersQColor(couleur);
+    boite->setStyleSheet(QStringLiteral("background-color: %1;").arg(fond.name()));
+}
+
+void frmCreerBouton::ChoisirModele()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    OutilsPaint* paint = OutilsPaint::Courant();
+    int32_t c = CouleurCaseBouton;
+    WebUtils utils;
+    const QString r = paint ? paint->ChoixBouton(c, utils.ColorToRed(c), utils.ColorToGreen(c), utils.ColorToBlue(c),
+                                                 utils.ColorToRed(CouleurFondBouton), utils.ColorToGreen(CouleurFondBouton),
+                                                 utils.ColorToBlue(CouleurFondBouton), ProgramFolder::Path(), m_con,
+                                                 ModeleBouton)
+                            : QString();
+    if (!r.isEmpty()) {
+        // The model is kept from its "modeles" folder on, whatever separator the path uses.
+        QString normal = r;
+        normal.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const int debut = normal.indexOf(QStringLiteral("\\modeles"));
+        ModeleBouton = debut < 0 ? r : r.mid(debut);
+        if (c != CouleurCaseBouton) {
+            CouleurCaseBouton = c;
+            MontrerCouleur(CouleurCaseMenuCategories, c);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void frmCreerBouton::ChoisirCouleurFond()
+{
+    const int32_t c = PaletteCouleur::ChoixCouleur(CouleurFondBouton, m_con);
+    if (c == -1)
+        return;
+    CouleurFondBouton = c;
+    MontrerCouleur(TextCouleurCateg, c);
+}
+
+void frmCreerBouton::ChoisirCouleurCase()
+{
+    const int32_t c = PaletteCouleur::ChoixCouleur(CouleurCaseBouton, m_con);
+    if (c == -1)
+        return;
+    CouleurCaseBouton = c;
+    MontrerCouleur(CouleurCaseMenuCategories, c);
+}
+
+void frmCreerBouton::ChoisirStyle()
+{
+    CollectionStyle styles;
+    const int32_t a = styles.Ouvrir(m_con, StyleBouton, true, true);
+    if (a == -1)
+        return;
+    StyleBouton = a;
+    AfficherStyleBouton();
+}
+
+void frmCreerBouton::AfficherStyleBouton()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Style Where NumStyle = ?"), m_con, Recordset::LectureSeule, {StyleBouton});
+    QFont police = TextStyleCategorie->font();
+    if (rs.Eof()) {
+        TextStyleCategorie->setText(QStringLiteral("(Aucun)"));
+        police.setFamily(QStringLiteral("Arial"));
+        police.setBold(false);
+        police.setItalic(false);
+        police.setUnderline(false);
+        TextStyleCategorie->setFont(police);
+        TextStyleCategorie->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
+        CheckStyleRubrique->setChecked(false);
+        return;
+    }
+    TextStyleCategorie->setText(rs.Field("StyleLabel").toString());
+    police.setFamily(rs.Field("FontNameStyle").toString());
+    police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
+    police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));
+    police.setUnderline(Basic::CBool(Basic::Nz(rs.Field("FontUnderlineStyle"), false)));
+    TextStyleCategorie->setFont(police);
+    const int32_t couleur = Basic::CLng(Basic::Nz(rs.Field("FontColorStyle"), 0));
+    WebUtils utils;
+    const bool clair = utils.ColorToRed(couleur) + utils.ColorToGreen(couleur) + utils.ColorToBlue(couleur) > 450;
+    TextStyleCategorie->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                                          .arg(PaletteCouleur::VersQColor(couleur).name(),
+                                               clair ? QStringLiteral("black") : QStringLiteral("white")));
+    CheckStyleRubrique->setChecked(true);
+}
+
+void frmCreerBouton::ChangerTaille()
+{
+    // Halves go to the even number, as Basic rounds.
+    TextLargeurCateg->setText(
+        QString::number(LargeurBase + std::lrint(LongPlusCateg->value() * double(LargeurBase) / 100)));
+    TextHauteurCateg->setText(
+        QString::number(HauteurBase + std::lrint(HautPlusCateg->value() * double(HauteurBase) / 100)));
+}
+
+void frmCreerBouton::ValiderBouton()
+{
+    if (nombouton->text().isEmpty()) {
+        MsgBox(QStringLiteral("Veuillez saisir un texte pour ce bouton"), vbInformation);
+        return;
+    }
+    if (ModeleBouton.isEmpty()) {
+        MsgBox(QStringLiteral("Veuillez choisir uin modèle de bouton"), vbInformation);
+        return;
+    }
+    genereBouton();
+    accept();
+}
+
+void frmCreerBouton::genereBouton()
+{
+    const QString dossier = OutilsImage::DossierDonnees();
+    WebStyle style;
+    if (StyleBouton <= 0) {
+        style.FontNameStyle = QStringLiteral("Arial");
+        style.FontSizeStyle = 10;
+    } else {
+        style.Ouvrir(StyleBouton, m_con);
+    }
+    const QFont ft = style.StyleToFont(false);
+    LargeurBase = TextLargeurCateg->text().toInt();
+    HauteurBase = TextHauteurCateg->text().toInt();
+    OutilsPaint* paint = OutilsPaint::Courant();
+    if (!paint || dossier.isEmpty()) {
+        FichierBouton.clear();
+        return;
+    }
+    FichierBouton = paint->OuvrirUnBouton(nombouton->text(), m_con, CompBouton, LargeurBase, HauteurBase, ModeleBouton,
+                                          dossier + QLatin1Char('/'), ProgramFolder::Path(), CouleurCaseBouton,
+                                          CouleurFondBouton, ft, style.FontColorStyle, 0, PositionTexteBouton, m_numimage);
+}
