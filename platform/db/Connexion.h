@@ -45,10 +45,10 @@ public:
     void SetCommandTimeout(int seconds);
 
     // The SQLite text for an Access SQL text (cached).
-    QString Translate(const QString& accessSql);
+    QString Traduire(const QString& accessSql);
 
     // Forgets what it knows of tables and columns; called after every change of the schema.
-    void SchemaChanged();
+    void SchemaModifie();
 
     // SchemaInfo, read from the database and cached until the schema changes.
     bool EstTable(const QString& table) const override;
@@ -65,13 +65,17 @@ public:
     void AvantEcriture();
 
 private:
-    struct TableInfo {
+    struct InfoTable {
         QString name;
         QStringList columns;
         QStringList yesNoColumns; // lower case
     };
-    const TableInfo* tableInfo(const QString& table) const;
-    void loadSchema() const;
+    const InfoTable* infoTable(const QString& table) const;
+    void chargerSchema() const;
+    // SQLite SQL of our own, not translated (and so not cached).
+    void executerSqlite(const QString& sql);
+    // Rebuilds, once per file, the indexes made before the ACCESS collation told accents apart.
+    void reconstruireIndexAnciens();
 
     sqlite3* m_db = nullptr;
     QString m_path;
@@ -79,6 +83,6 @@ private:
     std::unique_ptr<TraducteurSql> m_translator;
     QHash<QString, QString> m_translations;
     mutable bool m_schemaLoaded = false;
-    mutable QHash<QString, TableInfo> m_tables; // key: lower-case name
+    mutable QHash<QString, InfoTable> m_tables; // key: lower-case name
     QList<Recordset*> m_streams;
 };

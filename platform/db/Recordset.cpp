@@ -333,7 +333,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     const QString trimmed = source.trimmed();
     const bool tableName = !trimmed.contains(blank) && connexion->EstTable(unquoted(trimmed));
     QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(unquoted(trimmed)))
-                            : connexion->Translate(trimmed);
+                            : connexion->Traduire(trimmed);
     std::unique_ptr<InstructionSqlite> statement;
     if (mode == MiseAJour) {
         QString table;

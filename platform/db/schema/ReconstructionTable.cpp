@@ -167,7 +167,7 @@ void ReconstructionTable::Reconstruire(Connexion& connexion, const DefinitionTab
         executer(connexion, sql);
     for (const ObjetSchema& objet : dependants)
         executer(connexion, objet.sql);
-    connexion.SchemaChanged();
+    connexion.SchemaModifie();
     VerifierRelations(connexion, table);
 }
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <new>
 
 namespace FonctionsAccess {
@@ -227,26 +228,29 @@ int jourSemaine(QDate date, int premierJour)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Searching text without regard to case and accents, with positions in the original text
+// Searching text without regard to case, with positions in the original text
 
 struct TexteReplie {
     QString plie;
     std::vector<qsizetype> origine; // for each folded character, its index in the original
 };
 
+// Folds letter by letter, each letter with the combining accents that follow it, so that a
+// match starts and ends on whole letters of the original.
 TexteReplie replierAvecPositions(QStringView texte)
 {
     TexteReplie resultat;
     resultat.plie.reserve(texte.size());
     resultat.origine.reserve(size_t(texte.size()));
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const qsizetype longueur = (texte[i].isHighSurrogate() && i + 1 < texte.size()) ? 2 : 1;
-        const QString plie = TexteAccess::Replier(texte.mid(i, longueur));
-        for (QChar c : plie) {
+    for (qsizetype i = 0; i < texte.size();) {
+        qsizetype fin = i + ((texte[i].isHighSurrogate() && i + 1 < texte.size()) ? 2 : 1);
+        while (fin < texte.size() && texte[fin].isMark())
+            ++fin;
+        for (QChar c : TexteAccess::Replier(texte.mid(i, fin - i))) {
             resultat.plie.append(c);
             resultat.origine.push_back(i);
         }
-        i += longueur - 1;
+        i = fin;
     }
     return resultat;
 }
@@ -270,8 +274,7 @@ Occurrence chercher(QStringView texte, QStringView cible, qsizetype depuis, bool
         return {trouve < 0 ? -1 : depuis, 0};
     const qsizetype debut = plie.origine[size_t(trouve)];
     const qsizetype dernier = trouve + ciblePliee.size();
-    // The match ends where the next folded character starts, so accents written as separate
-    // marks after the last letter belong to it.
+    // The match ends where the next folded letter starts.
     const qsizetype fin = dernier < qsizetype(plie.origine.size()) ? plie.origine[size_t(dernier)] : reste.size();
     return {depuis + debut, fin - debut};
 }
@@ -1280,45 +1283,16 @@ void comme(sqlite3_context* contexte, int nombreArguments, sqlite3_value** valeu
     });
 }
 
-int comparerAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
-
-bool asciiSeulement(const unsigned char* octets, int longueur)
-{
-    for (int i = 0; i < longueur; ++i)
-        if (octets[i] >= 0x80)
-            return false;
-    return true;
-}
-
-// The ACCESS collation, on UTF-8 as stored: byte by byte while both sides are ASCII.
+// The ACCESS collation, on UTF-8 as stored.
 int collationAccess(void*, int longueurA, const void* a, int longueurB, const void* b)
 {
-    const auto* octetsA = static_cast<const unsigned char*>(a);
-    const auto* octetsB = static_cast<const unsigned char*>(b);
-    const int commun = qMin(longueurA, longueurB);
-    int i = 0;
-    for (; i < commun; ++i) {
-        const unsigned char ca = octetsA[i];
-        const unsigned char cb = octetsB[i];
-        if (ca >= 0x80 || cb >= 0x80)
-            break;
-        const int diff = comparerAscii(ca) - comparerAscii(cb);
-        if (diff != 0)
-            return diff < 0 ? -1 : 1;
-    }
-    const int resteA = longueurA - i;
-    const int resteB = longueurB - i;
-    if (asciiSeulement(octetsA + i, resteA) && asciiSeulement(octetsB + i, resteB))
-        return (resteA > resteB) - (resteA < resteB);
     try {
-        return TexteAccess::Comparer(QString::fromUtf8(reinterpret_cast<const char*>(octetsA + i), resteA),
-                                     QString::fromUtf8(reinterpret_cast<const char*>(octetsB + i), resteB));
+        return TexteAccess::ComparerUtf8(static_cast<const char*>(a), longueurA, static_cast<const char*>(b), longueurB);
     } catch (...) {
         // A collation cannot report an error; without memory, keep the byte order.
-        return (resteA > resteB) - (resteA < resteB);
+        const int commun = qMin(longueurA, longueurB);
+        const int octets = std::memcmp(a, b, size_t(commun));
+        return octets != 0 ? (octets > 0) - (octets < 0) : (longueurA > longueurB) - (longueurA < longueurB);
     }
 }
 

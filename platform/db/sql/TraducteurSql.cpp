@@ -24,7 +24,10 @@
 //   operand is Null) and binds looser than arithmetic, where SQLite's || does neither.
 // - SELECT TOP n ... becomes SELECT ... LIMIT n; DELETE * FROM and DELETE T.* FROM become DELETE FROM.
 // - The functions of the language (IIf, Mid, Left$ ...) are called under their registered names
-//   acc_<name> (see FonctionsAccess).
+//   acc_<name> (see FonctionsAccess). A function result has no collation in SQLite: the results
+//   of the text functions, and of &, are given the ACCESS collation, so that they compare, group
+//   and sort as text columns do (Left(NomPage, 9) = 'catalogue'). Table definitions are left as
+//   written.
 // - Yes/no columns hold -1 and 0: compared with True, -1 or 1 they match the true rows
 //   (col <> 0) and with False or 0 the false rows (col = 0); given 1 in a SET or a VALUES list
 //   they receive -1. Table definitions (CREATE, ALTER) are left as written.
@@ -66,6 +69,21 @@ const QSet<QString>& fonctionsAccess()
     };
     return noms;
 }
+
+// The functions whose result is (or may be) text.
+const QSet<QString>& fonctionsTexte()
+{
+    static const QSet<QString> noms = {
+        QStringLiteral("iif"),    QStringLiteral("mid"),     QStringLiteral("left"),   QStringLiteral("right"),
+        QStringLiteral("ucase"),  QStringLiteral("lcase"),   QStringLiteral("trim"),   QStringLiteral("ltrim"),
+        QStringLiteral("rtrim"),  QStringLiteral("format"),  QStringLiteral("cstr"),   QStringLiteral("nz"),
+        QStringLiteral("str"),    QStringLiteral("space"),   QStringLiteral("string"), QStringLiteral("chr"),
+        QStringLiteral("replace"),
+    };
+    return noms;
+}
+
+const QString CollationAccess = QStringLiteral(" COLLATE ACCESS");
 
 QString extrait(QStringView sql, qsizetype debut)
 {
@@ -325,6 +343,8 @@ private:
 
     // Rules
     QString traduireMot(int i) const;
+    bool estDefinition() const { return estMotParmi(suivant(-1), {u"create", u"alter"}); }
+    void collationDesFonctionsTexte();
     void marquerMotifsLike();
     void traduireJetons();
     void supprimerEtoileDelete();
@@ -497,6 +517,20 @@ QString Traduction::traduireMot(int i) const
     return j.brut.toString();
 }
 
+void Traduction::collationDesFonctionsTexte()
+{
+    if (estDefinition())
+        return;
+    for (int i = 0; i < taille(); ++i) {
+        if (jeton(i).genre != Genre::Mot || !fonctionsTexte().contains(jeton(i).valeur)
+            || !jeton(i).sortie.startsWith(QLatin1String("acc_")))
+            continue;
+        const int fermante = m_fermante[size_t(suivant(i))];
+        if (fermante >= 0)
+            jeton(fermante).suffixe += CollationAccess;
+    }
+}
+
 // The operand of LIKE runs to the next word or sign that ends an expression at its depth.
 void Traduction::marquerMotifsLike()
 {
@@ -645,7 +679,7 @@ void Traduction::traduireConcatenations()
                 jeton(e).sortie = QStringLiteral("||");
         } else {
             jeton(debut).prefixe.prepend(QStringLiteral("acc_concat("));
-            jeton(fin).suffixe += u')';
+            jeton(fin).suffixe += estDefinition() ? QStringLiteral(")") : u')' + CollationAccess;
             for (int e : esperluettes) {
                 jeton(e).sortie = QStringLiteral(",");
                 if (e > 0 && jeton(e - 1).genre == Genre::Espace)
@@ -845,7 +879,7 @@ void Traduction::affectation(int egal)
 // keeps its CHECK constraints as written.
 void Traduction::traduireOuiNon()
 {
-    if (estMotParmi(suivant(-1), {u"create", u"alter"}))
+    if (estDefinition())
         return;
     enum class Clause { Expression, Affectation };
     std::vector<Clause> pile;
@@ -931,6 +965,7 @@ QString Traduction::Resultat()
 {
     marquerMotifsLike();
     traduireJetons();
+    collationDesFonctionsTexte();
     supprimerEtoileDelete();
     if (m_schema != nullptr) {
         traduireOuiNon();

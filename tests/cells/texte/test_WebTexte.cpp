@@ -52,7 +52,7 @@ protected:
                "numLienLigne" INTEGER, "autrelien" VARCHAR(255) COLLATE ACCESS,
                "FileAutreLien" VARCHAR(255) COLLATE ACCESS, "CheminAutreLien" VARCHAR(255) COLLATE ACCESS,
                "PositionLien" SMALLINT, "LinkWindows" BOOLEAN))"));
-        base.Con().SchemaChanged();
+        base.Con().SchemaModifie();
     }
 
     void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }

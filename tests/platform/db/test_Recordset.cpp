@@ -214,7 +214,11 @@ TEST_F(RecordsetTest, DeleteAndFind)
     EXPECT_FALSE(rs.Find(QStringLiteral("NomPage LIKE 'z*'")));
     EXPECT_TRUE(rs.Eof());
     rs.MoveFirst();
-    EXPECT_TRUE(rs.Find(QStringLiteral("NomPage LIKE 'ete*'")));
+    EXPECT_FALSE(rs.Find(QStringLiteral("NomPage LIKE 'ete*'")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("NomPage LIKE 'ÉTÉ*'")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("NomPage = 'été'")));
     EXPECT_EQ(errorNumber([&] { rs.Find(QStringLiteral("n'importe quoi")); }), 3001);
 
     Recordset count;

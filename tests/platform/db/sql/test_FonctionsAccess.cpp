@@ -167,11 +167,13 @@ TEST_F(FonctionsAccessTest, CaseAndTrimFunctions)
     });
 }
 
-TEST_F(FonctionsAccessTest, InStrIgnoresCaseAndAccentsUnlessBinaryIsAsked)
+TEST_F(FonctionsAccessTest, InStrIgnoresCaseButNotAccentsUnlessBinaryIsAsked)
 {
     verifier({
         {"acc_instr('Bonjour', 'JOUR')", "i:4"},
-        {"acc_instr('Un été', 'ETE')", "i:4"},
+        {"acc_instr('Un été', 'ÉTÉ')", "i:4"},
+        {"acc_instr('Un été', 'ETE')", "i:0"},
+        {"acc_instr('Un e' || char(769) || 'te' || char(769), 'ÉTÉ')", "i:4"},
         {"acc_instr('abcabc', 'x')", "i:0"},
         {"acc_instr(3, 'abcabc', 'b')", "i:5"},
         {"acc_instr(2, 'abc', '')", "i:2"},
@@ -180,6 +182,8 @@ TEST_F(FonctionsAccessTest, InStrIgnoresCaseAndAccentsUnlessBinaryIsAsked)
         {"acc_instr(1, 'aA', 'A', 1)", "i:1"},
         // An accent written as a separate mark keeps the positions of the original text.
         {"acc_instr('cafe' || char(769) || 'x', 'X')", "i:6"},
+        {"acc_instr('cafe' || char(769) || 'x', 'É')", "i:4"},
+        {"acc_instr('cafe' || char(769) || 'x', 'e')", "i:0"},
         {"acc_instr(0, 'abc', 'a')", ArgumentIncorrect},
     });
 }
@@ -190,7 +194,8 @@ TEST_F(FonctionsAccessTest, ReplaceIgnoresCase)
         {"acc_replace('Le CHAT et le chat', 'chat', 'chien')", "t:Le chien et le chien"},
         {"acc_replace('aaa', 'a', 'bb')", "t:bbbbbb"},
         {"acc_replace('abc', '', 'x')", "t:abc"},
-        {"acc_replace('Été', 'e', 'a')", "t:ata"},
+        {"acc_replace('Été', 'é', 'a')", "t:ata"},
+        {"acc_replace('Été', 'e', 'a')", "t:Été"},
         {"acc_replace(NULL, 'a', 'b')", NulIncorrect},
     });
 }
@@ -374,43 +379,28 @@ TEST_F(FonctionsAccessTest, ErrorsOfDatabaseFunctionsCarryTheirNumber)
 }
 
 // The collation and LIKE, through SQL and directly.
-TEST_F(FonctionsAccessTest, CollationIgnoresCaseAndAccents)
+TEST_F(FonctionsAccessTest, CollationIgnoresCaseButNotAccents)
 {
     verifier({
         {"'ÉTÉ' = 'été' COLLATE ACCESS", "i:1"},
-        {"'Ete' = 'été' COLLATE ACCESS", "i:1"},
+        {"'Ete' = 'été' COLLATE ACCESS", "i:0"},
+        {"'Ete' < 'été' COLLATE ACCESS", "i:1"},
+        {"'été' < 'Etre' COLLATE ACCESS", "i:1"},
         {"'école' < 'Zèbre' COLLATE ACCESS", "i:1"},
         {"'abc' < 'ABD' COLLATE ACCESS", "i:1"},
         {"'ab' < 'abc' COLLATE ACCESS", "i:1"},
         {"'e' || char(769) = 'é' COLLATE ACCESS", "i:1"},
-        {"'ab' = 'ab' || char(769) COLLATE ACCESS", "i:1"},
+        {"'ab' < 'ab' || char(769) COLLATE ACCESS", "i:1"},
         {"'œuvre' = 'ŒUVRE' COLLATE ACCESS", "i:1"},
         {"'a' = 'b' COLLATE ACCESS", "i:0"},
     });
 }
 
-TEST(TexteAccess, FoldingAndComparisonAgree)
-{
-    EXPECT_EQ(TexteAccess::Replier(u"ÉtÉ Zèbre"), QStringLiteral("ete zebre"));
-    EXPECT_EQ(TexteAccess::Replier(u"Œuvre"), QStringLiteral("œuvre"));
-    // The ASCII path and the folded path must order texts the same way (an index relies on it).
-    const QString textes[] = {QStringLiteral("abc"),  QStringLiteral("ABD"),    QStringLiteral("ab"),
-                              QStringLiteral("été"),  QStringLiteral("Ete"),    QStringLiteral("e\u0301te\u0301"),
-                              QStringLiteral("école"), QStringLiteral("Zèbre"), QStringLiteral("ab\u0301"),
-                              QStringLiteral(""),     QStringLiteral("zz")};
-    for (const QString& a : textes) {
-        for (const QString& b : textes) {
-            const int attendu = TexteAccess::Replier(a).compare(TexteAccess::Replier(b));
-            const int obtenu = TexteAccess::Comparer(a, b);
-            EXPECT_EQ((attendu > 0) - (attendu < 0), obtenu) << a.toStdString() << " / " << b.toStdString();
-        }
-    }
-}
-
-TEST_F(FonctionsAccessTest, LikeIgnoresCaseAndAccents)
+TEST_F(FonctionsAccessTest, LikeIgnoresCaseButNotAccents)
 {
     verifier({
-        {"'Été indien' LIKE 'ete%'", "i:1"},
+        {"'Été indien' LIKE 'été%'", "i:1"},
+        {"'Été indien' LIKE 'ete%'", "i:0"},
         {"'ÉTÉ' LIKE '_t_'", "i:1"},
         {"'été' LIKE '_t'", "i:0"},
         {"'abcabcx' LIKE '%abc%x'", "i:1"},
@@ -425,6 +415,7 @@ TEST_F(FonctionsAccessTest, LikeIgnoresCaseAndAccents)
         {"123 LIKE '12%'", "i:1"},
     });
     EXPECT_TRUE(TexteAccess::Semblable(u"Zèbre", u"z%E"));
+    EXPECT_FALSE(TexteAccess::Semblable(u"Zèbre", u"ze%"));
     EXPECT_FALSE(TexteAccess::Semblable(u"Zèbre", u"z%x"));
 }
 
