@@ -225,7 +225,16 @@ QString withRowid(const QString& sql, QString* table)
     return QString();
 }
 
-QVariant convertStored(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
+// A text as a variant, moved in: copying it would count a reference up and down again.
+QVariant variantTexte(const char* bytes, int length)
+{
+    QVariant variant(QMetaType::fromType<QString>());
+    *static_cast<QString*>(variant.data()) = QString::fromUtf8(bytes, length);
+    return variant;
+}
+
+// Inlined into the readers of rows: it runs for every field read.
+[[gnu::always_inline]] inline QVariant convertStored(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
 {
     if (type == SQLITE_NULL)
         return QVariant();
@@ -267,7 +276,7 @@ QVariant convertStored(int type, int64_t entier, double reel, const char* bytes,
     case TypeChamp::Texte:
     case TypeChamp::Memo:
         if (type == SQLITE_TEXT)
-            return QVariant(QString::fromUtf8(bytes, length));
+            return variantTexte(bytes, length);
         if (type == SQLITE_INTEGER)
             return QVariant(QString::number(entier));
         if (type == SQLITE_FLOAT)
@@ -287,25 +296,29 @@ QVariant convertStored(int type, int64_t entier, double reel, const char* bytes,
     case SQLITE_FLOAT:
         return QVariant(reel);
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(bytes, length));
+        return variantTexte(bytes, length);
     default:
         return QVariant(QByteArray(bytes, length));
     }
 }
 
-QVariant statementValue(sqlite3_stmt* stmt, int i, TypeChamp columnType)
+// One value of the current row of a statement. The column's value is read once and then its
+// parts: each sqlite3_column_* call checks the statement again. The value is unprotected, which
+// only matters when several threads share the connection; ours is one thread's (NOMUTEX).
+[[gnu::always_inline]] inline QVariant statementValue(sqlite3_stmt* stmt, int i, TypeChamp columnType)
 {
-    const int type = sqlite3_column_type(stmt, i);
+    sqlite3_value* value = sqlite3_column_value(stmt, i);
+    const int type = sqlite3_value_type(value);
     switch (type) {
     case SQLITE_INTEGER:
-        return convertStored(type, sqlite3_column_int64(stmt, i), 0, nullptr, 0, columnType);
+        return convertStored(type, sqlite3_value_int64(value), 0, nullptr, 0, columnType);
     case SQLITE_FLOAT:
-        return convertStored(type, 0, sqlite3_column_double(stmt, i), nullptr, 0, columnType);
+        return convertStored(type, 0, sqlite3_value_double(value), nullptr, 0, columnType);
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const char* p = type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))
-                                            : static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return convertStored(type, 0, 0, p, sqlite3_column_bytes(stmt, i), columnType);
+        const char* p = type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_value_text(value))
+                                            : static_cast<const char*>(sqlite3_value_blob(value));
+        return convertStored(type, 0, 0, p, sqlite3_value_bytes(value), columnType);
     }
     default:
         return QVariant();
@@ -519,21 +532,53 @@ void Recordset::buildNameIndex()
     }
 }
 
-int Recordset::findColumn(QAnyStringView name) const
+namespace {
+
+template<typename Mot>
+inline Mot charger(const char* p)
+{
+    Mot mot;
+    std::memcpy(&mot, p, sizeof(Mot));
+    return mot;
+}
+
+// Short byte names compared in place with whole words, the last one overlapping the one before:
+// a call to memcmp, or a loop over the last bytes, costs more than the comparison.
+[[gnu::always_inline]] inline bool memesOctets(const char* a, const char* b, qsizetype n)
+{
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            if (charger<uint64_t>(a + i) != charger<uint64_t>(b + i))
+                return false;
+        return charger<uint64_t>(a + n - 8) == charger<uint64_t>(b + n - 8);
+    }
+    if (n >= 4)
+        return charger<uint32_t>(a) == charger<uint32_t>(b) && charger<uint32_t>(a + n - 4) == charger<uint32_t>(b + n - 4);
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The names read row after row hit the small cache of recent names; the rest is found in the
+// index, out of line.
+[[gnu::always_inline]] inline int Recordset::trouverColonne(QAnyStringView name) const
+{
+    const bool bytes = name.visit([](auto view) { return !std::is_same_v<decltype(view), QStringView>; });
+    if (bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
+        const NomRecent& recent = m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
+        if (recent.data == name.data() && recent.size == name.size() && memesOctets(recent.bytes, static_cast<const char*>(name.data()), name.size()))
+            return recent.column;
+    }
+    return chercherColonne(name, bytes);
+}
+
+int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
 {
     if (m_nameIndex.empty())
         return -1;
-    // Only byte names (UTF-8 or Latin-1 literals) are remembered: their bytes are the key.
-    const bool bytes = name.visit([](auto view) {
-        return !std::is_same_v<decltype(view), QStringView>;
-    });
-    NomRecent* recent = nullptr;
-    if (bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
-        recent = &m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
-        if (recent->data == name.data() && recent->size == name.size()
-            && std::memcmp(recent->bytes, name.data(), size_t(name.size())) == 0)
-            return recent->column;
-    }
     int found = -1;
     const uint32_t h = foldedHash(name);
     const size_t mask = m_nameIndex.size() - 1;
@@ -543,20 +588,21 @@ int Recordset::findColumn(QAnyStringView name) const
             break;
         }
     }
-    if (recent && found >= 0) {
-        recent->data = name.data();
-        recent->size = name.size();
-        recent->column = found;
-        std::memcpy(recent->bytes, name.data(), size_t(name.size()));
+    if (bytes && found >= 0 && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
+        NomRecent& recent = m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
+        recent.data = name.data();
+        recent.size = name.size();
+        recent.column = found;
+        std::memcpy(recent.bytes, name.data(), size_t(name.size()));
     }
     return found;
 }
 
-int Recordset::columnOrThrow(QAnyStringView name) const
+[[gnu::always_inline]] inline int Recordset::colonneOuErreur(QAnyStringView name) const
 {
     if (!m_open)
         throw notOpen();
-    const int column = findColumn(name);
+    const int column = trouverColonne(name);
     if (column < 0)
         throw Erreur::Standard(Erreur::ElementIntrouvable, name.toString());
     return column;
@@ -610,7 +656,14 @@ TypeChamp Recordset::FieldType(int index) const
 
 QVariant Recordset::Field(QAnyStringView name) const
 {
-    return Field(columnOrThrow(name));
+    // A set read as it is walked is open, read-only and always on a row: the common case, read
+    // here from the statement.
+    if (m_stream) {
+        const int column = trouverColonne(name);
+        if (column >= 0)
+            return statementValue(m_stream->Handle(), column, m_columns[size_t(column)].type);
+    }
+    return Field(colonneOuErreur(name));
 }
 
 QVariant Recordset::Field(int index) const
@@ -656,7 +709,8 @@ void Recordset::MoveNext()
         throw notOpen();
     if (Eof())
         throw ErreurBase::AucunEnregistrement();
-    saveEdit();
+    if (m_edit != Edition::Aucune)
+        saveEdit();
     if (m_stream) {
         if (m_stream->Avancer()) {
             m_rowCount = ++m_position + 1;
@@ -750,7 +804,7 @@ QVariant Recordset::convertForColumn(const QVariant& value, const Colonne& colum
 
 void Recordset::SetField(QAnyStringView name, const QVariant& value)
 {
-    const int column = columnOrThrow(name);
+    const int column = colonneOuErreur(name);
     requireUpdatable();
     const Colonne& c = m_columns[size_t(column)];
     if (c.counter || c.originTable.compare(m_baseTable, Qt::CaseInsensitive) != 0)
@@ -899,7 +953,7 @@ bool Recordset::Find(const QString& criterion, int skipRecords)
     const auto m = form.match(criterion);
     if (!m.hasMatch())
         throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
-    const int column = columnOrThrow(m.captured(1));
+    const int column = colonneOuErreur(m.captured(1));
     const QString op = m.captured(2).toUpper();
     QString literal = m.captured(3);
 

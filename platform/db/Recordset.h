@@ -108,8 +108,9 @@ private:
 
     void readColumns(void* stmt);
     void buildNameIndex();
-    int findColumn(QAnyStringView name) const;
-    int columnOrThrow(QAnyStringView name) const;
+    int trouverColonne(QAnyStringView name) const;
+    [[gnu::noinline]] int chercherColonne(QAnyStringView name, bool bytes) const;
+    int colonneOuErreur(QAnyStringView name) const;
     int currentRow() const;
     QVariant storedValue(int row, int column) const;
     QVariant cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const;
