@@ -4,11 +4,11 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/ErreurBase.h"
 #include "platform/db/sql/FonctionsAccess.h"
+#include "platform/db/sql/LexiqueSql.h"
 #include "platform/db/LiaisonSqlite.h"
 #include "platform/base/TexteAccess.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -118,68 +118,43 @@ QString folded(const QString& name)
 
 // ---- A light reading of SQLite SQL: enough to find the first table of the outer FROM.
 
-struct Jeton {
-    QString text;
-    qsizetype start;
+// The tokens of the text (no blanks), each with its depth of parentheses.
+struct JetonProfond {
+    JetonSql jeton;
     int depth;
 };
 
-std::vector<Jeton> tokens(const QString& sql)
+std::vector<JetonProfond> tokens(const QString& sql)
 {
-    std::vector<Jeton> out;
+    std::vector<JetonProfond> out;
     int depth = 0;
-    qsizetype i = 0;
-    const qsizetype n = sql.size();
-    while (i < n) {
-        const QChar c = sql.at(i);
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            ++i;
-            while (i < n) {
-                if (sql.at(i) == c) {
-                    if (i + 1 < n && sql.at(i + 1) == c) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-        } else if (c == QLatin1Char('[')) {
-            while (i < n && sql.at(i) != QLatin1Char(']'))
-                ++i;
-            ++i;
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c.unicode() > 127) {
-            while (i < n && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('_') || sql.at(i) == QLatin1Char('$') || sql.at(i).unicode() > 127))
-                ++i;
-        } else {
-            ++i;
-            if (c == QLatin1Char(')'))
-                --depth;
-        }
-        out.push_back({sql.mid(start, i - start), start, depth});
-        if (c == QLatin1Char('('))
+    for (JetonSql& j : LexiqueSql::DecouperSansBlancs(sql, LexiqueSql::Dialecte::Sqlite)) {
+        if (j.EstSymbole(u")"))
+            --depth;
+        const bool ouvrante = j.EstSymbole(u"(");
+        out.push_back({std::move(j), depth});
+        if (ouvrante)
             ++depth;
     }
     return out;
 }
 
-QString unquoted(const QString& token)
+// The name a source made of one name alone gives ("Page", "[Page]"), or an empty text.
+QString nomSeul(const QString& source)
 {
-    if (token.size() >= 2 && (token.startsWith(QLatin1Char('"')) || token.startsWith(QLatin1Char('['))
-                              || token.startsWith(QLatin1Char('`'))))
-        return token.mid(1, token.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    return token;
+    try {
+        const std::vector<JetonSql> t = LexiqueSql::Decouper(source, LexiqueSql::Dialecte::Sqlite);
+        if (t.size() == 1 && (t[0].genre == JetonSql::Genre::Mot || t[0].genre == JetonSql::Genre::Nom))
+            return t[0].Nom();
+    } catch (const Erreur&) {
+        // Not a name: the translator will say what is wrong with the text.
+    }
+    return QString();
 }
 
-bool isWord(const QString& token, const char* word)
+bool isWord(const JetonSql& token, const char* word)
 {
-    return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return token.genre == JetonSql::Genre::Mot && token.valeur == QLatin1String(word);
 }
 
 // Adds the hidden row id of the first table of the outer FROM to a SELECT, so that rows can be
@@ -187,39 +162,40 @@ bool isWord(const QString& token, const char* word)
 // whose rows belong to a table (DISTINCT, GROUP BY, UNION, no FROM).
 QString withRowid(const QString& sql, QString* table)
 {
-    const std::vector<Jeton> t = tokens(sql);
-    if (t.empty() || !isWord(t[0].text, "select"))
+    const std::vector<JetonProfond> t = tokens(sql);
+    if (t.empty() || !isWord(t[0].jeton, "select"))
         return QString();
-    for (const Jeton& j : t) {
-        if (j.depth == 0 && (isWord(j.text, "distinct") || isWord(j.text, "group") || isWord(j.text, "union")
-                             || isWord(j.text, "except") || isWord(j.text, "intersect")))
+    for (const JetonProfond& j : t) {
+        if (j.depth == 0
+            && (isWord(j.jeton, "distinct") || isWord(j.jeton, "group") || isWord(j.jeton, "union")
+                || isWord(j.jeton, "except") || isWord(j.jeton, "intersect")))
             return QString();
     }
+    auto estNom = [](const JetonSql& j) { return j.genre == JetonSql::Genre::Mot || j.genre == JetonSql::Genre::Nom; };
     for (size_t i = 1; i < t.size(); ++i) {
-        if (t[i].depth != 0 || !isWord(t[i].text, "from"))
+        if (t[i].depth != 0 || !isWord(t[i].jeton, "from"))
             continue;
         size_t k = i + 1;
-        while (k < t.size() && t[k].text == QLatin1String("("))
+        while (k < t.size() && t[k].jeton.EstSymbole(u"("))
             ++k; // FROM ((a INNER JOIN b ...
-        if (k >= t.size())
+        if (k >= t.size() || !estNom(t[k].jeton))
             return QString();
-        QString ref = unquoted(t[k].text);
+        QString ref = t[k].jeton.Nom();
         *table = ref;
         size_t a = k + 1;
-        if (a < t.size() && isWord(t[a].text, "as"))
+        if (a < t.size() && isWord(t[a].jeton, "as"))
             ++a;
         static const char* const notAlias[] = {"where", "order", "group", "inner", "left", "right", "join", "on",
-                                               "limit", "union", "having", "cross", "natural", "outer", "full",
-                                               ",", ")", ";"};
-        if (a < t.size()) {
+                                               "limit", "union", "having", "cross", "natural", "outer", "full"};
+        if (a < t.size() && estNom(t[a].jeton)) {
             bool alias = true;
             for (const char* w : notAlias)
-                alias = alias && !isWord(t[a].text, w);
+                alias = alias && !isWord(t[a].jeton, w);
             if (alias)
-                ref = unquoted(t[a].text);
+                ref = t[a].jeton.Nom();
         }
         QString out = sql;
-        out.insert(t[i].start, QStringLiteral(", %1.rowid AS \"%2\" ").arg(quoted(ref), QLatin1String(ColonneRowid)));
+        out.insert(t[i].jeton.debut, QStringLiteral(", %1.rowid AS \"%2\" ").arg(quoted(ref), QLatin1String(ColonneRowid)));
         return out;
     }
     return QString();
@@ -325,6 +301,76 @@ QVariant variantTexte(const char* bytes, int length)
     }
 }
 
+// A criterion of Find: "Column op value", op one of = <> < > <= >= LIKE, value a number,
+// 'text' or #date#, read by the lexer of Access SQL.
+struct Critere {
+    QString colonne;
+    QString operateur; // upper case
+    enum Genre { Nombre, Texte, Date } genre = Nombre;
+    QVariant valeur;
+};
+
+Critere lireCritere(const QString& texte)
+{
+    const Erreur incorrect(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(texte));
+    std::vector<JetonSql> t;
+    try {
+        t = LexiqueSql::DecouperSansBlancs(texte, LexiqueSql::Dialecte::Access);
+    } catch (const Erreur&) {
+        throw incorrect;
+    }
+    Critere critere;
+    // The column: a name, qualified or not.
+    size_t i = 0;
+    auto estNom = [&](size_t k) {
+        return k < t.size() && (t[k].genre == JetonSql::Genre::Mot || t[k].genre == JetonSql::Genre::Nom);
+    };
+    if (!estNom(i))
+        throw incorrect;
+    critere.colonne = t[i++].Nom();
+    while (i + 1 < t.size() && t[i].EstSymbole(u".") && estNom(i + 1)) {
+        critere.colonne += QLatin1Char('.') + t[i + 1].Nom();
+        i += 2;
+    }
+    if (i >= t.size())
+        throw incorrect;
+    static const QStringView operateurs[] = {u"=", u"<>", u"<", u">", u"<=", u">="};
+    for (QStringView op : operateurs)
+        if (t[i].EstSymbole(op))
+            critere.operateur = op.toString();
+    if (t[i].EstMot(u"like"))
+        critere.operateur = QStringLiteral("LIKE");
+    if (critere.operateur.isEmpty())
+        throw incorrect;
+    ++i;
+    // The value, alone at the end.
+    const bool negatif = i < t.size() && t[i].EstSymbole(u"-");
+    if (negatif)
+        ++i;
+    if (i + 1 != t.size())
+        throw incorrect;
+    const JetonSql& valeur = t[i];
+    if (valeur.genre == JetonSql::Genre::Chaine && !negatif) {
+        critere.genre = Critere::Texte;
+        critere.valeur = valeur.valeur;
+    } else if (valeur.genre == JetonSql::Genre::Date && !negatif) {
+        critere.genre = Critere::Date;
+        QDateTime dt = LiaisonSqlite::DateDepuisTexte(valeur.valeur);
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(valeur.valeur, QStringLiteral("M/d/yyyy")), QTime(0, 0));
+        critere.valeur = dt;
+    } else if (valeur.genre == JetonSql::Genre::Nombre) {
+        bool ok = false;
+        const double nombre = valeur.brut.toDouble(&ok);
+        if (!ok)
+            throw incorrect;
+        critere.valeur = negatif ? -nombre : nombre;
+    } else {
+        throw incorrect;
+    }
+    return critere;
+}
+
 Erreur notOpen()
 {
     return Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
@@ -342,11 +388,10 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     m_connexion = connexion;
     m_mode = mode;
 
-    static const QRegularExpression blank(QStringLiteral("\\s"));
     const QString trimmed = source.trimmed();
-    const bool tableName = !trimmed.contains(blank) && connexion->EstTable(unquoted(trimmed));
-    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(unquoted(trimmed)))
-                            : connexion->Traduire(trimmed);
+    const QString table = nomSeul(trimmed);
+    const bool tableName = !table.isEmpty() && connexion->EstTable(table);
+    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(table)) : connexion->Traduire(trimmed);
     std::unique_ptr<InstructionSqlite> statement;
     if (mode == MiseAJour) {
         QString table;
@@ -947,34 +992,11 @@ bool Recordset::Find(const QString& criterion, int skipRecords)
 {
     if (!m_open)
         throw notOpen();
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*\\[?([^\\]<>=!\\s]+)\\]?\\s*(<>|<=|>=|=|<|>|\\bLIKE\\b)\\s*(.*?)\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = form.match(criterion);
-    if (!m.hasMatch())
-        throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
-    const int column = colonneOuErreur(m.captured(1));
-    const QString op = m.captured(2).toUpper();
-    QString literal = m.captured(3);
-
-    enum { Nombre, Texte, Date } kind = Nombre;
-    QVariant wanted;
-    if (literal.size() >= 2 && literal.startsWith(QLatin1Char('\'')) && literal.endsWith(QLatin1Char('\''))) {
-        kind = Texte;
-        wanted = literal.mid(1, literal.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-    } else if (literal.size() >= 2 && literal.startsWith(QLatin1Char('#')) && literal.endsWith(QLatin1Char('#'))) {
-        kind = Date;
-        const QString d = literal.mid(1, literal.size() - 2);
-        QDateTime dt = LiaisonSqlite::DateDepuisTexte(d);
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(d, QStringLiteral("M/d/yyyy")), QTime(0, 0));
-        wanted = dt;
-    } else {
-        bool ok = false;
-        wanted = literal.toDouble(&ok);
-        if (!ok)
-            throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
-    }
+    const Critere critere = lireCritere(criterion);
+    const int column = colonneOuErreur(critere.colonne);
+    const QString& op = critere.operateur;
+    const auto kind = critere.genre;
+    const QVariant& wanted = critere.valeur;
 
     saveEdit();
     requireStored();
@@ -993,9 +1015,9 @@ bool Recordset::Find(const QString& criterion, int skipRecords)
                 break;
             continue;
         }
-        if (kind == Texte)
+        if (kind == Critere::Texte)
             comparison = TexteAccess::Comparer(Basic::CStr(v), wanted.toString());
-        else if (kind == Date)
+        else if (kind == Critere::Date)
             comparison = v.toDateTime() < wanted.toDateTime() ? -1 : (v.toDateTime() > wanted.toDateTime() ? 1 : 0);
         else {
             double a = 0;

@@ -219,7 +219,11 @@ TEST_F(RecordsetTest, DeleteAndFind)
     EXPECT_TRUE(rs.Find(QStringLiteral("NomPage LIKE 'ÉTÉ*'")));
     rs.MoveFirst();
     EXPECT_TRUE(rs.Find(QStringLiteral("NomPage = 'été'")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("[Page].[PositionPage] > -1")));
+    EXPECT_EQ(rs.Field("PositionPage").toInt(), 1);
     EXPECT_EQ(errorNumber([&] { rs.Find(QStringLiteral("n'importe quoi")); }), 3001);
+    EXPECT_EQ(errorNumber([&] { rs.Find(QStringLiteral("NomPage = 'a' AND 1 = 1")); }), 3001);
 
     Recordset count;
     count.Open(QStringLiteral("select * from Page"), &con);
