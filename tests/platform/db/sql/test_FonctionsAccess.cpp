@@ -320,53 +320,13 @@ TEST_F(FonctionsAccessTest, NowDateAndTimeAgreeWithTheStoredForm)
     EXPECT_EQ(valeur("acc_date() <= acc_now()"), "i:1");
 }
 
-TEST_F(FonctionsAccessTest, FormatNumbers)
+// The Format engine itself is tested in platform/base; here, that SQL reaches it.
+TEST_F(FonctionsAccessTest, FormatIsCalledFromSql)
 {
     verifier({
-        {"acc_format(3.14159, '0.00')", "t:3.14"},
-        {"acc_format(1.005, '0.00')", "t:1.01"},
         {"acc_format(2.5, '0')", "t:3"},
-        {"acc_format(-2.5, '0')", "t:-3"},
-        {"acc_format(7, '000')", "t:007"},
-        {"acc_format(0.5, '#.##')", "t:.5"},
-        {"acc_format(1234567.891, '#,##0.00')", "t:1,234,567.89"},
-        {"acc_format(0.256, '0%')", "t:26%"},
-        {"acc_format(-2, '0;(0)')", "t:(2)"},
-        {"acc_format(0, '0;(0);\"zéro\"')", "t:zéro"},
-        {"acc_format(-0.001, '0.00')", "t:0.00"},
-        {"acc_format(5, 'Fixed')", "t:5.00"},
-        {"acc_format(1234.5, 'Standard')", "t:1,234.50"},
-        {"acc_format(0.125, 'Percent')", "t:12.50%"},
-        {"acc_format(2.50, 'General Number')", "t:2.5"},
-        {"acc_format('12.5', '0.0')", "t:12.5"},
-        {"acc_format('abc', '0.00')", "t:abc"},
+        {"acc_format('2006-12-31 14:05:09', 'dd/mm/yyyy')", "t:31/12/2006"},
         {"acc_format(12)", "t:12"},
-    });
-}
-
-TEST_F(FonctionsAccessTest, FormatDatesAndTexts)
-{
-    verifier({
-        {"acc_format('2006-12-31 14:05:09', 'yyyy')", "t:2006"},
-        {"acc_format('2006-12-31 14:05:09', 'mm')", "t:12"},
-        {"acc_format('2006-12-31 14:05:09', 'dd')", "t:31"},
-        {"acc_format('2006-12-31 14:05:09', 'hh')", "t:14"},
-        {"acc_format('2006-12-31 14:05:09', 'nn')", "t:05"},
-        {"acc_format('2006-12-31 14:05:09', 'ss')", "t:09"},
-        {"acc_format('2006-01-02 14:05:09', 'dd/mm/yyyy')", "t:02/01/2006"},
-        {"acc_format('2006-01-02 14:05:09', 'd/m/yy')", "t:2/1/06"},
-        {"acc_format('2006-12-31 14:05:09', 'hh:nn:ss')", "t:14:05:09"},
-        {"acc_format('2006-12-31 14:05:09', 'hh:mm')", "t:14:05"},
-        {"acc_format('2006-12-31 14:05:09', 'h:nn AM/PM')", "t:2:05 PM"},
-        {"acc_format('2006-12-31 14:05:09', 'dddd d mmmm yyyy')", "t:dimanche 31 décembre 2006"},
-        {"acc_format('2006-12-31 14:05:09', '\"le \"d')", "t:le 31"},
-        {"acc_format('2006-12-31 14:05:09', 'Short Date')", "t:31/12/2006"},
-        {"acc_format('2006-12-31 14:05:09', 'Long Time')", "t:14:05:09"},
-        {"acc_format('2006-12-31 14:05:09', 'General Date')", "t:31/12/2006 14:05:09"},
-        {"acc_format('2006-12-31', 'General Date')", "t:31/12/2006"},
-        {"acc_format('pas une date', 'yyyy')", "t:pas une date"},
-        {"acc_format('abc', '>')", "t:ABC"},
-        {"acc_format('ABC', '<')", "t:abc"},
     });
 }
 
