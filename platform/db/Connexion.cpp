@@ -218,7 +218,8 @@ void Connexion::chargerSchema() const
     for (const QString& name : names) {
         InfoTable info;
         info.name = name;
-        InstructionSqlite columns(m_db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))));
+        InstructionSqlite columns(m_db, QStringLiteral("SELECT * FROM pragma_table_info(?)"));
+        columns.Lier({name});
         while (columns.Avancer()) {
             const QString column = columns.Texte(1);
             info.columns.append(column);

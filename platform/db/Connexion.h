@@ -46,6 +46,8 @@ public:
 
     // The SQLite text for an Access SQL text (cached).
     QString Traduire(const QString& accessSql);
+    // Texts in the cache: one per statement shape, values being bound.
+    int TraductionsEnCache() const { return int(m_translations.size()); }
 
     // Forgets what it knows of tables and columns; called after every change of the schema.
     void SchemaModifie();

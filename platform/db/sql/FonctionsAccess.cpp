@@ -12,7 +12,6 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>

@@ -283,6 +283,27 @@ TEST_F(RecordsetTest, TransactionsNestAndRollBack)
     EXPECT_EQ(errorNumber([&] { con.CommitTrans(); }), 3034);
 }
 
+// Transactions and bound values add no text of their own to the translation cache.
+TEST_F(RecordsetTest, TranslationCacheHoldsOneEntryPerStatementShape)
+{
+    const int avant = con.TraductionsEnCache();
+    for (int i = 0; i < 5; ++i)
+        con.BeginTrans();
+    for (int i = 0; i < 50; ++i)
+        con.Execute(QStringLiteral("UPDATE Page SET PositionPage = ? WHERE NumPage = ?"), {i, i % 3 + 1});
+    con.CommitTrans();
+    EXPECT_EQ(con.TraductionsEnCache(), avant + 1);
+    // A rollback forgets the schema, and the translations with it.
+    con.RollbackTrans();
+    con.RollbackTrans();
+    con.RollbackTrans();
+    con.RollbackTrans();
+    EXPECT_EQ(con.TransactionLevel(), 0);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT PositionPage FROM Page WHERE NumPage = 1"), &con);
+    EXPECT_EQ(rs.Field("PositionPage").toInt(), 1); // every level rolled back
+}
+
 TEST_F(RecordsetTest, BoundValuesCannotChangeTheStatement)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE Page; --");
