@@ -27,8 +27,8 @@ public:
     // Opens (and with create, creates) the SQLite file; raises Erreur when it cannot.
     void Open(const QString& path, bool create = false);
     void Close();
-    bool IsOpen() const { return m_db != nullptr; }
-    const QString& Path() const { return m_path; }
+    bool EstOuvert() const { return m_db != nullptr; }
+    const QString& Fichier() const { return m_path; }
 
     // Runs one statement that returns no rows; returns the number of rows it changed.
     // Values bound to '?' parameters never change what the statement does.
@@ -38,7 +38,7 @@ public:
     int BeginTrans();
     void CommitTrans();
     void RollbackTrans();
-    int TransactionLevel() const { return m_transactionLevel; }
+    int NiveauTransaction() const { return m_transactionLevel; }
 
     // Seconds a statement waits for a database locked by another process before it fails.
     int CommandTimeout = 30;

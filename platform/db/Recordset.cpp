@@ -16,90 +16,90 @@ namespace {
 
 const char* const ColonneRowid = "__ovx_rowid";
 
-QString quoted(const QString& name)
+QString entreGuillemets(const QString& name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 // ---- Names found without regard to case, without building a QString for each lookup.
 
-inline char16_t foldUnit(char16_t c)
+inline char16_t replierUnite(char16_t c)
 {
     if (c < 128)
         return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
     return QChar(c).toCaseFolded().unicode();
 }
 
-inline uint32_t hashStep(uint32_t h, char16_t c)
+inline uint32_t etapeHachage(uint32_t h, char16_t c)
 {
     return (h ^ c) * 16777619u;
 }
 
-constexpr uint32_t HashBasis = 2166136261u;
+constexpr uint32_t BaseHachage = 2166136261u;
 
-uint32_t foldedHashUtf16(QStringView name)
+uint32_t hachageReplieUtf16(QStringView name)
 {
-    uint32_t h = HashBasis;
+    uint32_t h = BaseHachage;
     for (QChar c : name)
-        h = hashStep(h, foldUnit(c.unicode()));
+        h = etapeHachage(h, replierUnite(c.unicode()));
     return h;
 }
 
 // Names in the code are ASCII literals: their common path reads bytes and builds nothing.
-uint32_t foldedHash(QAnyStringView name)
+uint32_t hachageReplie(QAnyStringView name)
 {
     return name.visit([](auto view) -> uint32_t {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QStringView>) {
-            return foldedHashUtf16(view);
+            return hachageReplieUtf16(view);
         } else {
-            uint32_t h = HashBasis;
+            uint32_t h = BaseHachage;
             for (char c : view) {
                 if (uchar(c) >= 128) {
                     if constexpr (std::is_same_v<View, QLatin1StringView>)
-                        return foldedHashUtf16(QString(view));
+                        return hachageReplieUtf16(QString(view));
                     else
-                        return foldedHashUtf16(QString::fromUtf8(view.data(), view.size()));
+                        return hachageReplieUtf16(QString::fromUtf8(view.data(), view.size()));
                 }
-                h = hashStep(h, foldUnit(char16_t(c)));
+                h = etapeHachage(h, replierUnite(char16_t(c)));
             }
             return h;
         }
     });
 }
 
-bool equalsFoldedUtf16(QStringView name, const QString& foldedKey)
+bool egalReplieUtf16(QStringView name, const QString& foldedKey)
 {
     if (name.size() != foldedKey.size())
         return false;
     for (qsizetype i = 0; i < name.size(); ++i)
-        if (foldUnit(name.at(i).unicode()) != foldedKey.at(i).unicode())
+        if (replierUnite(name.at(i).unicode()) != foldedKey.at(i).unicode())
             return false;
     return true;
 }
 
-bool equalsFolded(QAnyStringView name, const QString& foldedKey)
+bool egalReplie(QAnyStringView name, const QString& foldedKey)
 {
     return name.visit([&](auto view) -> bool {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QStringView>) {
-            return equalsFoldedUtf16(view, foldedKey);
+            return egalReplieUtf16(view, foldedKey);
         } else {
             if (view.size() != foldedKey.size()) {
                 if constexpr (std::is_same_v<View, QLatin1StringView>)
                     return false;
                 else
-                    return equalsFoldedUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
+                    return egalReplieUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
             }
             for (qsizetype i = 0; i < view.size(); ++i) {
                 const char c = view.data()[i];
                 if (uchar(c) >= 128) {
                     if constexpr (std::is_same_v<View, QLatin1StringView>)
-                        return equalsFoldedUtf16(QString(view), foldedKey);
+                        return egalReplieUtf16(QString(view), foldedKey);
                     else
-                        return equalsFoldedUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
+                        return egalReplieUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
                 }
-                if (foldUnit(char16_t(c)) != foldedKey.at(i).unicode())
+                if (replierUnite(char16_t(c)) != foldedKey.at(i).unicode())
                     return false;
             }
             return true;
@@ -107,12 +107,12 @@ bool equalsFolded(QAnyStringView name, const QString& foldedKey)
     });
 }
 
-QString folded(const QString& name)
+QString replie(const QString& name)
 {
     QString out;
     out.reserve(name.size());
     for (QChar c : name)
-        out.append(QChar(foldUnit(c.unicode())));
+        out.append(QChar(replierUnite(c.unicode())));
     return out;
 }
 
@@ -124,7 +124,7 @@ struct JetonProfond {
     int depth;
 };
 
-std::vector<JetonProfond> tokens(const QString& sql)
+std::vector<JetonProfond> jetonsProfonds(const QString& sql)
 {
     std::vector<JetonProfond> out;
     int depth = 0;
@@ -152,7 +152,7 @@ QString nomSeul(const QString& source)
     return QString();
 }
 
-bool isWord(const JetonSql& token, const char* word)
+bool estMot(const JetonSql& token, const char* word)
 {
     return token.genre == JetonSql::Genre::Mot && token.valeur == QLatin1String(word);
 }
@@ -160,20 +160,20 @@ bool isWord(const JetonSql& token, const char* word)
 // Adds the hidden row id of the first table of the outer FROM to a SELECT, so that rows can be
 // written back. Returns the new text and the table, or an empty text when the query is not one
 // whose rows belong to a table (DISTINCT, GROUP BY, UNION, no FROM).
-QString withRowid(const QString& sql, QString* table)
+QString avecRowid(const QString& sql, QString* table)
 {
-    const std::vector<JetonProfond> t = tokens(sql);
-    if (t.empty() || !isWord(t[0].jeton, "select"))
+    const std::vector<JetonProfond> t = jetonsProfonds(sql);
+    if (t.empty() || !estMot(t[0].jeton, "select"))
         return QString();
     for (const JetonProfond& j : t) {
         if (j.depth == 0
-            && (isWord(j.jeton, "distinct") || isWord(j.jeton, "group") || isWord(j.jeton, "union")
-                || isWord(j.jeton, "except") || isWord(j.jeton, "intersect")))
+            && (estMot(j.jeton, "distinct") || estMot(j.jeton, "group") || estMot(j.jeton, "union")
+                || estMot(j.jeton, "except") || estMot(j.jeton, "intersect")))
             return QString();
     }
     auto estNom = [](const JetonSql& j) { return j.genre == JetonSql::Genre::Mot || j.genre == JetonSql::Genre::Nom; };
     for (size_t i = 1; i < t.size(); ++i) {
-        if (t[i].depth != 0 || !isWord(t[i].jeton, "from"))
+        if (t[i].depth != 0 || !estMot(t[i].jeton, "from"))
             continue;
         size_t k = i + 1;
         while (k < t.size() && t[k].jeton.EstSymbole(u"("))
@@ -183,19 +183,19 @@ QString withRowid(const QString& sql, QString* table)
         QString ref = t[k].jeton.Nom();
         *table = ref;
         size_t a = k + 1;
-        if (a < t.size() && isWord(t[a].jeton, "as"))
+        if (a < t.size() && estMot(t[a].jeton, "as"))
             ++a;
         static const char* const notAlias[] = {"where", "order", "group", "inner", "left", "right", "join", "on",
                                                "limit", "union", "having", "cross", "natural", "outer", "full"};
         if (a < t.size() && estNom(t[a].jeton)) {
             bool alias = true;
             for (const char* w : notAlias)
-                alias = alias && !isWord(t[a].jeton, w);
+                alias = alias && !estMot(t[a].jeton, w);
             if (alias)
                 ref = t[a].jeton.Nom();
         }
         QString out = sql;
-        out.insert(t[i].jeton.debut, QStringLiteral(", %1.rowid AS \"%2\" ").arg(quoted(ref), QLatin1String(ColonneRowid)));
+        out.insert(t[i].jeton.debut, QStringLiteral(", %1.rowid AS \"%2\" ").arg(entreGuillemets(ref), QLatin1String(ColonneRowid)));
         return out;
     }
     return QString();
@@ -210,7 +210,7 @@ QVariant variantTexte(const char* bytes, int length)
 }
 
 // Inlined into the readers of rows: it runs for every field read.
-[[gnu::always_inline]] inline QVariant convertStored(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
+[[gnu::always_inline]] inline QVariant convertirStockee(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
 {
     if (type == SQLITE_NULL)
         return QVariant();
@@ -281,20 +281,20 @@ QVariant variantTexte(const char* bytes, int length)
 // One value of the current row of a statement. The column's value is read once and then its
 // parts: each sqlite3_column_* call checks the statement again. The value is unprotected, which
 // only matters when several threads share the connection; ours is one thread's (NOMUTEX).
-[[gnu::always_inline]] inline QVariant statementValue(sqlite3_stmt* stmt, int i, TypeChamp columnType)
+[[gnu::always_inline]] inline QVariant valeurInstruction(sqlite3_stmt* stmt, int i, TypeChamp columnType)
 {
     sqlite3_value* value = sqlite3_column_value(stmt, i);
     const int type = sqlite3_value_type(value);
     switch (type) {
     case SQLITE_INTEGER:
-        return convertStored(type, sqlite3_value_int64(value), 0, nullptr, 0, columnType);
+        return convertirStockee(type, sqlite3_value_int64(value), 0, nullptr, 0, columnType);
     case SQLITE_FLOAT:
-        return convertStored(type, 0, sqlite3_value_double(value), nullptr, 0, columnType);
+        return convertirStockee(type, 0, sqlite3_value_double(value), nullptr, 0, columnType);
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
         const char* p = type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_value_text(value))
                                             : static_cast<const char*>(sqlite3_value_blob(value));
-        return convertStored(type, 0, 0, p, sqlite3_value_bytes(value), columnType);
+        return convertirStockee(type, 0, 0, p, sqlite3_value_bytes(value), columnType);
     }
     default:
         return QVariant();
@@ -371,7 +371,7 @@ Critere lireCritere(const QString& texte)
     return critere;
 }
 
-Erreur notOpen()
+Erreur nonOuvert()
 {
     return Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
 }
@@ -383,19 +383,19 @@ Erreur notOpen()
 void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, const QVariantList& parameters)
 {
     Close();
-    if (!connexion || !connexion->IsOpen())
-        throw notOpen();
+    if (!connexion || !connexion->EstOuvert())
+        throw nonOuvert();
     m_connexion = connexion;
     m_mode = mode;
 
     const QString trimmed = source.trimmed();
     const QString table = nomSeul(trimmed);
     const bool tableName = !table.isEmpty() && connexion->EstTable(table);
-    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(table)) : connexion->Traduire(trimmed);
+    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(entreGuillemets(table)) : connexion->Traduire(trimmed);
     std::unique_ptr<InstructionSqlite> statement;
     if (mode == MiseAJour) {
         QString table;
-        const QString withId = withRowid(sql, &table);
+        const QString withId = avecRowid(sql, &table);
         if (!withId.isEmpty() && connexion->EstTable(table)) {
             try {
                 statement = std::make_unique<InstructionSqlite>(connexion->Handle(), withId);
@@ -412,14 +412,14 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     m_sql = sql;
     m_parameters = parameters;
     statement->Lier(parameters);
-    readColumns(statement->Handle());
+    lireColonnes(statement->Handle());
     m_open = true;
     m_position = 0;
     m_rows.Definir(m_storedColumns);
     if (mode == MiseAJour) {
         while (statement->Avancer())
             m_rows.Ajouter(statement->Handle());
-        rowsStored();
+        lignesStockees();
         return;
     }
     if (statement->Avancer()) {
@@ -428,7 +428,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
         m_liveRows = 1;
         m_connexion->Inscrire(this);
     } else {
-        rowsStored();
+        lignesStockees();
     }
 }
 
@@ -441,10 +441,10 @@ Recordset::~Recordset()
 
 void Recordset::LireTout()
 {
-    requireStored();
+    exigerStockee();
 }
 
-void Recordset::requireStored()
+void Recordset::exigerStockee()
 {
     if (m_stored || !m_open)
         return;
@@ -459,10 +459,10 @@ void Recordset::requireStored()
     m_rows.Definir(m_storedColumns);
     while (statement.Avancer())
         m_rows.Ajouter(statement.Handle());
-    rowsStored();
+    lignesStockees();
 }
 
-void Recordset::rowsStored()
+void Recordset::lignesStockees()
 {
     m_rowCount = m_rows.Lignes();
     m_liveRows = m_rowCount;
@@ -473,7 +473,7 @@ void Recordset::rowsStored()
 
 int Recordset::RecordCount()
 {
-    requireStored();
+    exigerStockee();
     return m_liveRows;
 }
 
@@ -506,7 +506,7 @@ void Recordset::Close()
     m_editSet.clear();
 }
 
-void Recordset::readColumns(void* handle)
+void Recordset::lireColonnes(void* handle)
 {
     auto* stmt = static_cast<sqlite3_stmt*>(handle);
     const int count = sqlite3_column_count(stmt);
@@ -533,26 +533,26 @@ void Recordset::readColumns(void* handle)
         m_columns.push_back(c);
     }
     // The row id is always the last column of the statement, so visible positions are the same.
-    buildNameIndex();
+    construireIndexNoms();
 }
 
-void Recordset::buildNameIndex()
+void Recordset::construireIndexNoms()
 {
     // Two columns with one name (a SELECT * over a join) are shown as Table.Column, as the
     // original engine showed them; the bare name still finds the first of them.
     QHash<QString, int> uses;
     for (const Colonne& c : m_columns)
-        ++uses[folded(c.name)];
+        ++uses[replie(c.name)];
     for (Colonne& c : m_columns)
-        if (uses.value(folded(c.name)) > 1 && !c.originTable.isEmpty())
+        if (uses.value(replie(c.name)) > 1 && !c.originTable.isEmpty())
             c.name = c.originTable + QLatin1Char('.') + c.name;
 
     std::vector<std::pair<QString, int>> keys;
     for (int i = 0; i < int(m_columns.size()); ++i) {
-        keys.emplace_back(folded(m_columns[i].name), i);
+        keys.emplace_back(replie(m_columns[i].name), i);
         if (!m_columns[i].originTable.isEmpty())
-            keys.emplace_back(folded(m_columns[i].originTable + QLatin1Char('.') + m_columns[i].originName), i);
-        keys.emplace_back(folded(m_columns[i].originName), i);
+            keys.emplace_back(replie(m_columns[i].originTable + QLatin1Char('.') + m_columns[i].originName), i);
+        keys.emplace_back(replie(m_columns[i].originName), i);
     }
     size_t capacity = 16;
     while (capacity < keys.size() * 2)
@@ -560,7 +560,7 @@ void Recordset::buildNameIndex()
     m_nameIndex.assign(capacity, EntreeNom{0, -1});
     m_indexKeys.assign(capacity, QString());
     for (const auto& [key, column] : keys) {
-        const uint32_t h = foldedHashUtf16(key);
+        const uint32_t h = hachageReplieUtf16(key);
         size_t slot = h & (capacity - 1);
         bool present = false;
         while (m_nameIndex[slot].column >= 0) {
@@ -625,10 +625,10 @@ int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
     if (m_nameIndex.empty())
         return -1;
     int found = -1;
-    const uint32_t h = foldedHash(name);
+    const uint32_t h = hachageReplie(name);
     const size_t mask = m_nameIndex.size() - 1;
     for (size_t slot = h & mask; m_nameIndex[slot].column >= 0; slot = (slot + 1) & mask) {
-        if (m_nameIndex[slot].hash == h && equalsFolded(name, m_indexKeys[slot])) {
+        if (m_nameIndex[slot].hash == h && egalReplie(name, m_indexKeys[slot])) {
             found = m_nameIndex[slot].column;
             break;
         }
@@ -646,25 +646,25 @@ int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
 [[gnu::always_inline]] inline int Recordset::colonneOuErreur(QAnyStringView name) const
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     const int column = trouverColonne(name);
     if (column < 0)
         throw Erreur::Standard(Erreur::ElementIntrouvable, name.toString());
     return column;
 }
 
-QVariant Recordset::cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const
+QVariant Recordset::valeurCellule(const StockageLignes::Cellule& cell, TypeChamp type) const
 {
     const bool bytes = cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB;
-    return convertStored(cell.type, cell.type == SQLITE_INTEGER ? cell.entier : 0,
+    return convertirStockee(cell.type, cell.type == SQLITE_INTEGER ? cell.entier : 0,
                          cell.type == SQLITE_FLOAT ? cell.reel : 0, bytes ? cell.octets : nullptr,
                          int(cell.longueur), type);
 }
 
-QVariant Recordset::storedValue(int row, int column) const
+QVariant Recordset::valeurStockee(int row, int column) const
 {
     if (m_stream && row == m_position)
-        return statementValue(m_stream->Handle(), column,
+        return valeurInstruction(m_stream->Handle(), column,
                               column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu);
     if (!m_changedRows.isEmpty()) {
         const auto changed = m_changedRows.constFind(row);
@@ -673,13 +673,13 @@ QVariant Recordset::storedValue(int row, int column) const
     }
     // The hidden row id comes after the visible columns.
     const TypeChamp type = column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu;
-    return cellValue(m_rows.At(row, column), type);
+    return valeurCellule(m_rows.At(row, column), type);
 }
 
-int Recordset::currentRow() const
+int Recordset::ligneCourante() const
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (m_position < 0 || m_position >= m_rowCount || (m_stored && m_deleted[size_t(m_position)]))
         throw ErreurBase::AucunEnregistrement();
     return m_position;
@@ -706,7 +706,7 @@ QVariant Recordset::Field(QAnyStringView name) const
     if (m_stream) {
         const int column = trouverColonne(name);
         if (column >= 0)
-            return statementValue(m_stream->Handle(), column, m_columns[size_t(column)].type);
+            return valeurInstruction(m_stream->Handle(), column, m_columns[size_t(column)].type);
     }
     return Field(colonneOuErreur(name));
 }
@@ -719,7 +719,7 @@ QVariant Recordset::Field(int index) const
         return m_editValues.at(index);
     if (m_edit == Edition::Ajout)
         return QVariant();
-    return storedValue(currentRow(), index);
+    return valeurStockee(ligneCourante(), index);
 }
 
 // ---- Moving
@@ -727,9 +727,9 @@ QVariant Recordset::Field(int index) const
 void Recordset::MoveFirst()
 {
     if (!m_open)
-        throw notOpen();
-    saveEdit();
-    requireStored();
+        throw nonOuvert();
+    enregistrerEdition();
+    exigerStockee();
     m_position = 0;
     while (m_position < m_rowCount && m_deleted[size_t(m_position)])
         ++m_position;
@@ -738,9 +738,9 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     if (!m_open)
-        throw notOpen();
-    saveEdit();
-    requireStored();
+        throw nonOuvert();
+    enregistrerEdition();
+    exigerStockee();
     m_position = m_rowCount - 1;
     while (m_position >= 0 && m_deleted[size_t(m_position)])
         --m_position;
@@ -751,11 +751,11 @@ void Recordset::MoveLast()
 void Recordset::MoveNext()
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (Eof())
         throw ErreurBase::AucunEnregistrement();
     if (m_edit != Edition::Aucune)
-        saveEdit();
+        enregistrerEdition();
     if (m_stream) {
         if (m_stream->Avancer()) {
             m_rowCount = ++m_position + 1;
@@ -777,11 +777,11 @@ void Recordset::MoveNext()
 void Recordset::MovePrevious()
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (Bof())
         throw ErreurBase::AucunEnregistrement();
-    saveEdit();
-    requireStored();
+    enregistrerEdition();
+    exigerStockee();
     --m_position;
     while (m_position >= 0 && m_deleted[size_t(m_position)])
         --m_position;
@@ -789,15 +789,15 @@ void Recordset::MovePrevious()
 
 // ---- Writing
 
-void Recordset::requireUpdatable() const
+void Recordset::exigerModifiable() const
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (m_mode != MiseAJour || m_baseTable.isEmpty() || m_rowidColumn < 0)
         throw ErreurBase::LectureSeule();
 }
 
-QVariant Recordset::convertForColumn(const QVariant& value, const Colonne& column) const
+QVariant Recordset::convertirPourColonne(const QVariant& value, const Colonne& column) const
 {
     if (Basic::IsNull(value))
         return QVariant();
@@ -850,13 +850,13 @@ QVariant Recordset::convertForColumn(const QVariant& value, const Colonne& colum
 void Recordset::SetField(QAnyStringView name, const QVariant& value)
 {
     const int column = colonneOuErreur(name);
-    requireUpdatable();
+    exigerModifiable();
     const Colonne& c = m_columns[size_t(column)];
     if (c.counter || c.originTable.compare(m_baseTable, Qt::CaseInsensitive) != 0)
         throw Erreur(3164, QStringLiteral("Le champ « %1 » ne peut pas être mis à jour.").arg(c.name));
-    const QVariant converted = convertForColumn(value, c);
+    const QVariant converted = convertirPourColonne(value, c);
     if (m_edit == Edition::Aucune) {
-        currentRow(); // a change needs a current row
+        ligneCourante(); // a change needs a current row
         m_edit = Edition::Modification;
         m_editValues = QVector<QVariant>(int(m_storedColumns));
         m_editSet.assign(size_t(m_storedColumns), false);
@@ -867,8 +867,8 @@ void Recordset::SetField(QAnyStringView name, const QVariant& value)
 
 void Recordset::AddNew()
 {
-    requireUpdatable();
-    saveEdit();
+    exigerModifiable();
+    enregistrerEdition();
     m_edit = Edition::Ajout;
     m_editValues = QVector<QVariant>(int(m_storedColumns));
     m_editSet.assign(size_t(m_storedColumns), false);
@@ -883,11 +883,11 @@ void Recordset::CancelUpdate()
 
 void Recordset::Update()
 {
-    requireUpdatable();
-    saveEdit();
+    exigerModifiable();
+    enregistrerEdition();
 }
 
-void Recordset::saveEdit()
+void Recordset::enregistrerEdition()
 {
     if (m_edit == Edition::Aucune)
         return;
@@ -895,7 +895,7 @@ void Recordset::saveEdit()
     QVariantList values;
     for (int i = 0; i < FieldCount(); ++i) {
         if (m_editSet[size_t(i)]) {
-            names.append(quoted(m_columns[size_t(i)].originName));
+            names.append(entreGuillemets(m_columns[size_t(i)].originName));
             values.append(m_editValues.at(i));
         }
     }
@@ -905,13 +905,13 @@ void Recordset::saveEdit()
     if (edit == Edition::Ajout) {
         QString sql;
         if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_baseTable));
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entreGuillemets(m_baseTable));
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks.append(QStringLiteral("?"));
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(m_baseTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                      .arg(entreGuillemets(m_baseTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         InstructionSqlite insert(db, sql);
         insert.Lier(values);
@@ -923,32 +923,32 @@ void Recordset::saveEdit()
         m_changedRows.insert(row, QVector<QVariant>(m_storedColumns));
         ++m_liveRows;
         m_position = row;
-        refreshRow(row, rowid);
+        relireLigne(row, rowid);
     } else {
-        const int row = currentRow();
-        const int64_t rowid = storedValue(row, m_rowidColumn).toLongLong();
+        const int row = ligneCourante();
+        const int64_t rowid = valeurStockee(row, m_rowidColumn).toLongLong();
         if (!names.isEmpty()) {
             QStringList sets;
             for (const QString& n : names)
                 sets.append(n + QStringLiteral(" = ?"));
             InstructionSqlite update(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                             .arg(quoted(m_baseTable), sets.join(QStringLiteral(", "))));
+                                             .arg(entreGuillemets(m_baseTable), sets.join(QStringLiteral(", "))));
             values.append(QVariant(qlonglong(rowid)));
             update.Lier(values);
             update.Avancer();
         }
         CancelUpdate();
-        refreshRow(row, rowid);
+        relireLigne(row, rowid);
     }
 }
 
-void Recordset::refreshRow(int row, int64_t rowid)
+void Recordset::relireLigne(int row, int64_t rowid)
 {
     // Reads the row back so that defaults, the new counter and the stored forms show.
     QVector<QVariant> values(m_storedColumns);
     if (!m_changedRows.contains(row)) {
         for (int i = 0; i < m_storedColumns; ++i)
-            values[i] = storedValue(row, i);
+            values[i] = valeurStockee(row, i);
     } else {
         values = m_changedRows.value(row);
     }
@@ -956,17 +956,17 @@ void Recordset::refreshRow(int row, int64_t rowid)
     std::vector<int> positions;
     for (int i = 0; i < FieldCount(); ++i) {
         if (m_columns[size_t(i)].originTable.compare(m_baseTable, Qt::CaseInsensitive) == 0) {
-            names.append(quoted(m_columns[size_t(i)].originName));
+            names.append(entreGuillemets(m_columns[size_t(i)].originName));
             positions.push_back(i);
         }
     }
     names.append(QStringLiteral("rowid"));
     InstructionSqlite select(m_connexion->Handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                        .arg(names.join(QStringLiteral(", ")), quoted(m_baseTable)));
+                                                        .arg(names.join(QStringLiteral(", ")), entreGuillemets(m_baseTable)));
     select.Lier(1, QVariant(qlonglong(rowid)));
     if (select.Avancer()) {
         for (size_t k = 0; k < positions.size(); ++k)
-            values[positions[k]] = statementValue(select.Handle(), int(k), m_columns[size_t(positions[k])].type);
+            values[positions[k]] = valeurInstruction(select.Handle(), int(k), m_columns[size_t(positions[k])].type);
     }
     values[m_rowidColumn] = QVariant(qlonglong(rowid));
     m_changedRows.insert(row, values);
@@ -974,12 +974,12 @@ void Recordset::refreshRow(int row, int64_t rowid)
 
 void Recordset::Delete()
 {
-    requireUpdatable();
-    const int row = currentRow();
+    exigerModifiable();
+    const int row = ligneCourante();
     CancelUpdate();
-    const int64_t rowid = storedValue(row, m_rowidColumn).toLongLong();
+    const int64_t rowid = valeurStockee(row, m_rowidColumn).toLongLong();
     m_connexion->AvantEcriture();
-    InstructionSqlite remove(m_connexion->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_baseTable)));
+    InstructionSqlite remove(m_connexion->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(entreGuillemets(m_baseTable)));
     remove.Lier(1, QVariant(qlonglong(rowid)));
     remove.Avancer();
     m_deleted[size_t(m_position)] = true;
@@ -991,20 +991,20 @@ void Recordset::Delete()
 bool Recordset::Find(const QString& criterion, int skipRecords)
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     const Critere critere = lireCritere(criterion);
     const int column = colonneOuErreur(critere.colonne);
     const QString& op = critere.operateur;
     const auto kind = critere.genre;
     const QVariant& wanted = critere.valeur;
 
-    saveEdit();
-    requireStored();
+    enregistrerEdition();
+    exigerStockee();
     int p = std::max(0, m_position) + skipRecords;
     for (; p < m_rowCount; ++p) {
         if (m_deleted[size_t(p)])
             continue;
-        const QVariant v = storedValue(p, column);
+        const QVariant v = valeurStockee(p, column);
         if (Basic::IsNull(v))
             continue;
         int comparison = 0;

@@ -57,7 +57,7 @@ public:
     void Open(const QString& source, Connexion* connexion, Mode mode = LectureSeule,
               const QVariantList& parameters = {});
     void Close();
-    bool IsOpen() const { return m_open; }
+    bool EstOuvert() const { return m_open; }
 
     // An empty set is at both ends at once.
     bool Eof() const { return m_position >= m_rowCount || m_liveRows == 0; }
@@ -85,7 +85,7 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
-    bool EditInProgress() const { return m_edit != Edition::Aucune; }
+    bool EditionEnCours() const { return m_edit != Edition::Aucune; }
 
     // Reads every row still to come now; the connection calls it before any write.
     void LireTout();
@@ -106,21 +106,21 @@ private:
     };
     enum class Edition { Aucune, Modification, Ajout };
 
-    void readColumns(void* stmt);
-    void buildNameIndex();
+    void lireColonnes(void* stmt);
+    void construireIndexNoms();
     int trouverColonne(QAnyStringView name) const;
     [[gnu::noinline]] int chercherColonne(QAnyStringView name, bool bytes) const;
     int colonneOuErreur(QAnyStringView name) const;
-    int currentRow() const;
-    QVariant storedValue(int row, int column) const;
-    QVariant cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const;
-    void saveEdit();
-    void refreshRow(int row, int64_t rowid);
-    void requireUpdatable() const;
-    QVariant convertForColumn(const QVariant& value, const Colonne& column) const;
+    int ligneCourante() const;
+    QVariant valeurStockee(int row, int column) const;
+    QVariant valeurCellule(const StockageLignes::Cellule& cell, TypeChamp type) const;
+    void enregistrerEdition();
+    void relireLigne(int row, int64_t rowid);
+    void exigerModifiable() const;
+    QVariant convertirPourColonne(const QVariant& value, const Colonne& column) const;
 
-    void requireStored();
-    void rowsStored();
+    void exigerStockee();
+    void lignesStockees();
 
     Connexion* m_connexion = nullptr;
     QString m_sql;             // the SQLite text, to read the set whole when needed

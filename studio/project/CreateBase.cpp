@@ -57,7 +57,7 @@ void CreerBase(const QString& nom, const QString& dossier, const QString& script
         connexion.Close();
     } catch (...) {
         try {
-            if (connexion.TransactionLevel() > 0)
+            if (connexion.NiveauTransaction() > 0)
                 connexion.RollbackTrans();
         } catch (const Erreur&) {
             // The file goes anyway.

@@ -298,7 +298,7 @@ TEST_F(RecordsetTest, TranslationCacheHoldsOneEntryPerStatementShape)
     con.RollbackTrans();
     con.RollbackTrans();
     con.RollbackTrans();
-    EXPECT_EQ(con.TransactionLevel(), 0);
+    EXPECT_EQ(con.NiveauTransaction(), 0);
     Recordset rs;
     rs.Open(QStringLiteral("SELECT PositionPage FROM Page WHERE NumPage = 1"), &con);
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 1); // every level rolled back
@@ -330,7 +330,7 @@ TEST_F(RecordsetTest, DatabaseErrorsKeepTheOriginalNumbers)
     Connexion other;
     EXPECT_EQ(errorNumber([&] { other.Open(notDb); }), 3343);
     EXPECT_EQ(errorNumber([&] { other.Open(dir.filePath(QStringLiteral("absent.mdb"))); }), 3024);
-    EXPECT_FALSE(other.IsOpen());
+    EXPECT_FALSE(other.EstOuvert());
 }
 
 } // namespace
