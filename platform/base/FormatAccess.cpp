@@ -28,6 +28,31 @@ QLocale localeFrancaise()
     return QLocale(QLocale::French, QLocale::France);
 }
 
+// Literal text of a format at i: a quoted text ("...", to the end when not closed) or an escaped
+// character (\x; nothing when the format ends there). Moves i to its last character.
+struct Litteral {
+    bool lu = false;    // a literal stands at i
+    bool texte = false; // and gives a text
+    QString valeur;
+};
+
+Litteral lireLitteral(const QString& format, qsizetype& i)
+{
+    if (format.at(i) == u'"') {
+        const qsizetype fin = format.indexOf(u'"', i + 1);
+        const qsizetype arret = fin < 0 ? format.size() : fin;
+        Litteral l{true, true, format.mid(i + 1, arret - i - 1)};
+        i = arret;
+        return l;
+    }
+    if (format.at(i) == u'\\') {
+        if (i + 1 >= format.size())
+            return {true, false, QString()};
+        return {true, true, QString(format.at(++i))};
+    }
+    return {};
+}
+
 QString deuxChiffres(int valeur)
 {
     return QString::number(valeur).rightJustified(2, u'0');
@@ -61,15 +86,9 @@ std::vector<JetonDate> lireFormatDate(const QString& format)
     };
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
-        if (c == u'"') {
-            const qsizetype fin = format.indexOf(u'"', i + 1);
-            litteral(format.mid(i + 1, (fin < 0 ? format.size() : fin) - i - 1));
-            i = fin < 0 ? format.size() : fin;
-            continue;
-        }
-        if (c == u'\\') {
-            if (i + 1 < format.size())
-                litteral(QString(format.at(++i)));
+        if (const Litteral l = lireLitteral(format, i); l.lu) {
+            if (l.texte)
+                litteral(l.valeur);
             continue;
         }
         if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
@@ -224,13 +243,9 @@ SectionNombre lireSectionNombre(const QString& section)
     };
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section.at(i);
-        if (c == u'"') {
-            const qsizetype fin = section.indexOf(u'"', i + 1);
-            litteral(section.mid(i + 1, (fin < 0 ? section.size() : fin) - i - 1));
-            i = fin < 0 ? section.size() : fin;
-        } else if (c == u'\\') {
-            if (i + 1 < section.size())
-                litteral(QString(section.at(++i)));
+        if (const Litteral l = lireLitteral(section, i); l.lu) {
+            if (l.texte)
+                litteral(l.valeur);
         } else if (!apresNombre && (c == u'0' || c == u'#')) {
             dansNombre = true;
             if (s.point) {
@@ -324,11 +339,8 @@ GenreFormat genreFormat(const QString& format)
     bool date = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
-        if (c == u'"') {
-            const qsizetype fin = format.indexOf(u'"', i + 1);
-            i = fin < 0 ? format.size() : fin;
-        } else if (c == u'\\') {
-            ++i;
+        if (lireLitteral(format, i).lu) {
+            continue;
         } else if (c == u'0' || c == u'#') {
             return GenreFormat::Nombre;
         } else if (QStringView(u"ymdhnsqc").contains(c.toLower())) {

@@ -113,7 +113,8 @@ void Connexion::reconstruireIndexAnciens()
     InstructionSqlite lecture(m_db, QStringLiteral("PRAGMA user_version"));
     const qint64 version = lecture.Avancer() ? lecture.Entier(0) : 0;
     lecture.Reinitialiser();
-    if (version & IndexSensiblesAuxAccents)
+    // A file that cannot be written keeps its indexes: nothing can change them either.
+    if ((version & IndexSensiblesAuxAccents) || sqlite3_db_readonly(m_db, "main") == 1)
         return;
     // Once per file, in one transaction with the mark. A pragma takes no bound value: the
     // number is ours.

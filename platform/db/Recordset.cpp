@@ -9,6 +9,7 @@
 #include "platform/base/TexteAccess.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -142,6 +143,9 @@ std::vector<JetonProfond> jetonsProfonds(const QString& sql)
 // The name a source made of one name alone gives ("Page", "[Page]"), or an empty text.
 QString nomSeul(const QString& source)
 {
+    // A query has blanks: most sources are told apart without reading them.
+    if (std::any_of(source.cbegin(), source.cend(), [](QChar c) { return c.isSpace(); }))
+        return QString();
     try {
         const std::vector<JetonSql> t = LexiqueSql::Decouper(source, LexiqueSql::Dialecte::Sqlite);
         if (t.size() == 1 && (t[0].genre == JetonSql::Genre::Mot || t[0].genre == JetonSql::Genre::Nom))
