@@ -428,6 +428,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     }
     if (statement->Avancer()) {
         m_stream = std::move(statement);
+        m_flux = m_stream->Handle();
         m_rowCount = 1;
         m_liveRows = 1;
         m_connexion->Inscrire(this);
@@ -454,10 +455,7 @@ void Recordset::exigerStockee()
         return;
     // Reading the query again from its start gives the rows already walked too: nothing was
     // written on the connection since the walk began, or this would have run before the write.
-    if (m_stream) {
-        m_stream.reset();
-        m_connexion->Desinscrire(this);
-    }
+    finirFlux();
     InstructionSqlite statement(m_connexion->Handle(), m_sql);
     statement.Lier(m_parameters);
     m_rows.Definir(m_storedColumns);
@@ -481,12 +479,18 @@ int Recordset::RecordCount()
     return m_liveRows;
 }
 
+void Recordset::finirFlux()
+{
+    if (!m_stream)
+        return;
+    m_stream.reset();
+    m_flux = nullptr;
+    m_connexion->Desinscrire(this);
+}
+
 void Recordset::Close()
 {
-    if (m_stream) {
-        m_stream.reset();
-        m_connexion->Desinscrire(this);
-    }
+    finirFlux();
     m_stored = false;
     m_sql.clear();
     m_parameters.clear();
@@ -667,8 +671,8 @@ QVariant Recordset::valeurCellule(const StockageLignes::Cellule& cell, TypeChamp
 
 QVariant Recordset::valeurStockee(int row, int column) const
 {
-    if (m_stream && row == m_position)
-        return valeurInstruction(m_stream->Handle(), column,
+    if (m_flux && row == m_position)
+        return valeurInstruction(m_flux, column,
                               column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu);
     if (!m_changedRows.isEmpty()) {
         const auto changed = m_changedRows.constFind(row);
@@ -707,10 +711,10 @@ QVariant Recordset::Field(QAnyStringView name) const
 {
     // A set read as it is walked is open, read-only and always on a row: the common case, read
     // here from the statement.
-    if (m_stream) {
+    if (m_flux) {
         const int column = trouverColonne(name);
         if (column >= 0)
-            return valeurInstruction(m_stream->Handle(), column, m_columns[size_t(column)].type);
+            return valeurInstruction(m_flux, column, m_columns[size_t(column)].type);
     }
     return Field(colonneOuErreur(name));
 }
@@ -766,8 +770,7 @@ void Recordset::MoveNext()
             m_liveRows = m_rowCount;
         } else {
             // The walk is over; the rows are not kept, a move back reads them again.
-            m_stream.reset();
-            m_connexion->Desinscrire(this);
+            finirFlux();
             m_position = m_rowCount;
             m_deleted.assign(size_t(m_rowCount), false);
         }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class InstructionSqlite;
+struct sqlite3_stmt;
 
 class Connexion;
 
@@ -126,6 +127,8 @@ private:
     QString m_sql;             // the SQLite text, to read the set whole when needed
     QVariantList m_parameters;
     std::unique_ptr<InstructionSqlite> m_stream; // while rows are read as the set is walked
+    sqlite3_stmt* m_flux = nullptr;              // its statement, read field by field
+    void finirFlux();
     bool m_stored = false;     // every row is in m_rows
     Mode m_mode = LectureSeule;
     bool m_open = false;
@@ -151,7 +154,7 @@ private:
     // Names come mostly from literals of the code, the same few again for each row: a lookup
     // of the same bytes at the same address skips the folding (the bytes are compared, so a
     // reused address holding another name is not mistaken for it).
-    struct NomRecent {
+    struct alignas(64) NomRecent { // one cache line each
         const void* data = nullptr;
         qsizetype size = 0;
         int column = -1;
