@@ -285,10 +285,34 @@ QVariant variantTexte(const char* bytes, int length)
 // One value of the current row of a statement. The column's value is read once and then its
 // parts: each sqlite3_column_* call checks the statement again. The value is unprotected, which
 // only matters when several threads share the connection; ours is one thread's (NOMUTEX).
-[[gnu::always_inline]] inline QVariant valeurInstruction(sqlite3_stmt* stmt, int i, TypeChamp columnType)
+// A text of the walked row into the column's own buffer, when no one holds that buffer any more
+// (the text read from the row before was let go): most texts read row after row then cost no
+// allocation. Plain ASCII only; the rest, or a buffer still held, gets a text of its own.
+QVariant texteDansTampon(QString* tampon, const char* bytes, int length)
+{
+    uchar ou = 0;
+    for (int k = 0; k < length; ++k)
+        ou |= uchar(bytes[k]);
+    if (ou < 0x80 && tampon->isDetached()) {
+        tampon->resize(length);
+        char16_t* sortie = reinterpret_cast<char16_t*>(tampon->data());
+        for (int k = 0; k < length; ++k)
+            sortie[k] = char16_t(uchar(bytes[k]));
+    } else {
+        *tampon = QString::fromUtf8(bytes, length);
+    }
+    return QVariant(*tampon);
+}
+
+[[gnu::always_inline]] inline QVariant valeurInstruction(sqlite3_stmt* stmt, int i, TypeChamp columnType,
+                                                         QString* tampon = nullptr)
 {
     sqlite3_value* value = sqlite3_column_value(stmt, i);
     const int type = sqlite3_value_type(value);
+    if (tampon && type == SQLITE_TEXT && (columnType == TypeChamp::Texte || columnType == TypeChamp::Memo)) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return texteDansTampon(tampon, p, sqlite3_value_bytes(value));
+    }
     switch (type) {
     case SQLITE_INTEGER:
         return convertirStockee(type, sqlite3_value_int64(value), 0, nullptr, 0, columnType);
@@ -429,6 +453,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     if (statement->Avancer()) {
         m_stream = std::move(statement);
         m_flux = m_stream->Handle();
+        m_tampons.assign(m_columns.size(), QString());
         m_rowCount = 1;
         m_liveRows = 1;
         m_connexion->Inscrire(this);
@@ -485,6 +510,7 @@ void Recordset::finirFlux()
         return;
     m_stream.reset();
     m_flux = nullptr;
+    m_tampons.clear();
     m_connexion->Desinscrire(this);
 }
 
@@ -714,7 +740,7 @@ QVariant Recordset::Field(QAnyStringView name) const
     if (m_flux) {
         const int column = trouverColonne(name);
         if (column >= 0)
-            return valeurInstruction(m_flux, column, m_columns[size_t(column)].type);
+            return valeurInstruction(m_flux, column, m_columns[size_t(column)].type, &m_tampons[size_t(column)]);
     }
     return Field(colonneOuErreur(name));
 }

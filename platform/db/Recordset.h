@@ -128,6 +128,7 @@ private:
     QVariantList m_parameters;
     std::unique_ptr<InstructionSqlite> m_stream; // while rows are read as the set is walked
     sqlite3_stmt* m_flux = nullptr;              // its statement, read field by field
+    mutable std::vector<QString> m_tampons;      // per column, the text last read from the walk
     void finirFlux();
     bool m_stored = false;     // every row is in m_rows
     Mode m_mode = LectureSeule;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <QTemporaryDir>
@@ -70,6 +71,21 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndNullApartFromEmpty)
     EXPECT_EQ(errorNumber([&] { rs.MoveNext(); }), 3021);
     rs.MoveFirst();
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 1);
+}
+
+// Texts read from a walked set are the caller's: reading the next rows never changes them.
+TEST_F(RecordsetTest, TextsKeptAcrossMovesStayAsRead)
+{
+    for (const char* titre : {"Alpha", "Beta", "Gamma", "Delta-long", "É"})
+        con.Execute(QStringLiteral("INSERT INTO Ligne (NumPage, TitreLigne) VALUES (2, ?)"), {QString::fromUtf8(titre)});
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT TitreLigne FROM Ligne WHERE NumPage = 2 ORDER BY NumLigne"), &con);
+    const QVariant premier = rs.Field("TitreLigne");
+    QStringList lus;
+    for (; !rs.Eof(); rs.MoveNext())
+        lus << rs.Field("TitreLigne").toString();
+    EXPECT_EQ(premier.toString(), QStringLiteral("Alpha"));
+    EXPECT_EQ(lus, (QStringList{"Alpha", "Beta", "Gamma", "Delta-long", "É"}));
 }
 
 TEST_F(RecordsetTest, EmptySetIsAtBothEnds)
