@@ -290,17 +290,18 @@ QVariant variantTexte(const char* bytes, int length)
 // allocation. Plain ASCII only; the rest, or a buffer still held, gets a text of its own.
 QVariant texteDansTampon(QString* tampon, const char* bytes, int length)
 {
-    uchar ou = 0;
-    for (int k = 0; k < length; ++k)
-        ou |= uchar(bytes[k]);
-    if (ou < 0x80 && tampon->isDetached()) {
+    if (tampon->isDetached()) {
         tampon->resize(length);
         char16_t* sortie = reinterpret_cast<char16_t*>(tampon->data());
-        for (int k = 0; k < length; ++k)
+        uchar ou = 0;
+        for (int k = 0; k < length; ++k) {
+            ou |= uchar(bytes[k]);
             sortie[k] = char16_t(uchar(bytes[k]));
-    } else {
-        *tampon = QString::fromUtf8(bytes, length);
+        }
+        if (ou < 0x80)
+            return QVariant(*tampon);
     }
+    *tampon = QString::fromUtf8(bytes, length);
     return QVariant(*tampon);
 }
 
