@@ -1,5 +1,7 @@
 // Reads 10,000 rows of a Page table through Recordset, fields by name, and the same query
-// through raw sqlite3, then prints how many times slower the record set is.
+// through raw sqlite3, then prints how many times slower the record set is. The machine being
+// shared, each runs in many short repetitions and the ratio is that of the fastest ones (what
+// the code costs when nothing else disturbs it). The goal is within 1.5 times.
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
@@ -7,7 +9,9 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -90,10 +94,21 @@ void RawSqlite(benchmark::State& state)
     }
 }
 
-BENCHMARK(RecordsetByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond);
+double minimum(const std::vector<double>& v)
+{
+    return *std::min_element(v.begin(), v.end());
+}
 
-// Keeps the per-iteration times so that main can print their ratio.
+void Configurer(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Repetitions(20)->MinTime(0.1)->ReportAggregatesOnly(true);
+    b->ComputeStatistics("min", minimum);
+}
+
+BENCHMARK(RecordsetByName)->Apply(Configurer);
+BENCHMARK(RawSqlite)->Apply(Configurer);
+
+// Keeps the fastest time per iteration of each so that main can print their ratio.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -103,7 +118,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const double perIteration = run.GetAdjustedRealTime();
+            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "min")
+                continue;
+            const double perIteration = run.GetAdjustedCPUTime();
             if (run.benchmark_name().rfind("RecordsetByName", 0) == 0)
                 recordset = perIteration;
             else if (run.benchmark_name().rfind("RawSqlite", 0) == 0)
@@ -116,12 +133,17 @@ public:
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the two alternate, so that both meet the same load.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     fixture(); // built before the timings
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.raw > 0)
-        std::printf("Recordset / raw sqlite3: %.2fx (goal: within 2x)\n", reporter.recordset / reporter.raw);
+        std::printf("Recordset / raw sqlite3: %.2fx (goal: within 1.5x)\n", reporter.recordset / reporter.raw);
     benchmark::Shutdown();
     return 0;
 }

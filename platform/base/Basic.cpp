@@ -10,7 +10,7 @@ namespace Basic {
 namespace {
 
 // Round half to even, as Basic's CInt and CLng do (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
-double roundHalfEven(double value)
+double arrondiPair(double value)
 {
     if (std::isnan(value))
         throw Erreur::Standard(Erreur::Depassement);
@@ -18,9 +18,9 @@ double roundHalfEven(double value)
 }
 
 template<typename T>
-T roundedInRange(double value)
+T arrondiDansLimites(double value)
 {
-    const double r = roundHalfEven(value);
+    const double r = arrondiPair(value);
     if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
         throw Erreur::Standard(Erreur::Depassement);
     return static_cast<T>(r);
@@ -28,7 +28,7 @@ T roundedInRange(double value)
 
 // A text as a number, the way Basic's conversions read it: blanks around, '.' or ',' as the
 // decimal point (French settings write ','), "True"/"Vrai" and "False"/"Faux" as -1 and 0.
-double textToNumber(const QString& text)
+double nombreDepuisTexte(const QString& text)
 {
     const QString t = text.trimmed();
     if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
@@ -53,7 +53,7 @@ double textToNumber(const QString& text)
     return d;
 }
 
-double toNumber(const QVariant& value)
+double enNombre(const QVariant& value)
 {
     if (IsNull(value))
         throw Erreur::Standard(Erreur::UtilisationNull);
@@ -61,9 +61,9 @@ double toNumber(const QVariant& value)
     case QMetaType::Bool:
         return value.toBool() ? -1 : 0;
     case QMetaType::QString:
-        return textToNumber(value.toString());
+        return nombreDepuisTexte(value.toString());
     case QMetaType::QByteArray:
-        return textToNumber(QString::fromUtf8(value.toByteArray()));
+        return nombreDepuisTexte(QString::fromUtf8(value.toByteArray()));
     case QMetaType::QDateTime:
     case QMetaType::QDate: {
         // Basic's date serial: days since 30 December 1899.
@@ -83,15 +83,15 @@ double toNumber(const QVariant& value)
 
 } // namespace
 
-int16_t CInt(double value) { return roundedInRange<int16_t>(value); }
-int32_t CLng(double value) { return roundedInRange<int32_t>(value); }
-uint8_t CByte(double value) { return roundedInRange<uint8_t>(value); }
+int16_t CInt(double value) { return arrondiDansLimites<int16_t>(value); }
+int32_t CLng(double value) { return arrondiDansLimites<int32_t>(value); }
+uint8_t CByte(double value) { return arrondiDansLimites<uint8_t>(value); }
 
-int16_t CInt(const QVariant& value) { return CInt(toNumber(value)); }
-int32_t CLng(const QVariant& value) { return CLng(toNumber(value)); }
-uint8_t CByte(const QVariant& value) { return CByte(toNumber(value)); }
-double CDbl(const QVariant& value) { return toNumber(value); }
-bool CBool(const QVariant& value) { return toNumber(value) != 0; }
+int16_t CInt(const QVariant& value) { return CInt(enNombre(value)); }
+int32_t CLng(const QVariant& value) { return CLng(enNombre(value)); }
+uint8_t CByte(const QVariant& value) { return CByte(enNombre(value)); }
+double CDbl(const QVariant& value) { return enNombre(value); }
+bool CBool(const QVariant& value) { return enNombre(value) != 0; }
 
 QString CStr(const QVariant& value)
 {

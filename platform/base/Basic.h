@@ -28,6 +28,13 @@ double Val(const QString& text);
 // True when the value is Null (an invalid QVariant), the database's and Basic's missing value.
 inline bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
 
+// True when the value holds a number (not a text that reads as one).
+inline bool EstNombre(const QVariant& value)
+{
+    const int type = value.typeId();
+    return type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::Int;
+}
+
 // A Null-safe read: the value, or the fallback when it is Null.
 QVariant Nz(const QVariant& value, const QVariant& fallback);
 

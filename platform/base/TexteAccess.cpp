@@ -17,38 +17,108 @@ char16_t minusculeAscii(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
+void ajouterPoint(QString& texte, char32_t point)
+{
+    if (QChar::requiresSurrogates(point)) {
+        texte.append(QChar(QChar::highSurrogate(point)));
+        texte.append(QChar(QChar::lowSurrogate(point)));
+    } else {
+        texte.append(QChar(char16_t(point)));
+    }
+}
+
+// Calls action(point, accent) for each code point of the canonical decomposition of the text,
+// letters case folded, combining accents as they are.
+template<typename Action>
+void parcourirDecompose(QStringView texte, Action action)
+{
+    const QString decompose = texte.toString().normalized(QString::NormalizationForm_D);
+    for (qsizetype i = 0; i < decompose.size(); ++i) {
+        char32_t point = decompose.at(i).unicode();
+        if (decompose.at(i).isHighSurrogate() && i + 1 < decompose.size() && decompose.at(i + 1).isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(decompose.at(i), decompose.at(i + 1));
+            ++i;
+        }
+        const bool accent = QChar::isMark(point);
+        action(accent ? point : QChar::toCaseFolded(point), accent);
+    }
+}
+
 // Folds a text holding characters outside ASCII.
 QString replierUnicode(QStringView texte)
 {
-    const QString decompose = texte.toString().normalized(QString::NormalizationForm_D);
-    QString resultat;
-    resultat.reserve(decompose.size());
-    for (qsizetype i = 0; i < decompose.size(); ++i) {
-        const QChar c = decompose.at(i);
-        if (c.isHighSurrogate() && i + 1 < decompose.size() && decompose.at(i + 1).isLowSurrogate()) {
-            const char32_t point = QChar::surrogateToUcs4(c, decompose.at(i + 1));
-            ++i;
-            if (QChar::category(point) == QChar::Mark_NonSpacing)
-                continue;
-            const char32_t plie = QChar::toCaseFolded(point);
-            if (QChar::requiresSurrogates(plie)) {
-                resultat.append(QChar(QChar::highSurrogate(plie)));
-                resultat.append(QChar(QChar::lowSurrogate(plie)));
-            } else {
-                resultat.append(QChar(char16_t(plie)));
-            }
-            continue;
-        }
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        resultat.append(c.toCaseFolded());
-    }
-    return resultat;
+    QString plie;
+    plie.reserve(texte.size());
+    parcourirDecompose(texte, [&plie](char32_t point, bool) { ajouterPoint(plie, point); });
+    return plie.normalized(QString::NormalizationForm_C);
 }
 
 int signe(int valeur)
 {
     return (valeur > 0) - (valeur < 0);
+}
+
+// What ordering looks at: the letters without case and accents, then the accents of each
+// letter, each letter's accents closed by FinLettre (below every accent, so that a letter
+// without accent sorts first).
+constexpr QChar FinLettre = u'\u0001';
+
+struct Cles {
+    QString lettres;
+    QString accents;
+};
+
+Cles cles(QStringView texte)
+{
+    Cles c;
+    c.lettres.reserve(texte.size());
+    parcourirDecompose(texte, [&c](char32_t point, bool accent) {
+        if (accent) {
+            ajouterPoint(c.accents, point);
+        } else {
+            c.accents.append(FinLettre);
+            ajouterPoint(c.lettres, point);
+        }
+    });
+    c.accents.append(FinLettre);
+    return c;
+}
+
+int comparerUnicode(QStringView a, QStringView b)
+{
+    const Cles ca = cles(a);
+    const Cles cb = cles(b);
+    const int lettres = ca.lettres.compare(cb.lettres);
+    return lettres != 0 ? signe(lettres) : signe(ca.accents.compare(cb.accents));
+}
+
+// Plain ASCII on both sides is compared in place, character by character, while it lasts; the
+// rest goes through the full comparison from the letter before the first other character, since
+// a combining accent belongs to the letter it follows. Unit is char16_t (UTF-16) or uchar (UTF-8).
+template<typename Unite, typename Conversion>
+int comparerDebutAscii(const Unite* a, qsizetype longueurA, const Unite* b, qsizetype longueurB,
+                       Conversion enTexte)
+{
+    const qsizetype commun = qMin(longueurA, longueurB);
+    qsizetype i = 0;
+    for (; i < commun; ++i) {
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            break;
+        const char16_t la = minusculeAscii(char16_t(a[i]));
+        const char16_t lb = minusculeAscii(char16_t(b[i]));
+        if (la != lb)
+            return la < lb ? -1 : 1;
+    }
+    auto ascii = [](const Unite* debut, qsizetype n) {
+        for (qsizetype k = 0; k < n; ++k)
+            if (debut[k] >= 0x80)
+                return false;
+        return true;
+    };
+    if (ascii(a + i, longueurA - i) && ascii(b + i, longueurB - i))
+        return (longueurA > longueurB) - (longueurA < longueurB); // one side ended: it sorts first
+    const qsizetype debut = i > 0 ? i - 1 : 0;
+    return comparerUnicode(enTexte(a + debut, longueurA - debut), enTexte(b + debut, longueurB - debut));
 }
 
 } // namespace
@@ -66,28 +136,17 @@ QString Replier(QStringView texte)
 
 int Comparer(QStringView a, QStringView b)
 {
-    // Character by character while both sides are plain ASCII (what ORDER BY meets most of the
-    // time); the rest is folded only when a character outside ASCII turns up. Folding is done
-    // per character after a base letter, so the folded rest compares the same way.
-    const qsizetype commun = qMin(a.size(), b.size());
-    qsizetype i = 0;
-    for (; i < commun; ++i) {
-        const char16_t ca = a[i].unicode();
-        const char16_t cb = b[i].unicode();
-        if (ca >= 0x80 || cb >= 0x80)
-            break;
-        const char16_t la = minusculeAscii(ca);
-        const char16_t lb = minusculeAscii(cb);
-        if (la != lb)
-            return la < lb ? -1 : 1;
-    }
-    const QStringView resteA = a.mid(i);
-    const QStringView resteB = b.mid(i);
-    if (estAscii(resteA) && estAscii(resteB)) {
-        // Only reached when one side ended: the shorter text sorts first.
-        return signe(int(resteA.size() - resteB.size()));
-    }
-    return signe(Replier(resteA).compare(Replier(resteB)));
+    return comparerDebutAscii(reinterpret_cast<const char16_t*>(a.utf16()), a.size(),
+                              reinterpret_cast<const char16_t*>(b.utf16()), b.size(),
+                              [](const char16_t* debut, qsizetype n) { return QStringView(debut, n).toString(); });
+}
+
+int ComparerUtf8(const char* a, int longueurA, const char* b, int longueurB)
+{
+    return comparerDebutAscii(reinterpret_cast<const uchar*>(a), longueurA, reinterpret_cast<const uchar*>(b),
+                              longueurB, [](const uchar* debut, qsizetype n) {
+                                  return QString::fromUtf8(reinterpret_cast<const char*>(debut), n);
+                              });
 }
 
 Motif::Motif(QStringView motif, QChar echappement)

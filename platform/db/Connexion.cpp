@@ -12,9 +12,19 @@
 
 namespace {
 
-// Translations kept per connection; a program builds many texts that differ only by a number,
-// so the cache is bounded.
+// Translations kept per connection: one per statement shape, since values are bound and never
+// written into the text. The bound only guards against callers that still splice them.
 constexpr int TailleMaxCacheTraductions = 4096;
+
+// Bit of the database's user_version: its indexes were built with the ACCESS collation that
+// tells accents apart. Indexes of older files were ordered with accents folded away.
+constexpr qint64 IndexSensiblesAuxAccents = 0x1;
+
+// SQLite's optimizer switches (sqliteInt.h) for the Bloom filters of joins. A Bloom filter
+// hashes the bytes of a key, not its value under the column's collation: texts equal for the
+// ACCESS collation but written with other bytes could be dropped from a join.
+constexpr unsigned OptimisationFiltreBloom = 0x00080000;
+constexpr unsigned OptimisationFiltreBloomDescendu = 0x00100000;
 
 bool estDefinition(const QString& sql)
 {
@@ -62,9 +72,11 @@ void Connexion::Open(const QString& path, bool create)
         sqlite3_extended_result_codes(m_db, 1);
         FonctionsAccess::Enregistrer(m_db);
         SetCommandTimeout(CommandTimeout);
+        sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, OptimisationFiltreBloom | OptimisationFiltreBloomDescendu);
         // Reading the schema here tells a file that is not a database at once.
-        Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-        Execute(QStringLiteral("PRAGMA schema_version"));
+        executerSqlite(QStringLiteral("PRAGMA foreign_keys = ON"));
+        executerSqlite(QStringLiteral("PRAGMA schema_version"));
+        reconstruireIndexAnciens();
     } catch (...) {
         Close();
         throw;
@@ -79,7 +91,7 @@ void Connexion::Close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_transactionLevel = 0;
-    SchemaChanged();
+    SchemaModifie();
 }
 
 void Connexion::SetCommandTimeout(int seconds)
@@ -89,7 +101,35 @@ void Connexion::SetCommandTimeout(int seconds)
         sqlite3_busy_timeout(m_db, seconds * 1000);
 }
 
-QString Connexion::Translate(const QString& accessSql)
+void Connexion::executerSqlite(const QString& sql)
+{
+    InstructionSqlite statement(m_db, sql);
+    while (statement.Avancer()) {
+    }
+}
+
+void Connexion::reconstruireIndexAnciens()
+{
+    InstructionSqlite lecture(m_db, QStringLiteral("PRAGMA user_version"));
+    const qint64 version = lecture.Avancer() ? lecture.Entier(0) : 0;
+    lecture.Reinitialiser();
+    // A file that cannot be written keeps its indexes: nothing can change them either.
+    if ((version & IndexSensiblesAuxAccents) || sqlite3_db_readonly(m_db, "main") == 1)
+        return;
+    // Once per file, in one transaction with the mark. A pragma takes no bound value: the
+    // number is ours.
+    executerSqlite(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        executerSqlite(QStringLiteral("REINDEX ACCESS"));
+        executerSqlite(QStringLiteral("PRAGMA user_version = %1").arg(version | IndexSensiblesAuxAccents));
+        executerSqlite(QStringLiteral("COMMIT"));
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+QString Connexion::Traduire(const QString& accessSql)
 {
     const auto found = m_translations.constFind(accessSql);
     if (found != m_translations.constEnd())
@@ -105,7 +145,7 @@ int Connexion::Execute(const QString& sql, const QVariantList& parameters)
 {
     if (!m_db)
         throw Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
-    const QString translated = Translate(sql);
+    const QString translated = Traduire(sql);
     InstructionSqlite statement(m_db, translated);
     if (!m_streams.isEmpty() && !estLecture(statement))
         AvantEcriture();
@@ -114,16 +154,18 @@ int Connexion::Execute(const QString& sql, const QVariantList& parameters)
     }
     const int changes = sqlite3_changes(m_db);
     if (estDefinition(translated))
-        SchemaChanged();
+        SchemaModifie();
     return changes;
 }
 
+// Nested levels are savepoints of one name: RELEASE and ROLLBACK TO find the innermost.
 int Connexion::BeginTrans()
 {
-    if (m_transactionLevel == 0)
-        Execute(QStringLiteral("BEGIN"));
-    else
-        Execute(QStringLiteral("SAVEPOINT niveau%1").arg(m_transactionLevel + 1));
+    if (!m_db)
+        throw Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
+    if (!m_streams.isEmpty())
+        AvantEcriture();
+    executerSqlite(m_transactionLevel == 0 ? QStringLiteral("BEGIN") : QStringLiteral("SAVEPOINT niveau"));
     return ++m_transactionLevel;
 }
 
@@ -131,10 +173,9 @@ void Connexion::CommitTrans()
 {
     if (m_transactionLevel == 0)
         throw Erreur(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans l'avoir démarrée."));
-    if (m_transactionLevel == 1)
-        Execute(QStringLiteral("COMMIT"));
-    else
-        Execute(QStringLiteral("RELEASE niveau%1").arg(m_transactionLevel));
+    if (!m_streams.isEmpty())
+        AvantEcriture();
+    executerSqlite(m_transactionLevel == 1 ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE niveau"));
     --m_transactionLevel;
 }
 
@@ -142,25 +183,27 @@ void Connexion::RollbackTrans()
 {
     if (m_transactionLevel == 0)
         throw Erreur(3034, QStringLiteral("Vous avez tenté de valider ou d'annuler une transaction sans l'avoir démarrée."));
+    if (!m_streams.isEmpty())
+        AvantEcriture();
     if (m_transactionLevel == 1) {
-        Execute(QStringLiteral("ROLLBACK"));
+        executerSqlite(QStringLiteral("ROLLBACK"));
     } else {
-        Execute(QStringLiteral("ROLLBACK TO niveau%1").arg(m_transactionLevel));
-        Execute(QStringLiteral("RELEASE niveau%1").arg(m_transactionLevel));
+        executerSqlite(QStringLiteral("ROLLBACK TO niveau"));
+        executerSqlite(QStringLiteral("RELEASE niveau"));
     }
     --m_transactionLevel;
     // Tables created or altered inside the transaction are gone again.
-    SchemaChanged();
+    SchemaModifie();
 }
 
-void Connexion::SchemaChanged()
+void Connexion::SchemaModifie()
 {
     m_schemaLoaded = false;
     m_tables.clear();
     m_translations.clear();
 }
 
-void Connexion::loadSchema() const
+void Connexion::chargerSchema() const
 {
     m_tables.clear();
     m_schemaLoaded = true;
@@ -174,9 +217,10 @@ void Connexion::loadSchema() const
             names.append(list.Texte(0));
     }
     for (const QString& name : names) {
-        TableInfo info;
+        InfoTable info;
         info.name = name;
-        InstructionSqlite columns(m_db, QStringLiteral("PRAGMA table_info(\"%1\")").arg(QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))));
+        InstructionSqlite columns(m_db, QStringLiteral("SELECT * FROM pragma_table_info(?)"));
+        columns.Lier({name});
         while (columns.Avancer()) {
             const QString column = columns.Texte(1);
             info.columns.append(column);
@@ -187,28 +231,28 @@ void Connexion::loadSchema() const
     }
 }
 
-const Connexion::TableInfo* Connexion::tableInfo(const QString& table) const
+const Connexion::InfoTable* Connexion::infoTable(const QString& table) const
 {
     if (!m_schemaLoaded)
-        loadSchema();
+        chargerSchema();
     const auto found = m_tables.constFind(table.toLower());
     return found == m_tables.constEnd() ? nullptr : &found.value();
 }
 
 bool Connexion::EstTable(const QString& table) const
 {
-    return tableInfo(table) != nullptr;
+    return infoTable(table) != nullptr;
 }
 
 QStringList Connexion::Colonnes(const QString& table) const
 {
-    const TableInfo* info = tableInfo(table);
+    const InfoTable* info = infoTable(table);
     return info ? info->columns : QStringList();
 }
 
 bool Connexion::EstOuiNon(const QString& table, const QString& colonne) const
 {
-    const TableInfo* info = tableInfo(table);
+    const InfoTable* info = infoTable(table);
     return info && info->yesNoColumns.contains(colonne.toLower());
 }
 

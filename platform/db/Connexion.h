@@ -27,8 +27,8 @@ public:
     // Opens (and with create, creates) the SQLite file; raises Erreur when it cannot.
     void Open(const QString& path, bool create = false);
     void Close();
-    bool IsOpen() const { return m_db != nullptr; }
-    const QString& Path() const { return m_path; }
+    bool EstOuvert() const { return m_db != nullptr; }
+    const QString& Fichier() const { return m_path; }
 
     // Runs one statement that returns no rows; returns the number of rows it changed.
     // Values bound to '?' parameters never change what the statement does.
@@ -38,17 +38,19 @@ public:
     int BeginTrans();
     void CommitTrans();
     void RollbackTrans();
-    int TransactionLevel() const { return m_transactionLevel; }
+    int NiveauTransaction() const { return m_transactionLevel; }
 
     // Seconds a statement waits for a database locked by another process before it fails.
     int CommandTimeout = 30;
     void SetCommandTimeout(int seconds);
 
     // The SQLite text for an Access SQL text (cached).
-    QString Translate(const QString& accessSql);
+    QString Traduire(const QString& accessSql);
+    // Texts in the cache: one per statement shape, values being bound.
+    int TraductionsEnCache() const { return int(m_translations.size()); }
 
     // Forgets what it knows of tables and columns; called after every change of the schema.
-    void SchemaChanged();
+    void SchemaModifie();
 
     // SchemaInfo, read from the database and cached until the schema changes.
     bool EstTable(const QString& table) const override;
@@ -65,13 +67,17 @@ public:
     void AvantEcriture();
 
 private:
-    struct TableInfo {
+    struct InfoTable {
         QString name;
         QStringList columns;
         QStringList yesNoColumns; // lower case
     };
-    const TableInfo* tableInfo(const QString& table) const;
-    void loadSchema() const;
+    const InfoTable* infoTable(const QString& table) const;
+    void chargerSchema() const;
+    // SQLite SQL of our own, not translated (and so not cached).
+    void executerSqlite(const QString& sql);
+    // Rebuilds, once per file, the indexes made before the ACCESS collation told accents apart.
+    void reconstruireIndexAnciens();
 
     sqlite3* m_db = nullptr;
     QString m_path;
@@ -79,6 +85,6 @@ private:
     std::unique_ptr<TraducteurSql> m_translator;
     QHash<QString, QString> m_translations;
     mutable bool m_schemaLoaded = false;
-    mutable QHash<QString, TableInfo> m_tables; // key: lower-case name
+    mutable QHash<QString, InfoTable> m_tables; // key: lower-case name
     QList<Recordset*> m_streams;
 };

@@ -4,11 +4,12 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/ErreurBase.h"
 #include "platform/db/sql/FonctionsAccess.h"
+#include "platform/db/sql/LexiqueSql.h"
 #include "platform/db/LiaisonSqlite.h"
 #include "platform/base/TexteAccess.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -16,90 +17,90 @@ namespace {
 
 const char* const ColonneRowid = "__ovx_rowid";
 
-QString quoted(const QString& name)
+QString entreGuillemets(const QString& name)
 {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 // ---- Names found without regard to case, without building a QString for each lookup.
 
-inline char16_t foldUnit(char16_t c)
+inline char16_t replierUnite(char16_t c)
 {
     if (c < 128)
         return (c >= 'A' && c <= 'Z') ? char16_t(c + 32) : c;
     return QChar(c).toCaseFolded().unicode();
 }
 
-inline uint32_t hashStep(uint32_t h, char16_t c)
+inline uint32_t etapeHachage(uint32_t h, char16_t c)
 {
     return (h ^ c) * 16777619u;
 }
 
-constexpr uint32_t HashBasis = 2166136261u;
+constexpr uint32_t BaseHachage = 2166136261u;
 
-uint32_t foldedHashUtf16(QStringView name)
+uint32_t hachageReplieUtf16(QStringView name)
 {
-    uint32_t h = HashBasis;
+    uint32_t h = BaseHachage;
     for (QChar c : name)
-        h = hashStep(h, foldUnit(c.unicode()));
+        h = etapeHachage(h, replierUnite(c.unicode()));
     return h;
 }
 
 // Names in the code are ASCII literals: their common path reads bytes and builds nothing.
-uint32_t foldedHash(QAnyStringView name)
+uint32_t hachageReplie(QAnyStringView name)
 {
     return name.visit([](auto view) -> uint32_t {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QStringView>) {
-            return foldedHashUtf16(view);
+            return hachageReplieUtf16(view);
         } else {
-            uint32_t h = HashBasis;
+            uint32_t h = BaseHachage;
             for (char c : view) {
                 if (uchar(c) >= 128) {
                     if constexpr (std::is_same_v<View, QLatin1StringView>)
-                        return foldedHashUtf16(QString(view));
+                        return hachageReplieUtf16(QString(view));
                     else
-                        return foldedHashUtf16(QString::fromUtf8(view.data(), view.size()));
+                        return hachageReplieUtf16(QString::fromUtf8(view.data(), view.size()));
                 }
-                h = hashStep(h, foldUnit(char16_t(c)));
+                h = etapeHachage(h, replierUnite(char16_t(c)));
             }
             return h;
         }
     });
 }
 
-bool equalsFoldedUtf16(QStringView name, const QString& foldedKey)
+bool egalReplieUtf16(QStringView name, const QString& foldedKey)
 {
     if (name.size() != foldedKey.size())
         return false;
     for (qsizetype i = 0; i < name.size(); ++i)
-        if (foldUnit(name.at(i).unicode()) != foldedKey.at(i).unicode())
+        if (replierUnite(name.at(i).unicode()) != foldedKey.at(i).unicode())
             return false;
     return true;
 }
 
-bool equalsFolded(QAnyStringView name, const QString& foldedKey)
+bool egalReplie(QAnyStringView name, const QString& foldedKey)
 {
     return name.visit([&](auto view) -> bool {
         using View = decltype(view);
         if constexpr (std::is_same_v<View, QStringView>) {
-            return equalsFoldedUtf16(view, foldedKey);
+            return egalReplieUtf16(view, foldedKey);
         } else {
             if (view.size() != foldedKey.size()) {
                 if constexpr (std::is_same_v<View, QLatin1StringView>)
                     return false;
                 else
-                    return equalsFoldedUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
+                    return egalReplieUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
             }
             for (qsizetype i = 0; i < view.size(); ++i) {
                 const char c = view.data()[i];
                 if (uchar(c) >= 128) {
                     if constexpr (std::is_same_v<View, QLatin1StringView>)
-                        return equalsFoldedUtf16(QString(view), foldedKey);
+                        return egalReplieUtf16(QString(view), foldedKey);
                     else
-                        return equalsFoldedUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
+                        return egalReplieUtf16(QString::fromUtf8(view.data(), view.size()), foldedKey);
                 }
-                if (foldUnit(char16_t(c)) != foldedKey.at(i).unicode())
+                if (replierUnite(char16_t(c)) != foldedKey.at(i).unicode())
                     return false;
             }
             return true;
@@ -107,125 +108,113 @@ bool equalsFolded(QAnyStringView name, const QString& foldedKey)
     });
 }
 
-QString folded(const QString& name)
+QString replie(const QString& name)
 {
     QString out;
     out.reserve(name.size());
     for (QChar c : name)
-        out.append(QChar(foldUnit(c.unicode())));
+        out.append(QChar(replierUnite(c.unicode())));
     return out;
 }
 
 // ---- A light reading of SQLite SQL: enough to find the first table of the outer FROM.
 
-struct Jeton {
-    QString text;
-    qsizetype start;
+// The tokens of the text (no blanks), each with its depth of parentheses.
+struct JetonProfond {
+    JetonSql jeton;
     int depth;
 };
 
-std::vector<Jeton> tokens(const QString& sql)
+std::vector<JetonProfond> jetonsProfonds(const QString& sql)
 {
-    std::vector<Jeton> out;
+    std::vector<JetonProfond> out;
     int depth = 0;
-    qsizetype i = 0;
-    const qsizetype n = sql.size();
-    while (i < n) {
-        const QChar c = sql.at(i);
-        if (c.isSpace()) {
-            ++i;
-            continue;
-        }
-        const qsizetype start = i;
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
-            ++i;
-            while (i < n) {
-                if (sql.at(i) == c) {
-                    if (i + 1 < n && sql.at(i + 1) == c) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-        } else if (c == QLatin1Char('[')) {
-            while (i < n && sql.at(i) != QLatin1Char(']'))
-                ++i;
-            ++i;
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c.unicode() > 127) {
-            while (i < n && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('_') || sql.at(i) == QLatin1Char('$') || sql.at(i).unicode() > 127))
-                ++i;
-        } else {
-            ++i;
-            if (c == QLatin1Char(')'))
-                --depth;
-        }
-        out.push_back({sql.mid(start, i - start), start, depth});
-        if (c == QLatin1Char('('))
+    for (JetonSql& j : LexiqueSql::DecouperSansBlancs(sql, LexiqueSql::Dialecte::Sqlite)) {
+        if (j.EstSymbole(u")"))
+            --depth;
+        const bool ouvrante = j.EstSymbole(u"(");
+        out.push_back({std::move(j), depth});
+        if (ouvrante)
             ++depth;
     }
     return out;
 }
 
-QString unquoted(const QString& token)
+// The name a source made of one name alone gives ("Page", "[Page]"), or an empty text.
+QString nomSeul(const QString& source)
 {
-    if (token.size() >= 2 && (token.startsWith(QLatin1Char('"')) || token.startsWith(QLatin1Char('['))
-                              || token.startsWith(QLatin1Char('`'))))
-        return token.mid(1, token.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
-    return token;
+    // A query has blanks: most sources are told apart without reading them.
+    if (std::any_of(source.cbegin(), source.cend(), [](QChar c) { return c.isSpace(); }))
+        return QString();
+    try {
+        const std::vector<JetonSql> t = LexiqueSql::Decouper(source, LexiqueSql::Dialecte::Sqlite);
+        if (t.size() == 1 && (t[0].genre == JetonSql::Genre::Mot || t[0].genre == JetonSql::Genre::Nom))
+            return t[0].Nom();
+    } catch (const Erreur&) {
+        // Not a name: the translator will say what is wrong with the text.
+    }
+    return QString();
 }
 
-bool isWord(const QString& token, const char* word)
+bool estMot(const JetonSql& token, const char* word)
 {
-    return token.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return token.genre == JetonSql::Genre::Mot && token.valeur == QLatin1String(word);
 }
 
 // Adds the hidden row id of the first table of the outer FROM to a SELECT, so that rows can be
 // written back. Returns the new text and the table, or an empty text when the query is not one
 // whose rows belong to a table (DISTINCT, GROUP BY, UNION, no FROM).
-QString withRowid(const QString& sql, QString* table)
+QString avecRowid(const QString& sql, QString* table)
 {
-    const std::vector<Jeton> t = tokens(sql);
-    if (t.empty() || !isWord(t[0].text, "select"))
+    const std::vector<JetonProfond> t = jetonsProfonds(sql);
+    if (t.empty() || !estMot(t[0].jeton, "select"))
         return QString();
-    for (const Jeton& j : t) {
-        if (j.depth == 0 && (isWord(j.text, "distinct") || isWord(j.text, "group") || isWord(j.text, "union")
-                             || isWord(j.text, "except") || isWord(j.text, "intersect")))
+    for (const JetonProfond& j : t) {
+        if (j.depth == 0
+            && (estMot(j.jeton, "distinct") || estMot(j.jeton, "group") || estMot(j.jeton, "union")
+                || estMot(j.jeton, "except") || estMot(j.jeton, "intersect")))
             return QString();
     }
+    auto estNom = [](const JetonSql& j) { return j.genre == JetonSql::Genre::Mot || j.genre == JetonSql::Genre::Nom; };
     for (size_t i = 1; i < t.size(); ++i) {
-        if (t[i].depth != 0 || !isWord(t[i].text, "from"))
+        if (t[i].depth != 0 || !estMot(t[i].jeton, "from"))
             continue;
         size_t k = i + 1;
-        while (k < t.size() && t[k].text == QLatin1String("("))
+        while (k < t.size() && t[k].jeton.EstSymbole(u"("))
             ++k; // FROM ((a INNER JOIN b ...
-        if (k >= t.size())
+        if (k >= t.size() || !estNom(t[k].jeton))
             return QString();
-        QString ref = unquoted(t[k].text);
+        QString ref = t[k].jeton.Nom();
         *table = ref;
         size_t a = k + 1;
-        if (a < t.size() && isWord(t[a].text, "as"))
+        if (a < t.size() && estMot(t[a].jeton, "as"))
             ++a;
         static const char* const notAlias[] = {"where", "order", "group", "inner", "left", "right", "join", "on",
-                                               "limit", "union", "having", "cross", "natural", "outer", "full",
-                                               ",", ")", ";"};
-        if (a < t.size()) {
+                                               "limit", "union", "having", "cross", "natural", "outer", "full"};
+        if (a < t.size() && estNom(t[a].jeton)) {
             bool alias = true;
             for (const char* w : notAlias)
-                alias = alias && !isWord(t[a].text, w);
+                alias = alias && !estMot(t[a].jeton, w);
             if (alias)
-                ref = unquoted(t[a].text);
+                ref = t[a].jeton.Nom();
         }
         QString out = sql;
-        out.insert(t[i].start, QStringLiteral(", %1.rowid AS \"%2\" ").arg(quoted(ref), QLatin1String(ColonneRowid)));
+        out.insert(t[i].jeton.debut, QStringLiteral(", %1.rowid AS \"%2\" ").arg(entreGuillemets(ref), QLatin1String(ColonneRowid)));
         return out;
     }
     return QString();
 }
 
-QVariant convertStored(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
+// A text as a variant, moved in: copying it would count a reference up and down again.
+QVariant variantTexte(const char* bytes, int length)
+{
+    QVariant variant(QMetaType::fromType<QString>());
+    *static_cast<QString*>(variant.data()) = QString::fromUtf8(bytes, length);
+    return variant;
+}
+
+// Inlined into the readers of rows: it runs for every field read.
+[[gnu::always_inline]] inline QVariant convertirStockee(int type, int64_t entier, double reel, const char* bytes, int length, TypeChamp columnType)
 {
     if (type == SQLITE_NULL)
         return QVariant();
@@ -267,7 +256,7 @@ QVariant convertStored(int type, int64_t entier, double reel, const char* bytes,
     case TypeChamp::Texte:
     case TypeChamp::Memo:
         if (type == SQLITE_TEXT)
-            return QVariant(QString::fromUtf8(bytes, length));
+            return variantTexte(bytes, length);
         if (type == SQLITE_INTEGER)
             return QVariant(QString::number(entier));
         if (type == SQLITE_FLOAT)
@@ -287,32 +276,131 @@ QVariant convertStored(int type, int64_t entier, double reel, const char* bytes,
     case SQLITE_FLOAT:
         return QVariant(reel);
     case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(bytes, length));
+        return variantTexte(bytes, length);
     default:
         return QVariant(QByteArray(bytes, length));
     }
 }
 
-QVariant statementValue(sqlite3_stmt* stmt, int i, TypeChamp columnType)
+// One value of the current row of a statement. The column's value is read once and then its
+// parts: each sqlite3_column_* call checks the statement again. The value is unprotected, which
+// only matters when several threads share the connection; ours is one thread's (NOMUTEX).
+// A text of the walked row into the column's own buffer, when no one holds that buffer any more
+// (the text read from the row before was let go): most texts read row after row then cost no
+// allocation. Plain ASCII only; the rest, or a buffer still held, gets a text of its own.
+QVariant texteDansTampon(QString* tampon, const char* bytes, int length)
 {
-    const int type = sqlite3_column_type(stmt, i);
+    if (tampon->isDetached()) {
+        tampon->resize(length);
+        char16_t* sortie = reinterpret_cast<char16_t*>(tampon->data());
+        uchar ou = 0;
+        for (int k = 0; k < length; ++k) {
+            ou |= uchar(bytes[k]);
+            sortie[k] = char16_t(uchar(bytes[k]));
+        }
+        if (ou < 0x80)
+            return QVariant(*tampon);
+    }
+    *tampon = QString::fromUtf8(bytes, length);
+    return QVariant(*tampon);
+}
+
+[[gnu::always_inline]] inline QVariant valeurInstruction(sqlite3_stmt* stmt, int i, TypeChamp columnType,
+                                                         QString* tampon = nullptr)
+{
+    sqlite3_value* value = sqlite3_column_value(stmt, i);
+    const int type = sqlite3_value_type(value);
+    if (tampon && type == SQLITE_TEXT && (columnType == TypeChamp::Texte || columnType == TypeChamp::Memo)) {
+        const char* p = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return texteDansTampon(tampon, p, sqlite3_value_bytes(value));
+    }
     switch (type) {
     case SQLITE_INTEGER:
-        return convertStored(type, sqlite3_column_int64(stmt, i), 0, nullptr, 0, columnType);
+        return convertirStockee(type, sqlite3_value_int64(value), 0, nullptr, 0, columnType);
     case SQLITE_FLOAT:
-        return convertStored(type, 0, sqlite3_column_double(stmt, i), nullptr, 0, columnType);
+        return convertirStockee(type, 0, sqlite3_value_double(value), nullptr, 0, columnType);
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const char* p = type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))
-                                            : static_cast<const char*>(sqlite3_column_blob(stmt, i));
-        return convertStored(type, 0, 0, p, sqlite3_column_bytes(stmt, i), columnType);
+        const char* p = type == SQLITE_TEXT ? reinterpret_cast<const char*>(sqlite3_value_text(value))
+                                            : static_cast<const char*>(sqlite3_value_blob(value));
+        return convertirStockee(type, 0, 0, p, sqlite3_value_bytes(value), columnType);
     }
     default:
         return QVariant();
     }
 }
 
-Erreur notOpen()
+// A criterion of Find: "Column op value", op one of = <> < > <= >= LIKE, value a number,
+// 'text' or #date#, read by the lexer of Access SQL.
+struct Critere {
+    QString colonne;
+    QString operateur; // upper case
+    enum Genre { Nombre, Texte, Date } genre = Nombre;
+    QVariant valeur;
+};
+
+Critere lireCritere(const QString& texte)
+{
+    const Erreur incorrect(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(texte));
+    std::vector<JetonSql> t;
+    try {
+        t = LexiqueSql::DecouperSansBlancs(texte, LexiqueSql::Dialecte::Access);
+    } catch (const Erreur&) {
+        throw incorrect;
+    }
+    Critere critere;
+    // The column: a name, qualified or not.
+    size_t i = 0;
+    auto estNom = [&](size_t k) {
+        return k < t.size() && (t[k].genre == JetonSql::Genre::Mot || t[k].genre == JetonSql::Genre::Nom);
+    };
+    if (!estNom(i))
+        throw incorrect;
+    critere.colonne = t[i++].Nom();
+    while (i + 1 < t.size() && t[i].EstSymbole(u".") && estNom(i + 1)) {
+        critere.colonne += QLatin1Char('.') + t[i + 1].Nom();
+        i += 2;
+    }
+    if (i >= t.size())
+        throw incorrect;
+    static const QStringView operateurs[] = {u"=", u"<>", u"<", u">", u"<=", u">="};
+    for (QStringView op : operateurs)
+        if (t[i].EstSymbole(op))
+            critere.operateur = op.toString();
+    if (t[i].EstMot(u"like"))
+        critere.operateur = QStringLiteral("LIKE");
+    if (critere.operateur.isEmpty())
+        throw incorrect;
+    ++i;
+    // The value, alone at the end.
+    const bool negatif = i < t.size() && t[i].EstSymbole(u"-");
+    if (negatif)
+        ++i;
+    if (i + 1 != t.size())
+        throw incorrect;
+    const JetonSql& valeur = t[i];
+    if (valeur.genre == JetonSql::Genre::Chaine && !negatif) {
+        critere.genre = Critere::Texte;
+        critere.valeur = valeur.valeur;
+    } else if (valeur.genre == JetonSql::Genre::Date && !negatif) {
+        critere.genre = Critere::Date;
+        QDateTime dt = LiaisonSqlite::DateDepuisTexte(valeur.valeur);
+        if (!dt.isValid())
+            dt = QDateTime(QDate::fromString(valeur.valeur, QStringLiteral("M/d/yyyy")), QTime(0, 0));
+        critere.valeur = dt;
+    } else if (valeur.genre == JetonSql::Genre::Nombre) {
+        bool ok = false;
+        const double nombre = valeur.brut.toDouble(&ok);
+        if (!ok)
+            throw incorrect;
+        critere.valeur = negatif ? -nombre : nombre;
+    } else {
+        throw incorrect;
+    }
+    return critere;
+}
+
+Erreur nonOuvert()
 {
     return Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
 }
@@ -324,20 +412,19 @@ Erreur notOpen()
 void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, const QVariantList& parameters)
 {
     Close();
-    if (!connexion || !connexion->IsOpen())
-        throw notOpen();
+    if (!connexion || !connexion->EstOuvert())
+        throw nonOuvert();
     m_connexion = connexion;
     m_mode = mode;
 
-    static const QRegularExpression blank(QStringLiteral("\\s"));
     const QString trimmed = source.trimmed();
-    const bool tableName = !trimmed.contains(blank) && connexion->EstTable(unquoted(trimmed));
-    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(quoted(unquoted(trimmed)))
-                            : connexion->Translate(trimmed);
+    const QString table = nomSeul(trimmed);
+    const bool tableName = !table.isEmpty() && connexion->EstTable(table);
+    QString sql = tableName ? QStringLiteral("SELECT * FROM %1").arg(entreGuillemets(table)) : connexion->Traduire(trimmed);
     std::unique_ptr<InstructionSqlite> statement;
     if (mode == MiseAJour) {
         QString table;
-        const QString withId = withRowid(sql, &table);
+        const QString withId = avecRowid(sql, &table);
         if (!withId.isEmpty() && connexion->EstTable(table)) {
             try {
                 statement = std::make_unique<InstructionSqlite>(connexion->Handle(), withId);
@@ -354,23 +441,25 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     m_sql = sql;
     m_parameters = parameters;
     statement->Lier(parameters);
-    readColumns(statement->Handle());
+    lireColonnes(statement->Handle());
     m_open = true;
     m_position = 0;
     m_rows.Definir(m_storedColumns);
     if (mode == MiseAJour) {
         while (statement->Avancer())
             m_rows.Ajouter(statement->Handle());
-        rowsStored();
+        lignesStockees();
         return;
     }
     if (statement->Avancer()) {
         m_stream = std::move(statement);
+        m_flux = m_stream->Handle();
+        m_tampons.assign(m_columns.size(), QString());
         m_rowCount = 1;
         m_liveRows = 1;
         m_connexion->Inscrire(this);
     } else {
-        rowsStored();
+        lignesStockees();
     }
 }
 
@@ -383,28 +472,25 @@ Recordset::~Recordset()
 
 void Recordset::LireTout()
 {
-    requireStored();
+    exigerStockee();
 }
 
-void Recordset::requireStored()
+void Recordset::exigerStockee()
 {
     if (m_stored || !m_open)
         return;
     // Reading the query again from its start gives the rows already walked too: nothing was
     // written on the connection since the walk began, or this would have run before the write.
-    if (m_stream) {
-        m_stream.reset();
-        m_connexion->Desinscrire(this);
-    }
+    finirFlux();
     InstructionSqlite statement(m_connexion->Handle(), m_sql);
     statement.Lier(m_parameters);
     m_rows.Definir(m_storedColumns);
     while (statement.Avancer())
         m_rows.Ajouter(statement.Handle());
-    rowsStored();
+    lignesStockees();
 }
 
-void Recordset::rowsStored()
+void Recordset::lignesStockees()
 {
     m_rowCount = m_rows.Lignes();
     m_liveRows = m_rowCount;
@@ -415,16 +501,23 @@ void Recordset::rowsStored()
 
 int Recordset::RecordCount()
 {
-    requireStored();
+    exigerStockee();
     return m_liveRows;
+}
+
+void Recordset::finirFlux()
+{
+    if (!m_stream)
+        return;
+    m_stream.reset();
+    m_flux = nullptr;
+    m_tampons.clear();
+    m_connexion->Desinscrire(this);
 }
 
 void Recordset::Close()
 {
-    if (m_stream) {
-        m_stream.reset();
-        m_connexion->Desinscrire(this);
-    }
+    finirFlux();
     m_stored = false;
     m_sql.clear();
     m_parameters.clear();
@@ -448,7 +541,7 @@ void Recordset::Close()
     m_editSet.clear();
 }
 
-void Recordset::readColumns(void* handle)
+void Recordset::lireColonnes(void* handle)
 {
     auto* stmt = static_cast<sqlite3_stmt*>(handle);
     const int count = sqlite3_column_count(stmt);
@@ -475,26 +568,26 @@ void Recordset::readColumns(void* handle)
         m_columns.push_back(c);
     }
     // The row id is always the last column of the statement, so visible positions are the same.
-    buildNameIndex();
+    construireIndexNoms();
 }
 
-void Recordset::buildNameIndex()
+void Recordset::construireIndexNoms()
 {
     // Two columns with one name (a SELECT * over a join) are shown as Table.Column, as the
     // original engine showed them; the bare name still finds the first of them.
     QHash<QString, int> uses;
     for (const Colonne& c : m_columns)
-        ++uses[folded(c.name)];
+        ++uses[replie(c.name)];
     for (Colonne& c : m_columns)
-        if (uses.value(folded(c.name)) > 1 && !c.originTable.isEmpty())
+        if (uses.value(replie(c.name)) > 1 && !c.originTable.isEmpty())
             c.name = c.originTable + QLatin1Char('.') + c.name;
 
     std::vector<std::pair<QString, int>> keys;
     for (int i = 0; i < int(m_columns.size()); ++i) {
-        keys.emplace_back(folded(m_columns[i].name), i);
+        keys.emplace_back(replie(m_columns[i].name), i);
         if (!m_columns[i].originTable.isEmpty())
-            keys.emplace_back(folded(m_columns[i].originTable + QLatin1Char('.') + m_columns[i].originName), i);
-        keys.emplace_back(folded(m_columns[i].originName), i);
+            keys.emplace_back(replie(m_columns[i].originTable + QLatin1Char('.') + m_columns[i].originName), i);
+        keys.emplace_back(replie(m_columns[i].originName), i);
     }
     size_t capacity = 16;
     while (capacity < keys.size() * 2)
@@ -502,7 +595,7 @@ void Recordset::buildNameIndex()
     m_nameIndex.assign(capacity, EntreeNom{0, -1});
     m_indexKeys.assign(capacity, QString());
     for (const auto& [key, column] : keys) {
-        const uint32_t h = foldedHashUtf16(key);
+        const uint32_t h = hachageReplieUtf16(key);
         size_t slot = h & (capacity - 1);
         bool present = false;
         while (m_nameIndex[slot].column >= 0) {
@@ -519,61 +612,94 @@ void Recordset::buildNameIndex()
     }
 }
 
-int Recordset::findColumn(QAnyStringView name) const
+namespace {
+
+template<typename Mot>
+inline Mot charger(const char* p)
+{
+    Mot mot;
+    std::memcpy(&mot, p, sizeof(Mot));
+    return mot;
+}
+
+// Short byte names compared in place with whole words, the last one overlapping the one before:
+// a call to memcmp, or a loop over the last bytes, costs more than the comparison.
+[[gnu::always_inline]] inline bool memesOctets(const char* a, const char* b, qsizetype n)
+{
+    if (n >= 8) {
+        for (qsizetype i = 0; i + 8 < n; i += 8)
+            if (charger<uint64_t>(a + i) != charger<uint64_t>(b + i))
+                return false;
+        return charger<uint64_t>(a + n - 8) == charger<uint64_t>(b + n - 8);
+    }
+    if (n >= 4)
+        return charger<uint32_t>(a) == charger<uint32_t>(b) && charger<uint32_t>(a + n - 4) == charger<uint32_t>(b + n - 4);
+    for (qsizetype i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
+// The names read row after row hit the small cache of recent names; the rest is found in the
+// index, out of line.
+[[gnu::always_inline]] inline int Recordset::trouverColonne(QAnyStringView name) const
+{
+    const bool bytes = name.visit([](auto view) { return !std::is_same_v<decltype(view), QStringView>; });
+    if (bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
+        const NomRecent& recent = m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
+        if (recent.data == name.data() && recent.size == name.size() && memesOctets(recent.bytes, static_cast<const char*>(name.data()), name.size()))
+            return recent.column;
+    }
+    return chercherColonne(name, bytes);
+}
+
+int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
 {
     if (m_nameIndex.empty())
         return -1;
-    // Only byte names (UTF-8 or Latin-1 literals) are remembered: their bytes are the key.
-    const bool bytes = name.visit([](auto view) {
-        return !std::is_same_v<decltype(view), QStringView>;
-    });
-    NomRecent* recent = nullptr;
-    if (bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
-        recent = &m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
-        if (recent->data == name.data() && recent->size == name.size()
-            && std::memcmp(recent->bytes, name.data(), size_t(name.size())) == 0)
-            return recent->column;
-    }
     int found = -1;
-    const uint32_t h = foldedHash(name);
+    const uint32_t h = hachageReplie(name);
     const size_t mask = m_nameIndex.size() - 1;
     for (size_t slot = h & mask; m_nameIndex[slot].column >= 0; slot = (slot + 1) & mask) {
-        if (m_nameIndex[slot].hash == h && equalsFolded(name, m_indexKeys[slot])) {
+        if (m_nameIndex[slot].hash == h && egalReplie(name, m_indexKeys[slot])) {
             found = m_nameIndex[slot].column;
             break;
         }
     }
-    if (recent && found >= 0) {
-        recent->data = name.data();
-        recent->size = name.size();
-        recent->column = found;
-        std::memcpy(recent->bytes, name.data(), size_t(name.size()));
+    if (bytes && found >= 0 && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
+        NomRecent& recent = m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
+        recent.data = name.data();
+        recent.size = name.size();
+        recent.column = found;
+        std::memcpy(recent.bytes, name.data(), size_t(name.size()));
     }
     return found;
 }
 
-int Recordset::columnOrThrow(QAnyStringView name) const
+[[gnu::always_inline]] inline int Recordset::colonneOuErreur(QAnyStringView name) const
 {
     if (!m_open)
-        throw notOpen();
-    const int column = findColumn(name);
+        throw nonOuvert();
+    const int column = trouverColonne(name);
     if (column < 0)
         throw Erreur::Standard(Erreur::ElementIntrouvable, name.toString());
     return column;
 }
 
-QVariant Recordset::cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const
+QVariant Recordset::valeurCellule(const StockageLignes::Cellule& cell, TypeChamp type) const
 {
     const bool bytes = cell.type == SQLITE_TEXT || cell.type == SQLITE_BLOB;
-    return convertStored(cell.type, cell.type == SQLITE_INTEGER ? cell.entier : 0,
+    return convertirStockee(cell.type, cell.type == SQLITE_INTEGER ? cell.entier : 0,
                          cell.type == SQLITE_FLOAT ? cell.reel : 0, bytes ? cell.octets : nullptr,
                          int(cell.longueur), type);
 }
 
-QVariant Recordset::storedValue(int row, int column) const
+QVariant Recordset::valeurStockee(int row, int column) const
 {
-    if (m_stream && row == m_position)
-        return statementValue(m_stream->Handle(), column,
+    if (m_flux && row == m_position)
+        return valeurInstruction(m_flux, column,
                               column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu);
     if (!m_changedRows.isEmpty()) {
         const auto changed = m_changedRows.constFind(row);
@@ -582,13 +708,13 @@ QVariant Recordset::storedValue(int row, int column) const
     }
     // The hidden row id comes after the visible columns.
     const TypeChamp type = column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu;
-    return cellValue(m_rows.At(row, column), type);
+    return valeurCellule(m_rows.At(row, column), type);
 }
 
-int Recordset::currentRow() const
+int Recordset::ligneCourante() const
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (m_position < 0 || m_position >= m_rowCount || (m_stored && m_deleted[size_t(m_position)]))
         throw ErreurBase::AucunEnregistrement();
     return m_position;
@@ -610,7 +736,14 @@ TypeChamp Recordset::FieldType(int index) const
 
 QVariant Recordset::Field(QAnyStringView name) const
 {
-    return Field(columnOrThrow(name));
+    // A set read as it is walked is open, read-only and always on a row: the common case, read
+    // here from the statement.
+    if (m_flux) {
+        const int column = trouverColonne(name);
+        if (column >= 0)
+            return valeurInstruction(m_flux, column, m_columns[size_t(column)].type, &m_tampons[size_t(column)]);
+    }
+    return Field(colonneOuErreur(name));
 }
 
 QVariant Recordset::Field(int index) const
@@ -621,7 +754,7 @@ QVariant Recordset::Field(int index) const
         return m_editValues.at(index);
     if (m_edit == Edition::Ajout)
         return QVariant();
-    return storedValue(currentRow(), index);
+    return valeurStockee(ligneCourante(), index);
 }
 
 // ---- Moving
@@ -629,9 +762,9 @@ QVariant Recordset::Field(int index) const
 void Recordset::MoveFirst()
 {
     if (!m_open)
-        throw notOpen();
-    saveEdit();
-    requireStored();
+        throw nonOuvert();
+    enregistrerEdition();
+    exigerStockee();
     m_position = 0;
     while (m_position < m_rowCount && m_deleted[size_t(m_position)])
         ++m_position;
@@ -640,9 +773,9 @@ void Recordset::MoveFirst()
 void Recordset::MoveLast()
 {
     if (!m_open)
-        throw notOpen();
-    saveEdit();
-    requireStored();
+        throw nonOuvert();
+    enregistrerEdition();
+    exigerStockee();
     m_position = m_rowCount - 1;
     while (m_position >= 0 && m_deleted[size_t(m_position)])
         --m_position;
@@ -653,18 +786,18 @@ void Recordset::MoveLast()
 void Recordset::MoveNext()
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (Eof())
         throw ErreurBase::AucunEnregistrement();
-    saveEdit();
+    if (m_edit != Edition::Aucune)
+        enregistrerEdition();
     if (m_stream) {
         if (m_stream->Avancer()) {
             m_rowCount = ++m_position + 1;
             m_liveRows = m_rowCount;
         } else {
             // The walk is over; the rows are not kept, a move back reads them again.
-            m_stream.reset();
-            m_connexion->Desinscrire(this);
+            finirFlux();
             m_position = m_rowCount;
             m_deleted.assign(size_t(m_rowCount), false);
         }
@@ -678,11 +811,11 @@ void Recordset::MoveNext()
 void Recordset::MovePrevious()
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (Bof())
         throw ErreurBase::AucunEnregistrement();
-    saveEdit();
-    requireStored();
+    enregistrerEdition();
+    exigerStockee();
     --m_position;
     while (m_position >= 0 && m_deleted[size_t(m_position)])
         --m_position;
@@ -690,15 +823,15 @@ void Recordset::MovePrevious()
 
 // ---- Writing
 
-void Recordset::requireUpdatable() const
+void Recordset::exigerModifiable() const
 {
     if (!m_open)
-        throw notOpen();
+        throw nonOuvert();
     if (m_mode != MiseAJour || m_baseTable.isEmpty() || m_rowidColumn < 0)
         throw ErreurBase::LectureSeule();
 }
 
-QVariant Recordset::convertForColumn(const QVariant& value, const Colonne& column) const
+QVariant Recordset::convertirPourColonne(const QVariant& value, const Colonne& column) const
 {
     if (Basic::IsNull(value))
         return QVariant();
@@ -750,14 +883,14 @@ QVariant Recordset::convertForColumn(const QVariant& value, const Colonne& colum
 
 void Recordset::SetField(QAnyStringView name, const QVariant& value)
 {
-    const int column = columnOrThrow(name);
-    requireUpdatable();
+    const int column = colonneOuErreur(name);
+    exigerModifiable();
     const Colonne& c = m_columns[size_t(column)];
     if (c.counter || c.originTable.compare(m_baseTable, Qt::CaseInsensitive) != 0)
         throw Erreur(3164, QStringLiteral("Le champ « %1 » ne peut pas être mis à jour.").arg(c.name));
-    const QVariant converted = convertForColumn(value, c);
+    const QVariant converted = convertirPourColonne(value, c);
     if (m_edit == Edition::Aucune) {
-        currentRow(); // a change needs a current row
+        ligneCourante(); // a change needs a current row
         m_edit = Edition::Modification;
         m_editValues = QVector<QVariant>(int(m_storedColumns));
         m_editSet.assign(size_t(m_storedColumns), false);
@@ -768,8 +901,8 @@ void Recordset::SetField(QAnyStringView name, const QVariant& value)
 
 void Recordset::AddNew()
 {
-    requireUpdatable();
-    saveEdit();
+    exigerModifiable();
+    enregistrerEdition();
     m_edit = Edition::Ajout;
     m_editValues = QVector<QVariant>(int(m_storedColumns));
     m_editSet.assign(size_t(m_storedColumns), false);
@@ -784,11 +917,11 @@ void Recordset::CancelUpdate()
 
 void Recordset::Update()
 {
-    requireUpdatable();
-    saveEdit();
+    exigerModifiable();
+    enregistrerEdition();
 }
 
-void Recordset::saveEdit()
+void Recordset::enregistrerEdition()
 {
     if (m_edit == Edition::Aucune)
         return;
@@ -796,7 +929,7 @@ void Recordset::saveEdit()
     QVariantList values;
     for (int i = 0; i < FieldCount(); ++i) {
         if (m_editSet[size_t(i)]) {
-            names.append(quoted(m_columns[size_t(i)].originName));
+            names.append(entreGuillemets(m_columns[size_t(i)].originName));
             values.append(m_editValues.at(i));
         }
     }
@@ -806,13 +939,13 @@ void Recordset::saveEdit()
     if (edit == Edition::Ajout) {
         QString sql;
         if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_baseTable));
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(entreGuillemets(m_baseTable));
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks.append(QStringLiteral("?"));
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(quoted(m_baseTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                      .arg(entreGuillemets(m_baseTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         InstructionSqlite insert(db, sql);
         insert.Lier(values);
@@ -824,32 +957,32 @@ void Recordset::saveEdit()
         m_changedRows.insert(row, QVector<QVariant>(m_storedColumns));
         ++m_liveRows;
         m_position = row;
-        refreshRow(row, rowid);
+        relireLigne(row, rowid);
     } else {
-        const int row = currentRow();
-        const int64_t rowid = storedValue(row, m_rowidColumn).toLongLong();
+        const int row = ligneCourante();
+        const int64_t rowid = valeurStockee(row, m_rowidColumn).toLongLong();
         if (!names.isEmpty()) {
             QStringList sets;
             for (const QString& n : names)
                 sets.append(n + QStringLiteral(" = ?"));
             InstructionSqlite update(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                             .arg(quoted(m_baseTable), sets.join(QStringLiteral(", "))));
+                                             .arg(entreGuillemets(m_baseTable), sets.join(QStringLiteral(", "))));
             values.append(QVariant(qlonglong(rowid)));
             update.Lier(values);
             update.Avancer();
         }
         CancelUpdate();
-        refreshRow(row, rowid);
+        relireLigne(row, rowid);
     }
 }
 
-void Recordset::refreshRow(int row, int64_t rowid)
+void Recordset::relireLigne(int row, int64_t rowid)
 {
     // Reads the row back so that defaults, the new counter and the stored forms show.
     QVector<QVariant> values(m_storedColumns);
     if (!m_changedRows.contains(row)) {
         for (int i = 0; i < m_storedColumns; ++i)
-            values[i] = storedValue(row, i);
+            values[i] = valeurStockee(row, i);
     } else {
         values = m_changedRows.value(row);
     }
@@ -857,17 +990,17 @@ void Recordset::refreshRow(int row, int64_t rowid)
     std::vector<int> positions;
     for (int i = 0; i < FieldCount(); ++i) {
         if (m_columns[size_t(i)].originTable.compare(m_baseTable, Qt::CaseInsensitive) == 0) {
-            names.append(quoted(m_columns[size_t(i)].originName));
+            names.append(entreGuillemets(m_columns[size_t(i)].originName));
             positions.push_back(i);
         }
     }
     names.append(QStringLiteral("rowid"));
     InstructionSqlite select(m_connexion->Handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                        .arg(names.join(QStringLiteral(", ")), quoted(m_baseTable)));
+                                                        .arg(names.join(QStringLiteral(", ")), entreGuillemets(m_baseTable)));
     select.Lier(1, QVariant(qlonglong(rowid)));
     if (select.Avancer()) {
         for (size_t k = 0; k < positions.size(); ++k)
-            values[positions[k]] = statementValue(select.Handle(), int(k), m_columns[size_t(positions[k])].type);
+            values[positions[k]] = valeurInstruction(select.Handle(), int(k), m_columns[size_t(positions[k])].type);
     }
     values[m_rowidColumn] = QVariant(qlonglong(rowid));
     m_changedRows.insert(row, values);
@@ -875,12 +1008,12 @@ void Recordset::refreshRow(int row, int64_t rowid)
 
 void Recordset::Delete()
 {
-    requireUpdatable();
-    const int row = currentRow();
+    exigerModifiable();
+    const int row = ligneCourante();
     CancelUpdate();
-    const int64_t rowid = storedValue(row, m_rowidColumn).toLongLong();
+    const int64_t rowid = valeurStockee(row, m_rowidColumn).toLongLong();
     m_connexion->AvantEcriture();
-    InstructionSqlite remove(m_connexion->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_baseTable)));
+    InstructionSqlite remove(m_connexion->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(entreGuillemets(m_baseTable)));
     remove.Lier(1, QVariant(qlonglong(rowid)));
     remove.Avancer();
     m_deleted[size_t(m_position)] = true;
@@ -892,43 +1025,20 @@ void Recordset::Delete()
 bool Recordset::Find(const QString& criterion, int skipRecords)
 {
     if (!m_open)
-        throw notOpen();
-    static const QRegularExpression form(
-        QStringLiteral("^\\s*\\[?([^\\]<>=!\\s]+)\\]?\\s*(<>|<=|>=|=|<|>|\\bLIKE\\b)\\s*(.*?)\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const auto m = form.match(criterion);
-    if (!m.hasMatch())
-        throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
-    const int column = columnOrThrow(m.captured(1));
-    const QString op = m.captured(2).toUpper();
-    QString literal = m.captured(3);
+        throw nonOuvert();
+    const Critere critere = lireCritere(criterion);
+    const int column = colonneOuErreur(critere.colonne);
+    const QString& op = critere.operateur;
+    const auto kind = critere.genre;
+    const QVariant& wanted = critere.valeur;
 
-    enum { Nombre, Texte, Date } kind = Nombre;
-    QVariant wanted;
-    if (literal.size() >= 2 && literal.startsWith(QLatin1Char('\'')) && literal.endsWith(QLatin1Char('\''))) {
-        kind = Texte;
-        wanted = literal.mid(1, literal.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
-    } else if (literal.size() >= 2 && literal.startsWith(QLatin1Char('#')) && literal.endsWith(QLatin1Char('#'))) {
-        kind = Date;
-        const QString d = literal.mid(1, literal.size() - 2);
-        QDateTime dt = LiaisonSqlite::DateDepuisTexte(d);
-        if (!dt.isValid())
-            dt = QDateTime(QDate::fromString(d, QStringLiteral("M/d/yyyy")), QTime(0, 0));
-        wanted = dt;
-    } else {
-        bool ok = false;
-        wanted = literal.toDouble(&ok);
-        if (!ok)
-            throw Erreur(3001, QStringLiteral("Critère de recherche incorrect : %1").arg(criterion));
-    }
-
-    saveEdit();
-    requireStored();
+    enregistrerEdition();
+    exigerStockee();
     int p = std::max(0, m_position) + skipRecords;
     for (; p < m_rowCount; ++p) {
         if (m_deleted[size_t(p)])
             continue;
-        const QVariant v = storedValue(p, column);
+        const QVariant v = valeurStockee(p, column);
         if (Basic::IsNull(v))
             continue;
         int comparison = 0;
@@ -939,9 +1049,9 @@ bool Recordset::Find(const QString& criterion, int skipRecords)
                 break;
             continue;
         }
-        if (kind == Texte)
+        if (kind == Critere::Texte)
             comparison = TexteAccess::Comparer(Basic::CStr(v), wanted.toString());
-        else if (kind == Date)
+        else if (kind == Critere::Date)
             comparison = v.toDateTime() < wanted.toDateTime() ? -1 : (v.toDateTime() > wanted.toDateTime() ? 1 : 0);
         else {
             double a = 0;

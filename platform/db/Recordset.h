@@ -14,6 +14,7 @@
 #include <vector>
 
 class InstructionSqlite;
+struct sqlite3_stmt;
 
 class Connexion;
 
@@ -57,7 +58,7 @@ public:
     void Open(const QString& source, Connexion* connexion, Mode mode = LectureSeule,
               const QVariantList& parameters = {});
     void Close();
-    bool IsOpen() const { return m_open; }
+    bool EstOuvert() const { return m_open; }
 
     // An empty set is at both ends at once.
     bool Eof() const { return m_position >= m_rowCount || m_liveRows == 0; }
@@ -93,7 +94,7 @@ public:
     void Update();
     void CancelUpdate();
     void Delete();
-    bool EditInProgress() const { return m_edit != Edition::Aucune; }
+    bool EditionEnCours() const { return m_edit != Edition::Aucune; }
 
     // Reads every row still to come now; the connection calls it before any write.
     void LireTout();
@@ -114,25 +115,29 @@ private:
     };
     enum class Edition { Aucune, Modification, Ajout };
 
-    void readColumns(void* stmt);
-    void buildNameIndex();
-    int findColumn(QAnyStringView name) const;
-    int columnOrThrow(QAnyStringView name) const;
-    int currentRow() const;
-    QVariant storedValue(int row, int column) const;
-    QVariant cellValue(const StockageLignes::Cellule& cell, TypeChamp type) const;
-    void saveEdit();
-    void refreshRow(int row, int64_t rowid);
-    void requireUpdatable() const;
-    QVariant convertForColumn(const QVariant& value, const Colonne& column) const;
+    void lireColonnes(void* stmt);
+    void construireIndexNoms();
+    int trouverColonne(QAnyStringView name) const;
+    [[gnu::noinline]] int chercherColonne(QAnyStringView name, bool bytes) const;
+    int colonneOuErreur(QAnyStringView name) const;
+    int ligneCourante() const;
+    QVariant valeurStockee(int row, int column) const;
+    QVariant valeurCellule(const StockageLignes::Cellule& cell, TypeChamp type) const;
+    void enregistrerEdition();
+    void relireLigne(int row, int64_t rowid);
+    void exigerModifiable() const;
+    QVariant convertirPourColonne(const QVariant& value, const Colonne& column) const;
 
-    void requireStored();
-    void rowsStored();
+    void exigerStockee();
+    void lignesStockees();
 
     Connexion* m_connexion = nullptr;
     QString m_sql;             // the SQLite text, to read the set whole when needed
     QVariantList m_parameters;
     std::unique_ptr<InstructionSqlite> m_stream; // while rows are read as the set is walked
+    sqlite3_stmt* m_flux = nullptr;              // its statement, read field by field
+    mutable std::vector<QString> m_tampons;      // per column, the text last read from the walk
+    void finirFlux();
     bool m_stored = false;     // every row is in m_rows
     Mode m_mode = LectureSeule;
     bool m_open = false;
@@ -158,7 +163,7 @@ private:
     // Names come mostly from literals of the code, the same few again for each row: a lookup
     // of the same bytes at the same address skips the folding (the bytes are compared, so a
     // reused address holding another name is not mistaken for it).
-    struct NomRecent {
+    struct alignas(64) NomRecent { // one cache line each
         const void* data = nullptr;
         qsizetype size = 0;
         int column = -1;

@@ -133,7 +133,7 @@ QString MenuCategoriesHtml::genererVertical(Variante variante, const Parametres&
     if (p.decalage > 0)
         html += ligneEspace(QString::number(p.decalage));
 
-    bool suite = categories.IsOpen();
+    bool suite = categories.EstOuvert();
     while (suite && !categories.Eof()) {
         executer(tolerant, [&] {
             html += lignesImage(variante, p.imghautmenu, categories, "imghautmenu", "../img/imghm_site_gen.");
@@ -177,14 +177,14 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
 
     int nombre = 0;
     executer(tolerant, [&] {
-        if (categories.IsOpen())
+        if (categories.EstOuvert())
             nombre = categories.RecordCount();
     });
 
     // The counter counts category rows, entry or not: a row without a home page at the end still
     // leaves a separator after the last entry shown.
     int rang = 0;
-    bool suite = categories.IsOpen();
+    bool suite = categories.EstOuvert();
     while (suite && !categories.Eof()) {
         ++rang;
         executer(tolerant, [&] {

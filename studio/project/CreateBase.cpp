@@ -69,7 +69,7 @@ void CreerBase(const QString& nom, const QString& dossier, const QString& script
     } catch (...) {
         // The file goes anyway.
         Essayer([&] {
-            if (connexion.TransactionLevel() > 0)
+            if (connexion.NiveauTransaction() > 0)
                 connexion.RollbackTrans();
         });
         connexion.Close();

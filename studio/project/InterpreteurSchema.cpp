@@ -87,7 +87,7 @@ std::optional<InterpreteurSchema::Echec> InterpreteurSchema::Executer(const Scri
         try {
             executer(instruction);
         } catch (const EchecConstruction& echec) {
-            m_connexion.SchemaChanged();
+            m_connexion.SchemaModifie();
             return Echec{echec.ligne, echec.cause};
         }
     }
@@ -145,7 +145,7 @@ void InterpreteurSchema::executerDdl(const QString& sql)
     InstructionSqlite instruction(m_connexion.Handle(), sql);
     while (instruction.Avancer()) {
     }
-    m_connexion.SchemaChanged();
+    m_connexion.SchemaModifie();
 }
 
 // ---- columns
@@ -192,7 +192,7 @@ DefinitionColonne InterpreteurSchema::definitionColonne(const ScriptSchema::Colo
 QString InterpreteurSchema::traduire(const QString& expression, const ScriptSchema::Colonne& colonne, const char* quoi)
 {
     try {
-        return m_connexion.Translate(expression);
+        return m_connexion.Traduire(expression);
     } catch (const Erreur& erreur) {
         throw EchecConstruction{colonne.Ligne, QStringLiteral("%1 incorrecte pour la colonne « %2 » de la table « %3 » : %4")
                                                    .arg(QString::fromUtf8(quoi), colonne.Nom, colonne.Table, causeDepuis(erreur))};
@@ -457,7 +457,7 @@ void InterpreteurSchema::supprimerVue(const ScriptSchema::Instruction& instructi
 void InterpreteurSchema::creerVue(const ScriptSchema::Instruction& instruction)
 {
     const QString creation = QStringLiteral("CREATE VIEW ") + DefinitionTable::Identifiant(instruction.Nom) + QStringLiteral(" AS ")
-        + m_connexion.Translate(instruction.TexteVue);
+        + m_connexion.Traduire(instruction.TexteVue);
     if (sqlSchema(m_connexion, QStringLiteral("view"), instruction.Nom) != creation) {
         supprimerVue(instruction);
         executerDdl(creation);

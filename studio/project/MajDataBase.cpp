@@ -70,7 +70,7 @@ void dansUneTransaction(Connexion& connexion, Travail travail)
         connexion.CommitTrans();
     } catch (...) {
         try {
-            if (connexion.TransactionLevel() > 0)
+            if (connexion.NiveauTransaction() > 0)
                 connexion.RollbackTrans();
             ReconstructionTable::ActiverRelations(connexion, true);
         } catch (const Erreur&) {

@@ -217,7 +217,7 @@ TEST_F(TesseraStockage, OpenTrapsAndShowsErrors)
                                           "TypeObjetCase VARCHAR(50), NumObjetCase INTEGER, LargeurCase SMALLINT, "
                                           "AlignCase VARCHAR(50), AlignObjCase VARCHAR(50), AlignVertCase VARCHAR(50), "
                                           "CouleurFondCase INTEGER)"));
-    ancienne.Con().SchemaChanged();
+    ancienne.Con().SchemaModifie();
     ancienne.Con().Execute(QStringLiteral("INSERT INTO Case (numcase, numligne, NomCase, NumObjetCase, TypeObjetCase) "
                                           "VALUES (1, 4, 'Ancienne', 3, 'Texte')"));
     {

@@ -176,7 +176,7 @@ TEST_F(WebLigneTest, OuvrirShowsWhatStopsTheReadAndKeepsWhatItRead)
     messages.Effacer();
     base.Con().Execute(QStringLiteral("UPDATE Ligne SET numpage = 2"));
     base.Con().Execute(QStringLiteral("ALTER TABLE Ligne DROP COLUMN TypeHauteur"));
-    base.Con().SchemaChanged();
+    base.Con().SchemaModifie();
     EXPECT_EQ(ligne.Ouvrir(4, &base.Con(), &vezuzide, false), 0);
     EXPECT_EQ(messages.Textes(), QStringList{"Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"});
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");

@@ -222,7 +222,7 @@ TEST_F(WebStyleBase, AMissingColumnShowsTheDatabaseFormatMessage)
 {
     ajouterStyle(1, QStringLiteral("Titre"));
     base.Con().Execute(QStringLiteral("ALTER TABLE Style DROP COLUMN LinkFontColorStyle"));
-    base.Con().SchemaChanged();
+    base.Con().SchemaModifie();
     WebStyle s;
     s.LinkFontColorStyle = 42;
     EXPECT_FALSE(s.Ouvrir(1, &base.Con()));

@@ -146,7 +146,7 @@ void BaseDeTest::CreerTables(const QStringList& tables)
         for (const QString& instruction : *definition)
             m_connexion.Execute(instruction);
     }
-    m_connexion.SchemaChanged();
+    m_connexion.SchemaModifie();
 }
 
 QStringList BaseDeTest::Lignes(const QString& sql, const QVariantList& parametres)

@@ -31,8 +31,8 @@ QList<DefinitionIndex> DefinitionIndex::Lire(Connexion& connexion, const QString
     if (nomTable.isEmpty())
         return index;
     {
-        InstructionSqlite liste(connexion.Handle(),
-                                QStringLiteral("PRAGMA index_list(%1)").arg(DefinitionTable::Identifiant(nomTable)));
+        InstructionSqlite liste(connexion.Handle(), QStringLiteral("SELECT * FROM pragma_index_list(?)"));
+        liste.Lier({nomTable});
         while (liste.Avancer()) {
             if (liste.Texte(3) != QLatin1String("c")) // made by CREATE INDEX
                 continue;
@@ -44,8 +44,8 @@ QList<DefinitionIndex> DefinitionIndex::Lire(Connexion& connexion, const QString
         }
     }
     for (DefinitionIndex& definition : index) {
-        InstructionSqlite champs(connexion.Handle(),
-                                 QStringLiteral("PRAGMA index_xinfo(%1)").arg(DefinitionTable::Identifiant(definition.Nom)));
+        InstructionSqlite champs(connexion.Handle(), QStringLiteral("SELECT * FROM pragma_index_xinfo(?)"));
+        champs.Lier({definition.Nom});
         while (champs.Avancer()) {
             if (champs.Entier(5) == 0) // the rowid that ends every index entry
                 continue;

@@ -3,6 +3,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/LiaisonSqlite.h"
+#include "platform/db/sql/LexiqueSql.h"
 
 #include <algorithm>
 
@@ -11,98 +12,45 @@ namespace {
 constexpr long ErreurSyntaxe = 3075;
 constexpr long TableIntrouvable = 3078;
 
-// One token of an SQL text, with its place in the text.
-struct Jeton {
-    enum class Genre { Mot, Identifiant, Chaine, Nombre, Symbole };
-    Genre genre;
-    QString texte;   // a word, or the name of a quoted identifier
-    qsizetype debut; // position in the text
-    qsizetype fin;   // position after it
-};
-
 Erreur illisible(const QString& sql, const QString& raison)
 {
     return Erreur(ErreurSyntaxe, QStringLiteral("Définition de table illisible (%1) : %2").arg(raison, sql));
 }
 
-// Reads a quoted part that ends with `fermant`, a doubled `fermant` standing for itself.
-qsizetype finCitation(const QString& sql, qsizetype i, QChar fermant, QString& contenu)
+std::vector<JetonSql> decouper(const QString& sql)
 {
-    for (++i; i < sql.size(); ++i) {
-        if (sql.at(i) == fermant) {
-            if (i + 1 < sql.size() && sql.at(i + 1) == fermant && fermant != QLatin1Char(']')) {
-                contenu += fermant;
-                ++i;
-                continue;
-            }
-            return i + 1;
-        }
-        contenu += sql.at(i);
+    try {
+        return LexiqueSql::DecouperSansBlancs(sql, LexiqueSql::Dialecte::Sqlite);
+    } catch (const Erreur&) {
+        throw illisible(sql, QStringLiteral("citation non fermée"));
     }
-    return -1;
 }
 
-QList<Jeton> decouper(const QString& sql)
+// What a token says: a word as written, the text of a quoted name or string, a symbol.
+QString texte(const JetonSql& jeton)
 {
-    QList<Jeton> jetons;
-    qsizetype i = 0;
-    while (i < sql.size()) {
-        const QChar c = sql.at(i);
-        if (c.isSpace()) {
-            ++i;
-        } else if (c == QLatin1Char('-') && sql.mid(i, 2) == QLatin1String("--")) {
-            while (i < sql.size() && sql.at(i) != QLatin1Char('\n'))
-                ++i;
-        } else if (c == QLatin1Char('/') && sql.mid(i, 2) == QLatin1String("/*")) {
-            const qsizetype fin = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = fin < 0 ? sql.size() : fin + 2;
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[') || c == QLatin1Char('\'')) {
-            const QChar fermant = c == QLatin1Char('[') ? QLatin1Char(']') : c;
-            QString contenu;
-            const qsizetype fin = finCitation(sql, i, fermant, contenu);
-            if (fin < 0)
-                throw illisible(sql, QStringLiteral("citation non fermée"));
-            jetons.append({c == QLatin1Char('\'') ? Jeton::Genre::Chaine : Jeton::Genre::Identifiant, contenu, i, fin});
-            i = fin;
-        } else if (c.isDigit() || (c == QLatin1Char('.') && i + 1 < sql.size() && sql.at(i + 1).isDigit())) {
-            const qsizetype debut = i;
-            while (i < sql.size() && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('.')
-                                      || ((sql.at(i) == QLatin1Char('+') || sql.at(i) == QLatin1Char('-'))
-                                          && sql.at(i - 1).toLower() == QLatin1Char('e'))))
-                ++i;
-            jetons.append({Jeton::Genre::Nombre, sql.mid(debut, i - debut), debut, i});
-        } else if (c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c.unicode() > 0x7F) {
-            const qsizetype debut = i;
-            while (i < sql.size() && (sql.at(i).isLetterOrNumber() || sql.at(i) == QLatin1Char('_')
-                                      || sql.at(i) == QLatin1Char('$') || (sql.at(i).unicode() > 0x7F && !sql.at(i).isSpace())))
-                ++i;
-            jetons.append({Jeton::Genre::Mot, sql.mid(debut, i - debut), debut, i});
-        } else {
-            jetons.append({Jeton::Genre::Symbole, QString(c), i, i + 1});
-            ++i;
-        }
-    }
-    return jetons;
+    return jeton.genre == JetonSql::Genre::Nom || jeton.genre == JetonSql::Genre::Chaine ? jeton.valeur
+                                                                                       : jeton.brut.toString();
 }
 
 // Walks the tokens of one CREATE TABLE text.
 class Analyse
 {
 public:
-    Analyse(const QString& sql, QList<Jeton> jetons, qsizetype debut, qsizetype fin)
-        : m_sql(sql), m_jetons(std::move(jetons)), m_position(debut), m_fin(fin) {}
+    Analyse(const QString& sql, const std::vector<JetonSql>& jetons, qsizetype debut, qsizetype fin)
+        : m_sql(sql), m_jetons(jetons), m_position(debut), m_fin(fin) {}
 
     bool Fini() const { return m_position >= m_fin; }
-    const Jeton& Courant() const { return m_jetons.at(m_position); }
+    const JetonSql& Courant() const { return m_jetons.at(size_t(m_position)); }
 
     bool EstMot(const char* mot) const
     {
-        return !Fini() && Courant().genre == Jeton::Genre::Mot
-            && Courant().texte.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0;
+        return !Fini() && Courant().genre == JetonSql::Genre::Mot
+            && Courant().brut.compare(QLatin1String(mot), Qt::CaseInsensitive) == 0;
     }
     bool EstSymbole(char symbole) const
     {
-        return !Fini() && Courant().genre == Jeton::Genre::Symbole && Courant().texte == QLatin1Char(symbole);
+        return !Fini() && Courant().genre == JetonSql::Genre::Symbole && Courant().brut == QLatin1Char(symbole);
     }
 
     bool Prendre(const char* mot)
@@ -126,10 +74,10 @@ public:
 
     QString Nom()
     {
-        if (Fini() || (Courant().genre != Jeton::Genre::Mot && Courant().genre != Jeton::Genre::Identifiant
-                       && Courant().genre != Jeton::Genre::Chaine))
+        if (Fini() || (Courant().genre != JetonSql::Genre::Mot && Courant().genre != JetonSql::Genre::Nom
+                       && Courant().genre != JetonSql::Genre::Chaine))
             throw illisible(m_sql, QStringLiteral("nom attendu"));
-        return m_jetons.at(m_position++).texte;
+        return texte(m_jetons.at(size_t(m_position++)));
     }
 
     // ( name, name, ... )
@@ -157,12 +105,10 @@ public:
     {
         int niveau = 0;
         for (qsizetype i = m_position; i < m_fin; ++i) {
-            const Jeton& jeton = m_jetons.at(i);
-            if (jeton.genre != Jeton::Genre::Symbole)
-                continue;
-            if (jeton.texte == QLatin1String("("))
+            const JetonSql& jeton = m_jetons.at(size_t(i));
+            if (jeton.EstSymbole(u"("))
                 ++niveau;
-            else if (jeton.texte == QLatin1String(")") && --niveau == 0)
+            else if (jeton.EstSymbole(u")") && --niveau == 0)
                 return i;
         }
         throw illisible(m_sql, QStringLiteral("parenthèse non fermée"));
@@ -172,8 +118,8 @@ public:
     QString TexteEntreParentheses()
     {
         const qsizetype fermante = Fermante();
-        const qsizetype debut = Courant().fin;
-        const qsizetype fin = m_jetons.at(fermante).debut;
+        const qsizetype debut = Courant().Fin();
+        const qsizetype fin = m_jetons.at(size_t(fermante)).debut;
         m_position = fermante + 1;
         return m_sql.mid(debut, fin - debut).trimmed();
     }
@@ -192,8 +138,8 @@ public:
         }
         if (m_position == premier)
             return QString();
-        const qsizetype debut = m_jetons.at(premier).debut;
-        const qsizetype fin = m_jetons.at(m_position - 1).fin;
+        const qsizetype debut = m_jetons.at(size_t(premier)).debut;
+        const qsizetype fin = m_jetons.at(size_t(m_position - 1)).Fin();
         return m_sql.mid(debut, fin - debut);
     }
 
@@ -201,7 +147,7 @@ public:
 
 private:
     const QString& m_sql;
-    QList<Jeton> m_jetons;
+    const std::vector<JetonSql>& m_jetons;
     qsizetype m_position;
     qsizetype m_fin;
 };
@@ -344,8 +290,8 @@ int DefinitionTable::IndiceRelation(const QString& nom) const
 
 DefinitionTable DefinitionTable::DepuisSql(const QString& createTable)
 {
-    QList<Jeton> jetons = decouper(createTable);
-    const qsizetype total = jetons.size();
+    const std::vector<JetonSql> jetons = decouper(createTable);
+    const qsizetype total = qsizetype(jetons.size());
     Analyse entete(createTable, jetons, 0, total);
     entete.Exiger("CREATE");
     if (!entete.Prendre("TEMP"))
@@ -367,13 +313,12 @@ DefinitionTable DefinitionTable::DepuisSql(const QString& createTable)
     qsizetype debut = entete.Position() + 1;
     int niveau = 0;
     for (qsizetype i = debut; i <= fermante; ++i) {
-        const Jeton& jeton = jetons.at(i);
-        const bool symbole = jeton.genre == Jeton::Genre::Symbole;
-        if (symbole && jeton.texte == QLatin1String("("))
+        const JetonSql& jeton = jetons.at(size_t(i));
+        if (jeton.EstSymbole(u"("))
             ++niveau;
-        else if (symbole && jeton.texte == QLatin1String(")") && i != fermante)
+        else if (jeton.EstSymbole(u")") && i != fermante)
             --niveau;
-        if (i != fermante && !(symbole && niveau == 0 && jeton.texte == QLatin1String(",")))
+        if (i != fermante && !(niveau == 0 && jeton.EstSymbole(u",")))
             continue;
         Analyse element(createTable, jetons, debut, i);
         if (element.Fini())

@@ -167,7 +167,7 @@ void ReconstructionTable::Reconstruire(Connexion& connexion, const DefinitionTab
         executer(connexion, sql);
     for (const ObjetSchema& objet : dependants)
         executer(connexion, objet.sql);
-    connexion.SchemaChanged();
+    connexion.SchemaModifie();
     VerifierRelations(connexion, table);
 }
 
@@ -178,8 +178,8 @@ void ReconstructionTable::VerifierRelations(Connexion& connexion, const QString&
     for (const QString& autre : DefinitionTable::Tables(connexion)) {
         if (autre.compare(table, Qt::CaseInsensitive) == 0)
             continue;
-        InstructionSqlite relations(connexion.Handle(),
-                                    QStringLiteral("PRAGMA foreign_key_list(%1)").arg(DefinitionTable::Identifiant(autre)));
+        InstructionSqlite relations(connexion.Handle(), QStringLiteral("SELECT * FROM pragma_foreign_key_list(?)"));
+        relations.Lier({autre});
         while (relations.Avancer()) {
             if (relations.Texte(2).compare(table, Qt::CaseInsensitive) == 0) {
                 aVerifier.append(autre);
@@ -188,9 +188,9 @@ void ReconstructionTable::VerifierRelations(Connexion& connexion, const QString&
         }
     }
     for (const QString& enfant : aVerifier) {
-        const QString sql = QStringLiteral("PRAGMA foreign_key_check(%1)").arg(DefinitionTable::Identifiant(enfant));
         try {
-            InstructionSqlite verification(connexion.Handle(), sql);
+            InstructionSqlite verification(connexion.Handle(), QStringLiteral("SELECT * FROM pragma_foreign_key_check(?)"));
+            verification.Lier({enfant});
             if (!verification.Avancer())
                 continue;
             const QString parent = verification.Texte(2);

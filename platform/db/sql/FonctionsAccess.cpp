@@ -1,21 +1,21 @@
 #include "platform/db/sql/FonctionsAccess.h"
 
 #include "platform/base/Basic.h"
+#include "platform/base/DateAccess.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/FormatAccess.h"
 #include "platform/base/TexteAccess.h"
 
-#include <QHash>
-#include <QLocale>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <cstring>
 #include <new>
 
 namespace FonctionsAccess {
@@ -27,8 +27,6 @@ namespace {
 
 const QString FormatDateStockee = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
-// Day 0 of the date serial numbers.
-const QDate Origine(1899, 12, 30);
 
 bool estNul(const QVariant& valeur)
 {
@@ -63,12 +61,6 @@ double nombre(const QVariant& valeur)
     return Basic::CDbl(nonNul(valeur));
 }
 
-bool estNombre(const QVariant& valeur)
-{
-    const int type = valeur.typeId();
-    return type == QMetaType::LongLong || type == QMetaType::Double || type == QMetaType::Int;
-}
-
 // A whole double is returned as an integer so that SQLite shows 3 and not 3.0.
 QVariant resultatNumerique(double valeur)
 {
@@ -91,112 +83,10 @@ QVariant booleen(bool valeur)
 // ---------------------------------------------------------------------------------------------
 // Dates
 
-QDateTime moment(QDate jour, QTime heure)
-{
-    // Dates are naive; UTC keeps day and hour arithmetic free of daylight-saving shifts.
-    return QDateTime(jour, heure, Qt::UTC);
-}
-
-QDateTime depuisSerie(double serie)
-{
-    // The whole part counts days from the origin; the fraction is the time of day, also for
-    // dates before the origin.
-    const double jours = std::trunc(serie);
-    const double fraction = std::fabs(serie - jours);
-    if (std::fabs(jours) > 3.0e6)
-        throw Erreur::Standard(Erreur::Depassement);
-    const qint64 secondes = qint64(std::llround(fraction * 86400.0));
-    return moment(Origine.addDays(qint64(jours)), QTime(0, 0)).addSecs(qMin<qint64>(secondes, 86399));
-}
-
-double enSerie(const QDateTime& valeur)
-{
-    const double jours = double(Origine.daysTo(valeur.date()));
-    const double fraction = valeur.time().msecsSinceStartOfDay() / 86400000.0;
-    return jours < 0 ? jours - fraction : jours + fraction;
-}
-
-bool chiffres(QStringView texte, qsizetype debut, qsizetype nombre, int* valeur)
-{
-    if (debut + nombre > texte.size())
-        return false;
-    int v = 0;
-    for (qsizetype i = debut; i < debut + nombre; ++i) {
-        const QChar c = texte[i];
-        if (c < u'0' || c > u'9')
-            return false;
-        v = v * 10 + (c.unicode() - u'0');
-    }
-    *valeur = v;
-    return true;
-}
-
-// The stored form "yyyy-MM-dd[ HH:mm[:ss]]", read without allocating (it is read row by row).
-bool lireDateStockee(QStringView t, QDateTime* resultat)
-{
-    int annee, mois, jour;
-    if (t.size() < 10 || t[4] != u'-' || t[7] != u'-' || !chiffres(t, 0, 4, &annee)
-        || !chiffres(t, 5, 2, &mois) || !chiffres(t, 8, 2, &jour))
-        return false;
-    const QDate date(annee, mois, jour);
-    if (!date.isValid())
-        return false;
-    int heures = 0, minutes = 0, secondes = 0;
-    if (t.size() > 10) {
-        if ((t[10] != u' ' && t[10] != u'T') || t.size() < 16 || t[13] != u':'
-            || !chiffres(t, 11, 2, &heures) || !chiffres(t, 14, 2, &minutes))
-            return false;
-        if (t.size() > 16) {
-            if (t[16] != u':' || !chiffres(t, 17, 2, &secondes))
-                return false;
-            // Fractions of a second are ignored.
-            if (t.size() > 19 && t[19] != u'.')
-                return false;
-        }
-    }
-    const QTime heure(heures, minutes, secondes);
-    if (!heure.isValid())
-        return false;
-    *resultat = moment(date, heure);
-    return true;
-}
-
-// A value as a date: the stored text form, a French day/month/year text, a time alone, or a
-// date serial number.
-bool lireDate(const QVariant& valeur, QDateTime* resultat)
-{
-    if (estNul(valeur))
-        return false;
-    if (estNombre(valeur)) {
-        *resultat = depuisSerie(valeur.toDouble());
-        return true;
-    }
-    const QString t = texte(valeur).trimmed();
-    if (lireDateStockee(t, resultat))
-        return true;
-    static const char* const formatsJour[] = {"d/M/yyyy H:mm:ss", "d/M/yyyy H:mm", "d/M/yyyy"};
-    for (const char* format : formatsJour) {
-        const QDateTime lu = QDateTime::fromString(t, QLatin1String(format));
-        if (lu.isValid()) {
-            *resultat = moment(lu.date(), lu.time());
-            return true;
-        }
-    }
-    static const char* const formatsHeure[] = {"H:mm:ss", "H:mm"};
-    for (const char* format : formatsHeure) {
-        const QTime lue = QTime::fromString(t, QLatin1String(format));
-        if (lue.isValid()) {
-            *resultat = moment(Origine, lue);
-            return true;
-        }
-    }
-    return false;
-}
-
 QDateTime enDate(const QVariant& valeur)
 {
     QDateTime resultat;
-    if (!lireDate(nonNul(valeur), &resultat))
+    if (!DateAccess::Lire(nonNul(valeur), &resultat))
         throw Erreur::Standard(Erreur::TypeIncompatible);
     return resultat;
 }
@@ -205,7 +95,7 @@ QDateTime maintenant()
 {
     const QDateTime local = QDateTime::currentDateTime();
     const QTime heure = local.time();
-    return moment(local.date(), QTime(heure.hour(), heure.minute(), heure.second()));
+    return DateAccess::Moment(local.date(), QTime(heure.hour(), heure.minute(), heure.second()));
 }
 
 QDateTime verifierAnnee(const QDateTime& valeur)
@@ -227,26 +117,29 @@ int jourSemaine(QDate date, int premierJour)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Searching text without regard to case and accents, with positions in the original text
+// Searching text without regard to case, with positions in the original text
 
 struct TexteReplie {
     QString plie;
     std::vector<qsizetype> origine; // for each folded character, its index in the original
 };
 
+// Folds letter by letter, each letter with the combining accents that follow it, so that a
+// match starts and ends on whole letters of the original.
 TexteReplie replierAvecPositions(QStringView texte)
 {
     TexteReplie resultat;
     resultat.plie.reserve(texte.size());
     resultat.origine.reserve(size_t(texte.size()));
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const qsizetype longueur = (texte[i].isHighSurrogate() && i + 1 < texte.size()) ? 2 : 1;
-        const QString plie = TexteAccess::Replier(texte.mid(i, longueur));
-        for (QChar c : plie) {
+    for (qsizetype i = 0; i < texte.size();) {
+        qsizetype fin = i + ((texte[i].isHighSurrogate() && i + 1 < texte.size()) ? 2 : 1);
+        while (fin < texte.size() && texte[fin].isMark())
+            ++fin;
+        for (QChar c : TexteAccess::Replier(texte.mid(i, fin - i))) {
             resultat.plie.append(c);
             resultat.origine.push_back(i);
         }
-        i += longueur - 1;
+        i = fin;
     }
     return resultat;
 }
@@ -270,8 +163,7 @@ Occurrence chercher(QStringView texte, QStringView cible, qsizetype depuis, bool
         return {trouve < 0 ? -1 : depuis, 0};
     const qsizetype debut = plie.origine[size_t(trouve)];
     const qsizetype dernier = trouve + ciblePliee.size();
-    // The match ends where the next folded character starts, so accents written as separate
-    // marks after the last letter belong to it.
+    // The match ends where the next folded letter starts.
     const qsizetype fin = dernier < qsizetype(plie.origine.size()) ? plie.origine[size_t(dernier)] : reste.size();
     return {depuis + debut, fin - debut};
 }
@@ -300,386 +192,6 @@ int versCp1252(QChar c)
         if (Cp1252Haut[i] == u)
             return int(0x80 + i);
     return '?';
-}
-
-// ---------------------------------------------------------------------------------------------
-// Format
-
-QLocale localeFrancaise()
-{
-    return QLocale(QLocale::French, QLocale::France);
-}
-
-QString deuxChiffres(int valeur)
-{
-    return QString::number(valeur).rightJustified(2, u'0');
-}
-
-struct JetonDate {
-    QChar lettre;       // y, m, d, h, n, s, q, c, 'a' for AM/PM, or null for literal text
-    int nombre = 0;     // how many times the letter is repeated
-    QString litteral;   // literal text, or the AM/PM marker as written
-    bool minute = false;
-};
-
-QString formaterDate(const QDateTime& valeur, const QString& format);
-
-QString dateGenerale(const QDateTime& valeur)
-{
-    if (valeur.time() == QTime(0, 0))
-        return formaterDate(valeur, QStringLiteral("dd/mm/yyyy"));
-    if (valeur.date() == Origine)
-        return formaterDate(valeur, QStringLiteral("hh:nn:ss"));
-    return formaterDate(valeur, QStringLiteral("dd/mm/yyyy hh:nn:ss"));
-}
-
-std::vector<JetonDate> lireFormatDate(const QString& format)
-{
-    std::vector<JetonDate> jetons;
-    auto litteral = [&jetons](const QString& t) {
-        if (jetons.empty() || !jetons.back().lettre.isNull() || !jetons.back().litteral.isNull())
-            jetons.push_back({QChar(), 0, QString(), false});
-        jetons.back().litteral.append(t);
-    };
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'"') {
-            const qsizetype fin = format.indexOf(u'"', i + 1);
-            litteral(format.mid(i + 1, (fin < 0 ? format.size() : fin) - i - 1));
-            i = fin < 0 ? format.size() : fin;
-            continue;
-        }
-        if (c == u'\\') {
-            if (i + 1 < format.size())
-                litteral(QString(format.at(++i)));
-            continue;
-        }
-        if (format.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
-            jetons.push_back({u'a', 5, format.mid(i, 5), false});
-            i += 4;
-            continue;
-        }
-        if (format.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
-            jetons.push_back({u'a', 3, format.mid(i, 3), false});
-            i += 2;
-            continue;
-        }
-        const QChar lettre = c.toLower();
-        if (QStringView(u"ymdhnsqc").contains(lettre)) {
-            qsizetype fin = i;
-            while (fin < format.size() && format.at(fin).toLower() == lettre)
-                ++fin;
-            jetons.push_back({lettre, int(fin - i), QString(), false});
-            i = fin - 1;
-            continue;
-        }
-        litteral(QString(c));
-    }
-    // "m" and "mm" next to an hour or a second are minutes.
-    for (size_t i = 0; i < jetons.size(); ++i) {
-        if (jetons[i].lettre != u'm' || jetons[i].nombre > 2)
-            continue;
-        for (size_t j = i; j-- > 0;) {
-            if (jetons[j].lettre.isNull())
-                continue;
-            jetons[i].minute = jetons[j].lettre == u'h';
-            break;
-        }
-        for (size_t j = i + 1; j < jetons.size() && !jetons[i].minute; ++j) {
-            if (jetons[j].lettre.isNull())
-                continue;
-            jetons[i].minute = jetons[j].lettre == u's';
-            break;
-        }
-    }
-    return jetons;
-}
-
-QString formaterDate(const QDateTime& valeur, const QString& format)
-{
-    const QDate date = valeur.date();
-    const QTime heure = valeur.time();
-    const std::vector<JetonDate> jetons = lireFormatDate(format);
-    bool douzeHeures = false;
-    for (const JetonDate& j : jetons)
-        douzeHeures = douzeHeures || j.lettre == u'a';
-    const QLocale francais = localeFrancaise();
-    QString resultat;
-    for (const JetonDate& j : jetons) {
-        const int n = j.nombre;
-        switch (j.lettre.unicode()) {
-        case u'y':
-            if (n == 1)
-                resultat += QString::number(date.dayOfYear());
-            else if (n == 2)
-                resultat += deuxChiffres(date.year() % 100);
-            else if (n == 3)
-                resultat += deuxChiffres(date.year() % 100) + QString::number(date.dayOfYear());
-            else
-                resultat += QString::number(date.year()).rightJustified(4, u'0');
-            break;
-        case u'm':
-            if (j.minute)
-                resultat += n == 1 ? QString::number(heure.minute()) : deuxChiffres(heure.minute());
-            else if (n == 1)
-                resultat += QString::number(date.month());
-            else if (n == 2)
-                resultat += deuxChiffres(date.month());
-            else
-                resultat += francais.monthName(date.month(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
-            break;
-        case u'd':
-            if (n == 1)
-                resultat += QString::number(date.day());
-            else if (n == 2)
-                resultat += deuxChiffres(date.day());
-            else if (n <= 4)
-                resultat += francais.dayName(date.dayOfWeek(), n == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
-            else if (n == 5)
-                resultat += formaterDate(valeur, QStringLiteral("dd/mm/yyyy"));
-            else
-                resultat += formaterDate(valeur, QStringLiteral("dddd d mmmm yyyy"));
-            break;
-        case u'h': {
-            int h = heure.hour();
-            if (douzeHeures)
-                h = h % 12 == 0 ? 12 : h % 12;
-            resultat += n == 1 ? QString::number(h) : deuxChiffres(h);
-            break;
-        }
-        case u'n':
-            resultat += n == 1 ? QString::number(heure.minute()) : deuxChiffres(heure.minute());
-            break;
-        case u's':
-            resultat += n == 1 ? QString::number(heure.second()) : deuxChiffres(heure.second());
-            break;
-        case u'q':
-            resultat += QString::number((date.month() - 1) / 3 + 1);
-            break;
-        case u'c':
-            resultat += dateGenerale(valeur);
-            break;
-        case u'a': {
-            // "AM/PM", "am/pm", "A/P": the half of the marker for the hour, written as given.
-            const QStringList moities = j.litteral.split(u'/');
-            resultat += heure.hour() < 12 ? moities.value(0) : moities.value(1);
-            break;
-        }
-        default:
-            resultat += j.litteral;
-        }
-    }
-    return resultat;
-}
-
-// Rounds half away from zero on the value as written with 15 significant digits, so that
-// 1.005 with two decimals gives 1.01 as people expect.
-QString chiffresArrondis(double valeur, int decimales)
-{
-    const double echelle = std::pow(10.0, decimales);
-    const double corrige = QString::number(valeur * echelle, 'g', 15).toDouble();
-    return QString::number(std::round(corrige), 'f', 0);
-}
-
-struct SectionNombre {
-    QString prefixe;
-    QString suffixe;
-    int chiffresEntiers = 0; // '0' before the point
-    int decimalesMin = 0;    // '0' after the point
-    int decimalesMax = 0;    // '0' and '#' after the point
-    bool point = false;
-    bool milliers = false;
-    bool pourcent = false;
-};
-
-SectionNombre lireSectionNombre(const QString& section)
-{
-    SectionNombre s;
-    bool dansNombre = false;
-    bool apresNombre = false;
-    auto litteral = [&](const QString& t) {
-        (dansNombre || apresNombre ? s.suffixe : s.prefixe) += t;
-        if (dansNombre) {
-            dansNombre = false;
-            apresNombre = true;
-        }
-    };
-    for (qsizetype i = 0; i < section.size(); ++i) {
-        const QChar c = section.at(i);
-        if (c == u'"') {
-            const qsizetype fin = section.indexOf(u'"', i + 1);
-            litteral(section.mid(i + 1, (fin < 0 ? section.size() : fin) - i - 1));
-            i = fin < 0 ? section.size() : fin;
-        } else if (c == u'\\') {
-            if (i + 1 < section.size())
-                litteral(QString(section.at(++i)));
-        } else if (!apresNombre && (c == u'0' || c == u'#')) {
-            dansNombre = true;
-            if (s.point) {
-                ++s.decimalesMax;
-                if (c == u'0')
-                    s.decimalesMin = s.decimalesMax;
-            } else if (c == u'0') {
-                ++s.chiffresEntiers;
-            }
-        } else if (!apresNombre && c == u'.' && !s.point) {
-            dansNombre = true;
-            s.point = true;
-        } else if (dansNombre && c == u',') {
-            s.milliers = true;
-        } else {
-            if (c == u'%')
-                s.pourcent = true;
-            litteral(QString(c));
-        }
-    }
-    return s;
-}
-
-QStringList sections(const QString& format)
-{
-    QStringList resultat;
-    QString courante;
-    bool guillemets = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'"')
-            guillemets = !guillemets;
-        if (c == u'\\' && i + 1 < format.size()) {
-            courante += c;
-            courante += format.at(++i);
-            continue;
-        }
-        if (c == u';' && !guillemets) {
-            resultat << courante;
-            courante.clear();
-            continue;
-        }
-        courante += c;
-    }
-    resultat << courante;
-    return resultat;
-}
-
-QString formaterNombre(double valeur, const QString& format)
-{
-    const QStringList parties = sections(format);
-    QString section = parties.at(0);
-    bool signe = valeur < 0;
-    if (valeur < 0 && parties.size() > 1 && !parties.at(1).isEmpty()) {
-        section = parties.at(1);
-        signe = false;
-    } else if (valeur == 0 && parties.size() > 2 && !parties.at(2).isEmpty()) {
-        section = parties.at(2);
-    }
-    const SectionNombre s = lireSectionNombre(section);
-    double absolu = std::fabs(valeur);
-    if (s.pourcent)
-        absolu *= 100;
-    QString chiffres = chiffresArrondis(absolu, s.decimalesMax);
-    if (chiffres.size() <= s.decimalesMax)
-        chiffres = chiffres.rightJustified(s.decimalesMax + 1, u'0');
-    QString entiers = chiffres.left(chiffres.size() - s.decimalesMax);
-    QString decimales = chiffres.right(s.decimalesMax);
-    const bool nul = std::all_of(chiffres.cbegin(), chiffres.cend(), [](QChar c) { return c == u'0'; });
-    while (decimales.size() > s.decimalesMin && decimales.endsWith(u'0'))
-        decimales.chop(1);
-    while (entiers.size() > 1 && entiers.startsWith(u'0'))
-        entiers.remove(0, 1);
-    if (entiers == QLatin1String("0") && s.chiffresEntiers == 0)
-        entiers.clear();
-    entiers = entiers.rightJustified(s.chiffresEntiers, u'0');
-    if (s.milliers)
-        for (qsizetype i = entiers.size() - 3; i > 0; i -= 3)
-            entiers.insert(i, u',');
-    QString resultat = s.prefixe + entiers;
-    if (s.point)
-        resultat += u'.' + decimales;
-    resultat += s.suffixe;
-    return (signe && !nul ? QStringLiteral("-") : QString()) + resultat;
-}
-
-enum class GenreFormat { Nombre, Date, Texte };
-
-GenreFormat genreFormat(const QString& format)
-{
-    bool date = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar c = format.at(i);
-        if (c == u'"') {
-            const qsizetype fin = format.indexOf(u'"', i + 1);
-            i = fin < 0 ? format.size() : fin;
-        } else if (c == u'\\') {
-            ++i;
-        } else if (c == u'0' || c == u'#') {
-            return GenreFormat::Nombre;
-        } else if (QStringView(u"ymdhnsqc").contains(c.toLower())) {
-            date = true;
-        }
-    }
-    return date ? GenreFormat::Date : GenreFormat::Texte;
-}
-
-QString formater(const QVariant& valeur, const QString& format)
-{
-    const QString nom = format.trimmed().toLower();
-    if (nom.isEmpty())
-        return texte(valeur);
-
-    static const QHash<QString, QString> formatsNombre = {
-        {QStringLiteral("fixed"), QStringLiteral("0.00")},
-        {QStringLiteral("standard"), QStringLiteral("#,##0.00")},
-        {QStringLiteral("percent"), QStringLiteral("0.00%")},
-    };
-    static const QHash<QString, QString> formatsDate = {
-        {QStringLiteral("short date"), QStringLiteral("dd/mm/yyyy")},
-        {QStringLiteral("long date"), QStringLiteral("dddd d mmmm yyyy")},
-        {QStringLiteral("long time"), QStringLiteral("hh:nn:ss")},
-        {QStringLiteral("short time"), QStringLiteral("hh:nn")},
-    };
-
-    if (nom == QLatin1String(">"))
-        return texte(valeur).toUpper();
-    if (nom == QLatin1String("<"))
-        return texte(valeur).toLower();
-    if (nom == QLatin1String("@"))
-        return texte(valeur);
-
-    const bool formatDate = nom == QLatin1String("general date") || formatsDate.contains(nom)
-                            || (!formatsNombre.contains(nom) && nom != QLatin1String("general number")
-                                && genreFormat(format) == GenreFormat::Date);
-    if (formatDate) {
-        // A value that is not a date is shown as it is.
-        QDateTime date;
-        if (!lireDate(valeur, &date))
-            return texte(valeur);
-        if (nom == QLatin1String("general date"))
-            return dateGenerale(date);
-        return formaterDate(date, formatsDate.value(nom, format));
-    }
-
-    double nombreLu = 0;
-    if (estNombre(valeur)) {
-        nombreLu = valeur.toDouble();
-    } else {
-        bool ok = false;
-        nombreLu = texte(valeur).trimmed().toDouble(&ok);
-        QDateTime date;
-        if (!ok && lireDate(valeur, &date)) {
-            nombreLu = enSerie(date);
-            ok = true;
-        }
-        if (!ok)
-            return texte(valeur);
-    }
-    if (nom == QLatin1String("general number"))
-        return texte(resultatNumerique(nombreLu));
-    if (formatsNombre.contains(nom))
-        return formaterNombre(nombreLu, formatsNombre.value(nom));
-    if (genreFormat(format) == GenreFormat::Nombre)
-        return formaterNombre(nombreLu, format);
-    // A format without placeholders shows its literal text.
-    return formaterDate(QDateTime(), format);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -796,12 +308,12 @@ QVariant fnNow(const Arguments&)
 
 QVariant fnDate(const Arguments&)
 {
-    return TexteDate(moment(maintenant().date(), QTime(0, 0)));
+    return TexteDate(DateAccess::Moment(maintenant().date(), QTime(0, 0)));
 }
 
 QVariant fnTime(const Arguments&)
 {
-    return TexteDate(moment(Origine, maintenant().time()));
+    return TexteDate(DateAccess::Moment(DateAccess::Origine(), maintenant().time()));
 }
 
 template<int (*Partie)(const QDateTime&)>
@@ -831,12 +343,12 @@ QVariant fnFormat(const Arguments& a)
 {
     if (estNul(a[0]))
         return {};
-    return formater(a[0], a.size() > 1 && !estNul(a[1]) ? texte(a[1]) : QString());
+    return FormatAccess::Formater(a[0], a.size() > 1 && !estNul(a[1]) ? texte(a[1]) : QString());
 }
 
 QVariant fnVal(const Arguments& a)
 {
-    if (estNombre(nonNul(a[0])))
+    if (Basic::EstNombre(nonNul(a[0])))
         return a[0];
     return Basic::Val(texte(a[0]));
 }
@@ -946,7 +458,7 @@ QVariant fnString(const Arguments& a)
         return {};
     const qsizetype n = longueurDemandee(a[0]);
     QChar c;
-    if (estNombre(a[1])) {
+    if (Basic::EstNombre(a[1])) {
         const qint64 code = entierLong(a[1]);
         if (code < 0 || code > 255)
             throw Erreur::Standard(Erreur::ArgumentIncorrect);
@@ -1280,45 +792,16 @@ void comme(sqlite3_context* contexte, int nombreArguments, sqlite3_value** valeu
     });
 }
 
-int comparerAscii(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
-}
-
-bool asciiSeulement(const unsigned char* octets, int longueur)
-{
-    for (int i = 0; i < longueur; ++i)
-        if (octets[i] >= 0x80)
-            return false;
-    return true;
-}
-
-// The ACCESS collation, on UTF-8 as stored: byte by byte while both sides are ASCII.
+// The ACCESS collation, on UTF-8 as stored.
 int collationAccess(void*, int longueurA, const void* a, int longueurB, const void* b)
 {
-    const auto* octetsA = static_cast<const unsigned char*>(a);
-    const auto* octetsB = static_cast<const unsigned char*>(b);
-    const int commun = qMin(longueurA, longueurB);
-    int i = 0;
-    for (; i < commun; ++i) {
-        const unsigned char ca = octetsA[i];
-        const unsigned char cb = octetsB[i];
-        if (ca >= 0x80 || cb >= 0x80)
-            break;
-        const int diff = comparerAscii(ca) - comparerAscii(cb);
-        if (diff != 0)
-            return diff < 0 ? -1 : 1;
-    }
-    const int resteA = longueurA - i;
-    const int resteB = longueurB - i;
-    if (asciiSeulement(octetsA + i, resteA) && asciiSeulement(octetsB + i, resteB))
-        return (resteA > resteB) - (resteA < resteB);
     try {
-        return TexteAccess::Comparer(QString::fromUtf8(reinterpret_cast<const char*>(octetsA + i), resteA),
-                                     QString::fromUtf8(reinterpret_cast<const char*>(octetsB + i), resteB));
+        return TexteAccess::ComparerUtf8(static_cast<const char*>(a), longueurA, static_cast<const char*>(b), longueurB);
     } catch (...) {
         // A collation cannot report an error; without memory, keep the byte order.
-        return (resteA > resteB) - (resteA < resteB);
+        const int commun = qMin(longueurA, longueurB);
+        const int octets = std::memcmp(a, b, size_t(commun));
+        return octets != 0 ? (octets > 0) - (octets < 0) : (longueurA > longueurB) - (longueurA < longueurB);
     }
 }
 

@@ -6,9 +6,10 @@
 struct sqlite3;
 
 // What a connection needs so that the translated SQL behaves as the program expects:
-// - the collation ACCESS (text columns are declared COLLATE ACCESS): compares without regard to
-//   case and accents;
-// - LIKE without regard to case and accents;
+// - the collation ACCESS (text columns are declared COLLATE ACCESS, and the translator gives it
+//   to the results of the text functions): without regard to case, with regard to accents (see
+//   TexteAccess);
+// - LIKE compared the same way;
 // - the functions of the SQL the program writes, under the names acc_<name> (acc_iif, acc_mid,
 //   acc_format, ...), which the translator gives to their calls, and acc_concat for the &
 //   operator (Null-safe concatenation).

@@ -2,6 +2,7 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/db/sql/FonctionsAccess.h"
+#include "platform/db/sql/LexiqueSql.h"
 #include "platform/db/SchemaInfo.h"
 
 #include <QDateTime>
@@ -10,8 +11,9 @@
 
 #include <vector>
 
-// The SQL is cut into tokens (strings, [names], #dates#, words, numbers, symbols, blanks); each
-// token gets its SQLite text, then a few rules that look at several tokens rewrite some of them:
+// The SQL is cut into tokens by LexiqueSql (strings, [names], #dates#, words, numbers, symbols,
+// blanks); each token gets its SQLite text, then a few rules that look at several tokens rewrite
+// some of them:
 //
 // - '...' and "..." become '...'; their text is kept, except in the operand of LIKE where the
 //   wildcards * and ? become % and _.
@@ -24,22 +26,20 @@
 //   operand is Null) and binds looser than arithmetic, where SQLite's || does neither.
 // - SELECT TOP n ... becomes SELECT ... LIMIT n; DELETE * FROM and DELETE T.* FROM become DELETE FROM.
 // - The functions of the language (IIf, Mid, Left$ ...) are called under their registered names
-//   acc_<name> (see FonctionsAccess).
+//   acc_<name> (see FonctionsAccess). A function result has no collation in SQLite: the results
+//   of the text functions, and of &, are given the ACCESS collation, so that they compare, group
+//   and sort as text columns do (Left(NomPage, 9) = 'catalogue'). Table definitions are left as
+//   written.
 // - Yes/no columns hold -1 and 0: compared with True, -1 or 1 they match the true rows
 //   (col <> 0) and with False or 0 the false rows (col = 0); given 1 in a SET or a VALUES list
 //   they receive -1. Table definitions (CREATE, ALTER) are left as written.
 
 namespace {
 
-const int ErreurSyntaxe = 3075;
+using Genre = JetonSql::Genre;
 
-enum class Genre { Espace, Mot, Nombre, Chaine, Crochet, Date, Symbole, Identite };
-
-struct Jeton {
-    Genre genre;
-    QStringView brut;
-    QString valeur;    // a string's text, a bracketed name, a date, a word in lower case
-    bool dollar = false; // a word written with the trailing $ of the text functions
+// A token of the lexer with its SQLite text: what replaces it, and what comes before and after.
+struct Jeton : JetonSql {
     bool motifLike = false;
     QString prefixe;
     QString sortie;
@@ -67,20 +67,20 @@ const QSet<QString>& fonctionsAccess()
     return noms;
 }
 
-QString extrait(QStringView sql, qsizetype debut)
+// The functions whose result is (or may be) text.
+const QSet<QString>& fonctionsTexte()
 {
-    const qsizetype longueurMax = 60;
-    const QStringView reste = sql.mid(debut);
-    if (reste.size() <= longueurMax)
-        return reste.toString();
-    return reste.left(longueurMax).toString() + QStringLiteral("…");
+    static const QSet<QString> noms = {
+        QStringLiteral("iif"),    QStringLiteral("mid"),     QStringLiteral("left"),   QStringLiteral("right"),
+        QStringLiteral("ucase"),  QStringLiteral("lcase"),   QStringLiteral("trim"),   QStringLiteral("ltrim"),
+        QStringLiteral("rtrim"),  QStringLiteral("format"),  QStringLiteral("cstr"),   QStringLiteral("nz"),
+        QStringLiteral("str"),    QStringLiteral("space"),   QStringLiteral("string"), QStringLiteral("chr"),
+        QStringLiteral("replace"),
+    };
+    return noms;
 }
 
-Erreur erreurSyntaxe(const QString& probleme, QStringView sql, qsizetype debut)
-{
-    return Erreur(ErreurSyntaxe, QStringLiteral("Erreur de syntaxe dans l'expression : %1 dans « %2 ».")
-                                     .arg(probleme, extrait(sql, debut)));
-}
+const QString CollationAccess = QStringLiteral(" COLLATE ACCESS");
 
 // ---------------------------------------------------------------------------------------------
 // Date literals: #12/31/2006#, #2006-12-31#, with an optional time (#12/31/2006 10:30 PM#).
@@ -171,108 +171,6 @@ bool lireDate(QStringView contenu, QString* resultat)
     return true;
 }
 
-// ---------------------------------------------------------------------------------------------
-// Tokens
-
-bool lettreDeNom(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
-}
-
-std::vector<Jeton> decouper(QStringView sql)
-{
-    std::vector<Jeton> jetons;
-    const qsizetype n = sql.size();
-    qsizetype i = 0;
-    auto ajouter = [&](Genre genre, qsizetype fin, QString valeur = {}) {
-        jetons.push_back({genre, sql.mid(i, fin - i), std::move(valeur)});
-        i = fin;
-    };
-    while (i < n) {
-        const QChar c = sql[i];
-        if (c.isSpace()) {
-            qsizetype j = i + 1;
-            while (j < n && sql[j].isSpace())
-                ++j;
-            ajouter(Genre::Espace, j);
-        } else if (c == u'\'' || c == u'"') {
-            QString texte;
-            qsizetype j = i + 1;
-            for (;;) {
-                if (j >= n)
-                    throw erreurSyntaxe(QStringLiteral("chaîne non terminée"), sql, i);
-                if (sql[j] == c) {
-                    if (j + 1 < n && sql[j + 1] == c) {
-                        texte.append(c);
-                        j += 2;
-                        continue;
-                    }
-                    ++j;
-                    break;
-                }
-                texte.append(sql[j++]);
-            }
-            ajouter(Genre::Chaine, j, texte);
-        } else if (c == u'[') {
-            const qsizetype fin = sql.indexOf(u']', i + 1);
-            if (fin < 0)
-                throw erreurSyntaxe(QStringLiteral("crochet non fermé"), sql, i);
-            ajouter(Genre::Crochet, fin + 1, sql.mid(i + 1, fin - i - 1).toString());
-        } else if (c == u'#') {
-            const qsizetype fin = sql.indexOf(u'#', i + 1);
-            if (fin < 0)
-                throw erreurSyntaxe(QStringLiteral("date non terminée"), sql, i);
-            QString date;
-            if (!lireDate(sql.mid(i + 1, fin - i - 1), &date))
-                throw erreurSyntaxe(QStringLiteral("date non valide"), sql, i);
-            ajouter(Genre::Date, fin + 1, date);
-        } else if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
-            qsizetype j = i;
-            while (j < n && sql[j].isDigit())
-                ++j;
-            if (j < n && sql[j] == u'.') {
-                ++j;
-                while (j < n && sql[j].isDigit())
-                    ++j;
-            }
-            if (j < n && (sql[j] == u'e' || sql[j] == u'E')) {
-                qsizetype k = j + 1;
-                if (k < n && (sql[k] == u'+' || sql[k] == u'-'))
-                    ++k;
-                if (k < n && sql[k].isDigit()) {
-                    while (k < n && sql[k].isDigit())
-                        ++k;
-                    j = k;
-                }
-            }
-            ajouter(Genre::Nombre, j);
-        } else if (lettreDeNom(c)) {
-            qsizetype j = i + 1;
-            while (j < n && lettreDeNom(sql[j]))
-                ++j;
-            QString mot = sql.mid(i, j - i).toString().toLower();
-            const bool dollar = j < n && sql[j] == u'$';
-            if (dollar)
-                ++j;
-            ajouter(Genre::Mot, j, mot);
-            jetons.back().dollar = dollar;
-        } else if (c == u'@' && i + 1 < n && sql[i + 1] == u'@') {
-            qsizetype j = i + 2;
-            while (j < n && lettreDeNom(sql[j]))
-                ++j;
-            ajouter(Genre::Identite, j, sql.mid(i, j - i).toString().toLower());
-        } else {
-            static const QStringView doubles[] = {u"<>", u"<=", u">=", u"!=", u"||", u"=="};
-            qsizetype j = i + 1;
-            for (QStringView d : doubles)
-                if (sql.mid(i, 2) == d)
-                    j = i + 2;
-            ajouter(Genre::Symbole, j);
-        }
-    }
-    return jetons;
-}
-
 QString chaineSqlite(const QString& texte)
 {
     QString resultat = texte;
@@ -325,6 +223,8 @@ private:
 
     // Rules
     QString traduireMot(int i) const;
+    bool estDefinition() const { return estMotParmi(suivant(-1), {u"create", u"alter"}); }
+    void collationDesFonctionsTexte();
     void marquerMotifsLike();
     void traduireJetons();
     void supprimerEtoileDelete();
@@ -373,6 +273,23 @@ private:
     std::vector<int> m_correspondante; // for a ')', its '(' or -1
     QStringList m_tables;
 };
+
+std::vector<Jeton> decouper(QStringView sql)
+{
+    std::vector<Jeton> jetons;
+    for (JetonSql& lu : LexiqueSql::Decouper(sql, LexiqueSql::Dialecte::Access)) {
+        Jeton jeton;
+        static_cast<JetonSql&>(jeton) = std::move(lu);
+        if (jeton.genre == Genre::Date) {
+            QString date;
+            if (!lireDate(jeton.valeur, &date))
+                throw LexiqueSql::ErreurSyntaxe(QStringLiteral("date non valide"), sql, jeton.debut);
+            jeton.valeur = date;
+        }
+        jetons.push_back(std::move(jeton));
+    }
+    return jetons;
+}
 
 Traduction::Traduction(QStringView sql, const SchemaInfo* schema)
     : m_sql(sql), m_schema(schema), m_jetons(decouper(sql))
@@ -446,12 +363,12 @@ bool Traduction::estMotParmi(int i, std::initializer_list<QStringView> mots) con
 bool Traduction::estNom(int i) const
 {
     return existe(i)
-           && ((jeton(i).genre == Genre::Mot && !jeton(i).dollar) || jeton(i).genre == Genre::Crochet);
+           && ((jeton(i).genre == Genre::Mot && !jeton(i).dollar) || jeton(i).genre == Genre::Nom);
 }
 
 QString Traduction::nom(int i) const
 {
-    return jeton(i).genre == Genre::Crochet ? jeton(i).valeur : jeton(i).brut.toString();
+    return jeton(i).genre == Genre::Nom ? jeton(i).valeur : jeton(i).brut.toString();
 }
 
 void Traduction::effacer(int debut, int fin)
@@ -497,6 +414,20 @@ QString Traduction::traduireMot(int i) const
     return j.brut.toString();
 }
 
+void Traduction::collationDesFonctionsTexte()
+{
+    if (estDefinition())
+        return;
+    for (int i = 0; i < taille(); ++i) {
+        if (jeton(i).genre != Genre::Mot || !fonctionsTexte().contains(jeton(i).valeur)
+            || !jeton(i).sortie.startsWith(QLatin1String("acc_")))
+            continue;
+        const int fermante = m_fermante[size_t(suivant(i))];
+        if (fermante >= 0)
+            jeton(fermante).suffixe += CollationAccess;
+    }
+}
+
 // The operand of LIKE runs to the next word or sign that ends an expression at its depth.
 void Traduction::marquerMotifsLike()
 {
@@ -530,7 +461,7 @@ void Traduction::traduireJetons()
         case Genre::Chaine:
             j.sortie = chaineSqlite(j.motifLike ? motifSqlite(j.valeur) : j.valeur);
             break;
-        case Genre::Crochet:
+        case Genre::Nom:
             j.sortie = u'"' + QString(j.valeur).replace(u'"', QLatin1String("\"\"")) + u'"';
             break;
         case Genre::Date:
@@ -550,6 +481,7 @@ void Traduction::traduireJetons()
             j.sortie = traduireMot(i);
             break;
         case Genre::Espace:
+        case Genre::Commentaire: // not in Access SQL
         case Genre::Nombre:
             j.sortie = j.brut.toString();
             break;
@@ -645,7 +577,7 @@ void Traduction::traduireConcatenations()
                 jeton(e).sortie = QStringLiteral("||");
         } else {
             jeton(debut).prefixe.prepend(QStringLiteral("acc_concat("));
-            jeton(fin).suffixe += u')';
+            jeton(fin).suffixe += estDefinition() ? QStringLiteral(")") : u')' + CollationAccess;
             for (int e : esperluettes) {
                 jeton(e).sortie = QStringLiteral(",");
                 if (e > 0 && jeton(e - 1).genre == Genre::Espace)
@@ -845,7 +777,7 @@ void Traduction::affectation(int egal)
 // keeps its CHECK constraints as written.
 void Traduction::traduireOuiNon()
 {
-    if (estMotParmi(suivant(-1), {u"create", u"alter"}))
+    if (estDefinition())
         return;
     enum class Clause { Expression, Affectation };
     std::vector<Clause> pile;
@@ -931,6 +863,7 @@ QString Traduction::Resultat()
 {
     marquerMotifsLike();
     traduireJetons();
+    collationDesFonctionsTexte();
     supprimerEtoileDelete();
     if (m_schema != nullptr) {
         traduireOuiNon();

@@ -48,7 +48,7 @@ protected:
                "numLienLigne" INTEGER, "autrelien" VARCHAR(255) COLLATE ACCESS,
                "FileAutreLien" VARCHAR(255) COLLATE ACCESS, "CheminAutreLien" VARCHAR(255) COLLATE ACCESS,
                "PositionLien" SMALLINT, "LinkWindows" BOOLEAN))"));
-        base.Con().SchemaChanged();
+        base.Con().SchemaModifie();
     }
 
     Connexion* con() { return &base.Con(); }

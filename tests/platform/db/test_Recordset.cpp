@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -94,6 +96,21 @@ TEST_F(RecordsetTest, TypedReadsGiveTheDefaultForNullAndConvertAsBasic)
     EXPECT_EQ(NumeroErreur([&] { rs.Texte("Inconnue", QStringLiteral("x")); }), 3265);
     EXPECT_EQ(NumeroErreur([&] { rs.Entier("Inconnue", 0); }), 3265);
     EXPECT_EQ(NumeroErreur([&] { rs.OuiNon("Inconnue", true); }), 3265);
+}
+
+// Texts read from a walked set are the caller's: reading the next rows never changes them.
+TEST_F(RecordsetTest, TextsKeptAcrossMovesStayAsRead)
+{
+    for (const char* titre : {"Alpha", "Beta", "Gamma", "Delta-long", "É"})
+        con.Execute(QStringLiteral("INSERT INTO Ligne (NumPage, TitreLigne) VALUES (2, ?)"), {QString::fromUtf8(titre)});
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT TitreLigne FROM Ligne WHERE NumPage = 2 ORDER BY NumLigne"), &con);
+    const QVariant premier = rs.Field("TitreLigne");
+    QStringList lus;
+    for (; !rs.Eof(); rs.MoveNext())
+        lus << rs.Field("TitreLigne").toString();
+    EXPECT_EQ(premier.toString(), QStringLiteral("Alpha"));
+    EXPECT_EQ(lus, (QStringList{"Alpha", "Beta", "Gamma", "Delta-long", "É"}));
 }
 
 TEST_F(RecordsetTest, EmptySetIsAtBothEnds)
@@ -238,8 +255,16 @@ TEST_F(RecordsetTest, DeleteAndFind)
     EXPECT_FALSE(rs.Find(QStringLiteral("NomPage LIKE 'z*'")));
     EXPECT_TRUE(rs.Eof());
     rs.MoveFirst();
-    EXPECT_TRUE(rs.Find(QStringLiteral("NomPage LIKE 'ete*'")));
+    EXPECT_FALSE(rs.Find(QStringLiteral("NomPage LIKE 'ete*'")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("NomPage LIKE 'ÉTÉ*'")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("NomPage = 'été'")));
+    rs.MoveFirst();
+    EXPECT_TRUE(rs.Find(QStringLiteral("[Page].[PositionPage] > -1")));
+    EXPECT_EQ(rs.Field("PositionPage").toInt(), 1);
     EXPECT_EQ(NumeroErreur([&] { rs.Find(QStringLiteral("n'importe quoi")); }), 3001);
+    EXPECT_EQ(NumeroErreur([&] { rs.Find(QStringLiteral("NomPage = 'a' AND 1 = 1")); }), 3001);
 
     Recordset count;
     count.Open(QStringLiteral("select * from Page"), &con);
@@ -299,6 +324,27 @@ TEST_F(RecordsetTest, TransactionsNestAndRollBack)
     EXPECT_EQ(NumeroErreur([&] { con.CommitTrans(); }), 3034);
 }
 
+// Transactions and bound values add no text of their own to the translation cache.
+TEST_F(RecordsetTest, TranslationCacheHoldsOneEntryPerStatementShape)
+{
+    const int avant = con.TraductionsEnCache();
+    for (int i = 0; i < 5; ++i)
+        con.BeginTrans();
+    for (int i = 0; i < 50; ++i)
+        con.Execute(QStringLiteral("UPDATE Page SET PositionPage = ? WHERE NumPage = ?"), {i, i % 3 + 1});
+    con.CommitTrans();
+    EXPECT_EQ(con.TraductionsEnCache(), avant + 1);
+    // A rollback forgets the schema, and the translations with it.
+    con.RollbackTrans();
+    con.RollbackTrans();
+    con.RollbackTrans();
+    con.RollbackTrans();
+    EXPECT_EQ(con.NiveauTransaction(), 0);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT PositionPage FROM Page WHERE NumPage = 1"), &con);
+    EXPECT_EQ(rs.Field("PositionPage").toInt(), 1); // every level rolled back
+}
+
 TEST_F(RecordsetTest, BoundValuesCannotChangeTheStatement)
 {
     const QString hostile = QStringLiteral("x'); DROP TABLE Page; --");
@@ -325,7 +371,7 @@ TEST_F(RecordsetTest, DatabaseErrorsKeepTheOriginalNumbers)
     Connexion other;
     EXPECT_EQ(NumeroErreur([&] { other.Open(notDb); }), 3343);
     EXPECT_EQ(NumeroErreur([&] { other.Open(dir.filePath(QStringLiteral("absent.mdb"))); }), 3024);
-    EXPECT_FALSE(other.IsOpen());
+    EXPECT_FALSE(other.EstOuvert());
 }
 
 } // namespace

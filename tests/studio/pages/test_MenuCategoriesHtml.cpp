@@ -269,7 +269,7 @@ TEST_F(MenuCategoriesHtmlTest, ASiteWithoutCategoriesStyleGivesEmptyLinkClasses)
 TEST_F(MenuCategoriesHtmlTest, UnreadableCategoriesStopTheExportButNotThePreview)
 {
     con.Execute(QStringLiteral("DROP TABLE Categorie"));
-    con.SchemaChanged();
+    con.SchemaModifie();
     EXPECT_THROW(generer(Mode::Dynamique, {}), Erreur);
     EXPECT_THROW(generer(Mode::Statique, {}), Erreur);
     EXPECT_EQ(generer(Mode::Apercu, {.centre = 1}),

@@ -142,7 +142,7 @@ TEST_F(CreerBaseTest, RuleAndDefaultTexts)
         {"datatype=yesno\ndefaultvalue=off", "", "0"},
         {"datatype=yesno\ndefaultvalue=True", "", "-1"},
         {"datatype=text\nserverrule=Not Like '*x*'\ndefaultvalue=\"a\" & \"b\"", "\"C8\" Is Null Or ((\"C8\" Not Like '%x%'))",
-         "acc_concat('a', 'b')"},
+         "acc_concat('a', 'b') COLLATE ACCESS"},
     };
     QString script = QStringLiteral("3.20\nbegin table R\n");
     int numero = 0;

@@ -157,7 +157,7 @@ TEST_F(TableModeleSite, UneColonneManquanteArreteLeChargementLaOuIlEnEst)
     ajouterLigneDuChoix(4, QStringLiteral("Vagues"));
     con.Execute(QStringLiteral("update ModeleSite set BackgroundPosition = 'top left', BackgroundAttachment = 'fixed'"));
     con.Execute(QStringLiteral("alter table ModeleSite drop column BackgroundRepeat"));
-    con.SchemaChanged();
+    con.SchemaModifie();
 
     cModeleSite m = modeleRempli();
     try {

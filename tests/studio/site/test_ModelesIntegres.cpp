@@ -149,7 +149,7 @@ TEST_F(ModelesIntegresTest, UneTableManquanteArreteLOperationLaOuElleEnEst)
 {
     OrvaneFonc::InitModelesPage(con);
     con.Execute(QStringLiteral("drop table ModeleObjet"));
-    con.SchemaChanged();
+    con.SchemaModifie();
 
     EXPECT_THROW(OrvaneFonc::InitModelesPage(con), Erreur);
     // The first two deletes stay done; the third one failed, and nothing was inserted.

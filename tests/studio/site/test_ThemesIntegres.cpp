@@ -111,7 +111,7 @@ TEST_F(ThemesIntegresTest, UneColonneManquanteArreteLOperationApresLeVidage)
 {
     OrvaneFonc::InitThemesSite(con);
     con.Execute(QStringLiteral("alter table ThemeSite drop column CouleurDefaut"));
-    con.SchemaChanged();
+    con.SchemaModifie();
 
     try {
         OrvaneFonc::InitThemesSite(con);

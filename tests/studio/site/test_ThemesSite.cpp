@@ -144,7 +144,7 @@ TEST_F(ProjetTheme, OuvrirSarreteALaColonneEnFauteEnGardantCeQuilALu)
     // CouleurBody, column 35, rebuilt so that it may hold Null.
     con.Execute(QStringLiteral("alter table ThemeSite drop column CouleurBody"));
     con.Execute(QStringLiteral("alter table ThemeSite add column CouleurBody VARCHAR(7)"));
-    con.SchemaChanged();
+    con.SchemaModifie();
 
     themesite t;
     try {
@@ -160,7 +160,7 @@ TEST_F(ProjetTheme, OuvrirSarreteALaColonneEnFauteEnGardantCeQuilALu)
 
     // A column missing from the table: item not found, once the columns before it are read.
     con.Execute(QStringLiteral("alter table ThemeSite drop column CouleurBody"));
-    con.SchemaChanged();
+    con.SchemaModifie();
     themesite u;
     try {
         u.Ouvrir(con, 1);
@@ -175,7 +175,7 @@ TEST_F(ProjetTheme, OuvrirSarreteALaColonneEnFauteEnGardantCeQuilALu)
 TEST_F(ProjetTheme, EnregistrerEnEchecNajouteAucuneLigne)
 {
     con.Execute(QStringLiteral("alter table ThemeSite drop column IsModele"));
-    con.SchemaChanged();
+    con.SchemaModifie();
 
     try {
         themeRempli().Enregistrer(con);

@@ -452,7 +452,7 @@ TEST_F(WebSiteTest, AMissingColumnReachesTheCaller)
 {
     ligneNulle();
     con.Execute(QStringLiteral("ALTER TABLE Site DROP COLUMN LockPicture"));
-    con.SchemaChanged();
+    con.SchemaModifie();
     WebSite site;
     site.imgprec = QStringLiteral("avant");
     try {

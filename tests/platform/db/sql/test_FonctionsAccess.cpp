@@ -168,11 +168,13 @@ TEST_F(FonctionsAccessTest, CaseAndTrimFunctions)
     });
 }
 
-TEST_F(FonctionsAccessTest, InStrIgnoresCaseAndAccentsUnlessBinaryIsAsked)
+TEST_F(FonctionsAccessTest, InStrIgnoresCaseButNotAccentsUnlessBinaryIsAsked)
 {
     verifier({
         {"acc_instr('Bonjour', 'JOUR')", "i:4"},
-        {"acc_instr('Un été', 'ETE')", "i:4"},
+        {"acc_instr('Un été', 'ÉTÉ')", "i:4"},
+        {"acc_instr('Un été', 'ETE')", "i:0"},
+        {"acc_instr('Un e' || char(769) || 'te' || char(769), 'ÉTÉ')", "i:4"},
         {"acc_instr('abcabc', 'x')", "i:0"},
         {"acc_instr(3, 'abcabc', 'b')", "i:5"},
         {"acc_instr(2, 'abc', '')", "i:2"},
@@ -181,6 +183,8 @@ TEST_F(FonctionsAccessTest, InStrIgnoresCaseAndAccentsUnlessBinaryIsAsked)
         {"acc_instr(1, 'aA', 'A', 1)", "i:1"},
         // An accent written as a separate mark keeps the positions of the original text.
         {"acc_instr('cafe' || char(769) || 'x', 'X')", "i:6"},
+        {"acc_instr('cafe' || char(769) || 'x', 'É')", "i:4"},
+        {"acc_instr('cafe' || char(769) || 'x', 'e')", "i:0"},
         {"acc_instr(0, 'abc', 'a')", ArgumentIncorrect},
     });
 }
@@ -191,7 +195,8 @@ TEST_F(FonctionsAccessTest, ReplaceIgnoresCase)
         {"acc_replace('Le CHAT et le chat', 'chat', 'chien')", "t:Le chien et le chien"},
         {"acc_replace('aaa', 'a', 'bb')", "t:bbbbbb"},
         {"acc_replace('abc', '', 'x')", "t:abc"},
-        {"acc_replace('Été', 'e', 'a')", "t:ata"},
+        {"acc_replace('Été', 'é', 'a')", "t:ata"},
+        {"acc_replace('Été', 'e', 'a')", "t:Été"},
         {"acc_replace(NULL, 'a', 'b')", NulIncorrect},
     });
 }
@@ -316,53 +321,13 @@ TEST_F(FonctionsAccessTest, NowDateAndTimeAgreeWithTheStoredForm)
     EXPECT_EQ(valeur("acc_date() <= acc_now()"), "i:1");
 }
 
-TEST_F(FonctionsAccessTest, FormatNumbers)
+// The Format engine itself is tested in platform/base; here, that SQL reaches it.
+TEST_F(FonctionsAccessTest, FormatIsCalledFromSql)
 {
     verifier({
-        {"acc_format(3.14159, '0.00')", "t:3.14"},
-        {"acc_format(1.005, '0.00')", "t:1.01"},
         {"acc_format(2.5, '0')", "t:3"},
-        {"acc_format(-2.5, '0')", "t:-3"},
-        {"acc_format(7, '000')", "t:007"},
-        {"acc_format(0.5, '#.##')", "t:.5"},
-        {"acc_format(1234567.891, '#,##0.00')", "t:1,234,567.89"},
-        {"acc_format(0.256, '0%')", "t:26%"},
-        {"acc_format(-2, '0;(0)')", "t:(2)"},
-        {"acc_format(0, '0;(0);\"zéro\"')", "t:zéro"},
-        {"acc_format(-0.001, '0.00')", "t:0.00"},
-        {"acc_format(5, 'Fixed')", "t:5.00"},
-        {"acc_format(1234.5, 'Standard')", "t:1,234.50"},
-        {"acc_format(0.125, 'Percent')", "t:12.50%"},
-        {"acc_format(2.50, 'General Number')", "t:2.5"},
-        {"acc_format('12.5', '0.0')", "t:12.5"},
-        {"acc_format('abc', '0.00')", "t:abc"},
+        {"acc_format('2006-12-31 14:05:09', 'dd/mm/yyyy')", "t:31/12/2006"},
         {"acc_format(12)", "t:12"},
-    });
-}
-
-TEST_F(FonctionsAccessTest, FormatDatesAndTexts)
-{
-    verifier({
-        {"acc_format('2006-12-31 14:05:09', 'yyyy')", "t:2006"},
-        {"acc_format('2006-12-31 14:05:09', 'mm')", "t:12"},
-        {"acc_format('2006-12-31 14:05:09', 'dd')", "t:31"},
-        {"acc_format('2006-12-31 14:05:09', 'hh')", "t:14"},
-        {"acc_format('2006-12-31 14:05:09', 'nn')", "t:05"},
-        {"acc_format('2006-12-31 14:05:09', 'ss')", "t:09"},
-        {"acc_format('2006-01-02 14:05:09', 'dd/mm/yyyy')", "t:02/01/2006"},
-        {"acc_format('2006-01-02 14:05:09', 'd/m/yy')", "t:2/1/06"},
-        {"acc_format('2006-12-31 14:05:09', 'hh:nn:ss')", "t:14:05:09"},
-        {"acc_format('2006-12-31 14:05:09', 'hh:mm')", "t:14:05"},
-        {"acc_format('2006-12-31 14:05:09', 'h:nn AM/PM')", "t:2:05 PM"},
-        {"acc_format('2006-12-31 14:05:09', 'dddd d mmmm yyyy')", "t:dimanche 31 décembre 2006"},
-        {"acc_format('2006-12-31 14:05:09', '\"le \"d')", "t:le 31"},
-        {"acc_format('2006-12-31 14:05:09', 'Short Date')", "t:31/12/2006"},
-        {"acc_format('2006-12-31 14:05:09', 'Long Time')", "t:14:05:09"},
-        {"acc_format('2006-12-31 14:05:09', 'General Date')", "t:31/12/2006 14:05:09"},
-        {"acc_format('2006-12-31', 'General Date')", "t:31/12/2006"},
-        {"acc_format('pas une date', 'yyyy')", "t:pas une date"},
-        {"acc_format('abc', '>')", "t:ABC"},
-        {"acc_format('ABC', '<')", "t:abc"},
     });
 }
 
@@ -375,43 +340,28 @@ TEST_F(FonctionsAccessTest, ErrorsOfDatabaseFunctionsCarryTheirNumber)
 }
 
 // The collation and LIKE, through SQL and directly.
-TEST_F(FonctionsAccessTest, CollationIgnoresCaseAndAccents)
+TEST_F(FonctionsAccessTest, CollationIgnoresCaseButNotAccents)
 {
     verifier({
         {"'ÉTÉ' = 'été' COLLATE ACCESS", "i:1"},
-        {"'Ete' = 'été' COLLATE ACCESS", "i:1"},
+        {"'Ete' = 'été' COLLATE ACCESS", "i:0"},
+        {"'Ete' < 'été' COLLATE ACCESS", "i:1"},
+        {"'été' < 'Etre' COLLATE ACCESS", "i:1"},
         {"'école' < 'Zèbre' COLLATE ACCESS", "i:1"},
         {"'abc' < 'ABD' COLLATE ACCESS", "i:1"},
         {"'ab' < 'abc' COLLATE ACCESS", "i:1"},
         {"'e' || char(769) = 'é' COLLATE ACCESS", "i:1"},
-        {"'ab' = 'ab' || char(769) COLLATE ACCESS", "i:1"},
+        {"'ab' < 'ab' || char(769) COLLATE ACCESS", "i:1"},
         {"'œuvre' = 'ŒUVRE' COLLATE ACCESS", "i:1"},
         {"'a' = 'b' COLLATE ACCESS", "i:0"},
     });
 }
 
-TEST(TexteAccess, FoldingAndComparisonAgree)
-{
-    EXPECT_EQ(TexteAccess::Replier(u"ÉtÉ Zèbre"), QStringLiteral("ete zebre"));
-    EXPECT_EQ(TexteAccess::Replier(u"Œuvre"), QStringLiteral("œuvre"));
-    // The ASCII path and the folded path must order texts the same way (an index relies on it).
-    const QString textes[] = {QStringLiteral("abc"),  QStringLiteral("ABD"),    QStringLiteral("ab"),
-                              QStringLiteral("été"),  QStringLiteral("Ete"),    QStringLiteral("e\u0301te\u0301"),
-                              QStringLiteral("école"), QStringLiteral("Zèbre"), QStringLiteral("ab\u0301"),
-                              QStringLiteral(""),     QStringLiteral("zz")};
-    for (const QString& a : textes) {
-        for (const QString& b : textes) {
-            const int attendu = TexteAccess::Replier(a).compare(TexteAccess::Replier(b));
-            const int obtenu = TexteAccess::Comparer(a, b);
-            EXPECT_EQ((attendu > 0) - (attendu < 0), obtenu) << a.toStdString() << " / " << b.toStdString();
-        }
-    }
-}
-
-TEST_F(FonctionsAccessTest, LikeIgnoresCaseAndAccents)
+TEST_F(FonctionsAccessTest, LikeIgnoresCaseButNotAccents)
 {
     verifier({
-        {"'Été indien' LIKE 'ete%'", "i:1"},
+        {"'Été indien' LIKE 'été%'", "i:1"},
+        {"'Été indien' LIKE 'ete%'", "i:0"},
         {"'ÉTÉ' LIKE '_t_'", "i:1"},
         {"'été' LIKE '_t'", "i:0"},
         {"'abcabcx' LIKE '%abc%x'", "i:1"},
@@ -426,6 +376,7 @@ TEST_F(FonctionsAccessTest, LikeIgnoresCaseAndAccents)
         {"123 LIKE '12%'", "i:1"},
     });
     EXPECT_TRUE(TexteAccess::Semblable(u"Zèbre", u"z%E"));
+    EXPECT_FALSE(TexteAccess::Semblable(u"Zèbre", u"ze%"));
     EXPECT_FALSE(TexteAccess::Semblable(u"Zèbre", u"z%x"));
 }
 

@@ -65,11 +65,11 @@ TEST(TraducteurSql, LiteralsAndOperators)
         {"SELECT #31/12/2006#, #1/2/2006 2:05:09 PM#, #12:00 AM#, #10:30#",
          "SELECT '2006-12-31 00:00:00', '2006-01-02 14:05:09', '1899-12-30 00:00:00', '1899-12-30 10:30:00'"},
         // & reads Null as an empty text and binds looser than arithmetic.
-        {"SELECT Nom & ' ' & Prenom AS NomComplet FROM T", "SELECT acc_concat(Nom, ' ', Prenom) AS NomComplet FROM T"},
-        {"SELECT 'n° ' & 1 + 2, x FROM T", "SELECT acc_concat('n° ', 1 + 2), x FROM T"},
+        {"SELECT Nom & ' ' & Prenom AS NomComplet FROM T", "SELECT acc_concat(Nom, ' ', Prenom) COLLATE ACCESS AS NomComplet FROM T"},
+        {"SELECT 'n° ' & 1 + 2, x FROM T", "SELECT acc_concat('n° ', 1 + 2) COLLATE ACCESS, x FROM T"},
         {"SELECT * FROM T WHERE a = 'x' & Left(b, 2) & [c] ORDER BY a",
-         "SELECT * FROM T WHERE a = acc_concat('x', acc_left(b, 2), \"c\") ORDER BY a"},
-        {"SELECT Mid(a & b, 2) FROM T", "SELECT acc_mid(acc_concat(a, b), 2) FROM T"},
+         "SELECT * FROM T WHERE a = acc_concat('x', acc_left(b, 2) COLLATE ACCESS, \"c\") COLLATE ACCESS ORDER BY a"},
+        {"SELECT Mid(a & b, 2) FROM T", "SELECT acc_mid(acc_concat(a, b) COLLATE ACCESS, 2) COLLATE ACCESS FROM T"},
     };
     for (const Traduction& c : cas)
         EXPECT_EQ(traduire(traducteur, c.access), c.sqlite) << c.access;
@@ -83,7 +83,7 @@ TEST(TraducteurSql, TopDeleteStarAndLikePatterns)
         {"SELECT DISTINCT TOP 2 NomPage FROM Page;  ", "SELECT DISTINCT NomPage FROM Page LIMIT 2;  "},
         {"SELECT * FROM Page WHERE NumPage IN (SELECT TOP 1 NumPage FROM Page ORDER BY NumPage) ORDER BY NumPage",
          "SELECT * FROM Page WHERE NumPage IN (SELECT NumPage FROM Page ORDER BY NumPage LIMIT 1) ORDER BY NumPage"},
-        {"SELECT TOP 1 a & b FROM T ORDER BY a & b", "SELECT acc_concat(a, b) FROM T ORDER BY acc_concat(a, b) LIMIT 1"},
+        {"SELECT TOP 1 a & b FROM T ORDER BY a & b", "SELECT acc_concat(a, b) COLLATE ACCESS FROM T ORDER BY acc_concat(a, b) COLLATE ACCESS LIMIT 1"},
         {"delete * from Page where NumPage = 3", "delete from Page where NumPage = 3"},
         {"DELETE Page.* FROM Page", "DELETE FROM Page"},
         {"DELETE [Case].* FROM [Case] WHERE NumLigne = 2", "DELETE FROM \"Case\" WHERE NumLigne = 2"},
@@ -91,8 +91,8 @@ TEST(TraducteurSql, TopDeleteStarAndLikePatterns)
          "SELECT * FROM Page WHERE NomPage Like 'A%' AND Code LIKE '_b%'"},
         {"SELECT '*?' FROM T WHERE a = '*' AND b NOT LIKE 'x*' OR c = '?'",
          "SELECT '*?' FROM T WHERE a = '*' AND b NOT LIKE 'x%' OR c = '?'"},
-        {"SELECT * FROM T WHERE Nom Like '*' & [x] & '*'", "SELECT * FROM T WHERE Nom Like acc_concat('%', \"x\", '%')"},
-        {"SELECT IIf(Nom Like 'a*', 'x*', 'y') FROM T", "SELECT acc_iif(Nom Like 'a%', 'x*', 'y') FROM T"},
+        {"SELECT * FROM T WHERE Nom Like '*' & [x] & '*'", "SELECT * FROM T WHERE Nom Like acc_concat('%', \"x\", '%') COLLATE ACCESS"},
+        {"SELECT IIf(Nom Like 'a*', 'x*', 'y') FROM T", "SELECT acc_iif(Nom Like 'a%', 'x*', 'y') COLLATE ACCESS FROM T"},
         {"SELECT * FROM T WHERE (a LIKE '50%*') AND b = '*'", "SELECT * FROM T WHERE (a LIKE '50%%') AND b = '*'"},
     };
     for (const Traduction& c : cas)
@@ -104,11 +104,13 @@ TEST(TraducteurSql, AccessFunctionsAreCalledUnderTheirRegisteredNames)
     const TraducteurSql traducteur;
     const Traduction cas[] = {
         {"SELECT Left$(NomPage, 2), mid(NomPage, 2, 3), UCase$(x), IIf(a > 1, 'o', 'n'), Format(d, \"yyyy\") FROM Page",
-         "SELECT acc_left(NomPage, 2), acc_mid(NomPage, 2, 3), acc_ucase(x), acc_iif(a > 1, 'o', 'n'), acc_format(d, 'yyyy') FROM Page"},
+         "SELECT acc_left(NomPage, 2) COLLATE ACCESS, acc_mid(NomPage, 2, 3) COLLATE ACCESS, acc_ucase(x) COLLATE ACCESS, "
+         "acc_iif(a > 1, 'o', 'n') COLLATE ACCESS, acc_format(d, 'yyyy') COLLATE ACCESS FROM Page"},
         {"SELECT Nz(a, 0), InStr(1, a, 'x'), Val(b), CLng(c), Trim (d), Date(), Now() FROM T",
-         "SELECT acc_nz(a, 0), acc_instr(1, a, 'x'), acc_val(b), acc_clng(c), acc_trim (d), acc_date(), acc_now() FROM T"},
+         "SELECT acc_nz(a, 0) COLLATE ACCESS, acc_instr(1, a, 'x'), acc_val(b), acc_clng(c), acc_trim (d) COLLATE ACCESS, "
+         "acc_date(), acc_now() FROM T"},
         {"SELECT DateAdd('d', 1, Date), DateDiff('d', a, b), Replace(a, 'x', 'y') FROM T",
-         "SELECT acc_dateadd('d', 1, Date), acc_datediff('d', a, b), acc_replace(a, 'x', 'y') FROM T"},
+         "SELECT acc_dateadd('d', 1, Date), acc_datediff('d', a, b), acc_replace(a, 'x', 'y') COLLATE ACCESS FROM T"},
         // Other calls, and names that only look like functions, are left alone.
         {"SELECT Count(*), Max(NumPage), Sum(x), Coalesce(a, b), price$ FROM Page",
          "SELECT Count(*), Max(NumPage), Sum(x), Coalesce(a, b), price$ FROM Page"},
@@ -305,7 +307,7 @@ TEST_F(TraducteurSqlBase, YesNoComparisonsAreRewrittenFromTheSchema)
         {"SELECT p.NumPage FROM Page AS p WHERE p.VisibleMenuPage = 1 AND Ordre = 1",
          "SELECT p.NumPage FROM Page AS p WHERE p.VisibleMenuPage <> 0 AND Ordre = 1"},
         {"SELECT NumCase FROM Case WHERE Case.Visible = True", "SELECT NumCase FROM \"Case\" WHERE \"Case\".Visible <> 0"},
-        {"SELECT IIf(VisibleMenuPage = 1, 'o', 'n') FROM Page", "SELECT acc_iif(VisibleMenuPage <> 0, 'o', 'n') FROM Page"},
+        {"SELECT IIf(VisibleMenuPage = 1, 'o', 'n') FROM Page", "SELECT acc_iif(VisibleMenuPage <> 0, 'o', 'n') COLLATE ACCESS FROM Page"},
         // Not a whole comparison with a truth value, or not a yes/no column of the statement's tables.
         {"SELECT NumPage FROM Page WHERE VisibleMenuPage = 1 + Ordre", "SELECT NumPage FROM Page WHERE VisibleMenuPage = 1 + Ordre"},
         {"SELECT NumPage FROM Page WHERE Ordre + VisibleMenuPage = 1", "SELECT NumPage FROM Page WHERE Ordre + VisibleMenuPage = 1"},
@@ -317,7 +319,7 @@ TEST_F(TraducteurSqlBase, YesNoComparisonsAreRewrittenFromTheSchema)
         {"UPDATE Page SET VisibleMenuPage = 1, Ordre = 1 WHERE NumPage = 2",
          "UPDATE Page SET VisibleMenuPage = -1, Ordre = 1 WHERE NumPage = 2"},
         {"UPDATE Page SET VisibleMenuPage = IIf(Ordre = 1, 1, 0) WHERE VisibleMenuPage = 1",
-         "UPDATE Page SET VisibleMenuPage = acc_iif(Ordre = 1, 1, 0) WHERE VisibleMenuPage <> 0"},
+         "UPDATE Page SET VisibleMenuPage = acc_iif(Ordre = 1, 1, 0) COLLATE ACCESS WHERE VisibleMenuPage <> 0"},
         {"INSERT INTO Page (NomPage, VisibleMenuPage, Ordre) VALUES ('x', 1, 1)",
          "INSERT INTO Page (NomPage, VisibleMenuPage, Ordre) VALUES ('x', -1, 1)"},
         {"INSERT INTO Ligne VALUES (10, 1, True)", "INSERT INTO Ligne VALUES (10, 1, -1)"},
@@ -366,17 +368,19 @@ TEST_F(TraducteurSqlBase, UpdateAndInsertStoreMinusOne)
     });
 }
 
-TEST_F(TraducteurSqlBase, TextComparesAndSortsWithoutRegardToCaseAndAccents)
+TEST_F(TraducteurSqlBase, TextComparesWithoutRegardToCaseButWithAccents)
 {
     verifier({
         {"SELECT NumPage FROM Page WHERE NomPage = 'ÉTÉ' ORDER BY NumPage", {"2", "3"}},
-        {"SELECT NumPage FROM Page WHERE NomPage = 'ete' ORDER BY NumPage", {"2", "3"}},
-        {"SELECT NumPage FROM Page WHERE NomPage IN ('ZEBRE', 'Ecole') ORDER BY NumPage", {"4", "5"}},
+        {"SELECT NumPage FROM Page WHERE NomPage = 'Été' ORDER BY NumPage", {"2", "3"}},
+        {"SELECT NumPage FROM Page WHERE NomPage = 'ete' ORDER BY NumPage", {}},
+        {"SELECT NumPage FROM Page WHERE NomPage IN ('ZÈBRE', 'École') ORDER BY NumPage", {"4", "5"}},
+        {"SELECT NumPage FROM Page WHERE NomPage IN ('ZEBRE', 'Ecole') ORDER BY NumPage", {}},
         {"SELECT NomPage FROM Page WHERE NomPage Is Not Null ORDER BY NomPage, NumPage",
          {"abri", "Accueil", "Ébène", "école", "été", "ÉTÉ", "Zèbre"}},
         {"SELECT NomPage FROM Page WHERE NomPage > 'E' AND NomPage < 'F' ORDER BY NomPage DESC, NumPage",
          {"été", "ÉTÉ", "école", "Ébène"}},
-        {"SELECT DISTINCT NomPage FROM Page WHERE NomPage Like 'ete' ORDER BY NomPage", {"été"}},
+        {"SELECT DISTINCT NomPage FROM Page WHERE NomPage Like 'ÉTÉ' ORDER BY NomPage", {"été"}},
         {"SELECT NumCase FROM Case WHERE TexteCase = 'TEXTE UN'", {"1"}},
     });
 }
@@ -385,10 +389,11 @@ TEST_F(TraducteurSqlBase, LikeWildcardsOfAccess)
 {
     verifier({
         {"SELECT NumPage FROM Page WHERE NomPage Like 'A*' ORDER BY NumPage", {"1", "6"}},
-        {"SELECT NumPage FROM Page WHERE NomPage Like \"e*\" ORDER BY NumPage", {"2", "3", "4", "7"}},
+        {"SELECT NumPage FROM Page WHERE NomPage Like \"é*\" ORDER BY NumPage", {"2", "3", "4", "7"}},
+        {"SELECT NumPage FROM Page WHERE NomPage Like \"e*\" ORDER BY NumPage", {}},
         {"SELECT NumPage FROM Page WHERE NomPage Like '?t?' ORDER BY NumPage", {"2", "3"}},
         {"SELECT NumPage FROM Page WHERE NomPage Like '*B*' ORDER BY NumPage", {"5", "6", "7"}},
-        {"SELECT NumPage FROM Page WHERE NomPage Not Like 'e*' ORDER BY NumPage", {"1", "5", "6"}},
+        {"SELECT NumPage FROM Page WHERE NomPage Not Like 'É*' ORDER BY NumPage", {"1", "5", "6"}},
         {"SELECT NumPage FROM Page WHERE NomPage Like 'Z' & '*' ORDER BY NumPage", {"5"}},
         {"SELECT NumPage FROM Page WHERE NomPage Like 'ab%' ORDER BY NumPage", {"6"}},
     });
@@ -424,7 +429,7 @@ TEST_F(TraducteurSqlBase, TopBecomesLimitOfItsOwnSelect)
         {"SELECT NomPage FROM Page WHERE NumPage IN (SELECT TOP 2 NumPage FROM Page WHERE VisibleMenuPage = True "
          "ORDER BY NumPage DESC) ORDER BY NumPage",
          {"école", "abri"}},
-        {"SELECT TOP 1 NomPage FROM Page WHERE NomPage Like 'e*' ORDER BY NomPage;", {"Ébène"}},
+        {"SELECT TOP 1 NomPage FROM Page WHERE NomPage Like 'é*' ORDER BY NomPage;", {"Ébène"}},
     });
 }
 
