@@ -129,7 +129,7 @@ TEST_F(WebImageTest, MissingColumnShowsTheDatabaseFormatMessage)
 {
     const int32_t numero = projet.NouvelleImage([](WebImage& image) { image.identifiantimage = QStringLiteral("Logo"); });
     projet.Con().Execute(QStringLiteral("alter table Image drop column StyleDescriptif"));
-    projet.Con().SchemaChanged();
+    projet.Con().SchemaModifie();
     WebImage image;
     EXPECT_FALSE(image.Ouvrir(numero, &projet.Con()));
     ASSERT_EQ(messages.Messages.size(), 1);

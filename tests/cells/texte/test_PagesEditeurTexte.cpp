@@ -64,7 +64,7 @@ TEST_F(ProjetTexte, ArbreDesPages)
         << lien.toStdString();
     EXPECT_TRUE(lien.endsWith("</table></p><i>file:///opt/O'v &amp; x</i>"));
     con()->Execute("DROP TABLE Categorie");
-    con()->SchemaChanged();
+    con()->SchemaModifie();
     EXPECT_EQ(PagesEditeurTexte::RemplirPageLiens("OVXTREELINK OVXPATH", con(), "/p"), "OVXTREELINK file:///p");
 }
 

@@ -49,7 +49,7 @@ TEST_F(ProjetTexte, OuvrirUnProjetSansLaTableMontreLeMessage)
 {
     ScopedMessageRecorder messages;
     con()->Execute("DROP TABLE Texte");
-    con()->SchemaChanged();
+    con()->SchemaModifie();
     WebTexte texte;
     texte.NomTexte = "garde";
     EXPECT_FALSE(texte.Ouvrir(1, con(), nullptr, QString()));
