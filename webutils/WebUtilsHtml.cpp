@@ -1,6 +1,8 @@
 // HTML source as coloured, indented rich text for the source viewers.
 #include "webutils/WebUtils.h"
 
+#include "platform/base/Basic.h"
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -55,18 +57,6 @@ Couleur couleurBalise(const QString& nom)
     if (estDans(nom, {"TD", "TR"}))
         return {QStringLiteral("\\cf4 "), QStringLiteral("\\cf1 ")};
     return {QStringLiteral("\\cf1 "), QStringLiteral("\\cf1 ")};
-}
-
-// Basic's Trim: spaces only; a lone line feed or carriage return is text.
-QString sansEspacesAutour(const QString& texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte.at(debut) == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
 }
 
 // Character by character, so that no letter changes the length of the text ("ß" stays).
@@ -131,7 +121,7 @@ QString WebUtils::FormateHTML(const QString& txt) const
 
         const bool fermante = source.at(ouvrant + 1) == QLatin1Char('/');
         const qsizetype debutInterieur = ouvrant + (fermante ? 2 : 1);
-        const QString interieur = majuscules(sansEspacesAutour(source.mid(debutInterieur, fermant - debutInterieur)));
+        const QString interieur = majuscules(Basic::Trim(source.mid(debutInterieur, fermant - debutInterieur)));
         const qsizetype espace = interieur.indexOf(QLatin1Char(' '));
         const QString nom = espace < 0 ? interieur : interieur.left(espace);
         const QString balise = (fermante ? QStringLiteral("</") : QStringLiteral("<")) + interieur + QLatin1Char('>');
@@ -143,7 +133,7 @@ QString WebUtils::FormateHTML(const QString& txt) const
         if (fermante && bloc && niveau > 0)
             --niveau;
 
-        const QString avant = sansEspacesAutour(source.mid(finPrecedente, ouvrant - finPrecedente));
+        const QString avant = Basic::Trim(source.mid(finPrecedente, ouvrant - finPrecedente));
         QString segment;
         if (fermante && texte)
             segment = avant + balise;
@@ -178,7 +168,7 @@ QString WebUtils::FormateHTML(const QString& txt) const
     }
 
     // Text after the last tag ends the current paragraph, as text before an opening tag does.
-    const QString reste = sansEspacesAutour(source.mid(finPrecedente));
+    const QString reste = Basic::Trim(source.mid(finPrecedente));
     if (!reste.trimmed().isEmpty())
         corps += echappeRtf(reste);
 

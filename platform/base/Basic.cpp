@@ -116,6 +116,36 @@ QString CStr(const QVariant& value)
     }
 }
 
+namespace {
+
+QString sansEspaces(const QString& texte, bool gauche, bool droite)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (gauche && debut < fin && texte.at(debut) == u' ')
+        ++debut;
+    while (droite && fin > debut && texte.at(fin - 1) == u' ')
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+} // namespace
+
+QString Trim(const QString& text)
+{
+    return sansEspaces(text, true, true);
+}
+
+QString LTrim(const QString& text)
+{
+    return sansEspaces(text, true, false);
+}
+
+QString RTrim(const QString& text)
+{
+    return sansEspaces(text, false, true);
+}
+
 double Val(const QString& text)
 {
     // Basic's Val skips every blank, tab and line feed, reads an optional sign, digits and one

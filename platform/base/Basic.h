@@ -25,6 +25,11 @@ QString CStr(const QVariant& value);
 // 0 when there is none. Never fails.
 double Val(const QString& text);
 
+// Trim, LTrim, RTrim: spaces only are removed; tabs and line ends are text.
+QString Trim(const QString& text);
+QString LTrim(const QString& text);
+QString RTrim(const QString& text);
+
 // True when the value is Null (an invalid QVariant), the database's and Basic's missing value.
 inline bool IsNull(const QVariant& value) { return !value.isValid() || value.isNull(); }
 

@@ -1,5 +1,6 @@
 #include "studio/project/ScriptSchema.h"
 
+#include "platform/base/Basic.h"
 #include "platform/files/FichierTexte.h"
 
 #include <cmath>
@@ -7,18 +8,6 @@
 #include <limits>
 
 namespace {
-
-// Only blanks are trimmed: a line indented by a tab keeps its tab and matches no keyword.
-QString sansBlancs(const QString& texte)
-{
-    qsizetype debut = 0;
-    qsizetype fin = texte.size();
-    while (debut < fin && texte.at(debut) == QLatin1Char(' '))
-        ++debut;
-    while (fin > debut && texte.at(fin - 1) == QLatin1Char(' '))
-        --fin;
-    return texte.mid(debut, fin - debut);
-}
 
 // A whole number taken from a setting, as Basic reads a numeric text; false when the text is
 // not a number or does not fit 32 bits.
@@ -43,7 +32,7 @@ public:
     {
         if (m_position >= m_lignes.size())
             return false;
-        Ligne = sansBlancs(m_lignes.at(m_position));
+        Ligne = Basic::Trim(m_lignes.at(m_position));
         Minuscule = Ligne.toLower();
         Numero = int(++m_position);
         return true;
@@ -54,7 +43,7 @@ public:
     // What follows the keyword on the line, trimmed, case kept.
     QString Argument(const char* motCle) const
     {
-        return sansBlancs(Ligne.mid(qsizetype(qstrlen(motCle))));
+        return Basic::Trim(Ligne.mid(qsizetype(qstrlen(motCle))));
     }
 
     QString Ligne;
@@ -97,7 +86,7 @@ void lireBloc(Lecteur& lecteur, const char* fin, const SousBloc& sousBloc, const
         }
         const qsizetype egal = lecteur.Ligne.indexOf(QLatin1Char('='));
         if (egal >= 0)
-            parametre(sansBlancs(lecteur.Ligne.left(egal)).toLower(), sansBlancs(lecteur.Ligne.mid(egal + 1)));
+            parametre(Basic::Trim(lecteur.Ligne.left(egal)).toLower(), Basic::Trim(lecteur.Ligne.mid(egal + 1)));
     }
 }
 
@@ -256,8 +245,8 @@ ScriptSchema ScriptSchema::Analyser(const QStringList& lignes)
             if (virgule < 0)
                 continue;
             instruction.Type = Genre::SupprimerIndex;
-            instruction.Nom = sansBlancs(argument.left(virgule));
-            instruction.Table = sansBlancs(argument.mid(virgule + 1));
+            instruction.Nom = Basic::Trim(argument.left(virgule));
+            instruction.Table = Basic::Trim(argument.mid(virgule + 1));
         } else if (lecteur.CommencePar("begin index ")) {
             instruction.Type = Genre::Index;
             instruction.Nom = lecteur.Argument("begin index ");

@@ -274,31 +274,19 @@ QVariant fnLcase(const Arguments& a)
     return estNul(a[0]) ? QVariant() : QVariant(texte(a[0]).toLower());
 }
 
-// Trim and its kin remove spaces only, not tabs or line ends.
-QString sansEspaces(const QString& t, bool gauche, bool droite)
-{
-    qsizetype debut = 0;
-    qsizetype fin = t.size();
-    while (gauche && debut < fin && t.at(debut) == u' ')
-        ++debut;
-    while (droite && fin > debut && t.at(fin - 1) == u' ')
-        --fin;
-    return t.mid(debut, fin - debut);
-}
-
 QVariant fnTrim(const Arguments& a)
 {
-    return estNul(a[0]) ? QVariant() : QVariant(sansEspaces(texte(a[0]), true, true));
+    return estNul(a[0]) ? QVariant() : QVariant(Basic::Trim(texte(a[0])));
 }
 
 QVariant fnLtrim(const Arguments& a)
 {
-    return estNul(a[0]) ? QVariant() : QVariant(sansEspaces(texte(a[0]), true, false));
+    return estNul(a[0]) ? QVariant() : QVariant(Basic::LTrim(texte(a[0])));
 }
 
 QVariant fnRtrim(const Arguments& a)
 {
-    return estNul(a[0]) ? QVariant() : QVariant(sansEspaces(texte(a[0]), false, true));
+    return estNul(a[0]) ? QVariant() : QVariant(Basic::RTrim(texte(a[0])));
 }
 
 QVariant fnNow(const Arguments&)
