@@ -1,6 +1,7 @@
 #include "cells/FichiersTemporairesObjet.h"
 
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/files/Settings.h"
@@ -22,9 +23,7 @@ Erreur erreurAcces(const QString& chemin)
 // Copies source over destination (replacing it); raises Erreur 75 on failure.
 void copierSur(const QString& source, const QString& destination)
 {
-    if (QFileInfo::exists(destination) && !QFile::remove(destination))
-        throw erreurAcces(destination);
-    if (!QFile::copy(source, destination))
+    if (!FichierTexte::CopierSur(source, destination))
         throw erreurAcces(destination);
 }
 

@@ -1,6 +1,7 @@
 #include "cells/image/CollectionMap.h"
 
 #include "cells/image/EditeurMap.h"
+#include "platform/files/FichierTexte.h"
 #include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -229,8 +230,8 @@ void CollectionMap::Enregistrer()
                 const QString destination = OutilsImage::FichierDonnees(nom);
                 if (!destination.isEmpty()) {
                     if (!temp.isEmpty())
-                        OutilsImage::CopierSur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                    if (!OutilsImage::CopierSur(source, destination))
+                        FichierTexte::CopierSur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                    if (!FichierTexte::CopierSur(source, destination))
                         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
                     zone->LienHREF = nom;
                 }

@@ -73,7 +73,7 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
             CImageInfo info;
             info.ReadImageInfo(source);
             if (MustBeExported && !autres.isEmpty())
-                OutilsImage::CopierSur(source, Chemin::Joindre(autres, minuscule));
+                FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
             const QString nomPopup = QStringLiteral("spreview_map_%1.html").arg(zone->NumMap);
             if (!pages.isEmpty()) {
                 const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/")
@@ -84,7 +84,7 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
             bloc += QStringLiteral(" href=\"./") + utils.ChangeSlash(nomPopup) + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien == QLatin1String("FICH") && fichierPresent) {
             if (MustBeExported && !autres.isEmpty())
-                OutilsImage::CopierSur(source, Chemin::Joindre(autres, minuscule));
+                FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
             bloc += QStringLiteral(" href=\"../autres/") + Attribut(minuscule) + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien != QLatin1String("IMG") && zone->typelien != QLatin1String("FICH")
                    && zone->numpage != -1) {

@@ -1,6 +1,7 @@
 #include "cells/image/OutilsImage.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 
@@ -99,23 +100,13 @@ bool FichierPartage(Connexion& con, const QString& nom, int32_t sauf_image, int3
     return zones.Field("n").toInt() > 0;
 }
 
-bool CopierSur(const QString& source, const QString& destination)
-{
-    if (QFileInfo::exists(destination)) {
-        QFile(destination).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        if (!QFile::remove(destination))
-            return false;
-    }
-    return QFile::copy(source, destination);
-}
-
 bool MettreDeCote(const QString& nom)
 {
     const QString fichier = FichierDonnees(nom);
     const QString temp = DossierTempCree();
     if (fichier.isEmpty() || temp.isEmpty() || !QFileInfo(fichier).isFile())
         return false;
-    if (!CopierSur(fichier, Chemin::Joindre(temp, nom)))
+    if (!FichierTexte::CopierSur(fichier, Chemin::Joindre(temp, nom)))
         return false;
     QFile(fichier).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return QFile::remove(fichier);

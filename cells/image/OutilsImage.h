@@ -39,8 +39,6 @@ int32_t TypeParExtension(const QString& chemin);
 bool FichierPartage(Connexion& con, const QString& nom, int32_t sauf_image, int32_t sauf_map,
                     bool avec_zones_image);
 
-// Copies source over destination; false when it could not.
-bool CopierSur(const QString& source, const QString& destination);
 // Moves a data-folder file into donnees/temp under its own name (the studio's "set aside"):
 // false when it could not, the file then staying where it was.
 bool MettreDeCote(const QString& nom);

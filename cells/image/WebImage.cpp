@@ -1,6 +1,7 @@
 #include "cells/image/WebImage.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/files/FichierTexte.h"
 #include "cells/RegistreObjets.h"
 #include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
@@ -45,7 +46,7 @@ void copier(const QString& source, const QString& destination)
 {
     if (!QFileInfo(source).isFile())
         throw Erreur::Standard(Erreur::FichierIntrouvable, source);
-    if (!OutilsImage::CopierSur(source, destination))
+    if (!FichierTexte::CopierSur(source, destination))
         throw erreurCopie(destination);
 }
 

@@ -1,6 +1,7 @@
 // The image as a whole: project save of its outside files, used files, deletion, change check
 // and copies.
 #include "cells/image/WebImage.h"
+#include "platform/files/FichierTexte.h"
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
@@ -42,14 +43,14 @@ void marquerNouveau(const QString& temp, const QString& nom)
 {
     if (temp.isEmpty() || QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
         return;
-    OutilsImage::CopierSur(OutilsImage::FichierDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+    FichierTexte::CopierSur(OutilsImage::FichierDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
 }
 
 void copierOuErreur(const QString& source, const QString& destination)
 {
     if (destination.isEmpty())
         return;
-    if (!OutilsImage::CopierSur(source, destination))
+    if (!FichierTexte::CopierSur(source, destination))
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
 }
 
@@ -95,7 +96,7 @@ void WebImage::Sauvegarder()
             nomimage = nouveauNom;
             const QString temp = OutilsImage::DossierTempCree();
             if (!temp.isEmpty())
-                OutilsImage::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
+                FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
             cheminimage.clear();
             Enregistrer(false, false);
         }

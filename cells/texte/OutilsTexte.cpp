@@ -1,6 +1,7 @@
 #include "cells/texte/OutilsTexte.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
@@ -23,11 +24,7 @@ void copierFichier(const QString& source, const QString& destination)
 {
     if (!QFileInfo(Chemin::Dossier(destination)).isDir())
         throw Erreur::Standard(Erreur::CheminIntrouvable, destination);
-    if (QFileInfo::exists(destination)) {
-        QFile::setPermissions(destination, QFile::permissions(destination) | QFile::WriteOwner);
-        QFile::remove(destination);
-    }
-    if (!QFile::copy(source, destination))
+    if (!FichierTexte::CopierSur(source, destination))
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/base/Erreur.h"
+#include "platform/files/Chemin.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,19 @@ void FichierTexte::Remplacer(const QString& chemin, const QByteArray& octets, Ac
     if (file.write(octets) != octets.size() || !file.flush() || ::fsync(file.handle()) != 0 || !file.commit())
         throw accessError(chemin);
     SynchroniserDossier(QFileInfo(chemin).absolutePath());
+}
+
+bool FichierTexte::CopierSur(const QString& source, const QString& destination)
+{
+    const QString depuis = Chemin::Normaliser(source);
+    if (QFileInfo(depuis).absoluteFilePath() == QFileInfo(destination).absoluteFilePath())
+        return QFileInfo(depuis).isFile();
+    if (QFileInfo::exists(destination)) {
+        QFile::setPermissions(destination, QFile::permissions(destination) | QFile::WriteOwner);
+        if (!QFile::remove(destination))
+            return false;
+    }
+    return QFile::copy(depuis, destination);
 }
 
 void FichierTexte::SynchroniserDossier(const QString& dossier)

@@ -25,6 +25,9 @@ public:
     // power cut the path holds the former content or the new one, whole. Unlike EcrireOctets, a
     // read-only target is replaced as the folder allows. Raises Erreur 75 with the path.
     static void Remplacer(const QString& chemin, const QByteArray& octets, Acces acces = Acces::Normal);
+    // Copies source over destination, which is replaced even when read-only; copying a file onto
+    // itself keeps it. False when the copy could not be made.
+    static bool CopierSur(const QString& source, const QString& destination);
     // Flushes a folder's entries (a file just named in it) to disk; raises Erreur 75 when the
     // disk reports a failure.
     static void SynchroniserDossier(const QString& dossier);

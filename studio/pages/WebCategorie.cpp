@@ -1,6 +1,7 @@
 #include "studio/pages/WebCategorie.h"
 
 #include "platform/base/Essayer.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "studio/pages/EditeurCategorie.h"
@@ -18,19 +19,6 @@ namespace {
 QString dossierDonnees()
 {
     return FichiersTemporairesObjet::DossierDonnees(QString());
-}
-
-// Copies over an existing file, read-only or not.
-bool copierEcrasant(const QString& source, const QString& cible)
-{
-    const QString depuis = Chemin::Normaliser(source);
-    if (QFileInfo(depuis).absoluteFilePath() == QFileInfo(cible).absoluteFilePath())
-        return true;
-    if (QFileInfo::exists(cible)) {
-        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
-        QFile::remove(cible);
-    }
-    return QFile::copy(depuis, cible);
 }
 
 void supprimerFichier(const QString& chemin)
@@ -202,7 +190,7 @@ QString WebCategorie::Enregistrer()
                 return;
             if (Chemin::FichierExiste(membre)) {
                 const QString nom = QStringLiteral("categ_") + numero + suffixe + Chemin::ExtensionAvecPoint(membre);
-                if (!copierEcrasant(membre, Chemin::Joindre(donnees, nom)))
+                if (!FichierTexte::CopierSur(membre, Chemin::Joindre(donnees, nom)))
                     return;
                 membre = nom;
             } else {
@@ -219,7 +207,7 @@ QString WebCategorie::Enregistrer()
         if (AutreBoutonCategorie.isEmpty() && !AutreBoutonCategorieSel.isEmpty()) {
             const QString source = Chemin::Joindre(donnees, AutreBoutonCategorieSel);
             if (QFileInfo(source).isFile())
-                copierEcrasant(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero
+                FichierTexte::CopierSur(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero
                                                                     + Chemin::ExtensionAvecPoint(AutreBoutonCategorieSel)));
         }
     });
@@ -227,7 +215,7 @@ QString WebCategorie::Enregistrer()
         if (AutreBoutonCategorieSel.isEmpty() && !AutreBoutonCategorie.isEmpty()) {
             const QString source = Chemin::Joindre(donnees, AutreBoutonCategorie);
             if (QFileInfo(source).isFile())
-                copierEcrasant(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
+                FichierTexte::CopierSur(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
                                                                     + Chemin::ExtensionAvecPoint(AutreBoutonCategorie)));
         }
     });
@@ -257,7 +245,7 @@ QString WebCategorie::Enregistrer()
                 rs[colonne] = QString();
             } else if (Chemin::ContientSeparateur(membre)) {
                 const QString nom = prefixe + numero + u'.' + Chemin::Extension(membre);
-                if (copierEcrasant(membre, Chemin::Joindre(donnees, nom)))
+                if (FichierTexte::CopierSur(membre, Chemin::Joindre(donnees, nom)))
                     rs[colonne] = nom;
             } else {
                 rs[colonne] = membre;

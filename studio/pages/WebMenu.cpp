@@ -1,6 +1,7 @@
 #include "studio/pages/WebMenu.h"
 
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/db/Connexion.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/db/Recordset.h"
@@ -15,18 +16,6 @@
 namespace {
 
 const QString MessageMenuExistantAjout = QStringLiteral("Menu deja existant");
-
-void copierEcrasant(const QString& source, const QString& cible)
-{
-    const QString depuis = Chemin::Normaliser(source);
-    if (QFileInfo(depuis).absoluteFilePath() == QFileInfo(cible).absoluteFilePath())
-        return;
-    if (QFileInfo::exists(cible)) {
-        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
-        QFile::remove(cible);
-    }
-    QFile::copy(depuis, cible);
-}
 
 QString nomBouton(int32_t numero, bool selection, const QString& source)
 {
@@ -117,15 +106,15 @@ QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategori
     }
 
     if (Chemin::FichierExiste(image)) {
-        copierEcrasant(image, Chemin::Joindre(donnees, nomBouton(numero, false, image)));
+        FichierTexte::CopierSur(image, Chemin::Joindre(donnees, nomBouton(numero, false, image)));
         if (imageSel.isEmpty())
-            copierEcrasant(image, Chemin::Joindre(donnees, nomBouton(numero, true, image)));
+            FichierTexte::CopierSur(image, Chemin::Joindre(donnees, nomBouton(numero, true, image)));
         image = nomBouton(numero, false, image);
     }
     if (Chemin::FichierExiste(imageSel)) {
-        copierEcrasant(imageSel, Chemin::Joindre(donnees, nomBouton(numero, true, imageSel)));
+        FichierTexte::CopierSur(imageSel, Chemin::Joindre(donnees, nomBouton(numero, true, imageSel)));
         if (image.isEmpty())
-            copierEcrasant(imageSel, Chemin::Joindre(donnees, nomBouton(numero, false, imageSel)));
+            FichierTexte::CopierSur(imageSel, Chemin::Joindre(donnees, nomBouton(numero, false, imageSel)));
         imageSel = nomBouton(numero, true, imageSel);
     }
 
@@ -169,7 +158,7 @@ QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& anci
     if (nouvelleImage != ancienneImage) {
         if (Chemin::FichierExiste(nouvelleImage)) {
             const QString nom = nomBouton(numero, false, nouvelleImage);
-            copierEcrasant(nouvelleImage, Chemin::Joindre(donnees, nom));
+            FichierTexte::CopierSur(nouvelleImage, Chemin::Joindre(donnees, nom));
             nouvelleImage = nom;
         }
         ConnectionMenu->Execute(QStringLiteral("UPDATE Categorie SET Autreboutoncategorie = ? WHERE NumCategorie = ?"),
@@ -178,7 +167,7 @@ QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& anci
     if (nouvelleImageSel != ancienneImageSel) {
         if (Chemin::FichierExiste(nouvelleImageSel)) {
             const QString nom = nomBouton(numero, true, nouvelleImageSel);
-            copierEcrasant(nouvelleImageSel, Chemin::Joindre(donnees, nom));
+            FichierTexte::CopierSur(nouvelleImageSel, Chemin::Joindre(donnees, nom));
             nouvelleImageSel = nom;
         }
         ConnectionMenu->Execute(

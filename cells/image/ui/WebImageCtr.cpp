@@ -1,6 +1,7 @@
 #include "cells/image/ui/WebImageCtr.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/files/FichierTexte.h"
 #include "cells/GestionCriteres.h"
 #include "cells/NomsObjets.h"
 #include "cells/WebParam.h"
@@ -873,7 +874,7 @@ void WebImageCtr::ChercherFichierImage()
                 OrvaneImageLib::OvxRedimFromFile(chemin, destination, 0, OrvaneImageLib::TypePng, 100);
                 const QString temp = OutilsImage::DossierTempCree();
                 if (present(destination) && !temp.isEmpty())
-                    OutilsImage::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
+                    FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
                 nomimage->setText(webimg->nomimage);
                 webimg->cheminimage.clear();
             }
@@ -897,8 +898,8 @@ void WebImageCtr::Ajuster()
             const QString nom = QStringLiteral("img%1.").arg(webimg->numimage) + extension(webimg->cheminimage);
             if (present(Chemin::Normaliser(webimg->cheminimage))
                 && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom))) {
-                OutilsImage::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
-                OutilsImage::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                FichierTexte::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
+                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
                 source = CheminDonnees(nom);
             }
         } else if (SourceOrigine) {
@@ -933,8 +934,8 @@ void WebImageCtr::Vignette()
             const QString temp = OutilsImage::DossierTempCree();
             const QString nom = QStringLiteral("img%1a.").arg(webimg->numimage) + extension(webimg->cheminimage);
             if (present(Chemin::Normaliser(webimg->cheminimage))) {
-                OutilsImage::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
-                OutilsImage::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                FichierTexte::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
+                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
                 source = CheminDonnees(nom);
             }
         } else if (SourceOrigine) {
@@ -961,7 +962,7 @@ void WebImageCtr::Vignette()
         webimg->CheminGrandeImage = source;
         const QString temp = OutilsImage::DossierTempCree();
         if (!temp.isEmpty())
-            OutilsImage::CopierSur(r, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
+            FichierTexte::CopierSur(r, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
         ChoisirOption(Agrandilien);
         VerifTailleImage();
         AfficherTailleGrandeImage();
@@ -979,8 +980,8 @@ void WebImageCtr::ReduireAuto()
             const QString temp = OutilsImage::DossierTempCree();
             nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + extension(webimg->CheminGrandeImage);
             if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
-                OutilsImage::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
-                OutilsImage::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                FichierTexte::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
+                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
                 cible = CheminDonnees(nom);
             }
         } else {

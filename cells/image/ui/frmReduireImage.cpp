@@ -313,7 +313,7 @@ void frmReduireImage::Valider()
             const int hauteur = h->text().toInt(&okH);
             if (okL && okH && largeur > 0 && hauteur > 0 && QFileInfo(m_source).isFile()) {
                 if (!m_choixTaille) {
-                    OutilsImage::CopierSur(m_source, m_vignette);
+                    FichierTexte::CopierSur(m_source, m_vignette);
                     GestionCriteres::ReduireImageAuto(m_vignette, 3, largeur, hauteur);
                 }
                 m_resultat = m_vignette;
