@@ -122,6 +122,10 @@ public:
     // permanent-menu flag and the menu-block and page-part pictures.
     void copy(const WebSite& source);
 
+    // Page generation (studio/site/WebSiteExport.cpp).
+    // The background rules of the frame for the preview; imgfond false leaves out the site picture.
+    QString GenererStyleFond(bool imgfond) const;
+
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);
     void EnregistrerLibellesLangue(const QString& id, const Collection<QString>& libelles);

@@ -1,0 +1,10 @@
+// The members of the site record that generate the site's frame, style sheets and pictures;
+// the work is done by the classes of studio/generation.
+#include "studio/site/WebSite.h"
+
+#include "studio/generation/ReglesFond.h"
+
+QString WebSite::GenererStyleFond(bool imgfond) const
+{
+    return ReglesFond::Generer(*this, ReglesFond::Variante::Previsu, imgfond);
+}
