@@ -125,6 +125,9 @@ public:
     // Page generation (studio/site/WebSiteExport.cpp).
     // The background rules of the frame for the preview; imgfond false leaves out the site picture.
     QString GenererStyleFond(bool imgfond) const;
+    // Writes the menu link style sheet and returns the address that links it; the empty text when
+    // nothing was written. Generation (previsu false) puts stringstyle for the background rules.
+    QString genererFichierCss(bool previsu, const QString& stringstyle = QString()) const;
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

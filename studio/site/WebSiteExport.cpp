@@ -2,9 +2,15 @@
 // the work is done by the classes of studio/generation.
 #include "studio/site/WebSite.h"
 
+#include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
 
 QString WebSite::GenererStyleFond(bool imgfond) const
 {
     return ReglesFond::Generer(*this, ReglesFond::Variante::Previsu, imgfond);
+}
+
+QString WebSite::genererFichierCss(bool previsu, const QString& stringstyle) const
+{
+    return FeuilleStylesMenus::Generer(*this, previsu, stringstyle);
 }
