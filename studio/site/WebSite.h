@@ -7,6 +7,7 @@
 #include <memory>
 
 class Connexion;
+class InfoProjet;
 class QObject;
 class Recordset;
 
@@ -128,6 +129,9 @@ public:
     // Writes the menu link style sheet and returns the address that links it; the empty text when
     // nothing was written. Generation (previsu false) puts stringstyle for the background rules.
     QString genererFichierCss(bool previsu, const QString& stringstyle = QString()) const;
+    // The frame of the generated pages, with the menu style sheet written and the pictures copied;
+    // the metas take the project's reply-to address, copyright and site address.
+    QString ExporterStatique(const InfoProjet& projet) const;
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

@@ -2,6 +2,7 @@
 // the work is done by the classes of studio/generation.
 #include "studio/site/WebSite.h"
 
+#include "studio/generation/CadreSite.h"
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
 
@@ -13,4 +14,9 @@ QString WebSite::GenererStyleFond(bool imgfond) const
 QString WebSite::genererFichierCss(bool previsu, const QString& stringstyle) const
 {
     return FeuilleStylesMenus::Generer(*this, previsu, stringstyle);
+}
+
+QString WebSite::ExporterStatique(const InfoProjet& projet) const
+{
+    return CadreSite::Exporter(*this, projet);
 }
