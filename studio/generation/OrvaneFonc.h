@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 class Connexion;
+class cModeleSite;
 
 // The generation routines that belong to no record.
 namespace OrvaneFonc {
@@ -12,5 +14,36 @@ namespace OrvaneFonc {
 // style that is its own reference ("s_" and its number), and the links inside texts. The text
 // begins and ends with CRLF; writing it is the caller's. Query failures reach the caller.
 QString GenererCssStyles(Connexion& con);
+
+// The menu of a category's pages for a generated page: one link per page listed in the menu,
+// in the category's order, the current page marked. orientation "HOR" lays it out in a row,
+// "VERT" in a column. The fragment keeps "<TAILLEMENUDETAIL>", "<COULEURMENUDETAIL>",
+// "<COULEURCASEMENUDETAIL>" and "<SEPARATEUR>" for the caller. Labels are escaped. Database
+// failures reach the caller.
+QString GenererMenuPagesDynamique(int32_t numPageCourante, const QString& libelleCategorie, const QString& orientation,
+                                  Connexion& con, const QString& typeBouton, bool centrer, int32_t decalage,
+                                  int32_t espacement, int32_t compression);
+// The same for the static modes; menuGroupe (the pages are listed in the category menu)
+// empties it.
+QString GenererMenuPagesStatique(int32_t numPageCourante, const QString& libelleCategorie, const QString& orientation,
+                                 Connexion& con, const QString& typeBouton, bool centrer, int32_t decalage,
+                                 int32_t espacement, int32_t compression, bool menuGroupe);
+
+// Sets the export flag (MustBeExported) of every object of every kind of page object. Nothing
+// without a connection. A table that fails (missing from an old project) does not stop the
+// others; the first failure is raised after.
+void MarquerObjetsExport(Connexion* con, bool valeur);
+
+// Shrinks a picture file in place to fit a box: mode 0 640 x 480, 1 800 x 600, 2 1024 x 768,
+// 3 largeur x hauteur. A picture with a side past the box is scaled by its larger ratio, keeping
+// its proportions and its real format; a picture within the box, of no size, or a box of 1 pixel
+// or less is left as it is. An empty file empties chemin.
+void AjusterImage(QString& chemin, int16_t mode, int32_t largeur = 0, int32_t hauteur = 0);
+
+// Reads a site model's description (dossier ends with a separator, fichier is "desc.mod") into
+// the model: geometry, menu positions, button models and weights, then the backgrounds the model
+// gives. Button models that the program folder does not hold are dropped. A missing file
+// changes nothing.
+void ChargeModeleSite(cModeleSite& modele, const QString& dossier, const QString& fichier);
 
 } // namespace OrvaneFonc

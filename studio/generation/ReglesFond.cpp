@@ -11,6 +11,12 @@ namespace {
 
 const QString Fin = QStringLiteral("\r\n");
 
+// The variants that name the generated copies of the pictures.
+bool nomsGeneres(ReglesFond::Variante variante)
+{
+    return variante == ReglesFond::Variante::Generation || variante == ReglesFond::Variante::PopupGeneration;
+}
+
 // Which picture of the site a line names: it decides the quotes of the preview.
 enum class Image { Site, Categ, Pages };
 
@@ -20,8 +26,7 @@ public:
     Redacteur(const WebSite& site, ReglesFond::Variante variante)
         : m_site(site)
         , m_variante(variante)
-        , m_donnees(variante == ReglesFond::Variante::Generation ? QString()
-                                                                   : FichiersTemporairesObjet::DossierDonnees())
+        , m_donnees(nomsGeneres(variante) ? QString() : FichiersTemporairesObjet::DossierDonnees())
     {
     }
 
@@ -44,7 +49,7 @@ public:
             return;
         QString adresse;
         QChar guillemet = '\'';
-        if (m_variante == ReglesFond::Variante::Generation) {
+        if (nomsGeneres(m_variante)) {
             const QString nom = quelle == Image::Site ? ReglesFond::NomImg(valeur)
                 : quelle == Image::Categ              ? ReglesFond::NomImgFondCateg(m_site)
                                                       : ReglesFond::NomImgFondPages(m_site);
@@ -127,7 +132,7 @@ QString ReglesFond::Generer(const WebSite& site, Variante variante, bool imageFo
     r.couleur(site.CouleurFondSite);
     r.optionnelle(QStringLiteral("background-attachment"), site.BackgroundAttachment);
     r.ligne(QStringLiteral("}"));
-    if (variante == Variante::Popup)
+    if (variante == Variante::Popup || variante == Variante::PopupGeneration)
         return r.texte();
 
     r.ligne(QStringLiteral("td.MENUHAUT {"));

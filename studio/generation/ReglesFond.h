@@ -10,13 +10,14 @@ class WebSite;
 //  - Previsu: pictures named by their file address in the project's data folder;
 //  - Generation: pictures named "../img/" and the lower-cased name of their copy in the
 //    generated site's img folder;
-//  - Popup: the td.BG rule alone, pictures as in Previsu.
+//  - Popup: the td.BG rule alone, pictures as in Previsu;
+//  - PopupGeneration: the td.BG rule alone, pictures as in Generation.
 // A picture that is not set (empty or "Pas d'image"), or that has no data folder to be found in
 // (no open project), gives no line.
 class ReglesFond
 {
 public:
-    enum class Variante { Previsu, Generation, Popup };
+    enum class Variante { Previsu, Generation, Popup, PopupGeneration };
 
     // imageFondSite false leaves the site picture out of td.BG.
     static QString Generer(const WebSite& site, Variante variante, bool imageFondSite = true);

@@ -132,6 +132,9 @@ public:
     // The frame of the generated pages, with the menu style sheet written and the pictures copied;
     // the metas take the project's reply-to address, copyright and site address.
     QString ExporterStatique(const InfoProjet& projet) const;
+    // The frame of popup pages; previsu names the pictures in the project's data folder rather
+    // than their copies in the generated site.
+    QString ExporterStatiquePopup(bool previsu = false) const;
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

@@ -2,6 +2,7 @@
 // the work is done by the classes of studio/generation.
 #include "studio/site/WebSite.h"
 
+#include "studio/generation/CadrePopup.h"
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
@@ -19,4 +20,9 @@ QString WebSite::genererFichierCss(bool previsu, const QString& stringstyle) con
 QString WebSite::ExporterStatique(const InfoProjet& projet) const
 {
     return CadreSite::Exporter(*this, projet);
+}
+
+QString WebSite::ExporterStatiquePopup(bool previsu) const
+{
+    return CadrePopup::Exporter(*this, previsu);
 }
