@@ -46,4 +46,7 @@ void AjusterImage(QString& chemin, int16_t mode, int32_t largeur = 0, int32_t ha
 // changes nothing.
 void ChargeModeleSite(cModeleSite& modele, const QString& dossier, const QString& fichier);
 
+// Has the blank category buttons made again (see BoutonsMenus::GenererCategories).
+void GenererBoutonsCategories(Connexion& con);
+
 } // namespace OrvaneFonc

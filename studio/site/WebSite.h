@@ -135,6 +135,9 @@ public:
     // The frame of popup pages; previsu names the pictures in the project's data folder rather
     // than their copies in the generated site.
     QString ExporterStatiquePopup(bool previsu = false) const;
+    // Has the blank buttons of a menu made ("Categ" categories, "Detail" pages) and keeps the
+    // height they take, without saving.
+    void GenereBouton(const QString& quoi);
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

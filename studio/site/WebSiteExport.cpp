@@ -2,6 +2,7 @@
 // the work is done by the classes of studio/generation.
 #include "studio/site/WebSite.h"
 
+#include "studio/generation/BoutonsMenus.h"
 #include "studio/generation/CadrePopup.h"
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/FeuilleStylesMenus.h"
@@ -25,4 +26,9 @@ QString WebSite::ExporterStatique(const InfoProjet& projet) const
 QString WebSite::ExporterStatiquePopup(bool previsu) const
 {
     return CadrePopup::Exporter(*this, previsu);
+}
+
+void WebSite::GenereBouton(const QString& quoi)
+{
+    BoutonsMenus::GenererSite(*this, quoi);
 }
