@@ -4,6 +4,8 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 
+#include <algorithm>
+
 IndexRecherche::IndexRecherche(MotsVides motsVides)
     : m_motsVides(std::move(motsVides))
 {
@@ -57,29 +59,58 @@ QStringList IndexRecherche::Mots(const QString& texte) const
     return mots;
 }
 
+int32_t IndexRecherche::source(int32_t numPage, int32_t numLigne, const QString& nomPage, const QString& nomLigne)
+{
+    if (!m_sources.isEmpty()) {
+        const Source& derniere = m_sources.constLast();
+        if (derniere.numPage == numPage && derniere.numLigne == numLigne && derniere.nomPage == nomPage
+            && derniere.nomLigne == nomLigne)
+            return int32_t(m_sources.size() - 1);
+    }
+    m_sources.append({numPage, numLigne, nomPage, nomLigne});
+    return int32_t(m_sources.size() - 1);
+}
+
 void IndexRecherche::AjouterTexte(const QString& texte, int32_t type, int32_t numPage, int32_t numLigne,
                                   const QString& nomPage, const QString& nomLigne)
 {
     // CR LF pairs are blanks; what is left of line ends joins the characters around it.
     QString prepare = texte;
     prepare.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    const int32_t ici = source(numPage, numLigne, nomPage, nomLigne);
     for (const QString& mot : Mots(prepare)) {
         auto numero = m_numeros.constFind(mot);
         if (numero == m_numeros.constEnd()) {
             m_mots << mot;
             numero = m_numeros.insert(mot, int32_t(m_mots.size()));
         }
-        const QString cle = QString::number(*numero) + QLatin1Char(' ') + QString::number(type) + QLatin1Char(' ')
-            + QString::number(numPage) + QLatin1Char(' ') + QString::number(numLigne);
+        const Cle cle{*numero, type, ici};
         const auto existante = m_cles.constFind(cle);
         if (existante != m_cles.constEnd()) {
-            ++m_occurrences[*existante].cpte;
+            ++m_occurrences[size_t(*existante)].cpte;
         } else {
             m_cles.insert(cle, int32_t(m_occurrences.size()));
-            m_occurrences.append({*numero, type, numPage, numLigne, nomPage, nomLigne, 1});
+            m_occurrences.push_back({cle, 1});
         }
     }
 }
+
+namespace {
+
+// Rows go in groups of this many per statement: one statement prepared for many rows.
+constexpr int Groupe = 200;
+
+// "insert into T (colonnes) values (?, ...), (?, ...)" for n rows of k values.
+QString insertion(const QString& debut, int k, int n)
+{
+    QString valeurs = QStringLiteral("(?") + QStringLiteral(", ?").repeated(k - 1) + QLatin1Char(')');
+    QStringList lignes;
+    for (int i = 0; i < n; ++i)
+        lignes << valeurs;
+    return debut + lignes.join(QStringLiteral(", "));
+}
+
+} // namespace
 
 void IndexRecherche::Ecrire(Connexion& con) const
 {
@@ -87,14 +118,29 @@ void IndexRecherche::Ecrire(Connexion& con) const
     try {
         con.Execute(QStringLiteral("delete * from MotCle"));
         con.Execute(QStringLiteral("delete * from MotCleCorrespondance"));
-        const QString motCle = QStringLiteral("insert into MotCle (NumMotCle, NomMotCle) values (?, ?)");
-        for (int32_t i = 0; i < m_mots.size(); ++i)
-            con.Execute(motCle, {i + 1, m_mots.at(i)});
-        const QString correspondance = QStringLiteral(
-            "insert into MotCleCorrespondance (NumMotCle,Type,NumPage,NumLigne,NomPage,NomLigne,cpte) "
-            "values (?, ?, ?, ?, ?, ?, ?)");
-        for (const Occurrence& o : m_occurrences)
-            con.Execute(correspondance, {o.numMot, o.type, o.numPage, o.numLigne, o.nomPage, o.nomLigne, o.cpte});
+        const QString debutMots = QStringLiteral("insert into MotCle (NumMotCle, NomMotCle) values ");
+        for (int32_t i = 0; i < m_mots.size(); i += Groupe) {
+            const int n = int(std::min<qsizetype>(Groupe, m_mots.size() - i));
+            QVariantList valeurs;
+            valeurs.reserve(2 * n);
+            for (int j = i; j < i + n; ++j)
+                valeurs << j + 1 << m_mots.at(j);
+            con.Execute(insertion(debutMots, 2, n), valeurs);
+        }
+        const QString debutOccurrences = QStringLiteral(
+            "insert into MotCleCorrespondance (NumMotCle,Type,NumPage,NumLigne,NomPage,NomLigne,cpte) values ");
+        const qsizetype total = qsizetype(m_occurrences.size());
+        for (qsizetype i = 0; i < total; i += Groupe) {
+            const int n = int(std::min<qsizetype>(Groupe, total - i));
+            QVariantList valeurs;
+            valeurs.reserve(7 * n);
+            for (qsizetype j = i; j < i + n; ++j) {
+                const Occurrence& o = m_occurrences[size_t(j)];
+                const Source& s = m_sources.at(o.cle.source);
+                valeurs << o.cle.numMot << o.cle.type << s.numPage << s.numLigne << s.nomPage << s.nomLigne << o.cpte;
+            }
+            con.Execute(insertion(debutOccurrences, 7, n), valeurs);
+        }
         con.CommitTrans();
     } catch (...) {
         con.RollbackTrans();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <vector>
 
 class Connexion;
 
@@ -41,20 +42,34 @@ public:
     static bool ChargeMotsVides(const QString& fichier, MotsVides& mots);
 
 private:
-    struct Occurrence
+    // Where words were met: a page and a line, with their names.
+    struct Source
     {
-        int32_t numMot;
-        int32_t type;
         int32_t numPage;
         int32_t numLigne;
         QString nomPage;
         QString nomLigne;
+    };
+    struct Cle
+    {
+        int32_t numMot;
+        int32_t type;
+        int32_t source;
+        bool operator==(const Cle&) const = default;
+        friend size_t qHash(const Cle& c, size_t graine = 0) { return qHashMulti(graine, c.numMot, c.type, c.source); }
+    };
+    struct Occurrence
+    {
+        Cle cle;
         int32_t cpte;
     };
+
+    int32_t source(int32_t numPage, int32_t numLigne, const QString& nomPage, const QString& nomLigne);
 
     MotsVides m_motsVides;
     QHash<QString, int32_t> m_numeros;
     QStringList m_mots;
-    QHash<QString, int32_t> m_cles; // word, type, page, line -> index in m_occurrences
-    QList<Occurrence> m_occurrences;
+    QList<Source> m_sources;
+    QHash<Cle, int32_t> m_cles; // index in m_occurrences
+    std::vector<Occurrence> m_occurrences;
 };
