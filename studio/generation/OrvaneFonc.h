@@ -31,6 +31,13 @@ QString GenererMenuPagesStatique(int32_t numPageCourante, const QString& libelle
                                  Connexion& con, const QString& typeBouton, bool centrer, int32_t decalage,
                                  int32_t espacement, int32_t compression, bool menuGroupe);
 
+// The pages of a category shown under its entry of a grouped category menu, for a generated
+// page: a row of cells when the category menu is a row, else a column. The empty text when the
+// category shows no page. "<COULEURCASEMENUDETAIL>" is left for the caller.
+QString GenererSousMenuPages(int32_t numPageCourante, const QString& libelleCategorie, const QString& orientation,
+                             Connexion& con, const QString& typeBouton, bool centrer, int32_t decalage,
+                             int32_t espacement, int32_t compression);
+
 // Sets the export flag (MustBeExported) of every object of every kind of page object. Nothing
 // without a connection. A table that fails (missing from an old project) does not stop the
 // others; the first failure is raised after.

@@ -169,3 +169,39 @@ TEST_F(MenuPagesTest, MenusInACellParse)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuPagesTest, SubMenusOfAGroupedCategory)
+{
+    const auto sous = [this](int courante, const QString& bouton = QString(), int espacement = 0) {
+        return OrvaneFonc::GenererSousMenuPages(courante, QStringLiteral("Rubrique"), QStringLiteral("VERT"), con,
+                                                bouton, false, 0, espacement, 0);
+    };
+    const QString table = "<table align=\"center\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" >";
+    const QString c3 = "<td align=\"center\" bgcolor=\"<COULEURCASEMENUDETAIL>\"><a class=\"Lien_menu\" href=\"3.php\">Accueil</a></TD>";
+    const QString c7 = "<td align=\"center\" bgcolor=\"<COULEURCASEMENUDETAIL>\"><a class=\"Lien_menu2\" href=\"7.php\">Tarifs</a></TD>";
+    site.PositionMenuCategories = 0;
+    site.Enregistrer();
+    EXPECT_EQ(sous(7), "<td>" + table + "<tr>" + c3 + c7 + "</table>");
+
+    site.PositionMenuCategories = 2;
+    site.Enregistrer();
+    const QString espace = "<tr><td height=\"4\"></td></tr>";
+    EXPECT_EQ(sous(7, QString(), 4), table + "<tr>" + c3 + "</tr>" + espace + "<tr>" + c7 + "</tr>" + espace + "</table>");
+    EXPECT_FALSE(sous(99).contains("Lien_menu2"));
+    EXPECT_EQ(OrvaneFonc::GenererSousMenuPages(7, "Vide", "VERT", con, QString(), false, 0, 0, 0), QString());
+
+    // Buttons: the page names; the current page shown, not linked.
+    const QString m = sous(7, QStringLiteral("\\modeles\\Rectangles\\rect01.png"));
+    EXPECT_TRUE(m.contains("<tr><td align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">p</a></td></tr>"))
+        << m.toStdString();
+    EXPECT_TRUE(m.contains("<font class=\"LienMenuSel\">p</font></td></tr>")) << m.toStdString();
+
+    const QString fichier = genere("sous.html");
+    FichierTexte::Ecrire(fichier, "<!DOCTYPE html><html><head><title>m</title></head><body><table><tr><td>"
+                                      + QString(m).replace("<COULEURCASEMENUDETAIL>", "#EEEEEE") + "</td></tr></table></body></html>");
+    EXPECT_EQ(Validateurs::ErreursHtml(fichier), QStringList());
+}
+
+} // namespace
