@@ -138,6 +138,9 @@ public:
     // Has the blank buttons of a menu made ("Categ" categories, "Detail" pages) and keeps the
     // height they take, without saving.
     void GenereBouton(const QString& quoi);
+    // The intro page's frame for the generated site and for the preview ("*CORPS*" for its body).
+    QString ExporterIntro(const InfoProjet& projet) const;
+    QString PrevisuIntro(const InfoProjet& projet) const;
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

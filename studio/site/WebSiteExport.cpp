@@ -3,6 +3,7 @@
 #include "studio/site/WebSite.h"
 
 #include "studio/generation/BoutonsMenus.h"
+#include "studio/generation/CadreIntro.h"
 #include "studio/generation/CadrePopup.h"
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/FeuilleStylesMenus.h"
@@ -31,4 +32,14 @@ QString WebSite::ExporterStatiquePopup(bool previsu) const
 void WebSite::GenereBouton(const QString& quoi)
 {
     BoutonsMenus::GenererSite(*this, quoi);
+}
+
+QString WebSite::ExporterIntro(const InfoProjet& projet) const
+{
+    return CadreIntro::Exporter(*this, projet, false);
+}
+
+QString WebSite::PrevisuIntro(const InfoProjet& projet) const
+{
+    return CadreIntro::Exporter(*this, projet, true);
 }
