@@ -1,6 +1,7 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/ui/FenetresCellules.h"
 #include "platform/ui/MessageBoxService.h"
+#include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
 #include "studio/ui/FenetresStudio.h"
@@ -34,6 +35,10 @@ int main(int argc, char* argv[])
     EditeurCategorie::Installer(&proprietesCategorie);
     frmCopierObjet questionCopie;
     webpage::QuestionCopie::Installer(&questionCopie);
+    BoutonsPageGeneres boutonsPage;
+    webpage::DessinBoutons::Installer(&boutonsPage);
+    BoutonsCategoriesGeneres boutonsCategories;
+    GenerateurBoutonsCategories::Installer(&boutonsCategories);
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Orvane Studio"));

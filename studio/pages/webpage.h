@@ -3,11 +3,13 @@
 #include "platform/base/Collection.h"
 #include "platform/base/Raccord.h"
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
 
 class Connexion;
+class InfoProjet;
 
 // One page of the site: one row of table Page. A page belongs to the category whose label it
 // carries in TypePage and holds the lines (table Ligne) whose numpage is its number.
@@ -113,6 +115,24 @@ public:
     int32_t CopierFrom(int32_t num, const QString& chemin, Connexion* conAutre);
     // The number of the page's lines.
     int32_t getNbLigne();
+
+    // --- Generation (webpageExport.cpp) -------------------------------------------------------
+    // One line of the page in display order; NumProd is 0 for a line whose only cell holds a
+    // product catalogue, -1 otherwise.
+    struct EntreeLigne {
+        int32_t numligne = 0;
+        int32_t NumProd = -1;
+    };
+    // Working state of one export: the page's lines, their count, and the index of every line
+    // that starts a sub-page, closed by NbLignes + 1.
+    QList<EntreeLigne> TabLignes;
+    int32_t NbLignes = 0;
+    QList<int32_t> DebutsSousPages;
+    // Fills the working state; returns the numligne of the last line whose only cell holds a
+    // data table, -1 when none does. Failures reach the caller.
+    int32_t ChargerLignes();
+    // The body of sub-page spage for the generated site, the empty text past the last one.
+    QString Exporter(int32_t spage, bool statique, const InfoProjet& projet);
 
     // --- Windows of other parts of the studio ------------------------------------------------
 

@@ -1,0 +1,14 @@
+<!DOCTYPE html>
+<html lang="fr">
+<head>
+<meta charset="iso-8859-1">
+<META_OV>
+<title><TITRESITE></title>
+<link rel="stylesheet" type="text/css" href="./pages/styletxt.css">
+</head>
+<body bgcolor="<COULEURBODY>">
+<table align="center" width="100%" height="100%" border="0" cellspacing="0" cellpadding="0">
+<PAGES>
+</table>
+</body>
+</html>

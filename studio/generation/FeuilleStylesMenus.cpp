@@ -1,0 +1,238 @@
+#include "studio/generation/FeuilleStylesMenus.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/image/CImageInfo.h"
+#include "platform/base/Essayer.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
+#include "platform/messages/MessageService.h"
+#include "studio/generation/ReglesFond.h"
+#include "studio/site/WebSite.h"
+#include "style/WebStyle.h"
+
+#include <QDir>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString NomFeuille = QStringLiteral("styles.css");
+
+// Nearest integer, halves to the even neighbour.
+int32_t arrondi(double valeur)
+{
+    return int32_t(std::nearbyint(valeur));
+}
+
+bool vertical(int32_t position)
+{
+    return position == 1 || position == 2;
+}
+
+// Width of n horizontal cells sharing the line with a menu column of `colonne` pixels.
+double largeurHorizontale(const WebSite& site, int32_t n, int32_t colonne, bool moinsDixFixe)
+{
+    if (site.TailleFixeSite)
+        return double(site.TailleSite - 20 - 5 * n - colonne) / n - (moinsDixFixe ? 10 : 0);
+    return double(1024 - 5 * n - colonne) / n - (moinsDixFixe ? 0 : 10);
+}
+
+// The link rules of a menu style: normal and hover, selected, plain font.
+QString reglesLien(const WebSite& site, const QString& numero, const QString& nom, const QString& nomSel)
+{
+    bool estNombre = false;
+    const int32_t num = numero.trimmed().toInt(&estNombre);
+    if (!estNombre)
+        return QString();
+    WebStyle style;
+    style.Ouvrir(num, site.ConSite);
+    style.StyleName = nom;
+    QString texte = style.GenererStyle(false) + Crlf;
+    style.StyleName = nomSel;
+    style.IsLink = true;
+    texte += style.GenererStyle(true) + Crlf;
+    style.StyleName = nom;
+    style.IsLink = false;
+    return texte + style.GenererStyle(true) + Crlf;
+}
+
+void remplacerPolice(QString& texte, const QString& suffixe, const WebStyle& s)
+{
+    const auto marque = [&suffixe](const char* nom, bool sel) {
+        return QLatin1Char('<') + QLatin1String(nom) + suffixe + (sel ? QStringLiteral("SEL>") : QStringLiteral(">"));
+    };
+    const QString taille = QString::number(s.FontSizeStyle) + QStringLiteral("pt");
+    const auto choix = [](bool oui, const char* valeur, const char* sinon) {
+        return QString::fromLatin1(oui ? valeur : sinon);
+    };
+    texte.replace(marque("FONTCOLOR", false), WebStyle::ColorToHexa(s.FontColorStyle));
+    texte.replace(marque("FONTCOLOR", true), WebStyle::ColorToHexa(s.LinkFontColorStyle));
+    texte.replace(marque("FONTWEIGHT", false), choix(s.FontBoldStyle, "bold", "normal"));
+    texte.replace(marque("FONTWEIGHT", true), choix(s.LinkFontBoldStyle, "bold", "normal"));
+    texte.replace(marque("FONTFAMILY", false), s.FontNameStyle);
+    texte.replace(marque("FONTFAMILY", true), s.FontNameStyle);
+    texte.replace(marque("FONTSIZE", false), taille);
+    texte.replace(marque("FONTSIZE", true), taille);
+    texte.replace(marque("FONTUNDERLINE", false), choix(s.FontUnderlineStyle, "underline", "none"));
+    texte.replace(marque("FONTUNDERLINE", true), choix(s.LinkFontUnderlineStyle, "underline", "none"));
+    texte.replace(marque("FONTSTYLE", false), choix(s.FontItalicStyle, "italic", "normal"));
+    texte.replace(marque("FONTSTYLE", true), choix(s.LinkFontItalicStyle, "italic", "normal"));
+}
+
+// The height of a button picture of the data folder, "auto" when there is none.
+QString hauteurImage(const QString& donnees, const QString& nom)
+{
+    const QString chemin = Chemin::Resoudre(donnees, nom);
+    if (!Chemin::FichierExiste(chemin))
+        return QStringLiteral("auto");
+    CImageInfo info;
+    bool lu = Essayer([&] { info.ReadImageInfo(chemin); });
+    if (!lu || info.Height() <= 0)
+        return QStringLiteral("auto");
+    return QString::number(info.Height()) + QStringLiteral("px");
+}
+
+} // namespace
+
+int32_t FeuilleStylesMenus::NumeroStyle(const QString& texte)
+{
+    bool estNombre = false;
+    const int32_t num = texte.trimmed().toInt(&estNombre);
+    return estNombre ? num : 0;
+}
+
+int32_t FeuilleStylesMenus::NombreCategoriesMenu(const WebSite& site)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Count(numcategorie) AS cpte FROM CATEGORIE where MenuSiteCategorie=True"),
+            site.ConSite);
+    return rs.Eof() ? 0 : rs.Entier("cpte", 0);
+}
+
+int32_t FeuilleStylesMenus::MaxPagesMenu(const WebSite& site)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Count(Page.NumPage) AS cpte, Page.TypePage FROM PAGE WHERE Page.TypePage <> "
+                           "'Autres pages' and Page.VisibleMenuPage=true GROUP BY Page.TypePage"),
+            site.ConSite);
+    int32_t m = 0;
+    for (; !rs.Eof(); rs.MoveNext())
+        m = std::max(m, rs.Entier("cpte", 0));
+    return m;
+}
+
+FeuilleStylesMenus::Taille FeuilleStylesMenus::TailleCategories(const WebSite& site, int32_t n)
+{
+    if (site.PositionMenuCategories == 0) {
+        // No category in the menu: the widest cell.
+        const int32_t colonne = vertical(site.PositionMenuPages) ? site.TailleMenuPages : 0;
+        const int32_t largeur = n > 0 ? std::min(arrondi(largeurHorizontale(site, n, colonne, false)), 120) : 120;
+        return {largeur, site.TailleMenuCategories};
+    }
+    if (vertical(site.PositionMenuCategories))
+        return {site.TailleMenuCategories, 0};
+    return {};
+}
+
+FeuilleStylesMenus::Taille FeuilleStylesMenus::TaillePages(const WebSite& site, const Taille& categories, int32_t n,
+                                                           int32_t m)
+{
+    if (site.TypBoutonDetail.isEmpty())
+        return categories;
+    if (site.menugroupe)
+        return TailleCategories(site, n);
+    if (m == 0)
+        return categories;
+    if (site.PositionMenuPages == 0) {
+        const int32_t colonne = vertical(site.PositionMenuCategories) ? site.TailleMenuCategories : 0;
+        return {std::min(arrondi(largeurHorizontale(site, m, colonne, true)), 140), site.TailleMenuPages};
+    }
+    if (vertical(site.PositionMenuPages))
+        return {site.TailleMenuPages - 2, categories.hauteur};
+    return categories;
+}
+
+QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QString& regles)
+{
+    // No open project, or no generation folder: nothing is written anywhere.
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees();
+    if (donnees.isEmpty())
+        return QString();
+    QString sortie;
+    QString prefixe;
+    if (previsu) {
+        sortie = ProgramFolder::TempPath();
+        prefixe = ReglesFond::ChaineCss(QUrl::fromLocalFile(donnees + QLatin1Char('/')).toString(QUrl::FullyEncoded));
+    } else {
+        const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
+        if (stockage.isEmpty())
+            return QString();
+        sortie = Chemin::Resoudre(stockage, QStringLiteral("pages"));
+        prefixe = QStringLiteral("../img/");
+    }
+
+    const QString modele = ProgramFolder::Fichier(QStringLiteral("\\cfg\\styles.css"));
+    if (!Chemin::FichierExiste(modele)) {
+        MsgBox(QStringLiteral("Erreur de fichier"), vbCritical, QStringLiteral("Fichier Absent"));
+        return QString();
+    }
+    QString texte;
+    if (!Essayer([&] { texte = FichierTexte::Lignes(FichierTexte::Lire(modele)).join(Crlf); }))
+        return QString();
+
+    QString styleMenus = regles;
+    if (previsu)
+        styleMenus = reglesLien(site, site.StyleCategories, QStringLiteral("LienMenu"), QStringLiteral("LienMenu2"))
+            + reglesLien(site, site.StylePages, QStringLiteral("detail"), QStringLiteral("detail2"))
+            + site.GenererStyleFond(true);
+
+    WebStyle s;
+    const auto ouvrir = [&site](WebStyle& style, int32_t num) {
+        if (num > 0) {
+            style.Ouvrir(num, site.ConSite);
+        } else {
+            style.FontNameStyle = WebStyle::PoliceParDefaut;
+            style.FontSizeStyle = WebStyle::TailleParDefaut;
+        }
+    };
+    ouvrir(s, NumeroStyle(site.StyleCategories));
+
+    const int32_t n = NombreCategoriesMenu(site);
+    const Taille categ = TailleCategories(site, n);
+    texte.replace(QStringLiteral("<WIDTHCATEG>"), QString::number(categ.largeur));
+    texte.replace(QStringLiteral("<HEIGHTCATEG>"), QString::number(categ.hauteur));
+    const QString extCateg = site.CompCateg != 0 ? QStringLiteral("png") : QStringLiteral("jpg");
+    texte.replace(QStringLiteral("<IMGSELCATEG>"), prefixe + QStringLiteral("categ_sel.") + extCateg);
+    texte.replace(QStringLiteral("<IMGNOTSELCATEG>"), prefixe + QStringLiteral("categ.") + extCateg);
+    remplacerPolice(texte, QStringLiteral("CATEG"), s);
+    texte.replace(QStringLiteral("<HEIGHTIMGCATEG>"), hauteurImage(donnees, QStringLiteral("categ.") + extCateg));
+
+    Taille page = categ;
+    if (!site.TypBoutonDetail.isEmpty()) {
+        page = TaillePages(site, categ, n, site.menugroupe ? 0 : MaxPagesMenu(site));
+        ouvrir(s, NumeroStyle(site.StylePages));
+    }
+    texte.replace(QStringLiteral("<WIDTHPAGE>"), QString::number(page.largeur));
+    texte.replace(QStringLiteral("<HEIGHTPAGE>"), QString::number(page.hauteur));
+    const QString extPages = site.CompPages != 0 ? QStringLiteral("png") : QStringLiteral("jpg");
+    texte.replace(QStringLiteral("<IMGSELPAGE>"), prefixe + QStringLiteral("page_sel.") + extPages);
+    texte.replace(QStringLiteral("<IMGNOTSELPAGE>"), prefixe + QStringLiteral("page.") + extPages);
+    remplacerPolice(texte, QStringLiteral("PAGE"), s);
+    texte.replace(QStringLiteral("<HEIGHTIMGPAGE>"), hauteurImage(donnees, QStringLiteral("page.") + extPages));
+
+    texte.replace(QStringLiteral("<STYLEMENUS>"), styleMenus);
+
+    const QString fichier = Chemin::Joindre(sortie, NomFeuille);
+    const bool ecrit = Essayer([&] {
+        QDir().mkpath(sortie);
+        FichierTexte::Ecrire(fichier, texte + Crlf);
+    });
+    if (!ecrit)
+        return QString();
+    return previsu ? QUrl::fromLocalFile(fichier).toString() : QStringLiteral("./") + NomFeuille;
+}

@@ -1,0 +1,183 @@
+#include "platform/db/Recordset.h"
+#include "platform/files/ProgramFolder.h"
+#include "studio/generation/IndexRecherche.h"
+#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/SuiviGeneration.h"
+
+#include <QHash>
+
+namespace {
+
+struct Objet
+{
+    QString nom;
+    QString texte; // description of a picture, plain text of a text or table
+};
+
+// The objects of one kind, read once: number -> name and text.
+QHash<int32_t, Objet> objets(Connexion& con, const QString& sql)
+{
+    QHash<int32_t, Objet> resultat;
+    Recordset rs;
+    rs.Open(sql, &con);
+    for (; !rs.Eof(); rs.MoveNext())
+        resultat.insert(rs.Entier("num", 0), {rs.Texte("nom"), rs.Texte("texte")});
+    return resultat;
+}
+
+struct Source
+{
+    int32_t numPage;
+    int32_t numLigne;
+    QString nomPage;
+    QString nomLigne;
+};
+
+class Indexeur
+{
+public:
+    Indexeur(Connexion& con, IndexRecherche& index, bool descriptions, bool textes)
+        : m_index(index)
+        , m_descriptions(descriptions)
+        , m_textes(textes)
+        , m_images(objets(con, QStringLiteral("SELECT numimage AS num, nomimage AS nom, descriptifimage AS texte FROM Image")))
+        , m_textesObjets(objets(con, QStringLiteral("SELECT NumTexte AS num, NomTexte AS nom, TexteBrut AS texte FROM Texte")))
+        , m_tableaux(objets(con, QStringLiteral("SELECT NumTableau AS num, NomTableau AS nom, TexteBrut AS texte FROM Tableau")))
+    {
+    }
+
+    void objet(const QString& type, int32_t num, const Source& s)
+    {
+        if (type == QLatin1String("Image")) {
+            const auto image = m_images.constFind(num);
+            if (m_descriptions && image != m_images.constEnd() && !image->texte.isEmpty())
+                OrvaneFonc::IndexerTexte(image->texte, 0, s.numPage, s.numLigne, s.nomPage, s.nomLigne, m_index);
+        } else if (type == QLatin1String("Texte")) {
+            const auto texte = m_textesObjets.constFind(num);
+            if (m_textes && texte != m_textesObjets.constEnd())
+                OrvaneFonc::IndexerTexte(QLatin1Char(' ') + texte->texte, 1, s.numPage, s.numLigne, s.nomPage,
+                                         s.nomLigne, m_index);
+        }
+    }
+
+    // A table: the objects its cells hold, then its own words without their markers.
+    void tableau(int32_t num, const Source& s)
+    {
+        const auto tableau = m_tableaux.constFind(num);
+        if (tableau == m_tableaux.constEnd())
+            return;
+        QString texte = QLatin1Char(' ') + tableau->texte;
+        static const QString Type = QStringLiteral("<type>=");
+        static const QString Num = QStringLiteral("<num>=");
+        static const QString Nom = QStringLiteral("<nom>=");
+        for (int p = texte.indexOf(Type); p >= 0; p = texte.indexOf(Type)) {
+            const int finType = texte.indexOf(QLatin1Char(' '), p);
+            const QString type = texte.mid(p + Type.size(), finType < 0 ? -1 : finType - p - Type.size());
+            const int q = texte.indexOf(Num, p);
+            int32_t numero = 0;
+            if (q >= 0) {
+                const int finNum = texte.indexOf(QLatin1Char(' '), q);
+                numero = texte.mid(q + Num.size(), finNum < 0 ? -1 : finNum - q - Num.size()).toInt();
+                objet(type, numero, s);
+            }
+            // The marker goes with the object's whole name, blanks included.
+            const int n = texte.indexOf(Nom, p);
+            if (n < 0) {
+                texte = texte.left(p);
+                break;
+            }
+            const QHash<int32_t, Objet>& table = type == QLatin1String("Image") ? m_images : m_textesObjets;
+            const auto nomme = table.constFind(numero);
+            int fin = n + Nom.size();
+            if (nomme != table.constEnd() && texte.mid(fin).startsWith(nomme->nom))
+                fin += int(nomme->nom.size());
+            else
+                fin = texte.indexOf(QLatin1Char(' '), fin);
+            texte = fin < 0 ? texte.left(p) : texte.left(p) + texte.mid(fin + 1);
+        }
+        OrvaneFonc::IndexerTexte(texte, 3, s.numPage, s.numLigne, s.nomPage, s.nomLigne, m_index);
+    }
+
+private:
+    IndexRecherche& m_index;
+    bool m_descriptions;
+    bool m_textes;
+    QHash<int32_t, Objet> m_images;
+    QHash<int32_t, Objet> m_textesObjets;
+    QHash<int32_t, Objet> m_tableaux;
+};
+
+} // namespace
+
+bool OrvaneFonc::ChargeMotsVides(IndexRecherche::MotsVides& mots)
+{
+    return IndexRecherche::ChargeMotsVides(ProgramFolder::Fichier(QStringLiteral("\\cfg\\nmotscles.sps")), mots);
+}
+
+void OrvaneFonc::IndexerTexte(const QString& texte, int32_t type, int32_t numPage, int32_t numLigne,
+                              const QString& nomPage, const QString& nomLigne, IndexRecherche& index)
+{
+    index.AjouterTexte(texte, type, numPage, numLigne, nomPage, nomLigne);
+}
+
+void OrvaneFonc::IndexerSite(Connexion& con, Connexion& conVezuzIde)
+{
+    Recordset boites;
+    boites.Open(QStringLiteral("SELECT * From Recherche WHERE numrecherche In (Select numobjetcase from [case] where "
+                               "typeobjetcase = 'Recherche') order by NomRecherche"),
+                &con);
+    if (boites.Eof())
+        return;
+    bool descriptions = false;
+    bool textes = false;
+    bool tableaux = false;
+    for (; !boites.Eof(); boites.MoveNext()) {
+        descriptions = descriptions || boites.Entier("OptDescripttxt", 0) == 1;
+        textes = textes || boites.Entier("OptContenutxt", 0) == 1;
+        tableaux = tableaux || boites.Entier("OptTableau", 0) == 1;
+    }
+
+    IndexRecherche::MotsVides mots;
+    ChargeMotsVides(mots);
+    IndexRecherche index(mots);
+    Indexeur indexeur(con, index, descriptions, textes);
+
+    // The cells of every line, in the database's order.
+    QHash<int32_t, QList<QPair<QString, int32_t>>> cases;
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT numligne, NumObjetCase, TypeObjetCase FROM [Case]"), &con);
+    for (; !rs.Eof(); rs.MoveNext())
+        cases[rs.Entier("numligne", 0)].append({rs.Texte("TypeObjetCase"), rs.Entier("NumObjetCase", 0)});
+
+    Recordset lignes;
+    lignes.Open(QStringLiteral("select NumLigne, NomLigne, Ligne.Numpage AS NumPage, NomPage from ligne, Page "
+                               "Where Page.NumPage = Ligne.NumPage"),
+                &con);
+    SuiviGeneration* suivi = SuiviGeneration::Courant();
+    const int total = lignes.RecordCount();
+    if (suivi && total > 0)
+        suivi->Barre(true, total + 1, 1);
+    int valeur = 1;
+    for (lignes.MoveFirst(); !lignes.Eof(); lignes.MoveNext()) {
+        Source s{lignes.Entier("NumPage", 0), lignes.Entier("NumLigne", 0), lignes.Texte("NomPage"),
+                 lignes.Texte("NomLigne")};
+        if (s.nomPage.startsWith(QLatin1Char('$')))
+            s.nomPage = s.nomPage.mid(1) + QStringLiteral(" (Page d'acceuil)");
+        if (suivi) {
+            suivi->AfficheGeneration(6, QStringLiteral("Indexation du moteur de recherche en cours..."),
+                                     QStringLiteral("Ligne courante -> ") + s.nomLigne);
+            suivi->Barre(true, total + 1, ++valeur);
+        }
+        for (const auto& [type, num] : cases.value(s.numLigne)) {
+            if (type == QLatin1String("Tableau")) {
+                if (tableaux)
+                    indexeur.tableau(num, s);
+            } else {
+                indexeur.objet(type, num, s);
+            }
+        }
+    }
+    if (suivi)
+        suivi->Barre(false, total + 1, 1);
+    index.Ecrire(conVezuzIde);
+}

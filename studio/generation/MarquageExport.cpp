@@ -1,0 +1,31 @@
+#include "cells/RegistreObjets.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "studio/generation/OrvaneFonc.h"
+
+#include <QSet>
+#include <optional>
+
+void OrvaneFonc::MarquerObjetsExport(Connexion* con, bool valeur)
+{
+    if (!con)
+        return;
+    // Every table of a kind of page object, each once. A table an old project lacks does not
+    // keep the others from their value; the first failure is raised once all have been tried.
+    std::optional<Erreur> premiere;
+    QSet<QString> faites;
+    for (const QString& type : RegistreObjets::Types()) {
+        const DescriptionType* description = RegistreObjets::Description(type);
+        if (!description || description->table.isEmpty() || faites.contains(description->table.toLower()))
+            continue;
+        faites.insert(description->table.toLower());
+        try {
+            con->Execute(QStringLiteral("Update [%1] set MustbeExported = ?").arg(description->table), {valeur});
+        } catch (const Erreur& erreur) {
+            if (!premiere)
+                premiere = erreur;
+        }
+    }
+    if (premiere)
+        throw *premiere;
+}

@@ -1,0 +1,52 @@
+#include "studio/generation/TexteHtml.h"
+
+#include "platform/files/FichierTexte.h"
+
+namespace {
+
+// One character or surrogate pair, written as a reference when the code page lacks it.
+void ajouter(QString& resultat, const QString& texte, qsizetype& i)
+{
+    const QChar c = texte.at(i);
+    if (c.unicode() < 0x80) {
+        resultat += c;
+        return;
+    }
+    if (c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
+        resultat += QStringLiteral("&#") + QString::number(QChar::surrogateToUcs4(c, texte.at(i + 1))) + QLatin1Char(';');
+        ++i;
+        return;
+    }
+    if (FichierTexte::Encoder(QString(c)) == "?")
+        resultat += QStringLiteral("&#") + QString::number(c.unicode()) + QLatin1Char(';');
+    else
+        resultat += c;
+}
+
+} // namespace
+
+QString TexteHtml::Echapper(const QString& texte)
+{
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        switch (texte.at(i).unicode()) {
+        case '&': resultat += QStringLiteral("&amp;"); break;
+        case '<': resultat += QStringLiteral("&lt;"); break;
+        case '>': resultat += QStringLiteral("&gt;"); break;
+        case '"': resultat += QStringLiteral("&quot;"); break;
+        case '\'': resultat += QStringLiteral("&#39;"); break;
+        default: ajouter(resultat, texte, i);
+        }
+    }
+    return resultat;
+}
+
+QString TexteHtml::ReferencesHorsPage(const QString& texte)
+{
+    QString resultat;
+    resultat.reserve(texte.size());
+    for (qsizetype i = 0; i < texte.size(); ++i)
+        ajouter(resultat, texte, i);
+    return resultat;
+}

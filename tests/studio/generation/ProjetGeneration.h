@@ -1,0 +1,70 @@
+#pragma once
+
+// A project for the generation tests: a private configuration, a project folder holding a real
+// database made by the creation path from the shipped schema script, its data folder, and a
+// generation folder. "sauvegarde" and "stockage" name the two folders; the site row is loaded.
+#include "platform/db/Connexion.h"
+#include "platform/files/Settings.h"
+#include "studio/project/CreateBase.h"
+#include "studio/site/WebSite.h"
+#include "tests/support/MessageRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <ostream>
+
+inline void PrintTo(const QString& texte, std::ostream* os)
+{
+    *os << '"' << texte.toStdString() << '"';
+}
+
+class ProjetGeneration : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid() && projet.isValid() && generation.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QDir(projet.path()).mkpath(QStringLiteral("Database"));
+        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
+        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
+                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
+        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), generation.path());
+        site.Initialiser(con, false);
+        ASSERT_TRUE(site.Ouvrir(con, false));
+    }
+
+    QString donnees(const QString& nom = QString()) const
+    {
+        return nom.isEmpty() ? projet.filePath(QStringLiteral("donnees"))
+                             : projet.filePath(QStringLiteral("donnees/") + nom);
+    }
+    QString genere(const QString& nom) const { return generation.filePath(nom); }
+
+    // A picture of the given size and kind ("PNG", "JPEG", "GIF", "BMP").
+    static QString image(const QString& chemin, int largeur, int hauteur, const char* format = "PNG")
+    {
+        QImage dessin(largeur, hauteur, QImage::Format_RGB32);
+        dessin.fill(QColor(200, 40, 90));
+        EXPECT_TRUE(dessin.save(chemin, format)) << chemin.toStdString();
+        return chemin;
+    }
+
+    static QByteArray contenu(const QString& chemin)
+    {
+        QFile fichier(chemin);
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir projet;
+    QTemporaryDir generation;
+    Connexion con;
+    WebSite site;
+    ScopedMessageRecorder messages;
+};

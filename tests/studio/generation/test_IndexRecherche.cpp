@@ -1,0 +1,146 @@
+// The search index: words cut, folded and filtered; one row per word, kind, page and line with
+// its count; the rebuild of a project with real project and VezuzIde databases.
+#include "studio/generation/IndexRecherche.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/files/FichierTexte.h"
+#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/SuiviGeneration.h"
+#include "tests/studio/generation/ProjetGeneration.h"
+
+namespace {
+
+class SuiviEnregistreur : public SuiviGeneration
+{
+public:
+    void AfficheGeneration(int32_t operation, const QString& traitement, const QString& label) override
+    {
+        rapports << QString::number(operation) + "|" + traitement + "|" + label;
+    }
+    void Barre(bool visible, double maximum, double valeur) override
+    {
+        barre << QStringLiteral("%1 %2 %3").arg(visible).arg(maximum).arg(valeur);
+    }
+    QStringList rapports;
+    QStringList barre;
+};
+
+class IndexRechercheTest : public ProjetGeneration
+{
+protected:
+    void SetUp() override
+    {
+        ProjetGeneration::SetUp();
+        CreerBase(QStringLiteral("VezuzIde"), projet.filePath(QStringLiteral("Database")),
+                  QStringLiteral("\\VezuzIde\\VezuzIde.dat"));
+        vezuzide.Open(projet.filePath(QStringLiteral("Database/VezuzIde.mdb")));
+    }
+
+    QStringList lignes(Connexion& c, const QString& sql)
+    {
+        Recordset rs;
+        rs.Open(sql, &c);
+        QStringList resultat;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList valeurs;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                valeurs << rs.Field(i).toString();
+            resultat << valeurs.join(QLatin1Char('|'));
+        }
+        return resultat;
+    }
+
+    void ligne(int numLigne, int numPage, const QString& nomLigne, const QList<QPair<QString, int>>& cases)
+    {
+        con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, nomligne, numpage, PositionLigne) VALUES (?, ?, ?, 1)"),
+                    {numLigne, nomLigne, numPage});
+        for (const auto& [type, num] : cases)
+            con.Execute(QStringLiteral("INSERT INTO [Case] (numligne, NomCase, TypeObjetCase, NumObjetCase) "
+                                       "VALUES (?, 'c', ?, ?)"),
+                        {numLigne, type, num});
+    }
+
+    Connexion vezuzide;
+};
+
+TEST_F(IndexRechercheTest, WordsCutFoldedAndFiltered)
+{
+    IndexRecherche::MotsVides vides(28);
+    vides[11] = {"le"};
+    vides[0] = {"avec"};
+    vides[25] = {"zut"};
+    IndexRecherche index(vides);
+    struct Cas
+    {
+        QString texte;
+        QStringList mots;
+    };
+    const QList<Cas> cas{
+        {"Bonjour, l'été.", {"bonjour", "l'ete"}},
+        {"École site-web A/B 2024", {"ecole", "site-web", "a/b", "2024"}},
+        {"avec le site", {"site"}},
+        {"le site avec", {"site"}},
+        {"zut alors  ÇA;va:bien", {"alors", "ca", "va", "bien"}},
+        {"mot\ncoupe\r\nfin", {"motcoupe", "fin"}}, // a lone line end joins, a pair cuts
+    };
+    for (const Cas& c : cas) {
+        QString texte = c.texte;
+        texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        EXPECT_EQ(index.Mots(texte), c.mots) << c.texte.toStdString();
+    }
+}
+
+TEST_F(IndexRechercheTest, StopWordFile)
+{
+    const QString fichier = genere("mots.sps");
+    FichierTexte::Ecrire(fichier, "avec \r\nbien \r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nle la les\r\n");
+    IndexRecherche::MotsVides mots;
+    EXPECT_TRUE(IndexRecherche::ChargeMotsVides(fichier, mots));
+    EXPECT_EQ(mots[0], QSet<QString>{"avec"});
+    EXPECT_EQ(mots[11], (QSet<QString>{"le", "la"})); // "les" has no blank after it
+    EXPECT_FALSE(IndexRecherche::ChargeMotsVides(genere("absent.sps"), mots));
+    EXPECT_EQ(mots.size(), 28);
+    EXPECT_TRUE(mots[0].isEmpty());
+
+    // The shipped file: folded French words by first letter.
+    EXPECT_TRUE(OrvaneFonc::ChargeMotsVides(mots));
+    EXPECT_TRUE(mots[11].contains("les"));
+    EXPECT_TRUE(mots[4].contains("etre"));
+}
+
+TEST_F(IndexRechercheTest, TheRebuild)
+{
+    // Nothing placed: the index stays.
+    vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (99, 'ancien')"));
+    OrvaneFonc::IndexerSite(con, vezuzide);
+    EXPECT_EQ(lignes(vezuzide, "SELECT NomMotCle FROM MotCle"), QStringList{"ancien"});
+
+    con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage) VALUES (1, '$Accueil'), (2, 'Prix')"));
+    con.Execute(QStringLiteral("INSERT INTO Recherche (Numrecherche, nomrecherche, OptDescripttxt, OptContenutxt, "
+                               "OptTableau) VALUES (1, 'b', 0, 1, 0), (2, 'a', 1, 0, 1), (3, 'non placee', 0, 0, 0)"));
+    con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut) VALUES (5, 't', 'Site site SITE de l''été')"));
+    con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, descriptifimage) VALUES (12, 'mon logo', 'Le site'), "
+                               "(13, 'x', '')"));
+    con.Execute(QStringLiteral("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES "
+                               "(7, 'tab', 'Prix <type>=Image <num>=12 <nom>=mon logo 10 euros')"));
+    ligne(1, 1, "Intro", {{"Texte", 5}, {"Image", 12}, {"Recherche", 1}, {"Image", 13}});
+    ligne(2, 2, "Tarifs", {{"Tableau", 7}, {"Recherche", 2}});
+
+    SuiviEnregistreur suivi;
+    SuiviGeneration::Portee portee(suivi);
+    OrvaneFonc::IndexerSite(con, vezuzide);
+
+    EXPECT_EQ(lignes(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY NumMotCle"),
+              (QStringList{"1|site", "2|l'ete", "3|prix", "4|10", "5|euros"}));
+    EXPECT_EQ(lignes(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
+                               "FROM MotCleCorrespondance ORDER BY NumLigne, Type, NumMotCle"),
+              (QStringList{"1|0|1|1|Accueil (Page d'acceuil)|Intro|1", "1|1|1|1|Accueil (Page d'acceuil)|Intro|3",
+                           "2|1|1|1|Accueil (Page d'acceuil)|Intro|1", "1|0|2|2|Prix|Tarifs|1",
+                           "3|3|2|2|Prix|Tarifs|1", "4|3|2|2|Prix|Tarifs|1", "5|3|2|2|Prix|Tarifs|1"}));
+    EXPECT_EQ(suivi.rapports.size(), 2);
+    EXPECT_TRUE(suivi.rapports.contains("6|Indexation du moteur de recherche en cours...|Ligne courante -> Tarifs"));
+    EXPECT_EQ(suivi.barre.first(), "1 3 1");
+    EXPECT_EQ(suivi.barre.last(), "0 3 1");
+}
+
+} // namespace
