@@ -5,35 +5,22 @@
 // generation folder. "sauvegarde" and "stockage" name the two folders; the site row is loaded.
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
-#include "studio/project/CreateBase.h"
 #include "studio/site/WebSite.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << '"' << texte.toStdString() << '"';
-}
 
 class ProjetGeneration : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(config.isValid() && projet.isValid() && generation.isValid());
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        QDir(projet.path()).mkpath(QStringLiteral("Database"));
-        QDir(projet.path()).mkpath(QStringLiteral("donnees"));
-        CreerBase(QStringLiteral("Projet"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        con.Open(projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), projet.path());
+        ASSERT_TRUE(generation.isValid());
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), generation.path());
         site.Initialiser(con, false);
         ASSERT_TRUE(site.Ouvrir(con, false));
@@ -61,10 +48,9 @@ protected:
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
     }
 
-    QTemporaryDir config;
-    QTemporaryDir projet;
+    ProjetStudioDeTest projet;
     QTemporaryDir generation;
-    Connexion con;
+    Connexion& con = projet.Con();
     WebSite site;
     ScopedMessageRecorder messages;
 };

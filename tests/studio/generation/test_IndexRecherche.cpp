@@ -1,5 +1,6 @@
 // The search index: words cut, folded and filtered; one row per word, kind, page and line with
 // its count; the rebuild of a project with real project and VezuzIde databases.
+#include "tests/support/LignesDe.h"
 #include "studio/generation/IndexRecherche.h"
 
 #include "platform/db/Recordset.h"
@@ -31,23 +32,8 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        CreerBase(QStringLiteral("VezuzIde"), projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\VezuzIde\\VezuzIde.dat"));
+        projet.CreerVezuzIde();
         vezuzide.Open(projet.filePath(QStringLiteral("Database/VezuzIde.mdb")));
-    }
-
-    QStringList lignes(Connexion& c, const QString& sql)
-    {
-        Recordset rs;
-        rs.Open(sql, &c);
-        QStringList resultat;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList valeurs;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                valeurs << rs.Field(i).toString();
-            resultat << valeurs.join(QLatin1Char('|'));
-        }
-        return resultat;
     }
 
     void ligne(int numLigne, int numPage, const QString& nomLigne, const QList<QPair<QString, int>>& cases)
@@ -113,7 +99,7 @@ TEST_F(IndexRechercheTest, TheRebuild)
     // Nothing placed: the index stays.
     vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (99, 'ancien')"));
     OrvaneFonc::IndexerSite(con, vezuzide);
-    EXPECT_EQ(lignes(vezuzide, "SELECT NomMotCle FROM MotCle"), QStringList{"ancien"});
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NomMotCle FROM MotCle"), QStringList{"ancien"});
 
     con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage) VALUES (1, '$Accueil'), (2, 'Prix')"));
     con.Execute(QStringLiteral("INSERT INTO Recherche (Numrecherche, nomrecherche, OptDescripttxt, OptContenutxt, "
@@ -130,9 +116,9 @@ TEST_F(IndexRechercheTest, TheRebuild)
     SuiviGeneration::Portee portee(suivi);
     OrvaneFonc::IndexerSite(con, vezuzide);
 
-    EXPECT_EQ(lignes(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY NumMotCle"),
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY NumMotCle"),
               (QStringList{"1|site", "2|l'ete", "3|prix", "4|10", "5|euros"}));
-    EXPECT_EQ(lignes(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
                                "FROM MotCleCorrespondance ORDER BY NumLigne, Type, NumMotCle"),
               (QStringList{"1|0|1|1|Accueil (Page d'acceuil)|Intro|1", "1|1|1|1|Accueil (Page d'acceuil)|Intro|3",
                            "2|1|1|1|Accueil (Page d'acceuil)|Intro|1", "1|0|2|2|Prix|Tarifs|1",
