@@ -6,12 +6,13 @@
 #include <QDateTime>
 #include <sqlite3.h>
 
-InstructionSqlite::InstructionSqlite(sqlite3* db, const QString& sql)
+InstructionSqlite::InstructionSqlite(sqlite3* db, const QString& sql, bool persistent)
     : m_db(db), m_sql(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
+    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()),
+                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt, &tail);
     if (rc != SQLITE_OK)
         throw ErreurBase::DepuisSqlite(db, rc, sql);
     if (!m_stmt)
@@ -100,6 +101,12 @@ bool InstructionSqlite::Avancer()
 void InstructionSqlite::Reinitialiser()
 {
     sqlite3_reset(m_stmt);
+}
+
+void InstructionSqlite::Effacer()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
 }
 
 int InstructionSqlite::NombreColonnes() const
