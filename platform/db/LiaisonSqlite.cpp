@@ -4,6 +4,7 @@
 #include "platform/db/sql/FonctionsAccess.h"
 
 #include <QDateTime>
+#include <QStringEncoder>
 #include <sqlite3.h>
 
 InstructionSqlite::InstructionSqlite(sqlite3* db, const QString& sql, bool persistent)
@@ -46,10 +47,19 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
         rc = sqlite3_bind_null(m_stmt, index);
     } else {
         switch (value.typeId()) {
+        // The common types are read in place, without QVariant's conversions.
+        case QMetaType::QString:
+            rc = lierTexte(index, *static_cast<const QString*>(value.constData()));
+            break;
+        case QMetaType::Int:
+            rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const int*>(value.constData()));
+            break;
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong*>(value.constData()));
+            break;
         case QMetaType::Bool:
             rc = sqlite3_bind_int(m_stmt, index, value.toBool() ? -1 : 0);
             break;
-        case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Short:
         case QMetaType::UShort:
@@ -57,7 +67,6 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
         case QMetaType::SChar:
         case QMetaType::UChar:
         case QMetaType::Long:
-        case QMetaType::LongLong:
         case QMetaType::ULong:
         case QMetaType::ULongLong:
             rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
@@ -86,6 +95,17 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
     }
     if (rc != SQLITE_OK)
         throw ErreurBase::DepuisSqlite(m_db, rc, m_sql);
+}
+
+int InstructionSqlite::lierTexte(int index, QStringView text)
+{
+    // Encoded straight into memory that SQLite takes over: no copy on either side.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* buffer = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(utf8.requiredSpace(text.size())) + 1));
+    if (!buffer)
+        return SQLITE_NOMEM;
+    const char* end = utf8.appendToBuffer(buffer, text);
+    return sqlite3_bind_text64(m_stmt, index, buffer, sqlite3_uint64(end - buffer), sqlite3_free, SQLITE_UTF8);
 }
 
 bool InstructionSqlite::Avancer()

@@ -37,6 +37,8 @@ public:
     sqlite3* Base() const { return m_db; }
 
 private:
+    int lierTexte(int index, QStringView text);
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
