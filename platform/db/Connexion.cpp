@@ -16,6 +16,10 @@ namespace {
 // written into the text. The bound only guards against callers that still splice them.
 constexpr int TailleMaxCacheTraductions = 4096;
 
+// Prepared statements kept per connection: enough for the statements of a loop and those
+// around it, few enough that the memory they hold stays small.
+constexpr int TailleMaxCacheInstructions = 64;
+
 // Bit of the database's user_version: its indexes were built with the ACCESS collation that
 // tells accents apart. Indexes of older files were ordered with accents folded away.
 constexpr qint64 IndexSensiblesAuxAccents = 0x1;
@@ -26,19 +30,48 @@ constexpr qint64 IndexSensiblesAuxAccents = 0x1;
 constexpr unsigned OptimisationFiltreBloom = 0x00080000;
 constexpr unsigned OptimisationFiltreBloomDescendu = 0x00100000;
 
+// The text without its leading blanks, without copying a long statement.
+QStringView debutSql(const QString& sql)
+{
+    QStringView v(sql);
+    qsizetype i = 0;
+    while (i < v.size() && v.at(i).isSpace())
+        ++i;
+    return v.mid(i);
+}
+
 bool estDefinition(const QString& sql)
 {
-    const QString debut = sql.trimmed().left(8).toUpper();
-    return debut.startsWith(QLatin1String("CREATE")) || debut.startsWith(QLatin1String("DROP"))
-        || debut.startsWith(QLatin1String("ALTER"));
+    const QStringView debut = debutSql(sql);
+    return debut.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)
+        || debut.startsWith(QLatin1String("DROP"), Qt::CaseInsensitive)
+        || debut.startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive);
 }
 
 // A query that only reads: it may run while record sets are being walked.
 bool estLecture(const InstructionSqlite& statement)
 {
     return sqlite3_stmt_readonly(statement.Handle())
-        && statement.Sql().trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
+        && debutSql(statement.Sql()).startsWith(QLatin1String("select"), Qt::CaseInsensitive);
 }
+
+// Gives a taken statement back to its connection however the run ends.
+class InstructionPrise
+{
+public:
+    InstructionPrise(Connexion& con, const QString& sql) : m_con(con), m_statement(con.Prendre(sql)) {}
+    ~InstructionPrise() { m_con.Rendre(std::move(m_statement)); }
+    InstructionPrise(const InstructionPrise&) = delete;
+    InstructionPrise& operator=(const InstructionPrise&) = delete;
+    InstructionSqlite& operator*() const { return *m_statement; }
+    InstructionSqlite* operator->() const { return m_statement.get(); }
+    // Finalized rather than kept: a statement that changed the schema is not run again.
+    void Abandonner() { m_statement.reset(); }
+
+private:
+    Connexion& m_con;
+    std::unique_ptr<InstructionSqlite> m_statement;
+};
 
 } // namespace
 
@@ -88,7 +121,13 @@ void Connexion::Close()
     if (!m_db)
         return;
     AvantEcriture();
-    sqlite3_close_v2(m_db);
+    viderInstructions();
+    // A statement still prepared here is one this layer lost track of: say so, and let SQLite
+    // free the file once that statement is finalized.
+    if (sqlite3_close(m_db) != SQLITE_OK) {
+        qWarning("Connexion::Close: %s", sqlite3_errmsg(m_db));
+        sqlite3_close_v2(m_db);
+    }
     m_db = nullptr;
     m_transactionLevel = 0;
     SchemaModifie();
@@ -146,15 +185,17 @@ int Connexion::Execute(const QString& sql, const QVariantList& parameters)
     if (!m_db)
         throw Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
     const QString translated = Traduire(sql);
-    InstructionSqlite statement(m_db, translated);
-    if (!m_streams.isEmpty() && !estLecture(statement))
+    InstructionPrise statement(*this, translated);
+    if (!m_streams.isEmpty() && !estLecture(*statement))
         AvantEcriture();
-    statement.Lier(parameters);
-    while (statement.Avancer()) {
+    statement->Lier(parameters);
+    while (statement->Avancer()) {
     }
     const int changes = sqlite3_changes(m_db);
-    if (estDefinition(translated))
+    if (estDefinition(translated)) {
+        statement.Abandonner();
         SchemaModifie();
+    }
     return changes;
 }
 
@@ -196,11 +237,53 @@ void Connexion::RollbackTrans()
     SchemaModifie();
 }
 
+std::unique_ptr<InstructionSqlite> Connexion::Prendre(const QString& sqliteSql)
+{
+    if (!m_db)
+        throw Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
+    const auto found = m_statementIndex.constFind(sqliteSql);
+    if (found != m_statementIndex.constEnd()) {
+        const auto place = found.value();
+        std::unique_ptr<InstructionSqlite> statement = std::move(place->second);
+        m_statementIndex.erase(found);
+        m_statements.erase(place);
+        return statement;
+    }
+    return std::make_unique<InstructionSqlite>(m_db, sqliteSql, true);
+}
+
+void Connexion::Rendre(std::unique_ptr<InstructionSqlite> statement)
+{
+    if (!statement)
+        return;
+    // A statement of a connection since closed, or a second one for a text already kept, is
+    // finalized here.
+    if (statement->Base() != m_db || m_statementIndex.contains(statement->Sql()))
+        return;
+    statement->Effacer();
+    const QString sql = statement->Sql();
+    m_statements.emplace_front(sql, std::move(statement));
+    m_statementIndex.insert(sql, m_statements.begin());
+    if (int(m_statements.size()) > TailleMaxCacheInstructions) {
+        m_statementIndex.remove(m_statements.back().first);
+        m_statements.pop_back();
+    }
+}
+
+void Connexion::viderInstructions()
+{
+    m_statementIndex.clear();
+    m_statements.clear();
+}
+
 void Connexion::SchemaModifie()
 {
     m_schemaLoaded = false;
     m_tables.clear();
     m_translations.clear();
+    // SQLite prepares a statement again when the schema changed; the ones kept for tables now
+    // gone would only hold memory.
+    viderInstructions();
 }
 
 void Connexion::chargerSchema() const

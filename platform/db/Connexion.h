@@ -6,9 +6,12 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <list>
 #include <memory>
+#include <utility>
 
 struct sqlite3;
+class InstructionSqlite;
 class Recordset;
 class TraducteurSql;
 
@@ -49,6 +52,13 @@ public:
     // Texts in the cache: one per statement shape, values being bound.
     int TraductionsEnCache() const { return int(m_translations.size()); }
 
+    // Prepared statements kept for the SQLite texts run again, the least recently used going
+    // first. A statement taken is the taker's alone (a text in use twice gets a second one)
+    // until given back, reset and with its values unbound. Prendre raises Erreur as preparing does.
+    std::unique_ptr<InstructionSqlite> Prendre(const QString& sqliteSql);
+    void Rendre(std::unique_ptr<InstructionSqlite> statement);
+    int InstructionsEnCache() const { return int(m_statements.size()); }
+
     // Forgets what it knows of tables and columns; called after every change of the schema.
     void SchemaModifie();
 
@@ -78,12 +88,17 @@ private:
     void executerSqlite(const QString& sql);
     // Rebuilds, once per file, the indexes made before the ACCESS collation told accents apart.
     void reconstruireIndexAnciens();
+    void viderInstructions();
 
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_transactionLevel = 0;
     std::unique_ptr<TraducteurSql> m_translator;
     QHash<QString, QString> m_translations;
+    // Most recently given back first; the index finds a text's place in the list.
+    using InstructionsEnCacheListe = std::list<std::pair<QString, std::unique_ptr<InstructionSqlite>>>;
+    InstructionsEnCacheListe m_statements;
+    QHash<QString, InstructionsEnCacheListe::iterator> m_statementIndex;
     mutable bool m_schemaLoaded = false;
     mutable QHash<QString, InfoTable> m_tables; // key: lower-case name
     QList<Recordset*> m_streams;

@@ -4,14 +4,16 @@
 #include "platform/db/sql/FonctionsAccess.h"
 
 #include <QDateTime>
+#include <QStringEncoder>
 #include <sqlite3.h>
 
-InstructionSqlite::InstructionSqlite(sqlite3* db, const QString& sql)
+InstructionSqlite::InstructionSqlite(sqlite3* db, const QString& sql, bool persistent)
     : m_db(db), m_sql(sql)
 {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
+    const int rc = sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()),
+                                      persistent ? SQLITE_PREPARE_PERSISTENT : 0, &m_stmt, &tail);
     if (rc != SQLITE_OK)
         throw ErreurBase::DepuisSqlite(db, rc, sql);
     if (!m_stmt)
@@ -45,10 +47,19 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
         rc = sqlite3_bind_null(m_stmt, index);
     } else {
         switch (value.typeId()) {
+        // The common types are read in place, without QVariant's conversions.
+        case QMetaType::QString:
+            rc = lierTexte(index, *static_cast<const QString*>(value.constData()));
+            break;
+        case QMetaType::Int:
+            rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const int*>(value.constData()));
+            break;
+        case QMetaType::LongLong:
+            rc = sqlite3_bind_int64(m_stmt, index, *static_cast<const qlonglong*>(value.constData()));
+            break;
         case QMetaType::Bool:
             rc = sqlite3_bind_int(m_stmt, index, value.toBool() ? -1 : 0);
             break;
-        case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::Short:
         case QMetaType::UShort:
@@ -56,7 +67,6 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
         case QMetaType::SChar:
         case QMetaType::UChar:
         case QMetaType::Long:
-        case QMetaType::LongLong:
         case QMetaType::ULong:
         case QMetaType::ULongLong:
             rc = sqlite3_bind_int64(m_stmt, index, value.toLongLong());
@@ -87,6 +97,17 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
         throw ErreurBase::DepuisSqlite(m_db, rc, m_sql);
 }
 
+int InstructionSqlite::lierTexte(int index, QStringView text)
+{
+    // Encoded straight into memory that SQLite takes over: no copy on either side.
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    char* buffer = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(utf8.requiredSpace(text.size())) + 1));
+    if (!buffer)
+        return SQLITE_NOMEM;
+    const char* end = utf8.appendToBuffer(buffer, text);
+    return sqlite3_bind_text64(m_stmt, index, buffer, sqlite3_uint64(end - buffer), sqlite3_free, SQLITE_UTF8);
+}
+
 bool InstructionSqlite::Avancer()
 {
     const int rc = sqlite3_step(m_stmt);
@@ -100,6 +121,12 @@ bool InstructionSqlite::Avancer()
 void InstructionSqlite::Reinitialiser()
 {
     sqlite3_reset(m_stmt);
+}
+
+void InstructionSqlite::Effacer()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
 }
 
 int InstructionSqlite::NombreColonnes() const

@@ -11,7 +11,8 @@ struct sqlite3_stmt;
 class InstructionSqlite
 {
 public:
-    InstructionSqlite(sqlite3* db, const QString& sql);
+    // persistent: the statement is kept for many runs (SQLITE_PREPARE_PERSISTENT).
+    InstructionSqlite(sqlite3* db, const QString& sql, bool persistent = false);
     ~InstructionSqlite();
     InstructionSqlite(const InstructionSqlite&) = delete;
     InstructionSqlite& operator=(const InstructionSqlite&) = delete;
@@ -23,6 +24,8 @@ public:
     // Steps once; true while a row is available.
     bool Avancer();
     void Reinitialiser();
+    // Back to its start with every value unbound, as when just prepared.
+    void Effacer();
 
     int NombreColonnes() const;
     QString Texte(int column) const;
@@ -31,8 +34,11 @@ public:
 
     sqlite3_stmt* Handle() const { return m_stmt; }
     const QString& Sql() const { return m_sql; }
+    sqlite3* Base() const { return m_db; }
 
 private:
+    int lierTexte(int index, QStringView text);
+
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;

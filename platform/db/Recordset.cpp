@@ -436,22 +436,26 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
         }
     }
     if (!statement)
-        statement = std::make_unique<InstructionSqlite>(connexion->Handle(), sql);
+        statement = connexion->Prendre(sql);
 
+    statement->Lier(parameters);
+    // Columns are read after the first step: a statement kept prepared is made again there
+    // when the schema changed since, and "*" then names the columns of today.
+    const bool premiere = statement->Avancer();
     m_sql = sql;
     m_parameters = parameters;
-    statement->Lier(parameters);
     lireColonnes(statement->Handle());
     m_open = true;
     m_position = 0;
     m_rows.Definir(m_storedColumns);
     if (mode == MiseAJour) {
-        while (statement->Avancer())
+        for (bool ligne = premiere; ligne; ligne = statement->Avancer())
             m_rows.Ajouter(statement->Handle());
+        connexion->Rendre(std::move(statement));
         lignesStockees();
         return;
     }
-    if (statement->Avancer()) {
+    if (premiere) {
         m_stream = std::move(statement);
         m_flux = m_stream->Handle();
         m_tampons.assign(m_columns.size(), QString());
@@ -459,6 +463,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
         m_liveRows = 1;
         m_connexion->Inscrire(this);
     } else {
+        connexion->Rendre(std::move(statement));
         lignesStockees();
     }
 }
@@ -482,11 +487,12 @@ void Recordset::exigerStockee()
     // Reading the query again from its start gives the rows already walked too: nothing was
     // written on the connection since the walk began, or this would have run before the write.
     finirFlux();
-    InstructionSqlite statement(m_connexion->Handle(), m_sql);
-    statement.Lier(m_parameters);
+    std::unique_ptr<InstructionSqlite> statement = m_connexion->Prendre(m_sql);
+    statement->Lier(m_parameters);
     m_rows.Definir(m_storedColumns);
-    while (statement.Avancer())
-        m_rows.Ajouter(statement.Handle());
+    while (statement->Avancer())
+        m_rows.Ajouter(statement->Handle());
+    m_connexion->Rendre(std::move(statement));
     lignesStockees();
 }
 
@@ -509,7 +515,8 @@ void Recordset::finirFlux()
 {
     if (!m_stream)
         return;
-    m_stream.reset();
+    // Given back reset: the next run of the same text starts from its first row.
+    m_connexion->Rendre(std::move(m_stream));
     m_flux = nullptr;
     m_tampons.clear();
     m_connexion->Desinscrire(this);
