@@ -6,17 +6,18 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/CadreApercu.h"
 #include "studio/preview/MenusPagesApercu.h"
-#include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -104,9 +105,8 @@ QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_
     }
     WebSite site;
     site.Ouvrir(con, false);
-    InfoProjet projet;
-    QString x = typePage == QLatin1String("Introduction") || code == QLatin1String("pi") ? site.PrevisuIntro(projet)
-                                                                                           : site.Previsu(projet);
+    QString x = typePage == QLatin1String("Introduction") || code == QLatin1String("pi") ? site.PrevisuIntro(Projet)
+                                                                                           : site.Previsu(Projet);
 
     const int32_t position = site.PositionMenuCategories;
     if (position >= 0 && position <= 2) {
@@ -220,4 +220,46 @@ void OrvaneBrowser::Ouvrir(const QString& chemin)
 {
     if (Fenetre* fenetre = Fenetre::Courant())
         fenetre->Ouvrir(chemin, *this);
+}
+
+QString OrvaneBrowser::PageDuLien(const QString& lien, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    const QString url = QUrl::fromPercentEncoding(lien.toUtf8());
+    const auto lire = [&url](const char* nom, int32_t defaut, bool* present = nullptr) {
+        QString valeur = OrvaneFonc::LireParametreUrl(url, QLatin1String(nom));
+        if (present)
+            *present = valeur != QLatin1String("-2");
+        if (valeur == QLatin1String("-2"))
+            return defaut;
+        valeur.remove(QLatin1Char('#'));
+        bool nombre = false;
+        const int32_t n = valeur.toInt(&nombre);
+        return nombre ? n : defaut;
+    };
+    bool self = false;
+    const int32_t categorieSelf = lire("self", 0, &self);
+    if (self) {
+        int32_t page = -1;
+        return ConstruirePage(page, categorieSelf, 0, -1, QStringLiteral("pa"), -1, ok);
+    }
+    bool avecPage = false;
+    bool avecCategorie = false;
+    int32_t page = lire("page", -1, &avecPage);
+    int32_t categorie = lire("nomcateg", 0, &avecCategorie);
+    if (!avecPage && !avecCategorie)
+        return QString();
+    if (!avecPage)
+        page = -1;
+    else if (!avecCategorie && ConnexionWebBrowser) {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT NumCategorie FROM Categorie, Page WHERE Categorie.LibelleCategorie = Page.TypePage "
+                               "AND Page.NumPage = ?"),
+                ConnexionWebBrowser, Recordset::LectureSeule, {page});
+        if (!rs.Eof())
+            categorie = rs.Entier("NumCategorie", 0);
+    }
+    return ConstruirePage(page, categorie, avecPage ? lire("spage", 0) : 0, lire("NumProdCourant", -1), QStringLiteral("pa"),
+                          -1, ok);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Raccord.h"
+#include "studio/project/InfoProjet.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     Connexion* ConnexionWebBrowser = nullptr;
     // The studio's VezuzIde connection, handed to the pages' lines (not owned).
     Connexion* ConVezuzIde = nullptr;
+    // The open project's record, for the frame's metas (reply-to address, copyright, address).
+    InfoProjet Projet;
     // A stored path the builder does not use.
     QString Chemin;
 
@@ -50,6 +53,13 @@ public:
     // The page body of a sub-page (the page is opened on ConnexionWebBrowser).
     QString GenererPage(webpage& page, int32_t numpage, int32_t spage, int32_t numProd, int32_t numligne);
     static QString GenererPageErreur();
+
+    // The page a preview link names, built in memory: "self=<c>" the home page of category c;
+    // "page=<n>" page n, with the menus of "nomcateg" (its own category when the link has none);
+    // "nomcateg" alone the home page of that category. "spage" and "NumProdCourant" are passed
+    // on. The caller hands only links of the preview scheme, percent-encoded or not. ok false
+    // when the link names no page to build.
+    QString PageDuLien(const QString& lien, bool* ok = nullptr);
 
     // True when the path names a file directly inside the private temporary folder.
     static bool DansDossierTemporaire(const QString& chemin);

@@ -89,6 +89,10 @@ TEST_F(OrvaneBrowserTest, TheHomePageOfACategoryWithItsMenus)
         << texte.toStdString();
     EXPECT_FALSE(texte.contains("page=12&")) << "a page left out of the menu";
     EXPECT_EQ(texte.count("class=\"sep\""), 1);
+    builder.Projet.Copyright = QStringLiteral("Dupont & fils");
+    site.header.clear();
+    site.Enregistrer();
+    EXPECT_TRUE(builder.ConstruirePage(num, 1, 0, -1, QString(), -1).contains("<meta name=\"COPYRIGHT\" content=\"Dupont &amp; fils\" />"));
     sain(texte);
 }
 
@@ -152,6 +156,39 @@ TEST_F(OrvaneBrowserTest, FilesOnlyInThePrivateTemporaryFolder)
     EXPECT_EQ(OrvaneBrowser::GenererPageErreur(),
               "<table width =\"100%\" align=\"center\"><tr><td align=\"center\"><font size=+2>Visualisation disponible "
               "uniquement sur le site réel (Lien données)</font></td></tr></table>");
+}
+
+TEST_F(OrvaneBrowserTest, PagesNamedByLinks)
+{
+    struct Cas
+    {
+        QString lien;
+        bool construite;
+        QString titre; // the built page's title
+        QString menuCourant; // the page marked in the page menu
+    };
+    const QList<Cas> cas{
+        {"self=2", true, "Titre&nbsp;$Nos&nbsp;&lt;produits&gt;", "page=20&amp;nomcateg=2"},
+        {"page=11&nomcateg=1", true, "Titre&nbsp;Tarifs&nbsp;&amp;&nbsp;prix", "page=11&amp;nomcateg=1"},
+        {"page=11&nomcateg=1%23", true, "Titre&nbsp;Tarifs", "page=11&amp;nomcateg=1"},
+        {"page=21", true, "Titre&nbsp;Fen", "page=21&amp;nomcateg=2"}, // its own category
+        {"nomcateg=2&spage=0", true, "Titre&nbsp;$Nos", "page=20&amp;nomcateg=2"}, // the category's home page
+        {"page=11&nomcateg=1&spage=0&starget=_self&ligne=.html#7", true, "Titre&nbsp;Tarifs", "page=11&amp;nomcateg=1"},
+        {"page%3D11%26nomcateg%3D1", true, "Titre&nbsp;Tarifs", "page=11&amp;nomcateg=1"},
+        {"temp.html", false, "", ""},
+        {"spage=1&newpage=2", false, "", ""},
+    };
+    for (const Cas& c : cas) {
+        bool ok = false;
+        const QString texte = builder.PageDuLien(c.lien, &ok);
+        EXPECT_EQ(ok, c.construite) << c.lien.toStdString();
+        if (!c.construite) {
+            EXPECT_EQ(texte, QString());
+            continue;
+        }
+        EXPECT_TRUE(texte.contains(c.titre)) << c.lien.toStdString();
+        EXPECT_TRUE(texte.contains("class=\"detail2\" href=\"" + c.menuCourant + "\"")) << c.lien.toStdString();
+    }
 }
 
 } // namespace
