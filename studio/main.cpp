@@ -1,6 +1,7 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/ui/FenetresCellules.h"
 #include "platform/ui/MessageBoxService.h"
+#include "platform/ui/Navigateur.h"
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
 {
     // The embedded browser (style preview) shares OpenGL contexts: set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Navigateur::EnregistrerSchemas();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
 

@@ -4,6 +4,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlScheme>
 #include <QWebEngineView>
 
 namespace Navigateur {
@@ -27,6 +28,26 @@ QWebEngineView* NouvelleVue(QWidget* parent)
     auto* vue = new QWebEngineView(parent);
     vue->setPage(new QWebEnginePage(Profil(), vue));
     return vue;
+}
+
+void EnregistrerSchemas()
+{
+    QWebEngineUrlScheme apercu(SchemaApercu);
+    // A host makes the addresses hierarchical, so that the pages' relative links resolve.
+    apercu.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+    apercu.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::LocalScheme
+                    | QWebEngineUrlScheme::LocalAccessAllowed);
+    QWebEngineUrlScheme::registerScheme(apercu);
+}
+
+void InstallerSchema(const QByteArray& schema, QWebEngineUrlSchemeHandler* gestionnaire)
+{
+    Profil()->installUrlSchemeHandler(schema, gestionnaire);
+}
+
+void RetirerSchema(const QByteArray& schema)
+{
+    Profil()->removeUrlScheme(schema);
 }
 
 } // namespace Navigateur

@@ -69,4 +69,10 @@ void IndexerTexte(const QString& texte, int32_t type, int32_t numPage, int32_t n
 // The stop words of the program folder's cfg/nmotscles.sps; false when the file is missing.
 bool ChargeMotsVides(IndexRecherche::MotsVides& mots);
 
+// The value of parameter `nom` of a preview link ("page=12&nomcateg=3&spage=1"), read from the
+// link's last path segment: exact "name=value" pairs separated by "&", so "page" never matches
+// inside "spage"; a value runs to the next "&", an anchor included ("ligne=.html#7"). "-2" when
+// the link has no such parameter.
+QString LireParametreUrl(const QString& url, const QString& nom);
+
 } // namespace OrvaneFonc

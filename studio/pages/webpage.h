@@ -133,6 +133,9 @@ public:
     int32_t ChargerLignes();
     // The body of sub-page spage for the generated site, the empty text past the last one.
     QString Exporter(int32_t spage, bool statique, const InfoProjet& projet);
+    // The body of sub-page spage for the studio's previews, its page table included. NumProd (the
+    // current record of a preview link) is not used; numli goes to every line.
+    QString Previsu(int32_t spage, int32_t NumProd = -1, int32_t numli = 0);
 
     // --- Windows of other parts of the studio ------------------------------------------------
 

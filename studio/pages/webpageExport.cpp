@@ -3,6 +3,7 @@
 
 #include "platform/db/Recordset.h"
 #include "studio/generation/CorpsPage.h"
+#include "studio/preview/CorpsApercu.h"
 
 int32_t webpage::ChargerLignes()
 {
@@ -40,4 +41,10 @@ int32_t webpage::ChargerLignes()
 QString webpage::Exporter(int32_t spage, bool statique, const InfoProjet& projet)
 {
     return CorpsPage::Exporter(*this, spage, statique, projet);
+}
+
+QString webpage::Previsu(int32_t spage, int32_t NumProd, int32_t numli)
+{
+    Q_UNUSED(NumProd);
+    return CorpsApercu::Generer(*this, spage, numli);
 }

@@ -141,6 +141,8 @@ public:
     // The intro page's frame for the generated site and for the preview ("*CORPS*" for its body).
     QString ExporterIntro(const InfoProjet& projet) const;
     QString PrevisuIntro(const InfoProjet& projet) const;
+    // The frame of the studio's previews, pictures named in the project's data folder.
+    QString Previsu(const InfoProjet& projet) const;
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

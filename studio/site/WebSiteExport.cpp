@@ -8,6 +8,7 @@
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
+#include "studio/preview/CadreApercu.h"
 
 QString WebSite::GenererStyleFond(bool imgfond) const
 {
@@ -42,4 +43,9 @@ QString WebSite::ExporterIntro(const InfoProjet& projet) const
 QString WebSite::PrevisuIntro(const InfoProjet& projet) const
 {
     return CadreIntro::Exporter(*this, projet, true);
+}
+
+QString WebSite::Previsu(const InfoProjet& projet) const
+{
+    return CadreApercu::Generer(*this, projet);
 }

@@ -2,6 +2,8 @@
 // a QApplication on the offscreen platform (widget tests need one; others do not mind) with the
 // embedded browser usable, then GoogleTest. Test discovery runs these programs at build time,
 // outside ctest, so nothing may rely on variables set by the caller.
+#include "platform/ui/Navigateur.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@ int main(int argc, char** argv)
     }
     // The embedded browser shares OpenGL contexts; the attribute must precede the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Navigateur::EnregistrerSchemas();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
     ::testing::InitGoogleTest(&argc, argv);

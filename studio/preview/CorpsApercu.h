@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class webpage;
+
+// The body of one sub-page of a page for the studio's previews: a style block for the page's
+// title and link styles and its lines' title styles, the page table (opened and closed here),
+// the title row (sub-page 0), a spacer row above a page led by a data table, the sub-page's
+// lines as the page view draws them, a closing row with preview links to the neighbouring
+// sub-pages, then the page's load script. Pictures are read in place through file URLs; nothing
+// is written. Every step runs on its own, so a text is always returned.
+class CorpsApercu
+{
+public:
+    // numli goes to every line (the line shown in full, the others faded; 0: none).
+    static QString Generer(webpage& page, int32_t spage, int32_t numli);
+
+    // The preview link of a sub-page: "page=12&nomcateg=3&spage=1".
+    static QString Lien(int32_t numpage, int32_t numcateg, int32_t spage);
+};

@@ -1,0 +1,173 @@
+// The preview frame: menu layout by position with centred columns, the project's pictures as file
+// addresses, the metas, the missing template, and the shipped template filled parses as HTML.
+#include "studio/preview/CadreApercu.h"
+
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "studio/project/InfoProjet.h"
+#include "tests/studio/generation/ProjetGeneration.h"
+#include "tests/studio/generation/Validateurs.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+class CadreApercuTest : public ProjetGeneration
+{
+protected:
+    void SetUp() override
+    {
+        ProjetGeneration::SetUp();
+        site.TitreSite = QStringLiteral("Mon site");
+        site.TypBouton.clear();
+        site.ImageFondCateg.clear();
+        site.ImageExtFondSite.clear();
+        site.LogoSite.clear();
+        site.header.clear();
+        site.TailleMenuCategories = 30;
+        site.TailleMenuPages = 150;
+        site.CouleurMenuCategories = 0xFFFFFF;
+        site.CouleurMenuPages = 0xFF0000;
+        site.StyleCategories = QStringLiteral("0");
+        site.StylePages = QStringLiteral("0");
+        projet.VersionBase = QStringLiteral("3.01");
+    }
+
+    void TearDown() override { qunsetenv("ORVANE_PROGRAM_DIR"); }
+
+    void modele(const QString& texte)
+    {
+        ASSERT_TRUE(programme.isValid());
+        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
+        QDir(programme.path()).mkpath(QStringLiteral("data"));
+        FichierTexte::Ecrire(programme.filePath(QStringLiteral("cfg/main_haut_preview.sps")), texte);
+        QFile::copy(ProgramFolder::Fichier(QStringLiteral("\\cfg\\styles.css")), programme.filePath(QStringLiteral("cfg/styles.css")));
+        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
+    }
+
+    QString adresse(const QString& nom) const { return QUrl::fromLocalFile(donnees(nom)).toString(QUrl::FullyEncoded); }
+
+    InfoProjet projet;
+    QTemporaryDir programme;
+};
+
+TEST_F(CadreApercuTest, MenusLaidOutByPosition)
+{
+    modele(QStringLiteral("<MENUHAUT>|<MENUGAUCHE>|<MENUDROIT>|<IMGFONDCATEG>"));
+    site.LogoSite = QStringLiteral("Logo.GIF");
+    site.CenterMenuPage = true;
+    const QString logo = "background=\"" + adresse("Logo.GIF") + "\"";
+    const QString colCategD = "<td class=\"MENUCATEGVERT\" valign=\"top\" width=\"30\" bgcolor=\"#FFFFFF\"><MENUCATEGSITE></td>";
+    const QString colCategG = "<td class=\"MENUCATEGVERT\" valign=\"top\" width=\"30\" bgcolor=\"#FFFFFF\" height=\"100%\" ><MENUCATEGSITE></td>";
+    const QString colPagesD = "<td class=\"MENUPAGESVERT\" valign=\"center\" width=\"150\" bgcolor=\"#0000FF\">\r\n*DETAIL_COLONNE*\r\n</td>";
+    const QString colPagesG = "<td class=\"MENUPAGESVERT\" valign=\"center\" width=\"150\" bgcolor=\"#0000FF\" height=\"100%\" >\r\n*DETAIL_COLONNE*\r\n</td>";
+    const QString celCateg = "<td  valign=\"middle\" height=\"30\" bgcolor=\"#FFFFFF\" ><MENUCATEGSITE></td>";
+    const QString coinCateg = "<td height=\"30\" bgcolor=\"#FFFFFF\" " + logo + "> </td>";
+    const QString celPages = "<td class=\"MENUHAUT\" align=\"center\" valign=\"middle\" height=\"150\">\r\n*DETAIL_LIGNE*\r\n</td>";
+    const QString coinPages = "<td height=\"150\" bgcolor=\"#FFFFFF\"  " + logo + "> </td>";
+    struct Cas
+    {
+        int categ, pages;
+        QString attendu;
+    };
+    const QList<Cas> cas{
+        {1, 2, "|" + colPagesG + "|" + colCategD + "|"},
+        {2, 1, "|" + colCategG + "|" + colPagesD + "|"},
+        {0, 0, "<tr>" + celCateg + "</tr>|||"}, // the page row finds no place left
+        {0, 1, "<tr>" + celCateg + coinCateg + "</tr>||" + colPagesD + "|"},
+        {0, 2, "<tr>" + coinCateg + celCateg + "</tr>|" + colPagesG + "||"},
+        {2, 0, "<tr>" + coinPages + celPages + "</tr>|" + colCategG + "||"},
+        {1, 0, "<tr>" + celPages + coinPages + "</tr>||" + colCategD + "|"},
+        {5, -1, "|||"},
+    };
+    for (const Cas& c : cas) {
+        site.PositionMenuCategories = c.categ;
+        site.PositionMenuPages = c.pages;
+        EXPECT_EQ(site.Previsu(projet), c.attendu) << c.categ << "/" << c.pages;
+    }
+
+    // A text menu with a background picture: the picture cell, or the class cell with pages at the right.
+    site.LogoSite.clear();
+    site.ImageFondCateg = QStringLiteral("fond.JPG");
+    const QString fond = adresse("categ_fond.JPG");
+    site.PositionMenuCategories = 0;
+    site.PositionMenuPages = -1;
+    EXPECT_EQ(site.Previsu(projet),
+              "<tr><td background=\"" + fond + "\" valign=\"middle\" height=\"30\"><MENUCATEGSITE></td></tr>|||" + fond);
+    site.PositionMenuPages = 1;
+    site.CenterMenuRubrique = true;
+    EXPECT_EQ(site.Previsu(projet),
+              "<tr><td class=\"MENUCATEGVERT\" valign=\"middle\" height=\"30\"><MENUCATEGSITE></td>"
+              "<td height=\"30\" bgcolor=\"#FFFFFF\" > </td></tr>||"
+                  + colPagesD + "|" + fond);
+    // A button menu always takes the colour cell; a name without a dot is kept whole.
+    site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
+    site.ImageFondCateg = QStringLiteral("fond");
+    site.PositionMenuPages = -1;
+    EXPECT_EQ(site.Previsu(projet), "<tr>" + celCateg + "</tr>|||" + adresse("categ_fondfond"));
+}
+
+TEST_F(CadreApercuTest, SiteMarkersAndMetas)
+{
+    modele(QStringLiteral("<TITRESITE>|<MOTSCLES>|<DESCRIPTION>|<TAILLESITE>|<COULEURCASEMENUCATEG>|<IMAGEFONDSITE>|"
+                          "<SOURCELOGO>|<LINKSTYLE>|<PAGES>|<SEPARATEUR>|<LOGO>|<META_OV>"));
+    site.PositionMenuCategories = 1;
+    site.PositionMenuPages = 2;
+    site.TitreSite = QStringLiteral("A & B");
+    site.MotsCles = QStringLiteral("clé \"x\"");
+    site.Description = QStringLiteral("<i>");
+    site.TailleFixeSite = false;
+    site.TailleSite = 760;
+    site.CouleurCaseMenuCategories = 0x00FF00;
+    site.ImageExtFondSite = QStringLiteral("Pas d'image");
+    site.header = QStringLiteral("<meta name=\"author\" content=\"moi\">");
+    const QString logo = QUrl::fromLocalFile(programme.filePath("data/logoOrvane.gif")).toString(QUrl::FullyEncoded);
+    const QString feuille = QUrl::fromLocalFile(QDir(ProgramFolder::TempPath()).filePath("styles.css")).toString();
+    EXPECT_EQ(site.Previsu(projet), "A &amp; B|clé &quot;x&quot;|&lt;i&gt;|100%|#00FF00||" + logo + "|" + feuille
+                                        + "|\r\n*CORPS*\r\n|<SEPARATEUR>|<LOGO>|"
+                                          "<meta name=\"GENERATOR\" content=\"ORVANE STUDIO 3.01\" /><meta name=\"author\" content=\"moi\">");
+    site.TailleFixeSite = true;
+    site.ImageExtFondSite = QStringLiteral("Autour d'ici.PNG");
+    site.ImageFondCateg = QStringLiteral("x.png");
+    site.header.clear();
+    const QString texte = site.Previsu(projet);
+    EXPECT_TRUE(texte.startsWith("A &amp; B|clé &quot;x&quot;|&lt;i&gt;|760||" + adresse("Autour d'ici.PNG").replace("'", "\\'") + "|"))
+        << texte.toStdString();
+    EXPECT_TRUE(texte.endsWith("<LOGO>|" + CadreApercu::Metas(site, projet))) << texte.toStdString();
+    EXPECT_TRUE(CadreApercu::Metas(site, projet).startsWith("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO V3.5\" />\r\n"));
+    EXPECT_TRUE(messages.Textes().isEmpty());
+}
+
+TEST_F(CadreApercuTest, AMissingTemplateIsReported)
+{
+    modele(QString());
+    QFile::remove(programme.filePath(QStringLiteral("cfg/main_haut_preview.sps")));
+    EXPECT_EQ(site.Previsu(projet), QString());
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Erreur de fichier")});
+}
+
+TEST_F(CadreApercuTest, TheShippedFrameFilledIsSoundHtml)
+{
+    site.LogoSite = QStringLiteral("Logo.GIF");
+    site.ImageExtFondSite = QStringLiteral("Autour.PNG");
+    site.ImageFondCateg = QStringLiteral("fond.JPG");
+    site.TitreSite = QStringLiteral("Les <b> & \"amis\"");
+    const QList<QPair<int, int>> positions{{0, 1}, {0, 2}, {1, 2}, {2, 0}, {0, 0}, {-1, -1}};
+    for (const auto& [categ, pages] : positions) {
+        site.PositionMenuCategories = categ;
+        site.PositionMenuPages = pages;
+        QString cadre = site.Previsu(projet);
+        ASSERT_FALSE(cadre.isEmpty());
+        cadre.replace("<MENUCATEGSITE>", "<table><tr><td><a class=\"LienMenu\" href=\"page=1\">Accueil</a></td></tr></table>");
+        cadre.replace("*DETAIL_LIGNE*", "<a class=\"detail\" href=\"page=2\">Page</a>");
+        cadre.replace("*DETAIL_COLONNE*", "<a class=\"detail\" href=\"page=2\">Page</a>");
+        cadre.replace("*CORPS*", "<table><tr><td>Corps</td></tr></table>");
+        EXPECT_FALSE(cadre.contains(QRegularExpression("<[A-Z_]+>"))) << cadre.toStdString();
+        const QString fichier = generation.filePath(QStringLiteral("cadre.html"));
+        FichierTexte::Ecrire(fichier, cadre);
+        EXPECT_EQ(Validateurs::ErreursHtml(fichier), QStringList()) << categ << "/" << pages;
+    }
+}
+
+} // namespace
