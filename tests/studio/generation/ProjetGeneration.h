@@ -4,13 +4,17 @@
 // database made by the creation path from the shipped schema script, its data folder, and a
 // generation folder. "sauvegarde" and "stockage" name the two folders; the site row is loaded.
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "studio/site/WebSite.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProjetStudioDeTest.h"
+#include "tests/support/VariableDeTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,6 +28,25 @@ protected:
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), generation.path());
         site.Initialiser(con, false);
         ASSERT_TRUE(site.Ouvrir(con, false));
+    }
+
+    // Points the program folder, until the test ends, at a private one holding `texte` as the
+    // template `modele` (below the folder: "cfg/main_haut.sps") and copies of the shipped files
+    // named in `livres` ("cfg/styles.css", "data/logoOrvane.gif").
+    void programmePrive(const QString& modele, const QString& texte, const QStringList& livres = {})
+    {
+        ASSERT_TRUE(programme.isValid());
+        QStringList fichiers = livres;
+        fichiers << modele;
+        for (const QString& relatif : fichiers) {
+            const QString cible = programme.filePath(relatif);
+            QDir().mkpath(QFileInfo(cible).path());
+            if (relatif == modele)
+                FichierTexte::Ecrire(cible, texte);
+            else
+                QFile::copy(ProgramFolder::Fichier(QLatin1Char('\\') + QString(relatif).replace(u'/', u'\\')), cible);
+        }
+        dossierProgramme.Set(programme.path());
     }
 
     QString donnees(const QString& nom = QString()) const
@@ -50,6 +73,8 @@ protected:
 
     ProjetStudioDeTest projet;
     QTemporaryDir generation;
+    QTemporaryDir programme;
+    VariableDeTest dossierProgramme{"ORVANE_PROGRAM_DIR"};
     Connexion& con = projet.Con();
     WebSite site;
     ScopedMessageRecorder messages;

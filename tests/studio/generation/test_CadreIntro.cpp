@@ -22,18 +22,12 @@ protected:
         site.header.clear();
         site.MotsCles = QStringLiteral("cles");
     }
-    void TearDown() override { qunsetenv("ORVANE_PROGRAM_DIR"); }
     InfoProjet projet;
-    QTemporaryDir programme;
 };
 
 TEST_F(CadreIntroTest, MarkersAndMetas)
 {
-    ASSERT_TRUE(programme.isValid());
-    QDir(programme.path()).mkpath("cfg");
-    QFile::copy(ProgramFolder::Fichier("\\cfg\\styles.css"), programme.filePath("cfg/styles.css"));
-    FichierTexte::Ecrire(programme.filePath("cfg/main_intro.sps"), "<COULEURBODY>|<PAGES>|<TITRESITE>|<META_OV>|<AUTRE>");
-    qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
+    programmePrive("cfg/main_intro.sps", "<COULEURBODY>|<PAGES>|<TITRESITE>|<META_OV>|<AUTRE>", {"cfg/styles.css"});
 
     const QString genere = site.ExporterIntro(projet);
     const QString previsu = site.PrevisuIntro(projet);

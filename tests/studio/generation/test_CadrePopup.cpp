@@ -28,17 +28,8 @@ protected:
         site.BackgroundRepeat.clear();
         site.BackgroundAttachment.clear();
     }
-    void TearDown() override { qunsetenv("ORVANE_PROGRAM_DIR"); }
+    void modele(const QString& texte) { programmePrive(QStringLiteral("cfg/main_popup.sps"), texte); }
 
-    void modele(const QString& texte)
-    {
-        ASSERT_TRUE(programme.isValid());
-        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
-        FichierTexte::Ecrire(programme.filePath(QStringLiteral("cfg/main_popup.sps")), texte);
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
-    }
-
-    QTemporaryDir programme;
 };
 
 TEST_F(CadrePopupTest, Markers)

@@ -38,23 +38,14 @@ protected:
         projet.AdresseSite = QStringLiteral("http://www.exemple.fr/?a=1&b=2");
     }
 
-    void TearDown() override { qunsetenv("ORVANE_PROGRAM_DIR"); }
-
     // A program folder with the given frame template and the shipped style sheet.
     void modele(const QString& texte)
     {
-        ASSERT_TRUE(programme.isValid());
-        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
-        QDir(programme.path()).mkpath(QStringLiteral("data"));
-        FichierTexte::Ecrire(programme.filePath(QStringLiteral("cfg/main_haut.sps")), texte);
-        QFile::copy(ProgramFolder::Fichier(QStringLiteral("\\cfg\\styles.css")), programme.filePath(QStringLiteral("cfg/styles.css")));
-        QFile::copy(ProgramFolder::Fichier(QStringLiteral("\\data\\logoOrvane.gif")),
-                    programme.filePath(QStringLiteral("data/logoOrvane.gif")));
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
+        programmePrive(QStringLiteral("cfg/main_haut.sps"), texte,
+                       {QStringLiteral("cfg/styles.css"), QStringLiteral("data/logoOrvane.gif")});
     }
 
     InfoProjet projet;
-    QTemporaryDir programme;
 };
 
 TEST_F(CadreSiteTest, MenusLaidOutByPosition)

@@ -44,15 +44,10 @@ protected:
         site.CompPages = 0;
     }
 
-    void TearDown() override { qunsetenv("ORVANE_PROGRAM_DIR"); }
-
     // A program folder whose template lists the markers.
     void modeleDeMarqueurs()
     {
-        ASSERT_TRUE(programme.isValid());
-        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
-        FichierTexte::Ecrire(programme.filePath(QStringLiteral("cfg/styles.css")), Marqueurs.join(QStringLiteral("\r\n")));
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
+        programmePrive(QStringLiteral("cfg/styles.css"), Marqueurs.join(QStringLiteral("\r\n")));
     }
 
     // The value of each marker in the written sheet.
@@ -97,7 +92,6 @@ protected:
 
     QString feuilleGeneree() const { return genere(QStringLiteral("pages/styles.css")); }
 
-    QTemporaryDir programme;
 };
 
 TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
@@ -266,7 +260,7 @@ TEST_F(FeuilleStylesMenusTest, PreviewGoesToThePrivateTemporaryFolder)
 TEST_F(FeuilleStylesMenusTest, NothingIsWrittenWithoutItsFolderOrTemplate)
 {
     ASSERT_TRUE(programme.isValid());
-    qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
+    dossierProgramme.Set(programme.path());
     EXPECT_EQ(site.genererFichierCss(false), QString());
     EXPECT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages.value(0).texte, QStringLiteral("Erreur de fichier"));

@@ -34,22 +34,15 @@ protected:
         projet.VersionBase = QStringLiteral("3.01");
     }
 
-    void TearDown() override { qunsetenv("ORVANE_PROGRAM_DIR"); }
-
     void modele(const QString& texte)
     {
-        ASSERT_TRUE(programme.isValid());
-        QDir(programme.path()).mkpath(QStringLiteral("cfg"));
+        programmePrive(QStringLiteral("cfg/main_haut_preview.sps"), texte, {QStringLiteral("cfg/styles.css")});
         QDir(programme.path()).mkpath(QStringLiteral("data"));
-        FichierTexte::Ecrire(programme.filePath(QStringLiteral("cfg/main_haut_preview.sps")), texte);
-        QFile::copy(ProgramFolder::Fichier(QStringLiteral("\\cfg\\styles.css")), programme.filePath(QStringLiteral("cfg/styles.css")));
-        qputenv("ORVANE_PROGRAM_DIR", programme.path().toUtf8());
     }
 
     QString adresse(const QString& nom) const { return QUrl::fromLocalFile(donnees(nom)).toString(QUrl::FullyEncoded); }
 
     InfoProjet projet;
-    QTemporaryDir programme;
 };
 
 TEST_F(CadreApercuTest, MenusLaidOutByPosition)
