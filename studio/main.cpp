@@ -6,6 +6,7 @@
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
 #include "studio/ui/FenetresStudio.h"
+#include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
 #include "style/ui/FenetresStyle.h"
@@ -37,6 +38,7 @@ int main(int argc, char* argv[])
     EditeurCategorie::Installer(&proprietesCategorie);
     frmCopierObjet questionCopie;
     webpage::QuestionCopie::Installer(&questionCopie);
+    OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     BoutonsPageGeneres boutonsPage;
     webpage::DessinBoutons::Installer(&boutonsPage);
     BoutonsCategoriesGeneres boutonsCategories;
