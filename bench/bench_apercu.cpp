@@ -141,26 +141,31 @@ void Apercu(benchmark::State& state)
     }
 }
 
-// The generated page: the frame filled with its menus and body, then encoded.
+// The generated page: the frame filled with its menus and body.
+QString exporter(Projet& p)
+{
+    QString x = p.cadreGenere;
+    WebMenu menu;
+    menu.ConnectionMenu = &p.con;
+    x.replace(QStringLiteral("<MENUCATEGSITE>"),
+              menu.ExporterStatique(QStringLiteral("Vertical"), QStringLiteral("Texte"), 1, p.site.CenterMenuRubrique,
+                                    p.site.DecalHauteurRubrique, p.site.HauteurRubrique, p.site.CompCateg, 0,
+                                    p.site.menugroupe, p.site.imghautmenu, p.site.imgbasmenu, p.site.allvisible));
+    x.replace(QStringLiteral("MENUDETAILHOR"),
+              OrvaneFonc::GenererMenuPagesStatique(PageMesuree, QStringLiteral("Accueil"), QStringLiteral("HOR"), p.con,
+                                                   QString(), false, 0, 0, 0, false));
+    webpage page;
+    page.Ouvrir(PageMesuree, &p.con);
+    page.ConVezuzIde = &p.vezuzide;
+    x.replace(QStringLiteral("<PAGES>"), page.Exporter(0, true, p.infos));
+    return x;
+}
+
 void Export(benchmark::State& state)
 {
     Projet& p = projet();
     for (auto _ : state) {
-        QString x = p.cadreGenere;
-        WebMenu menu;
-        menu.ConnectionMenu = &p.con;
-        x.replace(QStringLiteral("<MENUCATEGSITE>"),
-                  menu.ExporterStatique(QStringLiteral("Vertical"), QStringLiteral("Texte"), 1, p.site.CenterMenuRubrique,
-                                        p.site.DecalHauteurRubrique, p.site.HauteurRubrique, p.site.CompCateg, 0,
-                                        p.site.menugroupe, p.site.imghautmenu, p.site.imgbasmenu, p.site.allvisible));
-        x.replace(QStringLiteral("MENUDETAILHOR"),
-                  OrvaneFonc::GenererMenuPagesStatique(PageMesuree, QStringLiteral("Accueil"), QStringLiteral("HOR"), p.con,
-                                                       QString(), false, 0, 0, 0, false));
-        webpage page;
-        page.Ouvrir(PageMesuree, &p.con);
-        page.ConVezuzIde = &p.vezuzide;
-        x.replace(QStringLiteral("<PAGES>"), page.Exporter(0, true, p.infos));
-        const QByteArray octets = FichierTexte::Encoder(x);
+        const QByteArray octets = FichierTexte::Encoder(exporter(p));
         benchmark::DoNotOptimize(octets.data());
     }
 }
@@ -213,7 +218,15 @@ int main(int argc, char** argv)
     arguments.insert(arguments.begin() + 1, entrelacer);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    projet(); // built before the timings
+    // Built before the timings; both pages are checked to hold the whole body.
+    Projet& p = projet();
+    bool ok = false;
+    const QString apercu = p.builder.PageDuLien(p.lien, &ok);
+    const QString texte = QStringLiteral("case 3 de la ligne %1,").arg(Lignes);
+    const QString genere = exporter(p);
+    std::printf("Preview page: %lld characters, last cell %s; exported page: %lld characters, last cell %s\n",
+                static_cast<long long>(apercu.size()), ok && apercu.contains(texte) ? "present" : "MISSING",
+                static_cast<long long>(genere.size()), genere.contains(texte) ? "present" : "MISSING");
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
     std::printf("Preview of a 90-cell page: median %.1f ms (goal: under 100 ms)\n", rapport.apercu);
