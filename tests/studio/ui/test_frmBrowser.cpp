@@ -253,6 +253,32 @@ TEST_F(frmBrowserTest, PrintsTheShownPageOnly)
     EXPECT_TRUE(messages.Textes().isEmpty());
 }
 
+TEST_F(frmBrowserTest, ThePanePutsTheProjectConnectionOnTheBuilderFirst)
+{
+    // The builder holds no connection: the window's view cannot build, the pane's can.
+    struct Cas
+    {
+        VueApercu::Mode mode;
+        bool chargee;
+    };
+    for (const Cas& cas : {Cas{VueApercu::Mode::Fenetre, false}, Cas{VueApercu::Mode::Volet, true}}) {
+        OrvaneBrowser sansConnexion;
+        VueApercu vue(nullptr, cas.mode);
+        vue.ConnexionProjet = &con;
+        vue.Utiliser(sansConnexion);
+        vue.resize(600, 400);
+        vue.show();
+        QSignalSpy fin(&vue, &QWebEngineView::loadFinished);
+        vue.Afficher(QStringLiteral("page=21&nomcateg=2"));
+        ASSERT_TRUE(fin.wait(30000));
+        EXPECT_EQ(fin.first().first().toBool(), cas.chargee);
+        EXPECT_EQ(sansConnexion.ConnexionWebBrowser, cas.chargee ? &con : nullptr);
+        QString texte;
+        EXPECT_EQ(vue.Source(texte), cas.chargee);
+        EXPECT_EQ(texte.contains("Titre&nbsp;Catalogue"), cas.chargee);
+    }
+}
+
 TEST(frmBrowser, HoverPicturesAndLayout)
 {
     frmBrowser fenetre;
