@@ -31,8 +31,6 @@ constexpr int HautNavigateur = pixels(585);
 
 // The pictures of the buttons in the program folder: <name>.png and <name>_survol.png.
 const char* const NomsBoutons[frmBrowser::Boutons] = {"precedent", "accueil", "suivant", "imprimer", "source", "fermer"};
-const char* const Bulles[frmBrowser::Boutons] = {"Page précédente", "Accueil", "Page suivante", "Imprimer",
-                                                 "Code source", "Fermer"};
 
 class FenetreApercu final : public OrvaneBrowser::Fenetre
 {
@@ -64,7 +62,6 @@ frmBrowser::frmBrowser(QWidget* parent)
         bouton->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         bouton->setAttribute(Qt::WA_TranslucentBackground);
         bouton->setCursor(Qt::PointingHandCursor);
-        bouton->setToolTip(QString::fromUtf8(Bulles[i]));
         bouton->setPixmap(Image(i, false));
         bouton->setMouseTracking(true);
         bouton->installEventFilter(this);
