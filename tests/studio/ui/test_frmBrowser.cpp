@@ -319,6 +319,22 @@ TEST(frmBrowser, HoverPicturesAndLayout)
     EXPECT_FALSE(fenetre.isVisible());
 }
 
+TEST(frmBrowser, TheBuilderOpensItModalAndMaximised)
+{
+    OrvaneBrowser builder;
+    OrvaneBrowser::Fenetre::Portee portee(*frmBrowser::Raccordement());
+    bool vue = false;
+    QuandFenetreModale<frmBrowser>([&](frmBrowser& fenetre) {
+        vue = true;
+        EXPECT_TRUE(fenetre.isModal());
+        EXPECT_TRUE(fenetre.isMaximized());
+        EXPECT_EQ(fenetre.brwWebBrowser->Builder(), &builder);
+        QTest::mouseClick(fenetre.PictureAssistant[5], Qt::LeftButton);
+    });
+    builder.Ouvrir(QString());
+    EXPECT_TRUE(vue);
+}
+
 TEST(CodeSource, EmptyFileShowsAnEmptyGreyBoxFillingTheWindow)
 {
     QTemporaryDir dossier;
