@@ -1,7 +1,8 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, the pictures
-// of the text editor and the image object's pictures.
+// of the text editor, the image object's pictures and the project wizard's pictures.
 //   generer_ressources <resources folder>
+#include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         sortie << DessinModelesSite::Generer(ressources) << " site templates\n";
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
+        sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;
