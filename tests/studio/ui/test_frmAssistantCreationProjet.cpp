@@ -247,6 +247,31 @@ TEST_F(frmAssistantCreationProjetTest, EnterInTheNameBoxCreatesOrRefuses)
     EXPECT_TRUE(principale.ouverts.isEmpty());
 }
 
+TEST_F(frmAssistantCreationProjetTest, FailedCreationStaysOnTheFirstStepAndCanBeTriedAgain)
+{
+    programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), "4.04\r\nbegin table Cassee\r\n  begin column A\r\n"
+                                                           "    datatype = inconnu\r\n  end column\r\nend table\r\n");
+    const QString resultat = lancer([&] {
+        saisirNom(QStringLiteral("Essai"));
+        cliquer("cmdright");
+        ASSERT_FALSE(messages.Messages.isEmpty());
+        EXPECT_TRUE(messages.Messages.last().texte.startsWith(CreationProjet::MessageEchec));
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_EQ(controle<QLineEdit>("NomProjet")->text(), QStringLiteral("Essai"));
+        EXPECT_FALSE(QFileInfo::exists(dossierProjets));
+
+        programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), programme.ScriptProjet());
+        messages.Effacer();
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        cliquer("cmdright");
+        cliquer("cmdright");
+        cliquer("CommandValider");
+    });
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/Essai/Essai.ovx"));
+}
+
 TEST_F(frmAssistantCreationProjetTest, ChosenTemplateAndThemeAreShownAndLeadOn)
 {
     ChoixDeTest choix;
