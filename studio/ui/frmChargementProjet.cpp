@@ -55,11 +55,13 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
     for (int k = 0; k < 4; ++k) {
         const QRect place = twips(abscisses[k], k == 0 ? 30 : 0, 675, 675);
         Picture2[k] = new QLabel(picture4);
-        Picture2[k]->setObjectName(QStringLiteral("Picture2_%1").arg(k));
+        Picture2[k]->setObjectName(QStringLiteral("Picture2"));
+        Picture2[k]->setProperty("index", k);
         Picture2[k]->setGeometry(place);
         Picture2[k]->setPixmap(image(QStringLiteral("etape%1_avenir.png").arg(k + 1)));
         Picture1[k] = new QLabel(picture4);
-        Picture1[k]->setObjectName(QStringLiteral("Picture1_%1").arg(k));
+        Picture1[k]->setObjectName(QStringLiteral("Picture1"));
+        Picture1[k]->setProperty("index", k);
         Picture1[k]->setGeometry(place);
         Picture1[k]->setPixmap(image(QStringLiteral("etape%1_fait.png").arg(k + 1)));
         Picture1[k]->setVisible(false);

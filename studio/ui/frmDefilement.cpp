@@ -15,6 +15,7 @@ QRect twips(int x, int y, int largeur, int hauteur)
 frmDefilement::frmDefilement(QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    setObjectName(QStringLiteral("frmDefilement"));
     setWindowTitle(QStringLiteral("Transfert en cours . . ."));
     setFixedSize(twips(0, 0, 6615, 1500).size());
     setModal(false);
