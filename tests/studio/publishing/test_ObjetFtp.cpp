@@ -1,6 +1,7 @@
 // The FTP client against a real server on 127.0.0.1 (pyftpdlib), in passive and active mode.
 #include "studio/publishing/ObjetFtp.h"
 #include "tests/support/ServeurFtpDeTest.h"
+#include "tests/support/ServeursDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,10 +77,12 @@ TEST_F(ObjetFtpTest, ConnectsWithTheAccountAndRefusesAnyOther)
         EXPECT_EQ(ftp.SetDir(QStringLiteral("/")), c.attendu == 0) << c.nom;
     }
 
-    ObjetFtp fermé;
-    Configurer(fermé);
-    fermé.remoteport = 70000;
-    EXPECT_EQ(fermé.Connecter(), ObjetFtp::ErreurConnexion);
+    for (const int port : {ServeursDeTest::PortLibre(), 70000}) {
+        ObjetFtp ailleurs;
+        Configurer(ailleurs);
+        ailleurs.remoteport = port;
+        EXPECT_EQ(ailleurs.Connecter(), ObjetFtp::ErreurConnexion) << port;
+    }
 }
 
 TEST_F(ObjetFtpTest, WalksFoldersSendsAndDeletesFiles)
