@@ -191,6 +191,7 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
                               "site\nVous pouvez la saisir à l'aide de l'onglet Site"),
                vbInformation, kTitreAucun);
     }
+    const QString dossierSite = ftp.RepertoireCourant();
     Mod_MySQL::EnvoieFichiersMySQL(ftp, parametres.mysqlServeur, parametres.mysqlBase, parametres.mysqlLogin,
                                    parametres.mysqlMotDePasse, false);
     site = adresse;
@@ -198,7 +199,7 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
     const bool reussi = reponse.trimmed() == QLatin1String(JetonSucces);
 
     // The file holding the database password leaves the server whatever the answer.
-    const QString dossier = ftp.RepertoireCourant() + QLatin1Char('/') + QLatin1String(Mod_MySQL::DossierDistant);
+    const QString dossier = dossierSite + QLatin1Char('/') + QLatin1String(Mod_MySQL::DossierDistant);
     ftp.SupprimerFichier(dossier + QLatin1Char('/') + QLatin1String(Mod_MySQL::ConfigPhp));
     ftp.Deconnecter();
     return reussi;
