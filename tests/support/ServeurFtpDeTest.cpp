@@ -2,6 +2,8 @@
 
 #include "tests/support/ServeursDeTest.h"
 
+#include <QDeadlineTimer>
+
 const QString ServeurFtpDeTest::Utilisateur = QStringLiteral("ovx");
 const QString ServeurFtpDeTest::MotDePasse = QStringLiteral("m0t d'passe");
 
@@ -10,8 +12,9 @@ ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier)
     ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")),
                              {QStringLiteral(ORVANE_SERVEUR_FTP_SCRIPT), Utilisateur, MotDePasse, dossier});
     // The first line is the port, once the server listens.
-    while (!m_processus.canReadLine() && m_processus.state() == QProcess::Running)
-        m_processus.waitForReadyRead(15000);
+    QDeadlineTimer limite(30000);
+    while (!m_processus.canReadLine() && m_processus.state() == QProcess::Running && !limite.hasExpired())
+        m_processus.waitForReadyRead(1000);
     bool ok = false;
     const int port = QString::fromUtf8(m_processus.readLine()).trimmed().toInt(&ok);
     if (ok && port > 0) {

@@ -42,9 +42,36 @@ ServeurMariaDbDeTest::ServeurMariaDbDeTest(const QString& base, const QString& l
         return;
     }
 
-    const int port = ServeursDeTest::PortLibre();
+    // A port taken by another program between the choice and the start ends the server at once:
+    // another port is tried.
+    int port = 0;
+    for (int essai = 0; essai < 3 && port == 0; ++essai) {
+        port = ServeursDeTest::PortLibre();
+        if (!Lancer(donnees, port)) {
+            ServeursDeTest::Arreter(m_serveur);
+            port = 0;
+        }
+    }
+    if (port == 0) {
+        m_erreur = QStringLiteral("mariadbd ne démarre pas, voir ") + m_dossier.filePath(QStringLiteral("erreurs.log"));
+        m_dossier.setAutoRemove(false);
+        return;
+    }
+    const QString compte = litteral(login) + QStringLiteral("@'127.0.0.1'");
+    if (!Client(QStringLiteral("CREATE DATABASE `%1`; CREATE USER %2 IDENTIFIED BY %3; GRANT ALL ON `%1`.* TO %2;")
+                    .arg(base, compte, litteral(motDePasse)))) {
+        m_erreur = QStringLiteral("La base et le compte ne se créent pas");
+        ServeursDeTest::Arreter(m_serveur);
+        return;
+    }
+    m_port = port;
+}
+
+// Starts mariadbd on the port; true once it answers.
+bool ServeurMariaDbDeTest::Lancer(const QString& donnees, int port)
+{
     m_serveur.setStandardOutputFile(QProcess::nullDevice());
-    m_serveur.setStandardErrorFile(m_dossier.filePath(QStringLiteral("erreurs.log")));
+    m_serveur.setStandardErrorFile(m_dossier.filePath(QStringLiteral("erreurs.log")), QIODevice::Append);
     ServeursDeTest::Demarrer(m_serveur, ServeursDeTest::Programme(QStringLiteral("mariadbd")),
                              QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
                                          QStringLiteral("--socket=") + m_dossier.filePath(QStringLiteral("s")),
@@ -55,22 +82,12 @@ ServeurMariaDbDeTest::ServeurMariaDbDeTest(const QString& base, const QString& l
                                  + utilisateur());
     QDeadlineTimer limite(120000);
     while (!Client(QStringLiteral("SELECT 1;"), nullptr, 5000)) {
-        if (limite.hasExpired() || m_serveur.state() != QProcess::Running) {
-            m_erreur = QStringLiteral("mariadbd ne démarre pas, voir ") + m_dossier.filePath(QStringLiteral("erreurs.log"));
-            m_dossier.setAutoRemove(false);
-            ServeursDeTest::Arreter(m_serveur);
-            return;
-        }
+        if (limite.hasExpired() || m_serveur.state() != QProcess::Running)
+            return false;
         QThread::msleep(200);
     }
-    const QString compte = litteral(login) + QStringLiteral("@'127.0.0.1'");
-    if (!Client(QStringLiteral("CREATE DATABASE `%1`; CREATE USER %2 IDENTIFIED BY %3; GRANT ALL ON `%1`.* TO %2;")
-                    .arg(base, compte, litteral(motDePasse)))) {
-        m_erreur = QStringLiteral("La base et le compte ne se créent pas");
-        ServeursDeTest::Arreter(m_serveur);
-        return;
-    }
-    m_port = port;
+    // The socket answers before the port is bound when the port is taken.
+    return ServeursDeTest::AttendrePort(port, 10000) && m_serveur.state() == QProcess::Running;
 }
 
 ServeurMariaDbDeTest::~ServeurMariaDbDeTest()

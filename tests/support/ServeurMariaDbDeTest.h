@@ -25,6 +25,7 @@ public:
     QString Sql(const QString& sql);
 
 private:
+    bool Lancer(const QString& donnees, int port);
     bool Client(const QString& sql, QString* sortie = nullptr, int delaiMs = 30000);
 
     QTemporaryDir m_dossier;
