@@ -1,0 +1,207 @@
+#include "studio/publishing/ObjetFtp.h"
+
+#include <QFile>
+#include <QUrl>
+#include <curl/curl.h>
+#include <mutex>
+
+namespace {
+
+// A path made absolute and plain: no ".", no "..", no double "/".
+QString normaliser(const QString& chemin)
+{
+    QStringList parties;
+    for (const QString& partie : chemin.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (partie == QLatin1String("."))
+            continue;
+        if (partie == QLatin1String("..")) {
+            if (!parties.isEmpty())
+                parties.removeLast();
+            continue;
+        }
+        parties << partie;
+    }
+    return QLatin1Char('/') + parties.join(QLatin1Char('/'));
+}
+
+// A name sent on the control connection: a line break would start another command.
+bool nomSur(const QString& nom)
+{
+    return !nom.isEmpty() && !nom.contains(QLatin1Char('\r')) && !nom.contains(QLatin1Char('\n'))
+        && !nom.contains(QChar(0));
+}
+
+struct Lecture {
+    QFile* fichier;
+    int64_t total;
+    int64_t envoye = 0;
+    const ObjetFtp::Progression* progression;
+};
+
+size_t lire(char* tampon, size_t taille, size_t nombre, void* donnees)
+{
+    auto* lecture = static_cast<Lecture*>(donnees);
+    const qint64 lu = lecture->fichier->read(tampon, static_cast<qint64>(taille * nombre));
+    if (lu < 0)
+        return CURL_READFUNC_ABORT;
+    lecture->envoye += lu;
+    if (*lecture->progression)
+        (*lecture->progression)(lecture->envoye, lecture->total);
+    return static_cast<size_t>(lu);
+}
+
+size_t ignorer(char*, size_t taille, size_t nombre, void*)
+{
+    return taille * nombre;
+}
+
+} // namespace
+
+void ObjetFtp::InitialiserCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+ObjetFtp::ObjetFtp()
+{
+    InitialiserCurl();
+}
+
+ObjetFtp::~ObjetFtp()
+{
+    Deconnecter();
+}
+
+int32_t ObjetFtp::Connecter()
+{
+    Deconnecter();
+    if (remotehost.trimmed().isEmpty() || remoteport < 1 || remoteport > 65535)
+        return ErreurConnexion;
+    m_curl = curl_easy_init();
+    if (!m_curl)
+        return ErreurConnexion;
+    m_courant = QStringLiteral("/");
+    // The login folder: the first request stays in it and asks the server where it is.
+    Preparer(QString(), true);
+    if (!Executer()) {
+        Deconnecter();
+        return ErreurConnexion;
+    }
+    char* entree = nullptr;
+    if (curl_easy_getinfo(m_curl, CURLINFO_FTP_ENTRY_PATH, &entree) == CURLE_OK && entree && *entree == '/')
+        m_courant = normaliser(QString::fromUtf8(entree));
+    return 0;
+}
+
+void ObjetFtp::Deconnecter()
+{
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+    m_curl = nullptr;
+}
+
+bool ObjetFtp::SetDir(const QString& dossier)
+{
+    if (!m_curl || !nomSur(dossier))
+        return false;
+    const QString cible = Absolu(dossier);
+    Preparer(cible, true);
+    if (!Executer())
+        return false;
+    m_courant = cible;
+    return true;
+}
+
+bool ObjetFtp::CreateDir(const QString& dossier)
+{
+    return Commande(QStringLiteral("MKD"), dossier);
+}
+
+bool ObjetFtp::SupprimerFichier(const QString& fichier)
+{
+    return Commande(QStringLiteral("DELE"), fichier);
+}
+
+bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression)
+{
+    if (!m_curl || !nomSur(distant))
+        return false;
+    QFile fichier(local);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    Lecture lecture{&fichier, fichier.size(), 0, &progression};
+    Preparer(Absolu(distant), false);
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, lire);
+    curl_easy_setopt(m_curl, CURLOPT_READDATA, &lecture);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(lecture.total));
+    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii ? 1L : 0L);
+    return Executer() && lecture.envoye == lecture.total;
+}
+
+// A command on a path, sent before the request's own folder change, so the path is absolute.
+bool ObjetFtp::Commande(const QString& verbe, const QString& nom)
+{
+    if (!m_curl || !nomSur(nom))
+        return false;
+    const QByteArray ligne = (verbe + QLatin1Char(' ') + Absolu(nom)).toUtf8();
+    curl_slist* commandes = curl_slist_append(nullptr, ligne.constData());
+    Preparer(m_courant, true);
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, commandes);
+    const bool ok = Executer();
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commandes);
+    return ok;
+}
+
+// Resets the handle for one request on a folder or a file, keeping its open connection.
+void ObjetFtp::Preparer(const QString& chemin, bool dossier)
+{
+    curl_easy_reset(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_URL, Url(chemin, dossier).toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_USERNAME, username.toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.toUtf8().constData());
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, 30L);
+    // A transfer that stalls for half a minute is given up; a slow one goes on.
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, ignorer);
+    if (service.trimmed() != QLatin1String(ServicePassif))
+        curl_easy_setopt(m_curl, CURLOPT_FTPPORT, "-"); // active: the address of the control connection
+    if (dossier)
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+}
+
+bool ObjetFtp::Executer()
+{
+    return curl_easy_perform(m_curl) == CURLE_OK;
+}
+
+QString ObjetFtp::Absolu(const QString& nom) const
+{
+    if (nom.startsWith(QLatin1Char('/')))
+        return normaliser(nom);
+    return normaliser(m_courant + QLatin1Char('/') + nom);
+}
+
+// The URL of an absolute path; "%2F" makes libcurl start from the server's root.
+QString ObjetFtp::Url(const QString& cheminAbsolu, bool dossier) const
+{
+    QString hote = remotehost.trimmed();
+    if (hote.contains(QLatin1Char(':')) && !hote.startsWith(QLatin1Char('[')))
+        hote = QLatin1Char('[') + hote + QLatin1Char(']');
+    QString url = QStringLiteral("ftp://%1:%2/").arg(hote).arg(remoteport);
+    if (cheminAbsolu.isEmpty())
+        return url;
+    QStringList parties;
+    for (const QString& partie : cheminAbsolu.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        parties << QString::fromLatin1(QUrl::toPercentEncoding(partie));
+    url += QStringLiteral("%2F") + parties.join(QLatin1Char('/'));
+    if (dossier && !url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    return url;
+}

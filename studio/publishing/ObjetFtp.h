@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+
+typedef void CURL;
+
+// The studio's FTP client, over libcurl. The caller sets the account properties, calls Connecter,
+// walks the remote folders and sends or deletes files, then calls Deconnecter.
+//
+// libcurl keeps the control connection of the handle open between requests, so the account logs
+// in once. The remote current folder is kept here as an absolute path (the login folder at first)
+// and every request names its folder or file absolutely.
+class ObjetFtp
+{
+public:
+    static constexpr int32_t ErreurConnexion = 12029; // the account cannot be reached
+    static constexpr int32_t TypeAscii = 1;
+    static constexpr int32_t TypeBinaire = 2;
+    static constexpr const char* ServiceActif = "0";
+    static constexpr const char* ServicePassif = "134217728";
+
+    int32_t TypeTransfert = TypeBinaire; // of the uploads
+    QString service = QString::fromLatin1(ServiceActif); // passive mode when ServicePassif
+    QString remotehost; // without "ftp://"
+    int32_t remoteport = 21;
+    int32_t protocol = 1; // kept for the callers; not read
+    QString password;
+    QString username;
+
+    ObjetFtp();
+    // libcurl's one-time set-up, for every user of libcurl in the program.
+    static void InitialiserCurl();
+    ~ObjetFtp();
+    ObjetFtp(const ObjetFtp&) = delete;
+    ObjetFtp& operator=(const ObjetFtp&) = delete;
+
+    // Logs in: 0, or ErreurConnexion when the host is empty, the port is out of range, or the
+    // server or the account refuses.
+    int32_t Connecter();
+    bool Connecte() const { return m_curl != nullptr; }
+    void Deconnecter();
+
+    // Changes the remote current folder: a name, a relative path, ".." or an absolute path.
+    // False, the folder unchanged, when the server refuses it.
+    bool SetDir(const QString& dossier);
+    bool CreateDir(const QString& dossier);
+    bool SupprimerFichier(const QString& fichier);
+
+    // Sends a local file into the current remote folder. The progress, when given, is called
+    // with the bytes sent and the file's size.
+    using Progression = std::function<void(int64_t envoye, int64_t total)>;
+    bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {});
+
+    // The remote current folder, absolute.
+    QString RepertoireCourant() const { return m_courant; }
+
+private:
+    void Preparer(const QString& chemin, bool dossier);
+    bool Executer();
+    bool Commande(const QString& verbe, const QString& nom);
+    QString Absolu(const QString& nom) const;
+    QString Url(const QString& cheminAbsolu, bool dossier) const;
+
+    CURL* m_curl = nullptr;
+    QString m_courant;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+class ObjetFtp;
+
+// What the connection tests read: the Transfert tab as it is shown, and the project record as
+// it was last validated.
+struct ParametresConnexion
+{
+    // The Transfert tab.
+    QString adresseFtp; // with or without "ftp://"
+    QString portFtp; // empty: 21
+    QString login;
+    QString motDePasse;
+    bool passifCoche = false;
+    bool ascii = false;
+    QString repertoireSaisi; // the remote folder box
+    QString mysqlServeur;
+    QString mysqlBase;
+    QString mysqlLogin;
+    QString mysqlMotDePasse;
+
+    // The project record.
+    QString repertoireValide; // the remote folder
+    bool passifValide = false;
+    QString entreeModem;
+    QString loginModem;
+    QString motDePasseModem;
+};
+
+// The options' two "Tester" buttons: the FTP account logs in (after dialling the modem when the
+// studio connects by modem), and a dynamic site reaches its MySQL database through the set-up
+// scripts sent by FTP and run over HTTP. Each returns whether it succeeded; the failures that the
+// user must act on are told through the message service.
+class TestsConnexion
+{
+public:
+    // What the server's test script prints when the database answers.
+    static constexpr const char* JetonSucces = "ORVANE_CONNEXION_OK";
+
+    static bool TestFtp(const ParametresConnexion& parametres);
+    // site: the Site tab's address, made ready (AdresseSite::Formater) once the scripts are sent.
+    static bool TestMySQL(const ParametresConnexion& parametres, QString& site);
+
+    // Dials the modem entry, hanging up its earlier connection first, and waits for the dial to
+    // succeed or fail. True when the entry is connected.
+    static bool ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse);
+
+    // The FTP client set for the account; false when the port is no number.
+    static bool ConfigurerFtp(ObjetFtp& ftp, const ParametresConnexion& parametres, bool passif);
+
+    // The dial's status poll, and how long a dial may take before it counts as failed.
+    static inline int IntervalleSondage = 1000;
+    static inline int DelaiNumerotation = 120000;
+};

@@ -1,0 +1,141 @@
+// The MySQL test end to end: the scripts go by FTP into the folder that PHP's web server serves,
+// and the server's test script reaches a MariaDB of the test's own.
+#include "studio/publishing/TestsConnexion.h"
+
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/ImpressionQt.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ServeurFtpDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kBase = QStringLiteral("site_base");
+const QString kLogin = QStringLiteral("site_login");
+const QString kMotDePasse = QStringLiteral("p'ass\\word");
+
+class TestMySQLTest : public ::testing::Test
+{
+protected:
+    // One database server for the suite: making it takes seconds.
+    static void SetUpTestSuite() { s_mariadb = std::make_unique<ServeurMariaDbDeTest>(kBase, kLogin, kMotDePasse); }
+    static void TearDownTestSuite() { s_mariadb.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_mariadb->Demarre()) << s_mariadb->Erreur().toStdString();
+        ASSERT_TRUE(m_ftp.Demarre()) << m_ftp.Erreur().toStdString();
+        ASSERT_TRUE(m_http.Demarre()) << m_http.Erreur().toStdString();
+        QDir(m_racine.path()).mkpath(QStringLiteral("site"));
+    }
+
+    // The account of the servers, the site in the remote folder "site".
+    ParametresConnexion Compte() const
+    {
+        ParametresConnexion p;
+        p.adresseFtp = QStringLiteral("ftp://127.0.0.1");
+        p.portFtp = QString::number(m_ftp.Port());
+        p.login = ServeurFtpDeTest::Utilisateur;
+        p.motDePasse = ServeurFtpDeTest::MotDePasse;
+        p.repertoireSaisi = QStringLiteral("site");
+        p.repertoireValide = QStringLiteral("site");
+        p.passifValide = true;
+        p.mysqlServeur = s_mariadb->Serveur();
+        p.mysqlBase = kBase;
+        p.mysqlLogin = kLogin;
+        p.mysqlMotDePasse = kMotDePasse;
+        return p;
+    }
+
+    QString Site() const { return QStringLiteral("HTTP://127.0.0.1:%1/site").arg(m_http.Port()); }
+    bool Distant(const QString& relatif) const { return QFile::exists(m_racine.filePath(relatif)); }
+
+    static inline std::unique_ptr<ServeurMariaDbDeTest> s_mariadb;
+    DossierDeTest m_config{DossierDeTest::Config};
+    QTemporaryDir m_racine;
+    ServeurFtpDeTest m_ftp{m_racine.path()};
+    ServeurPhpDeTest m_http{m_racine.path()};
+    ScopedMessageRecorder m_messages;
+};
+
+} // namespace
+
+// Success and failure alike leave the scripts on the server but never config.php.
+TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
+{
+    struct Cas {
+        const char* nom;
+        QString motDePasse;
+        QString base;
+        bool attendu;
+    } const cas[] = {
+        {"right account", kMotDePasse, kBase, true},
+        {"wrong password", QStringLiteral("faux"), kBase, false},
+        {"unknown base", kMotDePasse, QStringLiteral("autre"), false},
+    };
+    for (const Cas& c : cas) {
+        ParametresConnexion p = Compte();
+        p.mysqlMotDePasse = c.motDePasse;
+        p.mysqlBase = c.base;
+        QString site = Site();
+        EXPECT_EQ(TestsConnexion::TestMySQL(p, site), c.attendu) << c.nom;
+        EXPECT_EQ(site, QStringLiteral("http://127.0.0.1:%1/site/").arg(m_http.Port())) << c.nom;
+        EXPECT_TRUE(Distant(QStringLiteral("site/mysql/test_connexion.php"))) << c.nom;
+        EXPECT_FALSE(Distant(QStringLiteral("site/mysql/config.php"))) << c.nom;
+        EXPECT_FALSE(Distant(QStringLiteral("site/config.php"))) << c.nom;
+    }
+    EXPECT_TRUE(m_messages.Textes().isEmpty());
+    EXPECT_FALSE(m_ftp.Journal().contains(kMotDePasse));
+}
+
+TEST_F(TestMySQLTest, StopsOnMissingValuesAndAWrongFtpAccount)
+{
+    // No server or no base: failure, without a word.
+    for (auto vider : {&ParametresConnexion::mysqlServeur, &ParametresConnexion::mysqlBase}) {
+        ParametresConnexion p = Compte();
+        p.*vider = QString();
+        QString site = Site();
+        EXPECT_FALSE(TestsConnexion::TestMySQL(p, site));
+        EXPECT_EQ(site, Site());
+    }
+    EXPECT_TRUE(m_messages.Textes().isEmpty());
+
+    // No site address.
+    QString vide;
+    EXPECT_FALSE(TestsConnexion::TestMySQL(Compte(), vide));
+    EXPECT_EQ(m_messages.Textes(),
+              QStringList{QStringLiteral("Veuillez définir l'adresse de votre site Internet\n-> Site -> Adresse du site")});
+    EXPECT_EQ(m_messages.Messages.last().icone, vbInformation);
+
+    // A wrong FTP account: the address stays as typed.
+    m_messages.Effacer();
+    ParametresConnexion p = Compte();
+    p.motDePasse = QStringLiteral("faux");
+    QString site = Site();
+    EXPECT_FALSE(TestsConnexion::TestMySQL(p, site));
+    EXPECT_EQ(site, Site());
+    EXPECT_EQ(m_messages.Textes(),
+              QStringList{QStringLiteral("Problème de connexion ftp, veuillez bien renseigner votre compte ftp")});
+    EXPECT_FALSE(Distant(QStringLiteral("site/mysql")));
+}
+
+// A remote folder that does not exist: told, and the test goes on in the login folder.
+TEST_F(TestMySQLTest, GoesOnFromTheLoginFolderWhenTheRemoteFolderIsWrong)
+{
+    ParametresConnexion p = Compte();
+    p.repertoireValide = QStringLiteral("absent");
+    QString site = QStringLiteral("127.0.0.1:%1").arg(m_http.Port());
+    EXPECT_TRUE(TestsConnexion::TestMySQL(p, site));
+    EXPECT_EQ(m_messages.Textes(),
+              QStringList{QStringLiteral("Votre connexion ftp fonctionne bien, mais vous n'avez pas bien renseigné "
+                                         "l'adresse du site\nVous pouvez la saisir à l'aide de l'onglet Site")});
+    EXPECT_TRUE(Distant(QStringLiteral("mysql/test_connexion.php")));
+    EXPECT_FALSE(Distant(QStringLiteral("mysql/config.php")));
+}

@@ -1,0 +1,38 @@
+#include "tests/support/ServeurFtpDeTest.h"
+
+#include "tests/support/ServeursDeTest.h"
+
+#include <QDeadlineTimer>
+
+const QString ServeurFtpDeTest::Utilisateur = QStringLiteral("ovx");
+const QString ServeurFtpDeTest::MotDePasse = QStringLiteral("m0t d'passe");
+
+ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier)
+{
+    ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")),
+                             {QStringLiteral(ORVANE_SERVEUR_FTP_SCRIPT), Utilisateur, MotDePasse, dossier});
+    // The first line is the port, once the server listens.
+    QDeadlineTimer limite(30000);
+    while (!m_processus.canReadLine() && m_processus.state() == QProcess::Running && !limite.hasExpired())
+        m_processus.waitForReadyRead(1000);
+    bool ok = false;
+    const int port = QString::fromUtf8(m_processus.readLine()).trimmed().toInt(&ok);
+    if (ok && port > 0) {
+        m_port = port;
+        return;
+    }
+    m_erreur = QStringLiteral("Le serveur FTP ne démarre pas : ") + QString::fromUtf8(m_processus.readAllStandardError());
+    ServeursDeTest::Arreter(m_processus);
+}
+
+ServeurFtpDeTest::~ServeurFtpDeTest()
+{
+    ServeursDeTest::Arreter(m_processus);
+}
+
+QString ServeurFtpDeTest::Journal()
+{
+    m_processus.waitForReadyRead(200);
+    m_journal += QString::fromUtf8(m_processus.readAllStandardError());
+    return m_journal;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// An FTP server (pyftpdlib) on 127.0.0.1 for the life of the object, with one account whose
+// home is the folder given, passive and active modes allowed.
+//   ServeurFtpDeTest ftp(dossier.path());
+//   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
+//   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse
+class ServeurFtpDeTest
+{
+public:
+    static const QString Utilisateur; // "ovx"
+    static const QString MotDePasse; // "m0t d'passe"
+
+    explicit ServeurFtpDeTest(const QString& dossier);
+    ~ServeurFtpDeTest();
+
+    bool Demarre() const { return m_port > 0; }
+    QString Erreur() const { return m_erreur; }
+    int Port() const { return m_port; }
+    // The commands that the server received since it started, one a line ("PASV", "PORT ...",
+    // "STOR ..."), passwords masked.
+    QString Journal();
+
+private:
+    QProcess m_processus;
+    int m_port = 0;
+    QString m_erreur;
+    QString m_journal;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+// PHP's built-in web server on 127.0.0.1 over a folder, for the life of the object.
+//   ServeurPhpDeTest http(dossier.path());
+//   ASSERT_TRUE(http.Demarre()) << http.Erreur();
+//   http.Adresse() // "http://127.0.0.1:<port>/"
+class ServeurPhpDeTest
+{
+public:
+    explicit ServeurPhpDeTest(const QString& dossier);
+    ~ServeurPhpDeTest();
+
+    bool Demarre() const { return m_port > 0; }
+    QString Erreur() const { return m_erreur; }
+    int Port() const { return m_port; }
+    QString Adresse() const;
+
+private:
+    QProcess m_processus;
+    int m_port = 0;
+    QString m_erreur;
+};
