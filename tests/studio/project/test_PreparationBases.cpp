@@ -209,6 +209,47 @@ TEST_F(DonneesProjetTest, AFailingStepUndoesTheWholeUpgradeAndTheNextOpeningTrie
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
+TEST_F(DonneesProjetTest, TheOpeningStepsBringAProjectOfAnOlderVersionUpToDate)
+{
+    // A project made by an older version, with its older schema, its file at version 2.04.
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false}};
+    {
+        DossierDeTest ancien(DossierDeTest::Programme);
+        ASSERT_TRUE(ancien.Copier(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/ancien/OrvaneBase.dat")),
+                                  QStringLiteral("cfg/OrvaneBase.dat")));
+        projet.Creer(QStringLiteral("\\cfg\\OrvaneBase.dat"));
+    }
+    projet.Con().Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, MaxLignePage) VALUES (3, 'Bienvenue', 'Intro', 5)"));
+    projet.Con().Close();
+    const QString fichier = projet.filePath(QStringLiteral("Projet.ovx"));
+    InfoProjet ecrit;
+    ecrit.VersionBase = QStringLiteral("2.04");
+    EcrireFichierProjet(fichier, ecrit);
+
+    // The steps in the order of the opening.
+    InfoProjet info = LireFichierProjet(fichier);
+    std::unique_ptr<Connexion> vezuzIde = PreparationBases::PreparerVezuzIde(projet.path());
+    ASSERT_TRUE(vezuzIde);
+    PreparationBases::CompacterBaseProjet(projet.Base());
+    const QString ancienne = info.VersionBase;
+    const bool structure = PreparationBases::MettreAJourStructure(projet.Base(), ProjetStudioDeTest::Nom, info);
+    PreparationBases::LibererFichiersProjet(projet.path());
+    std::unique_ptr<Connexion> con = PreparationBases::OuvrirConnexionAccess(projet.Base());
+    ASSERT_TRUE(structure);
+    ASSERT_TRUE(PreparationBases::MettreAJourDonneesProjet(*con, vezuzIde.get(), ancienne, info, fichier));
+
+    EXPECT_EQ(LireFichierProjet(fichier).VersionBase, versionScript(QStringLiteral("\\cfg\\OrvaneBase.dat")));
+    EXPECT_EQ(LignesDe(*con, QStringLiteral("SELECT count(*) FROM ModelePage")), QStringList{"11"});
+    EXPECT_EQ(LignesDe(*con, QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie ORDER BY NumCategorie")),
+              (QStringList{"-1|Introduction", "0|Accueil"}));
+    EXPECT_EQ(LignesDe(*con, QStringLiteral("SELECT NumPage, TypePage FROM Page ORDER BY NumPage")),
+              (QStringList{"0|Accueil", "3|Introduction"}));
+    EXPECT_TRUE(con->EstTable(QStringLiteral("Utilisateur")));
+    EXPECT_EQ(con->NiveauTransaction(), 0);
+    EXPECT_EQ(vezuzIde->NiveauTransaction(), 1);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(PreparationBases, VersionsReadAsNumbers)
 {
     EXPECT_DOUBLE_EQ(PreparationBases::VersionNumerique(QStringLiteral("2.068")), 2.068);
