@@ -60,7 +60,12 @@ void frmCreerUser::Ouvrir(Connexion& con, int32_t mode, int32_t numGroupe, int32
         m_nomUser->setEnabled(false);
         m_numUtilisateur = numUtilisateur;
         // The name only: the stored password is a hash, and no password is ever shown.
-        m_nomUser->setText(GestionUtilisateurs::NomUtilisateur(con, numUtilisateur));
+        try {
+            m_nomUser->setText(GestionUtilisateurs::NomUtilisateur(con, numUtilisateur));
+        } catch (const Erreur& erreur) {
+            MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+            return;
+        }
     } else {
         m_nomUser->setEnabled(true);
         m_nomUser->clear();

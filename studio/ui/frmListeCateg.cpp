@@ -57,7 +57,13 @@ void frmListeCateg::Ouvrir(Connexion& con, int32_t numGroupe, Connexion* conDep)
     m_conDep = conDep;
     m_numGroupe = numGroupe;
     m_listCateg->clear();
-    const QList<GestionUtilisateurs::Categorie> categories = GestionUtilisateurs::CategoriesDisponibles(con, numGroupe);
+    QList<GestionUtilisateurs::Categorie> categories;
+    try {
+        categories = GestionUtilisateurs::CategoriesDisponibles(con, numGroupe);
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        return;
+    }
     if (categories.isEmpty()) {
         MsgBox(QStringLiteral("Vous avez déjà accès à toutes les catégories!"), vbInformation,
                QStringLiteral("Plus de catégories disponibles"));

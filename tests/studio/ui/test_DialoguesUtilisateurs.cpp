@@ -248,6 +248,33 @@ TEST_F(DialoguesUtilisateursTest, TheCategoryChooserWritesThroughTheSecondConnec
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT count(*) FROM GroupeCateg")), QStringList{"0"});
 }
 
+TEST_F(DialoguesUtilisateursTest, ADatabaseFailureIsShownAndTheDialogsGoOn)
+{
+    projet.Con().Execute(QStringLiteral("DROP TABLE GroupeCateg"));
+    frmListeCateg().Ouvrir(projet.Con(), 1);
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(messages.Messages[0].icone, vbCritical);
+
+    // Refused by the database: said, and the dialog stays open with nothing written.
+    messages.Effacer();
+    projet.Con().Execute(QStringLiteral("DROP TABLE Utilisateur"));
+    bool ouvert = false;
+    QuandFenetreModale<frmCreerUser>([&](frmCreerUser& d) {
+        taper(d, "NomUser", QStringLiteral("Léa"));
+        taper(d, "PasseUser", QStringLiteral("x"));
+        taper(d, "PasseVerif", QStringLiteral("x"));
+        cliquer(d, "CmdValider");
+        ouvert = d.isVisible();
+        cliquer(d, "CmdAnnuler");
+    });
+    frmCreerUser().Ouvrir(projet.Con(), 0, 1);
+    EXPECT_TRUE(ouvert);
+    EXPECT_EQ(messages.Messages.size(), 1);
+    frmCreerUser().Ouvrir(projet.Con(), 1, 0, 1); // no user to read: said, no dialog
+    EXPECT_EQ(messages.Messages.size(), 2);
+}
+
 TEST_F(DialoguesUtilisateursTest, TheForumAdministratorIsKeptInTheProjectRecord)
 {
     InfoProjet info;
