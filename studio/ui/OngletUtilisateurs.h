@@ -12,17 +12,17 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-// The "Utilisateurs" tab of the options dialog: the tree of the studio's groups ("gr" + number)
-// and users ("us" + number) under the root "racine", the group panel (its categories and the
+// The content of the options dialog's "Utilisateurs" tab: the tree of the studio's groups ("gr" +
+// number) and users ("us" + number) under the root "racine", the group panel (its categories and the
 // administrators' box) and the user panel (a new password). While the project has no group the
 // tab offers only the button that creates the administrators' group. Every change goes at once
 // through the connection; `modifie` reports the changes that the dialog tells its caller about.
-class FrameUtilisateurs : public QWidget
+class OngletUtilisateurs : public QWidget
 {
     Q_OBJECT
 
 public:
-    FrameUtilisateurs(QWidget* parent, Connexion& connexion, std::function<void()> modifie);
+    OngletUtilisateurs(QWidget* parent, Connexion& connexion, std::function<void()> modifie);
 
     // At each opening of the dialog: add and delete buttons disabled, group and user panels hidden.
     void Preparer();

@@ -1,4 +1,4 @@
-#include "studio/ui/FrameUtilisateurs.h"
+#include "studio/ui/OngletUtilisateurs.h"
 
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
@@ -28,10 +28,10 @@ QTreeWidgetItem* noeud(QTreeWidgetItem* parent, const QString& cle, const QStrin
 
 } // namespace
 
-FrameUtilisateurs::FrameUtilisateurs(QWidget* parent, Connexion& connexion, std::function<void()> modifie)
+OngletUtilisateurs::OngletUtilisateurs(QWidget* parent, Connexion& connexion, std::function<void()> modifie)
     : QWidget(parent), m_con(connexion), m_gestion(connexion), m_modifie(std::move(modifie))
 {
-    setObjectName(QStringLiteral("FrameUtilisateurs"));
+    setObjectName(QStringLiteral("OngletUtilisateurs"));
     m_arbre = new QTreeWidget(this);
     m_arbre->setObjectName(QStringLiteral("TreeView1"));
     m_arbre->setHeaderHidden(true);
@@ -108,13 +108,13 @@ FrameUtilisateurs::FrameUtilisateurs(QWidget* parent, Connexion& connexion, std:
     disposition->addWidget(m_user, 1);
 
     connect(m_arbre, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeView1_NodeClick(item); });
-    connect(m_ajoute, &QPushButton::clicked, this, &FrameUtilisateurs::CmdAjoute_Click);
-    connect(m_supp, &QPushButton::clicked, this, &FrameUtilisateurs::CmdSupp_Click);
-    connect(m_gerer, &QPushButton::clicked, this, &FrameUtilisateurs::cmdgerer_Click);
-    connect(m_checkAdmin, &QCheckBox::clicked, this, &FrameUtilisateurs::CheckAdmin_Click);
-    connect(ajCateg, &QPushButton::clicked, this, &FrameUtilisateurs::CmdAjCateg_Click);
-    connect(supCateg, &QPushButton::clicked, this, &FrameUtilisateurs::CmdSupCateg_Click);
-    connect(modifPass, &QPushButton::clicked, this, &FrameUtilisateurs::CmdModifPass_Click);
+    connect(m_ajoute, &QPushButton::clicked, this, &OngletUtilisateurs::CmdAjoute_Click);
+    connect(m_supp, &QPushButton::clicked, this, &OngletUtilisateurs::CmdSupp_Click);
+    connect(m_gerer, &QPushButton::clicked, this, &OngletUtilisateurs::cmdgerer_Click);
+    connect(m_checkAdmin, &QCheckBox::clicked, this, &OngletUtilisateurs::CheckAdmin_Click);
+    connect(ajCateg, &QPushButton::clicked, this, &OngletUtilisateurs::CmdAjCateg_Click);
+    connect(supCateg, &QPushButton::clicked, this, &OngletUtilisateurs::CmdSupCateg_Click);
+    connect(modifPass, &QPushButton::clicked, this, &OngletUtilisateurs::CmdModifPass_Click);
 
     m_creer->hide();
     Preparer();
@@ -122,7 +122,7 @@ FrameUtilisateurs::FrameUtilisateurs(QWidget* parent, Connexion& connexion, std:
 
 // A database failure of one operation is shown; the tab stays usable.
 template<typename Travail>
-void FrameUtilisateurs::essayer(Travail travail)
+void OngletUtilisateurs::essayer(Travail travail)
 {
     try {
         travail();
@@ -131,18 +131,18 @@ void FrameUtilisateurs::essayer(Travail travail)
     }
 }
 
-void FrameUtilisateurs::changer()
+void OngletUtilisateurs::changer()
 {
     if (m_modifie)
         m_modifie();
 }
 
-QString FrameUtilisateurs::cle() const
+QString OngletUtilisateurs::cle() const
 {
     return m_noeud;
 }
 
-void FrameUtilisateurs::Preparer()
+void OngletUtilisateurs::Preparer()
 {
     m_ajoute->setEnabled(false);
     m_supp->setEnabled(false);
@@ -150,7 +150,7 @@ void FrameUtilisateurs::Preparer()
     m_user->hide();
 }
 
-void FrameUtilisateurs::ChargeArbreGroupes()
+void OngletUtilisateurs::ChargeArbreGroupes()
 {
     m_arbre->clear();
     auto* racine = new QTreeWidgetItem(m_arbre, {QStringLiteral("Gestion des Groupes")});
@@ -169,7 +169,7 @@ void FrameUtilisateurs::ChargeArbreGroupes()
     racine->setExpanded(true);
 }
 
-void FrameUtilisateurs::Selectionner()
+void OngletUtilisateurs::Selectionner()
 {
     essayer([this] { ChargeArbreGroupes(); });
     if (m_arbre->topLevelItemCount() > 0 && m_arbre->topLevelItem(0)->childCount() > 0) {
@@ -188,7 +188,7 @@ void FrameUtilisateurs::Selectionner()
     }
 }
 
-void FrameUtilisateurs::TreeView1_NodeClick(QTreeWidgetItem* item)
+void OngletUtilisateurs::TreeView1_NodeClick(QTreeWidgetItem* item)
 {
     if (!item)
         return;
@@ -223,7 +223,7 @@ void FrameUtilisateurs::TreeView1_NodeClick(QTreeWidgetItem* item)
     }
 }
 
-void FrameUtilisateurs::AfficheCategGroupe()
+void OngletUtilisateurs::AfficheCategGroupe()
 {
     if (m_noeud.isEmpty())
         return;
@@ -241,7 +241,7 @@ void FrameUtilisateurs::AfficheCategGroupe()
     m_chargement = false;
 }
 
-void FrameUtilisateurs::CmdAjoute_Click()
+void OngletUtilisateurs::CmdAjoute_Click()
 {
     const QString noeudChoisi = cle();
     if (noeudChoisi.isEmpty())
@@ -264,7 +264,7 @@ void FrameUtilisateurs::CmdAjoute_Click()
     changer();
 }
 
-void FrameUtilisateurs::CmdSupp_Click()
+void OngletUtilisateurs::CmdSupp_Click()
 {
     const QString noeudChoisi = cle();
     if (noeudChoisi.isEmpty())
@@ -297,7 +297,7 @@ void FrameUtilisateurs::CmdSupp_Click()
     essayer([this] { ChargeArbreGroupes(); });
 }
 
-void FrameUtilisateurs::cmdgerer_Click()
+void OngletUtilisateurs::cmdgerer_Click()
 {
     bool cree = false;
     essayer([&] { cree = m_gestion.CreerGroupeAdmin(); });
@@ -311,7 +311,7 @@ void FrameUtilisateurs::cmdgerer_Click()
     m_arbre->setEnabled(true);
 }
 
-void FrameUtilisateurs::CheckAdmin_Click()
+void OngletUtilisateurs::CheckAdmin_Click()
 {
     if (m_noeud.isEmpty() || m_chargement)
         return;
@@ -323,7 +323,7 @@ void FrameUtilisateurs::CheckAdmin_Click()
     changer();
 }
 
-void FrameUtilisateurs::CmdAjCateg_Click()
+void OngletUtilisateurs::CmdAjCateg_Click()
 {
     if (m_noeud.isEmpty())
         return;
@@ -333,7 +333,7 @@ void FrameUtilisateurs::CmdAjCateg_Click()
     changer();
 }
 
-void FrameUtilisateurs::CmdSupCateg_Click()
+void OngletUtilisateurs::CmdSupCateg_Click()
 {
     QTreeWidgetItem* item = m_listDetail->currentItem();
     if (!item || m_noeud.isEmpty())
@@ -346,7 +346,7 @@ void FrameUtilisateurs::CmdSupCateg_Click()
         AfficheCategGroupe();
 }
 
-void FrameUtilisateurs::CmdModifPass_Click()
+void OngletUtilisateurs::CmdModifPass_Click()
 {
     if (!m_noeud.startsWith(QLatin1String("us")))
         return;

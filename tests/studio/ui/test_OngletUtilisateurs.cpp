@@ -1,7 +1,7 @@
 // The "Utilisateurs" tab of the options dialog, clicked through on a real project: from no group
 // to the administrators' group, then groups, users and rights, with the rules that keep an
 // administrator.
-#include "studio/ui/FrameUtilisateurs.h"
+#include "studio/ui/OngletUtilisateurs.h"
 
 #include "studio/ui/frmCreerUser.h"
 #include "tests/support/FenetreModale.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class FrameUtilisateursTest : public ::testing::Test
+class OngletUtilisateursTest : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -76,10 +76,10 @@ protected:
     ProjetStudioDeTest projet;
     ScopedMessageRecorder messages;
     int modifications = 0;
-    FrameUtilisateurs onglet{nullptr, projet.Con(), [this] { ++modifications; }};
+    OngletUtilisateurs onglet{nullptr, projet.Con(), [this] { ++modifications; }};
 };
 
-TEST_F(FrameUtilisateursTest, WithoutGroupsOnlyTheCreationOfTheAdministratorsIsOffered)
+TEST_F(OngletUtilisateursTest, WithoutGroupsOnlyTheCreationOfTheAdministratorsIsOffered)
 {
     EXPECT_TRUE(controle("Framecreer")->isVisible());
     EXPECT_TRUE(controle("cmdgerer")->isVisible());
@@ -119,7 +119,7 @@ TEST_F(FrameUtilisateursTest, WithoutGroupsOnlyTheCreationOfTheAdministratorsIsO
     EXPECT_EQ(noeuds().size(), 3);
 }
 
-TEST_F(FrameUtilisateursTest, GroupsAndUsersAreAddedAndDeletedFromTheTree)
+TEST_F(OngletUtilisateursTest, GroupsAndUsersAreAddedAndDeletedFromTheTree)
 {
     cliquer("cmdgerer");
     cliquerNoeud(QStringLiteral("racine"));
