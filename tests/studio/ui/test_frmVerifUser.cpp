@@ -3,6 +3,7 @@
 #include "studio/ui/frmVerifUser.h"
 
 #include "studio/project/OrvaneUser.h"
+#include "studio/project/ServicesPrincipal.h"
 #include "tests/studio/project/UtilisateursDeTest.h"
 #include "tests/support/MessageRecorder.h"
 
@@ -173,6 +174,33 @@ TEST_F(frmVerifUserTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
     EXPECT_EQ(messages.Messages.value(0).titre, QStringLiteral("Attention"));
     EXPECT_EQ(messages.Messages.value(0).icone, vbExclamation);
     EXPECT_EQ(titres.size(), 1);
+}
+
+// The main window, as far as the login uses it: the loading window's frame and the busy count.
+class PrincipalDeTest : public ServicesPrincipal
+{
+public:
+    void ChargerArbre() override {}
+    void Occuper() override { ++occupe; }
+    void Liberer() override { --occupe; }
+    QRect CadreChargement() const override { return QRect(100, 50, 300, 200); }
+    int occupe = 0;
+};
+
+TEST_F(frmVerifUserTest, TheDialogOpensUnderTheLoadingWindowAndKeepsTheStudioBusy)
+{
+    PrincipalDeTest principal;
+    ServicesPrincipal::Portee portee(principal);
+    int haut = -1;
+    int occupe = -1;
+    EXPECT_TRUE(identifier({[&](frmVerifUser& d) {
+        haut = d.y();
+        occupe = principal.occupe;
+        invite("CmdValider")(d);
+    }}));
+    EXPECT_EQ(haut, 50 + 200 + 3); // 45 twips below its bottom edge
+    EXPECT_EQ(occupe, 1);
+    EXPECT_EQ(principal.occupe, 0);
 }
 
 } // namespace
