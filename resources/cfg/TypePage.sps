@@ -1,0 +1,2 @@
+TGZF9Hmk2xk=
+T2BL/mis3Q4=

@@ -1,0 +1,87 @@
+#include "studio/project/ViderDossierTemp.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Copie = QStringLiteral("copie_");
+const QString Nouveau = QStringLiteral("new_");
+
+enum class Sorte { Copie, Marque, Autre };
+
+// How a name of the temp folder reads: names of 6 characters or fewer are plain copies.
+Sorte sorte(const QString& nom)
+{
+    if (nom.size() <= 6)
+        return Sorte::Autre;
+    if (nom.startsWith(Copie))
+        return Sorte::Copie;
+    if (nom.startsWith(Nouveau))
+        return Sorte::Marque;
+    return Sorte::Autre;
+}
+
+void remettre(const QString& temp, const QString& donnees, const QString& nom)
+{
+    const QString source = Chemin::Joindre(temp, nom);
+    switch (sorte(nom)) {
+    case Sorte::Copie:
+        FichierTexte::CopierSur(source, Chemin::Resoudre(donnees, nom.mid(Copie.size())));
+        break;
+    case Sorte::Marque: {
+        const QString cree = Chemin::Resoudre(donnees, nom.mid(Nouveau.size()));
+        const QFileInfo info(cree);
+        // A read-only file stays, as it would where deleting it is refused.
+        if (info.isFile() && !info.isSymLink() && (info.permissions() & QFileDevice::WriteOwner))
+            QFile::remove(cree);
+        break;
+    }
+    case Sorte::Autre:
+        FichierTexte::CopierSur(source, Chemin::Resoudre(donnees, nom));
+        break;
+    }
+}
+
+} // namespace
+
+void ViderDossierTempProjet(const QString& dossierProjet, bool garder)
+{
+    if (dossierProjet.isEmpty())
+        return;
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees(dossierProjet);
+    const QString temp = FichiersTemporairesObjet::DossierTemp(dossierProjet);
+    if (temp.isEmpty() || !QFileInfo(temp).isDir())
+        return;
+    const QStringList noms = QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (!garder) {
+        // Plain copies first, then the saved contents, then the markers: a file changed and then
+        // created again since the save did not exist at the save.
+        for (const Sorte etape : {Sorte::Autre, Sorte::Copie, Sorte::Marque})
+            for (const QString& nom : noms)
+                if (sorte(nom) == etape)
+                    remettre(temp, donnees, nom);
+    }
+    for (const QString& nom : noms) {
+        const QString chemin = Chemin::Joindre(temp, nom);
+        if (!QFile::remove(chemin)) {
+            QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::WriteOwner);
+            QFile::remove(chemin);
+        }
+    }
+}
+
+void ViderDossierTemp(bool garder)
+{
+    ViderDossierTempProjet(FichiersTemporairesObjet::DossierProjet(), garder);
+}
+
+void NettoyerFichiersTemp(bool garder)
+{
+    ViderDossierTemp(garder);
+}

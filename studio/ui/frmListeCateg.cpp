@@ -1,0 +1,93 @@
+#include "studio/ui/frmListeCateg.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/messages/MessageService.h"
+#include "studio/project/GestionUtilisateurs.h"
+#include "studio/project/ServicesPrincipal.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+frmListeCateg::frmListeCateg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Choix des catégories"));
+    m_listCateg = new QListWidget(this);
+    m_listCateg->setObjectName(QStringLiteral("ListCateg"));
+    m_listCateg->setSelectionMode(QAbstractItemView::MultiSelection);
+    auto* tout = new QRadioButton(QStringLiteral("Tout sélectionner"), this);
+    tout->setObjectName(QStringLiteral("selection0"));
+    auto* rien = new QRadioButton(QStringLiteral("Tout désélectionner"), this);
+    rien->setObjectName(QStringLiteral("selection1"));
+
+    auto* valider = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
+    valider->setObjectName(QStringLiteral("CmdValider"));
+    valider->setToolTip(QStringLiteral("Valider"));
+    valider->setAutoDefault(false);
+    auto* annuler = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
+    annuler->setObjectName(QStringLiteral("CmdAnnuler"));
+    annuler->setToolTip(QStringLiteral("Annuler"));
+    annuler->setAutoDefault(false);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(tout);
+    options->addWidget(rien);
+    auto* boutons = new QHBoxLayout;
+    boutons->addStretch();
+    boutons->addWidget(valider);
+    boutons->addWidget(annuler);
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(m_listCateg);
+    disposition->addLayout(options);
+    disposition->addLayout(boutons);
+
+    connect(tout, &QRadioButton::clicked, m_listCateg, &QListWidget::selectAll);
+    connect(rien, &QRadioButton::clicked, m_listCateg, &QListWidget::clearSelection);
+    connect(valider, &QPushButton::clicked, this, &frmListeCateg::CmdValider_Click);
+    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmListeCateg::Ouvrir(Connexion& con, int32_t numGroupe, Connexion* conDep)
+{
+    ServicesPrincipal::Occupation occupation;
+    m_con = &con;
+    m_conDep = conDep;
+    m_numGroupe = numGroupe;
+    m_listCateg->clear();
+    QList<GestionUtilisateurs::Categorie> categories;
+    try {
+        categories = GestionUtilisateurs::CategoriesDisponibles(con, numGroupe);
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        return;
+    }
+    if (categories.isEmpty()) {
+        MsgBox(QStringLiteral("Vous avez déjà accès à toutes les catégories!"), vbInformation,
+               QStringLiteral("Plus de catégories disponibles"));
+        return;
+    }
+    for (const GestionUtilisateurs::Categorie& categorie : categories) {
+        auto* item = new QListWidgetItem(categorie.libelle, m_listCateg);
+        item->setData(Qt::UserRole, categorie.numero);
+    }
+    exec();
+    m_listCateg->clear();
+}
+
+void frmListeCateg::CmdValider_Click()
+{
+    QList<int32_t> choisies;
+    for (int i = 0; i < m_listCateg->count(); ++i)
+        if (m_listCateg->item(i)->isSelected())
+            choisies << m_listCateg->item(i)->data(Qt::UserRole).toInt();
+    try {
+        GestionUtilisateurs::AccorderCategories(m_conDep ? *m_conDep : *m_con, m_numGroupe, choisies);
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        return;
+    }
+    accept();
+}
