@@ -3,6 +3,7 @@
 // of the text editor and the image object's pictures.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinBoutons.h"
+#include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinModelesSite.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         sortie << DessinModelesSite::Generer(ressources) << " site templates\n";
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
+        sortie << DessinFenetrePrincipale::Generer(ressources) << " main-window pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;
