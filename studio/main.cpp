@@ -8,10 +8,12 @@
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
+#include "studio/ui/frmPrincipal.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -25,8 +27,10 @@ int main(int argc, char* argv[])
     EnregistrerObjetsTessera();
 
     // The windows that the models open through their seams.
+    // Without a screen nobody can answer a message box: messages then go to the error output.
     MessageBoxService dialogs;
-    MessageService::Installer(&dialogs);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        MessageService::Installer(&dialogs);
     FenetresStyle fenetresStyle;
     fenetresStyle.Installer();
     FenetresCellules fenetresCellules;
@@ -42,8 +46,14 @@ int main(int argc, char* argv[])
     BoutonsCategoriesGeneres boutonsCategories;
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvane Studio"));
-    window.show();
-    return QApplication::exec();
+    // The main window is the program: its load ends the program when another studio of this
+    // user runs. The command line is the project file's path, as the system hands it.
+    frmPrincipal fenetre;
+    FenetrePrincipale::Installer(&fenetre);
+    const QStringList arguments = QApplication::arguments();
+    if (!fenetre.Form_Load(arguments.value(1)))
+        return 0;
+    const int code = QApplication::exec();
+    FenetrePrincipale::Installer(nullptr);
+    return code;
 }
