@@ -2,6 +2,7 @@
 // bar's press and hover handling, the tab change and the help button.
 #include "studio/ui/frmPrincipal.h"
 
+#include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/site/WebSite.h"
@@ -464,18 +465,28 @@ void frmPrincipal::ReinitialiserPanneaux()
     PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
 }
 
+// The style library of the open project: text styles, or link styles.
+static void ouvrirStyles(Connexion* con, bool liens)
+{
+    if (!con || !con->EstOuvert())
+        return;
+    Occupe occupe(con);
+    try {
+        CollectionStyle styles;
+        styles.Ouvrir(con, -1, true, liens);
+    } catch (const Erreur&) {
+        // The library reports what it must; the window goes on.
+    }
+}
+
 void frmPrincipal::OuvrirStylesTexte()
 {
-    Occupe occupe(con.get());
-    CollectionStyle styles;
-    styles.Ouvrir(con.get(), -1, true, false);
+    ouvrirStyles(con.get(), false);
 }
 
 void frmPrincipal::OuvrirStylesLiens()
 {
-    Occupe occupe(con.get());
-    CollectionStyle styles;
-    styles.Ouvrir(con.get(), -1, true, true);
+    ouvrirStyles(con.get(), true);
 }
 
 void frmPrincipal::site_web_orvane_Click()

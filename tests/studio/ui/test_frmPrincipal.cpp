@@ -3,6 +3,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"
+#include "studio/project/clsRecentlyUsedList.h"
 #include "studio/ui/AssistantsGraphiques.h"
 #include "studio/ui/CommandesGeneration.h"
 #include "studio/ui/CommandesPublication.h"
@@ -10,8 +11,11 @@
 #include "studio/ui/DialoguesOptions.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/ParametresAvancesSite.h"
+#include "style/BibliothequeStyles.h"
+#include "style/CollectionStyle.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
 #include <QAction>
@@ -169,6 +173,10 @@ void survoler(QWidget* w)
 TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProject)
 {
     Settings::SaveRegistre(QStringLiteral("lang"), QStringLiteral("fr-BE"));
+    QTemporaryDir projets;
+    const QString demo = projets.filePath(QStringLiteral("Demo.ovx"));
+    QFile(demo).open(QIODevice::WriteOnly);
+    Settings::SaveSetting(QStringLiteral("RecentFiles"), QStringLiteral("MRUFile1"), demo);
     frmPrincipal f;
     ASSERT_TRUE(f.Form_Load(QString()));
 
@@ -205,7 +213,12 @@ TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProjec
         EXPECT_FALSE(entree(f, nom)->isEnabled()) << nom;
     for (const char* nom : {"mnuFichier", "Nouveau", "Ouvrir", "Quitter", "mnuAide", "A_Propos"})
         EXPECT_TRUE(entree(f, nom)->isEnabled()) << nom;
-    EXPECT_FALSE(entree(f, "MRU0")->isVisible());
+    // The recent list read at start-up fills the File menu.
+    EXPECT_TRUE(entree(f, "MRU0")->isVisible());
+    EXPECT_EQ(f.m_clsMRU->GetName(1), demo);
+    QAction* recent = f.findChild<QAction*>(QStringLiteral("MRU1"));
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->text(), QStringLiteral("&1 Demo.ovx"));
     EXPECT_FALSE(entree(f, "admin_forum")->isVisible());
     EXPECT_FALSE(entree(f, "indexnom")->isVisible());
 }
@@ -584,6 +597,50 @@ TEST_F(FenetrePrincipaleTest, LaterCommandsAreOffUntilInstalled)
                             "produits_services", "recherche_maj_ovg"})
         EXPECT_TRUE(entree(f, nom)->isEnabled()) << nom;
     EXPECT_TRUE(f.cmd_h[0]->isEnabled());
+}
+
+// The style library as the window opens it: which styles, on which database.
+class BibliothequeEnregistree final : public BibliothequeStyles
+{
+public:
+    QStringList Ouvertures;
+    void Ouvrir(CollectionStyle& collection) override
+    {
+        Ouvertures << QStringLiteral("%1 %2 %3 %4")
+                          .arg(collection.IsLink ? "liens" : "texte")
+                          .arg(collection.numstyle)
+                          .arg(collection.ConnexionCollectionStyle->CommandTimeout)
+                          .arg(collection.Count());
+    }
+};
+
+TEST_F(FenetrePrincipaleTest, StyleLinksAndMenuEntriesOpenTheSameLibraries)
+{
+    ProjetStudioDeTest projet;
+    BibliothequeEnregistree bibliotheque;
+    BibliothequeStyles::Portee portee(bibliotheque);
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+
+    // No project: nothing to open.
+    f.label_site1_Click(1);
+    f.Menus.value(QStringLiteral("style_texte"))->trigger();
+    EXPECT_TRUE(bibliotheque.Ouvertures.isEmpty());
+
+    projet.Con().Execute(QStringLiteral("INSERT INTO Style (NumStyle, StyleName, IsLink) VALUES (71, 'Lien bleu', -1)"));
+    f.con = std::make_unique<Connexion>();
+    f.con->Open(projet.Base());
+    const int liens = f.con->Execute(QStringLiteral("UPDATE Style SET StyleName = StyleName WHERE IsLink = True"));
+    const int textes = f.con->Execute(QStringLiteral("UPDATE Style SET StyleName = StyleName WHERE IsLink = False"));
+    f.label_site1_Click(1);
+    f.Menus.value(QStringLiteral("style_lien"))->trigger();
+    f.label_site1_Click(2);
+    f.Menus.value(QStringLiteral("style_texte"))->trigger();
+    const QString lien = QStringLiteral("liens -1 15 %1").arg(liens);
+    const QString texte = QStringLiteral("texte -1 15 %1").arg(textes);
+    EXPECT_EQ(bibliotheque.Ouvertures, (QStringList{lien, lien, texte, texte}));
+    EXPECT_EQ(f.con->CommandTimeout, 30);
+    f.con.reset();
 }
 
 TEST_F(FenetrePrincipaleTest, WebLinksDoNothingWhileTheProductAddressIsEmpty)
