@@ -14,6 +14,7 @@
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/frmDemarrage.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -294,7 +295,11 @@ void frmPrincipal::MRU_Click(int) {}
 
 void frmPrincipal::Nouveau_Click() {}
 
-void frmPrincipal::OuvrirEcranDemarrage() {}
+// With no recent project that still exists, nothing shows (the wizard may run instead).
+void frmPrincipal::OuvrirEcranDemarrage()
+{
+    frmDemarrage::Ouvrir(this, false);
+}
 
 void frmPrincipal::A_Propos_Click() {}
 

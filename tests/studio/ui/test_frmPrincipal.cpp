@@ -4,6 +4,7 @@
 #include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
+#include "studio/ui/AssistantProjet.h"
 #include "studio/ui/AssistantsGraphiques.h"
 #include "studio/ui/CommandesGeneration.h"
 #include "studio/ui/CommandesPublication.h"
@@ -11,9 +12,11 @@
 #include "studio/ui/DialoguesOptions.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/ParametresAvancesSite.h"
+#include "studio/ui/frmDemarrage.h"
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/VariableDeTest.h"
@@ -21,6 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QToolButton>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,7 +183,16 @@ TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProjec
     QFile(demo).open(QIODevice::WriteOnly);
     Settings::SaveSetting(QStringLiteral("RecentFiles"), QStringLiteral("MRUFile1"), demo);
     frmPrincipal f;
+    // With a recent project the start screen shows; it is left with its cancel picture.
+    QStringList ecran;
+    QuandFenetreModale<frmDemarrage>([&ecran, &f](frmDemarrage& d) {
+        ecran << d.windowTitle() << QString::number(d.ListMRU->count());
+        EXPECT_TRUE(f.Chargement());
+        d.CommandAnnuler->click();
+    });
     ASSERT_TRUE(f.Form_Load(QString()));
+    EXPECT_EQ(ecran.value(1), QStringLiteral("1"));
+    EXPECT_TRUE(ecran.value(0).startsWith(QStringLiteral("Démarrage de Orvane Studio")));
 
     EXPECT_TRUE(messages.Messages.isEmpty());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane Studio"));
@@ -221,6 +235,38 @@ TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProjec
     EXPECT_EQ(recent->text(), QStringLiteral("&1 Demo.ovx"));
     EXPECT_FALSE(entree(f, "admin_forum")->isVisible());
     EXPECT_FALSE(entree(f, "indexnom")->isVisible());
+}
+
+// The wizard as the start-up reaches it.
+class AssistantEnregistre final : public AssistantProjet
+{
+public:
+    int Appels = 0;
+    QString Ouvrir() override
+    {
+        ++Appels;
+        return QString();
+    }
+};
+
+TEST_F(FenetrePrincipaleTest, WithNoRecentProjectTheStartScreenStaysHiddenAndTheWizardRuns)
+{
+    Settings::SaveSetting(QStringLiteral("RecentFiles"), QStringLiteral("MRUFile1"), QStringLiteral("/nulle/part.ovx"));
+    AssistantEnregistre assistant;
+    AssistantProjet::Portee portee(assistant);
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+    EXPECT_EQ(assistant.Appels, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_FALSE(entree(f, "MRU0")->isVisible());
+
+    // A project named on the command line: no start screen, no wizard.
+    f.close();
+    FenetreEnregistree g;
+    ASSERT_TRUE(g.Form_Load(QStringLiteral("/tmp/a b/c.ovx")));
+    EXPECT_EQ(assistant.Appels, 1);
+    EXPECT_EQ(g.Ouvertures, QStringList{QStringLiteral("/tmp/a b|c.ovx")});
 }
 
 TEST_F(FenetrePrincipaleTest, MenuEntriesCarryTheirCaptionsAndShortcutsInOrder)
