@@ -194,6 +194,16 @@ void frmPrincipal::ConstruireOnglets()
     OngletsFonction = new QTabBar(TabFonction);
     OngletsFonction->setObjectName(QStringLiteral("OngletsFonction"));
     OngletsFonction->setDrawBase(false);
+    // Six tabs in the strip's designed width.
+    OngletsFonction->setUsesScrollButtons(false);
+    OngletsFonction->setExpanding(false);
+    QFont petite = OngletsFonction->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    OngletsFonction->setFont(petite);
+    OngletsFonction->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 4px; margin-right: 1px; border: 1px solid #a8a8b0; border-bottom: none;"
+        " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dfe1e8; }"
+        " QTabBar::tab:selected { background: #fafafa; }"));
     for (int k = 0; k < 6; ++k) {
         const int onglet = OngletsFonction->addTab(QString::fromUtf8(Onglets[k].libelle));
         OngletsFonction->setTabData(onglet, QString::fromLatin1(Onglets[k].cle));
@@ -205,6 +215,7 @@ void frmPrincipal::ConstruireOnglets()
     for (int k = 0; k < 6; ++k) {
         auto* panneau = new QFrame(TabFonction);
         panneau->setObjectName(QStringLiteral("Framesite%1").arg(k));
+        panneau->setAutoFillBackground(true); // the panel in front hides the others
         auto placer = [panneau, y = 8](QWidget* w, int retrait = 10) mutable {
             w->move(retrait, y);
             w->adjustSize();
