@@ -4,6 +4,7 @@
 #include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
+#include "studio/site/WebSite.h"
 #include "studio/ui/AssistantProjet.h"
 #include "studio/ui/AssistantsGraphiques.h"
 #include "studio/ui/CommandesGeneration.h"
@@ -205,6 +206,11 @@ TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProjec
     EXPECT_TRUE(f.sauve);
     EXPECT_FALSE(f.ConnecteModem);
     EXPECT_FALSE(f.TimerSaveAuto.isActive());
+    const QList<std::pair<QTimer*, int>> minuteries = {{&f.TimerSaveAuto, 60000}, {&f.tmrcursor, 10},
+                                                       {&f.TimerDecaleObjet, 10}, {&f.TimerPourcent, 800},
+                                                       {&f.TimerPage, 1000},      {&f.Timer1, 1000}};
+    for (const auto& [minuterie, intervalle] : minuteries)
+        EXPECT_EQ(minuterie->interval(), intervalle);
     EXPECT_EQ(f.BoutonSurvole(), -1);
     // The language value is written back as read.
     EXPECT_EQ(Settings::GetRegistre(QStringLiteral("lang")), QStringLiteral("fr-BE"));
@@ -887,6 +893,41 @@ TEST_F(FenetrePrincipaleTest, HelpStartPageShowsUnlessTheIntroPageIsShown)
     f.BrowserPage->setUrl(intro);
     f.AfficherAideAccueil();
     EXPECT_EQ(f.BrowserPage->url(), intro);
+}
+
+// The preview command on a real project: what the tree selects is previewed by the builder.
+TEST_F(FenetrePrincipaleTest, PreviewButtonBuildsThePreviewOfTheSelection)
+{
+    ProjetStudioDeTest projet;
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+    f.con = std::make_unique<Connexion>();
+    f.con->Open(projet.Base());
+    f.ActiveButton(3);
+
+    // A site without its record: the builder's message, nothing written.
+    f.PictureToolBar_MouseDown(3, Qt::LeftButton);
+    EXPECT_EQ(messages.Textes(),
+              QStringList{QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site!")});
+    EXPECT_EQ(f.con->CommandTimeout, 30);
+
+    messages.Effacer();
+    WebSite site;
+    site.Initialiser(*f.con, false);
+    f.con->Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, LibelleCategorie) VALUES (0, 'Accueil')"));
+    f.con->Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage) VALUES (4, '$Accueil', 'Accueil')"));
+    QTreeWidgetItem racine(f.TreeGeneral);
+    racine.setData(0, Qt::UserRole, QStringLiteral("racine"));
+    auto* categorie = new QTreeWidgetItem(&racine);
+    categorie->setData(0, Qt::UserRole, QStringLiteral("tyAccueil"));
+    f.NodeSel = categorie;
+    const QString chemin = f.ConstruireApercu(false);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(chemin.endsWith(QStringLiteral("/temp.html"))) << chemin.toStdString();
+    EXPECT_TRUE(QFile::exists(chemin));
+    EXPECT_EQ(f.con->CommandTimeout, 30);
+    f.NodeSel = nullptr;
+    f.con.reset();
 }
 
 } // namespace
