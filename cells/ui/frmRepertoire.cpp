@@ -41,6 +41,7 @@ QString propre(const QString& chemin)
 frmRepertoire::frmRepertoire(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    setObjectName(QStringLiteral("frmRepertoire"));
     setWindowTitle(QStringLiteral("Répertoire"));
     auto* grille = new QGridLayout(this);
     grille->addWidget(new QLabel(QStringLiteral("Choisissez un répertoire"), this), 0, 0, 1, 3);

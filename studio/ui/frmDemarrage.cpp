@@ -56,6 +56,7 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_principale(principale)
 {
+    setObjectName(QStringLiteral("frmDemarrage"));
     setFixedSize(5820 / kTwips, 4410 / kTwips);
     m_imagesBouton[0] = image("parcourir1.png");
     m_imagesBouton[1] = image("parcourir2.png");
