@@ -110,22 +110,22 @@ void ParametresStudio::MarquerOptionsValidees()
 
 QString ParametresStudio::AdresseSiteWeb()
 {
-    return Settings::GetSetting(Produit, QStringLiteral("siteweb")).trimmed();
+    return Settings::GetSetting(Produit, QStringLiteral("SiteWeb")).trimmed();
 }
 
 void ParametresStudio::SetAdresseSiteWeb(const QString& hote)
 {
-    Settings::SaveSetting(Produit, QStringLiteral("siteweb"), hote);
+    Settings::SaveSetting(Produit, QStringLiteral("SiteWeb"), hote);
 }
 
 QString ParametresStudio::AdresseContact()
 {
-    return Settings::GetSetting(Produit, QStringLiteral("contact")).trimmed();
+    return Settings::GetSetting(Produit, QStringLiteral("Email")).trimmed();
 }
 
 void ParametresStudio::SetAdresseContact(const QString& adresse)
 {
-    Settings::SaveSetting(Produit, QStringLiteral("contact"), adresse);
+    Settings::SaveSetting(Produit, QStringLiteral("Email"), adresse);
 }
 
 QString ParametresStudio::Langue()

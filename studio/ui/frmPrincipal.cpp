@@ -175,7 +175,8 @@ void frmPrincipal::ConstruireBarreOutils()
     framebouton->hide();
     for (int i = 0; i < 9; ++i) {
         auto* bouton = new QLabel(framebouton);
-        bouton->setObjectName(QStringLiteral("PictureToolBar%1").arg(i));
+        bouton->setObjectName(QStringLiteral("PictureToolBar"));
+        bouton->setProperty("index", i);
         bouton->setToolTip(QString::fromUtf8(BullesBarreOutils[i]));
         bouton->setCursor(Qt::PointingHandCursor);
         bouton->setMouseTracking(true);
@@ -189,10 +190,10 @@ void frmPrincipal::ConstruireBarreOutils()
 void frmPrincipal::ConstruireOnglets()
 {
     TabFonction = new QFrame(Frameprinc);
-    TabFonction->setObjectName(QStringLiteral("TabFonction"));
+    TabFonction->setObjectName(QStringLiteral("CadreTabFonction"));
     TabFonction->setFrameShape(QFrame::StyledPanel);
     OngletsFonction = new QTabBar(TabFonction);
-    OngletsFonction->setObjectName(QStringLiteral("OngletsFonction"));
+    OngletsFonction->setObjectName(QStringLiteral("TabFonction"));
     OngletsFonction->setDrawBase(false);
     // Six tabs in the strip's designed width.
     OngletsFonction->setUsesScrollButtons(false);
@@ -214,7 +215,8 @@ void frmPrincipal::ConstruireOnglets()
     const QPixmap aide(imagePrincipale(QStringLiteral("aide.png")));
     for (int k = 0; k < 6; ++k) {
         auto* panneau = new QFrame(TabFonction);
-        panneau->setObjectName(QStringLiteral("Framesite%1").arg(k));
+        panneau->setObjectName(QStringLiteral("Framesite"));
+        panneau->setProperty("index", k);
         panneau->setAutoFillBackground(true); // the panel in front hides the others
         auto placer = [panneau, y = 8](QWidget* w, int retrait = 10) mutable {
             w->move(retrait, y);
@@ -223,6 +225,8 @@ void frmPrincipal::ConstruireOnglets()
             return y;
         };
         auto* base = new QLabel(QStringLiteral("Fonctions de base"), panneau);
+        base->setObjectName(QStringLiteral("LabelBase"));
+        base->setProperty("index", k);
         QFont gras = base->font();
         gras.setBold(true);
         base->setFont(gras);
@@ -231,19 +235,23 @@ void frmPrincipal::ConstruireOnglets()
         for (const LienPanneau& lien : LiensPanneaux[k]) {
             if (lien.avance && !avance) {
                 auto* titre = new QLabel(QStringLiteral("Fonctions avancées"), panneau);
+                titre->setObjectName(QStringLiteral("LabelAvance"));
+                titre->setProperty("index", k);
                 titre->setFont(gras);
                 placer(titre, 4);
                 avance = true;
             }
             auto* label = new LienTache(QString::fromUtf8(lien.libelle), panneau);
-            label->setObjectName(QStringLiteral("label_site1_%1").arg(lien.index));
+            label->setObjectName(QStringLiteral("label_site1"));
+            label->setProperty("index", lien.index);
             placer(label);
             const int index = lien.index;
             connect(label, &LienTache::clic, this, [this, index] { label_site1_Click(index); });
             label_site1.insert(index, label);
         }
         auto* image = new QLabel(panneau);
-        image->setObjectName(QStringLiteral("ImageAide%1").arg(k));
+        image->setObjectName(QStringLiteral("ImageAide"));
+        image->setProperty("index", k);
         image->setPixmap(aide);
         image->resize(DispositionCadres::EnPixels(m_cadres.ImageAide).size());
         ImageAide.append(image);
@@ -272,7 +280,8 @@ void frmPrincipal::ConstruireCadresDroite()
     Frame2 = new QGroupBox(QStringLiteral("Contenu de la ligne"), Frameprinc);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     FrameCaseGraphique = new QFrame(Frame2);
-    FrameCaseGraphique->setObjectName(QStringLiteral("FrameCaseGraphique0"));
+    FrameCaseGraphique->setObjectName(QStringLiteral("FrameCaseGraphique"));
+    FrameCaseGraphique->setProperty("index", 0);
     FrameCaseGraphique->setFrameShape(QFrame::Box);
     FrameCase = new QGroupBox(QStringLiteral("Objet en cours"), Frame2);
     FrameCase->setObjectName(QStringLiteral("FrameCase"));
@@ -283,10 +292,13 @@ void frmPrincipal::ConstruireCadresDroite()
     int x = 4;
     for (int i = 0; i < 5; ++i) {
         auto* icone = new QLabel(FrameMenuHaut);
+        icone->setObjectName(QStringLiteral("Imagecmd_h"));
+        icone->setProperty("index", i);
         icone->setPixmap(QPixmap(imagePrincipale(QStringLiteral("lien%1.png").arg(i))));
         icone->setGeometry(x, 3, 16, 16);
         auto* lien = new LienTache(QString::fromUtf8(LiensHaut[i]), FrameMenuHaut);
-        lien->setObjectName(QStringLiteral("cmd_h%1").arg(i));
+        lien->setObjectName(QStringLiteral("cmd_h"));
+        lien->setProperty("index", i);
         lien->adjustSize();
         lien->move(x + 20, 3);
         x += 20 + lien->width() + 18;

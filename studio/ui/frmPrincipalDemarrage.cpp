@@ -14,6 +14,8 @@
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/CommandesAide.h"
+#include "studio/ui/frmApropos.h"
 #include "studio/ui/frmDemarrage.h"
 #include "webutils/WebUtils.h"
 
@@ -39,6 +41,25 @@ void etape(Action action)
 }
 
 constexpr double Twips = DispositionCadres::TwipsParPixel;
+
+// The project connection's command time-out marks a running dialog.
+class Occupe
+{
+public:
+    explicit Occupe(Connexion* con) : m_con(con)
+    {
+        if (m_con)
+            m_con->SetCommandTimeout(15);
+    }
+    ~Occupe()
+    {
+        if (m_con)
+            m_con->SetCommandTimeout(30);
+    }
+
+private:
+    Connexion* m_con;
+};
 
 } // namespace
 
@@ -301,8 +322,23 @@ void frmPrincipal::OuvrirEcranDemarrage()
     frmDemarrage::Ouvrir(this, false);
 }
 
-void frmPrincipal::A_Propos_Click() {}
+// ---- about box, image-library folder and caption files
 
-void frmPrincipal::biblio_Click() {}
+void frmPrincipal::A_Propos_Click()
+{
+    Occupe occupe(con.get());
+    frmApropos::Afficher(this);
+}
 
-void frmPrincipal::indexnom_Click() {}
+void frmPrincipal::biblio_Click()
+{
+    Occupe occupe(con.get());
+    EtatEditeurLigne(3);
+    etape([] { CommandesAide::biblio_Click(); });
+    EtatEditeurLigne(4);
+}
+
+void frmPrincipal::indexnom_Click()
+{
+    etape([] { CommandesAide::indexnom_Click(); });
+}

@@ -59,8 +59,8 @@ TEST_F(ParametresStudioTest, ValuesRoundTripUnderTheirSectionsAndKeys)
         {"provider", "provider", "Modem maison"},
         {"provider", "login", "marie"},
         {"Ouverture", "deja", "oui"},
-        {"Produit", "siteweb", "www.exemple.test"},
-        {"Produit", "contact", "contact@exemple.test"},
+        {"Produit", "SiteWeb", "www.exemple.test"},
+        {"Produit", "Email", "contact@exemple.test"},
     };
     for (const auto& a : attendus)
         EXPECT_EQ(Settings::GetSetting(QString::fromLatin1(a.section), QString::fromLatin1(a.cle)),

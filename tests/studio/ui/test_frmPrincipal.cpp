@@ -13,11 +13,13 @@
 #include "studio/ui/DialoguesOptions.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/ParametresAvancesSite.h"
+#include "studio/ui/frmApropos.h"
 #include "studio/ui/frmDemarrage.h"
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/support/Fichiers.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/VariableDeTest.h"
@@ -928,6 +930,47 @@ TEST_F(FenetrePrincipaleTest, PreviewButtonBuildsThePreviewOfTheSelection)
     EXPECT_EQ(f.con->CommandTimeout, 30);
     f.NodeSel = nullptr;
     f.con.reset();
+}
+
+TEST_F(FenetrePrincipaleTest, HelpMenuShowsTheAboutBoxAndWritesTheMainWindowsCaptions)
+{
+    DossierDeTest donnees("XDG_DATA_HOME");
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+
+    f.Menus.value(QStringLiteral("A_Propos"))->trigger();
+    auto* apropos = QApplication::activeModalWidget() ? nullptr : qobject_cast<frmApropos*>([] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmApropos*>(w) && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    }());
+    ASSERT_NE(apropos, nullptr);
+    apropos->close();
+
+    f.Menus.value(QStringLiteral("indexnom"))->trigger();
+    const QStringList places = QString::fromUtf8(OctetsDe(donnees.filePath(QStringLiteral("Orvane Studio/lang/ov_equi.txt"))))
+                                   .split(QStringLiteral("\r\n"));
+    const QStringList textes = QString::fromUtf8(OctetsDe(donnees.filePath(QStringLiteral("Orvane Studio/lang/ov.txt"))))
+                                   .split(QStringLiteral("\r\n"));
+    ASSERT_FALSE(places.isEmpty());
+    EXPECT_EQ(places.first(), QStringLiteral("form;frmPrincipal;;"));
+    // A control of an array carries its index; its number leads to its text.
+    auto texteDe = [&](const QString& debut) {
+        for (const QString& place : places)
+            if (place.startsWith(debut)) {
+                const QString numero = place.section(QLatin1Char(';'), -1).trimmed();
+                for (const QString& texte : textes)
+                    if (texte.startsWith(numero + QLatin1Char(';')))
+                        return texte.section(QLatin1Char(';'), 1);
+            }
+        return QStringLiteral("<absent>");
+    };
+    EXPECT_EQ(texteDe(QStringLiteral("\tlabel;label_site1;5;")), QStringLiteral("Ajout d'une page d'introduction"));
+    EXPECT_EQ(texteDe(QStringLiteral("\tlabel;cmd_h;2;")), QStringLiteral("Propriétés de la page"));
+    EXPECT_EQ(texteDe(QStringLiteral("\tPictureBox ToolTipText;PictureToolBar;3;;")), QStringLiteral("Aperçu"));
+    EXPECT_EQ(texteDe(QStringLiteral("\tTabStrip;TabFonction;4;")), QStringLiteral("Envoi"));
+    EXPECT_EQ(texteDe(QStringLiteral("\tframe;Framepage;;")), QStringLiteral("Propriétés de la page"));
 }
 
 } // namespace
