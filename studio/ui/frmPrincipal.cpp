@@ -115,6 +115,10 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
     // The autosave countdown runs from the window's design; the load stops it.
     TimerSaveAuto.start();
 
+    // The list exists from the start (doing nothing until the load sets it up), so that the
+    // start screen and the wizard always find one.
+    m_clsMRU = std::make_unique<clsRecentlyUsedList>();
+
     ChargerImagesBarreOutils();
     ConstruireCadre();
     ConstruireMenus();

@@ -27,6 +27,7 @@
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <QWebEngineView>
+#include <unistd.h>
 
 namespace {
 
@@ -65,10 +66,11 @@ private:
 
 QString frmPrincipal::FichierVerrou()
 {
-    QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dossier.isEmpty())
-        dossier = QDir::tempPath();
-    return QDir(dossier).filePath(QStringLiteral("orvanestudio.lock"));
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!dossier.isEmpty())
+        return QDir(dossier).filePath(QStringLiteral("orvanestudio.lock"));
+    // No runtime folder: the shared temporary folder, under a name of this user's.
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("orvanestudio-%1.lock").arg(getuid()));
 }
 
 bool frmPrincipal::Form_Load(const QString& ligneCommande)
@@ -115,7 +117,6 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
     ConnecteModem = false;
 
     // 8. The recent projects behind the File menu.
-    m_clsMRU = std::make_unique<clsRecentlyUsedList>();
     etape([this] {
         m_clsMRU->Init(this, 15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
         m_clsMRU->ReadList();

@@ -791,17 +791,14 @@ TEST_F(FenetrePrincipaleTest, TheLockOfAKilledStudioDoesNotBlock)
     programme.setProcessEnvironment(EnvironnementProgramme());
     programme.start(QStringLiteral(ORVANESTUDIO), {});
     ASSERT_TRUE(programme.waitForStarted(30000));
-    // Wait until it holds its lock.
-    QLockFile essai(frmPrincipal::FichierVerrou());
-    essai.setStaleLockTime(0);
-    bool tenu = false;
-    for (int k = 0; k < 600 && !tenu; ++k) {
+    // Wait until it holds its lock (read without taking it, so the child never meets ours).
+    QLockFile verrou(frmPrincipal::FichierVerrou());
+    qint64 pid = 0;
+    for (int k = 0; k < 600 && pid != programme.processId(); ++k) {
         QTest::qWait(50);
-        tenu = QFile::exists(frmPrincipal::FichierVerrou()) && !essai.tryLock(0);
-        if (!tenu && essai.isLocked())
-            essai.unlock();
+        verrou.getLockInfo(&pid, nullptr, nullptr);
     }
-    ASSERT_TRUE(tenu);
+    ASSERT_EQ(pid, programme.processId());
     programme.kill();
     programme.waitForFinished(30000);
     EXPECT_TRUE(QFile::exists(frmPrincipal::FichierVerrou()));
