@@ -55,11 +55,17 @@ private:
     Connexion* m_con;
 };
 
+// Runs a command of later work when it is installed. A command reports its own problems; an
+// error that still reaches the window is passed over and the window goes on.
 template<class Seam, typename Action>
 void siInstalle(Action action)
 {
-    if (Seam* s = Seam::Courant())
-        action(*s);
+    if (Seam* s = Seam::Courant()) {
+        try {
+            action(*s);
+        } catch (const Erreur&) {
+        }
+    }
 }
 
 void ouvrirAdresse(const QString& adresse)

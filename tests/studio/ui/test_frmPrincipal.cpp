@@ -1,5 +1,6 @@
 #include "studio/ui/frmPrincipal.h"
 
+#include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"
@@ -113,7 +114,12 @@ public:
         SablierPendant << (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
     }
 
-    void AjouterRubrique(frmPrincipal&) override { Noter("AjouterRubrique"); }
+    // A command that fails: the dispatcher passes over the error and puts its link back.
+    void AjouterRubrique(frmPrincipal&) override
+    {
+        Noter("AjouterRubrique");
+        throw Erreur(3265, QStringLiteral("Élément introuvable"));
+    }
     void ModifierRubrique(frmPrincipal&) override { Noter("ModifierRubrique"); }
     void SupprimerRubrique(frmPrincipal&) override { Noter("SupprimerRubrique"); }
     void AjouterLigne(frmPrincipal&, bool afficher) override { Noter(afficher ? "AjouterLigne True" : "AjouterLigne"); }
