@@ -68,7 +68,7 @@ frmRepertoire::frmRepertoire(QWidget* parent)
     NewFolder = OutilsFenetre::BoutonImage("NewFolder", QStyle::SP_FileDialogNewFolder,
                                            QStringLiteral("Nouveau dossier"), this);
     grille->addWidget(NewFolder, 4, 0, Qt::AlignLeft);
-    grille->addWidget(new QLabel(QStringLiteral("Nouveau dossier"), this), 4, 1);
+    grille->addWidget(new QLabel(QStringLiteral("Nouveau dossier"), this), 4, 1, Qt::AlignLeft);
     auto* boutons = new QHBoxLayout;
     CommandValider = OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
     CommandAnnuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);

@@ -1,9 +1,11 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, the pictures
-// of the text editor and the image object's pictures.
+// of the text editor, the image object's pictures and those of the start screen, the loading
+// window and the about box.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinFenetrePrincipale.h"
+#include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinModelesSite.h"
@@ -35,6 +37,7 @@ int main(int argc, char** argv)
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
         sortie << DessinFenetrePrincipale::Generer(ressources) << " main-window pictures\n";
+        sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

@@ -240,3 +240,23 @@ TEST_F(FolderChooser, DrivesAreTheMountedVolumesAndAnUnreadableOneIsRefused)
     EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Lecteur inaccessible, veuillez sélectionner un autre lecteur"));
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
 }
+
+TEST_F(FolderChooser, NoNewFolderWhenEveryNameIsTaken)
+{
+    QDir sites(chemin(QStringLiteral("Sites")));
+    sites.mkdir(QStringLiteral("Nouveau dossier"));
+    for (int n = 2; n <= 998; ++n)
+        sites.mkdir(QStringLiteral("Nouveau dossier (%1)").arg(n));
+    bool premier = false, second = true;
+    ouvrir(sites.path(), [&](frmRepertoire& f) {
+        premier = f.NouveauDossier(); // the last free name: (999)
+        EXPECT_EQ(f.Dossier(), sites.filePath(QStringLiteral("Nouveau dossier (999)")));
+        f.AllerA(sites.path());
+        second = f.NouveauDossier();
+        EXPECT_EQ(f.Dossier(), sites.path());
+        cliquer(f.CommandAnnuler);
+    });
+    EXPECT_TRUE(premier);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(sousDossiers(QStringLiteral("Sites")).size(), 2 + 999);
+}
