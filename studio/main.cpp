@@ -5,7 +5,9 @@
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
+#include "studio/ui/AssistantCreationProjet.h"
 #include "studio/ui/FenetresStudio.h"
+#include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
 #include "studio/ui/frmPrincipal.h"
@@ -41,10 +43,15 @@ int main(int argc, char* argv[])
     EditeurCategorie::Installer(&proprietesCategorie);
     frmCopierObjet questionCopie;
     webpage::QuestionCopie::Installer(&questionCopie);
+    OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     BoutonsPageGeneres boutonsPage;
     webpage::DessinBoutons::Installer(&boutonsPage);
     BoutonsCategoriesGeneres boutonsCategories;
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
+
+    // The new-project wizard that the start screen and the File menu start.
+    AssistantCreationProjet assistantProjet;
+    AssistantProjet::Installer(&assistantProjet);
 
     // The main window is the program: its load ends the program when another studio of this
     // user runs. The command line is the project file's path, as the system hands it.

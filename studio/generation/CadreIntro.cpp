@@ -7,6 +7,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/TexteHtml.h"
+#include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 
@@ -27,7 +28,9 @@ QString CadreIntro::Exporter(const WebSite& site, const InfoProjet& projet, bool
 
     QString metas;
     if (!site.header.isEmpty()) {
-        metas = previsu ? QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\">") + site.header
+        // The preview names the project's database version, as the preview frame does.
+        metas = previsu ? QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO ")
+                    + TexteHtml::Echapper(projet.VersionBase) + QStringLiteral("\" />") + site.header
                         : QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\" />") + crlf + site.header + crlf;
     } else {
         QStringList lignes = CadreSite::Metas(site, projet).split(crlf);

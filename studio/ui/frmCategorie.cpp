@@ -2,6 +2,7 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/RegistreFenetres.h"
 #include "platform/db/Recordset.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/site/WebSite.h"
@@ -14,12 +15,14 @@
 #include <QVBoxLayout>
 
 namespace {
+[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmCategorie"), [] { return new frmCategorie; });
 const QString TitreAttention = QStringLiteral("Attention");
 }
 
 frmCategorie::frmCategorie(QWidget* parent)
     : QDialog(parent)
 {
+    RegistreFenetres::Ajouter(QStringLiteral("frmCategorie"), this);
     setWindowTitle(QStringLiteral("Propriétés de la rubrique"));
     TextLibelle = new QLineEdit(this);
     TextLibelle->setObjectName(QStringLiteral("TextLibelle"));

@@ -1,14 +1,21 @@
 #include "studio/ui/frmCopierObjet.h"
 
+#include "platform/ui/RegistreFenetres.h"
+
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
+namespace {
+[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmCopierObjet"), [] { return new frmCopierObjet; });
+}
+
 frmCopierObjet::frmCopierObjet(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    RegistreFenetres::Ajouter(QStringLiteral("frmCopierObjet"), this);
     setWindowTitle(QStringLiteral("Choix du contenu de la ligne"));
     m_options = new QButtonGroup(this);
     auto* disposition = new QVBoxLayout(this);

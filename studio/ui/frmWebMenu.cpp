@@ -3,6 +3,7 @@
 #include "studio/pages/GenerateurBoutonsCategories.h"
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/RegistreFenetres.h"
 #include "platform/db/Recordset.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmWebMenu"), [] { return new frmWebMenu; });
 constexpr int RoleCle = Qt::UserRole; // "ca" followed by the category number
 
 // Twips of the original layout at 15 twips a pixel.
@@ -39,6 +41,7 @@ public:
 frmWebMenu::frmWebMenu(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    RegistreFenetres::Ajouter(QStringLiteral("frmWebMenu"), this);
     setWindowTitle(QStringLiteral("Gestion des rubriques"));
     setFixedSize(pixels(5250), pixels(4515));
 

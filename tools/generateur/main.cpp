@@ -1,10 +1,12 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
-// their masks, the thumbnails of the built-in page models, the site templates, the pictures
-// of the text editor, the image object's pictures and those of the start screen, the loading
-// window and the about box.
+// their masks, the thumbnails of the built-in page models, the site templates, and the pictures
+// of the studio's windows (text editor, image object, preview window, start screen, loading
+// window, about box, project wizard), one drawing class per family.
 //   generer_ressources <resources folder>
+#include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinFenetrePrincipale.h"
+#include "tools/generateur/DessinBoutonsApercu.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
@@ -37,7 +39,9 @@ int main(int argc, char** argv)
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
         sortie << DessinFenetrePrincipale::Generer(ressources) << " main-window pictures\n";
+        sortie << DessinBoutonsApercu::Generer(ressources) << " preview-window buttons\n";
         sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";
+        sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

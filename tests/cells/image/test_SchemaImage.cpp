@@ -4,6 +4,8 @@
 
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MajDataBase.h"
+#include "studio/project/ScriptSchema.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,8 @@ TEST(SchemaImageTest, OlderProjectGainsTheImageColumns)
     ScopedMessageRecorder messages;
     EXPECT_FALSE(MajBase(base, QStringLiteral("Site"), QStringLiteral("\\cfg\\OrvaneBase.dat"), info));
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(info.VersionBase, QStringLiteral("4.03"));
+    EXPECT_EQ(info.VersionBase,
+              ScriptSchema::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\OrvaneBase.dat"))).Version);
 
     con.Open(base);
     // The rows kept have no value in the added columns: the image reads them as their defaults.

@@ -45,7 +45,9 @@ TEST_F(CadreIntroTest, MarkersAndMetas)
     site.header = QStringLiteral("<meta name=\"x\" content=\"y\">");
     EXPECT_TRUE(site.ExporterIntro(projet).contains(
         "<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\" />\r\n<meta name=\"x\" content=\"y\">\r\n|<AUTRE>"));
-    EXPECT_TRUE(site.PrevisuIntro(projet).contains("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\"><meta name=\"x\""));
+    projet.VersionBase = QStringLiteral("3.01 \"b\"");
+    EXPECT_TRUE(site.PrevisuIntro(projet).contains(
+        "|<meta name=\"GENERATOR\" content=\"ORVANE STUDIO 3.01 &quot;b&quot;\" /><meta name=\"x\" content=\"y\">|"));
     EXPECT_FALSE(site.ExporterIntro(projet).contains("cles"));
     EXPECT_TRUE(messages.Textes().isEmpty());
 

@@ -1,0 +1,12 @@
+#pragma once
+
+// The routine of OrvaneFonc that needs the windows.
+namespace OrvaneFonc {
+
+// Brings every secondary window of the studio into memory, for a walk over the loaded windows:
+// in a fixed order, each declared window is shown (modeless, without an owner) and hidden at
+// once; one that is loaded already is only shown and hidden again, so none has two instances.
+// Windows stay loaded and hidden. Errors of a window's loading reach the caller.
+void ChargerFormulaires();
+
+} // namespace OrvaneFonc

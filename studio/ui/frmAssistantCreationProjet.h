@@ -1,0 +1,104 @@
+#pragma once
+
+#include "studio/project/CreationProjet.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTreeWidget;
+
+// "Assistant de création de projet": four steps over one window. Step 1 takes a name and a
+// parent folder and creates the project (CreationProjet); step 2 picks a site template and a
+// theme; step 3 a structure model, whose categories are made on leaving it; step 4 closes.
+// The window has no close button: it ends through the last step, the quit question of step 1
+// or the link to existing projects. Ouvrir returns the created project file.
+class frmAssistantCreationProjet : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Titre = QStringLiteral("Assistant de création de projet");
+    static inline const QString QuestionQuitter =
+        QStringLiteral("Etes vous sûr de vouloir quitter l'assistant de création de projet ?");
+    static inline const QString ModeleParDefaut =
+        QStringLiteral("(Choisissez un modèle de site en cliquant sur le bouton bleu)");
+    static inline const QString ThemeParDefaut = QStringLiteral("(Choisissez un thème en cliquant sur le bouton bleu)");
+
+    // The pictures of the arrows, by their number in the image list.
+    enum ImageFleche { GaucheActive = 1, GaucheInactive = 2, DroiteActive = 3, DroiteInactive = 4 };
+
+    explicit frmAssistantCreationProjet(QWidget* parent = nullptr);
+    ~frmAssistantCreationProjet() override;
+
+    // Runs the wizard modally. When it ends, however it ends, the new project's temporary files
+    // are removed and both connections committed and closed. Returns the project file, or empty
+    // text when no project was created.
+    QString Ouvrir();
+
+    // State, as the window shows it.
+    int Etape() const { return m_etape; } // 0 to 3
+    int ImageGauche() const { return m_imageGauche; }
+    int ImageDroite() const { return m_imageDroite; }
+    int BoutonSurligne() const { return m_surligne; } // -1: none
+    // The creation under way (null outside Ouvrir).
+    CreationProjet* Creation() { return m_creation.get(); }
+
+public slots:
+    void reject() override; // no way out but the wizard's own: Escape does nothing
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    bool event(QEvent* evenement) override;
+
+private:
+    void construire();
+    QPushButton* boutonImage(const QString& nom, QWidget* parent, const QRect& place);
+    QLabel* texte(const QString& nom, const QString& libelle, QWidget* parent, const QRect& place, bool gras = false);
+
+    void suivant();
+    void precedent();
+    void choisirDossier();
+    void choisirModeleSite();
+    void lienProjetsExistants();
+    void valider();
+
+    bool creerProjet();
+    void chargerModelesRubrique();
+    void afficherModeleRubrique(int32_t numero);
+
+    void montrerCadre(int etape);
+    void flecheGauche(bool active);
+    void flecheDroite(bool active);
+    void surligner(int bouton);
+    void nomParDefaut(QLineEdit* boite, const QString& texte);
+    void nomTrouve(QLineEdit* boite, const QString& texte);
+    QPixmap image(const QString& nom) const;
+
+    std::unique_ptr<CreationProjet> m_creation;
+    int m_etape = 0;
+    int m_imageGauche = GaucheActive;
+    int m_imageDroite = DroiteActive;
+    int m_surligne = -1;
+    bool m_lienExistants = false;
+
+    std::array<QFrame*, 4> m_cadres{};
+    QLineEdit* NomProjet = nullptr;
+    QLineEdit* CheminCreation = nullptr;
+    std::array<QPushButton*, 2> PictureAssistant{};
+    QLineEdit* nommodele = nullptr;
+    QLineEdit* nomtheme = nullptr;
+    QListWidget* ListeMod = nullptr;
+    QTreeWidget* TreeGeneral = nullptr;
+    QPushButton* CommandValider = nullptr;
+    QPushButton* img_projet_existant = nullptr;
+    QPushButton* cmdleft = nullptr;
+    QPushButton* cmdright = nullptr;
+};

@@ -1,0 +1,45 @@
+// Loading every declared window at once: one instance each, all hidden, twice over.
+#include "studio/ui/ChargerFormulaires.h"
+
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/ui/CodeSource.h"
+#include "studio/ui/frmBrowser.h"
+#include "studio/ui/frmCategorie.h"
+#include "studio/ui/frmCopierObjet.h"
+#include "studio/ui/frmWebMenu.h"
+#include "tests/support/ImpressionQt.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace {
+
+// The windows' files declare them; naming a member of each links them in, as the program does.
+[[maybe_unused]] const auto fenetresLiees = std::make_tuple(&CodeSource::Preparer, &frmBrowser::Accueil,
+                                                            &frmCategorie::Valider, &frmCopierObjet::Choix,
+                                                            &frmWebMenu::ChargerListe);
+
+TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
+{
+    const QStringList noms{"CodeSource", "frmBrowser", "frmCategorie", "frmCopierObjet", "frmWebMenu"};
+    EXPECT_EQ(RegistreFenetres::Noms(), noms);
+
+    // A window the program holds already is the one shown, not a second.
+    frmCategorie proprietes;
+    for (int appel = 0; appel < 2; ++appel) {
+        OrvaneFonc::ChargerFormulaires();
+        for (const QString& nom : noms) {
+            const QList<QWidget*> fenetres = RegistreFenetres::Fenetres(nom);
+            ASSERT_EQ(fenetres.size(), 1) << nom.toStdString();
+            EXPECT_FALSE(fenetres.first()->isVisible()) << nom.toStdString();
+        }
+    }
+    EXPECT_EQ(RegistreFenetres::Fenetres("frmCategorie").first(), &proprietes);
+
+    RegistreFenetres::Liberer();
+    EXPECT_TRUE(RegistreFenetres::Fenetres("frmBrowser").isEmpty());
+    EXPECT_EQ(RegistreFenetres::Fenetres("frmCategorie").size(), 1);
+}
+
+} // namespace
