@@ -5,14 +5,18 @@
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
+#include "studio/ui/AssistantCreationProjet.h"
 #include "studio/ui/FenetresStudio.h"
+#include "studio/ui/OngletUtilisateurs.h"
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
+#include "studio/ui/frmPrincipal.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+#include <QStringList>
 
 int main(int argc, char* argv[])
 {
@@ -26,8 +30,10 @@ int main(int argc, char* argv[])
     EnregistrerObjetsTessera();
 
     // The windows that the models open through their seams.
+    // Without a screen nobody can answer a message box: messages then go to the error output.
     MessageBoxService dialogs;
-    MessageService::Installer(&dialogs);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        MessageService::Installer(&dialogs);
     FenetresStyle fenetresStyle;
     fenetresStyle.Installer();
     FenetresCellules fenetresCellules;
@@ -43,9 +49,20 @@ int main(int argc, char* argv[])
     webpage::DessinBoutons::Installer(&boutonsPage);
     BoutonsCategoriesGeneres boutonsCategories;
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
+    PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvane Studio"));
-    window.show();
-    return QApplication::exec();
+    // The new-project wizard that the start screen and the File menu start.
+    AssistantCreationProjet assistantProjet;
+    AssistantProjet::Installer(&assistantProjet);
+
+    // The main window is the program: its load ends the program when another studio of this
+    // user runs. The command line is the project file's path, as the system hands it.
+    frmPrincipal fenetre;
+    FenetrePrincipale::Installer(&fenetre);
+    const QStringList arguments = QApplication::arguments();
+    if (!fenetre.Form_Load(arguments.value(1)))
+        return 0;
+    const int code = QApplication::exec();
+    FenetrePrincipale::Installer(nullptr);
+    return code;
 }

@@ -5,6 +5,7 @@
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
+#include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesTexte.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         sortie << DessinModelesSite::Generer(ressources) << " site templates\n";
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
+        sortie << DessinFenetrePrincipale::Generer(ressources) << " main-window pictures\n";
         sortie << DessinBoutonsApercu::Generer(ressources) << " preview-window buttons\n";
         sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "studio/pages/DispositionCadres.h"
+#include "studio/project/MenuProjetsRecents.h"
+#include "studio/ui/FenetrePrincipale.h"
+
+#include <QHash>
+#include <QLockFile>
+#include <QMainWindow>
+#include <QMap>
+#include <QPixmap>
+#include <QTimer>
+#include <QVector>
+#include <functional>
+#include <memory>
+
+class Connexion;
+class LienTache;
+class OrvaneBrowser;
+class OrvaneUser;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidgetItem;
+class QMenu;
+class QProgressBar;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWebEngineView;
+class Recordset;
+class StructLigneGraphique;
+class Tessera;
+class WebAdvancedTab;
+class WebLigne;
+class WebSite;
+class WebUtils;
+class clsRecentlyUsedList;
+class webpage;
+
+// The studio's main window: the owner of the open project from start to quit. It holds the
+// shared state that every command works on, its frame (tool bar, task tabs and links, site tree,
+// link bar, right-hand frames, preview browser, status bar), the menus and their dispatch, the
+// start-up, the layout and the quit sequence. The project's life cycle (opening, saving, the
+// open, recent and new commands, options) is completed in further files of this class.
+class frmPrincipal : public QMainWindow, public FenetrePrincipale, public MenuProjetsRecents
+{
+    Q_OBJECT
+public:
+    explicit frmPrincipal(QWidget* parent = nullptr);
+    ~frmPrincipal() override;
+
+    // ---- shared state, read and written by the commands that run as members of the window
+    std::unique_ptr<Connexion> con; // the open project database; none before a project opens
+    std::unique_ptr<Connexion> ConVezuzIde; // the project's VezuzIde.mdb
+    bool sauve = true; // no unsaved change
+    QString OptionsGener; // "Dynamique", "Statique" or "Statique_ssl"
+    int NbExport = 0; // pages marked for generation
+    int nbpage = 0; // pages to generate in the category being generated
+    QTreeWidgetItem* NodeSel = nullptr; // the selected node of the site tree
+    QListWidgetItem* LigneSel = nullptr; // the selected line's entry
+    QString nompagesel, categsel2; // selection kept across tree rebuilds
+    std::unique_ptr<clsRecentlyUsedList> m_clsMRU;
+    bool ConnecteModem = false;
+    std::unique_ptr<OrvaneBrowser> objBrowser; // made when first used
+    WebAdvancedTab* tabprinc = nullptr; // the cell commands' advanced table, made with that object
+
+    // ---- start-up, layout, activation and quit
+    // The load, in its order. `ligneCommande` is what followed the program's name. False when
+    // another studio of this user already runs: the message is shown and the caller ends.
+    bool Form_Load(const QString& ligneCommande);
+    void Form_Resize();
+    void Form_Activate();
+    // The quit sequence; `Cancel` set keeps the window and the program running.
+    void Form_Unload(bool& Cancel);
+    void DisposerCadres();
+
+    // ---- the project life cycle: filled by the project opening, save and commands
+    void OuvrirFich(const QString& dossier, const QString& fichier) override;
+    void Enregistrer_Click();
+    void Parametres_Click();
+    void Ouvrir_Click();
+    void MRU_Click(int index);
+    void Nouveau_Click();
+
+    // ---- frame
+    void ActiveButton(int index);
+    void DesActiveButton(int index);
+    void SelectionOnglet(int n, bool activer);
+    void ActiverLiensTaches(const QString& groupe, bool actif);
+    void AfficherCadreProprietes(int n, bool afficher);
+    void AfficherCadreContenu();
+    void AfficherAideAccueil(int inutilise = 0);
+    void MettreAuPremierPlan(QWidget* fenetre);
+    void GarderFenetreDevant(QWidget* fenetre);
+    void Quitter_Click();
+    void EtatEditeurLigne(int etat);
+
+    // ---- menus, task links, link bar, tool bar
+    void label_site1_Click(int index);
+    void cmd_h_Click(int index);
+    void TabFonction_Click();
+    void PictureToolBar_MouseDown(int index, Qt::MouseButton bouton);
+    void PictureToolBar_MouseMove(int index);
+    void framebouton_MouseMove();
+    void ReinitialiserPanneaux();
+    void OuvrirStylesTexte();
+    void OuvrirStylesLiens();
+    void Apercumenu_Click();
+    QString ConstruireApercu(bool afficheWindow);
+    void A_Propos_Click();
+    void biblio_Click();
+    void indexnom_Click();
+    void site_web_orvane_Click();
+    void OuvrirForum();
+    void recherche_maj_Click();
+    void MajModelesGraphiques();
+    // Enables what the installed implementations of later commands allow.
+    void MettreAJourCommandes();
+
+    // The File menu's recent entries.
+    void AfficherProjetsRecents(const QStringList& libelles) override;
+    QWidget* Fenetre() override { return this; }
+    clsRecentlyUsedList& ProjetsRecents() override { return *m_clsMRU; }
+
+    // ---- controls, named as the commands name them
+    QFrame* framebouton = nullptr;
+    QVector<QLabel*> PictureToolBar; // nine buttons
+    QVector<QPixmap> ImageListToolBar; // pictures numbered from 1: button i has 3i+1 (hover) to 3i+3
+    QWidget* Frameprinc = nullptr;
+    QFrame* TabFonction = nullptr;
+    QTabBar* OngletsFonction = nullptr; // the tabs of TabFonction
+    QVector<QFrame*> Framesite; // six panels
+    QVector<QLabel*> ImageAide;
+    QMap<int, LienTache*> label_site1;
+    QTreeWidget* TreeGeneral = nullptr;
+    QFrame* FrameMenuHaut = nullptr;
+    QVector<LienTache*> cmd_h;
+    QGroupBox* Framepage = nullptr;
+    QFrame* Framepage1 = nullptr;
+    QFrame* Framepage2 = nullptr;
+    QGroupBox* FrameLigne = nullptr;
+    QFrame* Frameligne1 = nullptr;
+    QFrame* Frameligne2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QFrame* FrameCaseGraphique = nullptr;
+    QGroupBox* FrameCase = nullptr;
+    QWebEngineView* BrowserPage = nullptr;
+    QFrame* FrameAssistant = nullptr;
+    QWebEngineView* BrowserAssistant = nullptr;
+    QLabel* PanneauStatut1 = nullptr;
+    QLabel* PanneauStatut2 = nullptr;
+    QProgressBar* BarreDefilement = nullptr;
+    QHash<QString, QAction*> Menus; // menu entries and menus by name ("Enregistrer", "Gestion_Site", ...)
+
+    // ---- timers
+    QTimer TimerSaveAuto, tmrcursor, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
+
+    // What tests and the caption dump read.
+    int BoutonSurvole() const { return IndexBoutonSurvole; }
+    int ImageBouton(int index) const { return m_imageBouton.value(index, 0); }
+    const DispositionCadres& Cadres() const { return m_cadres; }
+    bool Chargement() const { return EnChargement; }
+    bool QuitterEstConfirme() const { return QuitterConfirme; }
+    QString Aucun() const { return LibelleAucun; }
+    // The lock file that marks the running studio of this user.
+    static QString FichierVerrou();
+
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void ConstruireCadre();
+    void OuvrirEcranDemarrage();
+    bool FermerProjet();
+    void ConstruireBarreOutils();
+    void ConstruireOnglets();
+    void ConstruireCadresDroite();
+    void ConstruireMenus();
+    void ChargerImagesBarreOutils();
+    void DessinerBouton(int index, int image);
+    void AppliquerCadres();
+    bool LienDisponible(int index) const;
+    void SuspendreDeplacement(const std::function<void()>& action);
+    QAction* Entree(QMenu* menu, const QString& nom, const QString& texte, const char* raccourci,
+                    std::function<void()> action);
+
+    // The window's state.
+    std::unique_ptr<WebSite> SiteCourant;
+    std::unique_ptr<webpage> PageCourante;
+    std::unique_ptr<WebLigne> LigneCourante;
+    std::unique_ptr<WebUtils> OutilsWeb;
+    std::unique_ptr<StructLigneGraphique> GeometrieLigne;
+    std::unique_ptr<Recordset> RecordsetPrincipal;
+    std::unique_ptr<OrvaneBrowser> NavigateurApercu;
+    std::unique_ptr<Tessera> CaseCourante;
+    OrvaneUser* UtilisateurCourant = nullptr; // the logged-in user, set by the project open
+    QString CheminFichierProjet;
+    bool EnChargement = false;
+    bool GenerationEnCours = false;
+    bool QuitterConfirme = false;
+    bool ArbreAJour = false;
+    int IndexBoutonSurvole = -1;
+    QString TexteStatut, TexteSauvegarde;
+    int CompteurSauvegarde = 0;
+    QString LibelleAucun;
+
+    // The line editor's state that the layout pass writes.
+    QPoint OrigineCanevas;
+    int PointeurBasX = -1;
+    bool ShiftEnfonce = false;
+
+    bool m_changementOnglet = false; // a tab change runs
+    QHash<int, int> m_imageBouton; // the picture last drawn into each tool button
+    DispositionCadres m_cadres = DispositionCadres::Conception();
+    std::unique_ptr<QLockFile> m_verrou;
+    QMenu* m_menuFichier = nullptr;
+    QAction* m_separateurMRU = nullptr; // MRU(0)
+    QList<QAction*> m_entreesMRU;
+};
