@@ -122,6 +122,7 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
     ChargerImagesBarreOutils();
     ConstruireCadre();
     ConstruireMenus();
+    ConnecterArbre();
 }
 
 frmPrincipal::~frmPrincipal() = default;
@@ -416,9 +417,14 @@ void frmPrincipal::ActiverLiensTaches(const QString& groupe, bool actif)
         if (LienTache* lien = label_site1.value(index))
             lien->setEnabled(actif && LienDisponible(index));
     }
-    // The line panel's own controls come with it; the content frame is here already.
-    if (groupe == QLatin1String("ligne"))
+    // The line panel's own controls come with the line links, once the panel has made them.
+    if (groupe == QLatin1String("ligne")) {
         Frame2->setEnabled(actif);
+        for (const char* nom : {"Labelnomligne", "CommandNouveau", "Labelpositionligne", "ComboPositionLigne"}) {
+            if (QWidget* controle = findChild<QWidget*>(QString::fromLatin1(nom)))
+                controle->setEnabled(actif);
+        }
+    }
 }
 
 void frmPrincipal::AfficherCadreProprietes(int n, bool afficher)

@@ -2,15 +2,18 @@
 
 #include "studio/pages/DispositionCadres.h"
 #include "studio/project/MenuProjetsRecents.h"
+#include "studio/site/GestionTree.h"
 #include "studio/ui/FenetrePrincipale.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QMap>
 #include <QPixmap>
 #include <QTimer>
 #include <QVector>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -157,6 +160,39 @@ public:
     // ---- timers
     QTimer TimerSaveAuto, tmrcursor, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
 
+    // ---- the site tree (frmPrincipalArbre.cpp)
+    // Rebuilds the whole tree from the project database, selects as nompagesel, categsel2 and
+    // the current line ask, and writes the page counts into the status bar.
+    void charge_tree();
+    // Field n (1 to 4) of a text whose fields are separated by "_"; empty when it has none.
+    static QString ChampCle(const QString& texte, int n);
+    // A node's key and image keys, as the rebuild stored them.
+    static QString CleNoeud(const QTreeWidgetItem* noeud);
+    static QString ImageNoeud(const QTreeWidgetItem* noeud);
+    static QString ImageSelNoeud(const QTreeWidgetItem* noeud);
+    QTreeWidgetItem* NoeudParCle(const QString& cle) const;
+    // A node shown as if the user had clicked it: panels, tab, tool bar, links and preview.
+    void TreeGeneral_NodeClick(QTreeWidgetItem* noeud);
+    // The page number of a "pa" or "pi" key (a final "$" dropped), or the line number of "li".
+    static int32_t NumeroNoeud(const QString& cle);
+    webpage* Page() const { return PageCourante.get(); }
+    // ---- page commands (frmPrincipalCommandes.cpp)
+    void ajouter_page_Click();
+    void ajouter_page_Intro();
+    void modif_page_Click();
+    void supprime_page_Click();
+    // The logged-in user's right on a category; every category without a user.
+    bool DroitCategorie(const QString& libelle) const;
+    QTreeWidgetItem* SelectionnerNoeud(const QString& cle);
+    int LigneSelectionnee = 0; // 1 after a line was opened from the tree
+    int32_t NumLigneOuverte = -1; // the line the line editor shows
+    bool ChargementLigne = false; // a line is being loaded into the line panel
+    GestionTree EtatsArbre; // expanded flags of the categories
+    int IntervalleSauvegardeAuto = 0; // minutes between automatic saves, 0 none
+    OrvaneUser* Utilisateur() const { return UtilisateurCourant; }
+    void DefinirUtilisateur(OrvaneUser* utilisateur) { UtilisateurCourant = utilisateur; }
+    WebLigne* Ligne() const { return LigneCourante.get(); }
+
     // What tests and the caption dump read.
     int BoutonSurvole() const { return IndexBoutonSurvole; }
     int ImageBouton(int index) const { return m_imageBouton.value(index, 0); }
@@ -206,6 +242,7 @@ private:
     bool ArbreAJour = false;
     int IndexBoutonSurvole = -1;
     QString TexteStatut, TexteSauvegarde;
+    QString TexteTaillePage; // "Taille de la page courante : ... Ko", kept by the line editor
     int CompteurSauvegarde = 0;
     QString LibelleAucun;
 
@@ -221,4 +258,11 @@ private:
     QMenu* m_menuFichier = nullptr;
     QAction* m_separateurMRU = nullptr; // MRU(0)
     QList<QAction*> m_entreesMRU;
+    QHash<QString, QIcon> m_iconesArbre; // by image pair "normal|selected"
+    QIcon IconeArbre(const QString& image, const QString& imageSel);
+    void ConnecterArbre();
+    webpage& PageDeTravail();
+    void ViderCanevasLigne();
+    void ClicPage(QTreeWidgetItem* noeud, bool intro);
+    void ClicLigne(QTreeWidgetItem* noeud);
 };

@@ -8,6 +8,7 @@
 #include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
+#include "tools/generateur/DessinIconesArbre.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinModelesSite.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
         sortie << DessinBoutonsApercu::Generer(ressources) << " preview-window buttons\n";
         sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
+        sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

@@ -1,0 +1,234 @@
+#include "studio/site/ChargementArbre.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "studio/project/OrvaneUser.h"
+#include "studio/site/GestionTree.h"
+#include "studio/site/WebSite.h"
+
+#include <functional>
+
+namespace {
+
+const QString AutresPages = QStringLiteral("Autres pages");
+
+// Runs one step; a database failure skips it and the rebuild goes on.
+void essayer(const std::function<void()>& etape)
+{
+    try {
+        etape();
+    } catch (const Erreur&) {
+    }
+}
+
+bool oui(const Recordset& rs, const char* colonne)
+{
+    bool valeur = false;
+    essayer([&] { valeur = rs.OuiNon(colonne, false); });
+    return valeur;
+}
+
+QString parties(const QString& prefixe, bool visible, bool protege, bool nac)
+{
+    return prefixe + (visible ? QStringLiteral("_visible") : QStringLiteral("_nvisible"))
+        + (protege ? QStringLiteral("_protect") : QStringLiteral("_nprotect")) + (nac ? QStringLiteral("_nac") : QString());
+}
+
+// The page node's text: home and error pages are named by their short name and their role, a
+// page waiting for generation ends with " *".
+QString textePage(const Recordset& rs, bool sousAutresPages)
+{
+    const QString nom = rs.Texte("NomPage");
+    const bool modifiee = oui(rs, "ModifPage");
+    const QString marque = modifiee ? QStringLiteral(" *") : QString();
+    if (!nom.startsWith(QLatin1Char('$')))
+        return nom + marque;
+    const QString court = nom.mid(1);
+    if (sousAutresPages)
+        return court + QStringLiteral(" (Page d'erreur)") + marque;
+    if (modifiee && oui(rs, "VisibleMenuPage")) {
+        const QVariant libelle = rs.Field("LibellePage");
+        if (!libelle.isNull() && libelle.toString() != nom)
+            return libelle.toString() + QStringLiteral(" (Page d'accueil) *");
+    }
+    return court + QStringLiteral(" (Page d'accueil)") + marque;
+}
+
+QString clePage(const Recordset& rs)
+{
+    const QString nom = rs.Texte("NomPage");
+    return QStringLiteral("pa") + QString::number(rs.Entier("NumPage", 0))
+        + (nom.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
+}
+
+} // namespace
+
+int ChargementArbre::ajouter(const QString& cle, const QString& texte, const QString& image,
+                             const QString& imageSel, int parent)
+{
+    if (m_cles.contains(cle))
+        return -1;
+    m_cles.insert(cle, int(Noeuds.size()));
+    Noeud noeud;
+    noeud.Cle = cle;
+    noeud.Texte = texte;
+    noeud.Image = image;
+    noeud.ImageSel = imageSel;
+    noeud.Parent = parent;
+    Noeuds.append(noeud);
+    return int(Noeuds.size()) - 1;
+}
+
+void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats, Demande& demande)
+{
+    Noeuds.clear();
+    m_cles.clear();
+    Selection = NodeSel = -1;
+    Charges = AExporter = 0;
+    IntroPresente = false;
+    con.SetCommandTimeout(15);
+
+    const int racine = ajouter(QStringLiteral("racine"), QStringLiteral("Site Démo"), QStringLiteral("site"),
+                               QStringLiteral("site"), -1);
+    Noeuds[racine].Ouvert = true;
+    const QString ancienTitre = site.TitreSite;
+    essayer([&] {
+        if (!site.Ouvrir(con, false))
+            site.TitreSite = ancienTitre;
+    });
+    Noeuds[racine].Texte = TitreRacine(site.TitreSite);
+
+    essayer([&] {
+        Recordset intro;
+        intro.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), &con);
+        if (intro.Eof())
+            return;
+        IntroPresente = true;
+        const int32_t numero = intro.Entier("NumPage", 0);
+        const int noeud = ajouter(QStringLiteral("pi") + QString::number(numero), intro.Texte("NomPage"),
+                                  QStringLiteral("psel_nvisible_nprotect"), QStringLiteral("pnsel_nvisible_nprotect"), racine);
+        if (noeud >= 0)
+            ajouterLignes(con, numero, noeud, demande);
+    });
+
+    // The category rows, then the expanded-state table from them.
+    struct Categorie
+    {
+        QString libelle;
+        bool visible, protege;
+    };
+    QVector<Categorie> categories;
+    essayer([&] {
+        Recordset rs;
+        rs.Open(QStringLiteral("Select * from Categorie where SystemCategorie=0 order by PositionCategorie"), &con);
+        for (; !rs.Eof(); rs.MoveNext())
+            categories.append({rs.Texte("LibelleCategorie"), oui(rs, "MenuSiteCategorie"), oui(rs, "ControleAccesCategorie")});
+    });
+    QVector<GestionTree::Entree> entrees;
+    for (const Categorie& c : categories)
+        entrees.append({QStringLiteral("ty") + c.libelle, c.libelle == demande.categsel2});
+    entrees.append({QStringLiteral("ty") + AutresPages, false});
+    etats.Remplir(entrees);
+
+    // A page node, counted, and selected when its text is the one asked for.
+    auto ajouterPage = [&](const Recordset& rs, int parent, bool nac, bool sousAutresPages) {
+        const bool visible = oui(rs, "VisibleMenuPage");
+        int32_t acces = 0;
+        essayer([&] { acces = rs.Entier("AccesPage", 0); });
+        const int noeud = ajouter(clePage(rs), textePage(rs, sousAutresPages), parties(QStringLiteral("psel"), visible, acces == 1, nac),
+                                  parties(QStringLiteral("pnsel"), visible, acces == 1, nac), parent);
+        ++Charges;
+        if (oui(rs, "ModifPage"))
+            ++AExporter;
+        if (noeud < 0)
+            return noeud;
+        if (!demande.nompagesel.isEmpty() && Noeuds[noeud].Texte == demande.nompagesel) {
+            Selection = noeud;
+            if (!sousAutresPages)
+                NodeSel = noeud;
+            demande.nompagesel.clear();
+        }
+        return noeud;
+    };
+
+    for (int i = 0; i < categories.size(); ++i) {
+        const Categorie& c = categories.at(i);
+        const bool nac = demande.utilisateur && !demande.utilisateur->VerifCateg(c.libelle);
+        const QString cle = QStringLiteral("ty") + c.libelle;
+        int noeud = ajouter(cle, c.libelle, parties(QStringLiteral("sel"), c.visible, c.protege, nac),
+                            parties(QStringLiteral("nsel"), c.visible, c.protege, nac), racine);
+        if (noeud < 0) {
+            // A label listed twice: its pages hang under the first node of that label once.
+            noeud = m_cles.value(cle, -1);
+        } else {
+            Noeuds[noeud].Ouvert = entrees.at(i).Ouvert;
+        }
+        essayer([&] {
+            Recordset pages;
+            pages.Open(QStringLiteral("Select * from page where typepage = ? order by positionpage"), &con,
+                       Recordset::LectureSeule, {c.libelle});
+            for (; !pages.Eof(); pages.MoveNext()) {
+                const int page = ajouterPage(pages, noeud, nac, false);
+                if (page >= 0)
+                    ajouterLignes(con, pages.Entier("NumPage", 0), page, demande);
+            }
+        });
+    }
+
+    const int autres = ajouter(QStringLiteral("ty") + AutresPages, AutresPages, QStringLiteral("rep_sel"),
+                               QStringLiteral("rep_nsel"), racine);
+    if (autres >= 0) {
+        Noeuds[autres].Ouvert = etats.LireEtatNoeud(QStringLiteral("ty") + AutresPages);
+        essayer([&] {
+            Recordset pages;
+            pages.Open(QStringLiteral("Select * from page where typepage = ?"), &con, Recordset::LectureSeule,
+                       {AutresPages});
+            for (; !pages.Eof(); pages.MoveNext())
+                ajouterPage(pages, autres, false, true);
+        });
+    }
+    con.SetCommandTimeout(30);
+}
+
+void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent, const Demande& demande)
+{
+    essayer([&] {
+        Recordset lignes;
+        lignes.Open(QStringLiteral("Select * from ligne where numpage = ? order by positionligne"), &con,
+                    Recordset::LectureSeule, {numPage});
+        for (; !lignes.Eof(); lignes.MoveNext()) {
+            const int32_t numero = lignes.Entier("NumLigne", 0);
+            QString nom = lignes.Texte("NomLigne");
+            if (nom.startsWith(QLatin1Char('$')))
+                nom = nom.mid(1);
+            const bool saut = oui(lignes, "PageNext");
+            const int noeud = ajouter(QStringLiteral("li") + QString::number(numero), nom,
+                                      saut ? QStringLiteral("bt_ligne_cochee_nsel") : QStringLiteral("bt_ligne_nsel"),
+                                      saut ? QStringLiteral("bt_ligne_cochee_sel") : QStringLiteral("bt_ligne_sel"), parent);
+            if (noeud >= 0 && numero == demande.numligne) {
+                Selection = NodeSel = noeud;
+                Noeuds[noeud].Ouvert = true;
+            }
+        }
+    });
+}
+
+QString ChargementArbre::TexteComptes() const
+{
+    return QString::number(Charges) + QStringLiteral(" pages chargées (") + QString::number(AExporter)
+        + QStringLiteral(" à exporter)");
+}
+
+QString ChargementArbre::TexteSauvegarde(int intervalle, bool actif, int minutesRestantes)
+{
+    if (intervalle < 1 || !actif)
+        return QString();
+    return QStringLiteral(" - ") + QString::number(minutesRestantes)
+        + QStringLiteral(" minutes avant la sauvegarde automatique");
+}
+
+QString ChargementArbre::TitreRacine(const QString& titre)
+{
+    return titre.size() > 45 ? titre.left(45) + QStringLiteral("...") : titre;
+}

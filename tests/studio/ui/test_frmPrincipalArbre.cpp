@@ -1,0 +1,372 @@
+// The main window's site tree on a real new project: the rebuild's nodes, images, expansion,
+// selection and status text, and the task-link switch by kind.
+#include "studio/ui/frmPrincipal.h"
+
+#include "cells/WebLigne.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/ProgramFolder.h"
+#include "studio/project/CreationProjet.h"
+#include "studio/project/OrvaneUser.h"
+#include "studio/ui/CommandesStructure.h"
+#include "studio/ui/LienTache.h"
+#include "studio/ui/PanneauxEdition.h"
+#include "studio/pages/webpage.h"
+#include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/VariableDeTest.h"
+
+#include <QDir>
+#include <QMap>
+#include <QPixmap>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Structure commands that do nothing: their links can be enabled.
+class CommandesVides final : public CommandesStructure
+{
+public:
+    void AjouterRubrique(frmPrincipal&) override {}
+    void ModifierRubrique(frmPrincipal&) override {}
+    void SupprimerRubrique(frmPrincipal&) override {}
+    void AjouterLigne(frmPrincipal&, bool) override {}
+    void ajouter_page_Click(frmPrincipal&) override {}
+    void ajouter_page_Intro(frmPrincipal&) override {}
+    void assistant_page_Click(frmPrincipal&) override {}
+    void gestion_rubrique_Click(frmPrincipal&) override {}
+    void GestObjets_Click(frmPrincipal&) override {}
+    void CopierPage_Click(frmPrincipal&) override {}
+    void envoyer_vers_Click(frmPrincipal&) override {}
+    void supprime_page_Click(frmPrincipal&) override {}
+    void copier_ligne_Click(frmPrincipal&) override {}
+    void envoi_ligne_Click(frmPrincipal&) override {}
+    void copy_envoyer_vers_Click(frmPrincipal&) override {}
+    void supprimer_ligne_Click(frmPrincipal&) override {}
+    void cmd_galerie_Click(frmPrincipal&) override {}
+    bool Referencement(WebSite&) override { return false; }
+    void ProduitsServices(frmPrincipal&) override {}
+};
+
+// Every node as "key|text|image|selected image", indented by depth, "+" when expanded.
+QStringList arbre(const QTreeWidget* tree)
+{
+    QStringList lignes;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+        int profondeur = 0;
+        for (QTreeWidgetItem* p = (*it)->parent(); p; p = p->parent())
+            ++profondeur;
+        lignes << QString(profondeur, u' ') + frmPrincipal::CleNoeud(*it) + u'|' + (*it)->text(0) + u'|'
+                + frmPrincipal::ImageNoeud(*it) + u'|' + frmPrincipal::ImageSelNoeud(*it) + ((*it)->isExpanded() ? QStringLiteral("+") : QString());
+    }
+    return lignes;
+}
+
+// The tree pictures of the program folder, by file name.
+QMap<QString, QByteArray> imagesLivrees()
+{
+    QMap<QString, QByteArray> images;
+    const QDir dossier(Chemin::Joindre(ProgramFolder::Path(), QStringLiteral("bmp/arbre")));
+    for (const QString& nom : dossier.entryList(QDir::Files)) {
+        QFile fichier(dossier.filePath(nom));
+        if (fichier.open(QIODevice::ReadOnly))
+            images.insert(nom, fichier.readAll());
+    }
+    return images;
+}
+
+class ArbrePrincipalTest : public ::testing::Test
+{
+protected:
+    ArbrePrincipalTest()
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        variableRuntime.Set(runtime.path());
+        // The private program folder of the creation gets the shipped tree pictures.
+        for (auto it = images.cbegin(); it != images.cend(); ++it)
+            programme.Ecrire(QStringLiteral("bmp/arbre/") + it.key(), it.value());
+    }
+
+    // A new project made by the creation code, opened on the window's connection.
+    void Ouvrir(frmPrincipal& f)
+    {
+        QString nom = QStringLiteral("Mon site");
+        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
+        creation.Terminer();
+        f.con = std::make_unique<Connexion>();
+        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
+        utilisateur.ConnectionUser = f.con.get();
+        utilisateur.TouteCateg();
+        f.DefinirUtilisateur(&utilisateur);
+    }
+
+    DossierDeTest config{DossierDeTest::Config};
+    QTemporaryDir runtime;
+    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
+    ScopedMessageRecorder messages;
+    CommandesVides commandes;
+    CommandesStructure::Portee structure{commandes};
+    const QMap<QString, QByteArray> images = imagesLivrees(); // read before the folder changes
+    ProgrammeCreation programme;
+    CreationProjet creation;
+    OrvaneUser utilisateur;
+};
+
+TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
+{
+    frmPrincipal f;
+    Ouvrir(f);
+    f.categsel2 = QStringLiteral("Accueil");
+    f.nompagesel = QStringLiteral("Page 2 *");
+    QSignalSpy clics(f.TreeGeneral, &QTreeWidget::itemClicked);
+    const int onglet = f.OngletsFonction->currentIndex();
+    f.charge_tree();
+
+    EXPECT_EQ(arbre(f.TreeGeneral),
+              (QStringList{"racine|Mon site|site|site+",
+                           " tyAccueil|Accueil|sel_visible_nprotect|nsel_visible_nprotect+",
+                           "  pa0$|Accueil (Page d'accueil) *|psel_nvisible_nprotect|pnsel_nvisible_nprotect",
+                           "  pa2|Page 1 *|psel_visible_nprotect|pnsel_visible_nprotect",
+                           "  pa3|Page 2 *|psel_visible_nprotect|pnsel_visible_nprotect",
+                           "  pa4|Page 3 *|psel_nvisible_nprotect|pnsel_nvisible_nprotect",
+                           " tyAutres pages|Autres pages|rep_sel|rep_nsel",
+                           "  pa1$|NonDispo (Page d'erreur) *|psel_nvisible_nprotect|pnsel_nvisible_nprotect"}));
+    EXPECT_EQ(f.TreeGeneral->topLevelItemCount(), 1);
+    ASSERT_NE(f.NodeSel, nullptr);
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa3"));
+    EXPECT_EQ(f.TreeGeneral->currentItem(), f.NodeSel);
+    EXPECT_EQ(f.nompagesel, QString());
+    EXPECT_EQ(f.categsel2, QStringLiteral("Accueil"));
+    EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa4"))->text(0), QStringLiteral("Page 3 *"));
+    // Selecting from here is not a click: nothing of the click's handling ran.
+    EXPECT_EQ(clics.count(), 0);
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), onglet);
+
+    EXPECT_EQ(f.NbExport, 5);
+    EXPECT_EQ(f.PanneauStatut1->text(), QStringLiteral("5 pages chargées (5 à exporter)"));
+    EXPECT_TRUE(f.PanneauStatut1->alignment() & Qt::AlignLeft);
+    EXPECT_TRUE(f.label_site1.value(5)->isEnabled()); // no intro page yet
+    EXPECT_EQ(f.con->CommandTimeout, 30);
+    EXPECT_TRUE(messages.Messages.isEmpty());
+
+    // The pictures of each node are drawn, in both states.
+    for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it) {
+        const QIcon icone = (*it)->icon(0);
+        EXPECT_FALSE(icone.isNull()) << frmPrincipal::CleNoeud(*it).toStdString();
+    }
+
+    // An intro page and a line: the intro link goes off, the current line is selected, the
+    // autosave part follows the counts.
+    f.con->Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, ModifPage) values (9, 'Intro', 'Introduction', True)"));
+    f.con->Execute(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne, PageNext) values (30, '$Titre', 3, 1, True)"));
+    f.IntervalleSauvegardeAuto = 10;
+    f.TimerSaveAuto.start();
+    f.charge_tree();
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.TreeGeneral->topLevelItem(0)->child(0)), QStringLiteral("pi9"));
+    EXPECT_FALSE(f.label_site1.value(5)->isEnabled());
+    EXPECT_TRUE(f.PanneauStatut1->text().startsWith(QStringLiteral("5 pages chargées (5 à exporter) - ")));
+    EXPECT_TRUE(f.PanneauStatut1->text().endsWith(QStringLiteral(" minutes avant la sauvegarde automatique")));
+    // nompagesel was emptied: nothing is selected now.
+    EXPECT_EQ(f.NodeSel, nullptr);
+    EXPECT_EQ(arbre(f.TreeGeneral).filter(QStringLiteral("li30")),
+              QStringList{"   li30|Titre|bt_ligne_cochee_nsel|bt_ligne_cochee_sel"});
+}
+
+TEST_F(ArbrePrincipalTest, TreePicturesAreTheThirtyNineKeys)
+{
+    QStringList attendues = {"site", "rep_sel", "rep_nsel", "bt_ligne_nsel", "bt_ligne_sel", "bt_ligne_cochee_nsel",
+                             "bt_ligne_cochee_sel"};
+    for (const char* prefixe : {"sel", "nsel", "psel", "pnsel"})
+        for (const char* v : {"visible", "nvisible"})
+            for (const char* p : {"protect", "nprotect"})
+                for (const char* nac : {"", "_nac"})
+                    attendues << QStringLiteral("%1_%2_%3%4").arg(prefixe, v, p, nac);
+    ASSERT_EQ(attendues.size(), 39);
+    for (const QString& cle : attendues) {
+        QPixmap image;
+        image.loadFromData(images.value(cle + QStringLiteral(".png")), "PNG");
+        EXPECT_EQ(image.size(), QSize(16, 16)) << cle.toStdString();
+    }
+    EXPECT_EQ(images.size(), 39);
+}
+
+TEST_F(ArbrePrincipalTest, LinkSwitchTurnsOneKindAndTheLinePanelControls)
+{
+    frmPrincipal f;
+    // The line panel's controls, as the panel names them.
+    QList<QWidget*> controles;
+    for (const char* nom : {"Labelnomligne", "CommandNouveau", "Labelpositionligne", "ComboPositionLigne"}) {
+        auto* w = new QLabel(f.FrameLigne);
+        w->setObjectName(QString::fromLatin1(nom));
+        controles << w;
+    }
+    auto etat = [&f](std::initializer_list<int> liens) {
+        QList<bool> e;
+        for (int index : liens)
+            e << f.label_site1.value(index)->isEnabled();
+        return e;
+    };
+    const std::initializer_list<int> rubrique = {6, 7, 8, 10};
+    const std::initializer_list<int> page = {4, 12, 14, 15, 16, 17};
+    const std::initializer_list<int> ligne = {18, 19, 20, 21, 23};
+    f.ActiverLiensTaches(QStringLiteral("rubrique"), false);
+    f.ActiverLiensTaches(QStringLiteral("ligne"), true);
+    for (int fois = 0; fois < 2; ++fois) {
+        f.ActiverLiensTaches(QStringLiteral("page"), true);
+        EXPECT_EQ(etat(page), QList<bool>(6, true));
+        EXPECT_EQ(etat(rubrique), QList<bool>(4, false));
+        EXPECT_EQ(etat(ligne), QList<bool>(5, true));
+    }
+    for (int fois = 0; fois < 2; ++fois) {
+        f.ActiverLiensTaches(QStringLiteral("ligne"), false);
+        EXPECT_EQ(etat(ligne), QList<bool>(5, false));
+        EXPECT_FALSE(f.Frame2->isEnabled());
+        for (QWidget* w : controles)
+            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(etat(page), QList<bool>(6, true));
+    }
+    f.ActiverLiensTaches(QStringLiteral("ligne"), true);
+    for (QWidget* w : controles)
+        EXPECT_TRUE(w->isEnabled());
+}
+
+// The panels, recording what the clicks asked of them.
+class PanneauxNotes final : public PanneauxEdition
+{
+public:
+    QStringList Appels;
+    void ChargerProprietesPage(frmPrincipal& f) override
+    {
+        Appels << QStringLiteral("ChargerProprietesPage %1").arg(f.Page()->numpage);
+    }
+    void OuvrirLigne(frmPrincipal&, WebLigne& ligne, bool modification, int32_t numTable) override
+    {
+        Appels << QStringLiteral("OuvrirLigne %1 %2 %3").arg(ligne.numligne).arg(modification).arg(numTable);
+    }
+    void RafraichirApercu(frmPrincipal&, bool pointeur) override
+    {
+        Appels << QStringLiteral("RafraichirApercu %1").arg(pointeur);
+    }
+};
+
+// The node click by kind: tab, task links, what is loaded, what the panels are asked.
+TEST_F(ArbrePrincipalTest, NodeClickLoadsTheNodeAndSwitchesTabAndLinks)
+{
+    PanneauxNotes panneaux;
+    PanneauxEdition::Portee portee(panneaux);
+    frmPrincipal f;
+    Ouvrir(f);
+    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
+                                  "SystemCategorie) values (5, 'L''été', 2, False)"));
+    f.con->Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, ModifPage) values (9, 'Intro', 'Introduction', True)"));
+    f.con->Execute(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne) values (30, 'Haut', 3, 1)"));
+    f.charge_tree();
+    f.show();
+    f.Frameprinc->show();
+    auto liens = [&f](std::initializer_list<int> numeros) {
+        QString e;
+        for (int n : numeros)
+            e += f.label_site1.value(n)->isEnabled() ? u'1' : u'0';
+        return e;
+    };
+    auto cliquer = [&f, &panneaux](const char* cle) {
+        panneaux.Appels.clear();
+        QTreeWidgetItem* noeud = f.NoeudParCle(QString::fromUtf8(cle));
+        EXPECT_NE(noeud, nullptr) << cle;
+        f.TreeGeneral_NodeClick(noeud);
+        EXPECT_EQ(f.NodeSel, noeud);
+        EXPECT_EQ(f.TreeGeneral->currentItem(), noeud);
+        EXPECT_EQ(f.con->CommandTimeout, 30);
+    };
+    const auto rubrique = {10, 6, 7, 8};
+    const auto page = {12, 17, 14, 16, 15, 4};
+    const auto ligne = {18, 23, 19, 20, 21};
+
+    cliquer("racine");
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 0);
+    EXPECT_EQ(liens(rubrique) + liens(page) + liens(ligne), QStringLiteral("000000000000000"));
+    EXPECT_EQ(f.PanneauStatut1->text(), QStringLiteral("5 pages chargées (5 à exporter)"));
+
+    // Accueil (category 0) cannot be deleted and keeps the generation button's tip.
+    f.PictureToolBar[4]->setToolTip(QStringLiteral("avant"));
+    cliquer("tyAccueil");
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 1);
+    EXPECT_EQ(liens(rubrique), QStringLiteral("1011"));
+    EXPECT_EQ(liens(page) + liens(ligne), QStringLiteral("00000000000"));
+    EXPECT_EQ(f.PictureToolBar[4]->toolTip(), QStringLiteral("avant"));
+    EXPECT_TRUE(f.NoeudParCle(QStringLiteral("tyAccueil"))->isExpanded());
+    cliquer("tyL'été");
+    EXPECT_EQ(liens(rubrique), QStringLiteral("1111"));
+    EXPECT_EQ(f.PictureToolBar[4]->toolTip(), QStringLiteral("Forcer la génération"));
+
+    // A page: the category links stay as they were.
+    cliquer("pa3");
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 2);
+    EXPECT_EQ(f.Page()->numpage, 3);
+    EXPECT_EQ(f.nompagesel, QStringLiteral("Page 2 *"));
+    EXPECT_EQ(liens(rubrique) + liens(page) + liens(ligne), QStringLiteral("1111111111" "00000"));
+    EXPECT_EQ(panneaux.Appels, (QStringList{"ChargerProprietesPage 3", "RafraichirApercu 0"}));
+    EXPECT_TRUE(f.Framepage->isVisibleTo(&f));
+    cliquer("pa0$");
+    EXPECT_EQ(f.Page()->numpage, 0);
+
+    // A line, then the same line again: nothing is reloaded the second time.
+    cliquer("li30");
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 3);
+    EXPECT_EQ(f.Ligne()->numligne, 30);
+    EXPECT_EQ(f.Page()->numpage, 3);
+    EXPECT_EQ(f.LigneSelectionnee, 1);
+    EXPECT_EQ(liens(page) + liens(ligne), QStringLiteral("000000" "11111"));
+    EXPECT_EQ(panneaux.Appels, (QStringList{"ChargerProprietesPage 3", "OuvrirLigne 30 0 -1", "RafraichirApercu 1"}));
+    cliquer("li30");
+    EXPECT_TRUE(panneaux.Appels.isEmpty());
+    EXPECT_EQ(f.LigneSelectionnee, 0);
+
+    // The intro page: no copy or move, lines may be added.
+    cliquer("pi9");
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 2);
+    EXPECT_EQ(f.Page()->numpage, 9);
+    EXPECT_EQ(liens(page), QStringLiteral("011011"));
+    EXPECT_EQ(liens(ligne), QStringLiteral("10000"));
+    EXPECT_FALSE(f.Frame2->isVisibleTo(&f));
+    // After the intro page the line opens again.
+    cliquer("li30");
+    EXPECT_EQ(panneaux.Appels.size(), 3);
+
+    // A node of another kind only brings the line content frame.
+    auto* objet = new QTreeWidgetItem(f.TreeGeneral, {QStringLiteral("Produits")});
+    objet->setData(0, Qt::UserRole, QStringLiteral("Produits"));
+    const int onglet = f.OngletsFonction->currentIndex();
+    cliquer("Produits");
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), onglet);
+    EXPECT_TRUE(panneaux.Appels.isEmpty());
+    EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+TEST_F(ArbrePrincipalTest, KeyFields)
+{
+    const struct {
+        const char* texte;
+        int n;
+        const char* champ;
+    } cas[] = {
+        {"Table3_12_5_-1", 1, "Table3"}, {"Table3_12_5_-1", 2, "12"}, {"Table3_12_5_-1", 3, "5"},
+        {"Table3_12_5_-1", 4, "-1"},     {"Table3_12_5_-1", 0, ""},   {"Table3_12_5_-1", 5, ""},
+        {"a_b", 3, ""},                  {"a_", 2, ""},               {"a_b", 2, "b"},
+        {"a_b_c_d_e", 4, "d"},           {"abc", 1, ""},              {"", 1, ""},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(frmPrincipal::ChampCle(QString::fromUtf8(c.texte), c.n), QString::fromUtf8(c.champ))
+            << c.texte << " " << c.n;
+}
+
+} // namespace
