@@ -8,7 +8,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
-#include "studio/ui/CommandesStructure.h"
+#include "tests/studio/ui/CommandesStructureVides.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/PanneauxEdition.h"
 #include "studio/pages/webpage.h"
@@ -30,31 +30,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Structure commands that do nothing: their links can be enabled.
-class CommandesVides final : public CommandesStructure
-{
-public:
-    void AjouterRubrique(frmPrincipal&) override {}
-    void ModifierRubrique(frmPrincipal&) override {}
-    void SupprimerRubrique(frmPrincipal&) override {}
-    void AjouterLigne(frmPrincipal&, bool) override {}
-    void ajouter_page_Click(frmPrincipal&) override {}
-    void ajouter_page_Intro(frmPrincipal&) override {}
-    void assistant_page_Click(frmPrincipal&) override {}
-    void gestion_rubrique_Click(frmPrincipal&) override {}
-    void GestObjets_Click(frmPrincipal&) override {}
-    void CopierPage_Click(frmPrincipal&) override {}
-    void envoyer_vers_Click(frmPrincipal&) override {}
-    void supprime_page_Click(frmPrincipal&) override {}
-    void copier_ligne_Click(frmPrincipal&) override {}
-    void envoi_ligne_Click(frmPrincipal&) override {}
-    void copy_envoyer_vers_Click(frmPrincipal&) override {}
-    void supprimer_ligne_Click(frmPrincipal&) override {}
-    void cmd_galerie_Click(frmPrincipal&) override {}
-    bool Referencement(WebSite&) override { return false; }
-    void ProduitsServices(frmPrincipal&) override {}
-};
 
 // Every node as "key|text|image|selected image", indented by depth, "+" when expanded.
 QStringList arbre(const QTreeWidget* tree)
