@@ -181,6 +181,12 @@ public:
     void ajouter_page_Intro();
     void modif_page_Click();
     void supprime_page_Click();
+    // ---- category commands (frmPrincipalRubriques.cpp)
+    void AjouterRubrique();
+    void ModifierRubrique();
+    void SupprimerRubrique();
+    void modif_categ_Click();
+    void RelireDroitsUtilisateur();
     // The logged-in user's right on a category; every category without a user.
     bool DroitCategorie(const QString& libelle) const;
     QTreeWidgetItem* SelectionnerNoeud(const QString& cle);
