@@ -181,6 +181,12 @@ public:
     void ajouter_page_Intro();
     void modif_page_Click();
     void supprime_page_Click();
+    // ---- line commands (frmPrincipalLignes.cpp)
+    void AjouterLigne(bool afficher = false);
+    void copier_ligne_Click();
+    void supprimer_ligne_Click();
+    WebLigne& LigneDeTravail();
+
     // ---- category commands (frmPrincipalRubriques.cpp)
     void AjouterRubrique();
     void ModifierRubrique();
@@ -268,6 +274,8 @@ private:
     QIcon IconeArbre(const QString& image, const QString& imageSel);
     void ConnecterArbre();
     webpage& PageDeTravail();
+    void MontrerLigneCourante();
+    QString CategorieDeLigne(const WebLigne& ligne);
     void ViderCanevasLigne();
     void ClicPage(QTreeWidgetItem* noeud, bool intro);
     void ClicLigne(QTreeWidgetItem* noeud);
