@@ -7,6 +7,7 @@
 #include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/ui/LienTache.h"
+#include "studio/ui/CommandesStructureStudio.h"
 #include "tests/studio/ui/CommandesStructureVides.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/DossierDeTest.h"
@@ -203,6 +204,23 @@ TEST_F(PagesTest, DeletingAPageDetachesOrRemovesItsRowsOfAProjectTableOnly)
               (QStringList{"3|-1|7", "4|-1|7"}));
     EXPECT_EQ(lignes(QStringLiteral("select NumPage from Page where TypePage = 'Accueil'")), QStringList{"0"});
     EXPECT_EQ(messages.Textes().size(), 3);
+}
+
+// The program's commands behind the task links: a click on "Ajouter une page" adds one, a
+// click on "Supprimer la page" deletes the selected one.
+TEST_F(PagesTest, TaskLinksRunTheProgramsCommands)
+{
+    CommandesStructure::Portee programme(*CommandesStructureStudio::Raccordement());
+    f.TreeGeneral_NodeClick(f.NoeudParCle(QStringLiteral("tyAccueil")));
+    ASSERT_TRUE(f.label_site1.value(7)->isEnabled());
+    f.label_site1_Click(7);
+    EXPECT_EQ(cleSel(), QStringLiteral("pa5"));
+    EXPECT_EQ(lignes(QStringLiteral("select NomPage from Page where NumPage = 5")), QStringList{"Nouveau"});
+    f.TreeGeneral_NodeClick(f.NodeSel);
+    messages.Reponses << vbYes;
+    f.label_site1_Click(17);
+    EXPECT_EQ(lignes(QStringLiteral("select count(*) from Page where NumPage = 5")), QStringList{"0"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Etes-vous sûr de vouloir supprimer cette page?"});
 }
 
 } // namespace

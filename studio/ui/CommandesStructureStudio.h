@@ -1,0 +1,32 @@
+#pragma once
+
+#include "studio/ui/CommandesStructure.h"
+
+// The structure commands as the main window runs them. Commands whose windows are not built
+// yet (page wizard, object manager, moves, gallery, referencing, product window) do nothing.
+class CommandesStructureStudio final : public CommandesStructure
+{
+public:
+    // The one the program installs.
+    static CommandesStructure* Raccordement();
+
+    void AjouterRubrique(frmPrincipal& fenetre) override;
+    void ModifierRubrique(frmPrincipal& fenetre) override;
+    void SupprimerRubrique(frmPrincipal& fenetre) override;
+    void AjouterLigne(frmPrincipal& fenetre, bool afficher) override;
+    void ajouter_page_Click(frmPrincipal& fenetre) override;
+    void ajouter_page_Intro(frmPrincipal& fenetre) override;
+    void assistant_page_Click(frmPrincipal&) override {}
+    void gestion_rubrique_Click(frmPrincipal& fenetre) override;
+    void GestObjets_Click(frmPrincipal&) override {}
+    void CopierPage_Click(frmPrincipal&) override {}
+    void envoyer_vers_Click(frmPrincipal&) override {}
+    void supprime_page_Click(frmPrincipal& fenetre) override;
+    void copier_ligne_Click(frmPrincipal& fenetre) override;
+    void envoi_ligne_Click(frmPrincipal&) override {}
+    void copy_envoyer_vers_Click(frmPrincipal&) override {}
+    void supprimer_ligne_Click(frmPrincipal& fenetre) override;
+    void cmd_galerie_Click(frmPrincipal&) override {}
+    bool Referencement(WebSite&) override { return false; }
+    void ProduitsServices(frmPrincipal&) override {}
+};
