@@ -181,6 +181,19 @@ public:
     void ajouter_page_Intro();
     void modif_page_Click();
     void supprime_page_Click();
+    // ---- tree mouse, keys and menus (frmPrincipalMenuArbre.cpp)
+    // True when the press is handled here (a right click: the node click does not run).
+    bool TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& position);
+    void TreeGeneral_KeyDown(int touche);
+    void TreeGeneral_DblClick();
+    void PreparerMenuArbre(int genre);
+    static int GenreMenuArbre(const QTreeWidgetItem* noeud);
+    QMenu* mnu_tree = nullptr;
+    QMenu* mnu_metabase = nullptr;
+    QHash<QString, QAction*> MenuArbre; // mnu_tree's entries by name
+    // Shows a context menu; tests replace it to read the menu without showing it.
+    std::function<void(QMenu*, const QPoint&)> MontrerMenuArbre;
+
     // ---- line commands (frmPrincipalLignes.cpp)
     void AjouterLigne(bool afficher = false);
     void copier_ligne_Click();
@@ -273,6 +286,9 @@ private:
     QHash<QString, QIcon> m_iconesArbre; // by image pair "normal|selected"
     QIcon IconeArbre(const QString& image, const QString& imageSel);
     void ConnecterArbre();
+    void ConstruireMenuArbre();
+    bool EntreeArbreDisponible(const QString& nom) const;
+    void MontrerMenu(QMenu* menu, const QPoint& position);
     webpage& PageDeTravail();
     void MontrerLigneCourante();
     QString CategorieDeLigne(const WebLigne& ligne);

@@ -358,8 +358,10 @@ void frmPrincipal::ClicLigne(QTreeWidgetItem* noeud)
 // A left click on a node is the node click; selecting from code raises nothing.
 void frmPrincipal::ConnecterArbre()
 {
+    ConstruireMenuArbre();
     connect(TreeGeneral, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* noeud) {
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        // The button of the press, as the tree's mouse handling noted it.
+        if (TreeGeneral->property("boutonPresse").toInt() == Qt::LeftButton)
             TreeGeneral_NodeClick(noeud);
     });
 }

@@ -14,6 +14,7 @@
 #include "studio/pages/webpage.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"
 
@@ -24,7 +25,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
+#include "platform/messages/MessageService.h"
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -325,6 +329,90 @@ TEST_F(ArbrePrincipalTest, NodeClickLoadsTheNodeAndSwitchesTabAndLinks)
     EXPECT_TRUE(panneaux.Appels.isEmpty());
     EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
     EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+// Presses on the tree: a right click selects without the node click and shows its kind's menu
+// with the entries of that kind; a click on an empty area goes back to the site level; Delete
+// acts on the right-clicked line.
+TEST_F(ArbrePrincipalTest, RightClickMenusEmptyAreaAndDeleteKey)
+{
+    PanneauxNotes panneaux;
+    PanneauxEdition::Portee portee(panneaux);
+    frmPrincipal f;
+    Ouvrir(f);
+    f.con->Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, ModifPage) values (9, 'Intro', 'Introduction', True)"));
+    f.con->Execute(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne) values (30, 'Haut', 3, 1), (31, 'Bas', 3, 2)"));
+    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, SystemCategorie) values (5, 'Blog', 2, False)"));
+    f.charge_tree();
+    f.show();
+    f.Frameprinc->show();
+    f.TreeGeneral->expandAll();
+    f.TreeGeneral->resize(255, 500); // the layout gives the tree no height before a project opens
+    QStringList menus;
+    f.MontrerMenuArbre = [&menus](QMenu* menu, const QPoint&) { menus << menu->objectName(); };
+    auto droit = [&f](const char* cle) {
+        QTreeWidgetItem* noeud = f.NoeudParCle(QString::fromLatin1(cle));
+        f.TreeGeneral->scrollToItem(noeud);
+        QTest::mouseClick(f.TreeGeneral->viewport(), Qt::RightButton, {}, f.TreeGeneral->visualItemRect(noeud).center());
+        return noeud;
+    };
+    auto etats = [&f] {
+        QString e;
+        for (const char* nom : {"Inter_Site", "modif_categ", "assistant_page", "cmd_galerie", "ajouter_page", "modif_page",
+                                "supprime_page", "RattacherA", "CopierPage", "envoyer_vers", "force_generation",
+                                "pas_forcer_generation", "Apercumenu"})
+            e += f.MenuArbre.value(QString::fromLatin1(nom))->isEnabled() ? u'1' : u'0';
+        return e + (f.MenuArbre.value(QStringLiteral("Page_Catalogue"))->isVisible() ? u'v' : u'h');
+    };
+
+    // A left click opens the page; right clicks then leave the panels alone.
+    QTreeWidgetItem* page = f.NoeudParCle(QStringLiteral("pa2"));
+    QTest::mouseClick(f.TreeGeneral->viewport(), Qt::LeftButton, {}, f.TreeGeneral->visualItemRect(page).center());
+    ASSERT_NE(f.Page(), nullptr);
+    EXPECT_EQ(f.Page()->numpage, 2);
+    EXPECT_EQ(panneaux.Appels.size(), 2);
+    panneaux.Appels.clear();
+
+    // Entries available now: the categories, pages, previews and the page commands.
+    EXPECT_EQ(f.NodeSel, droit("racine"));
+    EXPECT_EQ(etats(), QStringLiteral("0100000000000h"));
+    droit("pa3");
+    EXPECT_EQ(etats(), QStringLiteral("0000011000001h"));
+    droit("pa0$");
+    EXPECT_EQ(etats(), QStringLiteral("0000010000001h")); // "Modifier la page" kept from the page menu
+    droit("racine");
+    droit("pi9");
+    EXPECT_EQ(etats(), QStringLiteral("0000001000001h")); // kept disabled from the root menu
+    droit("tyBlog");
+    EXPECT_EQ(etats(), QStringLiteral("0000100000000v"));
+    EXPECT_EQ(menus, (QStringList{"mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree"}));
+    // No menu on Accueil and on a line; the line becomes the target all the same.
+    droit("tyAccueil");
+    QTreeWidgetItem* ligne = droit("li31");
+    EXPECT_EQ(menus.size(), 6);
+    EXPECT_EQ(f.NodeSel, ligne);
+    EXPECT_EQ(f.TreeGeneral->currentItem(), ligne);
+    EXPECT_EQ(f.Page()->numpage, 2);
+    EXPECT_TRUE(panneaux.Appels.isEmpty());
+
+    // Delete removes the right-clicked line after the question naming it.
+    messages.Reponses << vbYes;
+    QTest::keyClick(f.TreeGeneral, Qt::Key_Delete);
+    EXPECT_EQ(messages.Textes(), QStringList{"Etes vous sûr de vouloir supprimer la ligne 'Bas'?"});
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select numligne from Ligne where numpage = 3")), QStringList{"30"});
+
+    // An empty area: the site level, every kind link off.
+    f.SelectionOnglet(3, true);
+    QTest::mouseClick(f.TreeGeneral->viewport(), Qt::LeftButton, {}, QPoint(5, f.TreeGeneral->viewport()->height() - 3));
+    EXPECT_EQ(f.NodeSel, nullptr);
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 0);
+    EXPECT_FALSE(f.label_site1.value(12)->isEnabled());
+
+    // Collapsing and expanding write the expanded-state table until the next rebuild.
+    f.NoeudParCle(QStringLiteral("tyBlog"))->setExpanded(true);
+    EXPECT_TRUE(f.EtatsArbre.LireEtatNoeud(QStringLiteral("tyBlog")));
+    f.NoeudParCle(QStringLiteral("tyBlog"))->setExpanded(false);
+    EXPECT_FALSE(f.EtatsArbre.LireEtatNoeud(QStringLiteral("tyBlog")));
 }
 
 TEST_F(ArbrePrincipalTest, KeyFields)
