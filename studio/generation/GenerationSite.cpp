@@ -101,8 +101,9 @@ void Execution::Executer()
             racine.removeRecursively();
             QDir().mkpath(dossier);
         }
-    } else if (!QDir().mkpath(dossier)) {
-        throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
+    } else {
+        // A folder that cannot be made is reported by the sub-folder step.
+        QDir().mkpath(dossier);
     }
 
     // Favicon.

@@ -252,9 +252,13 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
         page.Ouvrir(intro.Entier("NumPage", 0), &con, false);
         page.ConVezuzIde = conVezuzIde;
         const QString corps = page.Exporter(0, !dynamique, projet);
-        // The intro page is written for the pages folder, as every page, then rebased whole.
+        // The intro frame is written for the site's root; the body, written for the pages folder
+        // as every page's, is rebased and stands in a cell of the frame's table.
         texte.replace(QStringLiteral("*CORPS*"),
-                      PassePages::DebutTable(page, QStringLiteral("../img/")) + corps + QStringLiteral("</table>"));
+                      QStringLiteral("<tr><td valign=\"top\">")
+                          + copies.Rebaser(PassePages::DebutTable(page, QStringLiteral("../img/")) + corps
+                                           + QStringLiteral("</table>"))
+                          + QStringLiteral("</td></tr>"));
     } else {
         const QString premiere = Chemin::Resoudre(dossierGeneration, QStringLiteral("pages/0") + extension);
         if (!QFileInfo(premiere).isFile())
@@ -262,9 +266,10 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
         texte = FichierTexte::Lire(premiere);
         if (texte.endsWith(Crlf))
             texte.chop(2);
+        texte = copies.Rebaser(texte);
     }
     const QString accueil = Chemin::Joindre(dossierGeneration, QStringLiteral("default") + extension);
-    FichierTexte::Ecrire(accueil, copies.Rebaser(texte) + Crlf);
+    FichierTexte::Ecrire(accueil, texte + Crlf);
     const QString index = Chemin::Joindre(dossierGeneration, QStringLiteral("index") + extension);
     QFile::remove(index);
     FichierTexte::CopierSur(accueil, index);

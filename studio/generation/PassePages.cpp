@@ -288,6 +288,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
                                           : LigneVide));
                 if (typePage != AutresPages)
                     menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
+                marqueursPages(texte);
                 fondMenusDynamique(texte);
                 scripts(n, cadre, false);
                 ecrire(nonDispo ? QStringLiteral("non_dispo.php") : num + QStringLiteral(".php"), texte, membres);
@@ -307,6 +308,8 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
             menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
         else if (page.NomPage == NonDispo)
             fichier = QStringLiteral("non_dispo.php");
+        // The category menu's markers are filled on every page, "Autres pages" included.
+        marqueursPages(texte);
         fondMenusDynamique(texte);
         if (k == 1)
             scripts(n, cadre, true);
@@ -369,6 +372,7 @@ void PassePages::menusStatiques(QString& texte, int32_t num, const QString& type
                           : horizontal);
         texte.remove(QStringLiteral("<IMGFONDPAGES>"));
     }
+    marqueursPages(texte);
     texte.remove(QStringLiteral("MENUDETAILHOR"));
     texte.remove(QStringLiteral("MENUDETAILVERT"));
 }
