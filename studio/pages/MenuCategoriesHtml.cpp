@@ -208,20 +208,13 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
         });
     }
 
-    if (variante == Variante::Dynamique) {
-        if (p.menugroupe)
-            html += QStringLiteral("</tr></table></td></tr><tr>") + marqueurPages(p.courante)
-                + QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</tr></table></tr>") + CRLF;
-        else
-            html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF
-                + QStringLiteral("</tr></table></td></tr></table></tr>") + CRLF;
-    } else {
-        if (p.menugroupe)
-            html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>")
-                + CRLF;
-        else
-            html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF;
-    }
+    // Both variants close exactly what they opened: the menu's table, its cell and row, and the
+    // outer table; a grouped menu puts its pages' row inside the menu's table.
+    if (p.menugroupe)
+        html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>") + CRLF
+            + QStringLiteral("</table>") + CRLF;
+    else
+        html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF;
     return html;
 }
 

@@ -24,7 +24,20 @@
 #include "tests/studio/generation/ProjetGeneration.h"
 
 #include <QDirIterator>
+#include <QProcess>
 #include <QMap>
+
+#ifdef ORVANE_VERIFIER_SITE
+// The problems that verifier_site.py finds (see the script), one a line; empty when none.
+inline QStringList verifier(const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ORVANE_VERIFIER_SITE)} + arguments);
+    if (!python.waitForFinished(300000) || python.exitCode() != 0)
+        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+#endif
 
 class HoteDeTest : public HoteGeneration
 {

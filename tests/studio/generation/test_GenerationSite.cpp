@@ -9,15 +9,6 @@
 
 namespace {
 
-QStringList verifier(const QStringList& arguments)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ORVANE_VERIFIER_SITE)} + arguments);
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 class GenerationSiteTest : public SiteDeTest
 {
 protected:

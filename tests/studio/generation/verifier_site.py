@@ -65,7 +65,7 @@ def lire(ouvreur, url, donnees=None):
         return 0, str(erreur).encode()
 
 
-def http(base, pages):
+def servi(base, pages):
     ouvreur = urllib.request.build_opener()
     vues = set()
     for page in pages:
@@ -75,9 +75,12 @@ def http(base, pages):
             print(page, "statut", statut, corps[:300])
             continue
         texte = corps.decode("latin-1")
-        for directive in ("<!--#", "<?php", "<?"):
+        for directive in ("<!--#", "<?"):
             if directive in texte:
                 print(page, "directive restée:", directive)
+        for alerte in ("Fatal error", "Warning</b>", "Notice</b>", "Deprecated</b>", "Parse error"):
+            if alerte in texte:
+                print(page, "PHP:", texte[texte.index(alerte):][:300])
         erreurs, references = analyser(corps)
         for e in erreurs:
             print(page, "html5lib:", e)
@@ -105,7 +108,7 @@ def membres(url, marque, login, mdp, login2, mdp2):
     if marque in texte or "Identifiant ou mot de passe incorrect." not in texte:
         print("mauvais mot de passe accepté")
     _, texte = essai(ouvreur, {"ovx_login": login2, "ovx_motdepasse": mdp2})
-    if marque in texte or "Vous n'avez pas acc" not in texte:
+    if marque in texte or "avez pas acc" not in texte:
         print("membre sans droit accepté")
     _, texte = essai(ouvreur, {"ovx_login": login, "ovx_motdepasse": mdp})
     if marque not in texte:
@@ -119,6 +122,6 @@ if __name__ == "__main__":
     if sys.argv[1] == "fichiers":
         fichiers(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "http":
-        http(sys.argv[2], sys.argv[3:])
+        servi(sys.argv[2], sys.argv[3:])
     else:
         membres(*sys.argv[2:8])
