@@ -208,11 +208,9 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
         });
     }
 
-    // Both variants close exactly what they opened: the menu's table, its cell and row, and the
-    // outer table; a grouped menu puts its pages' row inside the menu's table.
+    // Every variant closes the same tags: the generated dynamic pages parse as the static ones.
     if (p.menugroupe)
-        html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>") + CRLF
-            + QStringLiteral("</table>") + CRLF;
+        html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>") + CRLF;
     else
         html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF;
     return html;

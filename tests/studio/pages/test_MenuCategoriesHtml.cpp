@@ -189,7 +189,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + bouton + "<a class=\"\" href=\"3.php\">Accueil</a>"
              + bouton + "<a class=\"\" " + boutique
              + bouton + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a>"
-             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n</table>\r\n"},
+             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
 
         // Static sites: ".shtml" with server-side includes, ".html" otherwise.
         {"statique SSI vertical texte groupe", Mode::Statique, "Statique_ssl", {.menugroupe = 1},
@@ -209,7 +209,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + bouton + "<a class=\"\" href=\"3.html\">Accueil</a>" + separateur
              + bouton + "<a class=\"\" " + boutique + separateur
              + bouton + "<a class=\"LienMenu\" href=\"13.html\">L'équipe</a>" + separateur
-             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n</table>\r\n"},
+             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
         {"statique horizontal autre genre", Mode::Statique, "Statique", {.orientation = H, .type = "Liste"},
          enTeteHorizontalStatique + separateur + separateur + separateur + finHorizontal},
         {"statique vertical autre genre", Mode::Statique, "Statique", {.type = "Liste"},
@@ -243,7 +243,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + bouton + "<a class=\"\" " + boutique + "</td>"
              + bouton + "<a class=\"LienMenu\" href=\"self=3\">L'équipe</a></td>"
              + bouton + "<a class=\"\" href=\"self=5\">Archives &lt;2020&gt;</a></td>"
-             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n</table>\r\n"},
+             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
     };
 
     ScopedMessageRecorder messages;
