@@ -171,9 +171,11 @@ void PassePages::menusDynamiques(QString& texte, int32_t num, const QString& typ
         return OrvaneFonc::GenererMenuPagesDynamique(num, typePage, QLatin1String(orientation), m_con, s.TypBoutonDetail,
                                                      centrer, s.DecalHauteurPage, s.HauteurPage, s.CompPages);
     };
-    if (!groupes || !s.menugroupe)
+    // A menu is built only for a place the frame has.
+    if ((!groupes || !s.menugroupe) && texte.contains(QStringLiteral("MENUDETAILHOR")))
         texte.replace(QStringLiteral("MENUDETAILHOR"), menu("HOR"));
-    texte.replace(QStringLiteral("MENUDETAILVERT"), menu("VERT"));
+    if (texte.contains(QStringLiteral("MENUDETAILVERT")))
+        texte.replace(QStringLiteral("MENUDETAILVERT"), menu("VERT"));
     if (groupes) {
         Recordset categories;
         categories.Open(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie WHERE MenuSiteCategorie=true"),
@@ -336,14 +338,17 @@ void PassePages::menusStatiques(QString& texte, int32_t num, const QString& type
 {
     const WebSite& s = m_site;
     if (typePage != AutresPages) {
-        texte.replace(QStringLiteral("MENUDETAILHOR"),
-                      OrvaneFonc::GenererMenuPagesStatique(num, typePage, QStringLiteral("HOR"), m_con, s.TypBoutonDetail,
-                                                           s.CenterMenuPage, s.DecalHauteurPage, 0, s.CompPages,
-                                                           s.menugroupe));
-        texte.replace(QStringLiteral("MENUDETAILVERT"),
-                      OrvaneFonc::GenererMenuPagesStatique(num, typePage, QStringLiteral("VERT"), m_con, s.TypBoutonDetail,
-                                                           s.CenterMenuPage, s.DecalHauteurPage, s.HauteurPage,
-                                                           s.CompPages, s.menugroupe));
+        // A menu is built only for a place the frame has.
+        if (texte.contains(QStringLiteral("MENUDETAILHOR")))
+            texte.replace(QStringLiteral("MENUDETAILHOR"),
+                          OrvaneFonc::GenererMenuPagesStatique(num, typePage, QStringLiteral("HOR"), m_con,
+                                                               s.TypBoutonDetail, s.CenterMenuPage, s.DecalHauteurPage,
+                                                               0, s.CompPages, s.menugroupe));
+        if (texte.contains(QStringLiteral("MENUDETAILVERT")))
+            texte.replace(QStringLiteral("MENUDETAILVERT"),
+                          OrvaneFonc::GenererMenuPagesStatique(num, typePage, QStringLiteral("VERT"), m_con,
+                                                               s.TypBoutonDetail, s.CenterMenuPage, s.DecalHauteurPage,
+                                                               s.HauteurPage, s.CompPages, s.menugroupe));
         Recordset categories;
         categories.Open(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie WHERE MenuSiteCategorie=true"),
                         &m_con);
