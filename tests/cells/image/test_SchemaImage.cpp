@@ -32,7 +32,7 @@ TEST(SchemaImageTest, OlderProjectGainsTheImageColumns)
     ScopedMessageRecorder messages;
     EXPECT_FALSE(MajBase(base, QStringLiteral("Site"), QStringLiteral("\\cfg\\OrvaneBase.dat"), info));
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(info.VersionBase, QStringLiteral("4.03"));
+    EXPECT_EQ(info.VersionBase, QStringLiteral("4.04"));
 
     con.Open(base);
     // The rows kept have no value in the added columns: the image reads them as their defaults.
