@@ -1,9 +1,10 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, the pictures
-// of the text editor, the image object's pictures and the preview window's buttons.
+// of the text editor, the image object's pictures, the preview window's buttons and the object trees' icons.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
+#include "tools/generateur/DessinIconesObjets.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinModelesSite.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
         sortie << DessinBoutonsApercu::Generer(ressources) << " preview-window buttons\n";
+        sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;
