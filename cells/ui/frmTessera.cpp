@@ -1,5 +1,6 @@
 #include "cells/ui/frmTessera.h"
 
+#include "cells/DroitsGestionObjets.h"
 #include "cells/OccupationStudio.h"
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
@@ -142,6 +143,7 @@ void frmTessera::construire()
     connect(CommandAnnuler, &QToolButton::clicked, this, [this] { CommandAnnuler_Click(); });
     connect(CmdFermer, &QToolButton::clicked, this, [this] { CmdFermer_Click(); });
     connect(CommandNew, &QPushButton::clicked, this, [this] { CommandNew_Click(); });
+    connect(CommandSupp, &QPushButton::clicked, this, [this] { CommandSupp_Click(); });
     connect(ChoixMode, &QPushButton::clicked, this, [this] { DisposerFenetre(FrameObjet->isVisible() ? 1 : 0); });
     connect(ObjetSel, &QPushButton::clicked, this, [this] {
         if (!NoeudObjSel.isEmpty())
@@ -217,6 +219,13 @@ void frmTessera::construireRecherche()
     ProgressCharge->setTextVisible(false);
     ProgressCharge->setGeometry(enPixels(120, 6200, 6165, 255));
 
+    auto* nonUtilises = new QLabel(QStringLiteral("Objets non utilisés"), FrameRecherche);
+    nonUtilises->setStyleSheet(QStringLiteral("color: red"));
+    nonUtilises->setGeometry(enPixels(3000, 300, 1800, 255));
+    CommandNettoyer = new QPushButton(QStringLiteral("&Supprimer"), FrameRecherche);
+    CommandNettoyer->setObjectName(QStringLiteral("CommandNettoyer"));
+    CommandNettoyer->setGeometry(enPixels(4920, 240, 1215, 375));
+    connect(CommandNettoyer, &QPushButton::clicked, this, [this] { CommandNettoyer_Click(); });
     connect(cmdRecherche, &QPushButton::clicked, this, [this] { RefreshListeObjetRecherche(); });
     connect(ContenuNom, &QLineEdit::returnPressed, this, [this] { RefreshListeObjetRecherche(); });
     connect(ContenuTexte, &QLineEdit::returnPressed, this, [this] { RefreshListeObjetRecherche(); });
@@ -764,6 +773,132 @@ void frmTessera::CommandNew_Click()
         if (Existants.Contient(cle))
             Existants.Selectionner(cle);
     });
+}
+
+bool frmTessera::droitsRefuses() const
+{
+    if (DroitsGestionObjets::Administrateur())
+        return false;
+    MsgBox(QStringLiteral("Pas de droits pour modifier la gestion des objets"), vbExclamation, QStringLiteral("Attention"));
+    return true;
+}
+
+void frmTessera::oublierObjet(const QString& type)
+{
+    auto it = m_controles.find(type);
+    if (it != m_controles.end())
+        it->second->Widget()->hide();
+    if (m_typeAffiche == type)
+        m_typeAffiche.clear();
+}
+
+void frmTessera::CommandSupp_Click()
+{
+    if (NoeudCourant.isEmpty()) {
+        MsgBox(QStringLiteral("Aucun élément selectionné dans l'explorateur"), vbInformation, QStringLiteral("Orvane Studio"));
+        return;
+    }
+    if (ChampCleNoeud(NoeudCourant, 1) != QLatin1String("case") || ChampCleNoeud(NoeudCourant, 4).isEmpty())
+        return;
+    const GenreArbre* genre = GenresArbre::ParGenreCle(ChampCleNoeud(NoeudCourant, 3));
+    const int32_t numero = ChampCleNoeud(NoeudCourant, 4).toInt();
+    const bool nonReference = Existants.Parent(NoeudCourant) == ClesNoeud::Autres;
+    int32_t numcase = CaseCourante->numcase;
+    if (nonReference) {
+        numcase = -1;
+    } else {
+        // Other cells lose the object: a change to the whole site.
+        if (droitsRefuses())
+            return;
+        if (MsgBox(QStringLiteral("Attention, toutes les lignes qui font référence à cet objet seront modifiées\r\n"
+                                  "Êtes-vous certain de vouloir supprimer cet objet"),
+                   vbYesNo | vbQuestion, QStringLiteral("Attention"))
+            != vbYes)
+            return;
+    }
+    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?"), vbYesNo | vbQuestion) != vbYes)
+        return;
+    const QString texteSupprime = Existants.Noeud(NoeudCourant) ? Existants.Noeud(NoeudCourant)->texte : QString();
+    OutilsFenetre::Executer([&] {
+        if (!genre)
+            return;
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre->type);
+        if (!objet)
+            return;
+        objet->Ouvrir(numero, CaseCourante->ConnexionCase, CaseCourante->ConnexionCaseWeb);
+        objet->supprimer(numcase);
+        oublierObjet(genre->type);
+    });
+    Existants.Retirer(NoeudCourant);
+    const bool restants = !Existants.Enfants(ClesNoeud::Autres).isEmpty();
+    if (!restants && Existants.Contient(ClesNoeud::Autres)) {
+        Existants.Ajouter(ClesNoeud::Autres, ClesNoeud::ChAutres, QString(), QStringLiteral("objet"));
+        Existants.Developper(ClesNoeud::Autres, false);
+        Contexte.NoeudsCharges.remove(QStringLiteral("autre"));
+    }
+    CaseCourante->NumObjetCase = -1;
+    CaseCourante->TypeObjetCase.clear();
+    TabFonction->setCurrentIndex(0);
+    NoeudAffiche.clear();
+    const QString supprime = NoeudCourant;
+    NoeudCourant.clear();
+    if (!NoeudObjSel.isEmpty() && (NoeudObjSel == supprime || TextObjSel->text() == texteSupprime)) {
+        // The cell's own object is gone: the next object clicked becomes the cell's.
+        TextObjSel->clear();
+        ObjetSel->setEnabled(false);
+        ChoixAutreObjSel->setChecked(true);
+        ChoixAutreObjSel->setEnabled(false);
+        CmdFermer->show();
+        CommandAnnuler->hide();
+        CommandValider->hide();
+        NoeudObjSel.clear();
+        CmdCopier->setEnabled(false);
+        CommandSupp->setEnabled(false);
+    } else if (NoeudObjSel.isEmpty() && !restants) {
+        CmdCopier->setEnabled(false);
+        CommandSupp->setEnabled(false);
+    }
+}
+
+void frmTessera::CommandNettoyer_Click()
+{
+    if (droitsRefuses())
+        return;
+    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer tous les objets non utilisés ?"), vbYesNo | vbQuestion)
+        != vbYes)
+        return;
+    Connexion* con = CaseCourante->ConnexionCase;
+    con->SetCommandTimeout(15);
+    OutilsFenetre::Executer([&] {
+        // "Non référencé" is loaded first, then each object is checked afresh before it goes.
+        m_arbreEnChargement = true;
+        m_chargeur->Charger(ClesNoeud::Autres);
+        m_arbreEnChargement = false;
+        Existants.Developper(ClesNoeud::Autres, false);
+        for (const QString& cle : Existants.Enfants(ClesNoeud::Autres)) {
+            const GenreArbre* genre = GenresArbre::ParGenreCle(ChampCleNoeud(cle, 3));
+            const int32_t numero = cle.section(QLatin1Char('_'), -1).toInt();
+            if (genre && ObjetsNonReferences::EstNonReference(*con, genre->type, numero, Contexte.ObjetsDansTableaux)) {
+                if (std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre->type)) {
+                    objet->Ouvrir(numero, con, CaseCourante->ConnexionCaseWeb);
+                    objet->supprimer(-1);
+                    oublierObjet(genre->type);
+                    if (!NoeudObjSel.isEmpty() && NoeudObjSel == cle) {
+                        TextObjSel->clear();
+                        ObjetSel->setEnabled(false);
+                        ChoixAutreObjSel->setChecked(true);
+                        ChoixAutreObjSel->setEnabled(false);
+                        CaseCourante->TypeObjetCase.clear();
+                        NoeudObjSel.clear();
+                    }
+                    Existants.Retirer(cle);
+                }
+            }
+        }
+    });
+    NoeudObjSel.clear();
+    CaseCourante->NumObjetCase = -1;
+    con->SetCommandTimeout(30);
 }
 
 void GestionnaireFrmTessera::Ouvrir(Tessera& instance, bool modification, int32_t TypePage, int32_t numpage)

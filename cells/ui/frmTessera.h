@@ -52,6 +52,10 @@ public:
     void CmdFermer_Click();
     void CommandNew_Click();
     void RefreshListeObjetRecherche();
+    // Deletes the object of the selected node; one that other cells show needs the administrator.
+    void CommandSupp_Click();
+    // Deletes every object that nothing uses (administrator only).
+    void CommandNettoyer_Click();
 
     // Loads the object of kind `type` and number `num` into the window's instance of the kind and
     // hands it to the kind's control.
@@ -91,6 +95,7 @@ public:
     QLineEdit* ContenuNom = nullptr;
     QLineEdit* ContenuTexte = nullptr;
     QPushButton* cmdRecherche = nullptr;
+    QPushButton* CommandNettoyer = nullptr;
     QLabel* TexteResultat = nullptr;
     QTreeWidget* TreeResult = nullptr;
     QProgressBar* ProgressCharge = nullptr;
@@ -132,6 +137,8 @@ private:
     CriteresRecherche criteres() const;
     void fermer();
     bool estAutreCelluleMontrant(const QString& type, int32_t numero) const;
+    bool droitsRefuses() const;
+    void oublierObjet(const QString& type);
 
     std::unique_ptr<ChargeurArbre> m_chargeur;
     RechercheObjets m_recherche;

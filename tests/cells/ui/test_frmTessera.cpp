@@ -1,4 +1,5 @@
 // The object manager window driven offscreen on a real project, with the real image control.
+#include "cells/DroitsGestionObjets.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/OccupationStudio.h"
 #include "cells/Tessera.h"
@@ -247,6 +248,83 @@ TEST_F(FenetreObjets, RechercheEtClicSurUnResultat)
         EXPECT_EQ(f.ObjetAffiche()->Numero(), 2);
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
+}
+
+class Administrateur : public DroitsGestionObjets
+{
+public:
+    bool EstAdministrateur() const override { return true; }
+};
+
+TEST_F(FenetreObjets, SuppressionDUnObjetNonReference)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.ArbreObjet_NodeClick("autres");
+        f.ArbreObjet_NodeClick("case_0_Image_3");
+        messages.Reponses << vbNo;
+        f.CommandSupp_Click();
+        EXPECT_TRUE(f.Existants.Contient("case_0_Image_3"));
+        messages.Reponses << vbYes;
+        f.CommandSupp_Click();
+        EXPECT_FALSE(f.Existants.Contient("case_0_Image_3"));
+        EXPECT_EQ(c.NumObjetCase, -1);
+        // The cell's own object is gone: the next object clicked becomes the cell's.
+        EXPECT_TRUE(f.ChoixAutreObjSel->isChecked());
+        EXPECT_FALSE(f.ChoixAutreObjSel->isEnabled());
+        EXPECT_TRUE(f.CmdFermer->isVisible());
+        QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
+    });
+    EXPECT_EQ(messages.Textes(), (QStringList{"Etes vous sûr de vouloir supprimer cet objet ?",
+                                              "Etes vous sûr de vouloir supprimer cet objet ?"}));
+    EXPECT_TRUE(projet.Lignes("SELECT numimage FROM Image WHERE numimage = 3").isEmpty());
+}
+
+TEST_F(FenetreObjets, SuppressionDUnObjetDePageDemandeLesDroits)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.ChoixAutreObjSel->setChecked(false);
+        f.ArbreObjet_NodeClick("case_1001_Image_2");
+        f.CommandSupp_Click();
+        EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour modifier la gestion des objets"});
+        EXPECT_EQ(messages.Messages.value(0).titre, "Attention");
+        EXPECT_TRUE(f.Existants.Contient("case_1001_Image_2"));
+
+        Administrateur administrateur;
+        DroitsGestionObjets::Portee droits(administrateur);
+        messages.Messages.clear();
+        messages.Reponses << vbYes << vbYes;
+        f.CommandSupp_Click();
+        EXPECT_EQ(messages.Textes(),
+                  (QStringList{"Attention, toutes les lignes qui font référence à cet objet seront modifiées\r\n"
+                               "Êtes-vous certain de vouloir supprimer cet objet",
+                               "Etes vous sûr de vouloir supprimer cet objet ?"}));
+        EXPECT_FALSE(f.Existants.Contient("case_1001_Image_2"));
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_TRUE(projet.Lignes("SELECT numimage FROM Image WHERE numimage = 2").isEmpty());
+    // Every cell that showed the image went with it.
+    EXPECT_TRUE(projet.Lignes("SELECT numcase FROM Case WHERE TypeObjetCase = 'Image' AND NumObjetCase = 2").isEmpty());
+}
+
+TEST_F(FenetreObjets, NettoyageEpargneLesDiapositives)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.TabFonction->setCurrentIndex(2);
+        QTest::mouseClick(f.CommandNettoyer, Qt::LeftButton);
+        EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour modifier la gestion des objets"});
+        Administrateur administrateur;
+        DroitsGestionObjets::Portee droits(administrateur);
+        messages.Reponses << vbYes;
+        QTest::mouseClick(f.CommandNettoyer, Qt::LeftButton);
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_EQ(messages.Textes().value(1), "Etes vous sûr de vouloir supprimer tous les objets non utilisés ?");
+    // Unused image and texts gone; the slide, the objects in tables and advanced tables stay.
+    EXPECT_EQ(projet.Lignes("SELECT numimage FROM Image ORDER BY numimage"), (QStringList{"1", "2", "4", "5", "6", "7"}));
+    EXPECT_EQ(projet.Lignes("SELECT NumTexte FROM Texte ORDER BY NumTexte"), (QStringList{"1", "2", "5", "6"}));
 }
 
 } // namespace
