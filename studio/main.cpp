@@ -1,5 +1,7 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/ui/FenetresCellules.h"
+#include "cells/ui/RegistreControles.h"
+#include "cells/ui/frmTessera.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Navigateur.h"
 #include "studio/generation/RaccordsGeneration.h"
@@ -26,8 +28,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
 
-    // The page objects that cells create by kind name.
+    // The page objects that cells create by kind name, and their editors.
     EnregistrerObjetsTessera();
+    RegistreControles::EnregistrerControlesLivres();
 
     // The windows that the models open through their seams.
     // Without a screen nobody can answer a message box: messages then go to the error output.
@@ -50,6 +53,8 @@ int main(int argc, char* argv[])
     BoutonsCategoriesGeneres boutonsCategories;
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
+    GestionnaireFrmTessera gestionnaireObjets;
+    GestionnaireObjets::Installer(&gestionnaireObjets);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantCreationProjet assistantProjet;
