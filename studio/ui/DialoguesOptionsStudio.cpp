@@ -5,7 +5,6 @@
 #include "studio/project/OrvaneUser.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/frmAdminForum.h"
-#include "studio/ui/frmOptions.h"
 #include "studio/ui/frmPrincipal.h"
 
 bool DialoguesOptionsStudio::Autorise() const
@@ -21,14 +20,9 @@ bool DialoguesOptionsStudio::Autorise() const
     return true;
 }
 
-void DialoguesOptionsStudio::Ouvrir(Connexion* con, int onglet)
+void DialoguesOptionsStudio::Ouvrir(Connexion*, int onglet)
 {
-    if (!con || !Autorise())
-        return;
-    ServicesPrincipal::Occupation occupation;
-    frmOptions options(&m_fenetre);
-    if (options.Ouvrir(*con, onglet, m_fenetre.InfosProjet, m_fenetre.FichierProjet()))
-        m_fenetre.sauve = false;
+    m_fenetre.OuvrirOptions(onglet);
 }
 
 void DialoguesOptionsStudio::AdministrationForum()

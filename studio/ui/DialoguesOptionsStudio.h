@@ -6,7 +6,7 @@ class frmPrincipal;
 
 // The options dialog and the forum administrator dialog on the main window's open project: its
 // record and project file. Both are for an administrator only, whichever link or entry opens
-// them; a project record changed by them marks the project unsaved.
+// them, as the options command is; a project record changed by them marks the project unsaved.
 class DialoguesOptionsStudio final : public DialoguesOptions
 {
 public:

@@ -86,6 +86,10 @@ public:
     void OuvrirFich(const QString& dossier, const QString& fichier) override;
     void Enregistrer_Click();
     void Parametres_Click();
+    // The options dialog on a tab (24 transfer, 31 users, else the site tab), for an
+    // administrator; a validated change of the autosave or the users is applied and marks the
+    // project unsaved.
+    void OuvrirOptions(int onglet);
     void Ouvrir_Click();
     void MRU_Click(int index);
     void Nouveau_Click();

@@ -550,6 +550,11 @@ void frmPrincipal::TimerSaveAuto_Timer()
 
 void frmPrincipal::Parametres_Click()
 {
+    OuvrirOptions(-1);
+}
+
+void frmPrincipal::OuvrirOptions(int onglet)
+{
     if (!UtilisateurCourant || !con)
         return;
     if (!UtilisateurCourant->Administrateur) {
@@ -563,7 +568,7 @@ void frmPrincipal::Parametres_Click()
     bool modifie = false;
     etape([&] {
         frmOptions options(this);
-        modifie = options.Ouvrir(*con, -1, InfosProjet, CheminFichierProjet);
+        modifie = options.Ouvrir(*con, onglet, InfosProjet, CheminFichierProjet);
     });
     if (modifie) {
         if (InfosProjet.SauvegardeAuto <= 0) {

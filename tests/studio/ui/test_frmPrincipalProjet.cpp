@@ -7,6 +7,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/Navigateur.h"
 #include "studio/project/CodageTexte.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/GestionUtilisateurs.h"
@@ -16,7 +17,10 @@
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/VerrouProjet.h"
 #include "studio/ui/AssistantProjet.h"
+#include "studio/ui/DialoguesOptionsStudio.h"
+#include "studio/ui/LienTache.h"
 #include "studio/ui/frmDemarrage.h"
+#include "studio/ui/frmOptions.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
@@ -24,6 +28,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -33,6 +40,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineView>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,6 +190,11 @@ TEST_F(CycleProjetTest, OpeningTakesTheLockAsItsCasesSay)
                 EXPECT_TRUE(f.Menus.value(QStringLiteral("Enregistrer"))->isEnabled());
                 EXPECT_TRUE(f.Menus.value(QStringLiteral("maj_projet"))->isEnabled());
                 EXPECT_TRUE(f.sauve);
+                // The home page is previewed in the page view.
+                for (int k = 0; k < 100 && f.BrowserPage->url().isEmpty(); ++k)
+                    QTest::qWait(50);
+                EXPECT_EQ(f.BrowserPage->url().scheme(), QString::fromLatin1(Navigateur::SchemaApercu))
+                    << f.BrowserPage->url().toString().toStdString();
                 // The quit asks, then gives the lock back.
                 messages.Effacer();
                 f.close();
@@ -357,8 +370,12 @@ TEST_F(CycleProjetTest, LoginCases)
             EXPECT_EQ(f.PanneauStatut2->text(), c.utilisateur);
             EXPECT_FALSE(f.Menus.value(QStringLiteral("maj_projet"))->isEnabled());
             // Not an administrator: no options.
+            DialoguesOptionsStudio options(f);
+            DialoguesOptions::Portee porteeOptions(options);
             f.Parametres_Click();
-            EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Pas de droits pour modifier les paramètres du site!")});
+            f.label_site1_Click(31);
+            const QString droits = QStringLiteral("Pas de droits pour modifier les paramètres du site!");
+            EXPECT_EQ(messages.Textes(), (QStringList{droits, droits}));
             messages.Effacer();
             f.close();
         } else {
@@ -481,6 +498,56 @@ TEST_F(CycleProjetTest, AutosaveCountsDownAndWaitsForTheWindowAndTheBusyCount)
         EXPECT_FALSE(f.TimerSaveAuto.isActive());
         EXPECT_FALSE(f.PanneauStatut1->text().contains(fin));
     }
+}
+
+TEST_F(CycleProjetTest, OptionsApplyTheAutosaveOnlyWhenValidated)
+{
+    const QString fichier = Creer(QStringLiteral("Options"));
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(fichier));
+    int occupe = 0;
+    auto repondre = [&](bool valider, int minutes) {
+        QuandFenetreModale<frmOptions>([&, valider, minutes](frmOptions& o) {
+            occupe = f.NombreOccupations();
+            o.findChild<QCheckBox*>(QStringLiteral("CheckActiveSave"))->click();
+            o.findChild<QListWidget*>(QStringLiteral("SaveMin"))->setCurrentRow(minutes);
+            o.findChild<QPushButton*>(valider ? QStringLiteral("cmdValider") : QStringLiteral("CmdAnnuler"))->click();
+        });
+    };
+
+    repondre(false, 3);
+    f.Menus.value(QStringLiteral("Parametres"))->trigger();
+    EXPECT_GT(occupe, 0);
+    EXPECT_EQ(f.NombreOccupations(), 0);
+    EXPECT_TRUE(f.sauve);
+    EXPECT_FALSE(f.TimerSaveAuto.isActive());
+    EXPECT_EQ(f.InfosProjet.SauvegardeAuto, 0);
+    EXPECT_EQ(LireFichierProjet(fichier).SauvegardeAuto, 0);
+
+    repondre(true, 3);
+    f.Parametres_Click();
+    EXPECT_FALSE(f.sauve);
+    EXPECT_TRUE(f.TimerSaveAuto.isActive());
+    EXPECT_EQ(f.CompteurAutosave(), 3);
+    EXPECT_TRUE(f.PanneauStatut1->text().endsWith(QStringLiteral(" - 3 minutes avant la sauvegarde automatique")));
+    EXPECT_EQ(f.InfosProjet.SauvegardeAuto, 3);
+    EXPECT_EQ(LireFichierProjet(fichier).SauvegardeAuto, 3);
+    EXPECT_EQ(f.con->CommandTimeout, 30);
+
+    // The transfer link opens the same dialog on its tab, for the administrator.
+    DialoguesOptionsStudio options(f);
+    DialoguesOptions::Portee portee(options);
+    f.MettreAJourCommandes();
+    f.sauve = true;
+    int onglet = -1;
+    QuandFenetreModale<frmOptions>([&](frmOptions& o) {
+        onglet = o.findChild<QTabWidget*>(QStringLiteral("optionsonglets"))->currentIndex();
+        o.findChild<QPushButton*>(QStringLiteral("CmdAnnuler"))->click();
+    });
+    f.label_site1_Click(24);
+    EXPECT_EQ(onglet, 2);
+    EXPECT_TRUE(f.sauve);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join("\n").toStdString();
 }
 
 // The wizard, answering a path or nothing.
