@@ -8,12 +8,14 @@
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
 #include "studio/ui/AssistantCreationProjet.h"
+#include "studio/ui/DialoguesOptionsStudio.h"
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/OngletUtilisateurs.h"
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
 #include "studio/ui/frmPrincipal.h"
+#include "studio/ui/frmVerifUser.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <QApplication>
@@ -64,10 +66,19 @@ int main(int argc, char* argv[])
     // user runs. The command line is the project file's path, as the system hands it.
     frmPrincipal fenetre;
     FenetrePrincipale::Installer(&fenetre);
+
+    // The login of a project opening, and the options and forum dialogs on the open project.
+    frmVerifUser identification(&fenetre);
+    DialogueIdentification::Installer(&identification);
+    DialoguesOptionsStudio dialoguesOptions(fenetre);
+    DialoguesOptions::Installer(&dialoguesOptions);
+
     const QStringList arguments = QApplication::arguments();
     if (!fenetre.Form_Load(arguments.value(1)))
         return 0;
     const int code = QApplication::exec();
+    DialoguesOptions::Installer(nullptr);
+    DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);
     return code;
 }
