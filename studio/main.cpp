@@ -6,6 +6,7 @@
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
 #include "studio/ui/AssistantCreationProjet.h"
+#include "studio/ui/CommandesGenerationStudio.h"
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/OngletUtilisateurs.h"
 #include "studio/ui/frmBrowser.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     BoutonsCategoriesGeneres boutonsCategories;
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
+    CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantCreationProjet assistantProjet;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "studio/pages/DispositionCadres.h"
+#include "studio/project/InfoProjet.h"
 #include "studio/project/MenuProjetsRecents.h"
 #include "studio/ui/FenetrePrincipale.h"
+#include "studio/ui/HoteGenerationPrincipal.h"
 
 #include <QHash>
 #include <QLockFile>
@@ -83,6 +85,13 @@ public:
     void Ouvrir_Click();
     void MRU_Click(int index);
     void Nouveau_Click();
+
+    // ---- site generation: the window's side of the generation commands, installed as the
+    // current HoteGeneration for the window's life (frmPrincipalGeneration.cpp)
+    InfoProjet InfosProjet; // the open project's record
+    void DefinirFichierProjet(const QString& chemin) { CheminFichierProjet = chemin; }
+    HoteGenerationPrincipal HoteGenerationFenetre{*this};
+    friend class HoteGenerationPrincipal;
 
     // ---- frame
     void ActiveButton(int index);
