@@ -3,6 +3,7 @@
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/ui/AffichageGeneration.h"
+#include "studio/ui/frmGenerationSite.h"
 #include "studio/ui/frmPrincipal.h"
 
 CommandesGenerationStudio* CommandesGenerationStudio::Raccordement()

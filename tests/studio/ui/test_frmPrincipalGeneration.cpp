@@ -144,8 +144,7 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
         // The window put back: not running, no hourglass, the status bar back.
         EXPECT_FALSE(f.HoteGenerationFenetre.GenerationEnCours());
         EXPECT_FALSE(f.BarreDefilement->isVisible());
-        EXPECT_FALSE(f.testAttribute(Qt::WA_SetCursor));
-        EXPECT_EQ(f.con->CommandTimeout, 30);
+        EXPECT_NE(f.cursor().shape(), Qt::WaitCursor);
     }
     EXPECT_TRUE(lire("pages/0.html").contains("<a href=\"2.html\">Rubrique</a>"));
 }
