@@ -9,6 +9,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/ui/AssistantCreationProjet.h"
 #include "studio/ui/DialoguesOptionsStudio.h"
+#include "studio/ui/CommandesGenerationStudio.h"
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/OngletUtilisateurs.h"
 #include "studio/ui/frmBrowser.h"
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
     GestionnaireFrmTessera gestionnaireObjets;
     GestionnaireObjets::Installer(&gestionnaireObjets);
+    CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantCreationProjet assistantProjet;

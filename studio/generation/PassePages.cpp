@@ -153,6 +153,46 @@ void PassePages::ecrire(const QString& nom, const QString& texte, bool prive) co
                          prive ? FichierTexte::Acces::Prive : FichierTexte::Acces::Normal);
 }
 
+QString PassePages::menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& r) const
+{
+    // The settings other than these are the site's, the same for the whole pass.
+    const QString cle = typePage + QLatin1Char('|') + r.orientation + QLatin1Char('|')
+        + QString::number(static_cast<int>(r.operation)) + QString::number(r.centrer) + QString::number(r.groupe)
+        + QLatin1Char('|') + QString::number(r.espacement);
+    auto& menu = m_menus[cle];
+    if (!menu)
+        menu = std::make_unique<MenuPagesCategorie>(typePage, r, m_con);
+    return menu->Pour(num);
+}
+
+const QVector<std::pair<int32_t, QString>>& PassePages::categoriesMenu() const
+{
+    if (!m_categoriesMenu) {
+        m_categoriesMenu = std::make_unique<QVector<std::pair<int32_t, QString>>>();
+        Recordset categories;
+        categories.Open(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie WHERE MenuSiteCategorie=true"),
+                        &m_con);
+        for (; !categories.Eof(); categories.MoveNext())
+            m_categoriesMenu->append({categories.Entier("NumCategorie", 0), categories.Texte("Libellecategorie")});
+    }
+    return *m_categoriesMenu;
+}
+
+// The pages of each category under its entry of a grouped category menu.
+void PassePages::sousMenus(QString& texte, int32_t num) const
+{
+    if (!texte.contains(QStringLiteral("*SOUS_DETAIL_COLONNE")))
+        return;
+    const WebSite& s = m_site;
+    for (const auto& [numCategorie, libelle] : categoriesMenu()) {
+        const QString marque = QStringLiteral("*SOUS_DETAIL_COLONNE") + QString::number(numCategorie) + QLatin1Char('*');
+        if (texte.contains(marque))
+            texte.replace(marque, OrvaneFonc::GenererSousMenuPages(num, libelle, QStringLiteral("VERT"), m_con,
+                                                                   s.TypBoutonDetail, s.CenterMenuPage,
+                                                                   s.DecalHauteurPage, s.HauteurPage, s.CompPages));
+    }
+}
+
 void PassePages::marqueursPages(QString& texte) const
 {
     const WebSite& s = m_site;
@@ -168,28 +208,17 @@ void PassePages::menusDynamiques(QString& texte, int32_t num, const QString& typ
 {
     const WebSite& s = m_site;
     const auto menu = [&](const char* orientation) {
-        return OrvaneFonc::GenererMenuPagesDynamique(num, typePage, QLatin1String(orientation), m_con, s.TypBoutonDetail,
-                                                     centrer, s.DecalHauteurPage, s.HauteurPage, s.CompPages);
+        return menuPages(num, typePage,
+                         {MenuPagesCategorie::Operation::Dynamique, QString::fromLatin1(orientation), s.TypBoutonDetail, centrer,
+                          s.DecalHauteurPage, s.HauteurPage, false});
     };
     // A menu is built only for a place the frame has.
     if ((!groupes || !s.menugroupe) && texte.contains(QStringLiteral("MENUDETAILHOR")))
         texte.replace(QStringLiteral("MENUDETAILHOR"), menu("HOR"));
     if (texte.contains(QStringLiteral("MENUDETAILVERT")))
         texte.replace(QStringLiteral("MENUDETAILVERT"), menu("VERT"));
-    if (groupes) {
-        Recordset categories;
-        categories.Open(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie WHERE MenuSiteCategorie=true"),
-                        &m_con);
-        for (; !categories.Eof(); categories.MoveNext()) {
-            const QString marque = QStringLiteral("*SOUS_DETAIL_COLONNE")
-                + QString::number(categories.Entier("NumCategorie", 0)) + QLatin1Char('*');
-            if (texte.contains(marque))
-                texte.replace(marque, OrvaneFonc::GenererSousMenuPages(num, categories.Texte("Libellecategorie"),
-                                                                       QStringLiteral("VERT"), m_con, s.TypBoutonDetail,
-                                                                       s.CenterMenuPage, s.DecalHauteurPage,
-                                                                       s.HauteurPage, s.CompPages));
-        }
-    }
+    if (groupes)
+        sousMenus(texte, num);
     marqueursPages(texte);
 }
 
@@ -341,26 +370,15 @@ void PassePages::menusStatiques(QString& texte, int32_t num, const QString& type
         // A menu is built only for a place the frame has.
         if (texte.contains(QStringLiteral("MENUDETAILHOR")))
             texte.replace(QStringLiteral("MENUDETAILHOR"),
-                          OrvaneFonc::GenererMenuPagesStatique(num, typePage, QStringLiteral("HOR"), m_con,
-                                                               s.TypBoutonDetail, s.CenterMenuPage, s.DecalHauteurPage,
-                                                               0, s.CompPages, s.menugroupe));
+                          menuPages(num, typePage,
+                                    {MenuPagesCategorie::Operation::Statique, QStringLiteral("HOR"), s.TypBoutonDetail,
+                                     s.CenterMenuPage, s.DecalHauteurPage, 0, s.menugroupe}));
         if (texte.contains(QStringLiteral("MENUDETAILVERT")))
             texte.replace(QStringLiteral("MENUDETAILVERT"),
-                          OrvaneFonc::GenererMenuPagesStatique(num, typePage, QStringLiteral("VERT"), m_con,
-                                                               s.TypBoutonDetail, s.CenterMenuPage, s.DecalHauteurPage,
-                                                               s.HauteurPage, s.CompPages, s.menugroupe));
-        Recordset categories;
-        categories.Open(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie WHERE MenuSiteCategorie=true"),
-                        &m_con);
-        for (; !categories.Eof(); categories.MoveNext()) {
-            const QString marque = QStringLiteral("*SOUS_DETAIL_COLONNE")
-                + QString::number(categories.Entier("NumCategorie", 0)) + QLatin1Char('*');
-            if (texte.contains(marque))
-                texte.replace(marque, OrvaneFonc::GenererSousMenuPages(num, categories.Texte("Libellecategorie"),
-                                                                       QStringLiteral("VERT"), m_con, s.TypBoutonDetail,
-                                                                       s.CenterMenuPage, s.DecalHauteurPage,
-                                                                       s.HauteurPage, s.CompPages));
-        }
+                          menuPages(num, typePage,
+                                    {MenuPagesCategorie::Operation::Statique, QStringLiteral("VERT"), s.TypBoutonDetail,
+                                     s.CenterMenuPage, s.DecalHauteurPage, s.HauteurPage, s.menugroupe}));
+        sousMenus(texte, num);
         marqueursPages(texte);
         if (sousPage)
             texte.remove(QStringLiteral("<IMGFONDPAGES>"));

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "studio/generation/MenuPagesCategorie.h"
+
 #include <QString>
+#include <QVector>
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
 
 class Connexion;
 class ExportMetaBase;
@@ -46,6 +52,11 @@ private:
     void fondMenusDynamique(QString& texte) const;
     void scripts(int32_t num, const QString& cadre, bool avecLignes);
     void ecrire(const QString& nom, const QString& texte, bool prive = false) const;
+    // A category's page menu with page `num` marked; each menu is read once a pass.
+    QString menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& reglages) const;
+    // The categories shown in the category menu (number, label), read once a pass.
+    const QVector<std::pair<int32_t, QString>>& categoriesMenu() const;
+    void sousMenus(QString& texte, int32_t num) const;
 
     HoteGeneration& m_hote;
     Connexion& m_con;
@@ -55,4 +66,6 @@ private:
     ExportMetaBase* m_meta;
     QString m_cadreCategorie;
     QString m_cadrePopupCategorie;
+    mutable std::map<QString, std::unique_ptr<MenuPagesCategorie>> m_menus;
+    mutable std::unique_ptr<QVector<std::pair<int32_t, QString>>> m_categoriesMenu;
 };

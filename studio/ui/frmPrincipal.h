@@ -5,6 +5,7 @@
 #include "studio/project/MenuProjetsRecents.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/FenetrePrincipale.h"
+#include "studio/ui/HoteGenerationPrincipal.h"
 
 #include <QHash>
 #include <QLockFile>
@@ -110,6 +111,12 @@ public:
     void Liberer() override { --m_occupation; }
     QRect CadreChargement() const override;
     int NombreOccupations() const { return m_occupation; }
+
+    // ---- site generation: the window's side of the generation commands, installed as the
+    // current HoteGeneration for the window's life (frmPrincipalGeneration.cpp)
+    void DefinirFichierProjet(const QString& chemin) { CheminFichierProjet = chemin; }
+    HoteGenerationPrincipal HoteGenerationFenetre{*this};
+    friend class HoteGenerationPrincipal;
 
     // ---- frame
     void ActiveButton(int index);

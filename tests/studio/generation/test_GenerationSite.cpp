@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -84,6 +85,32 @@ TEST_F(GenerationSiteTest, StaticPagesParseAndEveryReferenceIsAFile)
     // Each page table is closed once by the pass.
     EXPECT_TRUE(lire("pages/4.html").contains(
         "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" ><tr><td height=\"100%\"></td></tr></table>"));
+}
+
+// The category's page menu, built once for the pass, in each of its pages: the page itself
+// marked, the others plain.
+TEST_F(GenerationSiteTest, EachPageOfACategoryHasThePageMenuWithItselfMarked)
+{
+    generer(QStringLiteral("Statique"));
+    // "lien" and the class attribute of the menu's link to a page in a page file; null when there is none.
+    const auto classe = [this](const QString& fichier, const QString& num, const QString& libelle) {
+        const QRegularExpression lien(QStringLiteral("<a( class=\"[^\"]*\")? href=\"") + num
+                                      + QStringLiteral("\\.html\">") + libelle + QStringLiteral("</a>"));
+        const QRegularExpressionMatch m = lien.match(lire(fichier));
+        return m.hasMatch() ? QStringLiteral("lien") + m.captured(1) : QString();
+    };
+    const QString marqueArticles = classe("pages/2.html", "2", "Articles");
+    const QString simpleVide = classe("pages/2.html", "4", "Vide");
+    const QString simpleArticles = classe("pages/4.html", "2", "Articles");
+    const QString marqueVide = classe("pages/4.html", "4", "Vide");
+    for (const QString& c : {marqueArticles, simpleVide, simpleArticles, marqueVide})
+        EXPECT_FALSE(c.isNull());
+    EXPECT_NE(marqueArticles, simpleArticles);
+    EXPECT_EQ(marqueArticles, marqueVide);
+    EXPECT_EQ(simpleArticles, simpleVide);
+    // The sub-page of page 2 marks page 2 too.
+    EXPECT_EQ(classe("pages/2_1.html", "2", "Articles"), marqueArticles);
+    EXPECT_EQ(classe("pages/2_1.html", "4", "Vide"), simpleVide);
 }
 
 TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
