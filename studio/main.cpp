@@ -12,6 +12,7 @@
 #include "studio/ui/CommandesGenerationStudio.h"
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/OngletUtilisateurs.h"
+#include "studio/ui/RaccordsObjetsStudio.h"
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
@@ -58,6 +59,8 @@ int main(int argc, char* argv[])
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
     GestionnaireFrmTessera gestionnaireObjets;
     GestionnaireObjets::Installer(&gestionnaireObjets);
+    RaccordsObjetsStudio raccordsObjets;
+    raccordsObjets.Installer();
     CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
