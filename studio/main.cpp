@@ -1,5 +1,7 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/ui/FenetresCellules.h"
+#include "cells/ui/RegistreControles.h"
+#include "cells/ui/frmTessera.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Navigateur.h"
 #include "studio/generation/RaccordsGeneration.h"
@@ -7,12 +9,16 @@
 #include "studio/pages/webpage.h"
 #include "studio/ui/AssistantCreationProjet.h"
 #include "studio/ui/CommandesStructureStudio.h"
+#include "studio/ui/DialoguesOptionsStudio.h"
+#include "studio/ui/CommandesGenerationStudio.h"
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/OngletUtilisateurs.h"
+#include "studio/ui/RaccordsObjetsStudio.h"
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
 #include "studio/ui/frmPrincipal.h"
+#include "studio/ui/frmVerifUser.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <QApplication>
@@ -27,8 +33,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
 
-    // The page objects that cells create by kind name.
+    // The page objects that cells create by kind name, and their editors.
     EnregistrerObjetsTessera();
+    RegistreControles::EnregistrerControlesLivres();
 
     // The windows that the models open through their seams.
     // Without a screen nobody can answer a message box: messages then go to the error output.
@@ -52,6 +59,11 @@ int main(int argc, char* argv[])
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
     CommandesStructure::Installer(CommandesStructureStudio::Raccordement());
+    GestionnaireFrmTessera gestionnaireObjets;
+    GestionnaireObjets::Installer(&gestionnaireObjets);
+    RaccordsObjetsStudio raccordsObjets;
+    raccordsObjets.Installer();
+    CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantCreationProjet assistantProjet;
@@ -61,10 +73,19 @@ int main(int argc, char* argv[])
     // user runs. The command line is the project file's path, as the system hands it.
     frmPrincipal fenetre;
     FenetrePrincipale::Installer(&fenetre);
+
+    // The login of a project opening, and the options and forum dialogs on the open project.
+    frmVerifUser identification(&fenetre);
+    DialogueIdentification::Installer(&identification);
+    DialoguesOptionsStudio dialoguesOptions(fenetre);
+    DialoguesOptions::Installer(&dialoguesOptions);
+
     const QStringList arguments = QApplication::arguments();
     if (!fenetre.Form_Load(arguments.value(1)))
         return 0;
     const int code = QApplication::exec();
+    DialoguesOptions::Installer(nullptr);
+    DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);
     return code;
 }

@@ -208,20 +208,11 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
         });
     }
 
-    if (variante == Variante::Dynamique) {
-        if (p.menugroupe)
-            html += QStringLiteral("</tr></table></td></tr><tr>") + marqueurPages(p.courante)
-                + QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</tr></table></tr>") + CRLF;
-        else
-            html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF
-                + QStringLiteral("</tr></table></td></tr></table></tr>") + CRLF;
-    } else {
-        if (p.menugroupe)
-            html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>")
-                + CRLF;
-        else
-            html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF;
-    }
+    // Every variant closes the same tags: the generated dynamic pages parse as the static ones.
+    if (p.menugroupe)
+        html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>") + CRLF;
+    else
+        html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF;
     return html;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class Connexion;
+struct InfoProjet;
 
 // One category (rubrique) of the site: one row of table Categorie. Pages belong to a category by
 // its label (Page.TypePage) and its home page is the page named "$" followed by the label, so
@@ -66,6 +67,16 @@ public:
     // Removes the row of a category whose creation was cancelled, by its number only: a new
     // category owns no page, so no page is touched.
     void AnnulerCreation();
+
+    // The members-only access code of the category's pages in a dynamic site
+    // (WebCategorieAcces.cpp): VezuzIde/AccesPHP.sps with the project's MySQL values as PHP
+    // string literals, "<ACCES>" the visible part VezuzIde/Acces.sps (the access text style's
+    // class and the HTML of the category's access object), the background colour and the
+    // category number. A missing template is said; a missing AccesPHP.sps gives the empty text.
+    // Failures of the object or the style reach the caller.
+    QString Exporter(const InfoProjet& projet, Connexion* conVezuzIde = nullptr);
+    // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.
+    static QString LitteralPhp(const QString& texte);
 
 private:
     void AfficherProprietes(bool modification, Connexion* connexion);

@@ -276,8 +276,12 @@ void webpage::numeroterCategorie()
     while (!rs.Eof()) {
         if (compteur == PositionPage)
             ++compteur;
-        rs["PositionPage"] = compteur;
-        rs.Update();
+        // Only the rows whose place changes are written: a page saved where it stands (the
+        // generation saves every page it writes) leaves its category as it is.
+        if (rs.Entier("PositionPage", 0) != compteur) {
+            rs["PositionPage"] = compteur;
+            rs.Update();
+        }
         ++compteur;
         rs.MoveNext();
     }

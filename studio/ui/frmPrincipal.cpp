@@ -12,9 +12,12 @@
 #include "platform/ui/Navigateur.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
+#include "studio/project/OrvaneUser.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/LienTache.h"
+#include "studio/ui/VueApercu.h"
+#include "studio/ui/frmChargementProjet.h"
 #include "webutils/WebUtils.h"
 
 #include <QFile>
@@ -123,9 +126,17 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
     ConstruireCadre();
     ConstruireMenus();
     ConnecterArbre();
+    connect(&TimerSaveAuto, &QTimer::timeout, this, [this] { TimerSaveAuto_Timer(); });
+
+    // Dialogs and commands hold the busy count of the window, and reload its tree.
+    ServicesPrincipal::Installer(this);
 }
 
-frmPrincipal::~frmPrincipal() = default;
+frmPrincipal::~frmPrincipal()
+{
+    if (ServicesPrincipal::Courant() == this)
+        ServicesPrincipal::Installer(nullptr);
+}
 
 void frmPrincipal::ChargerImagesBarreOutils()
 {
@@ -311,7 +322,8 @@ void frmPrincipal::ConstruireCadresDroite()
         cmd_h.append(lien);
     }
 
-    BrowserPage = Navigateur::NouvelleVue(Frameprinc);
+    // The page view shows the previews that the open project's builder makes.
+    BrowserPage = new VueApercu(Frameprinc, VueApercu::Mode::Volet);
     BrowserPage->setObjectName(QStringLiteral("BrowserPage"));
     FrameAssistant = new QFrame(Frameprinc);
     FrameAssistant->setObjectName(QStringLiteral("FrameAssistant"));

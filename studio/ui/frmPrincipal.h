@@ -1,9 +1,12 @@
 #pragma once
 
 #include "studio/pages/DispositionCadres.h"
+#include "studio/project/InfoProjet.h"
 #include "studio/project/MenuProjetsRecents.h"
 #include "studio/site/GestionTree.h"
+#include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/FenetrePrincipale.h"
+#include "studio/ui/HoteGenerationPrincipal.h"
 
 #include <QHash>
 #include <QIcon>
@@ -40,6 +43,7 @@ class WebLigne;
 class WebSite;
 class WebUtils;
 class clsRecentlyUsedList;
+class frmChargementProjet;
 class webpage;
 
 // The studio's main window: the owner of the open project from start to quit. It holds the
@@ -47,7 +51,10 @@ class webpage;
 // link bar, right-hand frames, preview browser, status bar), the menus and their dispatch, the
 // start-up, the layout and the quit sequence. The project's life cycle (opening, saving, the
 // open, recent and new commands, options) is completed in further files of this class.
-class frmPrincipal : public QMainWindow, public FenetrePrincipale, public MenuProjetsRecents
+class frmPrincipal : public QMainWindow,
+                     public FenetrePrincipale,
+                     public MenuProjetsRecents,
+                     public ServicesPrincipal
 {
     Q_OBJECT
 public:
@@ -83,9 +90,36 @@ public:
     void OuvrirFich(const QString& dossier, const QString& fichier) override;
     void Enregistrer_Click();
     void Parametres_Click();
+    // The options dialog on a tab (24 transfer, 31 users, else the site tab), for an
+    // administrator; a validated change of the autosave or the users is applied and marks the
+    // project unsaved.
+    void OuvrirOptions(int onglet);
     void Ouvrir_Click();
     void MRU_Click(int index);
     void Nouveau_Click();
+    void TimerSaveAuto_Timer();
+    void maj_projet_Click();
+
+    // The open project's record, written to CheminFichierProjet by the save and the options.
+    InfoProjet InfosProjet;
+    const QString& FichierProjet() const { return CheminFichierProjet; }
+    OrvaneUser* Utilisateur() const { return UtilisateurCourant; }
+    int CompteurAutosave() const { return CompteurSauvegarde; }
+    bool ArbreAJourFait() const { return ArbreAJour; }
+
+    // ServicesPrincipal: the tree reload, the busy count that keeps the autosave waiting, and
+    // the loading window's frame.
+    void ChargerArbre() override;
+    void Occuper() override { ++m_occupation; }
+    void Liberer() override { --m_occupation; }
+    QRect CadreChargement() const override;
+    int NombreOccupations() const { return m_occupation; }
+
+    // ---- site generation: the window's side of the generation commands, installed as the
+    // current HoteGeneration for the window's life (frmPrincipalGeneration.cpp)
+    void DefinirFichierProjet(const QString& chemin) { CheminFichierProjet = chemin; }
+    HoteGenerationPrincipal HoteGenerationFenetre{*this};
+    friend class HoteGenerationPrincipal;
 
     // ---- frame
     void ActiveButton(int index);
@@ -213,7 +247,6 @@ public:
     int32_t NumLigneOuverte = -1; // the line the line editor shows
     bool ChargementLigne = false; // a line is being loaded into the line panel
     GestionTree EtatsArbre; // expanded flags of the categories
-    int IntervalleSauvegardeAuto = 0; // minutes between automatic saves, 0 none
     OrvaneUser* Utilisateur() const { return UtilisateurCourant; }
     void DefinirUtilisateur(OrvaneUser* utilisateur) { UtilisateurCourant = utilisateur; }
     WebLigne* Ligne() const { return LigneCourante.get(); }
@@ -237,7 +270,22 @@ protected:
 private:
     void ConstruireCadre();
     void OuvrirEcranDemarrage();
-    bool FermerProjet();
+
+    // How the open project is left: the quit, the open, recent and new commands.
+    enum class Fermeture { Quitter, Ouvrir, Recent, Nouveau };
+    // Deals with the unsaved work (question, save or rollback), commits and closes VezuzIde.mdb
+    // and closes the project connection. False when the user cancelled: nothing was changed.
+    bool FermerProjet(Fermeture fermeture);
+    // Opens again the connections of the project left by FermerProjet, each with a new
+    // transaction, when no other project was opened meanwhile.
+    void RouvrirConnexions();
+    // After a command that left the project at `ancien`: its lock line is cleared unless that
+    // same project is open again.
+    void LibererAncienProjet(const QString& ancien);
+    // Ends an opening that cannot go on: the connections closed (VezuzIde.mdb committed), the
+    // lock written by this opening given back, the window without project.
+    void AbandonnerOuverture(const QString& fichierProjet, const QString& verrouInitial, bool verrouEcrit);
+    void AfficherApercuInitial();
     void ConstruireBarreOutils();
     void ConstruireOnglets();
     void ConstruireCadresDroite();
@@ -280,6 +328,10 @@ private:
     QHash<int, int> m_imageBouton; // the picture last drawn into each tool button
     DispositionCadres m_cadres = DispositionCadres::Conception();
     std::unique_ptr<QLockFile> m_verrou;
+    std::unique_ptr<OrvaneUser> m_utilisateur; // UtilisateurCourant
+    std::unique_ptr<frmChargementProjet> m_chargement; // hidden, not destroyed, between openings
+    int m_occupation = 0; // dialogs and long commands running
+    int m_ouvertures = 0; // openings attempted since the start
     QMenu* m_menuFichier = nullptr;
     QAction* m_separateurMRU = nullptr; // MRU(0)
     QList<QAction*> m_entreesMRU;

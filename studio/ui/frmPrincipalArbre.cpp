@@ -102,7 +102,7 @@ void frmPrincipal::charge_tree()
     NbExport = arbre.AExporter;
     TexteStatut = arbre.TexteComptes();
     TexteSauvegarde =
-        ChargementArbre::TexteSauvegarde(IntervalleSauvegardeAuto, TimerSaveAuto.isActive(), CompteurSauvegarde);
+        ChargementArbre::TexteSauvegarde(InfosProjet.SauvegardeAuto, TimerSaveAuto.isActive(), CompteurSauvegarde);
     PanneauStatut1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
 }

@@ -12,6 +12,8 @@
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/ParametresStudio.h"
+#include "studio/project/ServicesPrincipal.h"
+#include "studio/project/VerrouProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/CommandesAide.h"
@@ -60,6 +62,7 @@ public:
 
 private:
     Connexion* m_con;
+    ServicesPrincipal::Occupation m_occupation;
 };
 
 } // namespace
@@ -257,12 +260,15 @@ void frmPrincipal::Form_Unload(bool& Cancel)
 
     // 3. The open project: its questions, connections and lock.
     if (con) {
-        if (!FermerProjet()) {
+        if (!FermerProjet(Fermeture::Quitter)) {
             Cancel = true;
             if (deplacement)
                 tmrcursor.start();
             return;
         }
+        con.reset();
+        sauve = true;
+        etape([this] { VerrouProjet::Liberer(CheminFichierProjet); });
     }
 
     // 4.
@@ -295,27 +301,6 @@ void frmPrincipal::Form_Unload(bool& Cancel)
     // 7.
     QCoreApplication::quit();
 }
-
-// Closing the open project at quit: its steps come with the project's life cycle. True lets the
-// quit go on.
-bool frmPrincipal::FermerProjet()
-{
-    return true;
-}
-
-// ---- the project life cycle, completed by the opening, save and commands
-
-void frmPrincipal::OuvrirFich(const QString&, const QString&) {}
-
-void frmPrincipal::Enregistrer_Click() {}
-
-void frmPrincipal::Parametres_Click() {}
-
-void frmPrincipal::Ouvrir_Click() {}
-
-void frmPrincipal::MRU_Click(int) {}
-
-void frmPrincipal::Nouveau_Click() {}
 
 // With no recent project that still exists, nothing shows (the wizard may run instead).
 void frmPrincipal::OuvrirEcranDemarrage()

@@ -5,6 +5,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "studio/project/ParametresStudio.h"
+#include "studio/project/ServicesPrincipal.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/AssistantsGraphiques.h"
 #include "studio/ui/CommandesGeneration.h"
@@ -53,6 +54,7 @@ public:
 
 private:
     Connexion* m_con;
+    ServicesPrincipal::Occupation m_occupation;
 };
 
 // Runs a command of later work when it is installed. A command reports its own problems; an
@@ -109,9 +111,9 @@ void frmPrincipal::ConstruireMenus()
            [this] { Enregistrer_Click(); })
         ->setEnabled(false);
     m_menuFichier->addSeparator();
-    // The conversion is filled by its own command; it starts disabled.
+    // The conversion is for an administrator with a project open; it starts disabled.
     Entree(m_menuFichier, QStringLiteral("maj_projet"), QStringLiteral("&Convertir en projet Quillet Kit"), "Ctrl+M",
-           [] {})
+           [this] { maj_projet_Click(); })
         ->setEnabled(false);
     m_separateurMRU = m_menuFichier->addSeparator();
     m_separateurMRU->setObjectName(QStringLiteral("MRU0"));

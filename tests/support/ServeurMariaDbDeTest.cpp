@@ -29,10 +29,13 @@ ServeurMariaDbDeTest::ServeurMariaDbDeTest(const QString& base, const QString& l
     : m_dossier(QDir::tempPath() + QStringLiteral("/ovmdb-XXXXXX"))
 {
     const QString donnees = m_dossier.filePath(QStringLiteral("data"));
+    // Servers of tests running side by side keep their temporary tables apart.
+    QDir(m_dossier.path()).mkpath(QStringLiteral("tmp"));
+    const QString temporaire = QStringLiteral("--tmpdir=") + m_dossier.filePath(QStringLiteral("tmp"));
     QProcess installation;
     installation.setProcessChannelMode(QProcess::MergedChannels);
     ServeursDeTest::Demarrer(installation, ServeursDeTest::Programme(QStringLiteral("mariadb-install-db")),
-                             QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
+                             QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees, temporaire,
                                          QStringLiteral("--auth-root-authentication-method=normal"),
                                          QStringLiteral("--skip-test-db")}
                                  + utilisateur());
@@ -74,6 +77,7 @@ bool ServeurMariaDbDeTest::Lancer(const QString& donnees, int port)
     m_serveur.setStandardErrorFile(m_dossier.filePath(QStringLiteral("erreurs.log")), QIODevice::Append);
     ServeursDeTest::Demarrer(m_serveur, ServeursDeTest::Programme(QStringLiteral("mariadbd")),
                              QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + donnees,
+                                         QStringLiteral("--tmpdir=") + m_dossier.filePath(QStringLiteral("tmp")),
                                          QStringLiteral("--socket=") + m_dossier.filePath(QStringLiteral("s")),
                                          QStringLiteral("--port=%1").arg(port), QStringLiteral("--bind-address=127.0.0.1"),
                                          QStringLiteral("--skip-name-resolve"), QStringLiteral("--innodb-buffer-pool-size=16M"),

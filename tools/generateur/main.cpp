@@ -1,14 +1,15 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, and the pictures
 // of the studio's windows (text editor, image object, preview window, start screen, loading
-// window, about box, project wizard), one drawing class per family.
+// window, about box, project wizard, object trees), one drawing class per family.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
-#include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
+#include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesArbre.h"
+#include "tools/generateur/DessinIconesObjets.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinModelesSite.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
         sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
         sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
+        sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

@@ -1,5 +1,6 @@
 // The page menu of a category for generated pages, dynamic and static, in rows and columns,
 // text and picture buttons; the fragments parse as HTML inside their cell.
+#include "studio/generation/MenuPagesCategorie.h"
 #include "studio/generation/OrvaneFonc.h"
 
 #include "platform/files/FichierTexte.h"
@@ -102,6 +103,33 @@ TEST_F(MenuPagesTest, StaticMenus)
                                        "cellpadding=\"0\" cellspacing=\"0\" ><tr><td align=\"center\" class=\"MENUHAUT\" ><table"))
         << stat("HOR").toStdString();
     EXPECT_TRUE(stat("HOR").contains("href=\"3.html\""));
+}
+
+// One menu read once serves every page of the category: each gets itself marked, a page not
+// listed gets none marked, and the settings changed after the reading do not reach it.
+TEST_F(MenuPagesTest, OneMenuForEveryPageOfTheCategory)
+{
+    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique_ssl"));
+    const MenuPagesCategorie menu(QStringLiteral("Rubrique"),
+                                  {MenuPagesCategorie::Operation::Statique, QStringLiteral("HOR"), QString(), false, 0, 0,
+                                   false},
+                                  con);
+    const QString ouverture = "<table width=\"100%\" height=\"<TAILLEMENUDETAIL>\" align=\"center\" border=\"0\" "
+                              "cellpadding=\"0\" cellspacing=\"0\" bgcolor=\"<COULEURMENUDETAIL>\"  id=\"menupage\">";
+    const auto attendu = [&](const QString& classeAccueil, const QString& classeTarifs) {
+        return ouverture + Interieur
+            + "<td align=\"center\" valign=\"middle\"  bgcolor=\"<COULEURCASEMENUDETAIL>\"><a class=\"" + classeAccueil
+            + "\" href=\"3.shtml\">Accueil</a>"
+            + "<td align=\"center\" valign=\"middle\"  ><font class=\"Lien_menu\"><SEPARATEUR></font>"
+            + "<td align=\"center\" valign=\"middle\"  bgcolor=\"<COULEURCASEMENUDETAIL>\"><a class=\"" + classeTarifs
+            + "\" href=\"7.shtml\">Tarifs</a>" + "</tr></table></td></tr></table>";
+    };
+    EXPECT_EQ(menu.Pour(3), attendu("page_sel2", "Lien_menu"));
+    EXPECT_EQ(menu.Pour(7), attendu("Lien_menu", "page_sel2"));
+    EXPECT_EQ(menu.Pour(8), attendu("Lien_menu", "Lien_menu"));
+    EXPECT_EQ(menu.Pour(7), stat("HOR", false, 7));
+    con.Execute(QStringLiteral("UPDATE Page SET LibellePage = 'Autre titre' WHERE NumPage = 3"));
+    EXPECT_EQ(menu.Pour(3), attendu("page_sel2", "Lien_menu"));
 }
 
 TEST_F(MenuPagesTest, LabelsStylesAndBackground)

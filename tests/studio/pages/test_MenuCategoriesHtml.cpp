@@ -183,13 +183,13 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + texte + "<a class=\"Menu_haut\" href=\"3.php\">Accueil</a>" + separateur
              + texte + "<a class=\"Menu_haut\" " + boutique + separateur
              + texte + "<a class=\"Menu_haut\" href=\"13.php\">L'équipe</a>" + separateur
-             + "</tr></table></td></tr>\r\n</table>\r\n</tr></table></td></tr></table></tr>\r\n"},
+             + finHorizontal},
         {"dynamique horizontal boutons groupe", Mode::Dynamique, nullptr, {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontal
              + bouton + "<a class=\"\" href=\"3.php\">Accueil</a>"
              + bouton + "<a class=\"\" " + boutique
              + bouton + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a>"
-             + "</tr></table></td></tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n</tr></table></tr>\r\n"},
+             + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
 
         // Static sites: ".shtml" with server-side includes, ".html" otherwise.
         {"statique SSI vertical texte groupe", Mode::Statique, "Statique_ssl", {.menugroupe = 1},

@@ -146,7 +146,7 @@ TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
     // autosave part follows the counts.
     f.con->Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, ModifPage) values (9, 'Intro', 'Introduction', True)"));
     f.con->Execute(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne, PageNext) values (30, '$Titre', 3, 1, True)"));
-    f.IntervalleSauvegardeAuto = 10;
+    f.InfosProjet.SauvegardeAuto = 10;
     f.TimerSaveAuto.start();
     f.charge_tree();
     EXPECT_EQ(frmPrincipal::CleNoeud(f.TreeGeneral->topLevelItem(0)->child(0)), QStringLiteral("pi9"));

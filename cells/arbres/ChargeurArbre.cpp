@@ -1,0 +1,410 @@
+#include "cells/arbres/ChargeurArbre.h"
+
+#include "cells/arbres/ChampCleNoeud.h"
+#include "cells/arbres/ContexteArbres.h"
+#include "cells/arbres/GenresArbre.h"
+#include "cells/arbres/LecteurObjets.h"
+#include "cells/arbres/MarqueursTableau.h"
+#include "cells/arbres/ModeleArbre.h"
+#include "cells/arbres/ObjetsNonReferences.h"
+#include "cells/arbres/SousTableauxAvances.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+
+namespace {
+
+const QString Texte = QStringLiteral("Texte");
+const QString Image = QStringLiteral("Image");
+const QString Tableau = QStringLiteral("Tableau");
+const QString TableauAvance = QStringLiteral("Tableau avancé");
+const QString Config = QStringLiteral("ConfigObjet");
+const QString Attente = QStringLiteral("objet");
+
+// The command time-out is 15 seconds while a branch loads and 30 again afterwards, whatever
+// happens.
+class DelaiChargement
+{
+public:
+    explicit DelaiChargement(Connexion* connexion) : m_connexion(connexion)
+    {
+        if (m_connexion)
+            m_connexion->SetCommandTimeout(15);
+    }
+    ~DelaiChargement()
+    {
+        if (m_connexion)
+            m_connexion->SetCommandTimeout(30);
+    }
+
+private:
+    Connexion* m_connexion;
+};
+
+} // namespace
+
+ChargeurArbre::ChargeurArbre(ModeleArbre& modele, ContexteArbres& contexte, PolitiqueArbre politique)
+    : m_modele(modele), m_contexte(contexte), m_politique(std::move(politique))
+{
+}
+
+QString ChargeurArbre::requeteCellules(const QString& condition) const
+{
+    return QStringLiteral("SELECT Case.NumCase, Case.NumObjetCase, Case.TypeObjetCase FROM Ligne INNER JOIN Case "
+                          "ON Ligne.NumLigne = Case.NumLigne WHERE ")
+           + condition + m_politique.FiltreTypes() + QStringLiteral(" ORDER BY Case.NumCase");
+}
+
+bool ChargeurArbre::ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
+                                 const QString& cellule, const QString& icone, int32_t numero)
+{
+    if (!m_modele.Ajouter(parent, cle, texte, icone))
+        return false;
+    if (type == Tableau)
+        m_modele.Ajouter(cle, ClesNoeud::ChTableau(numero, cellule), QString(), Attente);
+    else if (type == TableauAvance)
+        m_modele.Ajouter(cle, ClesNoeud::ChTableauAvance(numero, cellule), QString(), Attente);
+    ++NbObjetsTrouves;
+    return true;
+}
+
+void ChargeurArbre::Charger(const QString& cle)
+{
+    if (cle.isEmpty() || !m_contexte.connexion)
+        return;
+    DelaiChargement delai(m_contexte.connexion);
+    if (cle.startsWith(QLatin1String("autre")))
+        chargerAutres();
+    else if (cle.startsWith(QLatin1String("catal")))
+        chargerCatalogue();
+    else if (cle.startsWith(QLatin1String("page_")))
+        chargerPage(ClesNoeud::NumeroPage(cle));
+    else if (ChampCleNoeud(cle, 3) == QLatin1String("Tableau"))
+        chargerTableau(cle);
+    else if (cle.startsWith(QLatin1String("case_")) && ChampCleNoeud(cle, 3) == QLatin1String("TableauAvance"))
+        chargerTableauAvance(cle);
+}
+
+void ChargeurArbre::chargerAutres()
+{
+    if (m_politique.brancheUnique) {
+        if (m_contexte.DejaDansListe(QStringLiteral("autre")))
+            return;
+        m_contexte.NoeudsCharges.insert(QStringLiteral("autre"));
+    } else {
+        m_modele.Developper(ClesNoeud::Autres);
+    }
+    m_modele.Retirer(ClesNoeud::ChAutres);
+    const CriteresRecherche& criteres = m_politique.criteres;
+
+    for (const QString& type : m_politique.typesAutres) {
+        const GenreArbre* genre = GenresArbre::ParType(type);
+        if (!genre)
+            continue;
+        Recordset rs;
+        rs.Open(ObjetsNonReferences::Requete(type), m_contexte.connexion, Recordset::LectureSeule, {type, type});
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const InfoObjet info = LecteurObjets::DepuisLigne(*genre, rs);
+            if (type == Config && info.typeConfig == GenresArbre::CatalogueProduits)
+                continue;
+            if (m_contexte.DejaDansCollection(type, info.numero))
+                continue;
+            QString prefixe = genre->prefixe;
+            QString icone = genre->icone;
+            if (type == Texte && info.numTableCritere != -1) {
+                if (m_contexte.TypePage == -1 || m_contexte.TypePage != info.numTableCritere)
+                    continue;
+                prefixe = QStringLiteral("(Texte avancé) ");
+                icone = GenresArbre::IconeTexteAvance;
+            }
+            if (type == Config)
+                prefixe = QLatin1Char('(') + info.typeConfig + QStringLiteral(") ");
+            if (m_politique.avecCriteres) {
+                const bool correspond = type == Texte   ? criteres.CorrespondTexteNonReference(info.nom, info.texteBrut)
+                                        : type == Image ? criteres.Correspond(info.nom, info.descriptif, true)
+                                                        : criteres.Correspond(info.nom, QString(), false);
+                if (!correspond)
+                    continue;
+            }
+            const QString numero = QString::number(info.numero);
+            if (m_modele.EnfantExiste(genre->genreCle, numero, ClesNoeud::Autres))
+                continue;
+            const QString cle = ClesNoeud::Case(0, genre->genreCle, info.numero);
+            if (!ajouterObjet(ClesNoeud::Autres, cle, prefixe + info.nom, type, QStringLiteral("0"), icone,
+                              info.numero))
+                continue;
+            if (m_contexte.EstObjetCourant(type, info.numero)) {
+                m_modele.Selectionner(cle);
+                m_modele.Developper(cle);
+                if (m_contexte.ChoixAutreObjSel)
+                    NoeudCourant = cle;
+            }
+        }
+    }
+}
+
+void ChargeurArbre::chargerCatalogue()
+{
+    if (m_modele.PremierEnfant(ClesNoeud::Catal) != ClesNoeud::ChCatal)
+        return;
+    m_modele.Retirer(ClesNoeud::ChCatal);
+    Recordset rs;
+    rs.Open(requeteCellules(QStringLiteral("Ligne.NumPage = -1")), m_contexte.connexion, Recordset::LectureSeule);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString type = rs.Texte("TypeObjetCase");
+        const int32_t numero = rs.Entier("NumObjetCase", -1);
+        const int32_t numcase = rs.Entier("NumCase", 0);
+        if (!m_politique.typesCatalogue.contains(type) || m_contexte.DejaDansCollection(type, numero))
+            continue;
+        if (m_politique.doublonsCatalogue && m_modele.EnfantExiste(type, QString::number(numero), ClesNoeud::Catal))
+            continue;
+        const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, type, numero);
+        if (!info)
+            continue;
+        const GenreArbre* genre = GenresArbre::ParType(type);
+        QString prefixe = genre->prefixe;
+        QString icone = genre->icone;
+        if (type == Texte && info->numTableCritere != -1) {
+            prefixe = QStringLiteral("(Texte avancé) ");
+            icone = GenresArbre::IconeTexteAvance;
+        }
+        // A catalogue table that holds another table is left out.
+        if (type == Tableau && info->texteBrut.contains(QLatin1String("<type>=Tableau")))
+            continue;
+        ajouterObjet(ClesNoeud::Catal, ClesNoeud::Case(numcase, genre->genreCle, info->numero), prefixe + info->nom,
+                     type, QString::number(numcase), icone, info->numero);
+    }
+}
+
+void ChargeurArbre::chargerPage(int32_t numpage)
+{
+    const QString clePage = ClesNoeud::Page(numpage);
+    if (!m_modele.Contient(clePage))
+        return;
+    if (m_politique.brancheUnique) {
+        if (m_contexte.DejaDansListe(clePage)) {
+            m_modele.Developper(clePage);
+            return;
+        }
+        m_contexte.NoeudsCharges.insert(clePage);
+    }
+    m_modele.Retirer(ClesNoeud::ChPage(numpage));
+
+    Recordset page;
+    page.Open(QStringLiteral("SELECT NumPage FROM Page WHERE NumPage = ?"), m_contexte.connexion,
+              Recordset::LectureSeule, {numpage});
+    if (page.Eof())
+        return;
+    const CriteresRecherche& criteres = m_politique.criteres;
+    Recordset rs;
+    rs.Open(requeteCellules(QStringLiteral("Ligne.NumPage = ?")), m_contexte.connexion, Recordset::LectureSeule,
+            {numpage});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString type = rs.Texte("TypeObjetCase");
+        const int32_t numero = rs.Entier("NumObjetCase", -1);
+        const int32_t numcase = rs.Entier("NumCase", 0);
+        if (!m_politique.typesPage.contains(type))
+            continue;
+        // The stored kind is compared with the key kind: an advanced table, whose key kind differs,
+        // is listed once per cell.
+        if (m_modele.EnfantExiste(type, QString::number(numero), clePage))
+            continue;
+        const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, type, numero);
+        if (!info)
+            continue;
+        const GenreArbre* genre = GenresArbre::ParType(type);
+        QString prefixe = genre->prefixe;
+        QString icone = genre->icone;
+        if (type == Texte && info->numTableCritere != -1) {
+            if (info->numTableCritere != m_contexte.TypePage)
+                continue;
+            prefixe = m_politique.prefixeTexteAvancePage;
+            icone = GenresArbre::IconeTexteAvance;
+        } else if (type == TableauAvance) {
+            prefixe = m_politique.prefixeTableauAvancePage;
+        } else if (type == Config) {
+            if (info->typeConfig == GenresArbre::CatalogueProduits)
+                continue;
+            prefixe = QLatin1Char('(') + info->typeConfig + QStringLiteral(") ");
+        }
+        if (m_politique.avecCriteres) {
+            const bool correspond = type == Texte   ? criteres.Correspond(info->nom, info->texteBrut, true)
+                                    : type == Image ? criteres.Correspond(info->nom, info->descriptif, true)
+                                                    : criteres.Correspond(info->nom, QString(), false);
+            if (!correspond)
+                continue;
+        }
+        ajouterObjet(clePage, ClesNoeud::Case(numcase, genre->genreCle, info->numero), prefixe + info->nom, type,
+                     QString::number(numcase), icone, info->numero);
+    }
+}
+
+void ChargeurArbre::chargerTableau(const QString& cle)
+{
+    const QString cellule = ChampCleNoeud(cle, 2);
+    bool ok = false;
+    const int32_t numTableau = ChampCleNoeud(cle, 4).toInt(&ok);
+    if (!ok)
+        return;
+    const QString attente = ClesNoeud::ChTableau(numTableau, cellule);
+    if (m_modele.PremierEnfant(cle) != attente)
+        return;
+    m_modele.Retirer(attente);
+    const QString texte = LecteurObjets::TexteTableau(m_contexte.dossierDonnees, numTableau);
+    for (const MarqueurObjet& marqueur : MarqueursTableau(texte)) {
+        const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, marqueur.type, marqueur.numero);
+        if (!info)
+            continue;
+        const GenreArbre* genre = GenresArbre::ParType(marqueur.type);
+        if (m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), cle))
+            continue;
+        QString prefixe = genre->prefixe;
+        QString icone = genre->icone;
+        if (marqueur.type == Texte && info->numTableCritere != -1) {
+            if (m_contexte.TypePage == -1)
+                continue;
+            prefixe = QStringLiteral("(Texte avancé) ");
+            icone = GenresArbre::IconeTexteAvance;
+        }
+        // A key already in the tree (a table that holds itself) is not added again.
+        ajouterObjet(cle, ClesNoeud::Contenu(numTableau, cellule, genre->genreCle, info->numero),
+                     prefixe + info->nom, marqueur.type, cellule, icone, info->numero);
+    }
+}
+
+void ChargeurArbre::chargerTableauAvance(const QString& cle)
+{
+    const QString cellule = ChampCleNoeud(cle, 2);
+    bool ok = false;
+    const int32_t numTableau = ChampCleNoeud(cle, 4).toInt(&ok);
+    if (!ok)
+        return;
+    const QString attente = ClesNoeud::ChTableauAvance(numTableau, cellule);
+    if (m_modele.PremierEnfant(cle) != attente)
+        return;
+    m_modele.Retirer(attente);
+
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT TypeObjet, NumObjet FROM ListObjetsTabAv WHERE NumTabAv = ?"), m_contexte.connexion,
+            Recordset::LectureSeule, {numTableau});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString type = rs.Texte("TypeObjet");
+        if (!GenresArbre::TypesContenus().contains(type))
+            continue;
+        const std::optional<InfoObjet> info =
+            LecteurObjets::Lire(*m_contexte.connexion, type, rs.Entier("NumObjet", 0));
+        if (!info)
+            continue;
+        const GenreArbre* genre = GenresArbre::ParType(type);
+        QString prefixe = genre->prefixe;
+        QString icone = genre->icone;
+        if (type == Texte && info->numTableCritere != -1) {
+            if (m_contexte.TypePage == -1)
+                continue;
+            prefixe = QStringLiteral("(Texte avancé) ");
+            icone = GenresArbre::IconeTexteAvance;
+        }
+        if (m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), cle))
+            continue;
+        ajouterObjet(cle, ClesNoeud::Contenu(numTableau, cellule, genre->genreCle, info->numero), prefixe + info->nom,
+                     type, cellule, icone, info->numero);
+    }
+
+    SousTableauxAvances* sousTableaux = SousTableauxAvances::Courant();
+    if (!sousTableaux)
+        return;
+    const GenreArbre* avance = GenresArbre::ParType(TableauAvance);
+    for (int32_t sous : sousTableaux->SousTableaux(*m_contexte.connexion, numTableau)) {
+        const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, TableauAvance, sous);
+        if (!info || m_modele.EnfantExiste(avance->genreCle, QString::number(info->numero), cle))
+            continue;
+        // Nested advanced tables take the key of an advanced table of the outer cell; one that
+        // holds itself finds its key taken and stops there.
+        const QString cleSous =
+            QStringLiteral("case_") + cellule + QStringLiteral("_TableauAvance_") + QString::number(info->numero);
+        ajouterObjet(cle, cleSous, QStringLiteral("(Tableau avancé) ") + info->nom, TableauAvance, cellule,
+                     avance->icone, info->numero);
+    }
+}
+
+void ChargeurArbre::ChargerArbreInitial()
+{
+    m_modele.Vider();
+    if (!m_contexte.connexion)
+        return;
+    DelaiChargement delai(m_contexte.connexion);
+    const QString nsel = QStringLiteral("page_nsel");
+    const QString sel = QStringLiteral("page_sel");
+    m_modele.Ajouter(QString(), ClesNoeud::Autres, QStringLiteral("Non référencé"), nsel, sel);
+    m_modele.Ajouter(ClesNoeud::Autres, ClesNoeud::ChAutres, QString(), Attente);
+
+    int32_t pageCourante = -1;
+    if (m_contexte.numligne != -1) {
+        Recordset ligne;
+        ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), m_contexte.connexion,
+                   Recordset::LectureSeule, {m_contexte.numligne});
+        if (!ligne.Eof())
+            pageCourante = ligne.Entier("NumPage", -1);
+    }
+    if (pageCourante != -1 && m_contexte.TypePage >= 0) {
+        m_modele.Ajouter(QString(), ClesNoeud::Catal, QStringLiteral("Catalogue"), nsel, sel);
+        m_modele.Ajouter(ClesNoeud::Catal, ClesNoeud::ChCatal, QString(), Attente);
+    }
+
+    Recordset pages;
+    pages.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
+                              "Categorie.LibelleCategorie = Page.TypePage ORDER BY Categorie.PositionCategorie, "
+                              "Page.PositionPage"),
+               m_contexte.connexion, Recordset::LectureSeule);
+    if (pageCourante != -1) {
+        Recordset page;
+        page.Open(QStringLiteral("SELECT NomPage FROM Page WHERE NumPage = ?"), m_contexte.connexion,
+                  Recordset::LectureSeule, {pageCourante});
+        if (!page.Eof()) {
+            const QString clePage = ClesNoeud::Page(pageCourante);
+            m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(page.Texte("NomPage")), nsel, sel);
+            Recordset cellules;
+            cellules.Open(QStringLiteral("SELECT Case.NumCase, Case.NumObjetCase, Case.TypeObjetCase FROM Ligne INNER "
+                                         "JOIN Case ON Ligne.NumLigne = Case.NumLigne WHERE Ligne.NumPage = ? ORDER BY Case.NumCase"),
+                          m_contexte.connexion, Recordset::LectureSeule, {pageCourante});
+            for (; !cellules.Eof(); cellules.MoveNext()) {
+                const QString type = cellules.Texte("TypeObjetCase");
+                const int32_t numcase = cellules.Entier("NumCase", 0);
+                const GenreArbre* genre = GenresArbre::ParType(type);
+                if (!genre)
+                    continue;
+                const std::optional<InfoObjet> info =
+                    LecteurObjets::Lire(*m_contexte.connexion, type, cellules.Entier("NumObjetCase", -1));
+                if (!info || m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), clePage))
+                    continue;
+                QString prefixe = genre->prefixe;
+                QString icone = genre->icone;
+                if (type == Texte && info->numTableCritere != -1) {
+                    if (info->numTableCritere != m_contexte.TypePage)
+                        continue;
+                    prefixe = QStringLiteral("(Texte Avancé) ");
+                    icone = GenresArbre::IconeTexteAvance;
+                }
+                if (type == Config && info->typeConfig == GenresArbre::CatalogueProduits)
+                    continue;
+                const QString cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
+                if (!ajouterObjet(clePage, cle, prefixe + GenresArbre::NomPremierNiveau(info->nom, info->numero), type,
+                                  QString::number(numcase), icone, info->numero))
+                    continue;
+                if (numcase == m_contexte.numcase && m_contexte.EstObjetCourant(type, info->numero)) {
+                    m_modele.Selectionner(cle);
+                    m_modele.Developper(cle);
+                }
+            }
+            m_modele.Developper(clePage);
+        }
+    }
+    for (; !pages.Eof(); pages.MoveNext()) {
+        const int32_t numpage = pages.Entier("NumPage", -1);
+        if (numpage == pageCourante)
+            continue;
+        const QString clePage = ClesNoeud::Page(numpage);
+        if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")), nsel, sel))
+            m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
+    }
+    NbObjetsTrouves = 0;
+}

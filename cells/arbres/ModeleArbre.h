@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// One node of an object tree.
+struct NoeudArbre {
+    QString cle;
+    QString texte;
+    QString icone;
+    QString iconeSelection;
+    QString parent;      // empty for a root
+    QStringList enfants; // keys, in order
+    bool developpe = false;
+};
+
+// An object tree held by key, which the window's tree view mirrors. Keys are unique: a key already
+// in the tree is never added a second time. Object nodes are also indexed by (parent, key kind,
+// number), the test by which a loader lists an object once under one parent.
+class ModeleArbre
+{
+public:
+    // What the view needs to follow the model.
+    struct Observateur {
+        std::function<void(const NoeudArbre&)> ajoute;   // after the node is in the tree
+        std::function<void(const QString&)> retire;      // before the node leaves (children first)
+        std::function<void(const QString&, bool)> developpe;
+        std::function<void(const QString&)> selectionne;
+        std::function<void()> vide;
+    };
+
+    void SetObservateur(Observateur observateur) { m_observateur = std::move(observateur); }
+
+    // Adds a node as the last child of `parent` (a root when empty). False, and nothing added, when
+    // the key is taken or the parent is not in the tree.
+    bool Ajouter(const QString& parent, const QString& cle, const QString& texte, const QString& icone,
+                 const QString& iconeSelection = QString());
+    // Removes the node and everything below it; false when the key is not in the tree.
+    bool Retirer(const QString& cle);
+    void Vider();
+
+    bool Contient(const QString& cle) const { return m_noeuds.contains(cle); }
+    const NoeudArbre* Noeud(const QString& cle) const;
+    QStringList Racines() const { return m_racines; }
+    QStringList Enfants(const QString& cle) const;
+    QString PremierEnfant(const QString& cle) const;
+    QString Parent(const QString& cle) const;
+    int Taille() const { return int(m_noeuds.size()); }
+
+    // True when a node under `parent` has field 3 equal to genre and field 4 to numero. A root
+    // never matches.
+    bool EnfantExiste(const QString& genre, const QString& numero, const QString& parent) const;
+
+    void Developper(const QString& cle, bool developpe = true);
+    bool EstDeveloppe(const QString& cle) const;
+    void Selectionner(const QString& cle);
+    QString Selection() const { return m_selection; }
+
+    // Every key in the order of the tree (depth first).
+    QStringList Cles() const;
+
+private:
+    static QString cleIndex(const QString& parent, const QString& genre, const QString& numero);
+    void retirerRecursif(const QString& cle);
+
+    QHash<QString, NoeudArbre> m_noeuds;
+    QStringList m_racines;
+    QHash<QString, QString> m_index; // (parent, kind, number) -> key
+    QString m_selection;
+    Observateur m_observateur;
+};

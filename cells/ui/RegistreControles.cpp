@@ -1,0 +1,46 @@
+#include "cells/ui/RegistreControles.h"
+
+#include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/texte/ui/ControleTexteEditeur.h"
+#include "cells/ui/ControleEditeur.h"
+
+#include <QHash>
+
+namespace {
+
+QHash<QString, RegistreControles::Fabrique>& fabriques()
+{
+    static QHash<QString, RegistreControles::Fabrique> table;
+    return table;
+}
+
+} // namespace
+
+void RegistreControles::Enregistrer(const QString& type, Fabrique fabrique)
+{
+    fabriques().insert(type, std::move(fabrique));
+}
+
+void RegistreControles::Retirer(const QString& type)
+{
+    fabriques().remove(type);
+}
+
+bool RegistreControles::EstEnregistre(const QString& type)
+{
+    return fabriques().contains(type);
+}
+
+std::unique_ptr<ControleEditeur> RegistreControles::Creer(const QString& type, QWidget* parent)
+{
+    const auto it = fabriques().constFind(type);
+    if (it == fabriques().constEnd() || !*it)
+        return nullptr;
+    return (*it)(parent);
+}
+
+void RegistreControles::EnregistrerControlesLivres()
+{
+    Enregistrer(QStringLiteral("Texte"), [](QWidget* parent) { return std::make_unique<ControleTexteEditeur>(parent); });
+    Enregistrer(QStringLiteral("Image"), [](QWidget* parent) { return std::make_unique<ControleImageEditeur>(parent); });
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "cells/GestionnaireObjets.h"
+#include "cells/arbres/ContexteArbres.h"
+#include "cells/arbres/ModeleArbre.h"
+#include "cells/arbres/RechercheObjets.h"
+#include "cells/texte/ui/ValidationTessera.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QIcon>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+
+class ChargeurArbre;
+class ControleEditeur;
+class FrmChoixnouvObjet;
+class ObjetPage;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTabBar;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Tessera;
+
+// "Gestion des objets": the window in which the user chooses, creates and edits the object of one
+// cell. A new window is made for each opening. Its tree "Objets existants" mirrors a model loaded
+// branch by branch; the object shown is edited by the editor control registered for its kind (a
+// kind without one shows no editor but can be chosen and validated).
+class frmTessera : public QDialog, public ValidationTessera
+{
+    Q_OBJECT
+
+public:
+    explicit frmTessera(QWidget* parent = nullptr);
+    ~frmTessera() override;
+
+    // Prepares the window for the cell's mode, shows it modally and returns once validate, cancel
+    // or close hid it; the outcome is in the cell.
+    void Ouvrir(Tessera& instance, bool modification, int32_t TypePage, int32_t numpage);
+
+    // Validation: saves the shown object, writes the chosen object into the cell and hides.
+    void CommandValider_Click() override;
+    void CommandAnnuler_Click();
+    void CmdFermer_Click();
+    void CommandNew_Click();
+    void RefreshListeObjetRecherche();
+    // Deletes the object of the selected node; one that other cells show needs the administrator.
+    void CommandSupp_Click();
+    // Deletes every object that nothing uses (administrator only).
+    void CommandNettoyer_Click();
+
+    // Loads the object of kind `type` and number `num` into the window's instance of the kind and
+    // hands it to the kind's control.
+    bool AfficherObjet(const QString& type, int32_t num);
+    // Saves the shown object when it changed: 6 when done or nothing to do, 0 when the editor
+    // refused (its message shown), -1 when the save failed (the error shown).
+    int EnregistrerObjet();
+    // The existing-objects tree's click on the node of this key.
+    void ArbreObjet_NodeClick(const QString& cle);
+    void ArbreObjet_Expand(const QString& cle);
+    void TreeResult_NodeClick(const QString& cle);
+    // Lays out the window with the left panel shown (0) or hidden (1).
+    void DisposerFenetre(int mode);
+    void ChargerArbreInitial();
+
+    // The messages of the editors' refusal codes.
+    static QString MessageErreur(int16_t code);
+
+    // Controls.
+    QGroupBox* FrameObjet = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* TextObjSel = nullptr;
+    QLabel* Label1 = nullptr;
+    QPushButton* ObjetSel = nullptr;
+    QCheckBox* ChoixAutreObjSel = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QTreeWidget* ArbreObjet = nullptr;
+    QPushButton* CmdCopier = nullptr;
+    QPushButton* CommandSupp = nullptr;
+    QPushButton* ChoixMode = nullptr;
+    QPushButton* CommandNew = nullptr;
+    QWidget* Frame = nullptr;
+    QTabBar* TabFonction = nullptr;
+    QWidget* PanneauEditeur = nullptr;
+    QGroupBox* FrameRecherche = nullptr;
+    QHash<QString, QCheckBox*> CasesGenres;
+    QLineEdit* ContenuNom = nullptr;
+    QLineEdit* ContenuTexte = nullptr;
+    QPushButton* cmdRecherche = nullptr;
+    QPushButton* CommandNettoyer = nullptr;
+    QLabel* TexteResultat = nullptr;
+    QTreeWidget* TreeResult = nullptr;
+    QProgressBar* ProgressCharge = nullptr;
+    QToolButton* CommandValider = nullptr;
+    QToolButton* CommandAnnuler = nullptr;
+    QToolButton* CmdFermer = nullptr;
+
+    // State.
+    Tessera* CaseCourante = nullptr;
+    int32_t TypePageCourant = -1;
+    int32_t NumPageCourante = -1;
+    QString TypeObjetInitial;
+    QString NumObjetInitial;
+    QString NoeudObjSel;
+    QString NoeudCourant;
+    QString NoeudAffiche;
+    QString CleParent;
+    int32_t TailleObjetCourant = 0;
+    int16_t CodeValidation = 0;
+    ModeleArbre Existants;
+    ModeleArbre Resultats;
+    ContexteArbres Contexte;
+
+    // The control of the shown object, null when its kind has none.
+    ControleEditeur* ControleAffiche() const;
+    ObjetPage* ObjetAffiche() const;
+    QString TypeAffiche() const { return m_typeAffiche; }
+
+protected:
+    void reject() override;
+
+private:
+    void construire();
+    void construireRecherche();
+    void miroir(ModeleArbre& modele, QTreeWidget* vue);
+    QIcon icone(const QString& cle);
+    void cacherControles();
+    void montrerObjetNoeud(const QString& cle, bool choisir);
+    CriteresRecherche criteres() const;
+    void fermer();
+    bool estAutreCelluleMontrant(const QString& type, int32_t numero) const;
+    bool droitsRefuses() const;
+    void oublierObjet(const QString& type);
+
+    std::unique_ptr<ChargeurArbre> m_chargeur;
+    RechercheObjets m_recherche;
+    std::map<QString, std::unique_ptr<ObjetPage>> m_objets;        // edit instances by kind
+    std::map<QString, std::unique_ptr<ControleEditeur>> m_controles; // controls by kind
+    QString m_typeAffiche;
+    QHash<QString, QIcon> m_icones;
+    bool m_arbreEnChargement = false;
+    FrmChoixnouvObjet* m_choixNouvel = nullptr;
+};
+
+// The window behind the seam the cell calls: a new frmTessera for each opening.
+class GestionnaireFrmTessera final : public GestionnaireObjets
+{
+public:
+    void Ouvrir(Tessera& instance, bool modification, int32_t TypePage, int32_t numpage) override;
+    void DechargeArbres() override {}
+};

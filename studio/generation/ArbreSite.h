@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/Raccord.h"
+
+#include <QString>
+#include <QStringList>
+
+// The site tree of the main window as the regeneration commands see it: nodes named by their
+// keys ("racine", "ty" + category label, "pa" + page number [+ "$"], "pi" + number, "li" +
+// number). None installed: the commands have no selection and do nothing.
+class ArbreSite : public Raccord<ArbreSite>
+{
+public:
+    virtual ~ArbreSite() = default;
+
+    // The selected node's key; empty when none is selected.
+    virtual QString CleSelection() const = 0;
+    virtual QString Texte(const QString& cle) const = 0;
+    virtual void DefinirTexte(const QString& cle, const QString& texte) = 0;
+    // The keys of a node's children, in tree order.
+    virtual QStringList Enfants(const QString& cle) const = 0;
+    virtual void Deplier(const QString& cle) = 0;
+    // Rebuilds the tree from the database (charge_tree); clears the selection and the selected line.
+    virtual void Recharger() = 0;
+    // Selects the node of that key again, when there is one.
+    virtual void Selectionner(const QString& cle) = 0;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+struct InfoProjet;
+
+// The "Générer" command: turns the open project (reached through HoteGeneration) into the
+// generated site in the folder _OrvaneTrans of the export root, in the project's mode: static
+// pages (.html), static pages with server-side includes (.shtml and _inc.html) or dynamic PHP
+// pages (.php and _inc.php). It writes the text-style sheet, the site and popup frames, every
+// category's frame and its pages marked for generation, the search index (dynamic, when a page
+// written holds a search box) and the home page, then saves and offers the transfer.
+// Progress goes to SuiviGeneration, messages to MsgBox.
+namespace GenerationSite {
+
+// Mode codes: 0 static, 1 static with server-side includes, 2 dynamic.
+enum CodeMode : int32_t { Statique = 0, StatiqueSsi = 1, Dynamique = 2 };
+
+// The mode of an OptionsGener text: exact names, anything else static.
+int32_t CodeModeGeneration(const QString& optionsGener);
+// The export root followed by "_OrvaneTrans".
+QString DossierGeneration(const InfoProjet& projet);
+
+// Runs the command; refused (nothing done) while a run is going on or with no host installed.
+void Exporter_Click();
+
+// The detail line of the progress window for a page ("Génération de la page : ...").
+QString DetailPage(const QString& nomPage);
+
+// Texts of the command.
+inline const QString MessageSansExport = QStringLiteral(
+    "Attention, le répertoire d'exportation n'existe plus ou a été déplacé. Veuillez modidier les paramètres de "
+    "l'export à partir du menu  \r\nOption -> Paramètres -> Génération");
+inline const QString MessageSansClassDb =
+    QStringLiteral("Fichier de définition d'accès à la base de données introuvable\r\nErreur de generation");
+inline const QString MessageSansSite = QStringLiteral("Pas de site à générer");
+inline const QString MessageCheminExport =
+    QStringLiteral("Chemin d'accès d'export introuvable\r\nVerifiez les paramètres d'export");
+inline const QString QuestionTransfert = QStringLiteral("Voulez-vous effectuer le transfert du site maintenant");
+inline const QString AvisMembresStatique = QStringLiteral(
+    "Les pages des rubriques réservées aux membres ne sont pas protégées dans un site statique : "
+    "tout visiteur peut les lire.");
+
+} // namespace GenerationSite

@@ -1,0 +1,151 @@
+#include "studio/generation/MenuPagesCategorie.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
+#include "studio/generation/FeuilleStylesMenus.h"
+#include "studio/generation/ReglesFond.h"
+#include "studio/generation/TexteHtml.h"
+#include "studio/site/WebSite.h"
+#include "style/WebStyle.h"
+#include "webutils/WebUtils.h"
+
+namespace {
+
+const QString Couleur = QStringLiteral("<COULEURCASEMENUDETAIL>");
+
+QString classeStyle(Connexion& con, const QString& numero)
+{
+    // What is not a number reads as no style.
+    const int32_t num = FeuilleStylesMenus::NumeroStyle(numero);
+    if (num == 0 || num == -1)
+        return QString();
+    WebStyle style;
+    style.Ouvrir(num, &con);
+    return style.numstyle == -1 ? QString() : style.StyleName;
+}
+
+QString libelle(const QString& texte)
+{
+    return TexteHtml::Echapper(texte.startsWith(QLatin1Char('$')) ? texte.mid(1) : texte);
+}
+
+} // namespace
+
+MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages& m, Connexion& con)
+{
+    const WebUtils outils;
+    WebSite site;
+    site.Ouvrir(con, false);
+    const QString x = classeStyle(con, site.StylePages);
+    const QString option =
+        Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
+    const bool statique = m.operation == Operation::Statique;
+    const QString e = option == QLatin1String("Statique_ssl") ? QStringLiteral(".shtml")
+        : option == QLatin1String("Dynamique") && !statique  ? QStringLiteral(".php")
+                                                             : QStringLiteral(".html");
+    const QString b = statique ? e : QStringLiteral(".php");
+
+    const bool horizontal = m.orientation == QLatin1String("HOR");
+    QString attributCellule;
+    if (statique && m.groupe) {
+        m_debut = QStringLiteral("<table height=\"100%\" width=\"<TAILLEHT>\" background=\"<IMGFONDPAGES>\" "
+                                 "class=\"MENUHAUT\"  align=\"center\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" >");
+        attributCellule = QStringLiteral(" class=\"MENUHAUT\" ");
+    } else if (statique && site.PositionMenuPages == 0) {
+        m_debut = QStringLiteral("<table width=\"<TAILLEHT>\" height=\"<TAILLELG>\" align=\"center\" border=\"0\" "
+                                 "cellpadding=\"0\" cellspacing=\"0\" >");
+        attributCellule = QStringLiteral(" class=\"MENUHAUT\" ");
+    } else {
+        m_debut = QStringLiteral("<table width=\"<TAILLEHT>\" background=\"<IMGFONDPAGES>\" height=\"<TAILLELG>\" "
+                                 "align=\"center\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" "
+                                 "bgcolor=\"<COULEURMENUDETAIL>\"")
+            + (statique ? QStringLiteral("  id=\"menupage\">") : QStringLiteral(">"));
+    }
+
+    const auto cellule = [&](int32_t num, const QString& titre, bool courante) -> QString {
+        const QString n = QString::number(num);
+        if (m.typeBouton.isEmpty()) {
+            if (horizontal) {
+                const QString classe = courante && statique ? QStringLiteral("page_sel") : x;
+                return outils.CreerCaseMenu(titre, n, e, Couleur, QString(), classe, 0, courante);
+            }
+            const QString classe = courante && statique ? x + QLatin1Char('2') : x;
+            return outils.CreerLigneMenu(titre, n, e, Couleur, QString(), classe);
+        }
+        if (courante && !titre.isEmpty()) {
+            const QString classe = statique || !horizontal ? QStringLiteral("page_sel") : QStringLiteral("LienMenu");
+            return outils.CreerCaseMenuImg(titre, QString(), n, b, Couleur, QString(), QString(), classe);
+        }
+        return outils.CreerCaseMenuImg(titre, QString(), n, b, Couleur, QString(), QString(), horizontal ? QString() : x);
+    };
+    // A column's cell with its row and the spacing row after it.
+    const auto ligne = [&](const QString& c) {
+        QString html = QStringLiteral("<tr>") + c + (c.endsWith(QLatin1String("</TR>")) ? QString() : QStringLiteral("</tr>"));
+        if (m.espacement > 0)
+            html += QStringLiteral("<tr><td height=\"") + QString::number(m.espacement) + QStringLiteral("\"></td></tr>");
+        return html;
+    };
+    // The cells of the listed pages, in the category's order.
+    const auto cellules = [&](bool enLigne) {
+        Recordset pages;
+        pages.Open(QStringLiteral("Select NumPage, LibellePage from page where Typepage = ? and VisibleMenuPage = true "
+                                  "order by positionpage"),
+                   &con, Recordset::LectureSeule, {categorie});
+        for (; !pages.Eof(); pages.MoveNext()) {
+            const int32_t num = pages.Entier("NumPage", 0);
+            const QString titre = libelle(pages.Texte("LibellePage"));
+            const QString simple = cellule(num, titre, false);
+            const QString courante = cellule(num, titre, true);
+            m_cellules.append(Cellule{num, enLigne ? simple : ligne(simple), enLigne ? courante : ligne(courante)});
+        }
+    };
+
+    if (horizontal) {
+        m_debut += QStringLiteral("<tr><td align=\"center\"") + (statique ? attributCellule : QString())
+            + QStringLiteral("><table align=\"center\" height=\"100%\" border=\"0\" id=\"menupage\"><tr>");
+        m_debut.replace(QStringLiteral("<TAILLELG>"), QStringLiteral("<TAILLEMENUDETAIL>"));
+        m_debut.replace(QStringLiteral("<TAILLEHT>"), QStringLiteral("100%"));
+        if (statique && m.groupe) {
+            m_debut += QStringLiteral("<td></td>");
+        } else {
+            cellules(true);
+            m_separateur =
+                outils.CreerCaseMenu(QStringLiteral("<SEPARATEUR>"), QString(), QString(), Couleur, QString(), x, 0, false);
+        }
+        m_fin = statique ? QStringLiteral("</tr></table></td></tr>") : QStringLiteral("</td></tr></table></td></tr>");
+    } else if (m.orientation == QLatin1String("VERT")) {
+        m_debut.replace(QStringLiteral("<TAILLELG>"), QStringLiteral("100%"));
+        m_debut.replace(QStringLiteral("<TAILLEHT>"), QStringLiteral("<TAILLEMENUDETAIL>"));
+        if (m.centrer)
+            m_debut += QStringLiteral("<tr><td height=\"50%\"></td></tr>");
+        if (m.decalage > 0)
+            m_debut += QStringLiteral("<tr><td height=\"") + QString::number(m.decalage) + QStringLiteral("\"></td></tr>");
+        if (!(statique && m.groupe)) {
+            cellules(false);
+            m_fin = m.centrer ? QStringLiteral("<tr><td height=\"50%\"></td></tr>")
+                              : QStringLiteral("<tr><td height=\"100%\"></td></tr>");
+        }
+    }
+    m_fin += QStringLiteral("</table>");
+    m_imageFond = ReglesFond::ImageDefinie(site.ImageFondPages);
+    if (m_imageFond)
+        m_imageFondPages = QStringLiteral("../img/") + ReglesFond::NomImgFondPages(site);
+}
+
+QString MenuPagesCategorie::Pour(int32_t numPageCourante) const
+{
+    QString html = m_debut;
+    for (qsizetype k = 0; k < m_cellules.size(); ++k) {
+        if (k > 0)
+            html += m_separateur;
+        const Cellule& c = m_cellules.at(k);
+        html += c.num == numPageCourante ? c.courante : c.simple;
+    }
+    html += m_fin;
+    // No picture: no background attribute.
+    if (m_imageFond)
+        html.replace(QStringLiteral("<IMGFONDPAGES>"), m_imageFondPages);
+    else
+        html.replace(QStringLiteral(" background=\"<IMGFONDPAGES>\""), QString());
+    return html;
+}

@@ -1,0 +1,276 @@
+#include "studio/generation/PageAccueil.h"
+
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "studio/generation/GenerationSite.h"
+#include "studio/generation/PassePages.h"
+#include "studio/generation/SuiviGeneration.h"
+#include "studio/pages/webpage.h"
+#include "studio/site/WebSite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+bool gardee(const QString& url)
+{
+    static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    const QString u = url.trimmed();
+    return u.isEmpty() || u.startsWith(QLatin1Char('#')) || u.startsWith(QLatin1Char('/'))
+        || u.startsWith(QLatin1Char('\\')) || u.startsWith(QLatin1Char('<')) || u.startsWith(QLatin1Char('?'))
+        || u.contains(QLatin1Char('<')) || schema.match(u).hasMatch();
+}
+
+// The value of url(...) rebased in a piece of CSS.
+QString rebaserCss(const QString& css)
+{
+    static const QRegularExpression url(QStringLiteral(R"re(url\(\s*(['"]?)([^'")]*)\1\s*\))re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = url.globalMatch(css); it.hasNext();) {
+        const auto m = it.next();
+        resultat += css.mid(dernier, m.capturedStart(2) - dernier) + PageAccueil::RebaserUrl(m.captured(2));
+        dernier = m.capturedEnd(2);
+    }
+    return resultat + css.mid(dernier);
+}
+
+// The attributes of one start tag (the text between its name and its '>'), rebased.
+QString rebaserAttributs(const QString& attributs)
+{
+    static const QRegularExpression attribut(
+        QStringLiteral(R"re(([^\s"'>/=]+)(\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))?)re"));
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = attribut.globalMatch(attributs); it.hasNext();) {
+        const auto m = it.next();
+        const QString nom = m.captured(1).toLower();
+        int groupe = 0;
+        for (int g = 3; g <= 5; ++g)
+            if (m.capturedStart(g) >= 0)
+                groupe = g;
+        if (groupe == 0)
+            continue;
+        QString valeur = m.captured(groupe);
+        if (nom == QLatin1String("href") || nom == QLatin1String("src") || nom == QLatin1String("action")
+            || nom == QLatin1String("background"))
+            valeur = PageAccueil::RebaserUrl(valeur);
+        else if (nom == QLatin1String("style"))
+            valeur = rebaserCss(valeur);
+        else
+            continue;
+        resultat += attributs.mid(dernier, m.capturedStart(groupe) - dernier) + valeur;
+        dernier = m.capturedEnd(groupe);
+    }
+    return resultat + attributs.mid(dernier);
+}
+
+// The end of a start tag from `debut` (just after its name), quotes respected; -1 when none.
+qsizetype finBalise(const QString& html, qsizetype debut)
+{
+    QChar guillemet;
+    for (qsizetype i = debut; i < html.size(); ++i) {
+        const QChar c = html.at(i);
+        if (!guillemet.isNull()) {
+            if (c == guillemet)
+                guillemet = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            // Only a quote that opens a value (after '=') counts.
+            qsizetype j = i - 1;
+            while (j > debut && html.at(j).isSpace())
+                --j;
+            if (html.at(j) == QLatin1Char('='))
+                guillemet = c;
+        } else if (c == QLatin1Char('>')) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A PHP block or an SSI comment with its include path handed to `inclusion`.
+QString rebaserDirective(const QString& bloc, const QRegularExpression& motif,
+                         const std::function<QString(const QString&)>& inclusion)
+{
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = motif.globalMatch(bloc); it.hasNext();) {
+        const auto m = it.next();
+        const QString chemin = m.captured(1);
+        const QString nouveau = gardee(chemin) ? chemin : inclusion ? inclusion(chemin) : PageAccueil::RebaserUrl(chemin);
+        resultat += bloc.mid(dernier, m.capturedStart(1) - dernier) + nouveau;
+        dernier = m.capturedEnd(1);
+    }
+    return resultat + bloc.mid(dernier);
+}
+
+} // namespace
+
+QString PageAccueil::RebaserUrl(const QString& url)
+{
+    if (gardee(url))
+        return url;
+    qsizetype fin = url.size();
+    for (const QChar c : {QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype i = url.indexOf(c);
+        if (i >= 0 && i < fin)
+            fin = i;
+    }
+    const QString chemin = QDir::cleanPath(QStringLiteral("pages/") + url.left(fin));
+    if (chemin == QLatin1String("..") || chemin.startsWith(QLatin1String("../")))
+        return url;
+    return QStringLiteral("./") + chemin + url.mid(fin);
+}
+
+QString PageAccueil::Rebaser(const QString& html, const std::function<QString(const QString&)>& inclusion)
+{
+    static const QRegularExpression php(QStringLiteral(R"re(INCLUDE_ONCE\s*\(?\s*["']([^"']*)["'])re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression ssi(QStringLiteral(R"re(#include\s+(?:virtual|file)\s*=\s*"([^"]*)")re"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QString resultat;
+    resultat.reserve(html.size() + html.size() / 8);
+    qsizetype i = 0;
+    while (i < html.size()) {
+        const qsizetype lt = html.indexOf(QLatin1Char('<'), i);
+        if (lt < 0) {
+            resultat += html.mid(i);
+            break;
+        }
+        resultat += html.mid(i, lt - i);
+        const auto commence = [&](const char* debut) {
+            return html.mid(lt, qsizetype(qstrlen(debut))).compare(QLatin1String(debut), Qt::CaseInsensitive) == 0;
+        };
+        if (commence("<?")) {
+            qsizetype fin = html.indexOf(QStringLiteral("?>"), lt + 2);
+            fin = fin < 0 ? html.size() : fin + 2;
+            resultat += rebaserDirective(html.mid(lt, fin - lt), php, inclusion);
+            i = fin;
+        } else if (commence("<!--")) {
+            qsizetype fin = html.indexOf(QStringLiteral("-->"), lt + 4);
+            fin = fin < 0 ? html.size() : fin + 3;
+            const QString commentaire = html.mid(lt, fin - lt);
+            resultat += commence("<!--#") ? rebaserDirective(commentaire, ssi, inclusion) : commentaire;
+            i = fin;
+        } else if (lt + 1 < html.size() && html.at(lt + 1).isLetter()) {
+            qsizetype nomFin = lt + 1;
+            while (nomFin < html.size() && (html.at(nomFin).isLetterOrNumber() || html.at(nomFin) == QLatin1Char('-')))
+                ++nomFin;
+            const QString nom = html.mid(lt + 1, nomFin - lt - 1).toLower();
+            const qsizetype fin = finBalise(html, nomFin);
+            if (fin < 0) {
+                resultat += html.mid(lt);
+                break;
+            }
+            resultat += html.mid(lt, nomFin - lt) + rebaserAttributs(html.mid(nomFin, fin - nomFin)) + QLatin1Char('>');
+            i = fin + 1;
+            // Raw text elements: a style block's url() is rebased, a script is kept.
+            if (nom == QLatin1String("style") || nom == QLatin1String("script")) {
+                qsizetype ferme = html.indexOf(QStringLiteral("</") + nom, i, Qt::CaseInsensitive);
+                if (ferme < 0)
+                    ferme = html.size();
+                const QString contenu = html.mid(i, ferme - i);
+                resultat += nom == QLatin1String("style") ? rebaserCss(contenu) : contenu;
+                i = ferme;
+            }
+        } else {
+            resultat += QLatin1Char('<');
+            i = lt + 1;
+        }
+    }
+    return resultat;
+}
+
+namespace {
+
+// The home page's files: every file of the pages folder that the home page includes, directly
+// or through another, copied once under its "def" name with its references rebased.
+class Copies
+{
+public:
+    explicit Copies(const QString& dossier) : m_dossier(dossier) {}
+
+    QString Rebaser(const QString& texte)
+    {
+        return PageAccueil::Rebaser(texte, [this](const QString& chemin) { return inclusion(chemin); });
+    }
+
+private:
+    QString inclusion(const QString& chemin)
+    {
+        const QString rebase = PageAccueil::RebaserUrl(chemin);
+        if (!rebase.startsWith(QLatin1String("./pages/")))
+            return rebase;
+        const QString relatif = rebase.mid(2); // "pages/0_inc.php"
+        const QString source = Chemin::Resoudre(m_dossier, relatif);
+        if (!QFileInfo(source).isFile())
+            return rebase;
+        const QString extension = Chemin::ExtensionAvecPoint(relatif);
+        const QString copie = relatif.left(relatif.size() - extension.size()) + QStringLiteral("def") + extension;
+        if (!m_faites.contains(copie)) {
+            m_faites.insert(copie);
+            QString texte = FichierTexte::Lire(source);
+            FichierTexte::Ecrire(Chemin::Joindre(m_dossier, copie), Rebaser(texte));
+        }
+        return QStringLiteral("./") + copie;
+    }
+
+    QString m_dossier;
+    QSet<QString> m_faites;
+};
+
+} // namespace
+
+void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const WebSite& site, const InfoProjet& projet,
+                         Connexion& con, Connexion* conVezuzIde)
+{
+    const bool dynamique = mode == GenerationSite::Dynamique;
+    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
+        suivi->AfficheGeneration(7,
+                                 dynamique ? QStringLiteral("Génération de la page d'accueil en cours...")
+                                           : QStringLiteral("Exportation de la page d'accueil en cours..."),
+                                 QStringLiteral("Génération"));
+    const QString extension = dynamique ? QStringLiteral(".php")
+        : mode == GenerationSite::StatiqueSsi ? QStringLiteral(".shtml")
+                                              : QStringLiteral(".html");
+    Copies copies(dossierGeneration);
+    QString texte;
+
+    Recordset intro;
+    intro.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), &con);
+    if (!intro.Eof()) {
+        texte = site.ExporterIntro(projet);
+        webpage page;
+        page.Ouvrir(intro.Entier("NumPage", 0), &con, false);
+        page.ConVezuzIde = conVezuzIde;
+        const QString corps = page.Exporter(0, !dynamique, projet);
+        // The intro frame is written for the site's root; the body, written for the pages folder
+        // as every page's, is rebased and stands in a cell of the frame's table.
+        texte.replace(QStringLiteral("*CORPS*"),
+                      QStringLiteral("<tr><td valign=\"top\">")
+                          + copies.Rebaser(PassePages::DebutTable(page, QStringLiteral("../img/")) + corps
+                                           + QStringLiteral("</table>"))
+                          + QStringLiteral("</td></tr>"));
+    } else {
+        const QString premiere = Chemin::Resoudre(dossierGeneration, QStringLiteral("pages/0") + extension);
+        if (!QFileInfo(premiere).isFile())
+            return;
+        texte = FichierTexte::Lire(premiere);
+        if (texte.endsWith(Crlf))
+            texte.chop(2);
+        texte = copies.Rebaser(texte);
+    }
+    const QString accueil = Chemin::Joindre(dossierGeneration, QStringLiteral("default") + extension);
+    FichierTexte::Ecrire(accueil, texte + Crlf);
+    const QString index = Chemin::Joindre(dossierGeneration, QStringLiteral("index") + extension);
+    QFile::remove(index);
+    FichierTexte::CopierSur(accueil, index);
+}

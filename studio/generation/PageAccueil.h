@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class Connexion;
+class WebSite;
+struct InfoProjet;
+
+// The generated site's home page, one folder above the pages: the intro page in the intro frame,
+// else a copy of page 0. Its references are rebased from the pages folder to the site's root by
+// parsing the HTML, and every file it includes from the pages folder gets a rebased copy of its
+// own, named with "def" before its extension (0_incdef.php, lignes/5def.html), which the home
+// page includes instead. Written as default and copied to index, with the mode's extension.
+namespace PageAccueil {
+
+// Writes the home page of the run; nothing when there is neither an intro page nor page 0.
+void Ecrire(int32_t mode, const QString& dossierGeneration, const WebSite& site, const InfoProjet& projet,
+            Connexion& con, Connexion* conVezuzIde);
+
+// A reference written for a file of the pages folder, as written from the site's root: relative
+// paths go through "pages/" ("5.php" -> "./pages/5.php", "../img/a.gif" -> "./img/a.gif");
+// addresses with a scheme, "//", "\\", "#", "/", markers and empty ones are kept.
+QString RebaserUrl(const QString& url);
+
+// Rebases an HTML text written for the pages folder: the relative URLs of the attributes href,
+// src, action and background, of url(...) in style attributes and style blocks, and the paths
+// of PHP INCLUDE_ONCE and SSI include directives. Text, comments and scripts are not touched.
+// `inclusion`, when given, receives the path of each include directive relative to the pages
+// folder and returns the path to write from the root (a rebased copy's); it gets the directive's
+// own path otherwise.
+QString Rebaser(const QString& html, const std::function<QString(const QString&)>& inclusion = {});
+
+} // namespace PageAccueil

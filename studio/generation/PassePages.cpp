@@ -1,0 +1,458 @@
+#include "studio/generation/PassePages.h"
+
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "studio/generation/CorpsPage.h"
+#include "studio/generation/ExportMetaBase.h"
+#include "studio/generation/GenerationSite.h"
+#include "studio/generation/HoteGeneration.h"
+#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/ReglesFond.h"
+#include "studio/generation/SuiviGeneration.h"
+#include "studio/pages/WebCategorie.h"
+#include "studio/pages/WebMenu.h"
+#include "studio/pages/webpage.h"
+#include "studio/project/InfoProjet.h"
+#include "studio/site/WebSite.h"
+#include "style/WebStyle.h"
+
+#include <QFile>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString AutresPages = QStringLiteral("Autres pages");
+const QString NonDispo = QStringLiteral("$NonDispo");
+const QString LigneVide = QStringLiteral("<tr><td height=\"100%\"></td></tr></table>");
+
+int16_t ouiNon(bool valeur)
+{
+    return valeur ? -1 : 0;
+}
+
+QString directivePhp(const QString& fichier)
+{
+    return QStringLiteral("<?php INCLUDE_ONCE \"") + fichier + QStringLiteral("\"; ?>");
+}
+
+QString directiveSsi(const QString& fichier)
+{
+    return QStringLiteral("<!--#include virtual=\"") + fichier + QStringLiteral("\" -->");
+}
+
+QString redimension(const webpage& page)
+{
+    return QStringLiteral("<script language=\"JavaScript1.2\">redimform(this,") + QString::number(page.PageWidth)
+        + QLatin1Char(',') + QString::number(page.PageHeight) + QStringLiteral(");</script>");
+}
+
+// A script name of the designer as a file name of the pages folder; empty when it is not one.
+QString nomScript(const QString& nom)
+{
+    if (nom.isEmpty() || Chemin::ContientSeparateur(nom) || nom.contains(QStringLiteral("..")))
+        return QString();
+    return nom + QStringLiteral(".php");
+}
+
+} // namespace
+
+PassePages::PassePages(HoteGeneration& hote, const WebSite& site, int32_t mode, const QString& dossierPages,
+                       ExportMetaBase* meta)
+    : m_hote(hote), m_con(*hote.con()), m_site(site), m_mode(mode), m_pages(dossierPages), m_meta(meta)
+{
+}
+
+QString PassePages::Prologue(int32_t numCategorie)
+{
+    // The buffer lets the members' login send its session cookie from inside the page.
+    return QStringLiteral("<?php ob_start(); session_start();") + Crlf
+        + QStringLiteral("INCLUDE_ONCE \"../include/class_db.php\";") + Crlf + QStringLiteral("$NumCategCourant=")
+        + QString::number(numCategorie) + QStringLiteral("; ?>") + Crlf;
+}
+
+QString PassePages::DebutTable(const webpage& page, const QString& img)
+{
+    QString debut = page.CouleurPageUse
+        ? QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" bgcolor=\"")
+            + WebStyle::ColorToHexa(page.CouleurFondPage) + QLatin1Char('"')
+        : QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" ");
+    if (page.imgfond.isEmpty())
+        return debut + QLatin1Char('>');
+    // "Répétée" tiles the picture.
+    return debut + QStringLiteral(" BACKGROUND=\"") + img + ReglesFond::NomImg(Chemin::NomFichier(page.imgfond))
+        + QLatin1Char('"')
+        + (page.ImgFondRepeat ? QStringLiteral(" style=\"background-repeat:repeat;\">")
+                              : QStringLiteral(" style=\"background-repeat:no-repeat;\">"));
+}
+
+void PassePages::Categorie(const Recordset& categorie, WebMenu& menu)
+{
+    const int32_t num = categorie.Entier("NumCategorie", 0);
+    const WebSite& s = m_site;
+    m_cadreCategorie = cadreSite;
+    const int32_t position = s.PositionMenuCategories;
+    if (position >= 0 && position <= 2) {
+        const QString type = s.TypBouton.isEmpty() ? QStringLiteral("Texte") : QStringLiteral("Bouton");
+        const bool haut = position == 0;
+        const QString orientation = haut ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
+        const int16_t centre = haut ? 0 : ouiNon(s.CenterMenuRubrique);
+        const int32_t decalage = haut ? 0 : s.DecalHauteurRubrique;
+        const int32_t hauteur = haut ? 0 : s.HauteurRubrique;
+        const QString html = m_mode == GenerationSite::Dynamique
+            ? menu.Exporter(orientation, type, num, centre, decalage, hauteur, s.CompCateg, 1, ouiNon(s.menugroupe),
+                            s.imghautmenu, s.imgbasmenu, ouiNon(s.allvisible))
+            : menu.ExporterStatique(orientation, type, num, centre, decalage, hauteur, s.CompCateg, 1,
+                                    ouiNon(s.menugroupe), s.imghautmenu, s.imgbasmenu, ouiNon(s.allvisible));
+        m_cadreCategorie.replace(QStringLiteral("<MENUCATEGSITE>"), html);
+        m_cadreCategorie.replace(QStringLiteral("<IMGFONDCATEG>"),
+                                 s.ImageFondCateg.isEmpty()
+                                     ? QString()
+                                     : QStringLiteral("../img/") + ReglesFond::NomImgFondCateg(s));
+        m_cadreCategorie.replace(QStringLiteral("<LOGO>"), QString());
+    }
+    m_cadrePopupCategorie = cadrePopup;
+    if (m_mode == GenerationSite::Dynamique) {
+        m_cadreCategorie = Prologue(num) + m_cadreCategorie;
+        m_cadrePopupCategorie = Prologue(num) + cadrePopup;
+    }
+    m_cadreCategorie.replace(QStringLiteral("<TAILLEMENUCATEG>"), QString::number(s.TailleMenuCategories));
+    m_cadreCategorie.replace(QStringLiteral("<COULEURMENUCATEG>"), WebStyle::ColorToHexa(s.CouleurMenuCategories));
+    m_cadreCategorie.replace(QStringLiteral("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages));
+    m_cadreCategorie.replace(QStringLiteral("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages));
+    m_cadreCategorie.replace(QStringLiteral("<COULEURCASEMENUCATEG>"),
+                             s.ImageFondCateg.isEmpty() ? WebStyle::ColorToHexa(s.CouleurCaseMenuCategories) : QString());
+    m_cadreCategorie.replace(QStringLiteral("<COULEURCASEMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurCaseMenuPages));
+}
+
+void PassePages::Pages(const Recordset& categorie)
+{
+    Recordset pages;
+    pages.Open(QStringLiteral("Select * from page where modifpage = true and typepage = ? order by PositionPage"), &m_con,
+               Recordset::LectureSeule, {categorie.Texte("Libellecategorie")});
+    const int32_t nombre = pages.RecordCount();
+    if (nombre > 0)
+        m_hote.Definirnbpage(nombre);
+    const int32_t maximum = m_hote.nbpage() > 0 ? m_hote.nbpage() : 1;
+    m_hote.BarreDefilement(true, maximum, 0);
+    m_hote.BarreStatut(false);
+    int32_t valeur = 0;
+    for (; !pages.Eof(); pages.MoveNext()) {
+        m_hote.BarreDefilement(true, maximum, ++valeur);
+        if (m_mode == GenerationSite::Dynamique)
+            pageDynamique(categorie, pages);
+        else
+            pageStatique(categorie, pages);
+    }
+}
+
+void PassePages::ecrire(const QString& nom, const QString& texte, bool prive) const
+{
+    FichierTexte::Ecrire(Chemin::Joindre(m_pages, nom), texte + Crlf,
+                         prive ? FichierTexte::Acces::Prive : FichierTexte::Acces::Normal);
+}
+
+QString PassePages::menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& r) const
+{
+    // The settings other than these are the site's, the same for the whole pass.
+    const QString cle = typePage + QLatin1Char('|') + r.orientation + QLatin1Char('|')
+        + QString::number(static_cast<int>(r.operation)) + QString::number(r.centrer) + QString::number(r.groupe)
+        + QLatin1Char('|') + QString::number(r.espacement);
+    auto& menu = m_menus[cle];
+    if (!menu)
+        menu = std::make_unique<MenuPagesCategorie>(typePage, r, m_con);
+    return menu->Pour(num);
+}
+
+const QVector<std::pair<int32_t, QString>>& PassePages::categoriesMenu() const
+{
+    if (!m_categoriesMenu) {
+        m_categoriesMenu = std::make_unique<QVector<std::pair<int32_t, QString>>>();
+        Recordset categories;
+        categories.Open(QStringLiteral("SELECT NumCategorie, Libellecategorie FROM Categorie WHERE MenuSiteCategorie=true"),
+                        &m_con);
+        for (; !categories.Eof(); categories.MoveNext())
+            m_categoriesMenu->append({categories.Entier("NumCategorie", 0), categories.Texte("Libellecategorie")});
+    }
+    return *m_categoriesMenu;
+}
+
+// The pages of each category under its entry of a grouped category menu.
+void PassePages::sousMenus(QString& texte, int32_t num) const
+{
+    if (!texte.contains(QStringLiteral("*SOUS_DETAIL_COLONNE")))
+        return;
+    const WebSite& s = m_site;
+    for (const auto& [numCategorie, libelle] : categoriesMenu()) {
+        const QString marque = QStringLiteral("*SOUS_DETAIL_COLONNE") + QString::number(numCategorie) + QLatin1Char('*');
+        if (texte.contains(marque))
+            texte.replace(marque, OrvaneFonc::GenererSousMenuPages(num, libelle, QStringLiteral("VERT"), m_con,
+                                                                   s.TypBoutonDetail, s.CenterMenuPage,
+                                                                   s.DecalHauteurPage, s.HauteurPage, s.CompPages));
+    }
+}
+
+void PassePages::marqueursPages(QString& texte) const
+{
+    const WebSite& s = m_site;
+    texte.replace(QStringLiteral("<COULEURBORDURESITE>"), WebStyle::ColorToHexa(s.BordureCouleurSite));
+    texte.replace(QStringLiteral("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages));
+    texte.replace(QStringLiteral("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages));
+    texte.replace(QStringLiteral("<COULEURCASEMENUDETAIL>"),
+                  s.ImageFondPages.isEmpty() ? WebStyle::ColorToHexa(s.CouleurCaseMenuPages) : QString());
+    texte.replace(QStringLiteral("<SEPARATEUR>"), QString(s.Separateur).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+}
+
+void PassePages::menusDynamiques(QString& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const
+{
+    const WebSite& s = m_site;
+    const auto menu = [&](const char* orientation) {
+        return menuPages(num, typePage,
+                         {MenuPagesCategorie::Operation::Dynamique, QString::fromLatin1(orientation), s.TypBoutonDetail, centrer,
+                          s.DecalHauteurPage, s.HauteurPage, false});
+    };
+    // A menu is built only for a place the frame has.
+    if ((!groupes || !s.menugroupe) && texte.contains(QStringLiteral("MENUDETAILHOR")))
+        texte.replace(QStringLiteral("MENUDETAILHOR"), menu("HOR"));
+    if (texte.contains(QStringLiteral("MENUDETAILVERT")))
+        texte.replace(QStringLiteral("MENUDETAILVERT"), menu("VERT"));
+    if (groupes)
+        sousMenus(texte, num);
+    marqueursPages(texte);
+}
+
+void PassePages::fondMenusDynamique(QString& texte) const
+{
+    const WebSite& s = m_site;
+    if (s.ImageFondPages.isEmpty()) {
+        texte.remove(QStringLiteral("MENUDETAILHOR"));
+        texte.remove(QStringLiteral("MENUDETAILVERT"));
+        return;
+    }
+    const QString debut = QStringLiteral("<table background=\"../img/") + ReglesFond::NomImgFondPages(s);
+    const QString taille = QString::number(s.TailleMenuPages);
+    const QString fin = QStringLiteral(" cellpadding=\"0\" cellspacing=\"0\"><tr><td><br/></td></tr></table>");
+    const bool t = s.TailleMenuPages > 0;
+    texte.replace(QStringLiteral("MENUDETAILHOR"),
+                  debut + (t ? QStringLiteral("\" height=\"") + taille + QStringLiteral("\" width=\"100%\"")
+                             : QStringLiteral("\" width=\"100%\" height=\"100%\""))
+                      + fin);
+    texte.replace(QStringLiteral("MENUDETAILVERT"),
+                  debut + (t ? QStringLiteral("\" width=\"") + taille + QStringLiteral("\" height=\"100%\"")
+                             : QStringLiteral("\" width=\"100%\" height=\"100%\""))
+                      + fin);
+    texte.remove(QStringLiteral("<IMGFONDPAGES>"));
+}
+
+void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes)
+{
+    if (!m_meta)
+        return;
+    Recordset cases;
+    cases.Open(QStringLiteral("select Case.NumCase, ligne.NumLigne, Numpage from ligne, case "
+                              "where case.numligne=ligne.numligne and ligne.numpage = ?"),
+               &m_con, Recordset::LectureSeule, {num});
+    for (; !cases.Eof(); cases.MoveNext()) {
+        QString nom;
+        QString script = m_meta->ObjetDynamique(cases.Entier("NumCase", 0), nom, num, &m_con, m_hote.ConVezuzIde());
+        if (avecLignes) {
+            script.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
+            if (nom == QLatin1String("rech"))
+                objetRecherchePresent = true;
+        }
+        const QString fichier =
+            nom == QLatin1String("rech") ? QStringLiteral("rech") + QString::number(num) + QStringLiteral(".php") : nomScript(nom);
+        if (script.isEmpty() || fichier.isEmpty())
+            continue;
+        const QString minuscule = nom.toLower();
+        if (minuscule.startsWith(QLatin1String("modliste")) || minuscule.startsWith(QLatin1String("prodmod"))) {
+            ecrire(fichier, script);
+            continue;
+        }
+        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), script);
+        Recordset page;
+        page.Open(QStringLiteral("Select TypePage from Page where NumPage = ?"), &m_con, Recordset::LectureSeule, {num});
+        menusDynamiques(texte, num, page.Texte("TypePage"), false, m_site.PositionMenuPages != 0);
+        ecrire(fichier, texte);
+    }
+}
+
+void PassePages::pageDynamique(const Recordset& categorie, const Recordset& ligne)
+{
+    InfoProjet& projet = m_hote.Projet();
+    const int32_t n = ligne.Entier("NumPage", 0);
+    const QString typePage = ligne.Texte("TypePage");
+    const QString num = QString::number(n);
+    webpage page;
+    page.Ouvrir(n, &m_con, false);
+    page.ConVezuzIde = m_hote.ConVezuzIde();
+    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
+        suivi->AfficheGeneration(5, QStringLiteral("Exportation des pages en cours..."),
+                                 GenerationSite::DetailPage(page.NomPage));
+
+    const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1;
+    QString cadre;
+    if (membres) {
+        WebCategorie acces;
+        acces.Ouvrir(categorie.Entier("NumCategorie", 0), &m_con, false);
+        QString code = acces.Exporter(projet, m_hote.ConVezuzIde());
+        code.replace(QStringLiteral("<ACTION>"), num + QStringLiteral(".php"));
+        cadre = QString(m_cadreCategorie).replace(QStringLiteral("<PAGES>"), code);
+    } else {
+        cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
+    }
+
+    int32_t k = 1;
+    for (;; ++k) {
+        const QString debut = DebutTable(page, QStringLiteral("../img/"));
+        const QString corps = page.Exporter(k - 1, false, projet);
+        if (corps.isEmpty()) {
+            if (k == 1) {
+                // A page without lines: one empty full-height row.
+                const bool nonDispo = page.NomPage == NonDispo;
+                QString texte = QString(cadre).replace(
+                    QStringLiteral("<PAGES>"),
+                    debut
+                        + (page.PagePopup ? QStringLiteral("<tr><td height=\"100%\">") + redimension(page)
+                                                + QStringLiteral("</td></tr></table>")
+                                          : LigneVide));
+                if (typePage != AutresPages)
+                    menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
+                marqueursPages(texte);
+                fondMenusDynamique(texte);
+                scripts(n, cadre, false);
+                ecrire(nonDispo ? QStringLiteral("non_dispo.php") : num + QStringLiteral(".php"), texte, membres);
+                ecrire(nonDispo ? QStringLiteral("non_dispo_inc.php") : num + QStringLiteral("_inc.php"), QString());
+                k = 2;
+            }
+            break;
+        }
+        const QString s = QString::number(k - 1);
+        const QString frame = k == 1 ? num + QStringLiteral(".php") : num + QLatin1Char('_') + s + QStringLiteral(".php");
+        const QString inclus =
+            k == 1 ? num + QStringLiteral("_inc.php") : num + QLatin1Char('_') + s + QStringLiteral("_inc.php");
+        const QString directive = directivePhp(k == 1 ? QStringLiteral("./") + inclus : inclus);
+        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), debut + directive + QStringLiteral("</table>"));
+        QString fichier = frame;
+        if (typePage != AutresPages)
+            menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
+        else if (page.NomPage == NonDispo)
+            fichier = QStringLiteral("non_dispo.php");
+        // The category menu's markers are filled on every page, "Autres pages" included.
+        marqueursPages(texte);
+        fondMenusDynamique(texte);
+        if (k == 1)
+            scripts(n, cadre, true);
+        ecrire(fichier, texte, membres);
+        ecrire(inclus, corps);
+    }
+    // Sub-pages the page no longer has.
+    for (int32_t s = k - 1;; ++s) {
+        const QString frame = Chemin::Joindre(m_pages, num + QLatin1Char('_') + QString::number(s) + QStringLiteral(".php"));
+        const QString inclus =
+            Chemin::Joindre(m_pages, num + QLatin1Char('_') + QString::number(s) + QStringLiteral("_inc.php"));
+        if (s == 0)
+            continue;
+        if (!QFile::exists(frame) && !QFile::exists(inclus))
+            break;
+        QFile::remove(frame);
+        QFile::remove(inclus);
+    }
+    bool bouton = page.ExportBouton;
+    page.Enregistrer(bouton);
+}
+
+void PassePages::menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const
+{
+    const WebSite& s = m_site;
+    if (typePage != AutresPages) {
+        // A menu is built only for a place the frame has.
+        if (texte.contains(QStringLiteral("MENUDETAILHOR")))
+            texte.replace(QStringLiteral("MENUDETAILHOR"),
+                          menuPages(num, typePage,
+                                    {MenuPagesCategorie::Operation::Statique, QStringLiteral("HOR"), s.TypBoutonDetail,
+                                     s.CenterMenuPage, s.DecalHauteurPage, 0, s.menugroupe}));
+        if (texte.contains(QStringLiteral("MENUDETAILVERT")))
+            texte.replace(QStringLiteral("MENUDETAILVERT"),
+                          menuPages(num, typePage,
+                                    {MenuPagesCategorie::Operation::Statique, QStringLiteral("VERT"), s.TypBoutonDetail,
+                                     s.CenterMenuPage, s.DecalHauteurPage, s.HauteurPage, s.menugroupe}));
+        sousMenus(texte, num);
+        marqueursPages(texte);
+        if (sousPage)
+            texte.remove(QStringLiteral("<IMGFONDPAGES>"));
+    } else if (!s.ImageFondPages.isEmpty()) {
+        const QString debut = QStringLiteral("<table background=\"../img/") + ReglesFond::NomImgFondPages(s);
+        const QString hauteur = sousPage ? QString() : QStringLiteral(" height=\"100%\"");
+        const QString fin = QStringLiteral(" cellpadding=\"0\" cellspacing=\"0\"><tr><td><br/></td></tr></table>");
+        const QString horizontal = debut + QStringLiteral("\" width=\"100%\"") + hauteur + fin;
+        texte.replace(QStringLiteral("MENUDETAILHOR"), horizontal);
+        texte.replace(QStringLiteral("MENUDETAILVERT"),
+                      s.TailleMenuPages > 0
+                          ? debut + QStringLiteral("\" width=\"") + QString::number(s.TailleMenuPages) + QLatin1Char('"')
+                              + hauteur + fin
+                          : horizontal);
+        texte.remove(QStringLiteral("<IMGFONDPAGES>"));
+    }
+    marqueursPages(texte);
+    texte.remove(QStringLiteral("MENUDETAILHOR"));
+    texte.remove(QStringLiteral("MENUDETAILVERT"));
+}
+
+void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne)
+{
+    InfoProjet& projet = m_hote.Projet();
+    const bool ssi = m_mode == GenerationSite::StatiqueSsi;
+    const QString extension = ssi ? QStringLiteral(".shtml") : QStringLiteral(".html");
+    const int32_t n = ligne.Entier("NumPage", 0);
+    const QString num = QString::number(n);
+    const QString typePage = ligne.Texte("TypePage");
+    webpage page;
+    page.Ouvrir(n, &m_con, false);
+    page.ConVezuzIde = m_hote.ConVezuzIde();
+    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
+        suivi->AfficheGeneration(5, QStringLiteral("Exportation des pages en cours..."),
+                                 GenerationSite::DetailPage(page.NomPage));
+    if (categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1)
+        pagesMembresStatiques = true;
+    const bool nonDispo = page.NomPage == NonDispo;
+    const QString& cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
+
+    for (int32_t k = 1;; ++k) {
+        const QString debut = DebutTable(page, QStringLiteral("../img/"));
+        const QString corps = page.Exporter(k - 1, true, projet);
+        const bool fermeture = corps.isEmpty();
+        if (fermeture && k > 1)
+            break;
+        const QString j = QString::number(k - 1);
+        QString fichier;
+        QString inclus;
+        if (nonDispo) {
+            fichier = QStringLiteral("non_dispo") + extension;
+            inclus = QStringLiteral("non_dispo_inc.html");
+        } else if (k == 1) {
+            fichier = num + extension;
+            inclus = num + QStringLiteral("_inc.html");
+        } else {
+            fichier = num + QLatin1Char('_') + j + extension;
+            inclus = num + QLatin1Char('_') + j + QStringLiteral("_inc.html");
+        }
+        const QString directive = directiveSsi(fermeture ? QStringLiteral("./") + inclus : inclus);
+        QString contenu;
+        if (fermeture)
+            contenu = debut + (ssi ? directive + QStringLiteral("</table>") : LigneVide)
+                + (page.PagePopup ? redimension(page) : QString());
+        else
+            contenu = debut + (ssi ? directive : corps) + QStringLiteral("</table>");
+        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
+        menusStatiques(texte, n, typePage, !fermeture);
+        ecrire(fichier, texte);
+        if (ssi)
+            ecrire(inclus, corps);
+        if (fermeture)
+            break;
+    }
+    bool bouton = page.ExportBouton;
+    page.Enregistrer(bouton);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "studio/generation/MenuPagesCategorie.h"
+
+#include <QString>
+#include <QVector>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+class Connexion;
+class ExportMetaBase;
+class HoteGeneration;
+class Recordset;
+class WebMenu;
+class WebSite;
+class webpage;
+
+// The category step and the page passes of one generation run: for each category its frame
+// (the site frame with the category menu and the category's markers, in the dynamic mode behind
+// the PHP prologue of the category), then its pages marked for generation written into the pages
+// folder: dynamic frames and _inc.php bodies with the cells' server scripts, static pages, or
+// .shtml pages and their _inc.html includes. Each pass closes the page table it opens.
+class PassePages
+{
+public:
+    PassePages(HoteGeneration& hote, const WebSite& site, int32_t mode, const QString& dossierPages,
+               ExportMetaBase* meta);
+
+    QString cadreSite;
+    QString cadrePopup;
+    bool objetRecherchePresent = false; // a page written holds a search box (dynamic)
+    bool pagesMembresStatiques = false; // a members-only page was written unprotected (static)
+
+    // The frames of the current category row.
+    void Categorie(const Recordset& categorie, WebMenu& menu);
+    // Writes the category's pages marked for generation and saves each page.
+    void Pages(const Recordset& categorie);
+
+    // The PHP prologue of a dynamic category's pages.
+    static QString Prologue(int32_t numCategorie);
+    // The opening tag of a page's body table; `img` is the path to the img folder ("../img/").
+    static QString DebutTable(const webpage& page, const QString& img);
+
+private:
+    void pageDynamique(const Recordset& categorie, const Recordset& ligne);
+    void pageStatique(const Recordset& categorie, const Recordset& ligne);
+    void menusDynamiques(QString& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const;
+    void menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const;
+    void marqueursPages(QString& texte) const;
+    void fondMenusDynamique(QString& texte) const;
+    void scripts(int32_t num, const QString& cadre, bool avecLignes);
+    void ecrire(const QString& nom, const QString& texte, bool prive = false) const;
+    // A category's page menu with page `num` marked; each menu is read once a pass.
+    QString menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& reglages) const;
+    // The categories shown in the category menu (number, label), read once a pass.
+    const QVector<std::pair<int32_t, QString>>& categoriesMenu() const;
+    void sousMenus(QString& texte, int32_t num) const;
+
+    HoteGeneration& m_hote;
+    Connexion& m_con;
+    const WebSite& m_site;
+    int32_t m_mode;
+    QString m_pages;
+    ExportMetaBase* m_meta;
+    QString m_cadreCategorie;
+    QString m_cadrePopupCategorie;
+    mutable std::map<QString, std::unique_ptr<MenuPagesCategorie>> m_menus;
+    mutable std::unique_ptr<QVector<std::pair<int32_t, QString>>> m_categoriesMenu;
+};

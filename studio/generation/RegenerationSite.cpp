@@ -1,0 +1,222 @@
+#include "studio/generation/RegenerationSite.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/Settings.h"
+#include "platform/messages/MessageService.h"
+#include "studio/generation/ArbreSite.h"
+#include "studio/generation/GenerationSite.h"
+#include "studio/generation/HoteGeneration.h"
+#include "studio/generation/OrvaneFonc.h"
+#include "studio/project/InfoProjet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const QString Marque = QStringLiteral(" *");
+
+// The page number of a "pa" or "pi" key, without a trailing "$".
+int32_t numeroPage(const QString& cle)
+{
+    QString num = cle.mid(2);
+    if (num.endsWith(QLatin1Char('$')))
+        num.chop(1);
+    return num.toInt();
+}
+
+// The table and number column of the object kinds whose flag is a column of their own table.
+struct TableObjet {
+    const char* type;
+    const char* table;
+    const char* colonne;
+};
+constexpr TableObjet TablesObjets[] = {
+    {"Image", "Image", "numImage"},       {"Texte", "Texte", "numTexte"},
+    {"Tableau", "Tableau", "numTableau"}, {"Recherche", "Recherche", "numRecherche"},
+    {"Compteur", "Compteur", "numCompteur"}, {"ConfigObjet", "ConfigObjet", "numConfigObjet"},
+    {"Flash", "Flash", "numFlash"},       {"Email", "Email", "numEmail"},
+    {"News", "News", "numNews"},          {"PlanSite", "PlanSite", "NumPlanSite"},
+    {"Diaporama", "Diaporama", "numdiaporama"},
+};
+
+// Whole site: pages, buttons, backgrounds and every object; then the tree is rebuilt on the
+// same selection.
+void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool valeur)
+{
+    con.Execute(QStringLiteral("Update Page set modifpage = ?"), {valeur});
+    con.Execute(QStringLiteral("UPDATE PAGE set ExportBouton = ?"), {valeur});
+    con.Execute(QStringLiteral("UPDATE Categorie set ExportBouton = ?"), {valeur});
+    con.Execute(QStringLiteral("UPDATE Site set ExportFond = ?"), {valeur});
+    OrvaneFonc::MarquerObjetsExport(&con, valeur);
+    arbre.Recharger();
+    arbre.Selectionner(cle);
+    arbre.Deplier(cle);
+}
+
+void marquer(bool valeur)
+{
+    HoteGeneration* hote = HoteGeneration::Courant();
+    ArbreSite* arbre = ArbreSite::Courant();
+    if (!hote || !hote->con() || !arbre)
+        return;
+    const QString cle = arbre->CleSelection();
+    if (cle.isEmpty())
+        return;
+    Connexion& con = *hote->con();
+    con.SetCommandTimeout(15);
+    const QString prefixe = cle.left(2);
+    const auto question = [valeur](const QString& texte) {
+        return !valeur || MsgBox(texte, vbYesNo + vbQuestion, QStringLiteral("Confirmation")) == vbYes;
+    };
+    try {
+        if (prefixe == QLatin1String("ra")) {
+            if (question(QStringLiteral("Etes-vous sûr de vouloir générer tout le site ?")))
+                marquerSite(con, *arbre, cle, valeur);
+        } else if (prefixe == QLatin1String("pa") || prefixe == QLatin1String("pi")) {
+            if (question(QStringLiteral("Etes-vous sûr de vouloir générer entièrement la page ?"))) {
+                const int32_t num = numeroPage(cle);
+                con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where numpage = ?"),
+                            {valeur, valeur, num});
+                const QString texte = arbre->Texte(cle);
+                if (valeur && !texte.endsWith(Marque))
+                    arbre->DefinirTexte(cle, texte + Marque);
+                else if (!valeur && texte.endsWith(Marque))
+                    arbre->DefinirTexte(cle, texte.left(texte.size() - Marque.size()));
+                RegenerationSite::MarquerObjetsPage(num, valeur);
+            }
+        } else if (prefixe == QLatin1String("ty")) {
+            if (question(QStringLiteral("Etes-vous sûr de vouloir générer entièrement toutes les pages de cette rubrique ?"))) {
+                con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where typepage = ?"),
+                            {valeur, valeur, cle.mid(2)});
+                // Only the children whose mark changes have their objects changed.
+                for (const QString& enfant : arbre->Enfants(cle)) {
+                    const QString texte = arbre->Texte(enfant);
+                    if (valeur == texte.endsWith(Marque))
+                        continue;
+                    arbre->DefinirTexte(enfant, valeur ? texte + Marque : texte.left(texte.size() - Marque.size()));
+                    RegenerationSite::MarquerObjetsPage(numeroPage(enfant), valeur);
+                }
+                arbre->Deplier(cle);
+            }
+        }
+    } catch (const Erreur& erreur) {
+        MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+    }
+    hote->DefinirSauve(false);
+    con.SetCommandTimeout(30);
+}
+
+// The generation folder emptied; nothing when the export root is empty or missing.
+void viderDossierGeneration(const InfoProjet& projet)
+{
+    if (projet.RepExport.isEmpty() || !QFileInfo(Chemin::Normaliser(projet.RepExport)).isDir())
+        return;
+    const QString dossier = GenerationSite::DossierGeneration(projet);
+    QDir(dossier).removeRecursively();
+    QDir().mkpath(dossier);
+}
+
+} // namespace
+
+void RegenerationSite::force_generation_Click()
+{
+    marquer(true);
+}
+
+void RegenerationSite::pas_forcer_generation_Click()
+{
+    marquer(false);
+}
+
+void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
+{
+    HoteGeneration* hote = HoteGeneration::Courant();
+    if (!hote || !hote->con())
+        return;
+    Connexion& con = *hote->con();
+    Recordset cases;
+    cases.Open(QStringLiteral("SELECT Case.NumObjetCase, Case.TypeObjetCase FROM [Case] INNER JOIN Ligne "
+                              "ON Case.NumLigne = Ligne.NumLigne WHERE Ligne.NumPage = ?"),
+               &con, Recordset::LectureSeule, {numPage});
+    for (; !cases.Eof(); cases.MoveNext()) {
+        const int32_t num = cases.Entier("NumObjetCase", 0);
+        const QString type = cases.Texte("TypeObjetCase");
+        if (num == 0)
+            continue;
+        for (const TableObjet& t : TablesObjets) {
+            if (type != QLatin1String(t.type))
+                continue;
+            try {
+                con.Execute(QStringLiteral("Update [%1] set MustbeExported = ? where %2 = ?")
+                                .arg(QLatin1String(t.table), QLatin1String(t.colonne)),
+                            {valeur, num});
+            } catch (const Erreur&) {
+                // A missing object or table changes nothing.
+            }
+        }
+    }
+}
+
+void RegenerationSite::ForcerGenerationNoeud()
+{
+    HoteGeneration* hote = HoteGeneration::Courant();
+    ArbreSite* arbre = ArbreSite::Courant();
+    if (!hote || !hote->con() || !arbre)
+        return;
+    const QString cle = arbre->CleSelection();
+    if (cle.isEmpty())
+        return;
+    hote->con()->Execute(QStringLiteral("Update Page set modifpage = true where typepage = ?"), {cle.mid(2)});
+    for (const QString& enfant : arbre->Enfants(cle)) {
+        const QString texte = arbre->Texte(enfant);
+        if (!texte.endsWith(Marque))
+            arbre->DefinirTexte(enfant, texte + Marque);
+    }
+}
+
+void RegenerationSite::MarquerPagesPlanSite()
+{
+    HoteGeneration* hote = HoteGeneration::Courant();
+    if (!hote || !hote->con())
+        return;
+    hote->con()->Execute(QStringLiteral("update page set modifPage=true where numpage in (select distinct numpage "
+                                        "from ligne, case where case.numligne=ligne.numligne and TypeObjetCase='PlanSite')"));
+}
+
+void RegenerationSite::mnu_dynamique_Click()
+{
+    HoteGeneration* hote = HoteGeneration::Courant();
+    if (!hote)
+        return;
+    hote->CocherModeGeneration(true);
+    hote->DefinirOptionsGener(QStringLiteral("Dynamique"));
+    InfoProjet& projet = hote->Projet();
+    viderDossierGeneration(projet);
+    projet.DynamiqueTransfere = false;
+    hote->ActiverAdministrationForum();
+    if (!hote->CheminFichierProjet().isEmpty()) {
+        try {
+            // The setting first: the project file's line 14 is written from it.
+            Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Dynamique"));
+            EcrireFichierProjet(hote->CheminFichierProjet(), projet);
+        } catch (const Erreur& erreur) {
+            MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        }
+    }
+    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Dynamique"));
+}
+
+void RegenerationSite::mnu_statique_Click()
+{
+    HoteGeneration* hote = HoteGeneration::Courant();
+    if (!hote)
+        return;
+    hote->CocherModeGeneration(false);
+    hote->DefinirOptionsGener(QStringLiteral("Statique"));
+    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
+    viderDossierGeneration(hote->Projet());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+class Connexion;
+
+// The save's pass over the objects that may still take a file from outside the project: each
+// text, news box, image with a source path and Flash object is opened and asked to bring those
+// files into the project's donnees folder, in that table order. A kind whose class is not
+// registered, or that has nothing to bring in, is passed over.
+class SauvegardeObjets
+{
+public:
+    // Told the row count when a table with rows begins (valeur 0), then each row done.
+    using Progression = std::function<void(int valeur, int maximum)>;
+
+    // Errors of a table (a missing table, an object that fails) are passed over, table by table.
+    static void Sauvegarder(Connexion& con, const Progression& progression = {});
+};

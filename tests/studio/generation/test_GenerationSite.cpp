@@ -1,0 +1,267 @@
+// The "Générer" command on a whole site in its three modes after "Forcer la génération": the
+// generated folder, the pages as html5lib reads them, every local reference of a static page
+// found on disk (case included), the progress captions, the exits' messages and the window
+// put back, and a refused second start.
+#include "tests/studio/generation/SiteDeTest.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+class GenerationSiteTest : public SiteDeTest
+{
+protected:
+    // The window as every way out leaves it.
+    void attendreFenetreRestauree()
+    {
+        EXPECT_FALSE(hote.enCours);
+        EXPECT_FALSE(hote.barreVisible);
+        EXPECT_TRUE(hote.statutVisible);
+        EXPECT_FALSE(hote.sablier);
+        EXPECT_EQ(suivi.appels.value(suivi.appels.size() - 1), QStringLiteral("fermée"));
+        EXPECT_FALSE(hote.journal.contains(QStringLiteral("Enregistrer")));
+    }
+
+    SuiviDeTest suivi;
+    SuiviGeneration::Portee porteeSuivi{suivi};
+};
+
+const QStringList Communs{"img/logoorvane.gif", "img/photo.png", "pages/styles.css", "pages/styletxt.css"};
+const QStringList Lignes{"pages/lignes/1.html", "pages/lignes/2.html", "pages/lignes/3.html", "pages/lignes/4.html",
+                         "pages/lignes/5.html", "pages/lignes/6.html", "pages/lignes/7.html", "pages/lignes/8.html",
+                         "pages/lignes/8def.html"};
+
+TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
+{
+    struct Cas
+    {
+        QString option;
+        QStringList fichiers;
+    };
+    const QList<Cas> cas{
+        {"Statique",
+         Communs + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
+                               "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"}},
+        {"Statique_ssl",
+         Communs + Lignes
+             + QStringList{"default.shtml", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
+                           "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
+                           "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml", "pages/5_inc.html",
+                           "pages/non_dispo.shtml", "pages/non_dispo_inc.html"}},
+        {"Dynamique",
+         Communs + Lignes
+             + QStringList{"default.php", "include/class_db.php", "index.php", "pages/0.php", "pages/0_inc.php",
+                           "pages/2.php", "pages/2_1.php", "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php",
+                           "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
+                           "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"}},
+    };
+    for (const Cas& c : cas) {
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(c.option);
+        QStringList attendus = c.fichiers;
+        attendus.sort();
+        EXPECT_EQ(fichiers(), attendus) << c.option.toStdString();
+        for (const char* sousDossier : {"include", "pages", "sessions", "pages/lignes"})
+            EXPECT_TRUE(QFileInfo(Chemin::Joindre(dossier, QLatin1String(sousDossier))).isDir()) << sousDossier;
+        QStringList questions{"Etes-vous sûr de vouloir générer tout le site ?", GenerationSite::QuestionTransfert};
+        if (c.option != QLatin1String("Dynamique"))
+            questions.insert(1, GenerationSite::AvisMembresStatique);
+        EXPECT_EQ(messages.Textes(), questions) << c.option.toStdString();
+        EXPECT_FALSE(hote.enCours);
+    }
+}
+
+TEST_F(GenerationSiteTest, StaticPagesParseAndEveryReferenceIsAFile)
+{
+    generer(QStringLiteral("Statique"));
+    EXPECT_EQ(verifier({QStringLiteral("fichiers"), dossier, QStringLiteral(".html")}), QStringList());
+    // The content's references as the pages folder and the root see them.
+    EXPECT_TRUE(lire("pages/0.html").contains("<a href=\"2.html\">Rubrique</a> <img src=\"../img/photo.png\""));
+    EXPECT_TRUE(lire("default.html").contains("<a href=\"./pages/2.html\">Rubrique</a> <img src=\"./img/photo.png\""));
+    EXPECT_TRUE(lire("default.html").contains("url('./img/photo.png')"));
+    // Each page table is closed once by the pass.
+    EXPECT_TRUE(lire("pages/4.html").contains(
+        "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" ><tr><td height=\"100%\"></td></tr></table>"));
+}
+
+// The category's page menu, built once for the pass, in each of its pages: the page itself
+// marked, the others plain.
+TEST_F(GenerationSiteTest, EachPageOfACategoryHasThePageMenuWithItselfMarked)
+{
+    generer(QStringLiteral("Statique"));
+    // "lien" and the class attribute of the menu's link to a page in a page file; null when there is none.
+    const auto classe = [this](const QString& fichier, const QString& num, const QString& libelle) {
+        const QRegularExpression lien(QStringLiteral("<a( class=\"[^\"]*\")? href=\"") + num
+                                      + QStringLiteral("\\.html\">") + libelle + QStringLiteral("</a>"));
+        const QRegularExpressionMatch m = lien.match(lire(fichier));
+        return m.hasMatch() ? QStringLiteral("lien") + m.captured(1) : QString();
+    };
+    const QString marqueArticles = classe("pages/2.html", "2", "Articles");
+    const QString simpleVide = classe("pages/2.html", "4", "Vide");
+    const QString simpleArticles = classe("pages/4.html", "2", "Articles");
+    const QString marqueVide = classe("pages/4.html", "4", "Vide");
+    for (const QString& c : {marqueArticles, simpleVide, simpleArticles, marqueVide})
+        EXPECT_FALSE(c.isNull());
+    EXPECT_NE(marqueArticles, simpleArticles);
+    EXPECT_EQ(marqueArticles, marqueVide);
+    EXPECT_EQ(simpleArticles, simpleVide);
+    // The sub-page of page 2 marks page 2 too.
+    EXPECT_EQ(classe("pages/2_1.html", "2", "Articles"), marqueArticles);
+    EXPECT_EQ(classe("pages/2_1.html", "4", "Vide"), simpleVide);
+}
+
+TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
+{
+    generer(QStringLiteral("Statique_ssl"));
+    EXPECT_TRUE(lire("pages/2.shtml").contains("<!--#include virtual=\"2_inc.html\" --></table>"));
+    EXPECT_TRUE(lire("pages/2_1.shtml").contains("<!--#include virtual=\"2_1_inc.html\" --></table>"));
+    EXPECT_TRUE(lire("pages/4.shtml").contains("<!--#include virtual=\"./4_inc.html\" --></table>"));
+    EXPECT_EQ(lire("pages/4_inc.html"), QStringLiteral("\r\n"));
+    EXPECT_FALSE(lire("pages/2.shtml").contains("<?"));
+    EXPECT_TRUE(lire("default.shtml").contains("<!--#include virtual=\"./pages/lignes/8def.html\" -->"));
+
+    QDir(dossier).removeRecursively();
+    vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (999, 'ancien')"));
+    generer(QStringLiteral("Dynamique"));
+    const QString prologue = "<?php ob_start(); session_start();\r\nINCLUDE_ONCE \"../include/class_db.php\";\r\n"
+                             "$NumCategCourant=2; ?>\r\n";
+    EXPECT_TRUE(lire("pages/2.php").startsWith(prologue));
+    EXPECT_TRUE(lire("pages/3.php").startsWith(prologue)) << "the popup frame has its category's prologue";
+    EXPECT_TRUE(lire("pages/2.php").contains("<?php INCLUDE_ONCE \"./2_inc.php\"; ?></table>"));
+    EXPECT_TRUE(lire("pages/2_1.php").contains("<?php INCLUDE_ONCE \"2_1_inc.php\"; ?></table>"));
+    EXPECT_TRUE(lire("pages/2_inc.php").contains("<?php INCLUDE_ONCE \"./lignes/3.html\"; ?>"));
+    EXPECT_TRUE(lire("pages/rech0.php").contains("<p>Résultats de la page 0</p>"));
+    EXPECT_EQ(meta.valeurs, (QStringList{"Projet.ovx", "127.0.0.1", "site", "web", "False"}));
+    // The search box of a page written in this run rebuilt the index.
+    Recordset motsCles;
+    motsCles.Open(QStringLiteral("SELECT count(*) AS n FROM MotCle WHERE NumMotCle = 999"), &vezuzide);
+    EXPECT_EQ(motsCles.Entier("n", -1), 0);
+    // Members-only page: the access code posting to the page itself, the file private.
+    EXPECT_TRUE(lire("pages/5.php").contains("action=\"5.php\""));
+    EXPECT_TRUE(lire("pages/5.php").contains("new OvxBase('127.0.0.1', 'site', 'web', 'mot\\'de\"pa$s\\\\e')"));
+    EXPECT_EQ(QFile::permissions(Chemin::Joindre(dossier, "pages/5.php")) & 0x0077, QFileDevice::Permissions());
+
+    // Written again with one sub-page: the files of the former second sub-page go.
+    con.Execute(QStringLiteral("UPDATE Ligne SET PageNext = False WHERE numpage = 2"));
+    messages.Reponses << vbNo;
+    GenerationSite::Exporter_Click();
+    EXPECT_FALSE(QFile::exists(Chemin::Joindre(dossier, "pages/2_1.php")));
+    EXPECT_FALSE(QFile::exists(Chemin::Joindre(dossier, "pages/2_1_inc.php")));
+    EXPECT_TRUE(QFile::exists(Chemin::Joindre(dossier, "pages/2_inc.php")));
+}
+
+TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
+{
+    con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
+    generer(QStringLiteral("Dynamique"));
+    EXPECT_TRUE(lire("default.php").contains("<?php INCLUDE_ONCE \"./pages/0_incdef.php\"; ?>"));
+    EXPECT_TRUE(lire("default.php").contains("INCLUDE_ONCE \"./include/class_db.php\""));
+    EXPECT_TRUE(lire("pages/0_incdef.php").contains("<?php INCLUDE_ONCE \"./pages/lignes/1def.html\"; ?>"));
+    EXPECT_TRUE(lire("pages/lignes/1def.html").contains("<a href=\"./pages/2.php\">"));
+    EXPECT_TRUE(lire("pages/lignes/1.html").contains("<a href=\"2.php\">")) << "the pages keep their own files";
+    EXPECT_EQ(lire("index.php"), lire("default.php"));
+
+    QDir(dossier).removeRecursively();
+    generer(QStringLiteral("Statique_ssl"));
+    EXPECT_TRUE(lire("default.shtml").contains("<!--#include virtual=\"./pages/0_incdef.html\" -->"));
+    EXPECT_TRUE(lire("pages/0_incdef.html").contains("<!--#include virtual=\"./pages/lignes/1def.html\" -->"));
+    EXPECT_EQ(lire("index.shtml"), lire("default.shtml"));
+}
+
+TEST_F(GenerationSiteTest, ProgressCaptionsPerStep)
+{
+    generer(QStringLiteral("Dynamique"));
+    QStringList appels;
+    for (const QString& appel : suivi.appels)
+        if (!appel.startsWith(QLatin1String("6|Indexation")))
+            appels << appel;
+    const QString page = QStringLiteral("5|Exportation des pages en cours...|Génération de la page : ");
+    EXPECT_EQ(appels, (QStringList{"ouverte", "2|Exportation des styles en cours...|Génération",
+                                   "3|Exportation du site en cours...|Génération",
+                                   "4|Exportation des catégories en cours...|Génération",
+                                   page + "Accueil (Page d'accueil)", page + "Articles", page + "Fenêtre", page + "Vide",
+                                   page + "Membres (Page d'accueil)", page + "NonDispo (Page d'accueil)", "6||Initialisation",
+                                   "7|Génération de la page d'accueil en cours...|Génération", "fermée"}));
+    EXPECT_TRUE(suivi.appels.contains(QStringLiteral("6|Indexation du moteur de recherche en cours...|Ligne courante -> Ligne")));
+    EXPECT_EQ(GenerationSite::DetailPage(QStringLiteral("$")), QStringLiteral("Génération de la page : $"));
+}
+
+TEST_F(GenerationSiteTest, SavedBeforeAndAfterAndTransferOnYes)
+{
+    hote.estSauve = false;
+    hote.option = QStringLiteral("Dynamique");
+    messages.Reponses << vbYes;
+    GenerationSite::Exporter_Click();
+    EXPECT_EQ(hote.journal, (QStringList{"tmrcursor arrêté", "Enregistrer", "Enregistrer", "Transfert"}));
+    EXPECT_EQ(messages.Messages.value(0).titre, QStringLiteral("Transfert"));
+    EXPECT_EQ(messages.Messages.value(0).icone, vbInformation);
+    EXPECT_FALSE(hote.enCours);
+    EXPECT_EQ(Settings::GetSetting("Parametres", "stockage"), dossier);
+}
+
+TEST_F(GenerationSiteTest, ASecondStartIsRefused)
+{
+    hote.enCours = true;
+    GenerationSite::Exporter_Click();
+    EXPECT_TRUE(messages.Textes().isEmpty());
+    EXPECT_TRUE(hote.journal.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dossier));
+    EXPECT_TRUE(hote.enCours);
+}
+
+TEST_F(GenerationSiteTest, EachExitSaysWhyAndPutsTheWindowBack)
+{
+    struct Cas
+    {
+        QString nom;
+        QString option;
+        std::function<void()> preparer;
+        QString texte;
+        QString titre;
+        int icone;
+    };
+    const QList<Cas> cas{
+        {"dossier d'export absent", "Statique", [this] { hote.projet.RepExport = racine.filePath("absent"); },
+         GenerationSite::MessageSansExport, "Orvane Studio", vbExclamation},
+        {"dossier de génération impossible", "Statique",
+         [this] { FichierTexte::Ecrire(dossier, QStringLiteral("fichier")); }, GenerationSite::MessageCheminExport,
+         "Erreur", vbCritical},
+        {"sous-dossier impossible", "Dynamique",
+         [this] {
+             QDir().mkpath(dossier);
+             FichierTexte::Ecrire(Chemin::Joindre(dossier, "sessions"), QStringLiteral("fichier"));
+         },
+         "Erreur d'accès au chemin/fichier : " + racine.filePath("_OrvaneTrans/sessions"), "Erreur", vbCritical},
+        {"page impossible à écrire", "Dynamique", [this] { QDir().mkpath(Chemin::Joindre(dossier, "pages/2.php")); },
+         "Erreur d'accès au chemin/fichier : " + racine.filePath("_OrvaneTrans/pages/2.php"), "Erreur", vbCritical},
+        {"site absent", "Statique", [this] { con.Execute(QStringLiteral("DELETE FROM Site")); },
+         GenerationSite::MessageSansSite, "Erreur de génération", vbCritical},
+        {"class_db.php absent", "Dynamique",
+         [this] { programmePrive(QStringLiteral("cfg/vide.txt"), QString(), {"cfg/main_haut.sps"}); },
+         GenerationSite::MessageSansClassDb, "Erreur", vbCritical},
+    };
+    con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True"));
+    // In this order: the last two leave no site and no database class.
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom.toStdString());
+        QDir(dossier).removeRecursively();
+        QFile::remove(dossier);
+        hote.projet.RepExport = racine.path();
+        hote.journal.clear();
+        hote.option = c.option;
+        suivi.appels.clear();
+        messages.Effacer();
+        c.preparer();
+        GenerationSite::Exporter_Click();
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte, c.texte);
+        EXPECT_EQ(messages.Messages[0].titre, c.titre);
+        EXPECT_EQ(messages.Messages[0].icone, c.icone);
+        attendreFenetreRestauree();
+    }
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+// The home page's references, written for the pages folder, as the site's root reads them:
+// relative URLs of href, src, action, background and url() and include paths go through
+// "pages/"; outside addresses, anchors, absolute paths, markers, script and plain text stay.
+#include "studio/generation/PageAccueil.h"
+
+#include "tests/support/ImpressionQt.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PageAccueil, LinkFormsInAndOut)
+{
+    const QList<QPair<QString, QString>> cas{
+        {R"x(<a href="5.php">)x", R"x(<a href="./pages/5.php">)x"},
+        {R"x(<a href="5.php?x=1#y">)x", R"x(<a href="./pages/5.php?x=1#y">)x"},
+        {R"x(<img src="../img/a.gif">)x", R"x(<img src="./img/a.gif">)x"},
+        {R"x(<IMG SRC='../img/a.gif'>)x", R"x(<IMG SRC='./img/a.gif'>)x"},
+        {R"x(<a href=5.html>)x", R"x(<a href=./pages/5.html>)x"},
+        {R"x(<form action="rech0.php" method="get">)x", R"x(<form action="./pages/rech0.php" method="get">)x"},
+        {R"x(<td background="../img/fond.jpg">)x", R"x(<td background="./img/fond.jpg">)x"},
+        {R"x(<div style="background:url('../img/f.png') no-repeat">)x", R"x(<div style="background:url('./img/f.png') no-repeat">)x"},
+        {"<style>body { background-image: url(../img/f.png); }</style>", "<style>body { background-image: url(./img/f.png); }</style>"},
+        {R"x(<link href="./styles.css" rel="stylesheet">)x", R"x(<link href="./pages/styles.css" rel="stylesheet">)x"},
+        {R"x(<a href="./lignes/../2.html">)x", R"x(<a href="./pages/2.html">)x"},
+        // Kept as they are.
+        {R"x(<a href="http://exemple.org/">)x", R"x(<a href="http://exemple.org/">)x"},
+        {R"x(<a href="https://exemple.org/a.html">)x", R"x(<a href="https://exemple.org/a.html">)x"},
+        {R"x(<a href="mailto:a@b.fr">)x", R"x(<a href="mailto:a@b.fr">)x"},
+        {R"x(<a href="javascript:retour()">)x", R"x(<a href="javascript:retour()">)x"},
+        {R"x(<a href="//cdn.exemple.org/x.js">)x", R"x(<a href="//cdn.exemple.org/x.js">)x"},
+        {R"x(<a href="\\serveur\partage">)x", R"x(<a href="\\serveur\partage">)x"},
+        {R"x(<a href="#haut">)x", R"x(<a href="#haut">)x"},
+        {R"x(<a href="/absolu.html">)x", R"x(<a href="/absolu.html">)x"},
+        {R"x(<a href="">)x", R"x(<a href="">)x"},
+        {R"x(<a href="../../hors.html">)x", R"x(<a href="../../hors.html">)x"},
+        {R"x(<body data-action="<ACTION>">)x", R"x(<body data-action="<ACTION>">)x"},
+        {R"x(<a title="5.php" name="../x">)x", R"x(<a title="5.php" name="../x">)x"},
+        {"href=\"5.php\" dans le texte", "href=\"5.php\" dans le texte"},
+        {"<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>",
+         "<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>"},
+        {"<!-- <a href=\"5.php\"> -->", "<!-- <a href=\"5.php\"> -->"},
+        {"1 < 2 <a href=\"5.php\">", "1 < 2 <a href=\"./pages/5.php\">"},
+        // Include directives.
+        {R"x(<?php INCLUDE_ONCE "../include/class_db.php"; ?>)x", R"x(<?php INCLUDE_ONCE "./include/class_db.php"; ?>)x"},
+        {R"x(<?php INCLUDE_ONCE "./0_inc.php"; ?>)x", R"x(<?php INCLUDE_ONCE "./pages/0_inc.php"; ?>)x"},
+        {R"x(<!--#include virtual="0_inc.html" -->)x", R"x(<!--#include virtual="./pages/0_inc.html" -->)x"},
+    };
+    for (const auto& [entree, sortie] : cas)
+        EXPECT_EQ(PageAccueil::Rebaser(entree), sortie) << entree.toStdString();
+}
+
+TEST(PageAccueil, IncludedFilesGoThroughTheCopyMaker)
+{
+    QStringList vus;
+    const QString texte = PageAccueil::Rebaser(
+        R"x(<?php INCLUDE_ONCE "./0_inc.php"; ?><a href="1.php"><!--#include virtual="./lignes/3.html" -->)x",
+        [&vus](const QString& chemin) {
+            vus << chemin;
+            return QStringLiteral("copie");
+        });
+    EXPECT_EQ(vus, (QStringList{"./0_inc.php", "./lignes/3.html"}));
+    EXPECT_EQ(texte, R"x(<?php INCLUDE_ONCE "copie"; ?><a href="./pages/1.php"><!--#include virtual="copie" -->)x");
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+# Checks of a generated site for the generation tests; prints one line per problem found.
+#   verifier_site.py fichiers DOSSIER EXT...      pages on disk: html5lib errors, local references
+#                                                 (href, src, background, url()) missing, case included
+#   verifier_site.py http BASE PAGE...            pages served: status 200, no server directive left,
+#                                                 html5lib errors, every local link answering 200
+#   verifier_site.py membres URL MARQUE LOGIN MDP LOGIN2 MDP2
+#                                                 members-only page: form, wrong password, member without
+#                                                 the right, real login kept by the session cookie
+import http.cookiejar
+import os
+import re
+import sys
+import urllib.error
+import urllib.parse
+import urllib.request
+
+import html5lib
+
+GARDES = re.compile(r"^([a-zA-Z][a-zA-Z0-9+.-]*:|//|\\\\|#|$)")
+URL_CSS = re.compile(r"url\(\s*['\"]?([^'\")]*)['\"]?\s*\)", re.I)
+
+
+def analyser(donnees):
+    parseur = html5lib.HTMLParser(strict=False, namespaceHTMLElements=False)
+    arbre = parseur.parse(donnees, transport_encoding="iso-8859-1")
+    erreurs = ["%s %s %s" % (pos, code, args) for pos, code, args in parseur.errors]
+    references = []
+    for element in arbre.iter():
+        for attribut in ("href", "src", "background"):
+            valeur = element.get(attribut)
+            if valeur is not None:
+                references.append(valeur)
+        style = element.get("style")
+        if style:
+            references += URL_CSS.findall(style)
+        if element.tag == "style" and element.text:
+            references += URL_CSS.findall(element.text)
+    return erreurs, [r.strip() for r in references if not GARDES.match(r.strip())]
+
+
+def fichiers(dossier, extensions):
+    for racine, _, noms in os.walk(dossier):
+        for nom in sorted(noms):
+            if not nom.endswith(tuple(extensions)) or "/lignes" in racine or "_inc" in nom:
+                continue
+            chemin = os.path.join(racine, nom)
+            erreurs, references = analyser(open(chemin, "rb").read())
+            relatif = os.path.relpath(chemin, dossier)
+            for e in erreurs:
+                print(relatif, "html5lib:", e)
+            for r in references:
+                cible = os.path.normpath(os.path.join(racine, urllib.parse.unquote(r.split("?")[0].split("#")[0])))
+                parent, base = os.path.split(cible)
+                if not os.path.isdir(parent) or base not in os.listdir(parent):
+                    print(relatif, "introuvable:", r)
+
+
+def lire(ouvreur, url, donnees=None):
+    try:
+        with ouvreur.open(url, data=donnees, timeout=30) as reponse:
+            return reponse.status, reponse.read()
+    except urllib.error.HTTPError as erreur:
+        return erreur.code, erreur.read()
+    except Exception as erreur:  # noqa: BLE001 - every failure is a problem to report
+        return 0, str(erreur).encode()
+
+
+def servi(base, pages):
+    ouvreur = urllib.request.build_opener()
+    vues = set()
+    for page in pages:
+        url = urllib.parse.urljoin(base, page)
+        statut, corps = lire(ouvreur, url)
+        if statut != 200:
+            print(page, "statut", statut, corps[:300])
+            continue
+        texte = corps.decode("latin-1")
+        for directive in ("<!--#", "<?"):
+            if directive in texte:
+                print(page, "directive restée:", directive)
+        for alerte in ("Fatal error", "Warning</b>", "Notice</b>", "Deprecated</b>", "Parse error"):
+            if alerte in texte:
+                print(page, "PHP:", texte[texte.index(alerte):][:300])
+        erreurs, references = analyser(corps)
+        for e in erreurs:
+            print(page, "html5lib:", e)
+        for r in references:
+            cible = urllib.parse.urljoin(url, r)
+            if cible in vues:
+                continue
+            vues.add(cible)
+            statut, _ = lire(ouvreur, cible)
+            if statut != 200:
+                print(page, "lien", r, "statut", statut)
+
+
+def membres(url, marque, login, mdp, login2, mdp2):
+    def essai(ouvreur, champs=None):
+        donnees = urllib.parse.urlencode(champs).encode() if champs else None
+        statut, corps = lire(ouvreur, url, donnees)
+        return statut, corps.decode("latin-1")
+
+    ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
+    statut, texte = essai(ouvreur)
+    if statut != 200 or 'name="ovx_motdepasse"' not in texte or marque in texte:
+        print("sans connexion: pas de formulaire", statut, texte[-400:])
+    _, texte = essai(ouvreur, {"ovx_login": login, "ovx_motdepasse": mdp + "x"})
+    if marque in texte or "Identifiant ou mot de passe incorrect." not in texte:
+        print("mauvais mot de passe accepté")
+    _, texte = essai(ouvreur, {"ovx_login": login2, "ovx_motdepasse": mdp2})
+    if marque in texte or "avez pas acc" not in texte:
+        print("membre sans droit accepté")
+    _, texte = essai(ouvreur, {"ovx_login": login, "ovx_motdepasse": mdp})
+    if marque not in texte:
+        print("connexion refusée", texte[-600:])
+    _, texte = essai(ouvreur)
+    if marque not in texte:
+        print("session perdue")
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "fichiers":
+        fichiers(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "http":
+        servi(sys.argv[2], sys.argv[3:])
+    else:
+        membres(*sys.argv[2:8])

@@ -1,0 +1,50 @@
+#include "tests/support/ServeurLighttpdDeTest.h"
+
+#include "tests/support/ServeursDeTest.h"
+
+#include <QFile>
+
+ServeurLighttpdDeTest::ServeurLighttpdDeTest(const QString& dossier)
+{
+    const int port = ServeursDeTest::PortLibre();
+    const QString fichier = m_config.filePath(QStringLiteral("lighttpd.conf"));
+    QFile conf(fichier);
+    if (!m_config.isValid() || port <= 0 || !conf.open(QIODevice::WriteOnly)) {
+        m_erreur = QStringLiteral("La configuration de lighttpd ne s'écrit pas");
+        return;
+    }
+    conf.write(QStringLiteral("server.document-root = \"%1\"\n"
+                              "server.bind = \"127.0.0.1\"\n"
+                              "server.port = %2\n"
+                              "server.modules = (\"mod_ssi\")\n"
+                              "ssi.extension = (\".shtml\")\n"
+                              "ssi.recursion-max = 10\n"
+                              "index-file.names = (\"index.shtml\", \"index.html\")\n"
+                              "mimetype.assign = (\".html\" => \"text/html\", \".shtml\" => \"text/html\", "
+                              "\".css\" => \"text/css\", \".png\" => \"image/png\", \".gif\" => \"image/gif\", "
+                              "\".jpg\" => \"image/jpeg\")\n"
+                              "server.errorlog = \"%3\"\n")
+                   .arg(dossier, QString::number(port), m_config.filePath(QStringLiteral("erreurs.log")))
+                   .toUtf8());
+    conf.close();
+    m_processus.setStandardOutputFile(QProcess::nullDevice());
+    m_processus.setStandardErrorFile(QProcess::nullDevice());
+    ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("lighttpd")),
+                             {QStringLiteral("-D"), QStringLiteral("-f"), fichier});
+    if (ServeursDeTest::AttendrePort(port, 15000)) {
+        m_port = port;
+        return;
+    }
+    m_erreur = QStringLiteral("lighttpd ne démarre pas sur le port %1").arg(port);
+    ServeursDeTest::Arreter(m_processus);
+}
+
+ServeurLighttpdDeTest::~ServeurLighttpdDeTest()
+{
+    ServeursDeTest::Arreter(m_processus);
+}
+
+QString ServeurLighttpdDeTest::Adresse() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_port);
+}
