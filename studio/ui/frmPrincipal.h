@@ -247,7 +247,6 @@ public:
     int32_t NumLigneOuverte = -1; // the line the line editor shows
     bool ChargementLigne = false; // a line is being loaded into the line panel
     GestionTree EtatsArbre; // expanded flags of the categories
-    OrvaneUser* Utilisateur() const { return UtilisateurCourant; }
     void DefinirUtilisateur(OrvaneUser* utilisateur) { UtilisateurCourant = utilisateur; }
     WebLigne* Ligne() const { return LigneCourante.get(); }
 
