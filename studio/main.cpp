@@ -13,6 +13,7 @@
 #include "studio/ui/CommandesGenerationStudio.h"
 #include "studio/ui/FenetresStudio.h"
 #include "studio/ui/OngletUtilisateurs.h"
+#include "studio/ui/PanneauxEditionStudio.h"
 #include "studio/ui/RaccordsObjetsStudio.h"
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
     CommandesStructure::Installer(CommandesStructureStudio::Raccordement());
+    PanneauxEdition::Installer(PanneauxEditionStudio::Raccordement());
     GestionnaireFrmTessera gestionnaireObjets;
     GestionnaireObjets::Installer(&gestionnaireObjets);
     RaccordsObjetsStudio raccordsObjets;

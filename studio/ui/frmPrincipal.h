@@ -234,6 +234,15 @@ public:
     void supprimer_ligne_Click();
     WebLigne& LigneDeTravail();
 
+    // ---- the page panel (frmPrincipalPanneauPage.cpp) and the line editor (frmPrincipalEditeurLigne.cpp)
+    // Fills the page panel from the current page.
+    void ChargerProprietesPage();
+    // Loads `ligne` into the line panel and the canvas; `modification` false: the line was only
+    // opened; `numTable` -1 outside a data table.
+    void OuvrirLigne(WebLigne& ligne, bool modification, int32_t numTable);
+    // Rebuilds the preview of the current page; `garderPointeur`: no busy pointer meanwhile.
+    void RafraichirApercu(bool garderPointeur);
+
     // ---- category commands (frmPrincipalRubriques.cpp)
     void AjouterRubrique();
     void ModifierRubrique();
