@@ -5,6 +5,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/Navigateur.h"
 #include "studio/project/CreateBase.h"
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -110,9 +112,14 @@ double mediane(const std::function<void()>& action)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir dossier;
+    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", dossier.path().toUtf8());
+    // The main window holds embedded browsers.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Navigateur::EnregistrerSchemas();
     QApplication application(argc, argv);
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
     CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
@@ -143,7 +150,7 @@ int main(int argc, char* argv[])
                 qPrintable(fenetre.PanneauStatut1->text()));
     std::printf("  rebuild of the window's tree: %.1f ms (median of %d)\n", arbre, Tours);
     std::printf("  node list from the database:  %.1f ms\n", modele);
-    std::printf("  the rebuild's queries alone:  %.1f ms (%d values read)\n", seules, lus);
+    std::printf("  the rebuild's queries alone:  %.1f ms (checksum %d)\n", seules, lus);
     std::printf("  ratio tree / queries: %.2f (goal: at most 3)\n", arbre / seules);
     return arbre / seules <= 3.0 ? 0 : 1;
 }

@@ -4,9 +4,15 @@
 #include "studio/site/ChargementArbreObjets.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
 #include "studio/project/CreationProjet.h"
+#include "studio/project/InfoProjet.h"
+#include "studio/project/MajDataBase.h"
 #include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +113,36 @@ TEST_F(ChargementArbreObjetsTest, MissingTablesLeaveTheirNodesOut)
     sql(QStringLiteral("drop table Groupement"));
     EXPECT_EQ(noeuds(), QStringList{"Produits|Produits|site|site|+"});
     EXPECT_EQ(creation.Con().CommandTimeout, 30);
+}
+
+} // namespace
+
+namespace {
+
+// A project of the former script version, without the designer's tables, gains them through the
+// schema upgrade with the columns the branch reads.
+TEST(SchemaObjetsTest, FormerProjectGainsGroupingsAndDataTables)
+{
+    ScopedMessageRecorder messages;
+    ProjetStudioDeTest projet;
+    projet.Con().Execute(QStringLiteral("drop table Groupement"));
+    projet.Con().Execute(QStringLiteral("drop table [Table]"));
+    projet.Con().Close();
+    InfoProjet info;
+    info.VersionBase = QStringLiteral("4.04");
+    EXPECT_FALSE(MajBase(projet.Base(), QStringLiteral("Projet"), ProjetStudioDeTest::ScriptProjet, info));
+    const QByteArray script = FichierTexte::LireOctets(ProgramFolder::Fichier(ProjetStudioDeTest::ScriptProjet));
+    EXPECT_EQ(info.VersionBase, QString::fromLatin1(script.left(script.indexOf('\n')).trimmed()));
+    EXPECT_TRUE(messages.Messages.isEmpty());
+
+    Connexion con;
+    con.Open(projet.Base());
+    con.Execute(QStringLiteral("insert into Groupement (CodeGroupement, NumObjet) values ('Livres', 1)"));
+    con.Execute(QStringLiteral("insert into [Table] (CodeTable, NumGroupement) values ('Romans', 1)"));
+    EXPECT_EQ(LignesDe(con, QStringLiteral("select NumGroupement, CodeGroupement, NumObjet from Groupement")),
+              QStringList{"1|Livres|1"});
+    EXPECT_EQ(LignesDe(con, QStringLiteral("select NumTable, CodeTable, NumGroupement from [Table]")),
+              QStringList{"1|Romans|1"});
 }
 
 } // namespace

@@ -253,7 +253,9 @@ TEST_F(ObjetsPrincipalTest, CatalogueCommandsAddAndSelectTheirPage)
 
     f.sauve = true;
     f.NodeSel = f.NoeudParCle(QStringLiteral("tyAccueil"));
-    f.MenuArbre.value(QStringLiteral("Page_Catalogue"))->trigger();
+    // The menu entry stays disabled: the command is run as its entry would run it.
+    EXPECT_FALSE(f.MenuArbre.value(QStringLiteral("Page_Catalogue"))->isEnabled());
+    f.Page_Catalogue_Click();
     const QString page = lignes(f, QStringLiteral("select NumPage from Page where NomPage = 'Catalogue 1 (Accueil)'")).value(0);
     ASSERT_FALSE(page.isEmpty());
     ASSERT_NE(f.NodeSel, nullptr);
