@@ -4,6 +4,7 @@
 #include "cells/ui/frmRepertoire.h"
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/site/CreationGalerie.h"
 
@@ -44,16 +45,6 @@ QLineEdit* boite(const QString& nom, QWidget* parent, int x, int y, int l, bool 
     return boite;
 }
 
-QToolButton* boutonImage(const QString& nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent)
-{
-    auto* bouton = new QToolButton(parent);
-    bouton->setObjectName(nom);
-    bouton->setIcon(parent->style()->standardIcon(image));
-    bouton->setAutoRaise(true);
-    bouton->setToolTip(bulle);
-    return bouton;
-}
-
 } // namespace
 
 frmGalerie::frmGalerie(QWidget* parent)
@@ -67,7 +58,7 @@ frmGalerie::frmGalerie(QWidget* parent)
     libelle(QStringLiteral("Chemin"), this, 120, 150, 700);
     Chemin = boite(QStringLiteral("Chemin"), this, 840, 120, 4800, true);
     Chemin->setEnabled(false);
-    ChercherFichier = boutonImage(QStringLiteral("ChercherFichier"), QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir"), this);
+    ChercherFichier = OutilsFenetre::BoutonImage("ChercherFichier", QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir"), this);
     ChercherFichier->setGeometry(px(5700), px(90), px(375), px(345));
 
     Labelnb = libelle(QStringLiteral("Nombre d'images trouvées"), this, 120, 570, 2400);
@@ -96,7 +87,7 @@ frmGalerie::frmGalerie(QWidget* parent)
     CheckRedimAuto = new QCheckBox(QStringLiteral("Création d'une vignette"), FrameOptions);
     CheckRedimAuto->setObjectName(QStringLiteral("CheckRedimAuto"));
     CheckRedimAuto->setGeometry(px(120), px(660), px(2700), px(255));
-    cmdvignette = boutonImage(QStringLiteral("cmdvignette"), QStyle::SP_FileDialogContentsView, QStringLiteral("Vignette"),
+    cmdvignette = OutilsFenetre::BoutonImage("cmdvignette", QStyle::SP_FileDialogContentsView, QStringLiteral("Vignette"),
                               FrameOptions);
     cmdvignette->setGeometry(px(2900), px(600), px(375), px(345));
     cmdvignette->setEnabled(false);
@@ -135,9 +126,9 @@ frmGalerie::frmGalerie(QWidget* parent)
     Progression->setTextVisible(false);
     Progression->hide();
 
-    CommandOK = boutonImage(QStringLiteral("CommandOK"), QStyle::SP_DialogOkButton, QString(), this);
+    CommandOK = OutilsFenetre::BoutonImage("CommandOK", QStyle::SP_DialogOkButton, QString(), this);
     CommandOK->setGeometry(px(5040), px(3120), px(495), px(435));
-    CommandAnnuler = boutonImage(QStringLiteral("CommandAnnuler"), QStyle::SP_DialogCancelButton, QString(), this);
+    CommandAnnuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QString(), this);
     CommandAnnuler->setGeometry(px(5640), px(3120), px(495), px(435));
 
     connect(ChercherFichier, &QToolButton::clicked, this, [this] { ChercherFichier_Click(); });
