@@ -1085,7 +1085,9 @@ void frmTessera::ArbreObjet_Expand(const QString& cle)
     if (m_arbreEnChargement || cle.isEmpty())
         return;
     m_arbreEnChargement = true;
+    ArbreObjet->setEnabled(false); // no click on a half-loaded branch
     OutilsFenetre::Executer([&] { m_chargeur->Charger(cle); });
+    ArbreObjet->setEnabled(true);
     m_arbreEnChargement = false;
 }
 

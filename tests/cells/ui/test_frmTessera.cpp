@@ -24,6 +24,8 @@
 #include "cells/texte/ui/OrvaneWebTexte.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
 #include <QWebEngineView>
 
 #include <QCheckBox>
@@ -804,6 +806,47 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
     EXPECT_EQ(projet.Lignes("SELECT NumObjetCase FROM Case WHERE numcase = ?", {numcase}),
               QStringList{QString::number(numero)});
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join('\n').toStdString();
+}
+
+TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)
+{
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString jpeg = projet.filePath("photo.jpg");
+    ASSERT_TRUE(photo.save(jpeg, "JPEG"));
+    Tessera c = cellule(2000, 100, "", -1);
+    int32_t numero = 0;
+    QVariant largeur;
+    ouvrir(c, [&](frmTessera& f) {
+        QuandFenetreModale<FrmChoixnouvObjet>([](FrmChoixnouvObjet& d) { QTest::mouseClick(d.CommandValider, Qt::LeftButton); });
+        f.CommandNew_Click();
+        numero = f.ObjetAffiche() ? f.ObjetAffiche()->Numero() : 0;
+        auto* image = dynamic_cast<ControleImageEditeur*>(f.ControleAffiche());
+        if (!image) {
+            QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        f.SelectionnerOnglet(0);
+        messages.Chemins << jpeg;
+        QTest::mouseClick(image->Controle()->ChercherFichier, Qt::LeftButton);
+        // The preview shows the picture.
+        QSignalSpy charge(f.brwWebBrowser, &QWebEngineView::loadFinished);
+        f.SelectionnerOnglet(1);
+        if (charge.count() > 0 || charge.wait(30000))
+            largeur = js(f.brwWebBrowser, "document.images.length ? document.images[0].naturalWidth : -1");
+        QTest::mouseClick(f.CommandValider, Qt::LeftButton);
+    });
+    ASSERT_GT(numero, 7);
+    EXPECT_GT(largeur.toInt(), 0) << largeur.toString().toStdString();
+    // The first preview, before the picture was chosen, was refused by the editor.
+    EXPECT_EQ(messages.Textes(), QStringList{"L'image nécessaire n'est pas choisie"});
+    EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
+              QStringList{"Image|" + QString::number(numero)});
+    const QStringList image = projet.Lignes("SELECT nomimage, fichierimage FROM Image WHERE numimage = ?", {numero});
+    ASSERT_EQ(image.size(), 1);
+    EXPECT_EQ(image.first().section('|', 0, 0), "Objet_" + QString::number(numero));
+    EXPECT_FALSE(image.first().section('|', 1).isEmpty());
+    EXPECT_TRUE(c.Modifie);
 }
 
 } // namespace
