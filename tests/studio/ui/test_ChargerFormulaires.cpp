@@ -6,6 +6,7 @@
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
 #include "studio/ui/frmCopierObjet.h"
+#include "studio/ui/frmGalerie.h"
 #include "studio/ui/frmWebMenu.h"
 #include "tests/support/ImpressionQt.h"
 
@@ -18,11 +19,11 @@ namespace {
 // The windows' files declare them; naming a member of each links them in, as the program does.
 [[maybe_unused]] const auto fenetresLiees = std::make_tuple(&CodeSource::Preparer, &frmBrowser::Accueil,
                                                             &frmCategorie::Valider, &frmCopierObjet::Choix,
-                                                            &frmWebMenu::ChargerListe);
+                                                            &frmGalerie::CreerGalerie, &frmWebMenu::ChargerListe);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
-    const QStringList noms{"CodeSource", "frmBrowser", "frmCategorie", "frmCopierObjet", "frmWebMenu"};
+    const QStringList noms{"CodeSource", "frmBrowser", "frmCategorie", "frmCopierObjet", "frmGalerie", "frmWebMenu"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
