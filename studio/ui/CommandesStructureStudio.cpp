@@ -1,6 +1,8 @@
 #include "studio/ui/CommandesStructureStudio.h"
 
+#include "studio/project/InfoProjet.h"
 #include "studio/ui/frmPrincipal.h"
+#include "studio/ui/frmReferencement.h"
 
 CommandesStructure* CommandesStructureStudio::Raccordement()
 {
@@ -18,3 +20,12 @@ void CommandesStructureStudio::gestion_rubrique_Click(frmPrincipal& fenetre) { f
 void CommandesStructureStudio::supprime_page_Click(frmPrincipal& fenetre) { fenetre.supprime_page_Click(); }
 void CommandesStructureStudio::copier_ligne_Click(frmPrincipal& fenetre) { fenetre.copier_ligne_Click(); }
 void CommandesStructureStudio::supprimer_ligne_Click(frmPrincipal& fenetre) { fenetre.supprimer_ligne_Click(); }
+
+bool CommandesStructureStudio::Referencement(WebSite& site)
+{
+    // The project record is the main window's; without one only the site's fields are edited.
+    if (auto* fenetre = dynamic_cast<frmPrincipal*>(ServicesPrincipal::Courant()))
+        return frmReferencement::Referencer(site, fenetre->InfosProjet, fenetre->FichierProjet());
+    InfoProjet projet;
+    return frmReferencement::Referencer(site, projet, QString());
+}
