@@ -247,7 +247,7 @@ void frmTitreLigne::connecter()
         m_ligne->LargeurTitre = int16_t(valeur);
     });
     connect(TextHauteurLigne, &QLineEdit::textChanged, this, [this] { hauteurSaisie(); });
-    UpDownHauteurLigne->Change = [this] { hauteurPas(); };
+    connect(UpDownHauteurLigne, &QSpinBox::valueChanged, this, [this] { hauteurPas(); });
     connect(OptionHauteur[0], &QRadioButton::toggled, this, [this](bool coche) {
         if (coche)
             uniteHauteur(true);
@@ -257,7 +257,7 @@ void frmTitreLigne::connecter()
             uniteHauteur(false);
     });
     connect(EspacePrec, &QLineEdit::textChanged, this, [this] { espaceSaisi(); });
-    ScrollEspacePrec->Change = [this] { espacePas(); };
+    connect(ScrollEspacePrec, &QSpinBox::valueChanged, this, [this] { espacePas(); });
     connect(CheckStyle, &QCheckBox::toggled, this, [this](bool coche) { cocherStyle(coche); });
     connect(CommandStyleTitre, &QToolButton::clicked, this, [this] {
         if (!m_gardeEdition)
@@ -290,14 +290,14 @@ bool frmTitreLigne::Ouvrir(WebLigne& ligne, int left, int top)
                                             : -1);
     TextNomLigne->setText(ligne.nomligne);
     EspacePrec->setText(QString::number(ligne.SpacePrec));
-    ScrollEspacePrec->SetValue(ligne.SpacePrec);
+    ScrollEspacePrec->setValue(ligne.SpacePrec);
     PageNext->setChecked(ligne.PageNext);
     if (ligne.HauteurLigne < 1) {
-        UpDownHauteurLigne->SetValue(0);
+        UpDownHauteurLigne->setValue(0);
         TextHauteurLigne->setText(QStringLiteral("*"));
     } else {
-        UpDownHauteurLigne->SetValue(ligne.HauteurLigne);
-        TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->Value()));
+        UpDownHauteurLigne->setValue(ligne.HauteurLigne);
+        TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
     }
     OptionHauteur[ligne.TypeHauteur == QLatin1String("%") ? 0 : 1]->setChecked(true);
     choisirAlignement(ComboAlignTitre, ligne.AlignTitre);
@@ -308,7 +308,6 @@ bool frmTitreLigne::Ouvrir(WebLigne& ligne, int left, int top)
     TextTitre->setText(ligne.TitreLigne);
     CheckStyle->setChecked(ligne.StyleTitre != -1);
     afficherStyle();
-    CommandStyleTitre->setEnabled(true);
 
     m_gardeStyle = false;
     m_gardeEdition = false;
@@ -414,14 +413,14 @@ void frmTitreLigne::hauteurSaisie()
     if (texte == QLatin1String("*"))
         return;
     if (!lireNombre(texte, valeur) || valeur > 990) {
-        TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->Value()));
+        TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
     } else if (valeur >= 1) {
-        UpDownHauteurLigne->SetValue(int(valeur));
-        m_ligne->HauteurLigne = UpDownHauteurLigne->Value();
+        UpDownHauteurLigne->setValue(int(valeur));
+        m_ligne->HauteurLigne = UpDownHauteurLigne->value();
     } else {
         // 0 typed is kept as 0; only the arrows bring the automatic height (-1).
         TextHauteurLigne->setText(QStringLiteral("*"));
-        UpDownHauteurLigne->SetValue(0);
+        UpDownHauteurLigne->setValue(0);
         m_ligne->HauteurLigne = 0;
     }
 }
@@ -431,7 +430,7 @@ void frmTitreLigne::hauteurPas()
     if (m_gardeEdition)
         return;
     Garde garde(m_gardeEdition);
-    const int valeur = UpDownHauteurLigne->Value();
+    const int valeur = UpDownHauteurLigne->value();
     if (valeur <= 0) {
         TextHauteurLigne->setText(QStringLiteral("*"));
         m_ligne->HauteurLigne = -1;
@@ -451,9 +450,9 @@ void frmTitreLigne::uniteHauteur(bool pourcent)
     }
     m_ligne->TypeHauteur = QStringLiteral("%");
     Garde garde(m_gardeEdition);
-    if (UpDownHauteurLigne->Value() > 100) {
+    if (UpDownHauteurLigne->value() > 100) {
         m_ligne->HauteurLigne = 100;
-        UpDownHauteurLigne->SetValue(100);
+        UpDownHauteurLigne->setValue(100);
         TextHauteurLigne->setText(QStringLiteral("100"));
     }
 }
@@ -467,7 +466,7 @@ void frmTitreLigne::espaceSaisi()
         return;
     double valeur = 0;
     if (!lireNombre(texte, valeur) || valeur > 1000) {
-        EspacePrec->setText(QString::number(ScrollEspacePrec->Value()));
+        EspacePrec->setText(QString::number(ScrollEspacePrec->value()));
         return;
     }
     if (valeur < 0) {
@@ -476,7 +475,7 @@ void frmTitreLigne::espaceSaisi()
         // The arrows may already stand at 0: the line takes it all the same.
         m_ligne->SpacePrec = 0;
     }
-    ScrollEspacePrec->SetValue(int(valeur));
+    ScrollEspacePrec->setValue(int(valeur));
 }
 
 void frmTitreLigne::espacePas()
@@ -484,7 +483,7 @@ void frmTitreLigne::espacePas()
     if (m_gardeEdition)
         return;
     Garde garde(m_gardeEdition);
-    EspacePrec->setText(QString::number(ScrollEspacePrec->Value()));
+    EspacePrec->setText(QString::number(ScrollEspacePrec->value()));
     m_ligne->SpacePrec = int16_t(EspacePrec->text().toInt());
 }
 

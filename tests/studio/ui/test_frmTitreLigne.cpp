@@ -92,7 +92,7 @@ TEST_F(TitreLigneTest, ShowsTheLine)
         EXPECT_EQ(d.ComboPositionLigne->count(), 3);
         EXPECT_EQ(d.ComboPositionLigne->currentText(), QStringLiteral("2"));
         EXPECT_EQ(d.EspacePrec->text(), QStringLiteral("20"));
-        EXPECT_EQ(d.ScrollEspacePrec->Value(), 20);
+        EXPECT_EQ(d.ScrollEspacePrec->value(), 20);
         EXPECT_EQ(d.TextHauteurLigne->text(), QStringLiteral("40"));
         EXPECT_TRUE(d.OptionHauteur[1]->isChecked());
         EXPECT_EQ(d.ComboAlignTitre->currentText(), QStringLiteral("DROITE"));
@@ -142,7 +142,7 @@ TEST_F(TitreLigneTest, HeightRules)
         ouvrir([&](frmTitreLigne& d) {
             d.TextHauteurLigne->setText(QString::fromLatin1(c.saisie));
             EXPECT_EQ(d.TextHauteurLigne->text(), QString::fromLatin1(c.texte)) << c.saisie;
-            EXPECT_EQ(d.UpDownHauteurLigne->Value(), c.fleches) << c.saisie;
+            EXPECT_EQ(d.UpDownHauteurLigne->value(), c.fleches) << c.saisie;
         });
         EXPECT_EQ(ligne.HauteurLigne, c.hauteur) << c.saisie;
     }
@@ -150,9 +150,9 @@ TEST_F(TitreLigneTest, HeightRules)
     // The arrows brought down to 0 give the automatic height, -1.
     ligne.HauteurLigne = 2;
     ouvrir([](frmTitreLigne& d) {
-        cliquer(d.UpDownHauteurLigne->Bas);
+        d.UpDownHauteurLigne->stepDown();
         EXPECT_EQ(d.TextHauteurLigne->text(), QStringLiteral("1"));
-        cliquer(d.UpDownHauteurLigne->Bas);
+        d.UpDownHauteurLigne->stepDown();
         EXPECT_EQ(d.TextHauteurLigne->text(), QStringLiteral("*"));
     });
     EXPECT_EQ(ligne.HauteurLigne, -1);
@@ -162,7 +162,7 @@ TEST_F(TitreLigneTest, HeightRules)
     ouvrir([](frmTitreLigne& d) {
         cliquer(d.OptionHauteur[0]);
         EXPECT_EQ(d.TextHauteurLigne->text(), QStringLiteral("100"));
-        EXPECT_EQ(d.UpDownHauteurLigne->Value(), 100);
+        EXPECT_EQ(d.UpDownHauteurLigne->value(), 100);
     });
     EXPECT_EQ(ligne.HauteurLigne, 100);
     EXPECT_EQ(ligne.TypeHauteur, QStringLiteral("%"));
@@ -189,8 +189,8 @@ TEST_F(TitreLigneTest, SpacingRules)
     // The arrows step by 10 up to 1000.
     ligne.SpacePrec = 990;
     ouvrir([](frmTitreLigne& d) {
-        cliquer(d.ScrollEspacePrec->Haut);
-        cliquer(d.ScrollEspacePrec->Haut);
+        d.ScrollEspacePrec->stepUp();
+        d.ScrollEspacePrec->stepUp();
         EXPECT_EQ(d.EspacePrec->text(), QStringLiteral("1000"));
     });
     EXPECT_EQ(ligne.SpacePrec, 1000);
