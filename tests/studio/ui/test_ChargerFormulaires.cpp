@@ -8,6 +8,7 @@
 #include "studio/ui/frmChoixInsertObjet.h"
 #include "studio/ui/frmChoixLigne.h"
 #include "studio/ui/frmCopierObjet.h"
+#include "studio/ui/frmGalerie.h"
 #include "studio/ui/frmReferencement.h"
 #include "studio/ui/frmTitreLigne.h"
 #include "studio/ui/frmWebMenu.h"
@@ -24,12 +25,12 @@ namespace {
                                                             &frmCategorie::Valider, &frmCopierObjet::Choix,
                                                             &frmWebMenu::ChargerListe, &frmChoixInsertObjet::Inserer,
                                                             &frmChoixLigne::Choisir, &frmReferencement::Referencer,
-                                                            &frmTitreLigne::Editer);
+                                                            &frmTitreLigne::Editer, &frmGalerie::Instance);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
-    const QStringList noms{"CodeSource",       "frmBrowser",    "frmCategorie",  "frmChoixInsertObjet", "frmChoixLigne",
-                           "frmCopierObjet",   "frmReferencement", "frmTitreLigne", "frmWebMenu"};
+    const QStringList noms{"CodeSource",     "frmBrowser", "frmCategorie",     "frmChoixInsertObjet", "frmChoixLigne",
+                           "frmCopierObjet", "frmGalerie", "frmReferencement", "frmTitreLigne",       "frmWebMenu"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
