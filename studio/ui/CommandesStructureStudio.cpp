@@ -1,6 +1,8 @@
 #include "studio/ui/CommandesStructureStudio.h"
 
+#include "studio/project/InfoProjet.h"
 #include "studio/ui/frmPrincipal.h"
+#include "studio/ui/frmReferencement.h"
 
 CommandesStructure* CommandesStructureStudio::Raccordement()
 {
@@ -20,3 +22,12 @@ void CommandesStructureStudio::copier_ligne_Click(frmPrincipal& fenetre) { fenet
 void CommandesStructureStudio::supprimer_ligne_Click(frmPrincipal& fenetre) { fenetre.supprimer_ligne_Click(); }
 void CommandesStructureStudio::GestObjets_Click(frmPrincipal& fenetre) { fenetre.GestObjets_Click(); }
 void CommandesStructureStudio::cmd_galerie_Click(frmPrincipal& fenetre) { fenetre.cmd_galerie_Click(); }
+
+bool CommandesStructureStudio::Referencement(WebSite& site)
+{
+    // The project record is the main window's; without one only the site's fields are edited.
+    if (auto* fenetre = dynamic_cast<frmPrincipal*>(ServicesPrincipal::Courant()))
+        return frmReferencement::Referencer(site, fenetre->InfosProjet, fenetre->FichierProjet());
+    InfoProjet projet;
+    return frmReferencement::Referencer(site, projet, QString());
+}

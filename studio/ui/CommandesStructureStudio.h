@@ -3,7 +3,7 @@
 #include "studio/ui/CommandesStructure.h"
 
 // The structure commands as the main window runs them. Commands whose windows are not built
-// yet (page wizard, object manager, moves, gallery, referencing, product window) do nothing.
+// yet (page wizard, object manager, moves, product window) do nothing.
 class CommandesStructureStudio final : public CommandesStructure
 {
 public:
@@ -27,6 +27,7 @@ public:
     void copy_envoyer_vers_Click(frmPrincipal&) override {}
     void supprimer_ligne_Click(frmPrincipal& fenetre) override;
     void cmd_galerie_Click(frmPrincipal& fenetre) override;
-    bool Referencement(WebSite&) override { return false; }
+    // The referencing dialog on the site and the main window's project record.
+    bool Referencement(WebSite& site) override;
     void ProduitsServices(frmPrincipal&) override {}
 };

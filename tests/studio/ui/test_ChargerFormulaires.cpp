@@ -5,8 +5,12 @@
 #include "studio/ui/CodeSource.h"
 #include "studio/ui/frmBrowser.h"
 #include "studio/ui/frmCategorie.h"
+#include "studio/ui/frmChoixInsertObjet.h"
+#include "studio/ui/frmChoixLigne.h"
 #include "studio/ui/frmCopierObjet.h"
 #include "studio/ui/frmGalerie.h"
+#include "studio/ui/frmReferencement.h"
+#include "studio/ui/frmTitreLigne.h"
 #include "studio/ui/frmWebMenu.h"
 #include "tests/support/ImpressionQt.h"
 
@@ -19,11 +23,14 @@ namespace {
 // The windows' files declare them; naming a member of each links them in, as the program does.
 [[maybe_unused]] const auto fenetresLiees = std::make_tuple(&CodeSource::Preparer, &frmBrowser::Accueil,
                                                             &frmCategorie::Valider, &frmCopierObjet::Choix,
-                                                            &frmGalerie::CreerGalerie, &frmWebMenu::ChargerListe);
+                                                            &frmWebMenu::ChargerListe, &frmChoixInsertObjet::Inserer,
+                                                            &frmChoixLigne::Choisir, &frmReferencement::Referencer,
+                                                            &frmTitreLigne::Editer, &frmGalerie::Instance);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
-    const QStringList noms{"CodeSource", "frmBrowser", "frmCategorie", "frmCopierObjet", "frmGalerie", "frmWebMenu"};
+    const QStringList noms{"CodeSource",     "frmBrowser", "frmCategorie",     "frmChoixInsertObjet", "frmChoixLigne",
+                           "frmCopierObjet", "frmGalerie", "frmReferencement", "frmTitreLigne",       "frmWebMenu"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
