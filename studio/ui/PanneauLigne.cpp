@@ -182,7 +182,9 @@ void PanneauLigne::connecter()
 
 bool PanneauLigne::eventFilter(QObject* objet, QEvent* evenement)
 {
-    if (objet == TextNomLigne && evenement->type() == QEvent::FocusOut)
+    // Only a box that shows is left by the user: a window that hides or goes away takes the
+    // focus too, when the window's state may be gone already.
+    if (objet == TextNomLigne && evenement->type() == QEvent::FocusOut && TextNomLigne->isVisible())
         TextNomLigne_LostFocus();
     return QObject::eventFilter(objet, evenement);
 }
