@@ -25,6 +25,8 @@ class Connexion;
 class LienTache;
 class OrvaneBrowser;
 class OrvaneUser;
+class PanneauLigne;
+class PanneauPage;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -377,4 +379,19 @@ private:
     void ViderCanevasLigne();
     void ClicPage(QTreeWidgetItem* noeud, bool intro);
     void ClicLigne(QTreeWidgetItem* noeud);
+
+    // ---- the page and line property panels (frmPrincipalPanneauPage.cpp, frmPrincipalPanneauLigne.cpp)
+public:
+    // Fills the line panel from the current line; the line editor's opening calls it.
+    void ChargerProprietesLigne();
+    // Runs at once the deferred edits still waiting (the page's menu label, the typed cell
+    // width), so that they are stored before another page or line opens, a save or a quit.
+    void ExecuterEditionsEnAttente();
+    // The panels, made with their controls in Framepage and FrameLigne at first use.
+    PanneauPage& PanneauProprietesPage();
+    PanneauLigne& PanneauProprietesLigne();
+
+private:
+    PanneauPage* m_panneauPage = nullptr; // child of the window
+    PanneauLigne* m_panneauLigne = nullptr; // child of the window
 };

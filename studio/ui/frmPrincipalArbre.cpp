@@ -180,6 +180,8 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
 {
     if (!noeud)
         return;
+    // An edit still waiting belongs to the page or line shown until now.
+    ExecuterEditionsEnAttente();
     NodeSel = noeud;
     {
         const bool bloque = TreeGeneral->blockSignals(true);

@@ -249,7 +249,8 @@ void frmPrincipal::Form_Unload(bool& Cancel)
     if (QuitterConfirme)
         return;
 
-    // 1.
+    // 1. A deferred edit still waiting is stored first, so that the question below covers it.
+    ExecuterEditionsEnAttente();
     const bool deplacement = tmrcursor.isActive();
     tmrcursor.stop();
     TimerPage.stop();

@@ -446,6 +446,7 @@ void frmPrincipal::Enregistrer_Click()
 {
     if (!con)
         return;
+    ExecuterEditionsEnAttente();
     // 1. and 2. The work becomes permanent here; a commit that fails keeps it unsaved.
     Sablier sablier;
     ServicesPrincipal::Occupation occupation;
@@ -589,6 +590,8 @@ bool frmPrincipal::FermerProjet(Fermeture fermeture)
 {
     if (!con)
         return true;
+    // A deferred edit is part of the work the question is about.
+    ExecuterEditionsEnAttente();
     if (!sauve) {
         const int boutons = fermeture == Fermeture::Quitter || fermeture == Fermeture::Recent ? vbYesNoCancel : vbYesNo;
         const int reponse =

@@ -1,0 +1,105 @@
+#pragma once
+
+// The main window's property panels on a real new project, as the site tree drives them: a page
+// node fills the page panel, a line node the line panel (as the line editor's opening does), and
+// every preview rebuild asked for is counted.
+#include "studio/ui/frmPrincipal.h"
+
+#include "cells/WebLigne.h"
+#include "platform/db/Connexion.h"
+#include "studio/pages/webpage.h"
+#include "studio/project/CreationProjet.h"
+#include "studio/project/OrvaneUser.h"
+#include "studio/ui/PanneauxEdition.h"
+#include "style/BibliothequeStyles.h"
+#include "style/CollectionStyle.h"
+#include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/LignesDe.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/VariableDeTest.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+class PanneauxNotes final : public PanneauxEdition
+{
+public:
+    int Apercus = 0;
+    void ChargerProprietesPage(frmPrincipal& fenetre) override { fenetre.ChargerProprietesPage(); }
+    void OuvrirLigne(frmPrincipal& fenetre, WebLigne&, bool, int32_t) override { fenetre.ChargerProprietesLigne(); }
+    void RafraichirApercu(frmPrincipal&, bool) override { ++Apercus; }
+};
+
+// The style library answering as scripted: the style chosen, -1 for a cancel.
+class BibliothequeNotee final : public BibliothequeStyles
+{
+public:
+    int32_t Choix = -1;
+    int Appels = 0;
+    bool Liens = false;
+    void Ouvrir(CollectionStyle& collection) override
+    {
+        ++Appels;
+        Liens = collection.IsLink;
+        collection.numstyle = static_cast<int16_t>(Choix);
+    }
+};
+
+class FenetrePanneauxTest : public ::testing::Test
+{
+protected:
+    FenetrePanneauxTest()
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        variableRuntime.Set(runtime.path());
+        QString nom = QStringLiteral("Mon site");
+        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
+        creation.Terminer();
+        f.con = std::make_unique<Connexion>();
+        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
+        utilisateur.ConnectionUser = f.con.get();
+        utilisateur.TouteCateg();
+        f.DefinirUtilisateur(&utilisateur);
+        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
+        f.charge_tree();
+    }
+
+    QStringList lignes(const QString& sql, const QVariantList& valeurs = {}) { return LignesDe(*f.con, sql, valeurs); }
+    // Every column of the rows that the panels write, to show that nothing else changed.
+    QStringList tout() { return lignes(QStringLiteral("select * from Page order by NumPage")) + lignes(QStringLiteral("select * from Ligne order by NumLigne")); }
+    void choisir(const QString& cle)
+    {
+        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
+        ASSERT_NE(noeud, nullptr) << cle.toStdString();
+        f.TreeGeneral_NodeClick(noeud);
+    }
+    QString texteNoeud(const QString& cle) const
+    {
+        const QTreeWidgetItem* noeud = f.NoeudParCle(cle);
+        return noeud ? noeud->text(0) : QStringLiteral("<absent>");
+    }
+    // The flags of the work: pages waiting for generation and the saved flag.
+    QStringList modifiees() { return lignes(QStringLiteral("select NumPage from Page where ModifPage = True order by NumPage")); }
+    // Starts the work again from a saved, generated state.
+    void remettre()
+    {
+        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
+        f.sauve = true;
+    }
+
+    DossierDeTest config{DossierDeTest::Config};
+    QTemporaryDir runtime;
+    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
+    ScopedMessageRecorder messages;
+    PanneauxNotes panneaux;
+    PanneauxEdition::Portee porteePanneaux{panneaux};
+    BibliothequeNotee bibliotheque;
+    BibliothequeStyles::Portee porteeBibliotheque{bibliotheque};
+    ProgrammeCreation programme;
+    CreationProjet creation;
+    OrvaneUser utilisateur;
+    frmPrincipal f;
+};
