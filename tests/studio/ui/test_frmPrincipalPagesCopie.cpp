@@ -13,6 +13,7 @@
 #include "studio/site/EditeurApparenceSite.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/ChoixModeleSite.h"
+#include "studio/ui/CommandesGeneration.h"
 #include "studio/ui/CommandesStructureStudio.h"
 #include "studio/ui/DeplacementObjets.h"
 #include "studio/ui/LienTache.h"
@@ -120,6 +121,16 @@ public:
                         .arg(gene).arg(sposcateg).arg(spospages).arg(staillecateg).arg(staillepages);
         return false;
     }
+};
+
+// The generation commands, installed so that their entries can be enabled.
+class GenerationVide final : public CommandesGeneration
+{
+public:
+    void Exporter_Click(frmPrincipal&) override {}
+    void force_generation_Click(frmPrincipal&) override {}
+    void mnu_dynamique_Click(frmPrincipal&) override {}
+    void mnu_statique_Click(frmPrincipal&) override {}
 };
 
 class PagesCopieTest : public ::testing::Test
@@ -505,6 +516,29 @@ TEST_F(PagesCopieTest, SiteCommandsOfTheTreeMenu)
                                               "Pas de droits pour modifier des pages dans cette categorie!"}));
     EXPECT_EQ(editeur.Ouvertures, 2);
     EXPECT_EQ(rattachement.Pages.size(), 1);
+}
+
+TEST_F(PagesCopieTest, NotGeneratingClearsTheMarksOfTheNodeWithoutAQuestion)
+{
+    menu(QStringLiteral("pa8"));
+    EXPECT_FALSE(entreeActive("pas_forcer_generation"));
+    GenerationVide generation;
+    CommandesGeneration::Portee portee(generation);
+    menu(QStringLiteral("pa8"));
+    EXPECT_TRUE(entreeActive("pas_forcer_generation"));
+
+    f.con->Execute(QStringLiteral("update Page set ModifPage = True where TypePage = 'Produits'"));
+    f.charge_tree();
+    EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa8"))->text(0), QStringLiteral("Tarifs *"));
+    choisir(QStringLiteral("pa8"));
+    f.MenuArbre.value(QStringLiteral("pas_forcer_generation"))->trigger();
+    EXPECT_EQ(marquees(), QStringList{"7"});
+    EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa8"))->text(0), QStringLiteral("Tarifs"));
+    choisir(QStringLiteral("tyProduits"));
+    f.pas_forcer_generation_Click();
+    EXPECT_TRUE(marquees().isEmpty());
+    EXPECT_FALSE(f.sauve);
+    EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
 // The program's commands behind the task links and the menu: copy, move and wizard.
