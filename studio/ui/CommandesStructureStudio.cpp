@@ -25,3 +25,5 @@ void CommandesStructureStudio::envoyer_vers_Click(frmPrincipal& fenetre) { fenet
 void CommandesStructureStudio::envoi_ligne_Click(frmPrincipal& fenetre) { fenetre.envoi_ligne_Click(); }
 void CommandesStructureStudio::copy_envoyer_vers_Click(frmPrincipal& fenetre) { fenetre.copy_envoyer_vers_Click(); }
 void CommandesStructureStudio::ProduitsServices(frmPrincipal& fenetre) { frmOrvane::Afficher(&fenetre); }
+void CommandesStructureStudio::GestObjets_Click(frmPrincipal& fenetre) { fenetre.GestObjets_Click(); }
+void CommandesStructureStudio::cmd_galerie_Click(frmPrincipal& fenetre) { fenetre.cmd_galerie_Click(); }

@@ -8,7 +8,6 @@
 #include "studio/project/OrvaneUser.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/CommandesStructureStudio.h"
-#include "tests/studio/ui/ArbreFenetreDeTest.h"
 #include "tests/studio/ui/CommandesStructureVides.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/DossierDeTest.h"
@@ -60,8 +59,6 @@ protected:
     CreationProjet creation;
     OrvaneUser utilisateur;
     frmPrincipal f;
-    ArbreFenetreDeTest arbre{f};
-    ArbreSite::Portee porteeArbre{arbre};
 };
 
 TEST_F(PagesTest, AddingAPagePutsNouveauLastInItsCategoryAndSelectsIt)

@@ -21,7 +21,6 @@
 #include "studio/ui/RattachementModele.h"
 #include "studio/ui/frmChoixNouvellePage.h"
 #include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/ArbreFenetreDeTest.h"
 #include "tests/studio/ui/CommandesStructureVides.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
@@ -210,8 +209,6 @@ protected:
     CreationProjet creation;
     OrvaneUser utilisateur;
     frmPrincipal f;
-    ArbreFenetreDeTest arbre{f};
-    ArbreSite::Portee porteeArbre{arbre};
 };
 
 TEST_F(PagesCopieTest, CopyingAPageAddsItLastWithItsLinesAndSelectsIt)
