@@ -22,9 +22,9 @@ namespace {
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
-    const QStringList noms{"CodeSource",   "frmBrowser",          "frmCategorie", "frmChoixModeleObjet",
-                           "frmChoixNouvellePage", "frmCopierObjet", "frmListePage", "frmModeGeneration",
-                           "frmOrvane",    "frmWebMenu"};
+    const QStringList noms{"CodeSource",     "frmBrowser",   "frmCategorie",      "frmChoixModeleObjet",
+                           "frmChoixNouvellePage", "frmCopierObjet", "frmGalerie", "frmListePage",
+                           "frmModeGeneration", "frmOrvane", "frmWebMenu"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
