@@ -1,21 +1,11 @@
 #include "studio/site/CommandesPages.h"
 
+#include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/schema/DefinitionTable.h"
 #include "studio/pages/webpage.h"
-
-void CommandesPages::MarquerCategorie(Connexion& con, const QString& libelle)
-{
-    con.Execute(QStringLiteral("Update Page set modifpage = true where typepage = ?"), {libelle});
-}
-
-void CommandesPages::MarquerPagesPlanSite(Connexion& con)
-{
-    con.Execute(QStringLiteral("update page set modifPage=true where numpage in (select distinct numpage from ligne, "
-                               "case where case.numligne=ligne.numligne and TypeObjetCase='PlanSite')"));
-}
 
 int32_t CommandesPages::AjouterPage(Connexion& con, webpage& page, const QString& categorie)
 {
@@ -72,4 +62,107 @@ void CommandesPages::SupprimerPage(Connexion& con, webpage& page, int32_t numero
     }
     page.Supprimer();
     page.numpage = -1;
+}
+
+QString CommandesPages::NomDepuisTexte(const QString& texte)
+{
+    static const QString marque = QStringLiteral(" *");
+    return texte.endsWith(marque) ? texte.left(texte.size() - marque.size()) : texte;
+}
+
+QStringList CommandesPages::CategoriesDestination(Connexion& con, const QString& actuelle)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select LibelleCategorie from Categorie WHERE PositionCategorie > 0 And LibelleCategorie <> ? "
+                           "Order By PositionCategorie"),
+            &con, Recordset::LectureSeule, {actuelle});
+    QStringList libelles;
+    for (; !rs.Eof(); rs.MoveNext())
+        libelles << rs.Texte("LibelleCategorie");
+    return libelles;
+}
+
+void CommandesPages::DeplacerPage(Connexion& con, int32_t numero, const QString& categorie)
+{
+    QString ancienne;
+    int32_t position = 0;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select TypePage, PositionPage from Page where NumPage = ?"), &con,
+                Recordset::LectureSeule, {numero});
+        if (rs.Eof())
+            return;
+        ancienne = rs.Texte("TypePage");
+        position = rs.Entier("PositionPage", 0);
+    }
+    int32_t nombre = 0;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select Count(NumPage) as cpte from Page where typePage = ?"), &con,
+                Recordset::LectureSeule, {categorie});
+        if (!rs.Eof())
+            nombre = rs.Entier("cpte", 0);
+    }
+    con.Execute(QStringLiteral("UPDATE Page set typePage = ?, PositionPage = ? WHERE NumPage = ?"),
+                {categorie, nombre + 1, numero});
+    if (position > 0)
+        con.Execute(QStringLiteral("update Page set PositionPage = PositionPage - 1 where TypePage = ? and PositionPage > ?"),
+                    {ancienne, position});
+}
+
+QString CommandesPages::DeplacerLigne(Connexion& con, int32_t numero, int32_t pageDestination)
+{
+    int32_t pageSource = 0;
+    int32_t position = 0;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select NumPage, PositionLigne from Ligne where NumLigne = ?"), &con,
+                Recordset::LectureSeule, {numero});
+        if (rs.Eof())
+            return QString();
+        pageSource = rs.Entier("NumPage", 0);
+        position = rs.Entier("PositionLigne", 0);
+    }
+    con.Execute(QStringLiteral("update ligne set Positionligne = PositionLigne-1 where NumPage = ? AND PositionLigne > ?"),
+                {pageSource, position});
+    int32_t derniere = 0;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select max(PositionLigne) as maxi from Ligne where NumPage = ? and NumLigne <> ?"), &con,
+                Recordset::LectureSeule, {pageDestination, numero});
+        if (!rs.Eof())
+            derniere = rs.Entier("maxi", 0);
+    }
+    con.Execute(QStringLiteral("Update Ligne set NumPage = ?, PositionLigne = ? where NumLigne = ?"),
+                {pageDestination, derniere + 1, numero});
+    return ReponseDestination(con, pageDestination);
+}
+
+QString CommandesPages::CopierLigneVers(Connexion& con, Connexion* conVezuzIde, int32_t numero, int32_t mode,
+                                        int32_t pageDestination)
+{
+    WebLigne ligne;
+    ligne.Ouvrir(numero, &con, conVezuzIde, false, 0);
+    if (ligne.numligne < 1)
+        return QString();
+    ligne.Copier(mode, pageDestination);
+    return ReponseDestination(con, pageDestination);
+}
+
+void CommandesPages::MarquerPage(Connexion& con, int32_t page)
+{
+    con.Execute(QStringLiteral("Update Page set modifpage = true where numpage = ?"), {page});
+}
+
+void CommandesPages::MarquerCategories(Connexion& con, const QString& premiere, const QString& seconde)
+{
+    con.Execute(QStringLiteral("Update Page set modifpage = true where typepage = ? or typepage = ?"), {premiere, seconde});
+}
+
+QString CommandesPages::ReponseDestination(Connexion& con, int32_t page)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select NomPage from Page where NumPage = ?"), &con, Recordset::LectureSeule, {page});
+    const bool accueil = !rs.Eof() && rs.Texte("NomPage").startsWith(QLatin1Char('$'));
+    return QString::number(page) + (accueil ? QStringLiteral("$") : QString());
 }

@@ -1,21 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Connexion;
 class webpage;
 
-// The database work of the site tree's page commands, without any window: new pages, the intro
-// page, page deletion, and the generation marks these commands set.
+// The database work of the site tree's page commands and of the move dialog, without any
+// window: new pages, the intro page, page deletion, moving a page to another category, moving
+// or copying a line to another page.
 class CommandesPages
 {
 public:
-    // Every page of the category is marked for generation (its page menu changes).
-    static void MarquerCategorie(Connexion& con, const QString& libelle);
-    // Every page holding a sitemap is marked for generation.
-    static void MarquerPagesPlanSite(Connexion& con);
-
     // A new page "Nouveau" at the end of the category, loaded into `page`; returns its number.
     static int32_t AjouterPage(Connexion& con, webpage& page, const QString& categorie);
 
@@ -28,4 +25,27 @@ public:
     // page 0 marked again when a linked intro page goes, the page's row of its specific table
     // removed or detached (only a table of this project), then the page with its lines.
     static void SupprimerPage(Connexion& con, webpage& page, int32_t numero, bool lie, bool intro);
+
+    // The page name that a tree node's text shows: the text without its generation mark " *".
+    static QString NomDepuisTexte(const QString& texte);
+
+    // The categories a page can be moved to: those of the site menu but `actuelle`, in menu order.
+    static QStringList CategoriesDestination(Connexion& con, const QString& actuelle);
+    // Moves page `numero` to the end of category `categorie` and closes the gap it leaves in its
+    // former category.
+    static void DeplacerPage(Connexion& con, int32_t numero, const QString& categorie);
+    // Moves line `numero` to the end of page `pageDestination`, closing the gap it leaves.
+    // Answers the move dialog's text for the destination, empty when the line does not exist.
+    static QString DeplacerLigne(Connexion& con, int32_t numero, int32_t pageDestination);
+    // A copy of line `numero` with content `mode` (WebLigne::Copier) at the end of page
+    // `pageDestination`. Answers the move dialog's text for the destination.
+    static QString CopierLigneVers(Connexion& con, Connexion* conVezuzIde, int32_t numero, int32_t mode,
+                                   int32_t pageDestination);
+
+    // Generation marks of the moves: a page whose lines changed, and the pages of the
+    // categories whose page menus changed.
+    static void MarquerPage(Connexion& con, int32_t page);
+    static void MarquerCategories(Connexion& con, const QString& premiere, const QString& seconde);
+    // The destination page number as text, "$" appended for a category home page.
+    static QString ReponseDestination(Connexion& con, int32_t page);
 };

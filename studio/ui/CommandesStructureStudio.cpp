@@ -1,6 +1,7 @@
 #include "studio/ui/CommandesStructureStudio.h"
 
 #include "studio/project/InfoProjet.h"
+#include "studio/ui/frmOrvane.h"
 #include "studio/ui/frmPrincipal.h"
 #include "studio/ui/frmReferencement.h"
 
@@ -20,6 +21,12 @@ void CommandesStructureStudio::gestion_rubrique_Click(frmPrincipal& fenetre) { f
 void CommandesStructureStudio::supprime_page_Click(frmPrincipal& fenetre) { fenetre.supprime_page_Click(); }
 void CommandesStructureStudio::copier_ligne_Click(frmPrincipal& fenetre) { fenetre.copier_ligne_Click(); }
 void CommandesStructureStudio::supprimer_ligne_Click(frmPrincipal& fenetre) { fenetre.supprimer_ligne_Click(); }
+void CommandesStructureStudio::assistant_page_Click(frmPrincipal& fenetre) { fenetre.assistant_page_Click(); }
+void CommandesStructureStudio::CopierPage_Click(frmPrincipal& fenetre) { fenetre.CopierPage_Click(); }
+void CommandesStructureStudio::envoyer_vers_Click(frmPrincipal& fenetre) { fenetre.envoyer_vers_Click(); }
+void CommandesStructureStudio::envoi_ligne_Click(frmPrincipal& fenetre) { fenetre.envoi_ligne_Click(); }
+void CommandesStructureStudio::copy_envoyer_vers_Click(frmPrincipal& fenetre) { fenetre.copy_envoyer_vers_Click(); }
+void CommandesStructureStudio::ProduitsServices(frmPrincipal& fenetre) { frmOrvane::Afficher(&fenetre); }
 void CommandesStructureStudio::GestObjets_Click(frmPrincipal& fenetre) { fenetre.GestObjets_Click(); }
 void CommandesStructureStudio::cmd_galerie_Click(frmPrincipal& fenetre) { fenetre.cmd_galerie_Click(); }
 

@@ -47,6 +47,7 @@ class WebSite;
 class WebUtils;
 class clsRecentlyUsedList;
 class frmChargementProjet;
+class frmChoixNouvellePage;
 class webpage;
 
 // The studio's main window: the owner of the open project from start to quit. It holds the
@@ -261,6 +262,20 @@ public:
     GestionTree EtatsArbre; // expanded flags of the categories
     void DefinirUtilisateur(OrvaneUser* utilisateur) { UtilisateurCourant = utilisateur; }
     WebLigne* Ligne() const { return LigneCourante.get(); }
+
+    // ---- page copy, move and wizard, line moves, site and model dialogs (frmPrincipalPages*.cpp)
+    void CopierPage_Click();
+    void envoyer_vers_Click();
+    void assistant_page_Click();
+    void envoi_ligne_Click();
+    void copy_envoyer_vers_Click();
+    void Inter_Site_Click();
+    void OuvrirModeleSite();
+    void RattacherA_Click();
+    void pas_forcer_generation_Click();
+    // The new-page name dialog, kept hidden between openings.
+    frmChoixNouvellePage& ChoixNouvellePage();
+    frmChoixNouvellePage* m_choixNouvellePage = nullptr; // a child of the window
 
     // ---- data objects, catalogues and the image gallery (frmPrincipalObjets.cpp,
     // frmPrincipalGalerie.cpp; h-objetsarbre)

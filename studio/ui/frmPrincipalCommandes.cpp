@@ -5,6 +5,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
+#include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/CommandesPages.h"
@@ -72,7 +73,7 @@ void frmPrincipal::ajouter_page_Click()
     if (!con)
         return;
     DelaiCommande delai(con.get());
-    if (!NodeSel || NodeSel->text(0) == QLatin1String("News"))
+    if (!NodeSel)
         return;
     const QString categorie = NodeSel->text(0);
     if (!DroitCategorie(categorie)) {
@@ -80,10 +81,11 @@ void frmPrincipal::ajouter_page_Click()
         return;
     }
     const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
-    CommandesPages::MarquerCategorie(*con, categorie);
+    // The category's page menu changed: its pages are generated again.
+    RegenerationSite::ForcerGenerationNoeud();
     NodeSel = nullptr;
     LigneSel = nullptr;
-    CommandesPages::MarquerPagesPlanSite(*con);
+    RegenerationSite::MarquerPagesPlanSite();
     charge_tree();
     sauve = false;
     ActiveButton(3);
@@ -102,13 +104,11 @@ void frmPrincipal::ajouter_page_Intro()
         lien->setEnabled(!existe && LienDisponible(5));
     if (existe)
         return;
-    QTreeWidgetItem* avant = NodeSel;
     const int32_t numero = CommandesPages::AjouterPageIntro(*con, PageDeTravail());
-    if (avant && CleNoeud(avant).startsWith(QLatin1String("ty")))
-        CommandesPages::MarquerCategorie(*con, CleNoeud(avant).mid(2));
+    RegenerationSite::ForcerGenerationNoeud();
     NodeSel = nullptr;
     LigneSel = nullptr;
-    CommandesPages::MarquerPagesPlanSite(*con);
+    RegenerationSite::MarquerPagesPlanSite();
     charge_tree();
     sauve = false;
     ActiveButton(3);
@@ -188,7 +188,7 @@ void frmPrincipal::supprime_page_Click()
             NodeSel = nullptr;
             LigneSel = nullptr;
             try {
-                CommandesPages::MarquerPagesPlanSite(*con);
+                RegenerationSite::MarquerPagesPlanSite();
             } catch (const Erreur&) {
             }
             ActiverLiensTaches(QStringLiteral("page"), false);

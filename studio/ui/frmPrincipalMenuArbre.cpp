@@ -4,10 +4,18 @@
 #include "studio/ui/frmPrincipal.h"
 
 #include "cells/WebLigne.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/ConcepteurDonnees.h"
+#include "studio/site/EditeurApparenceSite.h"
+#include "studio/site/WebSite.h"
 #include "studio/ui/CommandesGeneration.h"
+#include "studio/ui/DeplacementObjets.h"
+#include "studio/ui/ModelesDePages.h"
+#include "studio/ui/RattachementModele.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -67,23 +75,24 @@ void frmPrincipal::ConstruireMenuArbre()
         a->setObjectName(QString::fromLatin1(nom));
         MenuArbre.insert(QString::fromLatin1(nom), a);
     };
-    entree("Inter_Site", QStringLiteral("&Assistant graphique avancé"), "Ctrl+A", nullptr);
+    entree("Inter_Site", QStringLiteral("&Assistant graphique avancé"), "Ctrl+A", [this] { Inter_Site_Click(); });
     entree("modif_categ", QStringLiteral("&Gestion des rubriques"), nullptr, [this] { modif_categ_Click(); });
     separateur("barre99");
-    entree("assistant_page", QStringLiteral("Assistant de création d'une page"), nullptr, nullptr);
+    entree("assistant_page", QStringLiteral("Assistant de création d'une page"), nullptr,
+          [this] { assistant_page_Click(); });
     entree("cmd_galerie", QStringLiteral("Ajouter une galerie d'images"), nullptr, [this] { cmd_galerie_Click(); });
     entree("ajouter_page", QStringLiteral("&Ajouter une page"), nullptr, [this] { ajouter_page_Click(); });
     entree("modif_page", QStringLiteral("Modifier la &page"), "Ctrl+P", [this] { modif_page_Click(); });
     entree("supprime_page", QStringLiteral("&Supprimer la page"), nullptr, [this] { supprime_page_Click(); });
     separateur("barre5");
-    entree("RattacherA", QStringLiteral("&Rattacher la page à..."), nullptr, nullptr);
-    entree("CopierPage", QStringLiteral("Copier la page"), nullptr, nullptr);
-    entree("envoyer_vers", QStringLiteral("&Déplacer la page..."), "Ctrl+D", nullptr);
+    entree("RattacherA", QStringLiteral("&Rattacher la page à..."), nullptr, [this] { RattacherA_Click(); });
+    entree("CopierPage", QStringLiteral("Copier la page"), nullptr, [this] { CopierPage_Click(); });
+    entree("envoyer_vers", QStringLiteral("&Déplacer la page..."), "Ctrl+D", [this] { envoyer_vers_Click(); });
     entree("force_generation", QStringLiteral("&Forcer la génération"), nullptr, [this] {
         if (CommandesGeneration* c = CommandesGeneration::Courant())
             c->force_generation_Click(*this);
     });
-    entree("pas_forcer_generation", QStringLiteral("&Ne pas générer"), nullptr, nullptr);
+    entree("pas_forcer_generation", QStringLiteral("&Ne pas générer"), nullptr, [this] { pas_forcer_generation_Click(); });
     separateur("barrepagecatalogue");
     entree("Page_Catalogue", QStringLiteral("Ajouter une page avec &catalogue"), nullptr, nullptr)->setEnabled(false);
     separateur("barre9");
@@ -108,10 +117,17 @@ void frmPrincipal::ConstruireMenuArbre()
 // Entries whose command has no window yet stay disabled whatever the kind asks.
 bool frmPrincipal::EntreeArbreDisponible(const QString& nom) const
 {
-    static const QStringList sansFenetre = {"Inter_Site", "assistant_page", "RattacherA",
-                                            "CopierPage", "envoyer_vers", "pas_forcer_generation", "Page_Catalogue"};
-    if (nom == QLatin1String("force_generation"))
+    static const QStringList sansFenetre = {"Page_Catalogue"};
+    if (nom == QLatin1String("force_generation") || nom == QLatin1String("pas_forcer_generation"))
         return CommandesGeneration::Courant() != nullptr;
+    if (nom == QLatin1String("Inter_Site"))
+        return EditeurApparenceSite::Courant() != nullptr;
+    if (nom == QLatin1String("assistant_page"))
+        return ModelesDePages::Courant() != nullptr;
+    if (nom == QLatin1String("RattacherA"))
+        return RattachementModele::Courant() != nullptr;
+    if (nom == QLatin1String("envoyer_vers"))
+        return DeplacementObjets::Courant() != nullptr;
     return !sansFenetre.contains(nom);
 }
 
@@ -224,9 +240,35 @@ void frmPrincipal::TreeGeneral_DblClick()
     const QString cle = CleNoeud(NodeSel);
     const bool administrateur = !UtilisateurCourant || UtilisateurCourant->Administrateur;
     if (cle.startsWith(QLatin1String("ra"))) {
-        if (!administrateur)
+        if (!administrateur) {
             MsgBox(QStringLiteral("Pas de droits pour modifier l'interface du site"), vbInformation,
                    QStringLiteral("Attention"));
+            return;
+        }
+        if (!con)
+            return;
+        // The site appearance dialog, on a site row made first when the project has none.
+        con->SetCommandTimeout(15);
+        NodeSel->setExpanded(true);
+        if (!SiteCourant)
+            SiteCourant = std::make_unique<WebSite>();
+        try {
+            bool existe = false;
+            {
+                Recordset rs;
+                rs.Open(QStringLiteral("Select NumSite from Site"), con.get());
+                existe = !rs.Eof();
+            }
+            if (existe)
+                SiteCourant->Ouvrir(*con, true);
+            else
+                SiteCourant->Initialiser(*con, true);
+            NodeSel->setText(0, SiteCourant->TitreSite);
+            sauve = false;
+        } catch (const Erreur& erreur) {
+            MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        }
+        con->SetCommandTimeout(30);
         return;
     }
     if (cle.startsWith(QLatin1String("sp")) || cle.startsWith(QLatin1String("ty")))

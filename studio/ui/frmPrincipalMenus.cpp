@@ -11,7 +11,9 @@
 #include "studio/ui/CommandesGeneration.h"
 #include "studio/ui/CommandesPublication.h"
 #include "studio/ui/CommandesStructure.h"
+#include "studio/ui/DeplacementObjets.h"
 #include "studio/ui/DialoguesOptions.h"
+#include "studio/ui/ModelesDePages.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/ParametresAvancesSite.h"
 #include "style/CollectionStyle.h"
@@ -196,22 +198,24 @@ bool frmPrincipal::LienDisponible(int index) const
         return AssistantsGraphiques::Courant() != nullptr;
     case 3:
         return ParametresAvancesSite::Courant() != nullptr;
+    case 8:
+    case 14:
+        return CommandesStructure::Courant() != nullptr && ModelesDePages::Courant() != nullptr;
+    case 16:
+    case 20:
+    case 21:
+        return CommandesStructure::Courant() != nullptr && DeplacementObjets::Courant() != nullptr;
     case 4:
     case 6:
     case 7:
-    case 8:
     case 9:
     case 10:
     case 11:
     case 12:
-    case 14:
     case 15:
-    case 16:
     case 17:
     case 18:
     case 19:
-    case 20:
-    case 21:
     case 23:
     case 25:
     case 5:

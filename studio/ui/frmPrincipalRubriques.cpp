@@ -5,11 +5,11 @@
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/RegenerationSite.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
-#include "studio/site/CommandesPages.h"
 #include "studio/site/CommandesRubriques.h"
 
 #include <QApplication>
@@ -68,7 +68,7 @@ void frmPrincipal::AjouterRubrique()
         QCoreApplication::processEvents();
         CommandesRubriques::DroitsAdministrateurs(*con);
         CommandesRubriques::CreerPageAccueil(*con, PageDeTravail(), categorie.Libellecategorie);
-        CommandesPages::MarquerPagesPlanSite(*con);
+        RegenerationSite::MarquerPagesPlanSite();
         sauve = false;
     }
     RelireDroitsUtilisateur();
@@ -121,7 +121,7 @@ void frmPrincipal::SupprimerRubrique()
         CommandesRubriques::SupprimerDroits(*ConVezuzIde, numero);
     NodeSel = nullptr;
     CommandesRubriques::MarquerToutesPages(*con);
-    CommandesPages::MarquerPagesPlanSite(*con);
+    RegenerationSite::MarquerPagesPlanSite();
     {
         Sablier sablier;
         OrvaneFonc::GenererBoutonsCategories(*con);
@@ -150,7 +150,7 @@ void frmPrincipal::modif_categ_Click()
             UtilisateurCourant->TouteCateg();
         else
             RelireDroitsUtilisateur();
-        CommandesPages::MarquerPagesPlanSite(*con);
+        RegenerationSite::MarquerPagesPlanSite();
         charge_tree();
     }
     sauve = false;

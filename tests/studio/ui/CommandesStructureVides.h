@@ -1,6 +1,11 @@
 #pragma once
 
 #include "studio/ui/CommandesStructure.h"
+#include "studio/ui/DeplacementObjets.h"
+#include "studio/ui/ModelesDePages.h"
+
+#include <QString>
+#include <memory>
 
 // Structure commands that do nothing: their links can be enabled.
 class CommandesVides final : public CommandesStructure
@@ -25,4 +30,16 @@ public:
     void cmd_galerie_Click(frmPrincipal&) override {}
     bool Referencement(WebSite&) override { return false; }
     void ProduitsServices(frmPrincipal&) override {}
+};
+
+// The move dialog and the page-template chooser, answering cancelled: the links of their
+// commands can be enabled.
+class DialoguesPagesVides final : public DeplacementObjets, public ModelesDePages
+{
+public:
+    QString Ouvrir(const QString&, int32_t, Connexion&, const QString&, const QString&, bool) override { return {}; }
+    bool OuvrirModelePage(Connexion&, int32_t&, const QString&, QString&, QString&, std::unique_ptr<Connexion>&) override
+    {
+        return false;
+    }
 };

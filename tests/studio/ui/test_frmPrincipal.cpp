@@ -11,8 +11,10 @@
 #include "studio/ui/CommandesGeneration.h"
 #include "studio/ui/CommandesPublication.h"
 #include "studio/ui/CommandesStructure.h"
+#include "studio/ui/DeplacementObjets.h"
 #include "studio/ui/DialoguesOptions.h"
 #include "studio/ui/LienTache.h"
+#include "studio/ui/ModelesDePages.h"
 #include "studio/ui/ParametresAvancesSite.h"
 #include "studio/ui/frmApropos.h"
 #include "studio/ui/frmDemarrage.h"
@@ -94,7 +96,9 @@ class Commandes final : public CommandesStructure,
                         public CommandesPublication,
                         public AssistantsGraphiques,
                         public ParametresAvancesSite,
-                        public DialoguesOptions
+                        public DialoguesOptions,
+                        public DeplacementObjets,
+                        public ModelesDePages
 {
 public:
     frmPrincipal* fenetre = nullptr;
@@ -157,6 +161,12 @@ public:
     void Inter_Site_Click(frmPrincipal&) override { Noter("Inter_Site_Click"); }
     void Ouvrir(Connexion*, int onglet) override { Noter(QStringLiteral("frmOptions %1").arg(onglet)); }
     void AdministrationForum() override { Noter("AdministrationForum"); }
+    // The move dialog and the page-template chooser: their commands' links can be enabled.
+    QString Ouvrir(const QString&, int32_t, Connexion&, const QString&, const QString&, bool) override { return {}; }
+    bool OuvrirModelePage(Connexion&, int32_t&, const QString&, QString&, QString&, std::unique_ptr<Connexion>&) override
+    {
+        return false;
+    }
 };
 
 // Installs every later command for the life of the object.
@@ -168,6 +178,8 @@ struct CommandesInstallees {
     AssistantsGraphiques::Portee assistants{commandes};
     ParametresAvancesSite::Portee site{commandes};
     DialoguesOptions::Portee options{commandes};
+    DeplacementObjets::Portee deplacement{commandes};
+    ModelesDePages::Portee modeles{commandes};
 };
 
 QAction* entree(frmPrincipal& f, const char* nom)

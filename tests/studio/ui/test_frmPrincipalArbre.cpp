@@ -70,6 +70,9 @@ protected:
         for (auto it = images.cbegin(); it != images.cend(); ++it)
             programme.Ecrire(QStringLiteral("bmp/arbre/") + it.key(), it.value());
     }
+    DialoguesPagesVides dialogues;
+    DeplacementObjets::Portee deplacement{dialogues};
+    ModelesDePages::Portee modeles{dialogues};
 };
 
 TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
@@ -350,14 +353,14 @@ TEST_F(ArbrePrincipalTest, RightClickMenusEmptyAreaAndDeleteKey)
     EXPECT_EQ(f.NodeSel, droit("racine"));
     EXPECT_EQ(etats(), QStringLiteral("0100000000000h"));
     droit("pa3");
-    EXPECT_EQ(etats(), QStringLiteral("0001011000001h"));
+    EXPECT_EQ(etats(), QStringLiteral("0001011011001h"));
     droit("pa0$");
-    EXPECT_EQ(etats(), QStringLiteral("0001010000001h")); // "Modifier la page" kept from the page menu
+    EXPECT_EQ(etats(), QStringLiteral("0001010010001h")); // "Modifier la page" kept from the page menu
     droit("racine");
     droit("pi9");
     EXPECT_EQ(etats(), QStringLiteral("0001001000001h")); // kept disabled from the root menu
     droit("tyBlog");
-    EXPECT_EQ(etats(), QStringLiteral("0000100000000v"));
+    EXPECT_EQ(etats(), QStringLiteral("0010100000000v"));
     EXPECT_EQ(menus, (QStringList{"mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree"}));
     // No menu on Accueil and on a line; the line becomes the target all the same.
     droit("tyAccueil");

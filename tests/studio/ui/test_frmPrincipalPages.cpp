@@ -46,17 +46,20 @@ TEST_F(PagesTest, AddingAPagePutsNouveauLastInItsCategoryAndSelectsIt)
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
-TEST_F(PagesTest, NewsAddsNothingAndARefusalNamesTheRight)
+TEST_F(PagesTest, NewsIsACategoryLikeAnyAndARefusalNamesTheRight)
 {
     f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, SystemCategorie) "
                                   "values (5, 'News', 2, False), (6, 'news', 3, False)"));
     f.charge_tree();
     choisir(QStringLiteral("tyNews"));
     f.ajouter_page_Click();
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from Page where TypePage = 'News'")), QStringList{"0"});
+    EXPECT_EQ(lignes(QStringLiteral("select NomPage, PositionPage from Page where TypePage = 'News'")),
+              QStringList{"Nouveau|1"});
+    EXPECT_EQ(cleSel(), QStringLiteral("pa5"));
     choisir(QStringLiteral("tynews"));
     f.ajouter_page_Click();
-    EXPECT_EQ(lignes(QStringLiteral("select count(*) from Page where TypePage = 'news'")), QStringList{"1"});
+    EXPECT_EQ(lignes(QStringLiteral("select NumPage, TypePage from Page where NumPage >= 5 order by NumPage")),
+              (QStringList{"5|News", "6|news"}));
     EXPECT_TRUE(messages.Messages.isEmpty());
 
     sansDroits();
@@ -96,7 +99,8 @@ TEST_F(PagesTest, IntroPageIsMadeOnceWithItsSystemCategory)
     QString liens;
     for (int n : {14, 17, 4, 18, 15, 12, 16})
         liens += f.label_site1.value(n)->isEnabled() ? u'1' : u'0';
-    EXPECT_EQ(liens, QStringLiteral("1111100"));
+    // 14, the page wizard, waits for the page-template chooser.
+    EXPECT_EQ(liens, QStringLiteral("0111100"));
 
     // Again: nothing more.
     f.ajouter_page_Intro();
