@@ -234,6 +234,9 @@ void frmPrincipal::ViderCadreObjet(bool vider)
 
 void frmPrincipal::EtatEditeurLigne(int etat)
 {
+    // A width typed for the line left now is applied to it first.
+    if ((etat == 0 || etat == 1) && TimerPourcent.isActive())
+        TimerPourcent_Timer();
     const bool garde = ChargementEnCours;
     ChargementLigne = true;
     ChargementEnCours = true;

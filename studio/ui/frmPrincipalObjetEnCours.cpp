@@ -7,6 +7,8 @@
 #include "cells/WebLigne.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Essayer.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
 #include "studio/ui/CanevasLigne.h"
 #include "studio/ui/CouleurBoite.h"
 #include "style/ui/PaletteCouleur.h"
@@ -67,6 +69,7 @@ void frmPrincipal::TimerPourcent_Timer()
 {
     // The timer runs once for the last request.
     TimerPourcent.stop();
+    const bool garde = ChargementEnCours;
     ChargementEnCours = true;
     [&] {
         StructLigneGraphique& g = Geometrie();
@@ -94,6 +97,19 @@ void frmPrincipal::TimerPourcent_Timer()
             CaseCourante->LargeurCase = int16_t(v);
             CaseCourante->Enregistrer(true, false);
         });
+        if (!LigneCourante || LigneCourante->numligne != g.numligne) {
+            // The line was left before the width applied: its page is flagged, nothing redrawn.
+            Essayer([&] {
+                Recordset rs;
+                rs.Open(QStringLiteral("select NumPage from Ligne where NumLigne = ?"), LigneEditee->ConnexionLigne,
+                        Recordset::LectureSeule, {g.numligne});
+                if (!rs.Eof())
+                    LigneEditee->ConnexionLigne->Execute(
+                        QStringLiteral("Update Page set modifpage = true where numpage = ?"), {rs.Entier("NumPage", -1)});
+            });
+            sauve = false;
+            return;
+        }
         CanevasLigne* canevas = Canevas();
         for (int i = 0; i < CanevasLigne::Nombre; ++i) {
             canevas->pivobj(i).visible = false;
@@ -116,7 +132,7 @@ void frmPrincipal::TimerPourcent_Timer()
         QApplication::processEvents();
         RelancerMoteur();
     }();
-    ChargementEnCours = false;
+    ChargementEnCours = garde;
     TimerPourcent.stop();
 }
 

@@ -64,6 +64,25 @@ TEST_F(EditeurLigneTest, TwoRequestsMakeOneChangeAfterTheLast)
     EXPECT_FALSE(f.TimerPourcent.isActive());
 }
 
+TEST_F(EditeurLigneTest, APendingWidthAppliesBeforeAnotherPageOrLineOpens)
+{
+    cellule(QStringLiteral("Texte"), texte(QStringLiteral("A")), 40);
+    ouvrir();
+    for (const char* cle : {"pa2", "pa3"}) {
+        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
+        ouvrir();
+        cliquer(1);
+        const QString largeur = QString::fromLatin1(cle).endsWith(u'2') ? QStringLiteral("20") : QStringLiteral("30");
+        f.Pourcent->setText(largeur);
+        QTest::mouseClick(f.Pourcent, Qt::LeftButton);
+        choisir(QString::fromLatin1(cle));
+        EXPECT_FALSE(f.TimerPourcent.isActive());
+        EXPECT_EQ(cases(), QStringList{"Texte|" + largeur + "|CENTER|CENTER|-1|1"}) << cle;
+        EXPECT_EQ(pagesModifiees(), QStringList{"3"}) << cle;
+        EXPECT_FALSE(f.sauve);
+    }
+}
+
 TEST_F(EditeurLigneTest, AlignmentsSaveTheLineWhenTheyChange)
 {
     cellule(QStringLiteral("Texte"), texte(QStringLiteral("A")), 50, QStringLiteral("CENTER"), QStringLiteral("LEFT"));
