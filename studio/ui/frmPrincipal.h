@@ -325,8 +325,9 @@ public:
     void ActiverCommandesObjet();
     // Fills the line panel from the line and shows its title style; set by the line panel.
     std::function<void(WebLigne&)> RemplirPanneauLigne;
-    // The insert-object dialog (line, connections, data table, page) and the move-cell dialog
-    // (connection, page, line, cell); -1 when cancelled or none is set.
+    // The insert-object dialog frmChoixInsertObjet (line, connections, data table, page) and the
+    // move-cell dialog frmChoixLigne (connection, page, line, cell), set when the window is made;
+    // -1 when cancelled.
     std::function<int32_t(int32_t, Connexion*, Connexion*, int32_t, int32_t)> ChoixInsertObjet;
     std::function<int32_t(Connexion*, int32_t, int32_t, int32_t)> ChoixLigne;
     WebLigne* LigneEditee = nullptr; // the line OuvrirLigne was given: LigneCourante
