@@ -5,6 +5,7 @@
 #include "studio/project/MenuProjetsRecents.h"
 #include "studio/site/GestionTree.h"
 #include "studio/project/ServicesPrincipal.h"
+#include "studio/ui/ArbreSitePrincipal.h"
 #include "studio/ui/FenetrePrincipale.h"
 #include "studio/ui/HoteGenerationPrincipal.h"
 
@@ -263,6 +264,27 @@ public:
     GestionTree EtatsArbre; // expanded flags of the categories
     void DefinirUtilisateur(OrvaneUser* utilisateur) { UtilisateurCourant = utilisateur; }
     WebLigne* Ligne() const { return LigneCourante.get(); }
+
+    // ---- data objects, catalogues and the image gallery (frmPrincipalObjets.cpp,
+    // frmPrincipalGalerie.cpp; h-objetsarbre)
+    // Adds the data-objects branch (objects, groupings, data tables) at the top level of the tree.
+    void ChargerArbreObjets(Connexion& connexion);
+    void GestObjets_Click();
+    void GestDonnees_Click();
+    void Page_Catalogue_Click();
+    void Ligne_Catalogue_Click();
+    void modifier_objet_Click();
+    void Supprimer_objet_Click();
+    void detacherpage_Click();
+    void cmd_galerie_Click();
+    // The product key of LigneSel ("table_record_page_line"); empty when none is selected.
+    QString CleProduitSelectionne() const;
+    void ConstruireMenusObjets();
+    QMenu* mnu_liste = nullptr;       // the line menu: the catalogue line
+    QMenu* mnu_listeobjet = nullptr;  // the product menu
+    QHash<QString, QAction*> MenuObjets; // the entries of both menus and GestDonnées, by name
+    // The site tree as the regeneration commands see it, current for the window's life.
+    ArbreSitePrincipal ArbreSiteFenetre{*this};
 
     // What tests and the caption dump read.
     int BoutonSurvole() const { return IndexBoutonSurvole; }
