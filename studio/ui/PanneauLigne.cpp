@@ -196,7 +196,7 @@ WebLigne* PanneauLigne::ligne() const
 
 bool PanneauLigne::enChargement() const
 {
-    return m_chargement || f.ChargementLigne;
+    return m_chargement || f.ChargementLigne || f.ChargementEnCours;
 }
 
 bool PanneauLigne::inactif() const

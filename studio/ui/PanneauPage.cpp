@@ -151,7 +151,7 @@ webpage* PanneauPage::page() const
 
 bool PanneauPage::inactif() const
 {
-    return m_chargement || !m_droit || !page() || page()->numpage < 0 || !f.con;
+    return m_chargement || f.ChargementEnCours || !m_droit || !page() || page()->numpage < 0 || !f.con;
 }
 
 void PanneauPage::marquer()

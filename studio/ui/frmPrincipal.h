@@ -362,8 +362,6 @@ public:
     void RelancerMoteur();
     // Enables the commands whose windows are installed (object manager, advanced-table editor).
     void ActiverCommandesObjet();
-    // Fills the line panel from the line and shows its title style; set by the line panel.
-    std::function<void(WebLigne&)> RemplirPanneauLigne;
     // The insert-object dialog frmChoixInsertObjet (line, connections, data table, page) and the
     // move-cell dialog frmChoixLigne (connection, page, line, cell), set when the window is made;
     // -1 when cancelled.

@@ -338,8 +338,7 @@ void frmPrincipal::OuvrirLigne(WebLigne& instance, bool, int32_t TypePage)
     LigneEditee = &instance;
 
     NomLigneInitial = instance.nomligne;
-    if (RemplirPanneauLigne)
-        Essayer([&] { RemplirPanneauLigne(instance); });
+    Essayer([&] { ChargerProprietesLigne(); });
     FrameLigne->update();
 
     for (QPushButton* b : {CommandCopier, CommandSupprimer, CommandModifier, CommandDeplacer})
