@@ -7,6 +7,7 @@
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/FenetrePrincipale.h"
 #include "studio/ui/HoteGenerationPrincipal.h"
+#include "studio/ui/InterrupteurPointeur.h"
 
 #include <QHash>
 #include <QIcon>
@@ -192,7 +193,7 @@ public:
     QHash<QString, QAction*> Menus; // menu entries and menus by name ("Enregistrer", "Gestion_Site", ...)
 
     // ---- timers
-    QTimer TimerSaveAuto, tmrcursor, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
+    QTimer TimerSaveAuto, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
 
     // ---- the site tree (frmPrincipalArbre.cpp)
     // Rebuilds the whole tree from the project database, selects as nompagesel, categsel2 and
@@ -242,6 +243,10 @@ public:
     void OuvrirLigne(WebLigne& ligne, bool modification, int32_t numTable);
     // Rebuilds the preview of the current page; `garderPointeur`: no busy pointer meanwhile.
     void RafraichirApercu(bool garderPointeur);
+
+    // ---- the line canvas's pointer engine (frmPrincipalPointeur.cpp)
+    // The engine's on/off switch: the editor states, commands and dialogs turn it as a timer.
+    InterrupteurPointeur tmrcursor;
 
     // ---- category commands (frmPrincipalRubriques.cpp)
     void AjouterRubrique();
