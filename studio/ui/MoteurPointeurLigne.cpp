@@ -106,10 +106,12 @@ void MoteurPointeurLigne::Appui(int vignette, Qt::MouseButton bouton, Qt::Keyboa
         FrameCaseGraphique_MouseDown(twips.x(), twips.y(), ecran);
 }
 
+// The canvas holds the mouse from a left press to its release: the button counts as down until
+// the release arrives, whatever a move made by the pointer's own repositioning says.
 void MoteurPointeurLigne::Mouvement(Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, const QPoint& ecran)
 {
-    const bool gauche = boutons.testFlag(Qt::LeftButton);
-    if (gauche)
+    const bool gauche = boutons.testFlag(Qt::LeftButton) || m_gaucheEnfonce;
+    if (boutons.testFlag(Qt::LeftButton))
         e.ToucheMajuscule = majusculeSeule(touches);
     m_derniereVue = ecran;
     Tick(ecran, gauche, boutons.testFlag(Qt::RightButton));

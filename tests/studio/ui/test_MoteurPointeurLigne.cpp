@@ -3,6 +3,7 @@
 #include "cells/StructLigneGraphique.h"
 #include "studio/ui/InterrupteurPointeur.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTimer>
 
@@ -426,4 +427,37 @@ TEST_F(MoteurPointeur, TicksNeedTheSwitchTheActiveWindowAndATreeNode)
     m.Tick(bord, false, false);
     EXPECT_EQ(h.PointeurCourant, Pointeur::Main);
     EXPECT_FALSE(tmrcursor.isActive());
+}
+
+TEST_F(MoteurPointeur, PressMoveAndReleaseRunTheStepsInTheirOrder)
+{
+    h.AjouterCase(40, "CENTER", "CENTER", "MIDDLE", 1636);
+    // A press on a thumbnail belongs to the thumbnail: no canvas step.
+    m.Appui(1, Qt::LeftButton, {}, QPointF(2400, 400), h.Ecran(2400, 400));
+    m.Relachement(Qt::LeftButton, h.Ecran(2400, 400));
+    EXPECT_EQ(h.Selection, -1);
+    EXPECT_EQ(h.Clique, -1);
+
+    const QPoint appui = h.Ecran(1700, 300);
+    m.Appui(0, Qt::LeftButton, Qt::ShiftModifier, QPointF(1700, 300), appui);
+    EXPECT_EQ(h.Selection, 1);
+    EXPECT_TRUE(h.Majuscule);
+    h.Journal.clear();
+    // A move that does not report the button (the pointer put back by the engine) is still part
+    // of the drag; Shift is read from the moves that report it.
+    m.Mouvement(Qt::LeftButton, {}, appui - QPoint(10, 0));
+    EXPECT_FALSE(h.Majuscule);
+    m.Mouvement(Qt::NoButton, {}, appui - QPoint(19, 0));
+    EXPECT_EQ(h.Geo.ListeObj.Item(1).AlignCase, QStringLiteral("LEFT"));
+    // Released further left without a move in between: that position counts for the drag.
+    m.Relachement(Qt::LeftButton, appui - QPoint(19 + 53 + 19, 0));
+    EXPECT_EQ(h.Journal.filter("Enregistrer"),
+              (QStringList{"EnregistrerLigne 1:40 LEFT CENTER MIDDLE", "EnregistrerLigne 1:40 LEFT CENTER MIDDLE"}));
+    EXPECT_TRUE(h.Journal.endsWith(QStringLiteral("Rafraichir")));
+    // One idle tick follows the release once its own handlers have run.
+    h.PointeurCourant = Pointeur::Fleche;
+    m.Mouvement(Qt::NoButton, {}, h.Ecran(1800, 300)); // hovering the cell again
+    EXPECT_EQ(h.PointeurCourant, Pointeur::Main);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(h.PointeurCourant, Pointeur::Fleche); // the release was outside every cell
 }
