@@ -258,9 +258,9 @@ void MoteurPointeurLigne::Redimensionner()
     });
     Essayer([&] {
         const int32_t pourcent = RedimensionCase::Pourcent(m_hote.Case(selection).width());
-        e.ChargementEnCours = (true);
+        e.ChargementEnCours = true;
         m_hote.AfficherPourcent(QString::number(pourcent));
-        e.ChargementEnCours = (false);
+        e.ChargementEnCours = false;
     });
 }
 
@@ -345,7 +345,7 @@ void MoteurPointeurLigne::GlisserCase()
         StructObjet* objet = ObjetCourant();
         if (!objet)
             return;
-        e.ChargementLigne = (true);
+        e.ChargementLigne = true;
         const QString texteObjet = AlignementsCase::TexteAlignObjet(objet->AlignObjCase);
         if (!texteObjet.isEmpty() && m_hote.PosObjSel() != texteObjet)
             m_hote.DefinirPosObjSel(texteObjet);
@@ -368,7 +368,7 @@ void MoteurPointeurLigne::GlisserCase()
         Essayer([&] { m_hote.EnregistrerLigne(); });
         Essayer([&] { m_hote.RafraichirApercuPointeur(); });
     }
-    e.ChargementLigne = (false);
+    e.ChargementLigne = false;
 }
 
 void MoteurPointeurLigne::DemarrerEchange(int32_t voisin, bool versGauche)
@@ -438,9 +438,9 @@ void MoteurPointeurLigne::Deselection()
         if (selection == -1)
             return;
         m_hote.BordureCase(selection, false);
-        e.ObjetSelectionne = (-1);
+        e.ObjetSelectionne = -1;
         m_hote.EtatEditeurLigne(6);
-        e.IgnorerClic = (PointeurActuel() == Pointeur::Deplacement);
+        e.IgnorerClic = PointeurActuel() == Pointeur::Deplacement;
         DefinirPointeur(Pointeur::Fleche);
         m_hote.AfficherPourcent(QString());
         m_hote.AfficherNomObjet(QString());
@@ -514,6 +514,8 @@ void MoteurPointeurLigne::TickRepos()
     e.LigneAEnregistrer = false;
     Essayer([&] { m_hote.EnregistrerLigne(); });
     e.SourisRecentree = false;
+    // The panel follows with its handlers listening.
+    e.ChargementLigne = false;
     Essayer([&] {
         StructObjet* objet = ObjetCourant();
         if (!objet)
@@ -569,7 +571,7 @@ void MoteurPointeurLigne::FrameCaseGraphique_MouseDown(double x, double y, const
     for (int i = 1; i <= 4; ++i)
         if (m_hote.CaseSelectionnee(i))
             m_hote.BordureCase(i, false);
-    e.ObjetSelectionne = (clique);
+    e.ObjetSelectionne = clique;
     m_hote.EtatEditeurLigne(5);
     m_hote.BordureCase(clique, true);
     m_hote.ActiverCommandesObjet(true);
@@ -578,16 +580,16 @@ void MoteurPointeurLigne::FrameCaseGraphique_MouseDown(double x, double y, const
 
 void MoteurPointeurLigne::RemplirPanneau(int32_t index)
 {
-    e.ChargementLigne = (true);
+    e.ChargementLigne = true;
     Essayer([&] {
         const QString bulle = m_hote.InfoBulle(index);
         if (!bulle.contains(QLatin1Char('(')))
             return;
         m_hote.AfficherNomObjet(bulle.left(bulle.lastIndexOf(QLatin1Char('('))));
         const bool chargement = e.ChargementEnCours;
-        e.ChargementEnCours = (true);
+        e.ChargementEnCours = true;
         m_hote.AfficherPourcent(QString::number(RedimensionCase::Pourcent(m_hote.Case(index).width())));
-        e.ChargementEnCours = (chargement);
+        e.ChargementEnCours = chargement;
     });
     Essayer([&] {
         StructObjet* objet = ObjetCourant();
@@ -600,7 +602,7 @@ void MoteurPointeurLigne::RemplirPanneau(int32_t index)
         if (!texteCase.isEmpty() && m_hote.PosCaseSel() != texteCase)
             m_hote.DefinirPosCaseSel(texteCase);
     });
-    e.ChargementLigne = (false);
+    e.ChargementLigne = false;
 }
 
 void MoteurPointeurLigne::FrameCaseGraphique_MouseUp()
