@@ -15,6 +15,7 @@
 #include "studio/project/OrvaneUser.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/CanevasLigne.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/VueApercu.h"
 #include "studio/ui/frmChargementProjet.h"
@@ -295,12 +296,10 @@ void frmPrincipal::ConstruireCadresDroite()
     FrameLigne->hide();
     Frame2 = new QGroupBox(QStringLiteral("Contenu de la ligne"), Frameprinc);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    FrameCaseGraphique = new QFrame(Frame2);
-    FrameCaseGraphique->setObjectName(QStringLiteral("FrameCaseGraphique"));
-    FrameCaseGraphique->setProperty("index", 0);
-    FrameCaseGraphique->setFrameShape(QFrame::Box);
+    FrameCaseGraphique = new CanevasLigne(Frame2);
     FrameCase = new QGroupBox(QStringLiteral("Objet en cours"), Frame2);
     FrameCase->setObjectName(QStringLiteral("FrameCase"));
+    ConstruireEditeurLigne();
     Frame2->hide();
 
     FrameMenuHaut = new QFrame(Frameprinc);
@@ -484,30 +483,4 @@ void frmPrincipal::GarderFenetreDevant(QWidget* fenetre)
 void frmPrincipal::Quitter_Click()
 {
     close();
-}
-
-// The line editor's states that this window drives before the editor exists: 0 idle (content
-// frame off, drag timer stopped), 3 drag timer suspended, 4 drag timer resumed when a line is
-// selected.
-void frmPrincipal::EtatEditeurLigne(int etat)
-{
-    const bool chargement = EnChargement;
-    EnChargement = true;
-    switch (etat) {
-    case 0:
-        Frame2->setEnabled(false);
-        FrameAssistant->setEnabled(true);
-        tmrcursor.stop();
-        break;
-    case 3:
-        tmrcursor.stop();
-        break;
-    case 4:
-        if (LigneSel)
-            tmrcursor.start();
-        break;
-    default:
-        break;
-    }
-    EnChargement = chargement;
 }

@@ -25,6 +25,11 @@ class Connexion;
 class LienTache;
 class OrvaneBrowser;
 class OrvaneUser;
+class CanevasLigne;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QAction;
 class QFrame;
 class QGroupBox;
@@ -274,6 +279,96 @@ public:
     // The lock file that marks the running studio of this user.
     static QString FichierVerrou();
 
+    // ---- the line editor (frmPrincipalEditeurLigne.cpp: editor state, canvas, selection, page
+    // mark and preview; frmPrincipalEditeurCommandes.cpp: the content commands and the line save;
+    // frmPrincipalObjetEnCours.cpp: the "Objet en cours" panel)
+    CanevasLigne* Canevas() const;
+    StructLigneGraphique& Geometrie();
+    // Reloads the geometry from LigneEditee and redraws the canvas with nothing selected.
+    void ChargerCanevasLigne();
+    // Reads the line's cells (at most four) into `geometrie` and draws them.
+    void DessinerObjetsLigne(StructLigneGraphique& geometrie);
+    // Lays the shapes out from `geometrie` without reading the database.
+    void PositionnerObjetsLigne(StructLigneGraphique& geometrie);
+    void RafraichirCanevas();
+    // Shows ObjetSelectionne as selected and fills "Objet en cours" from it.
+    void AfficherObjetSelectionne();
+    void pivobj_Click(int index);
+    void pivobj_DblClick(int index);
+    // x and y in twips inside the thumbnail.
+    void pivobj_MouseDown(int index, Qt::MouseButton bouton, int majuscule, double x, double y);
+    void FrameCaseGraphique_DblClick();
+    void FrameCaseGraphique_KeyDown(int touche, int majuscule);
+    void FrameCaseGraphique_KeyUp(int touche, int majuscule);
+    // Flags the current line's page for generation and stars the selected tree node.
+    void MarquerPageModifiee();
+    // The preview rebuilt with the mouse pointer kept.
+    void RafraichirApercuPointeur();
+    // True when the logged-in user may change the current page's category; false when that
+    // cannot be told (no user).
+    bool DroitEditeurLigne() const;
+    // Writes the canvas's geometry back to the cells and the line.
+    void EnregistrerLigne();
+    void InsererObjet();
+    void AfficherTaillePage();
+    void ModifierTableauAvance(int32_t numcase);
+    void CommandNouveau_Click();
+    void CommandModifier_Click();
+    void CommandCopier_Click();
+    void CommandSupprimer_Click();
+    void CommandDeplacer_Click();
+    void Pourcent_Click();
+    void TimerPourcent_Timer();
+    void PosObjSel_Click();
+    void PosCaseSel_Click();
+    void ComboPositionCase_Click();
+    void Checktransparent_Click();
+    void CommandPalette_Click();
+    // The pointer engine runs again, while a line is open in an enabled editor.
+    void RelancerMoteur();
+    // Enables the commands whose windows are installed (object manager, advanced-table editor).
+    void ActiverCommandesObjet();
+    // Fills the line panel from the line and shows its title style; set by the line panel.
+    std::function<void(WebLigne&)> RemplirPanneauLigne;
+    // The insert-object dialog (line, connections, data table, page) and the move-cell dialog
+    // (connection, page, line, cell); -1 when cancelled or none is set.
+    std::function<int32_t(int32_t, Connexion*, Connexion*, int32_t, int32_t)> ChoixInsertObjet;
+    std::function<int32_t(Connexion*, int32_t, int32_t, int32_t)> ChoixLigne;
+    WebLigne* LigneEditee = nullptr; // the line OuvrirLigne was given: LigneCourante
+    int32_t TypePageLigne = -1;
+    int32_t TableCataloguePage = -1;
+    QString NomLigneInitial;
+    bool ChargementEnCours = false; // the panels are being filled: their handlers do nothing
+    int32_t ObjetSelectionne = -1;
+    int32_t ObjetClique = -1;
+    int16_t ObjetEnDeplacement = -1;
+    bool IgnorerClic = false;
+    bool ToucheMajuscule = false; // Shift alone held on the canvas
+    bool LigneAEnregistrer = false;
+    bool RecentrerSouris = false;
+    bool SourisRecentree = false;
+    int32_t CompteurDecalage = 0;
+    QPoint PositionSouris, PositionSourisPrecedente; // screen pixels
+    int32_t EcartSourisX = 0, EcartSourisY = 0;
+    QPushButton* CommandNouveau = nullptr;
+    QPushButton* CommandModifier = nullptr;
+    QPushButton* CommandCopier = nullptr;
+    QPushButton* CommandSupprimer = nullptr;
+    QPushButton* CommandDeplacer = nullptr;
+    QLineEdit* TextObjSel = nullptr;
+    QLineEdit* Pourcent = nullptr;
+    QComboBox* ComboPositionCase = nullptr;
+    QGroupBox* FrameCaseAlign = nullptr;
+    QComboBox* PosObjSel = nullptr;
+    QComboBox* PosCaseSel = nullptr;
+    QLineEdit* AlignvertobjSel = nullptr;
+    QGroupBox* FrameCaseCouleur = nullptr;
+    QCheckBox* Checktransparent = nullptr;
+    QLineEdit* TextCouleurFondCase = nullptr;
+    QPushButton* CommandPalette = nullptr;
+    QLabel *Labelnomobjet = nullptr, *Labelpourcent = nullptr, *Labelnomespace = nullptr,
+           *Labelposobjsel = nullptr, *Labelalignobjsel = nullptr, *Labelaligncase = nullptr;
+
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
@@ -360,4 +455,8 @@ private:
     void ViderCanevasLigne();
     void ClicPage(QTreeWidgetItem* noeud, bool intro);
     void ClicLigne(QTreeWidgetItem* noeud);
+    // The line editor's controls in Frame2 and FrameCase (frmPrincipalEditeurLigne.cpp).
+    void ConstruireEditeurLigne();
+    void PlacerBoutonsEditeur();
+    void ViderCadreObjet(bool vider);
 };

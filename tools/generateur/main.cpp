@@ -6,6 +6,7 @@
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
+#include "tools/generateur/DessinCanevasLigne.h"
 #include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesArbre.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
         sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
         sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
+        sortie << DessinCanevasLigne::Generer(ressources) << " line canvas pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

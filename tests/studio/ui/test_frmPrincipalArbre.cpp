@@ -6,17 +6,12 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/PanneauxEdition.h"
 #include "studio/pages/webpage.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QDir>
 #include <QMap>
@@ -26,7 +21,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include "platform/messages/MessageService.h"
 #include <QTreeWidget>
@@ -62,41 +56,20 @@ QMap<QString, QByteArray> imagesLivrees()
     return images;
 }
 
-class ArbrePrincipalTest : public ::testing::Test
+// The shipped pictures, read before the fixture points the program folder elsewhere.
+struct ImagesLivrees {
+    const QMap<QString, QByteArray> images = imagesLivrees();
+};
+
+class ArbrePrincipalTest : public ImagesLivrees, public ProjetArbreDeTest
 {
 protected:
     ArbrePrincipalTest()
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
         // The private program folder of the creation gets the shipped tree pictures.
         for (auto it = images.cbegin(); it != images.cend(); ++it)
             programme.Ecrire(QStringLiteral("bmp/arbre/") + it.key(), it.value());
     }
-
-    // A new project made by the creation code, opened on the window's connection.
-    void Ouvrir(frmPrincipal& f)
-    {
-        QString nom = QStringLiteral("Mon site");
-        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
-    }
-
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
-    const QMap<QString, QByteArray> images = imagesLivrees(); // read before the folder changes
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
 };
 
 TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)

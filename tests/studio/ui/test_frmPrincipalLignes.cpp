@@ -6,16 +6,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -33,51 +27,25 @@ public:
     }
 };
 
-class LignesTest : public ::testing::Test
+class LignesTest : public FenetreArbreDeTest
 {
 protected:
     LignesTest()
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        QString nom = QStringLiteral("Mon site");
-        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
         f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
         f.charge_tree();
     }
 
-    QStringList lignes(const QString& sql) { return LignesDe(*f.con, sql); }
     QStringList lignesPage(int page)
     {
         return lignes(QStringLiteral("select NumLigne, NomLigne, PositionLigne from Ligne where NumPage = %1 "
                                      "order by PositionLigne").arg(page));
     }
-    void choisir(const QString& cle)
-    {
-        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
-        ASSERT_NE(noeud, nullptr) << cle.toStdString();
-        f.TreeGeneral_NodeClick(noeud);
-    }
-    QString cleSel() const { return frmPrincipal::CleNoeud(f.NodeSel); }
+    // Line commands act on the node the panels show.
+    void choisir(const QString& cle) { cliquer(cle); }
 
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
     QuestionNote question;
     webpage::QuestionCopie::Portee portee{question};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
-    frmPrincipal f;
 };
 
 TEST_F(LignesTest, AddedLinesGoLastAndMarkTheirPage)

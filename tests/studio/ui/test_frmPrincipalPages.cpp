@@ -4,61 +4,22 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/CommandesStructureStudio.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-class PagesTest : public ::testing::Test
+class PagesTest : public FenetreArbreDeTest
 {
 protected:
-    PagesTest()
-    {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        QString nom = QStringLiteral("Mon site");
-        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
-        f.charge_tree();
-    }
-
-    QStringList lignes(const QString& sql) { return LignesDe(*f.con, sql); }
-    void choisir(const QString& cle)
-    {
-        f.NodeSel = f.NoeudParCle(cle);
-        ASSERT_NE(f.NodeSel, nullptr) << cle.toStdString();
-    }
     void sansDroits() { utilisateur = OrvaneUser{}; }
-    QString cleSel() const { return frmPrincipal::CleNoeud(f.NodeSel); }
-
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
-    frmPrincipal f;
 };
 
 TEST_F(PagesTest, AddingAPagePutsNouveauLastInItsCategoryAndSelectsIt)

@@ -7,17 +7,11 @@
 #include "platform/messages/MessageService.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/WebCategorie.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -38,43 +32,11 @@ public:
     }
 };
 
-class RubriquesTest : public ::testing::Test
+class RubriquesTest : public FenetreArbreDeTest
 {
 protected:
-    RubriquesTest()
-    {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        QString nom = QStringLiteral("Mon site");
-        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
-        f.charge_tree();
-    }
-
-    QStringList lignes(const QString& sql) { return LignesDe(*f.con, sql); }
-    void choisir(const QString& cle)
-    {
-        f.NodeSel = f.NoeudParCle(cle);
-        ASSERT_NE(f.NodeSel, nullptr) << cle.toStdString();
-    }
-
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
     EditeurNote editeur;
     EditeurCategorie::Portee portee{editeur};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
-    frmPrincipal f;
 };
 
 TEST_F(RubriquesTest, AddingACategoryMakesItsHomePageAndTheAdministratorsRights)

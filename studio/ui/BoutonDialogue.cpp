@@ -1,0 +1,21 @@
+#include "studio/ui/BoutonDialogue.h"
+
+#include "platform/files/ProgramFolder.h"
+
+#include <QPixmap>
+#include <QToolButton>
+
+QToolButton* BoutonDialogue(const char* nom, const char* fichier, QStyle::StandardPixmap secours, const QString& bulle,
+                            QWidget* parent)
+{
+    auto* bouton = new QToolButton(parent);
+    bouton->setObjectName(QLatin1String(nom));
+    const QPixmap dessin(ProgramFolder::Fichier(QStringLiteral("bmp/fenetres/") + QLatin1String(fichier)));
+    bouton->setIcon(dessin.isNull() ? parent->style()->standardIcon(secours) : QIcon(dessin));
+    bouton->setIconSize(dessin.isNull() ? QSize(24, 24) : dessin.size());
+    bouton->setAutoRaise(true);
+    bouton->setCursor(Qt::PointingHandCursor);
+    bouton->setToolTip(bulle);
+    bouton->setAccessibleName(bulle);
+    return bouton;
+}
