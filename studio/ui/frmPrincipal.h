@@ -22,7 +22,9 @@
 #include <memory>
 
 class Connexion;
+class HoteMoteurPointeur;
 class LienTache;
+class MoteurPointeurLigne;
 class OrvaneBrowser;
 class OrvaneUser;
 class CanevasLigne;
@@ -252,6 +254,12 @@ public:
     // ---- the line canvas's pointer engine (frmPrincipalPointeur.cpp)
     // The engine's on/off switch: the editor states, commands and dialogs turn it as a timer.
     InterrupteurPointeur tmrcursor;
+    // Builds the engine over the canvas; called once the line editor's controls exist.
+    void InstallerMoteurPointeur();
+    // The first object whose cell shape holds the canvas point (twips), -1 for none.
+    int32_t RechercheObjetSelect(int32_t index, double x, double y);
+    std::unique_ptr<HoteMoteurPointeur> HotePointeur;
+    std::unique_ptr<MoteurPointeurLigne> MoteurPointeur;
 
     // ---- category commands (frmPrincipalRubriques.cpp)
     void AjouterRubrique();
