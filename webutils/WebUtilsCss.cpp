@@ -190,16 +190,16 @@ QString WebUtils::GenererPreload(Connexion& con, const QString& nomcateg, int32_
     QString dossierImages;
     QString prefixe = QStringLiteral("../img/");
     if (!pourExport) {
-        const QString dossierProjet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"),
-                                                           QStringLiteral("C:\\"));
-        dossierImages = Chemin::Resoudre(dossierProjet, QStringLiteral("donnees"));
+        // Without a project folder no picture is found, rather than one of the current folder.
+        const QString dossierProjet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
+        dossierImages = dossierProjet.isEmpty() ? QString() : Chemin::Resoudre(dossierProjet, QStringLiteral("donnees"));
         QString chemin = Chemin::Normaliser(dossierImages);
         while (chemin.startsWith(QLatin1Char('/')))
             chemin.remove(0, 1);
         prefixe = QStringLiteral("file:///") + chemin + QLatin1Char('/');
     }
     const auto imagePresente = [&](const QString& nom) {
-        return pourExport || QFileInfo::exists(Chemin::Resoudre(dossierImages, nom));
+        return pourExport || (!dossierImages.isEmpty() && QFileInfo::exists(Chemin::Resoudre(dossierImages, nom)));
     };
 
     QString bloc = QStringLiteral("<div style=") + Q + QStringLiteral("visibility:hidden;display:none;") + Q

@@ -122,7 +122,7 @@ bool ModeleArbre::EstDeveloppe(const QString& cle) const
 
 void ModeleArbre::Selectionner(const QString& cle)
 {
-    if (!m_noeuds.contains(cle))
+    if (!cle.isEmpty() && !m_noeuds.contains(cle))
         return;
     m_selection = cle;
     if (m_observateur.selectionne)

@@ -58,6 +58,7 @@ public:
 
     void Developper(const QString& cle, bool developpe = true);
     bool EstDeveloppe(const QString& cle) const;
+    // Selects the node of this key; an empty key leaves no node selected.
     void Selectionner(const QString& cle);
     QString Selection() const { return m_selection; }
 

@@ -50,10 +50,11 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
     Q_UNUSED(mysql_password)
     m_ligneCourante = numligne;
 
-    const QString stockage =
-        Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QStringLiteral("C:\\"));
-    const QString autres = Chemin::Resoudre(stockage, QStringLiteral("autres"));
-    Essayer([&] { creerDossier(autres); });
+    // Without a generation folder the linked files have nowhere to go: none is copied.
+    const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
+    const QString autres = stockage.isEmpty() ? QString() : Chemin::Resoudre(stockage, QStringLiteral("autres"));
+    if (!autres.isEmpty())
+        Essayer([&] { creerDossier(autres); });
 
     QString corps = ContenuRTF;
     ReplaceAccent(corps);
@@ -83,7 +84,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
         }
         const QString t = LinkWindows ? QStringLiteral("_blank") : QStringLiteral("_self");
         const QString cible = QStringLiteral("\" target=\"") + t + QLatin1Char('"');
-        if (CheminAutreLien.isEmpty() && !FileAutreLien.isEmpty() && MustBeExported
+        if (!autres.isEmpty() && CheminAutreLien.isEmpty() && !FileAutreLien.isEmpty() && MustBeExported
             && !Chemin::ContientSeparateur(FileAutreLien)) {
             const QString fichier = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
             if (QFileInfo(fichier).isFile())

@@ -6,9 +6,15 @@
 #include "cells/Tessera.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/arbres/ChampCleNoeud.h"
+#include "cells/arbres/ChargementObjets.h"
+#include "cells/arbres/ContenuTableau.h"
 #include "cells/arbres/ChargeurArbre.h"
 #include "cells/arbres/GenresArbre.h"
 #include "cells/arbres/ObjetsNonReferences.h"
+#include "cells/image/BibliothequeImages.h"
+#include "cells/image/EditeurMap.h"
+#include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/image/ui/WebImageCtr.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
 #include "cells/ui/RegistreControles.h"
@@ -17,10 +23,19 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "style/WebStyle.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QUrl>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -74,67 +89,147 @@ QIcon frmTessera::icone(const QString& cle)
     return image;
 }
 
+namespace {
+
+// Where each kind's editor control stands in the right panel at design time (twips).
+QRect placeControle(const QString& type)
+{
+    static const QHash<QString, QRect> places = {
+        {QStringLiteral("Texte"), QRect(90, 495, 6375, 7050)},
+        {QStringLiteral("ObjetLibre"), QRect(90, 495, 6735, 7260)},
+        {QStringLiteral("PlanSite"), QRect(90, 540, 6555, 7155)},
+        {QStringLiteral("Diaporama"), QRect(90, 450, 6375, 7050)},
+        {QStringLiteral("Image"), QRect(120, 720, 6420, 6495)},
+        {QStringLiteral("Email"), QRect(120, 720, 6420, 6495)},
+        {QStringLiteral("News"), QRect(120, 720, 6570, 6495)},
+        {QStringLiteral("Tableau"), QRect(120, 720, 6420, 6450)},
+        {QStringLiteral("Recherche"), QRect(120, 720, 6420, 6450)},
+        {QStringLiteral("Flash"), QRect(120, 720, 6420, 6450)},
+        {QStringLiteral("Compteur"), QRect(120, 720, 6420, 6435)},
+        {QStringLiteral("ConfigObjet"), QRect(120, 720, 6420, 6045)},
+    };
+    return places.value(type, QRect(120, 720, 6420, 6495));
+}
+
+bool estGenreCentre(const QString& type)
+{
+    static const QStringList genres = {"Image", "Tableau", "Recherche", "Compteur", "ConfigObjet",
+                                       "Flash", "Email", "News", "PlanSite", "Diaporama"};
+    return genres.contains(type);
+}
+
+const QString LegendeVoir = QStringLiteral("<-- Voir les objets existants");
+const QString LegendeCacher = QStringLiteral("--> Cacher les objets existants");
+
+} // namespace
+
+void frmTessera::placer(QWidget* controle, const QRect& twips)
+{
+    m_twips.insert(controle, twips);
+    QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    if (controle == TabFonction) // the strip shows its tabs only; the panels lie under them
+        pixels.setHeight(std::min(pixels.height(), TabFonction->sizeHint().height()));
+    controle->setGeometry(pixels);
+}
+
+void frmTessera::placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur)
+{
+    placer(controle, QRect(gauche, haut, largeur, hauteur));
+}
+
+void frmTessera::placerFenetre(int gauche, int largeur)
+{
+    m_fenetreTwips = QRect(gauche, m_fenetreTwips.y(), largeur, m_fenetreTwips.height());
+    setFixedSize(largeur / 15, m_fenetreTwips.height() / 15);
+    move(gauche / 15, m_fenetreTwips.y() / 15);
+}
+
+QRect frmTessera::Twips(const QWidget* controle) const
+{
+    if (controle == this)
+        return m_fenetreTwips;
+    return m_twips.value(controle, QRect(controle->x() * 15, controle->y() * 15, controle->width() * 15,
+                                         controle->height() * 15));
+}
+
 void frmTessera::construire()
 {
     setObjectName(QStringLiteral("frmTessera"));
     setWindowTitle(QStringLiteral("Gestion des objets"));
-    setFixedSize(enPixels(0, 0, 11940, 8340).size());
+    // Centred on the screen at design size.
+    const QRect ecran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                         : QRect(0, 0, 1024, 768);
+    m_fenetreTwips = QRect(std::max(0, (ecran.width() * 15 - 11940) / 2), std::max(0, (ecran.height() * 15 - 8340) / 2),
+                           11940, 8340);
+    placerFenetre(m_fenetreTwips.x(), 11940);
 
     FrameObjet = new QGroupBox(this);
     FrameObjet->setObjectName(QStringLiteral("FrameObjet"));
     FrameObjet->setFlat(true);
-    FrameObjet->setGeometry(enPixels(0, 0, 4680, 7740));
+    FrameObjet->setStyleSheet(QStringLiteral("QGroupBox#FrameObjet { border: none; }"));
+    placer(FrameObjet, 0, -20, 4995, 7905);
 
     Frame1 = new QGroupBox(QStringLiteral("Objet en cours"), FrameObjet);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(enPixels(120, 60, 4440, 1500));
+    placer(Frame1, 0, 0, 4950, 900);
     Label1 = new QLabel(QStringLiteral("Nom "), Frame1);
-    Label1->setGeometry(enPixels(120, 330, 600, 255));
+    placer(Label1, 120, 230, 480, 255);
     TextObjSel = new QLineEdit(Frame1);
     TextObjSel->setObjectName(QStringLiteral("TextObjSel"));
     TextObjSel->setEnabled(false);
-    TextObjSel->setGeometry(enPixels(720, 300, 3600, 285));
+    placer(TextObjSel, 600, 200, 4305, 285);
     ObjetSel = new QPushButton(QStringLiteral("Revenir sur l'objet"), Frame1);
     ObjetSel->setObjectName(QStringLiteral("ObjetSel"));
     ObjetSel->setEnabled(false);
-    ObjetSel->setGeometry(enPixels(2400, 720, 1920, 375));
+    placer(ObjetSel, 285, 530, 1695, 320);
     ChoixAutreObjSel = new QCheckBox(QStringLiteral("Choisir un autre objet"), Frame1);
     ChoixAutreObjSel->setObjectName(QStringLiteral("ChoixAutreObjSel"));
-    ChoixAutreObjSel->setGeometry(enPixels(120, 1080, 2400, 255));
+    placer(ChoixAutreObjSel, 2880, 560, 1935, 255);
 
     Frame2 = new QGroupBox(QStringLiteral("Objets existants"), FrameObjet);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(enPixels(120, 1620, 4440, 6000));
+    placer(Frame2, 0, 960, 4950, 6900);
     ArbreObjet = new QTreeWidget(Frame2);
     ArbreObjet->setObjectName(QStringLiteral("ArbreObjet"));
     ArbreObjet->setHeaderHidden(true);
-    ArbreObjet->setGeometry(enPixels(120, 300, 4200, 5040));
+    placer(ArbreObjet, 60, 210, 4755, 6045);
     CmdCopier = new QPushButton(QStringLiteral("&Copier"), Frame2);
     CmdCopier->setObjectName(QStringLiteral("CmdCopier"));
-    CmdCopier->setGeometry(enPixels(120, 5460, 1215, 375));
+    placer(CmdCopier, 840, 6360, 1215, 375);
     CommandSupp = new QPushButton(QStringLiteral("&Supprimer"), Frame2);
     CommandSupp->setObjectName(QStringLiteral("CommandSupp"));
-    CommandSupp->setGeometry(enPixels(1440, 5460, 1215, 375));
+    placer(CommandSupp, 3120, 6360, 1215, 375);
 
     ChoixMode = new QPushButton(QStringLiteral("<-- Voir les objets"), this);
     ChoixMode->setObjectName(QStringLiteral("ChoixMode"));
+    placer(ChoixMode, 40, 7920, 2295, 360);
     CommandNew = new QPushButton(QStringLiteral("&Nouvel objet"), this);
     CommandNew->setObjectName(QStringLiteral("CommandNew"));
+    placer(CommandNew, 2520, 7920, 1215, 360);
 
     Frame = new QWidget(this);
     Frame->setObjectName(QStringLiteral("Frame"));
+    placer(Frame, 5040, 0, 6900, 7860);
     TabFonction = new QTabBar(Frame);
     TabFonction->setObjectName(QStringLiteral("TabFonction"));
     TabFonction->addTab(QStringLiteral("Objet"));
     TabFonction->addTab(QStringLiteral("Apercu"));
     TabFonction->addTab(QStringLiteral("Fonctions avancées"));
-    PanneauEditeur = new QWidget(Frame);
-    PanneauEditeur->setObjectName(QStringLiteral("PanneauEditeur"));
+    placer(TabFonction, 30, 180, 6825, 7650);
+    brwWebBrowser = Navigateur::NouvelleVue(Frame);
+    brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
+    // The preview page is written in the Windows code page and declares none.
+    brwWebBrowser->page()->settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
+    brwWebBrowser->hide();
+    placer(brwWebBrowser, 105, 570, 6675, 7155);
     construireRecherche();
 
     CommandValider = OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogApplyButton, QString(), this);
     CommandAnnuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QString(), this);
     CmdFermer = OutilsFenetre::BoutonImage("CmdFermer", QStyle::SP_DialogCloseButton, QString(), this);
+    placer(CommandValider, 10380, 7860, 450, 450);
+    placer(CommandAnnuler, 11400, 7860, 450, 450);
+    placer(CmdFermer, 10380, 7860, 450, 450);
 
     miroir(Existants, ArbreObjet);
     miroir(Resultats, TreeResult);
@@ -144,13 +239,12 @@ void frmTessera::construire()
     connect(CmdFermer, &QToolButton::clicked, this, [this] { CmdFermer_Click(); });
     connect(CommandNew, &QPushButton::clicked, this, [this] { CommandNew_Click(); });
     connect(CommandSupp, &QPushButton::clicked, this, [this] { CommandSupp_Click(); });
-    connect(ChoixMode, &QPushButton::clicked, this, [this] { DisposerFenetre(FrameObjet->isVisible() ? 1 : 0); });
-    connect(ObjetSel, &QPushButton::clicked, this, [this] {
-        if (!NoeudObjSel.isEmpty())
-            ArbreObjet_NodeClick(NoeudObjSel);
-    });
+    connect(CmdCopier, &QPushButton::clicked, this, [this] { CmdCopier_Click(); });
+    connect(ChoixMode, &QPushButton::clicked, this, [this] { ChoixMode_Click(); });
+    connect(ObjetSel, &QPushButton::clicked, this, [this] { ObjetSel_Click(); });
     connect(ArbreObjet, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ArbreObjet_NodeClick(cleDe(item)); });
     connect(ArbreObjet, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { ArbreObjet_Expand(cleDe(item)); });
+    ArbreObjet->installEventFilter(this);
     connect(TreeResult, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeResult_NodeClick(cleDe(item)); });
     connect(TreeResult, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!TreeResult->isVisible() || m_recherche.EnCours())
@@ -161,8 +255,8 @@ void frmTessera::construire()
         });
     });
     connect(TabFonction, &QTabBar::currentChanged, this, [this](int index) {
-        PanneauEditeur->setVisible(index == 0);
-        FrameRecherche->setVisible(index == 2);
+        if (!m_ongletEnCours)
+            TabFonction_Click(index);
     });
 }
 
@@ -170,7 +264,7 @@ void frmTessera::construireRecherche()
 {
     FrameRecherche = new QGroupBox(QStringLiteral("Recherche"), Frame);
     FrameRecherche->setObjectName(QStringLiteral("FrameRecherche"));
-    FrameRecherche->setGeometry(enPixels(0, 360, 6420, 6500));
+    placer(FrameRecherche, 120, 720, 6420, 6500);
     auto* titre = new QLabel(QStringLiteral("Critères de recherche"), FrameRecherche);
     titre->setStyleSheet(QStringLiteral("color: darkblue"));
     titre->setGeometry(enPixels(120, 855, 3000, 255));
@@ -243,7 +337,19 @@ void frmTessera::miroir(ModeleArbre& modele, QTreeWidget* vue)
         item->setIcon(0, icone(n.icone));
         items->insert(n.cle, item);
     };
-    o.retire = [items](const QString& cle) { delete items->take(cle); };
+    o.retire = [vue, items](const QString& cle) {
+        QTreeWidgetItem* item = items->take(cle);
+        if (!item)
+            return;
+        // The view lets go of the item before it goes.
+        if (vue->currentItem() == item)
+            vue->setCurrentItem(nullptr);
+        if (QTreeWidgetItem* parent = item->parent())
+            parent->removeChild(item);
+        else
+            vue->takeTopLevelItem(vue->indexOfTopLevelItem(item));
+        delete item;
+    };
     o.developpe = [this, items](const QString& cle, bool developpe) {
         if (QTreeWidgetItem* item = items->value(cle)) {
             const bool avant = m_arbreEnChargement;
@@ -253,8 +359,12 @@ void frmTessera::miroir(ModeleArbre& modele, QTreeWidget* vue)
         }
     };
     o.selectionne = [vue, items](const QString& cle) {
-        if (QTreeWidgetItem* item = items->value(cle))
+        if (QTreeWidgetItem* item = items->value(cle)) {
             vue->setCurrentItem(item);
+        } else {
+            vue->setCurrentItem(nullptr);
+            vue->clearSelection();
+        }
     };
     o.vide = [vue, items] {
         vue->clear();
@@ -287,35 +397,220 @@ CriteresRecherche frmTessera::criteres() const
 
 void frmTessera::DisposerFenetre(int mode)
 {
-    const bool gauche = mode == 0;
-    FrameObjet->setVisible(gauche);
-    const int x = gauche ? 4800 : 240;
-    Frame->setGeometry(enPixels(x, 60, 11940 - x - 120, 7200));
-    TabFonction->setGeometry(enPixels(0, 0, 11940 - x - 120, 360));
-    PanneauEditeur->setGeometry(enPixels(0, 360, 11940 - x - 120, 6840));
-    ChoixMode->setText(gauche ? QStringLiteral("Cacher les objets -->") : QStringLiteral("<-- Voir les objets"));
-    ChoixMode->setGeometry(enPixels(240, 7380, 1800, 375));
-    CommandNew->setGeometry(enPixels(2160, 7380, 1500, 375));
-    CommandValider->setGeometry(enPixels(10800, 7380, 450, 450));
-    CmdFermer->setGeometry(enPixels(10800, 7380, 450, 450));
-    CommandAnnuler->setGeometry(enPixels(11340, 7380, 450, 450));
-    for (auto& [type, controle] : m_controles)
-        controle->Widget()->setGeometry(PanneauEditeur->rect());
+    const QString type = CaseCourante ? CaseCourante->TypeObjetCase : QString();
+    ControleEditeur* editeur = type.isEmpty() ? nullptr : controleDe(type);
+    QWidget* controle = editeur ? editeur->Widget() : nullptr;
+    const auto deplacer = [this](QWidget* w, int gauche, int largeur) {
+        if (!w)
+            return;
+        const QRect t = Twips(w);
+        placer(w, gauche, t.y(), largeur >= 0 ? largeur : t.width(), t.height());
+    };
+    const auto elargirAuCentre = [this](int largeur) {
+        placerFenetre(m_fenetreTwips.x() - (largeur - m_fenetreTwips.width()) / 2, largeur);
+    };
+    if (mode == 1 && ChoixMode->text() != LegendeVoir) {
+        FrameObjet->hide();
+        FrameRecherche->hide();
+        placerFenetre(m_fenetreTwips.x() + (m_fenetreTwips.width() - 6750) / 2, 6750);
+        ChoixMode->setText(LegendeVoir);
+        if (type == QLatin1String("Texte") || type == QLatin1String("ObjetLibre")) {
+            const bool texte = type == QLatin1String("Texte");
+            elargirAuCentre(12030);
+            const int largeur = m_fenetreTwips.width();
+            deplacer(Frame, 40, largeur - 150);
+            deplacer(controle, texte ? 120 : 40, largeur - (texte ? 400 : 300));
+            deplacer(brwWebBrowser, texte ? 120 : 40, largeur - (texte ? 400 : 300));
+            deplacer(TabFonction, Twips(TabFonction).x(), Twips(Frame).width() - (texte ? 120 : 80));
+        } else {
+            placerFenetre(m_fenetreTwips.x(), Twips(Frame).width() + 400);
+            deplacer(Frame, 170, -1);
+            if (controle && estGenreCentre(type))
+                deplacer(controle, Twips(Frame).width() / 2 - Twips(controle).width() / 2, -1);
+        }
+        for (const char* genre : {"Texte", "ObjetLibre"}) {
+            auto it = m_controles.find(QString::fromLatin1(genre));
+            if (it != m_controles.end())
+                it->second->Positionner(1, Twips(it->second->Widget()).width());
+        }
+    } else if (mode == 0 && ChoixMode->text() != LegendeCacher) {
+        FrameObjet->hide();
+        Frame->hide();
+        deplacer(Frame, 5020, 6900);
+        deplacer(TabFonction, 40, -1);
+        ChoixMode->setText(LegendeCacher);
+        deplacer(TabFonction, 40, 6820);
+        elargirAuCentre(12030);
+        deplacer(brwWebBrowser, 40, 6420);
+        if (controle) {
+            if (type == QLatin1String("Texte") || type == QLatin1String("ObjetLibre") || type == QLatin1String("PlanSite")
+                || type == QLatin1String("Diaporama"))
+                deplacer(controle, 120, 6420);
+            else if (estGenreCentre(type))
+                deplacer(controle, 120, -1);
+        }
+        Frame->show();
+        FrameObjet->show();
+        for (const char* genre : {"Texte", "ObjetLibre"}) {
+            auto it = m_controles.find(QString::fromLatin1(genre));
+            if (it != m_controles.end())
+                it->second->Positionner(0, Twips(it->second->Widget()).width());
+        }
+    }
+    // The closing images stay at the right edge, whatever the layout.
+    const int largeur = m_fenetreTwips.width();
+    const QRect valider = Twips(CommandValider);
+    if (float(valider.x()) != float(largeur - 1100 - valider.width())) {
+        deplacer(CommandValider, largeur - 1100 - valider.width(), -1);
+        deplacer(CommandAnnuler, largeur - Twips(CommandAnnuler).width() - 200, -1);
+        deplacer(CmdFermer, Twips(CommandAnnuler).x(), -1);
+    }
+}
+
+void frmTessera::ChoixMode_Click()
+{
+    ChargerArbreInitial();
+    if (ChoixMode->text() == LegendeCacher) {
+        DisposerFenetre(1);
+        SelectionnerOnglet(0);
+    } else {
+        DisposerFenetre(0);
+        if (NoeudObjSel.isEmpty() && TabFonction->count() == 3)
+            SelectionnerOnglet(2);
+    }
+}
+
+void frmTessera::SelectionnerOnglet(int index)
+{
+    if (index < 0 || index >= TabFonction->count())
+        return;
+    if (TabFonction->currentIndex() == index) {
+        TabFonction_Click(index);
+        return;
+    }
+    TabFonction->setCurrentIndex(index); // its handler runs the branch
+}
+
+void frmTessera::TabFonction_Click(int index)
+{
+    if (!CaseCourante)
+        return;
+    const QString type = CaseCourante->TypeObjetCase;
+    auto itControle = m_controles.find(type);
+    ControleEditeur* controle = itControle == m_controles.end() ? nullptr : itControle->second.get();
+    if (index == 0) {
+        TabFonction->setTabText(0, type);
+        brwWebBrowser->hide();
+        FrameRecherche->hide();
+        if (controle) {
+            for (auto& [genre, c] : m_controles)
+                c->Widget()->setVisible(c.get() == controle);
+        }
+        if (!NoeudCourant.isEmpty())
+            NoeudAffiche = NoeudCourant;
+    } else if (index == 1) {
+        const int16_t code = controle && type == m_typeAffiche ? controle->Valider(true) : 0;
+        if (code != 0) {
+            MsgBox(MessageApercu(code), vbExclamation);
+            return;
+        }
+        cacherControles();
+        FrameRecherche->hide();
+        brwWebBrowser->show();
+        OutilsFenetre::Executer([&] { GenererApercuObjet(); });
+    } else if (index == 2) {
+        ChargerArbreInitial();
+        DisposerFenetre(0);
+        cacherControles();
+        FrameRecherche->show();
+        brwWebBrowser->hide();
+        brwWebBrowser->lower();
+        FrameRecherche->raise();
+        for (const char* nom : {"ObjCompteur", "ObjConfig", "ObjRecherche", "ObjMail"})
+            if (QCheckBox* boite = CasesGenres.value(QString::fromLatin1(nom)))
+                boite->setEnabled(true);
+    }
+}
+
+QString frmTessera::MessageApercu(int16_t code)
+{
+    switch (code) {
+    case 1: return QStringLiteral("Le texte à saisir est vide");
+    case -1: return QStringLiteral("Un objet portant ce nom existe déjà");
+    case -2: return QStringLiteral("Un ou plusieurs champs obligatoires ne sont pas saisis");
+    case -3: return QStringLiteral("L'image nécessaire n'est pas choisie");
+    case -4: return QStringLiteral("Le type est absent");
+    case -5: return QStringLiteral("Le fichier de lien est absent");
+    case -6: return QStringLiteral("L'adresse de lien est absent");
+    case -8: return QStringLiteral("Le nom de l'objet est déjà utilisé");
+    case -10: return QStringLiteral("L'objet existe déja");
+    case -30: return QStringLiteral("Fichier flash manquant");
+    case -40: return QStringLiteral("Taille de l'objet non définie");
+    case -50: return QStringLiteral("Id de l'objet absent");
+    default: return QStringLiteral("Il reste des champs à saisir");
+    }
+}
+
+void frmTessera::GenererApercuObjet()
+{
+    if (!m_dossierApercu) {
+        // The window's own folder inside the studio's private temporary folder.
+        m_dossierApercu = std::make_unique<QTemporaryDir>(ProgramFolder::TempPath() + QStringLiteral("/tessera-XXXXXX"));
+        if (!m_dossierApercu->isValid())
+            throw Erreur::Standard(Erreur::CheminIntrouvable, m_dossierApercu->path());
+    }
+    FichierApercu = m_dossierApercu->filePath(QStringLiteral("temp.html"));
+    Connexion* con = CaseCourante->ConnexionCase;
+    con->SetCommandTimeout(15);
+    const QString crlf = QStringLiteral("\r\n");
+    QString style = QStringLiteral("<style>") + crlf;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Page.StyleLien FROM Page, Ligne, Case WHERE Case.NumLigne = Ligne.NumLigne AND "
+                               "Ligne.NumPage = Page.NumPage AND Case.NumCase = ?"),
+                con, Recordset::LectureSeule, {CaseCourante->numcase});
+        if (!rs.Eof()) {
+            const int32_t lien = rs.Entier("StyleLien", -1);
+            if (lien != -1) {
+                WebStyle ws;
+                ws.Ouvrir(lien, con);
+                ws.StyleName = QStringLiteral("lien");
+                style += ws.GenererStyle(false) + crlf;
+            }
+        }
+    }
+    style += QStringLiteral("</style>") + crlf;
+    QString cellule;
+    if (ControleEditeur* controle = ControleAffiche(); controle && m_typeAffiche == CaseCourante->TypeObjetCase) {
+        std::unique_ptr<ObjetPage>& objet = m_objets[m_typeAffiche];
+        cellule = CaseCourante->Previsu(objet, -1);
+    } // a kind without an editor contributes no cell
+    const QString page = QStringLiteral("<html><head><title></title></head><body>") + style
+                         + QStringLiteral("<center><table width = \"100%\" border=\"0\" cellpadding=\"0\" "
+                                          "cellspacing=\"0\"><tr>")
+                         + cellule + QStringLiteral("</tr></table></CENTER></body></html>");
+    FichierTexte::Ecrire(FichierApercu, page);
+    con->SetCommandTimeout(30);
+    brwWebBrowser->load(QUrl::fromLocalFile(FichierApercu));
 }
 
 void frmTessera::ChargerArbreInitial()
 {
-    if (!Existants.Racines().isEmpty())
+    if (!Existants.Racines().isEmpty() || !m_chargeur)
         return;
     m_arbreEnChargement = true;
-    OutilsFenetre::Executer([&] { m_chargeur->ChargerArbreInitial(); });
+    OutilsFenetre::Executer([&] {
+        if (ChargementObjets* fenetre = ChargementObjets::Courant())
+            fenetre->Ouvrir(*m_chargeur, *CaseCourante, TypePageCourant);
+        else
+            m_chargeur->ChargerArbreInitial();
+    });
     m_arbreEnChargement = false;
+    // The load met the cell's own object: it is the chosen one.
     if (!Existants.Selection().isEmpty()) {
         NoeudCourant = Existants.Selection();
-        if (ChoixAutreObjSel->isChecked() || !NumObjetInitial.isEmpty()) {
-            NoeudObjSel = NoeudCourant;
-            TextObjSel->setText(Existants.Noeud(NoeudObjSel)->texte);
-        }
+        NoeudObjSel = NoeudCourant;
+        TextObjSel->setText(Existants.Noeud(NoeudObjSel)->texte);
     }
 }
 
@@ -330,6 +625,12 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
     TypePageCourant = TypePage;
     NumPageCourante = numpage;
     instance.TypePage = int16_t(TypePage);
+    if (instance.ConnexionCase)
+        instance.ConnexionCase->SetCommandTimeout(15);
+    TabFonction->setTabText(0, QString());
+    NoeudAffiche.clear();
+    NoeudObjSel.clear();
+    NoeudCourant.clear();
     TailleObjetCourant = 0;
 
     Contexte = ContexteArbres();
@@ -346,13 +647,16 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
             ObjetsNonReferences::ObjetsDansTableaux(*instance.ConnexionCase, Contexte.dossierDonnees);
     m_chargeur = std::make_unique<ChargeurArbre>(Existants, Contexte, PolitiqueArbre::ObjetsExistants());
 
+    setCursor(Qt::WaitCursor);
     const bool vide = instance.NumObjetCase == -1;
     if (vide) {
         TextObjSel->clear();
+        TypeObjetInitial.clear();
+        NumObjetInitial.clear();
         CommandNew->setVisible(true);
         ChoixMode->setVisible(true);
         if (TabFonction->count() < 3)
-            TabFonction->addTab(QStringLiteral("Fonctions avancées"));
+            TabFonction->insertTab(2, QStringLiteral("Fonctions avancées"));
         ChoixAutreObjSel->setChecked(true);
     } else {
         CommandNew->setVisible(false);
@@ -364,8 +668,6 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
 
     int onglet = 0;
     if (instance.numligne == -1) {
-        TypeObjetInitial.clear();
-        NumObjetInitial.clear();
         ChargerArbreInitial();
         DisposerFenetre(0);
         ChoixAutreObjSel->setChecked(false);
@@ -373,11 +675,13 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
         CommandSupp->setEnabled(false);
         ObjetSel->setEnabled(false);
         TextObjSel->clear();
+        TypeObjetInitial.clear();
+        NumObjetInitial.clear();
         CmdFermer->show();
         CommandAnnuler->hide();
         CommandValider->hide();
         NoeudObjSel.clear();
-        onglet = TabFonction->count() - 1;
+        onglet = 2;
     } else {
         TypeObjetInitial = instance.TypeObjetCase;
         NumObjetInitial = QString::number(instance.NumObjetCase);
@@ -393,21 +697,33 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
         CmdFermer->hide();
         CommandAnnuler->show();
         CommandValider->show();
+        FrameRecherche->hide();
     }
     const QString selection = Existants.Selection();
     CleParent = selection.isEmpty() ? ClesNoeud::Autres
                                     : (Existants.Parent(selection).isEmpty() ? selection : Existants.Parent(selection));
-    TabFonction->setCurrentIndex(onglet);
-    PanneauEditeur->setVisible(onglet == 0);
-    FrameRecherche->setVisible(onglet == TabFonction->count() - 1 && TabFonction->count() == 3);
-
+    if (instance.numligne == -1 && !selection.isEmpty())
+        Existants.Selectionner(QString());
+    SelectionnerOnglet(std::min(onglet, TabFonction->count() - 1));
+    unsetCursor();
     cacherControles();
-    if (!vide)
-        AfficherObjet(instance.TypeObjetCase, instance.NumObjetCase);
+    InitialiserControles();
     CommandNew->setEnabled(true);
     if (instance.ConnexionCase)
         instance.ConnexionCase->SetCommandTimeout(30);
     exec();
+    if (m_choixNouvel) {
+        delete m_choixNouvel;
+        m_choixNouvel = nullptr;
+    }
+}
+
+void frmTessera::InitialiserControles()
+{
+    for (auto& [type, controle] : m_controles)
+        controle->SetModifie(0);
+    if (CaseCourante->NumObjetCase != -1)
+        AfficherObjet(CaseCourante->TypeObjetCase, CaseCourante->NumObjetCase);
 }
 
 void frmTessera::cacherControles()
@@ -416,52 +732,75 @@ void frmTessera::cacherControles()
         controle->Widget()->hide();
 }
 
+ControleEditeur* frmTessera::controleDe(const QString& type)
+{
+    auto it = m_controles.find(type);
+    if (it != m_controles.end())
+        return it->second.get();
+    std::unique_ptr<ControleEditeur> nouveau = RegistreControles::Creer(type, Frame);
+    if (!nouveau)
+        return nullptr;
+    nouveau->Widget()->hide();
+    placer(nouveau->Widget(), placeControle(type));
+    nouveau->Widget()->raise();
+    if (auto* image = dynamic_cast<ControleImageEditeur*>(nouveau.get())) {
+        // The library and the map editor are windows of their own: offered once installed.
+        WebImageCtr* controle = image->Controle();
+        controle->CmdBiblio->setEnabled(BibliothequeImages::Courant() != nullptr);
+        for (QPushButton* bouton : {controle->CmdMapAjout, controle->CmdMapModif, controle->CmdMapSupp})
+            bouton->setEnabled(EditeurMap::Courant() != nullptr);
+    }
+    return m_controles.emplace(type, std::move(nouveau)).first->second.get();
+}
+
 bool frmTessera::AfficherObjet(const QString& type, int32_t num)
 {
     Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
     if (con)
         con->SetCommandTimeout(15);
+    setCursor(Qt::WaitCursor);
     CommandValider->setVisible(CaseCourante && CaseCourante->numligne != -1);
+    if (num == -1 || !con) {
+        unsetCursor();
+        if (con)
+            con->SetCommandTimeout(30);
+        return true;
+    }
     cacherControles();
     m_typeAffiche.clear();
-    if (num == -1 || !con)
-        return true;
     // The cell names the object shown, whether its kind can be edited here or not.
     CaseCourante->TypeObjetCase = type;
     CaseCourante->NumObjetCase = num;
-    std::unique_ptr<ObjetPage>& objet = m_objets[type];
-    if (!objet)
-        objet = RegistreObjets::Creer(type);
-    if (!objet)
-        return true;
-    auto itControle = m_controles.find(type);
-    if (itControle == m_controles.end()) {
-        std::unique_ptr<ControleEditeur> nouveau = RegistreControles::Creer(type, PanneauEditeur);
-        if (nouveau) {
-            nouveau->Widget()->setGeometry(PanneauEditeur->rect());
-            itControle = m_controles.emplace(type, std::move(nouveau)).first;
-        }
-    }
-    ControleEditeur* controle = itControle == m_controles.end() ? nullptr : itControle->second.get();
-    m_typeAffiche = type;
-    if (controle)
-        controle->Initialize(con, NumPageCourante, CaseCourante);
-    objet->Ouvrir(num, con, CaseCourante->ConnexionCaseWeb);
-    if (objet->Nom() == QLatin1String("Nouveau")) {
-        objet->SetNom(QStringLiteral("Objet_") + QString::number(objet->Numero()));
+    OutilsFenetre::Executer([&] {
+        std::unique_ptr<ObjetPage>& objet = m_objets[type];
+        if (!objet)
+            objet = RegistreObjets::Creer(type);
+        ControleEditeur* controle = objet ? controleDe(type) : nullptr;
+        if (!objet)
+            return;
+        m_typeAffiche = type;
         if (controle)
-            controle->SetModifie(1);
-    } else if (objet->Nom() == QStringLiteral("NouveauModèle")
-               && (type == QLatin1String("Image") || type == QLatin1String("Texte") || type == QLatin1String("Tableau"))) {
-        objet->SetNom(QStringLiteral("Objet_") + QString::number(objet->Numero()));
-    }
-    if (controle) {
-        controle->Ouvrir(objet.get(), this);
-        controle->Widget()->show();
-        // The text editor presses the validation itself.
-        if (type == QLatin1String("Texte"))
-            CommandValider->hide();
-    }
+            controle->Initialize(con, NumPageCourante, CaseCourante);
+        objet->Ouvrir(num, con, CaseCourante->ConnexionCaseWeb);
+        if (objet->Nom() == QLatin1String("Nouveau")) {
+            objet->SetNom(QStringLiteral("Objet_") + QString::number(objet->Numero()));
+            if (controle)
+                controle->SetModifie(1);
+        } else if (objet->Nom() == QStringLiteral("NouveauModèle")
+                   && (type == QLatin1String("Image") || type == QLatin1String("Texte")
+                       || type == QLatin1String("Tableau"))) {
+            objet->SetNom(QStringLiteral("Objet_") + QString::number(objet->Numero()));
+        }
+        if (controle) {
+            controle->Ouvrir(objet.get(), this);
+            // The text editor presses the validation itself.
+            if (type == QLatin1String("Texte"))
+                CommandValider->hide();
+        }
+    });
+    SelectionnerOnglet(0);
+    unsetCursor();
+    con->SetCommandTimeout(30);
     return true;
 }
 
@@ -544,11 +883,20 @@ int frmTessera::EnregistrerObjet()
     return 6;
 }
 
+void frmTessera::supprimerApercu()
+{
+    if (!FichierApercu.isEmpty() && QFile::exists(FichierApercu)) {
+        QFile::setPermissions(FichierApercu, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(FichierApercu);
+    }
+}
+
 void frmTessera::CommandValider_Click()
 {
     Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
     if (!con)
         return;
+    supprimerApercu();
     con->SetCommandTimeout(15);
     const bool arbre = Existants.Taille() > 0;
     if (arbre && CaseCourante->numligne != -1 && (NoeudCourant.isEmpty() || NoeudObjSel.isEmpty())) {
@@ -597,28 +945,124 @@ bool frmTessera::estAutreCelluleMontrant(const QString& type, int32_t numero) co
     return rs.Entier("n", 0) > 0;
 }
 
+void frmTessera::supprimerCelluleSansObjet()
+{
+    CaseCourante->ConnexionCase->Execute(QStringLiteral("DELETE FROM Case WHERE NumCase = ?"), {CaseCourante->numcase});
+    CaseCourante->numcase = -1;
+}
+
+bool frmTessera::objetInitialExiste() const
+{
+    const DescriptionType* description = RegistreObjets::Description(TypeObjetInitial);
+    if (!description || description->table.isEmpty())
+        return true; // nothing to look the object up in: the cell keeps its row
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM [%2] WHERE %1 = ?").arg(description->colonneNumero, description->table),
+            CaseCourante->ConnexionCase, Recordset::LectureSeule, {NumObjetInitial.toInt()});
+    return !rs.Eof();
+}
+
 void frmTessera::CommandAnnuler_Click()
 {
-    if (CaseCourante && CaseCourante->ConnexionCase) {
+    Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
+    if (con) {
+        con->SetCommandTimeout(15);
         ControleEditeur* controle = ControleAffiche();
         ObjetPage* objet = ObjetAffiche();
         // Only an object made in this window, that no other cell shows, goes with the cancel.
-        if (controle && objet && controle->Modifie() == 1) {
+        if (controle && objet && controle->Modifie() == 1 && m_typeAffiche == CaseCourante->TypeObjetCase) {
             OutilsFenetre::Executer([&] {
                 if (!estAutreCelluleMontrant(m_typeAffiche, objet->Numero()))
                     objet->supprimer(CaseCourante->numcase);
             });
         }
+        supprimerApercu();
+        // A cell left without a valid object loses its row.
+        if (!modeConsultation()) {
+            OutilsFenetre::Executer([&] {
+                if (TypeObjetInitial.isEmpty() || !objetInitialExiste())
+                    supprimerCelluleSansObjet();
+            });
+        }
         CaseCourante->NumObjetCase = -1;
         CaseCourante->TypeObjetCase.clear();
+        NoeudCourant.clear();
+        con->SetCommandTimeout(20);
     }
     fermer();
 }
 
 void frmTessera::CmdFermer_Click()
 {
-    if (EnregistrerObjet() == 6)
+    Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
+    if (!con) {
         fermer();
+        return;
+    }
+    con->SetCommandTimeout(15);
+    // A refused edit is dropped with its message; a save that failed keeps the window open.
+    if (EnregistrerObjet() == -1) {
+        con->SetCommandTimeout(30);
+        return;
+    }
+    if (!modeConsultation() && CaseCourante->NumObjetCase == -1)
+        OutilsFenetre::Executer([&] { supprimerCelluleSansObjet(); });
+    NoeudCourant.clear();
+    con->SetCommandTimeout(20);
+    fermer();
+}
+
+void frmTessera::ObjetSel_Click()
+{
+    Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
+    if (!con)
+        return;
+    con->SetCommandTimeout(15);
+    if (!NoeudObjSel.isEmpty() && EnregistrerObjet() == 6) {
+        NoeudAffiche = NoeudObjSel;
+        NoeudCourant = NoeudObjSel;
+        Existants.Selectionner(NoeudObjSel);
+        const GenreArbre* genre = GenresArbre::ParGenreCle(ChampCleNoeud(NoeudObjSel, 3));
+        CaseCourante->TypeObjetCase = genre ? genre->type : ChampCleNoeud(NoeudObjSel, 3);
+        const QString numero = ChampCleNoeud(NoeudObjSel, 4);
+        if (!numero.isEmpty()) {
+            CaseCourante->NumObjetCase = numero.toInt();
+            AfficherObjet(CaseCourante->TypeObjetCase, CaseCourante->NumObjetCase);
+        }
+        ChoixAutreObjSel->setChecked(false);
+    }
+    con->SetCommandTimeout(30);
+}
+
+void frmTessera::CmdCopier_Click()
+{
+    Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
+    if (!con)
+        return;
+    con->SetCommandTimeout(15);
+    if (!NoeudCourant.isEmpty() && ChampCleNoeud(NoeudCourant, 1) == QLatin1String("case")
+        && !ChampCleNoeud(NoeudCourant, 4).isEmpty()
+        && MsgBox(QStringLiteral("L'objet cloné apparaitra dans les objets non référencés"), vbOKCancel | vbInformation,
+                  QStringLiteral("Avertissement"))
+               == vbOK) {
+        OutilsFenetre::Executer([&] {
+            // The copy is made from the stored object: the editor's instance keeps the user's edits.
+            const QString type = CaseCourante->TypeObjetCase;
+            std::unique_ptr<ObjetPage> source = RegistreObjets::Creer(type);
+            const GenreArbre* genre = GenresArbre::ParType(type);
+            if (source && genre) {
+                source->Ouvrir(CaseCourante->NumObjetCase, con, CaseCourante->ConnexionCaseWeb);
+                std::unique_ptr<ObjetPage> copie = source->Copie(QString());
+                if (copie && Existants.EstDeveloppe(ClesNoeud::Autres))
+                    Existants.Ajouter(ClesNoeud::Autres, ClesNoeud::Case(0, genre->genreCle, copie->Numero()),
+                                      QLatin1Char('(') + type + QStringLiteral(") ") + copie->Nom(), genre->icone);
+            }
+        });
+        // "Non référencé" is listed again from the database at its next expansion.
+        Contexte.NoeudsCharges.remove(QStringLiteral("autre"));
+        Existants.Developper(ClesNoeud::Autres, false);
+    }
+    con->SetCommandTimeout(30);
 }
 
 void frmTessera::reject()
@@ -641,49 +1085,108 @@ void frmTessera::ArbreObjet_Expand(const QString& cle)
     if (m_arbreEnChargement || cle.isEmpty())
         return;
     m_arbreEnChargement = true;
+    ArbreObjet->setEnabled(false); // no click on a half-loaded branch
     OutilsFenetre::Executer([&] { m_chargeur->Charger(cle); });
+    ArbreObjet->setEnabled(true);
     m_arbreEnChargement = false;
 }
 
-void frmTessera::montrerObjetNoeud(const QString& cle, bool choisir)
+void frmTessera::activerCopieSuppression(const QString& cle)
+{
+    // "Copier" and "Supprimer" go through the kind's class.
+    const GenreArbre* genre = GenresArbre::ParGenreCle(ChampCleNoeud(cle, 3));
+    const bool avecClasse = genre && RegistreObjets::EstEnregistre(genre->type);
+    CmdCopier->setEnabled(avecClasse);
+    CommandSupp->setEnabled(avecClasse);
+}
+
+void frmTessera::choisirNoeud(const QString& cle)
+{
+    const NoeudArbre* noeud = Existants.Noeud(cle);
+    TextObjSel->setText(noeud ? noeud->texte : QString());
+    ChoixAutreObjSel->setEnabled(true);
+    if (NoeudObjSel.isEmpty())
+        ChoixAutreObjSel->setChecked(false);
+    NoeudObjSel = cle;
+}
+
+void frmTessera::montrerObjetNoeud(const QString& cle, bool dansTableau)
 {
     const GenreArbre* genre = GenresArbre::ParGenreCle(ChampCleNoeud(cle, 3));
-    bool ok = false;
-    const int32_t numero = ChampCleNoeud(cle, 4).toInt(&ok);
-    if (!genre || !ok)
-        return;
-    if (EnregistrerObjet() != 6)
-        return;
-    NoeudCourant = cle;
-    NoeudAffiche = cle;
-    AfficherObjet(genre->type, numero);
-    if (choisir) {
-        NoeudObjSel = cle;
-        TextObjSel->setText(Existants.Noeud(cle) ? Existants.Noeud(cle)->texte : QString());
+    CaseCourante->TypeObjetCase = genre ? genre->type : ChampCleNoeud(cle, 3);
+    const QString numero = ChampCleNoeud(cle, 4);
+    if (!numero.isEmpty()) {
+        CaseCourante->NumObjetCase = numero.toInt();
+        AfficherObjet(CaseCourante->TypeObjetCase, CaseCourante->NumObjetCase);
+        NoeudAffiche = cle;
+        for (auto& [type, controle] : m_controles)
+            controle->SetModifie(0);
+        if (dansTableau || !modeConsultation()) {
+            ObjetSel->setEnabled(!modeConsultation());
+            if (ChoixAutreObjSel->isChecked())
+                choisirNoeud(cle);
+        }
     }
-    // "Copier" and "Supprimer" need the kind's class.
-    const bool avecClasse = RegistreObjets::EstEnregistre(genre->type);
-    CmdCopier->setEnabled(avecClasse);
-    CommandSupp->setEnabled(avecClasse && CaseCourante->numligne != -1);
+    if (!dansTableau)
+        DisposerFenetre(0);
 }
 
 void frmTessera::ArbreObjet_NodeClick(const QString& cle)
 {
-    if (cle.isEmpty() || m_arbreEnChargement)
+    if (cle.isEmpty() || m_arbreEnChargement || !Existants.Contient(cle))
         return;
-    m_arbreEnChargement = true;
+    m_arbreEnChargement = true; // an expansion made meanwhile loads nothing
     OutilsFenetre::Executer([&] {
-        if (cle == ClesNoeud::Autres || cle == ClesNoeud::Catal || cle.startsWith(QLatin1String("page_"))) {
+        NoeudCourant = cle;
+        if (!NoeudAffiche.isEmpty() && cle == NoeudAffiche && !ChoixAutreObjSel->isChecked()) {
+            activerCopieSuppression(cle);
+            return;
+        }
+        const QString parent = Existants.Parent(cle);
+        if (ChampCleNoeud(cle, 1) == QLatin1String("case")) {
+            activerCopieSuppression(cle);
+            if (!modeConsultation()) {
+                CmdFermer->hide();
+                CommandAnnuler->show();
+                CommandValider->show();
+            }
+            if (EnregistrerObjet() != 6) {
+                if (!NoeudAffiche.isEmpty())
+                    Existants.Selectionner(NoeudAffiche);
+                return;
+            }
+            m_chargeur->Charger(cle); // a table's contents are listed with it
+            montrerObjetNoeud(cle, false);
+        } else if (parent.isEmpty()) {
+            CmdCopier->setEnabled(false);
+            CommandSupp->setEnabled(false);
             m_chargeur->Charger(cle);
             Existants.Developper(cle);
-            CleParent = cle;
-        } else if (!ClesNoeud::EstAttente(cle)) {
+        } else if (ChampCleNoeud(parent, 1) != QLatin1String("case")) {
+            CmdCopier->setEnabled(false);
+            CommandSupp->setEnabled(false);
+        } else {
+            // An object placed inside a table or an advanced table.
+            if (EnregistrerObjet() != 6) {
+                if (!NoeudAffiche.isEmpty())
+                    Existants.Selectionner(NoeudAffiche);
+                return;
+            }
             m_chargeur->Charger(cle);
-            Existants.Selectionner(cle);
-            montrerObjetNoeud(cle, ChoixAutreObjSel->isChecked());
+            montrerObjetNoeud(cle, true);
         }
     });
     m_arbreEnChargement = false;
+}
+
+bool frmTessera::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == ArbreObjet && evenement->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(evenement)->key() == Qt::Key_Delete) {
+        CommandSupp_Click();
+        return true;
+    }
+    return QDialog::eventFilter(objet, evenement);
 }
 
 void frmTessera::RefreshListeObjetRecherche()
@@ -730,49 +1233,78 @@ void frmTessera::TreeResult_NodeClick(const QString& cle)
 
 void frmTessera::CommandNew_Click()
 {
-    if (!CaseCourante || !CaseCourante->ConnexionCase)
+    Connexion* con = CaseCourante ? CaseCourante->ConnexionCase : nullptr;
+    if (!con)
         return;
+    con->SetCommandTimeout(15);
+    ChargerArbreInitial();
     if (!m_choixNouvel)
         m_choixNouvel = new FrmChoixnouvObjet(this);
     int32_t schoix = 0;
-    const QString type = m_choixNouvel->Ouvrir(CaseCourante->ConnexionCase, schoix);
-    if (type.isEmpty())
-        return;
-    if (schoix == FrmChoixnouvObjet::IndexInsererExistant) {
+    const QString type = m_choixNouvel->Ouvrir(con, schoix);
+    if (type.isEmpty()) {
+        ArbreObjet->setEnabled(true);
+    } else if (schoix == FrmChoixnouvObjet::IndexInsererExistant) {
         // The existing objects are offered; nothing is made.
-        ChargerArbreInitial();
-        DisposerFenetre(0);
-        return;
+        ArbreObjet->setEnabled(true);
+    } else if (EnregistrerObjet() == 6) {
+        OutilsFenetre::Executer([&] { creerObjet(type); });
     }
-    if (EnregistrerObjet() != 6)
-        return;
-    OutilsFenetre::Executer([&] {
-        std::unique_ptr<ObjetPage> nouveau = RegistreObjets::Creer(type);
-        if (!nouveau)
-            return;
-        const int32_t numero = nouveau->Initialiser(CaseCourante->ConnexionCase, CaseCourante->ConnexionCaseWeb,
-                                                    TypePageCourant);
-        if (numero == -1)
-            return;
-        const GenreArbre* genre = GenresArbre::ParType(type);
-        const QString cle = ClesNoeud::Case(0, genre->genreCle, numero);
-        if (!Existants.Contient(CleParent))
-            CleParent = ClesNoeud::Autres;
-        if (Existants.Contient(CleParent))
-            Existants.Ajouter(CleParent, cle, genre->prefixe + QStringLiteral("Objet_") + QString::number(numero),
-                              genre->icone);
-        AfficherObjet(type, numero);
-        if (ControleEditeur* controle = ControleAffiche())
-            controle->SetModifie(1);
-        NoeudCourant = cle;
-        NoeudAffiche = cle;
-        if (ChoixAutreObjSel->isChecked() || Existants.Taille() == 0) {
-            NoeudObjSel = cle;
-            TextObjSel->setText(genre->prefixe + QStringLiteral("Objet_") + QString::number(numero));
+    // The object last clicked or made becomes the cell's, unless a table is the chosen object.
+    if (!NoeudCourant.isEmpty()) {
+        ChoixAutreObjSel->setEnabled(true);
+        const NoeudArbre* choisi = Existants.Noeud(NoeudObjSel);
+        if (NoeudObjSel.isEmpty() || !choisi || !choisi->texte.startsWith(QLatin1String("(Tableau)"))) {
+            ChoixAutreObjSel->setChecked(true);
+            NoeudObjSel = NoeudCourant;
+            const NoeudArbre* courant = Existants.Noeud(NoeudCourant);
+            TextObjSel->setText(courant ? courant->texte : QString());
+        } else {
+            ChoixAutreObjSel->setChecked(false);
         }
-        if (Existants.Contient(cle))
-            Existants.Selectionner(cle);
-    });
+        ObjetSel->setEnabled(true);
+        activerCopieSuppression(NoeudCourant);
+    }
+    con->SetCommandTimeout(15);
+    if (ChoixMode->text() != LegendeCacher)
+        DisposerFenetre(0);
+    if (type.isEmpty() || schoix == FrmChoixnouvObjet::IndexInsererExistant)
+        return;
+    SelectionnerOnglet(1);
+}
+
+void frmTessera::creerObjet(const QString& type)
+{
+    std::unique_ptr<ObjetPage> nouveau = RegistreObjets::Creer(type);
+    const GenreArbre* genre = GenresArbre::ParType(type);
+    if (!nouveau || !genre)
+        return;
+    if (!Existants.Contient(CleParent))
+        CleParent = ClesNoeud::Autres;
+    if (type == QLatin1String("Texte")) {
+        m_arbreEnChargement = true;
+        m_chargeur->Charger(CleParent);
+        Existants.Developper(CleParent);
+        m_arbreEnChargement = false;
+    }
+    const int32_t numero = nouveau->Initialiser(CaseCourante->ConnexionCase, CaseCourante->ConnexionCaseWeb, -1);
+    if (numero == -1)
+        return;
+    AfficherObjet(type, numero);
+    CaseCourante->TypeObjetCase = type;
+    CaseCourante->NumObjetCase = numero;
+    ObjetPage* objet = m_objets[type].get();
+    const QString nom = objet ? objet->Nom() : QStringLiteral("Objet_") + QString::number(numero);
+    const QString cle = ClesNoeud::Case(CaseCourante->numcase, genre->genreCle, numero);
+    Existants.Ajouter(CleParent, cle, QLatin1Char('(') + type + QStringLiteral(") ") + nom, genre->icone);
+    NoeudAffiche = cle;
+    NoeudCourant = cle;
+    if (type == QLatin1String("Tableau"))
+        Existants.Ajouter(cle, QStringLiteral("objta_%1_%2").arg(numero).arg(CaseCourante->numcase), QString(),
+                          QStringLiteral("objet"));
+    Existants.Selectionner(NoeudCourant);
+    if (ControleEditeur* controle = ControleAffiche())
+        controle->SetModifie(1);
 }
 
 bool frmTessera::droitsRefuses() const
@@ -819,6 +1351,8 @@ void frmTessera::CommandSupp_Click()
     if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?"), vbYesNo | vbQuestion) != vbYes)
         return;
     const QString texteSupprime = Existants.Noeud(NoeudCourant) ? Existants.Noeud(NoeudCourant)->texte : QString();
+    QString nomSupprime;
+    bool supprime = false;
     OutilsFenetre::Executer([&] {
         if (!genre)
             return;
@@ -826,9 +1360,13 @@ void frmTessera::CommandSupp_Click()
         if (!objet)
             return;
         objet->Ouvrir(numero, CaseCourante->ConnexionCase, CaseCourante->ConnexionCaseWeb);
+        nomSupprime = objet->Nom();
         objet->supprimer(numcase);
+        supprime = true;
         oublierObjet(genre->type);
     });
+    if (supprime)
+        OutilsFenetre::Executer([&] { RetirerMarqueurTableaux(genre->type, numero, nomSupprime); });
     Existants.Retirer(NoeudCourant);
     const bool restants = !Existants.Enfants(ClesNoeud::Autres).isEmpty();
     if (!restants && Existants.Contient(ClesNoeud::Autres)) {
@@ -838,11 +1376,25 @@ void frmTessera::CommandSupp_Click()
     }
     CaseCourante->NumObjetCase = -1;
     CaseCourante->TypeObjetCase.clear();
-    TabFonction->setCurrentIndex(0);
+    SelectionnerOnglet(0);
     NoeudAffiche.clear();
-    const QString supprime = NoeudCourant;
+    const QString cleSupprimee = NoeudCourant;
     NoeudCourant.clear();
-    if (!NoeudObjSel.isEmpty() && (NoeudObjSel == supprime || TextObjSel->text() == texteSupprime)) {
+    if (NoeudObjSel.isEmpty()) {
+        const QString suivant = Existants.PremierEnfant(ClesNoeud::Autres);
+        if (restants && ChampCleNoeud(suivant, 1) == QLatin1String("case")) {
+            // The next unreferenced object is shown (a placeholder is no object).
+            NoeudCourant = suivant;
+            Existants.Selectionner(NoeudCourant);
+            ArbreObjet_NodeClick(NoeudCourant);
+        } else if (!restants) {
+            CmdCopier->setEnabled(false);
+            CommandSupp->setEnabled(false);
+        }
+    } else if (NoeudObjSel != cleSupprimee && TextObjSel->text() != texteSupprime) {
+        if (!restants)
+            ObjetSel_Click();
+    } else {
         // The cell's own object is gone: the next object clicked becomes the cell's.
         TextObjSel->clear();
         ObjetSel->setEnabled(false);
@@ -852,11 +1404,41 @@ void frmTessera::CommandSupp_Click()
         CommandAnnuler->hide();
         CommandValider->hide();
         NoeudObjSel.clear();
+        NoeudCourant.clear();
+        Existants.Selectionner(QString());
         CmdCopier->setEnabled(false);
         CommandSupp->setEnabled(false);
-    } else if (NoeudObjSel.isEmpty() && !restants) {
-        CmdCopier->setEnabled(false);
-        CommandSupp->setEnabled(false);
+    }
+}
+
+void frmTessera::RetirerMarqueurTableaux(const QString& type, int32_t numero, const QString& nom)
+{
+    // The tables are rewritten through the table class; until it is registered no table is read.
+    if (!RegistreObjets::EstEnregistre(QStringLiteral("Tableau")))
+        return;
+    const QString marqueur = QStringLiteral("<type>=") + type + QStringLiteral(" <num>=") + QString::number(numero)
+                             + QStringLiteral(" <nom>=") + nom;
+    Connexion* con = CaseCourante->ConnexionCase;
+    QList<int32_t> tableaux;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT NumTableau FROM Tableau"), con, Recordset::LectureSeule);
+        for (; !rs.Eof(); rs.MoveNext())
+            tableaux << rs.Entier("NumTableau", 0);
+    }
+    for (int32_t numTableau : tableaux) {
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(QStringLiteral("Tableau"));
+        auto* tableau = dynamic_cast<ContenuTableau*>(objet.get());
+        if (!tableau)
+            return;
+        objet->Ouvrir(numTableau, con, CaseCourante->ConnexionCaseWeb);
+        QString contenu = tableau->TabHtml();
+        // Only the tables holding the marker are written, each keeping its working copy.
+        if (!contenu.contains(marqueur))
+            continue;
+        contenu.remove(marqueur);
+        tableau->SetTabHtml(contenu);
+        objet->Enregistrer(true, false);
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
+#include <QRect>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,6 +30,7 @@ class QTabBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWebEngineView;
 class Tessera;
 
 // "Gestion des objets": the window in which the user chooses, creates and edits the object of one
@@ -51,6 +54,16 @@ public:
     void CommandAnnuler_Click();
     void CmdFermer_Click();
     void CommandNew_Click();
+    // Stores a copy of the shown object's stored state, listed under "Non référencé".
+    void CmdCopier_Click();
+    // Saves the shown object and shows the cell's chosen object again.
+    void ObjetSel_Click();
+    // Shows or hides the existing-objects panel.
+    void ChoixMode_Click();
+    // The branch of the tab at `index` (0: the object's editor, 1: the preview, 2: the search).
+    void TabFonction_Click(int index);
+    // Selects the tab and runs its branch, also when it was already selected.
+    void SelectionnerOnglet(int index);
     void RefreshListeObjetRecherche();
     // Deletes the object of the selected node; one that other cells show needs the administrator.
     void CommandSupp_Click();
@@ -73,6 +86,11 @@ public:
 
     // The messages of the editors' refusal codes.
     static QString MessageErreur(int16_t code);
+    // The preview tab's messages of the same codes.
+    static QString MessageApercu(int16_t code);
+
+    // Geometry of a control (or of the window, for this) in twips, as last laid out.
+    QRect Twips(const QWidget* controle) const;
 
     // Controls.
     QGroupBox* FrameObjet = nullptr;
@@ -89,7 +107,7 @@ public:
     QPushButton* CommandNew = nullptr;
     QWidget* Frame = nullptr;
     QTabBar* TabFonction = nullptr;
-    QWidget* PanneauEditeur = nullptr;
+    QWebEngineView* brwWebBrowser = nullptr;
     QGroupBox* FrameRecherche = nullptr;
     QHash<QString, QCheckBox*> CasesGenres;
     QLineEdit* ContenuNom = nullptr;
@@ -115,6 +133,7 @@ public:
     QString CleParent;
     int32_t TailleObjetCourant = 0;
     int16_t CodeValidation = 0;
+    QString FichierApercu;
     ModeleArbre Existants;
     ModeleArbre Resultats;
     ContexteArbres Contexte;
@@ -129,11 +148,29 @@ protected:
 
 private:
     void construire();
+    // Places a control at a place given in twips (relative to its parent).
+    void placer(QWidget* controle, const QRect& twips);
+    void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
+    void placerFenetre(int gauche, int largeur);
+    void GenererApercuObjet();
+    void InitialiserControles();
+    void RetirerMarqueurTableaux(const QString& type, int32_t numero, const QString& nom);
+    void remettreAttenteAutres();
+    bool modeConsultation() const { return NumObjetInitial.isEmpty(); }
+    void choisirNoeud(const QString& cle);
+    void supprimerCelluleSansObjet();
+    bool objetInitialExiste() const;
+    void creerObjet(const QString& type);
+    void supprimerApercu();
+    // The kind's editor control, made at first use; null when the kind has none.
+    ControleEditeur* controleDe(const QString& type);
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void construireRecherche();
     void miroir(ModeleArbre& modele, QTreeWidget* vue);
     QIcon icone(const QString& cle);
     void cacherControles();
-    void montrerObjetNoeud(const QString& cle, bool choisir);
+    void montrerObjetNoeud(const QString& cle, bool dansTableau);
+    void activerCopieSuppression(const QString& cle);
     CriteresRecherche criteres() const;
     void fermer();
     bool estAutreCelluleMontrant(const QString& type, int32_t numero) const;
@@ -146,6 +183,10 @@ private:
     std::map<QString, std::unique_ptr<ControleEditeur>> m_controles; // controls by kind
     QString m_typeAffiche;
     QHash<QString, QIcon> m_icones;
+    QHash<const QWidget*, QRect> m_twips;
+    QRect m_fenetreTwips;
+    std::unique_ptr<QTemporaryDir> m_dossierApercu; // the window's own folder of the preview page
+    bool m_ongletEnCours = false;
     bool m_arbreEnChargement = false;
     FrmChoixnouvObjet* m_choixNouvel = nullptr;
 };

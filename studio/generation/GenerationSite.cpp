@@ -1,5 +1,6 @@
 #include "studio/generation/GenerationSite.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -110,10 +111,9 @@ void Execution::Executer()
     WebSite siteIcone;
     if (siteIcone.Ouvrir(m_con, false) && !siteIcone.iconsite.isEmpty()
         && siteIcone.iconsite != QLatin1String("Pas d'image") && !Chemin::ContientSeparateur(siteIcone.iconsite)) {
-        const QString projetDossier =
-            Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), QStringLiteral("C:\\"));
-        const QString source = Chemin::Resoudre(Chemin::Resoudre(projetDossier, QStringLiteral("donnees")), siteIcone.iconsite);
-        if (Chemin::FichierExiste(source))
+        const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
+        const QString source = Chemin::Resoudre(donnees, siteIcone.iconsite);
+        if (!donnees.isEmpty() && Chemin::FichierExiste(source))
             FichierTexte::CopierSur(source, Chemin::Joindre(dossier, siteIcone.iconsite));
     }
 

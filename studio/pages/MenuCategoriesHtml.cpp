@@ -1,5 +1,6 @@
 #include "studio/pages/MenuCategoriesHtml.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
@@ -88,9 +89,7 @@ QString MenuCategoriesHtml::generer(Variante variante, const Parametres& p)
     m_dossierImages.clear();
     if (variante == Variante::Apercu) {
         executer(tolerant, [&] {
-            const QString projet =
-                Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), QStringLiteral("C:\\"));
-            m_dossierImages = Chemin::Resoudre(projet, QStringLiteral("donnees"));
+            m_dossierImages = FichiersTemporairesObjet::DossierDonnees(QString());
         });
     } else {
         // A site without a categories style, or with one that no longer exists, gives an empty class.

@@ -8,7 +8,6 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/messages/MessageService.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -171,9 +170,7 @@ bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
 
 QString webpage::dossierDonnees() const
 {
-    const QString projet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"),
-                                                QStringLiteral("C:\\"));
-    return Chemin::Resoudre(Chemin::Normaliser(projet), QStringLiteral("Donnees"));
+    return FichiersTemporairesObjet::DossierDonnees(QString());
 }
 
 bool webpage::Enregistrer(bool& bouton)
@@ -203,6 +200,9 @@ bool webpage::Enregistrer(bool& bouton)
         for (const ImagePage& image : images) {
             if (image.source.isEmpty())
                 continue;
+            // Without a project folder the picture has nowhere to go.
+            if (donnees.isEmpty())
+                throw Erreur::Standard(Erreur::CheminIntrouvable);
             QDir().mkpath(donnees);
             const QString cible = Chemin::Joindre(donnees, image.nomStocke);
             // The picture chosen may be the stored file itself.

@@ -1,5 +1,6 @@
 #include "studio/site/WebSite.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/base/Basic.h"
 #include "cells/image/CImageInfo.h"
@@ -8,7 +9,6 @@
 #include "platform/base/Erreur.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,10 +25,8 @@ class ImagesSite
 public:
     ImagesSite()
     {
-        const QString projet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"),
-                                                    QStringLiteral("C:\\"));
-        m_projet = Chemin::Normaliser(projet);
-        m_donnees = Chemin::Resoudre(projet, QStringLiteral("donnees"));
+        m_projet = Chemin::Normaliser(FichiersTemporairesObjet::DossierProjet());
+        m_donnees = FichiersTemporairesObjet::DossierDonnees(QString());
     }
 
     QString Fichier(const QString& nom) const { return Chemin::Resoudre(m_donnees, nom); }

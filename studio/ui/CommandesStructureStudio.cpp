@@ -18,3 +18,5 @@ void CommandesStructureStudio::gestion_rubrique_Click(frmPrincipal& fenetre) { f
 void CommandesStructureStudio::supprime_page_Click(frmPrincipal& fenetre) { fenetre.supprime_page_Click(); }
 void CommandesStructureStudio::copier_ligne_Click(frmPrincipal& fenetre) { fenetre.copier_ligne_Click(); }
 void CommandesStructureStudio::supprimer_ligne_Click(frmPrincipal& fenetre) { fenetre.supprimer_ligne_Click(); }
+void CommandesStructureStudio::GestObjets_Click(frmPrincipal& fenetre) { fenetre.GestObjets_Click(); }
+void CommandesStructureStudio::cmd_galerie_Click(frmPrincipal& fenetre) { fenetre.cmd_galerie_Click(); }

@@ -18,7 +18,7 @@ public:
     void ajouter_page_Intro(frmPrincipal& fenetre) override;
     void assistant_page_Click(frmPrincipal&) override {}
     void gestion_rubrique_Click(frmPrincipal& fenetre) override;
-    void GestObjets_Click(frmPrincipal&) override {}
+    void GestObjets_Click(frmPrincipal& fenetre) override;
     void CopierPage_Click(frmPrincipal&) override {}
     void envoyer_vers_Click(frmPrincipal&) override {}
     void supprime_page_Click(frmPrincipal& fenetre) override;
@@ -26,7 +26,7 @@ public:
     void envoi_ligne_Click(frmPrincipal&) override {}
     void copy_envoyer_vers_Click(frmPrincipal&) override {}
     void supprimer_ligne_Click(frmPrincipal& fenetre) override;
-    void cmd_galerie_Click(frmPrincipal&) override {}
+    void cmd_galerie_Click(frmPrincipal& fenetre) override;
     bool Referencement(WebSite&) override { return false; }
     void ProduitsServices(frmPrincipal&) override {}
 };

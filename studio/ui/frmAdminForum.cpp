@@ -1,12 +1,13 @@
 #include "studio/ui/frmAdminForum.h"
 
+#include "platform/ui/OutilsFenetre.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/ServicesPrincipal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -19,11 +20,7 @@ frmAdminForum::frmAdminForum(QWidget* parent)
     m_password = new QLineEdit(this);
     m_password->setObjectName(QStringLiteral("password"));
     m_password->setEchoMode(QLineEdit::Password);
-    m_valider = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    m_valider->setObjectName(QStringLiteral("CommandValider"));
-    m_valider->setToolTip(QStringLiteral("Valider"));
-    m_valider->setCursor(Qt::PointingHandCursor);
-    m_valider->setAutoDefault(false);
+    m_valider = OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
 
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Login"), m_login);
@@ -40,7 +37,7 @@ frmAdminForum::frmAdminForum(QWidget* parent)
     connect(m_login, &QLineEdit::textEdited, this, [this](const QString& texte) { m_valider->setEnabled(!texte.isEmpty()); });
     connect(m_password, &QLineEdit::textEdited, this,
             [this](const QString& texte) { m_valider->setEnabled(!texte.isEmpty()); });
-    connect(m_valider, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_valider, &QToolButton::clicked, this, &QDialog::accept);
 }
 
 void frmAdminForum::Ouvrir(InfoProjet& projet)

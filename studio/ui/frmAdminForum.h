@@ -4,7 +4,7 @@
 
 struct InfoProjet;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 
 // "Administration du forum": the login and password of the generated forum's administrator, kept
 // in the project record (they reach the project file at its next write). The window has no close
@@ -25,5 +25,5 @@ public slots:
 private:
     QLineEdit* m_login = nullptr;
     QLineEdit* m_password = nullptr;
-    QPushButton* m_valider = nullptr;
+    QToolButton* m_valider = nullptr;
 };

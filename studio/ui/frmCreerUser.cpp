@@ -2,13 +2,14 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "studio/project/GestionUtilisateurs.h"
 #include "studio/project/ServicesPrincipal.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -24,14 +25,8 @@ frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
     m_passeVerif->setObjectName(QStringLiteral("PasseVerif"));
     m_passeVerif->setEchoMode(QLineEdit::Password);
 
-    auto* valider = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    valider->setObjectName(QStringLiteral("CmdValider"));
-    valider->setToolTip(QStringLiteral("Valider"));
-    valider->setAutoDefault(false);
-    auto* annuler = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    annuler->setObjectName(QStringLiteral("CmdAnnuler"));
-    annuler->setToolTip(QStringLiteral("Annuler"));
-    annuler->setAutoDefault(false);
+    auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
+    auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
 
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Nom d'utilisateur"), m_nomUser);
@@ -45,8 +40,8 @@ frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
     disposition->addLayout(formulaire);
     disposition->addLayout(boutons);
 
-    connect(valider, &QPushButton::clicked, this, &frmCreerUser::CmdValider_Click);
-    connect(annuler, &QPushButton::clicked, this, &frmCreerUser::reject);
+    connect(valider, &QToolButton::clicked, this, &frmCreerUser::CmdValider_Click);
+    connect(annuler, &QToolButton::clicked, this, &frmCreerUser::reject);
 }
 
 void frmCreerUser::Ouvrir(Connexion& con, int32_t mode, int32_t numGroupe, int32_t numUtilisateur)

@@ -2,12 +2,13 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "studio/project/GestionUtilisateurs.h"
 #include "studio/project/ServicesPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -23,14 +24,8 @@ frmListeCateg::frmListeCateg(QWidget* parent) : QDialog(parent)
     auto* rien = new QRadioButton(QStringLiteral("Tout désélectionner"), this);
     rien->setObjectName(QStringLiteral("selection1"));
 
-    auto* valider = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    valider->setObjectName(QStringLiteral("CmdValider"));
-    valider->setToolTip(QStringLiteral("Valider"));
-    valider->setAutoDefault(false);
-    auto* annuler = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    annuler->setObjectName(QStringLiteral("CmdAnnuler"));
-    annuler->setToolTip(QStringLiteral("Annuler"));
-    annuler->setAutoDefault(false);
+    auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
+    auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
 
     auto* options = new QHBoxLayout;
     options->addWidget(tout);
@@ -46,8 +41,8 @@ frmListeCateg::frmListeCateg(QWidget* parent) : QDialog(parent)
 
     connect(tout, &QRadioButton::clicked, m_listCateg, &QListWidget::selectAll);
     connect(rien, &QRadioButton::clicked, m_listCateg, &QListWidget::clearSelection);
-    connect(valider, &QPushButton::clicked, this, &frmListeCateg::CmdValider_Click);
-    connect(annuler, &QPushButton::clicked, this, &QDialog::reject);
+    connect(valider, &QToolButton::clicked, this, &frmListeCateg::CmdValider_Click);
+    connect(annuler, &QToolButton::clicked, this, &QDialog::reject);
 }
 
 void frmListeCateg::Ouvrir(Connexion& con, int32_t numGroupe, Connexion* conDep)

@@ -5,6 +5,7 @@
 #include "studio/project/MenuProjetsRecents.h"
 #include "studio/site/GestionTree.h"
 #include "studio/project/ServicesPrincipal.h"
+#include "studio/ui/ArbreSitePrincipal.h"
 #include "studio/ui/FenetrePrincipale.h"
 #include "studio/ui/HoteGenerationPrincipal.h"
 #include "studio/ui/InterrupteurPointeur.h"
@@ -277,6 +278,27 @@ public:
     void DefinirUtilisateur(OrvaneUser* utilisateur) { UtilisateurCourant = utilisateur; }
     WebLigne* Ligne() const { return LigneCourante.get(); }
 
+    // ---- data objects, catalogues and the image gallery (frmPrincipalObjets.cpp,
+    // frmPrincipalGalerie.cpp; h-objetsarbre)
+    // Adds the data-objects branch (objects, groupings, data tables) at the top level of the tree.
+    void ChargerArbreObjets(Connexion& connexion);
+    void GestObjets_Click();
+    void GestDonnees_Click();
+    void Page_Catalogue_Click();
+    void Ligne_Catalogue_Click();
+    void modifier_objet_Click();
+    void Supprimer_objet_Click();
+    void detacherpage_Click();
+    void cmd_galerie_Click();
+    // The product key of LigneSel ("table_record_page_line"); empty when none is selected.
+    QString CleProduitSelectionne() const;
+    void ConstruireMenusObjets();
+    QMenu* mnu_liste = nullptr;       // the line menu: the catalogue line
+    QMenu* mnu_listeobjet = nullptr;  // the product menu
+    QHash<QString, QAction*> MenuObjets; // the entries of both menus and GestDonnées, by name
+    // The site tree as the regeneration commands see it, current for the window's life.
+    ArbreSitePrincipal ArbreSiteFenetre{*this};
+
     // What tests and the caption dump read.
     int BoutonSurvole() const { return IndexBoutonSurvole; }
     int ImageBouton(int index) const { return m_imageBouton.value(index, 0); }
@@ -338,8 +360,9 @@ public:
     void ActiverCommandesObjet();
     // Fills the line panel from the line and shows its title style; set by the line panel.
     std::function<void(WebLigne&)> RemplirPanneauLigne;
-    // The insert-object dialog (line, connections, data table, page) and the move-cell dialog
-    // (connection, page, line, cell); -1 when cancelled or none is set.
+    // The insert-object dialog frmChoixInsertObjet (line, connections, data table, page) and the
+    // move-cell dialog frmChoixLigne (connection, page, line, cell), set when the window is made;
+    // -1 when cancelled.
     std::function<int32_t(int32_t, Connexion*, Connexion*, int32_t, int32_t)> ChoixInsertObjet;
     std::function<int32_t(Connexion*, int32_t, int32_t, int32_t)> ChoixLigne;
     WebLigne* LigneEditee = nullptr; // the line OuvrirLigne was given: LigneCourante

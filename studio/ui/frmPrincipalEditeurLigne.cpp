@@ -19,6 +19,8 @@
 #include "studio/ui/CouleurBoite.h"
 #include "studio/ui/EditeurTableauAvance.h"
 #include "studio/ui/VueApercu.h"
+#include "studio/ui/frmChoixInsertObjet.h"
+#include "studio/ui/frmChoixLigne.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -185,6 +187,13 @@ void frmPrincipal::ConstruireEditeurLigne()
     connect(Checktransparent, &QCheckBox::toggled, this, [this] { Checktransparent_Click(); });
     connect(CommandPalette, &QPushButton::clicked, this, [this] { CommandPalette_Click(); });
     connect(&TimerPourcent, &QTimer::timeout, this, [this] { TimerPourcent_Timer(); });
+
+    // The insert-object and move-cell dialogs; tests put their own answers in their place.
+    ChoixInsertObjet = [this](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable,
+                              int32_t numpage) {
+        return frmChoixInsertObjet::Inserer(numligne, con, conweb, numTable, numpage, this);
+    };
+    ChoixLigne = &frmChoixLigne::Choisir;
 
     const bool garde = ChargementEnCours;
     ChargementEnCours = true;

@@ -6,6 +6,7 @@
 #include "cells/WebLigne.h"
 #include "platform/messages/MessageService.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/ConcepteurDonnees.h"
 #include "studio/ui/CommandesGeneration.h"
 
 #include <QAction>
@@ -70,7 +71,7 @@ void frmPrincipal::ConstruireMenuArbre()
     entree("modif_categ", QStringLiteral("&Gestion des rubriques"), nullptr, [this] { modif_categ_Click(); });
     separateur("barre99");
     entree("assistant_page", QStringLiteral("Assistant de création d'une page"), nullptr, nullptr);
-    entree("cmd_galerie", QStringLiteral("Ajouter une galerie d'images"), nullptr, nullptr);
+    entree("cmd_galerie", QStringLiteral("Ajouter une galerie d'images"), nullptr, [this] { cmd_galerie_Click(); });
     entree("ajouter_page", QStringLiteral("&Ajouter une page"), nullptr, [this] { ajouter_page_Click(); });
     entree("modif_page", QStringLiteral("Modifier la &page"), "Ctrl+P", [this] { modif_page_Click(); });
     entree("supprime_page", QStringLiteral("&Supprimer la page"), nullptr, [this] { supprime_page_Click(); });
@@ -92,7 +93,8 @@ void frmPrincipal::ConstruireMenuArbre()
     mnu_metabase->setObjectName(QStringLiteral("mnu_metabase"));
     QAction* donnees = mnu_metabase->addAction(QStringLiteral("&Gestion des données"));
     donnees->setObjectName(QStringLiteral("GestDonnées"));
-    donnees->setEnabled(false); // the data-table designer is not available yet
+    donnees->setEnabled(false); // enabled at each showing while the data-table designer is installed
+    ConstruireMenusObjets();
 
     TreeGeneral->viewport()->installEventFilter(new FiltreArbre(this, TreeGeneral));
     TreeGeneral->installEventFilter(new FiltreArbre(this, TreeGeneral));
@@ -106,7 +108,7 @@ void frmPrincipal::ConstruireMenuArbre()
 // Entries whose command has no window yet stay disabled whatever the kind asks.
 bool frmPrincipal::EntreeArbreDisponible(const QString& nom) const
 {
-    static const QStringList sansFenetre = {"Inter_Site", "assistant_page", "cmd_galerie", "RattacherA",
+    static const QStringList sansFenetre = {"Inter_Site", "assistant_page", "RattacherA",
                                             "CopierPage", "envoyer_vers", "pas_forcer_generation", "Page_Catalogue"};
     if (nom == QLatin1String("force_generation"))
         return CommandesGeneration::Courant() != nullptr;
@@ -151,6 +153,8 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
             PreparerMenuArbre(genre);
             MontrerMenu(mnu_tree, TreeGeneral->viewport()->mapToGlobal(position));
         } else if (CleNoeud(noeud).startsWith(QLatin1String("Pr"))) {
+            if (QAction* donnees = MenuObjets.value(QStringLiteral("GestDonnées")))
+                donnees->setEnabled(ConcepteurDonnees::Courant() != nullptr);
             MontrerMenu(mnu_metabase, TreeGeneral->viewport()->mapToGlobal(position));
         }
         return true; // the node click does not run

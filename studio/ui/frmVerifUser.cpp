@@ -1,6 +1,7 @@
 #include "studio/ui/frmVerifUser.h"
 
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "studio/project/ServicesPrincipal.h"
 
 #include <QCheckBox>
@@ -8,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -25,16 +26,8 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     m_checkInvite = new QCheckBox(QStringLiteral("Se connecter en tant qu'invité"), this);
     m_checkInvite->setObjectName(QStringLiteral("CheckInvite"));
 
-    auto* valider = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);
-    valider->setObjectName(QStringLiteral("CmdValider"));
-    valider->setToolTip(QStringLiteral("Valider"));
-    valider->setCursor(Qt::PointingHandCursor);
-    valider->setAutoDefault(false);
-    auto* annuler = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), this);
-    annuler->setObjectName(QStringLiteral("CmdAnnuler"));
-    annuler->setToolTip(QStringLiteral("Annuler"));
-    annuler->setCursor(Qt::PointingHandCursor);
-    annuler->setAutoDefault(false);
+    auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
+    auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
 
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Utilisateur:"), m_nomUser);
@@ -49,8 +42,8 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     disposition->addLayout(boutons);
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(valider, &QPushButton::clicked, this, &frmVerifUser::CmdValider_Click);
-    connect(annuler, &QPushButton::clicked, this, &frmVerifUser::CmdAnnuler_Click);
+    connect(valider, &QToolButton::clicked, this, &frmVerifUser::CmdValider_Click);
+    connect(annuler, &QToolButton::clicked, this, &frmVerifUser::CmdAnnuler_Click);
     connect(m_nomUser, &QLineEdit::returnPressed, this, &frmVerifUser::CmdValider_Click);
     connect(m_passeUser, &QLineEdit::returnPressed, this, &frmVerifUser::CmdValider_Click);
 }

@@ -6,7 +6,7 @@
 
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
+class QToolButton;
 
 // "Vérification utilisateur": the studio login of a project opening. A name and a password, or
 // the guest box; validate needs a name unless the guest box is ticked; cancel gives up the

@@ -11,6 +11,22 @@
 #include "tests/cells/arbres/ProjetArbres.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/cells/ObjetsDeTest.h"
+#include "cells/arbres/ChargementObjets.h"
+#include "cells/arbres/ChargeurArbre.h"
+#include "cells/arbres/ContenuTableau.h"
+#include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/image/ui/WebImageCtr.h"
+#include "platform/files/FichierTexte.h"
+#include "style/WebStyle.h"
+#include "cells/GestionnaireObjets.h"
+#include "cells/texte/WebTexte.h"
+#include "cells/texte/ui/OrvaneWebTexte.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QWebEngineView>
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -158,13 +174,17 @@ TEST_F(FenetreObjets, RefusDeLEditeur)
         f.ArbreObjet_NodeClick("case_0_Image_3");
         QTest::mouseClick(f.CommandValider, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
+        // Nothing written into the cell's row.
+        EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
+                  QStringList{"|-1"});
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
     EXPECT_EQ(messages.Textes(), QStringList{"Le nom de l'objet ne doit pas être vide"});
     ASSERT_FALSE(messages.Messages.isEmpty());
     EXPECT_EQ(messages.Messages.first().titre, "Erreur");
-    // Nothing written into the cell's row.
-    EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"), QStringList{"|-1"});
+    // Cancelled, the cell that had no object at opening loses its row.
+    EXPECT_TRUE(projet.Lignes("SELECT numcase FROM Case WHERE numcase = 2000").isEmpty());
+    EXPECT_EQ(c.numcase, -1);
 }
 
 TEST_F(FenetreObjets, ConsultationSeule)
@@ -201,14 +221,27 @@ TEST_F(FenetreObjets, NouvelObjetPuisAnnulation)
         ASSERT_NE(f.ObjetAffiche(), nullptr);
         numero = f.ObjetAffiche()->Numero();
         EXPECT_EQ(f.ControleAffiche()->Modifie(), 1);
-        EXPECT_TRUE(f.Existants.Contient("case_0_Image_" + QString::number(numero)));
+        // The new node carries the window's cell, under "Non référencé", and is the cell's object.
+        const QString cle = "case_2000_Image_" + QString::number(numero);
+        EXPECT_EQ(f.Existants.Parent(cle), "autres");
+        EXPECT_EQ(f.Existants.Noeud(cle)->texte, "(Image) Objet_" + QString::number(numero));
+        EXPECT_EQ(f.NoeudCourant, cle);
+        EXPECT_EQ(f.NoeudObjSel, cle);
         EXPECT_EQ(f.TextObjSel->text(), "(Image) Objet_" + QString::number(numero));
+        EXPECT_TRUE(f.ObjetSel->isEnabled());
+        // The preview tab asks the editor first: an image without its picture is refused.
+        EXPECT_EQ(f.TabFonction->currentIndex(), 1);
+        EXPECT_TRUE(f.ControleAffiche()->Widget()->isVisible());
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
     ASSERT_GT(numero, 7);
-    // The image made in the window and shown by no other cell goes with the cancel.
+    EXPECT_EQ(messages.Textes().value(0), "L'image nécessaire n'est pas choisie");
+    // The image made in the window and shown by no other cell goes with the cancel, and so does
+    // the row of the cell that had no object.
     EXPECT_TRUE(projet.Lignes("SELECT numimage FROM Image WHERE numimage = ?", {numero}).isEmpty());
+    EXPECT_TRUE(projet.Lignes("SELECT numcase FROM Case WHERE numcase = 2000").isEmpty());
     EXPECT_EQ(c.NumObjetCase, -1);
+    EXPECT_EQ(c.numcase, -1);
 }
 
 TEST_F(FenetreObjets, AnnulerGardeUnNouveauMontreAilleurs)
@@ -229,7 +262,9 @@ TEST_F(FenetreObjets, RechercheEtClicSurUnResultat)
     ouvrir(c, [&](frmTessera& f) {
         f.TabFonction->setCurrentIndex(2);
         EXPECT_TRUE(f.FrameRecherche->isVisible());
-        EXPECT_FALSE(f.CasesGenres.value("ObjMail")->isEnabled());
+        // The tab offers the kinds that a search always covers.
+        EXPECT_TRUE(f.CasesGenres.value("ObjMail")->isEnabled());
+        EXPECT_FALSE(f.CasesGenres.value("ObjNews")->isEnabled());
         f.ContenuTexte->setText("chat");
         QTest::keyClick(f.ContenuTexte, Qt::Key_Return);
         EXPECT_EQ(f.TexteResultat->text(), "2 trouvés");
@@ -325,6 +360,493 @@ TEST_F(FenetreObjets, NettoyageEpargneLesDiapositives)
     // Unused image and texts gone; the slide, the objects in tables and advanced tables stay.
     EXPECT_EQ(projet.Lignes("SELECT numimage FROM Image ORDER BY numimage"), (QStringList{"1", "2", "4", "5", "6", "7"}));
     EXPECT_EQ(projet.Lignes("SELECT NumTexte FROM Texte ORDER BY NumTexte"), (QStringList{"1", "2", "5", "6"}));
+}
+
+// The places of the controls that a layout moves, in twips.
+QList<QRect> places(frmTessera& f)
+{
+    QList<QRect> liste{f.Twips(&f), f.Twips(f.Frame), f.Twips(f.TabFonction), f.Twips(f.brwWebBrowser),
+                       f.Twips(f.CommandValider), f.Twips(f.CommandAnnuler), f.Twips(f.CmdFermer)};
+    if (f.ControleAffiche())
+        liste << f.Twips(f.ControleAffiche()->Widget());
+    return liste;
+}
+
+TEST_F(FenetreObjets, DispositionEtroiteDUnTexte)
+{
+    Tessera c = cellule(2000, 100, "Texte", 1);
+    ouvrir(c, [&](frmTessera& f) {
+        EXPECT_EQ(f.ChoixMode->text(), "<-- Voir les objets existants");
+        EXPECT_EQ(f.Twips(&f).width(), 12030);
+        EXPECT_EQ(f.Twips(f.Frame).x(), 40);
+        EXPECT_EQ(f.Twips(f.Frame).width(), 11880);
+        ASSERT_NE(f.ControleAffiche(), nullptr);
+        for (QWidget* w : {f.ControleAffiche()->Widget(), static_cast<QWidget*>(f.brwWebBrowser)}) {
+            EXPECT_EQ(f.Twips(w).x(), 120);
+            EXPECT_EQ(f.Twips(w).width(), 11630);
+        }
+        EXPECT_EQ(f.Twips(f.TabFonction).width(), 11760);
+        EXPECT_EQ(f.Twips(f.CommandValider).x(), 10480);
+        EXPECT_EQ(f.Twips(f.CommandAnnuler).x(), 11380);
+        EXPECT_EQ(f.Twips(f.CmdFermer).x(), 11380);
+        // The text editor validates by itself.
+        EXPECT_FALSE(f.CommandValider->isVisible());
+        // The same layout asked again moves nothing.
+        const QList<QRect> avant = places(f);
+        f.DisposerFenetre(1);
+        EXPECT_EQ(places(f), avant);
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+}
+
+TEST_F(FenetreObjets, DispositionsLargeEtEtroiteDUneImage)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        EXPECT_EQ(f.ChoixMode->text(), "--> Cacher les objets existants");
+        EXPECT_EQ(f.Twips(&f).width(), 12030);
+        EXPECT_EQ(f.Twips(f.Frame), QRect(5020, 0, 6900, 7860));
+        EXPECT_EQ(f.Twips(f.TabFonction).x(), 40);
+        EXPECT_EQ(f.Twips(f.TabFonction).width(), 6820);
+        EXPECT_EQ(f.Twips(f.brwWebBrowser), QRect(40, 570, 6420, 7155));
+        f.ArbreObjet_NodeClick("autres");
+        f.ArbreObjet_NodeClick("case_0_Image_3");
+        ASSERT_NE(f.ControleAffiche(), nullptr);
+        EXPECT_EQ(f.Twips(f.ControleAffiche()->Widget()), QRect(120, 720, 6420, 6495));
+
+        QTest::mouseClick(f.ChoixMode, Qt::LeftButton);
+        EXPECT_EQ(f.ChoixMode->text(), "<-- Voir les objets existants");
+        EXPECT_FALSE(f.FrameObjet->isVisible());
+        EXPECT_EQ(f.Twips(&f).width(), 7300);
+        EXPECT_EQ(f.Twips(f.Frame).x(), 170);
+        EXPECT_EQ(f.Twips(f.Frame).width(), 6900);
+        EXPECT_EQ(f.Twips(f.ControleAffiche()->Widget()).x(), 240);
+        EXPECT_EQ(f.Twips(f.CommandValider).x(), 7300 - 1100 - 450);
+        EXPECT_EQ(f.Twips(f.CommandAnnuler).x(), 7300 - 450 - 200);
+        EXPECT_EQ(f.TabFonction->currentIndex(), 0);
+        EXPECT_EQ(f.TabFonction->tabText(0), "Image");
+
+        // Shown again, the panel comes back at its place.
+        QTest::mouseClick(f.ChoixMode, Qt::LeftButton);
+        EXPECT_TRUE(f.FrameObjet->isVisible());
+        EXPECT_EQ(f.Twips(f.Frame).x(), 5020);
+        EXPECT_EQ(f.Twips(&f).width(), 12030);
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+}
+
+TEST_F(FenetreObjets, ApercuDeLaCelluleEnWindows1252)
+{
+    sql("INSERT INTO Style (NumStyle, StyleLabel, IsLink, FontNameStyle, FontSizeStyle) VALUES (5, 'Liens', 1, 'Hélvète', 10)");
+    sql("UPDATE Page SET StyleLien = 5 WHERE NumPage = 10");
+    sql("UPDATE Page SET StyleLien = -1 WHERE NumPage = 12");
+    Tessera c = cellule(2000, 100, "Image", 1);
+    QString fichier;
+    QByteArray octets;
+    QByteArray sansStyle;
+    ouvrir(c, [&](frmTessera& f) {
+        f.ObjetAffiche()->Modif = true;
+        f.SelectionnerOnglet(1);
+        EXPECT_TRUE(f.brwWebBrowser->isVisible());
+        EXPECT_FALSE(f.ControleAffiche()->Widget()->isVisible());
+        fichier = f.FichierApercu;
+        EXPECT_EQ(QFileInfo(fichier).fileName(), "temp.html");
+        octets = FichierTexte::LireOctets(fichier);
+        // Back to the object, the editor shows again.
+        f.SelectionnerOnglet(0);
+        EXPECT_TRUE(f.ControleAffiche()->Widget()->isVisible());
+        EXPECT_FALSE(f.brwWebBrowser->isVisible());
+
+        // A page without a link style gives an empty style block.
+        f.CaseCourante->numcase = 1011;
+        f.SelectionnerOnglet(1);
+        sansStyle = FichierTexte::LireOctets(f.FichierApercu);
+        f.CaseCourante->numcase = 2000;
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    WebStyle style;
+    style.Ouvrir(5, &projet.Con());
+    style.StyleName = "lien";
+    const QByteArray debut = FichierTexte::Encoder(
+        "<html><head><title></title></head><body><style>\r\n" + style.GenererStyle(false)
+        + "\r\n</style>\r\n<center><table width = \"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td");
+    const QByteArray fin = "</td></tr></table></CENTER></body></html>";
+    EXPECT_TRUE(octets.startsWith(debut)) << octets.toStdString();
+    EXPECT_TRUE(octets.endsWith(fin));
+    EXPECT_TRUE(octets.contains("a.jpg"));
+    EXPECT_TRUE(debut.contains("H\xe9lv\xe8te"));
+    EXPECT_TRUE(sansStyle.startsWith("<html><head><title></title></head><body><style>\r\n</style>\r\n<center>"));
+    // The preview page goes with the window's cancel.
+    EXPECT_FALSE(QFile::exists(fichier));
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+TEST_F(FenetreObjets, ApercuRefuseParLEditeur)
+{
+    const struct {
+        int16_t code;
+        const char* message;
+    } cas[] = {{1, "Le texte à saisir est vide"},
+               {-2, "Un ou plusieurs champs obligatoires ne sont pas saisis"},
+               {-3, "L'image nécessaire n'est pas choisie"},
+               {-6, "L'adresse de lien est absent"},
+               {-10, "L'objet existe déja"},
+               {7, "Il reste des champs à saisir"},
+               {-7, "Il reste des champs à saisir"},
+               {-20, "Il reste des champs à saisir"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(frmTessera::MessageApercu(c.code), QString::fromUtf8(c.message)) << c.code;
+
+    sql("UPDATE Image SET fichierimage = '' WHERE numimage = 1");
+    Tessera c = cellule(2000, 100, "Image", 1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.ObjetAffiche()->Modif = true;
+        f.SelectionnerOnglet(1);
+        // Refused: the editor stays, no page is written.
+        EXPECT_TRUE(f.ControleAffiche()->Widget()->isVisible());
+        EXPECT_FALSE(f.brwWebBrowser->isVisible());
+        EXPECT_TRUE(f.FichierApercu.isEmpty());
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_EQ(messages.Textes(), QStringList{"L'image nécessaire n'est pas choisie"});
+    EXPECT_EQ(messages.Messages.value(0).icone, vbExclamation);
+    EXPECT_EQ(messages.Messages.value(0).titre, "Orvane Studio");
+}
+
+TEST_F(FenetreObjets, CopieDeLObjetAffiche)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.ArbreObjet_NodeClick("autres");
+        f.ArbreObjet_NodeClick("case_0_Image_3");
+        ASSERT_TRUE(f.CmdCopier->isEnabled());
+        // Cancelled: nothing copied.
+        messages.Reponses << vbCancel;
+        QTest::mouseClick(f.CmdCopier, Qt::LeftButton);
+        EXPECT_EQ(projet.Lignes("SELECT count(*) FROM Image"), QStringList{"7"});
+
+        // Unsaved edits stay out of the copy; the copy is listed under "Non référencé", collapsed.
+        f.ObjetAffiche()->SetNom("Modifiée");
+        messages.Reponses << vbOK;
+        QTest::mouseClick(f.CmdCopier, Qt::LeftButton);
+        const QStringList copie = projet.Lignes("SELECT numimage, nomimage FROM Image WHERE numimage > 7");
+        ASSERT_EQ(copie.size(), 1);
+        const QString numero = copie.first().section('|', 0, 0);
+        EXPECT_EQ(copie.first().section('|', 1), "Copie de Libre_" + numero);
+        EXPECT_TRUE(f.Existants.Contient("case_0_Image_" + numero));
+        EXPECT_FALSE(f.Existants.EstDeveloppe("autres"));
+        // The shown object and the cell do not change.
+        EXPECT_EQ(f.ObjetAffiche()->Numero(), 3);
+        EXPECT_EQ(f.CaseCourante->NumObjetCase, 3);
+
+        // A page node is not copied.
+        f.ArbreObjet_NodeClick("page_12");
+        QTest::mouseClick(f.CmdCopier, Qt::LeftButton);
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_EQ(messages.Textes(), (QStringList{"L'objet cloné apparaitra dans les objets non référencés",
+                                              "L'objet cloné apparaitra dans les objets non référencés"}));
+    EXPECT_EQ(messages.Messages.value(0).titre, "Avertissement");
+    EXPECT_EQ(projet.Lignes("SELECT count(*) FROM Image"), QStringList{"8"});
+}
+
+TEST_F(FenetreObjets, RevenirSurLObjetChoisi)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.ArbreObjet_NodeClick("case_1001_Image_2");
+        EXPECT_EQ(f.NoeudObjSel, "case_1001_Image_2");
+        EXPECT_FALSE(f.ChoixAutreObjSel->isChecked());
+        // Another object shown is not chosen.
+        f.ArbreObjet_NodeClick("autres");
+        f.ArbreObjet_NodeClick("case_0_Image_3");
+        EXPECT_EQ(f.NoeudAffiche, "case_0_Image_3");
+        EXPECT_EQ(f.NoeudObjSel, "case_1001_Image_2");
+        EXPECT_EQ(f.TextObjSel->text(), "(Image) Photo");
+        QTest::mouseClick(f.ObjetSel, Qt::LeftButton);
+        EXPECT_EQ(f.NoeudAffiche, "case_1001_Image_2");
+        EXPECT_EQ(f.NoeudCourant, "case_1001_Image_2");
+        EXPECT_EQ(f.Existants.Selection(), "case_1001_Image_2");
+        EXPECT_EQ(f.ObjetAffiche()->Numero(), 2);
+        // The shown image 3 was saved on the way (unchanged: nothing written).
+        QTest::mouseClick(f.CommandValider, Qt::LeftButton);
+    });
+    EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"), QStringList{"Image|2"});
+}
+
+TEST_F(FenetreObjets, AnnulerSurUnObjetDisparu)
+{
+    // The cell's object is gone: cancelled, the cell loses its row; an existing object keeps it.
+    Tessera perdue = cellule(2000, 100, "Image", 77);
+    ouvrir(perdue, [&](frmTessera& f) { QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton); });
+    EXPECT_TRUE(projet.Lignes("SELECT numcase FROM Case WHERE numcase = 2000").isEmpty());
+    Tessera gardee = cellule(2001, 100, "Image", 1);
+    ouvrir(gardee, [&](frmTessera& f) { QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton); });
+    EXPECT_EQ(projet.Lignes("SELECT numcase FROM Case WHERE numcase = 2001"), QStringList{"2001"});
+    EXPECT_EQ(gardee.NumObjetCase, -1);
+}
+
+TEST_F(FenetreObjets, ToucheSupprDansLArbre)
+{
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        // On a page node nothing happens.
+        f.ArbreObjet_NodeClick("page_12");
+        QTest::keyClick(f.ArbreObjet, Qt::Key_Delete);
+        EXPECT_TRUE(messages.Messages.isEmpty());
+        f.ArbreObjet_NodeClick("autres");
+        f.ArbreObjet_NodeClick("case_0_Image_3");
+        messages.Reponses << vbYes;
+        QTest::keyClick(f.ArbreObjet, Qt::Key_Delete);
+        EXPECT_FALSE(f.Existants.Contient("case_0_Image_3"));
+        QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
+    });
+    EXPECT_EQ(messages.Textes(), QStringList{"Etes vous sûr de vouloir supprimer cet objet ?"});
+    EXPECT_TRUE(projet.Lignes("SELECT numimage FROM Image WHERE numimage = 3").isEmpty());
+    // Closed after its own object went, the cell loses its row.
+    EXPECT_TRUE(projet.Lignes("SELECT numcase FROM Case WHERE numcase = 2000").isEmpty());
+}
+
+// A table class over the project's own tables and .tab files, recording its saves.
+class TableauDeTest : public ObjetDeTest, public ContenuTableau
+{
+public:
+    explicit TableauDeTest(QString donnees) : ObjetDeTest("Tableau"), m_donnees(std::move(donnees)) {}
+    static QStringList& Sauvegardes()
+    {
+        static QStringList liste;
+        return liste;
+    }
+    bool Ouvrir(int32_t num, Connexion* con, Connexion* conweb = nullptr, const QString& chemsrc = QString()) override
+    {
+        ObjetDeTest::Ouvrir(num, con, conweb, chemsrc);
+        m_texte = FichierTexte::Lire(fichier());
+        return true;
+    }
+    bool Enregistrer(bool copy_file = false, bool new_file = false) override
+    {
+        Sauvegardes() << QStringLiteral("%1 %2 %3").arg(Numero()).arg(copy_file).arg(new_file);
+        FichierTexte::Ecrire(fichier(), m_texte);
+        return ObjetDeTest::Enregistrer(copy_file, new_file);
+    }
+    QString TabHtml() const override { return m_texte; }
+    void SetTabHtml(const QString& texte) override { m_texte = texte; }
+
+private:
+    QString fichier() const { return m_donnees + "/" + QString::number(Numero()) + ".tab"; }
+    QString m_donnees;
+    QString m_texte;
+};
+
+TEST_F(FenetreObjets, SuppressionRetireLesMarqueursDesTableaux)
+{
+    const QString donnees = projet.Donnees();
+    EnregistrementTemporaire tableaux("Tableau", [donnees] { return std::make_unique<TableauDeTest>(donnees); });
+    TableauDeTest::Sauvegardes().clear();
+    sql("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (3, 'Deux', '')");
+    sql("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (4, 'Sans', '')");
+    const QString marqueur = "<type>=Image <num>=2 <nom>=Photo";
+    FichierTexte::Ecrire(projet.Donnees("3.tab"), "1\r\n2\r\n" + marqueur + "\r\nx " + marqueur + " y");
+    FichierTexte::Ecrire(projet.Donnees("4.tab"), "1\r\n1\r\n<type>=Image <num>=22 <nom>=Photo");
+    const QByteArray avant2 = FichierTexte::LireOctets(projet.Donnees("2.tab"));
+    Administrateur administrateur;
+    DroitsGestionObjets::Portee droits(administrateur);
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        f.ArbreObjet_NodeClick("case_1001_Image_2");
+        messages.Reponses << vbYes << vbYes;
+        f.CommandSupp_Click();
+        QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
+    });
+    // Only the table holding the marker is written, with its working copy.
+    EXPECT_EQ(TableauDeTest::Sauvegardes(), QStringList{"3 1 0"});
+    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("3.tab")), "1\r\n2\r\n\r\nx  y");
+    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("4.tab")), "1\r\n1\r\n<type>=Image <num>=22 <nom>=Photo");
+    EXPECT_EQ(FichierTexte::LireOctets(projet.Donnees("2.tab")), avant2);
+}
+
+TEST_F(FenetreObjets, OngletFonctionsChargeLArbreUneFois)
+{
+    // Browse-only: the third tab is selected at opening and has loaded the tree.
+    Tessera c = cellule(2000, -1, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        EXPECT_TRUE(f.FrameRecherche->isVisible());
+        EXPECT_TRUE(f.CasesGenres.value("ObjMail")->isEnabled());
+        const int noeuds = f.Existants.Taille();
+        EXPECT_GT(noeuds, 0);
+        f.SelectionnerOnglet(0);
+        f.SelectionnerOnglet(2);
+        EXPECT_EQ(f.Existants.Taille(), noeuds);
+        QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
+    });
+}
+
+class ChargementDeTest : public ChargementObjets
+{
+public:
+    void Ouvrir(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage) override
+    {
+        ++ouvertures;
+        typePage = TypePage;
+        numcase = cellule.numcase;
+        chargeur.ChargerArbreInitial();
+    }
+    void RefreshListeObjetPartiel(ChargeurArbre&, Tessera&) override {}
+    int ouvertures = 0;
+    int32_t typePage = 0;
+    int32_t numcase = 0;
+};
+
+TEST_F(FenetreObjets, FenetreDeChargementEtBoutonsDesFenetresAVenir)
+{
+    ChargementDeTest chargement;
+    ChargementObjets::Portee portee(chargement);
+    Tessera c = cellule(2000, 100, "", -1);
+    bool biblioSans = true, mapSans = true;
+    ouvrir(c, [&](frmTessera& f) {
+        EXPECT_EQ(chargement.ouvertures, 1);
+        EXPECT_EQ(f.ArbreObjet->topLevelItemCount(), 5);
+        f.ArbreObjet_NodeClick("case_1001_Image_2");
+        auto* image = dynamic_cast<ControleImageEditeur*>(f.ControleAffiche());
+        ASSERT_NE(image, nullptr);
+        // No library nor map editor installed: their buttons are not offered.
+        biblioSans = image->Controle()->CmdBiblio->isEnabled();
+        mapSans = image->Controle()->CmdMapAjout->isEnabled();
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_EQ(chargement.typePage, 4);
+    EXPECT_EQ(chargement.numcase, 2000);
+    EXPECT_FALSE(biblioSans);
+    EXPECT_FALSE(mapSans);
+}
+
+// JavaScript in the text editor's page, waited for.
+QVariant js(QWebEngineView* vue, const QString& script)
+{
+    QVariant resultat;
+    bool fini = false;
+    vue->page()->runJavaScript(script, [&](const QVariant& v) {
+        resultat = v;
+        fini = true;
+    });
+    QTest::qWaitFor([&] { return fini; }, 30000);
+    return resultat;
+}
+
+bool editeurPret(QWebEngineView* vue)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return js(vue, "typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
+                           "CKEDITOR.instances.editeur.status === 'ready'")
+                .toBool();
+        },
+        60000);
+}
+
+TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
+{
+    // The cell opens the window through the seam, as the line editor does.
+    GestionnaireFrmTessera gestionnaire;
+    GestionnaireObjets::Portee seam(gestionnaire);
+    bool pret = false;
+    int32_t numero = 0;
+    QuandFenetreModale<frmTessera>([&](frmTessera& f) {
+        QuandFenetreModale<FrmChoixnouvObjet>([](FrmChoixnouvObjet& d) {
+            QTest::mouseClick(d.OptionImage.at(1), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+        });
+        f.CommandNew_Click();
+        numero = f.ObjetAffiche() ? f.ObjetAffiche()->Numero() : 0;
+        f.SelectionnerOnglet(0);
+        auto* controle = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget());
+        pret = controle && editeurPret(controle->Vue());
+        if (!pret) {
+            QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        js(controle->Vue(), "CKEDITOR.instances.editeur.setData('<p>Bonjour l\\u2019\\u00e9t\\u00e9</p>'); true");
+        QTest::qWaitFor([&] { return js(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString().contains("Bonjour"); },
+                        30000);
+        // The editor's page posts its result; the control validates the window itself.
+        js(controle->Vue(), "valider(); true");
+        QTest::qWaitFor([&] { return !f.isVisible(); }, 30000);
+    });
+    Tessera c;
+    const int32_t numcase = c.Initialiser(100, &projet.Con(), nullptr, true, 4);
+    ASSERT_TRUE(pret) << "CKEditor did not start (package ckeditor, cfg/fckeditor/ckeditor)";
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(numcase, c.numcase);
+    EXPECT_TRUE(c.Modifie);
+    EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = ?", {numcase}),
+              QStringList{"Texte|" + QString::number(numero)});
+    EXPECT_EQ(projet.Lignes("SELECT NomTexte FROM Texte WHERE NumTexte = ?", {numero}),
+              QStringList{"Objet_" + QString::number(numero)});
+    const QString corps = FichierTexte::Lire(projet.Donnees(QString::number(numero) + ".html"));
+    EXPECT_TRUE(corps.contains("Bonjour")) << corps.toStdString();
+    // The cell's size is its object's.
+    WebTexte texte;
+    texte.Ouvrir(numero, &projet.Con());
+    EXPECT_EQ(projet.Lignes("SELECT TailleObj FROM Case WHERE numcase = ?", {numcase}),
+              QStringList{QString::number(texte.TailleObjet())});
+
+    // Reopened by the cell: the text comes back in the editor.
+    QString rouvert;
+    QuandFenetreModale<frmTessera>([&](frmTessera& f) {
+        auto* controle = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget());
+        if (controle && editeurPret(controle->Vue()))
+            rouvert = js(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString();
+        EXPECT_FALSE(f.FrameObjet->isVisible());
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    Tessera rouverte;
+    EXPECT_EQ(rouverte.Ouvrir(numcase, &projet.Con(), nullptr, true, 4, 10), -1);
+    EXPECT_TRUE(rouvert.contains("Bonjour")) << rouvert.toStdString();
+    // Cancelled on a stored object: the object and the cell's row stay.
+    EXPECT_EQ(projet.Lignes("SELECT NumObjetCase FROM Case WHERE numcase = ?", {numcase}),
+              QStringList{QString::number(numero)});
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join('\n').toStdString();
+}
+
+TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)
+{
+    QImage photo(40, 30, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const QString jpeg = projet.filePath("photo.jpg");
+    ASSERT_TRUE(photo.save(jpeg, "JPEG"));
+    Tessera c = cellule(2000, 100, "", -1);
+    int32_t numero = 0;
+    QVariant largeur;
+    ouvrir(c, [&](frmTessera& f) {
+        QuandFenetreModale<FrmChoixnouvObjet>([](FrmChoixnouvObjet& d) { QTest::mouseClick(d.CommandValider, Qt::LeftButton); });
+        f.CommandNew_Click();
+        numero = f.ObjetAffiche() ? f.ObjetAffiche()->Numero() : 0;
+        auto* image = dynamic_cast<ControleImageEditeur*>(f.ControleAffiche());
+        if (!image) {
+            QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        f.SelectionnerOnglet(0);
+        messages.Chemins << jpeg;
+        QTest::mouseClick(image->Controle()->ChercherFichier, Qt::LeftButton);
+        // The preview shows the picture.
+        QSignalSpy charge(f.brwWebBrowser, &QWebEngineView::loadFinished);
+        f.SelectionnerOnglet(1);
+        if (charge.count() > 0 || charge.wait(30000))
+            largeur = js(f.brwWebBrowser, "document.images.length ? document.images[0].naturalWidth : -1");
+        QTest::mouseClick(f.CommandValider, Qt::LeftButton);
+    });
+    ASSERT_GT(numero, 7);
+    EXPECT_GT(largeur.toInt(), 0) << largeur.toString().toStdString();
+    // The first preview, before the picture was chosen, was refused by the editor.
+    EXPECT_EQ(messages.Textes(), QStringList{"L'image nécessaire n'est pas choisie"});
+    EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
+              QStringList{"Image|" + QString::number(numero)});
+    const QStringList image = projet.Lignes("SELECT nomimage, fichierimage FROM Image WHERE numimage = ?", {numero});
+    ASSERT_EQ(image.size(), 1);
+    EXPECT_EQ(image.first().section('|', 0, 0), "Objet_" + QString::number(numero));
+    EXPECT_FALSE(image.first().section('|', 1).isEmpty());
+    EXPECT_TRUE(c.Modifie);
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -285,7 +285,7 @@ TEST_F(DialoguesUtilisateursTest, TheForumAdministratorIsKeptInTheProjectRecord)
         EXPECT_EQ(champ(d, "login")->text(), QStringLiteral("modo"));
         EXPECT_EQ(champ(d, "password")->text(), QStringLiteral("s3cret"));
         EXPECT_EQ(champ(d, "password")->echoMode(), QLineEdit::Password);
-        auto* valider = d.findChild<QPushButton*>(QStringLiteral("CommandValider"));
+        auto* valider = d.findChild<QAbstractButton*>(QStringLiteral("CommandValider"));
         champ(d, "login")->selectAll();
         QTest::keyClick(champ(d, "login"), Qt::Key_Backspace);
         EXPECT_FALSE(valider->isEnabled());

@@ -350,12 +350,12 @@ TEST_F(ArbrePrincipalTest, RightClickMenusEmptyAreaAndDeleteKey)
     EXPECT_EQ(f.NodeSel, droit("racine"));
     EXPECT_EQ(etats(), QStringLiteral("0100000000000h"));
     droit("pa3");
-    EXPECT_EQ(etats(), QStringLiteral("0000011000001h"));
+    EXPECT_EQ(etats(), QStringLiteral("0001011000001h"));
     droit("pa0$");
-    EXPECT_EQ(etats(), QStringLiteral("0000010000001h")); // "Modifier la page" kept from the page menu
+    EXPECT_EQ(etats(), QStringLiteral("0001010000001h")); // "Modifier la page" kept from the page menu
     droit("racine");
     droit("pi9");
-    EXPECT_EQ(etats(), QStringLiteral("0000001000001h")); // kept disabled from the root menu
+    EXPECT_EQ(etats(), QStringLiteral("0001001000001h")); // kept disabled from the root menu
     droit("tyBlog");
     EXPECT_EQ(etats(), QStringLiteral("0000100000000v"));
     EXPECT_EQ(menus, (QStringList{"mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree", "mnu_tree"}));

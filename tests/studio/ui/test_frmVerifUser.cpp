@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -43,14 +43,14 @@ Geste saisir(const QString& nom, const QString& passe, bool parEntree = false)
         if (parEntree)
             QTest::keyClick(champPasse, Qt::Key_Return);
         else
-            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("CmdValider")), Qt::LeftButton);
+            QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("CmdValider")), Qt::LeftButton);
     };
 }
 
 Geste cliquer(const char* bouton)
 {
     return [=](frmVerifUser& d) {
-        QTest::mouseClick(d.findChild<QPushButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QAbstractButton*>(QString::fromLatin1(bouton)), Qt::LeftButton);
     };
 }
 

@@ -1,0 +1,163 @@
+// Loads the first level of the existing-objects tree and then every page of a project of 500
+// pages and 5,000 cells (texts, images and tables), then runs the same queries through the
+// database layer alone, reading the same columns, and prints how many times slower the tree load
+// is (goal: 3).
+#include "cells/arbres/ChargeurArbre.h"
+#include "cells/arbres/ChampCleNoeud.h"
+#include "cells/arbres/ContexteArbres.h"
+#include "cells/arbres/ModeleArbre.h"
+#include "cells/arbres/PolitiqueArbre.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "studio/project/CreateBase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Categories = 10;
+constexpr int Pages = 500;
+constexpr int LignesParPage = 5;
+constexpr int CasesParLigne = 2;
+
+void projet(Connexion& con)
+{
+    con.BeginTrans();
+    for (int c = 1; c <= Categories; ++c)
+        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, LibelleCategorie, PositionCategorie) "
+                                   "VALUES (?, ?, ?)"),
+                    {c, QStringLiteral("Rubrique %1").arg(c), c});
+    int numLigne = 0;
+    int numCase = 0;
+    for (int p = 1; p <= Pages; ++p) {
+        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, PositionPage) VALUES (?, ?, ?, ?)"),
+                    {p, QStringLiteral("Page %1").arg(p), QStringLiteral("Rubrique %1").arg(1 + p % Categories), p});
+        for (int l = 0; l < LignesParPage; ++l) {
+            ++numLigne;
+            con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, numpage, PositionLigne) VALUES (?, ?, ?)"),
+                        {numLigne, p, l + 1});
+            for (int c = 0; c < CasesParLigne; ++c) {
+                ++numCase;
+                const int genre = numCase % 3;
+                if (genre == 0)
+                    con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, NumTableCritere, TexteBrut) "
+                                               "VALUES (?, ?, -1, 'un texte')"),
+                                {numCase, QStringLiteral("Texte %1").arg(numCase)});
+                else if (genre == 1)
+                    con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, descriptifimage) VALUES (?, ?, '')"),
+                                {numCase, QStringLiteral("Image %1").arg(numCase)});
+                else
+                    con.Execute(QStringLiteral("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (?, ?, '')"),
+                                {numCase, QStringLiteral("Tableau %1").arg(numCase)});
+                const char* type = genre == 0 ? "Texte" : genre == 1 ? "Image" : "Tableau";
+                con.Execute(QStringLiteral("INSERT INTO [Case] (numcase, numligne, PositionCase, TypeObjetCase, "
+                                           "NumObjetCase) VALUES (?, ?, ?, ?, ?)"),
+                            {numCase, numLigne, c + 1, QString::fromLatin1(type), numCase});
+            }
+        }
+    }
+    con.CommitTrans();
+}
+
+// The tree's queries, run through the database layer only.
+qint64 requetesSeules(Connexion& con, int numligne)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    std::vector<int> pages;
+    {
+        Recordset ligne;
+        ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), &con, Recordset::LectureSeule,
+                   {numligne});
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
+                               "Categorie.LibelleCategorie = Page.TypePage ORDER BY Categorie.PositionCategorie, "
+                               "Page.PositionPage"),
+                &con, Recordset::LectureSeule);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            pages.push_back(rs.Entier("NumPage", -1));
+            (void)rs.Texte("NomPage");
+        }
+    }
+    const QString tables[] = {QStringLiteral("SELECT * FROM Texte WHERE NumTexte = ?"),
+                              QStringLiteral("SELECT * FROM Image WHERE numimage = ?"),
+                              QStringLiteral("SELECT * FROM Tableau WHERE NumTableau = ?")};
+    for (int numpage : pages) {
+        Recordset page;
+        page.Open(QStringLiteral("SELECT NumPage FROM Page WHERE NumPage = ?"), &con, Recordset::LectureSeule, {numpage});
+        Recordset cellules;
+        cellules.Open(QStringLiteral("SELECT Case.NumCase, Case.NumObjetCase, Case.TypeObjetCase FROM Ligne INNER JOIN "
+                                     "Case ON Ligne.NumLigne = Case.NumLigne WHERE Ligne.NumPage = ? ORDER BY "
+                                     "Case.NumCase"),
+                      &con, Recordset::LectureSeule, {numpage});
+        for (; !cellules.Eof(); cellules.MoveNext()) {
+            const QString type = cellules.Texte("TypeObjetCase");
+            const int numero = cellules.Entier("NumObjetCase", -1);
+            (void)cellules.Entier("NumCase", 0);
+            const int index = type == QLatin1String("Texte") ? 0 : type == QLatin1String("Image") ? 1 : 2;
+            Recordset objet;
+            objet.Open(tables[index], &con, Recordset::LectureSeule, {numero});
+            if (!objet.Eof())
+                (void)objet.Texte(index == 0 ? "NomTexte" : index == 1 ? "nomimage" : "NomTableau");
+        }
+    }
+    return chrono.nsecsElapsed();
+}
+
+qint64 arbre(Connexion& con, const QString& donnees, int numligne, int& noeuds)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    ModeleArbre modele;
+    ContexteArbres contexte;
+    contexte.connexion = &con;
+    contexte.dossierDonnees = donnees;
+    contexte.numligne = numligne;
+    contexte.numcase = 1;
+    contexte.TypeObjetCase = QStringLiteral("Image");
+    contexte.NumObjetCase = 1;
+    ChargeurArbre chargeur(modele, contexte, PolitiqueArbre::ObjetsExistants());
+    chargeur.ChargerArbreInitial();
+    for (const QString& racine : modele.Racines())
+        if (racine.startsWith(QLatin1String("page_")))
+            chargeur.Charger(racine);
+    noeuds = modele.Taille();
+    return chrono.nsecsElapsed();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTemporaryDir dossier;
+    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
+    CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
+    Connexion con;
+    con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    projet(con);
+
+    // Best of three runs each, after one run of each to warm the statement cache.
+    int noeuds = 0;
+    arbre(con, dossier.path(), 1, noeuds);
+    requetesSeules(con, 1);
+    qint64 tempsArbre = -1;
+    qint64 tempsRequetes = -1;
+    for (int essai = 0; essai < 3; ++essai) {
+        const qint64 a = arbre(con, dossier.path(), 1, noeuds);
+        const qint64 r = requetesSeules(con, 1);
+        tempsArbre = tempsArbre < 0 ? a : std::min(tempsArbre, a);
+        tempsRequetes = tempsRequetes < 0 ? r : std::min(tempsRequetes, r);
+    }
+    std::printf("existing-objects tree: %d pages, %d cells, %d nodes, %.1f ms\n", Pages,
+                Pages * LignesParPage * CasesParLigne, noeuds, tempsArbre / 1e6);
+    std::printf("same queries through the database layer: %.1f ms\n", tempsRequetes / 1e6);
+    std::printf("ratio: %.2f (goal 3)\n", double(tempsArbre) / double(tempsRequetes));
+    return 0;
+}

@@ -1,0 +1,156 @@
+// Rebuilds the main window's site tree on a project of 1,000 pages with 5 lines each (10
+// categories), and runs the rebuild's queries alone through the database layer (the site, the
+// intro page, the categories, the pages of each category and the lines of each page, every field
+// the rebuild reads); prints the median times of both and their ratio (goal: at most 3).
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
+#include "platform/ui/Navigateur.h"
+#include "studio/project/CreateBase.h"
+#include "studio/site/ChargementArbre.h"
+#include "studio/site/GestionTree.h"
+#include "studio/site/WebSite.h"
+#include "studio/ui/frmPrincipal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Categories = 10;
+constexpr int Pages = 1000;
+constexpr int LignesParPage = 5;
+constexpr int Tours = 7;
+
+void projet(Connexion& con)
+{
+    WebSite site;
+    site.Initialiser(con, false);
+    con.BeginTrans();
+    for (int c = 1; c <= Categories; ++c)
+        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, "
+                                   "MenuSiteCategorie, ControleAccesCategorie, SystemCategorie) VALUES (?, ?, ?, True, False, False)"),
+                    {c, QStringLiteral("Rubrique %1").arg(c), c});
+    int numLigne = 0;
+    for (int p = 0; p < Pages; ++p) {
+        const int c = p % Categories + 1;
+        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, ModifPage, "
+                                   "VisibleMenuPage, AccesPage) VALUES (?, ?, ?, ?, ?, ?, True, 0)"),
+                    {p, p < Categories ? QStringLiteral("$Rubrique %1").arg(c) : QStringLiteral("Page %1").arg(p),
+                     QStringLiteral("Page %1").arg(p), QStringLiteral("Rubrique %1").arg(c), p / Categories + 1, p % 3 == 0});
+        for (int l = 1; l <= LignesParPage; ++l) {
+            ++numLigne;
+            con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, nomligne, numpage, PositionLigne, PageNext) "
+                                       "VALUES (?, ?, ?, ?, ?)"),
+                        {numLigne, QStringLiteral("Ligne %1").arg(l), p, l, l == LignesParPage});
+        }
+    }
+    con.CommitTrans();
+}
+
+// The queries of a rebuild and the fields it reads, nothing else.
+int requetes(Connexion& con)
+{
+    int lus = 0;
+    WebSite site;
+    site.Ouvrir(con, false);
+    Recordset intro;
+    intro.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), &con);
+    QStringList categories;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Categorie where SystemCategorie=0 order by PositionCategorie"), &con);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        categories << rs.Texte("LibelleCategorie");
+        lus += rs.OuiNon("MenuSiteCategorie", false) + rs.OuiNon("ControleAccesCategorie", false);
+    }
+    auto pages = [&](const QString& sql, const QString& libelle, bool avecLignes) {
+        Recordset p;
+        p.Open(sql, &con, Recordset::LectureSeule, {libelle});
+        for (; !p.Eof(); p.MoveNext()) {
+            lus += p.Texte("NomPage").size() + p.OuiNon("ModifPage", false) + p.OuiNon("VisibleMenuPage", false)
+                + p.Entier("AccesPage", 0) + p.Field("LibellePage").isNull();
+            if (!avecLignes)
+                continue;
+            Recordset l;
+            l.Open(QStringLiteral("Select * from ligne where numpage = ? order by positionligne"), &con, Recordset::LectureSeule,
+                   {p.Entier("NumPage", 0)});
+            for (; !l.Eof(); l.MoveNext())
+                lus += l.Entier("NumLigne", 0) + l.Texte("NomLigne").size() + l.OuiNon("PageNext", false);
+        }
+    };
+    for (const QString& c : categories)
+        pages(QStringLiteral("Select * from page where typepage = ? order by positionpage"), c, true);
+    pages(QStringLiteral("Select * from page where typepage = ?"), QStringLiteral("Autres pages"), false);
+    return lus;
+}
+
+double mediane(const std::function<void()>& action)
+{
+    std::vector<double> temps;
+    for (int i = 0; i < Tours; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        action();
+        temps.push_back(chrono.nsecsElapsed() / 1e6);
+    }
+    std::sort(temps.begin(), temps.end());
+    return temps[temps.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QTemporaryDir dossier;
+    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", dossier.path().toUtf8());
+    // The main window holds embedded browsers.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Navigateur::EnregistrerSchemas();
+    QApplication application(argc, argv);
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
+    CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
+
+    frmPrincipal fenetre;
+    fenetre.con = std::make_unique<Connexion>();
+    fenetre.con->Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    projet(*fenetre.con);
+    fenetre.con->BeginTrans();
+    Connexion& con = *fenetre.con;
+
+    fenetre.charge_tree(); // warms the statement cache and the pictures
+    int noeuds = 0;
+    for (QTreeWidgetItemIterator it(fenetre.TreeGeneral); *it; ++it)
+        ++noeuds;
+    const double arbre = mediane([&] { fenetre.charge_tree(); });
+    const double modele = mediane([&] {
+        ChargementArbre chargement;
+        ChargementArbre::Demande demande;
+        WebSite site;
+        GestionTree etats;
+        chargement.Charger(con, site, etats, demande);
+    });
+    int lus = 0;
+    const double seules = mediane([&] { lus = requetes(con); });
+
+    std::printf("charge_tree: %d nodes (%d pages, %d lines), status \"%s\"\n", noeuds, Pages, Pages * LignesParPage,
+                qPrintable(fenetre.PanneauStatut1->text()));
+    std::printf("  rebuild of the window's tree: %.1f ms (median of %d)\n", arbre, Tours);
+    std::printf("  node list from the database:  %.1f ms\n", modele);
+    std::printf("  the rebuild's queries alone:  %.1f ms (checksum %d)\n", seules, lus);
+    std::printf("  ratio tree / queries: %.2f (goal: at most 3)\n", arbre / seules);
+    return arbre / seules <= 3.0 ? 0 : 1;
+}

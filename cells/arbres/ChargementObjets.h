@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/base/Raccord.h"
+
+#include <cstdint>
+
+class ChargeurArbre;
+class Tessera;
+
+// The loading window "Chargement des objets": shows its progress while it fills the first level
+// of an object tree through the tree's loader. Until one is installed the object manager loads
+// the first level in place.
+class ChargementObjets : public Raccord<ChargementObjets>
+{
+public:
+    virtual ~ChargementObjets() = default;
+
+    // Shows the window modally, builds the first level with the loader (which selects the cell's
+    // own object) and returns once it is done.
+    virtual void Ouvrir(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage) = 0;
+    // Brings a tree that Ouvrir built up to date without clearing it.
+    virtual void RefreshListeObjetPartiel(ChargeurArbre& chargeur, Tessera& cellule) = 0;
+};
