@@ -16,6 +16,8 @@
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/CanevasLigne.h"
+#include "studio/ui/HoteMoteurPointeur.h"
+#include "studio/ui/MoteurPointeurLigne.h"
 #include "studio/ui/LienTache.h"
 #include "studio/ui/VueApercu.h"
 #include "studio/ui/frmChargementProjet.h"
@@ -300,6 +302,7 @@ void frmPrincipal::ConstruireCadresDroite()
     FrameCase = new QGroupBox(QStringLiteral("Objet en cours"), Frame2);
     FrameCase->setObjectName(QStringLiteral("FrameCase"));
     ConstruireEditeurLigne();
+    InstallerMoteurPointeur();
     Frame2->hide();
 
     FrameMenuHaut = new QFrame(Frameprinc);

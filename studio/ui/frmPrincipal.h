@@ -8,6 +8,7 @@
 #include "studio/ui/ArbreSitePrincipal.h"
 #include "studio/ui/FenetrePrincipale.h"
 #include "studio/ui/HoteGenerationPrincipal.h"
+#include "studio/ui/InterrupteurPointeur.h"
 
 #include <QHash>
 #include <QIcon>
@@ -22,7 +23,9 @@
 #include <memory>
 
 class Connexion;
+class HoteMoteurPointeur;
 class LienTache;
+class MoteurPointeurLigne;
 class OrvaneBrowser;
 class OrvaneUser;
 class PanneauLigne;
@@ -201,7 +204,7 @@ public:
     QHash<QString, QAction*> Menus; // menu entries and menus by name ("Enregistrer", "Gestion_Site", ...)
 
     // ---- timers
-    QTimer TimerSaveAuto, tmrcursor, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
+    QTimer TimerSaveAuto, TimerDecaleObjet, TimerPourcent, TimerPage, Timer1;
 
     // ---- the site tree (frmPrincipalArbre.cpp)
     // Rebuilds the whole tree from the project database, selects as nompagesel, categsel2 and
@@ -251,6 +254,16 @@ public:
     void OuvrirLigne(WebLigne& ligne, bool modification, int32_t numTable);
     // Rebuilds the preview of the current page; `garderPointeur`: no busy pointer meanwhile.
     void RafraichirApercu(bool garderPointeur);
+
+    // ---- the line canvas's pointer engine (frmPrincipalPointeur.cpp)
+    // The engine's on/off switch: the editor states, commands and dialogs turn it as a timer.
+    InterrupteurPointeur tmrcursor;
+    // Builds the engine over the canvas; called once the line editor's controls exist.
+    void InstallerMoteurPointeur();
+    // The first object whose cell shape holds the canvas point (twips), -1 for none.
+    int32_t RechercheObjetSelect(int32_t index, double x, double y);
+    std::unique_ptr<HoteMoteurPointeur> HotePointeur;
+    std::unique_ptr<MoteurPointeurLigne> MoteurPointeur;
 
     // ---- category commands (frmPrincipalRubriques.cpp)
     void AjouterRubrique();

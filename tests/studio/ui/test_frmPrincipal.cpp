@@ -226,11 +226,12 @@ TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProjec
     EXPECT_TRUE(f.sauve);
     EXPECT_FALSE(f.ConnecteModem);
     EXPECT_FALSE(f.TimerSaveAuto.isActive());
-    const QList<std::pair<QTimer*, int>> minuteries = {{&f.TimerSaveAuto, 60000}, {&f.tmrcursor, 10},
-                                                       {&f.TimerDecaleObjet, 10}, {&f.TimerPourcent, 800},
-                                                       {&f.TimerPage, 1000},      {&f.Timer1, 1000}};
+    const QList<std::pair<QTimer*, int>> minuteries = {{&f.TimerSaveAuto, 60000}, {&f.TimerDecaleObjet, 10},
+                                                       {&f.TimerPourcent, 800},   {&f.TimerPage, 1000},
+                                                       {&f.Timer1, 1000}};
     for (const auto& [minuterie, intervalle] : minuteries)
         EXPECT_EQ(minuterie->interval(), intervalle);
+    EXPECT_FALSE(f.tmrcursor.isActive());
     EXPECT_EQ(f.BoutonSurvole(), -1);
     // The language value is written back as read.
     EXPECT_EQ(Settings::GetRegistre(QStringLiteral("lang")), QStringLiteral("fr-BE"));
