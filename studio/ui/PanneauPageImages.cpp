@@ -5,6 +5,7 @@
 #include "cells/image/OutilsPaint.h"
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/pages/webpage.h"
 #include "studio/ui/frmPrincipal.h"
 
@@ -19,16 +20,6 @@
 namespace {
 
 const QString PasDImage = QStringLiteral("Pas d'image");
-
-// Restores the pointer however the retouch ends.
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 } // namespace
 

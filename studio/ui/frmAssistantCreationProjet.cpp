@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/ChoixModeleSite.h"
@@ -35,16 +36,6 @@ constexpr int HautCadre = 206;
 const char* const ImagesBoutons[2][2] = {{"dossier.png", "dossier_survol.png"}, {"modele.png", "modele_survol.png"}};
 const char* const ImagesFleches[5] = {"", "fleche_gauche.png", "fleche_gauche_off.png", "fleche_droite.png",
                                       "fleche_droite_off.png"};
-
-// A waiting pointer for the life of the object.
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-    Sablier(const Sablier&) = delete;
-    Sablier& operator=(const Sablier&) = delete;
-};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/CommandesPages.h"
 #include "studio/ui/LienTache.h"
@@ -14,25 +15,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// Restores the connection's command time-out on every way out of a command.
-class DelaiCommande
-{
-public:
-    explicit DelaiCommande(Connexion* con) : m_con(con)
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(15);
-    }
-    ~DelaiCommande()
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_con;
-};
 
 void refus(const QString& texte)
 {

@@ -11,6 +11,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/project/VerrouProjet.h"
@@ -44,26 +45,6 @@ void etape(Action action)
 }
 
 constexpr double Twips = DispositionCadres::TwipsParPixel;
-
-// The project connection's command time-out marks a running dialog.
-class Occupe
-{
-public:
-    explicit Occupe(Connexion* con) : m_con(con)
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(15);
-    }
-    ~Occupe()
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_con;
-    ServicesPrincipal::Occupation m_occupation;
-};
 
 } // namespace
 
@@ -313,13 +294,15 @@ void frmPrincipal::OuvrirEcranDemarrage()
 
 void frmPrincipal::A_Propos_Click()
 {
-    Occupe occupe(con.get());
+    DelaiCommande occupe(con.get());
+    ServicesPrincipal::Occupation occupation;
     frmApropos::Afficher(this);
 }
 
 void frmPrincipal::biblio_Click()
 {
-    Occupe occupe(con.get());
+    DelaiCommande occupe(con.get());
+    ServicesPrincipal::Occupation occupation;
     EtatEditeurLigne(3);
     etape([] { CommandesAide::biblio_Click(); });
     EtatEditeurLigne(4);

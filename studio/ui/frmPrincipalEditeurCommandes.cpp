@@ -14,6 +14,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/pages/DispositionLigne.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/ui/CanevasLigne.h"
 #include "studio/ui/EditeurTableauAvance.h"
 
@@ -21,29 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-// The command time-out of a dialog or long command, back to 30 seconds on every path.
-class DelaiCommande
-{
-public:
-    explicit DelaiCommande(Connexion* con) : m_con(con)
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(15);
-    }
-    ~DelaiCommande()
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_con;
-};
-
-} // namespace
 
 void frmPrincipal::EnregistrerLigne()
 {

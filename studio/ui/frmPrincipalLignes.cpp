@@ -4,10 +4,12 @@
 
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/WebSite.h"
 #include "studio/site/themesite.h"
@@ -17,29 +19,6 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QTreeWidget>
-
-namespace {
-
-class Delai
-{
-public:
-    explicit Delai(Connexion* con) : m_con(con) { m_con->SetCommandTimeout(15); }
-    ~Delai() { m_con->SetCommandTimeout(30); }
-
-private:
-    Connexion* m_con;
-};
-
-template <typename F>
-void sansEchec(F&& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
-}
-
-} // namespace
 
 WebLigne& frmPrincipal::LigneDeTravail()
 {
@@ -62,7 +41,7 @@ void frmPrincipal::AjouterLigne(bool)
 {
     if (!con || !NodeSel)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     // On a line node the line's page is the target, with that page's category.
     QTreeWidgetItem* noeudPage = NodeSel;
     if (CleNoeud(noeudPage).startsWith(QLatin1String("li")) && noeudPage->parent())
@@ -88,7 +67,7 @@ void frmPrincipal::AjouterLigne(bool)
         SiteCourant = std::make_unique<WebSite>();
     themesite theme;
     if (SiteCourant->themesite != -1)
-        sansEchec([&] { theme.Ouvrir(*con, SiteCourant->themesite); });
+        Essayer([&] { theme.Ouvrir(*con, SiteCourant->themesite); });
     WebUtils outils;
     const int32_t couleur = theme.CouleurFondTitreLigne.isEmpty() ? 0 : outils.HexaToLong(theme.CouleurFondTitreLigne);
     WebLigne& ligne = LigneDeTravail();
@@ -98,7 +77,7 @@ void frmPrincipal::AjouterLigne(bool)
         return;
     con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {numPage});
     charge_tree();
-    sansEchec([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(numero)); });
+    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(numero)); });
     sauve = false;
     if (ligne.numligne == -1)
         return;
@@ -115,24 +94,24 @@ void frmPrincipal::copier_ligne_Click()
 {
     if (!con || !LigneCourante || LigneCourante->numligne < 1)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     WebLigne& ligne = *LigneCourante;
     if (!DroitCategorie(CategorieDeLigne(ligne))) {
         MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }
-    sansEchec([&] { ligne.Ouvrir(ligne.numligne, con.get(), ConVezuzIde.get(), false, 0); });
+    Essayer([&] { ligne.Ouvrir(ligne.numligne, con.get(), ConVezuzIde.get(), false, 0); });
     if (ligne.numligne >= 1) {
         const int32_t mode = webpage::QuestionCopie::Courant() ? webpage::QuestionCopie::Courant()->Ouvrir() : 0;
-        sansEchec([&] { ligne.Copier(mode, -1); });
+        Essayer([&] { ligne.Copier(mode, -1); });
         // The page changed: it is generated again.
-        sansEchec([&] { con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {ligne.numpage}); });
+        Essayer([&] { con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {ligne.numpage}); });
     }
     sauve = false;
-    sansEchec([&] { charge_tree(); });
-    sansEchec([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
-    sansEchec([&] { MontrerLigneCourante(); });
+    Essayer([&] { charge_tree(); });
+    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
+    Essayer([&] { MontrerLigneCourante(); });
 }
 
 // The category label of the line's page.
@@ -148,7 +127,7 @@ void frmPrincipal::supprimer_ligne_Click()
 {
     if (!con || !LigneCourante || LigneCourante->numligne < 1)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     WebLigne& ligne = *LigneCourante;
     webpage& page = PageDeTravail();
     page.Ouvrir(ligne.numpage, con.get(), false);
@@ -183,7 +162,7 @@ void frmPrincipal::supprimer_ligne_Click()
         }
         return;
     }
-    sansEchec([&] {
+    Essayer([&] {
         ligne.Ouvrir(suivante, con.get(), ConVezuzIde.get(), false, -1);
         SelectionnerNoeud(QStringLiteral("li") + QString::number(suivante));
         MontrerLigneCourante();

@@ -4,6 +4,8 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/ui/Sablier.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/site/WebSite.h"
@@ -30,34 +32,6 @@
 #include <QUrl>
 
 namespace {
-
-// The hourglass for the length of a command.
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
-// The project connection's command time-out marks a running dialog or long action.
-class Occupe
-{
-public:
-    explicit Occupe(Connexion* con) : m_con(con)
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(15);
-    }
-    ~Occupe()
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_con;
-    ServicesPrincipal::Occupation m_occupation;
-};
 
 // Runs a command of later work when it is installed. A command reports its own problems; an
 // error that still reaches the window is passed over and the window goes on.
@@ -278,7 +252,8 @@ void frmPrincipal::SuspendreDeplacement(const std::function<void()>& action)
 void frmPrincipal::label_site1_Click(int index)
 {
     Sablier sablier;
-    Occupe occupe(con.get());
+    DelaiCommande occupe(con.get());
+    ServicesPrincipal::Occupation occupation;
     LienTache* lien = label_site1.value(index);
     if (lien)
         lien->setEnabled(false);
@@ -482,7 +457,8 @@ static void ouvrirStyles(Connexion* con, bool liens)
 {
     if (!con || !con->EstOuvert())
         return;
-    Occupe occupe(con);
+    DelaiCommande occupe(con);
+    ServicesPrincipal::Occupation occupation;
     try {
         CollectionStyle styles;
         styles.Ouvrir(con, -1, true, liens);

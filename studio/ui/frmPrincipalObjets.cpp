@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/ChargementArbreObjets.h"
 #include "studio/site/CommandesObjets.h"
@@ -32,25 +33,6 @@ constexpr int RoleImage = Qt::UserRole + 1;
 constexpr int RoleImageSel = Qt::UserRole + 2;
 
 const QString RefusObjets = QStringLiteral("Pas de droits pour modifier la gestion des objets");
-
-// The command time-out of 15 seconds while a command runs, 30 on every way out.
-class Delai
-{
-public:
-    explicit Delai(Connexion* con) : m_con(con)
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(15);
-    }
-    ~Delai()
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_con;
-};
 
 void refus(const QString& texte)
 {
@@ -145,7 +127,7 @@ void frmPrincipal::GestObjets_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
         refus(RefusObjets);
         return;
@@ -174,7 +156,7 @@ void frmPrincipal::GestDonnees_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     if (!NodeSel)
         return;
     if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
@@ -205,7 +187,7 @@ void frmPrincipal::Page_Catalogue_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     if (!NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("ty")))
         return;
     if (!DroitCategorie(NodeSel->text(0))) {
@@ -234,7 +216,7 @@ void frmPrincipal::Ligne_Catalogue_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     if (!NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("pa")))
         return;
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
@@ -290,7 +272,7 @@ void frmPrincipal::Supprimer_objet_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
     if (cle.isEmpty())
         return;
@@ -314,7 +296,7 @@ void frmPrincipal::detacherpage_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
     if (cle.isEmpty())
         return;

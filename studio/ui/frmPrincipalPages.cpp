@@ -3,12 +3,14 @@
 #include "studio/ui/frmPrincipal.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/site/CommandesPages.h"
 #include "studio/ui/DeplacementObjets.h"
 #include "studio/ui/ModelesDePages.h"
@@ -22,38 +24,9 @@
 
 namespace {
 
-// The project connection's command time-out marks the running command.
-class Delai
-{
-public:
-    explicit Delai(Connexion* con) : m_con(con)
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(15);
-    }
-    ~Delai()
-    {
-        if (m_con)
-            m_con->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_con;
-};
-
 void refus(const QString& texte)
 {
     MsgBox(texte, vbInformation | vbOKOnly, QStringLiteral("Attention"));
-}
-
-// A step whose failure does not stop the command.
-template <typename F>
-void sansEchec(F&& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
 }
 
 const QString Marque = QStringLiteral(" *");
@@ -82,15 +55,15 @@ void frmPrincipal::CopierPage_Click()
         }
         webpage& page = PageDeTravail();
         int32_t copie = -1;
-        sansEchec([&] {
+        Essayer([&] {
             page.Ouvrir(NumeroNoeud(cle), con.get(), false);
             copie = page.Copier(ConVezuzIde.get());
         });
         if (copie != -1) {
-            sansEchec([&] { page.Ouvrir(copie, con.get(), false); });
+            Essayer([&] { page.Ouvrir(copie, con.get(), false); });
             nompagesel = page.NomPage + Marque;
             cle.clear();
-            sansEchec([] { RegenerationSite::MarquerPagesPlanSite(); });
+            Essayer([] { RegenerationSite::MarquerPagesPlanSite(); });
             charge_tree();
             QCoreApplication::processEvents();
             // The rebuild selects the first node of that text; the copy is the one of that number.
@@ -117,7 +90,7 @@ void frmPrincipal::envoyer_vers_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     if (!NodeSel)
         return;
     const QString cle = CleNoeud(NodeSel);
@@ -159,9 +132,9 @@ void frmPrincipal::envoyer_vers_Click()
         sauve = false;
         EtatsArbre.EcrireEtatNoeud(QStringLiteral("ty") + destination, true);
         // Both categories' page menus changed.
-        sansEchec([&] { CommandesPages::MarquerCategories(*con, categorie, destination); });
+        Essayer([&] { CommandesPages::MarquerCategories(*con, categorie, destination); });
     }
-    sansEchec([] { RegenerationSite::MarquerPagesPlanSite(); });
+    Essayer([] { RegenerationSite::MarquerPagesPlanSite(); });
     charge_tree();
     if (!destination.isEmpty())
         SelectionnerNoeud(cle);
@@ -171,7 +144,7 @@ void frmPrincipal::assistant_page_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     ModelesDePages* modeles = ModelesDePages::Courant();
     if (!NodeSel || !modeles)
         return;
@@ -208,7 +181,7 @@ void frmPrincipal::assistant_page_Click()
         page.LibellePage = nom;
         page.VisibleMenuPage = ChoixNouvellePage().isvisible;
         page.ModifPage = true;
-        sansEchec([&] {
+        Essayer([&] {
             bool bouton = page.ExportBouton;
             page.Enregistrer(bouton);
         });
@@ -221,18 +194,18 @@ void frmPrincipal::assistant_page_Click()
     QString dossierModele, nomModele;
     std::unique_ptr<Connexion> conModele;
     bool choisi = false;
-    sansEchec([&] {
+    Essayer([&] {
         choisi = modeles->OuvrirModelePage(*con, modele, ProgramFolder::Path(), dossierModele, nomModele, conModele);
     });
     if (!choisi) {
         // The page made for the wizard goes again; an existing page stays as it was.
         if (nouvelle)
-            sansEchec([&] {
+            Essayer([&] {
                 page.Supprimer();
                 page.numpage = -1;
             });
     } else {
-        sansEchec([&] { page.CopierFrom(modele, dossierModele, conModele.get()); });
+        Essayer([&] { page.CopierFrom(modele, dossierModele, conModele.get()); });
         conModele.reset();
         QCoreApplication::processEvents();
         sauve = false;
@@ -242,15 +215,15 @@ void frmPrincipal::assistant_page_Click()
         else
             cible = QStringLiteral("pa") + QString::number(numero)
                 + (page.NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
-        sansEchec([] { RegenerationSite::ForcerGenerationNoeud(); });
+        Essayer([] { RegenerationSite::ForcerGenerationNoeud(); });
         NodeSel = nullptr;
         LigneSel = nullptr;
-        sansEchec([&] {
+        Essayer([&] {
             bool bouton = true;
             page.ModifPage = true;
             page.Enregistrer(bouton);
         });
-        sansEchec([] { RegenerationSite::MarquerPagesPlanSite(); });
+        Essayer([] { RegenerationSite::MarquerPagesPlanSite(); });
         QCoreApplication::processEvents();
         charge_tree();
         ActiveButton(3);
@@ -259,8 +232,8 @@ void frmPrincipal::assistant_page_Click()
                 choix->setText(0, choix->text(0) + Marque);
         }
         if (PanneauxEdition* panneaux = PanneauxEdition::Courant()) {
-            sansEchec([&] { panneaux->ChargerProprietesPage(*this); });
-            sansEchec([&] { panneaux->RafraichirApercu(*this, false); });
+            Essayer([&] { panneaux->ChargerProprietesPage(*this); });
+            Essayer([&] { panneaux->RafraichirApercu(*this, false); });
         }
     }
     QApplication::restoreOverrideCursor();

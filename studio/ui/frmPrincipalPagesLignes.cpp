@@ -4,9 +4,11 @@
 
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/site/CommandesPages.h"
 #include "studio/ui/DeplacementObjets.h"
 
@@ -15,25 +17,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-class Delai
-{
-public:
-    explicit Delai(Connexion* con) : m_con(con) { m_con->SetCommandTimeout(15); }
-    ~Delai() { m_con->SetCommandTimeout(30); }
-
-private:
-    Connexion* m_con;
-};
-
-template <typename F>
-void sansEchec(F&& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
-}
 
 void refusLigne()
 {
@@ -56,7 +39,7 @@ void frmPrincipal::envoi_ligne_Click()
     DeplacementObjets* dialogue = DeplacementObjets::Courant();
     if (!dialogue)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     WebLigne& ligne = *LigneCourante;
     const QString categorie = CategorieDeLigne(ligne);
     if (!DroitCategorie(categorie)) {
@@ -66,28 +49,28 @@ void frmPrincipal::envoi_ligne_Click()
     const int32_t source = ligne.numpage;
     Connexion& connexion = ligne.ConnexionLigne ? *ligne.ConnexionLigne : *con;
     QString reponse;
-    sansEchec([&] { reponse = dialogue->Ouvrir(ligne.nomligne, ligne.numligne, connexion, categorie,
+    Essayer([&] { reponse = dialogue->Ouvrir(ligne.nomligne, ligne.numligne, connexion, categorie,
                                                QStringLiteral("Ligne"), false); });
     if (reponse.isEmpty())
         return;
     const int32_t destination = pageReponse(reponse);
     // The page the line left and the page it joined are generated again.
-    sansEchec([&] { CommandesPages::MarquerPage(*con, source); });
-    sansEchec([&] { CommandesPages::MarquerPage(*con, destination); });
+    Essayer([&] { CommandesPages::MarquerPage(*con, source); });
+    Essayer([&] { CommandesPages::MarquerPage(*con, destination); });
 
     webpage& page = PageDeTravail();
-    sansEchec([&] { page.Ouvrir(destination, con.get(), false); });
+    Essayer([&] { page.Ouvrir(destination, con.get(), false); });
     const QString cle = (page.TypePage == QLatin1String("Introduction") ? QStringLiteral("pi") : QStringLiteral("pa"))
         + reponse;
     // The tree shows the line under its new page: rebuilt with the destination shown.
     NumLigneOuverte = -1;
     ligne.numligne = -1;
     categsel2 = page.TypePage;
-    sansEchec([&] { charge_tree(); });
+    Essayer([&] { charge_tree(); });
     sauve = false;
     if (QTreeWidgetItem* noeud = SelectionnerNoeud(cle)) {
         EtatsArbre.EcrireEtatNoeud(cle, true);
-        sansEchec([&] { TreeGeneral_NodeClick(noeud); });
+        Essayer([&] { TreeGeneral_NodeClick(noeud); });
     }
 }
 
@@ -98,25 +81,25 @@ void frmPrincipal::copy_envoyer_vers_Click()
     DeplacementObjets* dialogue = DeplacementObjets::Courant();
     if (!dialogue)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     WebLigne& ligne = *LigneCourante;
     if (!DroitCategorie(CategorieDeLigne(ligne))) {
         refusLigne();
         return;
     }
-    sansEchec([&] { ligne.Ouvrir(ligne.numligne, con.get(), ConVezuzIde.get(), false, 0); });
+    Essayer([&] { ligne.Ouvrir(ligne.numligne, con.get(), ConVezuzIde.get(), false, 0); });
     if (ligne.numligne < 1)
         return;
     Connexion& connexion = ligne.ConnexionLigne ? *ligne.ConnexionLigne : *con;
     QString reponse;
-    sansEchec([&] { reponse = dialogue->Ouvrir(ligne.nomligne, ligne.numligne, connexion, QString(),
+    Essayer([&] { reponse = dialogue->Ouvrir(ligne.nomligne, ligne.numligne, connexion, QString(),
                                                QStringLiteral("Ligne"), true); });
     QCoreApplication::processEvents();
     NumLigneOuverte = -1;
     if (reponse.isEmpty())
         return;
     const int32_t destination = pageReponse(reponse);
-    sansEchec([&] { CommandesPages::MarquerPage(*con, destination); });
+    Essayer([&] { CommandesPages::MarquerPage(*con, destination); });
     sauve = false;
     if (QTreeWidgetItem* courant = TreeGeneral->currentItem(); courant && !courant->text(0).isEmpty())
         courant->setSelected(false);
@@ -124,8 +107,8 @@ void frmPrincipal::copy_envoyer_vers_Click()
     if (QTreeWidgetItem* page = NoeudParCle(clePage))
         nompagesel = page->text(0);
     EtatsArbre.EcrireEtatNoeud(clePage, true);
-    sansEchec([&] { charge_tree(); });
-    sansEchec([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
+    Essayer([&] { charge_tree(); });
+    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
     ViderCanevasLigne();
     NumLigneOuverte = -1;
     if (auto* nom = findChild<QLineEdit*>(QStringLiteral("TextNomLigne")))

@@ -6,8 +6,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/RegenerationSite.h"
+#include "studio/project/DelaiCommande.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/ChoixModeleSite.h"
@@ -16,27 +18,6 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-namespace {
-
-class Delai
-{
-public:
-    explicit Delai(Connexion* con) : m_con(con) { m_con->SetCommandTimeout(15); }
-    ~Delai() { m_con->SetCommandTimeout(30); }
-
-private:
-    Connexion* m_con;
-};
-
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
-
 void frmPrincipal::Inter_Site_Click()
 {
     if (!con || (UtilisateurCourant && !UtilisateurCourant->Administrateur)) {
@@ -44,7 +25,7 @@ void frmPrincipal::Inter_Site_Click()
                QStringLiteral("Attention"));
         return;
     }
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     if (!SiteCourant)
         SiteCourant = std::make_unique<WebSite>();
     {
@@ -84,7 +65,7 @@ void frmPrincipal::RattacherA_Click()
 {
     if (!con)
         return;
-    Delai delai(con.get());
+    DelaiCommande delai(con.get());
     RattachementModele* dialogue = RattachementModele::Courant();
     if (!NodeSel || !dialogue)
         return;

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/ConversionProjet.h"
 #include "studio/project/ListeTypesPage.h"
@@ -40,13 +41,6 @@
 namespace {
 
 const QString Version = QStringLiteral("3.5");
-
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 // Runs a step whose failure is passed over.
 template<typename Action>

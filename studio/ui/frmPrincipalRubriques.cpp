@@ -4,6 +4,7 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/WebCategorie.h"
@@ -16,14 +17,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The busy pointer for the life of the object.
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 void erreur(const QString& texte)
 {

@@ -21,6 +21,7 @@
 #include "platform/files/Settings.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "style/CollectionStyle.h"
 #include "style/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
@@ -55,13 +56,6 @@ QToolButton* boutonImage(QWidget* parent, const char* icone, const QString& bull
     bouton->setToolTip(bulle);
     return bouton;
 }
-
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 QString extension(const QString& chemin)
 {

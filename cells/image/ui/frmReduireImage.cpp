@@ -12,6 +12,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/ui/Navigateur.h"
+#include "platform/ui/Sablier.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -31,13 +32,6 @@
 #include <cmath>
 
 namespace {
-
-class Sablier
-{
-public:
-    Sablier() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Sablier() { QApplication::restoreOverrideCursor(); }
-};
 
 const QString Selectionnez = QStringLiteral("<html><table height=100% valign=\"center\" align=\"center\"><tr><td>"
                                             "<font color=black>Sélectionnez une image dans la liste</td></tr></table></html>");
