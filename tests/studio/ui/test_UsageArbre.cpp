@@ -282,6 +282,14 @@ TEST_F(UsageArbreTest, StructureWorkSavedQuitAndReopenedElsewhere)
         messages.Reponses << vbYes;
         u.menu(page2, "supprime_page");
         EXPECT_EQ(f.NoeudParCle(page2), nullptr);
+        // One copied through its menu: a new page of the same category, selected.
+        Utilisateur::copierLigneCommeClone(); // the copy asks what its lines hold
+        u.menu(page1, "CopierPage");
+        const QString copiePage = frmPrincipal::CleNoeud(f.NodeSel);
+        EXPECT_TRUE(copiePage.startsWith(QLatin1String("pa"))) << copiePage.toStdString();
+        EXPECT_NE(copiePage, page1);
+        ASSERT_NE(f.NoeudParCle(copiePage), nullptr);
+        EXPECT_EQ(f.NoeudParCle(copiePage)->parent(), f.NoeudParCle(QStringLiteral("tyAteliers")));
 
         // Lines: added through the page's link and the link bar, copied through the line's link,
         // one deleted with the Delete key.
