@@ -158,10 +158,11 @@ void MoteurPointeurLigne::DefinirPointeur(Pointeur pointeur)
 }
 
 // Puts the pointer at a screen position; where the platform cannot move it, the engine's
-// position and reference point still move, so the thresholds count from there.
+// position and reference point still move, so the thresholds count from there. The release
+// compares with the last position an event reported, not with this one: a pointer left where it
+// stood is no further travel.
 void MoteurPointeurLigne::PlacerPointeur(const QPoint& ecran)
 {
-    m_derniereVue = ecran;
     m_hote.PositionnerPointeurEcran(ecran);
 }
 

@@ -98,7 +98,7 @@ private:
     QPointer<QWidget> m_fenetre;
     bool m_appuiCanevas = false;  // the left press went to the canvas, not a thumbnail
     bool m_gaucheEnfonce = false;
-    QPoint m_derniereVue;         // the last position a tick ran at
+    QPoint m_derniereVue;         // the last position a press or move reported
     quint64 m_dernierHorodatage = 0; // the last right press seen
     QPoint m_dernierePosition;
 };

@@ -343,6 +343,25 @@ TEST_F(MoteurPointeur, SwapWithTheLeftNeighbour)
     EXPECT_EQ(h.Enregistrements(), 2);
 }
 
+TEST_F(MoteurPointeur, AReleaseWhereThePointerStoodEndsTheSwapWithoutAnother)
+{
+    // The engine moves its reference point after the swap; where the platform cannot move the
+    // pointer, the release comes where the last move left it, which is no further travel.
+    h.AjouterCase(50, "LEFT", "CENTER", "MIDDLE", 40);
+    h.AjouterCase(50, "RIGHT", "CENTER", "MIDDLE", 2700);
+    const QPoint appui = h.Ecran(2800, 300);
+    m.Appui(0, Qt::LeftButton, {}, QPointF(2800, 300), appui);
+    m.Mouvement(Qt::LeftButton, {}, appui - QPoint(19, 0));
+    Animer();
+    ASSERT_EQ(h.Cases[2].left(), 40);
+    ASSERT_NE(h.PointeurPlace, appui - QPoint(19, 0));
+    m.Relachement(Qt::LeftButton, appui - QPoint(19, 0));
+    EXPECT_FALSE(TimerDecaleObjet.isActive());
+    EXPECT_EQ(h.Compteur, 0);
+    EXPECT_EQ(h.Cases[2].left(), 40);
+    EXPECT_EQ(h.Cases[1].left(), 2700);
+}
+
 TEST_F(MoteurPointeur, WhileASwapRunsTheHandDragAndTheHoverDoNothing)
 {
     h.AjouterCase(50, "LEFT", "CENTER", "MIDDLE", 40);
