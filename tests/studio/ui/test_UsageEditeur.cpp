@@ -560,6 +560,7 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
 {
     const QString jpeg = image(QStringLiteral("photo.jpg"), "JPEG", {48, 32}, Qt::darkRed);
     int32_t texte = 0, photo = 0;
+    QStringList sauve;
     {
         Studio studio;
         frmPrincipal f;
@@ -578,8 +579,8 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
                                              "where NumLigne = %1 order by PositionCase").arg(ligne);
         const int32_t premiereCase = lignes(f, QStringLiteral("select NumCase from Case where NumLigne = %1").arg(ligne)).value(0).toInt();
 
-        // "Insérer un objet existant": the manager on its existing objects, the text picked
-        // under its page.
+        // "Insérer un objet existant": the manager opens on its existing objects; the text is
+        // picked under its page and validated into a second cell.
         bool panneau = false;
         u.ajouter(-1, [&](frmTessera& t) {
             panneau = t.FrameObjet->isVisible();
@@ -594,7 +595,8 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
         EXPECT_EQ(lignes(f, cases), (QStringList{QStringLiteral("Texte|%1|50|1").arg(texte), QStringLiteral("Texte|%1|50|2").arg(texte)}));
         EXPECT_EQ(u.canevas().pivobj(2).bulle, QStringLiteral("(Texte) Objet_%1 (50%)").arg(texte));
 
-        // Then "Nouvel objet" in the manager: the kind chooser's "Image" makes a new picture.
+        // Then "Nouvel objet" in the manager: the kind chooser's "Image" makes a new picture,
+        // refused by the preview until its file is chosen.
         u.ajouter(-1, [&](frmTessera& t) {
             QuandFenetreModale<FrmChoixnouvObjet>([](FrmChoixnouvObjet& d) {
                 QTest::mouseClick(d.OptionImage.at(0), Qt::LeftButton, {}, QPoint(5, 5));
@@ -602,27 +604,50 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
             });
             QTest::mouseClick(t.CommandNew, Qt::LeftButton);
             photo = t.ObjetAffiche() ? t.ObjetAffiche()->Numero() : 0;
+            EXPECT_EQ(t.TypeAffiche(), QStringLiteral("Image"));
             u.choisirImage(t, jpeg);
         });
         ASSERT_GT(photo, 0);
+        EXPECT_EQ(messages.Textes(), QStringList{"L'image nécessaire n'est pas choisie"});
         EXPECT_EQ(lignes(f, cases), (QStringList{QStringLiteral("Texte|%1|33|1").arg(texte), QStringLiteral("Texte|%1|33|2").arg(texte),
                                                  QStringLiteral("Image|%1|33|3").arg(photo)}));
+        EXPECT_EQ(u.canevas().pivobj(3).bulle, QStringLiteral("(Image) Objet_%1 (33%)").arg(photo));
         u.enregistrer();
-        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
+        generer(f);
 
-        // A double click on the first thumbnail opens the text again: changed and validated.
+        // A double click on the first thumbnail opens the text again: changed in CKEditor and
+        // validated, it is written to the data folder and the page waits for generation again.
         const QString corps = donnees + QString::number(texte) + QStringLiteral(".html");
         const QByteArray avant = FichierTexte::LireOctets(corps);
         u.ouvrirLigne(ligne);
+        montrer(f);
         QuandFenetreModale<frmTessera>([&](frmTessera& t) { u.ecrireTexte(t, QStringLiteral("Repris le texte")); });
         QTest::mouseDClick(&u.canevas(), Qt::LeftButton, {}, u.vignette(1));
         EXPECT_NE(FichierTexte::LireOctets(corps), avant);
         EXPECT_TRUE(FichierTexte::Lire(corps).contains(QStringLiteral("Repris le texte")));
+        EXPECT_FALSE(FichierTexte::Lire(corps).contains(QStringLiteral("Premier")));
         EXPECT_EQ(lignes(f, QStringLiteral("select ModifPage from Page where NumPage = 3")), QStringList{"True"});
+        EXPECT_TRUE(u.noeud(QStringLiteral("li") + QString::number(ligne))->text(0).endsWith(QLatin1String(" *")));
         EXPECT_FALSE(f.sauve);
-        std::cerr << messages.Textes().join(u'\n').toStdString() << std::endl;
+        EXPECT_EQ(lignes(f, cases).size(), 3);
+
+        u.enregistrer();
+        u.ouvrirLigne(ligne);
+        sauve = etat(f, donnees);
         f.close();
+        EXPECT_TRUE(f.QuitterEstConfirme());
     }
+    EXPECT_EQ(messages.Textes(), (QStringList{"L'image nécessaire n'est pas choisie", "Voulez-vous quitter Orvane Studio ?"}));
+
+    // All there for another process: three cells of a third, two showing the same changed text.
+    const QStringList relu = etatRelu();
+    EXPECT_EQ(sansEtoiles(relu), sansEtoiles(sauve));
+    EXPECT_EQ(relu.filter(QStringLiteral("canevas ")),
+              (QStringList{QStringLiteral("canevas 1 572 1596|(Texte) Objet_%1 (33%)").arg(texte),
+                           QStringLiteral("canevas 2 2168 1596|(Texte) Objet_%1 (33%)").arg(texte),
+                           QStringLiteral("canevas 3 3764 1596|(Image) Objet_%1 (33%)").arg(photo)}));
+    EXPECT_TRUE(relu.contains(QStringLiteral("fichier %1.html|").arg(texte) + empreinte(FichierTexte::LireOctets(
+                                  donnees + QString::number(texte) + QStringLiteral(".html")))));
 }
 
 // ---- run as a child process by the tests above, on the project its variable names
