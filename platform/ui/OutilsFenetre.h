@@ -5,15 +5,21 @@
 
 #include <QStyle>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
-// What the style windows share: their picture buttons and how a command started from them
-// reports an error.
+// What the windows share: their picture buttons, the row of buttons at a
+// dialog's foot, and how a command started from them reports an error.
 namespace OutilsFenetre {
 
 // A square tool button showing one of the style's standard pictures, with its tooltip.
 QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent);
+
+// The buttons, in that order, pushed to the right of a row.
+QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons);
 
 // Runs a command of the window. A database or file error must not go through the event loop:
 // the user reads it and the window stays usable.

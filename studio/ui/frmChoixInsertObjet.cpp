@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
@@ -58,14 +57,7 @@ frmChoixInsertObjet::frmChoixInsertObjet(QWidget* parent)
     ChoixNouvObjet[1]->setObjectName(QStringLiteral("ChoixNouvObjet1"));
     colonne->addWidget(ChoixNouvObjet[1]);
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    CommandValider = BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    CommandAnnuler =
-        BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
-    bas->addWidget(CommandValider);
-    bas->addWidget(CommandAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
 
     connect(ChoixNouvObjet[0], &QRadioButton::clicked, this, [this] { choisirExistant(false); });
     connect(ChoixNouvObjet[1], &QRadioButton::clicked, this, [this] { choisirExistant(true); });

@@ -106,14 +106,7 @@ frmReferencement::frmReferencement(QWidget* parent)
     colonne->addWidget(framePerso, 1);
     framePerso->hide();
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    CommandValider = BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    CommandAnnuler =
-        BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
-    bas->addWidget(CommandValider);
-    bas->addWidget(CommandAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
 
     connect(modref[0], &QRadioButton::clicked, this, [this] { choisirMode(false); });
     connect(modref[1], &QRadioButton::clicked, this, [this] { choisirMode(true); });
