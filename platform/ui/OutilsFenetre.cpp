@@ -18,6 +18,14 @@ QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QS
     return bouton;
 }
 
+QLineEdit* Champ(const char* nom, QWidget* parent, QLineEdit::EchoMode mode)
+{
+    auto* champ = new QLineEdit(parent);
+    champ->setObjectName(QLatin1String(nom));
+    champ->setEchoMode(mode);
+    return champ;
+}
+
 QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons)
 {
     auto* rangee = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
 
+#include <QLineEdit>
 #include <QStyle>
 
 #include <initializer_list>
@@ -11,12 +12,15 @@ class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
-// What the windows share: their picture buttons, the row of buttons at a
+// What the windows share: their picture buttons, their named boxes, the row of buttons at a
 // dialog's foot, and how a command started from them reports an error.
 namespace OutilsFenetre {
 
 // A square tool button showing one of the style's standard pictures, with its tooltip.
 QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent);
+
+// A one-line box named nom; a password box hides what is typed.
+QLineEdit* Champ(const char* nom, QWidget* parent, QLineEdit::EchoMode mode = QLineEdit::Normal);
 
 // The buttons, in that order, pushed to the right of a row.
 QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons);

@@ -43,13 +43,6 @@ QString lire(const QPlainTextEdit* boite)
     return boite->toPlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
 }
 
-QLineEdit* boite(const char* nom, QWidget* parent)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(nom));
-    return b;
-}
-
 } // namespace
 
 frmReferencement::frmReferencement(QWidget* parent)
@@ -81,9 +74,9 @@ frmReferencement::frmReferencement(QWidget* parent)
     TextDescription = boiteMultiligne("TextDescription", frminfogen);
     standard->addWidget(TextDescription);
     auto* champs = new QFormLayout;
-    site = boite("site", frminfogen);
-    Email = boite("Email", frminfogen);
-    copyright = boite("copyright", frminfogen);
+    site = OutilsFenetre::Champ("site", frminfogen);
+    Email = OutilsFenetre::Champ("Email", frminfogen);
+    copyright = OutilsFenetre::Champ("copyright", frminfogen);
     champs->addRow(QStringLiteral("Adresse du site"), site);
     champs->addRow(QStringLiteral("Adresse E-mail"), Email);
     champs->addRow(QStringLiteral("Copyright"), copyright);
