@@ -496,6 +496,8 @@ private:
     bool EntreeArbreDisponible(const QString& nom) const;
     void MontrerMenu(QMenu* menu, const QPoint& position);
     webpage& PageDeTravail();
+    // After a page was added: the tree rebuilt with the node of that key selected, its frame shown.
+    void MontrerPageAjoutee(const QString& cle);
     void MontrerLigneCourante();
     QString CategorieDeLigne(const WebLigne& ligne);
     void ViderCanevasLigne();

@@ -63,6 +63,11 @@ void frmPrincipal::ajouter_page_Click()
         return;
     }
     const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
+    MontrerPageAjoutee(QStringLiteral("pa") + QString::number(numero));
+}
+
+void frmPrincipal::MontrerPageAjoutee(const QString& cle)
+{
     // The category's page menu changed: its pages are generated again.
     RegenerationSite::ForcerGenerationNoeud();
     NodeSel = nullptr;
@@ -71,7 +76,7 @@ void frmPrincipal::ajouter_page_Click()
     charge_tree();
     sauve = false;
     ActiveButton(3);
-    SelectionnerNoeud(QStringLiteral("pa") + QString::number(numero));
+    SelectionnerNoeud(cle);
     EtatEditeurLigne(1);
     SelectionOnglet(3, true);
 }
@@ -87,16 +92,7 @@ void frmPrincipal::ajouter_page_Intro()
     if (existe)
         return;
     const int32_t numero = CommandesPages::AjouterPageIntro(*con, PageDeTravail());
-    RegenerationSite::ForcerGenerationNoeud();
-    NodeSel = nullptr;
-    LigneSel = nullptr;
-    RegenerationSite::MarquerPagesPlanSite();
-    charge_tree();
-    sauve = false;
-    ActiveButton(3);
-    SelectionnerNoeud(QStringLiteral("pi") + QString::number(numero));
-    EtatEditeurLigne(1);
-    SelectionOnglet(3, true);
+    MontrerPageAjoutee(QStringLiteral("pi") + QString::number(numero));
     ActiverLiensTaches(QStringLiteral("page"), false);
     for (int index : {14, 17, 4, 18, 15}) {
         if (LienTache* lien = label_site1.value(index))
