@@ -498,6 +498,8 @@ private:
     webpage& PageDeTravail();
     // After a page was added: the tree rebuilt with the node of that key selected, its frame shown.
     void MontrerPageAjoutee(const QString& cle);
+    // A page command refused in a category the user may not work in: said, and the selection dropped.
+    void RefuserPage(const QString& texte);
     void MontrerLigneCourante();
     QString CategorieDeLigne(const WebLigne& ligne);
     void ViderCanevasLigne();

@@ -23,6 +23,13 @@ void refus(const QString& texte)
 
 } // namespace
 
+void frmPrincipal::RefuserPage(const QString& texte)
+{
+    refus(texte);
+    NodeSel = nullptr;
+    LigneSel = nullptr;
+}
+
 bool frmPrincipal::DroitCategorie(const QString& libelle) const
 {
     return !UtilisateurCourant || UtilisateurCourant->VerifCateg(libelle);
@@ -107,9 +114,7 @@ void frmPrincipal::modif_page_Click()
     const QString cle = NodeSel->parent() ? CleNoeud(NodeSel) : QString();
     if (cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"))) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
-            refus(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
-            NodeSel = nullptr;
-            LigneSel = nullptr;
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
             return;
         }
         PageDeTravail().Ouvrir(NumeroNoeud(cle), con.get(), true);
@@ -137,9 +142,7 @@ void frmPrincipal::supprime_page_Click()
     if (page && !cle.contains(QLatin1Char('$'))) {
         QTreeWidgetItem* parent = NodeSel->parent();
         if (!DroitCategorie(parent ? parent->text(0) : QString())) {
-            refus(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
-            NodeSel = nullptr;
-            LigneSel = nullptr;
+            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
             return;
         }
         const int32_t numero = NumeroNoeud(cle);
