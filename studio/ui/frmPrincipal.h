@@ -3,6 +3,7 @@
 #include "studio/pages/DispositionCadres.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MenuProjetsRecents.h"
+#include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/ArbreSitePrincipal.h"
@@ -491,6 +492,9 @@ private:
     QList<QAction*> m_entreesMRU;
     QHash<QString, QIcon> m_iconesArbre; // by image pair "normal|selected"
     QIcon IconeArbre(const QString& image, const QString& imageSel);
+    // The loaded nodes made into the tree's items, their roots added at its top level and the
+    // open ones expanded; the items in the nodes' order.
+    QVector<QTreeWidgetItem*> AjouterNoeudsArbre(const QVector<ChargementArbre::Noeud>& noeuds);
     void ConnecterArbre();
     void ConstruireMenuArbre();
     bool EntreeArbreDisponible(const QString& nom) const;

@@ -28,10 +28,6 @@
 
 namespace {
 
-constexpr int RoleCle = Qt::UserRole;
-constexpr int RoleImage = Qt::UserRole + 1;
-constexpr int RoleImageSel = Qt::UserRole + 2;
-
 const QString RefusObjets = QStringLiteral("Pas de droits pour modifier la gestion des objets");
 
 void refus(const QString& texte)
@@ -103,23 +99,7 @@ void frmPrincipal::ChargerArbreObjets(Connexion& connexion)
 
     // Built without signals: expanding from here is not the user's.
     const bool bloque = TreeGeneral->blockSignals(true);
-    QVector<QTreeWidgetItem*> items(branche.Noeuds.size(), nullptr);
-    for (int i = 0; i < branche.Noeuds.size(); ++i) {
-        const ChargementArbreObjets::Noeud& n = branche.Noeuds.at(i);
-        QTreeWidgetItem* item = n.Parent >= 0 ? new QTreeWidgetItem(items.at(n.Parent)) : new QTreeWidgetItem();
-        item->setText(0, n.Texte);
-        item->setData(0, RoleCle, n.Cle);
-        item->setData(0, RoleImage, n.Image);
-        item->setData(0, RoleImageSel, n.ImageSel);
-        item->setIcon(0, IconeArbre(n.Image, n.ImageSel));
-        items[i] = item;
-        if (n.Parent < 0)
-            TreeGeneral->addTopLevelItem(item);
-    }
-    for (int i = 0; i < branche.Noeuds.size(); ++i) {
-        if (branche.Noeuds.at(i).Ouvert)
-            items[i]->setExpanded(true);
-    }
+    AjouterNoeudsArbre(branche.Noeuds);
     TreeGeneral->blockSignals(bloque);
 }
 
