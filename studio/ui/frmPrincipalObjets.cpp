@@ -35,6 +35,16 @@ void refus(const QString& texte)
     MsgBox(texte, vbInformation | vbOKOnly, QStringLiteral("Attention"));
 }
 
+// The object commands are an administrator's: anyone else is told so. Without a logged-in user
+// every command runs.
+bool administrateur(const OrvaneUser* utilisateur, const QString& texte)
+{
+    if (!utilisateur || utilisateur->Administrateur)
+        return true;
+    refus(texte);
+    return false;
+}
+
 void erreur(const Erreur& e)
 {
     MsgBox(e.Texte(), vbCritical, QStringLiteral("Erreur"));
@@ -108,10 +118,8 @@ void frmPrincipal::GestObjets_Click()
     if (!con)
         return;
     DelaiCommande delai(con.get());
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(RefusObjets);
+    if (!administrateur(UtilisateurCourant, RefusObjets))
         return;
-    }
     if (!GestionnaireObjets::Courant())
         return;
     // A cell of no line opens the object manager in browsing mode; it goes once the window is
@@ -139,10 +147,8 @@ void frmPrincipal::GestDonnees_Click()
     DelaiCommande delai(con.get());
     if (!NodeSel)
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(RefusObjets);
+    if (!administrateur(UtilisateurCourant, RefusObjets))
         return;
-    }
     if (NodeSel->text(0) != QLatin1String("Produits"))
         return;
     ConcepteurDonnees* concepteur = ConcepteurDonnees::Courant();
@@ -234,12 +240,9 @@ QString frmPrincipal::CleProduitSelectionne() const
 void frmPrincipal::modifier_objet_Click()
 {
     const QString cle = CleProduitSelectionne();
-    if (cle.isEmpty() || !con)
+    if (cle.isEmpty() || !con
+        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour modifier cet objet!")))
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(QStringLiteral("Pas de droits pour modifier cet objet!"));
-        return;
-    }
     EditeurProduit* editeur = EditeurProduit::Courant();
     if (!editeur)
         return;
@@ -254,12 +257,9 @@ void frmPrincipal::Supprimer_objet_Click()
         return;
     DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
-    if (cle.isEmpty())
+    if (cle.isEmpty()
+        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour supprimer cet objet!")))
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(QStringLiteral("Pas de droits pour supprimer cet objet!"));
-        return;
-    }
     if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cette donnée ?"), vbYesNo | vbQuestion,
                QStringLiteral("Supression"))
         != vbYes)
@@ -278,12 +278,8 @@ void frmPrincipal::detacherpage_Click()
         return;
     DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
-    if (cle.isEmpty())
+    if (cle.isEmpty() || !administrateur(UtilisateurCourant, RefusObjets))
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(RefusObjets);
-        return;
-    }
     try {
         CommandesObjets::DetacherPage(*con, CommandesObjets::Produit::Lire(cle));
         sauve = false;
