@@ -471,9 +471,7 @@ void PanneauPage::reselectionnerPage()
     f.nompagesel = ReglesPanneauPage::TexteNoeud(p->NomPage, p->LibellePage, p->VisibleMenuPage, p->ModifPage);
     const QString cle = QStringLiteral("pa") + QString::number(p->numpage)
                         + (p->NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
-    f.charge_tree();
-    if (QTreeWidgetItem* noeud = f.SelectionnerNoeud(cle))
-        f.TreeGeneral_NodeClick(noeud);
+    f.ReafficherNoeud(cle);
 }
 
 void PanneauPage::Modele_Click()

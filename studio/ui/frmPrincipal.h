@@ -275,6 +275,8 @@ public:
     // The logged-in user's right on a category; every category without a user.
     bool DroitCategorie(const QString& libelle) const;
     QTreeWidgetItem* SelectionnerNoeud(const QString& cle);
+    // The tree rebuilt and the node of that key selected again, shown as if clicked.
+    void ReafficherNoeud(const QString& cle);
     int LigneSelectionnee = 0; // 1 after a line was opened from the tree
     int32_t NumLigneOuverte = -1; // the line the line editor shows
     bool ChargementLigne = false; // a line is being loaded into the line panel

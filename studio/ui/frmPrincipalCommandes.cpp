@@ -57,6 +57,13 @@ QTreeWidgetItem* frmPrincipal::SelectionnerNoeud(const QString& cle)
     return noeud;
 }
 
+void frmPrincipal::ReafficherNoeud(const QString& cle)
+{
+    charge_tree();
+    if (QTreeWidgetItem* noeud = SelectionnerNoeud(cle))
+        TreeGeneral_NodeClick(noeud);
+}
+
 void frmPrincipal::ajouter_page_Click()
 {
     if (!con)

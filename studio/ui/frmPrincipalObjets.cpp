@@ -193,9 +193,7 @@ void frmPrincipal::Page_Catalogue_Click()
     sauve = false;
     Tessera cellule;
     cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
-    charge_tree();
-    if (QTreeWidgetItem* page = SelectionnerNoeud(QStringLiteral("pa") + QString::number(fait.page)))
-        TreeGeneral_NodeClick(page);
+    ReafficherNoeud(QStringLiteral("pa") + QString::number(fait.page));
 }
 
 void frmPrincipal::Ligne_Catalogue_Click()
@@ -225,11 +223,8 @@ void frmPrincipal::Ligne_Catalogue_Click()
     sauve = false;
     Tessera cellule;
     cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
-    charge_tree();
-    const QString clePage = QStringLiteral("pa") + QString::number(numPage)
-        + (cle.endsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
-    if (QTreeWidgetItem* page = SelectionnerNoeud(clePage))
-        TreeGeneral_NodeClick(page);
+    ReafficherNoeud(QStringLiteral("pa") + QString::number(numPage)
+                    + (cle.endsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString()));
 }
 
 QString frmPrincipal::CleProduitSelectionne() const
