@@ -202,6 +202,15 @@ void PanneauLigne::enregistrer()
     }
 }
 
+void PanneauLigne::appliquer(bool evenements)
+{
+    marquer();
+    enregistrer();
+    if (evenements)
+        QCoreApplication::processEvents();
+    rafraichir();
+}
+
 void PanneauLigne::rafraichir()
 {
     // Through the editing panels' seam, as the tree's clicks rebuild it.
@@ -390,10 +399,7 @@ void PanneauLigne::ComboAlignTitre_Click()
     if (inactif() || ComboAlignTitre->currentIndex() < 0)
         return;
     ligne()->AlignTitre = Alignement(ComboAlignTitre->currentIndex());
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::ComboAlignTexteTitre_Click()
@@ -401,10 +407,7 @@ void PanneauLigne::ComboAlignTexteTitre_Click()
     if (inactif() || ComboAlignTexteTitre->currentIndex() < 0)
         return;
     ligne()->AlignTexteTitre = Alignement(ComboAlignTexteTitre->currentIndex());
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::SliderLargeurTitre_Click()
@@ -413,10 +416,7 @@ void PanneauLigne::SliderLargeurTitre_Click()
         return;
     ligne()->LargeurTitre = static_cast<int16_t>(SliderLargeurTitre->value());
     TextLargeurTitre->setText(QString::number(SliderLargeurTitre->value()) + QStringLiteral(" %"));
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::CheckStyle_Click()
@@ -475,9 +475,7 @@ void PanneauLigne::CommandPaletteFondligne_Click()
     ligne()->CouleurFondTitreLigne = couleur;
     afficherCouleur(couleur);
     Peindre(TextTitre, QColor(), PaletteCouleur::VersQColor(couleur));
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }
 
 void PanneauLigne::ComboPositionLigne_Click()
@@ -497,10 +495,7 @@ void PanneauLigne::ScrollEspacePrec_Change()
         return;
     EspacePrec->setText(QString::number(ScrollEspacePrec->value()));
     ligne()->SpacePrec = static_cast<int16_t>(EspacePrec->text().toInt());
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::PageNext_Click()
@@ -534,9 +529,7 @@ void PanneauLigne::OptionHauteur_Click(int index)
             m_chargement = false;
         }
     }
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }
 
 void PanneauLigne::TextHauteurLigne_Change()
@@ -560,9 +553,7 @@ void PanneauLigne::TextHauteurLigne_Change()
         TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
     }
     m_chargement = false;
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }
 
 void PanneauLigne::UpDownHauteurLigne_Change()
@@ -577,7 +568,5 @@ void PanneauLigne::UpDownHauteurLigne_Change()
         TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
         ligne()->HauteurLigne = UpDownHauteurLigne->value();
     }
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }
