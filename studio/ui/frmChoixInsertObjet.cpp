@@ -3,6 +3,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "studio/site/InsertionObjet.h"
 #include "studio/ui/BoutonDialogue.h"
 
@@ -116,10 +117,7 @@ void frmChoixInsertObjet::choisirExistant(bool existant)
 
 void frmChoixInsertObjet::valider()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Curseur {
-        ~Curseur() { QApplication::restoreOverrideCursor(); }
-    } curseur;
+    Sablier sablier;
     if (ChoixNouvObjet[0]->isChecked())
         m_resultat = InsertionObjet::NouvelObjet(m_choix, m_numligne, m_con, m_conweb, m_numTable, m_numpage);
     else

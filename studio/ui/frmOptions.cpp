@@ -6,6 +6,7 @@
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/Sablier.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/TestsConnexion.h"
 #include "studio/ui/PanneauUtilisateurs.h"
@@ -32,14 +33,6 @@ namespace {
 
 const QString kParent = QStringLiteral("..");
 const QString kTitreOptions = QStringLiteral("Options");
-
-// The busy cursor while a test runs.
-class CurseurOccupe
-{
-public:
-    CurseurOccupe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CurseurOccupe() { QApplication::restoreOverrideCursor(); }
-};
 
 QLabel* etat(const char* nom, QWidget* parent)
 {
@@ -516,13 +509,13 @@ void frmOptions::AfficherEtat(QLabel* etat, bool reussi)
 
 void frmOptions::cmd_ftp_Click()
 {
-    CurseurOccupe occupe;
+    Sablier occupe; // while a test runs
     AfficherEtat(PictureEtatFtp, TestsConnexion::TestFtp(Parametres()));
 }
 
 void frmOptions::cmd_test_Click()
 {
-    CurseurOccupe occupe;
+    Sablier occupe; // while a test runs
     QString adresse = site->text();
     const bool reussi = TestsConnexion::TestMySQL(Parametres(), adresse);
     site->setText(adresse);
