@@ -9,6 +9,7 @@
 #include "platform/ui/Sablier.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/TestsConnexion.h"
+#include "studio/ui/ChampsSite.h"
 #include "studio/ui/PanneauUtilisateurs.h"
 
 #include <QApplication>
@@ -98,13 +99,7 @@ QWidget* frmOptions::CreerSite()
 {
     auto* cadre = new QWidget(this);
     cadre->setObjectName(QStringLiteral("Framesite"));
-    auto* formulaire = new QFormLayout(cadre);
-    site = OutilsFenetre::Champ("site", cadre);
-    Email = OutilsFenetre::Champ("Email", cadre);
-    copyright = OutilsFenetre::Champ("copyright", cadre);
-    formulaire->addRow(QStringLiteral("Adresse du site"), site);
-    formulaire->addRow(QStringLiteral("Adresse E-mail"), Email);
-    formulaire->addRow(QStringLiteral("Copyright"), copyright);
+    cadre->setLayout(ChampsSite(cadre, site, Email, copyright));
     return cadre;
 }
 

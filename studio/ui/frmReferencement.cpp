@@ -5,6 +5,7 @@
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/BoutonDialogue.h"
+#include "studio/ui/ChampsSite.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -73,14 +74,7 @@ frmReferencement::frmReferencement(QWidget* parent)
     standard->addWidget(new QLabel(QStringLiteral("Description:"), frminfogen));
     TextDescription = boiteMultiligne("TextDescription", frminfogen);
     standard->addWidget(TextDescription);
-    auto* champs = new QFormLayout;
-    site = OutilsFenetre::Champ("site", frminfogen);
-    Email = OutilsFenetre::Champ("Email", frminfogen);
-    copyright = OutilsFenetre::Champ("copyright", frminfogen);
-    champs->addRow(QStringLiteral("Adresse du site"), site);
-    champs->addRow(QStringLiteral("Adresse E-mail"), Email);
-    champs->addRow(QStringLiteral("Copyright"), copyright);
-    standard->addLayout(champs);
+    standard->addLayout(ChampsSite(frminfogen, site, Email, copyright));
     colonne->addWidget(frminfogen, 1);
 
     framePerso = new QFrame(this);
