@@ -104,9 +104,7 @@ void PanneauLigne::construire()
     EspacePrec = Controle<QLineEdit>(d, "EspacePrec", {125, 22, 45, h});
     EspacePrec->setMaxLength(3);
     EspacePrec->setAlignment(Qt::AlignCenter);
-    ScrollEspacePrec = new HautBas(0, 1000, 10, d);
-    ScrollEspacePrec->setObjectName(QStringLiteral("ScrollEspacePrec"));
-    ScrollEspacePrec->setGeometry(172, 22, 18, h);
+    ScrollEspacePrec = Controle<HautBas>(d, "ScrollEspacePrec", {172, 22, 18, h}, 0, 1000, 10);
     PageNext = Controle<QCheckBox>(d, "PageNext", {0, 44, 180, h});
     PageNext->setText(QStringLiteral("Saut de page"));
     FrameHauteur = Controle<QGroupBox>(d, "FrameHauteur", {0, 68, 200, 70});
@@ -121,9 +119,7 @@ void PanneauLigne::construire()
     TextHauteurLigne = Controle<QLineEdit>(FrameHauteur, "TextHauteurLigne", {8, 42, 45, h});
     TextHauteurLigne->setMaxLength(3);
     TextHauteurLigne->setAlignment(Qt::AlignCenter);
-    UpDownHauteurLigne = new HautBas(0, 990, 1, FrameHauteur);
-    UpDownHauteurLigne->setObjectName(QStringLiteral("UpDownHauteurLigne"));
-    UpDownHauteurLigne->setGeometry(55, 42, 18, h);
+    UpDownHauteurLigne = Controle<HautBas>(FrameHauteur, "UpDownHauteurLigne", {55, 42, 18, h}, 0, 990, 1);
 }
 
 void PanneauLigne::connecter()

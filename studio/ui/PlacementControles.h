@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 class QLabel;
 class QWidget;
 
@@ -11,11 +13,12 @@ class QWidget;
 // names the commands find them by.
 namespace PlacementControles {
 
-// A control of type T in parent, named nom, at place.
-template <typename T>
-T* Controle(QWidget* parent, const char* nom, const QRect& place)
+// A control of type T in parent, named nom, at place; arguments, when given, go before the parent
+// in T's constructor.
+template <typename T, typename... Arguments>
+T* Controle(QWidget* parent, const char* nom, const QRect& place, Arguments&&... arguments)
 {
-    auto* c = new T(parent);
+    auto* c = new T(std::forward<Arguments>(arguments)..., parent);
     c->setObjectName(QString::fromLatin1(nom));
     c->setGeometry(place);
     return c;
