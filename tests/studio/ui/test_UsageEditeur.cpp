@@ -74,6 +74,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,8 +82,10 @@ namespace {
 const char* const VariableProjet = "ORVANE_TEST_EDITEUR_PROJET";
 const char* const VariableSortie = "ORVANE_TEST_EDITEUR_SORTIE";
 const QString Page2 = QStringLiteral("pa3"); // "Page 2" of a new project
+// The insert dialog's choices: its kinds "Image" and "Texte", and "Insérer un objet existant".
+const int GenreImage = 0, GenreTexte = 1, ObjetExistant = -1;
 
-// The windows that studio/main.cpp installs behind the seams, for the life of a studio.
+// The windows that studio/main.cpp installs behind the seams, and the main window.
 struct Studio {
     Studio()
     {
@@ -114,6 +117,8 @@ struct Studio {
     DroitsGestionObjets::Portee droits{raccords};
     OccupationStudio::Portee occupation{raccords};
     CommandesGeneration::Portee generation{*CommandesGenerationStudio::Raccordement()};
+    frmPrincipal fenetre;
+    FenetrePrincipale::Portee principale{fenetre};
 };
 
 // JavaScript run in a page, its result waited for.
@@ -178,12 +183,12 @@ struct Utilisateur {
         f.label_site1_Click(15);
         return frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(f.NodeSel));
     }
-    // "&Ajouter" on the open line: in the insert dialog the kind `genre` (-1: "Insérer un objet
-    // existant"), then `gestion` in the object manager once it shows.
+    // "&Ajouter" on the open line: in the insert dialog the choice `genre`, then `gestion` in the
+    // object manager once it shows.
     void ajouter(int genre, std::function<void(frmTessera&)> gestion)
     {
         QuandFenetreModale<frmChoixInsertObjet>([genre](frmChoixInsertObjet& d) {
-            QAbstractButton* choix = genre < 0 ? static_cast<QAbstractButton*>(d.ChoixNouvObjet[1]) : d.OptionImage.at(genre);
+            QAbstractButton* choix = genre == ObjetExistant ? static_cast<QAbstractButton*>(d.ChoixNouvObjet[1]) : d.OptionImage.at(genre);
             QTest::mouseClick(choix, Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseClick(d.CommandValider, Qt::LeftButton);
         });
@@ -246,6 +251,23 @@ struct Utilisateur {
         QTest::mouseRelease(&canevas(), Qt::LeftButton, {}, p);
         QApplication::processEvents();
     }
+    void cliquerCanevas(const QPoint& p)
+    {
+        appuyer(p);
+        relacher(p);
+    }
+    // The pointer the canvas shows with the mouse over that point.
+    int pointeurSur(const QPoint& p)
+    {
+        survoler(p);
+        return canevas().MousePointer();
+    }
+    void glisserDe(const QPoint& p, const QPoint& ecart)
+    {
+        appuyer(p);
+        glisser(p + ecart);
+        relacher(p + ecart);
+    }
 };
 
 QString empreinte(const QByteArray& octets)
@@ -261,26 +283,22 @@ QStringList etat(frmPrincipal& f, const QString& donnees)
     QStringList lignes;
     for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it)
         lignes << QStringLiteral("arbre ") + frmPrincipal::CleNoeud(*it) + u'|' + (*it)->text(0);
-    Connexion& c = *f.con;
-    const QString page = QStringLiteral("NumLigne in (select NumLigne from Ligne where NumPage = 3)");
-    for (const QString& l : LignesDe(c, QStringLiteral("select NomPage, CouleurPageUse, CouleurFondPage, imgfond, ModifPage "
-                                                         "from Page where NumPage = 3")))
-        lignes << QStringLiteral("page ") + l;
-    for (const QString& l : LignesDe(c, QStringLiteral("select NumLigne, PositionLigne, TitreLigne, HauteurLigne from "
-                                                         "Ligne where NumPage = 3 order by PositionLigne")))
-        lignes << QStringLiteral("ligne ") + l;
-    for (const QString& l : LignesDe(c, QStringLiteral("select NumCase, TypeObjetCase, NumObjetCase, LargeurCase, AlignCase, "
-                                                         "AlignObjCase, PositionCase from Case where %1 "
-                                                         "order by NumLigne, PositionCase").arg(page)))
-        lignes << QStringLiteral("case ") + l;
-    for (const QString& l : LignesDe(c, QStringLiteral("select NumTexte, NomTexte from Texte where NumTexte in "
-                                                         "(select NumObjetCase from Case where TypeObjetCase = 'Texte' and %1)")
-                                            .arg(page)))
-        lignes << QStringLiteral("texte ") + l;
-    for (const QString& l : LignesDe(c, QStringLiteral("select numimage, nomimage, fichierimage, cheminimage from Image where numimage in "
-                                                         "(select NumObjetCase from Case where TypeObjetCase = 'Image' and %1)")
-                                            .arg(page)))
-        lignes << QStringLiteral("image ") + l;
+    const QString cases = QStringLiteral("(select NumObjetCase from Case where TypeObjetCase = '%1' and NumLigne in "
+                                         "(select NumLigne from Ligne where NumPage = 3))");
+    const std::pair<const char*, QString> requetes[] = {
+        {"page", QStringLiteral("select NomPage, CouleurPageUse, CouleurFondPage, imgfond, ModifPage from Page where NumPage = 3")},
+        {"ligne", QStringLiteral("select NumLigne, PositionLigne, TitreLigne, HauteurLigne from Ligne where NumPage = 3 "
+                                 "order by PositionLigne")},
+        {"case", QStringLiteral("select NumCase, TypeObjetCase, NumObjetCase, LargeurCase, AlignCase, AlignObjCase, PositionCase "
+                                "from Case where NumLigne in (select NumLigne from Ligne where NumPage = 3) "
+                                "order by NumLigne, PositionCase")},
+        {"texte", QStringLiteral("select NumTexte, NomTexte from Texte where NumTexte in ") + cases.arg(QStringLiteral("Texte"))},
+        {"image", QStringLiteral("select numimage, nomimage, fichierimage, cheminimage from Image where numimage in ")
+                      + cases.arg(QStringLiteral("Image"))},
+    };
+    for (const auto& [nom, sql] : requetes)
+        for (const QString& ligne : LignesDe(*f.con, sql))
+            lignes << QString::fromLatin1(nom) + u' ' + ligne;
     const CanevasLigne& canevas = *f.Canevas();
     for (int i = 1; i < CanevasLigne::Nombre; ++i)
         if (canevas.pivobj(i).visible)
@@ -331,7 +349,12 @@ protected:
         donnees = QFileInfo(fichier).path() + QStringLiteral("/donnees/");
     }
 
-    // The window shown and active, as the canvas gestures need it.
+    // The project opened in the window, shown and active as the canvas gestures need it.
+    void ouvrir(frmPrincipal& f)
+    {
+        ASSERT_TRUE(f.Form_Load(fichier));
+        montrer(f);
+    }
     static void montrer(frmPrincipal& f)
     {
         f.show();
@@ -387,10 +410,8 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
     int32_t ligne = 0, texte = 0, photo = 0;
     {
         Studio studio;
-        frmPrincipal f;
-        FenetrePrincipale::Portee principale(f);
-        ASSERT_TRUE(f.Form_Load(fichier));
-        montrer(f);
+        frmPrincipal& f = studio.fenetre;
+        ASSERT_NO_FATAL_FAILURE(ouvrir(f));
         Utilisateur u{f, messages};
 
         // A new line of "Page 2", saved; the page then as a generation leaves it.
@@ -409,7 +430,7 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
         const QString modifiee = QStringLiteral("select ModifPage from Page where NumPage = 3");
 
         // "&Ajouter", "Texte": the object manager on a new text, typed in CKEditor and validated.
-        u.ajouter(1, [&](frmTessera& t) {
+        u.ajouter(GenreTexte, [&](frmTessera& t) {
             texte = t.ObjetAffiche() ? t.ObjetAffiche()->Numero() : 0;
             u.ecrireTexte(t, QStringLiteral("Bienvenue dans l’atelier"));
         });
@@ -432,7 +453,7 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
             QTest::mouseClick(d.ListChoix2, Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseClick(d.cmdValider, Qt::LeftButton);
         });
-        u.ajouter(0, [&](frmTessera& t) {
+        u.ajouter(GenreImage, [&](frmTessera& t) {
             photo = t.ObjetAffiche() ? t.ObjetAffiche()->Numero() : 0;
             u.choisirImage(t, jpeg);
         });
@@ -465,33 +486,23 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
         // The text's cell narrowed by 20 pixels at its right border: saved as 40 %, drawn again
         // centred at that width.
         const QRectF avant = u.canevas().Cases(1).rect;
-        p = u.px(avant.left() + 300, 100);
-        u.appuyer(p);
-        u.relacher(p);
+        u.cliquerCanevas(u.px(avant.left() + 300, 100));
         ASSERT_EQ(f.ObjetSelectionne, 1);
         const QPoint bord = u.px(avant.right() - 15, 700);
-        u.survoler(bord);
-
-        EXPECT_EQ(u.canevas().MousePointer(), int(CanevasLigne::RedimensionHorizontal));
-        u.appuyer(bord);
-        u.glisser(bord - QPoint(20, 0));
-        u.relacher(bord - QPoint(20, 0));
+        EXPECT_EQ(u.pointeurSur(bord), int(CanevasLigne::RedimensionHorizontal));
+        u.glisserDe(bord, QPoint(-20, 0));
         EXPECT_EQ(lignes(f, cases), (QStringList{QStringLiteral("Image|%1|50|CENTER|CENTER|1").arg(photo),
                                                  QStringLiteral("Texte|%1|40|CENTER|CENTER|2").arg(texte)}));
         EXPECT_EQ(u.canevas().Cases(1).rect, QRectF(3099, 40, 2128, 1440));
         EXPECT_EQ(u.canevas().pivobj(1).bulle, QStringLiteral("(Texte) Objet_%1 (40%)").arg(texte));
 
         // The picture's thumbnail dragged 36 pixels left: the picture goes to the left of its cell.
-        u.appuyer(u.vignette(2));
-        u.relacher(u.vignette(2));
-        ASSERT_EQ(f.ObjetSelectionne, 2);
         const QPoint v = u.vignette(2);
+        u.cliquerCanevas(v);
+        ASSERT_EQ(f.ObjetSelectionne, 2);
         const double gaucheVignette = u.canevas().pivobj(2).rect.left();
-        u.survoler(v);
-        EXPECT_EQ(u.canevas().MousePointer(), int(CanevasLigne::Deplacement));
-        u.appuyer(v);
-        u.glisser(v - QPoint(36, 0));
-        u.relacher(v - QPoint(36, 0));
+        EXPECT_EQ(u.pointeurSur(v), int(CanevasLigne::Deplacement));
+        u.glisserDe(v, QPoint(-36, 0));
         EXPECT_EQ(lignes(f, cases), (QStringList{QStringLiteral("Image|%1|50|CENTER|LEFT|1").arg(photo),
                                                  QStringLiteral("Texte|%1|40|CENTER|CENTER|2").arg(texte)}));
         EXPECT_LT(u.canevas().pivobj(2).rect.left(), gaucheVignette);
@@ -563,14 +574,12 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
     QStringList sauve;
     {
         Studio studio;
-        frmPrincipal f;
-        FenetrePrincipale::Portee principale(f);
-        ASSERT_TRUE(f.Form_Load(fichier));
-        montrer(f);
+        frmPrincipal& f = studio.fenetre;
+        ASSERT_NO_FATAL_FAILURE(ouvrir(f));
         Utilisateur u{f, messages};
         const int32_t ligne = u.ajouterLigne();
         u.ouvrirLigne(ligne);
-        u.ajouter(1, [&](frmTessera& t) {
+        u.ajouter(GenreTexte, [&](frmTessera& t) {
             texte = t.ObjetAffiche() ? t.ObjetAffiche()->Numero() : 0;
             u.ecrireTexte(t, QStringLiteral("Premier texte"));
         });
@@ -582,7 +591,7 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
         // "Insérer un objet existant": the manager opens on its existing objects; the text is
         // picked under its page and validated into a second cell.
         bool panneau = false;
-        u.ajouter(-1, [&](frmTessera& t) {
+        u.ajouter(ObjetExistant, [&](frmTessera& t) {
             panneau = t.FrameObjet->isVisible();
             t.ArbreObjet_NodeClick(ClesNoeud::Page(3));
             const QString cle = ClesNoeud::Case(premiereCase, QStringLiteral("Texte"), texte);
@@ -597,7 +606,7 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
 
         // Then "Nouvel objet" in the manager: the kind chooser's "Image" makes a new picture,
         // refused by the preview until its file is chosen.
-        u.ajouter(-1, [&](frmTessera& t) {
+        u.ajouter(ObjetExistant, [&](frmTessera& t) {
             QuandFenetreModale<FrmChoixnouvObjet>([](FrmChoixnouvObjet& d) {
                 QTest::mouseClick(d.OptionImage.at(0), Qt::LeftButton, {}, QPoint(5, 5));
                 QTest::mouseClick(d.CommandValider, Qt::LeftButton);
@@ -670,8 +679,7 @@ protected:
 TEST_F(UsageEditeurEnfant, OuvreLaPageEtEcritSonEtat)
 {
     Studio studio;
-    frmPrincipal f;
-    FenetrePrincipale::Portee principale(f);
+    frmPrincipal& f = studio.fenetre;
     ASSERT_TRUE(f.Form_Load(fichier));
     Utilisateur u{f, messages};
     const QString ligne = LignesDe(*f.con, QStringLiteral("select NumLigne from Ligne where NumPage = 3 order by PositionLigne")).value(0);
