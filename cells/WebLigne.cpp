@@ -5,6 +5,7 @@
 #include "platform/db/ErreurBase.h"
 #include "platform/messages/MessageService.h"
 #include "platform/db/Recordset.h"
+#include "cells/PlacesRangees.h"
 #include "cells/Tessera.h"
 
 namespace {
@@ -146,18 +147,10 @@ bool WebLigne::Enregistrer()
     rs.Close();
 
     // The other lines of the page take 1, 2, 3 ... in their order, skipping this line's place.
-    // The counter is as wide as the positions, so no page is too long for it.
     Recordset autres;
     autres.Open(QStringLiteral("Select * from Ligne where NumPage = ? And Numligne <> ? Order By PositionLigne"),
                 ConnexionLigne, Recordset::MiseAJour, {numpage, numligne});
-    int32_t position = 1;
-    for (; !autres.Eof(); autres.MoveNext()) {
-        if (position == PositionLigne)
-            ++position;
-        autres["PositionLigne"] = position;
-        autres.Update();
-        ++position;
-    }
+    PlacesRangees::Renumeroter(autres, QStringLiteral("PositionLigne"), PositionLigne);
     return false;
 }
 
