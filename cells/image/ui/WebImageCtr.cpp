@@ -795,19 +795,22 @@ void WebImageCtr::RemplirListMap()
 // entry chosen by its position, and shows the stored areas again.
 void WebImageCtr::MapAjouter()
 {
-    if (!PreparerCarte())
-        return;
-    MustGen = ColMap->Editer() || MustGen;
-    ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
-    RemplirListMap();
+    editerZone(0);
 }
 
 void WebImageCtr::MapModifier()
 {
     const int position = ListMap->currentRow();
-    if (position < 0 || !PreparerCarte())
+    if (position >= 0)
+        editerZone(position + 1);
+}
+
+void WebImageCtr::editerZone(int position)
+{
+    if (!PreparerCarte())
         return;
-    ColMap->Selectionner(position + 1);
+    if (position > 0)
+        ColMap->Selectionner(position);
     MustGen = ColMap->Editer() || MustGen;
     ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
     RemplirListMap();
@@ -882,20 +885,36 @@ void WebImageCtr::ChercherFichierImage()
     MarquerModifie();
 }
 
+QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee)
+{
+    const QString temp = OutilsImage::DossierTempCree();
+    const QString nom = QStringLiteral("img") + QString::number(webimg->numimage) + suffixe + QLatin1Char('.')
+                        + extension(webimg->cheminimage);
+    const QString choisie = Chemin::Normaliser(webimg->cheminimage);
+    if (!present(choisie))
+        return QString();
+    if (sansCopieGardee && QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
+        return QString();
+    FichierTexte::CopierSur(choisie, CheminDonnees(nom));
+    FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+    return CheminDonnees(nom);
+}
+
+void WebImageCtr::prendreImage(const QString& chemin)
+{
+    if (!webimg->cheminimage.isEmpty())
+        webimg->cheminimage = chemin;
+    webimg->nomimage = Chemin::NomFichier(chemin);
+    nomimage->setText(webimg->nomimage);
+}
+
 void WebImageCtr::Ajuster()
 {
     Sablier sablier;
     try {
         QString source;
         if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
-            const QString temp = OutilsImage::DossierTempCree();
-            const QString nom = QStringLiteral("img%1.").arg(webimg->numimage) + extension(webimg->cheminimage);
-            if (present(Chemin::Normaliser(webimg->cheminimage))
-                && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom))) {
-                FichierTexte::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
-                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                source = CheminDonnees(nom);
-            }
+            source = copierChoixDansDonnees(QString(), true);
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
         } else {
@@ -906,14 +925,7 @@ void WebImageCtr::Ajuster()
         const QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage);
         if (r.isEmpty())
             return;
-        if (!webimg->cheminimage.isEmpty()) {
-            webimg->cheminimage = r;
-            nomimage->setText(Chemin::NomFichier(r));
-            webimg->nomimage = nomimage->text();
-        } else {
-            webimg->nomimage = Chemin::NomFichier(r);
-            nomimage->setText(webimg->nomimage);
-        }
+        prendreImage(r);
     } catch (const Erreur&) {
         SourceOrigine = true;
     }
@@ -925,13 +937,7 @@ void WebImageCtr::Vignette()
     try {
         QString source;
         if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
-            const QString temp = OutilsImage::DossierTempCree();
-            const QString nom = QStringLiteral("img%1a.").arg(webimg->numimage) + extension(webimg->cheminimage);
-            if (present(Chemin::Normaliser(webimg->cheminimage))) {
-                FichierTexte::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
-                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                source = CheminDonnees(nom);
-            }
+            source = copierChoixDansDonnees(QStringLiteral("a"), false);
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
         } else {
@@ -944,14 +950,7 @@ void WebImageCtr::Vignette()
             SourceOrigine = true;
             return;
         }
-        if (!webimg->cheminimage.isEmpty()) {
-            webimg->cheminimage = r;
-            nomimage->setText(Chemin::NomFichier(r));
-            webimg->nomimage = nomimage->text();
-        } else {
-            webimg->nomimage = Chemin::NomFichier(r);
-            nomimage->setText(webimg->nomimage);
-        }
+        prendreImage(r);
         imageagrandie->setText(source);
         webimg->CheminGrandeImage = source;
         const QString temp = OutilsImage::DossierTempCree();
