@@ -20,14 +20,6 @@
 
 namespace {
 
-// The text after the last "." of a path; empty when there is none.
-QString extension(const QString& chemin)
-{
-    const QString nom = Chemin::NomFichier(chemin);
-    const int point = nom.lastIndexOf(QLatin1Char('.'));
-    return point < 0 ? QString() : nom.mid(point + 1);
-}
-
 QString nomNumerote(int32_t numero, const QString& suffixe, const QString& ext)
 {
     return QStringLiteral("img") + QString::number(numero) + suffixe + (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
@@ -60,7 +52,7 @@ template <class Stockee>
 QString copierPhoto(const WebImage& image, int32_t n, const QString& temp, Stockee stockee)
 {
     if (!image.cheminimage.isEmpty()) {
-        const QString nom = nomNumerote(n, QString(), extension(image.cheminimage));
+        const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.cheminimage));
         const QString source = Chemin::Normaliser(image.cheminimage);
         if (present(source)) {
             if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
@@ -71,7 +63,7 @@ QString copierPhoto(const WebImage& image, int32_t n, const QString& temp, Stock
     }
     if (image.nomimage.isEmpty())
         return QString();
-    const QString nom = nomNumerote(n, QString(), extension(image.nomimage));
+    const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.nomimage));
     const QString source = stockee();
     if (present(source)) {
         copierOuErreur(source, OutilsImage::FichierDonnees(nom));
@@ -116,7 +108,7 @@ void WebImage::Sauvegarder()
                     continue;
                 return;
             }
-            const QString ext = extension(source);
+            const QString ext = Chemin::Extension(source);
             const QString ancienNom = nomimage;
             const bool bmp = ext == QLatin1String("bmp");
             const QString nouveauNom = nomNumerote(numimage, QString(), bmp ? QStringLiteral("jpg") : ext);
@@ -146,7 +138,7 @@ void WebImage::Sauvegarder()
             && !CheminGrandeImage.isEmpty()) {
             const QString source = Chemin::Normaliser(CheminGrandeImage);
             if (present(source)) {
-                const QString nom = nomNumerote(numimage, QStringLiteral("a"), extension(source));
+                const QString nom = nomNumerote(numimage, QStringLiteral("a"), Chemin::Extension(source));
                 copierOuErreur(source, OutilsImage::FichierDonnees(nom));
                 GrandeImage = nom;
                 CheminGrandeImage.clear();

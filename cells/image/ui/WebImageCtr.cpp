@@ -57,13 +57,6 @@ QToolButton* boutonImage(QWidget* parent, const char* icone, const QString& bull
     return bouton;
 }
 
-QString extension(const QString& chemin)
-{
-    const QString nom = Chemin::NomFichier(chemin);
-    const int point = nom.lastIndexOf(QLatin1Char('.'));
-    return point < 0 ? QString() : nom.mid(point + 1);
-}
-
 bool present(const QString& chemin)
 {
     return !chemin.isEmpty() && QFileInfo(chemin).isFile();
@@ -865,7 +858,7 @@ void WebImageCtr::ChercherFichierImage()
             ImageDisponible();
             Sablier sablier;
             // A BMP picture is turned into a PNG of the project at once.
-            if (present(chemin) && extension(chemin) == QLatin1String("bmp")) {
+            if (present(chemin) && Chemin::Extension(chemin) == QLatin1String("bmp")) {
                 webimg->nomimage = QStringLiteral("img%1.png").arg(webimg->numimage);
                 const QString destination = CheminDonnees(webimg->nomimage);
                 OrvaneImageLib::OvxRedimFromFile(chemin, destination, 0, OrvaneImageLib::TypePng, 100);
@@ -889,7 +882,7 @@ QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCop
 {
     const QString temp = OutilsImage::DossierTempCree();
     const QString nom = QStringLiteral("img") + QString::number(webimg->numimage) + suffixe + QLatin1Char('.')
-                        + extension(webimg->cheminimage);
+                        + Chemin::Extension(webimg->cheminimage);
     const QString choisie = Chemin::Normaliser(webimg->cheminimage);
     if (!present(choisie))
         return QString();
@@ -971,7 +964,7 @@ void WebImageCtr::ReduireAuto()
         QString cible;
         if (!webimg->CheminGrandeImage.isEmpty()) {
             const QString temp = OutilsImage::DossierTempCree();
-            nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + extension(webimg->CheminGrandeImage);
+            nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + Chemin::Extension(webimg->CheminGrandeImage);
             if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
                 FichierTexte::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
                 FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
