@@ -66,13 +66,7 @@ QString WebTexte::Previsu(int32_t numligne, int32_t numproduit)
     }
 
     QList<int32_t> numeros;
-    Essayer([&] {
-        Recordset liens;
-        liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? order by NumLien"),
-                   ConnexionTexte, Recordset::LectureSeule, {NumTexte});
-        for (; !liens.Eof(); liens.MoveNext())
-            numeros.append(Basic::CLng(liens.Field("NumLien")));
-    });
+    Essayer([&] { lireNumerosLiens(false, numeros); });
     for (const int32_t n : numeros) {
         Essayer([&] {
             Recordset rs;
