@@ -10,6 +10,7 @@
 #include "cells/image/OutilsImage.h"
 #include "cells/image/OutilsPaint.h"
 #include "cells/image/WebImage.h"
+#include "cells/image/ui/ChampStyle.h"
 #include "cells/image/ui/frmCreerBouton.h"
 #include "cells/image/ui/frmReduireImage.h"
 #include "platform/base/Basic.h"
@@ -493,34 +494,8 @@ int16_t WebImageCtr::Valider()
 
 void WebImageCtr::AfficherStyleDescriptif()
 {
-    if (!webimg)
-        return;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Style Where NumStyle = ?"), webimg->ConnexionImage, Recordset::LectureSeule,
-            {webimg->StyleDescriptif});
-    QFont police = StyleDesc->font();
-    if (rs.Eof()) {
-        StyleDesc->setText(QStringLiteral("(Aucun)"));
-        police.setFamily(QStringLiteral("Arial"));
-        police.setBold(false);
-        police.setItalic(false);
-        police.setUnderline(false);
-        StyleDesc->setFont(police);
-        StyleDesc->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
-        return;
-    }
-    StyleDesc->setText(rs.Field("StyleLabel").toString());
-    police.setFamily(rs.Field("FontNameStyle").toString());
-    police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
-    police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));
-    police.setUnderline(Basic::CBool(Basic::Nz(rs.Field("FontUnderlineStyle"), false)));
-    StyleDesc->setFont(police);
-    const int32_t couleur = Basic::CLng(Basic::Nz(rs.Field("FontColorStyle"), 0));
-    WebUtils utils;
-    const bool noir = utils.ColorToRed(couleur) + utils.ColorToGreen(couleur) + utils.ColorToBlue(couleur) > 450;
-    StyleDesc->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
-                                 .arg(PaletteCouleur::VersQColor(couleur).name(),
-                                      noir ? QStringLiteral("black") : QStringLiteral("white")));
+    if (webimg)
+        ChampStyle::Montrer(StyleDesc, webimg->ConnexionImage, webimg->StyleDescriptif);
 }
 
 // --- Link settings -------------------------------------------------------------------------------
