@@ -188,20 +188,21 @@ void frmCreerBouton::ChoisirModele()
 
 void frmCreerBouton::ChoisirCouleurFond()
 {
-    const int32_t c = PaletteCouleur::ChoixCouleur(CouleurFondBouton, m_con);
-    if (c == -1)
-        return;
-    CouleurFondBouton = c;
-    MontrerCouleur(TextCouleurCateg, c);
+    choisirCouleur(CouleurFondBouton, TextCouleurCateg);
 }
 
 void frmCreerBouton::ChoisirCouleurCase()
 {
-    const int32_t c = PaletteCouleur::ChoixCouleur(CouleurCaseBouton, m_con);
+    choisirCouleur(CouleurCaseBouton, CouleurCaseMenuCategories);
+}
+
+void frmCreerBouton::choisirCouleur(int32_t& couleur, QLineEdit* boite)
+{
+    const int32_t c = PaletteCouleur::ChoixCouleur(couleur, m_con);
     if (c == -1)
         return;
-    CouleurCaseBouton = c;
-    MontrerCouleur(CouleurCaseMenuCategories, c);
+    couleur = c;
+    MontrerCouleur(boite, c);
 }
 
 void frmCreerBouton::ChoisirStyle()
