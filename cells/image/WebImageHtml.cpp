@@ -43,6 +43,19 @@ QString grandeImage(const WebImage& image)
                                              : Chemin::Normaliser(image.CheminGrandeImage);
 }
 
+// The opening of the picture's link to the address typed for it (`classe`: the link's class
+// attribute), else of the link back to the previous page, with the description as its text;
+// empty when the picture has neither.
+QString lienAdresseOuRetour(const WebImage& image, const QString& classe, const QString& cible)
+{
+    if (!image.autrelien.isEmpty())
+        return QStringLiteral("<a class=") + classe + QStringLiteral(" href=\"") + Attribut(image.GrandeImage)
+               + QStringLiteral("\" target=\"") + cible + QStringLiteral("\">");
+    if (image.numlienimage == -2)
+        return QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + image.descriptifimage;
+    return QString();
+}
+
 // The picture's tag at `src` (already an attribute value), the link closed when one is open, and
 // the end of the picture's row.
 QString balisePhoto(const WebImage& image, const QString& src, bool ouvert)
@@ -190,13 +203,10 @@ QString WebImage::Exporter(bool Statique, int32_t numligne)
         fragment += QStringLiteral("<a class=<$LIEN$> href=\"./forum/default.php\" target=\"") + cible
                     + QStringLiteral("\">");
         ouvert = true;
-    } else if (!autrelien.isEmpty()) {
-        fragment += QStringLiteral("<a class=<$LIEN$> href=\"") + Attribut(GrandeImage) + QStringLiteral("\" target=\"")
-                    + cible + QStringLiteral("\">");
-        ouvert = true;
-    } else if (numlienimage == -2) {
-        fragment += QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + descriptifimage;
-        ouvert = true;
+    } else {
+        const QString lien = lienAdresseOuRetour(*this, QStringLiteral("<$LIEN$>"), cible);
+        fragment += lien;
+        ouvert = !lien.isEmpty();
     }
 
     fragment += balisePhoto(*this, QStringLiteral("../img/") + Attribut(nomimage.toLower()), ouvert);
@@ -339,13 +349,10 @@ QString WebImage::Previsu(int32_t numligne)
                         + Attribut(OutilsImage::AdresseLocale(OutilsImage::FichierDonnees(GrandeImage)))
                         + QStringLiteral("\">");
         ouvert = true;
-    } else if (!autrelien.isEmpty()) {
-        fragment += QStringLiteral("<a class=\"lien\" href=\"") + Attribut(GrandeImage) + QStringLiteral("\" target=\"")
-                    + cible + QStringLiteral("\">");
-        ouvert = true;
-    } else if (numlienimage == -2) {
-        fragment += QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + descriptifimage;
-        ouvert = true;
+    } else {
+        const QString lien = lienAdresseOuRetour(*this, QStringLiteral("\"lien\""), cible);
+        fragment += lien;
+        ouvert = !lien.isEmpty();
     }
 
     const QString image = cheminimage.isEmpty() ? Chemin::Joindre(OutilsImage::DossierDonnees(), nomimage) : cheminimage;
