@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtCore/qtestsupport_core.h>
 
 QString DansLeNavigateur(const QString& html, const QString& script)
 {
@@ -20,4 +22,27 @@ QString DansLeNavigateur(const QString& html, const QString& script)
     page.setHtml(html);
     boucle.exec();
     return resultat;
+}
+
+QVariant ResultatScript(QWebEngineView* vue, const QString& script)
+{
+    QVariant resultat;
+    bool fini = false;
+    vue->page()->runJavaScript(script, [&](const QVariant& v) {
+        resultat = v;
+        fini = true;
+    });
+    (void)QTest::qWaitFor([&] { return fini; }, 30000); // unanswered: the value stays invalid
+    return resultat;
+}
+
+bool EditeurTextePret(QWebEngineView* vue)
+{
+    return QTest::qWaitFor(
+        [&] {
+            return ResultatScript(vue, QStringLiteral("typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
+                                                      "CKEDITOR.instances.editeur.status === 'ready'"))
+                .toBool();
+        },
+        60000);
 }

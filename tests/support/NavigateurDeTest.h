@@ -1,7 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
+
+class QWebEngineView;
 
 // What the embedded browser makes of a page: the value of `script`, as text, once `html` is
 // loaded in a page of its own; "<pas de réponse>" when the browser gives nothing within a minute.
 QString DansLeNavigateur(const QString& html, const QString& script);
+
+// The value of `script` run in the page `vue` shows; an invalid value after 30 s without an answer.
+QVariant ResultatScript(QWebEngineView* vue, const QString& script);
+
+// Waits until the text editor (CKEditor, instance "editeur") of the page `vue` shows is ready;
+// false after a minute.
+bool EditeurTextePret(QWebEngineView* vue);

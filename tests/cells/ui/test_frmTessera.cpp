@@ -11,6 +11,7 @@
 #include "tests/cells/arbres/ProjetArbres.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/cells/ObjetsDeTest.h"
 #include "cells/arbres/ChargementObjets.h"
 #include "cells/arbres/ChargeurArbre.h"
@@ -720,30 +721,6 @@ TEST_F(FenetreObjets, FenetreDeChargementEtBoutonsDesFenetresAVenir)
     EXPECT_FALSE(mapSans);
 }
 
-// JavaScript in the text editor's page, waited for.
-QVariant js(QWebEngineView* vue, const QString& script)
-{
-    QVariant resultat;
-    bool fini = false;
-    vue->page()->runJavaScript(script, [&](const QVariant& v) {
-        resultat = v;
-        fini = true;
-    });
-    QTest::qWaitFor([&] { return fini; }, 30000);
-    return resultat;
-}
-
-bool editeurPret(QWebEngineView* vue)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return js(vue, "typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
-                           "CKEDITOR.instances.editeur.status === 'ready'")
-                .toBool();
-        },
-        60000);
-}
-
 TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
 {
     // The cell opens the window through the seam, as the line editor does.
@@ -760,16 +737,16 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
         numero = f.ObjetAffiche() ? f.ObjetAffiche()->Numero() : 0;
         f.SelectionnerOnglet(0);
         auto* controle = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget());
-        pret = controle && editeurPret(controle->Vue());
+        pret = controle && EditeurTextePret(controle->Vue());
         if (!pret) {
             QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
             return;
         }
-        js(controle->Vue(), "CKEDITOR.instances.editeur.setData('<p>Bonjour l\\u2019\\u00e9t\\u00e9</p>'); true");
-        QTest::qWaitFor([&] { return js(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString().contains("Bonjour"); },
+        ResultatScript(controle->Vue(), "CKEDITOR.instances.editeur.setData('<p>Bonjour l\\u2019\\u00e9t\\u00e9</p>'); true");
+        QTest::qWaitFor([&] { return ResultatScript(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString().contains("Bonjour"); },
                         30000);
         // The editor's page posts its result; the control validates the window itself.
-        js(controle->Vue(), "valider(); true");
+        ResultatScript(controle->Vue(), "valider(); true");
         QTest::qWaitFor([&] { return !f.isVisible(); }, 30000);
     });
     Tessera c;
@@ -794,8 +771,8 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
     QString rouvert;
     QuandFenetreModale<frmTessera>([&](frmTessera& f) {
         auto* controle = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget());
-        if (controle && editeurPret(controle->Vue()))
-            rouvert = js(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString();
+        if (controle && EditeurTextePret(controle->Vue()))
+            rouvert = ResultatScript(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString();
         EXPECT_FALSE(f.FrameObjet->isVisible());
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
@@ -833,7 +810,7 @@ TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)
         QSignalSpy charge(f.brwWebBrowser, &QWebEngineView::loadFinished);
         f.SelectionnerOnglet(1);
         if (charge.count() > 0 || charge.wait(30000))
-            largeur = js(f.brwWebBrowser, "document.images.length ? document.images[0].naturalWidth : -1");
+            largeur = ResultatScript(f.brwWebBrowser, "document.images.length ? document.images[0].naturalWidth : -1");
         QTest::mouseClick(f.CommandValider, Qt::LeftButton);
     });
     ASSERT_GT(numero, 7);

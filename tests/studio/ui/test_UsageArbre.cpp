@@ -19,6 +19,7 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
 #include <QAbstractButton>
@@ -41,9 +42,6 @@
 #include <signal.h>
 
 namespace {
-
-const char* const VariableProjet = "ORVANE_TEST_USAGE_PROJET";
-const char* const VariableSortie = "ORVANE_TEST_USAGE_SORTIE";
 
 // Every node as "key|text", indented by depth.
 QStringList arbre(const QTreeWidget* tree)
@@ -164,33 +162,6 @@ struct Utilisateur {
     }
 };
 
-// Starts this test program on one test with the variables given; waits for its end unless
-// `attendre` names a file that it writes when it is ready.
-class Enfant
-{
-public:
-    Enfant(const char* test, const QString& projet, const QString& sortie)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(VariableProjet), projet);
-        env.insert(QString::fromLatin1(VariableSortie), sortie);
-        processus.setProcessEnvironment(env);
-        processus.setProcessChannelMode(QProcess::MergedChannels);
-        processus.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=UsageArbreEnfant.") + QString::fromLatin1(test)});
-    }
-    bool Attendre(const QString& fichier)
-    {
-        for (int k = 0; k < 1200 && !QFile::exists(fichier); ++k) {
-            if (processus.state() == QProcess::NotRunning)
-                break;
-            QTest::qWait(100);
-        }
-        return QFile::exists(fichier);
-    }
-    QProcess processus;
-};
-
 class UsageArbreTest : public ::testing::Test
 {
 protected:
@@ -223,7 +194,7 @@ protected:
     QStringList arbreRelu(const QString& fichier, const QString& nom)
     {
         const QString sortie = dossier.filePath(nom);
-        Enfant enfant("OuvreEtEcritArbre", fichier, sortie);
+        ProcessusEnfant enfant(QStringLiteral("UsageArbreEnfant.OuvreEtEcritArbre"), fichier, sortie);
         EXPECT_TRUE(enfant.processus.waitForFinished(120000));
         EXPECT_EQ(enfant.processus.exitCode(), 0) << enfant.processus.readAll().toStdString();
         return lireArbre(sortie);
@@ -356,7 +327,7 @@ TEST_F(UsageArbreTest, KilledStudioOpensAgainOnTheSavedTree)
     const QString fichier = creerParAssistant();
     ASSERT_FALSE(fichier.isEmpty());
     const QString sauve = dossier.filePath(QStringLiteral("sauve.txt"));
-    Enfant enfant("TravailleJusquaEtreTue", fichier, sauve);
+    ProcessusEnfant enfant(QStringLiteral("UsageArbreEnfant.TravailleJusquaEtreTue"), fichier, sauve);
     ASSERT_TRUE(enfant.Attendre(sauve + QStringLiteral(".pret"))) << enfant.processus.readAll().toStdString();
     ::kill(pid_t(enfant.processus.processId()), SIGKILL);
     ASSERT_TRUE(enfant.processus.waitForFinished(30000));
@@ -375,17 +346,9 @@ TEST_F(UsageArbreTest, KilledStudioOpensAgainOnTheSavedTree)
 
 // ---- run as child processes by the tests above, on the project their variable names
 
-class UsageArbreEnfant : public ::testing::Test
+class UsageArbreEnfant : public EnfantDeTest
 {
 protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(VariableProjet);
-        sortie = qEnvironmentVariable(VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run by UsageArbreTest";
-    }
-    QString fichier, sortie;
     ScopedMessageRecorder messages;
 };
 

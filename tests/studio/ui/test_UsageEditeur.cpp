@@ -52,6 +52,8 @@
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
 #include <QAction>
@@ -79,8 +81,6 @@
 
 namespace {
 
-const char* const VariableProjet = "ORVANE_TEST_EDITEUR_PROJET";
-const char* const VariableSortie = "ORVANE_TEST_EDITEUR_SORTIE";
 const QString Page2 = QStringLiteral("pa3"); // "Page 2" of a new project
 // The insert dialog's choices: its kinds "Image" and "Texte", and "Insérer un objet existant".
 const int GenreImage = 0, GenreTexte = 1, ObjetExistant = -1;
@@ -120,30 +120,6 @@ struct Studio {
     frmPrincipal fenetre;
     FenetrePrincipale::Portee principale{fenetre};
 };
-
-// JavaScript run in a page, its result waited for.
-QVariant js(QWebEngineView* vue, const QString& script)
-{
-    QVariant resultat;
-    bool fini = false;
-    vue->page()->runJavaScript(script, [&](const QVariant& v) {
-        resultat = v;
-        fini = true;
-    });
-    QTest::qWaitFor([&] { return fini; }, 30000);
-    return resultat;
-}
-
-bool editeurPret(QWebEngineView* vue)
-{
-    return QTest::qWaitFor(
-        [&] {
-            return js(vue, QStringLiteral("typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
-                                          "CKEDITOR.instances.editeur.status === 'ready'"))
-                .toBool();
-        },
-        60000);
-}
 
 // What the user does in the main window and the windows it opens.
 struct Utilisateur {
@@ -201,16 +177,16 @@ struct Utilisateur {
     {
         t.SelectionnerOnglet(0);
         auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
-        if (!controle || !editeurPret(controle->Vue())) {
+        if (!controle || !EditeurTextePret(controle->Vue())) {
             editeurDemarre = false;
             QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
             return;
         }
-        js(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
+        ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
         const QString mot = paragraphe.section(u' ', 0, 0);
-        QTest::qWaitFor([&] { return js(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()")).toString().contains(mot); },
+        QTest::qWaitFor([&] { return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()")).toString().contains(mot); },
                         30000);
-        js(controle->Vue(), QStringLiteral("valider(); true"));
+        ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
         QTest::qWaitFor([&] { return !t.isVisible(); }, 30000);
     }
     // In the object manager showing an image: the file chosen with the control's chooser, validated.
@@ -318,23 +294,6 @@ QStringList etat(frmPrincipal& f, const QString& donnees)
     return lignes + noms;
 }
 
-// This test program started on the child test with the project and the output file it names.
-class Enfant
-{
-public:
-    Enfant(const QString& projet, const QString& sortie)
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(VariableProjet), projet);
-        env.insert(QString::fromLatin1(VariableSortie), sortie);
-        processus.setProcessEnvironment(env);
-        processus.setProcessChannelMode(QProcess::MergedChannels);
-        processus.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=UsageEditeurEnfant.OuvreLaPageEtEcritSonEtat")});
-    }
-    QProcess processus;
-};
-
 class UsageEditeurTest : public ::testing::Test
 {
 protected:
@@ -382,7 +341,7 @@ protected:
     QStringList etatRelu()
     {
         const QString sortie = ailleurs.filePath(QStringLiteral("etat.txt"));
-        Enfant enfant(fichier, sortie);
+        ProcessusEnfant enfant(QStringLiteral("UsageEditeurEnfant.OuvreLaPageEtEcritSonEtat"), fichier, sortie);
         EXPECT_TRUE(enfant.processus.waitForFinished(120000));
         EXPECT_EQ(enfant.processus.exitCode(), 0) << enfant.processus.readAll().toStdString();
         const QByteArray octets = FichierTexte::LireOctets(sortie);
@@ -546,10 +505,10 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
         auto* apercu = qobject_cast<VueApercu*>(f.BrowserPage);
         ASSERT_NE(apercu, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return apercu->PageChargee(); }, 30000));
-        EXPECT_TRUE(js(apercu, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Bienvenue dans l’atelier")));
+        EXPECT_TRUE(ResultatScript(apercu, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Bienvenue dans l’atelier")));
         EXPECT_TRUE(QTest::qWaitFor([&] {
-            return js(apercu, QStringLiteral("Array.from(document.images).some(i => i.src.endsWith('/donnees/img%1.jpg') && i.naturalWidth === 48)").arg(photo)).toBool();
-        }, 30000)) << js(apercu, QStringLiteral("Array.from(document.images).map(i => i.src + ' ' + i.naturalWidth).join('\\n')")).toString().toStdString();
+            return ResultatScript(apercu, QStringLiteral("Array.from(document.images).some(i => i.src.endsWith('/donnees/img%1.jpg') && i.naturalWidth === 48)").arg(photo)).toBool();
+        }, 30000)) << ResultatScript(apercu, QStringLiteral("Array.from(document.images).map(i => i.src + ' ' + i.naturalWidth).join('\\n')")).toString().toStdString();
 
         // What the user sees and the project holds, with the line open again.
         u.ouvrirLigne(ligne);
@@ -661,17 +620,9 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
 
 // ---- run as a child process by the tests above, on the project its variable names
 
-class UsageEditeurEnfant : public ::testing::Test
+class UsageEditeurEnfant : public EnfantDeTest
 {
 protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(VariableProjet);
-        sortie = qEnvironmentVariable(VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run by UsageEditeurTest";
-    }
-    QString fichier, sortie;
     ScopedMessageRecorder messages;
 };
 
