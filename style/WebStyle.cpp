@@ -266,16 +266,21 @@ void WebStyle::lirePolice(const Recordset& rs)
     FontUnderlineStyle = rs.OuiNon("FontUnderlineStyle", false);
 }
 
-void WebStyle::ecrireStyle(Recordset& rs) const
+void WebStyle::ecrirePolice(Recordset& rs) const
 {
-    rs["NumStyle"] = numero(numstyle);
-    rs["StyleLabel"] = StyleLabel;
     rs["FontNameStyle"] = FontNameStyle;
     rs["FontSizeStyle"] = numero(FontSizeStyle);
     rs["FontColorStyle"] = FontColorStyle;
     rs["FontBoldStyle"] = FontBoldStyle;
     rs["FontItalicStyle"] = FontItalicStyle;
     rs["FontUnderlineStyle"] = FontUnderlineStyle;
+}
+
+void WebStyle::ecrireStyle(Recordset& rs) const
+{
+    rs["NumStyle"] = numero(numstyle);
+    rs["StyleLabel"] = StyleLabel;
+    ecrirePolice(rs);
     rs["IsLink"] = IsLink;
     rs["LinkFontBoldStyle"] = LinkFontBoldStyle;
     rs["LinkFontItalicStyle"] = LinkFontItalicStyle;
@@ -330,18 +335,11 @@ bool WebStyle::Ouvrir(int32_t num, Connexion* con)
 int32_t WebStyle::Initialiser(Connexion* cone, bool Display, bool Link)
 {
     ConnexionStyle = cone;
-    numstyle = numeroLibre(cone, QStringLiteral("Style"));
+    const int16_t libre = numeroLibre(cone, QStringLiteral("Style"));
+    appliquerDefauts();
+    numstyle = libre;
     StyleLabel = QStringLiteral("Nouveau");
-    FontNameStyle = PoliceParDefaut;
-    FontSizeStyle = TailleParDefaut;
-    FontColorStyle = 0;
-    FontBoldStyle = false;
-    FontItalicStyle = false;
-    FontUnderlineStyle = false;
     IsLink = Link;
-    LinkFontBoldStyle = false;
-    LinkFontItalicStyle = false;
-    LinkFontUnderlineStyle = false;
     LinkFontColorStyle = BleuLien;
     ajouterLigne();
     if (Display)
@@ -412,12 +410,7 @@ bool WebStyle::T_Enregistrer(Connexion* con)
         rs.AddNew();
     }
     rs["NumStyle"] = numero(numstyle);
-    rs["FontNameStyle"] = FontNameStyle;
-    rs["FontSizeStyle"] = numero(FontSizeStyle);
-    rs["FontColorStyle"] = FontColorStyle;
-    rs["FontBoldStyle"] = FontBoldStyle;
-    rs["FontItalicStyle"] = FontItalicStyle;
-    rs["FontUnderlineStyle"] = FontUnderlineStyle;
+    ecrirePolice(rs);
     rs["Atraiter"] = T_Atraiter;
     rs["NumStyleRef"] = T_NumStyleRef;
     rs["NumTexte"] = T_NumTexte;
