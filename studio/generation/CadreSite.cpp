@@ -14,16 +14,6 @@ namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
 
-QString couleur(int32_t valeur)
-{
-    return WebStyle::ColorToHexa(valeur);
-}
-
-QString nombre(int32_t valeur)
-{
-    return QString::number(valeur);
-}
-
 // The background attribute of the logo cell, nothing without a logo.
 QString attributLogo(const WebSite& site)
 {
@@ -35,8 +25,8 @@ QString attributLogo(const WebSite& site)
 
 void menuCategories(QString& cadre, const WebSite& site)
 {
-    const QString tmc = nombre(site.TailleMenuCategories);
-    const QString cmc = couleur(site.CouleurMenuCategories);
+    const QString tmc = QString::number(site.TailleMenuCategories);
+    const QString cmc = WebStyle::ColorToHexa(site.CouleurMenuCategories);
     const int32_t position = site.PositionMenuCategories;
     if (position == 1 || position == 2) {
         RemplissageCadre::PlacerColonne(cadre, QStringLiteral("MENUCATEGVERT"), position, false, tmc, cmc,
@@ -61,20 +51,22 @@ void menuCategories(QString& cadre, const WebSite& site)
 
 void menuPages(QString& cadre, const WebSite& site)
 {
-    const QString tmp = nombre(site.TailleMenuPages);
+    const QString tmp = QString::number(site.TailleMenuPages);
     const int32_t position = site.PositionMenuPages;
     if (position == 1 || position == 2) {
         RemplissageCadre::PlacerColonne(cadre, QStringLiteral("MENUPAGESVERT"), position, false, tmp,
-                                        couleur(site.CouleurMenuPages), Crlf + QStringLiteral("MENUDETAILVERT") + Crlf);
+                                        WebStyle::ColorToHexa(site.CouleurMenuPages),
+                                        Crlf + QStringLiteral("MENUDETAILVERT") + Crlf);
     } else if (position == 0) {
         const QString logoAttr = attributLogo(site);
         const QString cellule = QStringLiteral("<td align=\"center\" valign=\"middle\" height=\"") + tmp
             + QStringLiteral("\">") + Crlf + QStringLiteral("MENUDETAILHOR") + Crlf + QStringLiteral("</td>");
         const QString logo = QStringLiteral("<td height=\"") + tmp + QStringLiteral("\" bgcolor=\"")
-            + couleur(site.CouleurMenuCategories) + QStringLiteral("\" ")
+            + WebStyle::ColorToHexa(site.CouleurMenuCategories) + QStringLiteral("\" ")
             + (logoAttr.isEmpty() ? QString() : QLatin1Char(' ') + logoAttr) + QLatin1Char('>') + Crlf
             + QStringLiteral("</td>");
-        cadre.replace(QStringLiteral("<MENUHAUT>"), RemplissageCadre::Rangee(site.PositionMenuCategories, cellule, logo));
+        cadre.replace(QStringLiteral("<MENUHAUT>"),
+                      RemplissageCadre::Rangee(site.PositionMenuCategories, cellule, logo));
     }
 }
 
@@ -131,15 +123,16 @@ QString CadreSite::Exporter(const WebSite& site, const InfoProjet& projet)
 
     cadre.replace(QStringLiteral("<SOURCELOGO>"), SourceLogo());
     cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
-    cadre.replace(QStringLiteral("<COULEURFONDSITE>"), couleur(site.CouleurFondSite));
-    cadre.replace(QStringLiteral("<COULEURBODY>"), couleur(site.CouleurBody));
+    cadre.replace(QStringLiteral("<COULEURFONDSITE>"), WebStyle::ColorToHexa(site.CouleurFondSite));
+    cadre.replace(QStringLiteral("<COULEURBODY>"), WebStyle::ColorToHexa(site.CouleurBody));
     cadre.replace(QStringLiteral("<META_OV>"), Metas(site, projet));
 
     RemplissageCadre::DimensionsEtCouleurs(
-        cadre, site, ReglesFond::ImageDefinie(site.ImageFondCateg) ? QString() : couleur(site.CouleurCaseMenuCategories));
+        cadre, site,
+        ReglesFond::ImageDefinie(site.ImageFondCateg) ? QString() : WebStyle::ColorToHexa(site.CouleurCaseMenuCategories));
 
     cadre.replace(QStringLiteral("<LINKSTYLE>"), site.genererFichierCss(false, regles));
-    cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), couleur(site.CouleurLienMenuCategories));
-    cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), couleur(site.CouleurLienMenuPages));
+    cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), WebStyle::ColorToHexa(site.CouleurLienMenuCategories));
+    cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), WebStyle::ColorToHexa(site.CouleurLienMenuPages));
     return cadre;
 }

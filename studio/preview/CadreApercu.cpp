@@ -19,16 +19,6 @@ namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
 
-QString couleur(int32_t valeur)
-{
-    return WebStyle::ColorToHexa(valeur);
-}
-
-QString nombre(int32_t valeur)
-{
-    return QString::number(valeur);
-}
-
 QString attributLogo(const WebSite& site)
 {
     if (site.LogoSite.isEmpty())
@@ -53,8 +43,8 @@ QString coin(const QString& hauteur, const QString& teinte, const QString& logo)
 
 void menuCategories(QString& cadre, const WebSite& site)
 {
-    const QString h = nombre(site.TailleMenuCategories);
-    const QString c = couleur(site.CouleurMenuCategories);
+    const QString h = QString::number(site.TailleMenuCategories);
+    const QString c = WebStyle::ColorToHexa(site.CouleurMenuCategories);
     const int32_t position = site.PositionMenuCategories;
     if (position == 0) {
         QString menu;
@@ -67,7 +57,8 @@ void menuCategories(QString& cadre, const WebSite& site)
         else
             menu = QStringLiteral("<td  valign=\"middle\" height=\"") + h + QStringLiteral("\" bgcolor=\"") + c
                 + QStringLiteral("\" ><MENUCATEGSITE></td>");
-        cadre.replace(QStringLiteral("<MENUHAUT>"), RemplissageCadre::Rangee(site.PositionMenuPages, menu, coin(h, c, attributLogo(site))));
+        cadre.replace(QStringLiteral("<MENUHAUT>"),
+                      RemplissageCadre::Rangee(site.PositionMenuPages, menu, coin(h, c, attributLogo(site))));
     } else if (position == 1 || position == 2) {
         RemplissageCadre::PlacerColonne(cadre, QStringLiteral("MENUCATEGVERT"), position, site.CenterMenuRubrique, h,
                                         c, QStringLiteral("<MENUCATEGSITE>"));
@@ -80,18 +71,19 @@ void menuCategories(QString& cadre, const WebSite& site)
 
 void menuPages(QString& cadre, const WebSite& site)
 {
-    const QString h = nombre(site.TailleMenuPages);
+    const QString h = QString::number(site.TailleMenuPages);
     const int32_t position = site.PositionMenuPages;
     if (position == 0) {
         const QString logo = attributLogo(site);
         const QString menu = QStringLiteral("<td class=\"MENUHAUT\" align=\"center\" valign=\"middle\" height=\"") + h
             + QStringLiteral("\">") + Crlf + QStringLiteral("*DETAIL_LIGNE*") + Crlf + QStringLiteral("</td>");
-        cadre.replace(QStringLiteral("<MENUHAUT>"),
-                      RemplissageCadre::Rangee(site.PositionMenuCategories, menu,
-                             coin(h, couleur(site.CouleurMenuCategories), logo.isEmpty() ? QString() : QLatin1Char(' ') + logo)));
+        const QString coinLogo = coin(h, WebStyle::ColorToHexa(site.CouleurMenuCategories),
+                                      logo.isEmpty() ? QString() : QLatin1Char(' ') + logo);
+        cadre.replace(QStringLiteral("<MENUHAUT>"), RemplissageCadre::Rangee(site.PositionMenuCategories, menu, coinLogo));
     } else if (position == 1 || position == 2) {
         RemplissageCadre::PlacerColonne(cadre, QStringLiteral("MENUPAGESVERT"), position, site.CenterMenuPage, h,
-                                        couleur(site.CouleurMenuPages), Crlf + QStringLiteral("*DETAIL_COLONNE*") + Crlf);
+                                        WebStyle::ColorToHexa(site.CouleurMenuPages),
+                                        Crlf + QStringLiteral("*DETAIL_COLONNE*") + Crlf);
     }
 }
 
@@ -124,7 +116,7 @@ QString CadreApercu::Generer(const WebSite& site, const InfoProjet& projet)
     if (!Essayer([&] { cadre = RemplissageCadre::LireModele(modele); }))
         return QString();
 
-    cadre.replace(QStringLiteral("<COULEURBODY>"), couleur(site.CouleurBody));
+    cadre.replace(QStringLiteral("<COULEURBODY>"), WebStyle::ColorToHexa(site.CouleurBody));
     cadre.replace(QStringLiteral("<PAGES>"), Crlf + QStringLiteral("*CORPS*") + Crlf);
     menuCategories(cadre, site);
     menuPages(cadre, site);
@@ -138,13 +130,13 @@ QString CadreApercu::Generer(const WebSite& site, const InfoProjet& projet)
                       ? ReglesFond::ChaineCss(AdresseDonnees(site.ImageExtFondSite))
                       : QString());
     RemplissageCadre::DimensionsEtCouleurs(
-        cadre, site, site.ImageFondCateg.isEmpty() ? couleur(site.CouleurCaseMenuCategories) : QString());
+        cadre, site, site.ImageFondCateg.isEmpty() ? WebStyle::ColorToHexa(site.CouleurCaseMenuCategories) : QString());
     cadre.replace(QStringLiteral("<IMGFONDCATEG>"), QString());
     cadre.replace(QStringLiteral("<SOURCELOGO>"),
                   TexteHtml::Echapper(QUrl::fromLocalFile(ProgramFolder::Fichier(QStringLiteral("\\data\\logoOrvane.gif")))
                                           .toString(QUrl::FullyEncoded)));
-    cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), couleur(site.CouleurLienMenuCategories));
-    cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), couleur(site.CouleurLienMenuPages));
+    cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), WebStyle::ColorToHexa(site.CouleurLienMenuCategories));
+    cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), WebStyle::ColorToHexa(site.CouleurLienMenuPages));
     cadre.replace(QStringLiteral("<META_OV>"), Metas(site, projet));
     cadre.replace(QStringLiteral("<LINKSTYLE>"), TexteHtml::Echapper(site.genererFichierCss(true, QString())));
     return cadre;
