@@ -18,21 +18,10 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        site.TitreSite = QStringLiteral("Mon site");
-        site.TypBouton.clear();
+        siteSimple();
         site.TypBoutonDetail.clear();
-        site.ImageFondCateg.clear();
         site.ImageFondPages.clear();
         site.ImageFondSite = QStringLiteral("Pas d'image");
-        site.ImageExtFondSite.clear();
-        site.LogoSite.clear();
-        site.header.clear();
-        site.TailleMenuCategories = 30;
-        site.TailleMenuPages = 150;
-        site.CouleurMenuCategories = 0xFFFFFF;
-        site.CouleurMenuPages = 0xFF0000;
-        site.StyleCategories = QStringLiteral("0");
-        site.StylePages = QStringLiteral("0");
         projet.EmailReponse = QStringLiteral("contact@exemple.fr");
         projet.Copyright = QStringLiteral("© Dupont & fils");
         projet.AdresseSite = QStringLiteral("http://www.exemple.fr/?a=1&b=2");

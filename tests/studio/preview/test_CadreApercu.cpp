@@ -19,18 +19,7 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        site.TitreSite = QStringLiteral("Mon site");
-        site.TypBouton.clear();
-        site.ImageFondCateg.clear();
-        site.ImageExtFondSite.clear();
-        site.LogoSite.clear();
-        site.header.clear();
-        site.TailleMenuCategories = 30;
-        site.TailleMenuPages = 150;
-        site.CouleurMenuCategories = 0xFFFFFF;
-        site.CouleurMenuPages = 0xFF0000;
-        site.StyleCategories = QStringLiteral("0");
-        site.StylePages = QStringLiteral("0");
+        siteSimple();
         projet.VersionBase = QStringLiteral("3.01");
     }
 
