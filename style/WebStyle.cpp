@@ -34,6 +34,17 @@ QVariant numero(int16_t n)
     return QVariant(int(n));
 }
 
+// The font columns shared by the styles of both tables.
+void ecrirePolice(Recordset& rs, const WebStyle& style)
+{
+    rs["FontNameStyle"] = style.FontNameStyle;
+    rs["FontSizeStyle"] = numero(style.FontSizeStyle);
+    rs["FontColorStyle"] = style.FontColorStyle;
+    rs["FontBoldStyle"] = style.FontBoldStyle;
+    rs["FontItalicStyle"] = style.FontItalicStyle;
+    rs["FontUnderlineStyle"] = style.FontUnderlineStyle;
+}
+
 // A character that may stand as it is in a CSS identifier (the first one may not be a digit).
 bool caractereIdentifiant(QChar c)
 {
@@ -266,21 +277,11 @@ void WebStyle::lirePolice(const Recordset& rs)
     FontUnderlineStyle = rs.OuiNon("FontUnderlineStyle", false);
 }
 
-void WebStyle::ecrirePolice(Recordset& rs) const
-{
-    rs["FontNameStyle"] = FontNameStyle;
-    rs["FontSizeStyle"] = numero(FontSizeStyle);
-    rs["FontColorStyle"] = FontColorStyle;
-    rs["FontBoldStyle"] = FontBoldStyle;
-    rs["FontItalicStyle"] = FontItalicStyle;
-    rs["FontUnderlineStyle"] = FontUnderlineStyle;
-}
-
 void WebStyle::ecrireStyle(Recordset& rs) const
 {
     rs["NumStyle"] = numero(numstyle);
     rs["StyleLabel"] = StyleLabel;
-    ecrirePolice(rs);
+    ecrirePolice(rs, *this);
     rs["IsLink"] = IsLink;
     rs["LinkFontBoldStyle"] = LinkFontBoldStyle;
     rs["LinkFontItalicStyle"] = LinkFontItalicStyle;
@@ -410,7 +411,7 @@ bool WebStyle::T_Enregistrer(Connexion* con)
         rs.AddNew();
     }
     rs["NumStyle"] = numero(numstyle);
-    ecrirePolice(rs);
+    ecrirePolice(rs, *this);
     rs["Atraiter"] = T_Atraiter;
     rs["NumStyleRef"] = T_NumStyleRef;
     rs["NumTexte"] = T_NumTexte;

@@ -95,7 +95,6 @@ private:
     void appliquerDefauts();
     void lireStyle(const Recordset& rs);
     void lirePolice(const Recordset& rs);
-    void ecrirePolice(Recordset& rs) const;
     void ecrireStyle(Recordset& rs) const;
     void ajouterLigne() const;
     static int16_t numeroLibre(Connexion* con, const QString& table);
