@@ -329,12 +329,13 @@ void frmPrincipal::ClicLigne(QTreeWidgetItem* noeud)
     if (con)
         con->SetCommandTimeout(15);
     ChargementLigne = true;
+    TableCataloguePage = -1;
     if (!LigneCourante)
         LigneCourante = std::make_unique<WebLigne>();
     if (!PageCourante)
         PageCourante = std::make_unique<webpage>();
     try {
-        LigneCourante->Ouvrir(numero, con.get(), ConVezuzIde.get(), false, -1);
+        LigneCourante->Ouvrir(numero, con.get(), ConVezuzIde.get(), false, TableCataloguePage);
         PageCourante->Ouvrir(LigneCourante->numpage, con.get(), false);
     } catch (const Erreur&) {
     }

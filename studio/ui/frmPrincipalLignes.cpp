@@ -55,13 +55,14 @@ void frmPrincipal::AjouterLigne(bool)
         return;
     }
     const int32_t numPage = NumeroNoeud(clePage);
-    int32_t numTable = -1;
+    // On a catalogue page the new line and its cells show the page's data table ("Table<n>").
+    TableCataloguePage = -1;
     if (PageCourante && PageCourante->SpecifiquePage == QLatin1String("Produits")) {
         Recordset rs;
         rs.Open(QStringLiteral("select NomTable from Produits where NumPage = ?"), con.get(), Recordset::LectureSeule,
                 {numPage});
         if (!rs.Eof())
-            numTable = rs.Texte("NomTable").mid(5).toInt();
+            TableCataloguePage = rs.Texte("NomTable").mid(5).toInt();
     }
     if (!SiteCourant)
         SiteCourant = std::make_unique<WebSite>();
@@ -71,7 +72,7 @@ void frmPrincipal::AjouterLigne(bool)
     WebUtils outils;
     const int32_t couleur = theme.CouleurFondTitreLigne.isEmpty() ? 0 : outils.HexaToLong(theme.CouleurFondTitreLigne);
     WebLigne& ligne = LigneDeTravail();
-    const int32_t numero = ligne.Initialiser(numPage, con.get(), ConVezuzIde.get(), false, numTable,
+    const int32_t numero = ligne.Initialiser(numPage, con.get(), ConVezuzIde.get(), false, TableCataloguePage,
                                              SiteCourant->StyleTitreLigne, couleur);
     if (numero == -1)
         return;

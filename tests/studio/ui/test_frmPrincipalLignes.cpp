@@ -73,6 +73,23 @@ TEST_F(LignesTest, AddedLinesGoLastAndMarkTheirPage)
     EXPECT_EQ(lignesPage(2), QStringList{});
 }
 
+TEST_F(LignesTest, ALineAddedToACataloguePageKeepsItsDataTableUntilALineIsClicked)
+{
+    f.con->Execute(QStringLiteral("update Page set SpecifiquePage = 'Produits' where NumPage = 3"));
+    f.con->Execute(QStringLiteral("insert into Produits (NumTable, NomTable, NumPage, NumLigne) values (4, 'Table12', 3, -1)"));
+    choisir(QStringLiteral("pa3"));
+    cliquer(QStringLiteral("pa3"));
+    f.AjouterLigne();
+    EXPECT_EQ(f.TableCataloguePage, 12);
+    f.AjouterLigne();
+    cliquer(QStringLiteral("li1"));
+    EXPECT_EQ(f.TableCataloguePage, -1);
+    // An ordinary page: no data table.
+    cliquer(QStringLiteral("pa2"));
+    f.AjouterLigne();
+    EXPECT_EQ(f.TableCataloguePage, -1);
+}
+
 TEST_F(LignesTest, CopyGoesRightAfterTheLineAndKeepsPositionsWithoutGaps)
 {
     choisir(QStringLiteral("pa3"));
