@@ -1,5 +1,6 @@
 #include "platform/ui/OutilsFenetre.h"
 
+#include <QHBoxLayout>
 #include <QToolButton>
 
 namespace OutilsFenetre {
@@ -15,6 +16,23 @@ QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QS
     bouton->setToolTip(bulle);
     bouton->setAccessibleName(bulle);
     return bouton;
+}
+
+QLineEdit* Champ(const char* nom, QWidget* parent, QLineEdit::EchoMode mode)
+{
+    auto* champ = new QLineEdit(parent);
+    champ->setObjectName(QLatin1String(nom));
+    champ->setEchoMode(mode);
+    return champ;
+}
+
+QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons)
+{
+    auto* rangee = new QHBoxLayout;
+    rangee->addStretch();
+    for (QWidget* bouton : boutons)
+        rangee->addWidget(bouton);
+    return rangee;
 }
 
 } // namespace OutilsFenetre

@@ -3,17 +3,27 @@
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
 
+#include <QLineEdit>
 #include <QStyle>
 
+#include <initializer_list>
+
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
-// What the style windows share: their picture buttons and how a command started from them
-// reports an error.
+// What the windows share: their picture buttons, their named boxes, the row of buttons at a
+// dialog's foot, and how a command started from them reports an error.
 namespace OutilsFenetre {
 
 // A square tool button showing one of the style's standard pictures, with its tooltip.
 QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QString& bulle, QWidget* parent);
+
+// A one-line box named nom; a password box hides what is typed.
+QLineEdit* Champ(const char* nom, QWidget* parent, QLineEdit::EchoMode mode = QLineEdit::Normal);
+
+// The buttons, in that order, pushed to the right of a row.
+QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons);
 
 // Runs a command of the window. A database or file error must not go through the event loop:
 // the user reads it and the window stays usable.

@@ -1,7 +1,9 @@
 #include "studio/ui/BoutonDialogue.h"
 
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/OutilsFenetre.h"
 
+#include <QHBoxLayout>
 #include <QPixmap>
 #include <QToolButton>
 
@@ -18,4 +20,12 @@ QToolButton* BoutonDialogue(const char* nom, const char* fichier, QStyle::Standa
     bouton->setToolTip(bulle);
     bouton->setAccessibleName(bulle);
     return bouton;
+}
+
+QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& annuler, const char* nomValider,
+                          const char* nomAnnuler, const QString& bulleValider)
+{
+    valider = BoutonDialogue(nomValider, "ok.png", QStyle::SP_DialogOkButton, bulleValider, parent);
+    annuler = BoutonDialogue(nomAnnuler, "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), parent);
+    return OutilsFenetre::RangeeBoutons({valider, annuler});
 }

@@ -3,6 +3,7 @@
 #include <QStyle>
 #include <QString>
 
+class QHBoxLayout;
 class QToolButton;
 class QWidget;
 
@@ -10,3 +11,9 @@ class QWidget;
 // or the style's picture when the program folder has none.
 QToolButton* BoutonDialogue(const char* nom, const char* fichier, QStyle::StandardPixmap secours, const QString& bulle,
                             QWidget* parent);
+
+// A dialog's foot: its OK picture (ok.png) and its cancel picture (annuler.png) on the right,
+// made into valider and annuler.
+QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& annuler,
+                          const char* nomValider = "CommandValider", const char* nomAnnuler = "CommandAnnuler",
+                          const QString& bulleValider = QStringLiteral("Valider"));

@@ -267,36 +267,38 @@ void MoteurPointeurLigne::Redimensionner()
 void MoteurPointeurLigne::DeplacerDansCase()
 {
     const int32_t selection = e.ObjetSelectionne;
-    Essayer([&] {
-        StructObjet* objet = ObjetCourant();
-        if (!objet)
-            return;
-        const QRect cadre = m_hote.Case(selection);
-        const QRect vignette = m_hote.Vignette(selection);
-        const QString horizontal = AlignementsCase::PasObjetHorizontal(objet->AlignObjCase, e.EcartSourisX);
-        if (horizontal != objet->AlignObjCase) {
-            objet->AlignObjCase = horizontal;
-            m_hote.PlacerVignette(selection,
-                                  AlignementsCase::GaucheVignette(horizontal, cadre.left(), cadre.width(),
-                                                                  vignette.width()),
-                                  vignette.top());
-            e.RecentrerSouris = true;
-        }
-    });
-    Essayer([&] {
-        StructObjet* objet = ObjetCourant();
-        if (!objet)
-            return;
-        const QRect cadre = m_hote.Case(selection);
-        const QRect vignette = m_hote.Vignette(selection);
-        const QString vertical = AlignementsCase::PasObjetVertical(objet->AlignObjVertical, e.EcartSourisY);
-        if (vertical != objet->AlignObjVertical) {
-            objet->AlignObjVertical = vertical;
+    // One axis at a time, each under its own guard: the step gives the axis's new alignment, and
+    // the thumbnail goes where it puts it in the cell.
+    const auto axe = [&](QString StructObjet::*alignement, auto pas, auto placer) {
+        Essayer([&] {
+            StructObjet* objet = ObjetCourant();
+            if (!objet)
+                return;
+            const QRect cadre = m_hote.Case(selection);
+            const QRect vignette = m_hote.Vignette(selection);
+            const QString nouvel = pas(objet->*alignement);
+            if (nouvel != objet->*alignement) {
+                objet->*alignement = nouvel;
+                placer(nouvel, cadre, vignette);
+                e.RecentrerSouris = true;
+            }
+        });
+    };
+    axe(
+        &StructObjet::AlignObjCase,
+        [&](const QString& avant) { return AlignementsCase::PasObjetHorizontal(avant, e.EcartSourisX); },
+        [&](const QString& horizontal, const QRect& cadre, const QRect& vignette) {
+            m_hote.PlacerVignette(
+                selection, AlignementsCase::GaucheVignette(horizontal, cadre.left(), cadre.width(), vignette.width()),
+                vignette.top());
+        });
+    axe(
+        &StructObjet::AlignObjVertical,
+        [&](const QString& avant) { return AlignementsCase::PasObjetVertical(avant, e.EcartSourisY); },
+        [&](const QString& vertical, const QRect& cadre, const QRect& vignette) {
             m_hote.PlacerVignette(selection, vignette.left(),
                                   AlignementsCase::HautVignette(vertical, cadre.height(), vignette.height()));
-            e.RecentrerSouris = true;
-        }
-    });
+        });
     if (!e.RecentrerSouris)
         return;
     Essayer([&] {

@@ -8,6 +8,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/ui/HautBas.h"
 #include "studio/ui/PanneauxEdition.h"
+#include "studio/ui/PlacementControles.h"
 #include "studio/ui/frmPrincipal.h"
 #include "style/CollectionStyle.h"
 #include "style/ui/PaletteCouleur.h"
@@ -31,34 +32,6 @@ namespace {
 const QString Etoile = QStringLiteral(" *");
 const QStringList Alignements{QStringLiteral("GAUCHE"), QStringLiteral("DROITE"), QStringLiteral("CENTRE")};
 
-template <typename T>
-T* controle(QWidget* parent, const char* nom, const QRect& place)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    c->setGeometry(place);
-    return c;
-}
-
-QLabel* etiquette(QWidget* parent, const QString& texte, const QRect& place)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    return l;
-}
-
-void peindre(QWidget* boite, const QColor& texte, const QColor& fond)
-{
-    QPalette p = boite->palette();
-    for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (texte.isValid())
-            p.setColor(groupe, QPalette::Text, texte);
-        if (fond.isValid())
-            p.setColor(groupe, QPalette::Base, fond);
-    }
-    boite->setPalette(p);
-}
-
 // A text of Basic's IsNumeric kind: blanks around a decimal number.
 bool nombre(const QString& texte, double& valeur)
 {
@@ -68,6 +41,8 @@ bool nombre(const QString& texte, double& valeur)
 }
 
 } // namespace
+
+using namespace PlacementControles;
 
 PanneauLigne::PanneauLigne(frmPrincipal& fenetre) : QObject(&fenetre), f(fenetre)
 {
@@ -80,75 +55,71 @@ void PanneauLigne::construire()
 {
     QFrame* g = f.Frameligne1;
     constexpr int x = 110, w = 245, h = 20;
-    Labelnomligne = etiquette(g, QStringLiteral("Nom de la ligne"), {0, 0, 105, h});
+    Labelnomligne = Etiquette(g, QStringLiteral("Nom de la ligne"), {0, 0, 105, h});
     Labelnomligne->setObjectName(QStringLiteral("Labelnomligne"));
-    TextNomLigne = controle<QLineEdit>(g, "TextNomLigne", {x, 0, w, h});
+    TextNomLigne = Controle<QLineEdit>(g, "TextNomLigne", {x, 0, w, h});
     TextNomLigne->setMaxLength(100);
     TextNomLigne->setEnabled(false);
-    etiquette(g, QStringLiteral("Titre de la ligne"), {0, 22, 105, h});
-    TextTitre = controle<QLineEdit>(g, "TextTitre", {x, 22, w, h});
+    Etiquette(g, QStringLiteral("Titre de la ligne"), {0, 22, 105, h});
+    TextTitre = Controle<QLineEdit>(g, "TextTitre", {x, 22, w, h});
     TextTitre->setMaxLength(100);
-    etiquette(g, QStringLiteral("Position"), {0, 44, 105, h});
-    ComboAlignTitre = controle<QComboBox>(g, "ComboAlignTitre", {x, 44, 80, h});
+    Etiquette(g, QStringLiteral("Position"), {0, 44, 105, h});
+    ComboAlignTitre = Controle<QComboBox>(g, "ComboAlignTitre", {x, 44, 80, h});
     ComboAlignTitre->addItems(Alignements);
-    etiquette(g, QStringLiteral("Alignement"), {x + 90, 44, 70, h});
-    ComboAlignTexteTitre = controle<QComboBox>(g, "ComboAlignTexteTitre", {x + 165, 44, 80, h});
+    Etiquette(g, QStringLiteral("Alignement"), {x + 90, 44, 70, h});
+    ComboAlignTexteTitre = Controle<QComboBox>(g, "ComboAlignTexteTitre", {x + 165, 44, 80, h});
     ComboAlignTexteTitre->addItems(Alignements);
-    CheckStyle = controle<QCheckBox>(g, "CheckStyle", {0, 66, 105, h});
+    CheckStyle = Controle<QCheckBox>(g, "CheckStyle", {0, 66, 105, h});
     CheckStyle->setText(QStringLiteral("Style"));
-    TextStyleTitre = controle<QLineEdit>(g, "TextStyleTitre", {x, 66, 165, h});
+    TextStyleTitre = Controle<QLineEdit>(g, "TextStyleTitre", {x, 66, 165, h});
     TextStyleTitre->setReadOnly(true);
     TextStyleTitre->setAlignment(Qt::AlignCenter);
-    CommandStyleTitre = controle<QPushButton>(g, "CommandStyleTitre", {x + 170, 66, 75, h});
+    CommandStyleTitre = Controle<QPushButton>(g, "CommandStyleTitre", {x + 170, 66, 75, h});
     CommandStyleTitre->setText(QStringLiteral("&Style"));
     CommandStyleTitre->setEnabled(false);
-    etiquette(g, QStringLiteral("Couleur de fond"), {0, 88, 105, h});
-    TextCouleurFondligne = controle<QLineEdit>(g, "TextCouleurFondligne", {x, 88, 165, h});
+    Etiquette(g, QStringLiteral("Couleur de fond"), {0, 88, 105, h});
+    TextCouleurFondligne = Controle<QLineEdit>(g, "TextCouleurFondligne", {x, 88, 165, h});
     TextCouleurFondligne->setEnabled(false);
     TextCouleurFondligne->setAlignment(Qt::AlignCenter);
-    CommandPaletteFondligne = controle<QPushButton>(g, "CommandPaletteFondligne", {x + 170, 88, 75, h});
+    CommandPaletteFondligne = Controle<QPushButton>(g, "CommandPaletteFondligne", {x + 170, 88, 75, h});
     CommandPaletteFondligne->setText(QStringLiteral("&Palette"));
-    etiquette(g, QStringLiteral("Largeur (%)"), {0, 110, 105, h});
-    SliderLargeurTitre = controle<QSlider>(g, "SliderLargeurTitre", {x, 110, 165, h});
+    Etiquette(g, QStringLiteral("Largeur (%)"), {0, 110, 105, h});
+    SliderLargeurTitre = Controle<QSlider>(g, "SliderLargeurTitre", {x, 110, 165, h});
     SliderLargeurTitre->setOrientation(Qt::Horizontal);
     SliderLargeurTitre->setRange(0, 100);
     SliderLargeurTitre->setSingleStep(10);
     SliderLargeurTitre->setPageStep(10);
     SliderLargeurTitre->setTickInterval(10);
     SliderLargeurTitre->setTickPosition(QSlider::TicksBelow);
-    TextLargeurTitre = controle<QLineEdit>(g, "TextLargeurTitre", {x + 170, 110, 75, h});
+    TextLargeurTitre = Controle<QLineEdit>(g, "TextLargeurTitre", {x + 170, 110, 75, h});
     TextLargeurTitre->setReadOnly(true);
     TextLargeurTitre->setAlignment(Qt::AlignCenter);
     TextLargeurTitre->setText(QStringLiteral("0 %"));
 
     QFrame* d = f.Frameligne2;
-    Labelpositionligne = etiquette(d, QStringLiteral("Position"), {0, 0, 120, h});
+    Labelpositionligne = Etiquette(d, QStringLiteral("Position"), {0, 0, 120, h});
     Labelpositionligne->setObjectName(QStringLiteral("Labelpositionligne"));
-    ComboPositionLigne = controle<QComboBox>(d, "ComboPositionLigne", {125, 0, 60, h});
-    etiquette(d, QStringLiteral("Décalage en pixels"), {0, 22, 120, h});
-    EspacePrec = controle<QLineEdit>(d, "EspacePrec", {125, 22, 45, h});
+    ComboPositionLigne = Controle<QComboBox>(d, "ComboPositionLigne", {125, 0, 60, h});
+    Etiquette(d, QStringLiteral("Décalage en pixels"), {0, 22, 120, h});
+    EspacePrec = Controle<QLineEdit>(d, "EspacePrec", {125, 22, 45, h});
     EspacePrec->setMaxLength(3);
     EspacePrec->setAlignment(Qt::AlignCenter);
-    ScrollEspacePrec = new HautBas(0, 1000, 10, d);
-    ScrollEspacePrec->setObjectName(QStringLiteral("ScrollEspacePrec"));
-    ScrollEspacePrec->setGeometry(172, 22, 18, h);
-    PageNext = controle<QCheckBox>(d, "PageNext", {0, 44, 180, h});
+    ScrollEspacePrec = Controle<HautBas>(d, "ScrollEspacePrec", {172, 22, 18, h}, 0, 1000, 10);
+    PageNext = Controle<QCheckBox>(d, "PageNext", {0, 44, 180, h});
     PageNext->setText(QStringLiteral("Saut de page"));
-    FrameHauteur = controle<QGroupBox>(d, "FrameHauteur", {0, 68, 200, 70});
+    FrameHauteur = Controle<QGroupBox>(d, "FrameHauteur", {0, 68, 200, 70});
     FrameHauteur->setTitle(QStringLiteral("Hauteur"));
     const char* options[2] = {"%", "Pixels"};
     for (int i = 0; i < 2; ++i) {
-        OptionHauteur[i] = controle<QRadioButton>(FrameHauteur, "OptionHauteur", {8 + 60 * i, 18, 58, h});
+        OptionHauteur[i] = Controle<QRadioButton>(FrameHauteur, "OptionHauteur", {8 + 60 * i, 18, 58, h});
         OptionHauteur[i]->setText(QString::fromLatin1(options[i]));
         OptionHauteur[i]->setProperty("index", i);
     }
     OptionHauteur[0]->setChecked(true);
-    TextHauteurLigne = controle<QLineEdit>(FrameHauteur, "TextHauteurLigne", {8, 42, 45, h});
+    TextHauteurLigne = Controle<QLineEdit>(FrameHauteur, "TextHauteurLigne", {8, 42, 45, h});
     TextHauteurLigne->setMaxLength(3);
     TextHauteurLigne->setAlignment(Qt::AlignCenter);
-    UpDownHauteurLigne = new HautBas(0, 990, 1, FrameHauteur);
-    UpDownHauteurLigne->setObjectName(QStringLiteral("UpDownHauteurLigne"));
-    UpDownHauteurLigne->setGeometry(55, 42, 18, h);
+    UpDownHauteurLigne = Controle<HautBas>(FrameHauteur, "UpDownHauteurLigne", {55, 42, 18, h}, 0, 990, 1);
 }
 
 void PanneauLigne::connecter()
@@ -227,6 +198,15 @@ void PanneauLigne::enregistrer()
     }
 }
 
+void PanneauLigne::appliquer(bool evenements)
+{
+    marquer();
+    enregistrer();
+    if (evenements)
+        QCoreApplication::processEvents();
+    rafraichir();
+}
+
 void PanneauLigne::rafraichir()
 {
     // Through the editing panels' seam, as the tree's clicks rebuild it.
@@ -249,7 +229,7 @@ QString PanneauLigne::Alignement(int index)
 void PanneauLigne::afficherCouleur(int32_t couleur)
 {
     TextCouleurFondligne->setText(WebUtils().ColorToHexa(couleur));
-    peindre(TextCouleurFondligne, QColor(), PaletteCouleur::VersQColor(couleur));
+    Peindre(TextCouleurFondligne, QColor(), PaletteCouleur::VersQColor(couleur));
 }
 
 void PanneauLigne::ChargerProprietesLigne()
@@ -352,10 +332,10 @@ void PanneauLigne::AfficherStyleTitre()
                 TextStyleTitre->setText(rs.Texte("StyleLabel"));
                 TextStyleTitre->setFont(police);
                 TextTitre->setFont(police);
-                peindre(TextTitre, PaletteCouleur::VersQColor(c), QColor());
+                Peindre(TextTitre, PaletteCouleur::VersQColor(c), QColor());
                 const int somme = utils.ColorToRed(c) + utils.ColorToGreen(c) + utils.ColorToBlue(c);
                 // A light style is shown on black so that it can be read.
-                peindre(TextStyleTitre, PaletteCouleur::VersQColor(c), somme < 451 ? Qt::white : Qt::black);
+                Peindre(TextStyleTitre, PaletteCouleur::VersQColor(c), somme < 451 ? Qt::white : Qt::black);
             }
         } catch (const Erreur&) {
         }
@@ -364,7 +344,7 @@ void PanneauLigne::AfficherStyleTitre()
         police.setFamily(QStringLiteral("Arial"));
         TextStyleTitre->setText(QStringLiteral("(Aucun)"));
         TextStyleTitre->setFont(police);
-        peindre(TextStyleTitre, Qt::black, Qt::white);
+        Peindre(TextStyleTitre, Qt::black, Qt::white);
         CheckStyle->setChecked(false);
     }
 }
@@ -415,10 +395,7 @@ void PanneauLigne::ComboAlignTitre_Click()
     if (inactif() || ComboAlignTitre->currentIndex() < 0)
         return;
     ligne()->AlignTitre = Alignement(ComboAlignTitre->currentIndex());
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::ComboAlignTexteTitre_Click()
@@ -426,10 +403,7 @@ void PanneauLigne::ComboAlignTexteTitre_Click()
     if (inactif() || ComboAlignTexteTitre->currentIndex() < 0)
         return;
     ligne()->AlignTexteTitre = Alignement(ComboAlignTexteTitre->currentIndex());
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::SliderLargeurTitre_Click()
@@ -438,10 +412,7 @@ void PanneauLigne::SliderLargeurTitre_Click()
         return;
     ligne()->LargeurTitre = static_cast<int16_t>(SliderLargeurTitre->value());
     TextLargeurTitre->setText(QString::number(SliderLargeurTitre->value()) + QStringLiteral(" %"));
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::CheckStyle_Click()
@@ -499,10 +470,8 @@ void PanneauLigne::CommandPaletteFondligne_Click()
         return;
     ligne()->CouleurFondTitreLigne = couleur;
     afficherCouleur(couleur);
-    peindre(TextTitre, QColor(), PaletteCouleur::VersQColor(couleur));
-    marquer();
-    enregistrer();
-    rafraichir();
+    Peindre(TextTitre, QColor(), PaletteCouleur::VersQColor(couleur));
+    appliquer(false);
 }
 
 void PanneauLigne::ComboPositionLigne_Click()
@@ -522,10 +491,7 @@ void PanneauLigne::ScrollEspacePrec_Change()
         return;
     EspacePrec->setText(QString::number(ScrollEspacePrec->value()));
     ligne()->SpacePrec = static_cast<int16_t>(EspacePrec->text().toInt());
-    marquer();
-    enregistrer();
-    QCoreApplication::processEvents();
-    rafraichir();
+    appliquer(true);
 }
 
 void PanneauLigne::PageNext_Click()
@@ -559,9 +525,7 @@ void PanneauLigne::OptionHauteur_Click(int index)
             m_chargement = false;
         }
     }
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }
 
 void PanneauLigne::TextHauteurLigne_Change()
@@ -585,9 +549,7 @@ void PanneauLigne::TextHauteurLigne_Change()
         TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
     }
     m_chargement = false;
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }
 
 void PanneauLigne::UpDownHauteurLigne_Change()
@@ -602,7 +564,5 @@ void PanneauLigne::UpDownHauteurLigne_Change()
         TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
         ligne()->HauteurLigne = UpDownHauteurLigne->value();
     }
-    marquer();
-    enregistrer();
-    rafraichir();
+    appliquer(false);
 }

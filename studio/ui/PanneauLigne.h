@@ -96,6 +96,8 @@ private:
     // The line's save; a failure is shown and the panel goes on.
     void enregistrer();
     void rafraichir();
+    // A change kept: marked, saved and shown in the preview, after the waiting events when asked.
+    void appliquer(bool evenements);
     void afficherCouleur(int32_t couleur);
     // "GAUCHE", "DROITE", "CENTRE" <-> "LEFT", "RIGHT", "CENTER".
     static int IndexAlignement(const QString& alignement);

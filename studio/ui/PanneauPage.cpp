@@ -9,6 +9,7 @@
 #include "studio/project/ParametresStudio.h"
 #include "style/CollectionStyle.h"
 #include "studio/ui/PanneauxEdition.h"
+#include "studio/ui/PlacementControles.h"
 #include "studio/ui/frmPrincipal.h"
 #include "style/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
@@ -32,31 +33,9 @@ namespace {
 
 const QString Etoile = QStringLiteral(" *");
 
-template <typename T>
-T* controle(QWidget* parent, const char* nom, const QRect& place)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    c->setGeometry(place);
-    return c;
-}
-
-QLabel* etiquette(QWidget* parent, const QString& texte, const QRect& place)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setGeometry(place);
-    return l;
-}
-
-void peindre(QLineEdit* boite, const QColor& texte, const QColor& fond)
-{
-    QPalette p = boite->palette();
-    p.setColor(QPalette::Text, texte);
-    p.setColor(QPalette::Base, fond);
-    boite->setPalette(p);
-}
-
 } // namespace
+
+using namespace PlacementControles;
 
 PanneauPage::PanneauPage(frmPrincipal& fenetre) : QObject(&fenetre), f(fenetre)
 {
@@ -70,52 +49,52 @@ void PanneauPage::construire()
 {
     QFrame* g = f.Framepage1;
     constexpr int x = 125, w = 230, h = 20;
-    etiquette(g, QStringLiteral("Identifiant de la page"), {0, 0, 120, h});
-    NomPage = controle<QLineEdit>(g, "NomPage", {x, 0, w, h});
+    Etiquette(g, QStringLiteral("Identifiant de la page"), {0, 0, 120, h});
+    NomPage = Controle<QLineEdit>(g, "NomPage", {x, 0, w, h});
     NomPage->setMaxLength(100);
-    etiquette(g, QStringLiteral("Nom dans le menu"), {0, 22, 120, h});
-    LibellepageText = controle<QLineEdit>(g, "LibellepageText", {x, 22, w, h});
+    Etiquette(g, QStringLiteral("Nom dans le menu"), {0, 22, 120, h});
+    LibellepageText = Controle<QLineEdit>(g, "LibellepageText", {x, 22, w, h});
     LibellepageText->setMaxLength(100);
-    etiquette(g, QStringLiteral("Adresse de page"), {0, 44, 120, h});
-    AdresseSite = controle<QLineEdit>(g, "AdresseSite", {x, 44, w - 25, h});
+    Etiquette(g, QStringLiteral("Adresse de page"), {0, 44, 120, h});
+    AdresseSite = Controle<QLineEdit>(g, "AdresseSite", {x, 44, w - 25, h});
     AdresseSite->setReadOnly(true);
     AdresseSite->setEnabled(false);
-    CmdCopy = controle<QToolButton>(g, "CmdCopy", {x + w - 20, 44, 20, h});
+    CmdCopy = Controle<QToolButton>(g, "CmdCopy", {x + w - 20, 44, 20, h});
     CmdCopy->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     CmdCopy->setToolTip(QStringLiteral("Copier l'adresse dans le presse papier"));
-    CommandStyleLien = controle<QPushButton>(g, "CommandStyleLien", {0, 66, 120, h});
+    CommandStyleLien = Controle<QPushButton>(g, "CommandStyleLien", {0, 66, 120, h});
     CommandStyleLien->setText(QStringLiteral("Style &Liens"));
-    TextStyleLien = controle<QLineEdit>(g, "TextStyleLien", {x, 66, w, h});
+    TextStyleLien = Controle<QLineEdit>(g, "TextStyleLien", {x, 66, w, h});
     TextStyleLien->setAlignment(Qt::AlignCenter);
     TextStyleLien->setReadOnly(true);
-    CouleurPageUse = controle<QCheckBox>(g, "CouleurPageUse", {0, 88, 18, h});
-    etiquette(g, QStringLiteral("Couleur fond"), {20, 88, 100, h});
-    TextCouleurFond = controle<QLineEdit>(g, "TextCouleurFond", {x, 88, 150, h});
+    CouleurPageUse = Controle<QCheckBox>(g, "CouleurPageUse", {0, 88, 18, h});
+    Etiquette(g, QStringLiteral("Couleur fond"), {20, 88, 100, h});
+    TextCouleurFond = Controle<QLineEdit>(g, "TextCouleurFond", {x, 88, 150, h});
     TextCouleurFond->setEnabled(false);
     TextCouleurFond->setAlignment(Qt::AlignCenter);
-    CommandPaletteFond = controle<QPushButton>(g, "CommandPaletteFond", {x + 155, 88, w - 155, h});
+    CommandPaletteFond = Controle<QPushButton>(g, "CommandPaletteFond", {x + 155, 88, w - 155, h});
     CommandPaletteFond->setText(QStringLiteral("&Palette"));
-    etiquette(g, QStringLiteral("Position"), {0, 110, 120, h});
-    ComboPositionPage = controle<QComboBox>(g, "ComboPositionPage", {x, 110, 70, h});
-    CheckVisibleMenu = controle<QCheckBox>(g, "CheckVisibleMenu", {0, 132, 175, h});
+    Etiquette(g, QStringLiteral("Position"), {0, 110, 120, h});
+    ComboPositionPage = Controle<QComboBox>(g, "ComboPositionPage", {x, 110, 70, h});
+    CheckVisibleMenu = Controle<QCheckBox>(g, "CheckVisibleMenu", {0, 132, 175, h});
     CheckVisibleMenu->setText(QStringLiteral("Affichée dans le menu"));
-    Modele = controle<QCheckBox>(g, "Modele", {180, 132, 175, h});
+    Modele = Controle<QCheckBox>(g, "Modele", {180, 132, 175, h});
     Modele->setText(QStringLiteral("Définir comme modèle"));
-    CheckgereAcces = controle<QCheckBox>(g, "CheckgereAcces", {0, 154, 175, h});
+    CheckgereAcces = Controle<QCheckBox>(g, "CheckgereAcces", {0, 154, 175, h});
     CheckgereAcces->setText(QStringLiteral("Gérer les accès"));
     CheckgereAcces->setEnabled(false);
-    CheckPopup = controle<QCheckBox>(g, "CheckPopup", {180, 154, 175, h});
+    CheckPopup = Controle<QCheckBox>(g, "CheckPopup", {180, 154, 175, h});
     CheckPopup->setText(QStringLiteral("Fenêtre Popup"));
 
     QFrame* d = f.Framepage2;
-    FrameTaille = controle<QGroupBox>(d, "FrameTaille", {0, 136, 355, 42});
+    FrameTaille = Controle<QGroupBox>(d, "FrameTaille", {0, 136, 355, 42});
     FrameTaille->setTitle(QStringLiteral("Taille de la fenêtre"));
-    LabelTaille = etiquette(FrameTaille, QStringLiteral("L x H"), {8, 17, 40, h});
+    LabelTaille = Etiquette(FrameTaille, QStringLiteral("L x H"), {8, 17, 40, h});
     LabelTaille->setObjectName(QStringLiteral("LabelTaille"));
-    TextLargeur = controle<QLineEdit>(FrameTaille, "TextLargeur", {50, 17, 60, h});
-    LabelFois = etiquette(FrameTaille, QStringLiteral("X"), {116, 17, 12, h});
+    TextLargeur = Controle<QLineEdit>(FrameTaille, "TextLargeur", {50, 17, 60, h});
+    LabelFois = Etiquette(FrameTaille, QStringLiteral("X"), {116, 17, 12, h});
     LabelFois->setObjectName(QStringLiteral("LabelFois"));
-    TextHauteur = controle<QLineEdit>(FrameTaille, "TextHauteur", {130, 17, 60, h});
+    TextHauteur = Controle<QLineEdit>(FrameTaille, "TextHauteur", {130, 17, 60, h});
     ActiverTaillePopup(false);
 }
 
@@ -340,7 +319,7 @@ void PanneauPage::AfficherStyleLien()
     police.setBold(false);
     police.setItalic(false);
     police.setUnderline(false);
-    peindre(TextStyleLien, Qt::black, Qt::white);
+    Peindre(TextStyleLien, Qt::black, Qt::white);
     bool trouve = false;
     if (f.con && page()) {
         try {
@@ -358,7 +337,7 @@ void PanneauPage::AfficherStyleLien()
                 police.setUnderline(rs.OuiNon("FontUnderlineStyle", false));
                 const int somme = utils.ColorToRed(couleur) + utils.ColorToGreen(couleur) + utils.ColorToBlue(couleur);
                 // A light style is shown on black so that it can be read.
-                peindre(TextStyleLien, PaletteCouleur::VersQColor(couleur), somme > 450 ? Qt::black : Qt::white);
+                Peindre(TextStyleLien, PaletteCouleur::VersQColor(couleur), somme > 450 ? Qt::black : Qt::white);
             }
         } catch (const Erreur&) {
         }
@@ -492,9 +471,7 @@ void PanneauPage::reselectionnerPage()
     f.nompagesel = ReglesPanneauPage::TexteNoeud(p->NomPage, p->LibellePage, p->VisibleMenuPage, p->ModifPage);
     const QString cle = QStringLiteral("pa") + QString::number(p->numpage)
                         + (p->NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
-    f.charge_tree();
-    if (QTreeWidgetItem* noeud = f.SelectionnerNoeud(cle))
-        f.TreeGeneral_NodeClick(noeud);
+    f.ReafficherNoeud(cle);
 }
 
 void PanneauPage::Modele_Click()

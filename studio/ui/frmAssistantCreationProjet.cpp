@@ -37,6 +37,17 @@ const char* const ImagesBoutons[2][2] = {{"dossier.png", "dossier_survol.png"}, 
 const char* const ImagesFleches[5] = {"", "fleche_gauche.png", "fleche_gauche_off.png", "fleche_droite.png",
                                       "fleche_droite_off.png"};
 
+// An arrow button shows its picture whether it can be clicked or not.
+void montrerFleche(QPushButton* bouton, const QPixmap& dessin, bool active)
+{
+    bouton->setEnabled(active);
+    QIcon icone;
+    icone.addPixmap(dessin, QIcon::Normal);
+    icone.addPixmap(dessin, QIcon::Disabled);
+    bouton->setIcon(icone);
+    bouton->update();
+}
+
 } // namespace
 
 frmAssistantCreationProjet::frmAssistantCreationProjet(QWidget* parent) : QDialog(parent)
@@ -312,25 +323,13 @@ void frmAssistantCreationProjet::montrerCadre(int etape)
 void frmAssistantCreationProjet::flecheGauche(bool active)
 {
     m_imageGauche = active ? GaucheActive : GaucheInactive;
-    cmdleft->setEnabled(active);
-    const QPixmap dessin = image(QString::fromLatin1(ImagesFleches[m_imageGauche]));
-    QIcon icone;
-    icone.addPixmap(dessin, QIcon::Normal);
-    icone.addPixmap(dessin, QIcon::Disabled);
-    cmdleft->setIcon(icone);
-    cmdleft->update();
+    montrerFleche(cmdleft, image(QString::fromLatin1(ImagesFleches[m_imageGauche])), active);
 }
 
 void frmAssistantCreationProjet::flecheDroite(bool active)
 {
     m_imageDroite = active ? DroiteActive : DroiteInactive;
-    cmdright->setEnabled(active);
-    const QPixmap dessin = image(QString::fromLatin1(ImagesFleches[m_imageDroite]));
-    QIcon icone;
-    icone.addPixmap(dessin, QIcon::Normal);
-    icone.addPixmap(dessin, QIcon::Disabled);
-    cmdright->setIcon(icone);
-    cmdright->update();
+    montrerFleche(cmdright, image(QString::fromLatin1(ImagesFleches[m_imageDroite])), active);
 }
 
 void frmAssistantCreationProjet::nomParDefaut(QLineEdit* boite, const QString& texte)

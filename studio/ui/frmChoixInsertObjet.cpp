@@ -3,13 +3,13 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "studio/site/InsertionObjet.h"
 #include "studio/ui/BoutonDialogue.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QToolButton>
@@ -58,14 +58,7 @@ frmChoixInsertObjet::frmChoixInsertObjet(QWidget* parent)
     ChoixNouvObjet[1]->setObjectName(QStringLiteral("ChoixNouvObjet1"));
     colonne->addWidget(ChoixNouvObjet[1]);
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    CommandValider = BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    CommandAnnuler =
-        BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
-    bas->addWidget(CommandValider);
-    bas->addWidget(CommandAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
 
     connect(ChoixNouvObjet[0], &QRadioButton::clicked, this, [this] { choisirExistant(false); });
     connect(ChoixNouvObjet[1], &QRadioButton::clicked, this, [this] { choisirExistant(true); });
@@ -124,10 +117,7 @@ void frmChoixInsertObjet::choisirExistant(bool existant)
 
 void frmChoixInsertObjet::valider()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Curseur {
-        ~Curseur() { QApplication::restoreOverrideCursor(); }
-    } curseur;
+    Sablier sablier;
     if (ChoixNouvObjet[0]->isChecked())
         m_resultat = InsertionObjet::NouvelObjet(m_choix, m_numligne, m_con, m_conweb, m_numTable, m_numpage);
     else

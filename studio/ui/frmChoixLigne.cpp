@@ -7,7 +7,6 @@
 #include "studio/ui/BoutonDialogue.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -31,13 +30,7 @@ frmChoixLigne::frmChoixLigne(QWidget* parent)
     ListeLigne->setMinimumWidth(240);
     colonne->addWidget(ListeLigne);
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    cmdValider = BoutonDialogue("cmdValider", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    cmdAnnuler = BoutonDialogue("cmdAnnuler", "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
-    bas->addWidget(cmdValider);
-    bas->addWidget(cmdAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(PiedDialogue(this, cmdValider, cmdAnnuler, "cmdValider", "cmdAnnuler"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ListeLigne, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -7,7 +7,6 @@
 #include "studio/project/ServicesPrincipal.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QStyle>
@@ -16,14 +15,9 @@
 frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Création d'utilisateur"));
-    m_nomUser = new QLineEdit(this);
-    m_nomUser->setObjectName(QStringLiteral("NomUser"));
-    m_passeUser = new QLineEdit(this);
-    m_passeUser->setObjectName(QStringLiteral("PasseUser"));
-    m_passeUser->setEchoMode(QLineEdit::Password);
-    m_passeVerif = new QLineEdit(this);
-    m_passeVerif->setObjectName(QStringLiteral("PasseVerif"));
-    m_passeVerif->setEchoMode(QLineEdit::Password);
+    m_nomUser = OutilsFenetre::Champ("NomUser", this);
+    m_passeUser = OutilsFenetre::Champ("PasseUser", this, QLineEdit::Password);
+    m_passeVerif = OutilsFenetre::Champ("PasseVerif", this, QLineEdit::Password);
 
     auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
     auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
@@ -32,13 +26,9 @@ frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
     formulaire->addRow(QStringLiteral("Nom d'utilisateur"), m_nomUser);
     formulaire->addRow(QStringLiteral("Mot de passe"), m_passeUser);
     formulaire->addRow(QStringLiteral("Confirmation mot de passe"), m_passeVerif);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(valider);
-    boutons->addWidget(annuler);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
-    disposition->addLayout(boutons);
+    disposition->addLayout(OutilsFenetre::RangeeBoutons({valider, annuler}));
 
     connect(valider, &QToolButton::clicked, this, &frmCreerUser::CmdValider_Click);
     connect(annuler, &QToolButton::clicked, this, &frmCreerUser::reject);

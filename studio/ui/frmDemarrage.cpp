@@ -5,6 +5,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "studio/ui/AssistantProjet.h"
+#include "studio/ui/BoutonDialogue.h"
 #include "studio/ui/FenetrePrincipale.h"
 
 #include <QApplication>
@@ -32,21 +33,6 @@ qsizetype dernierSeparateur(const QString& chemin)
         if (Chemin::EstSeparateur(chemin.at(i)))
             return i;
     return -1;
-}
-
-QToolButton* boutonImage(const char* nom, const char* fichier, QStyle::StandardPixmap secours,
-                         const QString& bulle, QWidget* parent)
-{
-    auto* bouton = new QToolButton(parent);
-    bouton->setObjectName(QLatin1String(nom));
-    const QPixmap dessin = image(fichier);
-    bouton->setIcon(dessin.isNull() ? parent->style()->standardIcon(secours) : QIcon(dessin));
-    bouton->setIconSize(dessin.isNull() ? QSize(24, 24) : dessin.size());
-    bouton->setAutoRaise(true);
-    bouton->setCursor(Qt::PointingHandCursor);
-    bouton->setToolTip(bulle);
-    bouton->setAccessibleName(bulle);
-    return bouton;
 }
 
 } // namespace
@@ -102,14 +88,8 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
     cadre->addWidget(PictureToolBar, 0, Qt::AlignTop);
     colonne->addWidget(Frame2);
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    CommandOK = boutonImage("CommandOK", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("OK"), this);
-    CommandAnnuler = boutonImage("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
-                                 QStringLiteral("Annuler"), this);
-    bas->addWidget(CommandOK);
-    bas->addWidget(CommandAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(
+        PiedDialogue(this, CommandOK, CommandAnnuler, "CommandOK", "CommandAnnuler", QStringLiteral("OK")));
 
     connect(CommandOK, &QToolButton::clicked, this, &frmDemarrage::actionOK);
     connect(CommandAnnuler, &QToolButton::clicked, this, &frmDemarrage::annuler);

@@ -5,8 +5,11 @@
 #include "platform/files/Secrets.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/Sablier.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/TestsConnexion.h"
+#include "studio/ui/ChampsSite.h"
 #include "studio/ui/PanneauUtilisateurs.h"
 
 #include <QApplication>
@@ -31,23 +34,6 @@ namespace {
 
 const QString kParent = QStringLiteral("..");
 const QString kTitreOptions = QStringLiteral("Options");
-
-// The busy cursor while a test runs.
-class CurseurOccupe
-{
-public:
-    CurseurOccupe() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CurseurOccupe() { QApplication::restoreOverrideCursor(); }
-};
-
-QLineEdit* texte(const char* nom, QWidget* parent, bool masque = false)
-{
-    auto* champ = new QLineEdit(parent);
-    champ->setObjectName(QLatin1String(nom));
-    if (masque)
-        champ->setEchoMode(QLineEdit::Password);
-    return champ;
-}
 
 QLabel* etat(const char* nom, QWidget* parent)
 {
@@ -113,13 +99,7 @@ QWidget* frmOptions::CreerSite()
 {
     auto* cadre = new QWidget(this);
     cadre->setObjectName(QStringLiteral("Framesite"));
-    auto* formulaire = new QFormLayout(cadre);
-    site = texte("site", cadre);
-    Email = texte("Email", cadre);
-    copyright = texte("copyright", cadre);
-    formulaire->addRow(QStringLiteral("Adresse du site"), site);
-    formulaire->addRow(QStringLiteral("Adresse E-mail"), Email);
-    formulaire->addRow(QStringLiteral("Copyright"), copyright);
+    cadre->setLayout(ChampsSite(cadre, site, Email, copyright));
     return cadre;
 }
 
@@ -165,11 +145,11 @@ QWidget* frmOptions::CreerTransfert()
 
     auto* ftp = new QGroupBox(QStringLiteral("Paramètres de connexion FTP"), cadre);
     auto* formulaireFtp = new QFormLayout(ftp);
-    ipadresse = texte("ipadresse", ftp);
-    portAdresse = texte("portAdresse", ftp);
+    ipadresse = OutilsFenetre::Champ("ipadresse", ftp);
+    portAdresse = OutilsFenetre::Champ("portAdresse", ftp);
     portAdresse->setText(QStringLiteral("21"));
-    login = texte("login", ftp);
-    password = texte("password", ftp, true);
+    login = OutilsFenetre::Champ("login", ftp);
+    password = OutilsFenetre::Champ("password", ftp, QLineEdit::Password);
     mode_passif = new QCheckBox(QStringLiteral("Mode passif"), ftp);
     mode_passif->setObjectName(QStringLiteral("mode_passif"));
     auto* mode = new QGroupBox(QStringLiteral("Mode"), ftp);
@@ -183,7 +163,7 @@ QWidget* frmOptions::CreerTransfert()
         modeDisposition->addWidget(option);
     }
     OptionMode->button(1)->setChecked(true);
-    remotesite = texte("remotesite", ftp);
+    remotesite = OutilsFenetre::Champ("remotesite", ftp);
     auto* testerFtp = new QPushButton(QStringLiteral("Tester"), ftp);
     testerFtp->setObjectName(QStringLiteral("cmd_ftp"));
     testerFtp->setAutoDefault(false);
@@ -203,10 +183,10 @@ QWidget* frmOptions::CreerTransfert()
 
     auto* mysql = new QGroupBox(QStringLiteral("Paramètres de connexion MySQL"), cadre);
     auto* formulaireMysql = new QFormLayout(mysql);
-    mysql_serveur = texte("mysql_serveur", mysql);
-    mysql_base = texte("mysql_base", mysql);
-    mysql_login = texte("mysql_login", mysql);
-    mysql_password = texte("mysql_password", mysql, true);
+    mysql_serveur = OutilsFenetre::Champ("mysql_serveur", mysql);
+    mysql_base = OutilsFenetre::Champ("mysql_base", mysql);
+    mysql_login = OutilsFenetre::Champ("mysql_login", mysql);
+    mysql_password = OutilsFenetre::Champ("mysql_password", mysql, QLineEdit::Password);
     auto* testerMysql = new QPushButton(QStringLiteral("Tester"), mysql);
     testerMysql->setObjectName(QStringLiteral("cmd_test"));
     testerMysql->setAutoDefault(false);
@@ -246,8 +226,8 @@ QWidget* frmOptions::CreerConnexion()
     Option2->setChecked(true);
     Combo1 = new QComboBox(cadre);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    loginconn = texte("loginconn", cadre);
-    passeconn = texte("passeconn", cadre, true);
+    loginconn = OutilsFenetre::Champ("loginconn", cadre);
+    passeconn = OutilsFenetre::Champ("passeconn", cadre, QLineEdit::Password);
     auto* formulaire = new QFormLayout;
     auto* libelleEntree = new QLabel(QStringLiteral("Utilisez ma connexion:"), cadre);
     auto* libelleLogin = new QLabel(QStringLiteral("Login:"), cadre);
@@ -524,13 +504,13 @@ void frmOptions::AfficherEtat(QLabel* etat, bool reussi)
 
 void frmOptions::cmd_ftp_Click()
 {
-    CurseurOccupe occupe;
+    Sablier occupe; // while a test runs
     AfficherEtat(PictureEtatFtp, TestsConnexion::TestFtp(Parametres()));
 }
 
 void frmOptions::cmd_test_Click()
 {
-    CurseurOccupe occupe;
+    Sablier occupe; // while a test runs
     QString adresse = site->text();
     const bool reussi = TestsConnexion::TestMySQL(Parametres(), adresse);
     site->setText(adresse);

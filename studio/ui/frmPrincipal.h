@@ -3,6 +3,7 @@
 #include "studio/pages/DispositionCadres.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MenuProjetsRecents.h"
+#include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/ArbreSitePrincipal.h"
@@ -274,6 +275,8 @@ public:
     // The logged-in user's right on a category; every category without a user.
     bool DroitCategorie(const QString& libelle) const;
     QTreeWidgetItem* SelectionnerNoeud(const QString& cle);
+    // The tree rebuilt and the node of that key selected again, shown as if clicked.
+    void ReafficherNoeud(const QString& cle);
     int LigneSelectionnee = 0; // 1 after a line was opened from the tree
     int32_t NumLigneOuverte = -1; // the line the line editor shows
     bool ChargementLigne = false; // a line is being loaded into the line panel
@@ -491,11 +494,18 @@ private:
     QList<QAction*> m_entreesMRU;
     QHash<QString, QIcon> m_iconesArbre; // by image pair "normal|selected"
     QIcon IconeArbre(const QString& image, const QString& imageSel);
+    // The loaded nodes made into the tree's items, their roots added at its top level and the
+    // open ones expanded; the items in the nodes' order.
+    QVector<QTreeWidgetItem*> AjouterNoeudsArbre(const QVector<ChargementArbre::Noeud>& noeuds);
     void ConnecterArbre();
     void ConstruireMenuArbre();
     bool EntreeArbreDisponible(const QString& nom) const;
     void MontrerMenu(QMenu* menu, const QPoint& position);
     webpage& PageDeTravail();
+    // After a page was added: the tree rebuilt with the node of that key selected, its frame shown.
+    void MontrerPageAjoutee(const QString& cle);
+    // A page command refused in a category the user may not work in: said, and the selection dropped.
+    void RefuserPage(const QString& texte);
     void MontrerLigneCourante();
     QString CategorieDeLigne(const WebLigne& ligne);
     void ViderCanevasLigne();

@@ -48,6 +48,30 @@ QIcon frmPrincipal::IconeArbre(const QString& image, const QString& imageSel)
     return icone;
 }
 
+QVector<QTreeWidgetItem*> frmPrincipal::AjouterNoeudsArbre(const QVector<ChargementArbre::Noeud>& noeuds)
+{
+    QVector<QTreeWidgetItem*> items(noeuds.size(), nullptr);
+    QList<QTreeWidgetItem*> racines;
+    for (int i = 0; i < noeuds.size(); ++i) {
+        const ChargementArbre::Noeud& n = noeuds.at(i);
+        QTreeWidgetItem* item = n.Parent >= 0 ? new QTreeWidgetItem(items.at(n.Parent)) : new QTreeWidgetItem();
+        item->setText(0, n.Texte);
+        item->setData(0, RoleCle, n.Cle);
+        item->setData(0, RoleImage, n.Image);
+        item->setData(0, RoleImageSel, n.ImageSel);
+        item->setIcon(0, IconeArbre(n.Image, n.ImageSel));
+        items[i] = item;
+        if (n.Parent < 0)
+            racines.append(item);
+    }
+    TreeGeneral->addTopLevelItems(racines);
+    for (int i = 0; i < noeuds.size(); ++i) {
+        if (noeuds.at(i).Ouvert)
+            items[i]->setExpanded(true);
+    }
+    return items;
+}
+
 void frmPrincipal::charge_tree()
 {
     if (!con)
@@ -70,25 +94,7 @@ void frmPrincipal::charge_tree()
     const bool bloque = TreeGeneral->blockSignals(true);
     TreeGeneral->setUpdatesEnabled(false);
     TreeGeneral->clear();
-    QVector<QTreeWidgetItem*> items(arbre.Noeuds.size(), nullptr);
-    QList<QTreeWidgetItem*> racines;
-    for (int i = 0; i < arbre.Noeuds.size(); ++i) {
-        const ChargementArbre::Noeud& n = arbre.Noeuds.at(i);
-        QTreeWidgetItem* item = n.Parent >= 0 ? new QTreeWidgetItem(items.at(n.Parent)) : new QTreeWidgetItem();
-        item->setText(0, n.Texte);
-        item->setData(0, RoleCle, n.Cle);
-        item->setData(0, RoleImage, n.Image);
-        item->setData(0, RoleImageSel, n.ImageSel);
-        item->setIcon(0, IconeArbre(n.Image, n.ImageSel));
-        items[i] = item;
-        if (n.Parent < 0)
-            racines.append(item);
-    }
-    TreeGeneral->addTopLevelItems(racines);
-    for (int i = 0; i < arbre.Noeuds.size(); ++i) {
-        if (arbre.Noeuds.at(i).Ouvert)
-            items[i]->setExpanded(true);
-    }
+    const QVector<QTreeWidgetItem*> items = AjouterNoeudsArbre(arbre.Noeuds);
     if (arbre.Selection >= 0)
         TreeGeneral->setCurrentItem(items.at(arbre.Selection));
     if (arbre.NodeSel >= 0)

@@ -23,6 +23,13 @@ void refus(const QString& texte)
 
 } // namespace
 
+void frmPrincipal::RefuserPage(const QString& texte)
+{
+    refus(texte);
+    NodeSel = nullptr;
+    LigneSel = nullptr;
+}
+
 bool frmPrincipal::DroitCategorie(const QString& libelle) const
 {
     return !UtilisateurCourant || UtilisateurCourant->VerifCateg(libelle);
@@ -50,6 +57,13 @@ QTreeWidgetItem* frmPrincipal::SelectionnerNoeud(const QString& cle)
     return noeud;
 }
 
+void frmPrincipal::ReafficherNoeud(const QString& cle)
+{
+    charge_tree();
+    if (QTreeWidgetItem* noeud = SelectionnerNoeud(cle))
+        TreeGeneral_NodeClick(noeud);
+}
+
 void frmPrincipal::ajouter_page_Click()
 {
     if (!con)
@@ -63,6 +77,11 @@ void frmPrincipal::ajouter_page_Click()
         return;
     }
     const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
+    MontrerPageAjoutee(QStringLiteral("pa") + QString::number(numero));
+}
+
+void frmPrincipal::MontrerPageAjoutee(const QString& cle)
+{
     // The category's page menu changed: its pages are generated again.
     RegenerationSite::ForcerGenerationNoeud();
     NodeSel = nullptr;
@@ -71,7 +90,7 @@ void frmPrincipal::ajouter_page_Click()
     charge_tree();
     sauve = false;
     ActiveButton(3);
-    SelectionnerNoeud(QStringLiteral("pa") + QString::number(numero));
+    SelectionnerNoeud(cle);
     EtatEditeurLigne(1);
     SelectionOnglet(3, true);
 }
@@ -87,16 +106,7 @@ void frmPrincipal::ajouter_page_Intro()
     if (existe)
         return;
     const int32_t numero = CommandesPages::AjouterPageIntro(*con, PageDeTravail());
-    RegenerationSite::ForcerGenerationNoeud();
-    NodeSel = nullptr;
-    LigneSel = nullptr;
-    RegenerationSite::MarquerPagesPlanSite();
-    charge_tree();
-    sauve = false;
-    ActiveButton(3);
-    SelectionnerNoeud(QStringLiteral("pi") + QString::number(numero));
-    EtatEditeurLigne(1);
-    SelectionOnglet(3, true);
+    MontrerPageAjoutee(QStringLiteral("pi") + QString::number(numero));
     ActiverLiensTaches(QStringLiteral("page"), false);
     for (int index : {14, 17, 4, 18, 15}) {
         if (LienTache* lien = label_site1.value(index))
@@ -111,9 +121,7 @@ void frmPrincipal::modif_page_Click()
     const QString cle = NodeSel->parent() ? CleNoeud(NodeSel) : QString();
     if (cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"))) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
-            refus(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
-            NodeSel = nullptr;
-            LigneSel = nullptr;
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
             return;
         }
         PageDeTravail().Ouvrir(NumeroNoeud(cle), con.get(), true);
@@ -141,9 +149,7 @@ void frmPrincipal::supprime_page_Click()
     if (page && !cle.contains(QLatin1Char('$'))) {
         QTreeWidgetItem* parent = NodeSel->parent();
         if (!DroitCategorie(parent ? parent->text(0) : QString())) {
-            refus(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
-            NodeSel = nullptr;
-            LigneSel = nullptr;
+            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
             return;
         }
         const int32_t numero = NumeroNoeud(cle);

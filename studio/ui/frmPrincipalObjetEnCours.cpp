@@ -31,6 +31,18 @@ StructObjet* objetSelectionne(StructLigneGraphique& g, int32_t selection)
     return &g.ListeObj.Item(selection);
 }
 
+// After a list moved the selected object: the line is stored and the preview rebuilt, with the
+// pointer's centring reset. Nothing moved, nothing is stored.
+void enregistrerPlacement(frmPrincipal& f)
+{
+    if (!f.RecentrerSouris)
+        return;
+    f.RecentrerSouris = false;
+    f.SourisRecentree = false;
+    Essayer([&] { f.EnregistrerLigne(); });
+    f.RafraichirApercuPointeur();
+}
+
 bool nombre(const QString& texte, double& valeur)
 {
     bool ok = false;
@@ -160,12 +172,7 @@ void frmPrincipal::PosObjSel_Click()
             RecentrerSouris = true;
         }
     }
-    if (RecentrerSouris) {
-        RecentrerSouris = false;
-        SourisRecentree = false;
-        Essayer([&] { EnregistrerLigne(); });
-        RafraichirApercuPointeur();
-    }
+    enregistrerPlacement(*this);
 }
 
 void frmPrincipal::PosCaseSel_Click()
@@ -222,12 +229,7 @@ void frmPrincipal::ComboPositionCase_Click()
         o->Position = nouvelle;
         RecentrerSouris = true;
     }
-    if (RecentrerSouris) {
-        RecentrerSouris = false;
-        SourisRecentree = false;
-        Essayer([&] { EnregistrerLigne(); });
-        RafraichirApercuPointeur();
-    }
+    enregistrerPlacement(*this);
 }
 
 void frmPrincipal::Checktransparent_Click()

@@ -28,15 +28,21 @@
 
 namespace {
 
-constexpr int RoleCle = Qt::UserRole;
-constexpr int RoleImage = Qt::UserRole + 1;
-constexpr int RoleImageSel = Qt::UserRole + 2;
-
 const QString RefusObjets = QStringLiteral("Pas de droits pour modifier la gestion des objets");
 
 void refus(const QString& texte)
 {
     MsgBox(texte, vbInformation | vbOKOnly, QStringLiteral("Attention"));
+}
+
+// The object commands are an administrator's: anyone else is told so. Without a logged-in user
+// every command runs.
+bool administrateur(const OrvaneUser* utilisateur, const QString& texte)
+{
+    if (!utilisateur || utilisateur->Administrateur)
+        return true;
+    refus(texte);
+    return false;
 }
 
 void erreur(const Erreur& e)
@@ -103,23 +109,7 @@ void frmPrincipal::ChargerArbreObjets(Connexion& connexion)
 
     // Built without signals: expanding from here is not the user's.
     const bool bloque = TreeGeneral->blockSignals(true);
-    QVector<QTreeWidgetItem*> items(branche.Noeuds.size(), nullptr);
-    for (int i = 0; i < branche.Noeuds.size(); ++i) {
-        const ChargementArbreObjets::Noeud& n = branche.Noeuds.at(i);
-        QTreeWidgetItem* item = n.Parent >= 0 ? new QTreeWidgetItem(items.at(n.Parent)) : new QTreeWidgetItem();
-        item->setText(0, n.Texte);
-        item->setData(0, RoleCle, n.Cle);
-        item->setData(0, RoleImage, n.Image);
-        item->setData(0, RoleImageSel, n.ImageSel);
-        item->setIcon(0, IconeArbre(n.Image, n.ImageSel));
-        items[i] = item;
-        if (n.Parent < 0)
-            TreeGeneral->addTopLevelItem(item);
-    }
-    for (int i = 0; i < branche.Noeuds.size(); ++i) {
-        if (branche.Noeuds.at(i).Ouvert)
-            items[i]->setExpanded(true);
-    }
+    AjouterNoeudsArbre(branche.Noeuds);
     TreeGeneral->blockSignals(bloque);
 }
 
@@ -128,10 +118,8 @@ void frmPrincipal::GestObjets_Click()
     if (!con)
         return;
     DelaiCommande delai(con.get());
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(RefusObjets);
+    if (!administrateur(UtilisateurCourant, RefusObjets))
         return;
-    }
     if (!GestionnaireObjets::Courant())
         return;
     // A cell of no line opens the object manager in browsing mode; it goes once the window is
@@ -159,10 +147,8 @@ void frmPrincipal::GestDonnees_Click()
     DelaiCommande delai(con.get());
     if (!NodeSel)
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(RefusObjets);
+    if (!administrateur(UtilisateurCourant, RefusObjets))
         return;
-    }
     if (NodeSel->text(0) != QLatin1String("Produits"))
         return;
     ConcepteurDonnees* concepteur = ConcepteurDonnees::Courant();
@@ -207,9 +193,7 @@ void frmPrincipal::Page_Catalogue_Click()
     sauve = false;
     Tessera cellule;
     cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
-    charge_tree();
-    if (QTreeWidgetItem* page = SelectionnerNoeud(QStringLiteral("pa") + QString::number(fait.page)))
-        TreeGeneral_NodeClick(page);
+    ReafficherNoeud(QStringLiteral("pa") + QString::number(fait.page));
 }
 
 void frmPrincipal::Ligne_Catalogue_Click()
@@ -239,11 +223,8 @@ void frmPrincipal::Ligne_Catalogue_Click()
     sauve = false;
     Tessera cellule;
     cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
-    charge_tree();
-    const QString clePage = QStringLiteral("pa") + QString::number(numPage)
-        + (cle.endsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
-    if (QTreeWidgetItem* page = SelectionnerNoeud(clePage))
-        TreeGeneral_NodeClick(page);
+    ReafficherNoeud(QStringLiteral("pa") + QString::number(numPage)
+                    + (cle.endsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString()));
 }
 
 QString frmPrincipal::CleProduitSelectionne() const
@@ -254,12 +235,9 @@ QString frmPrincipal::CleProduitSelectionne() const
 void frmPrincipal::modifier_objet_Click()
 {
     const QString cle = CleProduitSelectionne();
-    if (cle.isEmpty() || !con)
+    if (cle.isEmpty() || !con
+        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour modifier cet objet!")))
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(QStringLiteral("Pas de droits pour modifier cet objet!"));
-        return;
-    }
     EditeurProduit* editeur = EditeurProduit::Courant();
     if (!editeur)
         return;
@@ -274,12 +252,9 @@ void frmPrincipal::Supprimer_objet_Click()
         return;
     DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
-    if (cle.isEmpty())
+    if (cle.isEmpty()
+        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour supprimer cet objet!")))
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(QStringLiteral("Pas de droits pour supprimer cet objet!"));
-        return;
-    }
     if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cette donnée ?"), vbYesNo | vbQuestion,
                QStringLiteral("Supression"))
         != vbYes)
@@ -298,12 +273,8 @@ void frmPrincipal::detacherpage_Click()
         return;
     DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
-    if (cle.isEmpty())
+    if (cle.isEmpty() || !administrateur(UtilisateurCourant, RefusObjets))
         return;
-    if (UtilisateurCourant && !UtilisateurCourant->Administrateur) {
-        refus(RefusObjets);
-        return;
-    }
     try {
         CommandesObjets::DetacherPage(*con, CommandesObjets::Produit::Lire(cle));
         sauve = false;

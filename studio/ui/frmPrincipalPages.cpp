@@ -48,9 +48,7 @@ void frmPrincipal::CopierPage_Click()
     EtatEditeurLigne(0);
     if (cle.startsWith(QLatin1String("pa"))) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
-            refus(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
-            NodeSel = nullptr;
-            LigneSel = nullptr;
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
             return;
         }
         webpage& page = PageDeTravail();
@@ -117,9 +115,7 @@ void frmPrincipal::envoyer_vers_Click()
         categorie = rs.Texte("TypePage");
     }
     if (!DroitCategorie(categorie)) {
-        refus(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
-        NodeSel = nullptr;
-        LigneSel = nullptr;
+        RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
         return;
     }
     const QString texte = NodeSel->text(0);

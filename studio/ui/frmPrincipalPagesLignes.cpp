@@ -24,6 +24,16 @@ void refusLigne()
            QStringLiteral("Attention"));
 }
 
+// The move dialog for the open line's commands; none without a project, a stored open line or the
+// dialog.
+DeplacementObjets* dialogueLigne(const frmPrincipal& f)
+{
+    const WebLigne* ligne = f.Ligne();
+    if (!f.con || !ligne || ligne->numligne < 1)
+        return nullptr;
+    return DeplacementObjets::Courant();
+}
+
 // The destination page of the move dialog's answer ("12" or "12$").
 int32_t pageReponse(const QString& reponse)
 {
@@ -34,9 +44,7 @@ int32_t pageReponse(const QString& reponse)
 
 void frmPrincipal::envoi_ligne_Click()
 {
-    if (!con || !LigneCourante || LigneCourante->numligne < 1)
-        return;
-    DeplacementObjets* dialogue = DeplacementObjets::Courant();
+    DeplacementObjets* dialogue = dialogueLigne(*this);
     if (!dialogue)
         return;
     DelaiCommande delai(con.get());
@@ -76,9 +84,7 @@ void frmPrincipal::envoi_ligne_Click()
 
 void frmPrincipal::copy_envoyer_vers_Click()
 {
-    if (!con || !LigneCourante || LigneCourante->numligne < 1)
-        return;
-    DeplacementObjets* dialogue = DeplacementObjets::Courant();
+    DeplacementObjets* dialogue = dialogueLigne(*this);
     if (!dialogue)
         return;
     DelaiCommande delai(con.get());

@@ -5,6 +5,7 @@
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/BoutonDialogue.h"
+#include "studio/ui/ChampsSite.h"
 
 #include <QFormLayout>
 #include <QFrame>
@@ -43,13 +44,6 @@ QString lire(const QPlainTextEdit* boite)
     return boite->toPlainText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
 }
 
-QLineEdit* boite(const char* nom, QWidget* parent)
-{
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QLatin1String(nom));
-    return b;
-}
-
 } // namespace
 
 frmReferencement::frmReferencement(QWidget* parent)
@@ -80,14 +74,7 @@ frmReferencement::frmReferencement(QWidget* parent)
     standard->addWidget(new QLabel(QStringLiteral("Description:"), frminfogen));
     TextDescription = boiteMultiligne("TextDescription", frminfogen);
     standard->addWidget(TextDescription);
-    auto* champs = new QFormLayout;
-    site = boite("site", frminfogen);
-    Email = boite("Email", frminfogen);
-    copyright = boite("copyright", frminfogen);
-    champs->addRow(QStringLiteral("Adresse du site"), site);
-    champs->addRow(QStringLiteral("Adresse E-mail"), Email);
-    champs->addRow(QStringLiteral("Copyright"), copyright);
-    standard->addLayout(champs);
+    standard->addLayout(ChampsSite(frminfogen, site, Email, copyright));
     colonne->addWidget(frminfogen, 1);
 
     framePerso = new QFrame(this);
@@ -106,14 +93,7 @@ frmReferencement::frmReferencement(QWidget* parent)
     colonne->addWidget(framePerso, 1);
     framePerso->hide();
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    CommandValider = BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    CommandAnnuler =
-        BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
-    bas->addWidget(CommandValider);
-    bas->addWidget(CommandAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
 
     connect(modref[0], &QRadioButton::clicked, this, [this] { choisirMode(false); });
     connect(modref[1], &QRadioButton::clicked, this, [this] { choisirMode(true); });

@@ -202,14 +202,7 @@ void frmTitreLigne::construire()
     grille->addLayout(couleur, rang, 1, 1, 3);
     colonne->addLayout(grille);
 
-    auto* bas = new QHBoxLayout;
-    bas->addStretch();
-    CommandValider = BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    CommandAnnuler =
-        BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
-    bas->addWidget(CommandValider);
-    bas->addWidget(CommandAnnuler);
-    colonne->addLayout(bas);
+    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

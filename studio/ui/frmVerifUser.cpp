@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -18,11 +17,8 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Vérification utilisateur"));
-    m_nomUser = new QLineEdit(this);
-    m_nomUser->setObjectName(QStringLiteral("NomUser"));
-    m_passeUser = new QLineEdit(this);
-    m_passeUser->setObjectName(QStringLiteral("PasseUser"));
-    m_passeUser->setEchoMode(QLineEdit::Password);
+    m_nomUser = OutilsFenetre::Champ("NomUser", this);
+    m_passeUser = OutilsFenetre::Champ("PasseUser", this, QLineEdit::Password);
     m_checkInvite = new QCheckBox(QStringLiteral("Se connecter en tant qu'invité"), this);
     m_checkInvite->setObjectName(QStringLiteral("CheckInvite"));
 
@@ -32,14 +28,10 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Utilisateur:"), m_nomUser);
     formulaire->addRow(QStringLiteral("Mot de passe"), m_passeUser);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(valider);
-    boutons->addWidget(annuler);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
     disposition->addWidget(m_checkInvite);
-    disposition->addLayout(boutons);
+    disposition->addLayout(OutilsFenetre::RangeeBoutons({valider, annuler}));
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(valider, &QToolButton::clicked, this, &frmVerifUser::CmdValider_Click);

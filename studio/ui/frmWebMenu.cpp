@@ -4,6 +4,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
 #include "platform/db/Recordset.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
@@ -28,13 +29,6 @@ constexpr int pixels(int twips)
 {
     return twips / 15;
 }
-
-class CurseurAttente
-{
-public:
-    CurseurAttente() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CurseurAttente() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -115,7 +109,7 @@ void frmWebMenu::Preparer(WebMenu& menu)
 {
     m_menu = &menu;
     m_resultat = false;
-    CurseurAttente attente;
+    Sablier attente;
     ChargerListe(1);
 }
 
@@ -274,7 +268,7 @@ void frmWebMenu::Deplacer(int sens)
 void frmWebMenu::Valider()
 {
     {
-        CurseurAttente attente;
+        Sablier attente;
         for (int i = 0; i < ListeType->count(); ++i) {
             const QListWidgetItem* ligne = ListeType->item(i);
             m_menu->Enregistrer(ligne->text(), i + 1, ligne->checkState() == Qt::Checked);
