@@ -8,6 +8,7 @@
 #include "platform/messages/MessageService.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ErreurBase.h"
+#include "cells/PlacesRangees.h"
 #include "cells/RegistreObjets.h"
 
 namespace {
@@ -173,14 +174,7 @@ bool Tessera::Enregistrer(bool settaille, bool setlarg)
     Recordset autres;
     autres.Open(QStringLiteral("Select * from Case where NumLigne = ? And NumCase <> ? Order By PositionCase"),
                 ConnexionCase, Recordset::MiseAJour, {numligne, numcase});
-    int32_t i = 1;
-    for (; !autres.Eof(); autres.MoveNext()) {
-        if (i == PositionCase)
-            ++i;
-        autres["PositionCase"] = i;
-        autres.Update();
-        ++i;
-    }
+    PlacesRangees::Renumeroter(autres, QStringLiteral("PositionCase"), PositionCase);
     return false;
 }
 

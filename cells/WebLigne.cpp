@@ -5,6 +5,7 @@
 #include "platform/db/ErreurBase.h"
 #include "platform/messages/MessageService.h"
 #include "platform/db/Recordset.h"
+#include "cells/PlacesRangees.h"
 #include "cells/Tessera.h"
 
 namespace {
@@ -14,6 +15,22 @@ QString nombre(int64_t valeur)
     return QString::number(valeur);
 }
 
+// The columns every write of a line's row sets: its name, page and place, and how its title
+// and spacing look.
+void ecrireLigne(Recordset& rs, const WebLigne& ligne, int32_t numpage)
+{
+    rs["CouleurFondTitreLigne"] = ligne.CouleurFondTitreLigne;
+    rs["nomligne"] = ligne.nomligne;
+    rs["PositionLigne"] = ligne.PositionLigne;
+    rs["numpage"] = numpage;
+    rs["AlignTitre"] = ligne.AlignTitre;
+    rs["AlignTexteTitre"] = ligne.AlignTexteTitre;
+    rs["LargeurTitre"] = ligne.LargeurTitre;
+    rs["SpacePrec"] = ligne.SpacePrec;
+    rs["PageNext"] = ligne.PageNext;
+    rs["HauteurLigne"] = ligne.HauteurLigne;
+    rs["TypeHauteur"] = ligne.TypeHauteur;
+}
 
 } // namespace
 
@@ -57,19 +74,9 @@ int32_t WebLigne::Initialiser(int32_t numpage, Connexion* connect, Connexion* co
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Ligne where NumLigne = -1"), connect, Recordset::MiseAJour);
     rs.AddNew();
-    rs["nomligne"] = nomligne;
-    rs["numpage"] = this->numpage;
-    rs["PositionLigne"] = PositionLigne;
+    ecrireLigne(rs, *this, this->numpage);
     rs["StyleTitre"] = this->StyleTitre;
-    rs["AlignTitre"] = AlignTitre;
-    rs["AlignTexteTitre"] = AlignTexteTitre;
-    rs["LargeurTitre"] = LargeurTitre;
-    rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
     rs["ModeleContenuLigne"] = ModeleContenuLigne;
-    rs["SpacePrec"] = SpacePrec;
-    rs["PageNext"] = PageNext;
-    rs["HauteurLigne"] = HauteurLigne;
-    rs["TypeHauteur"] = TypeHauteur;
     rs.Update();
     numligne = Basic::CLng(rs.Field("numligne"));
     return numligne;
@@ -127,37 +134,19 @@ bool WebLigne::Enregistrer()
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ?"), ConnexionLigne, Recordset::MiseAJour, {numligne});
     if (!rs.Eof()) {
-        rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
-        rs["nomligne"] = nomligne;
+        ecrireLigne(rs, *this, numpage);
         rs["TitreLigne"] = TitreLigne;
-        rs["PositionLigne"] = PositionLigne;
-        rs["numpage"] = numpage;
-        rs["AlignTitre"] = AlignTitre;
-        rs["AlignTexteTitre"] = AlignTexteTitre;
-        rs["LargeurTitre"] = LargeurTitre;
         rs["StyleTitre"] = StyleTitre;
         rs["ModeleContenuLigne"] = ModeleContenuLigne;
-        rs["SpacePrec"] = SpacePrec;
-        rs["PageNext"] = PageNext;
-        rs["HauteurLigne"] = HauteurLigne;
-        rs["TypeHauteur"] = TypeHauteur;
         rs.Update();
     }
     rs.Close();
 
     // The other lines of the page take 1, 2, 3 ... in their order, skipping this line's place.
-    // The counter is as wide as the positions, so no page is too long for it.
     Recordset autres;
     autres.Open(QStringLiteral("Select * from Ligne where NumPage = ? And Numligne <> ? Order By PositionLigne"),
                 ConnexionLigne, Recordset::MiseAJour, {numpage, numligne});
-    int32_t position = 1;
-    for (; !autres.Eof(); autres.MoveNext()) {
-        if (position == PositionLigne)
-            ++position;
-        autres["PositionLigne"] = position;
-        autres.Update();
-        ++position;
-    }
+    PlacesRangees::Renumeroter(autres, QStringLiteral("PositionLigne"), PositionLigne);
     return false;
 }
 
@@ -170,18 +159,8 @@ bool WebLigne::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Ligne where NumLigne = -1"), conSous, Recordset::MiseAJour);
     rs.AddNew();
-    rs["CouleurFondTitreLigne"] = CouleurFondTitreLigne;
-    rs["nomligne"] = nomligne;
+    ecrireLigne(rs, *this, NouveauNumPage);
     rs["TitreLigne"] = TitreLigne;
-    rs["PositionLigne"] = PositionLigne;
-    rs["numpage"] = NouveauNumPage;
-    rs["AlignTitre"] = AlignTitre;
-    rs["AlignTexteTitre"] = AlignTexteTitre;
-    rs["LargeurTitre"] = LargeurTitre;
-    rs["SpacePrec"] = SpacePrec;
-    rs["PageNext"] = PageNext;
-    rs["HauteurLigne"] = HauteurLigne;
-    rs["TypeHauteur"] = TypeHauteur;
     rs.Update();
     numligne = Basic::CLng(rs.Field("numligne"));
     rs.Close();

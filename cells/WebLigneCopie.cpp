@@ -11,6 +11,28 @@ namespace {
 
 const QString RequeteCasesEnOrdre = QStringLiteral("Select * From Case where NumLigne = ? Order by positioncase");
 
+// Puts a copy of each cell of `source` on line `copie`; the copies take 1, 2, 3 ... in the
+// source's order. Each cell is made to belong to the new line before it is copied (and it is
+// never written back), so that its copy is born there and the cells of the source line, or of a
+// line of the same number in another project, never move.
+template <class CopierCellule>
+void copierCellules(const WebLigne& source, const WebLigne& copie, CopierCellule copierCellule)
+{
+    Recordset cases;
+    cases.Open(RequeteCasesEnOrdre, source.ConnexionLigne, Recordset::LectureSeule, {source.numligne});
+    int16_t position = 1;
+    for (; !cases.Eof(); cases.MoveNext(), ++position) {
+        Tessera cellule;
+        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), source.ConnexionLigne, source.ConnexionLigneObjet, false,
+                       -1, -1);
+        cellule.numligne = copie.numligne;
+        std::unique_ptr<Tessera> copieCellule = copierCellule(cellule);
+        copieCellule->numligne = copie.numligne;
+        copieCellule->PositionCase = position;
+        copieCellule->Enregistrer(true, false);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<WebLigne> WebLigne::Copier(int32_t res, int32_t num)
@@ -40,21 +62,7 @@ std::unique_ptr<WebLigne> WebLigne::Copier(int32_t res, int32_t num)
     if (res == SansContenu)
         return copie;
 
-    Recordset cases;
-    cases.Open(RequeteCasesEnOrdre, ConnexionLigne, Recordset::LectureSeule, {numligne});
-    int16_t position = 1;
-    for (; !cases.Eof(); cases.MoveNext(), ++position) {
-        Tessera cellule;
-        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
-        // The copy is born on the new line (it takes the line of the cell it copies, and the
-        // source cell is not written back), so the source line's cells never move.
-        cellule.numligne = copie->numligne;
-        std::unique_ptr<Tessera> copieCellule = cellule.Copier(res == ClonerContenu);
-        copieCellule->numligne = copie->numligne;
-        // The copied cells take 1, 2, 3 ... in the source's order.
-        copieCellule->PositionCase = position;
-        copieCellule->Enregistrer(true, false);
-    }
+    copierCellules(*this, *copie, [&](Tessera& cellule) { return cellule.Copier(res == ClonerContenu); });
     return copie;
 }
 
@@ -75,20 +83,7 @@ std::unique_ptr<WebLigne> WebLigne::CopierTo(int32_t num, const QString& cheminp
     copie->numligne = insererLigneVide(concour);
     copie->Enregistrer();
 
-    Recordset cases;
-    cases.Open(RequeteCasesEnOrdre, ConnexionLigne, Recordset::LectureSeule, {numligne});
-    int16_t position = 1;
-    for (; !cases.Eof(); cases.MoveNext(), ++position) {
-        Tessera cellule;
-        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false, -1, -1);
-        // Born on the new line: the source line's number names another line, or none, in the
-        // destination, whose cells must not be renumbered around the copy.
-        cellule.numligne = copie->numligne;
-        std::unique_ptr<Tessera> copieCellule = cellule.CopierTo(cheminprojet, concour);
-        copieCellule->numligne = copie->numligne;
-        copieCellule->PositionCase = position;
-        copieCellule->Enregistrer(true, false);
-    }
+    copierCellules(*this, *copie, [&](Tessera& cellule) { return cellule.CopierTo(cheminprojet, concour); });
     return copie;
 }
 

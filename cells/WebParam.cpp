@@ -11,14 +11,12 @@
 WebObjets& TabObjets::Add(const QString& NomObjets, const QString& TableObjets, const QString& SQLObjets,
                           const QString& ChampNomObjets, const QString& ChampNumObjets, const QString& sKey)
 {
-    m_items.Add(WebObjets{NomObjets, TableObjets, SQLObjets, ChampNomObjets, ChampNumObjets}, sKey);
-    return m_items.Item(m_items.Count());
+    return ajouter(WebObjets{NomObjets, TableObjets, SQLObjets, ChampNomObjets, ChampNumObjets}, sKey);
 }
 
 WebFormatImage& TabWebFormatImage::Add(int16_t Hauteur, int16_t Largeur, const QString& sKey)
 {
-    m_items.Add(WebFormatImage{Largeur, Hauteur}, sKey);
-    return m_items.Item(m_items.Count());
+    return ajouter(WebFormatImage{Largeur, Hauteur}, sKey);
 }
 
 namespace {
@@ -36,36 +34,39 @@ std::optional<LecteurSequentiel> ouvrirParametres(const QString& nomRelatif, boo
     }
 }
 
+// Reads the file's records one after the other until its end; nothing when it cannot be opened.
+template <class LireEnregistrement>
+void lireParametres(const QString& nomRelatif, bool message, LireEnregistrement lireEnregistrement)
+{
+    std::optional<LecteurSequentiel> lecteur = ouvrirParametres(nomRelatif, message);
+    if (!lecteur)
+        return;
+    while (!lecteur->Eof())
+        lireEnregistrement(*lecteur);
+}
+
 } // namespace
 
 void WebParam::ChargeTabObjets()
 {
     TabObjets = ::TabObjets();
-    std::optional<LecteurSequentiel> lecteur =
-        ouvrirParametres(QStringLiteral("\\cfg\\WebObjets.sps"), MessageFichierAbsent);
-    if (!lecteur)
-        return;
-    while (!lecteur->Eof()) {
-        const QString nom = lecteur->Lire();
-        const QString table = lecteur->Lire();
-        const QString sql = lecteur->Lire();
-        const QString champNom = lecteur->Lire();
-        const QString champNum = lecteur->Lire();
+    lireParametres(QStringLiteral("\\cfg\\WebObjets.sps"), MessageFichierAbsent, [this](LecteurSequentiel& lecteur) {
+        const QString nom = lecteur.Lire();
+        const QString table = lecteur.Lire();
+        const QString sql = lecteur.Lire();
+        const QString champNom = lecteur.Lire();
+        const QString champNum = lecteur.Lire();
         TabObjets.Add(nom, table, sql, champNom, champNum, nom);
-    }
+    });
 }
 
 void WebParam::ChargeTabFormatImage()
 {
     TabWebFormatImage = ::TabWebFormatImage();
-    std::optional<LecteurSequentiel> lecteur =
-        ouvrirParametres(QStringLiteral("\\cfg\\WebFormat.sps"), MessageFichierAbsent);
-    if (!lecteur)
-        return;
-    while (!lecteur->Eof()) {
-        const QString largeur = lecteur->Lire();
-        const QString hauteur = lecteur->Lire();
+    lireParametres(QStringLiteral("\\cfg\\WebFormat.sps"), MessageFichierAbsent, [this](LecteurSequentiel& lecteur) {
+        const QString largeur = lecteur.Lire();
+        const QString hauteur = lecteur.Lire();
         TabWebFormatImage.Add(Basic::CInt(QVariant(hauteur)), Basic::CInt(QVariant(largeur)),
                               hauteur + QStringLiteral(" x ") + largeur);
-    }
+    });
 }

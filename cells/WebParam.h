@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 // One object table of the project whose rows can link to a page (cfg/WebObjets.sps).
 struct WebObjets
@@ -22,16 +23,15 @@ struct WebFormatImage
     int16_t Hauteur = 0;
 };
 
-// The object tables, in file order, by 1-based position or by key (case-blind). A record added
-// with an empty key is reachable by position only. Item and Remove raise Erreur 9 for a position
-// outside the table, 5 for an unknown key; Add raises 457 for a key already used.
-class TabObjets
+// A parameter table: its records in file order, by 1-based position or by key (case-blind). A
+// record added with an empty key is reachable by position only. Item and Remove raise Erreur 9
+// for a position outside the table, 5 for an unknown key; adding raises 457 for a key already used.
+template <class T>
+class TableParametres
 {
 public:
-    WebObjets& Add(const QString& NomObjets, const QString& TableObjets, const QString& SQLObjets,
-                   const QString& ChampNomObjets, const QString& ChampNumObjets, const QString& sKey);
-    WebObjets& Item(int index) { return m_items.Item(index); }
-    WebObjets& Item(const QString& key) { return m_items.Item(key); }
+    T& Item(int index) { return m_items.Item(index); }
+    T& Item(const QString& key) { return m_items.Item(key); }
     int Count() const { return m_items.Count(); }
     void Remove(int index) { m_items.Remove(index); }
     void Remove(const QString& key) { m_items.Remove(key); }
@@ -42,28 +42,30 @@ public:
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
+protected:
+    T& ajouter(T record, const QString& key)
+    {
+        m_items.Add(std::move(record), key);
+        return m_items.Item(m_items.Count());
+    }
+
 private:
-    Collection<WebObjets> m_items;
+    Collection<T> m_items;
 };
 
-// The picture sizes, in file order, keyed as TabObjets.
-class TabWebFormatImage
+// The object tables.
+class TabObjets : public TableParametres<WebObjets>
+{
+public:
+    WebObjets& Add(const QString& NomObjets, const QString& TableObjets, const QString& SQLObjets,
+                   const QString& ChampNomObjets, const QString& ChampNumObjets, const QString& sKey);
+};
+
+// The picture sizes.
+class TabWebFormatImage : public TableParametres<WebFormatImage>
 {
 public:
     WebFormatImage& Add(int16_t Hauteur, int16_t Largeur, const QString& sKey);
-    WebFormatImage& Item(int index) { return m_items.Item(index); }
-    WebFormatImage& Item(const QString& key) { return m_items.Item(key); }
-    int Count() const { return m_items.Count(); }
-    void Remove(int index) { m_items.Remove(index); }
-    void Remove(const QString& key) { m_items.Remove(key); }
-
-    auto begin() { return m_items.begin(); }
-    auto end() { return m_items.end(); }
-    auto begin() const { return m_items.begin(); }
-    auto end() const { return m_items.end(); }
-
-private:
-    Collection<WebFormatImage> m_items;
 };
 
 // The parameter tables of the program folder:

@@ -67,6 +67,55 @@ bool ChargeurArbre::ajouterObjet(const QString& parent, const QString& cle, cons
     return true;
 }
 
+ChargeurArbre::Etiquette ChargeurArbre::etiquette(const GenreArbre& genre, const InfoObjet& info,
+                                                  const QString& prefixeTexteAvance)
+{
+    if (genre.type == Texte && info.numTableCritere != -1)
+        return {prefixeTexteAvance, GenresArbre::IconeTexteAvance};
+    return {genre.prefixe, genre.icone};
+}
+
+bool ChargeurArbre::correspond(const QString& type, const InfoObjet& info, bool nonReference) const
+{
+    if (!m_politique.avecCriteres)
+        return true;
+    const CriteresRecherche& criteres = m_politique.criteres;
+    if (type == Texte)
+        return nonReference ? criteres.CorrespondTexteNonReference(info.nom, info.texteBrut)
+                            : criteres.Correspond(info.nom, info.texteBrut, true);
+    if (type == Image)
+        return criteres.Correspond(info.nom, info.descriptif, true);
+    return criteres.Correspond(info.nom, QString(), false);
+}
+
+std::optional<int32_t> ChargeurArbre::retirerAttente(const QString& cle,
+                                                     QString (*attenteDe)(int32_t, const QString&))
+{
+    bool ok = false;
+    const int32_t numTableau = ChampCleNoeud(cle, 4).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QString attente = attenteDe(numTableau, ChampCleNoeud(cle, 2));
+    if (m_modele.PremierEnfant(cle) != attente)
+        return std::nullopt;
+    m_modele.Retirer(attente);
+    return numTableau;
+}
+
+void ChargeurArbre::ajouterContenu(const QString& cle, int32_t numTableau, const QString& type, const InfoObjet& info)
+{
+    const GenreArbre* genre = GenresArbre::ParType(type);
+    if (m_modele.EnfantExiste(genre->genreCle, QString::number(info.numero), cle))
+        return;
+    if (type == Texte && info.numTableCritere != -1 && m_contexte.TypePage == -1)
+        return;
+    const QString cellule = ChampCleNoeud(cle, 2);
+    const Etiquette e = etiquette(*genre, info, QStringLiteral("(Texte avancé) "));
+    // A key already in the tree (a table that holds itself) is not added again.
+    ajouterObjet(cle, ClesNoeud::Contenu(numTableau, cellule, genre->genreCle, info.numero), e.prefixe + info.nom,
+                 type, cellule, e.icone, info.numero);
+}
+
 void ChargeurArbre::Charger(const QString& cle)
 {
     if (cle.isEmpty() || !m_contexte.connexion)
@@ -94,7 +143,6 @@ void ChargeurArbre::chargerAutres()
         m_modele.Developper(ClesNoeud::Autres);
     }
     m_modele.Retirer(ClesNoeud::ChAutres);
-    const CriteresRecherche& criteres = m_politique.criteres;
 
     for (const QString& type : m_politique.typesAutres) {
         const GenreArbre* genre = GenresArbre::ParType(type);
@@ -108,28 +156,19 @@ void ChargeurArbre::chargerAutres()
                 continue;
             if (m_contexte.DejaDansCollection(type, info.numero))
                 continue;
-            QString prefixe = genre->prefixe;
-            QString icone = genre->icone;
-            if (type == Texte && info.numTableCritere != -1) {
-                if (m_contexte.TypePage == -1 || m_contexte.TypePage != info.numTableCritere)
-                    continue;
-                prefixe = QStringLiteral("(Texte avancé) ");
-                icone = GenresArbre::IconeTexteAvance;
-            }
+            if (type == Texte && info.numTableCritere != -1
+                && (m_contexte.TypePage == -1 || m_contexte.TypePage != info.numTableCritere))
+                continue;
+            Etiquette e = etiquette(*genre, info, QStringLiteral("(Texte avancé) "));
             if (type == Config)
-                prefixe = QLatin1Char('(') + info.typeConfig + QStringLiteral(") ");
-            if (m_politique.avecCriteres) {
-                const bool correspond = type == Texte   ? criteres.CorrespondTexteNonReference(info.nom, info.texteBrut)
-                                        : type == Image ? criteres.Correspond(info.nom, info.descriptif, true)
-                                                        : criteres.Correspond(info.nom, QString(), false);
-                if (!correspond)
-                    continue;
-            }
+                e.prefixe = QLatin1Char('(') + info.typeConfig + QStringLiteral(") ");
+            if (!correspond(type, info, true))
+                continue;
             const QString numero = QString::number(info.numero);
             if (m_modele.EnfantExiste(genre->genreCle, numero, ClesNoeud::Autres))
                 continue;
             const QString cle = ClesNoeud::Case(0, genre->genreCle, info.numero);
-            if (!ajouterObjet(ClesNoeud::Autres, cle, prefixe + info.nom, type, QStringLiteral("0"), icone,
+            if (!ajouterObjet(ClesNoeud::Autres, cle, e.prefixe + info.nom, type, QStringLiteral("0"), e.icone,
                               info.numero))
                 continue;
             if (m_contexte.EstObjetCourant(type, info.numero)) {
@@ -161,17 +200,12 @@ void ChargeurArbre::chargerCatalogue()
         if (!info)
             continue;
         const GenreArbre* genre = GenresArbre::ParType(type);
-        QString prefixe = genre->prefixe;
-        QString icone = genre->icone;
-        if (type == Texte && info->numTableCritere != -1) {
-            prefixe = QStringLiteral("(Texte avancé) ");
-            icone = GenresArbre::IconeTexteAvance;
-        }
+        const Etiquette e = etiquette(*genre, *info, QStringLiteral("(Texte avancé) "));
         // A catalogue table that holds another table is left out.
         if (type == Tableau && info->texteBrut.contains(QLatin1String("<type>=Tableau")))
             continue;
-        ajouterObjet(ClesNoeud::Catal, ClesNoeud::Case(numcase, genre->genreCle, info->numero), prefixe + info->nom,
-                     type, QString::number(numcase), icone, info->numero);
+        ajouterObjet(ClesNoeud::Catal, ClesNoeud::Case(numcase, genre->genreCle, info->numero), e.prefixe + info->nom,
+                     type, QString::number(numcase), e.icone, info->numero);
     }
 }
 
@@ -194,7 +228,6 @@ void ChargeurArbre::chargerPage(int32_t numpage)
               Recordset::LectureSeule, {numpage});
     if (page.Eof())
         return;
-    const CriteresRecherche& criteres = m_politique.criteres;
     Recordset rs;
     rs.Open(requeteCellules(QStringLiteral("Ligne.NumPage = ?")), m_contexte.connexion, Recordset::LectureSeule,
             {numpage});
@@ -212,108 +245,59 @@ void ChargeurArbre::chargerPage(int32_t numpage)
         if (!info)
             continue;
         const GenreArbre* genre = GenresArbre::ParType(type);
-        QString prefixe = genre->prefixe;
-        QString icone = genre->icone;
-        if (type == Texte && info->numTableCritere != -1) {
-            if (info->numTableCritere != m_contexte.TypePage)
-                continue;
-            prefixe = m_politique.prefixeTexteAvancePage;
-            icone = GenresArbre::IconeTexteAvance;
-        } else if (type == TableauAvance) {
-            prefixe = m_politique.prefixeTableauAvancePage;
-        } else if (type == Config) {
-            if (info->typeConfig == GenresArbre::CatalogueProduits)
-                continue;
-            prefixe = QLatin1Char('(') + info->typeConfig + QStringLiteral(") ");
-        }
-        if (m_politique.avecCriteres) {
-            const bool correspond = type == Texte   ? criteres.Correspond(info->nom, info->texteBrut, true)
-                                    : type == Image ? criteres.Correspond(info->nom, info->descriptif, true)
-                                                    : criteres.Correspond(info->nom, QString(), false);
-            if (!correspond)
-                continue;
-        }
-        ajouterObjet(clePage, ClesNoeud::Case(numcase, genre->genreCle, info->numero), prefixe + info->nom, type,
-                     QString::number(numcase), icone, info->numero);
+        if (type == Texte && info->numTableCritere != -1 && info->numTableCritere != m_contexte.TypePage)
+            continue;
+        if (type == Config && info->typeConfig == GenresArbre::CatalogueProduits)
+            continue;
+        Etiquette e = etiquette(*genre, *info, m_politique.prefixeTexteAvancePage);
+        if (type == TableauAvance)
+            e.prefixe = m_politique.prefixeTableauAvancePage;
+        else if (type == Config)
+            e.prefixe = QLatin1Char('(') + info->typeConfig + QStringLiteral(") ");
+        if (!correspond(type, *info, false))
+            continue;
+        ajouterObjet(clePage, ClesNoeud::Case(numcase, genre->genreCle, info->numero), e.prefixe + info->nom, type,
+                     QString::number(numcase), e.icone, info->numero);
     }
 }
 
 void ChargeurArbre::chargerTableau(const QString& cle)
 {
-    const QString cellule = ChampCleNoeud(cle, 2);
-    bool ok = false;
-    const int32_t numTableau = ChampCleNoeud(cle, 4).toInt(&ok);
-    if (!ok)
+    const std::optional<int32_t> numTableau = retirerAttente(cle, ClesNoeud::ChTableau);
+    if (!numTableau)
         return;
-    const QString attente = ClesNoeud::ChTableau(numTableau, cellule);
-    if (m_modele.PremierEnfant(cle) != attente)
-        return;
-    m_modele.Retirer(attente);
-    const QString texte = LecteurObjets::TexteTableau(m_contexte.dossierDonnees, numTableau);
+    const QString texte = LecteurObjets::TexteTableau(m_contexte.dossierDonnees, *numTableau);
     for (const MarqueurObjet& marqueur : MarqueursTableau(texte)) {
         const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, marqueur.type, marqueur.numero);
-        if (!info)
-            continue;
-        const GenreArbre* genre = GenresArbre::ParType(marqueur.type);
-        if (m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), cle))
-            continue;
-        QString prefixe = genre->prefixe;
-        QString icone = genre->icone;
-        if (marqueur.type == Texte && info->numTableCritere != -1) {
-            if (m_contexte.TypePage == -1)
-                continue;
-            prefixe = QStringLiteral("(Texte avancé) ");
-            icone = GenresArbre::IconeTexteAvance;
-        }
-        // A key already in the tree (a table that holds itself) is not added again.
-        ajouterObjet(cle, ClesNoeud::Contenu(numTableau, cellule, genre->genreCle, info->numero),
-                     prefixe + info->nom, marqueur.type, cellule, icone, info->numero);
+        if (info)
+            ajouterContenu(cle, *numTableau, marqueur.type, *info);
     }
 }
 
 void ChargeurArbre::chargerTableauAvance(const QString& cle)
 {
-    const QString cellule = ChampCleNoeud(cle, 2);
-    bool ok = false;
-    const int32_t numTableau = ChampCleNoeud(cle, 4).toInt(&ok);
-    if (!ok)
+    const std::optional<int32_t> numTableau = retirerAttente(cle, ClesNoeud::ChTableauAvance);
+    if (!numTableau)
         return;
-    const QString attente = ClesNoeud::ChTableauAvance(numTableau, cellule);
-    if (m_modele.PremierEnfant(cle) != attente)
-        return;
-    m_modele.Retirer(attente);
-
     Recordset rs;
     rs.Open(QStringLiteral("SELECT TypeObjet, NumObjet FROM ListObjetsTabAv WHERE NumTabAv = ?"), m_contexte.connexion,
-            Recordset::LectureSeule, {numTableau});
+            Recordset::LectureSeule, {*numTableau});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString type = rs.Texte("TypeObjet");
         if (!GenresArbre::TypesContenus().contains(type))
             continue;
         const std::optional<InfoObjet> info =
             LecteurObjets::Lire(*m_contexte.connexion, type, rs.Entier("NumObjet", 0));
-        if (!info)
-            continue;
-        const GenreArbre* genre = GenresArbre::ParType(type);
-        QString prefixe = genre->prefixe;
-        QString icone = genre->icone;
-        if (type == Texte && info->numTableCritere != -1) {
-            if (m_contexte.TypePage == -1)
-                continue;
-            prefixe = QStringLiteral("(Texte avancé) ");
-            icone = GenresArbre::IconeTexteAvance;
-        }
-        if (m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), cle))
-            continue;
-        ajouterObjet(cle, ClesNoeud::Contenu(numTableau, cellule, genre->genreCle, info->numero), prefixe + info->nom,
-                     type, cellule, icone, info->numero);
+        if (info)
+            ajouterContenu(cle, *numTableau, type, *info);
     }
 
     SousTableauxAvances* sousTableaux = SousTableauxAvances::Courant();
     if (!sousTableaux)
         return;
     const GenreArbre* avance = GenresArbre::ParType(TableauAvance);
-    for (int32_t sous : sousTableaux->SousTableaux(*m_contexte.connexion, numTableau)) {
+    const QString cellule = ChampCleNoeud(cle, 2);
+    for (int32_t sous : sousTableaux->SousTableaux(*m_contexte.connexion, *numTableau)) {
         const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, TableauAvance, sous);
         if (!info || m_modele.EnfantExiste(avance->genreCle, QString::number(info->numero), cle))
             continue;
@@ -376,19 +360,14 @@ void ChargeurArbre::ChargerArbreInitial()
                     LecteurObjets::Lire(*m_contexte.connexion, type, cellules.Entier("NumObjetCase", -1));
                 if (!info || m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), clePage))
                     continue;
-                QString prefixe = genre->prefixe;
-                QString icone = genre->icone;
-                if (type == Texte && info->numTableCritere != -1) {
-                    if (info->numTableCritere != m_contexte.TypePage)
-                        continue;
-                    prefixe = QStringLiteral("(Texte Avancé) ");
-                    icone = GenresArbre::IconeTexteAvance;
-                }
+                if (type == Texte && info->numTableCritere != -1 && info->numTableCritere != m_contexte.TypePage)
+                    continue;
+                const Etiquette e = etiquette(*genre, *info, QStringLiteral("(Texte Avancé) "));
                 if (type == Config && info->typeConfig == GenresArbre::CatalogueProduits)
                     continue;
                 const QString cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
-                if (!ajouterObjet(clePage, cle, prefixe + GenresArbre::NomPremierNiveau(info->nom, info->numero), type,
-                                  QString::number(numcase), icone, info->numero))
+                if (!ajouterObjet(clePage, cle, e.prefixe + GenresArbre::NomPremierNiveau(info->nom, info->numero),
+                                  type, QString::number(numcase), e.icone, info->numero))
                     continue;
                 if (numcase == m_contexte.numcase && m_contexte.EstObjetCourant(type, info->numero)) {
                     m_modele.Selectionner(cle);

@@ -4,9 +4,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class ModeleArbre;
 struct ContexteArbres;
+struct GenreArbre;
 struct InfoObjet;
 
 // The one lazy loader of the object trees: given a node's key it adds what belongs below it (the
@@ -43,6 +45,22 @@ private:
     bool ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
                       const QString& cellule, const QString& icone, int32_t numero);
     QString requeteCellules(const QString& condition) const;
+
+    // What a node shows before the object's name, and its icon.
+    struct Etiquette {
+        QString prefixe;
+        QString icone;
+    };
+    // The kind's, or for a text bound to a data table `prefixeTexteAvance` with its own icon.
+    static Etiquette etiquette(const GenreArbre& genre, const InfoObjet& info, const QString& prefixeTexteAvance);
+    // True when the tree lists every object or the object meets the search criteria; texts in no
+    // cell (`nonReference`) are matched on their plain text in their own way.
+    bool correspond(const QString& type, const InfoObjet& info, bool nonReference) const;
+    // The number of the table or advanced table whose node has this key, its placeholder (made by
+    // `attenteDe`) taken away; nothing when the key holds no number or the branch is loaded.
+    std::optional<int32_t> retirerAttente(const QString& cle, QString (*attenteDe)(int32_t, const QString&));
+    // Adds one object of a table's contents below the table's node, unless it is there already.
+    void ajouterContenu(const QString& cle, int32_t numTableau, const QString& type, const InfoObjet& info);
 
     ModeleArbre& m_modele;
     ContexteArbres& m_contexte;

@@ -1,19 +1,30 @@
 #include "cells/arbres/GenresArbre.h"
 
+#include "cells/RegistreObjets.h"
+
 namespace {
 
-GenreArbre genre(const char* type, const char* genreCle, const char* table, const char* numero, const char* nom,
-                 const char* icone)
+// The kind's table and columns are those the object registry gives the cells.
+GenreArbre genre(const char* type, const char* genreCle, const char* icone)
 {
+    const DescriptionType& description = *RegistreObjets::Description(QString::fromUtf8(type));
     GenreArbre g;
-    g.type = QString::fromUtf8(type);
+    g.type = description.type;
     g.genreCle = QString::fromUtf8(genreCle);
-    g.table = QString::fromUtf8(table);
-    g.colonneNumero = QString::fromUtf8(numero);
-    g.colonneNom = QString::fromUtf8(nom);
+    g.table = description.table;
+    g.colonneNumero = description.colonneNumero;
+    g.colonneNom = description.colonneNom;
     g.icone = QString::fromUtf8(icone);
     g.prefixe = QLatin1Char('(') + g.type + QStringLiteral(") ");
     return g;
+}
+
+const GenreArbre* trouver(QString GenreArbre::*champ, const QString& valeur)
+{
+    for (const GenreArbre& g : GenresArbre::Tous())
+        if (g.*champ == valeur)
+            return &g;
+    return nullptr;
 }
 
 } // namespace
@@ -23,37 +34,31 @@ namespace GenresArbre {
 const QList<GenreArbre>& Tous()
 {
     static const QList<GenreArbre> genres{
-        genre("Image", "Image", "Image", "numimage", "nomimage", "img"),
-        genre("Texte", "Texte", "Texte", "NumTexte", "NomTexte", "txt"),
-        genre("Tableau", "Tableau", "Tableau", "NumTableau", "NomTableau", "tableau"),
-        genre("Tableau avancé", "TableauAvance", "AdvancedTab", "num", "nom", "tabavance"),
-        genre("Recherche", "Recherche", "Recherche", "Numrecherche", "nomrecherche", "recherche"),
-        genre("Compteur", "Compteur", "Compteur", "NumCompteur", "NomCompteur", "compteur"),
-        genre("Flash", "Flash", "Flash", "NumFlash", "NomFlash", "flash"),
-        genre("Email", "Email", "EMAIL", "NumEmail", "NomEmail", "email"),
-        genre("ObjetLibre", "ObjetLibre", "ObjetLibre", "NumObjLibre", "NomLibre", "libre"),
-        genre("News", "News", "News", "NumNews", "NomNews", "news"),
-        genre("PlanSite", "PlanSite", "PlanSite", "numPlanSite", "nomPlansite", "plansite"),
-        genre("Diaporama", "Diaporama", "Diaporama", "numdiaporama", "NomDiaporama", "diaporama"),
-        genre("ConfigObjet", "ConfigObjet", "ConfigObjet", "NumConfigObjet", "NomConfigObjet", "configObjet"),
+        genre("Image", "Image", "img"),
+        genre("Texte", "Texte", "txt"),
+        genre("Tableau", "Tableau", "tableau"),
+        genre("Tableau avancé", "TableauAvance", "tabavance"),
+        genre("Recherche", "Recherche", "recherche"),
+        genre("Compteur", "Compteur", "compteur"),
+        genre("Flash", "Flash", "flash"),
+        genre("Email", "Email", "email"),
+        genre("ObjetLibre", "ObjetLibre", "libre"),
+        genre("News", "News", "news"),
+        genre("PlanSite", "PlanSite", "plansite"),
+        genre("Diaporama", "Diaporama", "diaporama"),
+        genre("ConfigObjet", "ConfigObjet", "configObjet"),
     };
     return genres;
 }
 
 const GenreArbre* ParType(const QString& type)
 {
-    for (const GenreArbre& g : Tous())
-        if (g.type == type)
-            return &g;
-    return nullptr;
+    return trouver(&GenreArbre::type, type);
 }
 
 const GenreArbre* ParGenreCle(const QString& genreCle)
 {
-    for (const GenreArbre& g : Tous())
-        if (g.genreCle == genreCle)
-            return &g;
-    return nullptr;
+    return trouver(&GenreArbre::genreCle, genreCle);
 }
 
 const QStringList& TypesContenus()

@@ -37,14 +37,6 @@ QString ChaineScript(const QString& valeur)
     return texte;
 }
 
-QString AdresseLocale(const QString& chemin)
-{
-    QString texte = Chemin::Normaliser(chemin);
-    while (texte.startsWith(QLatin1Char('/')))
-        texte.remove(0, 1);
-    return QStringLiteral("file:///") + texte;
-}
-
 QString DossierDonnees()
 {
     return FichiersTemporairesObjet::DossierDonnees();

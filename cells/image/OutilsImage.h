@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/AdresseLocale.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -19,8 +21,8 @@ QString Attribut(const QString& valeur);
 // A value placed inside a single-quoted script string: \ and ' escaped.
 QString ChaineScript(const QString& valeur);
 
-// The browser address of a local file: "file:///" and the path written with '/'.
-QString AdresseLocale(const QString& chemin);
+// The browser address of a local file (cells/AdresseLocale.h).
+using ::AdresseLocale;
 
 // The project's data folder (setting Parametres/sauvegarde + donnees) and a file in it; both
 // empty when no project is open, so that nothing is read or written at a relative path. A name

@@ -50,6 +50,23 @@ void copier(const QString& source, const QString& destination)
         throw erreurCopie(destination);
 }
 
+// The columns every write of an image's row sets, the row linked to page `numLienPage`.
+void ecrireImage(Recordset& rs, const WebImage& image, int32_t numLienPage)
+{
+    rs["nomimage"] = image.identifiantimage;
+    rs["fichierimage"] = image.nomimage;
+    rs["NumLienPage"] = numLienPage;
+    rs["descriptifimage"] = image.descriptifimage;
+    rs["hauteurimage"] = image.hauteurimage;
+    rs["largeurimage"] = image.largeurimage;
+    rs["autrelien"] = image.autrelien;
+    rs["cheminimage"] = image.cheminimage;
+    rs["MustBeExported"] = true;
+    rs["LinkWindows"] = image.LinkWindows;
+    rs["AfficheDescriptif"] = image.AfficheDescriptif;
+    rs["StyleDescriptif"] = image.StyleDescriptif;
+}
+
 } // namespace
 
 int32_t WebImage::Initialiser(Connexion* cone, Connexion* conweb, int32_t TypePage)
@@ -185,14 +202,8 @@ bool WebImage::Enregistrer(bool copy_file, bool new_file)
     const QString ancienSecond = texte(rs, "GrandeImage");
     const QString ancienLien = texte(rs, "autrelien");
 
-    rs["nomimage"] = identifiantimage;
-    rs["fichierimage"] = nomimage;
-    rs["NumLienPage"] = numlienimage;
+    ecrireImage(rs, *this, numlienimage);
     rs["numLienLigne"] = numLienLigne;
-    rs["descriptifimage"] = descriptifimage;
-    rs["hauteurimage"] = hauteurimage;
-    rs["largeurimage"] = largeurimage;
-    rs["autrelien"] = autrelien;
     if (!CheminGrandeImage.isEmpty()) {
         rs["CheminGrandeImage"] =
             QFileInfo(Chemin::Normaliser(CheminGrandeImage)).isFile() ? CheminGrandeImage : QString();
@@ -207,11 +218,6 @@ bool WebImage::Enregistrer(bool copy_file, bool new_file)
         }
         rs["GrandeImage"] = second;
     }
-    rs["cheminimage"] = cheminimage;
-    rs["MustBeExported"] = true;
-    rs["LinkWindows"] = LinkWindows;
-    rs["AfficheDescriptif"] = AfficheDescriptif;
-    rs["StyleDescriptif"] = StyleDescriptif;
     rs.Update();
     if (copy_file) {
         garderCopie(ancienFichier);
@@ -227,20 +233,9 @@ bool WebImage::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Image where numimage = -1"), conSous, Recordset::MiseAJour);
     rs.AddNew();
-    rs["nomimage"] = identifiantimage;
-    rs["fichierimage"] = nomimage;
-    rs["NumLienPage"] = NouveauNumPage;
-    rs["descriptifimage"] = descriptifimage;
-    rs["hauteurimage"] = hauteurimage;
-    rs["largeurimage"] = largeurimage;
-    rs["autrelien"] = autrelien;
-    rs["cheminimage"] = cheminimage;
+    ecrireImage(rs, *this, NouveauNumPage);
     rs["GrandeImage"] = GrandeImage;
     rs["CheminGrandeImage"] = CheminGrandeImage;
-    rs["MustBeExported"] = true;
-    rs["LinkWindows"] = LinkWindows;
-    rs["AfficheDescriptif"] = AfficheDescriptif;
-    rs["StyleDescriptif"] = StyleDescriptif;
     rs.Update();
     rs.Close();
     if (autrelien != QLatin1String("map"))

@@ -20,14 +20,6 @@
 
 namespace {
 
-// The text after the last "." of a path; empty when there is none.
-QString extension(const QString& chemin)
-{
-    const QString nom = Chemin::NomFichier(chemin);
-    const int point = nom.lastIndexOf(QLatin1Char('.'));
-    return point < 0 ? QString() : nom.mid(point + 1);
-}
-
 QString nomNumerote(int32_t numero, const QString& suffixe, const QString& ext)
 {
     return QStringLiteral("img") + QString::number(numero) + suffixe + (ext.isEmpty() ? QString() : QLatin1Char('.') + ext);
@@ -54,6 +46,48 @@ void copierOuErreur(const QString& source, const QString& destination)
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
 }
 
+// The name of copy `n`'s picture, its file put into the data folder and marked new: the chosen
+// picture while one is pending, else the stored one, found by `stockee` (empty: none).
+template <class Stockee>
+QString copierPhoto(const WebImage& image, int32_t n, const QString& temp, Stockee stockee)
+{
+    if (!image.cheminimage.isEmpty()) {
+        const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.cheminimage));
+        const QString source = Chemin::Normaliser(image.cheminimage);
+        if (present(source)) {
+            if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
+                copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+            copierOuErreur(source, OutilsImage::FichierDonnees(nom));
+        }
+        return nom;
+    }
+    if (image.nomimage.isEmpty())
+        return QString();
+    const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.nomimage));
+    const QString source = stockee();
+    if (present(source)) {
+        copierOuErreur(source, OutilsImage::FichierDonnees(nom));
+        marquerNouveau(temp, nom);
+    }
+    return nom;
+}
+
+// What every copy keeps of the image as it is.
+void copierPresentation(const WebImage& image, WebImage& copie)
+{
+    copie.CheminGrandeImage = image.CheminGrandeImage;
+    copie.descriptifimage = image.descriptifimage;
+    copie.GrandeImage = image.GrandeImage;
+    copie.hauteurimage = image.hauteurimage;
+    copie.IdentifiantLien = image.IdentifiantLien;
+    copie.largeurimage = image.largeurimage;
+    copie.Modif = image.Modif;
+    copie.Modifie = image.Modifie;
+    copie.LinkWindows = image.LinkWindows;
+    copie.AfficheDescriptif = image.AfficheDescriptif;
+    copie.MustBeExported = true;
+}
+
 int reponseCheminIntrouvable(const QString& chemin, const QString& objet)
 {
     return MsgBox(QStringLiteral("Chemin d'accès introuvable :\r\n") + chemin + QStringLiteral("\r\n pour l'objet ") + objet,
@@ -74,7 +108,7 @@ void WebImage::Sauvegarder()
                     continue;
                 return;
             }
-            const QString ext = extension(source);
+            const QString ext = Chemin::Extension(source);
             const QString ancienNom = nomimage;
             const bool bmp = ext == QLatin1String("bmp");
             const QString nouveauNom = nomNumerote(numimage, QString(), bmp ? QStringLiteral("jpg") : ext);
@@ -104,7 +138,7 @@ void WebImage::Sauvegarder()
             && !CheminGrandeImage.isEmpty()) {
             const QString source = Chemin::Normaliser(CheminGrandeImage);
             if (present(source)) {
-                const QString nom = nomNumerote(numimage, QStringLiteral("a"), extension(source));
+                const QString nom = nomNumerote(numimage, QStringLiteral("a"), Chemin::Extension(source));
                 copierOuErreur(source, OutilsImage::FichierDonnees(nom));
                 GrandeImage = nom;
                 CheminGrandeImage.clear();
@@ -204,38 +238,15 @@ std::unique_ptr<WebImage> WebImage::CopieImage(const QString& nomimg)
     auto copie = std::make_unique<WebImage>();
     const int32_t n = copie->Initialiser(ConnexionImage);
     copie->autrelien = autrelien;
-    copie->CheminGrandeImage = CheminGrandeImage;
-    if (!cheminimage.isEmpty()) {
-        copie->nomimage = nomNumerote(n, QString(), extension(cheminimage));
-        const QString source = Chemin::Normaliser(cheminimage);
-        if (present(source)) {
-            if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + copie->nomimage)))
-                copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + copie->nomimage));
-            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
-        }
-    } else if (!nomimage.isEmpty()) {
-        copie->nomimage = nomNumerote(n, QString(), extension(nomimage));
-        const QString source = OutilsImage::FichierDonnees(nomimage);
-        if (present(source)) {
-            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
-            marquerNouveau(temp, copie->nomimage);
-        }
-    }
+    const QString nomPhoto = copierPhoto(*this, n, temp, [this] { return OutilsImage::FichierDonnees(nomimage); });
+    if (!nomPhoto.isEmpty())
+        copie->nomimage = nomPhoto;
+    copierPresentation(*this, *copie);
     copie->identifiantimage = nomimg.isEmpty() ? NomsObjets::NomCopie(identifiantimage, n) : nomimg;
-    copie->descriptifimage = descriptifimage;
-    copie->GrandeImage = GrandeImage;
-    copie->hauteurimage = hauteurimage;
-    copie->IdentifiantLien = IdentifiantLien;
-    copie->largeurimage = largeurimage;
-    copie->Modif = Modif;
-    copie->Modifie = Modifie;
     copie->numlienimage = numlienimage;
     copie->numLienLigne = numLienLigne;
     copie->TypeLienimage = TypeLienimage;
-    copie->LinkWindows = LinkWindows;
-    copie->AfficheDescriptif = AfficheDescriptif;
     copie->StyleDescriptif = StyleDescriptif;
-    copie->MustBeExported = true;
     copie->ConnexionImage = ConnexionImage;
     copie->Enregistrer(false, false);
 
@@ -258,40 +269,20 @@ std::unique_ptr<WebImage> WebImage::CopieImageVers(Connexion* concour, const QSt
     const QString temp = OutilsImage::DossierTempCree();
     auto copie = std::make_unique<WebImage>();
     const int32_t n = copie->Initialiser(concour);
-    copie->CheminGrandeImage = CheminGrandeImage;
-    if (!cheminimage.isEmpty()) {
-        copie->nomimage = nomNumerote(n, QString(), extension(cheminimage));
-        const QString source = Chemin::Normaliser(cheminimage);
-        if (present(source)) {
-            if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + copie->nomimage)))
-                copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + copie->nomimage));
-            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
-        }
-    } else if (!nomimage.isEmpty()) {
-        copie->nomimage = nomNumerote(n, QString(), extension(nomimage));
+    // The stored picture is read from the source project's data folder.
+    const QString nomPhoto = copierPhoto(*this, n, temp, [&] {
         const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
-        const QString source = donneesSource.isEmpty() ? QString() : Chemin::Resoudre(donneesSource, nomimage);
-        if (present(source)) {
-            copierOuErreur(source, OutilsImage::FichierDonnees(copie->nomimage));
-            marquerNouveau(temp, copie->nomimage);
-        }
-    }
+        return donneesSource.isEmpty() ? QString() : Chemin::Resoudre(donneesSource, nomimage);
+    });
+    if (!nomPhoto.isEmpty())
+        copie->nomimage = nomPhoto;
     copie->ConnexionImage = concour;
-    copie->descriptifimage = descriptifimage;
-    copie->GrandeImage = GrandeImage;
-    copie->hauteurimage = hauteurimage;
-    copie->IdentifiantLien = IdentifiantLien;
-    copie->largeurimage = largeurimage;
-    copie->Modif = Modif;
-    copie->Modifie = Modifie;
-    copie->LinkWindows = LinkWindows;
-    copie->AfficheDescriptif = AfficheDescriptif;
+    copierPresentation(*this, *copie);
     // The caption's style goes with the image, so that nothing points back at the source.
     copie->StyleDescriptif = NomsObjets::CopierStyleVers(*ConnexionImage, StyleDescriptif, *concour);
     copie->identifiantimage = NomsObjets::NomCopieTo(identifiantimage, n);
     copie->numlienimage = -1;
     copie->TypeLienimage.clear();
-    copie->MustBeExported = true;
     copie->Enregistrer(false, false);
     return copie;
 }

@@ -23,25 +23,52 @@ namespace {
 const QString DebutFragment = QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td>");
 const QString LienRetour = QStringLiteral("href=\"javascript:history.back()\" target=\"_self\">");
 
-// What a link opening left open, for the matching close.
-enum class Ouvert { Rien, Lien, Paragraphe };
-
-QString fermer(Ouvert ouvert)
+// The close of what a description's opening (a link or a paragraph) left open.
+QString fermer(const QString& ouverture)
 {
-    switch (ouvert) {
-    case Ouvert::Lien:
-        return QStringLiteral("</a>");
-    case Ouvert::Paragraphe:
-        return QStringLiteral("</p>");
-    case Ouvert::Rien:
-        break;
-    }
-    return QString();
+    if (ouverture.isEmpty())
+        return QString();
+    return ouverture.startsWith(QLatin1String("<p")) ? QStringLiteral("</p>") : QStringLiteral("</a>");
 }
 
 bool fichierPresent(const QString& chemin)
 {
     return !chemin.isEmpty() && QFileInfo(chemin).isFile();
+}
+
+// The enlarged picture: the one chosen on disk while it is pending, else the stored one.
+QString grandeImage(const WebImage& image)
+{
+    return image.CheminGrandeImage.isEmpty() ? OutilsImage::FichierDonnees(image.GrandeImage)
+                                             : Chemin::Normaliser(image.CheminGrandeImage);
+}
+
+// The opening of the picture's link to the address typed for it (`classe`: the link's class
+// attribute), else of the link back to the previous page, with the description as its text;
+// empty when the picture has neither.
+QString lienAdresseOuRetour(const WebImage& image, const QString& classe, const QString& cible)
+{
+    if (!image.autrelien.isEmpty())
+        return QStringLiteral("<a class=") + classe + QStringLiteral(" href=\"") + Attribut(image.GrandeImage)
+               + QStringLiteral("\" target=\"") + cible + QStringLiteral("\">");
+    if (image.numlienimage == -2)
+        return QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + image.descriptifimage;
+    return QString();
+}
+
+// The picture's tag at `src` (already an attribute value), the link closed when one is open, and
+// the end of the picture's row.
+QString balisePhoto(const WebImage& image, const QString& src, bool ouvert)
+{
+    QString balise = QStringLiteral("<img alt=\"\" src=\"") + src + QLatin1Char('"');
+    if (image.autrelien == QLatin1String("map"))
+        balise += QStringLiteral(" ismap usemap=\"#map%1\"").arg(image.numimage);
+    if (image.largeurimage != 0 || image.hauteurimage != 0)
+        balise += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(image.largeurimage).arg(image.hauteurimage);
+    balise += QStringLiteral(" border=\"0\" title=\"") + Attribut(image.descriptifimage) + QStringLiteral("\"/>");
+    if (ouvert)
+        balise += QStringLiteral("</a>");
+    return balise + QStringLiteral("</td></tr>");
 }
 
 } // namespace
@@ -114,8 +141,7 @@ QString WebImage::LienDescriptionSite(bool Statique, int32_t numligne)
     if (numlienimage < -1)
         return QStringLiteral("<a class=<$LIEN$> ") + LienRetour;
     if (autrelien == QLatin1String("agrandie")) {
-        const QString grande = CheminGrandeImage.isEmpty() ? OutilsImage::FichierDonnees(GrandeImage)
-                                                           : Chemin::Normaliser(CheminGrandeImage);
+        const QString grande = grandeImage(*this);
         if (!fichierPresent(grande))
             return QString();
         CImageInfo info;
@@ -177,25 +203,13 @@ QString WebImage::Exporter(bool Statique, int32_t numligne)
         fragment += QStringLiteral("<a class=<$LIEN$> href=\"./forum/default.php\" target=\"") + cible
                     + QStringLiteral("\">");
         ouvert = true;
-    } else if (!autrelien.isEmpty()) {
-        fragment += QStringLiteral("<a class=<$LIEN$> href=\"") + Attribut(GrandeImage) + QStringLiteral("\" target=\"")
-                    + cible + QStringLiteral("\">");
-        ouvert = true;
-    } else if (numlienimage == -2) {
-        fragment += QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + descriptifimage;
-        ouvert = true;
+    } else {
+        const QString lien = lienAdresseOuRetour(*this, QStringLiteral("<$LIEN$>"), cible);
+        fragment += lien;
+        ouvert = !lien.isEmpty();
     }
 
-    const QString carteAttr = autrelien == QLatin1String("map")
-                                  ? QStringLiteral(" ismap usemap=\"#map%1\"").arg(numimage)
-                                  : QString();
-    fragment += QStringLiteral("<img alt=\"\" src=\"../img/") + Attribut(nomimage.toLower()) + QLatin1Char('"') + carteAttr;
-    if (largeurimage != 0 || hauteurimage != 0)
-        fragment += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(largeurimage).arg(hauteurimage);
-    fragment += QStringLiteral(" border=\"0\" title=\"") + Attribut(descriptifimage) + QStringLiteral("\"/>");
-    if (ouvert)
-        fragment += QStringLiteral("</a>");
-    fragment += QStringLiteral("</td></tr>");
+    fragment += balisePhoto(*this, QStringLiteral("../img/") + Attribut(nomimage.toLower()), ouvert);
 
     if (!descriptifimage.isEmpty()) {
         fragment += QStringLiteral("<tr><td width=\"100%\" align=\"center\">");
@@ -210,9 +224,7 @@ QString WebImage::Exporter(bool Statique, int32_t numligne)
         fragment += ouverture;
         if (AfficheDescriptif)
             fragment += descriptifimage;
-        fragment += fermer(ouverture.isEmpty() ? Ouvert::Rien
-                                               : (ouverture.startsWith(QLatin1String("<p")) ? Ouvert::Paragraphe
-                                                                                             : Ouvert::Lien));
+        fragment += fermer(ouverture);
         fragment += QStringLiteral("</td></tr>");
     }
     return fragment + QStringLiteral("</table>");
@@ -262,8 +274,7 @@ QString WebImage::LienPagePrevisu(int32_t numligne, bool description)
 void WebImage::EcrirePopupPrevisu()
 {
     const QString popup = Chemin::Joindre(GestionCriteres::RepertoireTemp(), QStringLiteral("spreview_%1.html").arg(numimage));
-    const QString grande = CheminGrandeImage.isEmpty() ? OutilsImage::FichierDonnees(GrandeImage)
-                                                       : Chemin::Normaliser(CheminGrandeImage);
+    const QString grande = grandeImage(*this);
     QString contenu;
     if (fichierPresent(grande)) {
         CImageInfo info;
@@ -287,8 +298,7 @@ QString WebImage::LienDescriptionPrevisu(int32_t numligne)
     if (numlienimage < -1)
         return QStringLiteral("<a class=\"lien\" ") + LienRetour;
     if (autrelien == QLatin1String("agrandie")) {
-        const QString grande = CheminGrandeImage.isEmpty() ? OutilsImage::FichierDonnees(GrandeImage)
-                                                           : Chemin::Normaliser(CheminGrandeImage);
+        const QString grande = grandeImage(*this);
         if (!fichierPresent(grande))
             return QString();
         CImageInfo info;
@@ -339,27 +349,14 @@ QString WebImage::Previsu(int32_t numligne)
                         + Attribut(OutilsImage::AdresseLocale(OutilsImage::FichierDonnees(GrandeImage)))
                         + QStringLiteral("\">");
         ouvert = true;
-    } else if (!autrelien.isEmpty()) {
-        fragment += QStringLiteral("<a class=\"lien\" href=\"") + Attribut(GrandeImage) + QStringLiteral("\" target=\"")
-                    + cible + QStringLiteral("\">");
-        ouvert = true;
-    } else if (numlienimage == -2) {
-        fragment += QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + descriptifimage;
-        ouvert = true;
+    } else {
+        const QString lien = lienAdresseOuRetour(*this, QStringLiteral("\"lien\""), cible);
+        fragment += lien;
+        ouvert = !lien.isEmpty();
     }
 
     const QString image = cheminimage.isEmpty() ? Chemin::Joindre(OutilsImage::DossierDonnees(), nomimage) : cheminimage;
-    const QString carteAttr = autrelien == QLatin1String("map")
-                                  ? QStringLiteral(" ismap usemap=\"#map%1\"").arg(numimage)
-                                  : QString();
-    fragment += QStringLiteral("<img alt=\"\" src=\"") + Attribut(OutilsImage::AdresseLocale(image)) + QLatin1Char('"')
-                + carteAttr;
-    if (largeurimage != 0 || hauteurimage != 0)
-        fragment += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(largeurimage).arg(hauteurimage);
-    fragment += QStringLiteral(" border=\"0\" title=\"") + Attribut(descriptifimage) + QStringLiteral("\"/>");
-    if (ouvert)
-        fragment += QStringLiteral("</a>");
-    fragment += QStringLiteral("</td></tr>");
+    fragment += balisePhoto(*this, Attribut(OutilsImage::AdresseLocale(image)), ouvert);
 
     QString style;
     if (!descriptifimage.isEmpty()) {
@@ -379,9 +376,7 @@ QString WebImage::Previsu(int32_t numligne)
                 fragment += descriptifimage;
             }
         }
-        fragment += fermer(ouverture.isEmpty() ? Ouvert::Rien
-                                               : (ouverture.startsWith(QLatin1String("<p")) ? Ouvert::Paragraphe
-                                                                                             : Ouvert::Lien));
+        fragment += fermer(ouverture);
         fragment += QStringLiteral("</td></tr>");
     }
     fragment += QStringLiteral("</table>");

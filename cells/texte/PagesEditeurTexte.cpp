@@ -151,12 +151,4 @@ QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& d
     return page;
 }
 
-QString AdresseLocale(const QString& chemin)
-{
-    QString c = Chemin::Normaliser(chemin);
-    while (c.startsWith(QLatin1Char('/')))
-        c.remove(0, 1);
-    return QStringLiteral("file:///") + c;
-}
-
 } // namespace PagesEditeurTexte

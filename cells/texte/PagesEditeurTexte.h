@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/AdresseLocale.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -36,7 +38,7 @@ QString ArbrePages(Connexion& con);
 // the tree). A tree that could not be built leaves its marker.
 QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& dossierProgramme);
 
-// A local file as the studio's pages address it: "file:///" and the path with "/".
-QString AdresseLocale(const QString& chemin);
+// The browser address of a local file (cells/AdresseLocale.h).
+using ::AdresseLocale;
 
 } // namespace PagesEditeurTexte

@@ -2,6 +2,7 @@
 
 #include "cells/ObjetPage.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <cstdint>
@@ -180,6 +181,9 @@ private:
     // `transfert`, page and line links are not copied.
     QMap<int32_t, int32_t> copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert);
     void retirerLiensSansMarque();
+    // Appends the numbers of this text's link rows, in the order of their numbers or of their
+    // places, one by one: a read that fails keeps those read before.
+    void lireNumerosLiens(bool parPosition, QList<int32_t>& numeros) const;
 
     int32_t m_ligneCourante = 0;
     bool m_rtfConverti = false;

@@ -147,14 +147,7 @@ void WebTexte::Sauvegarder()
 {
     for (;;) {
         QList<int32_t> numeros;
-        {
-            Recordset liens;
-            liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? "
-                                      "order by PositionLien"),
-                       ConnexionTexte, Recordset::LectureSeule, {NumTexte});
-            for (; !liens.Eof(); liens.MoveNext())
-                numeros.append(Basic::CLng(liens.Field("NumLien")));
-        }
+        lireNumerosLiens(true, numeros);
         bool recommencer = false;
         for (int32_t numero : numeros) {
             {

@@ -60,13 +60,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
     ReplaceAccent(corps);
 
     QList<int32_t> numeros;
-    {
-        Recordset liens;
-        liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? order by NumLien"),
-                   ConnexionTexte, Recordset::LectureSeule, {NumTexte});
-        for (; !liens.Eof(); liens.MoveNext())
-            numeros.append(Basic::CLng(liens.Field("NumLien")));
-    }
+    lireNumerosLiens(false, numeros);
     for (const int32_t n : numeros) {
         {
             Recordset rs;

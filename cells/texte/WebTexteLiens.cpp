@@ -13,6 +13,18 @@
 
 using namespace OutilsTexte;
 
+void WebTexte::lireNumerosLiens(bool parPosition, QList<int32_t>& numeros) const
+{
+    Recordset liens;
+    liens.Open(parPosition ? QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? "
+                                            "order by PositionLien")
+                           : QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? "
+                                            "order by NumLien"),
+               ConnexionTexte, Recordset::LectureSeule, {NumTexte});
+    for (; !liens.Eof(); liens.MoveNext())
+        numeros.append(Basic::CLng(liens.Field("NumLien")));
+}
+
 int32_t WebTexte::AjouterLien(int32_t& numlien, const QString& TypeObj)
 {
     // No row has the number -1: the set is then empty and a row is added.

@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/AdresseLocale.h"
 #include "platform/base/Essayer.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"
@@ -18,15 +19,6 @@
 using namespace OutilsTexte;
 
 namespace {
-
-// A file of this computer as the studio's preview addresses it.
-QString adresseLocale(const QString& chemin)
-{
-    QString c = Chemin::Normaliser(chemin);
-    while (c.startsWith(QLatin1Char('/')))
-        c.remove(0, 1);
-    return QStringLiteral("file:///") + c;
-}
 
 QString attribut(const QString& valeur)
 {
@@ -74,13 +66,7 @@ QString WebTexte::Previsu(int32_t numligne, int32_t numproduit)
     }
 
     QList<int32_t> numeros;
-    Essayer([&] {
-        Recordset liens;
-        liens.Open(QStringLiteral("select NumLien from Liens where ObjetLien ='Texte' and NumObjet = ? order by NumLien"),
-                   ConnexionTexte, Recordset::LectureSeule, {NumTexte});
-        for (; !liens.Eof(); liens.MoveNext())
-            numeros.append(Basic::CLng(liens.Field("NumLien")));
-    });
+    Essayer([&] { lireNumerosLiens(false, numeros); });
     for (const int32_t n : numeros) {
         Essayer([&] {
             Recordset rs;
@@ -135,20 +121,20 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
         if (!CheminAutreLien.isEmpty()) {
             const QString source = Chemin::Normaliser(CheminAutreLien);
             if (QFileInfo(source).isFile())
-                page = pagePopup(source, adresseLocale(source), QStringLiteral(");</script></body></html>"));
+                page = pagePopup(source, AdresseLocale(source), QStringLiteral(");</script></body></html>"));
         } else if (!Chemin::ContientSeparateur(FileAutreLien)) {
             const QString image = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
             if (QFileInfo(image).isFile())
-                page = pagePopup(image, adresseLocale(image), QStringLiteral(");</script></a></body></html>"));
+                page = pagePopup(image, AdresseLocale(image), QStringLiteral(");</script></a></body></html>"));
         }
         FichierTexte::Ecrire(popup, page);
-        return QStringLiteral("href=\"") + adresseLocale(popup) + QStringLiteral("\" target=\"_blank\" ");
+        return QStringLiteral("href=\"") + AdresseLocale(popup) + QStringLiteral("\" target=\"_blank\" ");
     }
     if (!FileAutreLien.isEmpty() && !CheminAutreLien.isEmpty())
-        return QStringLiteral("href=\"") + attribut(adresseLocale(CheminAutreLien)) + QStringLiteral("\" target=\"")
+        return QStringLiteral("href=\"") + attribut(AdresseLocale(CheminAutreLien)) + QStringLiteral("\" target=\"")
                + t + QStringLiteral("\" ") + tlp;
     if (!FileAutreLien.isEmpty())
-        return QStringLiteral("href=\"") + attribut(adresseLocale(Chemin::Joindre(dossierDonnees(), FileAutreLien)))
+        return QStringLiteral("href=\"") + attribut(AdresseLocale(Chemin::Joindre(dossierDonnees(), FileAutreLien)))
                + QStringLiteral("\" target=\"") + t + QLatin1Char('"') + tlp;
     if (numlien == -2)
         return QStringLiteral("href=\"javascript:history.back()\" target=\"") + t + QLatin1Char('"') + tlp;
@@ -186,7 +172,7 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
     if (rs.Eof())
         return QString();
     if (rs.OuiNon("PagePopup", false))
-        return QStringLiteral("href=\"") + adresseLocale(GestionCriteres::RepertoireTemp() + QStringLiteral("spage_")
+        return QStringLiteral("href=\"") + AdresseLocale(GestionCriteres::RepertoireTemp() + QStringLiteral("spage_")
                                                          + QString::number(page) + QStringLiteral(".html"))
                + QStringLiteral("\" target=\"_self\"") + tlp;
     const QString categorie = QString::number(rs.Entier("numCategorie", 0));

@@ -50,9 +50,18 @@
 namespace {
 
 // The window is laid out in twips; the screen shows 15 twips to a pixel at 96 dots per inch.
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
+QRect enPixels(const QRect& twips)
 {
-    return QRect(gauche / 15, haut / 15, largeur / 15, hauteur / 15);
+    return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+}
+
+// A new control with the object name the window's code, tests and style sheets know it by.
+template <class Controle, class... Arguments>
+Controle* nouveau(const char* nom, Arguments&&... arguments)
+{
+    auto* controle = new Controle(std::forward<Arguments>(arguments)...);
+    controle->setObjectName(QString::fromLatin1(nom));
+    return controle;
 }
 
 const int RoleCle = Qt::UserRole + 1;
@@ -126,10 +135,16 @@ const QString LegendeCacher = QStringLiteral("--> Cacher les objets existants");
 void frmTessera::placer(QWidget* controle, const QRect& twips)
 {
     m_twips.insert(controle, twips);
-    QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    QRect pixels = enPixels(twips);
     if (controle == TabFonction) // the strip shows its tabs only; the panels lie under them
         pixels.setHeight(std::min(pixels.height(), TabFonction->sizeHint().height()));
     controle->setGeometry(pixels);
+}
+
+void frmTessera::placer(std::initializer_list<std::pair<QWidget*, QRect>> places)
+{
+    for (const auto& [controle, twips] : places)
+        placer(controle, twips);
 }
 
 void frmTessera::placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur)
@@ -163,73 +178,63 @@ void frmTessera::construire()
                            11940, 8340);
     placerFenetre(m_fenetreTwips.x(), 11940);
 
-    FrameObjet = new QGroupBox(this);
-    FrameObjet->setObjectName(QStringLiteral("FrameObjet"));
+    FrameObjet = nouveau<QGroupBox>("FrameObjet", this);
     FrameObjet->setFlat(true);
     FrameObjet->setStyleSheet(QStringLiteral("QGroupBox#FrameObjet { border: none; }"));
-    placer(FrameObjet, 0, -20, 4995, 7905);
-
-    Frame1 = new QGroupBox(QStringLiteral("Objet en cours"), FrameObjet);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    placer(Frame1, 0, 0, 4950, 900);
+    Frame1 = nouveau<QGroupBox>("Frame1", QStringLiteral("Objet en cours"), FrameObjet);
     Label1 = new QLabel(QStringLiteral("Nom "), Frame1);
-    placer(Label1, 120, 230, 480, 255);
-    TextObjSel = new QLineEdit(Frame1);
-    TextObjSel->setObjectName(QStringLiteral("TextObjSel"));
+    TextObjSel = nouveau<QLineEdit>("TextObjSel", Frame1);
     TextObjSel->setEnabled(false);
-    placer(TextObjSel, 600, 200, 4305, 285);
-    ObjetSel = new QPushButton(QStringLiteral("Revenir sur l'objet"), Frame1);
-    ObjetSel->setObjectName(QStringLiteral("ObjetSel"));
+    ObjetSel = nouveau<QPushButton>("ObjetSel", QStringLiteral("Revenir sur l'objet"), Frame1);
     ObjetSel->setEnabled(false);
-    placer(ObjetSel, 285, 530, 1695, 320);
-    ChoixAutreObjSel = new QCheckBox(QStringLiteral("Choisir un autre objet"), Frame1);
-    ChoixAutreObjSel->setObjectName(QStringLiteral("ChoixAutreObjSel"));
-    placer(ChoixAutreObjSel, 2880, 560, 1935, 255);
+    ChoixAutreObjSel = nouveau<QCheckBox>("ChoixAutreObjSel", QStringLiteral("Choisir un autre objet"), Frame1);
 
-    Frame2 = new QGroupBox(QStringLiteral("Objets existants"), FrameObjet);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    placer(Frame2, 0, 960, 4950, 6900);
-    ArbreObjet = new QTreeWidget(Frame2);
-    ArbreObjet->setObjectName(QStringLiteral("ArbreObjet"));
+    Frame2 = nouveau<QGroupBox>("Frame2", QStringLiteral("Objets existants"), FrameObjet);
+    ArbreObjet = nouveau<QTreeWidget>("ArbreObjet", Frame2);
     ArbreObjet->setHeaderHidden(true);
-    placer(ArbreObjet, 60, 210, 4755, 6045);
-    CmdCopier = new QPushButton(QStringLiteral("&Copier"), Frame2);
-    CmdCopier->setObjectName(QStringLiteral("CmdCopier"));
-    placer(CmdCopier, 840, 6360, 1215, 375);
-    CommandSupp = new QPushButton(QStringLiteral("&Supprimer"), Frame2);
-    CommandSupp->setObjectName(QStringLiteral("CommandSupp"));
-    placer(CommandSupp, 3120, 6360, 1215, 375);
+    CmdCopier = nouveau<QPushButton>("CmdCopier", QStringLiteral("&Copier"), Frame2);
+    CommandSupp = nouveau<QPushButton>("CommandSupp", QStringLiteral("&Supprimer"), Frame2);
 
-    ChoixMode = new QPushButton(QStringLiteral("<-- Voir les objets"), this);
-    ChoixMode->setObjectName(QStringLiteral("ChoixMode"));
-    placer(ChoixMode, 40, 7920, 2295, 360);
-    CommandNew = new QPushButton(QStringLiteral("&Nouvel objet"), this);
-    CommandNew->setObjectName(QStringLiteral("CommandNew"));
-    placer(CommandNew, 2520, 7920, 1215, 360);
+    ChoixMode = nouveau<QPushButton>("ChoixMode", QStringLiteral("<-- Voir les objets"), this);
+    CommandNew = nouveau<QPushButton>("CommandNew", QStringLiteral("&Nouvel objet"), this);
 
-    Frame = new QWidget(this);
-    Frame->setObjectName(QStringLiteral("Frame"));
-    placer(Frame, 5040, 0, 6900, 7860);
-    TabFonction = new QTabBar(Frame);
-    TabFonction->setObjectName(QStringLiteral("TabFonction"));
+    Frame = nouveau<QWidget>("Frame", this);
+    TabFonction = nouveau<QTabBar>("TabFonction", Frame);
     TabFonction->addTab(QStringLiteral("Objet"));
     TabFonction->addTab(QStringLiteral("Apercu"));
     TabFonction->addTab(QStringLiteral("Fonctions avancées"));
-    placer(TabFonction, 30, 180, 6825, 7650);
     brwWebBrowser = Navigateur::NouvelleVue(Frame);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     // The preview page is written in the Windows code page and declares none.
     brwWebBrowser->page()->settings()->setDefaultTextEncoding(QStringLiteral("windows-1252"));
     brwWebBrowser->hide();
-    placer(brwWebBrowser, 105, 570, 6675, 7155);
     construireRecherche();
 
     CommandValider = OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogApplyButton, QString(), this);
     CommandAnnuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QString(), this);
     CmdFermer = OutilsFenetre::BoutonImage("CmdFermer", QStyle::SP_DialogCloseButton, QString(), this);
-    placer(CommandValider, 10380, 7860, 450, 450);
-    placer(CommandAnnuler, 11400, 7860, 450, 450);
-    placer(CmdFermer, 10380, 7860, 450, 450);
+
+    // The design layout; DisposerFenetre moves from there.
+    placer({
+        {FrameObjet, {0, -20, 4995, 7905}},
+        {Frame1, {0, 0, 4950, 900}},
+        {Label1, {120, 230, 480, 255}},
+        {TextObjSel, {600, 200, 4305, 285}},
+        {ObjetSel, {285, 530, 1695, 320}},
+        {ChoixAutreObjSel, {2880, 560, 1935, 255}},
+        {Frame2, {0, 960, 4950, 6900}},
+        {ArbreObjet, {60, 210, 4755, 6045}},
+        {CmdCopier, {840, 6360, 1215, 375}},
+        {CommandSupp, {3120, 6360, 1215, 375}},
+        {ChoixMode, {40, 7920, 2295, 360}},
+        {CommandNew, {2520, 7920, 1215, 360}},
+        {Frame, {5040, 0, 6900, 7860}},
+        {TabFonction, {30, 180, 6825, 7650}},
+        {brwWebBrowser, {105, 570, 6675, 7155}},
+        {CommandValider, {10380, 7860, 450, 450}},
+        {CommandAnnuler, {11400, 7860, 450, 450}},
+        {CmdFermer, {10380, 7860, 450, 450}},
+    });
 
     miroir(Existants, ArbreObjet);
     miroir(Resultats, TreeResult);
@@ -262,12 +267,9 @@ void frmTessera::construire()
 
 void frmTessera::construireRecherche()
 {
-    FrameRecherche = new QGroupBox(QStringLiteral("Recherche"), Frame);
-    FrameRecherche->setObjectName(QStringLiteral("FrameRecherche"));
-    placer(FrameRecherche, 120, 720, 6420, 6500);
+    FrameRecherche = nouveau<QGroupBox>("FrameRecherche", QStringLiteral("Recherche"), Frame);
     auto* titre = new QLabel(QStringLiteral("Critères de recherche"), FrameRecherche);
     titre->setStyleSheet(QStringLiteral("color: darkblue"));
-    titre->setGeometry(enPixels(120, 855, 3000, 255));
     const int hauts[] = {1095, 1380, 1665};
     const int parRangee[] = {6, 5, 2};
     int rang = 0;
@@ -277,7 +279,7 @@ void frmTessera::construireRecherche()
         boite->setObjectName(c.nom);
         boite->setChecked(true);
         boite->setEnabled(c.active);
-        boite->setGeometry(enPixels(120 + colonne * 1020, hauts[rang], 1000, 255));
+        placer(boite, 120 + colonne * 1020, hauts[rang], 1000, 255);
         CasesGenres.insert(c.nom, boite);
         if (++colonne == parRangee[rang]) {
             colonne = 0;
@@ -285,40 +287,37 @@ void frmTessera::construireRecherche()
         }
     }
     auto* labelNom = new QLabel(QStringLiteral("Nom ressemblant à"), FrameRecherche);
-    labelNom->setGeometry(enPixels(120, 1920, 1400, 285));
-    ContenuNom = new QLineEdit(FrameRecherche);
-    ContenuNom->setObjectName(QStringLiteral("ContenuNom"));
-    ContenuNom->setGeometry(enPixels(1560, 1920, 3015, 285));
+    ContenuNom = nouveau<QLineEdit>("ContenuNom", FrameRecherche);
     auto* labelTexte = new QLabel(QStringLiteral("Texte contenant"), FrameRecherche);
-    labelTexte->setGeometry(enPixels(120, 2280, 1400, 285));
-    ContenuTexte = new QLineEdit(FrameRecherche);
-    ContenuTexte->setObjectName(QStringLiteral("ContenuTexte"));
-    ContenuTexte->setGeometry(enPixels(1560, 2280, 3015, 285));
-    cmdRecherche = new QPushButton(QStringLiteral("&Rechercher"), FrameRecherche);
-    cmdRecherche->setObjectName(QStringLiteral("cmdRecherche"));
-    cmdRecherche->setGeometry(enPixels(4920, 2160, 1095, 375));
+    ContenuTexte = nouveau<QLineEdit>("ContenuTexte", FrameRecherche);
+    cmdRecherche = nouveau<QPushButton>("cmdRecherche", QStringLiteral("&Rechercher"), FrameRecherche);
     auto* labelResultat = new QLabel(QStringLiteral("Résultat de la recherche"), FrameRecherche);
     labelResultat->setStyleSheet(QStringLiteral("color: darkblue"));
-    labelResultat->setGeometry(enPixels(120, 2565, 1900, 255));
-    TexteResultat = new QLabel(FrameRecherche);
-    TexteResultat->setObjectName(QStringLiteral("TexteResultat"));
+    TexteResultat = nouveau<QLabel>("TexteResultat", FrameRecherche);
     TexteResultat->setStyleSheet(QStringLiteral("color: darkred; font-weight: bold"));
-    TexteResultat->setGeometry(enPixels(2040, 2565, 2000, 255));
-    TreeResult = new QTreeWidget(FrameRecherche);
-    TreeResult->setObjectName(QStringLiteral("TreeResult"));
+    TreeResult = nouveau<QTreeWidget>("TreeResult", FrameRecherche);
     TreeResult->setHeaderHidden(true);
-    TreeResult->setGeometry(enPixels(120, 2820, 6165, 3375));
-    ProgressCharge = new QProgressBar(FrameRecherche);
-    ProgressCharge->setObjectName(QStringLiteral("ProgressCharge"));
+    ProgressCharge = nouveau<QProgressBar>("ProgressCharge", FrameRecherche);
     ProgressCharge->setTextVisible(false);
-    ProgressCharge->setGeometry(enPixels(120, 6200, 6165, 255));
-
     auto* nonUtilises = new QLabel(QStringLiteral("Objets non utilisés"), FrameRecherche);
     nonUtilises->setStyleSheet(QStringLiteral("color: red"));
-    nonUtilises->setGeometry(enPixels(3000, 300, 1800, 255));
-    CommandNettoyer = new QPushButton(QStringLiteral("&Supprimer"), FrameRecherche);
-    CommandNettoyer->setObjectName(QStringLiteral("CommandNettoyer"));
-    CommandNettoyer->setGeometry(enPixels(4920, 240, 1215, 375));
+    CommandNettoyer = nouveau<QPushButton>("CommandNettoyer", QStringLiteral("&Supprimer"), FrameRecherche);
+
+    placer({
+        {FrameRecherche, {120, 720, 6420, 6500}},
+        {titre, {120, 855, 3000, 255}},
+        {labelNom, {120, 1920, 1400, 285}},
+        {ContenuNom, {1560, 1920, 3015, 285}},
+        {labelTexte, {120, 2280, 1400, 285}},
+        {ContenuTexte, {1560, 2280, 3015, 285}},
+        {cmdRecherche, {4920, 2160, 1095, 375}},
+        {labelResultat, {120, 2565, 1900, 255}},
+        {TexteResultat, {2040, 2565, 2000, 255}},
+        {TreeResult, {120, 2820, 6165, 3375}},
+        {ProgressCharge, {120, 6200, 6165, 255}},
+        {nonUtilises, {3000, 300, 1800, 255}},
+        {CommandNettoyer, {4920, 240, 1215, 375}},
+    });
     connect(CommandNettoyer, &QPushButton::clicked, this, [this] { CommandNettoyer_Click(); });
     connect(cmdRecherche, &QPushButton::clicked, this, [this] { RefreshListeObjetRecherche(); });
     connect(ContenuNom, &QLineEdit::returnPressed, this, [this] { RefreshListeObjetRecherche(); });

@@ -13,8 +13,10 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
+#include <utility>
 
 class ChargeurArbre;
 class ControleEditeur;
@@ -151,6 +153,8 @@ private:
     // Places a control at a place given in twips (relative to its parent).
     void placer(QWidget* controle, const QRect& twips);
     void placer(QWidget* controle, int gauche, int haut, int largeur, int hauteur);
+    // Places each control of a table at its twips.
+    void placer(std::initializer_list<std::pair<QWidget*, QRect>> places);
     void placerFenetre(int gauche, int largeur);
     void GenererApercuObjet();
     void InitialiserControles();

@@ -3,12 +3,7 @@
 #include "cells/image/WebImage.h"
 #include "cells/image/ui/WebImageCtr.h"
 
-ControleImageEditeur::ControleImageEditeur(QWidget* parent) : m_controle(new WebImageCtr(parent)) {}
-
-QWidget* ControleImageEditeur::Widget()
-{
-    return m_controle;
-}
+ControleImageEditeur::ControleImageEditeur(QWidget* parent) : AdaptateurEditeur(parent) {}
 
 void ControleImageEditeur::Initialize(Connexion* con, int32_t numpage, Tessera*)
 {

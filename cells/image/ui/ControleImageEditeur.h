@@ -1,16 +1,15 @@
 #pragma once
 
-#include "cells/ui/ControleEditeur.h"
+#include "cells/ui/AdaptateurEditeur.h"
 
 class WebImageCtr;
 
 // The image editor as the object manager's editor control of the kind "Image".
-class ControleImageEditeur final : public ControleEditeur
+class ControleImageEditeur final : public AdaptateurEditeur<WebImageCtr>
 {
 public:
     explicit ControleImageEditeur(QWidget* parent);
 
-    QWidget* Widget() override;
     void Initialize(Connexion* con, int32_t numpage, Tessera* cellule) override;
     void Ouvrir(ObjetPage* objet, ValidationTessera* hote) override;
     int16_t Valider(bool ModeApercu = false) override;
@@ -18,9 +17,4 @@ public:
     void SetModifie(int16_t valeur) override;
     ObjetPage* Objet() const override;
     bool MustGen() const override;
-
-    WebImageCtr* Controle() const { return m_controle; }
-
-private:
-    WebImageCtr* m_controle; // owned by the parent widget
 };

@@ -10,6 +10,7 @@
 #include "cells/image/OutilsImage.h"
 #include "cells/image/OutilsPaint.h"
 #include "cells/image/WebImage.h"
+#include "cells/image/ui/ChampStyle.h"
 #include "cells/image/ui/frmCreerBouton.h"
 #include "cells/image/ui/frmReduireImage.h"
 #include "platform/base/Basic.h"
@@ -55,13 +56,6 @@ QToolButton* boutonImage(QWidget* parent, const char* icone, const QString& bull
     bouton->setIcon(QIcon(ProgramFolder::Fichier(QStringLiteral("\\bmp\\image\\") + QLatin1String(icone) + QStringLiteral(".png"))));
     bouton->setToolTip(bulle);
     return bouton;
-}
-
-QString extension(const QString& chemin)
-{
-    const QString nom = Chemin::NomFichier(chemin);
-    const int point = nom.lastIndexOf(QLatin1Char('.'));
-    return point < 0 ? QString() : nom.mid(point + 1);
 }
 
 bool present(const QString& chemin)
@@ -500,34 +494,8 @@ int16_t WebImageCtr::Valider()
 
 void WebImageCtr::AfficherStyleDescriptif()
 {
-    if (!webimg)
-        return;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Style Where NumStyle = ?"), webimg->ConnexionImage, Recordset::LectureSeule,
-            {webimg->StyleDescriptif});
-    QFont police = StyleDesc->font();
-    if (rs.Eof()) {
-        StyleDesc->setText(QStringLiteral("(Aucun)"));
-        police.setFamily(QStringLiteral("Arial"));
-        police.setBold(false);
-        police.setItalic(false);
-        police.setUnderline(false);
-        StyleDesc->setFont(police);
-        StyleDesc->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
-        return;
-    }
-    StyleDesc->setText(rs.Field("StyleLabel").toString());
-    police.setFamily(rs.Field("FontNameStyle").toString());
-    police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
-    police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));
-    police.setUnderline(Basic::CBool(Basic::Nz(rs.Field("FontUnderlineStyle"), false)));
-    StyleDesc->setFont(police);
-    const int32_t couleur = Basic::CLng(Basic::Nz(rs.Field("FontColorStyle"), 0));
-    WebUtils utils;
-    const bool noir = utils.ColorToRed(couleur) + utils.ColorToGreen(couleur) + utils.ColorToBlue(couleur) > 450;
-    StyleDesc->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
-                                 .arg(PaletteCouleur::VersQColor(couleur).name(),
-                                      noir ? QStringLiteral("black") : QStringLiteral("white")));
+    if (webimg)
+        ChampStyle::Montrer(StyleDesc, webimg->ConnexionImage, webimg->StyleDescriptif);
 }
 
 // --- Link settings -------------------------------------------------------------------------------
@@ -795,19 +763,22 @@ void WebImageCtr::RemplirListMap()
 // entry chosen by its position, and shows the stored areas again.
 void WebImageCtr::MapAjouter()
 {
-    if (!PreparerCarte())
-        return;
-    MustGen = ColMap->Editer() || MustGen;
-    ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
-    RemplirListMap();
+    editerZone(0);
 }
 
 void WebImageCtr::MapModifier()
 {
     const int position = ListMap->currentRow();
-    if (position < 0 || !PreparerCarte())
+    if (position >= 0)
+        editerZone(position + 1);
+}
+
+void WebImageCtr::editerZone(int position)
+{
+    if (!PreparerCarte())
         return;
-    ColMap->Selectionner(position + 1);
+    if (position > 0)
+        ColMap->Selectionner(position);
     MustGen = ColMap->Editer() || MustGen;
     ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
     RemplirListMap();
@@ -862,7 +833,7 @@ void WebImageCtr::ChercherFichierImage()
             ImageDisponible();
             Sablier sablier;
             // A BMP picture is turned into a PNG of the project at once.
-            if (present(chemin) && extension(chemin) == QLatin1String("bmp")) {
+            if (present(chemin) && Chemin::Extension(chemin) == QLatin1String("bmp")) {
                 webimg->nomimage = QStringLiteral("img%1.png").arg(webimg->numimage);
                 const QString destination = CheminDonnees(webimg->nomimage);
                 OrvaneImageLib::OvxRedimFromFile(chemin, destination, 0, OrvaneImageLib::TypePng, 100);
@@ -882,20 +853,36 @@ void WebImageCtr::ChercherFichierImage()
     MarquerModifie();
 }
 
+QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee)
+{
+    const QString temp = OutilsImage::DossierTempCree();
+    const QString nom = QStringLiteral("img") + QString::number(webimg->numimage) + suffixe + QLatin1Char('.')
+                        + Chemin::Extension(webimg->cheminimage);
+    const QString choisie = Chemin::Normaliser(webimg->cheminimage);
+    if (!present(choisie))
+        return QString();
+    if (sansCopieGardee && QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
+        return QString();
+    FichierTexte::CopierSur(choisie, CheminDonnees(nom));
+    FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+    return CheminDonnees(nom);
+}
+
+void WebImageCtr::prendreImage(const QString& chemin)
+{
+    if (!webimg->cheminimage.isEmpty())
+        webimg->cheminimage = chemin;
+    webimg->nomimage = Chemin::NomFichier(chemin);
+    nomimage->setText(webimg->nomimage);
+}
+
 void WebImageCtr::Ajuster()
 {
     Sablier sablier;
     try {
         QString source;
         if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
-            const QString temp = OutilsImage::DossierTempCree();
-            const QString nom = QStringLiteral("img%1.").arg(webimg->numimage) + extension(webimg->cheminimage);
-            if (present(Chemin::Normaliser(webimg->cheminimage))
-                && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom))) {
-                FichierTexte::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
-                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                source = CheminDonnees(nom);
-            }
+            source = copierChoixDansDonnees(QString(), true);
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
         } else {
@@ -906,14 +893,7 @@ void WebImageCtr::Ajuster()
         const QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage);
         if (r.isEmpty())
             return;
-        if (!webimg->cheminimage.isEmpty()) {
-            webimg->cheminimage = r;
-            nomimage->setText(Chemin::NomFichier(r));
-            webimg->nomimage = nomimage->text();
-        } else {
-            webimg->nomimage = Chemin::NomFichier(r);
-            nomimage->setText(webimg->nomimage);
-        }
+        prendreImage(r);
     } catch (const Erreur&) {
         SourceOrigine = true;
     }
@@ -925,13 +905,7 @@ void WebImageCtr::Vignette()
     try {
         QString source;
         if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
-            const QString temp = OutilsImage::DossierTempCree();
-            const QString nom = QStringLiteral("img%1a.").arg(webimg->numimage) + extension(webimg->cheminimage);
-            if (present(Chemin::Normaliser(webimg->cheminimage))) {
-                FichierTexte::CopierSur(Chemin::Normaliser(webimg->cheminimage), CheminDonnees(nom));
-                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                source = CheminDonnees(nom);
-            }
+            source = copierChoixDansDonnees(QStringLiteral("a"), false);
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
         } else {
@@ -944,14 +918,7 @@ void WebImageCtr::Vignette()
             SourceOrigine = true;
             return;
         }
-        if (!webimg->cheminimage.isEmpty()) {
-            webimg->cheminimage = r;
-            nomimage->setText(Chemin::NomFichier(r));
-            webimg->nomimage = nomimage->text();
-        } else {
-            webimg->nomimage = Chemin::NomFichier(r);
-            nomimage->setText(webimg->nomimage);
-        }
+        prendreImage(r);
         imageagrandie->setText(source);
         webimg->CheminGrandeImage = source;
         const QString temp = OutilsImage::DossierTempCree();
@@ -972,7 +939,7 @@ void WebImageCtr::ReduireAuto()
         QString cible;
         if (!webimg->CheminGrandeImage.isEmpty()) {
             const QString temp = OutilsImage::DossierTempCree();
-            nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + extension(webimg->CheminGrandeImage);
+            nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + Chemin::Extension(webimg->CheminGrandeImage);
             if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
                 FichierTexte::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
                 FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));

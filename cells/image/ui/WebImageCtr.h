@@ -136,6 +136,15 @@ private:
     void NouvelleFenetre(bool actif, bool coche);
     void RemplirListMap();
     bool PreparerCarte();
+    // Edits the area at this place of the list (from 1), or a new one for 0, and shows the
+    // stored areas again.
+    void editerZone(int position);
+    // The chosen picture copied into the data folder as "img<number><suffixe>.<extension>" and
+    // marked new: its path there; empty when the chosen file is gone or, with
+    // `sansCopieGardee`, when the saved copy of that name is kept.
+    QString copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee);
+    // Takes the picture a tool wrote at `chemin` as the image's.
+    void prendreImage(const QString& chemin);
     void RemplirCategories();
     void RemplirPages(const QString& categorie);
     QString CheminDonnees(const QString& nom) const;

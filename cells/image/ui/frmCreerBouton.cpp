@@ -1,6 +1,7 @@
 #include "cells/image/ui/frmCreerBouton.h"
 
 #include "cells/image/OutilsImage.h"
+#include "cells/image/ui/ChampStyle.h"
 #include "cells/image/OutilsPaint.h"
 #include "platform/db/Recordset.h"
 #include "platform/base/Basic.h"
@@ -187,20 +188,21 @@ void frmCreerBouton::ChoisirModele()
 
 void frmCreerBouton::ChoisirCouleurFond()
 {
-    const int32_t c = PaletteCouleur::ChoixCouleur(CouleurFondBouton, m_con);
-    if (c == -1)
-        return;
-    CouleurFondBouton = c;
-    MontrerCouleur(TextCouleurCateg, c);
+    choisirCouleur(CouleurFondBouton, TextCouleurCateg);
 }
 
 void frmCreerBouton::ChoisirCouleurCase()
 {
-    const int32_t c = PaletteCouleur::ChoixCouleur(CouleurCaseBouton, m_con);
+    choisirCouleur(CouleurCaseBouton, CouleurCaseMenuCategories);
+}
+
+void frmCreerBouton::choisirCouleur(int32_t& couleur, QLineEdit* boite)
+{
+    const int32_t c = PaletteCouleur::ChoixCouleur(couleur, m_con);
     if (c == -1)
         return;
-    CouleurCaseBouton = c;
-    MontrerCouleur(CouleurCaseMenuCategories, c);
+    couleur = c;
+    MontrerCouleur(boite, c);
 }
 
 void frmCreerBouton::ChoisirStyle()
@@ -215,33 +217,7 @@ void frmCreerBouton::ChoisirStyle()
 
 void frmCreerBouton::AfficherStyleBouton()
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Style Where NumStyle = ?"), m_con, Recordset::LectureSeule, {StyleBouton});
-    QFont police = TextStyleCategorie->font();
-    if (rs.Eof()) {
-        TextStyleCategorie->setText(QStringLiteral("(Aucun)"));
-        police.setFamily(QStringLiteral("Arial"));
-        police.setBold(false);
-        police.setItalic(false);
-        police.setUnderline(false);
-        TextStyleCategorie->setFont(police);
-        TextStyleCategorie->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
-        CheckStyleRubrique->setChecked(false);
-        return;
-    }
-    TextStyleCategorie->setText(rs.Field("StyleLabel").toString());
-    police.setFamily(rs.Field("FontNameStyle").toString());
-    police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
-    police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));
-    police.setUnderline(Basic::CBool(Basic::Nz(rs.Field("FontUnderlineStyle"), false)));
-    TextStyleCategorie->setFont(police);
-    const int32_t couleur = Basic::CLng(Basic::Nz(rs.Field("FontColorStyle"), 0));
-    WebUtils utils;
-    const bool clair = utils.ColorToRed(couleur) + utils.ColorToGreen(couleur) + utils.ColorToBlue(couleur) > 450;
-    TextStyleCategorie->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
-                                          .arg(PaletteCouleur::VersQColor(couleur).name(),
-                                               clair ? QStringLiteral("black") : QStringLiteral("white")));
-    CheckStyleRubrique->setChecked(true);
+    CheckStyleRubrique->setChecked(ChampStyle::Montrer(TextStyleCategorie, m_con, StyleBouton));
 }
 
 void frmCreerBouton::ChangerTaille()

@@ -64,6 +64,9 @@ public:
 
 private:
     void MontrerCouleur(QLineEdit* boite, int32_t couleur);
+    // The palette opened on `couleur`; a colour chosen there goes into `couleur` and is shown
+    // in `boite`.
+    void choisirCouleur(int32_t& couleur, QLineEdit* boite);
     Connexion* m_con = nullptr;
     int32_t m_numimage = 0;
 };

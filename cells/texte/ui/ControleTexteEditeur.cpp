@@ -3,12 +3,7 @@
 #include "cells/texte/WebTexte.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
 
-ControleTexteEditeur::ControleTexteEditeur(QWidget* parent) : m_controle(new OrvaneWebTexte(parent)) {}
-
-QWidget* ControleTexteEditeur::Widget()
-{
-    return m_controle;
-}
+ControleTexteEditeur::ControleTexteEditeur(QWidget* parent) : AdaptateurEditeur(parent) {}
 
 void ControleTexteEditeur::Initialize(Connexion* con, int32_t, Tessera*)
 {
