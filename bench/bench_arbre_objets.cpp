@@ -2,6 +2,7 @@
 // pages and 5,000 cells (texts, images and tables), then runs the same queries through the
 // database layer alone, reading the same columns, and prints how many times slower the tree load
 // is (goal: 3).
+#include "bench/ProjetBench.h"
 #include "cells/arbres/ChargeurArbre.h"
 #include "cells/arbres/ChampCleNoeud.h"
 #include "cells/arbres/ContexteArbres.h"
@@ -9,7 +10,6 @@
 #include "cells/arbres/PolitiqueArbre.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
-#include "studio/project/CreateBase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -138,9 +138,8 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
-    CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
     Connexion con;
-    con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    ProjetBench::CreerEtOuvrir(con, dossier.path());
     projet(con);
 
     // Best of three runs each, after one run of each to warm the statement cache.

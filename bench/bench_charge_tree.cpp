@@ -2,11 +2,11 @@
 // categories), and runs the rebuild's queries alone through the database layer (the site, the
 // intro page, the categories, the pages of each category and the lines of each page, every field
 // the rebuild reads); prints the median times of both and their ratio (goal: at most 3).
+#include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/Navigateur.h"
-#include "studio/project/CreateBase.h"
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
@@ -34,20 +34,14 @@ constexpr int Tours = 7;
 
 void projet(Connexion& con)
 {
-    WebSite site;
-    site.Initialiser(con, false);
+    ProjetBench::SiteEtRubriques(con, Categories);
     con.BeginTrans();
-    for (int c = 1; c <= Categories; ++c)
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, "
-                                   "MenuSiteCategorie, ControleAccesCategorie, SystemCategorie) VALUES (?, ?, ?, True, False, False)"),
-                    {c, QStringLiteral("Rubrique %1").arg(c), c});
     int numLigne = 0;
     for (int p = 0; p < Pages; ++p) {
-        const int c = p % Categories + 1;
         con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, ModifPage, "
                                    "VisibleMenuPage, AccesPage) VALUES (?, ?, ?, ?, ?, ?, True, 0)"),
-                    {p, p < Categories ? QStringLiteral("$Rubrique %1").arg(c) : QStringLiteral("Page %1").arg(p),
-                     QStringLiteral("Page %1").arg(p), QStringLiteral("Rubrique %1").arg(c), p / Categories + 1, p % 3 == 0});
+                    {p, ProjetBench::NomPage(p, Categories), QStringLiteral("Page %1").arg(p),
+                     ProjetBench::RubriquePage(p, Categories), p / Categories + 1, p % 3 == 0});
         for (int l = 1; l <= LignesParPage; ++l) {
             ++numLigne;
             con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, nomligne, numpage, PositionLigne, PageNext) "
@@ -122,11 +116,10 @@ int main(int argc, char* argv[])
     Navigateur::EnregistrerSchemas();
     QApplication application(argc, argv);
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
-    CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
 
     frmPrincipal fenetre;
     fenetre.con = std::make_unique<Connexion>();
-    fenetre.con->Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    ProjetBench::CreerEtOuvrir(*fenetre.con, dossier.path());
     projet(*fenetre.con);
     fenetre.con->BeginTrans();
     Connexion& con = *fenetre.con;

@@ -2,15 +2,14 @@
 // in 10 categories) through the "Générer" command, then copies the generated files as they are,
 // and prints the generation's time (goal: under 2 s), its ratio to the plain copy (goal: 3) and
 // the process's peak memory (goal: under 300 MB).
+#include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
-#include "studio/project/CreateBase.h"
 #include "studio/project/InfoProjet.h"
-#include "studio/site/WebSite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,22 +77,15 @@ public:
 
 void projet(Connexion& con)
 {
-    WebSite site;
-    site.Initialiser(con, false);
+    ProjetBench::SiteEtRubriques(con, Categories);
     con.BeginTrans();
-    for (int c = 1; c <= Categories; ++c)
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, "
-                                   "MenuSiteCategorie, ControleAccesCategorie) VALUES (?, ?, ?, True, False)"),
-                    {c, QStringLiteral("Rubrique %1").arg(c), c});
     int numLigne = 0;
     for (int p = 0; p < Pages; ++p) {
-        const int c = p % Categories + 1;
         con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, ModifPage, "
                                    "VisibleMenuPage, AlignTitrePage, TitrePage, StyleLien, StyleTitrePage, AccesPage) "
                                    "VALUES (?, ?, ?, ?, ?, True, True, 'LEFT', ?, -1, -1, 0)"),
-                    {p, p < Categories ? QStringLiteral("$Rubrique %1").arg(c) : QStringLiteral("Page %1").arg(p),
-                     QStringLiteral("Page %1").arg(p), QStringLiteral("Rubrique %1").arg(c), p / Categories + 1,
-                     QStringLiteral("Titre %1").arg(p)});
+                    {p, ProjetBench::NomPage(p, Categories), QStringLiteral("Page %1").arg(p),
+                     ProjetBench::RubriquePage(p, Categories), p / Categories + 1, QStringLiteral("Titre %1").arg(p)});
         for (int l = 1; l <= LignesParPage; ++l) {
             ++numLigne;
             con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, ContenuRTFTexte, MustBeExported) "
@@ -129,9 +121,8 @@ int main(int argc, char* argv[])
     QDir().mkpath(dossier.filePath(QStringLiteral("donnees")));
     QDir().mkpath(dossier.filePath(QStringLiteral("export")));
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
-    CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
     Connexion con;
-    con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    ProjetBench::CreerEtOuvrir(con, dossier.path());
     projet(con);
     con.BeginTrans();
 

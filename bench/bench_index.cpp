@@ -1,6 +1,7 @@
 // Rebuilds the search index of 500 pages of 4 texts of 300 words each, then inserts the same
 // index rows with plain prepared statements through sqlite3, and prints how many times slower
 // the rebuild is (goal: 2).
+#include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/generation/OrvaneFonc.h"
@@ -77,10 +78,9 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
-    CreerBase(QStringLiteral("Projet"), dossier.path(), QStringLiteral("\\cfg\\OrvaneBase.dat"));
     CreerBase(QStringLiteral("VezuzIde"), dossier.path(), QStringLiteral("\\VezuzIde\\VezuzIde.dat"));
     Connexion con;
-    con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    ProjetBench::CreerEtOuvrir(con, dossier.path());
     Connexion vezuzide;
     vezuzide.Open(dossier.filePath(QStringLiteral("VezuzIde.mdb")));
     projet(con);

@@ -34,6 +34,17 @@ QVariant numero(int16_t n)
     return QVariant(int(n));
 }
 
+// The font columns shared by the styles of both tables.
+void ecrirePolice(Recordset& rs, const WebStyle& style)
+{
+    rs["FontNameStyle"] = style.FontNameStyle;
+    rs["FontSizeStyle"] = numero(style.FontSizeStyle);
+    rs["FontColorStyle"] = style.FontColorStyle;
+    rs["FontBoldStyle"] = style.FontBoldStyle;
+    rs["FontItalicStyle"] = style.FontItalicStyle;
+    rs["FontUnderlineStyle"] = style.FontUnderlineStyle;
+}
+
 // A character that may stand as it is in a CSS identifier (the first one may not be a digit).
 bool caractereIdentifiant(QChar c)
 {
@@ -270,12 +281,7 @@ void WebStyle::ecrireStyle(Recordset& rs) const
 {
     rs["NumStyle"] = numero(numstyle);
     rs["StyleLabel"] = StyleLabel;
-    rs["FontNameStyle"] = FontNameStyle;
-    rs["FontSizeStyle"] = numero(FontSizeStyle);
-    rs["FontColorStyle"] = FontColorStyle;
-    rs["FontBoldStyle"] = FontBoldStyle;
-    rs["FontItalicStyle"] = FontItalicStyle;
-    rs["FontUnderlineStyle"] = FontUnderlineStyle;
+    ecrirePolice(rs, *this);
     rs["IsLink"] = IsLink;
     rs["LinkFontBoldStyle"] = LinkFontBoldStyle;
     rs["LinkFontItalicStyle"] = LinkFontItalicStyle;
@@ -330,18 +336,11 @@ bool WebStyle::Ouvrir(int32_t num, Connexion* con)
 int32_t WebStyle::Initialiser(Connexion* cone, bool Display, bool Link)
 {
     ConnexionStyle = cone;
-    numstyle = numeroLibre(cone, QStringLiteral("Style"));
+    const int16_t libre = numeroLibre(cone, QStringLiteral("Style"));
+    appliquerDefauts();
+    numstyle = libre;
     StyleLabel = QStringLiteral("Nouveau");
-    FontNameStyle = PoliceParDefaut;
-    FontSizeStyle = TailleParDefaut;
-    FontColorStyle = 0;
-    FontBoldStyle = false;
-    FontItalicStyle = false;
-    FontUnderlineStyle = false;
     IsLink = Link;
-    LinkFontBoldStyle = false;
-    LinkFontItalicStyle = false;
-    LinkFontUnderlineStyle = false;
     LinkFontColorStyle = BleuLien;
     ajouterLigne();
     if (Display)
@@ -412,12 +411,7 @@ bool WebStyle::T_Enregistrer(Connexion* con)
         rs.AddNew();
     }
     rs["NumStyle"] = numero(numstyle);
-    rs["FontNameStyle"] = FontNameStyle;
-    rs["FontSizeStyle"] = numero(FontSizeStyle);
-    rs["FontColorStyle"] = FontColorStyle;
-    rs["FontBoldStyle"] = FontBoldStyle;
-    rs["FontItalicStyle"] = FontItalicStyle;
-    rs["FontUnderlineStyle"] = FontUnderlineStyle;
+    ecrirePolice(rs, *this);
     rs["Atraiter"] = T_Atraiter;
     rs["NumStyleRef"] = T_NumStyleRef;
     rs["NumTexte"] = T_NumTexte;

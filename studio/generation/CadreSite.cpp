@@ -1,10 +1,10 @@
 #include "studio/generation/CadreSite.h"
 
 #include "platform/base/Essayer.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/ExportImagesSite.h"
 #include "studio/generation/ReglesFond.h"
+#include "studio/generation/RemplissageCadre.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
@@ -13,24 +13,6 @@
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
-
-QString couleur(int32_t valeur)
-{
-    return WebStyle::ColorToHexa(valeur);
-}
-
-QString nombre(int32_t valeur)
-{
-    return QString::number(valeur);
-}
-
-QString colonne(const QString& classe, const QString& cote, bool gauche)
-{
-    return QStringLiteral("<td class=\"") + classe + QStringLiteral("\" valign=\"top\" width=\"<TAILLEMENU") + cote
-        + QStringLiteral(">\" bgcolor=\"<COULEURMENU") + cote + QStringLiteral(">\"")
-        + (gauche ? QStringLiteral(" height=\"100%\" ") : QString()) + QStringLiteral("><MENU") + cote
-        + QStringLiteral("></td>");
-}
 
 // The background attribute of the logo cell, nothing without a logo.
 QString attributLogo(const WebSite& site)
@@ -41,26 +23,14 @@ QString attributLogo(const WebSite& site)
         + QLatin1Char('"');
 }
 
-// A menu in a column: its cell in place of the side's marker, then its own content.
-void placerColonne(QString& cadre, const QString& classe, int32_t position, const QString& taille,
-                   const QString& teinte, const QString& contenu)
-{
-    const bool gauche = position == 2;
-    const QString cote = gauche ? QStringLiteral("GAUCHE") : QStringLiteral("DROIT");
-    const QString marque = QStringLiteral("<MENU") + cote + QLatin1Char('>');
-    cadre.replace(marque, colonne(classe, cote, gauche));
-    cadre.replace(QStringLiteral("<TAILLEMENU") + cote + QLatin1Char('>'), taille);
-    cadre.replace(QStringLiteral("<COULEURMENU") + cote + QLatin1Char('>'), teinte);
-    cadre.replace(marque, contenu);
-}
-
 void menuCategories(QString& cadre, const WebSite& site)
 {
-    const QString tmc = nombre(site.TailleMenuCategories);
-    const QString cmc = couleur(site.CouleurMenuCategories);
+    const QString tmc = QString::number(site.TailleMenuCategories);
+    const QString cmc = WebStyle::ColorToHexa(site.CouleurMenuCategories);
     const int32_t position = site.PositionMenuCategories;
     if (position == 1 || position == 2) {
-        placerColonne(cadre, QStringLiteral("MENUCATEGVERT"), position, tmc, cmc, QStringLiteral("<MENUCATEGSITE>"));
+        RemplissageCadre::PlacerColonne(cadre, QStringLiteral("MENUCATEGVERT"), position, false, tmc, cmc,
+                                        QStringLiteral("<MENUCATEGSITE>"));
     } else if (position == 0) {
         const bool sansCouleur = site.TypBouton.isEmpty() && ReglesFond::ImageDefinie(site.ImageFondCateg);
         const QString cellule = sansCouleur
@@ -69,14 +39,7 @@ void menuCategories(QString& cadre, const WebSite& site)
                 + QStringLiteral("\" ><MENUCATEGSITE></td>");
         const QString logo = QStringLiteral("<td height=\"") + tmc + QStringLiteral("\" bgcolor=\"") + cmc
             + QStringLiteral("\" ") + attributLogo(site) + QStringLiteral("> </td>");
-        QString ligne = QStringLiteral("<tr>");
-        if (site.PositionMenuPages == 1)
-            ligne += cellule + logo;
-        else if (site.PositionMenuPages == 2)
-            ligne += logo + cellule;
-        else
-            ligne += cellule;
-        cadre.replace(QStringLiteral("<MENUHAUT>"), ligne + QStringLiteral("</tr>"));
+        cadre.replace(QStringLiteral("<MENUHAUT>"), RemplissageCadre::Rangee(site.PositionMenuPages, cellule, logo));
     } else {
         return;
     }
@@ -88,27 +51,22 @@ void menuCategories(QString& cadre, const WebSite& site)
 
 void menuPages(QString& cadre, const WebSite& site)
 {
-    const QString tmp = nombre(site.TailleMenuPages);
+    const QString tmp = QString::number(site.TailleMenuPages);
     const int32_t position = site.PositionMenuPages;
     if (position == 1 || position == 2) {
-        placerColonne(cadre, QStringLiteral("MENUPAGESVERT"), position, tmp, couleur(site.CouleurMenuPages),
-                      Crlf + QStringLiteral("MENUDETAILVERT") + Crlf);
+        RemplissageCadre::PlacerColonne(cadre, QStringLiteral("MENUPAGESVERT"), position, false, tmp,
+                                        WebStyle::ColorToHexa(site.CouleurMenuPages),
+                                        Crlf + QStringLiteral("MENUDETAILVERT") + Crlf);
     } else if (position == 0) {
         const QString logoAttr = attributLogo(site);
         const QString cellule = QStringLiteral("<td align=\"center\" valign=\"middle\" height=\"") + tmp
             + QStringLiteral("\">") + Crlf + QStringLiteral("MENUDETAILHOR") + Crlf + QStringLiteral("</td>");
         const QString logo = QStringLiteral("<td height=\"") + tmp + QStringLiteral("\" bgcolor=\"")
-            + couleur(site.CouleurMenuCategories) + QStringLiteral("\" ")
+            + WebStyle::ColorToHexa(site.CouleurMenuCategories) + QStringLiteral("\" ")
             + (logoAttr.isEmpty() ? QString() : QLatin1Char(' ') + logoAttr) + QLatin1Char('>') + Crlf
             + QStringLiteral("</td>");
-        QString ligne = QStringLiteral("<tr>");
-        if (site.PositionMenuCategories == 1)
-            ligne += cellule + logo;
-        else if (site.PositionMenuCategories == 2)
-            ligne += logo + cellule;
-        else
-            ligne += cellule;
-        cadre.replace(QStringLiteral("<MENUHAUT>"), ligne + QStringLiteral("</tr>"));
+        cadre.replace(QStringLiteral("<MENUHAUT>"),
+                      RemplissageCadre::Rangee(site.PositionMenuCategories, cellule, logo));
     }
 }
 
@@ -140,8 +98,7 @@ QString CadreSite::Exporter(const WebSite& site, const InfoProjet& projet)
 {
     QString cadre;
     Essayer([&] {
-        cadre = FichierTexte::Lignes(FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\main_haut.sps"))))
-                    .join(Crlf);
+        cadre = RemplissageCadre::LireModele(ProgramFolder::Fichier(QStringLiteral("\\cfg\\main_haut.sps")));
     });
 
     ExportImagesSite images(site);
@@ -162,29 +119,20 @@ QString CadreSite::Exporter(const WebSite& site, const InfoProjet& projet)
     images.CopierImagesMenu();
 
     cadre.replace(QStringLiteral("<SEPARATEUR>"), site.Separateur);
-    for (const char* marque : {"<TAILLEMENUGAUCHE>", "<TAILLEMENUDROIT>", "<COULEURMENUDROIT>", "<COULEURMENUGAUCHE>",
-                               "<MENUHAUT>", "<MENUGAUCHE>", "<MENUDROIT>", "<MENUBAS>"})
-        cadre.replace(QLatin1String(marque), QString());
+    RemplissageCadre::ViderMarquesMenus(cadre);
 
     cadre.replace(QStringLiteral("<SOURCELOGO>"), SourceLogo());
     cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
-    cadre.replace(QStringLiteral("<COULEURFONDSITE>"), couleur(site.CouleurFondSite));
-    cadre.replace(QStringLiteral("<COULEURBODY>"), couleur(site.CouleurBody));
+    cadre.replace(QStringLiteral("<COULEURFONDSITE>"), WebStyle::ColorToHexa(site.CouleurFondSite));
+    cadre.replace(QStringLiteral("<COULEURBODY>"), WebStyle::ColorToHexa(site.CouleurBody));
     cadre.replace(QStringLiteral("<META_OV>"), Metas(site, projet));
 
-    cadre.replace(QStringLiteral("<TAILLESITE>"), site.TailleFixeSite ? nombre(site.TailleSite) : QStringLiteral("100%"));
-    cadre.replace(QStringLiteral("<BORDURESITE>"), nombre(site.BordureSite));
-    cadre.replace(QStringLiteral("<COULEURBORDURESITE>"), couleur(site.BordureCouleurSite));
-    cadre.replace(QStringLiteral("<TAILLEMENUCATEG>"), nombre(site.TailleMenuCategories));
-    cadre.replace(QStringLiteral("<COULEURMENUCATEG>"), couleur(site.CouleurMenuCategories));
-    cadre.replace(QStringLiteral("<TAILLEMENUDETAIL>"), nombre(site.TailleMenuPages));
-    cadre.replace(QStringLiteral("<COULEURMENUDETAIL>"), couleur(site.CouleurMenuPages));
-    cadre.replace(QStringLiteral("<COULEURCASEMENUCATEG>"),
-                  ReglesFond::ImageDefinie(site.ImageFondCateg) ? QString() : couleur(site.CouleurCaseMenuCategories));
-    cadre.replace(QStringLiteral("<COULEURCASEMENUDETAIL>"), couleur(site.CouleurCaseMenuPages));
+    RemplissageCadre::DimensionsEtCouleurs(
+        cadre, site,
+        ReglesFond::ImageDefinie(site.ImageFondCateg) ? QString() : WebStyle::ColorToHexa(site.CouleurCaseMenuCategories));
 
     cadre.replace(QStringLiteral("<LINKSTYLE>"), site.genererFichierCss(false, regles));
-    cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), couleur(site.CouleurLienMenuCategories));
-    cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), couleur(site.CouleurLienMenuPages));
+    cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), WebStyle::ColorToHexa(site.CouleurLienMenuCategories));
+    cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), WebStyle::ColorToHexa(site.CouleurLienMenuPages));
     return cadre;
 }

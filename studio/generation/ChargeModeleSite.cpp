@@ -1,3 +1,4 @@
+#include "platform/base/NombreTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
@@ -12,11 +13,10 @@ namespace {
 // whole part); what is not a number reads 0.
 int32_t nombre(const QString& valeur, bool partieEntiere = false)
 {
-    bool estNombre = false;
-    const double v = valeur.trimmed().toDouble(&estNombre);
-    if (!estNombre || !std::isfinite(v) || std::fabs(v) > 2147483647.0)
+    const std::optional<double> v = NombreTexte::Lire(valeur);
+    if (!v || !std::isfinite(*v) || std::fabs(*v) > 2147483647.0)
         return 0;
-    return int32_t(partieEntiere ? std::floor(v) : std::nearbyint(v));
+    return int32_t(partieEntiere ? std::floor(*v) : std::nearbyint(*v));
 }
 
 // A button model the program folder does not hold is no model.

@@ -202,28 +202,29 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
     };
     ouvrir(s, NumeroStyle(site.StyleCategories));
 
+    // A menu's button size, pictures (PNG when compressed, else JPEG) and font: markers
+    // "<WIDTHCATEG>", "<IMGSELCATEG>"... for the categories, the same ending in PAGE for the pages.
+    const auto boutons = [&](const QString& menu, const Taille& taille, int32_t comp, const QString& image) {
+        const QString extension = comp != 0 ? QStringLiteral("png") : QStringLiteral("jpg");
+        texte.replace(QStringLiteral("<WIDTH") + menu + QLatin1Char('>'), QString::number(taille.largeur));
+        texte.replace(QStringLiteral("<HEIGHT") + menu + QLatin1Char('>'), QString::number(taille.hauteur));
+        const QString fichier = image + QLatin1Char('.') + extension;
+        texte.replace(QStringLiteral("<IMGSEL") + menu + QLatin1Char('>'), prefixe + image + QStringLiteral("_sel.") + extension);
+        texte.replace(QStringLiteral("<IMGNOTSEL") + menu + QLatin1Char('>'), prefixe + fichier);
+        remplacerPolice(texte, menu, s);
+        texte.replace(QStringLiteral("<HEIGHTIMG") + menu + QLatin1Char('>'), hauteurImage(donnees, fichier));
+    };
+
     const int32_t n = NombreCategoriesMenu(site);
     const Taille categ = TailleCategories(site, n);
-    texte.replace(QStringLiteral("<WIDTHCATEG>"), QString::number(categ.largeur));
-    texte.replace(QStringLiteral("<HEIGHTCATEG>"), QString::number(categ.hauteur));
-    const QString extCateg = site.CompCateg != 0 ? QStringLiteral("png") : QStringLiteral("jpg");
-    texte.replace(QStringLiteral("<IMGSELCATEG>"), prefixe + QStringLiteral("categ_sel.") + extCateg);
-    texte.replace(QStringLiteral("<IMGNOTSELCATEG>"), prefixe + QStringLiteral("categ.") + extCateg);
-    remplacerPolice(texte, QStringLiteral("CATEG"), s);
-    texte.replace(QStringLiteral("<HEIGHTIMGCATEG>"), hauteurImage(donnees, QStringLiteral("categ.") + extCateg));
+    boutons(QStringLiteral("CATEG"), categ, site.CompCateg, QStringLiteral("categ"));
 
     Taille page = categ;
     if (!site.TypBoutonDetail.isEmpty()) {
         page = TaillePages(site, categ, n, site.menugroupe ? 0 : MaxPagesMenu(site));
         ouvrir(s, NumeroStyle(site.StylePages));
     }
-    texte.replace(QStringLiteral("<WIDTHPAGE>"), QString::number(page.largeur));
-    texte.replace(QStringLiteral("<HEIGHTPAGE>"), QString::number(page.hauteur));
-    const QString extPages = site.CompPages != 0 ? QStringLiteral("png") : QStringLiteral("jpg");
-    texte.replace(QStringLiteral("<IMGSELPAGE>"), prefixe + QStringLiteral("page_sel.") + extPages);
-    texte.replace(QStringLiteral("<IMGNOTSELPAGE>"), prefixe + QStringLiteral("page.") + extPages);
-    remplacerPolice(texte, QStringLiteral("PAGE"), s);
-    texte.replace(QStringLiteral("<HEIGHTIMGPAGE>"), hauteurImage(donnees, QStringLiteral("page.") + extPages));
+    boutons(QStringLiteral("PAGE"), page, site.CompPages, QStringLiteral("page"));
 
     texte.replace(QStringLiteral("<STYLEMENUS>"), styleMenus);
 

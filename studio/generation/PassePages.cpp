@@ -56,6 +56,16 @@ QString nomScript(const QString& nom)
     return nom + QStringLiteral(".php");
 }
 
+// A page of the pass opened on the project, its export shown in the progress window.
+void ouvrirPage(webpage& page, int32_t numero, Connexion& con, Connexion* conVezuzIde)
+{
+    page.Ouvrir(numero, &con, false);
+    page.ConVezuzIde = conVezuzIde;
+    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
+        suivi->AfficheGeneration(5, QStringLiteral("Exportation des pages en cours..."),
+                                 GenerationSite::DetailPage(page.NomPage));
+}
+
 } // namespace
 
 PassePages::PassePages(HoteGeneration& hote, const WebSite& site, int32_t mode, const QString& dossierPages,
@@ -285,11 +295,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     const QString typePage = ligne.Texte("TypePage");
     const QString num = QString::number(n);
     webpage page;
-    page.Ouvrir(n, &m_con, false);
-    page.ConVezuzIde = m_hote.ConVezuzIde();
-    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
-        suivi->AfficheGeneration(5, QStringLiteral("Exportation des pages en cours..."),
-                                 GenerationSite::DetailPage(page.NomPage));
+    ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
 
     const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1;
     QString cadre;
@@ -409,11 +415,7 @@ void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne
     const QString num = QString::number(n);
     const QString typePage = ligne.Texte("TypePage");
     webpage page;
-    page.Ouvrir(n, &m_con, false);
-    page.ConVezuzIde = m_hote.ConVezuzIde();
-    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
-        suivi->AfficheGeneration(5, QStringLiteral("Exportation des pages en cours..."),
-                                 GenerationSite::DetailPage(page.NomPage));
+    ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
     if (categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1)
         pagesMembresStatiques = true;
     const bool nonDispo = page.NomPage == NonDispo;

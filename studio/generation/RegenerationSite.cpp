@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 const QString Marque = QStringLiteral(" *");
@@ -57,15 +59,44 @@ void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool vale
     arbre.Deplier(cle);
 }
 
-void marquer(bool valeur)
+// The host with its project open, the site tree and its selected node's key: what the marking
+// commands act on; none when one is missing or no node is selected.
+struct Selection {
+    HoteGeneration& hote;
+    ArbreSite& arbre;
+    QString cle;
+};
+
+std::optional<Selection> selection()
 {
     HoteGeneration* hote = HoteGeneration::Courant();
     ArbreSite* arbre = ArbreSite::Courant();
     if (!hote || !hote->con() || !arbre)
-        return;
+        return std::nullopt;
     const QString cle = arbre->CleSelection();
     if (cle.isEmpty())
+        return std::nullopt;
+    return Selection{*hote, *arbre, cle};
+}
+
+// Adds or removes a node's mark; true when it changed.
+bool marquerNoeud(ArbreSite& arbre, const QString& cle, bool valeur)
+{
+    const QString texte = arbre.Texte(cle);
+    if (valeur == texte.endsWith(Marque))
+        return false;
+    arbre.DefinirTexte(cle, valeur ? texte + Marque : texte.left(texte.size() - Marque.size()));
+    return true;
+}
+
+void marquer(bool valeur)
+{
+    const auto choix = selection();
+    if (!choix)
         return;
+    HoteGeneration* hote = &choix->hote;
+    ArbreSite* arbre = &choix->arbre;
+    const QString& cle = choix->cle;
     Connexion& con = *hote->con();
     con.SetCommandTimeout(15);
     const QString prefixe = cle.left(2);
@@ -81,11 +112,7 @@ void marquer(bool valeur)
                 const int32_t num = numeroPage(cle);
                 con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where numpage = ?"),
                             {valeur, valeur, num});
-                const QString texte = arbre->Texte(cle);
-                if (valeur && !texte.endsWith(Marque))
-                    arbre->DefinirTexte(cle, texte + Marque);
-                else if (!valeur && texte.endsWith(Marque))
-                    arbre->DefinirTexte(cle, texte.left(texte.size() - Marque.size()));
+                marquerNoeud(*arbre, cle, valeur);
                 RegenerationSite::MarquerObjetsPage(num, valeur);
             }
         } else if (prefixe == QLatin1String("ty")) {
@@ -93,13 +120,9 @@ void marquer(bool valeur)
                 con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where typepage = ?"),
                             {valeur, valeur, cle.mid(2)});
                 // Only the children whose mark changes have their objects changed.
-                for (const QString& enfant : arbre->Enfants(cle)) {
-                    const QString texte = arbre->Texte(enfant);
-                    if (valeur == texte.endsWith(Marque))
-                        continue;
-                    arbre->DefinirTexte(enfant, valeur ? texte + Marque : texte.left(texte.size() - Marque.size()));
-                    RegenerationSite::MarquerObjetsPage(numeroPage(enfant), valeur);
-                }
+                for (const QString& enfant : arbre->Enfants(cle))
+                    if (marquerNoeud(*arbre, enfant, valeur))
+                        RegenerationSite::MarquerObjetsPage(numeroPage(enfant), valeur);
                 arbre->Deplier(cle);
             }
         }
@@ -163,19 +186,12 @@ void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
 
 void RegenerationSite::ForcerGenerationNoeud()
 {
-    HoteGeneration* hote = HoteGeneration::Courant();
-    ArbreSite* arbre = ArbreSite::Courant();
-    if (!hote || !hote->con() || !arbre)
+    const auto choix = selection();
+    if (!choix)
         return;
-    const QString cle = arbre->CleSelection();
-    if (cle.isEmpty())
-        return;
-    hote->con()->Execute(QStringLiteral("Update Page set modifpage = true where typepage = ?"), {cle.mid(2)});
-    for (const QString& enfant : arbre->Enfants(cle)) {
-        const QString texte = arbre->Texte(enfant);
-        if (!texte.endsWith(Marque))
-            arbre->DefinirTexte(enfant, texte + Marque);
-    }
+    choix->hote.con()->Execute(QStringLiteral("Update Page set modifpage = true where typepage = ?"), {choix->cle.mid(2)});
+    for (const QString& enfant : choix->arbre.Enfants(choix->cle))
+        marquerNoeud(choix->arbre, enfant, true);
 }
 
 void RegenerationSite::MarquerPagesPlanSite()

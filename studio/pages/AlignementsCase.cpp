@@ -12,24 +12,28 @@ const QString Top = QStringLiteral("TOP");
 const QString Middle = QStringLiteral("MIDDLE");
 const QString Bottom = QStringLiteral("BOTTOM");
 const QString NoJustify = QStringLiteral("NOJUSTIFY");
+
+// One step of an alignment along its three values: towards the first for a gap above the
+// threshold, towards the last for one below minus the threshold; a value at the end stays.
+QString pas(const QString& align, int32_t ecart, int32_t seuil, const QString& premier, const QString& milieu,
+            const QString& dernier)
+{
+    if (std::abs(ecart) <= seuil)
+        return align;
+    if (ecart > 0)
+        return align == milieu ? premier : align == dernier ? milieu : align;
+    return align == premier ? milieu : align == milieu ? dernier : align;
+}
 } // namespace
 
 QString AlignementsCase::PasObjetHorizontal(const QString& align, int32_t ecartX)
 {
-    if (std::abs(ecartX) <= SeuilObjetX)
-        return align;
-    if (ecartX > 0)
-        return align == Center ? Left : align == Right ? Center : align;
-    return align == Left ? Center : align == Center ? Right : align;
+    return pas(align, ecartX, SeuilObjetX, Left, Center, Right);
 }
 
 QString AlignementsCase::PasObjetVertical(const QString& align, int32_t ecartY)
 {
-    if (std::abs(ecartY) <= SeuilObjetY)
-        return align;
-    if (ecartY > 0)
-        return align == Middle ? Top : align == Bottom ? Middle : align;
-    return align == Top ? Middle : align == Middle ? Bottom : align;
+    return pas(align, ecartY, SeuilObjetY, Top, Middle, Bottom);
 }
 
 int32_t AlignementsCase::GaucheVignette(const QString& align, int32_t gaucheCase, int32_t largeurCase,

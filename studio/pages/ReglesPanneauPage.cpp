@@ -2,6 +2,7 @@
 
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/NombreTexte.h"
 
 #include <limits>
 
@@ -39,13 +40,12 @@ QString ReglesPanneauPage::TexteNoeud(const QString& NomPage, const QString& Lib
 
 bool ReglesPanneauPage::LireTaille(const QString& texte, int32_t& valeur)
 {
-    bool ok = false;
-    const double nombre = texte.trimmed().toDouble(&ok);
+    const std::optional<double> nombre = NombreTexte::Lire(texte);
     // Whole numbers as Basic rounds them, halves to even; beyond 32 bits it is no size.
-    if (!ok || !(nombre >= std::numeric_limits<int32_t>::min() - 0.5 && nombre < std::numeric_limits<int32_t>::max() + 0.5))
+    if (!nombre || !(*nombre >= std::numeric_limits<int32_t>::min() - 0.5 && *nombre < std::numeric_limits<int32_t>::max() + 0.5))
         return false;
     try {
-        valeur = Basic::CLng(nombre);
+        valeur = Basic::CLng(*nombre);
     } catch (const Erreur&) {
         return false;
     }

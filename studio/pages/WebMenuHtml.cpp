@@ -6,9 +6,12 @@
 
 namespace {
 
-Erreur sansConnexion()
+// The writer of the menu's connection; a menu without one raises the closed-object error.
+MenuCategoriesHtml ecrivain(Connexion* con)
 {
-    return Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
+    if (!con)
+        throw Erreur(3704, QStringLiteral("L'opération n'est pas autorisée si l'objet est fermé."));
+    return MenuCategoriesHtml(*con);
 }
 
 } // namespace
@@ -18,9 +21,7 @@ QString WebMenu::Exporter(const QString& Orientation, const QString& TypeMenu, i
                           int32_t CompCateg, int32_t Reserve, int16_t menugroupe, const QString& imghautmenu,
                           const QString& imgbasmenu, int16_t allvisible)
 {
-    if (!ConnectionMenu)
-        throw sansConnexion();
-    return MenuCategoriesHtml(*ConnectionMenu)
+    return ecrivain(ConnectionMenu)
         .Exporter(Orientation, TypeMenu, NumCategorieCourante, CenterMenuRubrique, DecalHauteurRubrique,
                   HauteurRubrique, CompCateg, Reserve, menugroupe, imghautmenu, imgbasmenu, allvisible);
 }
@@ -30,9 +31,7 @@ QString WebMenu::ExporterStatique(const QString& Orientation, const QString& Typ
                                   int32_t CompCateg, int32_t Reserve, int16_t menugroupe, const QString& imghautmenu,
                                   const QString& imgbasmenu, int16_t allvisible)
 {
-    if (!ConnectionMenu)
-        throw sansConnexion();
-    return MenuCategoriesHtml(*ConnectionMenu)
+    return ecrivain(ConnectionMenu)
         .ExporterStatique(Orientation, TypeMenu, NumCategorieCourante, CenterMenuRubrique, DecalHauteurRubrique,
                           HauteurRubrique, CompCateg, Reserve, menugroupe, imghautmenu, imgbasmenu, allvisible);
 }

@@ -1,31 +1,20 @@
 #include "studio/site/ChargementArbre.h"
 
-#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
 
-#include <functional>
-
 namespace {
 
 const QString AutresPages = QStringLiteral("Autres pages");
 
-// Runs one step; a database failure skips it and the rebuild goes on.
-void essayer(const std::function<void()>& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
-}
-
 bool oui(const Recordset& rs, const char* colonne)
 {
     bool valeur = false;
-    essayer([&] { valeur = rs.OuiNon(colonne, false); });
+    Essayer([&] { valeur = rs.OuiNon(colonne, false); });
     return valeur;
 }
 
@@ -70,13 +59,7 @@ int ChargementArbre::ajouter(const QString& cle, const QString& texte, const QSt
     if (m_cles.contains(cle))
         return -1;
     m_cles.insert(cle, int(Noeuds.size()));
-    Noeud noeud;
-    noeud.Cle = cle;
-    noeud.Texte = texte;
-    noeud.Image = image;
-    noeud.ImageSel = imageSel;
-    noeud.Parent = parent;
-    Noeuds.append(noeud);
+    Noeuds.append(Noeud{cle, texte, image, imageSel, parent});
     return int(Noeuds.size()) - 1;
 }
 
@@ -93,13 +76,13 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
                                QStringLiteral("site"), -1);
     Noeuds[racine].Ouvert = true;
     const QString ancienTitre = site.TitreSite;
-    essayer([&] {
+    Essayer([&] {
         if (!site.Ouvrir(con, false))
             site.TitreSite = ancienTitre;
     });
     Noeuds[racine].Texte = TitreRacine(site.TitreSite);
 
-    essayer([&] {
+    Essayer([&] {
         Recordset intro;
         intro.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), &con);
         if (intro.Eof())
@@ -119,7 +102,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
         bool visible, protege;
     };
     QVector<Categorie> categories;
-    essayer([&] {
+    Essayer([&] {
         Recordset rs;
         rs.Open(QStringLiteral("Select * from Categorie where SystemCategorie=0 order by PositionCategorie"), &con);
         for (; !rs.Eof(); rs.MoveNext())
@@ -135,7 +118,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
     auto ajouterPage = [&](const Recordset& rs, int parent, bool nac, bool sousAutresPages) {
         const bool visible = oui(rs, "VisibleMenuPage");
         int32_t acces = 0;
-        essayer([&] { acces = rs.Entier("AccesPage", 0); });
+        Essayer([&] { acces = rs.Entier("AccesPage", 0); });
         const int noeud = ajouter(clePage(rs), textePage(rs, sousAutresPages), parties(QStringLiteral("psel"), visible, acces == 1, nac),
                                   parties(QStringLiteral("pnsel"), visible, acces == 1, nac), parent);
         ++Charges;
@@ -164,7 +147,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
         } else {
             Noeuds[noeud].Ouvert = entrees.at(i).Ouvert;
         }
-        essayer([&] {
+        Essayer([&] {
             Recordset pages;
             pages.Open(QStringLiteral("Select * from page where typepage = ? order by positionpage"), &con,
                        Recordset::LectureSeule, {c.libelle});
@@ -180,7 +163,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
                                QStringLiteral("rep_nsel"), racine);
     if (autres >= 0) {
         Noeuds[autres].Ouvert = etats.LireEtatNoeud(QStringLiteral("ty") + AutresPages);
-        essayer([&] {
+        Essayer([&] {
             Recordset pages;
             pages.Open(QStringLiteral("Select * from page where typepage = ?"), &con, Recordset::LectureSeule,
                        {AutresPages});
@@ -193,7 +176,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
 
 void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent, const Demande& demande)
 {
-    essayer([&] {
+    Essayer([&] {
         Recordset lignes;
         lignes.Open(QStringLiteral("Select * from ligne where numpage = ? order by positionligne"), &con,
                     Recordset::LectureSeule, {numPage});

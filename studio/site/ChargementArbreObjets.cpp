@@ -1,23 +1,10 @@
 #include "studio/site/ChargementArbreObjets.h"
 
-#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
 #include <QHash>
-#include <functional>
-
-namespace {
-
-void essayer(const std::function<void()>& etape)
-{
-    try {
-        etape();
-    } catch (const Erreur&) {
-    }
-}
-
-} // namespace
 
 int ChargementArbreObjets::ajouter(const QString& cle, const QString& texte, const QString& image,
                                    const QString& imageSel, int parent)
@@ -25,13 +12,7 @@ int ChargementArbreObjets::ajouter(const QString& cle, const QString& texte, con
     if (m_cles.contains(cle))
         return -1;
     m_cles.insert(cle);
-    Noeud noeud;
-    noeud.Cle = cle;
-    noeud.Texte = texte;
-    noeud.Image = image;
-    noeud.ImageSel = imageSel;
-    noeud.Parent = parent;
-    Noeuds.append(noeud);
+    Noeuds.append(Noeud{cle, texte, image, imageSel, parent});
     return int(Noeuds.size()) - 1;
 }
 
@@ -43,7 +24,7 @@ void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPri
 
     // Objects and their groupings; the groupings' nodes by grouping number.
     QHash<int32_t, int> groupements;
-    essayer([&] {
+    Essayer([&] {
         Recordset objets;
         objets.Open(QStringLiteral("Select * from Objet"), &con);
         for (; !objets.Eof(); objets.MoveNext()) {
@@ -54,7 +35,7 @@ void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPri
                 continue;
             Noeuds[objet].Ouvert = true;
             const int32_t numObjet = objets.Entier("NumObjet", 0);
-            essayer([&] {
+            Essayer([&] {
                 Recordset rs;
                 rs.Open(QStringLiteral("Select * from Groupement where NumObjet = ?"), &con, Recordset::LectureSeule,
                         {numObjet});
@@ -71,7 +52,7 @@ void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPri
     });
 
     // The data tables, by name; a row repeating the last added grouping and table adds nothing.
-    essayer([&] {
+    Essayer([&] {
         Recordset rs;
         rs.Open(QStringLiteral("Select Groupement.NumGroupement as NumGroupement, [Table].NumTable as NumTable, "
                                "[Table].CodeTable as CodeTable from Groupement, [Table] "

@@ -54,12 +54,6 @@ cListeModeleSite::Modele cListeModeleSite::Add(
     return Add(modele, Key);
 }
 
-cListeModeleSite::Modele cListeModeleSite::Add(const cModeleSite& valeurs, const QString& Key)
-{
-    auto modele = std::make_shared<cModeleSite>(valeurs);
-    m_modeles.Add(modele, Key);
-    return modele;
-}
 
 int32_t cListeModeleSite::AjouterDossiers(const QString& dossierModSite, const LecteurDescription& lecteur)
 {

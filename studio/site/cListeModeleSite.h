@@ -1,23 +1,18 @@
 #pragma once
 
-#include "platform/base/Collection.h"
+#include "studio/site/ListeEnregistrements.h"
 #include "studio/site/cModeleSite.h"
 
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <vector>
 
-// An ordered list of site templates: positions from 1, an optional key per entry, unique in the
-// list and compared without regard to case. An entry is the list's own record, shared with
-// whoever takes it.
-// Item and Remove raise Erreur 9 for a position outside 1..count and 5 for a key not in the list;
-// Add raises 457 for a key already there and then leaves the list as it was.
-class cListeModeleSite
+// An ordered list of site templates, each the list's own record (ListeEnregistrements).
+class cListeModeleSite : public ListeEnregistrements<cModeleSite>
 {
 public:
-    using Modele = std::shared_ptr<cModeleSite>;
+    using Modele = Enregistrement;
+    using ListeEnregistrements::Add;
 
     // Fills a template from its description file: the record, the template's folder with a final
     // separator, and the file name "desc.mod" (page generation's reader).
@@ -40,9 +35,6 @@ public:
                int32_t BtMask_Haut, int32_t BtMask_gauche, const QString& TypeBouton,
                const QString& TypeBoutonDetail, const QString& Key = QString());
 
-    // A new template holding a copy of `valeurs`.
-    Modele Add(const cModeleSite& valeurs, const QString& Key = QString());
-
     // Appends, without key, one template per sub-folder of `dossierModSite` (in the order of
     // their names) that holds both "miniature.png" and "desc.mod"; other folders are skipped and
     // take no position. Each entry starts as the template chooser starts it (its position as
@@ -51,18 +43,4 @@ public:
     // elsewhere), then `lecteur`, when given, fills it from its description. A missing folder
     // adds nothing. Returns the number of entries added.
     int32_t AjouterDossiers(const QString& dossierModSite, const LecteurDescription& lecteur = {});
-
-    Modele Item(int32_t position) const { return m_modeles.Item(position); }
-    Modele Item(const QString& Key) const { return m_modeles.Item(Key); }
-    int32_t count() const { return m_modeles.Count(); }
-    void Remove(int32_t position) { m_modeles.Remove(position); }
-    void Remove(const QString& Key) { m_modeles.Remove(Key); }
-
-    // The records in list order, for a for-each walk (the list may change during the walk).
-    std::vector<Modele> NewEnum() const { return {m_modeles.begin(), m_modeles.end()}; }
-    auto begin() const { return m_modeles.begin(); }
-    auto end() const { return m_modeles.end(); }
-
-private:
-    Collection<Modele> m_modeles;
 };

@@ -64,10 +64,3 @@ cListeThemeSite::Theme cListeThemeSite::Add(
     theme.CouleurDefaut = CouleurDefaut;
     return Add(theme, Key);
 }
-
-cListeThemeSite::Theme cListeThemeSite::Add(const themesite& valeurs, const QString& Key)
-{
-    auto theme = std::make_shared<themesite>(valeurs);
-    m_themes.Add(theme, Key);
-    return theme;
-}

@@ -52,6 +52,14 @@ void dessinerLettre(QPainter& p, int type, int dx, int dy)
         p.fillRect(7 + dx, 17 + dy, 9, 1, Qt::black);
 }
 
+// A property set, then announced by its name.
+template<typename T>
+void changer(Toggle& controle, T& propriete, const T& valeur, const QString& nom)
+{
+    propriete = valeur;
+    emit controle.ProprieteModifiee(nom);
+}
+
 } // namespace
 
 Toggle::Toggle(QWidget* parent)
@@ -93,44 +101,37 @@ void Toggle::SetTypeBouton(int16_t type)
 
 void Toggle::SetLocked(bool locked)
 {
-    m_locked = locked;
-    emit ProprieteModifiee(kLocked);
+    changer(*this, m_locked, locked, kLocked);
 }
 
 void Toggle::SetForeColor(int32_t couleur)
 {
-    m_foreColor = couleur;
-    emit ProprieteModifiee(kForeColor);
+    changer(*this, m_foreColor, couleur, kForeColor);
 }
 
 void Toggle::SetBackColor(int32_t couleur)
 {
-    m_backColor = couleur;
-    emit ProprieteModifiee(kBackColor);
+    changer(*this, m_backColor, couleur, kBackColor);
 }
 
 void Toggle::SetEnabled(bool enabled)
 {
-    m_enabled = enabled;
-    emit ProprieteModifiee(kEnabled);
+    changer(*this, m_enabled, enabled, kEnabled);
 }
 
 void Toggle::SetFont(const QFont& font)
 {
-    m_font = font;
-    emit ProprieteModifiee(kFont);
+    changer(*this, m_font, font, kFont);
 }
 
 void Toggle::SetBackStyle(int16_t style)
 {
-    m_backStyle = style;
-    emit ProprieteModifiee(kBackStyle);
+    changer(*this, m_backStyle, style, kBackStyle);
 }
 
 void Toggle::SetBorderStyle(int16_t style)
 {
-    m_borderStyle = style;
-    emit ProprieteModifiee(kBorderStyle);
+    changer(*this, m_borderStyle, style, kBorderStyle);
 }
 
 void Toggle::InitProprietes()

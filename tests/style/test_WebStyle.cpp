@@ -5,6 +5,7 @@
 #include "style/WebStyle.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <gtest/gtest.h>
 
@@ -391,12 +392,7 @@ TEST_F(WebStyleBase, SupprimerDeletesTheOneRowAndFailsWithoutOne)
     EXPECT_EQ(base.Lignes(QStringLiteral("SELECT NumStyle FROM StyleTexte")), QStringList{"2"});
 
     s.numstyle = 9;
-    try {
-        s.Supprimer();
-        FAIL() << "a style without a row was deleted";
-    } catch (const Erreur& erreur) {
-        EXPECT_EQ(erreur.Number(), 3021);
-    }
+    EXPECT_EQ(NumeroErreur([&] { s.Supprimer(); }), 3021);
     EXPECT_THROW(s.T_Supprimer(), Erreur);
 }
 

@@ -11,11 +11,13 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/VariableDeTest.h"
+#include "tests/studio/generation/Validateurs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -69,6 +71,36 @@ protected:
     {
         QFile fichier(chemin);
         return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("<absent>");
+    }
+
+    // A plain site for the frame tests: no buttons, pictures or head text of its own, the
+    // category menu 30 pixels and white, the page menu 150 pixels and red, the default styles.
+    void siteSimple()
+    {
+        site.TitreSite = QStringLiteral("Mon site");
+        site.TypBouton.clear();
+        site.ImageFondCateg.clear();
+        site.ImageExtFondSite.clear();
+        site.LogoSite.clear();
+        site.header.clear();
+        site.TailleMenuCategories = 30;
+        site.TailleMenuPages = 150;
+        site.CouleurMenuCategories = 0xFFFFFF;
+        site.CouleurMenuPages = 0xFF0000;
+        site.StyleCategories = QStringLiteral("0");
+        site.StylePages = QStringLiteral("0");
+    }
+
+    // A page frame filled as its driver fills it (each marker by its text), written to `fichier`:
+    // no marker may be left and the page must parse as HTML. Gives the filled frame.
+    static QString remplirCadre(QString cadre, const QList<QPair<QString, QString>>& apports, const QString& fichier)
+    {
+        for (const auto& [marque, texte] : apports)
+            cadre.replace(marque, texte);
+        EXPECT_FALSE(cadre.contains(QRegularExpression(QStringLiteral("<[A-Z_]+>")))) << cadre.toStdString();
+        FichierTexte::Ecrire(fichier, cadre);
+        EXPECT_EQ(Validateurs::ErreursHtml(fichier), QStringList()) << cadre.toStdString();
+        return cadre;
     }
 
     ProjetStudioDeTest projet;

@@ -18,21 +18,10 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        site.TitreSite = QStringLiteral("Mon site");
-        site.TypBouton.clear();
+        siteSimple();
         site.TypBoutonDetail.clear();
-        site.ImageFondCateg.clear();
         site.ImageFondPages.clear();
         site.ImageFondSite = QStringLiteral("Pas d'image");
-        site.ImageExtFondSite.clear();
-        site.LogoSite.clear();
-        site.header.clear();
-        site.TailleMenuCategories = 30;
-        site.TailleMenuPages = 150;
-        site.CouleurMenuCategories = 0xFFFFFF;
-        site.CouleurMenuPages = 0xFF0000;
-        site.StyleCategories = QStringLiteral("0");
-        site.StylePages = QStringLiteral("0");
         projet.EmailReponse = QStringLiteral("contact@exemple.fr");
         projet.Copyright = QStringLiteral("© Dupont & fils");
         projet.AdresseSite = QStringLiteral("http://www.exemple.fr/?a=1&b=2");
@@ -181,17 +170,14 @@ TEST_F(CadreSiteTest, TheShippedFrameFilledIsSoundHtmlAndItsPicturesExist)
         ASSERT_FALSE(cadre.isEmpty());
 
         // What the driver puts in.
-        cadre.replace("<MENUCATEGSITE>", "<table><tr><td><a class=\"LienMenu\" href=\"1.html\">Accueil</a></td></tr></table>");
-        cadre.replace("MENUDETAILHOR", "<a class=\"detail\" href=\"2.html\">Page</a>");
-        cadre.replace("MENUDETAILVERT", "<a class=\"detail\" href=\"2.html\">Page</a>");
-        cadre.replace("<PAGES>", "<table><tr><td>Corps</td></tr></table>");
-        for (const char* marque : {"<LOGO>", "<IMGFONDPAGES>", "<ACTION>", "<PAGECOURANT>", "<IMGFONDCATEG>"})
-            cadre.replace(QLatin1String(marque), QString());
-        EXPECT_FALSE(cadre.contains(QRegularExpression("<[A-Z_]+>"))) << cadre.toStdString();
-
-        const QString fichier = genere(QStringLiteral("pages/1.html"));
-        FichierTexte::Ecrire(fichier, cadre);
-        EXPECT_EQ(Validateurs::ErreursHtml(fichier), QStringList()) << categ << "/" << pages;
+        cadre = remplirCadre(cadre,
+                             {{"<MENUCATEGSITE>", "<table><tr><td><a class=\"LienMenu\" href=\"1.html\">Accueil</a></td></tr></table>"},
+                              {"MENUDETAILHOR", "<a class=\"detail\" href=\"2.html\">Page</a>"},
+                              {"MENUDETAILVERT", "<a class=\"detail\" href=\"2.html\">Page</a>"},
+                              {"<PAGES>", "<table><tr><td>Corps</td></tr></table>"},
+                              {"<LOGO>", ""}, {"<IMGFONDPAGES>", ""}, {"<ACTION>", ""}, {"<PAGECOURANT>", ""},
+                              {"<IMGFONDCATEG>", ""}},
+                             genere(QStringLiteral("pages/1.html")));
 
         // Every picture the frame and its sheet name stands in img, case included.
         const QString feuille = FichierTexte::Lire(genere(QStringLiteral("pages/styles.css")));

@@ -5,7 +5,7 @@
 #include "platform/db/Connexion.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/WebMenu.h"
-#include "tests/support/ProjetStudioDeTest.h"
+#include "tests/studio/pages/RubriquesDeTest.h"
 #include "tests/support/Fichiers.h"
 
 #include <QFile>
@@ -31,30 +31,10 @@ public:
     QList<bool> modifications;
 };
 
-class WebCategorieTest : public ::testing::Test
+class WebCategorieTest : public RubriquesDeTest
 {
 protected:
-    void SetUp() override
-    {
-        con.Execute(QStringLiteral("DELETE FROM Categorie"));
-        con.Execute(QStringLiteral("DELETE FROM Page"));
-    }
-
-    void categorie(int numero, const QString& libelle, int position)
-    {
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, "
-                                   "MenuSiteCategorie, ControleAccesCategorie) VALUES (?, ?, ?, -1, 0)"),
-                    {numero, libelle, position});
-    }
-    void page(int numero, const QString& nom, const QString& type)
-    {
-        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, PositionPage, AccesPage) "
-                                   "VALUES (?, ?, ?, ?, 0)"),
-                    {numero, nom, type, numero});
-    }
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
-    ProjetStudioDeTest projet;
-    Connexion& con = projet.Con();
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "studio/pages/WebMenu.h"
 
 #include "platform/db/Connexion.h"
-#include "tests/support/ProjetStudioDeTest.h"
+#include "tests/studio/pages/RubriquesDeTest.h"
 
 #include <QFile>
 #include <QStringList>
@@ -12,30 +12,15 @@
 
 namespace {
 
-class WebMenuTest : public ::testing::Test
+class WebMenuTest : public RubriquesDeTest
 {
 protected:
     void SetUp() override
     {
-        con.Execute(QStringLiteral("DELETE FROM Categorie"));
-        con.Execute(QStringLiteral("DELETE FROM Page"));
+        RubriquesDeTest::SetUp();
         EXPECT_FALSE(menu.Ouvrir(&con, false));
     }
 
-    void categorie(int numero, const QString& libelle, int position, bool visible = true)
-    {
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie, "
-                                   "MenuSiteCategorie, ControleAccesCategorie) VALUES (?, ?, ?, ?, 0)"),
-                    {numero, libelle, position, visible ? -1 : 0});
-    }
-    void page(int numero, const QString& nom, const QString& type)
-    {
-        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, PositionPage, AccesPage) "
-                                   "VALUES (?, ?, ?, ?, 0)"),
-                    {numero, nom, type, numero});
-    }
-    ProjetStudioDeTest projet;
-    Connexion& con = projet.Con();
     WebMenu menu;
 };
 

@@ -19,18 +19,7 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        site.TitreSite = QStringLiteral("Mon site");
-        site.TypBouton.clear();
-        site.ImageFondCateg.clear();
-        site.ImageExtFondSite.clear();
-        site.LogoSite.clear();
-        site.header.clear();
-        site.TailleMenuCategories = 30;
-        site.TailleMenuPages = 150;
-        site.CouleurMenuCategories = 0xFFFFFF;
-        site.CouleurMenuPages = 0xFF0000;
-        site.StyleCategories = QStringLiteral("0");
-        site.StylePages = QStringLiteral("0");
+        siteSimple();
         projet.VersionBase = QStringLiteral("3.01");
     }
 
@@ -152,14 +141,12 @@ TEST_F(CadreApercuTest, TheShippedFrameFilledIsSoundHtml)
         site.PositionMenuPages = pages;
         QString cadre = site.Previsu(projet);
         ASSERT_FALSE(cadre.isEmpty());
-        cadre.replace("<MENUCATEGSITE>", "<table><tr><td><a class=\"LienMenu\" href=\"page=1\">Accueil</a></td></tr></table>");
-        cadre.replace("*DETAIL_LIGNE*", "<a class=\"detail\" href=\"page=2\">Page</a>");
-        cadre.replace("*DETAIL_COLONNE*", "<a class=\"detail\" href=\"page=2\">Page</a>");
-        cadre.replace("*CORPS*", "<table><tr><td>Corps</td></tr></table>");
-        EXPECT_FALSE(cadre.contains(QRegularExpression("<[A-Z_]+>"))) << cadre.toStdString();
-        const QString fichier = generation.filePath(QStringLiteral("cadre.html"));
-        FichierTexte::Ecrire(fichier, cadre);
-        EXPECT_EQ(Validateurs::ErreursHtml(fichier), QStringList()) << categ << "/" << pages;
+        remplirCadre(cadre,
+                     {{"<MENUCATEGSITE>", "<table><tr><td><a class=\"LienMenu\" href=\"page=1\">Accueil</a></td></tr></table>"},
+                      {"*DETAIL_LIGNE*", "<a class=\"detail\" href=\"page=2\">Page</a>"},
+                      {"*DETAIL_COLONNE*", "<a class=\"detail\" href=\"page=2\">Page</a>"},
+                      {"*CORPS*", "<table><tr><td>Corps</td></tr></table>"}},
+                     generation.filePath(QStringLiteral("cadre.html")));
     }
 }
 

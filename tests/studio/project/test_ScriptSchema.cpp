@@ -2,6 +2,7 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ScriptSchema.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -240,12 +241,7 @@ TEST(ScriptSchema, ReadsWindows1252FileAndReportsMissingFile)
     EXPECT_EQ(script.Instructions.at(0).Nom, QStringLiteral("Catégorie"));
     EXPECT_EQ(script.Instructions.at(0).Colonnes.at(0).Nom, QStringLiteral("Libellé"));
 
-    try {
-        ScriptSchema::Lire(dossier.filePath(QStringLiteral("absent.dat")));
-        FAIL() << "no error";
-    } catch (const Erreur& erreur) {
-        EXPECT_EQ(erreur.Number(), 53);
-    }
+    EXPECT_EQ(NumeroErreur([&] { ScriptSchema::Lire(dossier.filePath(QStringLiteral("absent.dat"))); }), 53);
 }
 
 } // namespace

@@ -2,46 +2,28 @@
 // texts, images, order, expansion, selection, counts; and the expanded-state table.
 #include "studio/site/ChargementArbre.h"
 
-#include "platform/db/Connexion.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/support/MessageRecorder.h"
+#include "tests/studio/site/NoeudsDeTest.h"
+#include "tests/support/ProjetNeufDeTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ChargementArbreTest : public ::testing::Test
+class ChargementArbreTest : public ProjetNeufDeTest
 {
 protected:
-    void SetUp() override
-    {
-        QString nom = QStringLiteral("Mon site");
-        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-    }
-
-    Connexion& con() { return creation.Con(); }
-    void sql(const QString& texte, const QVariantList& valeurs = {}) { con().Execute(texte, valeurs); }
-
-    // Each node as "key|text|image|selected image|parent key", with "+" after an expanded one.
+    // The nodes as LignesNoeuds writes them.
     QStringList noeuds(ChargementArbre::Demande demande = {})
     {
         arbre.Charger(con(), site, etats, demande);
         reste = demande.nompagesel;
-        QStringList lignes;
-        for (const ChargementArbre::Noeud& n : arbre.Noeuds)
-            lignes << n.Cle + u'|' + n.Texte + u'|' + n.Image + u'|' + n.ImageSel + u'|'
-                    + (n.Parent >= 0 ? arbre.Noeuds.at(n.Parent).Cle : QString()) + (n.Ouvert ? QStringLiteral("+") : QString());
-        return lignes;
+        return LignesNoeuds(arbre.Noeuds);
     }
     QString cle(int index) const { return index >= 0 ? arbre.Noeuds.at(index).Cle : QStringLiteral("aucun"); }
 
-    ProgrammeCreation programme;
-    ScopedMessageRecorder messages;
-    CreationProjet creation;
     WebSite site;
     GestionTree etats;
     ChargementArbre arbre;

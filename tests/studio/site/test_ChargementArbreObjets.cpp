@@ -6,44 +6,28 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MajDataBase.h"
-#include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/studio/site/NoeudsDeTest.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ProjetNeufDeTest.h"
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ChargementArbreObjetsTest : public ::testing::Test
+class ChargementArbreObjetsTest : public ProjetNeufDeTest
 {
 protected:
-    void SetUp() override
-    {
-        QString nom = QStringLiteral("Mon site");
-        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-    }
-
-    void sql(const QString& texte) { creation.Con().Execute(texte); }
-
-    // Each node as "key|text|image|selected image|parent key", "+" after an expanded one.
+    // The nodes as LignesNoeuds writes them.
     QStringList noeuds(const QSet<QString>& prises = {})
     {
         ChargementArbreObjets branche;
-        branche.Charger(creation.Con(), prises);
-        QStringList lignes;
-        for (const ChargementArbreObjets::Noeud& n : branche.Noeuds)
-            lignes << n.Cle + u'|' + n.Texte + u'|' + n.Image + u'|' + n.ImageSel + u'|'
-                    + (n.Parent >= 0 ? branche.Noeuds.at(n.Parent).Cle : QString()) + (n.Ouvert ? QStringLiteral("+") : QString());
-        return lignes;
+        branche.Charger(con(), prises);
+        return LignesNoeuds(branche.Noeuds);
     }
-
-    ProgrammeCreation programme;
-    ScopedMessageRecorder messages;
-    CreationProjet creation;
 };
 
 TEST_F(ChargementArbreObjetsTest, NewProjectHasTheProductsObjectAlone)

@@ -5,11 +5,9 @@
 #include "cells/WebLigne.h"
 #include "platform/db/Connexion.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/site/ObjetCatalogue.h"
-#include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
+#include "tests/support/ProjetNeufDeTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +27,9 @@ public:
     }
 };
 
-class CommandesObjetsTest : public ::testing::Test
+class CommandesObjetsTest : public ProjetNeufDeTest
 {
 protected:
-    void SetUp() override
-    {
-        QString nom = QStringLiteral("Mon site");
-        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-    }
-
-    Connexion& con() { return creation.Con(); }
-    void sql(const QString& texte) { con().Execute(texte); }
-    QStringList lignes(const QString& texte) { return LignesDe(con(), texte); }
-
-    ProgrammeCreation programme;
-    ScopedMessageRecorder messages;
-    CreationProjet creation;
     CatalogueDeTest catalogue;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cModeleSite.h"
+#include "tests/support/NumeroErreur.h"
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
@@ -160,12 +161,7 @@ TEST_F(TableModeleSite, UneColonneManquanteArreteLeChargementLaOuIlEnEst)
     con.SchemaModifie();
 
     cModeleSite m = modeleRempli();
-    try {
-        m.Ouvrir(con, QStringLiteral("Vagues"));
-        FAIL() << "a missing column must fail";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), Erreur::ElementIntrouvable);
-    }
+    EXPECT_EQ(NumeroErreur([&] { m.Ouvrir(con, QStringLiteral("Vagues")); }), Erreur::ElementIntrouvable);
     EXPECT_EQ(m.NumModeleSite, 4);
     EXPECT_EQ(m.BackgroundPosition, QStringLiteral("top left"));
     EXPECT_EQ(m.BackgroundAttachment, modeleRempli().BackgroundAttachment);

@@ -4,6 +4,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/ThemesSite.h"
+#include "tests/support/NumeroErreur.h"
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QFileInfo>
@@ -113,12 +114,7 @@ TEST_F(ThemesIntegresTest, UneColonneManquanteArreteLOperationApresLeVidage)
     con.Execute(QStringLiteral("alter table ThemeSite drop column CouleurDefaut"));
     con.SchemaModifie();
 
-    try {
-        OrvaneFonc::InitThemesSite(con);
-        FAIL() << "a missing column must fail";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), Erreur::ElementIntrouvable);
-    }
+    EXPECT_EQ(NumeroErreur([&] { OrvaneFonc::InitThemesSite(con); }), Erreur::ElementIntrouvable);
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(con.CommandTimeout, 15);
 }

@@ -3,6 +3,7 @@
 #include "platform/base/Erreur.h"
 #include "studio/site/cListeThemeSite.h"
 #include "studio/site/themesite.h"
+#include "tests/support/NumeroErreur.h"
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QStringList>
@@ -147,12 +148,7 @@ TEST_F(ProjetTheme, OuvrirSarreteALaColonneEnFauteEnGardantCeQuilALu)
     con.SchemaModifie();
 
     themesite t;
-    try {
-        t.Ouvrir(con, 1);
-        FAIL() << "a Null column must fail";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), Erreur::UtilisationNull);
-    }
+    EXPECT_EQ(NumeroErreur([&] { t.Ouvrir(con, 1); }), Erreur::UtilisationNull);
     EXPECT_EQ(t.TypBoutonDetail, QStringLiteral("\\modeles\\Themes\\th02.png")); // column 34, read
     EXPECT_EQ(t.CouleurBody, QString());                                         // the failing one
     EXPECT_EQ(t.FontNameStyleTxt, QString());                                    // after it
@@ -162,12 +158,7 @@ TEST_F(ProjetTheme, OuvrirSarreteALaColonneEnFauteEnGardantCeQuilALu)
     con.Execute(QStringLiteral("alter table ThemeSite drop column CouleurBody"));
     con.SchemaModifie();
     themesite u;
-    try {
-        u.Ouvrir(con, 1);
-        FAIL() << "a missing column must fail";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), Erreur::ElementIntrouvable);
-    }
+    EXPECT_EQ(NumeroErreur([&] { u.Ouvrir(con, 1); }), Erreur::ElementIntrouvable);
     EXPECT_EQ(u.NomThemeSite, QStringLiteral("L'été indien"));
     EXPECT_EQ(u.FontNameStyleTxt, QString());
 }
@@ -177,12 +168,7 @@ TEST_F(ProjetTheme, EnregistrerEnEchecNajouteAucuneLigne)
     con.Execute(QStringLiteral("alter table ThemeSite drop column IsModele"));
     con.SchemaModifie();
 
-    try {
-        themeRempli().Enregistrer(con);
-        FAIL() << "a missing column must fail";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), Erreur::ElementIntrouvable);
-    }
+    EXPECT_EQ(NumeroErreur([&] { themeRempli().Enregistrer(con); }), Erreur::ElementIntrouvable);
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
 }
 
@@ -231,12 +217,7 @@ TEST(ListeThemes, PositionsClesEtPartage)
     EXPECT_EQ(liste.Item(3)->NomThemeSite, QStringLiteral("Griotte"));
 
     // A key already present: error, nothing added.
-    try {
-        liste.Add(valeurs, QStringLiteral("Foret"));
-        FAIL() << "a key already present must fail";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), Erreur::CleDejaAssociee);
-    }
+    EXPECT_EQ(NumeroErreur([&] { liste.Add(valeurs, QStringLiteral("Foret")); }), Erreur::CleDejaAssociee);
     EXPECT_EQ(liste.count(), 3);
 
     for (int hors : {0, 4, -1}) {

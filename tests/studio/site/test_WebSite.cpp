@@ -13,6 +13,7 @@
 #include "tests/support/ProjetStudioDeTest.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/NumeroErreur.h"
 
 #include <QDir>
 #include <QFile>
@@ -455,12 +456,7 @@ TEST_F(WebSiteTest, AMissingColumnReachesTheCaller)
     con.SchemaModifie();
     WebSite site;
     site.imgprec = QStringLiteral("avant");
-    try {
-        site.Ouvrir(con, false);
-        FAIL() << "no error";
-    } catch (const Erreur& e) {
-        EXPECT_EQ(e.Number(), 3265);
-    }
+    EXPECT_EQ(NumeroErreur([&] { site.Ouvrir(con, false); }), 3265);
     EXPECT_EQ(site.TitreSite, "Mon Site"); // loaded before the missing column
     EXPECT_EQ(site.imgprec, "avant"); // read after it
 }

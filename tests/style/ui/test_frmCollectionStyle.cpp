@@ -9,6 +9,7 @@
 #include "style/ui/frmCollectionStyle.h"
 #include "style/ui/frmStyle.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/style/ui/StylesDeTest.h"
 #include "tests/support/FenetreModale.h"
 
 #include <QDir>
@@ -25,34 +26,27 @@ namespace {
 const QString kMessageUtilise =
     QStringLiteral("Ce style est utilisé par une page ou une ligne, il ne peut pas être supprimé.");
 
-class FrmCollectionStyleTest : public ::testing::Test
+class FrmCollectionStyleTest : public StylesDeTest
 {
 public:
-    // The real windows behind the seams that styles and collections open.
-    FenetresStyle m_fenetres;
-    EditeurStyle::Portee m_editeur{m_fenetres};
-    BibliothequeStyles::Portee m_bibliotheque{m_fenetres};
+    FrmCollectionStyleTest() : StylesDeTest({QStringLiteral("Style"), QStringLiteral("Page"), QStringLiteral("Ligne")}) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_programme.isValid());
-        ASSERT_TRUE(QDir(m_programme.path()).mkpath(QStringLiteral("cfg")));
-        FichierTexte::Ecrire(m_programme.filePath(QStringLiteral("cfg/fonts.sps")),
-                             QStringLiteral("Arial\r\nVerdana\r\n"));
+        StylesDeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        EcrirePolices("Arial\r\nVerdana\r\n");
         Inserer(1, "Titre", false);
         Inserer(2, "Titre copie", false);
         Inserer(3, "Lien", true);
         Inserer(4, "Corps", false);
     }
 
+    // A style in Verdana 12, red and bold, whose link look is blue.
     void Inserer(int num, const char* libelle, bool lien)
     {
-        m_base.Con().Execute(
-            QStringLiteral("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, "
-                           "FontBoldStyle, FontItalicStyle, FontUnderlineStyle, IsLink, LinkFontBoldStyle, "
-                           "LinkFontItalicStyle, LinkFontUnderlineStyle, LinkFontColorStyle) "
-                           "VALUES (?, ?, 'Verdana', 12, 255, -1, 0, 0, ?, 0, 0, 0, 16711680)"),
-            {num, QString::fromUtf8(libelle), lien ? -1 : 0});
+        StylesDeTest::Inserer(num, libelle, "Verdana", 12, 255, true, false, false, lien, false, false, false, 16711680);
     }
 
     // The collection as a style picker opens it, without showing it.
@@ -102,9 +96,6 @@ public:
 
     QStringList Styles() { return m_base.Lignes("SELECT NumStyle, StyleLabel, IsLink FROM Style ORDER BY NumStyle"); }
 
-    DossierDeTest m_programme{DossierDeTest::Programme};
-    BaseDeTest m_base{{QStringLiteral("Style"), QStringLiteral("Page"), QStringLiteral("Ligne")}};
-    ScopedMessageRecorder m_messages;
     CollectionStyle m_collection;
     frmCollectionStyle m_fenetre;
 };

@@ -9,6 +9,7 @@
 #include "style/WebStyle.h"
 #include "style/ui/frmStyle.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/style/ui/StylesDeTest.h"
 #include "tests/support/FenetreModale.h"
 
 #include <QComboBox>
@@ -31,43 +32,22 @@ const QString kColonnes = QStringLiteral(
 
 const QString kTitreSaisie = QStringLiteral("Erreur de saisie");
 
-class FrmStyleTest : public ::testing::Test
+class FrmStyleTest : public StylesDeTest
 {
 protected:
-    // The real windows behind the seams that styles and collections open.
-    FenetresStyle m_fenetres;
-    EditeurStyle::Portee m_editeur{m_fenetres};
-    BibliothequeStyles::Portee m_bibliotheque{m_fenetres};
+    FrmStyleTest() : StylesDeTest({QStringLiteral("Style")}) {}
 
     void SetUp() override
     {
-        ASSERT_TRUE(m_programme.isValid());
-        ASSERT_TRUE(QDir(m_programme.path()).mkpath(QStringLiteral("cfg")));
+        StylesDeTest::SetUp();
+        if (HasFatalFailure())
+            return;
         EcrirePolices("Arial\r\n\"Times New Roman\"\r\nVerdana, Tahoma\r\n");
         // Two text styles and a link style.
         Inserer(1, "Titre", "Verdana", 12, 0x0000FF, true, false, true, false, false, false, false, 0);
         Inserer(2, "Corps", "Arial", 10, 0, false, false, false, false, false, false, false, 0);
         Inserer(3, "Lien menu", "Tahoma", 9, 0x00FF00, false, true, false, true, true, false, true, 0xFF0000);
         QFile::remove(frmStyle::FichierApercu());
-    }
-
-    void EcrirePolices(const char* contenu)
-    {
-        FichierTexte::Ecrire(m_programme.filePath(QStringLiteral("cfg/fonts.sps")), QString::fromLatin1(contenu));
-    }
-
-    void Inserer(int num, const char* libelle, const char* police, int taille, int32_t couleur, bool gras,
-                 bool italique, bool souligne, bool lien, bool grasLien, bool italiqueLien, bool souligneLien,
-                 int32_t couleurLien)
-    {
-        m_base.Con().Execute(
-            QStringLiteral("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, "
-                           "FontBoldStyle, FontItalicStyle, FontUnderlineStyle, IsLink, LinkFontBoldStyle, "
-                           "LinkFontItalicStyle, LinkFontUnderlineStyle, LinkFontColorStyle) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {num, QString::fromUtf8(libelle), QString::fromUtf8(police), taille, couleur, gras ? -1 : 0,
-             italique ? -1 : 0, souligne ? -1 : 0, lien ? -1 : 0, grasLien ? -1 : 0, italiqueLien ? -1 : 0,
-             souligneLien ? -1 : 0, couleurLien});
     }
 
     // A style as the studio opens it before calling the editor.
@@ -89,10 +69,6 @@ protected:
     static QString Apercu() { return FichierTexte::Lire(frmStyle::FichierApercu()); }
 
     QStringList Styles() { return m_base.Lignes(kColonnes); }
-
-    DossierDeTest m_programme{DossierDeTest::Programme};
-    BaseDeTest m_base{{QStringLiteral("Style")}};
-    ScopedMessageRecorder m_messages;
 };
 
 const QStringList kStylesInitiaux = {
