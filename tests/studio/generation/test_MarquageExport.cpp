@@ -67,8 +67,9 @@ TEST_F(MarquageExportTest, AMissingTableDoesNotStopTheOthers)
     con.Execute(QStringLiteral("DROP TABLE News"));
     EXPECT_THROW(OrvaneFonc::MarquerObjetsExport(&con, true), Erreur);
     for (const QString& table : tables()) {
-        if (table != QLatin1String("News"))
+        if (table != QLatin1String("News")) {
             EXPECT_EQ(drapeaux(table), (QStringList{"True", "True"})) << table.toStdString();
+        }
     }
 }
 
