@@ -2,6 +2,7 @@
 
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
@@ -31,14 +32,6 @@ namespace {
 
 const QString Etoile = QStringLiteral(" *");
 const QStringList Alignements{QStringLiteral("GAUCHE"), QStringLiteral("DROITE"), QStringLiteral("CENTRE")};
-
-// A text of Basic's IsNumeric kind: blanks around a decimal number.
-bool nombre(const QString& texte, double& valeur)
-{
-    bool ok = false;
-    valeur = texte.trimmed().toDouble(&ok);
-    return ok;
-}
 
 } // namespace
 
@@ -533,8 +526,8 @@ void PanneauLigne::TextHauteurLigne_Change()
     if (inactif())
         return;
     m_chargement = true; // the up-down's own handler stays quiet
-    double v = 0;
-    if (nombre(TextHauteurLigne->text(), v)) {
+    if (const std::optional<double> lu = NombreTexte::Lire(TextHauteurLigne->text())) {
+        const double v = *lu;
         if (v > 990) {
             TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
         } else if (v >= 1) {

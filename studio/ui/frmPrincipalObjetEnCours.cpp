@@ -7,6 +7,7 @@
 #include "cells/WebLigne.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Essayer.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/ui/CanevasLigne.h"
@@ -18,7 +19,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -43,15 +43,6 @@ void enregistrerPlacement(frmPrincipal& f)
     f.RafraichirApercuPointeur();
 }
 
-bool nombre(const QString& texte, double& valeur)
-{
-    bool ok = false;
-    valeur = texte.trimmed().toDouble(&ok);
-    if (!ok)
-        valeur = QLocale(QLocale::French).toDouble(texte.trimmed(), &ok);
-    return ok;
-}
-
 } // namespace
 
 void frmPrincipal::Pourcent_Click()
@@ -65,13 +56,13 @@ void frmPrincipal::Pourcent_Click()
         return;
     }
     StructObjet* o = objetSelectionne(Geometrie(), ObjetSelectionne);
-    double valeur = 0;
-    if (!nombre(texte, valeur)) {
+    const std::optional<double> valeur = NombreTexte::Lire(texte, true);
+    if (!valeur) {
         if (o)
             Pourcent->setText(QString::number(o->Largeur));
         return;
     }
-    if (o && valeur == o->Largeur)
+    if (o && *valeur == o->Largeur)
         return;
     TimerPourcent.stop();
     TimerPourcent.start();
@@ -88,13 +79,12 @@ void frmPrincipal::TimerPourcent_Timer()
         StructObjet* o = objetSelectionne(g, ObjetSelectionne);
         if (ObjetSelectionne == -1 || !o || !LigneEditee)
             return;
-        double valeur = 0;
-        const QString texte = Pourcent->text().trimmed();
-        if (texte.isEmpty() || !nombre(texte, valeur) || valeur > 100) {
+        const std::optional<double> valeur = NombreTexte::Lire(Pourcent->text(), true);
+        if (!valeur || *valeur > 100) {
             Pourcent->setText(QString::number(o->Largeur));
             return;
         }
-        int32_t v = Basic::CLng(valeur);
+        int32_t v = Basic::CLng(*valeur);
         if (v < 5) {
             Pourcent->setText(QStringLiteral("5"));
             v = 5;

@@ -1,6 +1,7 @@
 #include "studio/ui/frmTitreLigne.h"
 
 #include "cells/WebLigne.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -38,14 +39,6 @@ void choisirAlignement(QComboBox* liste, const QString& alignement)
     const int i = Alignements.indexOf(alignement);
     if (i >= 0)
         liste->setCurrentIndex(i);
-}
-
-// A text read as a number, as the boxes take it: "12", " 7", "-5", "2.5".
-bool lireNombre(const QString& texte, double& valeur)
-{
-    bool ok = false;
-    valeur = texte.trimmed().toDouble(&ok);
-    return ok && !texte.trimmed().isEmpty();
 }
 
 void fond(QLineEdit* boite, int32_t couleur)
@@ -402,10 +395,11 @@ void frmTitreLigne::hauteurSaisie()
         return;
     Garde garde(m_gardeEdition);
     const QString texte = TextHauteurLigne->text();
-    double valeur = 0;
     if (texte == QLatin1String("*"))
         return;
-    if (!lireNombre(texte, valeur) || valeur > 990) {
+    const std::optional<double> lu = NombreTexte::Lire(texte);
+    const double valeur = lu.value_or(0);
+    if (!lu || valeur > 990) {
         TextHauteurLigne->setText(QString::number(UpDownHauteurLigne->value()));
     } else if (valeur >= 1) {
         UpDownHauteurLigne->setValue(int(valeur));
@@ -457,8 +451,9 @@ void frmTitreLigne::espaceSaisi()
     const QString texte = EspacePrec->text();
     if (texte.isEmpty())
         return;
-    double valeur = 0;
-    if (!lireNombre(texte, valeur) || valeur > 1000) {
+    const std::optional<double> lu = NombreTexte::Lire(texte);
+    double valeur = lu.value_or(0);
+    if (!lu || valeur > 1000) {
         EspacePrec->setText(QString::number(ScrollEspacePrec->value()));
         return;
     }
