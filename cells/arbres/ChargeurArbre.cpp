@@ -9,6 +9,7 @@
 #include "cells/arbres/ObjetsNonReferences.h"
 #include "cells/arbres/SousTableauxAvances.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
 
 namespace {
@@ -19,26 +20,6 @@ const QString Tableau = QStringLiteral("Tableau");
 const QString TableauAvance = QStringLiteral("Tableau avancé");
 const QString Config = QStringLiteral("ConfigObjet");
 const QString Attente = QStringLiteral("objet");
-
-// The command time-out is 15 seconds while a branch loads and 30 again afterwards, whatever
-// happens.
-class DelaiChargement
-{
-public:
-    explicit DelaiChargement(Connexion* connexion) : m_connexion(connexion)
-    {
-        if (m_connexion)
-            m_connexion->SetCommandTimeout(15);
-    }
-    ~DelaiChargement()
-    {
-        if (m_connexion)
-            m_connexion->SetCommandTimeout(30);
-    }
-
-private:
-    Connexion* m_connexion;
-};
 
 } // namespace
 
@@ -120,7 +101,7 @@ void ChargeurArbre::Charger(const QString& cle)
 {
     if (cle.isEmpty() || !m_contexte.connexion)
         return;
-    DelaiChargement delai(m_contexte.connexion);
+    DelaiCommande delai(m_contexte.connexion);
     if (cle.startsWith(QLatin1String("autre")))
         chargerAutres();
     else if (cle.startsWith(QLatin1String("catal")))
@@ -315,7 +296,7 @@ void ChargeurArbre::ChargerArbreInitial()
     m_modele.Vider();
     if (!m_contexte.connexion)
         return;
-    DelaiChargement delai(m_contexte.connexion);
+    DelaiCommande delai(m_contexte.connexion);
     const QString nsel = QStringLiteral("page_nsel");
     const QString sel = QStringLiteral("page_sel");
     m_modele.Ajouter(QString(), ClesNoeud::Autres, QStringLiteral("Non référencé"), nsel, sel);

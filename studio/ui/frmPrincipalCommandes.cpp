@@ -4,10 +4,10 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/DelaiCommande.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/CommandesPages.h"
 #include "studio/ui/LienTache.h"

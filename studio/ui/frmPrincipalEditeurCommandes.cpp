@@ -10,11 +10,11 @@
 #include "cells/arbres/LecteurObjets.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/DispositionLigne.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/DelaiCommande.h"
 #include "studio/ui/CanevasLigne.h"
 #include "studio/ui/EditeurTableauAvance.h"
 

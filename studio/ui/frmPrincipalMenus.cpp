@@ -4,8 +4,8 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
 #include "platform/ui/Sablier.h"
-#include "studio/project/DelaiCommande.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/site/WebSite.h"

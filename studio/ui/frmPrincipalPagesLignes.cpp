@@ -6,9 +6,9 @@
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/DelaiCommande.h"
 #include "studio/site/CommandesPages.h"
 #include "studio/ui/DeplacementObjets.h"
 

@@ -4,12 +4,12 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/RegenerationSite.h"
-#include "studio/project/DelaiCommande.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/ChoixModeleSite.h"

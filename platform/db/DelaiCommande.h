@@ -2,9 +2,8 @@
 
 #include "platform/db/Connexion.h"
 
-// While a command or dialog of the main window runs, the project connection's command time-out
-// is 15 seconds instead of 30, and back to 30 however it ends. Nothing is done without a
-// connection.
+// While a command, a dialog or a tree load runs, the connection's command time-out is 15 seconds
+// instead of 30, and back to 30 however it ends. Nothing is done without a connection.
 class DelaiCommande
 {
 public:
