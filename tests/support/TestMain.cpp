@@ -1,7 +1,7 @@
 // The main of every test executable, and the one place where the tests' environment is set:
 // a QApplication on the offscreen platform (widget tests need one; others do not mind) with the
-// embedded browser usable, then GoogleTest. Test discovery runs these programs at build time,
-// outside ctest, so nothing may rely on variables set by the caller.
+// embedded browser usable, then GoogleTest. ctest runs these programs to list their tests as
+// well as to run them, so nothing may rely on variables set by the caller.
 #include "platform/ui/Navigateur.h"
 
 #include <QApplication>

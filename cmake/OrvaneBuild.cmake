@@ -1,0 +1,40 @@
+# How the project's targets are built: shared project libraries, a fast linker, headers that
+# nearly every file includes compiled once per target, and lighter flags for test code.
+
+# The project libraries are shared: the studio, each test program and each benchmark load them
+# instead of copying them, so that a program links in seconds whatever the number of tests.
+set(BUILD_SHARED_LIBS ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# An installed studio finds its libraries beside it.
+set(ORVANE_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/orvane-studio")
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${ORVANE_INSTALL_LIBDIR}")
+
+# Debian's mold, else lld, where installed; the system linker otherwise.
+find_program(ORVANE_MOLD mold)
+find_program(ORVANE_LLD ld.lld)
+if(ORVANE_MOLD)
+  add_link_options(-fuse-ld=mold)
+elseif(ORVANE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Headers compiled once per target. The model set stays free of Qt Widgets; the window set
+# adds the widgets most windows use; the test set adds GoogleTest and Qt Test.
+set(ORVANE_PCH_MODELE
+  <algorithm> <cmath> <cstdint> <functional> <memory> <optional> <vector>
+  <QDir> <QFile> <QFileInfo> <QHash> <QList> <QRegularExpression> <QString> <QStringList>
+  <QUrl> <QVariant>)
+set(ORVANE_PCH_FENETRES ${ORVANE_PCH_MODELE}
+  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGroupBox> <QLabel> <QLineEdit>
+  <QPushButton> <QToolButton> <QTreeWidget> <QVBoxLayout> <QWidget>)
+set(ORVANE_PCH_TESTS ${ORVANE_PCH_FENETRES}
+  <QTemporaryDir> <QTest> <gtest/gtest.h>)
+
+# Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target.
+function(orvane_precompile target kind)
+  target_precompile_headers(${target} PRIVATE ${ORVANE_PCH_${kind}})
+endfunction()
+
+# Test code is compiled lighter than the libraries it tests: what a test catches lies in the
+# libraries' code, built as shipped; the tests' own code needs only line tables for a backtrace.
+set(ORVANE_TEST_FLAGS -O1 -g1)
