@@ -8,14 +8,16 @@
 //   class ControleXEditeur final : public AdaptateurEditeur<XCtr, WebX>
 //   {
 //   public:
-//       explicit ControleXEditeur(QWidget* parent); // : AdaptateurEditeur(parent) {}, beside XCtr's header
-//       ObjetPage* Objet() const override;          // the object XCtr keeps
+//       explicit ControleXEditeur(QWidget* parent);
+//       ~ControleXEditeur() override;
+//       ObjetPage* Objet() const override; // the object XCtr keeps
 //   };
 // The widget answers in whichever of these forms it has: Initialize(con, numpage) or
 // Initialize(con); Ouvrir(O*, hote) or Ouvrir(O*); Valider(ModeApercu) or Valider(); its state
 // read by Modifie() and written by setModifie(v), or a field Modifie; optionally a field MustGen
-// and Positionner(mode, largeur). W may stay incomplete where the control is only used: the
-// widget is made, and the calls are made, where the control's constructor is defined.
+// and Positionner(mode, largeur). W and O may stay incomplete where the control is only used: the
+// control's constructor, destructor and Objet are defined beside their headers, and the widget
+// is made and called there.
 template <class W, class O>
 class AdaptateurEditeur : public ControleEditeur
 {

@@ -5,6 +5,8 @@
 
 ControleImageEditeur::ControleImageEditeur(QWidget* parent) : AdaptateurEditeur(parent) {}
 
+ControleImageEditeur::~ControleImageEditeur() = default;
+
 ObjetPage* ControleImageEditeur::Objet() const
 {
     return m_controle->webimg;

@@ -10,6 +10,7 @@ class ControleImageEditeur final : public AdaptateurEditeur<WebImageCtr, WebImag
 {
 public:
     explicit ControleImageEditeur(QWidget* parent);
+    ~ControleImageEditeur() override;
 
     ObjetPage* Objet() const override;
 };

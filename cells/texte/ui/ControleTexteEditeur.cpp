@@ -5,6 +5,8 @@
 
 ControleTexteEditeur::ControleTexteEditeur(QWidget* parent) : AdaptateurEditeur(parent) {}
 
+ControleTexteEditeur::~ControleTexteEditeur() = default;
+
 ObjetPage* ControleTexteEditeur::Objet() const
 {
     return m_controle->webtxt();

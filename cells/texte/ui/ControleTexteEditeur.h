@@ -10,6 +10,7 @@ class ControleTexteEditeur final : public AdaptateurEditeur<OrvaneWebTexte, WebT
 {
 public:
     explicit ControleTexteEditeur(QWidget* parent);
+    ~ControleTexteEditeur() override;
 
     ObjetPage* Objet() const override;
 };
