@@ -33,3 +33,29 @@ QString ProjetBench::NomPage(int p, int rubriques)
 {
     return p < rubriques ? QLatin1Char('$') + RubriquePage(p, rubriques) : QStringLiteral("Page %1").arg(p);
 }
+
+void ProjetBench::Remplir(Connexion& con, const Plan& plan)
+{
+    SiteEtRubriques(con, plan.rubriques);
+    con.BeginTrans();
+    int numLigne = 0;
+    for (int p = 0; p < plan.pages; ++p) {
+        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, ModifPage, "
+                                   "VisibleMenuPage, AlignTitrePage, TitrePage, StyleLien, StyleTitrePage, AccesPage) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, True, 'LEFT', ?, -1, -1, 0)"),
+                    {p, NomPage(p, plan.rubriques), QStringLiteral("Page %1").arg(p), RubriquePage(p, plan.rubriques),
+                     p / plan.rubriques + 1, plan.modifiee(p), QStringLiteral("Titre %1").arg(p)});
+        for (int l = 1; l <= plan.lignesParPage; ++l)
+            plan.ligne(++numLigne, p, l);
+    }
+    con.CommitTrans();
+}
+
+void ProjetBench::Ligne(Connexion& con, int numLigne, int page, int position, const QString& nom, bool pageNext)
+{
+    con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, nomligne, numpage, PositionLigne, StyleTitre, AlignTitre, "
+                               "AlignTexteTitre, LargeurTitre, CouleurFondTitreLigne, ModeleContenuLigne, SpacePrec, "
+                               "PageNext, HauteurLigne, TypeHauteur) VALUES (?, ?, ?, ?, -1, 'LEFT', 'LEFT', 50, "
+                               "16777215, 0, 0, ?, -1, 'pixels')"),
+                {numLigne, nom, page, position, pageNext});
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Connexion;
 
@@ -19,5 +20,25 @@ void SiteEtRubriques(Connexion& con, int nombre);
 // first page of each category is its home page, "$Rubrique c", the others are "Page p".
 QString RubriquePage(int p, int rubriques);
 QString NomPage(int p, int rubriques);
+
+// A whole bench site: its categories, its pages and the lines of each page.
+struct Plan {
+    int rubriques = 0;
+    int pages = 0;
+    int lignesParPage = 0;
+    // True for the pages marked for generation.
+    std::function<bool(int page)> modifiee;
+    // Makes line `numLigne` (numbered from 1 over the site), at `position` (from 1) of `page`, with
+    // what it holds; Ligne writes the line's row.
+    std::function<void(int numLigne, int page, int position)> ligne;
+};
+
+// SiteEtRubriques, then in one transaction the plan's pages, named by NomPage and RubriquePage,
+// at position p / rubriques + 1 in their category, titled "Titre p", each followed by its lines.
+void Remplir(Connexion& con, const Plan& plan);
+
+// The row of line `numLigne`, at `position` of `page`, its title left-aligned and unstyled.
+// `pageNext`: a page break follows it.
+void Ligne(Connexion& con, int numLigne, int page, int position, const QString& nom, bool pageNext);
 
 } // namespace ProjetBench

@@ -34,22 +34,11 @@ constexpr int Tours = 7;
 
 void projet(Connexion& con)
 {
-    ProjetBench::SiteEtRubriques(con, Categories);
-    con.BeginTrans();
-    int numLigne = 0;
-    for (int p = 0; p < Pages; ++p) {
-        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, ModifPage, "
-                                   "VisibleMenuPage, AccesPage) VALUES (?, ?, ?, ?, ?, ?, True, 0)"),
-                    {p, ProjetBench::NomPage(p, Categories), QStringLiteral("Page %1").arg(p),
-                     ProjetBench::RubriquePage(p, Categories), p / Categories + 1, p % 3 == 0});
-        for (int l = 1; l <= LignesParPage; ++l) {
-            ++numLigne;
-            con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, nomligne, numpage, PositionLigne, PageNext) "
-                                       "VALUES (?, ?, ?, ?, ?)"),
-                        {numLigne, QStringLiteral("Ligne %1").arg(l), p, l, l == LignesParPage});
-        }
-    }
-    con.CommitTrans();
+    ProjetBench::Remplir(con, {Categories, Pages, LignesParPage, [](int p) { return p % 3 == 0; },
+                               [&con](int numLigne, int p, int l) {
+                                   ProjetBench::Ligne(con, numLigne, p, l, QStringLiteral("Ligne %1").arg(l),
+                                                      l == LignesParPage);
+                               }});
 }
 
 // The queries of a rebuild and the fields it reads, nothing else.

@@ -77,37 +77,22 @@ public:
 
 void projet(Connexion& con)
 {
-    ProjetBench::SiteEtRubriques(con, Categories);
-    con.BeginTrans();
-    int numLigne = 0;
-    for (int p = 0; p < Pages; ++p) {
-        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, ModifPage, "
-                                   "VisibleMenuPage, AlignTitrePage, TitrePage, StyleLien, StyleTitrePage, AccesPage) "
-                                   "VALUES (?, ?, ?, ?, ?, True, True, 'LEFT', ?, -1, -1, 0)"),
-                    {p, ProjetBench::NomPage(p, Categories), QStringLiteral("Page %1").arg(p),
-                     ProjetBench::RubriquePage(p, Categories), p / Categories + 1, QStringLiteral("Titre %1").arg(p)});
-        for (int l = 1; l <= LignesParPage; ++l) {
-            ++numLigne;
-            con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, ContenuRTFTexte, MustBeExported) "
-                                       "VALUES (?, 't', ?, ?, True)"),
-                        {numLigne, QStringLiteral("Texte %1").arg(numLigne),
-                         QStringLiteral("<p>Texte %1 de la page %2, <b>quelques mots</b> et un "
-                                        "<a href=\"%3.html\">lien</a>.</p>")
-                             .arg(numLigne)
-                             .arg(p)
-                             .arg((p + 1) % Pages)});
-            con.Execute(QStringLiteral("INSERT INTO Ligne (numligne, nomligne, numpage, PositionLigne, StyleTitre, AlignTitre, "
-                                       "AlignTexteTitre, LargeurTitre, CouleurFondTitreLigne, ModeleContenuLigne, "
-                                       "SpacePrec, PageNext, HauteurLigne, TypeHauteur) VALUES (?, 'Ligne', ?, ?, -1, "
-                                       "'LEFT', 'LEFT', 50, 16777215, 0, 0, False, -1, 'pixels')"),
-                        {numLigne, p, l});
-            con.Execute(QStringLiteral("INSERT INTO [Case] (numligne, NomCase, PositionCase, TypeObjetCase, NumObjetCase, "
-                                       "LargeurCase, AlignCase, AlignObjCase, AlignVertCase, CouleurFondCase) "
-                                       "VALUES (?, 'c', 1, 'Texte', ?, 100, 'LEFT', 'CENTER', 'MIDDLE', -1)"),
-                        {numLigne, numLigne});
-        }
-    }
-    con.CommitTrans();
+    const auto ligne = [&con](int numLigne, int p, int l) {
+        con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, ContenuRTFTexte, MustBeExported) "
+                                   "VALUES (?, 't', ?, ?, True)"),
+                    {numLigne, QStringLiteral("Texte %1").arg(numLigne),
+                     QStringLiteral("<p>Texte %1 de la page %2, <b>quelques mots</b> et un "
+                                    "<a href=\"%3.html\">lien</a>.</p>")
+                         .arg(numLigne)
+                         .arg(p)
+                         .arg((p + 1) % Pages)});
+        ProjetBench::Ligne(con, numLigne, p, l, QStringLiteral("Ligne"), false);
+        con.Execute(QStringLiteral("INSERT INTO [Case] (numligne, NomCase, PositionCase, TypeObjetCase, NumObjetCase, "
+                                   "LargeurCase, AlignCase, AlignObjCase, AlignVertCase, CouleurFondCase) "
+                                   "VALUES (?, 'c', 1, 'Texte', ?, 100, 'LEFT', 'CENTER', 'MIDDLE', -1)"),
+                    {numLigne, numLigne});
+    };
+    ProjetBench::Remplir(con, {Categories, Pages, LignesParPage, [](int) { return true; }, ligne});
 }
 
 } // namespace

@@ -20,6 +20,52 @@ const QString Tableau = QStringLiteral("Tableau");
 const QString TableauAvance = QStringLiteral("Tableau avancé");
 const QString Config = QStringLiteral("ConfigObjet");
 const QString Attente = QStringLiteral("objet");
+const QString TexteAvance = QStringLiteral("(Texte avancé) ");
+
+// What a kind asks of the levels beyond the common handling, one row a kind; a kind without a row
+// asks nothing, and a later kind with rules of its own adds its row.
+struct RegleGenre {
+    const QString& type;
+    // True when the object stays out of the level; `typePage`: the data table of the cell's page.
+    bool (*exclu)(const InfoObjet& info, const ChargeurArbre::Niveau& niveau, int32_t typePage);
+    // The prefix of its node on the level; empty for the kind's own.
+    QString (*prefixe)(const InfoObjet& info, const ChargeurArbre::Niveau& niveau);
+};
+
+const RegleGenre ReglesGenres[] = {
+    // A text bound to a data table shows only on pages of that table (the catalogue lists it all the same).
+    {Texte,
+     [](const InfoObjet& info, const ChargeurArbre::Niveau& niveau, int32_t typePage) {
+         return !niveau.catalogue && info.numTableCritere != -1 && info.numTableCritere != typePage;
+     },
+     nullptr},
+    // The products catalogue's own object is the catalogue root, not an object of a page.
+    {Config,
+     [](const InfoObjet& info, const ChargeurArbre::Niveau& niveau, int32_t) {
+         return !niveau.catalogue && info.typeConfig == GenresArbre::CatalogueProduits;
+     },
+     [](const InfoObjet& info, const ChargeurArbre::Niveau& niveau) {
+         if (!niveau.typeConfigAffiche)
+             return QString();
+         return QString(QLatin1Char('(') + info.typeConfig + QStringLiteral(") "));
+     }},
+    // A catalogue table that holds another table is left out.
+    {Tableau,
+     [](const InfoObjet& info, const ChargeurArbre::Niveau& niveau, int32_t) {
+         return niveau.catalogue && info.texteBrut.contains(QLatin1String("<type>=Tableau"));
+     },
+     nullptr},
+    {TableauAvance, nullptr,
+     [](const InfoObjet&, const ChargeurArbre::Niveau& niveau) { return niveau.prefixeTableauAvance; }},
+};
+
+const RegleGenre* regleGenre(const QString& type)
+{
+    for (const RegleGenre& regle : ReglesGenres)
+        if (regle.type == type)
+            return &regle;
+    return nullptr;
+}
 
 } // namespace
 
@@ -28,11 +74,60 @@ ChargeurArbre::ChargeurArbre(ModeleArbre& modele, ContexteArbres& contexte, Poli
 {
 }
 
-QString ChargeurArbre::requeteCellules(const QString& condition) const
+QString ChargeurArbre::requeteCellules(const QString& condition, const QString& filtreTypes)
 {
     return QStringLiteral("SELECT Case.NumCase, Case.NumObjetCase, Case.TypeObjetCase FROM Ligne INNER JOIN Case "
                           "ON Ligne.NumLigne = Case.NumLigne WHERE ")
-           + condition + m_politique.FiltreTypes() + QStringLiteral(" ORDER BY Case.NumCase");
+           + condition + filtreTypes + QStringLiteral(" ORDER BY Case.NumCase");
+}
+
+void ChargeurArbre::chargerCellules(const Niveau& niveau, const QString& requete, const QVariantList& valeurs)
+{
+    Recordset rs;
+    rs.Open(requete, m_contexte.connexion, Recordset::LectureSeule, valeurs);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString type = rs.Texte("TypeObjetCase");
+        const int32_t numero = rs.Entier("NumObjetCase", -1);
+        ajouterTrouve(niveau, type, rs.Entier("NumCase", 0), numero,
+                      [&] { return LecteurObjets::Lire(*m_contexte.connexion, type, numero); });
+    }
+}
+
+void ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
+                                  const std::function<std::optional<InfoObjet>()>& lire)
+{
+    const GenreArbre* genre = GenresArbre::ParType(type);
+    if (!genre || (niveau.types && !niveau.types->contains(type)))
+        return;
+    if (niveau.horsCollection && m_contexte.DejaDansCollection(type, numero))
+        return;
+    if (niveau.doublons == Niveau::Doublons::MemeTypeStocke
+        && m_modele.EnfantExiste(type, QString::number(numero), niveau.parent))
+        return;
+    const std::optional<InfoObjet> info = lire();
+    if (!info)
+        return;
+    const RegleGenre* regle = regleGenre(type);
+    if (regle && regle->exclu && regle->exclu(*info, niveau, m_contexte.TypePage))
+        return;
+    if (niveau.criteres != Niveau::Criteres::Aucun
+        && !correspond(type, *info, niveau.criteres == Niveau::Criteres::NonReference))
+        return;
+    if (niveau.doublons == Niveau::Doublons::MemeGenreCle
+        && m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), niveau.parent))
+        return;
+    const Etiquette e = etiquette(niveau, *genre, *info);
+    const QString nom = niveau.nomPremierNiveau ? GenresArbre::NomPremierNiveau(info->nom, info->numero) : info->nom;
+    const QString cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
+    if (!ajouterObjet(niveau.parent, cle, e.prefixe + nom, type, QString::number(numcase), e.icone, info->numero))
+        return;
+    if (niveau.selection == Niveau::Selection::Aucune || !m_contexte.EstObjetCourant(type, info->numero)
+        || (niveau.selection == Niveau::Selection::ObjetDeLaCellule && numcase != m_contexte.numcase))
+        return;
+    m_modele.Selectionner(cle);
+    m_modele.Developper(cle);
+    if (niveau.selection == Niveau::Selection::ObjetCourant && m_contexte.ChoixAutreObjSel)
+        NoeudCourant = cle;
 }
 
 bool ChargeurArbre::ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
@@ -54,6 +149,17 @@ ChargeurArbre::Etiquette ChargeurArbre::etiquette(const GenreArbre& genre, const
     if (genre.type == Texte && info.numTableCritere != -1)
         return {prefixeTexteAvance, GenresArbre::IconeTexteAvance};
     return {genre.prefixe, genre.icone};
+}
+
+ChargeurArbre::Etiquette ChargeurArbre::etiquette(const Niveau& niveau, const GenreArbre& genre, const InfoObjet& info)
+{
+    Etiquette e = etiquette(genre, info, niveau.prefixeTexteAvance);
+    if (const RegleGenre* regle = regleGenre(genre.type); regle && regle->prefixe) {
+        const QString prefixe = regle->prefixe(info, niveau);
+        if (!prefixe.isEmpty())
+            e.prefixe = prefixe;
+    }
+    return e;
 }
 
 bool ChargeurArbre::correspond(const QString& type, const InfoObjet& info, bool nonReference) const
@@ -91,7 +197,7 @@ void ChargeurArbre::ajouterContenu(const QString& cle, int32_t numTableau, const
     if (type == Texte && info.numTableCritere != -1 && m_contexte.TypePage == -1)
         return;
     const QString cellule = ChampCleNoeud(cle, 2);
-    const Etiquette e = etiquette(*genre, info, QStringLiteral("(Texte avancé) "));
+    const Etiquette e = etiquette(*genre, info, TexteAvance);
     // A key already in the tree (a table that holds itself) is not added again.
     ajouterObjet(cle, ClesNoeud::Contenu(numTableau, cellule, genre->genreCle, info.numero), e.prefixe + info.nom,
                  type, cellule, e.icone, info.numero);
@@ -125,6 +231,15 @@ void ChargeurArbre::chargerAutres()
     }
     m_modele.Retirer(ClesNoeud::ChAutres);
 
+    Niveau niveau;
+    niveau.parent = ClesNoeud::Autres;
+    niveau.types = &m_politique.typesAutres;
+    niveau.horsCollection = true;
+    niveau.doublons = Niveau::Doublons::MemeGenreCle;
+    niveau.criteres = Niveau::Criteres::NonReference;
+    niveau.prefixeTexteAvance = TexteAvance;
+    niveau.typeConfigAffiche = true;
+    niveau.selection = Niveau::Selection::ObjetCourant;
     for (const QString& type : m_politique.typesAutres) {
         const GenreArbre* genre = GenresArbre::ParType(type);
         if (!genre)
@@ -133,31 +248,7 @@ void ChargeurArbre::chargerAutres()
         rs.Open(ObjetsNonReferences::Requete(type), m_contexte.connexion, Recordset::LectureSeule, {type, type});
         for (; !rs.Eof(); rs.MoveNext()) {
             const InfoObjet info = LecteurObjets::DepuisLigne(*genre, rs);
-            if (type == Config && info.typeConfig == GenresArbre::CatalogueProduits)
-                continue;
-            if (m_contexte.DejaDansCollection(type, info.numero))
-                continue;
-            if (type == Texte && info.numTableCritere != -1
-                && (m_contexte.TypePage == -1 || m_contexte.TypePage != info.numTableCritere))
-                continue;
-            Etiquette e = etiquette(*genre, info, QStringLiteral("(Texte avancé) "));
-            if (type == Config)
-                e.prefixe = QLatin1Char('(') + info.typeConfig + QStringLiteral(") ");
-            if (!correspond(type, info, true))
-                continue;
-            const QString numero = QString::number(info.numero);
-            if (m_modele.EnfantExiste(genre->genreCle, numero, ClesNoeud::Autres))
-                continue;
-            const QString cle = ClesNoeud::Case(0, genre->genreCle, info.numero);
-            if (!ajouterObjet(ClesNoeud::Autres, cle, e.prefixe + info.nom, type, QStringLiteral("0"), e.icone,
-                              info.numero))
-                continue;
-            if (m_contexte.EstObjetCourant(type, info.numero)) {
-                m_modele.Selectionner(cle);
-                m_modele.Developper(cle);
-                if (m_contexte.ChoixAutreObjSel)
-                    NoeudCourant = cle;
-            }
+            ajouterTrouve(niveau, type, 0, info.numero, [&] { return info; });
         }
     }
 }
@@ -167,27 +258,14 @@ void ChargeurArbre::chargerCatalogue()
     if (m_modele.PremierEnfant(ClesNoeud::Catal) != ClesNoeud::ChCatal)
         return;
     m_modele.Retirer(ClesNoeud::ChCatal);
-    Recordset rs;
-    rs.Open(requeteCellules(QStringLiteral("Ligne.NumPage = -1")), m_contexte.connexion, Recordset::LectureSeule);
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString type = rs.Texte("TypeObjetCase");
-        const int32_t numero = rs.Entier("NumObjetCase", -1);
-        const int32_t numcase = rs.Entier("NumCase", 0);
-        if (!m_politique.typesCatalogue.contains(type) || m_contexte.DejaDansCollection(type, numero))
-            continue;
-        if (m_politique.doublonsCatalogue && m_modele.EnfantExiste(type, QString::number(numero), ClesNoeud::Catal))
-            continue;
-        const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, type, numero);
-        if (!info)
-            continue;
-        const GenreArbre* genre = GenresArbre::ParType(type);
-        const Etiquette e = etiquette(*genre, *info, QStringLiteral("(Texte avancé) "));
-        // A catalogue table that holds another table is left out.
-        if (type == Tableau && info->texteBrut.contains(QLatin1String("<type>=Tableau")))
-            continue;
-        ajouterObjet(ClesNoeud::Catal, ClesNoeud::Case(numcase, genre->genreCle, info->numero), e.prefixe + info->nom,
-                     type, QString::number(numcase), e.icone, info->numero);
-    }
+    Niveau niveau;
+    niveau.parent = ClesNoeud::Catal;
+    niveau.types = &m_politique.typesCatalogue;
+    niveau.catalogue = true;
+    niveau.horsCollection = true;
+    niveau.doublons = m_politique.doublonsCatalogue ? Niveau::Doublons::MemeTypeStocke : Niveau::Doublons::Admis;
+    niveau.prefixeTexteAvance = TexteAvance;
+    chargerCellules(niveau, requeteCellules(QStringLiteral("Ligne.NumPage = -1"), m_politique.FiltreTypes()), {});
 }
 
 void ChargeurArbre::chargerPage(int32_t numpage)
@@ -209,37 +287,15 @@ void ChargeurArbre::chargerPage(int32_t numpage)
               Recordset::LectureSeule, {numpage});
     if (page.Eof())
         return;
-    Recordset rs;
-    rs.Open(requeteCellules(QStringLiteral("Ligne.NumPage = ?")), m_contexte.connexion, Recordset::LectureSeule,
-            {numpage});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString type = rs.Texte("TypeObjetCase");
-        const int32_t numero = rs.Entier("NumObjetCase", -1);
-        const int32_t numcase = rs.Entier("NumCase", 0);
-        if (!m_politique.typesPage.contains(type))
-            continue;
-        // The stored kind is compared with the key kind: an advanced table, whose key kind differs,
-        // is listed once per cell.
-        if (m_modele.EnfantExiste(type, QString::number(numero), clePage))
-            continue;
-        const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, type, numero);
-        if (!info)
-            continue;
-        const GenreArbre* genre = GenresArbre::ParType(type);
-        if (type == Texte && info->numTableCritere != -1 && info->numTableCritere != m_contexte.TypePage)
-            continue;
-        if (type == Config && info->typeConfig == GenresArbre::CatalogueProduits)
-            continue;
-        Etiquette e = etiquette(*genre, *info, m_politique.prefixeTexteAvancePage);
-        if (type == TableauAvance)
-            e.prefixe = m_politique.prefixeTableauAvancePage;
-        else if (type == Config)
-            e.prefixe = QLatin1Char('(') + info->typeConfig + QStringLiteral(") ");
-        if (!correspond(type, *info, false))
-            continue;
-        ajouterObjet(clePage, ClesNoeud::Case(numcase, genre->genreCle, info->numero), e.prefixe + info->nom, type,
-                     QString::number(numcase), e.icone, info->numero);
-    }
+    Niveau niveau;
+    niveau.parent = clePage;
+    niveau.types = &m_politique.typesPage;
+    niveau.doublons = Niveau::Doublons::MemeTypeStocke;
+    niveau.criteres = Niveau::Criteres::Cellule;
+    niveau.prefixeTexteAvance = m_politique.prefixeTexteAvancePage;
+    niveau.prefixeTableauAvance = m_politique.prefixeTableauAvancePage;
+    niveau.typeConfigAffiche = true;
+    chargerCellules(niveau, requeteCellules(QStringLiteral("Ligne.NumPage = ?"), m_politique.FiltreTypes()), {numpage});
 }
 
 void ChargeurArbre::chargerTableau(const QString& cle)
@@ -327,34 +383,13 @@ void ChargeurArbre::ChargerArbreInitial()
         if (!page.Eof()) {
             const QString clePage = ClesNoeud::Page(pageCourante);
             m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(page.Texte("NomPage")), nsel, sel);
-            Recordset cellules;
-            cellules.Open(QStringLiteral("SELECT Case.NumCase, Case.NumObjetCase, Case.TypeObjetCase FROM Ligne INNER "
-                                         "JOIN Case ON Ligne.NumLigne = Case.NumLigne WHERE Ligne.NumPage = ? ORDER BY Case.NumCase"),
-                          m_contexte.connexion, Recordset::LectureSeule, {pageCourante});
-            for (; !cellules.Eof(); cellules.MoveNext()) {
-                const QString type = cellules.Texte("TypeObjetCase");
-                const int32_t numcase = cellules.Entier("NumCase", 0);
-                const GenreArbre* genre = GenresArbre::ParType(type);
-                if (!genre)
-                    continue;
-                const std::optional<InfoObjet> info =
-                    LecteurObjets::Lire(*m_contexte.connexion, type, cellules.Entier("NumObjetCase", -1));
-                if (!info || m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), clePage))
-                    continue;
-                if (type == Texte && info->numTableCritere != -1 && info->numTableCritere != m_contexte.TypePage)
-                    continue;
-                const Etiquette e = etiquette(*genre, *info, QStringLiteral("(Texte Avancé) "));
-                if (type == Config && info->typeConfig == GenresArbre::CatalogueProduits)
-                    continue;
-                const QString cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
-                if (!ajouterObjet(clePage, cle, e.prefixe + GenresArbre::NomPremierNiveau(info->nom, info->numero),
-                                  type, QString::number(numcase), e.icone, info->numero))
-                    continue;
-                if (numcase == m_contexte.numcase && m_contexte.EstObjetCourant(type, info->numero)) {
-                    m_modele.Selectionner(cle);
-                    m_modele.Developper(cle);
-                }
-            }
+            Niveau niveau;
+            niveau.parent = clePage;
+            niveau.doublons = Niveau::Doublons::MemeGenreCle;
+            niveau.prefixeTexteAvance = QStringLiteral("(Texte Avancé) ");
+            niveau.nomPremierNiveau = true;
+            niveau.selection = Niveau::Selection::ObjetDeLaCellule;
+            chargerCellules(niveau, requeteCellules(QStringLiteral("Ligne.NumPage = ?"), QString()), {pageCourante});
             m_modele.Developper(clePage);
         }
     }

@@ -3,7 +3,9 @@
 #include "cells/arbres/PolitiqueArbre.h"
 
 #include <QString>
+#include <QVariantList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class ModeleArbre;
@@ -35,6 +37,31 @@ public:
 
     const PolitiqueArbre& Politique() const { return m_politique; }
 
+    // How one level of the tree takes the objects it finds: the objects in no cell, the
+    // catalogue's, a page's, and on opening those of the cell's own page. The kinds' own rules
+    // (ChargeurArbre.cpp) read it too.
+    struct Niveau {
+        enum class Doublons { Admis, MemeTypeStocke, MemeGenreCle };
+        enum class Criteres { Aucun, Cellule, NonReference };
+        enum class Selection { Aucune, ObjetCourant, ObjetDeLaCellule };
+
+        QString parent;                       // the node the objects go below
+        const QStringList* types = nullptr;   // the kinds listed; all those of the kind table when null
+        bool catalogue = false;               // the catalogue's kind rules apply instead of the others
+        bool horsCollection = false;          // objects that a table of the collection holds are left out
+        // An object already below the node, told by the kind stored in the cell (an advanced table
+        // then shows once per cell) or by the key kind, is not added again.
+        Doublons doublons = Doublons::Admis;
+        Criteres criteres = Criteres::Aucun;  // texts in no cell are matched in their own way
+        QString prefixeTexteAvance;           // a text bound to a data table
+        QString prefixeTableauAvance;         // empty: the kind's
+        bool typeConfigAffiche = false;       // a data-table object shows its interface type
+        bool nomPremierNiveau = false;        // a never named object shows as "Objet_" + number
+        // The node of the cell's current object is selected and expanded: wherever it is found,
+        // or only in the cell itself.
+        Selection selection = Selection::Aucune;
+    };
+
 private:
     void chargerAutres();
     void chargerCatalogue();
@@ -44,7 +71,14 @@ private:
     // Adds the object node and, for a table or an advanced table, its placeholder.
     bool ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
                       const QString& cellule, const QString& icone, int32_t numero);
-    QString requeteCellules(const QString& condition) const;
+    // The cells of the lines that meet `condition`, with their objects, in cell order.
+    static QString requeteCellules(const QString& condition, const QString& filtreTypes);
+    // Lists the objects of the cells that `requete` yields as `niveau` says.
+    void chargerCellules(const Niveau& niveau, const QString& requete, const QVariantList& valeurs);
+    // Adds object `numero` of kind `type`, found in cell `numcase`, below the level's node as the
+    // level and the kind's rules say; `lire` reads it once the tests that need no row pass.
+    void ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
+                       const std::function<std::optional<InfoObjet>()>& lire);
 
     // What a node shows before the object's name, and its icon.
     struct Etiquette {
@@ -53,6 +87,8 @@ private:
     };
     // The kind's, or for a text bound to a data table `prefixeTexteAvance` with its own icon.
     static Etiquette etiquette(const GenreArbre& genre, const InfoObjet& info, const QString& prefixeTexteAvance);
+    // The same on a level, with the kind's own prefix there.
+    static Etiquette etiquette(const Niveau& niveau, const GenreArbre& genre, const InfoObjet& info);
     // True when the tree lists every object or the object meets the search criteria; texts in no
     // cell (`nonReference`) are matched on their plain text in their own way.
     bool correspond(const QString& type, const InfoObjet& info, bool nonReference) const;

@@ -309,6 +309,22 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
     }
 
+    // Writes frame `fichier` around `contenu`, and the body `corps` (empty for a page without
+    // lines) as `inclus`; the cells' scripts go first on the page's first frame.
+    const auto ecrirePage = [&](const QString& contenu, const QString& fichier, const QString& inclus,
+                                const QString& corps, bool premiere) {
+        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
+        if (typePage != AutresPages)
+            menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
+        // The category menu's markers are filled on every page, "Autres pages" included.
+        marqueursPages(texte);
+        fondMenusDynamique(texte);
+        if (premiere)
+            scripts(n, cadre, !corps.isEmpty());
+        ecrire(fichier, texte, membres);
+        ecrire(inclus, corps);
+    };
+
     int32_t k = 1;
     for (;; ++k) {
         const QString debut = DebutTable(page, QStringLiteral("../img/"));
@@ -317,19 +333,13 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
             if (k == 1) {
                 // A page without lines: one empty full-height row.
                 const bool nonDispo = page.NomPage == NonDispo;
-                QString texte = QString(cadre).replace(
-                    QStringLiteral("<PAGES>"),
-                    debut
-                        + (page.PagePopup ? QStringLiteral("<tr><td height=\"100%\">") + redimension(page)
-                                                + QStringLiteral("</td></tr></table>")
-                                          : LigneVide));
-                if (typePage != AutresPages)
-                    menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
-                marqueursPages(texte);
-                fondMenusDynamique(texte);
-                scripts(n, cadre, false);
-                ecrire(nonDispo ? QStringLiteral("non_dispo.php") : num + QStringLiteral(".php"), texte, membres);
-                ecrire(nonDispo ? QStringLiteral("non_dispo_inc.php") : num + QStringLiteral("_inc.php"), QString());
+                ecrirePage(debut
+                               + (page.PagePopup ? QStringLiteral("<tr><td height=\"100%\">") + redimension(page)
+                                                       + QStringLiteral("</td></tr></table>")
+                                                 : LigneVide),
+                           nonDispo ? QStringLiteral("non_dispo.php") : num + QStringLiteral(".php"),
+                           nonDispo ? QStringLiteral("non_dispo_inc.php") : num + QStringLiteral("_inc.php"), QString(),
+                           true);
                 k = 2;
             }
             break;
@@ -339,19 +349,9 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         const QString inclus =
             k == 1 ? num + QStringLiteral("_inc.php") : num + QLatin1Char('_') + s + QStringLiteral("_inc.php");
         const QString directive = directivePhp(k == 1 ? QStringLiteral("./") + inclus : inclus);
-        QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), debut + directive + QStringLiteral("</table>"));
-        QString fichier = frame;
-        if (typePage != AutresPages)
-            menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
-        else if (page.NomPage == NonDispo)
-            fichier = QStringLiteral("non_dispo.php");
-        // The category menu's markers are filled on every page, "Autres pages" included.
-        marqueursPages(texte);
-        fondMenusDynamique(texte);
-        if (k == 1)
-            scripts(n, cadre, true);
-        ecrire(fichier, texte, membres);
-        ecrire(inclus, corps);
+        const bool nonDispo = typePage == AutresPages && page.NomPage == NonDispo;
+        ecrirePage(debut + directive + QStringLiteral("</table>"), nonDispo ? QStringLiteral("non_dispo.php") : frame,
+                   inclus, corps, k == 1);
     }
     // Sub-pages the page no longer has.
     for (int32_t s = k - 1;; ++s) {

@@ -2,19 +2,15 @@
 
 #include "cells/ui/AdaptateurEditeur.h"
 
+class WebImage;
 class WebImageCtr;
 
 // The image editor as the object manager's editor control of the kind "Image".
-class ControleImageEditeur final : public AdaptateurEditeur<WebImageCtr>
+class ControleImageEditeur final : public AdaptateurEditeur<WebImageCtr, WebImage>
 {
 public:
     explicit ControleImageEditeur(QWidget* parent);
+    ~ControleImageEditeur() override;
 
-    void Initialize(Connexion* con, int32_t numpage, Tessera* cellule) override;
-    void Ouvrir(ObjetPage* objet, ValidationTessera* hote) override;
-    int16_t Valider(bool ModeApercu = false) override;
-    int16_t Modifie() const override;
-    void SetModifie(int16_t valeur) override;
     ObjetPage* Objet() const override;
-    bool MustGen() const override;
 };

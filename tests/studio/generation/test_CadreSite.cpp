@@ -4,21 +4,25 @@
 
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/project/InfoProjet.h"
-#include "tests/studio/generation/ProjetGeneration.h"
+#include "tests/studio/generation/CadreDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-class CadreSiteTest : public ProjetGeneration
+class CadreSiteTest : public CadreDeTest
 {
 protected:
+    CadreSiteTest()
+        : CadreDeTest(QStringLiteral("cfg/main_haut.sps"),
+                      {QStringLiteral("cfg/styles.css"), QStringLiteral("data/logoOrvane.gif")})
+    {
+    }
+
     void SetUp() override
     {
-        ProjetGeneration::SetUp();
-        siteSimple();
+        CadreDeTest::SetUp();
         site.TypBoutonDetail.clear();
         site.ImageFondPages.clear();
         site.ImageFondSite = QStringLiteral("Pas d'image");
@@ -26,15 +30,6 @@ protected:
         projet.Copyright = QStringLiteral("© Dupont & fils");
         projet.AdresseSite = QStringLiteral("http://www.exemple.fr/?a=1&b=2");
     }
-
-    // A program folder with the given frame template and the shipped style sheet.
-    void modele(const QString& texte)
-    {
-        programmePrive(QStringLiteral("cfg/main_haut.sps"), texte,
-                       {QStringLiteral("cfg/styles.css"), QStringLiteral("data/logoOrvane.gif")});
-    }
-
-    InfoProjet projet;
 };
 
 TEST_F(CadreSiteTest, MenusLaidOutByPosition)
@@ -49,12 +44,7 @@ TEST_F(CadreSiteTest, MenusLaidOutByPosition)
     const QString logoCateg = "<td height=\"30\" bgcolor=\"#FFFFFF\" background=\"../img/logo.gif\"> </td>";
     const QString celPages = "<td align=\"center\" valign=\"middle\" height=\"150\">\r\nMENUDETAILHOR\r\n</td>";
     const QString logoPages = "<td height=\"150\" bgcolor=\"#FFFFFF\"  background=\"../img/logo.gif\">\r\n</td>";
-    struct Cas
-    {
-        int categ, pages;
-        QString attendu;
-    };
-    const QList<Cas> cas{
+    verifierPositions({
         {1, 2, "|" + colPagesG + "|" + colCategD + "|<LOGO>"},
         {2, 1, "|" + colCategG + "|" + colPagesD + "|"},
         {0, 0, "<tr>" + celCateg + "</tr>|||<LOGO>"}, // the page row finds no place left
@@ -64,12 +54,7 @@ TEST_F(CadreSiteTest, MenusLaidOutByPosition)
         {2, 0, "<tr>" + logoPages + celPages + "</tr>|" + colCategG + "||"},
         {1, 0, "<tr>" + celPages + logoPages + "</tr>||" + colCategD + "|<LOGO>"},
         {-1, -1, "|||<LOGO>"},
-    };
-    for (const Cas& c : cas) {
-        site.PositionMenuCategories = c.categ;
-        site.PositionMenuPages = c.pages;
-        EXPECT_EQ(site.ExporterStatique(projet), c.attendu) << c.categ << "/" << c.pages;
-    }
+    }, [&] { return site.ExporterStatique(projet); });
 
     // A text category menu with a background picture: its cell has no colour.
     site.PositionMenuCategories = 0;
@@ -137,8 +122,7 @@ TEST_F(CadreSiteTest, SiteMarkers)
 
 TEST_F(CadreSiteTest, AMissingTemplateStillWritesTheSheetAndPictures)
 {
-    modele(QString());
-    QFile::remove(programme.filePath(QStringLiteral("cfg/main_haut.sps")));
+    sansModele();
     image(donnees(QStringLiteral("categ.jpg")), 10, 10, "JPEG");
     site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
     EXPECT_EQ(site.ExporterStatique(projet), QString());
@@ -162,8 +146,7 @@ TEST_F(CadreSiteTest, TheShippedFrameFilledIsSoundHtmlAndItsPicturesExist)
                             "categ_sel.jpg", "page.jpg", "page_sel.jpg"})
         image(donnees(QString::fromLatin1(nom)), 12, 12, "PNG");
 
-    const QList<QPair<int, int>> positions{{0, 1}, {0, 2}, {1, 2}, {2, 0}, {0, 0}, {-1, -1}};
-    for (const auto& [categ, pages] : positions) {
+    for (const auto& [categ, pages] : PositionsCompletes) {
         site.PositionMenuCategories = categ;
         site.PositionMenuPages = pages;
         QString cadre = site.ExporterStatique(projet);

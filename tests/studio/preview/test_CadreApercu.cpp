@@ -4,8 +4,7 @@
 
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/project/InfoProjet.h"
-#include "tests/studio/generation/ProjetGeneration.h"
+#include "tests/studio/generation/CadreDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 
 #include <QRegularExpression>
@@ -13,25 +12,18 @@
 
 namespace {
 
-class CadreApercuTest : public ProjetGeneration
+class CadreApercuTest : public CadreDeTest
 {
 protected:
+    CadreApercuTest() : CadreDeTest(QStringLiteral("cfg/main_haut_preview.sps"), {QStringLiteral("cfg/styles.css")}) {}
+
     void SetUp() override
     {
-        ProjetGeneration::SetUp();
-        siteSimple();
+        CadreDeTest::SetUp();
         projet.VersionBase = QStringLiteral("3.01");
     }
 
-    void modele(const QString& texte)
-    {
-        programmePrive(QStringLiteral("cfg/main_haut_preview.sps"), texte, {QStringLiteral("cfg/styles.css")});
-        QDir(programme.path()).mkpath(QStringLiteral("data"));
-    }
-
     QString adresse(const QString& nom) const { return QUrl::fromLocalFile(donnees(nom)).toString(QUrl::FullyEncoded); }
-
-    InfoProjet projet;
 };
 
 TEST_F(CadreApercuTest, MenusLaidOutByPosition)
@@ -48,12 +40,7 @@ TEST_F(CadreApercuTest, MenusLaidOutByPosition)
     const QString coinCateg = "<td height=\"30\" bgcolor=\"#FFFFFF\" " + logo + "> </td>";
     const QString celPages = "<td class=\"MENUHAUT\" align=\"center\" valign=\"middle\" height=\"150\">\r\n*DETAIL_LIGNE*\r\n</td>";
     const QString coinPages = "<td height=\"150\" bgcolor=\"#FFFFFF\"  " + logo + "> </td>";
-    struct Cas
-    {
-        int categ, pages;
-        QString attendu;
-    };
-    const QList<Cas> cas{
+    verifierPositions({
         {1, 2, "|" + colPagesG + "|" + colCategD + "|"},
         {2, 1, "|" + colCategG + "|" + colPagesD + "|"},
         {0, 0, "<tr>" + celCateg + "</tr>|||"}, // the page row finds no place left
@@ -62,12 +49,7 @@ TEST_F(CadreApercuTest, MenusLaidOutByPosition)
         {2, 0, "<tr>" + coinPages + celPages + "</tr>|" + colCategG + "||"},
         {1, 0, "<tr>" + celPages + coinPages + "</tr>||" + colCategD + "|"},
         {5, -1, "|||"},
-    };
-    for (const Cas& c : cas) {
-        site.PositionMenuCategories = c.categ;
-        site.PositionMenuPages = c.pages;
-        EXPECT_EQ(site.Previsu(projet), c.attendu) << c.categ << "/" << c.pages;
-    }
+    }, [&] { return site.Previsu(projet); });
 
     // A text menu with a background picture: the picture cell, or the class cell with pages at the right.
     site.LogoSite.clear();
@@ -123,8 +105,7 @@ TEST_F(CadreApercuTest, SiteMarkersAndMetas)
 
 TEST_F(CadreApercuTest, AMissingTemplateIsReported)
 {
-    modele(QString());
-    QFile::remove(programme.filePath(QStringLiteral("cfg/main_haut_preview.sps")));
+    sansModele();
     EXPECT_EQ(site.Previsu(projet), QString());
     EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Erreur de fichier")});
 }
@@ -135,8 +116,7 @@ TEST_F(CadreApercuTest, TheShippedFrameFilledIsSoundHtml)
     site.ImageExtFondSite = QStringLiteral("Autour.PNG");
     site.ImageFondCateg = QStringLiteral("fond.JPG");
     site.TitreSite = QStringLiteral("Les <b> & \"amis\"");
-    const QList<QPair<int, int>> positions{{0, 1}, {0, 2}, {1, 2}, {2, 0}, {0, 0}, {-1, -1}};
-    for (const auto& [categ, pages] : positions) {
+    for (const auto& [categ, pages] : PositionsCompletes) {
         site.PositionMenuCategories = categ;
         site.PositionMenuPages = pages;
         QString cadre = site.Previsu(projet);
