@@ -65,4 +65,12 @@ QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& 
     return RangeeBoutons({valider, annuler});
 }
 
+QHBoxLayout* PiedDialogueStyle(QWidget* parent, QToolButton*& valider, QToolButton*& annuler, const char* nomValider,
+                               const char* nomAnnuler)
+{
+    valider = BoutonImage(nomValider, QStyle::SP_DialogOkButton, QStringLiteral("Valider"), parent);
+    annuler = BoutonImage(nomAnnuler, QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), parent);
+    return RangeeBoutons({valider, annuler});
+}
+
 } // namespace OutilsFenetre

@@ -39,6 +39,10 @@ QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons);
 QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& annuler,
                           const char* nomValider = "CommandValider", const char* nomAnnuler = "CommandAnnuler",
                           const QString& bulleValider = QStringLiteral("Valider"));
+// The same foot drawn with the style's OK and cancel pictures (BoutonImage), the buttons named
+// as the user dialogs name them.
+QHBoxLayout* PiedDialogueStyle(QWidget* parent, QToolButton*& valider, QToolButton*& annuler,
+                               const char* nomValider = "CmdValider", const char* nomAnnuler = "CmdAnnuler");
 
 // Runs a command of the window. A database or file error must not go through the event loop:
 // the user reads it and the window stays usable.
