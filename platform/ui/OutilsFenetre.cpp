@@ -1,5 +1,7 @@
 #include "platform/ui/OutilsFenetre.h"
 
+#include "platform/files/ProgramFolder.h"
+
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -12,6 +14,26 @@ QToolButton* BoutonImage(const char* nom, QStyle::StandardPixmap image, const QS
     bouton->setIcon(parent->style()->standardIcon(image));
     bouton->setIconSize(QSize(22, 22));
     bouton->setFixedSize(30, 30);
+    bouton->setCursor(Qt::PointingHandCursor);
+    bouton->setToolTip(bulle);
+    bouton->setAccessibleName(bulle);
+    return bouton;
+}
+
+QPixmap ImageFenetre(const QString& fichier)
+{
+    return QPixmap(ProgramFolder::Fichier(QStringLiteral("bmp/fenetres/") + fichier));
+}
+
+QToolButton* BoutonDialogue(const char* nom, const char* fichier, QStyle::StandardPixmap secours, const QString& bulle,
+                            QWidget* parent)
+{
+    auto* bouton = new QToolButton(parent);
+    bouton->setObjectName(QLatin1String(nom));
+    const QPixmap dessin = ImageFenetre(QLatin1String(fichier));
+    bouton->setIcon(dessin.isNull() ? parent->style()->standardIcon(secours) : QIcon(dessin));
+    bouton->setIconSize(dessin.isNull() ? QSize(24, 24) : dessin.size());
+    bouton->setAutoRaise(true);
     bouton->setCursor(Qt::PointingHandCursor);
     bouton->setToolTip(bulle);
     bouton->setAccessibleName(bulle);
@@ -33,6 +55,22 @@ QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons)
     for (QWidget* bouton : boutons)
         rangee->addWidget(bouton);
     return rangee;
+}
+
+QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& annuler, const char* nomValider,
+                          const char* nomAnnuler, const QString& bulleValider)
+{
+    valider = BoutonDialogue(nomValider, "ok.png", QStyle::SP_DialogOkButton, bulleValider, parent);
+    annuler = BoutonDialogue(nomAnnuler, "annuler.png", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), parent);
+    return RangeeBoutons({valider, annuler});
+}
+
+QHBoxLayout* PiedDialogueStyle(QWidget* parent, QToolButton*& valider, QToolButton*& annuler, const char* nomValider,
+                               const char* nomAnnuler)
+{
+    valider = BoutonImage(nomValider, QStyle::SP_DialogOkButton, QStringLiteral("Valider"), parent);
+    annuler = BoutonImage(nomAnnuler, QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), parent);
+    return RangeeBoutons({valider, annuler});
 }
 
 } // namespace OutilsFenetre

@@ -203,12 +203,12 @@ QString ChargementArbre::TexteComptes() const
         + QStringLiteral(" à exporter)");
 }
 
-QString ChargementArbre::TexteSauvegarde(int intervalle, bool actif, int minutesRestantes)
+QString ChargementArbre::TexteSauvegarde(int intervalle, bool actif, int minutesRestantes, bool singulier)
 {
     if (intervalle < 1 || !actif)
         return QString();
-    return QStringLiteral(" - ") + QString::number(minutesRestantes)
-        + QStringLiteral(" minutes avant la sauvegarde automatique");
+    const QString unite = singulier && minutesRestantes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes");
+    return QStringLiteral(" - %1 %2 avant la sauvegarde automatique").arg(minutesRestantes).arg(unite);
 }
 
 QString ChargementArbre::TitreRacine(const QString& titre)

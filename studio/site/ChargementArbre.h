@@ -51,8 +51,9 @@ public:
     // The status text's page-count part: "12 pages chargées (3 à exporter)".
     QString TexteComptes() const;
     // The autosave part: " - 10 minutes avant la sauvegarde automatique", or empty when the
-    // interval is under 1 or the autosave is off.
-    static QString TexteSauvegarde(int intervalle, bool actif, int minutesRestantes);
+    // interval is under 1 or the autosave is off. `singulier`: one minute left reads
+    // "1 minute" (the countdown's tick says so; the tree's rebuild keeps "1 minutes").
+    static QString TexteSauvegarde(int intervalle, bool actif, int minutesRestantes, bool singulier = false);
     // The title shown on the root: cut to 45 characters followed by "..." when longer.
     static QString TitreRacine(const QString& titre);
 

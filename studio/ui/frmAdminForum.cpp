@@ -25,12 +25,9 @@ frmAdminForum::frmAdminForum(QWidget* parent)
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Login"), m_login);
     formulaire->addRow(QStringLiteral("Mot de passe"), m_password);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(m_valider);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
-    disposition->addLayout(boutons);
+    disposition->addLayout(OutilsFenetre::RangeeBoutons({m_valider}));
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 
     // Each box decides alone, at its own change.

@@ -1,6 +1,6 @@
 #include "studio/ui/frmApropos.h"
 
-#include "platform/files/ProgramFolder.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "studio/ui/CommandesAide.h"
 
 #include <QGridLayout>
@@ -24,7 +24,7 @@ frmApropos::frmApropos(QWidget* parent)
     auto* grille = new QGridLayout(this);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(QPixmap(ProgramFolder::Fichier(QStringLiteral("bmp/fenetres/apropos.png"))));
+    Picture1->setPixmap(OutilsFenetre::ImageFenetre(QStringLiteral("apropos.png")));
     grille->addWidget(Picture1, 0, 0, 4, 1, Qt::AlignLeft | Qt::AlignTop);
 
     LabelOv = new QLabel(QStringLiteral("Orvane Studio ") + QStringLiteral("3.5"), this);
@@ -39,13 +39,7 @@ frmApropos::frmApropos(QWidget* parent)
         grille->addWidget(label, ligne++, 1);
     }
 
-    cmd_OK = new QToolButton(this);
-    cmd_OK->setObjectName(QStringLiteral("cmd_OK"));
-    const QPixmap ok(ProgramFolder::Fichier(QStringLiteral("bmp/fenetres/ok.png")));
-    cmd_OK->setIcon(ok.isNull() ? style()->standardIcon(QStyle::SP_DialogOkButton) : QIcon(ok));
-    cmd_OK->setIconSize(ok.isNull() ? QSize(24, 24) : ok.size());
-    cmd_OK->setAutoRaise(true);
-    cmd_OK->setCursor(Qt::PointingHandCursor);
+    cmd_OK = OutilsFenetre::BoutonDialogue("cmd_OK", "ok.png", QStyle::SP_DialogOkButton, QString(), this);
     grille->addWidget(cmd_OK, 3, 2, Qt::AlignRight | Qt::AlignBottom);
     connect(cmd_OK, &QToolButton::clicked, this, &QDialog::close);
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/OutilsFenetre.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,11 +19,6 @@ namespace {
 QRect twips(int x, int y, int largeur, int hauteur)
 {
     return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
-
-QPixmap image(const QString& nom)
-{
-    return QPixmap(ProgramFolder::Fichier(QStringLiteral("bmp/fenetres/") + nom));
 }
 
 const QString kEtapes[] = {QStringLiteral("Chargement du projet"), QStringLiteral("Ouverture de la base"),
@@ -45,7 +41,7 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
     auto* picture3 = new QLabel(this);
     picture3->setObjectName(QStringLiteral("Picture3"));
     picture3->setGeometry(twips(0, 0, 6600, 4500));
-    picture3->setPixmap(image(QStringLiteral("chargement_fond.png")));
+    picture3->setPixmap(OutilsFenetre::ImageFenetre(QStringLiteral("chargement_fond.png")));
     picture3->setFrameShape(QFrame::Box); // the window's single border
 
     auto* picture4 = new QWidget(this);
@@ -58,12 +54,12 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
         Picture2[k]->setObjectName(QStringLiteral("Picture2"));
         Picture2[k]->setProperty("index", k);
         Picture2[k]->setGeometry(place);
-        Picture2[k]->setPixmap(image(QStringLiteral("etape%1_avenir.png").arg(k + 1)));
+        Picture2[k]->setPixmap(OutilsFenetre::ImageFenetre(QStringLiteral("etape%1_avenir.png").arg(k + 1)));
         Picture1[k] = new QLabel(picture4);
         Picture1[k]->setObjectName(QStringLiteral("Picture1"));
         Picture1[k]->setProperty("index", k);
         Picture1[k]->setGeometry(place);
-        Picture1[k]->setPixmap(image(QStringLiteral("etape%1_fait.png").arg(k + 1)));
+        Picture1[k]->setPixmap(OutilsFenetre::ImageFenetre(QStringLiteral("etape%1_fait.png").arg(k + 1)));
         Picture1[k]->setVisible(false);
     }
     Comment = new QLabel(picture4);

@@ -5,7 +5,6 @@
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
 #include "studio/site/InsertionObjet.h"
-#include "studio/ui/BoutonDialogue.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -58,7 +57,7 @@ frmChoixInsertObjet::frmChoixInsertObjet(QWidget* parent)
     ChoixNouvObjet[1]->setObjectName(QStringLiteral("ChoixNouvObjet1"));
     colonne->addWidget(ChoixNouvObjet[1]);
 
-    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
+    colonne->addLayout(OutilsFenetre::PiedDialogue(this, CommandValider, CommandAnnuler));
 
     connect(ChoixNouvObjet[0], &QRadioButton::clicked, this, [this] { choisirExistant(false); });
     connect(ChoixNouvObjet[1], &QRadioButton::clicked, this, [this] { choisirExistant(true); });

@@ -4,7 +4,6 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/site/DeplacementCase.h"
-#include "studio/ui/BoutonDialogue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -30,7 +29,7 @@ frmChoixLigne::frmChoixLigne(QWidget* parent)
     ListeLigne->setMinimumWidth(240);
     colonne->addWidget(ListeLigne);
 
-    colonne->addLayout(PiedDialogue(this, cmdValider, cmdAnnuler, "cmdValider", "cmdAnnuler"));
+    colonne->addLayout(OutilsFenetre::PiedDialogue(this, cmdValider, cmdAnnuler, "cmdValider", "cmdAnnuler"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(ListeLigne, &QComboBox::currentIndexChanged, this, [this](int index) {

@@ -7,9 +7,9 @@
 #include "studio/project/ServicesPrincipal.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
@@ -18,9 +18,9 @@ frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
     m_nomUser = OutilsFenetre::Champ("NomUser", this);
     m_passeUser = OutilsFenetre::Champ("PasseUser", this, QLineEdit::Password);
     m_passeVerif = OutilsFenetre::Champ("PasseVerif", this, QLineEdit::Password);
-
-    auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
+    QToolButton* valider = nullptr;
+    QToolButton* annuler = nullptr;
+    QHBoxLayout* pied = OutilsFenetre::PiedDialogueStyle(this, valider, annuler);
 
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Nom d'utilisateur"), m_nomUser);
@@ -28,7 +28,7 @@ frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
     formulaire->addRow(QStringLiteral("Confirmation mot de passe"), m_passeVerif);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
-    disposition->addLayout(OutilsFenetre::RangeeBoutons({valider, annuler}));
+    disposition->addLayout(pied);
 
     connect(valider, &QToolButton::clicked, this, &frmCreerUser::CmdValider_Click);
     connect(annuler, &QToolButton::clicked, this, &frmCreerUser::reject);

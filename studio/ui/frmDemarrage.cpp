@@ -2,10 +2,9 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "studio/ui/AssistantProjet.h"
-#include "studio/ui/BoutonDialogue.h"
 #include "studio/ui/FenetrePrincipale.h"
 
 #include <QApplication>
@@ -21,11 +20,6 @@ namespace {
 
 const QString kVersion = QStringLiteral("3.5");
 constexpr int kTwips = 15; // twips per pixel
-
-QPixmap image(const char* nom)
-{
-    return QPixmap(ProgramFolder::Fichier(QStringLiteral("bmp/fenetres/") + QLatin1String(nom)));
-}
 
 qsizetype dernierSeparateur(const QString& chemin)
 {
@@ -44,9 +38,9 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
 {
     setObjectName(QStringLiteral("frmDemarrage"));
     setFixedSize(5820 / kTwips, 4410 / kTwips);
-    m_imagesBouton[0] = image("parcourir1.png");
-    m_imagesBouton[1] = image("parcourir2.png");
-    m_imagesBouton[2] = image("parcourir3.png");
+    m_imagesBouton[0] = OutilsFenetre::ImageFenetre(QStringLiteral("parcourir1.png"));
+    m_imagesBouton[1] = OutilsFenetre::ImageFenetre(QStringLiteral("parcourir2.png"));
+    m_imagesBouton[2] = OutilsFenetre::ImageFenetre(QStringLiteral("parcourir3.png"));
 
     auto* colonne = new QVBoxLayout(this);
     auto* frame1 = new QFrame(this);
@@ -55,14 +49,14 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
     haut->setContentsMargins(0, 0, 0, 0);
     auto* image1 = new QLabel(frame1);
     image1->setObjectName(QStringLiteral("Image1"));
-    image1->setPixmap(image("demarrage_logo.png"));
+    image1->setPixmap(OutilsFenetre::ImageFenetre(QStringLiteral("demarrage_logo.png")));
     haut->addWidget(image1);
     haut->addStretch();
     colonne->addWidget(frame1);
 
     OptionNouveau = new QRadioButton(QStringLiteral("Démarrer l'assistant de création de projet"), this);
     OptionNouveau->setObjectName(QStringLiteral("OptionNouveau"));
-    OptionNouveau->setIcon(QIcon(image("demarrage_assistant.png")));
+    OptionNouveau->setIcon(QIcon(OutilsFenetre::ImageFenetre(QStringLiteral("demarrage_assistant.png"))));
     colonne->addWidget(OptionNouveau);
     OptionOuvrir = new QRadioButton(QStringLiteral("Ouvrir un &projet existant"), this);
     OptionOuvrir->setObjectName(QStringLiteral("OptionOuvrir"));
@@ -88,8 +82,8 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
     cadre->addWidget(PictureToolBar, 0, Qt::AlignTop);
     colonne->addWidget(Frame2);
 
-    colonne->addLayout(
-        PiedDialogue(this, CommandOK, CommandAnnuler, "CommandOK", "CommandAnnuler", QStringLiteral("OK")));
+    colonne->addLayout(OutilsFenetre::PiedDialogue(this, CommandOK, CommandAnnuler, "CommandOK", "CommandAnnuler",
+                                                   QStringLiteral("OK")));
 
     connect(CommandOK, &QToolButton::clicked, this, &frmDemarrage::actionOK);
     connect(CommandAnnuler, &QToolButton::clicked, this, &frmDemarrage::annuler);

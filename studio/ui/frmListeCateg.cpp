@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 frmListeCateg::frmListeCateg(QWidget* parent) : QDialog(parent)
@@ -23,21 +22,17 @@ frmListeCateg::frmListeCateg(QWidget* parent) : QDialog(parent)
     tout->setObjectName(QStringLiteral("selection0"));
     auto* rien = new QRadioButton(QStringLiteral("Tout désélectionner"), this);
     rien->setObjectName(QStringLiteral("selection1"));
-
-    auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
+    QToolButton* valider = nullptr;
+    QToolButton* annuler = nullptr;
+    QHBoxLayout* pied = OutilsFenetre::PiedDialogueStyle(this, valider, annuler);
 
     auto* options = new QHBoxLayout;
     options->addWidget(tout);
     options->addWidget(rien);
-    auto* boutons = new QHBoxLayout;
-    boutons->addStretch();
-    boutons->addWidget(valider);
-    boutons->addWidget(annuler);
     auto* disposition = new QVBoxLayout(this);
     disposition->addWidget(m_listCateg);
     disposition->addLayout(options);
-    disposition->addLayout(boutons);
+    disposition->addLayout(pied);
 
     connect(tout, &QRadioButton::clicked, m_listCateg, &QListWidget::selectAll);
     connect(rien, &QRadioButton::clicked, m_listCateg, &QListWidget::clearSelection);

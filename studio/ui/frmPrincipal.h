@@ -443,6 +443,11 @@ private:
     // lock written by this opening given back, the window without project.
     void AbandonnerOuverture(const QString& fichierProjet, const QString& verrouInitial, bool verrouEcrit);
     void AfficherApercuInitial();
+    // The autosave part of the status text, as the interval, the timer and the countdown now
+    // stand; `singulier` for the countdown's tick.
+    void EcrireTexteSauvegarde(bool singulier = false);
+    // The status bar: the page counts, then the autosave countdown.
+    void AfficherStatut();
     void ConstruireBarreOutils();
     void ConstruireOnglets();
     void ConstruireCadresDroite();

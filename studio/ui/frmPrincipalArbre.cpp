@@ -107,10 +107,9 @@ void frmPrincipal::charge_tree()
 
     NbExport = arbre.AExporter;
     TexteStatut = arbre.TexteComptes();
-    TexteSauvegarde =
-        ChargementArbre::TexteSauvegarde(InfosProjet.SauvegardeAuto, TimerSaveAuto.isActive(), CompteurSauvegarde);
+    EcrireTexteSauvegarde();
     PanneauStatut1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+    AfficherStatut();
 }
 
 QString frmPrincipal::ChampCle(const QString& texte, int n)
@@ -202,7 +201,7 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
         const QString cle = CleNoeud(noeud);
         const QString genre = cle.left(2);
         if (genre == QLatin1String("ra")) {
-            PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+            AfficherStatut();
             BrowserPage->show();
             ActiveButton(3);
             PictureToolBar[3]->setToolTip(QStringLiteral("Aperçu de la page"));
@@ -218,7 +217,7 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
             NumLigneOuverte = -1;
             ActiverLiensTaches(QStringLiteral("ligne"), false);
         } else if (genre == QLatin1String("ty")) {
-            PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+            AfficherStatut();
             if (LigneCourante)
                 LigneCourante->numligne = -1;
             BrowserPage->show();

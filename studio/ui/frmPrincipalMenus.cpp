@@ -449,7 +449,7 @@ void frmPrincipal::ReinitialiserPanneaux()
     LigneSel = nullptr;
     EtatEditeurLigne(0);
     SelectionOnglet(1, true);
-    PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+    AfficherStatut();
 }
 
 // The style library of the open project: text styles, or link styles.

@@ -74,13 +74,6 @@ void rouvrir(Connexion& connexion)
         connexion.BeginTrans();
 }
 
-QString texteAutosave(int minutes, bool singulier)
-{
-    return QStringLiteral(" - %1 %2 avant la sauvegarde automatique")
-        .arg(minutes)
-        .arg(singulier && minutes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
-}
-
 } // namespace
 
 // ---- opening
@@ -296,11 +289,9 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     // 22.
     if (InfosProjet.SauvegardeAuto >= 1) {
         CompteurSauvegarde = InfosProjet.SauvegardeAuto;
-        TexteSauvegarde = texteAutosave(CompteurSauvegarde, false);
         TimerSaveAuto.start();
-    } else {
-        TexteSauvegarde.clear();
     }
+    EcrireTexteSauvegarde();
 
     // 23.
     m_chargement->AffichePartiel(QStringLiteral("traitement des données"));
@@ -347,7 +338,7 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     m_chargement->hide();
     framebouton->show();
     statusBar()->show();
-    PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+    AfficherStatut();
     TreeGeneral->show();
     BrowserPage->show();
     Frameprinc->show();
@@ -526,6 +517,17 @@ void frmPrincipal::Enregistrer_Click()
     }
 }
 
+void frmPrincipal::EcrireTexteSauvegarde(bool singulier)
+{
+    TexteSauvegarde = ChargementArbre::TexteSauvegarde(InfosProjet.SauvegardeAuto, TimerSaveAuto.isActive(),
+                                                       CompteurSauvegarde, singulier);
+}
+
+void frmPrincipal::AfficherStatut()
+{
+    PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+}
+
 void frmPrincipal::TimerSaveAuto_Timer()
 {
     --CompteurSauvegarde;
@@ -535,8 +537,8 @@ void frmPrincipal::TimerSaveAuto_Timer()
             Enregistrer_Click();
         CompteurSauvegarde = InfosProjet.SauvegardeAuto;
     }
-    TexteSauvegarde = texteAutosave(CompteurSauvegarde, true);
-    PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+    EcrireTexteSauvegarde(true);
+    AfficherStatut();
 }
 
 void frmPrincipal::Parametres_Click()
@@ -563,14 +565,13 @@ void frmPrincipal::OuvrirOptions(int onglet)
     });
     if (modifie) {
         if (InfosProjet.SauvegardeAuto <= 0) {
-            TexteSauvegarde.clear();
             TimerSaveAuto.stop();
         } else {
             TimerSaveAuto.start();
             CompteurSauvegarde = InfosProjet.SauvegardeAuto;
-            TexteSauvegarde = texteAutosave(CompteurSauvegarde, false);
         }
-        PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+        EcrireTexteSauvegarde();
+        AfficherStatut();
         sauve = false;
     }
     EtatEditeurLigne(4);

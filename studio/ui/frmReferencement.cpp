@@ -4,7 +4,6 @@
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
-#include "studio/ui/BoutonDialogue.h"
 #include "studio/ui/ChampsSite.h"
 
 #include <QFormLayout>
@@ -93,7 +92,7 @@ frmReferencement::frmReferencement(QWidget* parent)
     colonne->addWidget(framePerso, 1);
     framePerso->hide();
 
-    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
+    colonne->addLayout(OutilsFenetre::PiedDialogue(this, CommandValider, CommandAnnuler));
 
     connect(modref[0], &QRadioButton::clicked, this, [this] { choisirMode(false); });
     connect(modref[1], &QRadioButton::clicked, this, [this] { choisirMode(true); });

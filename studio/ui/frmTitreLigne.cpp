@@ -5,7 +5,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
-#include "studio/ui/BoutonDialogue.h"
 #include "studio/ui/HautBas.h"
 #include "style/CollectionStyle.h"
 #include "style/ui/PaletteCouleur.h"
@@ -195,7 +194,7 @@ void frmTitreLigne::construire()
     grille->addLayout(couleur, rang, 1, 1, 3);
     colonne->addLayout(grille);
 
-    colonne->addLayout(PiedDialogue(this, CommandValider, CommandAnnuler));
+    colonne->addLayout(OutilsFenetre::PiedDialogue(this, CommandValider, CommandAnnuler));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

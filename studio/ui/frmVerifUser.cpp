@@ -6,10 +6,10 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,9 +21,9 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     m_passeUser = OutilsFenetre::Champ("PasseUser", this, QLineEdit::Password);
     m_checkInvite = new QCheckBox(QStringLiteral("Se connecter en tant qu'invité"), this);
     m_checkInvite->setObjectName(QStringLiteral("CheckInvite"));
-
-    auto* valider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
-    auto* annuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
+    QToolButton* valider = nullptr;
+    QToolButton* annuler = nullptr;
+    QHBoxLayout* pied = OutilsFenetre::PiedDialogueStyle(this, valider, annuler);
 
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Utilisateur:"), m_nomUser);
@@ -31,7 +31,7 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
     disposition->addWidget(m_checkInvite);
-    disposition->addLayout(OutilsFenetre::RangeeBoutons({valider, annuler}));
+    disposition->addLayout(pied);
     disposition->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(valider, &QToolButton::clicked, this, &frmVerifUser::CmdValider_Click);

@@ -13,13 +13,15 @@ ProjetArbreDeTest::ProjetArbreDeTest()
     variableRuntime.Set(runtime.path());
 }
 
-void ProjetArbreDeTest::Ouvrir(frmPrincipal& fenetre)
+void ProjetArbreDeTest::Ouvrir(frmPrincipal& fenetre, const Preparation& preparer)
 {
     QString nom = QStringLiteral("Mon site");
     ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
     creation.Terminer();
     fenetre.con = std::make_unique<Connexion>();
     fenetre.con->Open(BaseProjet());
+    if (preparer)
+        preparer(*fenetre.con);
     utilisateur.ConnectionUser = fenetre.con.get();
     utilisateur.TouteCateg();
     fenetre.DefinirUtilisateur(&utilisateur);
@@ -35,15 +37,15 @@ QString ProjetArbreDeTest::BaseProjet() const
     return programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb"));
 }
 
-FenetreArbreDeTest::FenetreArbreDeTest()
+FenetreArbreDeTest::FenetreArbreDeTest(const Preparation& preparer)
 {
-    Ouvrir(f);
+    Ouvrir(f, preparer);
     f.charge_tree();
 }
 
-QStringList FenetreArbreDeTest::lignes(const QString& sql)
+QStringList FenetreArbreDeTest::lignes(const QString& sql, const QVariantList& valeurs)
 {
-    return LignesDe(*f.con, sql);
+    return LignesDe(*f.con, sql, valeurs);
 }
 
 void FenetreArbreDeTest::choisir(const QString& cle)

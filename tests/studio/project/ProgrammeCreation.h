@@ -22,7 +22,8 @@ public:
     explicit ProgrammeCreation(bool vezuzIde = true)
     {
         EXPECT_TRUE(m_config.isValid() && m_programme.isValid() && m_projets.isValid());
-        // The shipped scripts are found before the variable names the private folder.
+        // The shipped folder and scripts are found before the variable names the private folder.
+        m_livre = ProgramFolder::Path();
         m_scriptProjet = FichierTexte::LireOctets(ProgramFolder::Fichier(QStringLiteral("\\cfg\\OrvaneBase.dat")));
         m_scriptVezuzIde = FichierTexte::LireOctets(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\VezuzIde.dat")));
         m_variable.Set(m_programme.path());
@@ -38,6 +39,8 @@ public:
         QDir().mkpath(QFileInfo(chemin).path());
         FichierTexte::EcrireOctets(chemin, octets);
     }
+    // The shipped program folder.
+    const QString& Livre() const { return m_livre; }
     const QByteArray& ScriptProjet() const { return m_scriptProjet; }
     const QByteArray& ScriptVezuzIde() const { return m_scriptVezuzIde; }
     // The version line of the shipped project script.
@@ -70,6 +73,7 @@ private:
     QTemporaryDir m_programme;
     VariableDeTest m_variable{"ORVANE_PROGRAM_DIR"};
     QTemporaryDir m_projets;
+    QString m_livre;
     QByteArray m_scriptProjet;
     QByteArray m_scriptVezuzIde;
 };

@@ -11,22 +11,15 @@
 #include "cells/WebLigne.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/CreationProjet.h"
-#include "studio/project/OrvaneUser.h"
 #include "studio/ui/CanevasLigne.h"
 #include "studio/ui/PanneauxEditionStudio.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -48,27 +41,16 @@ public:
     std::function<void(Tessera&)> Utilisateur;
 };
 
-class EditeurLigneTest : public ::testing::Test
+class EditeurLigneTest : public FenetreArbreDeTest
 {
 protected:
     EditeurLigneTest()
     {
         EnregistrerObjetsTessera();
         // The preview's templates, so that the previews the commands rebuild are made.
-        for (const QFileInfo& fichier : QDir(programmeLivre + QStringLiteral("/cfg")).entryInfoList(QDir::Files))
+        for (const QFileInfo& fichier : QDir(programme.Livre() + QStringLiteral("/cfg")).entryInfoList(QDir::Files))
             if (fichier.suffix() != QLatin1String("dat"))
                 programme.Ecrire(QStringLiteral("cfg/") + fichier.fileName(), FichierTexte::LireOctets(fichier.filePath()));
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        QString nom = QStringLiteral("Mon site");
-        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
-        f.charge_tree();
         choisir(QStringLiteral("pa3"));
         f.AjouterLigne();
         ligne = f.Ligne()->numligne;
@@ -77,12 +59,8 @@ protected:
         messages.Effacer();
     }
 
-    void choisir(const QString& cle)
-    {
-        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
-        ASSERT_NE(noeud, nullptr) << cle.toStdString();
-        f.TreeGeneral_NodeClick(noeud);
-    }
+    // The line editor opens on the node click.
+    void choisir(const QString& cle) { FenetreArbreDeTest::cliquer(cle); }
 
     // A cell at the end of the line showing object `numero` of kind `type`.
     int32_t cellule(const QString& type, int32_t numero, int16_t largeur, const QString& alignCase = "CENTER",
@@ -129,7 +107,6 @@ protected:
     CanevasLigne& canevas() { return *f.Canevas(); }
     QPoint centre(int i) { return CanevasLigne::EnPixels(canevas().pivobj(i).rect.center()).toPoint(); }
     void cliquer(int i) { QTest::mouseClick(&canevas(), Qt::LeftButton, {}, centre(i)); }
-    QStringList lignes(const QString& sql) { return LignesDe(*f.con, sql); }
     QStringList cases()
     {
         return lignes(QStringLiteral("select TypeObjetCase, LargeurCase, AlignCase, AlignObjCase, CouleurFondCase, "
@@ -138,17 +115,6 @@ protected:
     }
     QStringList pagesModifiees() { return lignes(QStringLiteral("select NumPage from Page where ModifPage = True")); }
 
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    QString programmeLivre = ProgramFolder::Path();
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
     PanneauxEdition::Portee panneaux{*PanneauxEditionStudio::Raccordement()};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
-    frmPrincipal f;
     int32_t ligne = -1;
 };

@@ -8,19 +8,12 @@
 #include "cells/WebLigne.h"
 #include "platform/db/Connexion.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/CreationProjet.h"
-#include "studio/project/OrvaneUser.h"
 #include "studio/ui/PanneauxEdition.h"
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -48,34 +41,18 @@ public:
     }
 };
 
-class FenetrePanneauxTest : public ::testing::Test
+class FenetrePanneauxTest : public FenetreArbreDeTest
 {
 protected:
-    FenetrePanneauxTest()
-    {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        QString nom = QStringLiteral("Mon site");
-        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
-        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
-        f.charge_tree();
-    }
+    FenetrePanneauxTest() : FenetreArbreDeTest(&sansModification) {}
 
-    QStringList lignes(const QString& sql, const QVariantList& valeurs = {}) { return LignesDe(*f.con, sql, valeurs); }
+    // The new project as saved and generated: no page waits for generation.
+    static void sansModification(Connexion& con) { con.Execute(QStringLiteral("update Page set ModifPage = False")); }
+
     // Every column of the rows that the panels write, to show that nothing else changed.
     QStringList tout() { return lignes(QStringLiteral("select * from Page order by NumPage")) + lignes(QStringLiteral("select * from Ligne order by NumLigne")); }
-    void choisir(const QString& cle)
-    {
-        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
-        ASSERT_NE(noeud, nullptr) << cle.toStdString();
-        f.TreeGeneral_NodeClick(noeud);
-    }
+    // The panels follow the node click.
+    void choisir(const QString& cle) { cliquer(cle); }
     QString texteNoeud(const QString& cle) const
     {
         const QTreeWidgetItem* noeud = f.NoeudParCle(cle);
@@ -86,20 +63,12 @@ protected:
     // Starts the work again from a saved, generated state.
     void remettre()
     {
-        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
+        sansModification(*f.con);
         f.sauve = true;
     }
 
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
     PanneauxNotes panneaux;
     PanneauxEdition::Portee porteePanneaux{panneaux};
     BibliothequeNotee bibliotheque;
     BibliothequeStyles::Portee porteeBibliotheque{bibliotheque};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
-    frmPrincipal f;
 };

@@ -5,15 +5,10 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
-#include "studio/project/CreationProjet.h"
-#include "studio/project/OrvaneUser.h"
 #include "studio/ui/frmPrincipal.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -30,13 +25,11 @@
 
 namespace {
 
-class GalerieTest : public ::testing::Test
+class GalerieTest : public ProjetArbreDeTest
 {
 protected:
     GalerieTest()
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
         for (const char* nom : {"un.png", "deux.png", "trois.png"}) {
             QImage image(30, 20, QImage::Format_RGB32);
             image.fill(Qt::red);
@@ -46,27 +39,12 @@ protected:
 
     void Ouvrir(frmPrincipal& f)
     {
-        QString nom = QStringLiteral("Mon site");
-        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        f.DefinirFichierProjet(creation.Terminer());
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
+        ProjetArbreDeTest::Ouvrir(f);
+        f.DefinirFichierProjet(FichierProjet());
         f.charge_tree();
         f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
     }
 
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
     QTemporaryDir images;
 };
 

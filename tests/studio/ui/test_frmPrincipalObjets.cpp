@@ -11,21 +11,15 @@
 #include "studio/generation/ArbreSite.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
-#include "studio/project/CreationProjet.h"
-#include "studio/project/OrvaneUser.h"
 #include "studio/site/ConcepteurDonnees.h"
 #include "studio/site/EditeurProduit.h"
 #include "studio/site/ObjetCatalogue.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QAction>
 #include <QListWidgetItem>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -103,27 +97,16 @@ public:
     }
 };
 
-class ObjetsPrincipalTest : public ::testing::Test
+class ObjetsPrincipalTest : public ProjetArbreDeTest
 {
 protected:
-    ObjetsPrincipalTest()
-    {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-    }
-
+    // The project with its VezuzIde database open too.
     void Ouvrir(frmPrincipal& f)
     {
-        QString nom = QStringLiteral("Mon site");
-        ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        f.DefinirFichierProjet(creation.Terminer());
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
+        ProjetArbreDeTest::Ouvrir(f);
+        f.DefinirFichierProjet(FichierProjet());
         f.ConVezuzIde = std::make_unique<Connexion>();
         f.ConVezuzIde->Open(programme.Projets(QStringLiteral("Mon site/Database/VezuzIde.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
         f.charge_tree();
     }
     // A user limited to the category "Autre chose", not an administrator.
@@ -133,16 +116,6 @@ protected:
         utilisateur.CollectionCateg = QStringList{QStringLiteral("Autre chose")};
     }
     QStringList lignes(frmPrincipal& f, const QString& sql) { return LignesDe(*f.con, sql); }
-
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
 };
 
 TEST_F(ObjetsPrincipalTest, DataCommandRebuildsTheBranchAfterTheDesigner)

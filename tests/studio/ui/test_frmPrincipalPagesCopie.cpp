@@ -20,18 +20,13 @@
 #include "studio/ui/ModelesDePages.h"
 #include "studio/ui/RattachementModele.h"
 #include "studio/ui/frmChoixNouvellePage.h"
-#include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
+#include "tests/support/ProjetArbreDeTest.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -132,37 +127,26 @@ public:
     void mnu_statique_Click(frmPrincipal&) override {}
 };
 
-class PagesCopieTest : public ::testing::Test
+class PagesCopieTest : public FenetreArbreDeTest
 {
 protected:
-    PagesCopieTest()
+    PagesCopieTest() : FenetreArbreDeTest(&produits) {}
+
+    // A second category, and three lines on "Page 1".
+    static void produits(Connexion& con)
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        QString nom = QStringLiteral("Mon site");
-        EXPECT_TRUE(creation.CreerProjet(nom, programme.Projets() + QLatin1Char('/')));
-        creation.Terminer();
-        f.con = std::make_unique<Connexion>();
-        f.con->Open(programme.Projets(QStringLiteral("Mon site/Database/Mon site.mdb")));
-        utilisateur.ConnectionUser = f.con.get();
-        utilisateur.TouteCateg();
-        f.DefinirUtilisateur(&utilisateur);
-        // A second category, and three lines on "Page 1".
-        f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
-                                      "SystemCategorie, MenuSiteCategorie) values (5, 'Produits', 2, False, True)"));
-        f.con->Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, PositionPage, ModifPage, "
-                                      "VisibleMenuPage, SpecifiquePage) values (7, '$Produits', 'Produits', 1, False, "
-                                      "False, 'Standard'), (8, 'Tarifs', 'Produits', 2, False, True, 'Standard')"));
-        f.con->Execute(QStringLiteral("insert into Ligne (NumLigne, NomLigne, NumPage, PositionLigne) values "
-                                      "(40, 'A', 2, 1), (41, 'B', 2, 2), (42, 'C', 2, 3), (43, 'T', 8, 1)"));
-        f.con->Execute(QStringLiteral("insert into [Case] (NumCase, NomCase, NumLigne, PositionCase, NumObjetCase, "
-                                      "TypeObjetCase) values (60, 'Objet 1', 41, 1, -1, '')"));
-        f.con->Execute(QStringLiteral("update Page set ModifPage = False"));
-        utilisateur.TouteCateg();
-        f.charge_tree();
+        con.Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
+                                   "SystemCategorie, MenuSiteCategorie) values (5, 'Produits', 2, False, True)"));
+        con.Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, PositionPage, ModifPage, "
+                                   "VisibleMenuPage, SpecifiquePage) values (7, '$Produits', 'Produits', 1, False, "
+                                   "False, 'Standard'), (8, 'Tarifs', 'Produits', 2, False, True, 'Standard')"));
+        con.Execute(QStringLiteral("insert into Ligne (NumLigne, NomLigne, NumPage, PositionLigne) values "
+                                   "(40, 'A', 2, 1), (41, 'B', 2, 2), (42, 'C', 2, 3), (43, 'T', 8, 1)"));
+        con.Execute(QStringLiteral("insert into [Case] (NumCase, NomCase, NumLigne, PositionCase, NumObjetCase, "
+                                   "TypeObjetCase) values (60, 'Objet 1', 41, 1, -1, '')"));
+        con.Execute(QStringLiteral("update Page set ModifPage = False"));
     }
 
-    QStringList lignes(const QString& sql) { return LignesDe(*f.con, sql); }
     QStringList lignesPage(int page)
     {
         return lignes(QStringLiteral("select NumLigne, PositionLigne from Ligne where NumPage = %1 order by PositionLigne")
@@ -172,24 +156,12 @@ protected:
     {
         return lignes(QStringLiteral("select NumPage from Page where ModifPage = True order by NumPage"));
     }
-    void choisir(const QString& cle)
-    {
-        f.NodeSel = f.NoeudParCle(cle);
-        ASSERT_NE(f.NodeSel, nullptr) << cle.toStdString();
-    }
-    void cliquer(const QString& cle)
-    {
-        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
-        ASSERT_NE(noeud, nullptr) << cle.toStdString();
-        f.TreeGeneral_NodeClick(noeud);
-    }
     // A user allowed in "Accueil" only.
     void accueilSeulement()
     {
         utilisateur.Administrateur = false;
         utilisateur.CollectionCateg = QStringList{QStringLiteral("Accueil")};
     }
-    QString cleSel() const { return frmPrincipal::CleNoeud(f.NodeSel); }
     bool entreeActive(const char* nom) { return f.MenuArbre.value(QString::fromLatin1(nom))->isEnabled(); }
     // The menu of a node, read without showing it.
     void menu(const QString& cle)
@@ -198,17 +170,6 @@ protected:
         ASSERT_NE(noeud, nullptr);
         f.PreparerMenuArbre(frmPrincipal::GenreMenuArbre(noeud));
     }
-
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    ScopedMessageRecorder messages;
-    CommandesVides commandes;
-    CommandesStructure::Portee structure{commandes};
-    ProgrammeCreation programme;
-    CreationProjet creation;
-    OrvaneUser utilisateur;
-    frmPrincipal f;
 };
 
 TEST_F(PagesCopieTest, CopyingAPageAddsItLastWithItsLinesAndSelectsIt)
