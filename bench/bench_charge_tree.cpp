@@ -10,7 +10,7 @@
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
-#include "studio/ui/frmPrincipal.h"
+#include "studio/ui/principal/frmPrincipal.h"
 
 #include <QApplication>
 #include <QDir>

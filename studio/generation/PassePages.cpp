@@ -309,10 +309,10 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
     }
 
-    // Writes frame `fichier` around `contenu`, and the body `corps` (empty for a page without
-    // lines) as `inclus`; the cells' scripts go first on the page's first frame.
+    // Writes frame `fichier` around `contenu`, and the body `corps` as `inclus`; the cells'
+    // scripts go first on the page's first frame, told whether the page has lines.
     const auto ecrirePage = [&](const QString& contenu, const QString& fichier, const QString& inclus,
-                                const QString& corps, bool premiere) {
+                                const QString& corps, bool premiere, bool avecLignes) {
         QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
         if (typePage != AutresPages)
             menusDynamiques(texte, n, typePage, true, m_site.CenterMenuPage);
@@ -320,7 +320,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         marqueursPages(texte);
         fondMenusDynamique(texte);
         if (premiere)
-            scripts(n, cadre, !corps.isEmpty());
+            scripts(n, cadre, avecLignes);
         ecrire(fichier, texte, membres);
         ecrire(inclus, corps);
     };
@@ -339,7 +339,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
                                                  : LigneVide),
                            nonDispo ? QStringLiteral("non_dispo.php") : num + QStringLiteral(".php"),
                            nonDispo ? QStringLiteral("non_dispo_inc.php") : num + QStringLiteral("_inc.php"), QString(),
-                           true);
+                           true, false);
                 k = 2;
             }
             break;
@@ -351,7 +351,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         const QString directive = directivePhp(k == 1 ? QStringLiteral("./") + inclus : inclus);
         const bool nonDispo = typePage == AutresPages && page.NomPage == NonDispo;
         ecrirePage(debut + directive + QStringLiteral("</table>"), nonDispo ? QStringLiteral("non_dispo.php") : frame,
-                   inclus, corps, k == 1);
+                   inclus, corps, k == 1, true);
     }
     // Sub-pages the page no longer has.
     for (int32_t s = k - 1;; ++s) {

@@ -2,9 +2,9 @@
 
 #include "studio/project/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
-#include "studio/ui/frmPrincipal.h"
+#include "studio/ui/principal/frmPrincipal.h"
 #include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/studio/ui/CommandesStructureVides.h"
+#include "tests/studio/ui/principal/CommandesStructureVides.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"

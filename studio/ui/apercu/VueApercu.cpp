@@ -1,0 +1,152 @@
+#include "studio/ui/apercu/VueApercu.h"
+
+#include "platform/base/Essayer.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ui/Navigateur.h"
+#include "studio/generation/TexteHtml.h"
+#include "studio/preview/OrvaneBrowser.h"
+#include "studio/ui/apercu/SchemaApercu.h"
+
+#include <QFile>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+
+// The scheme handler of a builder's views; it also remembers which address it served last, so
+// that a view knows whether the kept page is its own.
+class SchemaVues : public SchemaApercu
+{
+public:
+    explicit SchemaVues(OrvaneBrowser& builder) : SchemaApercu(builder), m_builder(builder) {}
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        DerniereAdresse = job->requestUrl().adjusted(QUrl::RemoveFragment);
+        SchemaApercu::requestStarted(job);
+    }
+
+    OrvaneBrowser& Builder() const { return m_builder; }
+    QUrl DerniereAdresse;
+
+private:
+    OrvaneBrowser& m_builder;
+};
+
+namespace {
+
+// The handler on the profile now; views hold it, the last one takes it off the profile.
+std::weak_ptr<SchemaVues> s_installe;
+
+std::shared_ptr<SchemaVues> schemaPour(OrvaneBrowser& builder)
+{
+    if (auto schema = s_installe.lock(); schema && &schema->Builder() == &builder)
+        return schema;
+    std::shared_ptr<SchemaVues> schema(new SchemaVues(builder), [](SchemaVues* s) {
+        if (Navigateur::Profil()->urlSchemeHandler(Navigateur::SchemaApercu) == s)
+            Navigateur::RetirerSchema(Navigateur::SchemaApercu);
+        delete s;
+    });
+    // A profile takes one handler per scheme: the one of another builder gives way.
+    Navigateur::RetirerSchema(Navigateur::SchemaApercu);
+    Navigateur::InstallerSchema(Navigateur::SchemaApercu, schema.get());
+    s_installe = schema;
+    return schema;
+}
+
+// The file of the private temporary folder that a preview address names, empty when none.
+QString fichierTemporaire(const QString& nom)
+{
+    if (nom.isEmpty() || nom.contains(QLatin1Char('\\')))
+        return QString();
+    const QString fichier = Chemin::Joindre(ProgramFolder::TempPath(), nom);
+    return OrvaneBrowser::DansDossierTemporaire(fichier) && QFile::exists(fichier) ? fichier : QString();
+}
+
+QString nomDe(const QUrl& adresse)
+{
+    const QString chemin = adresse.path(QUrl::FullyDecoded);
+    return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Never cancels a navigation: the scheme handler builds what a preview link names.
+class PageApercu : public QWebEnginePage
+{
+public:
+    explicit PageApercu(VueApercu& vue) : QWebEnginePage(Navigateur::Profil(), &vue), m_vue(vue) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    {
+        if (m_vue.ModeVue() != VueApercu::Mode::Volet)
+            return true;
+        const QString texte = url.toString();
+        if (texte.contains(QLatin1String("dnserror")) || texte == QLatin1String("http:///"))
+            return true;
+        if (url.scheme() == QLatin1String(Navigateur::SchemaApercu) && m_vue.ConnexionProjet && m_vue.Builder())
+            m_vue.Builder()->ConnexionWebBrowser = m_vue.ConnexionProjet;
+        return true;
+    }
+
+private:
+    VueApercu& m_vue;
+};
+
+} // namespace
+
+VueApercu::VueApercu(QWidget* parent, Mode mode)
+    : QWebEngineView(parent)
+    , m_mode(mode)
+{
+    setPage(new PageApercu(*this));
+    connect(this, &QWebEngineView::loadStarted, this, [this] { m_chargee = false; });
+    connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { m_chargee = ok; });
+}
+
+VueApercu::~VueApercu()
+{
+    // The page goes before the handler it may still be asking.
+    delete page();
+}
+
+void VueApercu::Utiliser(OrvaneBrowser& builder)
+{
+    m_schema = schemaPour(builder);
+}
+
+OrvaneBrowser* VueApercu::Builder() const
+{
+    return m_schema ? &m_schema->Builder() : nullptr;
+}
+
+void VueApercu::Afficher(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return;
+    if (OrvaneBrowser::DansDossierTemporaire(chemin))
+        load(SchemaApercu::Adresse(Chemin::NomFichier(chemin)));
+    else if (!Chemin::ContientSeparateur(chemin))
+        load(SchemaApercu::Adresse(chemin));
+}
+
+bool VueApercu::Source(QString& texte) const
+{
+    const QUrl adresse = url().adjusted(QUrl::RemoveFragment);
+    if (!m_chargee || !m_schema || adresse.scheme() != QLatin1String(Navigateur::SchemaApercu))
+        return false;
+    const QString nom = nomDe(adresse);
+    if (const QString fichier = fichierTemporaire(nom); !fichier.isEmpty())
+        return Essayer([&] { texte = FichierTexte::Lire(fichier); });
+    if (m_schema->DerniereAdresse == adresse && !m_schema->DernierePage().isEmpty()) {
+        texte = TexteHtml::ReferencesHorsPage(m_schema->DernierePage());
+        return true;
+    }
+    // Shown again from the browser's history: the page is built again.
+    bool ok = false;
+    QString page;
+    Essayer([&] { page = m_schema->Builder().PageDuLien(nom, &ok); });
+    if (ok)
+        texte = TexteHtml::ReferencesHorsPage(page);
+    return ok;
+}

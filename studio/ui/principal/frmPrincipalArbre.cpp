@@ -1,0 +1,375 @@
+// The main window's site tree: its rebuild from the project database and its node keys.
+#include "studio/ui/principal/frmPrincipal.h"
+
+#include "cells/WebLigne.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/ProgramFolder.h"
+#include "studio/site/ChargementArbre.h"
+#include "studio/pages/webpage.h"
+#include "studio/site/WebSite.h"
+#include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/PanneauxEdition.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWebEngineView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+constexpr int RoleCle = Qt::UserRole;
+constexpr int RoleImage = Qt::UserRole + 1;
+constexpr int RoleImageSel = Qt::UserRole + 2;
+
+QPixmap imageArbre(const QString& cle)
+{
+    return QPixmap(Chemin::Joindre(ProgramFolder::Path(), QStringLiteral("bmp/arbre/") + cle + QStringLiteral(".png")));
+}
+
+} // namespace
+
+QIcon frmPrincipal::IconeArbre(const QString& image, const QString& imageSel)
+{
+    const QString paire = image + QLatin1Char('|') + imageSel;
+    auto it = m_iconesArbre.constFind(paire);
+    if (it != m_iconesArbre.constEnd())
+        return *it;
+    QIcon icone;
+    icone.addPixmap(imageArbre(image), QIcon::Normal);
+    icone.addPixmap(imageArbre(imageSel), QIcon::Selected);
+    m_iconesArbre.insert(paire, icone);
+    return icone;
+}
+
+QVector<QTreeWidgetItem*> frmPrincipal::AjouterNoeudsArbre(const QVector<ChargementArbre::Noeud>& noeuds)
+{
+    QVector<QTreeWidgetItem*> items(noeuds.size(), nullptr);
+    QList<QTreeWidgetItem*> racines;
+    for (int i = 0; i < noeuds.size(); ++i) {
+        const ChargementArbre::Noeud& n = noeuds.at(i);
+        QTreeWidgetItem* item = n.Parent >= 0 ? new QTreeWidgetItem(items.at(n.Parent)) : new QTreeWidgetItem();
+        item->setText(0, n.Texte);
+        item->setData(0, RoleCle, n.Cle);
+        item->setData(0, RoleImage, n.Image);
+        item->setData(0, RoleImageSel, n.ImageSel);
+        item->setIcon(0, IconeArbre(n.Image, n.ImageSel));
+        items[i] = item;
+        if (n.Parent < 0)
+            racines.append(item);
+    }
+    TreeGeneral->addTopLevelItems(racines);
+    for (int i = 0; i < noeuds.size(); ++i) {
+        if (noeuds.at(i).Ouvert)
+            items[i]->setExpanded(true);
+    }
+    return items;
+}
+
+void frmPrincipal::charge_tree()
+{
+    if (!con)
+        return;
+    if (!SiteCourant)
+        SiteCourant = std::make_unique<WebSite>();
+    NodeSel = nullptr;
+
+    ChargementArbre arbre;
+    ChargementArbre::Demande demande;
+    demande.nompagesel = nompagesel;
+    demande.categsel2 = categsel2;
+    demande.numligne = LigneCourante ? LigneCourante->numligne : -1;
+    demande.utilisateur = UtilisateurCourant;
+    arbre.Charger(*con, *SiteCourant, EtatsArbre, demande);
+    nompagesel = demande.nompagesel;
+
+    // Built without signals: expanding from here is not the user's collapse or expand, and
+    // selecting from here is not a click.
+    const bool bloque = TreeGeneral->blockSignals(true);
+    TreeGeneral->setUpdatesEnabled(false);
+    TreeGeneral->clear();
+    const QVector<QTreeWidgetItem*> items = AjouterNoeudsArbre(arbre.Noeuds);
+    if (arbre.Selection >= 0)
+        TreeGeneral->setCurrentItem(items.at(arbre.Selection));
+    if (arbre.NodeSel >= 0)
+        NodeSel = items.at(arbre.NodeSel);
+    TreeGeneral->setUpdatesEnabled(true);
+    TreeGeneral->blockSignals(bloque);
+
+    if (LienTache* intro = label_site1.value(5))
+        intro->setEnabled(!arbre.IntroPresente && LienDisponible(5));
+
+    NbExport = arbre.AExporter;
+    TexteStatut = arbre.TexteComptes();
+    EcrireTexteSauvegarde();
+    PanneauStatut1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AfficherStatut();
+}
+
+QString frmPrincipal::ChampCle(const QString& texte, int n)
+{
+    if (texte.isEmpty() || !texte.contains(QLatin1Char('_')) || n < 1 || n > 4)
+        return QString();
+    const QStringList champs = texte.split(QLatin1Char('_'));
+    // Fields 3 and 4 need the separators before them.
+    return n - 1 < champs.size() ? champs.at(n - 1) : QString();
+}
+
+QString frmPrincipal::CleNoeud(const QTreeWidgetItem* noeud)
+{
+    return noeud ? noeud->data(0, RoleCle).toString() : QString();
+}
+
+QString frmPrincipal::ImageNoeud(const QTreeWidgetItem* noeud)
+{
+    return noeud ? noeud->data(0, RoleImage).toString() : QString();
+}
+
+QString frmPrincipal::ImageSelNoeud(const QTreeWidgetItem* noeud)
+{
+    return noeud ? noeud->data(0, RoleImageSel).toString() : QString();
+}
+
+QTreeWidgetItem* frmPrincipal::NoeudParCle(const QString& cle) const
+{
+    for (QTreeWidgetItemIterator it(TreeGeneral); *it; ++it) {
+        if (CleNoeud(*it) == cle)
+            return *it;
+    }
+    return nullptr;
+}
+
+int32_t frmPrincipal::NumeroNoeud(const QString& cle)
+{
+    QString numero = cle.mid(2);
+    if (numero.endsWith(QLatin1Char('$')))
+        numero.chop(1);
+    return numero.toInt();
+}
+
+// The line editor's object slots go back hidden, to their first size, onto the canvas.
+void frmPrincipal::ViderCanevasLigne()
+{
+    if (!FrameCaseGraphique)
+        return;
+    for (const char* nom : {"pivobj", "Cases", "Espaces"}) {
+        for (QWidget* slot : FrameCaseGraphique->findChildren<QWidget*>(QString::fromLatin1(nom))) {
+            slot->hide();
+            if (qstrcmp(nom, "pivobj") == 0) {
+                slot->resize(720 / 15, 720 / 15);
+                slot->setParent(FrameCaseGraphique);
+            } else if (auto* cadre = qobject_cast<QFrame*>(slot); cadre && qstrcmp(nom, "Cases") == 0) {
+                cadre->setFrameShape(QFrame::NoFrame);
+            }
+        }
+    }
+}
+
+namespace {
+
+void viderNomLigne(QWidget* fenetre)
+{
+    if (auto* nom = fenetre->findChild<QLineEdit*>(QStringLiteral("TextNomLigne")))
+        nom->clear();
+}
+
+} // namespace
+
+void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
+{
+    if (!noeud)
+        return;
+    // An edit still waiting belongs to the page or line shown until now.
+    ExecuterEditionsEnAttente();
+    NodeSel = noeud;
+    {
+        const bool bloque = TreeGeneral->blockSignals(true);
+        TreeGeneral->setCurrentItem(noeud);
+        TreeGeneral->blockSignals(bloque);
+    }
+    LigneSelectionnee = 0;
+    if (con)
+        con->SetCommandTimeout(15);
+    if (!EnChargement) {
+        LigneSel = nullptr;
+        const QString cle = CleNoeud(noeud);
+        const QString genre = cle.left(2);
+        if (genre == QLatin1String("ra")) {
+            AfficherStatut();
+            BrowserPage->show();
+            ActiveButton(3);
+            PictureToolBar[3]->setToolTip(QStringLiteral("Aperçu de la page"));
+            ActiveButton(4);
+            PictureToolBar[4]->setToolTip(QStringLiteral("Forcer la génération"));
+            Framepage->hide();
+            FrameLigne->hide();
+            AfficherCadreContenu();
+            EtatEditeurLigne(0);
+            SelectionOnglet(1, true);
+            AfficherAideAccueil();
+            ViderCanevasLigne();
+            NumLigneOuverte = -1;
+            ActiverLiensTaches(QStringLiteral("ligne"), false);
+        } else if (genre == QLatin1String("ty")) {
+            AfficherStatut();
+            if (LigneCourante)
+                LigneCourante->numligne = -1;
+            BrowserPage->show();
+            Framepage->hide();
+            FrameLigne->hide();
+            ActiveButton(3);
+            ActiveButton(4);
+            if (noeud->text(0) != QLatin1String("Accueil")) {
+                ActiveButton(4);
+                PictureToolBar[4]->setToolTip(QStringLiteral("Forcer la génération"));
+            }
+            noeud->setExpanded(true);
+            AfficherCadreContenu();
+            EtatEditeurLigne(0);
+            SelectionOnglet(2, true);
+            AfficherAideAccueil();
+            ViderCanevasLigne();
+            NumLigneOuverte = -1;
+            viderNomLigne(this);
+            ActiverLiensTaches(QStringLiteral("ligne"), false);
+            ActiverLiensTaches(QStringLiteral("page"), false);
+            // The two first categories (home and other pages) cannot be deleted.
+            bool supprimable = true;
+            if (con) {
+                try {
+                    Recordset rs;
+                    rs.Open(QStringLiteral("select numCategorie from Categorie where LibelleCategorie = ?"), con.get(),
+                            Recordset::LectureSeule, {noeud->text(0)});
+                    if (!rs.Eof()) {
+                        const int32_t numero = rs.Entier("NumCategorie", -1);
+                        supprimable = numero != 0 && numero != 1;
+                    }
+                } catch (const Erreur&) {
+                }
+            }
+            if (LienTache* lien = label_site1.value(6))
+                lien->setEnabled(supprimable && LienDisponible(6));
+        } else if (genre == QLatin1String("pa") || genre == QLatin1String("pi")) {
+            ClicPage(noeud, genre == QLatin1String("pi"));
+        } else if (genre == QLatin1String("li")) {
+            ClicLigne(noeud);
+        } else {
+            AfficherCadreContenu();
+        }
+    }
+    if (con)
+        con->SetCommandTimeout(30);
+}
+
+void frmPrincipal::ClicPage(QTreeWidgetItem* noeud, bool intro)
+{
+    if (!PageCourante)
+        PageCourante = std::make_unique<webpage>();
+    if (LigneCourante)
+        LigneCourante->numligne = -1;
+    try {
+        PageCourante->Ouvrir(NumeroNoeud(CleNoeud(noeud)), con.get(), false);
+    } catch (const Erreur&) {
+    }
+    nompagesel = noeud->text(0);
+    PanneauStatut1->setText(TexteTaillePage + TexteSauvegarde);
+    noeud->setExpanded(true);
+    ActiveButton(3);
+    PictureToolBar[3]->setToolTip(QStringLiteral("Aperçu de la page"));
+    ActiveButton(4);
+    PictureToolBar[4]->setToolTip(QStringLiteral("Forcer la génération"));
+    PanneauxEdition* panneaux = PanneauxEdition::Courant();
+    if (intro) {
+        SelectionOnglet(3, true);
+        ActiverLiensTaches(QStringLiteral("ligne"), false);
+        if (panneaux) {
+            panneaux->ChargerProprietesPage(*this);
+            panneaux->RafraichirApercu(*this, false);
+        }
+        EtatEditeurLigne(1);
+        // The preview ends where the page panel begins.
+        BrowserPage->resize(BrowserPage->width(), qMax(0, Framepage->y() - BrowserPage->y()));
+        Frame2->hide();
+        Framepage->show();
+        FrameLigne->hide();
+        ActiverLiensTaches(QStringLiteral("page"), false);
+        for (int lien : {14, 4, 17, 18, 15}) {
+            if (LienTache* l = label_site1.value(lien))
+                l->setEnabled(LienDisponible(lien));
+        }
+        // The open line is forgotten, as for any page, so that clicking it again reloads it.
+        NumLigneOuverte = -1;
+        return;
+    }
+    AfficherCadreProprietes(1, true);
+    ActiverLiensTaches(QStringLiteral("ligne"), false);
+    if (panneaux)
+        panneaux->ChargerProprietesPage(*this);
+    EtatEditeurLigne(1);
+    SelectionOnglet(3, true);
+    AfficherAideAccueil();
+    ViderCanevasLigne();
+    NumLigneOuverte = -1;
+    if (ChargementLigne)
+        viderNomLigne(this);
+    ChargementLigne = false;
+    Framepage->show();
+    if (panneaux)
+        panneaux->RafraichirApercu(*this, false);
+}
+
+void frmPrincipal::ClicLigne(QTreeWidgetItem* noeud)
+{
+    const int32_t numero = NumeroNoeud(CleNoeud(noeud));
+    if (numero == NumLigneOuverte)
+        return;
+    NumLigneOuverte = numero;
+    LigneSelectionnee = 1;
+    if (con)
+        con->SetCommandTimeout(15);
+    ChargementLigne = true;
+    TableCataloguePage = -1;
+    if (!LigneCourante)
+        LigneCourante = std::make_unique<WebLigne>();
+    if (!PageCourante)
+        PageCourante = std::make_unique<webpage>();
+    try {
+        LigneCourante->Ouvrir(numero, con.get(), ConVezuzIde.get(), false, TableCataloguePage);
+        PageCourante->Ouvrir(LigneCourante->numpage, con.get(), false);
+    } catch (const Erreur&) {
+    }
+    EtatEditeurLigne(1);
+    SelectionOnglet(4, true);
+    ActiverLiensTaches(QStringLiteral("page"), false);
+    PanneauxEdition* panneaux = PanneauxEdition::Courant();
+    if (panneaux)
+        panneaux->ChargerProprietesPage(*this);
+    QCoreApplication::processEvents();
+    AfficherCadreProprietes(3, true);
+    QCoreApplication::processEvents();
+    if (panneaux) {
+        panneaux->OuvrirLigne(*this, *LigneCourante, false, -1);
+        FrameLigne->update();
+        panneaux->RafraichirApercu(*this, true);
+    }
+    if (con)
+        con->SetCommandTimeout(30);
+    ChargementLigne = false;
+}
+
+// A left click on a node is the node click; selecting from code raises nothing.
+void frmPrincipal::ConnecterArbre()
+{
+    ConstruireMenuArbre();
+    connect(TreeGeneral, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* noeud) {
+        // The button of the press, as the tree's mouse handling noted it.
+        if (TreeGeneral->property("boutonPresse").toInt() == Qt::LeftButton)
+            TreeGeneral_NodeClick(noeud);
+    });
+}

@@ -1,0 +1,190 @@
+// The main window's page commands on the site tree: add a page, add the intro page, modify and
+// delete the selected page. The database work is CommandesPages'.
+#include "studio/ui/principal/frmPrincipal.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
+#include "platform/messages/MessageService.h"
+#include "studio/generation/RegenerationSite.h"
+#include "studio/pages/webpage.h"
+#include "studio/project/OrvaneUser.h"
+#include "studio/site/CommandesPages.h"
+#include "studio/ui/principal/LienTache.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+void refus(const QString& texte)
+{
+    MsgBox(texte, vbInformation | vbOKOnly, QStringLiteral("Attention"));
+}
+
+} // namespace
+
+void frmPrincipal::RefuserPage(const QString& texte)
+{
+    refus(texte);
+    NodeSel = nullptr;
+    LigneSel = nullptr;
+}
+
+bool frmPrincipal::DroitCategorie(const QString& libelle) const
+{
+    return !UtilisateurCourant || UtilisateurCourant->VerifCateg(libelle);
+}
+
+webpage& frmPrincipal::PageDeTravail()
+{
+    if (!PageCourante)
+        PageCourante = std::make_unique<webpage>();
+    return *PageCourante;
+}
+
+// Selects, expands and shows the node of that key after a rebuild; it becomes NodeSel.
+QTreeWidgetItem* frmPrincipal::SelectionnerNoeud(const QString& cle)
+{
+    QTreeWidgetItem* noeud = NoeudParCle(cle);
+    if (!noeud)
+        return nullptr;
+    NodeSel = noeud;
+    const bool bloque = TreeGeneral->blockSignals(true);
+    TreeGeneral->setCurrentItem(noeud);
+    noeud->setExpanded(true);
+    TreeGeneral->scrollToItem(noeud);
+    TreeGeneral->blockSignals(bloque);
+    return noeud;
+}
+
+void frmPrincipal::ReafficherNoeud(const QString& cle)
+{
+    charge_tree();
+    if (QTreeWidgetItem* noeud = SelectionnerNoeud(cle))
+        TreeGeneral_NodeClick(noeud);
+}
+
+void frmPrincipal::ajouter_page_Click()
+{
+    if (!con)
+        return;
+    DelaiCommande delai(con.get());
+    if (!NodeSel)
+        return;
+    const QString categorie = NodeSel->text(0);
+    if (!DroitCategorie(categorie)) {
+        refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
+        return;
+    }
+    const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
+    MontrerPageAjoutee(QStringLiteral("pa") + QString::number(numero));
+}
+
+void frmPrincipal::MontrerPageAjoutee(const QString& cle)
+{
+    // The category's page menu changed: its pages are generated again.
+    RegenerationSite::ForcerGenerationNoeud();
+    NodeSel = nullptr;
+    LigneSel = nullptr;
+    RegenerationSite::MarquerPagesPlanSite();
+    charge_tree();
+    sauve = false;
+    ActiveButton(3);
+    SelectionnerNoeud(cle);
+    EtatEditeurLigne(1);
+    SelectionOnglet(3, true);
+}
+
+void frmPrincipal::ajouter_page_Intro()
+{
+    if (!con)
+        return;
+    DelaiCommande delai(con.get());
+    const bool existe = CommandesPages::IntroExiste(*con);
+    if (LienTache* lien = label_site1.value(5))
+        lien->setEnabled(!existe && LienDisponible(5));
+    if (existe)
+        return;
+    const int32_t numero = CommandesPages::AjouterPageIntro(*con, PageDeTravail());
+    MontrerPageAjoutee(QStringLiteral("pi") + QString::number(numero));
+    ActiverLiensTaches(QStringLiteral("page"), false);
+    for (int index : {14, 17, 4, 18, 15}) {
+        if (LienTache* lien = label_site1.value(index))
+            lien->setEnabled(LienDisponible(index));
+    }
+}
+
+void frmPrincipal::modif_page_Click()
+{
+    if (!NodeSel || !con)
+        return;
+    const QString cle = NodeSel->parent() ? CleNoeud(NodeSel) : QString();
+    if (cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"))) {
+        if (!DroitCategorie(NodeSel->parent()->text(0))) {
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
+            return;
+        }
+        PageDeTravail().Ouvrir(NumeroNoeud(cle), con.get(), true);
+        if (!ArbreAJour) {
+            ArbreAJour = true;
+            charge_tree();
+        }
+    }
+    sauve = false;
+    NodeSel = nullptr;
+    LigneSel = nullptr;
+    if (!cle.isEmpty())
+        SelectionnerNoeud(cle);
+}
+
+void frmPrincipal::supprime_page_Click()
+{
+    if (!con)
+        return;
+    DelaiCommande delai(con.get());
+    if (!NodeSel)
+        return;
+    const QString cle = CleNoeud(NodeSel);
+    const bool page = cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"));
+    if (page && !cle.contains(QLatin1Char('$'))) {
+        QTreeWidgetItem* parent = NodeSel->parent();
+        if (!DroitCategorie(parent ? parent->text(0) : QString())) {
+            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
+            return;
+        }
+        const int32_t numero = NumeroNoeud(cle);
+        webpage& courante = PageDeTravail();
+        courante.Ouvrir(numero, con.get(), false);
+        const bool lie = courante.VerifLien();
+        bool annule = false;
+        if (lie
+            && MsgBox(QStringLiteral("Cet objet est relié à d'autre objets, êtes vous sûr de vouloir le suprimer?"),
+                      vbInformation | vbYesNo, QStringLiteral("Attention !")) != vbYes) {
+            MsgBox(QStringLiteral("Opération annulée"), vbInformation | vbOKOnly, QStringLiteral("Supression"));
+            annule = true;
+        }
+        if (!annule) {
+            if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette page?"), vbInformation | vbYesNo,
+                       QStringLiteral("Suppression")) != vbYes)
+                return;
+            const bool intro = parent && CleNoeud(parent) == QLatin1String("racine");
+            CommandesPages::SupprimerPage(*con, courante, numero, lie, intro);
+            // The rebuilt tree opens the category the page was in.
+            if (!lie && parent)
+                categsel2 = CleNoeud(parent).mid(2);
+            DesActiveButton(3);
+            NodeSel = nullptr;
+            LigneSel = nullptr;
+            try {
+                RegenerationSite::MarquerPagesPlanSite();
+            } catch (const Erreur&) {
+            }
+            ActiverLiensTaches(QStringLiteral("page"), false);
+            charge_tree();
+            EtatEditeurLigne(0);
+        }
+        NodeSel = nullptr;
+        LigneSel = nullptr;
+    }
+    sauve = false;
+}

@@ -1,0 +1,314 @@
+// The main window's life: its load at start-up, the layout when it changes size, its
+// activation and the quit sequence.
+#include "studio/ui/principal/frmPrincipal.h"
+
+#include "cells/StructLigneGraphique.h"
+#include "cells/Tessera.h"
+#include "cells/WebLigne.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
+#include "platform/db/Recordset.h"
+#include "platform/messages/MessageService.h"
+#include "studio/pages/webpage.h"
+#include "studio/preview/OrvaneBrowser.h"
+#include "studio/project/ParametresStudio.h"
+#include "studio/project/ServicesPrincipal.h"
+#include "studio/project/VerrouProjet.h"
+#include "studio/project/clsRecentlyUsedList.h"
+#include "studio/site/WebSite.h"
+#include "studio/ui/principal/CommandesAide.h"
+#include "studio/ui/principal/frmApropos.h"
+#include "studio/ui/projet/frmDemarrage.h"
+#include "webutils/WebUtils.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QProgressBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QWebEngineView>
+#include <unistd.h>
+
+namespace {
+
+// Runs one step of the load or the quit; a step that fails is passed over.
+template<typename Action>
+void etape(Action action)
+{
+    try {
+        action();
+    } catch (const Erreur&) {
+    }
+}
+
+constexpr double Twips = DispositionCadres::TwipsParPixel;
+
+} // namespace
+
+QString frmPrincipal::FichierVerrou()
+{
+    const QString dossier = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!dossier.isEmpty())
+        return QDir(dossier).filePath(QStringLiteral("orvanestudio.lock"));
+    // No runtime folder: the shared temporary folder, under a name of this user's.
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("orvanestudio-%1.lock").arg(getuid()));
+}
+
+bool frmPrincipal::Form_Load(const QString& ligneCommande)
+{
+    // 1. The command line is kept as given.
+    const QString commande = ligneCommande;
+
+    // 2. One studio per user: a lock file in the user's runtime folder. The lock of a studio that
+    // was killed names a process that no longer runs and is taken over.
+    m_verrou = std::make_unique<QLockFile>(FichierVerrou());
+    m_verrou->setStaleLockTime(0);
+    if (!m_verrou->tryLock(0)) {
+        m_verrou.reset();
+        MsgBox(QStringLiteral("Attention, une autre instance de Orvane Studio est actuellement lancée. Veuillez "
+                              "utiliser celle en cours actuellement"),
+               vbInformation);
+        return false;
+    }
+
+    // 3. The objects the window owns.
+    SiteCourant = std::make_unique<WebSite>();
+    PageCourante = std::make_unique<webpage>();
+    LigneCourante = std::make_unique<WebLigne>();
+    OutilsWeb = std::make_unique<WebUtils>();
+    GeometrieLigne = std::make_unique<StructLigneGraphique>();
+    RecordsetPrincipal = std::make_unique<Recordset>();
+    NavigateurApercu = std::make_unique<OrvaneBrowser>();
+
+    // 4. The language value is read and written back unchanged (empty when absent).
+    etape([] { ParametresStudio::SetLangue(ParametresStudio::Langue()); });
+
+    // 5.
+    EnChargement = true;
+    GenerationEnCours = false;
+    LigneCourante->numligne = -1;
+    TimerSaveAuto.stop();
+    QuitterConfirme = false;
+
+    // 6. Only the menu bar shows until a project is open.
+    showMaximized();
+
+    // 7.
+    sauve = true;
+    ConnecteModem = false;
+
+    // 8. The recent projects behind the File menu.
+    etape([this] {
+        m_clsMRU->Init(this, 15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
+        m_clsMRU->ReadList();
+        m_clsMRU->UpdateMenu();
+    });
+
+    // 9.
+    Menus.value(QStringLiteral("Gestion_Site"))->setEnabled(false);
+    Menus.value(QStringLiteral("Options"))->setEnabled(false);
+
+    // 10. New, open and save available; preview, force, generate and transfer not.
+    for (int i = 2; i <= 6; ++i)
+        DesActiveButton(i);
+    for (int i = 0; i <= 2; ++i)
+        ActiveButton(i);
+    MettreAJourCommandes();
+
+    // 11. The advanced table of the cell commands comes with that object.
+
+    // 12.
+    QApplication::processEvents();
+
+    // 13. A project named on the command line, else the start screen.
+    if (!commande.isEmpty()) {
+        const qsizetype separateur = qMax(commande.lastIndexOf(QLatin1Char('/')), commande.lastIndexOf(QLatin1Char('\\')));
+        const QString dossier = separateur >= 0 ? commande.left(separateur) : QString();
+        const QString fichier = commande.mid(separateur + 1);
+        etape([&] { OuvrirFich(dossier, fichier); });
+    } else {
+        etape([this] { OuvrirEcranDemarrage(); });
+    }
+
+    // 14.
+    LibelleAucun = QStringLiteral("(Aucun)");
+    EnChargement = false;
+
+    // 15. The task panels stand at the tab strip's client origin.
+    AppliquerCadres();
+    return true;
+}
+
+void frmPrincipal::resizeEvent(QResizeEvent* evenement)
+{
+    QMainWindow::resizeEvent(evenement);
+    Form_Resize();
+}
+
+void frmPrincipal::Form_Resize()
+{
+    if (GenerationEnCours || EnChargement)
+        return;
+    // 1. Minimum size 15500 x 9500 twips; a maximised or minimised window keeps its size.
+    if ((width() * Twips < 15500 || height() * Twips < 9500) && !isMaximized() && !isMinimized() && !isFullScreen())
+        resize(qRound(15500 / Twips), qRound(9500 / Twips));
+
+    // 2. The work area from below the tool bar to the status bar.
+    const double largeur = width() * Twips;
+    const double hautTravail = m_cadres.framebouton.top() + m_cadres.framebouton.height();
+    const double hauteurCentre = centralWidget()->height() * Twips;
+    const double hauteurTravail = qMax(0.0, hauteurCentre - hautTravail);
+    Frameprinc->setGeometry(DispositionCadres::EnPixels(QRectF(0, hautTravail, largeur, hauteurTravail)));
+
+    // 3.
+    DisposerCadres();
+
+    // 4. The progress bar over the status bar's place.
+    BarreDefilement->raise();
+    BarreDefilement->setGeometry(DispositionCadres::EnPixels(
+        QRectF(10, m_cadres.TreeGeneral.top() + hautTravail + m_cadres.TreeGeneral.height() + 30, largeur - 150,
+               statusBar()->sizeHint().height() * Twips)));
+
+    // 5. The tree shows when the page view shows.
+    if (TreeGeneral->isVisibleTo(Frameprinc) != BrowserPage->isVisibleTo(Frameprinc))
+        TreeGeneral->setVisible(BrowserPage->isVisibleTo(Frameprinc));
+}
+
+void frmPrincipal::DisposerCadres()
+{
+    const QPoint fenetre = mapToGlobal(QPoint(0, 0));
+    m_cadres = ::DisposerCadres(m_cadres, width() * Twips, Frameprinc->height() * Twips,
+                                QPointF(fenetre.x() * Twips, fenetre.y() * Twips));
+    AppliquerCadres();
+    FrameAssistant->setVisible(false);
+    // The platform tells where the canvas is on the screen.
+    OrigineCanevas = FrameCaseGraphique->mapToGlobal(QPoint(0, 0));
+    m_cadres.OrigineCanevas = OrigineCanevas;
+    PointeurBasX = -1;
+    ShiftEnfonce = false;
+}
+
+void frmPrincipal::changeEvent(QEvent* evenement)
+{
+    QMainWindow::changeEvent(evenement);
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
+}
+
+// A progress window that shows stays above the main window.
+void frmPrincipal::Form_Activate()
+{
+    for (const char* nom : {"frmGenerationSite", "frmDefilement", "frmChargementProjet"}) {
+        for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+            if (fenetre->objectName() == QLatin1String(nom) && fenetre->isVisible()) {
+                GarderFenetreDevant(fenetre);
+                return;
+            }
+        }
+    }
+}
+
+void frmPrincipal::closeEvent(QCloseEvent* evenement)
+{
+    if (QuitterConfirme) {
+        evenement->accept();
+        return;
+    }
+    bool cancel = false;
+    Form_Unload(cancel);
+    if (cancel)
+        evenement->ignore();
+    else
+        evenement->accept();
+}
+
+void frmPrincipal::Form_Unload(bool& Cancel)
+{
+    if (QuitterConfirme)
+        return;
+
+    // 1. A deferred edit still waiting is stored first, so that the question below covers it.
+    ExecuterEditionsEnAttente();
+    const bool deplacement = tmrcursor.isActive();
+    tmrcursor.stop();
+    TimerPage.stop();
+    objBrowser.reset();
+
+    // 2.
+    etape([this] { ParametresStudio::SetOptionGen(OptionsGener); });
+
+    // 3. The open project: its questions, connections and lock.
+    if (con) {
+        if (!FermerProjet(Fermeture::Quitter)) {
+            Cancel = true;
+            if (deplacement)
+                tmrcursor.start();
+            return;
+        }
+        con.reset();
+        sauve = true;
+        etape([this] { VerrouProjet::Liberer(CheminFichierProjet); });
+    }
+
+    // 4.
+    etape([this] {
+        if (m_clsMRU)
+            m_clsMRU->WriteList();
+    });
+
+    // 5.
+    CaseCourante.reset();
+    GeometrieLigne.reset();
+    RecordsetPrincipal.reset();
+    SiteCourant.reset();
+    PageCourante.reset();
+    LigneCourante.reset();
+    OutilsWeb.reset();
+    NavigateurApercu.reset();
+    QuitterConfirme = true;
+
+    // 6. Every other window, the most recent first, then this one.
+    QApplication::processEvents();
+    const QWidgetList fenetres = QApplication::topLevelWidgets();
+    for (qsizetype k = fenetres.size() - 1; k >= 0; --k) {
+        if (fenetres.at(k) != this && fenetres.at(k)->isVisible())
+            fenetres.at(k)->close();
+    }
+    QApplication::processEvents();
+    m_verrou.reset();
+
+    // 7.
+    QCoreApplication::quit();
+}
+
+// With no recent project that still exists, nothing shows (the wizard may run instead).
+void frmPrincipal::OuvrirEcranDemarrage()
+{
+    frmDemarrage::Ouvrir(this, false);
+}
+
+// ---- about box, image-library folder and caption files
+
+void frmPrincipal::A_Propos_Click()
+{
+    DelaiCommande occupe(con.get());
+    ServicesPrincipal::Occupation occupation;
+    frmApropos::Afficher(this);
+}
+
+void frmPrincipal::biblio_Click()
+{
+    DelaiCommande occupe(con.get());
+    ServicesPrincipal::Occupation occupation;
+    EtatEditeurLigne(3);
+    etape([] { CommandesAide::biblio_Click(); });
+    EtatEditeurLigne(4);
+}
+
+void frmPrincipal::indexnom_Click()
+{
+    etape([] { CommandesAide::indexnom_Click(); });
+}

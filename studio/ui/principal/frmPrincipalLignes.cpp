@@ -1,0 +1,171 @@
+// The main window's line commands: add a line to the selected page, copy the current line on its
+// page, delete it.
+#include "studio/ui/principal/frmPrincipal.h"
+
+#include "cells/WebLigne.h"
+#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
+#include "platform/db/Recordset.h"
+#include "platform/messages/MessageService.h"
+#include "studio/pages/webpage.h"
+#include "studio/project/OrvaneUser.h"
+#include "studio/site/WebSite.h"
+#include "studio/site/themesite.h"
+#include "studio/ui/principal/PanneauxEdition.h"
+#include "webutils/WebUtils.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QTreeWidget>
+
+WebLigne& frmPrincipal::LigneDeTravail()
+{
+    if (!LigneCourante)
+        LigneCourante = std::make_unique<WebLigne>();
+    return *LigneCourante;
+}
+
+// Shows the current line in the line panel and editor, and the page's preview.
+void frmPrincipal::MontrerLigneCourante()
+{
+    NumLigneOuverte = LigneCourante->numligne;
+    if (PanneauxEdition* panneaux = PanneauxEdition::Courant()) {
+        panneaux->OuvrirLigne(*this, *LigneCourante, true, -1);
+        panneaux->RafraichirApercu(*this, true);
+    }
+}
+
+void frmPrincipal::AjouterLigne(bool)
+{
+    if (!con || !NodeSel)
+        return;
+    DelaiCommande delai(con.get());
+    // On a line node the line's page is the target, with that page's category.
+    QTreeWidgetItem* noeudPage = NodeSel;
+    if (CleNoeud(noeudPage).startsWith(QLatin1String("li")) && noeudPage->parent())
+        noeudPage = noeudPage->parent();
+    const QString clePage = CleNoeud(noeudPage);
+    if (!clePage.startsWith(QLatin1String("pa")) && !clePage.startsWith(QLatin1String("pi")))
+        return;
+    if (!DroitCategorie(noeudPage->parent() ? noeudPage->parent()->text(0) : QString())) {
+        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"), vbInformation,
+               QStringLiteral("Attention"));
+        return;
+    }
+    const int32_t numPage = NumeroNoeud(clePage);
+    // On a catalogue page the new line and its cells show the page's data table ("Table<n>").
+    TableCataloguePage = -1;
+    if (PageCourante && PageCourante->SpecifiquePage == QLatin1String("Produits")) {
+        Recordset rs;
+        rs.Open(QStringLiteral("select NomTable from Produits where NumPage = ?"), con.get(), Recordset::LectureSeule,
+                {numPage});
+        if (!rs.Eof())
+            TableCataloguePage = rs.Texte("NomTable").mid(5).toInt();
+    }
+    if (!SiteCourant)
+        SiteCourant = std::make_unique<WebSite>();
+    themesite theme;
+    if (SiteCourant->themesite != -1)
+        Essayer([&] { theme.Ouvrir(*con, SiteCourant->themesite); });
+    WebUtils outils;
+    const int32_t couleur = theme.CouleurFondTitreLigne.isEmpty() ? 0 : outils.HexaToLong(theme.CouleurFondTitreLigne);
+    WebLigne& ligne = LigneDeTravail();
+    const int32_t numero = ligne.Initialiser(numPage, con.get(), ConVezuzIde.get(), false, TableCataloguePage,
+                                             SiteCourant->StyleTitreLigne, couleur);
+    if (numero == -1)
+        return;
+    con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {numPage});
+    charge_tree();
+    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(numero)); });
+    sauve = false;
+    if (ligne.numligne == -1)
+        return;
+    ActiverLiensTaches(QStringLiteral("page"), false);
+    Frame2->setEnabled(true);
+    Frame2->show();
+    Framepage->hide();
+    FrameLigne->show();
+    MontrerLigneCourante();
+    ChargementLigne = false;
+}
+
+void frmPrincipal::copier_ligne_Click()
+{
+    if (!con || !LigneCourante || LigneCourante->numligne < 1)
+        return;
+    DelaiCommande delai(con.get());
+    WebLigne& ligne = *LigneCourante;
+    if (!DroitCategorie(CategorieDeLigne(ligne))) {
+        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"), vbInformation,
+               QStringLiteral("Attention"));
+        return;
+    }
+    Essayer([&] { ligne.Ouvrir(ligne.numligne, con.get(), ConVezuzIde.get(), false, 0); });
+    if (ligne.numligne >= 1) {
+        const int32_t mode = webpage::QuestionCopie::Courant() ? webpage::QuestionCopie::Courant()->Ouvrir() : 0;
+        Essayer([&] { ligne.Copier(mode, -1); });
+        // The page changed: it is generated again.
+        Essayer([&] { con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {ligne.numpage}); });
+    }
+    sauve = false;
+    Essayer([&] { charge_tree(); });
+    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
+    Essayer([&] { MontrerLigneCourante(); });
+}
+
+// The category label of the line's page.
+QString frmPrincipal::CategorieDeLigne(const WebLigne& ligne)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select TypePage from Page where NumPage = ?"), con.get(), Recordset::LectureSeule,
+            {ligne.numpage});
+    return rs.Eof() ? QString() : rs.Texte("TypePage");
+}
+
+void frmPrincipal::supprimer_ligne_Click()
+{
+    if (!con || !LigneCourante || LigneCourante->numligne < 1)
+        return;
+    DelaiCommande delai(con.get());
+    WebLigne& ligne = *LigneCourante;
+    webpage& page = PageDeTravail();
+    page.Ouvrir(ligne.numpage, con.get(), false);
+    int32_t suivante = 0;
+    if (ligne.PositionLigne <= 1)
+        suivante = ligne.PositionLigne < page.getNbLigne() ? ligne.getLigneSuiv() : 0;
+    else
+        suivante = ligne.getLignePrec();
+    if (!DroitCategorie(page.TypePage)) {
+        MsgBox(QStringLiteral("Pas de droits pour supprimer des lignes dans cette categorie!"), vbInformation,
+               QStringLiteral("Attention"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer la ligne '") + ligne.nomligne + QStringLiteral("'?"),
+               vbYesNo | vbInformation, QStringLiteral("Supression")) != vbYes)
+        return;
+    const int32_t numPage = ligne.numpage;
+    ligne.supprimer();
+    page.Ouvrir(numPage, con.get(), false);
+    page.Reordonner();
+    // The page shows one line less: it is generated again.
+    con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {numPage});
+    sauve = false;
+    charge_tree();
+    if (suivante == 0) {
+        const QString prefixe = page.TypePage == QLatin1String("Introduction") ? QStringLiteral("pi") : QStringLiteral("pa");
+        const QString cle = prefixe + QString::number(numPage)
+            + (page.NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
+        if (QTreeWidgetItem* noeud = NoeudParCle(cle)) {
+            NodeSel = noeud;
+            TreeGeneral_NodeClick(noeud);
+        }
+        return;
+    }
+    Essayer([&] {
+        ligne.Ouvrir(suivante, con.get(), ConVezuzIde.get(), false, -1);
+        SelectionnerNoeud(QStringLiteral("li") + QString::number(suivante));
+        MontrerLigneCourante();
+    });
+}

@@ -1,0 +1,734 @@
+// The main window's project life cycle: the opening of a project, its save and autosave, the
+// options command, the open, recent and new commands and the closing they share with the quit.
+#include "studio/ui/principal/frmPrincipal.h"
+
+#include "cells/Tessera.h"
+#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
+#include "studio/preview/OrvaneBrowser.h"
+#include "studio/project/ConversionProjet.h"
+#include "studio/project/ListeTypesPage.h"
+#include "studio/project/OrvaneUser.h"
+#include "studio/project/ParametresStudio.h"
+#include "studio/project/PreparationBases.h"
+#include "studio/project/SauvegardeObjets.h"
+#include "studio/project/VerrouProjet.h"
+#include "studio/project/ViderDossierTemp.h"
+#include "studio/project/clsRecentlyUsedList.h"
+#include "studio/site/WebSite.h"
+#include "studio/ui/projet/AssistantProjet.h"
+#include "studio/ui/apercu/VueApercu.h"
+#include "studio/ui/projet/frmChargementProjet.h"
+#include "studio/ui/projet/frmDemarrage.h"
+#include "studio/ui/projet/frmOptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+namespace {
+
+const QString Version = QStringLiteral("3.5");
+
+// Runs a step whose failure is passed over.
+template<typename Action>
+void etape(Action action)
+{
+    try {
+        action();
+    } catch (const Erreur&) {
+    }
+}
+
+// Commits, closes and releases a VezuzIde connection: its changes are kept on every road.
+void fermerVezuzIde(std::unique_ptr<Connexion>& conVezuzIde)
+{
+    if (!conVezuzIde)
+        return;
+    etape([&] {
+        if (conVezuzIde->EstOuvert()) {
+            while (conVezuzIde->NiveauTransaction() > 0)
+                conVezuzIde->CommitTrans();
+            conVezuzIde->Close();
+        }
+    });
+}
+
+void rouvrir(Connexion& connexion)
+{
+    if (!connexion.EstOuvert())
+        connexion.Open(connexion.Fichier());
+    if (connexion.NiveauTransaction() == 0)
+        connexion.BeginTrans();
+}
+
+} // namespace
+
+// ---- opening
+
+void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
+{
+    ++m_ouvertures;
+    // 1. Whatever stayed of a previous project is released (its work was ended by the caller).
+    TimerSaveAuto.stop();
+    con.reset();
+    fermerVezuzIde(ConVezuzIde);
+    ConVezuzIde.reset();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    framebouton->hide();
+    const bool chargementAvant = EnChargement;
+    struct Fin {
+        frmPrincipal* f;
+        bool chargement;
+        ~Fin()
+        {
+            // 29. On every way out.
+            QApplication::restoreOverrideCursor();
+            f->IndexBoutonSurvole = -1;
+            f->EnChargement = chargement;
+        }
+    } fin{this, chargementAvant};
+    // The load clears the flag itself after its own steps; anything else sees it cleared here.
+    fin.chargement = false;
+
+    const QString chem = Chemin::Normaliser(dossier);
+    const QString fichierProjet = Chemin::Joindre(chem, nomfich);
+    const QString nomBase = nomfich.left(qMax<qsizetype>(0, nomfich.size() - 3)) + QStringLiteral("mdb");
+    const QString base = Chemin::Resoudre(chem, QStringLiteral("Database/") + nomBase);
+    const QString nomProjet = nomfich.left(qMax<qsizetype>(0, nomfich.size() - 4));
+
+    auto echec = [](const QString& cause) {
+        MsgBox(QStringLiteral("Problème lors de l'ouverture du projet\r\n") + cause, vbCritical,
+               QStringLiteral("Erreur"));
+    };
+
+    // 2.
+    if (!QFileInfo(base).isFile()) {
+        if (QAction* aide = Menus.value(QStringLiteral("mnuAide")))
+            aide->setEnabled(false);
+        echec(Erreur::Standard(Erreur::FichierIntrouvable, base).Description());
+        return;
+    }
+
+    // 3. to 8. Until the lock is taken the window and the settings keep the previous state; a
+    // failure until VezuzIde.mdb is ready gives the lock back and leaves no project open.
+    if (!m_chargement)
+        m_chargement = std::make_unique<frmChargementProjet>(this);
+    m_chargement->setObjectName(QStringLiteral("frmChargementProjet"));
+    m_chargement->Ouvrir();
+    m_chargement->Affiche(0);
+    m_chargement->AffichePartiel(QStringLiteral("ouverture du projet..."));
+    EnChargement = true;
+
+    const QString modeAvant = ParametresStudio::OptionGen();
+    InfoProjet projet;
+    QString verrouInitial;
+    bool verrouEcrit = false;
+    std::unique_ptr<Connexion> vezuzIde;
+    try {
+        QFile::setPermissions(fichierProjet, QFile::permissions(fichierProjet) | QFile::ReadOwner | QFile::WriteOwner);
+        projet = LireFichierProjet(fichierProjet);
+        const QString siteExport = Chemin::Joindre(chem, QStringLiteral("Site Export"));
+        if (!QFileInfo(Chemin::Normaliser(projet.RepExport)).isDir() && QFileInfo(siteExport).isDir())
+            projet.RepExport = siteExport;
+
+        m_chargement->AffichePartiel(QStringLiteral("options de génération..."));
+        const QString mode = ParametresStudio::OptionGen();
+
+        // 7. The lock.
+        verrouInitial = projet.Verrou;
+        bool prendre = projet.Verrou.isEmpty();
+        if (!prendre && !VerrouProjet::EstDeCetteMachine(projet.Verrou)) {
+            const int reponse = MsgBox(QStringLiteral("Impossible d'ouvrir le projet! Projet ouvert ou mal fermé par ") +
+                                           projet.Verrou + QStringLiteral("\r\nDésirez-vous continuer ?"),
+                                       vbYesNo | vbCritical, QStringLiteral("Impossible d'ouvrir le projet"));
+            if (reponse != vbYes) {
+                ParametresStudio::SetOptionGen(modeAvant);
+                for (int i = 2; i <= 6; ++i)
+                    DesActiveButton(i);
+                m_chargement->hide();
+                return;
+            }
+            prendre = true;
+        }
+        if (prendre) {
+            projet.Verrou = VerrouProjet::Texte();
+            EcrireFichierProjet(fichierProjet, projet);
+            verrouEcrit = true;
+        }
+
+        // 8.
+        m_chargement->Affiche(1);
+        m_chargement->AffichePartiel(QStringLiteral("connexion en cours..."));
+        vezuzIde = PreparationBases::PreparerVezuzIde(chem);
+
+        // The lock is ours: the window and the settings take the project.
+        InfosProjet = projet;
+        CheminFichierProjet = fichierProjet;
+        setWindowTitle(QStringLiteral("Orvane Studio v") + Version + QStringLiteral(" (") + fichierProjet +
+                       QStringLiteral(")"));
+        ParametresStudio::SetSauvegarde(chem);
+        ParametresStudio::SetOptionGen(mode);
+        OptionsGener = mode;
+        const bool dynamique = mode == QLatin1String("Dynamique");
+        Menus.value(QStringLiteral("mnu_dynamique"))->setChecked(dynamique);
+        Menus.value(QStringLiteral("mnu_statique"))->setChecked(!dynamique && mode != QLatin1String("Statique_ssl"));
+        Menus.value(QStringLiteral("admin_forum"))->setEnabled(dynamique);
+        ConVezuzIde = std::move(vezuzIde);
+    } catch (const Erreur& erreur) {
+        fermerVezuzIde(vezuzIde);
+        if (verrouEcrit)
+            etape([&] {
+                projet.Verrou = verrouInitial;
+                EcrireFichierProjet(fichierProjet, projet);
+            });
+        ParametresStudio::SetOptionGen(modeAvant);
+        m_chargement->hide();
+        echec(erreur.Texte());
+        return;
+    }
+
+    // 9. From here a failing step is passed over, but the project connection must open.
+    m_chargement->AffichePartiel(QStringLiteral("Compactage de la base de données en cours..."));
+    PreparationBases::CompacterBaseProjet(base);
+    QApplication::processEvents();
+
+    // 10.
+    m_chargement->AffichePartiel(QStringLiteral("validation de la structure..."));
+    const QString ancienneVersion = InfosProjet.VersionBase;
+    bool structureMiseAJour = false;
+    etape([&] { structureMiseAJour = PreparationBases::MettreAJourStructure(base, nomProjet, InfosProjet); });
+
+    // 11.
+    QDir().mkpath(Chemin::Resoudre(chem, QStringLiteral("donnees")));
+    etape([this] {
+        m_clsMRU->Init(this, 15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
+        m_clsMRU->ReadList();
+        m_clsMRU->UpdateMenu();
+    });
+
+    // 12.
+    m_chargement->AffichePartiel(QStringLiteral("permissions des fichiers..."));
+    etape([&] { PreparationBases::LibererFichiersProjet(chem); });
+
+    // 13.
+    m_chargement->AffichePartiel(QStringLiteral("ouverture des connexions..."));
+    try {
+        con = PreparationBases::OuvrirConnexionAccess(base);
+    } catch (const Erreur& erreur) {
+        AbandonnerOuverture(fichierProjet, verrouInitial, verrouEcrit);
+        echec(erreur.Texte());
+        return;
+    }
+
+    // 14.
+    if (structureMiseAJour)
+        etape([&] {
+            PreparationBases::MettreAJourDonneesProjet(
+                *con, ConVezuzIde.get(), ancienneVersion, InfosProjet, fichierProjet,
+                [this](const QString& texte) { m_chargement->AffichePartiel(texte); });
+        });
+
+    // 15.
+    etape([] { ListeTypesPage::Verifier(); });
+
+    // 16. The login; a cancel leaves the project and quits the studio.
+    m_chargement->Affiche(2);
+    m_utilisateur = std::make_unique<OrvaneUser>();
+    UtilisateurCourant = m_utilisateur.get();
+    bool identifie = false;
+    try {
+        identifie = m_utilisateur->Identification(*con);
+    } catch (const Erreur&) {
+    }
+    if (!identifie) {
+        AbandonnerOuverture(fichierProjet, verrouInitial, verrouEcrit);
+        EnChargement = false;
+        Quitter_Click();
+        return;
+    }
+
+    // 17. and 18.
+    PanneauStatut2->setText(QStringLiteral("Utilisateur:") + m_utilisateur->NomUser);
+    etape([this] { con->BeginTrans(); });
+
+    // 19.
+    m_chargement->Affiche(3);
+    for (const char* nom : {"Ouvrir", "Enregistrer", "Options", "Exporter", "Transfert"})
+        Menus.value(QString::fromLatin1(nom))->setEnabled(true);
+    m_chargement->AffichePartiel(QStringLiteral("chargement des librairies..."));
+    for (int i : {0, 1, 7, 8, 5})
+        DessinerBouton(i, i * 3 + 2);
+    for (int i : {2, 5, 6})
+        ActiveButton(i);
+    MettreAJourCommandes();
+
+    // 20.
+    m_chargement->AffichePartiel(QStringLiteral("activation des menus"));
+    QDir().mkpath(Chemin::Joindre(Chemin::Resoudre(chem, QStringLiteral("donnees")), QStringLiteral("temp")));
+
+    // 21.
+    m_chargement->AffichePartiel(QStringLiteral("Initialisation des fenêtres"));
+    Frameprinc->hide();
+    NodeSel = nullptr;
+    LigneSel = nullptr;
+    TreeGeneral->clear();
+
+    // 22.
+    if (InfosProjet.SauvegardeAuto >= 1) {
+        CompteurSauvegarde = InfosProjet.SauvegardeAuto;
+        TimerSaveAuto.start();
+    }
+    EcrireTexteSauvegarde();
+
+    // 23.
+    m_chargement->AffichePartiel(QStringLiteral("traitement des données"));
+    etape([&] { ViderDossierTempProjet(chem, false); });
+    etape([this] { SiteCourant->Ouvrir(*con, false); });
+
+    // 24. Menu-button pictures that are missing.
+    const QString donnees = Chemin::Resoudre(chem, QStringLiteral("donnees"));
+    auto bouton = [&](const QString& nom, int32_t compresse, const QString& quoi) {
+        const QString image = nom + (compresse ? QStringLiteral("png") : QStringLiteral("jpg"));
+        if (!QFileInfo::exists(Chemin::Resoudre(donnees, image)))
+            etape([&] { SiteCourant->GenereBouton(quoi); });
+    };
+    bouton(QStringLiteral("categ."), SiteCourant->CompCateg, QStringLiteral("Categ"));
+    bouton(QStringLiteral("page."), SiteCourant->CompPages, QStringLiteral("Detail"));
+
+    // 25.
+    m_chargement->AffichePartiel(QStringLiteral("chargement des objets"));
+    etape([&] {
+        charge_tree();
+        if (QTreeWidgetItem* racine = TreeGeneral->topLevelItem(0)) {
+            TreeGeneral->setCurrentItem(racine);
+            racine->setExpanded(true);
+            TreeGeneral_NodeClick(racine);
+        }
+    });
+
+    // 26.
+    m_chargement->AffichePartiel(QStringLiteral("terminé avec succès"));
+    EnChargement = false;
+    ArbreAJour = true;
+
+    // 27.
+    QApplication::processEvents();
+    AfficherApercuInitial();
+    QApplication::processEvents();
+
+    // 28.
+    Menus.value(QStringLiteral("Gestion_Site"))->setEnabled(true);
+    etape([this] {
+        CaseCourante = std::make_unique<Tessera>();
+        CaseCourante->DechargeArbres();
+    });
+    m_chargement->hide();
+    framebouton->show();
+    statusBar()->show();
+    AfficherStatut();
+    TreeGeneral->show();
+    BrowserPage->show();
+    Frameprinc->show();
+    Menus.value(QStringLiteral("mnuAide"))->setEnabled(true);
+    Menus.value(QStringLiteral("Enregistrer"))->setEnabled(true);
+    Menus.value(QStringLiteral("maj_projet"))->setEnabled(m_utilisateur->Administrateur);
+    sauve = true;
+    Form_Resize();
+}
+
+void frmPrincipal::AfficherApercuInitial()
+{
+    if (!con)
+        return;
+    etape([this] {
+        if (!objBrowser)
+            objBrowser = std::make_unique<OrvaneBrowser>();
+        objBrowser->ConVezuzIde = ConVezuzIde.get();
+        int32_t page = 0;
+        QString code = QStringLiteral("pi");
+        {
+            Recordset rs;
+            rs.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), con.get());
+            if (!rs.Eof())
+                page = rs.Entier("NumPage", 0);
+            else
+                code = NodeSel ? NodeSel->data(0, Qt::UserRole).toString().left(2) : QStringLiteral("ra");
+        }
+        const QString chemin = objBrowser->Apercu(page, 0, *con, 0, code, false, 0);
+        // The pane serves its pages through the window's own builder, which lives as long as it.
+        auto* vue = qobject_cast<VueApercu*>(BrowserPage);
+        if (vue && NavigateurApercu) {
+            NavigateurApercu->ConVezuzIde = ConVezuzIde.get();
+            vue->Utiliser(*NavigateurApercu);
+            vue->ConnexionProjet = con.get();
+            vue->Afficher(chemin);
+        } else if (!chemin.isEmpty()) {
+            BrowserPage->setUrl(QUrl::fromLocalFile(chemin));
+        }
+    });
+}
+
+void frmPrincipal::AbandonnerOuverture(const QString& fichierProjet, const QString& verrouInitial, bool verrouEcrit)
+{
+    TimerSaveAuto.stop();
+    etape([this] {
+        if (con && con->EstOuvert()) {
+            while (con->NiveauTransaction() > 0)
+                con->RollbackTrans();
+            con->Close();
+        }
+    });
+    con.reset();
+    fermerVezuzIde(ConVezuzIde);
+    ConVezuzIde.reset();
+    if (verrouEcrit)
+        etape([&] {
+            InfoProjet projet = LireFichierProjet(fichierProjet);
+            ParametresStudio::SetOptionGen(OptionsGener);
+            projet.Verrou = verrouInitial;
+            EcrireFichierProjet(fichierProjet, projet);
+        });
+    m_utilisateur.reset();
+    UtilisateurCourant = nullptr;
+    InfosProjet = InfoProjet();
+    CheminFichierProjet.clear();
+    setWindowTitle(QStringLiteral("Orvane Studio"));
+    if (m_chargement)
+        m_chargement->hide();
+    for (int i = 2; i <= 6; ++i)
+        DesActiveButton(i);
+    sauve = true;
+}
+
+QRect frmPrincipal::CadreChargement() const
+{
+    if (!m_chargement || !m_chargement->isVisible())
+        return QRect();
+    return m_chargement->frameGeometry();
+}
+
+void frmPrincipal::ChargerArbre()
+{
+    etape([&] { charge_tree(); });
+}
+
+// ---- save, autosave and options
+
+void frmPrincipal::Enregistrer_Click()
+{
+    if (!con)
+        return;
+    ExecuterEditionsEnAttente();
+    // 1. and 2. The work becomes permanent here; a commit that fails keeps it unsaved.
+    Sablier sablier;
+    ServicesPrincipal::Occupation occupation;
+    con->SetCommandTimeout(15);
+    QStringList echecs;
+    try {
+        if (con->EstOuvert()) {
+            while (con->NiveauTransaction() > 0)
+                con->CommitTrans();
+        } else {
+            con->Open(con->Fichier());
+        }
+        con->BeginTrans();
+    } catch (const Erreur& erreur) {
+        con->SetCommandTimeout(30);
+        MsgBox(QStringLiteral("L'enregistrement du projet a échoué :\r\n") + erreur.Texte(), vbCritical,
+               QStringLiteral("Enregistrement"));
+        return;
+    }
+
+    // 4.
+    if (ConVezuzIde)
+        try {
+            if (ConVezuzIde->EstOuvert())
+                while (ConVezuzIde->NiveauTransaction() > 0)
+                    ConVezuzIde->CommitTrans();
+            rouvrir(*ConVezuzIde);
+        } catch (const Erreur& erreur) {
+            echecs << erreur.Texte();
+        }
+
+    // 5. and 6.
+    const QString titre = windowTitle();
+    setWindowTitle(QStringLiteral("Orvane Studio v") + Version + QStringLiteral(" (Enregistrement en cours...)"));
+    try {
+        EcrireFichierProjet(CheminFichierProjet, InfosProjet);
+    } catch (const Erreur& erreur) {
+        echecs << erreur.Texte();
+    }
+
+    // 7. and 8.
+    statusBar()->hide();
+    BarreDefilement->show();
+    QApplication::processEvents();
+    BarreDefilement->setMinimum(0);
+    SauvegardeObjets::Sauvegarder(*con, [this](int valeur, int maximum) {
+        BarreDefilement->setMaximum(maximum);
+        BarreDefilement->setValue(valeur);
+        QApplication::processEvents();
+    });
+
+    // 9. The working copies are the saved state now: the folder is emptied whole, so that none is
+    // put back over the saved files at the next opening.
+    etape([] { NettoyerFichiersTemp(true); });
+
+    // 10.
+    try {
+        while (con->NiveauTransaction() > 0)
+            con->CommitTrans();
+        con->BeginTrans();
+    } catch (const Erreur& erreur) {
+        echecs << erreur.Texte();
+    }
+    if (ConVezuzIde)
+        try {
+            while (ConVezuzIde->NiveauTransaction() > 0)
+                ConVezuzIde->CommitTrans();
+            ConVezuzIde->BeginTrans();
+        } catch (const Erreur& erreur) {
+            echecs << erreur.Texte();
+        }
+
+    // 11.
+    setWindowTitle(titre);
+    BarreDefilement->hide();
+    statusBar()->show();
+    con->SetCommandTimeout(30);
+    if (echecs.isEmpty()) {
+        sauve = true;
+    } else {
+        MsgBox(QStringLiteral("L'enregistrement du projet a échoué :\r\n") + echecs.join(QStringLiteral("\r\n")),
+               vbCritical, QStringLiteral("Enregistrement"));
+    }
+}
+
+void frmPrincipal::EcrireTexteSauvegarde(bool singulier)
+{
+    TexteSauvegarde = ChargementArbre::TexteSauvegarde(InfosProjet.SauvegardeAuto, TimerSaveAuto.isActive(),
+                                                       CompteurSauvegarde, singulier);
+}
+
+void frmPrincipal::AfficherStatut()
+{
+    PanneauStatut1->setText(TexteStatut + TexteSauvegarde);
+}
+
+void frmPrincipal::TimerSaveAuto_Timer()
+{
+    --CompteurSauvegarde;
+    if (CompteurSauvegarde <= 0 && isMaximized() && isVisible() && con && con->EstOuvert()) {
+        // A dialog or a long command holds the busy count: no save until the next interval.
+        if (m_occupation == 0)
+            Enregistrer_Click();
+        CompteurSauvegarde = InfosProjet.SauvegardeAuto;
+    }
+    EcrireTexteSauvegarde(true);
+    AfficherStatut();
+}
+
+void frmPrincipal::Parametres_Click()
+{
+    OuvrirOptions(-1);
+}
+
+void frmPrincipal::OuvrirOptions(int onglet)
+{
+    if (!UtilisateurCourant || !con)
+        return;
+    if (!UtilisateurCourant->Administrateur) {
+        MsgBox(QStringLiteral("Pas de droits pour modifier les paramètres du site!"), vbInformation,
+               QStringLiteral("Attention"));
+        return;
+    }
+    ServicesPrincipal::Occupation occupation;
+    con->SetCommandTimeout(15);
+    EtatEditeurLigne(3);
+    bool modifie = false;
+    etape([&] {
+        frmOptions options(this);
+        modifie = options.Ouvrir(*con, onglet, InfosProjet, CheminFichierProjet);
+    });
+    if (modifie) {
+        if (InfosProjet.SauvegardeAuto <= 0) {
+            TimerSaveAuto.stop();
+        } else {
+            TimerSaveAuto.start();
+            CompteurSauvegarde = InfosProjet.SauvegardeAuto;
+        }
+        EcrireTexteSauvegarde();
+        AfficherStatut();
+        sauve = false;
+    }
+    EtatEditeurLigne(4);
+    if (con)
+        con->SetCommandTimeout(30);
+}
+
+// ---- leaving a project: quit, open, recent and new
+
+bool frmPrincipal::FermerProjet(Fermeture fermeture)
+{
+    if (!con)
+        return true;
+    // A deferred edit is part of the work the question is about.
+    ExecuterEditionsEnAttente();
+    if (!sauve) {
+        const int boutons = fermeture == Fermeture::Quitter || fermeture == Fermeture::Recent ? vbYesNoCancel : vbYesNo;
+        const int reponse =
+            MsgBox(QStringLiteral("Voulez-vous enregistrer le projet ?"), boutons | vbQuestion,
+                   QStringLiteral("Enregistrement"));
+        if (reponse == vbYes) {
+            Enregistrer_Click();
+            if (!sauve)
+                return false; // the save failed and said so: the work stays open
+        } else if (reponse == vbNo) {
+            // The working copies go back over the data files, then the work is dropped.
+            etape([] { NettoyerFichiersTemp(false); });
+            etape([this] {
+                if (con->EstOuvert())
+                    while (con->NiveauTransaction() > 0)
+                        con->RollbackTrans();
+            });
+        } else {
+            return false;
+        }
+    } else if (fermeture == Fermeture::Quitter && !QuitterConfirme) {
+        if (MsgBox(QStringLiteral("Voulez-vous quitter Orvane Studio ?"), vbOKCancel | vbQuestion,
+                   QStringLiteral("Confirmation")) != vbOK)
+            return false;
+    }
+    // What is left in the transaction is empty or saved.
+    etape([this] {
+        if (con->EstOuvert()) {
+            while (con->NiveauTransaction() > 0)
+                con->RollbackTrans();
+            con->Close();
+        }
+    });
+    // VezuzIde.mdb keeps its changes on every road.
+    fermerVezuzIde(ConVezuzIde);
+    TimerSaveAuto.stop();
+    return true;
+}
+
+void frmPrincipal::RouvrirConnexions()
+{
+    if (con)
+        etape([this] {
+            rouvrir(*con);
+            con->SetCommandTimeout(30);
+        });
+    if (ConVezuzIde)
+        etape([this] { rouvrir(*ConVezuzIde); });
+    if (con && InfosProjet.SauvegardeAuto >= 1)
+        TimerSaveAuto.start();
+}
+
+void frmPrincipal::LibererAncienProjet(const QString& ancien)
+{
+    if (ancien.isEmpty())
+        return;
+    if (con && con->EstOuvert() && CheminFichierProjet == ancien)
+        return; // the same project is open again and holds its lock
+    etape([&] { VerrouProjet::Liberer(ancien); });
+}
+
+void frmPrincipal::Ouvrir_Click()
+{
+    const bool deplacement = tmrcursor.isActive();
+    tmrcursor.stop();
+    ServicesPrincipal::Occupation occupation;
+    const bool projet = con != nullptr;
+    const QString ancien = CheminFichierProjet;
+    if (projet) {
+        con->SetCommandTimeout(15);
+        if (!FermerProjet(Fermeture::Ouvrir)) {
+            RouvrirConnexions();
+            if (deplacement)
+                tmrcursor.start();
+            return;
+        }
+    }
+    const int ouvertures = m_ouvertures;
+    etape([this] { frmDemarrage::Ouvrir(this, true); });
+    if (projet) {
+        if (m_ouvertures == ouvertures)
+            RouvrirConnexions(); // nothing else opened: the project goes on, its lock kept
+        else
+            LibererAncienProjet(ancien);
+    }
+    if (deplacement)
+        tmrcursor.start();
+}
+
+void frmPrincipal::MRU_Click(int index)
+{
+    const QString chemin = m_clsMRU->GetName(index);
+    if (chemin.isEmpty())
+        return;
+    const qsizetype separateur = qMax(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
+    const QString dossier = separateur >= 0 ? chemin.left(separateur) : QString();
+    const QString fichier = chemin.mid(separateur + 1);
+    const QString ancien = CheminFichierProjet;
+    if (con && !FermerProjet(Fermeture::Recent)) {
+        RouvrirConnexions();
+        return;
+    }
+    etape([&] { OuvrirFich(dossier, fichier); });
+    LibererAncienProjet(ancien);
+}
+
+void frmPrincipal::Nouveau_Click()
+{
+    AssistantProjet* assistant = AssistantProjet::Courant();
+    if (!assistant)
+        return;
+    ServicesPrincipal::Occupation occupation;
+    const bool projet = con != nullptr;
+    const QString ancien = CheminFichierProjet;
+    if (projet) {
+        con->SetCommandTimeout(15);
+        if (!FermerProjet(Fermeture::Nouveau)) {
+            RouvrirConnexions();
+            return;
+        }
+    }
+    QString cree;
+    etape([&] { cree = assistant->Ouvrir(); });
+    if (cree.isEmpty()) {
+        if (projet)
+            RouvrirConnexions();
+        return;
+    }
+    const qsizetype separateur = qMax(cree.lastIndexOf(QLatin1Char('/')), cree.lastIndexOf(QLatin1Char('\\')));
+    etape([&] { OuvrirFich(cree.left(qMax<qsizetype>(0, separateur)), cree.mid(separateur + 1)); });
+    if (con)
+        con->SetCommandTimeout(30);
+    LibererAncienProjet(ancien);
+}
+
+void frmPrincipal::maj_projet_Click()
+{
+    if (!con || !UtilisateurCourant)
+        return;
+    ServicesPrincipal::Occupation occupation;
+    bool ajoute = false;
+    etape([&] { ajoute = ConversionProjet::maj_projet_Click(*con, *UtilisateurCourant); });
+    if (ajoute)
+        sauve = false;
+}

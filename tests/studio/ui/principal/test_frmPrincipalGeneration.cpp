@@ -1,0 +1,152 @@
+// The generation commands as the main window runs them, on a real project: the entries on
+// once the commands are installed, the mode menu's check marks and the project file, and the
+// site generated into the export folder from the link, the tool buttons and the menu.
+#include "studio/ui/generation/CommandesGenerationStudio.h"
+#include "studio/ui/principal/frmPrincipal.h"
+#include "studio/ui/principal/LienTache.h"
+#include "tests/studio/generation/SiteDeTest.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+namespace {
+
+class FenetreGenerationTest : public SiteDeTest
+{
+protected:
+    void SetUp() override
+    {
+        SiteDeTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        fenetre = std::make_unique<frmPrincipal>();
+        frmPrincipal& f = *fenetre;
+        f.con = std::make_unique<Connexion>();
+        f.con->Open(projet.Base());
+        f.ConVezuzIde = std::make_unique<Connexion>();
+        f.ConVezuzIde->Open(projet.DossierBase() + QStringLiteral("/VezuzIde.mdb"));
+        f.InfosProjet = hote.projet;
+        f.DefinirFichierProjet(hote.cheminProjet);
+        FichierTexte::Ecrire(hote.cheminProjet, QString());
+        f.NodeSel = new QTreeWidgetItem(f.TreeGeneral);
+        f.NodeSel->setData(0, Qt::UserRole, QStringLiteral("racine"));
+    }
+
+    void TearDown() override
+    {
+        if (fenetre)
+            fenetre->NodeSel = nullptr;
+        fenetre.reset();
+    }
+
+    QAction* entree(const char* nom) const { return fenetre->Menus.value(QString::fromLatin1(nom)); }
+
+    std::unique_ptr<frmPrincipal> fenetre;
+};
+
+TEST_F(FenetreGenerationTest, EntriesAreOnOnceTheCommandsAreInstalled)
+{
+    frmPrincipal& f = *fenetre;
+    // The window is the generation's host from its construction.
+    EXPECT_EQ(HoteGeneration::Courant(), &f.HoteGenerationFenetre);
+    f.MettreAJourCommandes();
+    EXPECT_FALSE(f.label_site1.value(26)->isEnabled());
+    EXPECT_FALSE(entree("mnu_mode")->isEnabled());
+    EXPECT_FALSE(entree("Exporter")->isEnabled());
+
+    CommandesGeneration::Portee commandes(*CommandesGenerationStudio::Raccordement());
+    frmPrincipal autre;
+    autre.MettreAJourCommandes();
+    EXPECT_TRUE(autre.label_site1.value(26)->isEnabled());
+    EXPECT_TRUE(autre.Menus.value(QStringLiteral("mnu_mode"))->isEnabled());
+    EXPECT_EQ(HoteGeneration::Courant(), &autre.HoteGenerationFenetre);
+}
+
+TEST_F(FenetreGenerationTest, ModeMenuChecksTheModeAndWritesTheProjectFile)
+{
+    CommandesGeneration::Portee commandes(*CommandesGenerationStudio::Raccordement());
+    frmPrincipal& f = *fenetre;
+    QDir().mkpath(dossier + QStringLiteral("/pages"));
+    FichierTexte::Ecrire(dossier + QStringLiteral("/pages/0.html"), QStringLiteral("ancienne"));
+
+    entree("mnu_dynamique")->trigger();
+    EXPECT_TRUE(entree("mnu_dynamique")->isChecked());
+    EXPECT_FALSE(entree("mnu_statique")->isChecked());
+    EXPECT_TRUE(entree("admin_forum")->isVisible());
+    EXPECT_EQ(f.OptionsGener, QStringLiteral("Dynamique"));
+    EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), QStringLiteral("Dynamique"));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen")), QStringLiteral("Dynamique"));
+    // The generation folder is emptied for the new mode.
+    EXPECT_FALSE(QFile::exists(dossier + QStringLiteral("/pages/0.html")));
+
+    entree("mnu_statique")->trigger();
+    EXPECT_FALSE(entree("mnu_dynamique")->isChecked());
+    EXPECT_TRUE(entree("mnu_statique")->isChecked());
+    EXPECT_EQ(f.OptionsGener, QStringLiteral("Statique"));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen")), QStringLiteral("Statique"));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode)
+{
+    CommandesGeneration::Portee commandes(*CommandesGenerationStudio::Raccordement());
+    frmPrincipal& f = *fenetre;
+    f.ActiveButton(4);
+    f.ActiveButton(5);
+    const QStringList communs{"img/logoorvane.gif", "img/photo.png", "pages/styles.css", "pages/styletxt.css"};
+    const QStringList lignes{"pages/lignes/1.html", "pages/lignes/2.html", "pages/lignes/3.html", "pages/lignes/4.html",
+                             "pages/lignes/5.html", "pages/lignes/6.html", "pages/lignes/7.html",
+                             "pages/lignes/8.html", "pages/lignes/8def.html"};
+    struct Cas
+    {
+        const char* mode;
+        std::function<void()> generer; // how the command is started
+        QStringList fichiers;
+        QStringList messages;
+    };
+    const QStringList questionForcer{"Etes-vous sûr de vouloir générer tout le site ?"};
+    const QList<Cas> cas{
+        {"mnu_statique", [&] { f.PictureToolBar_MouseDown(5, Qt::LeftButton); },
+         communs + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
+                               "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"},
+         questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
+        {"mnu_dynamique", [&] { f.label_site1_Click(26); },
+         communs + lignes
+             + QStringList{"default.php", "include/class_db.php", "index.php", "pages/0.php", "pages/0_inc.php",
+                           "pages/2.php", "pages/2_1.php", "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php",
+                           "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
+                           "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"},
+         questionForcer + QStringList{GenerationSite::QuestionTransfert}},
+        {"mnu_statique",
+         [&] {
+             entree("Exporter")->setEnabled(true); // as an open project has it
+             entree("Exporter")->trigger();
+         },
+         communs + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
+                               "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"},
+         questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
+    };
+    for (const Cas& c : cas) {
+        entree(c.mode)->trigger();
+        messages.Effacer();
+        messages.Reponses << vbYes;
+        f.PictureToolBar_MouseDown(4, Qt::LeftButton); // "Forcer": the whole site
+        if (c.messages.size() == 3)
+            messages.Reponses << vbOK;
+        messages.Reponses << vbNo;
+        c.generer();
+        QStringList attendus = c.fichiers;
+        attendus.sort();
+        EXPECT_EQ(fichiers(), attendus) << c.mode;
+        EXPECT_EQ(messages.Textes(), c.messages) << c.mode;
+        // The window put back: not running, no hourglass, the status bar back.
+        EXPECT_FALSE(f.HoteGenerationFenetre.GenerationEnCours());
+        EXPECT_FALSE(f.BarreDefilement->isVisible());
+        EXPECT_NE(f.cursor().shape(), Qt::WaitCursor);
+    }
+    EXPECT_TRUE(lire("pages/0.html").contains("<a href=\"2.html\">Rubrique</a>"));
+}
+
+} // namespace

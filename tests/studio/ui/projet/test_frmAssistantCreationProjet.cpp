@@ -1,0 +1,352 @@
+// The new-project wizard driven as a user drives it (offscreen), making real projects in a
+// temporary home folder.
+#include "studio/ui/projet/frmAssistantCreationProjet.h"
+
+#include "platform/db/Connexion.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
+#include "studio/project/clsRecentlyUsedList.h"
+#include "studio/ui/site/ChoixModeleSite.h"
+#include "studio/ui/principal/FenetrePrincipale.h"
+#include "studio/ui/projet/frmDemarrage.h"
+#include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/LignesDe.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/VariableDeTest.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window as the wizard sees it: its recent list, and the projects it is asked to open.
+class PrincipaleDeTest : public FenetrePrincipale
+{
+public:
+    PrincipaleDeTest() { m_liste.Init2(15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true); }
+    QWidget* Fenetre() override { return nullptr; }
+    void OuvrirFich(const QString& dossier, const QString& fichier) override { ouverts << dossier + u'|' + fichier; }
+    clsRecentlyUsedList& ProjetsRecents() override { return m_liste; }
+    QStringList ouverts;
+
+private:
+    clsRecentlyUsedList m_liste;
+};
+
+// A chooser that puts a template and a theme on the site, as the real one does when validated.
+class ChoixDeTest : public ChoixModeleSite
+{
+public:
+    bool Ouvrir(Connexion& con, const QString& chem, int16_t gene, int32_t& sposcateg, int32_t& spospages,
+                int32_t& staillecateg, int32_t& staillepages) override
+    {
+        appels << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                      .arg(chem)
+                      .arg(gene)
+                      .arg(sposcateg)
+                      .arg(spospages)
+                      .arg(staillecateg)
+                      .arg(staillepages);
+        con.Execute(QStringLiteral("delete from ModeleSite"));
+        con.Execute(QStringLiteral("insert into ModeleSite (NumModeleSite, NomModeleSite) values (1, ?)"), {modele});
+        con.Execute(QStringLiteral("update Site set ModeleSite = ?, themesite = ?"), {modele, theme});
+        return valide;
+    }
+    QStringList appels;
+    QString modele = QStringLiteral("L'été");
+    int theme = 3;
+    bool valide = true;
+};
+
+class frmAssistantCreationProjetTest : public ::testing::Test
+{
+protected:
+    // Runs the wizard; the scenario acts on it once it shows. A scenario that leaves it open
+    // (a failed assertion) ends it so that the test goes on.
+    QString lancer(const std::function<void()>& scenario)
+    {
+        QuandFenetreModale<frmAssistantCreationProjet>([this, scenario](frmAssistantCreationProjet& fenetre) {
+            scenario();
+            if (fenetre.isVisible())
+                fenetre.done(QDialog::Rejected);
+        });
+        return assistant.Ouvrir();
+    }
+
+    template<typename T = QPushButton>
+    T* controle(const char* nom)
+    {
+        T* trouve = assistant.findChild<T*>(QString::fromLatin1(nom));
+        EXPECT_NE(trouve, nullptr) << nom;
+        return trouve;
+    }
+    void cliquer(const char* nom) { controle(nom)->click(); }
+
+    // The step the window shows: its frame, its arrows' pictures and whether they can be clicked.
+    QString etat()
+    {
+        int cadre = 0;
+        for (int i = 1; i <= 4; ++i)
+            if (!controle<QFrame>(QStringLiteral("Frame%1").arg(i).toLatin1().constData())->isHidden())
+                cadre = cadre * 10 + i;
+        return QStringLiteral("etape %1 cadre %2 gauche %3%4 droite %5%6")
+            .arg(assistant.Etape() + 1)
+            .arg(cadre)
+            .arg(assistant.ImageGauche())
+            .arg(controle("cmdleft")->isEnabled() ? "" : "x")
+            .arg(assistant.ImageDroite())
+            .arg(controle("cmdright")->isEnabled() ? "" : "x");
+    }
+
+    QStringList arbre()
+    {
+        QStringList noeuds;
+        QTreeWidget* arbre = controle<QTreeWidget>("TreeGeneral");
+        if (arbre->topLevelItemCount() != 1)
+            return {QStringLiteral("<%1 racines>").arg(arbre->topLevelItemCount())};
+        QTreeWidgetItem* racine = arbre->topLevelItem(0);
+        noeuds << racine->text(0);
+        for (int i = 0; i < racine->childCount(); ++i)
+            noeuds << QStringLiteral("  ") + racine->child(i)->text(0);
+        return noeuds;
+    }
+
+    QStringList categories()
+    {
+        return LignesDe(assistant.Creation()->Con(),
+                        QStringLiteral("select Libellecategorie from Categorie order by NumCategorie"));
+    }
+
+    void saisirNom(const QString& nom)
+    {
+        QLineEdit* boite = controle<QLineEdit>("NomProjet");
+        boite->setFocus();
+        QTest::keyClicks(boite, nom);
+    }
+
+    ProgrammeCreation programme;
+    VariableDeTest home{"HOME", programme.Projets(QStringLiteral("maison"))};
+    ScopedMessageRecorder messages;
+    frmAssistantCreationProjet assistant;
+    const QString dossierProjets = programme.Projets(QStringLiteral("maison/Projets OrvaneStudio"));
+};
+
+TEST_F(frmAssistantCreationProjetTest, StepsFollowTheArrowsAndTheModelIsUndoneGoingBack)
+{
+    const QString resultat = lancer([&] {
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_EQ(controle<QLineEdit>("NomProjet")->text(), QString());
+        EXPECT_EQ(controle<QLineEdit>("CheminCreation")->text(), dossierProjets + u'/');
+        EXPECT_EQ(controle<QLineEdit>("nommodele")->text(), frmAssistantCreationProjet::ModeleParDefaut);
+        EXPECT_TRUE(controle<QLineEdit>("nomtheme")->font().italic());
+        // Without a chooser the blue button does nothing.
+        EXPECT_FALSE(controle("PictureAssistant1")->isEnabled());
+
+        saisirNom(QStringLiteral("Mon site"));
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3"));
+        QListWidget* liste = controle<QListWidget>("ListeMod");
+        EXPECT_EQ(liste->count(), 8);
+        EXPECT_EQ(liste->currentRow(), 0);
+        EXPECT_EQ(arbre(), (QStringList{"Standard", "  Accueil"}));
+        liste->setCurrentRow(1);
+        EXPECT_EQ(arbre(), (QStringList{"Entreprise", "  Accueil", "  Présentation", "  Nos produits",
+                                        "  Nos services", "  Nous contacter"}));
+
+        // Back to step 2 and forth again: the list starts over on its first model.
+        cliquer("cmdleft");
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        cliquer("cmdright");
+        EXPECT_EQ(liste->currentRow(), 0);
+        liste->setCurrentRow(1);
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 4 cadre 4 gauche 1 droite 4x"));
+        EXPECT_EQ(categories(), (QStringList{"Accueil", "Autres pages", "Présentation", "Nos produits",
+                                             "Nos services", "Nous contacter"}));
+
+        cliquer("cmdleft");
+        EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3"));
+        EXPECT_EQ(categories(), (QStringList{"Accueil", "Autres pages"}));
+        EXPECT_EQ(LignesDe(assistant.Creation()->Con(), QStringLiteral("select NomPage from Page order by numpage")),
+                  (QStringList{"$Accueil", "$NonDispo", "Page 1", "Page 2", "Page 3"}));
+        liste->setCurrentRow(2);
+        cliquer("cmdright");
+        cliquer("CommandValider");
+    });
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/Mon site/Mon site.ovx"));
+    EXPECT_EQ(assistant.Creation(), nullptr);
+
+    // Committed and closed: another connection reads the model's categories.
+    Connexion relue;
+    relue.Open(dossierProjets + QStringLiteral("/Mon site/Database/Mon site.mdb"));
+    EXPECT_EQ(LignesDe(relue, QStringLiteral("select Libellecategorie from Categorie order by NumCategorie")),
+              (QStringList{"Accueil", "Autres pages", "Actualité", "Historique", "Calendrier", "Renseignements",
+                           "Ecrivez-nous", "Liens"}));
+}
+
+TEST_F(frmAssistantCreationProjetTest, QuitQuestionOnTheFirstStep)
+{
+    const QString resultat = lancer([&] {
+        saisirNom(QStringLiteral("Abandon"));
+        messages.Reponses << vbNo;
+        cliquer("cmdleft");
+        EXPECT_TRUE(assistant.isVisible());
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte,
+                  QStringLiteral("Etes vous sûr de vouloir quitter l'assistant de création de projet ?"));
+        EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Orvane Studio"));
+        EXPECT_EQ(messages.Messages[0].icone, vbQuestion);
+        EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
+        messages.Reponses << vbYes;
+        cliquer("cmdleft");
+        EXPECT_FALSE(assistant.isVisible());
+    });
+    EXPECT_EQ(resultat, QString());
+    EXPECT_EQ(messages.Messages.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(dossierProjets));
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), QStringLiteral("<absent>")),
+              QStringLiteral("<absent>"));
+}
+
+TEST_F(frmAssistantCreationProjetTest, EnterInTheNameBoxCreatesOrRefuses)
+{
+    PrincipaleDeTest principale;
+    FenetrePrincipale::Portee portee(principale);
+    const QString resultat = lancer([&] {
+        QLineEdit* nom = controle<QLineEdit>("NomProjet");
+        nom->setFocus();
+        QTest::keyClick(nom, Qt::Key_Return);
+        EXPECT_EQ(messages.Textes(), QStringList{CreationProjet::MessageSaisie});
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_TRUE(assistant.isVisible());
+
+        nom->insert(QStringLiteral("L'école")); // key clicks type ASCII only
+        QTest::keyClick(nom, Qt::Key_Return);
+        EXPECT_EQ(nom->text(), QStringLiteral("L_école"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(messages.Messages.size(), 1);
+        cliquer("cmdright");
+        cliquer("cmdright");
+        cliquer("CommandValider");
+    });
+    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/L_école/L_école.ovx"));
+    // The main window's list took the project.
+    EXPECT_EQ(principale.ProjetsRecents().GetName(1), resultat);
+    EXPECT_TRUE(principale.ouverts.isEmpty());
+}
+
+TEST_F(frmAssistantCreationProjetTest, FailedCreationStaysOnTheFirstStepAndCanBeTriedAgain)
+{
+    programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), "4.04\r\nbegin table Cassee\r\n  begin column A\r\n"
+                                                           "    datatype = inconnu\r\n  end column\r\nend table\r\n");
+    const QString resultat = lancer([&] {
+        saisirNom(QStringLiteral("Essai"));
+        cliquer("cmdright");
+        ASSERT_FALSE(messages.Messages.isEmpty());
+        EXPECT_TRUE(messages.Messages.last().texte.startsWith(CreationProjet::MessageEchec));
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_EQ(controle<QLineEdit>("NomProjet")->text(), QStringLiteral("Essai"));
+        EXPECT_FALSE(QFileInfo::exists(dossierProjets));
+
+        programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), programme.ScriptProjet());
+        messages.Effacer();
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        cliquer("cmdright");
+        cliquer("cmdright");
+        cliquer("CommandValider");
+    });
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/Essai/Essai.ovx"));
+}
+
+TEST_F(frmAssistantCreationProjetTest, ChosenTemplateAndThemeAreShownAndLeadOn)
+{
+    ChoixDeTest choix;
+    ChoixModeleSite::Portee portee(choix);
+    lancer([&] {
+        EXPECT_TRUE(controle("PictureAssistant1")->isEnabled());
+        saisirNom(QStringLiteral("Site"));
+        cliquer("cmdright");
+
+        // A theme that matches nothing: its placeholder again, and the wizard stays.
+        choix.theme = 99;
+        cliquer("PictureAssistant1");
+        EXPECT_EQ(controle<QLineEdit>("nommodele")->text(), QStringLiteral("L'été"));
+        EXPECT_FALSE(controle<QLineEdit>("nommodele")->font().italic());
+        EXPECT_EQ(controle<QLineEdit>("nomtheme")->text(), frmAssistantCreationProjet::ThemeParDefaut);
+        EXPECT_TRUE(controle<QLineEdit>("nomtheme")->font().italic());
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+
+        // Cancelled: nothing changes.
+        choix.theme = 3;
+        choix.valide = false;
+        cliquer("PictureAssistant1");
+        EXPECT_EQ(controle<QLineEdit>("nomtheme")->text(), frmAssistantCreationProjet::ThemeParDefaut);
+
+        choix.valide = true;
+        cliquer("PictureAssistant1");
+        EXPECT_EQ(controle<QLineEdit>("nomtheme")->text(), QStringLiteral("Cerise"));
+        EXPECT_FALSE(controle<QLineEdit>("nomtheme")->font().italic());
+        EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3"));
+    });
+    const QString attendu = ProgramFolder::Path() + QStringLiteral("|0|-1|-1|60|60");
+    EXPECT_EQ(choix.appels, (QStringList{attendu, attendu, attendu}));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+}
+
+TEST_F(frmAssistantCreationProjetTest, PictureButtonsLightUpUnderTheMouse)
+{
+    lancer([&] {
+        QMouseEvent mouvement(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QEvent entree(QEvent::Enter);
+        QApplication::sendEvent(controle("PictureAssistant0"), &entree);
+        EXPECT_EQ(assistant.BoutonSurligne(), 0);
+        QApplication::sendEvent(controle<QFrame>("Frame1"), &mouvement);
+        EXPECT_EQ(assistant.BoutonSurligne(), -1);
+        // A move over the button, which the button passes on to its frame.
+        QApplication::sendEvent(controle("PictureAssistant0"), &mouvement);
+        EXPECT_EQ(assistant.BoutonSurligne(), 0);
+        const QPoint surBouton = controle("PictureAssistant0")->geometry().center();
+        QMouseEvent mouvementCadre(QEvent::MouseMove, surBouton, controle<QFrame>("Frame1")->mapToGlobal(surBouton),
+                                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(controle<QFrame>("Frame1"), &mouvementCadre);
+        EXPECT_EQ(assistant.BoutonSurligne(), 0);
+        EXPECT_EQ(controle("PictureAssistant0")->cursor().shape(), Qt::PointingHandCursor);
+    });
+}
+
+TEST_F(frmAssistantCreationProjetTest, ExistingProjectsLinkStillReturnsTheCreatedProject)
+{
+    PrincipaleDeTest principale;
+    FenetrePrincipale::Portee portee(principale);
+    bool demarrage = false;
+    const QString resultat = lancer([&] {
+        saisirNom(QStringLiteral("Site"));
+        cliquer("cmdright");
+        // The start screen shows once the wizard is gone; the user leaves it.
+        QuandFenetreModale<frmDemarrage>([&](frmDemarrage& ecran) {
+            demarrage = true;
+            EXPECT_FALSE(assistant.isVisible());
+            ecran.CommandAnnuler->click();
+        });
+        cliquer("img_projet_existant");
+    });
+    EXPECT_TRUE(demarrage);
+    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/Site/Site.ovx"));
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// The loading and transfer windows: the steps, the bar and the comment as a project opens, the
+// editor's files copied into the studio's private temporary folder only.
+#include "studio/ui/projet/frmChargementProjet.h"
+#include "studio/ui/publication/frmDefilement.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/Fichiers.h"
+#include "tests/support/ImpressionQt.h"
+#include "tests/support/VariableDeTest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "1100": steps 0 and 1 done, 2 and 3 to come.
+QString etapes(const frmChargementProjet& f)
+{
+    QString resultat;
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NE(f.Picture1[k]->isVisibleTo(&f), f.Picture2[k]->isVisibleTo(&f)) << k;
+        resultat += f.Picture1[k]->isVisibleTo(&f) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return resultat;
+}
+
+class LoadingWindow : public ::testing::Test
+{
+protected:
+    DossierDeTest m_programme{DossierDeTest::Programme}; // no cfg/fckeditor unless a test writes it
+    QWidget m_principale;
+};
+
+} // namespace
+
+TEST_F(LoadingWindow, StepsBarAndCommentFollowTheProjectOpening)
+{
+    frmChargementProjet f(&m_principale);
+    EXPECT_EQ(f.parentWidget(), &m_principale); // kept above the main window, not above all
+    EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    struct Pas {
+        std::function<void()> appel;
+        const char* commentaire;
+        const char* faites;
+        int barre;
+    };
+    const QList<Pas> pas = {
+        {[&] { f.Ouvrir(); }, "", "0000", 0},
+        {[&] { f.Affiche(0); }, "Chargement du projet", "1000", 1},
+        {[&] { f.AffichePartiel(QStringLiteral("ouverture du projet...")); }, "Chargement du projet ouverture du projet...", "1000", 1},
+        {[&] { f.AffichePartiel(QStringLiteral("options de génération...")); }, "Chargement du projet options de génération...", "1000", 1},
+        {[&] { f.Affiche(1); }, "Ouverture de la base", "1100", 2},
+        {[&] { f.AffichePartiel(QStringLiteral("mise à jour des styles...")); }, "Ouverture de la base mise à jour des styles...", "1100", 2},
+        {[&] { f.Affiche(2); }, "Paramètres utilisateur", "1110", 3},
+        {[&] { f.Affiche(3); }, "Chargement de l'interface", "1111", 4},
+        {[&] { f.AffichePartiel(QStringLiteral("terminé avec succès")); }, "Chargement de l'interface terminé avec succès", "1111", 4},
+        // Beyond the last step: every step done, the text and the full bar as they were.
+        {[&] { f.Affiche(4); }, "Chargement de l'interface terminé avec succès", "1111", 4},
+        {[&] { f.AffichePartiel(QStringLiteral("encore")); }, "Chargement de l'interface terminé avec succès encore", "1111", 4},
+        {[&] { f.hide(); }, "Chargement de l'interface terminé avec succès encore", "1111", 4},
+        // A second opening: steps to come and an empty bar, the last comment until step 0.
+        {[&] { f.Ouvrir(); }, "Chargement de l'interface terminé avec succès encore", "0000", 0},
+        {[&] { f.Affiche(1); }, "Ouverture de la base", "1100", 1}, // step 0 skipped
+    };
+    int i = 0;
+    for (const Pas& p : pas) {
+        p.appel();
+        EXPECT_EQ(f.Comment->text(), QString::fromUtf8(p.commentaire)) << "step " << i;
+        EXPECT_EQ(etapes(f), QLatin1String(p.faites)) << "step " << i;
+        EXPECT_EQ(f.ProgressBar1->value(), p.barre) << "step " << i;
+        EXPECT_EQ(f.ProgressBar1->maximum(), 4);
+        ++i;
+    }
+    EXPECT_EQ(f.fckEditor, nullptr); // no editor folder: nothing loaded
+    EXPECT_FALSE(QFileInfo::exists(frmChargementProjet::DossierEditeur()));
+}
+
+TEST_F(LoadingWindow, TheEditorFolderIsCopiedIntoThePrivateTemporaryFolderOnly)
+{
+    QTemporaryDir partage;
+    VariableDeTest tmpdir("TMPDIR", partage.path()); // the system's shared temporary folder
+    ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/fckeditor.html"), "<html>editeur</html>"));
+    ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/editor/images/valider.gif"), "GIF89a"));
+
+    frmChargementProjet f(&m_principale);
+    f.Ouvrir();
+    const QString dossier = frmChargementProjet::DossierEditeur();
+    EXPECT_EQ(QFileInfo(dossier).path(), ProgramFolder::TempPath());
+    EXPECT_EQ(OctetsDe(dossier + "/fckeditor.html"), QByteArray("<html>editeur</html>"));
+    EXPECT_EQ(OctetsDe(dossier + "/editor/images/valider.gif"), QByteArray("GIF89a"));
+    EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/fckeditor"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(partage.path()).filePath("fckeditor")));
+    ASSERT_NE(f.fckEditor, nullptr);
+    EXPECT_EQ(f.fckEditor->url(), QUrl::fromLocalFile(dossier + "/fckeditor.html"));
+    EXPECT_FALSE(f.fckEditor->isVisible() && f.rect().intersects(f.fckEditor->geometry()));
+
+    // A second opening replaces what changed.
+    ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/fckeditor.html"), "<html>nouvel editeur</html>"));
+    f.Ouvrir();
+    EXPECT_EQ(OctetsDe(dossier + "/fckeditor.html"), QByteArray("<html>nouvel editeur</html>"));
+}
+
+TEST(TransferWindow, StartsWithEmptyHiddenTextsAndClearsTheCancelFlagWhenItGoes)
+{
+    QWidget principale;
+    bool annule = true;
+    {
+        frmDefilement f(&principale);
+        f.BoolAnnulTransfert = &annule;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Transfert en cours . . ."));
+        EXPECT_EQ(f.Frame1->title(), QStringLiteral("Fichier en cours"));
+        EXPECT_EQ(f.encours->text(), QString());
+        EXPECT_EQ(f.total->text(), QString());
+        f.show();
+        EXPECT_FALSE(f.total->isVisible());
+        EXPECT_FALSE(f.Progressupload->isVisible());
+        EXPECT_FALSE(f.Progressuploadfile->isVisible());
+        EXPECT_EQ(f.parentWidget(), &principale);
+        EXPECT_FALSE(f.windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(annule);
+    }
+    EXPECT_FALSE(annule);
+}

@@ -1,0 +1,89 @@
+// The category properties dialog as the category record opens it (offscreen): the label checks
+// of its confirmation and the own-button refusal, with their exact texts.
+#include "studio/ui/site/frmCategorie.h"
+
+#include "platform/db/Connexion.h"
+#include "tests/support/MessageRecorder.h"
+#include "studio/pages/WebCategorie.h"
+#include "tests/support/ProjetStudioDeTest.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class frmCategorieTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        con.Execute(QStringLiteral("DELETE FROM Categorie"));
+        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, positioncategorie) "
+                                   "VALUES (1, 'Accueil', 1)"));
+    }
+
+    ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.donnees = false}};
+    Connexion& con = projet.Con();
+    ScopedMessageRecorder messages;
+    frmCategorie dialogue;
+    EditeurCategorie::Portee scope{dialogue};
+};
+
+} // namespace
+
+TEST_F(frmCategorieTest, ConfirmationChecksTheLabelThenCopiesIt)
+{
+    const struct {
+        QString saisie;
+        QStringList messages;
+    } refus[] = {
+        {QStringLiteral("  "), {QStringLiteral("Vous n'avez pas précisé de libellé pour cette catégorie.")}},
+        {QStringLiteral("Accueil"), {QStringLiteral("Ce nom de catégorie existe déjà, veuillez en choisir un autre.")}},
+    };
+    QString saisie;
+    QTimer::singleShot(0, &dialogue, [&] {
+        auto* ok = dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        for (const auto& cas : refus) {
+            messages.Effacer();
+            dialogue.TextLibelle->setText(cas.saisie);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_TRUE(dialogue.isVisible()) << cas.saisie.toStdString();
+            EXPECT_EQ(messages.Textes(), cas.messages);
+        }
+        messages.Effacer();
+        dialogue.TextLibelle->setText(QStringLiteral("Produits"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+
+    WebCategorie categorie;
+    EXPECT_EQ(categorie.Initialiser(&con, true), 2);
+    EXPECT_FALSE(categorie.Modif);
+    EXPECT_EQ(categorie.Libellecategorie, "Produits");
+    EXPECT_EQ(categorie.Enregistrer(), "");
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+TEST_F(frmCategorieTest, CancellingReportsCancelledAndOwnButtonsNeedASiteButtonModel)
+{
+    con.Execute(QStringLiteral("DELETE FROM Site"));
+    con.Execute(QStringLiteral("INSERT INTO Site (NumSite, TypBouton) VALUES (1, '')"));
+    QTimer::singleShot(0, &dialogue, [&] {
+        QTest::mouseClick(dialogue.CheckBouton, Qt::LeftButton);
+        EXPECT_FALSE(dialogue.CheckBouton->isChecked());
+        dialogue.TextLibelle->setText(QStringLiteral("Autre"));
+        QTest::mouseClick(dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    WebCategorie categorie;
+    categorie.Ouvrir(1, &con, true);
+    EXPECT_TRUE(categorie.Modif);
+    EXPECT_EQ(categorie.Libellecategorie, "Accueil");
+    EXPECT_EQ(categorie.AutreBoutonCategorie, "");
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral(
+                                     "Attention, vous devez définir un bouton par défaut dans l'interface de site pour "
+                                     "activer cette option")});
+}
