@@ -30,9 +30,19 @@ set(ORVANE_PCH_FENETRES ${ORVANE_PCH_MODELE}
 set(ORVANE_PCH_TESTS ${ORVANE_PCH_FENETRES}
   <QTemporaryDir> <QTest> <gtest/gtest.h>)
 
-# Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target.
+# Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target. Each library
+# compiles its own, since a shared library's header holds its own export macro; the test programs,
+# built with the same flags, share the first one's.
 function(orvane_precompile target kind)
-  target_precompile_headers(${target} PRIVATE ${ORVANE_PCH_${kind}})
+  get_property(premiere GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE)
+  if(premiere)
+    target_precompile_headers(${target} REUSE_FROM ${premiere})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ORVANE_PCH_${kind}})
+    if(kind STREQUAL "TESTS")
+      set_property(GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE ${target})
+    endif()
+  endif()
 endfunction()
 
 # Test code is compiled lighter than the libraries it tests: what a test catches lies in the

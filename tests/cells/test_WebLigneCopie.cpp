@@ -105,7 +105,7 @@ protected:
     }
 };
 
-const QString ColonnesLigne = QStringLiteral(
+const QString ColonnesLigneCopiee = QStringLiteral(
     "SELECT nomligne, numpage, PositionLigne, StyleTitre, AlignTitre, AlignTexteTitre, LargeurTitre, "
     "CouleurFondTitreLigne, ModeleContenuLigne, SpacePrec, PageNext, HauteurLigne, TypeHauteur, TitreLigne "
     "FROM Ligne WHERE numligne = ?");
@@ -121,7 +121,7 @@ TEST_F(WebLigneCopieTest, CopierPutsTheCopyRightAfterTheLine)
 
     EXPECT_EQ(copie->ConnexionLigne, &projet.Con());
     EXPECT_EQ(copie->ConnexionLigneObjet, nullptr);
-    EXPECT_EQ(projet.Lignes(ColonnesLigne, {copie->numligne}),
+    EXPECT_EQ(projet.Lignes(ColonnesLigneCopiee, {copie->numligne}),
               QStringList{"Copie de L2|3|3|3|RIGHT|CENTER|70|255|0|10|True|120|pixels|Titre"});
     EXPECT_EQ(projet.Positions(3), (QStringList{"L1|1", "L2|2", "Copie de L2|3", "L3|4", "L4|5"}));
     // No content: the line row only.
@@ -240,7 +240,7 @@ TEST_F(WebLigneCopieTest, CopierToBringsTheLineItsObjectsAndTheirFilesIntoAnothe
     EXPECT_EQ(copie->ConnexionLigneObjet, nullptr);
     EXPECT_EQ(copie->nomligne, "Accueil 3");
     // The title style is copied: number 3 is another style in this project.
-    EXPECT_EQ(destination.Lignes(ColonnesLigne, {copie->numligne}),
+    EXPECT_EQ(destination.Lignes(ColonnesLigneCopiee, {copie->numligne}),
               QStringList{"Accueil 3|1|3|4|RIGHT|CENTER|70|255|0|10|True|120|pixels|Titre"});
     EXPECT_EQ(destination.Lignes(QStringLiteral("SELECT NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, "
                                                 "FontColorStyle FROM Style ORDER BY NumStyle")),
@@ -294,7 +294,7 @@ TEST_F(WebLigneCopieTest, CopierToNoPageAndWithoutStyle)
     destination.Ouvrir();
     WebLigne ligne = Ouvrir(source, numligne);
     std::unique_ptr<WebLigne> copie = ligne.CopierTo(-1, source.Dossier(), &destination.Con());
-    EXPECT_EQ(destination.Lignes(ColonnesLigne, {copie->numligne}),
+    EXPECT_EQ(destination.Lignes(ColonnesLigneCopiee, {copie->numligne}),
               QStringList{"Seule|0|0|-1|LEFT|LEFT|50|16777215|0|0|False|-1|%|"});
     EXPECT_EQ(destination.Lignes(QStringLiteral("SELECT count(*) FROM Style")), QStringList{"0"});
 }

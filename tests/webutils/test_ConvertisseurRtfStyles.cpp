@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString entete = QStringLiteral(
+const QString enteteStyles = QStringLiteral(
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}"
     "{\\f2\\fnil O'Brien;}{\\f3\\fnil Arial' OR '1'='1;}{\\f4\\fnil Evil\\}body\\{x;}}\r\n"
     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n\\viewkind4\\uc1");
@@ -39,7 +39,7 @@ protected:
 
     QString convert(const QString& corps, bool retourLigne = false)
     {
-        return ConvertisseurRtfStyles(codes).Convert(entete + corps, 0, base.Con(), retourLigne);
+        return ConvertisseurRtfStyles(codes).Convert(enteteStyles + corps, 0, base.Con(), retourLigne);
     }
 
     BaseDeTest base{{QStringLiteral("StyleTexte")}};
@@ -136,17 +136,17 @@ TEST(ConvertStyleTest, OneRulePerLook)
     const ConvertisseurRtf codes;
     const ConvertisseurRtfStyles convertisseur(codes);
     // Arial at \fs20, red, bold, for text object 12: one rule, the name keeping the space before it.
-    EXPECT_EQ(convertisseur.ConvertStyle(entete + QStringLiteral("\\pard\\plain\\f0\\fs20\\cf1\\b Texte\\par }"), 12),
+    EXPECT_EQ(convertisseur.ConvertStyle(enteteStyles + QStringLiteral("\\pard\\plain\\f0\\fs20\\cf1\\b Texte\\par }"), 12),
               regle(12, 0, " Arial", 10, true, false, false, 255));
     // Looks in order of first appearance, each once.
-    const QString troisRuns = entete + QStringLiteral("\\pard\\f0\\fs20 a\\b b\\b0 c}");
+    const QString troisRuns = enteteStyles + QStringLiteral("\\pard\\f0\\fs20 a\\b b\\b0 c}");
     EXPECT_EQ(convertisseur.ConvertStyle(troisRuns, 3),
               regle(3, 0, " Arial", 10, false, false, false, 0) + regle(3, 1, " Arial", 10, true, false, false, 0));
     EXPECT_EQ(convertisseur.ConvertStyle(troisRuns, 3, false),
               regle(3, 0, " Arial", 10, false, false, false, 0, false)
                   + regle(3, 1, " Arial", 10, true, false, false, 0, false));
     // Sizes round halves to the even neighbour.
-    EXPECT_EQ(convertisseur.ConvertStyle(entete + QStringLiteral("\\pard\\f1\\cf2\\fs21 a\\fs23 b\\i\\ul c}"), 1),
+    EXPECT_EQ(convertisseur.ConvertStyle(enteteStyles + QStringLiteral("\\pard\\f1\\cf2\\fs21 a\\fs23 b\\i\\ul c}"), 1),
               regle(1, 0, " Times New Roman", 10, false, false, false, 0xFF0000)
                   + regle(1, 1, " Times New Roman", 12, false, false, false, 0xFF0000)
                   + regle(1, 2, " Times New Roman", 12, false, true, true, 0xFF0000));
@@ -156,14 +156,14 @@ TEST(ConvertStyleTest, PardAndPlainDifferBetweenTheTwoSheets)
 {
     const ConvertisseurRtf codes;
     const ConvertisseurRtfStyles convertisseur(codes);
-    const QString gras = entete + QStringLiteral("\\pard\\f0\\fs20\\b Text\\par\\pard Next}");
+    const QString gras = enteteStyles + QStringLiteral("\\pard\\f0\\fs20\\b Text\\par\\pard Next}");
     EXPECT_EQ(convertisseur.ConvertStyle(gras, 5),
               regle(5, 0, " Arial", 10, true, false, false, 0) + regle(5, 1, " Arial", 10, false, false, false, 0));
     EXPECT_EQ(convertisseur.ConvertStylePrevisu(gras, 5), regle(5, 0, " Arial", 10, true, false, false, 0));
 
     // \plain: the sheet keeps the font and colour of the text, the preview sheet goes back to
     // the first font and colour 0.
-    const QString plain = entete + QStringLiteral("\\pard\\f1\\cf1\\fs20 a\\plain b}");
+    const QString plain = enteteStyles + QStringLiteral("\\pard\\f1\\cf1\\fs20 a\\plain b}");
     EXPECT_EQ(convertisseur.ConvertStyle(plain, 5), regle(5, 0, " Times New Roman", 10, false, false, false, 255));
     EXPECT_EQ(convertisseur.ConvertStylePrevisu(plain, 5),
               regle(5, 0, " Times New Roman", 10, false, false, false, 255)
@@ -173,7 +173,7 @@ TEST(ConvertStyleTest, PardAndPlainDifferBetweenTheTwoSheets)
 TEST(ConvertStyleTest, AFontNameCannotLeaveItsDeclaration)
 {
     const ConvertisseurRtf codes;
-    EXPECT_EQ(ConvertisseurRtfStyles(codes).ConvertStyle(entete + QStringLiteral("\\pard\\f4\\fs20 a}"), 2),
+    EXPECT_EQ(ConvertisseurRtfStyles(codes).ConvertStyle(enteteStyles + QStringLiteral("\\pard\\f4\\fs20 a}"), 2),
               regle(2, 0, " Evilbodyx", 10, false, false, false, 0));
 }
 

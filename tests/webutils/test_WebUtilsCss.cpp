@@ -13,7 +13,7 @@
 
 namespace {
 
-const WebUtils utils;
+const WebUtils utilsCss;
 
 TEST(WebUtilsCss, RulesAsWritten)
 {
@@ -21,22 +21,22 @@ TEST(WebUtilsCss, RulesAsWritten)
         QString obtenu;
         const char* attendu;
     } cas[] = {
-        {utils.GenererStyleSimple(QStringLiteral("Arial"), 8, false, false, false, 0),
+        {utilsCss.GenererStyleSimple(QStringLiteral("Arial"), 8, false, false, false, 0),
          "{font-family:Arial;font-size:8pt;color:#000000;font-weight:normal;font-style:normal; "
          "text-decoration:none;}"},
         // A font name read from rich text keeps its leading space.
-        {utils.GenererStyleSimple(QStringLiteral(" Arial"), 10, true, false, false, 255),
+        {utilsCss.GenererStyleSimple(QStringLiteral(" Arial"), 10, true, false, false, 255),
          "{font-family: Arial;font-size:10pt;color:#FF0000;font-weight:bold;font-style:normal; "
          "text-decoration:none;}"},
-        {utils.GenererStyle(QStringLiteral("FONT"), QStringLiteral("Titre_1"), QStringLiteral("Times New Roman"), 12,
+        {utilsCss.GenererStyle(QStringLiteral("FONT"), QStringLiteral("Titre_1"), QStringLiteral("Times New Roman"), 12,
                             true, true, true, 0xFF0000),
          "FONT.Titre_1{font-family:Times New Roman;font-size:12pt;color:#0000FF;font-weight:bold;"
          "font-style:italic; text-decoration:underline;}"},
-        {utils.GenererStyleAlign(QStringLiteral("P"), QStringLiteral("Corps"), QStringLiteral("Verdana"), 9, false,
+        {utilsCss.GenererStyleAlign(QStringLiteral("P"), QStringLiteral("Corps"), QStringLiteral("Verdana"), 9, false,
                                  true, false, 0x336699),
          "P.Corps{font-family:Verdana;font-size:9pt;color:#996633;font-weight:normal;font-style:italic; "
          "text-decoration:none;text-align:left;}"},
-        {utils.GenererStyleAlign(QStringLiteral("TD"), QStringLiteral("x"), QStringLiteral("Arial"), 14, false,
+        {utilsCss.GenererStyleAlign(QStringLiteral("TD"), QStringLiteral("x"), QStringLiteral("Arial"), 14, false,
                                  false, true, 0, QStringLiteral("center")),
          "TD.x{font-family:Arial;font-size:14pt;color:#000000;font-weight:normal;font-style:normal; "
          "text-decoration:underline;text-align:center;}"},
@@ -48,9 +48,9 @@ TEST(WebUtilsCss, RulesAsWritten)
 TEST(WebUtilsCss, TheBrowserAppliesTheColourAndTheLackOfUnderline)
 {
     const QString html = QStringLiteral("<html><head><style>")
-        + utils.GenererStyle(QStringLiteral("A"), QStringLiteral("LienMenu"), QStringLiteral("Arial"), 12, false,
+        + utilsCss.GenererStyle(QStringLiteral("A"), QStringLiteral("LienMenu"), QStringLiteral("Arial"), 12, false,
                              false, false, 0x0000FF)
-        + QStringLiteral("\nFONT.s1_0 ") + utils.GenererStyleSimple(QStringLiteral("Arial"), 10, true, false, true, 0xFF0000)
+        + QStringLiteral("\nFONT.s1_0 ") + utilsCss.GenererStyleSimple(QStringLiteral("Arial"), 10, true, false, true, 0xFF0000)
         + QStringLiteral("</style></head><body><a class=\"LienMenu\" id=\"lien\" href=\"#\">Accueil</a>"
                          "<font class=\"s1_0\" id=\"texte\">Bonjour</font></body></html>");
     const QString script = QStringLiteral(
@@ -68,44 +68,44 @@ TEST(WebUtilsMenu, CreerCaseMenu)
         const char* attendu;
     } cas[] = {
         // The empty cell whatever the rest, closed by itself.
-        {utils.CreerCaseMenu(QString(), lien, QStringLiteral("Accueil"), QStringLiteral("<COULEURMENU>"),
+        {utilsCss.CreerCaseMenu(QString(), lien, QStringLiteral("Accueil"), QStringLiteral("<COULEURMENU>"),
                              QStringLiteral("Accueil"), QStringLiteral("X"), 30, true),
          "<td bgcolor=\"<COULEURMENU>\">&nbsp;</TD>"},
         // No height: two spaces between valign and bgcolor.
-        {utils.CreerCaseMenu(QStringLiteral("Accueil"), lien, QStringLiteral("Accueil"), QStringLiteral("#FF0000"),
+        {utilsCss.CreerCaseMenu(QStringLiteral("Accueil"), lien, QStringLiteral("Accueil"), QStringLiteral("#FF0000"),
                              QStringLiteral("Contact")),
          "<td align=\"center\" valign=\"middle\"  bgcolor=\"#FF0000\"><a class=\"LienMenu\" "
          "href=\"index.php?nomcateg=Accueil\">Accueil</a>"},
-        {utils.CreerCaseMenu(QStringLiteral("Accueil"), lien, QStringLiteral("Accueil"), QStringLiteral("#FF0000"),
+        {utilsCss.CreerCaseMenu(QStringLiteral("Accueil"), lien, QStringLiteral("Accueil"), QStringLiteral("#FF0000"),
                              QStringLiteral("Contact"), QStringLiteral("LienMenu"), 30),
          "<td align=\"center\" valign=\"middle\" height=\"30\" bgcolor=\"#FF0000\"><a class=\"LienMenu\" "
          "href=\"index.php?nomcateg=Accueil\">Accueil</a>"},
         // Selected by its second part, by its first part, or forced: class + "2", still a link.
-        {utils.CreerCaseMenu(QStringLiteral("Contact"), lien, QStringLiteral("Contact"), QStringLiteral("#FFF"),
+        {utilsCss.CreerCaseMenu(QStringLiteral("Contact"), lien, QStringLiteral("Contact"), QStringLiteral("#FFF"),
                              QStringLiteral("Contact")),
          "<td align=\"center\" valign=\"middle\"  bgcolor=\"#FFF\"><a class=\"LienMenu2\" "
          "href=\"index.php?nomcateg=Contact\">Contact</a>"},
-        {utils.CreerCaseMenu(QStringLiteral("P"), QStringLiteral("page3.html"), QString(), QStringLiteral("#FFF"),
+        {utilsCss.CreerCaseMenu(QStringLiteral("P"), QStringLiteral("page3.html"), QString(), QStringLiteral("#FFF"),
                              QStringLiteral("page3.html"), QStringLiteral("LienPage")),
          "<td align=\"center\" valign=\"middle\"  bgcolor=\"#FFF\"><a class=\"LienPage2\" "
          "href=\"page3.html\">P</a>"},
-        {utils.CreerCaseMenu(QStringLiteral("P"), QStringLiteral("p.html"), QStringLiteral("?a"), QStringLiteral("#FFF"),
+        {utilsCss.CreerCaseMenu(QStringLiteral("P"), QStringLiteral("p.html"), QStringLiteral("?a"), QStringLiteral("#FFF"),
                              QStringLiteral("autre"), QStringLiteral("LienMenu"), 0, true),
          "<td align=\"center\" valign=\"middle\"  bgcolor=\"#FFF\"><a class=\"LienMenu2\" "
          "href=\"p.html?a\">P</a>"},
         // Compared exactly: another case is not the current entry.
-        {utils.CreerCaseMenu(QStringLiteral("P"), lien, QStringLiteral("contact"), QStringLiteral("#FFF"),
+        {utilsCss.CreerCaseMenu(QStringLiteral("P"), lien, QStringLiteral("contact"), QStringLiteral("#FFF"),
                              QStringLiteral("Contact")),
          "<td align=\"center\" valign=\"middle\"  bgcolor=\"#FFF\"><a class=\"LienMenu\" "
          "href=\"index.php?nomcateg=contact\">P</a>"},
         // The separator has no background; with a link it is an ordinary link cell.
-        {utils.CreerCaseMenu(QStringLiteral("<SEPARATEUR>"), QString(), QString(), QStringLiteral("#FFF"), QString()),
+        {utilsCss.CreerCaseMenu(QStringLiteral("<SEPARATEUR>"), QString(), QString(), QStringLiteral("#FFF"), QString()),
          "<td align=\"center\" valign=\"middle\"  ><font class=\"LienMenu\"><SEPARATEUR></font>"},
-        {utils.CreerCaseMenu(QStringLiteral("<SEPARATEUR>"), QStringLiteral("p.html"), QString(),
+        {utilsCss.CreerCaseMenu(QStringLiteral("<SEPARATEUR>"), QStringLiteral("p.html"), QString(),
                              QStringLiteral("#FFF"), QStringLiteral("x")),
          "<td align=\"center\" valign=\"middle\"  bgcolor=\"#FFF\"><a class=\"LienMenu\" "
          "href=\"p.html\"><SEPARATEUR></a>"},
-        {utils.CreerCaseMenu(QStringLiteral("Rubrique"), QString(), QString(), QStringLiteral("#FFF"), QString(),
+        {utilsCss.CreerCaseMenu(QStringLiteral("Rubrique"), QString(), QString(), QStringLiteral("#FFF"), QString(),
                              QStringLiteral("LienMenu"), 20),
          "<td align=\"center\" valign=\"middle\" height=\"20\" bgcolor=\"#FFF\"><font "
          "class=\"LienMenu\">Rubrique</font>"},
@@ -121,16 +121,16 @@ TEST(WebUtilsMenu, CreerLigneMenu)
         QString obtenu;
         const char* attendu;
     } cas[] = {
-        {utils.CreerLigneMenu(QString(), QString(), QString(), QStringLiteral("#CCC"), QString()),
+        {utilsCss.CreerLigneMenu(QString(), QString(), QString(), QStringLiteral("#CCC"), QString()),
          "<td bgcolor=\"#CCC\">&nbsp;</TD></TR>"},
-        {utils.CreerLigneMenu(QStringLiteral("Titre"), QString(), 3, QStringLiteral("#CCC"), 3),
+        {utilsCss.CreerLigneMenu(QStringLiteral("Titre"), QString(), 3, QStringLiteral("#CCC"), 3),
          "<td align=\"center\" bgcolor=\"#CCC\"><font class=\"LienMenu\">Titre</font></TD>"},
         // Numbers are joined in decimal and compared as numbers.
-        {utils.CreerLigneMenu(QStringLiteral("Titre"), page, 3, QStringLiteral("#CCC"), 3.0),
+        {utilsCss.CreerLigneMenu(QStringLiteral("Titre"), page, 3, QStringLiteral("#CCC"), 3.0),
          "<td align=\"center\" bgcolor=\"#CCC\"><font class=\"LienMenuSel\">Titre</font></TD>"},
-        {utils.CreerLigneMenu(QStringLiteral("Titre"), page, 3, QStringLiteral("#CCC"), 4, QStringLiteral("Lien")),
+        {utilsCss.CreerLigneMenu(QStringLiteral("Titre"), page, 3, QStringLiteral("#CCC"), 4, QStringLiteral("Lien")),
          "<td align=\"center\" bgcolor=\"#CCC\"><a class=\"Lien\" href=\"page.php?spage=3\">Titre</a></TD>"},
-        {utils.CreerLigneMenu(QStringLiteral("Titre"), page, QStringLiteral("x"), QStringLiteral("#CCC"),
+        {utilsCss.CreerLigneMenu(QStringLiteral("Titre"), page, QStringLiteral("x"), QStringLiteral("#CCC"),
                               QStringLiteral("X")),
          "<td align=\"center\" bgcolor=\"#CCC\"><a class=\"LienMenu\" href=\"page.php?spage=x\">Titre</a></TD>"},
     };
@@ -145,23 +145,23 @@ TEST(WebUtilsMenu, CreerCaseMenuImg)
         QString obtenu;
         const char* attendu;
     } cas[] = {
-        {utils.CreerCaseMenuImg(QString(), QStringLiteral("n"), QStringLiteral("l"), QStringLiteral("t"),
+        {utilsCss.CreerCaseMenuImg(QString(), QStringLiteral("n"), QStringLiteral("l"), QStringLiteral("t"),
                                 QStringLiteral("#CCC"), QStringLiteral("t"), QStringLiteral("d"),
                                 QStringLiteral("LienMenu"), 25, script),
          "<td bgcolor=\"#CCC\" height=\"25\" ><script>b()</script>&nbsp;</TD>"},
-        {utils.CreerCaseMenuImg(QString(), QString(), QString(), QString(), QStringLiteral("#CCC"), QString(),
+        {utilsCss.CreerCaseMenuImg(QString(), QString(), QString(), QString(), QStringLiteral("#CCC"), QString(),
                                 QString()),
          "<td bgcolor=\"#CCC\"  >&nbsp;</TD>"},
         // The colour serves only the empty cell.
-        {utils.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QString(), QString(), QStringLiteral("#CCC"),
+        {utilsCss.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QString(), QString(), QStringLiteral("#CCC"),
                                 QString(), QString()),
          "<td align=\"center\" valign=\"middle\" ><font class=\"LienMenu\">Titre</font>"},
-        {utils.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QStringLiteral("p.php?n="), QStringLiteral("2"),
+        {utilsCss.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QStringLiteral("p.php?n="), QStringLiteral("2"),
                                 QStringLiteral("#CCC"), QStringLiteral("2"), QString(), QStringLiteral("LienPage"),
                                 18, script),
          "<td align=\"center\" valign=\"middle\" height=\"18\"><script>b()</script><font "
          "class=\"LienPageSel\">Titre</font>"},
-        {utils.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QStringLiteral("p.php?n="), QStringLiteral("2"),
+        {utilsCss.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QStringLiteral("p.php?n="), QStringLiteral("2"),
                                 QStringLiteral("#CCC"), QStringLiteral("3"), QString()),
          "<td align=\"center\" valign=\"middle\" ><a class=\"LienMenu\" href=\"p.php?n=2\">Titre</a>"},
     };
@@ -214,7 +214,7 @@ protected:
 
 TEST_F(WebUtilsPreload, ExportWithoutCategoriesIsTheEmptyBlock)
 {
-    EXPECT_EQ(utils.GenererScriptPreloadExport(con, QString(), 0, 0, false),
+    EXPECT_EQ(utilsCss.GenererScriptPreloadExport(con, QString(), 0, 0, false),
               QStringLiteral("<div style=\"visibility:hidden;display:none;\">\r\n\r\n</div>"));
 }
 
@@ -225,10 +225,10 @@ TEST_F(WebUtilsPreload, ExportNamesEveryCategoryWithItsOwnPictureExtensions)
     categorie(8, QStringLiteral("Liens"), QString(), QStringLiteral("categ_8_sel.bmp"));
     categorie(9, QStringLiteral("Plan"), QStringLiteral("categ_9.Gif"), QStringLiteral("categ_9_sel.png"));
     const QString img = QStringLiteral("../img/");
-    EXPECT_EQ(utils.GenererScriptPreloadExport(con, QString(), 0, 1, false),
+    EXPECT_EQ(utilsCss.GenererScriptPreloadExport(con, QString(), 0, 1, false),
               debut + images(img, "categ_1", ".jpg", ".jpg") + images(img, "categ_7", ".gif", ".gif")
                   + images(img, "categ_8", ".bmp", ".bmp") + images(img, "categ_9", ".png", ".Gif") + fin);
-    EXPECT_EQ(utils.GenererScriptPreloadExport(con, QString(), 1, 0, false),
+    EXPECT_EQ(utilsCss.GenererScriptPreloadExport(con, QString(), 1, 0, false),
               debut + images(img, "categ_1", ".png", ".png") + images(img, "categ_7", ".gif", ".gif")
                   + images(img, "categ_8", ".bmp", ".bmp") + images(img, "categ_9", ".png", ".Gif") + fin);
 }
@@ -245,12 +245,12 @@ TEST_F(WebUtilsPreload, ExportAddsTheVisiblePagesOfTheCategoryInTheSiteFormat)
     const QString categories = images(img, "categ_1", ".gif", ".gif") + images(img, "categ_2", ".png", ".png");
 
     // A label holding a quote is a value, not SQL.
-    EXPECT_EQ(utils.GenererScriptPreloadExport(con, QStringLiteral("L'atelier"), 1, 0, false),
+    EXPECT_EQ(utilsCss.GenererScriptPreloadExport(con, QStringLiteral("L'atelier"), 1, 0, false),
               debut + categories + QStringLiteral("\r\n") + images(img, "page_3", ".png", ".png")
                   + QStringLiteral("\r\n") + images(img, "page_6", ".png", ".png") + fin);
-    EXPECT_EQ(utils.GenererScriptPreloadExport(con, QStringLiteral("x' OR ''='"), 1, 0, false), debut + categories + fin);
+    EXPECT_EQ(utilsCss.GenererScriptPreloadExport(con, QStringLiteral("x' OR ''='"), 1, 0, false), debut + categories + fin);
     // Every visible page, whatever its category.
-    EXPECT_EQ(utils.GenererScriptPreloadExport(con, QStringLiteral("Accueil"), 1, 0, true),
+    EXPECT_EQ(utilsCss.GenererScriptPreloadExport(con, QStringLiteral("Accueil"), 1, 0, true),
               debut + categories + QStringLiteral("\r\n") + images(img, "page_3", ".png", ".png")
                   + QStringLiteral("\r\n") + images(img, "page_5", ".png", ".png") + QStringLiteral("\r\n")
                   + images(img, "page_6", ".png", ".png") + fin);
@@ -271,7 +271,7 @@ TEST_F(WebUtilsPreload, PreviewNamesOnlyThePicturesOfTheProjectFolderThatExist)
     image(QStringLiteral("page_11_sel.jpg"));
 
     const QString dossier = QStringLiteral("file://") + base.Dossier() + QStringLiteral("/Donnees/");
-    EXPECT_EQ(utils.GenererScriptPreload(con, QStringLiteral("Photos"), 0, 0, false),
+    EXPECT_EQ(utilsCss.GenererScriptPreload(con, QStringLiteral("Photos"), 0, 0, false),
               debut + images(dossier, "categ_1", ".jpg", ".jpg") + images(dossier, "categ_2", ".gif", ".gif")
                   + QStringLiteral("\r\n") + images(dossier, "page_11", ".jpg", ".jpg") + fin);
 }
@@ -280,14 +280,14 @@ TEST_F(WebUtilsPreload, PreviewWithoutProjectsFolderFindsNoPicture)
 {
     categorie(1, QStringLiteral("Accueil"));
     page(3, QStringLiteral("Accueil"), true);
-    EXPECT_EQ(utils.GenererScriptPreload(con, QStringLiteral("Accueil"), 0, 0, false), debut + fin);
+    EXPECT_EQ(utilsCss.GenererScriptPreload(con, QStringLiteral("Accueil"), 0, 0, false), debut + fin);
 }
 
 TEST_F(WebUtilsPreload, DatabaseErrorsReachTheCaller)
 {
     con.Execute(QStringLiteral("DROP TABLE Page"));
-    EXPECT_NO_THROW(utils.GenererScriptPreloadExport(con, QString(), 0, 0, false));
-    EXPECT_THROW(utils.GenererScriptPreloadExport(con, QStringLiteral("Accueil"), 0, 0, false), Erreur);
+    EXPECT_NO_THROW(utilsCss.GenererScriptPreloadExport(con, QString(), 0, 0, false));
+    EXPECT_THROW(utilsCss.GenererScriptPreloadExport(con, QStringLiteral("Accueil"), 0, 0, false), Erreur);
 }
 
 } // namespace

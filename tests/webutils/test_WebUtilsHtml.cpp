@@ -10,7 +10,7 @@
 
 namespace {
 
-const WebUtils utils;
+const WebUtils utilsHtml;
 
 const QString cadre = QStringLiteral(
     "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Courier New;}}"
@@ -32,12 +32,12 @@ struct Cas {
 void verifier(std::initializer_list<Cas> cas)
 {
     for (const Cas& c : cas)
-        EXPECT_EQ(utils.FormateHTML(QString::fromUtf8(c.source)), rtf(QString::fromUtf8(c.corps))) << c.source;
+        EXPECT_EQ(utilsHtml.FormateHTML(QString::fromUtf8(c.source)), rtf(QString::fromUtf8(c.corps))) << c.source;
 }
 
 TEST(WebUtilsFormateHtml, EmptySourceIsTheFrameAlone)
 {
-    EXPECT_EQ(utils.FormateHTML(QString()), cadre + QStringLiteral("\\par }"));
+    EXPECT_EQ(utilsHtml.FormateHTML(QString()), cadre + QStringLiteral("\\par }"));
 }
 
 TEST(WebUtilsFormateHtml, BlockContentIsIndentedOneStepPerLevel)
@@ -141,7 +141,7 @@ TEST(WebUtilsFormateHtml, ManyUnterminatedMarksEndQuickly)
     source += QStringLiteral("<b>y</b> <");
     QElapsedTimer chrono;
     chrono.start();
-    const QString resultat = utils.FormateHTML(source);
+    const QString resultat = utilsHtml.FormateHTML(source);
     EXPECT_LT(chrono.elapsed(), 2000);
     EXPECT_TRUE(resultat.endsWith(QStringLiteral("<% x\r\n\\par \\cf1 <B>\\cf1 y\\cf1 </B>\\cf1 <\\par }")));
 }
@@ -155,7 +155,7 @@ TEST(WebUtilsFormateHtml, VeryDeepNestingKeepsItsIndentWithinRtfBounds)
     source += QStringLiteral("x");
     for (int i = 0; i < Profondeur; ++i)
         source += QStringLiteral("</div>");
-    const QString resultat = utils.FormateHTML(source);
+    const QString resultat = utilsHtml.FormateHTML(source);
     static const QRegularExpression retrait(QStringLiteral("\\\\li(-?\\d+) "));
     QSet<QString> retraits;
     for (const QRegularExpressionMatch& m : retrait.globalMatch(resultat))
@@ -193,7 +193,7 @@ TEST(WebUtilsFormateHtml, AnyMixOfMarksGivesOneWellFormedDocument)
         const int longueur = int(hasard.bounded(40));
         for (int i = 0; i < longueur; ++i)
             source += alphabet.at(qsizetype(hasard.bounded(int(alphabet.size()))));
-        const QString resultat = utils.FormateHTML(source);
+        const QString resultat = utilsHtml.FormateHTML(source);
         ASSERT_TRUE(resultat.startsWith(cadre) && resultat.endsWith(QStringLiteral("\\par }"))) << qPrintable(source);
         ASSERT_TRUE(groupesEquilibres(resultat)) << qPrintable(source);
     }

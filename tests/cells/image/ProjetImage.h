@@ -11,6 +11,7 @@
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/project/CreateBase.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,6 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
-inline void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
 
 class ProjetImage
 {

@@ -12,16 +12,13 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 #include "studio/project/CreateBase.h"
+#include "tests/support/ImpressionQt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-inline void PrintTo(const QString& texte, std::ostream* sortie)
-{
-    *sortie << '"' << texte.toStdString() << '"';
-}
 
 // One project folder with its database.
 class Projet

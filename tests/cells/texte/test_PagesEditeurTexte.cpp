@@ -5,7 +5,7 @@
 
 namespace {
 
-const QString Debut = "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><td align=\"left\" nowrap "
+const QString DebutPages = "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\"><tr><td align=\"left\" nowrap "
                       "valign=\"top\">";
 QString icone(const char* nom, bool espace = true)
 {
@@ -24,7 +24,7 @@ TEST_F(ProjetTexte, ArbreDesPages)
     con()->Execute("DELETE FROM Page");
     con()->Execute("DELETE FROM Site");
     // No site row, no category.
-    EXPECT_EQ(PagesEditeurTexte::ArbrePages(*con()), Debut + icone("folder_home.gif") + "</td></tr></table>");
+    EXPECT_EQ(PagesEditeurTexte::ArbrePages(*con()), DebutPages + icone("folder_home.gif") + "</td></tr></table>");
 
     con()->Execute("INSERT INTO Site (TitreSite) VALUES ('Mon <site>')");
     const auto categorie = [&](int n, const QString& libelle, int position, bool systeme = false) {
@@ -47,7 +47,7 @@ TEST_F(ProjetTexte, ArbreDesPages)
     unePage(14, "Contact", "Fin", 2);
 
     EXPECT_EQ(PagesEditeurTexte::ArbrePages(*con()),
-              Debut + icone("folder_home.gif") + "Mon &lt;site&gt;</td></tr>"
+              DebutPages + icone("folder_home.gif") + "Mon &lt;site&gt;</td></tr>"
                   // a category without pages: its own row only
                   + "<tr><td>" + icone("minusbottom.gif") + icone("folder.gif") + "Vide"
                   // an apostrophe in the label still finds its pages
@@ -59,7 +59,7 @@ TEST_F(ProjetTexte, ArbreDesPages)
                   + "</table>");
 
     const QString lien = PagesEditeurTexte::RemplirPageLiens("<p>OVXTREELINK</p><i>OVXPATH</i>", con(), "/opt/O'v & x");
-    EXPECT_TRUE(lien.startsWith("<p>" + Debut + "<img border=\"0\" align=\"absbottom\" "
+    EXPECT_TRUE(lien.startsWith("<p>" + DebutPages + "<img border=\"0\" align=\"absbottom\" "
                                 "src=\"file:///opt/O'v &amp; x/treeicons/folder_home.gif\">"))
         << lien.toStdString();
     EXPECT_TRUE(lien.endsWith("</table></p><i>file:///opt/O'v &amp; x</i>"));

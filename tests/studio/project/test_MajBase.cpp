@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString Fixtures = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures"));
+const QString FixturesMaj = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures"));
 
 using Lignes = std::vector<std::string>;
 
@@ -30,8 +30,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(programme.isValid());
-        for (const QString& fixture : QDir(Fixtures).entryList({QStringLiteral("maj_*.dat")}))
-            ASSERT_TRUE(programme.Copier(QDir(Fixtures).filePath(fixture), QStringLiteral("cfg/") + fixture));
+        for (const QString& fixture : QDir(FixturesMaj).entryList({QStringLiteral("maj_*.dat")}))
+            ASSERT_TRUE(programme.Copier(QDir(FixturesMaj).filePath(fixture), QStringLiteral("cfg/") + fixture));
     }
 
     // A database made from a script, as a project gets it.

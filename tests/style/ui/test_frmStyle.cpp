@@ -71,7 +71,7 @@ protected:
     QStringList Styles() { return m_base.Lignes(kColonnes); }
 };
 
-const QStringList kStylesInitiaux = {
+const QStringList kStylesInitiauxStyle = {
     "1|Titre|Verdana|12|255|True|False|True|False|False|False|False|0",
     "2|Corps|Arial|10|0|False|False|False|False|False|False|False|0",
     "3|Lien menu|Tahoma|9|65280|False|True|False|True|True|False|True|16711680",
@@ -79,7 +79,7 @@ const QStringList kStylesInitiaux = {
 
 TEST_F(FrmStyleTest, OpeningFillsTheControlsFromTheStyle)
 {
-    ASSERT_EQ(Styles(), kStylesInitiaux);
+    ASSERT_EQ(Styles(), kStylesInitiauxStyle);
     WebStyle style = Style(3);
     frmStyle fenetre;
     fenetre.Remplir(style, true);
@@ -219,7 +219,7 @@ TEST_F(FrmStyleTest, ColourBoxesAskThePickerAndKeepTheirColourWhenNoneIsChosen)
     EXPECT_EQ(m_messages.Demandes.at(0).couleur, 0x00FF00) << "the picker starts on the box's colour";
     EXPECT_EQ(m_messages.Demandes.at(1).couleur, 0x123456);
     EXPECT_EQ(m_messages.Demandes.at(2).couleur, 0xFF0000);
-    EXPECT_EQ(Styles(), kStylesInitiaux) << "nothing is saved before Valider";
+    EXPECT_EQ(Styles(), kStylesInitiauxStyle) << "nothing is saved before Valider";
 }
 
 TEST_F(FrmStyleTest, TogglesAndBoxesRefreshTheStyleButNotItsLabel)
@@ -273,7 +273,7 @@ TEST_F(FrmStyleTest, ValiderSavesEveryControlOverTheRow)
 
     EXPECT_TRUE(m_messages.Messages.isEmpty()) << m_messages.Textes().join('|').toStdString();
     EXPECT_EQ(fenetre.result(), QDialog::Accepted);
-    EXPECT_EQ(Styles(), (QStringList{kStylesInitiaux.at(0), kStylesInitiaux.at(1),
+    EXPECT_EQ(Styles(), (QStringList{kStylesInitiauxStyle.at(0), kStylesInitiauxStyle.at(1),
                                      "3|Lien d'accueil|Arial|14|255|True|False|True|True|False|True|False|65535"}));
     EXPECT_EQ(style.StyleLabel, "Lien d'accueil");
     EXPECT_EQ(style.StyleName, "Lien_d'accueil") << "the style's own class again, not the preview's";
@@ -319,7 +319,7 @@ TEST_F(FrmStyleTest, ValidationWarningsKeepTheWindowOpenAndSaveNothing)
         EXPECT_EQ(m_messages.Messages.at(0).titre, kTitreSaisie);
         EXPECT_EQ(m_messages.Messages.at(0).icone, vbExclamation);
         EXPECT_NE(fenetre.result(), QDialog::Accepted);
-        EXPECT_EQ(Styles(), kStylesInitiaux);
+        EXPECT_EQ(Styles(), kStylesInitiauxStyle);
     }
 }
 
@@ -373,7 +373,7 @@ TEST_F(FrmStyleTest, WithoutTheFontFileNothingIsFilledAndValiderStops)
     ASSERT_EQ(m_messages.Messages.size(), 1);
     EXPECT_EQ(m_messages.Messages.at(0).texte, "Veuillez saisir un nom pour ce style");
     EXPECT_EQ(m_messages.Messages.at(0).titre, kTitreSaisie);
-    EXPECT_EQ(Styles(), kStylesInitiaux);
+    EXPECT_EQ(Styles(), kStylesInitiauxStyle);
 }
 
 TEST_F(FrmStyleTest, CancellingANewStyleDeletesItsRow)
@@ -390,7 +390,7 @@ TEST_F(FrmStyleTest, CancellingANewStyleDeletesItsRow)
             QTest::mouseClick(Controle<QToolButton>(fenetre, "CommandAnnuler"), Qt::LeftButton);
         EXPECT_EQ(style.numstyle, -1);
         EXPECT_EQ(fenetre.result(), QDialog::Rejected);
-        EXPECT_EQ(Styles(), kStylesInitiaux) << (parEchap ? "Escape" : "Annuler");
+        EXPECT_EQ(Styles(), kStylesInitiauxStyle) << (parEchap ? "Escape" : "Annuler");
     }
 }
 
@@ -406,7 +406,7 @@ TEST_F(FrmStyleTest, CancellingAnEditLeavesTheRowAndTheStyleAsTheyWere)
 
     QTest::mouseClick(Controle<QToolButton>(fenetre, "CommandAnnuler"), Qt::LeftButton);
 
-    EXPECT_EQ(Styles(), kStylesInitiaux);
+    EXPECT_EQ(Styles(), kStylesInitiauxStyle);
     EXPECT_EQ(style.numstyle, 3);
     EXPECT_FALSE(style.FontBoldStyle);
     EXPECT_EQ(style.LinkFontColorStyle, 0xFF0000);

@@ -309,7 +309,7 @@ TEST_F(WebImageCtrTest, CaptionStyleBoxAndItsBackground)
     EXPECT_EQ(controle.StyleDesc->text(), QStringLiteral("(Aucun)"));
 }
 
-class PaintDeTest : public OutilsPaint
+class PaintRetoucheDeTest : public OutilsPaint
 {
 public:
     QStringList appels;
@@ -370,7 +370,7 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     EXPECT_EQ(sources, (QStringList{projet.Donnees(png) + QStringLiteral(" p12"), projet.Donnees(png) + QStringLiteral(" p12")}));
 
     // A scan waits in the program's private folder, pending until the project save.
-    PaintDeTest paint;
+    PaintRetoucheDeTest paint;
     OutilsPaint::Portee portee(paint);
     controle.Scanner();
     const QString scan = QStringLiteral("img%1.jpg").arg(i.numimage);

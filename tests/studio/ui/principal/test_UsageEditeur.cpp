@@ -122,7 +122,7 @@ struct Studio {
 };
 
 // What the user does in the main window and the windows it opens.
-struct Utilisateur {
+struct UtilisateurEditeur {
     frmPrincipal& f;
     MessageRecorder& messages;
     bool editeurDemarre = true; // false once CKEditor failed to start
@@ -371,7 +371,7 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
         Studio studio;
         frmPrincipal& f = studio.fenetre;
         ASSERT_NO_FATAL_FAILURE(ouvrir(f));
-        Utilisateur u{f, messages};
+        UtilisateurEditeur u{f, messages};
 
         // A new line of "Page 2", saved; the page then as a generation leaves it.
         ligne = u.ajouterLigne();
@@ -535,7 +535,7 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
         Studio studio;
         frmPrincipal& f = studio.fenetre;
         ASSERT_NO_FATAL_FAILURE(ouvrir(f));
-        Utilisateur u{f, messages};
+        UtilisateurEditeur u{f, messages};
         const int32_t ligne = u.ajouterLigne();
         u.ouvrirLigne(ligne);
         u.ajouter(GenreTexte, [&](frmTessera& t) {
@@ -632,7 +632,7 @@ TEST_F(UsageEditeurEnfant, OuvreLaPageEtEcritSonEtat)
     Studio studio;
     frmPrincipal& f = studio.fenetre;
     ASSERT_TRUE(f.Form_Load(fichier));
-    Utilisateur u{f, messages};
+    UtilisateurEditeur u{f, messages};
     const QString ligne = LignesDe(*f.con, QStringLiteral("select NumLigne from Ligne where NumPage = 3 order by PositionLigne")).value(0);
     ASSERT_FALSE(ligne.isEmpty());
     u.ouvrirLigne(ligne.toInt());

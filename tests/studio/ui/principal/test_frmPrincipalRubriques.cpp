@@ -18,7 +18,7 @@
 namespace {
 
 // The properties dialog: names the category as told, or is cancelled.
-class EditeurNote final : public EditeurCategorie
+class EditeurCategorieNote final : public EditeurCategorie
 {
 public:
     QString Libelle;
@@ -35,7 +35,7 @@ public:
 class RubriquesTest : public FenetreArbreDeTest
 {
 protected:
-    EditeurNote editeur;
+    EditeurCategorieNote editeur;
     EditeurCategorie::Portee portee{editeur};
 };
 
