@@ -5,9 +5,9 @@
 # instead of copying them, so that a program links in seconds whatever the number of tests.
 set(BUILD_SHARED_LIBS ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-# An installed studio finds its libraries beside it.
+# Installed, the studio finds its libraries in their own folder, and each library its siblings.
 set(ORVANE_INSTALL_LIBDIR "${CMAKE_INSTALL_LIBDIR}/orvane-studio")
-set(CMAKE_INSTALL_RPATH "$ORIGIN/../${ORVANE_INSTALL_LIBDIR}")
+set(CMAKE_INSTALL_RPATH "$ORIGIN/../${ORVANE_INSTALL_LIBDIR};$ORIGIN")
 
 # Debian's mold, else lld, where installed; the system linker otherwise.
 find_program(ORVANE_MOLD mold)
