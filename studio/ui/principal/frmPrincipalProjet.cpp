@@ -689,6 +689,10 @@ void frmPrincipal::MRU_Click(int index)
         RouvrirConnexions();
         return;
     }
+    // The chosen project comes first in the list, as when the start screen opens it; the
+    // project open shows the list again in the menu.
+    m_clsMRU->Add(chemin);
+    etape([this] { m_clsMRU->WriteList(); });
     etape([&] { OuvrirFich(dossier, fichier); });
     LibererAncienProjet(ancien);
 }

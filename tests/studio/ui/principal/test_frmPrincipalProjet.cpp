@@ -8,6 +8,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/Navigateur.h"
+#include "studio/project/clsRecentlyUsedList.h"
 #include "studio/project/CodageTexte.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/GestionUtilisateurs.h"
@@ -661,6 +662,30 @@ TEST_F(CycleProjetTest, OpenRecentAndNewLeaveTheProjectAsTheAnswersSay)
         EXPECT_EQ(f.con->CommandTimeout, 30);
         EXPECT_EQ(f.NombreOccupations(), 0);
     }
+}
+
+// A project opened from the File menu's recent entries comes first in the list, in the menu and
+// in the settings, as one opened from the start screen does.
+TEST_F(CycleProjetTest, ARecentProjectOpenedFromTheMenuComesFirstInTheList)
+{
+    const QString a = Creer(QStringLiteral("Alpha"));
+    const QString b = Creer(QStringLiteral("Beta"));
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(b));
+    ASSERT_EQ(f.m_clsMRU->GetName(1), b);
+    ASSERT_EQ(f.m_clsMRU->GetName(2), a);
+
+    f.MRU_Click(2);
+
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(f.FichierProjet(), a);
+    EXPECT_EQ(f.m_clsMRU->GetName(1), a);
+    EXPECT_EQ(f.m_clsMRU->GetName(2), b);
+    clsRecentlyUsedList lue;
+    lue.Init2(15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
+    lue.ReadList();
+    EXPECT_EQ(lue.GetName(1), a);
+    EXPECT_EQ(lue.GetName(2), b);
 }
 
 TEST_F(CycleProjetTest, QuitAnswersLeaveTheDatabasesAndTheLockAsTheySay)
