@@ -4,6 +4,7 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/ui/MessageBoxService.h"
 #include "platform/ui/Navigateur.h"
+#include "platform/ui/TraductionsQt.h"
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[])
     Navigateur::EnregistrerSchemas();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
+    // The windows Qt draws itself (file chooser, standard buttons) in French, as the studio's own.
+    TraductionsQt::Installer(application);
 
     // The page objects that cells create by kind name, and their editors.
     EnregistrerObjetsTessera();
