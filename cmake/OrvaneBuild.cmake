@@ -18,7 +18,7 @@ elseif(ORVANE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
-# Headers compiled once per target. The model set stays free of Qt Widgets; the window set
+# Headers that nearly every file includes. The model set stays free of Qt Widgets; the window set
 # adds the widgets most windows use; the test set adds GoogleTest and Qt Test.
 set(ORVANE_PCH_MODELE
   <algorithm> <cmath> <cstdint> <functional> <memory> <optional> <vector>
@@ -31,8 +31,8 @@ set(ORVANE_PCH_TESTS ${ORVANE_PCH_FENETRES}
   <QTemporaryDir> <QTest> <gtest/gtest.h>)
 
 # Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target. Each library
-# compiles its own, since a shared library's header holds its own export macro; the test programs,
-# built with the same flags, share the first one's.
+# compiles its own, since the compiler refuses a precompiled header made under another library's
+# export macro; the test programs, built with the same flags, share the first one's.
 function(orvane_precompile target kind)
   get_property(premiere GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE)
   if(premiere)
