@@ -47,4 +47,7 @@ endfunction()
 
 # Test code is compiled lighter than the libraries it tests: what a test catches lies in the
 # libraries' code, built as shipped; the tests' own code needs only line tables for a backtrace.
-set(ORVANE_TEST_FLAGS -O1 -g1)
+# In a unity batch each test file is included, so the compiler takes a fixture of a file's
+# anonymous namespace for a header's type and warns about the tests derived from it: that warning
+# is off for tests.
+set(ORVANE_TEST_FLAGS -O1 -g1 -Wno-subobject-linkage)

@@ -743,11 +743,12 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
             return;
         }
         ResultatScript(controle->Vue(), "CKEDITOR.instances.editeur.setData('<p>Bonjour l\\u2019\\u00e9t\\u00e9</p>'); true");
-        QTest::qWaitFor([&] { return ResultatScript(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString().contains("Bonjour"); },
-                        30000);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ResultatScript(controle->Vue(), "CKEDITOR.instances.editeur.getData()").toString().contains("Bonjour"); },
+            30000));
         // The editor's page posts its result; the control validates the window itself.
         ResultatScript(controle->Vue(), "valider(); true");
-        QTest::qWaitFor([&] { return !f.isVisible(); }, 30000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
     });
     Tessera c;
     const int32_t numcase = c.Initialiser(100, &projet.Con(), nullptr, true, 4);
