@@ -4,9 +4,9 @@
 # program is newer, so ctest runs each program once to list it and never at build time.
 #
 # Set by the caller: PROGRAMME (the test program), LISTE (the kept list), SOURCES (tests/ in the
-# source tree), DOSSIER (where the tests run).
+# source tree), DOSSIER (where the tests run), LANCEUR (a command that runs each test, or empty).
 
-if(NOT EXISTS "${LISTE}" OR "${PROGRAMME}" IS_NEWER_THAN "${LISTE}")
+if(NOT EXISTS "${LISTE}" OR "${PROGRAMME}" IS_NEWER_THAN "${LISTE}" OR CMAKE_CURRENT_LIST_FILE IS_NEWER_THAN "${LISTE}")
   get_filename_component(groupe "${PROGRAMME}" NAME)
   set(json "${LISTE}.json")
   execute_process(
@@ -20,6 +20,10 @@ if(NOT EXISTS "${LISTE}" OR "${PROGRAMME}" IS_NEWER_THAN "${LISTE}")
     message(FATAL_ERROR "${PROGRAMME} could not list its tests (${resultat}):\n${sortie}")
   endif()
   file(READ "${json}" tout)
+  set(commande "[==[${PROGRAMME}]==]")
+  if(LANCEUR)
+    set(commande "[==[${LANCEUR}]==] ${commande}")
+  endif()
   set(lignes "")
   string(JSON nombreSuites LENGTH "${tout}" testsuites)
   math(EXPR derniereSuite "${nombreSuites} - 1")
@@ -36,7 +40,7 @@ if(NOT EXISTS "${LISTE}" OR "${PROGRAMME}" IS_NEWER_THAN "${LISTE}")
       string(REGEX REPLACE "\\.[^./]*$" "" etiquette "${etiquette}")
       set(nom "${nomSuite}.${nomTest}")
       string(APPEND lignes
-        "add_test([==[${nom}]==] [==[${PROGRAMME}]==] [==[--gtest_filter=${nom}]==])\n"
+        "add_test([==[${nom}]==] ${commande} [==[--gtest_filter=${nom}]==])\n"
         "set_tests_properties([==[${nom}]==] PROPERTIES LABELS [==[${groupe};${etiquette}]==]"
         " WORKING_DIRECTORY [==[${DOSSIER}]==] SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
     endforeach()

@@ -232,10 +232,6 @@ void frmAssistantCreationProjet::construire()
         if (ligne >= 0)
             afficherModeleRubrique(ligne + 1);
     });
-    connect(NomProjet, &QLineEdit::returnPressed, this, [this] {
-        if (!CheminCreation->text().isEmpty())
-            suivant();
-    });
 }
 
 QString frmAssistantCreationProjet::Ouvrir()
@@ -280,6 +276,19 @@ bool frmAssistantCreationProjet::event(QEvent* evenement)
     if (evenement->type() == QEvent::WindowActivate && m_etape == 0)
         NomProjet->setFocus();
     return QDialog::event(evenement);
+}
+
+void frmAssistantCreationProjet::keyPressEvent(QKeyEvent* evenement)
+{
+    // Enter does what the step's own button does: the right arrow, then "Valider" on the last step.
+    if (evenement->key() != Qt::Key_Return && evenement->key() != Qt::Key_Enter) {
+        QDialog::keyPressEvent(evenement);
+        return;
+    }
+    if (m_etape == 3)
+        valider();
+    else if (cmdright->isEnabled() && (m_etape > 0 || !CheminCreation->text().isEmpty()))
+        suivant();
 }
 
 bool frmAssistantCreationProjet::eventFilter(QObject* objet, QEvent* evenement)
@@ -351,6 +360,9 @@ void frmAssistantCreationProjet::nomTrouve(QLineEdit* boite, const QString& text
 
 void frmAssistantCreationProjet::suivant()
 {
+    // The last step has no next one.
+    if (m_etape >= 3)
+        return;
     flecheDroite(false);
     ++m_etape;
     try {

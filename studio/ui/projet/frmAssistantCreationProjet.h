@@ -57,6 +57,7 @@ public slots:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     bool event(QEvent* evenement) override;
+    void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
     void construire();

@@ -1,0 +1,78 @@
+#include "tests/usage/EcranReel.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace EcranReel
+{
+bool Present()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+QString Capturer(const QString& nom)
+{
+    static QString testPrecedent;
+    static int numero = 0;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString test = info ? QStringLiteral("%1.%2").arg(QString::fromUtf8(info->test_suite_name()),
+                                                            QString::fromUtf8(info->name()))
+                              : QStringLiteral("hors-test");
+    if (test != testPrecedent) {
+        testPrecedent = test;
+        numero = 0;
+    }
+    QString fichier = nom;
+    fichier.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]+")), QStringLiteral("-"));
+    const QString dossier = QDir::current().filePath(QStringLiteral("captures/") + test);
+    QDir().mkpath(dossier);
+    const QString chemin =
+        QStringLiteral("%1/%2-%3.png").arg(dossier).arg(++numero, 2, 10, QLatin1Char('0')).arg(fichier);
+    if (QScreen* ecran = QGuiApplication::primaryScreen())
+        ecran->grabWindow(0).save(chemin);
+    return chemin;
+}
+
+QString Xdotool(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    if (!xdotool.waitForFinished(30000) || xdotool.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+qulonglong AttendreFenetre(const QString& titre, int ms)
+{
+    qulonglong fenetre = 0;
+    const QString motif = QLatin1Char('^') + QRegularExpression::escape(titre) + QLatin1Char('$');
+    Attendre(
+        [&] {
+            const QString trouve =
+                Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), motif});
+            fenetre = trouve.section(QLatin1Char('\n'), 0, 0).toULongLong();
+            return fenetre != 0;
+        },
+        ms);
+    return fenetre;
+}
+
+bool Attendre(const std::function<bool()>& condition, int ms)
+{
+    QElapsedTimer montre;
+    montre.start();
+    while (!condition()) {
+        if (montre.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+} // namespace EcranReel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// What the roads on a real display share: screenshots kept for the failure message, xdotool's
+// real input and window search, waiting with the event loop turning. The program runs on the
+// display that tests/usage/ecran-reel started (Xvfb with openbox, French locale and keyboard).
+namespace EcranReel
+{
+// True when this process draws on an X display (not on the offscreen platform).
+bool Present();
+
+// Saves a picture of the whole screen as captures/<test>/<NN>-<nom>.png under the working folder
+// and returns its path; the roads take one after each step.
+QString Capturer(const QString& nom);
+
+// Runs xdotool with these arguments and returns what it printed (trimmed); empty on failure.
+QString Xdotool(const QStringList& arguments);
+
+// The X identifier of the visible window whose title is exactly `titre`, waiting for it up to
+// `ms` milliseconds; 0 when none showed.
+qulonglong AttendreFenetre(const QString& titre, int ms = 20000);
+
+// Turns the event loop until `condition` holds or `ms` milliseconds have passed.
+bool Attendre(const std::function<bool()>& condition, int ms = 20000);
+} // namespace EcranReel

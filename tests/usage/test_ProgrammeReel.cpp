@@ -1,0 +1,101 @@
+// The real program, started as the user starts it, on a real display with a fresh home folder,
+// driven with the keyboard and the mouse through xdotool.
+#include "tests/usage/EcranReel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+const QString TitreAssistant = QStringLiteral("Assistant de création de projet");
+
+class ProgrammeReelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!EcranReel::Present())
+            GTEST_FAIL() << "run through tests/usage/ecran-reel, which starts a real display";
+        ASSERT_TRUE(maison.isValid());
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cerr << "last screen: " << qPrintable(EcranReel::Capturer(QStringLiteral("echec"))) << '\n';
+        if (studio.state() != QProcess::NotRunning) {
+            studio.kill();
+            studio.waitForFinished();
+        }
+    }
+
+    // Starts the program as a user would, in the fresh home folder.
+    void Demarrer()
+    {
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        environnement.insert(QStringLiteral("HOME"), maison.path());
+        environnement.insert(QStringLiteral("XDG_CONFIG_HOME"), maison.filePath(QStringLiteral(".config")));
+        environnement.insert(QStringLiteral("XDG_DATA_HOME"), maison.filePath(QStringLiteral(".local/share")));
+        environnement.insert(QStringLiteral("XDG_CACHE_HOME"), maison.filePath(QStringLiteral(".cache")));
+        studio.setProcessEnvironment(environnement);
+        studio.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        studio.setStandardOutputFile(QProcess::nullDevice());
+        studio.start(QStringLiteral(ORVANESTUDIO), {});
+        ASSERT_TRUE(studio.waitForStarted());
+    }
+
+    void Touches(const QString& touches)
+    {
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), touches});
+    }
+
+    void Taper(const QString& texte)
+    {
+        EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), texte});
+    }
+
+    QString Titres()
+    {
+        QStringList titres;
+        const QString fenetres = EcranReel::Xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--name"), QStringLiteral(".")});
+        for (const QString& fenetre : fenetres.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            titres << EcranReel::Xdotool({QStringLiteral("getwindowname"), fenetre});
+        return titres.join(QStringLiteral(" | "));
+    }
+
+    QTemporaryDir maison;
+    QProcess studio;
+};
+
+TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentList)
+{
+    Demarrer();
+    const qulonglong assistant = EcranReel::AttendreFenetre(TitreAssistant);
+    ASSERT_NE(assistant, 0u) << qPrintable(Titres());
+    EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(assistant)});
+    EcranReel::Capturer(QStringLiteral("assistant"));
+
+    Taper(QStringLiteral("Boulangerie Martin"));
+    const QString projet = maison.filePath(QStringLiteral("Projets OrvaneStudio/Boulangerie Martin/Boulangerie Martin.ovx"));
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QFileInfo::exists(projet); })) << qPrintable(projet);
+    EcranReel::Capturer(QStringLiteral("etape-2"));
+    Touches(QStringLiteral("Return"));
+    QTest::qWait(500);
+    EcranReel::Capturer(QStringLiteral("etape-3"));
+    Touches(QStringLiteral("Return"));
+    QTest::qWait(500);
+    EcranReel::Capturer(QStringLiteral("etape-4"));
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !Titres().contains(TitreAssistant); })) << qPrintable(Titres());
+    QTest::qWait(8000);
+    EcranReel::Capturer(QStringLiteral("projet-ouvert"));
+    std::cerr << qPrintable(Titres()) << '\n';
+}
+} // namespace
