@@ -94,8 +94,35 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
     EcranReel::Capturer(QStringLiteral("etape-4"));
     Touches(QStringLiteral("Return"));
     ASSERT_TRUE(EcranReel::Attendre([&] { return !Titres().contains(TitreAssistant); })) << qPrintable(Titres());
-    QTest::qWait(8000);
+    const QString titreProjet = QStringLiteral("Orvane Studio v3.5 (%1)").arg(projet);
+    // Opened once the loading window has gone and the main window alone shows.
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; }, 60000)) << qPrintable(Titres());
     EcranReel::Capturer(QStringLiteral("projet-ouvert"));
-    std::cerr << qPrintable(Titres()) << '\n';
+
+    // Saved and closed at once, as a hurried user does: the close waits for the save.
+    Touches(QStringLiteral("ctrl+s"));
+    Touches(QStringLiteral("alt+F4"));
+    ASSERT_NE(EcranReel::AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
+    EcranReel::Capturer(QStringLiteral("quitter"));
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(studio.waitForFinished(20000)) << qPrintable(Titres());
+    EXPECT_EQ(studio.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(studio.exitCode(), 0);
+
+    // The next start offers the project first in the recent list: Enter opens it.
+    Demarrer();
+    const qulonglong demarrage = EcranReel::AttendreFenetre(QStringLiteral("Démarrage de Orvane Studio 3.5"));
+    ASSERT_NE(demarrage, 0u) << qPrintable(Titres());
+    EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(demarrage)});
+    EcranReel::Capturer(QStringLiteral("second-demarrage"));
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; }, 60000)) << qPrintable(Titres());
+    EcranReel::Capturer(QStringLiteral("projet-rouvert"));
+    Touches(QStringLiteral("alt+F4"));
+    ASSERT_NE(EcranReel::AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(studio.waitForFinished(20000)) << qPrintable(Titres());
+    EXPECT_EQ(studio.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(studio.exitCode(), 0);
 }
 } // namespace

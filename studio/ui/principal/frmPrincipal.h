@@ -124,7 +124,7 @@ public:
     // the loading window's frame.
     void ChargerArbre() override;
     void Occuper() override { ++m_occupation; }
-    void Liberer() override { --m_occupation; }
+    void Liberer() override;
     QRect CadreChargement() const override;
     int NombreOccupations() const { return m_occupation; }
 
@@ -493,6 +493,7 @@ private:
     std::unique_ptr<OrvaneUser> m_utilisateur; // UtilisateurCourant
     std::unique_ptr<frmChargementProjet> m_chargement; // hidden, not destroyed, between openings
     int m_occupation = 0; // dialogs and long commands running
+    bool m_fermetureDemandee = false; // the window was asked to close while a command ran
     int m_ouvertures = 0; // openings attempted since the start
     QMenu* m_menuFichier = nullptr;
     QAction* m_separateurMRU = nullptr; // MRU(0)

@@ -23,6 +23,7 @@
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QProgressBar>
@@ -217,12 +218,27 @@ void frmPrincipal::closeEvent(QCloseEvent* evenement)
         evenement->accept();
         return;
     }
+    // A long command (a save, a generation) lets events through while it works: closing the
+    // project under it would pull its connection away. The window closes once it has ended.
+    if (m_occupation > 0) {
+        m_fermetureDemandee = true;
+        evenement->ignore();
+        return;
+    }
     bool cancel = false;
     Form_Unload(cancel);
     if (cancel)
         evenement->ignore();
     else
         evenement->accept();
+}
+
+void frmPrincipal::Liberer()
+{
+    if (--m_occupation == 0 && m_fermetureDemandee) {
+        m_fermetureDemandee = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void frmPrincipal::Form_Unload(bool& Cancel)

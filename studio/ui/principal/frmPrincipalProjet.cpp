@@ -473,14 +473,15 @@ void frmPrincipal::Enregistrer_Click()
     }
 
     // 7. and 8.
+    // The progress bar is drawn; the user's clicks and keys wait for the end of the save.
     statusBar()->hide();
     BarreDefilement->show();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     BarreDefilement->setMinimum(0);
     SauvegardeObjets::Sauvegarder(*con, [this](int valeur, int maximum) {
         BarreDefilement->setMaximum(maximum);
         BarreDefilement->setValue(valeur);
-        QApplication::processEvents();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
 
     // 9. The working copies are the saved state now: the folder is emptied whole, so that none is

@@ -732,6 +732,28 @@ TEST_F(CycleProjetTest, QuitAnswersLeaveTheDatabasesAndTheLockAsTheySay)
     }
 }
 
+// The window manager's close can arrive while a long command (a save) lets events through: the
+// project stays open under the command, and the window asks its question once the command ends.
+TEST_F(CycleProjetTest, AWindowClosedWhileACommandRunsClosesWhenItHasEnded)
+{
+    const QString fichier = Creer(QStringLiteral("Longue"));
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(fichier));
+
+    f.Occuper();
+    f.close();
+    QTest::qWait(20);
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_FALSE(f.QuitterEstConfirme());
+    EXPECT_TRUE(Ouvert(f));
+
+    messages.Reponses << vbOK;
+    f.Liberer();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.QuitterEstConfirme(); }));
+    EXPECT_EQ(messages.Textes(), QStringList{MessageQuitter});
+    EXPECT_EQ(Verrou(fichier), QString());
+}
+
 } // namespace
 
 namespace {
