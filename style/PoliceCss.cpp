@@ -4,15 +4,15 @@
 
 namespace {
 
-const QStringList Generiques{QStringLiteral("serif"),     QStringLiteral("sans-serif"), QStringLiteral("monospace"),
-                             QStringLiteral("cursive"),   QStringLiteral("fantasy"),    QStringLiteral("system-ui"),
-                             QStringLiteral("ui-serif"),  QStringLiteral("ui-sans-serif"), QStringLiteral("ui-monospace")};
+const QStringList Generiques{QStringLiteral("serif"),      QStringLiteral("sans-serif"),    QStringLiteral("monospace"),
+                             QStringLiteral("cursive"),    QStringLiteral("fantasy"),       QStringLiteral("system-ui"),
+                             QStringLiteral("ui-serif"),   QStringLiteral("ui-sans-serif"), QStringLiteral("ui-monospace")};
 
 // The fonts of the studio's list, and their usual companions, whose letters are not sans-serif.
-const QStringList AEmpattements{QStringLiteral("Times New Roman"), QStringLiteral("Times"),
-                                QStringLiteral("Georgia"),         QStringLiteral("Garamond"),
+const QStringList AEmpattements{QStringLiteral("Times New Roman"),   QStringLiteral("Times"),
+                                QStringLiteral("Georgia"),           QStringLiteral("Garamond"),
                                 QStringLiteral("Palatino Linotype"), QStringLiteral("Book Antiqua"),
-                                QStringLiteral("DejaVu Serif"),    QStringLiteral("Liberation Serif"),
+                                QStringLiteral("DejaVu Serif"),      QStringLiteral("Liberation Serif"),
                                 QStringLiteral("Noto Serif")};
 const QStringList Chasse{QStringLiteral("Courier New"),      QStringLiteral("Courier"),
                          QStringLiteral("Lucida Console"),   QStringLiteral("Consolas"),
