@@ -1,6 +1,7 @@
 #include "style/WebStyle.h"
 
 #include "style/EditeurStyle.h"
+#include "style/PoliceCss.h"
 
 
 #include "platform/base/Basic.h"
@@ -191,7 +192,7 @@ QString WebStyle::GenererStyle(bool invert) const
 {
     const QString element = IsLink ? QStringLiteral("A") : QStringLiteral("FONT");
     const QString classe = element + QLatin1Char('.') + selecteur();
-    const QString tete = classe + QStringLiteral("{font-family:") + FontNameStyle + QStringLiteral(";font-size:")
+    const QString tete = classe + QStringLiteral("{font-family:") + PoliceCss::Famille(FontNameStyle) + QStringLiteral(";font-size:")
                          + QString::number(FontSizeStyle) + QStringLiteral("pt;");
     const QString survol = IsLink
         ? aspect(LinkFontColorStyle, LinkFontBoldStyle, LinkFontItalicStyle, LinkFontUnderlineStyle)

@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
+#include "style/PoliceCss.h"
 
 #include <QFileInfo>
 
@@ -20,7 +21,7 @@ const QString CRLF = QStringLiteral("\r\n");
 QString aspect(const QString& FontName, int16_t fontsize, bool fontbold, bool fontitalic, bool fontunderline,
                const QString& couleur)
 {
-    return QStringLiteral("{font-family:") + FontName + QStringLiteral(";font-size:") + QString::number(fontsize)
+    return QStringLiteral("{font-family:") + PoliceCss::Famille(FontName) + QStringLiteral(";font-size:") + QString::number(fontsize)
         + QStringLiteral("pt;color:") + couleur + QLatin1Char(';')
         + (fontbold ? QStringLiteral("font-weight:bold;") : QStringLiteral("font-weight:normal;"))
         + (fontitalic ? QStringLiteral("font-style:italic;") : QStringLiteral("font-style:normal;"))

@@ -11,6 +11,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/site/WebSite.h"
+#include "style/PoliceCss.h"
 #include "style/WebStyle.h"
 
 #include <QDir>
@@ -74,8 +75,8 @@ void remplacerPolice(QString& texte, const QString& suffixe, const WebStyle& s)
     texte.replace(marque("FONTCOLOR", true), WebStyle::ColorToHexa(s.LinkFontColorStyle));
     texte.replace(marque("FONTWEIGHT", false), choix(s.FontBoldStyle, "bold", "normal"));
     texte.replace(marque("FONTWEIGHT", true), choix(s.LinkFontBoldStyle, "bold", "normal"));
-    texte.replace(marque("FONTFAMILY", false), s.FontNameStyle);
-    texte.replace(marque("FONTFAMILY", true), s.FontNameStyle);
+    texte.replace(marque("FONTFAMILY", false), PoliceCss::Famille(s.FontNameStyle));
+    texte.replace(marque("FONTFAMILY", true), PoliceCss::Famille(s.FontNameStyle));
     texte.replace(marque("FONTSIZE", false), taille);
     texte.replace(marque("FONTSIZE", true), taille);
     texte.replace(marque("FONTUNDERLINE", false), choix(s.FontUnderlineStyle, "underline", "none"));

@@ -259,6 +259,9 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
                           + copies.Rebaser(PassePages::DebutTable(page, QStringLiteral("../img/")) + corps
                                            + QStringLiteral("</table>"))
                           + QStringLiteral("</td></tr>"));
+        // The intro frame has no category prologue: the dynamic page still sends its charset.
+        if (dynamique)
+            texte = QStringLiteral("<?php ") + PassePages::EnTeteHttp() + QStringLiteral(" ?>") + Crlf + texte;
     } else {
         const QString premiere = Chemin::Resoudre(dossierGeneration, QStringLiteral("pages/0") + extension);
         if (!QFileInfo(premiere).isFile())

@@ -74,10 +74,17 @@ PassePages::PassePages(HoteGeneration& hote, const WebSite& site, int32_t mode, 
 {
 }
 
+QString PassePages::EnTeteHttp()
+{
+    // PHP would announce its default UTF-8 over pages written in Windows-1252: the page is sent
+    // with the character set that its head declares.
+    return QStringLiteral("header('Content-Type: text/html; charset=iso-8859-1');");
+}
+
 QString PassePages::Prologue(int32_t numCategorie)
 {
     // The buffer lets the members' login send its session cookie from inside the page.
-    return QStringLiteral("<?php ob_start(); session_start();") + Crlf
+    return QStringLiteral("<?php ob_start(); session_start();") + Crlf + EnTeteHttp() + Crlf
         + QStringLiteral("INCLUDE_ONCE \"../include/class_db.php\";") + Crlf + QStringLiteral("$NumCategCourant=")
         + QString::number(numCategorie) + QStringLiteral("; ?>") + Crlf;
 }

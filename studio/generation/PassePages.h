@@ -40,6 +40,8 @@ public:
 
     // The PHP prologue of a dynamic category's pages.
     static QString Prologue(int32_t numCategorie);
+    // The PHP statement that sends a page's HTTP header with the pages' character set.
+    static QString EnTeteHttp();
     // The opening tag of a page's body table; `img` is the path to the img folder ("../img/").
     static QString DebutTable(const webpage& page, const QString& img);
 

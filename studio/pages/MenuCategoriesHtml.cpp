@@ -260,8 +260,10 @@ QString MenuCategoriesHtml::cellule(Variante variante, const Parametres& p, cons
         bool marquerSelection = false;
         switch (variante) {
         case Variante::Dynamique:
-            typeSelect = p.horizontal ? QString() : courante;
+            // The current category is known by its number, as in the static menus: the links name
+            // home pages, and a page number equal to the category's would mark the wrong entry.
             hauteur = p.horizontal ? p.hauteur : 0;
+            marquerSelection = entree.selectionnee;
             break;
         case Variante::Apercu:
             typeSelect = courante;

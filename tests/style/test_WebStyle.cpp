@@ -61,36 +61,36 @@ TEST(WebStyleCss, RulesOfTextAndLinkStyles)
     };
     const Cas cas[] = {
         {"text style", {.nom = "Titre", .taille = 12, .couleur = 0x0000FF, .gras = true}, false,
-         "FONT.Titre{font-family:Arial;font-size:12pt;color:#FF0000;font-weight:bold;font-style:normal; "
+         "FONT.Titre{font-family:Arial, sans-serif;font-size:12pt;color:#FF0000;font-weight:bold;font-style:normal; "
          "text-decoration:none;}\r\nFONT.Titre:hover {}"},
         {"text style inverted: family and size only", {.nom = "Titre", .taille = 12, .couleur = 0x0000FF, .gras = true},
-         true, "FONT.Titre{font-family:Arial;font-size:12pt;}"},
+         true, "FONT.Titre{font-family:Arial, sans-serif;font-size:12pt;}"},
         {"link style",
          {.nom = "Lien", .police = "Verdana", .lien = true, .couleurLien = 0xFF0000, .souligneLien = true}, false,
-         "A.Lien{font-family:Verdana;font-size:10pt;color:#000000;font-weight:normal;font-style:normal; "
+         "A.Lien{font-family:Verdana, sans-serif;font-size:10pt;color:#000000;font-weight:normal;font-style:normal; "
          "text-decoration:none;}\r\nA.Lien:hover {color:#0000FF;font-weight:normal;font-style:normal; "
          "text-decoration:underline;}"},
         {"link style inverted: the hover look as its look",
          {.nom = "Lien", .police = "Verdana", .lien = true, .couleurLien = 0xFF0000, .souligneLien = true}, true,
-         "A.Lien{font-family:Verdana;font-size:10pt;color:#0000FF;font-weight:normal;font-style:normal; "
+         "A.Lien{font-family:Verdana, sans-serif;font-size:10pt;color:#0000FF;font-weight:normal;font-style:normal; "
          "text-decoration:underline;}"},
         {"italic, underlined, a font name with spaces",
          {.nom = "Note", .police = "Times New Roman", .taille = 8, .couleur = 0x808080, .italique = true,
           .souligne = true},
          false,
-         "FONT.Note{font-family:Times New Roman;font-size:8pt;color:#808080;font-weight:normal;font-style:italic; "
+         "FONT.Note{font-family:Times New Roman, serif;font-size:8pt;color:#808080;font-weight:normal;font-style:italic; "
          "text-decoration:underline;}\r\nFONT.Note:hover {}"},
         {"no colour: no colour declaration", {.nom = "Gris", .couleur = -1}, false,
-         "FONT.Gris{font-family:Arial;font-size:10pt;font-weight:normal;font-style:normal; "
+         "FONT.Gris{font-family:Arial, sans-serif;font-size:10pt;font-weight:normal;font-style:normal; "
          "text-decoration:none;}\r\nFONT.Gris:hover {}"},
         {"link without hover colour", {.nom = "L", .lien = true, .couleurLien = -1, .grasLien = true}, false,
-         "A.L{font-family:Arial;font-size:10pt;color:#000000;font-weight:normal;font-style:normal; "
+         "A.L{font-family:Arial, sans-serif;font-size:10pt;color:#000000;font-weight:normal;font-style:normal; "
          "text-decoration:none;}\r\nA.L:hover {font-weight:bold;font-style:normal; text-decoration:none;}"},
-        {"empty class name", {.nom = ""}, true, "FONT.{font-family:Arial;font-size:10pt;}"},
+        {"empty class name", {.nom = ""}, true, "FONT.{font-family:Arial, sans-serif;font-size:10pt;}"},
         {"apostrophe and brackets escaped in the selector", {.nom = "l'été(2)"}, true,
-         "FONT.l\\'été\\(2\\){font-family:Arial;font-size:10pt;}"},
+         "FONT.l\\'été\\(2\\){font-family:Arial, sans-serif;font-size:10pt;}"},
         {"leading digit escaped in the selector", {.nom = "1er_titre"}, true,
-         "FONT.\\31 er_titre{font-family:Arial;font-size:10pt;}"},
+         "FONT.\\31 er_titre{font-family:Arial, sans-serif;font-size:10pt;}"},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(style(c.aspect).GenererStyle(c.invert), QString::fromUtf8(c.attendu)) << c.quoi;

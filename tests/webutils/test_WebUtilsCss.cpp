@@ -22,23 +22,23 @@ TEST(WebUtilsCss, RulesAsWritten)
         const char* attendu;
     } cas[] = {
         {utilsCss.GenererStyleSimple(QStringLiteral("Arial"), 8, false, false, false, 0),
-         "{font-family:Arial;font-size:8pt;color:#000000;font-weight:normal;font-style:normal; "
+         "{font-family:Arial, sans-serif;font-size:8pt;color:#000000;font-weight:normal;font-style:normal; "
          "text-decoration:none;}"},
         // A font name read from rich text keeps its leading space.
         {utilsCss.GenererStyleSimple(QStringLiteral(" Arial"), 10, true, false, false, 255),
-         "{font-family: Arial;font-size:10pt;color:#FF0000;font-weight:bold;font-style:normal; "
+         "{font-family: Arial, sans-serif;font-size:10pt;color:#FF0000;font-weight:bold;font-style:normal; "
          "text-decoration:none;}"},
         {utilsCss.GenererStyle(QStringLiteral("FONT"), QStringLiteral("Titre_1"), QStringLiteral("Times New Roman"), 12,
                             true, true, true, 0xFF0000),
-         "FONT.Titre_1{font-family:Times New Roman;font-size:12pt;color:#0000FF;font-weight:bold;"
+         "FONT.Titre_1{font-family:Times New Roman, serif;font-size:12pt;color:#0000FF;font-weight:bold;"
          "font-style:italic; text-decoration:underline;}"},
         {utilsCss.GenererStyleAlign(QStringLiteral("P"), QStringLiteral("Corps"), QStringLiteral("Verdana"), 9, false,
                                  true, false, 0x336699),
-         "P.Corps{font-family:Verdana;font-size:9pt;color:#996633;font-weight:normal;font-style:italic; "
+         "P.Corps{font-family:Verdana, sans-serif;font-size:9pt;color:#996633;font-weight:normal;font-style:italic; "
          "text-decoration:none;text-align:left;}"},
         {utilsCss.GenererStyleAlign(QStringLiteral("TD"), QStringLiteral("x"), QStringLiteral("Arial"), 14, false,
                                  false, true, 0, QStringLiteral("center")),
-         "TD.x{font-family:Arial;font-size:14pt;color:#000000;font-weight:normal;font-style:normal; "
+         "TD.x{font-family:Arial, sans-serif;font-size:14pt;color:#000000;font-weight:normal;font-style:normal; "
          "text-decoration:underline;text-align:center;}"},
     };
     for (const auto& c : cas)

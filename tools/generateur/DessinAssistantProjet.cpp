@@ -1,7 +1,8 @@
 #include "tools/generateur/DessinAssistantProjet.h"
 
+#include "tools/generateur/PoliceDessin.h"
+
 #include <QDir>
-#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,12 +32,9 @@ QImage dessiner(int largeur, int hauteur, const std::function<void(QPainter&)>& 
 void texte(QPainter& p, const QRectF& place, const QString& mots, int taille, bool gras, const QColor& couleur,
            Qt::Alignment alignement = Qt::AlignCenter)
 {
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(taille);
-    police.setBold(gras);
-    p.setFont(police);
+    p.setFont(PoliceDessin::Police(taille, gras));
     p.setPen(couleur);
-    p.drawText(place, alignement, mots);
+    PoliceDessin::Ecrire(p, place, int(alignement), mots);
 }
 
 // A round arrow pointing left or right, coloured when available, grey when not.

@@ -1,5 +1,7 @@
 #include "tools/generateur/DessinCanevasLigne.h"
 
+#include "tools/generateur/PoliceDessin.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -60,12 +62,9 @@ QImage vignette(const Genre& genre)
     p.drawRoundedRect(QRectF(2, 2, 44, 44), 7, 7);
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
     p.drawLine(QPointF(8, 9), QPointF(40, 9));
-    QFont police;
-    police.setPixelSize(qstrlen(genre.lettres) > 3 ? 11 : 15);
-    police.setBold(true);
-    p.setFont(police);
+    p.setFont(PoliceDessin::Police(qstrlen(genre.lettres) > 3 ? 11 : 15, true));
     p.setPen(Qt::white);
-    p.drawText(QRectF(2, 4, 44, 42), Qt::AlignCenter, QString::fromUtf8(genre.lettres));
+    PoliceDessin::Ecrire(p, QRectF(2, 4, 44, 42), Qt::AlignCenter, QString::fromUtf8(genre.lettres));
     return image;
 }
 

@@ -1,5 +1,7 @@
 #include "tools/generateur/DessinFenetrePrincipale.h"
 
+#include "tools/generateur/PoliceDessin.h"
+
 #include <QDir>
 #include <QImage>
 #include <QLinearGradient>
@@ -137,12 +139,9 @@ const Glyphe Glyphes[9] = {
         p.setPen(QPen(t, 1.3));
         p.setBrush(f);
         p.drawEllipse(QPointF(18, 18), 12, 12);
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(17);
-        police.setBold(true);
-        p.setFont(police);
+        p.setFont(PoliceDessin::Police(17, true));
         p.setPen(Qt::white);
-        p.drawText(QRectF(6, 6, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
+        PoliceDessin::Ecrire(p, QRectF(6, 6, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
     },
 };
 

@@ -1,7 +1,8 @@
 #include "tools/generateur/DessinFenetresDemarrage.h"
 
+#include "tools/generateur/PoliceDessin.h"
+
 #include <QDir>
-#include <QFont>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -64,12 +65,9 @@ void marque(QPainter& p, const QRectF& zone)
 void texte(QPainter& p, const QRectF& zone, const QString& mots, int taille, bool gras, const QColor& couleur,
            Qt::Alignment alignement = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    QFont police(QStringLiteral("DejaVu Sans"));
-    police.setPixelSize(taille);
-    police.setBold(gras);
-    p.setFont(police);
+    p.setFont(PoliceDessin::Police(taille, gras));
     p.setPen(couleur);
-    p.drawText(zone, int(alignement), mots);
+    PoliceDessin::Ecrire(p, zone, int(alignement), mots);
 }
 
 void dossierOuvert(QPainter& p, const QRectF& z, const QColor& couleur)

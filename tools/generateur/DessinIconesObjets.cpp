@@ -1,5 +1,7 @@
 #include "tools/generateur/DessinIconesObjets.h"
 
+#include "tools/generateur/PoliceDessin.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -18,12 +20,9 @@ std::function<void(QPainter&)> tuile(QColor fond, const char* lettres)
         p.setPen(QPen(Trait, 1));
         p.setBrush(fond);
         p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-        QFont police;
-        police.setPixelSize(std::strlen(lettres) > 1 ? 7 : 10);
-        police.setBold(true);
-        p.setFont(police);
+        p.setFont(PoliceDessin::Police(std::strlen(lettres) > 1 ? 7 : 10, true));
         p.setPen(Qt::white);
-        p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(lettres));
+        PoliceDessin::Ecrire(p, QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(lettres));
     };
 }
 

@@ -1,6 +1,7 @@
 #include "tools/generateur/DessinIconesTexte.h"
 
 #include "platform/image/ImageGraphicsMagick.h"
+#include "tools/generateur/PoliceDessin.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,11 +135,8 @@ int DessinIconesTexte::Generer(const QString& ressources)
                            coche.lineTo(21, 7);
                            p.setBrush(Qt::NoBrush);
                            p.drawPath(coche);
-                           QFont police(QStringLiteral("DejaVu Sans"));
-                           police.setPixelSize(13);
-                           police.setBold(true);
-                           p.setFont(police);
-                           p.drawText(QRectF(26, 0, 66, 26), Qt::AlignCenter, QStringLiteral("Valider"));
+                           p.setFont(PoliceDessin::Police(13, true));
+                           PoliceDessin::Ecrire(p, QRectF(26, 0, 66, 26), Qt::AlignCenter, QStringLiteral("Valider"));
                        }),
               racine.filePath(QStringLiteral("cfg/fckeditor/editor/images/valider.gif")));
     return ecrits + 1;

@@ -1,7 +1,8 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, and the pictures
 // of the studio's windows (text editor, image object, preview window, start screen, loading
-// window, about box, project wizard, object trees), one drawing class per family.
+// window, about box, project wizard, object trees) and the logo of the generated sites, one
+// drawing class per family. Captions are drawn in DejaVu Sans, which must be installed.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
@@ -13,6 +14,7 @@
 #include "tools/generateur/DessinIconesObjets.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
+#include "tools/generateur/DessinLogoSite.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinVignettesPages.h"
 
@@ -48,6 +50,7 @@ int main(int argc, char** argv)
         sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
         sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
         sortie << DessinCanevasLigne::Generer(ressources) << " line canvas pictures\n";
+        sortie << DessinLogoSite::Generer(ressources) << " site logo\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

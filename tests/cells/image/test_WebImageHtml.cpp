@@ -253,7 +253,7 @@ TEST_F(WebImageHtmlTest, PreviewCaptionInItsStyle)
         im.StyleDescriptif = 3;
     });
     const QString fragment = i.Previsu();
-    EXPECT_TRUE(fragment.startsWith(QStringLiteral("<style>FONT.liendesc1{font-family:Verdana;font-size:9pt;color:#FF0000;"
+    EXPECT_TRUE(fragment.startsWith(QStringLiteral("<style>FONT.liendesc1{font-family:Verdana, sans-serif;font-size:9pt;color:#FF0000;"
                                                    "font-weight:bold;")))
         << fragment.toStdString();
     EXPECT_TRUE(fragment.contains(QStringLiteral("}\r\n</style>") + Debut));

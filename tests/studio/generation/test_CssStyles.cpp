@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString Normal = "FONT.normal{font-family:Arial;font-size:10pt;color:#000000;font-weight:normal;"
+const QString Normal = "FONT.normal{font-family:Arial, sans-serif;font-size:10pt;color:#000000;font-weight:normal;"
                        "font-style:normal; text-decoration:none;}\r\nFONT.normal:hover {}";
 const QString Liens = "a.LienTexte { text-decoration:none;} a.LienTexte:hover {text-decoration:none;}";
 
@@ -46,7 +46,7 @@ TEST_F(CssStylesTest, TheExample)
     style(1, QStringLiteral("Lien bleu"), QStringLiteral("Verdana"), 9, 0, false, true, 0xFF0000, true);
     styleTexte(4, 4, 12, 0x0000FF, true);
     styleTexte(5, 4, 14, 0, false); // shares the look of 4: no rule
-    const QString normal = "{font-family:Verdana;font-size:9pt;color:#000000;font-weight:normal;font-style:normal; "
+    const QString normal = "{font-family:Verdana, sans-serif;font-size:9pt;color:#000000;font-weight:normal;font-style:normal; "
                            "text-decoration:none;}";
     const QString lien = "color:#0000FF;font-weight:normal;font-style:normal; text-decoration:underline;}";
     EXPECT_EQ(OrvaneFonc::GenererCssStyles(con).split("\r\n"),
@@ -55,12 +55,12 @@ TEST_F(CssStylesTest, TheExample)
                            "A.Lien_bleu:hover {" + lien,
                            "FONT.Lien_bleu" + normal,
                            "FONT.Lien_bleu:hover {}",
-                           "A.Lien_bleu2{font-family:Verdana;font-size:9pt;" + lien,
-                           "FONT.Lien_bleu2{font-family:Verdana;font-size:9pt;}",
-                           "FONT.normal{font-family:Arial;font-size:10pt;color:#000000;font-weight:normal;"
+                           "A.Lien_bleu2{font-family:Verdana, sans-serif;font-size:9pt;" + lien,
+                           "FONT.Lien_bleu2{font-family:Verdana, sans-serif;font-size:9pt;}",
+                           "FONT.normal{font-family:Arial, sans-serif;font-size:10pt;color:#000000;font-weight:normal;"
                            "font-style:normal; text-decoration:none;}",
                            "FONT.normal:hover {}",
-                           "FONT.s_4{font-family:Arial;font-size:12pt;color:#FF0000;font-weight:bold;"
+                           "FONT.s_4{font-family:Arial, sans-serif;font-size:12pt;color:#FF0000;font-weight:bold;"
                            "font-style:normal; text-decoration:none;}",
                            "FONT.s_4:hover {}",
                            Liens, ""}));
@@ -74,7 +74,7 @@ TEST_F(CssStylesTest, EmptyTablesAndPlainDefault)
     style(2, QStringLiteral("Titre de page"), QStringLiteral("Georgia"), 16, 0x00FF00, true, false);
     const QString texte = OrvaneFonc::GenererCssStyles(con);
     EXPECT_EQ(texte,
-              "\r\nFONT.Titre_de_page{font-family:Georgia;font-size:16pt;color:#00FF00;font-weight:bold;"
+              "\r\nFONT.Titre_de_page{font-family:Georgia, serif;font-size:16pt;color:#00FF00;font-weight:bold;"
               "font-style:normal; text-decoration:none;}\r\nFONT.Titre_de_page:hover {}\r\n"
                   + Normal + "\r\n" + Liens + "\r\n");
 }

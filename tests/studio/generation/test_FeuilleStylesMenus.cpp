@@ -114,7 +114,7 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
         {"<IMGSELCATEG>", "../img/categ_sel.png"}, {"<IMGNOTSELCATEG>", "../img/categ.png"},
         {"<FONTCOLORCATEG>", "#0000FF"}, {"<FONTCOLORCATEGSEL>", "#00FF00"},
         {"<FONTWEIGHTCATEG>", "bold"}, {"<FONTWEIGHTCATEGSEL>", "normal"},
-        {"<FONTFAMILYCATEG>", "Verdana"}, {"<FONTFAMILYCATEGSEL>", "Verdana"},
+        {"<FONTFAMILYCATEG>", "Verdana, sans-serif"}, {"<FONTFAMILYCATEGSEL>", "Verdana, sans-serif"},
         {"<FONTSIZECATEG>", "12pt"}, {"<FONTSIZECATEGSEL>", "12pt"},
         {"<FONTUNDERLINECATEG>", "none"}, {"<FONTUNDERLINECATEGSEL>", "underline"},
         {"<FONTSTYLECATEG>", "normal"}, {"<FONTSTYLECATEGSEL>", "normal"},
@@ -124,7 +124,7 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
         {"<IMGSELPAGE>", "../img/page_sel.jpg"}, {"<IMGNOTSELPAGE>", "../img/page.jpg"},
         {"<FONTCOLORPAGE>", "#0000FF"}, {"<FONTCOLORPAGESEL>", "#00FF00"},
         {"<FONTWEIGHTPAGE>", "bold"}, {"<FONTWEIGHTPAGESEL>", "normal"},
-        {"<FONTFAMILYPAGE>", "Verdana"}, {"<FONTFAMILYPAGESEL>", "Verdana"},
+        {"<FONTFAMILYPAGE>", "Verdana, sans-serif"}, {"<FONTFAMILYPAGESEL>", "Verdana, sans-serif"},
         {"<FONTSIZEPAGE>", "12pt"}, {"<FONTSIZEPAGESEL>", "12pt"},
         {"<FONTUNDERLINEPAGE>", "none"}, {"<FONTUNDERLINEPAGESEL>", "underline"},
         {"<FONTSTYLEPAGE>", "normal"}, {"<FONTSTYLEPAGESEL>", "normal"},
@@ -147,13 +147,14 @@ TEST_F(FeuilleStylesMenusTest, PageStyles)
         QString police, taille, couleur, gras;
     };
     const QList<Cas> cas{
-        // No page style: Arial 10 over the category style's colours and flags.
-        {"0", "Arial", "10pt", "#0000FF", "bold"},
-        {"4", "Tahoma", "9pt", "#FF0000", "normal"},
+        // No page style: Arial 10 over the category style's colours and flags. Every family
+        // ends with a generic one for visitors without the font.
+        {"0", "Arial, sans-serif", "10pt", "#0000FF", "bold"},
+        {"4", "Tahoma, sans-serif", "9pt", "#FF0000", "normal"},
         // Not a number: read as no style.
-        {"abc", "Arial", "10pt", "#0000FF", "bold"},
+        {"abc", "Arial, sans-serif", "10pt", "#0000FF", "bold"},
         // A number without a row: the default look.
-        {"77", "Arial", "10pt", "#000000", "normal"},
+        {"77", "Arial, sans-serif", "10pt", "#000000", "normal"},
     };
     for (const Cas& c : cas) {
         site.StylePages = c.stylePages;
@@ -162,11 +163,11 @@ TEST_F(FeuilleStylesMenusTest, PageStyles)
         EXPECT_EQ((QStringList{v["<FONTFAMILYPAGE>"], v["<FONTSIZEPAGE>"], v["<FONTCOLORPAGE>"], v["<FONTWEIGHTPAGE>"]}),
                   (QStringList{c.police, c.taille, c.couleur, c.gras}))
             << c.stylePages.toStdString();
-        EXPECT_EQ(v["<FONTFAMILYCATEG>"], QStringLiteral("Verdana"));
+        EXPECT_EQ(v["<FONTFAMILYCATEG>"], QStringLiteral("Verdana, sans-serif"));
     }
     site.StyleCategories = QStringLiteral("x");
     ASSERT_EQ(site.genererFichierCss(false), QStringLiteral("./styles.css"));
-    EXPECT_EQ(valeurs(feuilleGeneree())["<FONTFAMILYCATEG>"], QStringLiteral("Arial"));
+    EXPECT_EQ(valeurs(feuilleGeneree())["<FONTFAMILYCATEG>"], QStringLiteral("Arial, sans-serif"));
 }
 
 TEST_F(FeuilleStylesMenusTest, CellSizesFromTheMenuLayout)

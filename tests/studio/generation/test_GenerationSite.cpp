@@ -126,7 +126,9 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     QDir(dossier).removeRecursively();
     vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (999, 'ancien')"));
     generer(QStringLiteral("Dynamique"));
-    const QString prologue = "<?php ob_start(); session_start();\r\nINCLUDE_ONCE \"../include/class_db.php\";\r\n"
+    const QString prologue = "<?php ob_start(); session_start();\r\n"
+                             "header('Content-Type: text/html; charset=iso-8859-1');\r\n"
+                             "INCLUDE_ONCE \"../include/class_db.php\";\r\n"
                              "$NumCategCourant=2; ?>\r\n";
     EXPECT_TRUE(lire("pages/2.php").startsWith(prologue));
     EXPECT_TRUE(lire("pages/3.php").startsWith(prologue)) << "the popup frame has its category's prologue";

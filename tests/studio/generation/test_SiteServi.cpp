@@ -2,10 +2,14 @@
 // nested includes), the dynamic site by PHP's own server over a MariaDB server started in a
 // private data folder, its run-time tables made by create_tables.sql and a member whose access
 // code is an Argon2id hash. Every page parses, no directive is left, every local link answers
-// 200; the members-only page asks for a login, refuses a wrong password and a member without
-// the category's right, and shows the page after a real login kept by the session.
+// 200 and each page is sent under the charset it declares; the members-only page asks for a
+// login, refuses a wrong password and a member without the category's right, and shows the page
+// after a real login kept by the session.
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Secrets.h"
+#include "style/WebStyle.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
@@ -63,6 +67,56 @@ TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)
               QStringList());
     EXPECT_EQ(verifier({"membres", php.Adresse() + "pages/5.php", "objet 6", "membre", "secret", "autre", "autre"}),
               QStringList());
+}
+
+// Accents as a browser and the database read them: pages written in Windows-1252 are sent under
+// the charset they declare, and a value written and read back through the site's database class
+// is stored as the same text. The category menu, at the side, marks each page's own category
+// although home page numbers differ from category numbers (Rubrique's home page is page 1).
+TEST_F(SiteServiTest, DynamicSiteKeepsItsAccentsAndMarksItsOwnCategory)
+{
+    ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
+    ASSERT_TRUE(base.Demarre()) << base.Erreur().toStdString();
+    hote.projet.MysqlServeur = base.Serveur();
+    hote.projet.MysqlPassword = QStringLiteral("secret");
+    const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
+    ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+
+    // The category menu's links take the classes Menu and Menu2.
+    WebStyle menu;
+    const int32_t style = menu.Initialiser(&con, false);
+    con.Execute(QStringLiteral("UPDATE Style SET StyleLabel = 'Menu' WHERE NumStyle = ?"), {style});
+    site.StyleCategories = QString::number(style);
+    site.TitreSite = QStringLiteral("Présentation");
+    site.PositionMenuCategories = 1;
+    site.Enregistrer();
+    page(1, QStringLiteral("$Rubrique"), QStringLiteral("Rubrique"));
+    con.Execute(QStringLiteral("UPDATE Page SET LibellePage = 'Tarifs : 3,50 €' WHERE NumPage = 4"));
+    generer(QStringLiteral("Dynamique"));
+    // A script of the site's kind, written in the pages' code page, through include/class_db.php.
+    FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("accents.php")),
+                         QStringLiteral("<?php header('Content-Type: text/plain; charset=windows-1252');\n"
+                                        "INCLUDE_ONCE './include/class_db.php';\n"
+                                        "$base = new OvxBase('%1', 'site', 'web', 'secret');\n"
+                                        "$base->executer('INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (?, ?)', "
+                                        "[1, 'Présentation à 3,50 €']);\n"
+                                        "echo $base->ligne('SELECT NomMotCle FROM motcle WHERE NumMotCle = ?', [1])['NomMotCle'];\n")
+                             .arg(base.Serveur()));
+
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString pages = php.Adresse() + QStringLiteral("pages/");
+    EXPECT_EQ(verifier({"http", php.Adresse(), "default.php", "pages/0.php", "pages/1.php", "pages/2.php"}), QStringList());
+    EXPECT_EQ(verifier({"textes", php.Adresse() + "default.php", "<title>Présentation</title>"}), QStringList());
+    EXPECT_EQ(verifier({"textes", pages + "2.php", "<title>Présentation</title>", ">Tarifs : 3,50 €</a>",
+                        "class=\"Menu\" href=\"0.php\">Accueil</a>", "class=\"Menu2\" href=\"1.php\">Rubrique</a>"}),
+              QStringList());
+    EXPECT_EQ(verifier({"textes", pages + "0.php", "class=\"Menu2\" href=\"0.php\">Accueil</a>",
+                        "class=\"Menu\" href=\"1.php\">Rubrique</a>", "class=\"Menu\" href=\"5.php\">Membres</a>"}),
+              QStringList());
+    EXPECT_EQ(verifier({"textes", php.Adresse() + "accents.php", "Présentation à 3,50 €"}), QStringList());
+    EXPECT_EQ(base.Sql(QStringLiteral("SET NAMES utf8mb4; SELECT NomMotCle FROM site.motcle;")),
+              QStringLiteral("Présentation à 3,50 €\n"));
 }
 
 } // namespace

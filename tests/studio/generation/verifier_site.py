@@ -2,7 +2,10 @@
 #   verifier_site.py fichiers DOSSIER EXT...      pages on disk: html5lib errors, local references
 #                                                 (href, src, background, url()) missing, case included
 #   verifier_site.py http BASE PAGE...            pages served: status 200, no server directive left,
-#                                                 html5lib errors, every local link answering 200
+#                                                 html5lib errors, every local link answering 200, the
+#                                                 charset of the HTTP header the one the page declares
+#   verifier_site.py textes URL TEXTE...          a page served: each TEXTE shows, the page decoded as a
+#                                                 browser decodes it (header first, then the meta)
 #   verifier_site.py membres URL MARQUE LOGIN MDP LOGIN2 MDP2
 #                                                 members-only page: form, wrong password, member without
 #                                                 the right, real login kept by the session cookie
@@ -17,6 +20,10 @@ import urllib.request
 import html5lib
 
 GARDES = re.compile(r"^([a-zA-Z][a-zA-Z0-9+.-]*:|//|\\\\|#|$)")
+CHARSET_META = re.compile(rb"<meta[^>]*charset=[\"']?([A-Za-z0-9_:.-]+)", re.I)
+CHARSET_ENTETE = re.compile(r"charset=\"?([A-Za-z0-9_:.-]+)", re.I)
+# Browsers read these labels as Windows-1252.
+LABELS_1252 = ("iso-8859-1", "latin1", "l1", "us-ascii", "ascii", "windows-1252", "cp1252")
 URL_CSS = re.compile(r"url\(\s*['\"]?([^'\")]*)['\"]?\s*\)", re.I)
 
 
@@ -56,13 +63,31 @@ def fichiers(dossier, extensions):
 
 
 def lire(ouvreur, url, donnees=None):
+    statut, corps, _ = lire_avec_type(ouvreur, url, donnees)
+    return statut, corps
+
+
+# Status, body and Content-Type header of a request.
+def lire_avec_type(ouvreur, url, donnees=None):
     try:
         with ouvreur.open(url, data=donnees, timeout=30) as reponse:
-            return reponse.status, reponse.read()
+            return reponse.status, reponse.read(), reponse.headers.get("Content-Type", "")
     except urllib.error.HTTPError as erreur:
-        return erreur.code, erreur.read()
+        return erreur.code, erreur.read(), ""
     except Exception as erreur:  # noqa: BLE001 - every failure is a problem to report
-        return 0, str(erreur).encode()
+        return 0, str(erreur).encode(), ""
+
+
+def codec(etiquette):
+    etiquette = etiquette.lower()
+    return "cp1252" if etiquette in LABELS_1252 else etiquette
+
+
+# The charsets of the header and of the page's meta, as labels; empty when absent.
+def charsets(corps, type_contenu):
+    entete = CHARSET_ENTETE.search(type_contenu)
+    meta = CHARSET_META.search(corps)
+    return (entete.group(1) if entete else ""), (meta.group(1).decode("ascii") if meta else "")
 
 
 def servi(base, pages):
@@ -70,10 +95,13 @@ def servi(base, pages):
     vues = set()
     for page in pages:
         url = urllib.parse.urljoin(base, page)
-        statut, corps = lire(ouvreur, url)
+        statut, corps, type_contenu = lire_avec_type(ouvreur, url)
         if statut != 200:
             print(page, "statut", statut, corps[:300])
             continue
+        entete, meta = charsets(corps, type_contenu)
+        if entete and meta and codec(entete) != codec(meta):
+            print(page, "jeu de caractères:", type_contenu, "pour une page en", meta)
         texte = corps.decode("latin-1")
         for directive in ("<!--#", "<?"):
             if directive in texte:
@@ -92,6 +120,19 @@ def servi(base, pages):
             statut, _ = lire(ouvreur, cible)
             if statut != 200:
                 print(page, "lien", r, "statut", statut)
+
+
+def textes(url, attendus):
+    statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url)
+    if statut != 200:
+        print(url, "statut", statut, corps[:300])
+        return
+    entete, meta = charsets(corps, type_contenu)
+    etiquette = entete or meta or "utf-8"
+    texte = corps.decode(codec(etiquette), errors="replace")
+    for attendu in attendus:
+        if attendu not in texte:
+            print("absent:", attendu, "(page lue en " + etiquette + ")")
 
 
 def membres(url, marque, login, mdp, login2, mdp2):
@@ -123,5 +164,7 @@ if __name__ == "__main__":
         fichiers(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "http":
         servi(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "textes":
+        textes(sys.argv[2], sys.argv[3:])
     else:
         membres(*sys.argv[2:8])

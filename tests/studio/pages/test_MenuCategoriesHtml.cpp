@@ -158,14 +158,14 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
     const QString imgBasApercu = QStringLiteral("<tr><td align=\"center\"><img alt=\"\" src=\"file:///images/bas.png\"/></td></tr>");
 
     const std::vector<Cas> cas{
-        // Dynamic site. Vertical text: the class gets its "2" when the link text equals the current
-        // category's number (Accueil's home page is page 3), not for the current category itself.
+        // Dynamic site. Text: the current category's entry gets the class with its "2", and not
+        // Accueil, whose home page (page 3) bears the current category's number.
         // Archives has no home page and the hidden category is not listed.
         {"dynamique vertical texte", Mode::Dynamique, nullptr, {},
          enTeteVerticalDynamique
-             + "<tr>" + texte + "<a class=\"Menu_haut2\" href=\"3.php\">Accueil</a></td></tr>"
+             + "<tr>" + texte + "<a class=\"Menu_haut\" href=\"3.php\">Accueil</a></td></tr>"
              + "<tr>" + texte + "<a class=\"Menu_haut\" " + boutique + "</td></tr>"
-             + "<tr>" + texte + "<a class=\"Menu_haut\" href=\"13.php\">L'équipe</a></td></tr>"
+             + "<tr>" + texte + "<a class=\"Menu_haut2\" href=\"13.php\">L'équipe</a></td></tr>"
              + finVertical},
         // Pictures and spacer rows stay for a category without a home page.
         {"dynamique vertical boutons", Mode::Dynamique, nullptr,
@@ -182,7 +182,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          enTeteHorizontal
              + texte + "<a class=\"Menu_haut\" href=\"3.php\">Accueil</a>" + separateur
              + texte + "<a class=\"Menu_haut\" " + boutique + separateur
-             + texte + "<a class=\"Menu_haut\" href=\"13.php\">L'équipe</a>" + separateur
+             + texte + "<a class=\"Menu_haut2\" href=\"13.php\">L'équipe</a>" + separateur
              + finHorizontal},
         {"dynamique horizontal boutons groupe", Mode::Dynamique, nullptr, {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontal
@@ -262,8 +262,8 @@ TEST_F(MenuCategoriesHtmlTest, ASiteWithoutCategoriesStyleGivesEmptyLinkClasses)
 {
     con.Execute(QStringLiteral("UPDATE Site SET NumStyleCategorieS = '0'"));
     const QString menu = generer(Mode::Dynamique, {});
-    EXPECT_TRUE(menu.contains(texte + "<a class=\"2\" href=\"3.php\">Accueil</a>")) << menu.toStdString();
-    EXPECT_TRUE(menu.contains(texte + "<a class=\"\" href=\"13.php\">L'équipe</a>")) << menu.toStdString();
+    EXPECT_TRUE(menu.contains(texte + "<a class=\"\" href=\"3.php\">Accueil</a>")) << menu.toStdString();
+    EXPECT_TRUE(menu.contains(texte + "<a class=\"2\" href=\"13.php\">L'équipe</a>")) << menu.toStdString();
 }
 
 TEST_F(MenuCategoriesHtmlTest, UnreadableCategoriesStopTheExportButNotThePreview)

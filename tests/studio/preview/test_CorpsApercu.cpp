@@ -88,7 +88,7 @@ const QString Table = "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" w
 QString regle(const QString& element, const QString& nom, const QString& police, int taille)
 {
     const QString n = "color:#000000;font-weight:normal;font-style:normal; text-decoration:none;}";
-    return element + "." + nom + "{font-family:" + police + ";font-size:" + QString::number(taille) + "pt;" + n + "\r\n"
+    return element + "." + nom + "{font-family:" + police + ", sans-serif;font-size:" + QString::number(taille) + "pt;" + n + "\r\n"
         + element + "." + nom + ":hover {}";
 }
 

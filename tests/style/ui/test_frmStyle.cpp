@@ -142,7 +142,7 @@ TEST_F(FrmStyleTest, PreviewFileOfATextStyle)
     fenetre.Remplir(style, true);
 
     const QString css = regles(style);
-    EXPECT_TRUE(css.startsWith("FONT.view{font-family:Verdana;font-size:12pt;color:#FF0000;font-weight:bold;"));
+    EXPECT_TRUE(css.startsWith("FONT.view{font-family:Verdana, sans-serif;font-size:12pt;color:#FF0000;font-weight:bold;"));
     EXPECT_TRUE(css.contains("\r\nFONT.view:hover {"));
     EXPECT_EQ(FichierTexte::LireOctets(frmStyle::FichierApercu()),
               "<HTML><HEAD><TITLE>StyleView</TITLE></HEAD><BODY bgcolor=#FFFFFF><STYLE>" + css.toLatin1()
@@ -161,7 +161,7 @@ TEST_F(FrmStyleTest, PreviewFileOfALinkStyleLinksToItself)
     fenetre.Remplir(style, true);
 
     const QString css = regles(style);
-    EXPECT_TRUE(css.startsWith("A.view{font-family:Tahoma;font-size:9pt;color:#00FF00;font-weight:normal;"));
+    EXPECT_TRUE(css.startsWith("A.view{font-family:Tahoma, sans-serif;font-size:9pt;color:#00FF00;font-weight:normal;"));
     EXPECT_TRUE(css.contains("\r\nA.view:hover {color:#0000FF;font-weight:bold;"));
     EXPECT_EQ(Apercu(), "<HTML><HEAD><TITLE>StyleView</TITLE></HEAD><BODY bgcolor=#FFFFFF><STYLE>" + css
                             + "</STYLE><TABLE BORDER=0 CELLPADDING=0 CELLSPACING=0 WIDTH=\"100%\" HEIGHT=\"100%\">"
@@ -205,7 +205,7 @@ TEST_F(FrmStyleTest, ColourBoxesAskThePickerAndKeepTheirColourWhenNoneIsChosen)
     m_messages.Couleurs << 0x123456 << -1 << 0x0A0B0C;
     QTest::mouseClick(couleurTexte, Qt::LeftButton);
     EXPECT_EQ(style.FontColorStyle, 0x123456);
-    EXPECT_TRUE(Apercu().contains("A.view{font-family:Tahoma;font-size:9pt;color:#563412;"));
+    EXPECT_TRUE(Apercu().contains("A.view{font-family:Tahoma, sans-serif;font-size:9pt;color:#563412;"));
 
     QTest::mouseClick(couleurTexte, Qt::LeftButton); // given up
     EXPECT_EQ(style.FontColorStyle, 0x123456);
@@ -240,7 +240,7 @@ TEST_F(FrmStyleTest, TogglesAndBoxesRefreshTheStyleButNotItsLabel)
     EXPECT_EQ(style.FontNameStyle, "Times New Roman");
     Controle<QComboBox>(fenetre, "cmbFontSize")->setCurrentIndex(15);
     EXPECT_EQ(style.FontSizeStyle, 72);
-    EXPECT_TRUE(Apercu().contains("FONT.view{font-family:Times New Roman;font-size:72pt;"));
+    EXPECT_TRUE(Apercu().contains("FONT.view{font-family:Times New Roman, serif;font-size:72pt;"));
 
     auto* taille = Controle<QComboBox>(fenetre, "cmbFontSize");
     taille->lineEdit()->selectAll();
@@ -453,7 +453,7 @@ TEST_F(FrmStyleTest, TheBrowserShowsTheSampleInTheStyle)
                        " s.textDecorationLine, s.fontFamily].join('|')"),
         [&lu](const QVariant& resultat) { lu = resultat; });
     ASSERT_TRUE(QTest::qWaitFor([&lu] { return lu.isValid(); }, 60000)) << "no answer from the page";
-    EXPECT_EQ(lu.toString(), "text/html|#FFFFFF|Exemple|rgb(255, 0, 0)|700|underline|Verdana");
+    EXPECT_EQ(lu.toString(), "text/html|#FFFFFF|Exemple|rgb(255, 0, 0)|700|underline|Verdana, sans-serif");
 }
 
 } // namespace
