@@ -35,7 +35,7 @@ frmModeGeneration::frmModeGeneration(QWidget* parent)
         Optiongen[i]->setObjectName(QStringLiteral("Optiongen%1").arg(i));
         groupe->addButton(Optiongen[i], i);
     }
-    // The two static modes side by side, the dynamic one last.
+    // The two static modes together, the dynamic one last.
     for (int i : {0, 2, 1})
         options->addWidget(Optiongen[i]);
     grille->addWidget(cadre, 0, 0, 1, 3);

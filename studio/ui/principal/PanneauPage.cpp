@@ -44,9 +44,8 @@ PanneauPage::PanneauPage(frmPrincipal& fenetre) : QObject(&fenetre), f(fenetre)
     construireImages();
     connecter();
     // The panel is made at its first use, when its frame is already on screen: Qt shows by
-    // itself only the children a widget has when it is shown, so these are shown here.
-    // Only the panel's own controls: those that controls hold inside (a list's popup) stay as
-    // their control keeps them.
+    // itself only the children a widget has when it is shown, so the panel's controls are shown
+    // here (not what a control holds inside, such as a list's popup).
     for (QWidget* cadre : std::initializer_list<QWidget*>{f.Framepage1, f.Framepage2, FrameTaille})
         for (QWidget* controle : cadre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
             controle->show();
@@ -82,10 +81,10 @@ void PanneauPage::construire()
     TextStyleLien->setReadOnly(true);
     CouleurPageUse = Controle<QCheckBox>(g, "CouleurPageUse", {0, 88, 18, h});
     Etiquette(g, QStringLiteral("Couleur fond"), {20, 88, 100, h});
-    TextCouleurFond = Controle<QLineEdit>(g, "TextCouleurFond", {x, 88, 150, h});
+    TextCouleurFond = Controle<QLineEdit>(g, "TextCouleurFond", {x, 88, w - 80, h});
     TextCouleurFond->setEnabled(false);
     TextCouleurFond->setAlignment(Qt::AlignCenter);
-    CommandPaletteFond = Controle<QPushButton>(g, "CommandPaletteFond", {x + 155, 88, w - 155, h});
+    CommandPaletteFond = Controle<QPushButton>(g, "CommandPaletteFond", {x + w - 75, 88, 75, h});
     CommandPaletteFond->setText(QStringLiteral("&Palette"));
     Etiquette(g, titres[3], {0, 110, l, h});
     ComboPositionPage = Controle<QComboBox>(g, "ComboPositionPage", {x, 110, 70, h});
