@@ -53,7 +53,7 @@ public:
     bool GenerationEnCours() const override { return enCours; }
     void DefinirGenerationEnCours(bool e) override { enCours = e; }
     void Transfert_Click() override {}
-    void CocherModeGeneration(bool) override {}
+    void CocherModeGeneration(const QString&) override {}
     void ActiverAdministrationForum() override {}
 };
 

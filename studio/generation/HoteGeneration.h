@@ -52,8 +52,9 @@ public:
     // The transfer command; returns when the transfer has ended.
     virtual void Transfert_Click() = 0;
 
-    // The check marks of the submenu "Mode de génération" and the hidden entry
+    // The check marks of the submenu "Mode de génération": the entry of that mode ("Dynamique",
+    // "Statique" or "Statique_ssl") ticked, the others not; and the hidden entry
     // "Administration du forum".
-    virtual void CocherModeGeneration(bool dynamique) = 0;
+    virtual void CocherModeGeneration(const QString& mode) = 0;
     virtual void ActiverAdministrationForum() = 0;
 };

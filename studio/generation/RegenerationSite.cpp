@@ -205,34 +205,42 @@ void RegenerationSite::MarquerPagesPlanSite()
 
 void RegenerationSite::mnu_dynamique_Click()
 {
+    ChoisirMode(QStringLiteral("Dynamique"));
+}
+
+void RegenerationSite::mnu_statique_Click()
+{
+    ChoisirMode(QStringLiteral("Statique"));
+}
+
+void RegenerationSite::mnu_statique_ssl_Click()
+{
+    ChoisirMode(QStringLiteral("Statique_ssl"));
+}
+
+void RegenerationSite::ChoisirMode(const QString& mode)
+{
     HoteGeneration* hote = HoteGeneration::Courant();
-    if (!hote)
+    const bool dynamique = mode == QLatin1String("Dynamique");
+    if (!hote || (!dynamique && mode != QLatin1String("Statique") && mode != QLatin1String("Statique_ssl")))
         return;
-    hote->CocherModeGeneration(true);
-    hote->DefinirOptionsGener(QStringLiteral("Dynamique"));
+    hote->CocherModeGeneration(mode);
+    hote->DefinirOptionsGener(mode);
     InfoProjet& projet = hote->Projet();
     viderDossierGeneration(projet);
-    projet.DynamiqueTransfere = false;
-    hote->ActiverAdministrationForum();
+    if (dynamique) {
+        // A dynamic site is transferred anew with its tables.
+        projet.DynamiqueTransfere = false;
+        hote->ActiverAdministrationForum();
+    }
+    // The setting first: the project file's mode line is written from it. The project file
+    // takes the mode at once, as opening the project puts the file's mode into the setting.
+    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), mode);
     if (!hote->CheminFichierProjet().isEmpty()) {
         try {
-            // The setting first: the project file's line 14 is written from it.
-            Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Dynamique"));
             EcrireFichierProjet(hote->CheminFichierProjet(), projet);
         } catch (const Erreur& erreur) {
             MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
         }
     }
-    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Dynamique"));
-}
-
-void RegenerationSite::mnu_statique_Click()
-{
-    HoteGeneration* hote = HoteGeneration::Courant();
-    if (!hote)
-        return;
-    hote->CocherModeGeneration(false);
-    hote->DefinirOptionsGener(QStringLiteral("Statique"));
-    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
-    viderDossierGeneration(hote->Projet());
 }

@@ -19,9 +19,14 @@ void MarquerObjetsPage(int32_t numPage, bool valeur);
 void ForcerGenerationNoeud();
 // Marks every page that holds a sitemap.
 void MarquerPagesPlanSite();
-// "Dynamique" and "Statique" of the submenu "Mode de génération": the mode, the generation
-// folder emptied (only when the export root exists), the project file (dynamic) and the setting.
+// "Dynamique", "Statique" and the static mode with server-side includes ("Statique_ssl") of the
+// submenu "Mode de génération": the mode, the generation folder emptied (only when the export
+// root exists), the setting and the project file's mode line, so that the project opens in the
+// mode chosen last.
 void mnu_dynamique_Click();
 void mnu_statique_Click();
+void mnu_statique_ssl_Click();
+// The entry of that mode, as above; any other text changes nothing.
+void ChoisirMode(const QString& mode);
 
 } // namespace RegenerationSite

@@ -16,4 +16,7 @@ public:
     virtual void force_generation_Click(frmPrincipal& fenetre) = 0;
     virtual void mnu_dynamique_Click(frmPrincipal& fenetre) = 0;
     virtual void mnu_statique_Click(frmPrincipal& fenetre) = 0;
+    virtual void mnu_statique_ssl_Click(frmPrincipal& fenetre) = 0;
+    // The task link "Mode de génération": the three modes in a dialog, the current one selected.
+    virtual void ModeGeneration_Click(frmPrincipal& fenetre) = 0;
 };

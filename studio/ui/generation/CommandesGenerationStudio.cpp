@@ -4,6 +4,7 @@
 #include "studio/generation/RegenerationSite.h"
 #include "studio/ui/generation/AffichageGeneration.h"
 #include "studio/ui/generation/frmGenerationSite.h"
+#include "studio/ui/generation/frmModeGeneration.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
 CommandesGenerationStudio* CommandesGenerationStudio::Raccordement()
@@ -36,4 +37,19 @@ void CommandesGenerationStudio::mnu_statique_Click(frmPrincipal& fenetre)
 {
     HoteGeneration::Portee hote(fenetre.HoteGenerationFenetre);
     RegenerationSite::mnu_statique_Click();
+}
+
+void CommandesGenerationStudio::mnu_statique_ssl_Click(frmPrincipal& fenetre)
+{
+    HoteGeneration::Portee hote(fenetre.HoteGenerationFenetre);
+    RegenerationSite::mnu_statique_ssl_Click();
+}
+
+void CommandesGenerationStudio::ModeGeneration_Click(frmPrincipal& fenetre)
+{
+    frmModeGeneration dialogue(&fenetre);
+    if (!dialogue.Ouvrir(fenetre.OptionsGener) || dialogue.Mode().isEmpty())
+        return;
+    HoteGeneration::Portee hote(fenetre.HoteGenerationFenetre);
+    RegenerationSite::ChoisirMode(dialogue.Mode());
 }

@@ -14,4 +14,6 @@ public:
     void force_generation_Click(frmPrincipal& fenetre) override;
     void mnu_dynamique_Click(frmPrincipal& fenetre) override;
     void mnu_statique_Click(frmPrincipal& fenetre) override;
+    void mnu_statique_ssl_Click(frmPrincipal& fenetre) override;
+    void ModeGeneration_Click(frmPrincipal& fenetre) override;
 };

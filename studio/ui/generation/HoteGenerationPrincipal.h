@@ -35,7 +35,7 @@ public:
     bool GenerationEnCours() const override;
     void DefinirGenerationEnCours(bool enCours) override;
     void Transfert_Click() override;
-    void CocherModeGeneration(bool dynamique) override;
+    void CocherModeGeneration(const QString& mode) override;
     void ActiverAdministrationForum() override;
 
 private:

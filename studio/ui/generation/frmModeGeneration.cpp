@@ -13,7 +13,10 @@
 namespace {
 [[maybe_unused]] const bool declaree =
     RegistreFenetres::Declarer(QStringLiteral("frmModeGeneration"), [] { return new frmModeGeneration; });
-}
+
+// The mode of each option, by its index.
+const char* const Modes[3] = {"Statique", "Dynamique", "Statique_ssl"};
+} // namespace
 
 frmModeGeneration::frmModeGeneration(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -24,15 +27,17 @@ frmModeGeneration::frmModeGeneration(QWidget* parent)
     auto* grille = new QGridLayout(this);
     auto* cadre = new QGroupBox(this);
     auto* options = new QVBoxLayout(cadre);
-    // Exclusive by hand: the group starts with neither option selected.
     auto* groupe = new QButtonGroup(this);
-    const QString libelles[] = {QStringLiteral("Site statique"), QStringLiteral("Site dynamique en php")};
-    for (int i = 0; i < 2; ++i) {
+    const QString libelles[] = {QStringLiteral("Site statique"), QStringLiteral("Site dynamique en php"),
+                                QStringLiteral("Site statique avec inclusions serveur (SSI)")};
+    for (int i = 0; i < 3; ++i) {
         Optiongen[i] = new QRadioButton(libelles[i], cadre);
         Optiongen[i]->setObjectName(QStringLiteral("Optiongen%1").arg(i));
         groupe->addButton(Optiongen[i], i);
-        options->addWidget(Optiongen[i]);
     }
+    // The two static modes together, the dynamic one last.
+    for (int i : {0, 2, 1})
+        options->addWidget(Optiongen[i]);
     grille->addWidget(cadre, 0, 0, 1, 3);
     CommandValider =
         OutilsFenetre::BoutonImage("CommandValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
@@ -48,9 +53,23 @@ frmModeGeneration::frmModeGeneration(QWidget* parent)
     connect(CommandAnnuler, &QToolButton::clicked, this, &QDialog::reject);
 }
 
-bool frmModeGeneration::Ouvrir(int)
+bool frmModeGeneration::Ouvrir(const QString& mode)
 {
     m_resultat = false;
+    // An exclusive group keeps one option on: it lets go while the options are set.
+    QButtonGroup* groupe = Optiongen[0]->group();
+    groupe->setExclusive(false);
+    for (int i = 0; i < 3; ++i)
+        Optiongen[i]->setChecked(mode == QLatin1String(Modes[i]));
+    groupe->setExclusive(true);
     exec();
     return m_resultat;
+}
+
+QString frmModeGeneration::Mode() const
+{
+    for (int i = 0; i < 3; ++i)
+        if (Optiongen[i]->isChecked())
+            return QString::fromLatin1(Modes[i]);
+    return QString();
 }

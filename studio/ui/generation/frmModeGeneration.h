@@ -5,8 +5,8 @@
 class QRadioButton;
 class QToolButton;
 
-// "Mode de génération": static or dynamic site, neither chosen at first. The dialog reads no
-// setting; a caller reads the options itself. Hidden, not destroyed, between openings.
+// "Mode de génération": a static site, a static site whose pages include their lines on the
+// server, or a dynamic PHP site. Hidden, not destroyed, between openings.
 class frmModeGeneration : public QDialog
 {
     Q_OBJECT
@@ -14,10 +14,14 @@ class frmModeGeneration : public QDialog
 public:
     explicit frmModeGeneration(QWidget* parent = nullptr);
 
-    // True when the user validated. The argument is not used.
-    bool Ouvrir(int inutilise = 0);
+    // Shows the dialog with the option of that mode selected ("Statique", "Dynamique" or
+    // "Statique_ssl"; none for any other text). True when the user validated.
+    bool Ouvrir(const QString& mode = QString());
+    // The mode of the selected option, empty when none is selected.
+    QString Mode() const;
 
-    QRadioButton* Optiongen[2] = {nullptr, nullptr};
+    // Index 0 "Site statique", 1 "Site dynamique en php", 2 the static site with includes.
+    QRadioButton* Optiongen[3] = {nullptr, nullptr, nullptr};
     QToolButton* CommandValider = nullptr;
     QToolButton* CommandAnnuler = nullptr;
 

@@ -43,38 +43,50 @@ PanneauPage::PanneauPage(frmPrincipal& fenetre) : QObject(&fenetre), f(fenetre)
     construire();
     construireImages();
     connecter();
+    // The panel is made at its first use, when its frame is already on screen: Qt shows by
+    // itself only the children a widget has when it is shown, so the panel's controls are shown
+    // here (not what a control holds inside, such as a list's popup).
+    for (QWidget* cadre : std::initializer_list<QWidget*>{f.Framepage1, f.Framepage2, FrameTaille})
+        for (QWidget* controle : cadre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            controle->show();
 }
 
 void PanneauPage::construire()
 {
     QFrame* g = f.Framepage1;
-    constexpr int x = 125, w = 230, h = 20;
-    Etiquette(g, QStringLiteral("Identifiant de la page"), {0, 0, 120, h});
+    // The captions' column is as wide as its longest caption in the font in use.
+    const QString titres[] = {QStringLiteral("Identifiant de la page"), QStringLiteral("Nom dans le menu"),
+                              QStringLiteral("Adresse de page"), QStringLiteral("Position")};
+    int l = 120;
+    for (const QString& titre : titres)
+        l = qMax(l, g->fontMetrics().horizontalAdvance(titre) + 4);
+    const int x = l + 5, w = 355 - x, h = 20;
+    Etiquette(g, titres[0], {0, 0, l, h});
     NomPage = Controle<QLineEdit>(g, "NomPage", {x, 0, w, h});
     NomPage->setMaxLength(100);
-    Etiquette(g, QStringLiteral("Nom dans le menu"), {0, 22, 120, h});
+    Etiquette(g, titres[1], {0, 22, l, h});
     LibellepageText = Controle<QLineEdit>(g, "LibellepageText", {x, 22, w, h});
     LibellepageText->setMaxLength(100);
-    Etiquette(g, QStringLiteral("Adresse de page"), {0, 44, 120, h});
+    Etiquette(g, titres[2], {0, 44, l, h});
     AdresseSite = Controle<QLineEdit>(g, "AdresseSite", {x, 44, w - 25, h});
     AdresseSite->setReadOnly(true);
     AdresseSite->setEnabled(false);
     CmdCopy = Controle<QToolButton>(g, "CmdCopy", {x + w - 20, 44, 20, h});
     CmdCopy->setIcon(QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     CmdCopy->setToolTip(QStringLiteral("Copier l'adresse dans le presse papier"));
-    CommandStyleLien = Controle<QPushButton>(g, "CommandStyleLien", {0, 66, 120, h});
+    CommandStyleLien = Controle<QPushButton>(g, "CommandStyleLien", {0, 66, l, h});
     CommandStyleLien->setText(QStringLiteral("Style &Liens"));
     TextStyleLien = Controle<QLineEdit>(g, "TextStyleLien", {x, 66, w, h});
     TextStyleLien->setAlignment(Qt::AlignCenter);
     TextStyleLien->setReadOnly(true);
     CouleurPageUse = Controle<QCheckBox>(g, "CouleurPageUse", {0, 88, 18, h});
     Etiquette(g, QStringLiteral("Couleur fond"), {20, 88, 100, h});
-    TextCouleurFond = Controle<QLineEdit>(g, "TextCouleurFond", {x, 88, 150, h});
+    TextCouleurFond = Controle<QLineEdit>(g, "TextCouleurFond", {x, 88, w - 80, h});
     TextCouleurFond->setEnabled(false);
     TextCouleurFond->setAlignment(Qt::AlignCenter);
-    CommandPaletteFond = Controle<QPushButton>(g, "CommandPaletteFond", {x + 155, 88, w - 155, h});
+    CommandPaletteFond = Controle<QPushButton>(g, "CommandPaletteFond", {x + w - 75, 88, 75, h});
     CommandPaletteFond->setText(QStringLiteral("&Palette"));
-    Etiquette(g, QStringLiteral("Position"), {0, 110, 120, h});
+    Etiquette(g, titres[3], {0, 110, l, h});
     ComboPositionPage = Controle<QComboBox>(g, "ComboPositionPage", {x, 110, 70, h});
     CheckVisibleMenu = Controle<QCheckBox>(g, "CheckVisibleMenu", {0, 132, 175, h});
     CheckVisibleMenu->setText(QStringLiteral("Affichée dans le menu"));

@@ -123,12 +123,15 @@ void HoteGenerationPrincipal::Transfert_Click()
     // No transfer command yet: answering "Oui" to the transfer question does nothing.
 }
 
-void HoteGenerationPrincipal::CocherModeGeneration(bool dynamique)
+void HoteGenerationPrincipal::CocherModeGeneration(const QString& mode)
 {
-    if (QAction* entree = m_fenetre.Menus.value(QStringLiteral("mnu_dynamique")))
-        entree->setChecked(dynamique);
-    if (QAction* entree = m_fenetre.Menus.value(QStringLiteral("mnu_statique")))
-        entree->setChecked(!dynamique);
+    const struct {
+        const char* entree;
+        const char* mode;
+    } entrees[] = {{"mnu_dynamique", "Dynamique"}, {"mnu_statique", "Statique"}, {"mnu_statique_ssl", "Statique_ssl"}};
+    for (const auto& e : entrees)
+        if (QAction* action = m_fenetre.Menus.value(QString::fromLatin1(e.entree)))
+            action->setChecked(mode == QLatin1String(e.mode));
 }
 
 void HoteGenerationPrincipal::ActiverAdministrationForum()

@@ -121,6 +121,9 @@ void frmPrincipal::ConstruireMenus()
     Entree(mode, QStringLiteral("mnu_statique"), QStringLiteral("Statique"), nullptr,
            [this] { siInstalle<CommandesGeneration>([this](auto& c) { c.mnu_statique_Click(*this); }); })
         ->setCheckable(true);
+    Entree(mode, QStringLiteral("mnu_statique_ssl"), QStringLiteral("Statique avec inclusions (SSI)"), nullptr,
+           [this] { siInstalle<CommandesGeneration>([this](auto& c) { c.mnu_statique_ssl_Click(*this); }); })
+        ->setCheckable(true);
     site->addSeparator();
     Entree(site, QStringLiteral("Exporter"), QStringLiteral("&Générer"), "Ctrl+I", [this] {
         siInstalle<CommandesGeneration>([this](auto& c) { c.Exporter_Click(*this); });
@@ -198,6 +201,7 @@ bool frmPrincipal::LienDisponible(int index) const
     case 31:
         return DialoguesOptions::Courant() != nullptr;
     case 26:
+    case 29:
         return CommandesGeneration::Courant() != nullptr;
     case 27:
     case 22:
@@ -294,6 +298,9 @@ void frmPrincipal::label_site1_Click(int index)
         SuspendreDeplacement(
             [this] { siInstalle<CommandesGeneration>([this](auto& c) { c.Exporter_Click(*this); }); });
         break;
+    case 29:
+        siInstalle<CommandesGeneration>([this](auto& c) { c.ModeGeneration_Click(*this); });
+        break;
     case 27:
         SuspendreDeplacement(
             [this] { siInstalle<CommandesPublication>([this](auto& c) { c.Transfert_Click(*this); }); });
@@ -334,7 +341,7 @@ void frmPrincipal::label_site1_Click(int index)
             case 20: c.envoi_ligne_Click(*this); break;
             case 21: c.copy_envoyer_vers_Click(*this); break;
             case 23: c.supprimer_ligne_Click(*this); break;
-            default: break; // 29 "Mode de génération" has no action: the mode is chosen in the menu
+            default: break;
             }
         });
         break;

@@ -182,10 +182,9 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
         ParametresStudio::SetSauvegarde(chem);
         ParametresStudio::SetOptionGen(mode);
         OptionsGener = mode;
-        const bool dynamique = mode == QLatin1String("Dynamique");
-        Menus.value(QStringLiteral("mnu_dynamique"))->setChecked(dynamique);
-        Menus.value(QStringLiteral("mnu_statique"))->setChecked(!dynamique && mode != QLatin1String("Statique_ssl"));
-        Menus.value(QStringLiteral("admin_forum"))->setEnabled(dynamique);
+        // A mode of no entry ticks none.
+        HoteGenerationFenetre.CocherModeGeneration(mode);
+        Menus.value(QStringLiteral("admin_forum"))->setEnabled(mode == QLatin1String("Dynamique"));
         ConVezuzIde = std::move(vezuzIde);
     } catch (const Erreur& erreur) {
         fermerVezuzIde(vezuzIde);

@@ -137,13 +137,14 @@ void frmAssistantCreationProjet::construire()
 
     // Step 2: template and theme.
     cadre = m_cadres[1];
-    texte(QStringLiteral("Label1"), QStringLiteral("Maintenant, choisissez un modèle ainsi qu'un thème pour votre site"),
-          cadre, {100, 10, 480, 36}, true);
-    texte(QStringLiteral("Label3"), QStringLiteral("Modèle sélectionné"), cadre, {100, 58, 300, 18});
+    m_choixModele << texte(QStringLiteral("Label1"),
+                           QStringLiteral("Maintenant, choisissez un modèle ainsi qu'un thème pour votre site"), cadre,
+                           {100, 10, 480, 36}, true);
+    m_choixModele << texte(QStringLiteral("Label3"), QStringLiteral("Modèle sélectionné"), cadre, {100, 58, 300, 18});
     nommodele = new QLineEdit(cadre);
     nommodele->setObjectName(QStringLiteral("nommodele"));
     nommodele->setGeometry(100, 78, 380, 22);
-    texte(QStringLiteral("Label4"), QStringLiteral("Thème sélectionné"), cadre, {100, 112, 300, 18});
+    m_choixModele << texte(QStringLiteral("Label4"), QStringLiteral("Thème sélectionné"), cadre, {100, 112, 300, 18});
     nomtheme = new QLineEdit(cadre);
     nomtheme->setObjectName(QStringLiteral("nomtheme"));
     nomtheme->setGeometry(100, 132, 380, 22);
@@ -152,6 +153,9 @@ void frmAssistantCreationProjet::construire()
         boite->setEnabled(false);
     }
     PictureAssistant[1] = boutonImage(QStringLiteral("PictureAssistant1"), cadre, {494, 88, 52, 52});
+    m_choixModele << nommodele << nomtheme << PictureAssistant[1];
+    m_sansChoix << texte(QStringLiteral("LabelSansChoix"), TitreSansChoix, cadre, {100, 10, 480, 36}, true);
+    m_sansChoix << texte(QStringLiteral("TexteSansChoix"), TexteSansChoix, cadre, {100, 58, 480, 60});
 
     // Step 3: structure model.
     cadre = m_cadres[2];
@@ -248,8 +252,14 @@ QString frmAssistantCreationProjet::Ouvrir()
     nomParDefaut(nomtheme, ThemeParDefaut);
     for (int i = 0; i < 2; ++i)
         PictureAssistant[size_t(i)]->setIcon(image(QString::fromLatin1(ImagesBoutons[i][0])));
-    // Without a chooser the site keeps the appearance the creation gave it.
-    PictureAssistant[1]->setEnabled(ChoixModeleSite::Courant() != nullptr);
+    // Without a chooser the site keeps the appearance the creation gave it: step 2 says so and
+    // shows neither the button nor the boxes that nothing would fill.
+    const bool choix = ChoixModeleSite::Courant() != nullptr;
+    PictureAssistant[1]->setEnabled(choix);
+    for (QWidget* controle : m_choixModele)
+        controle->setVisible(choix);
+    for (QWidget* controle : m_sansChoix)
+        controle->setVisible(!choix);
     ListeMod->clear();
     TreeGeneral->clear();
     flecheGauche(true);

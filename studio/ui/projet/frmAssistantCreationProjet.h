@@ -3,6 +3,7 @@
 #include "studio/project/CreationProjet.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPixmap>
 #include <array>
 #include <cstdint>
@@ -31,6 +32,12 @@ public:
     static inline const QString ModeleParDefaut =
         QStringLiteral("(Choisissez un modèle de site en cliquant sur le bouton bleu)");
     static inline const QString ThemeParDefaut = QStringLiteral("(Choisissez un thème en cliquant sur le bouton bleu)");
+    // Step 2 while no template chooser is installed: the site keeps the appearance the creation
+    // gives it, and the step says so in place of its boxes and button.
+    static inline const QString TitreSansChoix = QStringLiteral("Votre site est créé avec l'apparence par défaut");
+    static inline const QString TexteSansChoix =
+        QStringLiteral("Le choix d'un modèle de site et d'un thème n'est pas encore disponible dans cette version. "
+                       "Cliquez sur la flèche de droite pour choisir la structure de votre site.");
 
     // The pictures of the arrows, by their number in the image list.
     enum ImageFleche { GaucheActive = 1, GaucheInactive = 2, DroiteActive = 3, DroiteInactive = 4 };
@@ -94,6 +101,8 @@ private:
     QLineEdit* NomProjet = nullptr;
     QLineEdit* CheminCreation = nullptr;
     std::array<QPushButton*, 2> PictureAssistant{};
+    QList<QWidget*> m_choixModele; // what step 2 shows with a chooser
+    QList<QWidget*> m_sansChoix; // and without
     QLineEdit* nommodele = nullptr;
     QLineEdit* nomtheme = nullptr;
     QListWidget* ListeMod = nullptr;

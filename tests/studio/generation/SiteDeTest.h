@@ -82,10 +82,7 @@ public:
     bool GenerationEnCours() const override { return enCours; }
     void DefinirGenerationEnCours(bool e) override { enCours = e; }
     void Transfert_Click() override { journal << QStringLiteral("Transfert"); }
-    void CocherModeGeneration(bool dynamique) override
-    {
-        journal << (dynamique ? QStringLiteral("coche Dynamique") : QStringLiteral("coche Statique"));
-    }
+    void CocherModeGeneration(const QString& mode) override { journal << QStringLiteral("coche ") + mode; }
     void ActiverAdministrationForum() override { journal << QStringLiteral("forum"); }
 
     bool barreVisible = false;

@@ -134,12 +134,29 @@ TEST_F(RegenerationSiteTest, TheGenerationModes)
     EXPECT_FALSE(relu.DynamiqueTransfere);
     EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), "Dynamique");
 
-    FichierTexte::Ecrire(dossier + QStringLiteral("/default.php"), QStringLiteral("x"));
-    RegenerationSite::mnu_statique_Click();
-    EXPECT_EQ(hote.option, "Statique");
-    EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen"), "Statique");
-    EXPECT_EQ(fichiers(), QStringList());
-    EXPECT_TRUE(QFileInfo(dossier).isDir());
+    // Each static mode as well: the folder emptied, the entry ticked, and the mode in the setting
+    // and in the project file, where the next opening reads it.
+    const struct {
+        void (*commande)();
+        const char* mode;
+    } statiques[] = {{RegenerationSite::mnu_statique_Click, "Statique"},
+                     {RegenerationSite::mnu_statique_ssl_Click, "Statique_ssl"}};
+    for (const auto& c : statiques) {
+        SCOPED_TRACE(c.mode);
+        hote.journal.clear();
+        FichierTexte::Ecrire(dossier + QStringLiteral("/default.php"), QStringLiteral("x"));
+        c.commande();
+        EXPECT_EQ(hote.option, c.mode);
+        EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen"), c.mode);
+        EXPECT_EQ(fichiers(), QStringList());
+        EXPECT_TRUE(QFileInfo(dossier).isDir());
+        EXPECT_EQ(hote.journal, QStringList{QStringLiteral("coche ") + c.mode});
+        EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), c.mode);
+    }
+    // A text that names no mode changes nothing.
+    RegenerationSite::ChoisirMode(QStringLiteral("statique"));
+    EXPECT_EQ(hote.option, "Statique_ssl");
+    EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen"), "Statique_ssl");
 
     // No export root: no folder is touched, the mode still changes.
     QDir(dossier).removeRecursively();

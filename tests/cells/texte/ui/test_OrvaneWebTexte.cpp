@@ -62,6 +62,35 @@ protected:
             << "CKEditor did not start (package ckeditor, cfg/fckeditor/ckeditor)";
     }
 
+    // In the link dialog that shows: the "Pages du site" tab clicked as the user clicks it, page
+    // 5 clicked in its tree, and the dialog confirmed. `texte` is what the link's text box holds
+    // before the page is picked.
+    void choisirPage(const QString& texte)
+    {
+        ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent()"));
+        const QString dialogue = QStringLiteral("CKEDITOR.dialog.getCurrent()");
+        EXPECT_FALSE(Js(dialogue + "._.tabs['ovxpages'][0].hasClass('cke_dialog_tab_disabled')").toBool());
+        EXPECT_EQ(Js(dialogue + "._.tabs['ovxpages'][0].getText()").toString(), "Pages du site");
+        EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'linkDisplayText')").toString(), texte);
+        Js(dialogue + "._.tabs['ovxpages'][0].$.click(); true");
+        EXPECT_EQ(Js(dialogue + "._.currentTabId").toString(), "ovxpages");
+        // The frame shows, and its tree lists the site's page.
+        const QString cadre = dialogue + ".getContentElement('ovxpages', 'liens').getElement().$";
+        EXPECT_GT(Js(cadre + ".offsetWidth").toInt(), 0);
+        EXPECT_GT(Js(cadre + ".offsetHeight").toInt(), 0);
+        ASSERT_TRUE(Attendre("(function(){var f = " + cadre + ";"
+                             "return !!(f.contentDocument && f.contentDocument.querySelector('a[onclick]'));})()"));
+        const QString lienPage = cadre + ".contentDocument.querySelector('a[onclick]')";
+        EXPECT_EQ(Js(lienPage + ".textContent").toString(), "P5");
+        Js(lienPage + ".click(); true");
+        EXPECT_EQ(Js(dialogue + "._.currentTabId").toString(), "info");
+        EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'url')").toString(), "<ovxlinknewpage_5>/");
+        EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'linkDisplayText')").toString(),
+                  texte.isEmpty() ? QStringLiteral("P5") : texte);
+        Js(dialogue + ".getButton('ok').click(); true");
+        ASSERT_TRUE(Attendre("!CKEDITOR.dialog.getCurrent()"));
+    }
+
     OrvaneWebTexte controle;
     HoteDeTest hote{controle};
 };
@@ -85,16 +114,14 @@ TEST_F(EditeurTexte, UnLienDePageInsereParLaPageDesLiensEstEnregistre)
                    "var r = e.createRange(); r.selectNodeContents(p); e.getSelection().selectRanges([r]);"
                    "e.execCommand('link'); true")
                     .toBool());
-    ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent()"));
-    Js("CKEDITOR.dialog.getCurrent().selectPage('ovxpages'); true");
-    ASSERT_TRUE(Attendre("(function(){var f = document.getElementById('ovxpagesliens');"
-                         "return !!(f && f.contentDocument && f.contentDocument.querySelector('a[onclick]'));})()"));
-    EXPECT_EQ(Js("document.getElementById('ovxpagesliens').contentDocument.querySelector('a[onclick]').textContent")
-                  .toString(),
-              "P5");
-    Js("document.getElementById('ovxpagesliens').contentDocument.querySelector('a[onclick]').click(); true");
-    EXPECT_EQ(Js("CKEDITOR.dialog.getCurrent().getValueOf('info', 'url')").toString(), "<ovxlinknewpage_5>/");
-    Js("CKEDITOR.dialog.getCurrent().getButton('ok').click(); true");
+    choisirPage(QStringLiteral("Pages"));
+    // Then a link where nothing is selected, at the end of the first paragraph: the page's name
+    // becomes its text.
+    ASSERT_TRUE(Js("var e = CKEDITOR.instances.editeur; var p = e.editable().find('p').getItem(0);"
+                   "var r = e.createRange(); r.moveToElementEditEnd(p); e.getSelection().selectRanges([r]);"
+                   "e.execCommand('link'); true")
+                    .toBool());
+    choisirPage(QString());
 
     // The validation of the page: the body reaches the text, which is saved.
     QSignalSpy validee(&controle, &OrvaneWebTexte::EditionValidee);
@@ -106,8 +133,11 @@ TEST_F(EditeurTexte, UnLienDePageInsereParLaPageDesLiensEstEnregistre)
     ASSERT_EQ(liens.size(), 2);
     const QString nouveau = liens[1].section('|', 0, 0);
     EXPECT_EQ(liens, (QStringList{QStringLiteral("%1|-1|http://a.org").arg(lien), nouveau + "|5|"}));
+    // Both links to page 5 name its one row.
     const QString corps = Lire(projet->Donnees(QString::number(n) + ".html"));
     EXPECT_TRUE(corps.contains(QStringLiteral("<a href=\"ovxlink%1\">le site</a>").arg(lien))) << corps.toStdString();
+    EXPECT_TRUE(corps.contains(QStringLiteral("h&#244;tel.<a href=\"ovxlink%1\">P5</a>").arg(nouveau)))
+        << corps.toStdString();
     EXPECT_TRUE(corps.contains(QStringLiteral("<a href=\"ovxlink%1\">Pages</a>").arg(nouveau))) << corps.toStdString();
     EXPECT_TRUE(corps.contains("h&#244;tel")) << corps.toStdString();
     EXPECT_TRUE(corps.endsWith("\r\n"));

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -92,6 +93,57 @@ TEST_F(PanneauPageTest, TheLoadShowsThePageAndStoresNothing)
     EXPECT_FALSE(p().CheckPopup->isEnabled());
     EXPECT_FALSE(p().CheckPopup->isChecked());
     EXPECT_EQ(page(0, QStringLiteral("LibellePage, ModifPage")), QStringLiteral("|False"));
+}
+
+// What the user sees: the panel is made when a page is first clicked in the shown window, its
+// controls show inside the frame, and a rename typed there reaches the database and the tree.
+TEST_F(PanneauPageTest, TheShownWindowShowsTheControlsAndARenameReachesTheTree)
+{
+    // As the end of a project's opening shows it.
+    f.resize(1024, 768);
+    f.show();
+    for (QWidget* partie : std::initializer_list<QWidget*>{f.framebouton, f.TreeGeneral, f.Frameprinc})
+        partie->show();
+    f.Form_Resize();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    choisir(QStringLiteral("pa3"));
+    ASSERT_TRUE(f.Framepage->isVisible());
+    const QRect cadre(f.Framepage->mapTo(&f, QPoint()), f.Framepage->size());
+    QList<QWidget*> controles{p().NomPage, p().LibellepageText, p().AdresseSite, p().CmdCopy,
+                              p().TextStyleLien, p().CommandStyleLien, p().CouleurPageUse, p().TextCouleurFond,
+                              p().CommandPaletteFond, p().ComboPositionPage, p().CheckVisibleMenu, p().Modele,
+                              p().CheckgereAcces, p().CheckPopup, p().FrameTaille, p().TextLargeur,
+                              p().TextHauteur, p().ImageFondRepeat};
+    for (const auto& ligne : p().Images)
+        controles << ligne.Check << ligne.Texte << ligne.Recherche << ligne.Retouche;
+    for (QLabel* etiquette : f.Framepage->findChildren<QLabel*>())
+        controles << etiquette;
+    for (QWidget* c : controles) {
+        SCOPED_TRACE(c->objectName().isEmpty() ? c->property("text").toString().toStdString()
+                                               : c->objectName().toStdString());
+        EXPECT_TRUE(c->isVisible());
+        EXPECT_FALSE(c->geometry().isEmpty());
+        EXPECT_TRUE(cadre.contains(QRect(c->mapTo(&f, QPoint()), c->size())));
+        // Captions and boxes show their whole text.
+        if (qobject_cast<QLabel*>(c) || qobject_cast<QCheckBox*>(c)) {
+            EXPECT_LE(c->sizeHint().width(), c->width());
+        }
+        if (auto* bouton = qobject_cast<QPushButton*>(c)) {
+            EXPECT_LE(bouton->fontMetrics().horizontalAdvance(QString(bouton->text()).remove(QLatin1Char('&'))) + 8,
+                      bouton->width());
+        }
+    }
+    EXPECT_TRUE(f.Framepage->findChildren<QLabel*>().size() >= 4);
+
+    remettre();
+    taper(p().NomPage, QStringLiteral("Horaires"));
+    EXPECT_EQ(page(3, QStringLiteral("NomPage")), QStringLiteral("Horaires"));
+    EXPECT_EQ(texteNoeud(QStringLiteral("pa3")), QStringLiteral("Horaires"));
+    taper(p().LibellepageText, QStringLiteral("Nos horaires"));
+    QTest::qWait(1300);
+    EXPECT_EQ(page(3, QStringLiteral("LibellePage")), QStringLiteral("Nos horaires"));
+    EXPECT_FALSE(f.sauve);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PanneauPageTest, AddressesFollowTheModeAndTheIntroPageHasNoMenuNorLinks)

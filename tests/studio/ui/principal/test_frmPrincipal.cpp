@@ -150,6 +150,8 @@ public:
     void force_generation_Click(frmPrincipal&) override { Noter("force_generation_Click"); }
     void mnu_dynamique_Click(frmPrincipal&) override { Noter("mnu_dynamique_Click"); }
     void mnu_statique_Click(frmPrincipal&) override { Noter("mnu_statique_Click"); }
+    void mnu_statique_ssl_Click(frmPrincipal&) override { Noter("mnu_statique_ssl_Click"); }
+    void ModeGeneration_Click(frmPrincipal&) override { Noter("ModeGeneration_Click"); }
     void Transfert_Click(frmPrincipal&) override { Noter("Transfert_Click"); }
     void sauveligne_projet_Click(frmPrincipal&) override { Noter("sauveligne_projet_Click"); }
     bool AssistantGraphique(WebSite&) override
@@ -319,6 +321,7 @@ TEST_F(FenetrePrincipaleTest, MenuEntriesCarryTheirCaptionsAndShortcutsInOrder)
         {"mnu_mode", "Mode de génération", ""},
         {"mnu_dynamique", "Dynamique", ""},
         {"mnu_statique", "Statique", ""},
+        {"mnu_statique_ssl", "Statique avec inclusions (SSI)", ""},
         {"Exporter", "&Générer", "Ctrl+I"},
         {"Transfert", "&Transférer", "Ctrl+T"},
         {"sauveligne_projet", "Sauvegarde en ligne du projet", ""},
@@ -341,7 +344,8 @@ TEST_F(FenetrePrincipaleTest, MenuEntriesCarryTheirCaptionsAndShortcutsInOrder)
         EXPECT_EQ(a->text(), QString::fromUtf8(e.texte)) << e.nom;
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(e.raccourci))) << e.nom;
     }
-    EXPECT_TRUE(entree(f, "mnu_dynamique")->isCheckable());
+    for (const char* nom : {"mnu_dynamique", "mnu_statique", "mnu_statique_ssl"})
+        EXPECT_TRUE(entree(f, nom)->isCheckable()) << nom;
 
     // The File menu in order: commands, the recent entries behind MRU(0), then Quit.
     QStringList fichier;
@@ -557,7 +561,7 @@ TEST_F(FenetrePrincipaleTest, DispatcherTurnsTheLinkOffWhileItRunsAndBackOnExcep
         {19, "copier_ligne_Click"},   {20, "envoi_ligne_Click"},     {21, "copy_envoyer_vers_Click"},
         {22, "sauveligne_projet_Click"}, {23, "supprimer_ligne_Click"}, {24, "frmOptions 24"},
         {25, "Referencement"},        {26, "Exporter"},              {27, "Transfert_Click"},
-        {31, "frmOptions 31"},        {36, "TelechargerModeles"},
+        {29, "ModeGeneration_Click"}, {31, "frmOptions 31"},        {36, "TelechargerModeles"},
     };
     for (const auto& l : liens) {
         LienTache* lien = f.label_site1.value(l.index);
@@ -576,13 +580,6 @@ TEST_F(FenetrePrincipaleTest, DispatcherTurnsTheLinkOffWhileItRunsAndBackOnExcep
         EXPECT_EQ(f.con->CommandTimeout, 30);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
-
-    // Link 29 runs nothing and comes back on.
-    c.Appels.clear();
-    f.label_site1_Click(29);
-    EXPECT_TRUE(c.Appels.isEmpty());
-    EXPECT_TRUE(f.label_site1.value(29)->isEnabled());
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The menu entries of the graphic wizard and the two libraries go through the same links;
     // generation from a link restarts the drag timer only while the line content shows.
@@ -645,9 +642,9 @@ TEST_F(FenetrePrincipaleTest, LaterCommandsAreOffUntilInstalled)
     frmPrincipal f;
     ASSERT_TRUE(f.Form_Load(QString()));
     for (int index : {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                      31, 36})
+                      29, 31, 36})
         EXPECT_FALSE(f.label_site1.value(index)->isEnabled()) << index;
-    for (int index : {1, 2, 29, 30, 32, 33})
+    for (int index : {1, 2, 30, 32, 33})
         EXPECT_TRUE(f.label_site1.value(index)->isEnabled()) << index;
     for (const char* nom : {"interface_site", "gestion_rubrique", "GestObjets", "mnu_mode", "Exporter", "Transfert",
                             "sauveligne_projet", "admin_forum", "produits_services", "recherche_maj_ovg"})

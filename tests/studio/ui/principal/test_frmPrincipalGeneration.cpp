@@ -2,13 +2,17 @@
 // once the commands are installed, the mode menu's check marks and the project file, and the
 // site generated into the export folder from the link, the tool buttons and the menu.
 #include "studio/ui/generation/CommandesGenerationStudio.h"
+#include "studio/ui/generation/frmModeGeneration.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "studio/ui/principal/LienTache.h"
 #include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/FenetreModale.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QProgressBar>
+#include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -42,6 +46,15 @@ protected:
     }
 
     QAction* entree(const char* nom) const { return fenetre->Menus.value(QString::fromLatin1(nom)); }
+    // The ticked entries of the mode menu.
+    QStringList cochees() const
+    {
+        QStringList noms;
+        for (const char* nom : {"mnu_dynamique", "mnu_statique", "mnu_statique_ssl"})
+            if (entree(nom)->isChecked())
+                noms << QString::fromLatin1(nom);
+        return noms;
+    }
 
     std::unique_ptr<frmPrincipal> fenetre;
 };
@@ -86,6 +99,69 @@ TEST_F(FenetreGenerationTest, ModeMenuChecksTheModeAndWritesTheProjectFile)
     EXPECT_TRUE(entree("mnu_statique")->isChecked());
     EXPECT_EQ(f.OptionsGener, QStringLiteral("Statique"));
     EXPECT_EQ(Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen")), QStringLiteral("Statique"));
+    EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), QStringLiteral("Statique"));
+
+    entree("mnu_statique_ssl")->trigger();
+    EXPECT_EQ(f.OptionsGener, QStringLiteral("Statique_ssl"));
+    EXPECT_EQ(cochees(), QStringList{"mnu_statique_ssl"});
+    EXPECT_EQ(Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen")),
+              QStringLiteral("Statique_ssl"));
+    EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), QStringLiteral("Statique_ssl"));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+}
+
+// The task link "Mode de génération": a dialog with the three modes, the current one selected;
+// the mode chosen is set as its menu entry sets it, a cancel keeps the mode.
+TEST_F(FenetreGenerationTest, TheModeLinkOffersTheThreeModes)
+{
+    CommandesGeneration::Portee commandes(*CommandesGenerationStudio::Raccordement());
+    frmPrincipal& f = *fenetre;
+    f.MettreAJourCommandes();
+    LienTache* lien = f.label_site1.value(29);
+    ASSERT_TRUE(lien->isEnabled());
+    entree("mnu_statique")->trigger();
+    const struct {
+        const char* nom;
+        int option; // clicked, -1 to cancel
+        const char* mode; // then
+        const char* entree;
+    } cas[] = {
+        {"to includes", 2, "Statique_ssl", "mnu_statique_ssl"},
+        {"cancelled", -1, "Statique_ssl", "mnu_statique_ssl"},
+        {"to dynamic", 1, "Dynamique", "mnu_dynamique"},
+        {"to static", 0, "Statique", "mnu_statique"},
+    };
+    QString avant = QStringLiteral("Statique");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QStringList options;
+        QString titre;
+        QuandFenetreModale<frmModeGeneration>([&](frmModeGeneration& d) {
+            titre = d.windowTitle();
+            for (QRadioButton* option : d.Optiongen)
+                options << (option->isChecked() ? QStringLiteral("[%1]") : QStringLiteral("%1")).arg(option->text());
+            if (c.option < 0) {
+                d.CommandAnnuler->click();
+                return;
+            }
+            d.Optiongen[c.option]->click();
+            d.CommandValider->click();
+        });
+        QTest::mouseClick(lien, Qt::LeftButton);
+        EXPECT_EQ(titre, QStringLiteral("Mode de génération"));
+        const QStringList libelles{"Site statique", "Site dynamique en php",
+                                   "Site statique avec inclusions serveur (SSI)"};
+        const QStringList modes{"Statique", "Dynamique", "Statique_ssl"};
+        QStringList attendues;
+        for (int i = 0; i < 3; ++i)
+            attendues << (modes[i] == avant ? QStringLiteral("[%1]") : QStringLiteral("%1")).arg(libelles[i]);
+        EXPECT_EQ(options, attendues);
+        EXPECT_EQ(f.OptionsGener, QString::fromLatin1(c.mode));
+        EXPECT_EQ(cochees(), QStringList{QString::fromLatin1(c.entree)});
+        EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), QString::fromLatin1(c.mode));
+        EXPECT_TRUE(lien->isEnabled());
+        avant = QString::fromLatin1(c.mode);
+    }
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -119,6 +195,14 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
                            "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
                            "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"},
          questionForcer + QStringList{GenerationSite::QuestionTransfert}},
+        // The static mode with includes: .shtml pages that include their body and its lines.
+        {"mnu_statique_ssl", [&] { f.label_site1_Click(26); },
+         communs + lignes
+             + QStringList{"default.shtml", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
+                           "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
+                           "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml",
+                           "pages/5_inc.html", "pages/non_dispo.shtml", "pages/non_dispo_inc.html"},
+         questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
         {"mnu_statique",
          [&] {
              entree("Exporter")->setEnabled(true); // as an open project has it

@@ -125,6 +125,8 @@ public:
     void force_generation_Click(frmPrincipal&) override {}
     void mnu_dynamique_Click(frmPrincipal&) override {}
     void mnu_statique_Click(frmPrincipal&) override {}
+    void mnu_statique_ssl_Click(frmPrincipal&) override {}
+    void ModeGeneration_Click(frmPrincipal&) override {}
 };
 
 class PagesCopieTest : public FenetreArbreDeTest

@@ -17,6 +17,7 @@
 #include "studio/project/OrvaneUser.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/VerrouProjet.h"
+#include "studio/ui/generation/CommandesGenerationStudio.h"
 #include "studio/ui/projet/AssistantProjet.h"
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/principal/LienTache.h"
@@ -686,6 +687,57 @@ TEST_F(CycleProjetTest, ARecentProjectOpenedFromTheMenuComesFirstInTheList)
     lue.ReadList();
     EXPECT_EQ(lue.GetName(1), a);
     EXPECT_EQ(lue.GetName(2), b);
+}
+
+// The generation mode chosen in the window is the one the project opens in next, after a save as
+// after a quit with nothing to save, whatever the settings held in between.
+TEST_F(CycleProjetTest, TheModeChosenIsTheModeTheProjectOpensIn)
+{
+    CommandesGeneration::Portee commandes(*CommandesGenerationStudio::Raccordement());
+    const QString fichier = Creer(QStringLiteral("Mode"));
+    const struct {
+        const char* nom;
+        const char* entree;
+        const char* mode;
+        bool sauver;
+    } cas[] = {
+        {"includes, saved", "mnu_statique_ssl", "Statique_ssl", true},
+        {"dynamic, nothing to save", "mnu_dynamique", "Dynamique", false},
+        {"static, nothing to save", "mnu_statique", "Statique", false},
+        {"includes, nothing to save", "mnu_statique_ssl", "Statique_ssl", false},
+    };
+    int numero = 300;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Effacer();
+        {
+            frmPrincipal f;
+            ASSERT_TRUE(f.Form_Load(fichier));
+            f.Menus.value(QString::fromLatin1(c.entree))->trigger();
+            if (c.sauver) {
+                Modifier(f, ++numero);
+                f.Menus.value(QStringLiteral("Enregistrer"))->trigger();
+            }
+            messages.Reponses << vbOK;
+            f.close();
+            ASSERT_TRUE(f.QuitterEstConfirme());
+        }
+        // Another project opened meanwhile leaves its own mode in the settings.
+        ParametresStudio::SetOptionGen(QStringLiteral("Statique"));
+
+        frmPrincipal f;
+        ASSERT_TRUE(f.Form_Load(fichier));
+        EXPECT_EQ(f.OptionsGener, QString::fromLatin1(c.mode));
+        EXPECT_EQ(ParametresStudio::OptionGen(), QString::fromLatin1(c.mode));
+        for (const char* entree : {"mnu_dynamique", "mnu_statique", "mnu_statique_ssl"})
+            EXPECT_EQ(f.Menus.value(QString::fromLatin1(entree))->isChecked(), qstrcmp(entree, c.entree) == 0)
+                << entree;
+        messages.Reponses << vbOK;
+        f.close();
+    }
+    EXPECT_EQ(Rubrique(fichier, 301), QStringLiteral("Rubrique 301"));
+    for (const auto& m : messages.Messages)
+        EXPECT_EQ(m.texte, MessageQuitter);
 }
 
 TEST_F(CycleProjetTest, QuitAnswersLeaveTheDatabasesAndTheLockAsTheySay)

@@ -16,6 +16,7 @@
 #include "tests/support/VariableDeTest.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,6 +306,60 @@ TEST_F(frmAssistantCreationProjetTest, ChosenTemplateAndThemeAreShownAndLeadOn)
     });
     const QString attendu = ProgramFolder::Path() + QStringLiteral("|0|-1|-1|60|60");
     EXPECT_EQ(choix.appels, (QStringList{attendu, attendu, attendu}));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+}
+
+// The template step as it shows, with no chooser installed and with one: without, the step says
+// that the site keeps its appearance and shows no box nor button; with one, the reverse. What shows
+// lies inside the step's frame, clear of the others, and its text fits.
+TEST_F(frmAssistantCreationProjetTest, TheTemplateStepShowsOnlyWhatCanBeUsed)
+{
+    const QStringList avecChoix{"Label1", "Label3", "nommodele", "Label4", "nomtheme", "PictureAssistant1"};
+    const QStringList sansChoix{"LabelSansChoix", "TexteSansChoix"};
+    ChoixDeTest choix;
+    for (const bool installe : {false, true}) {
+        SCOPED_TRACE(installe ? "chooser" : "no chooser");
+        std::optional<ChoixModeleSite::Portee> portee;
+        if (installe)
+            portee.emplace(choix);
+        lancer([&] {
+            saisirNom(installe ? QStringLiteral("Avec") : QStringLiteral("Sans"));
+            cliquer("cmdright");
+            ASSERT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+            QFrame* cadre = controle<QFrame>("Frame2");
+            QList<QRect> places;
+            for (QWidget* w : cadre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+                const bool attendu = w->objectName() == QLatin1String("Image1")
+                                     || (installe ? avecChoix : sansChoix).contains(w->objectName());
+                EXPECT_EQ(w->isVisible(), attendu) << w->objectName().toStdString();
+                if (!w->isVisible())
+                    continue;
+                EXPECT_FALSE(w->geometry().isEmpty()) << w->objectName().toStdString();
+                EXPECT_TRUE(cadre->rect().contains(w->geometry())) << w->objectName().toStdString();
+                for (const QRect& autre : places)
+                    EXPECT_FALSE(autre.intersects(w->geometry())) << w->objectName().toStdString();
+                places << w->geometry();
+                if (auto* texte = qobject_cast<QLabel*>(w); texte && !texte->text().isEmpty()) {
+                    EXPECT_LE(texte->fontMetrics()
+                                  .boundingRect(texte->contentsRect(), Qt::TextWordWrap, texte->text())
+                                  .height(),
+                              texte->contentsRect().height())
+                        << w->objectName().toStdString();
+                }
+            }
+            if (!installe) {
+                EXPECT_EQ(controle<QLabel>("LabelSansChoix")->text(),
+                          QStringLiteral("Votre site est créé avec l'apparence par défaut"));
+                EXPECT_EQ(controle<QLabel>("TexteSansChoix")->text(),
+                          QStringLiteral("Le choix d'un modèle de site et d'un thème n'est pas encore disponible "
+                                         "dans cette version. Cliquez sur la flèche de droite pour choisir la "
+                                         "structure de votre site."));
+            }
+            // The step leads on to the structure either way.
+            cliquer("cmdright");
+            EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3"));
+        });
+    }
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
 }
 

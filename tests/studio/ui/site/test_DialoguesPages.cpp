@@ -136,13 +136,38 @@ TEST(DialoguesSansCommande, GenerationModeAndSplash)
     frmModeGeneration mode;
     bool aucune = false;
     QuandFenetreModale<frmModeGeneration>([&](frmModeGeneration& d) {
-        aucune = !d.Optiongen[0]->isChecked() && !d.Optiongen[1]->isChecked();
+        aucune = !d.Optiongen[0]->isChecked() && !d.Optiongen[1]->isChecked() && !d.Optiongen[2]->isChecked();
         d.CommandValider->click();
     });
     EXPECT_TRUE(mode.Ouvrir());
     EXPECT_TRUE(aucune);
+    EXPECT_EQ(mode.Mode(), QString());
     QuandFenetreModale<frmModeGeneration>([](frmModeGeneration& d) { d.CommandAnnuler->click(); });
     EXPECT_FALSE(mode.Ouvrir());
+
+    // The mode given is selected at each opening, one option at a time; the one clicked is read.
+    const struct {
+        const char* donne;
+        int coche; // -1: none
+        int clic;
+        const char* lu;
+    } cas[] = {{"Statique_ssl", 2, 0, "Statique"}, {"Dynamique", 1, 2, "Statique_ssl"},
+               {"Statique", 0, 1, "Dynamique"}, {"autre", -1, 2, "Statique_ssl"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.donne);
+        QList<bool> cochees;
+        QuandFenetreModale<frmModeGeneration>([&](frmModeGeneration& d) {
+            for (QRadioButton* option : d.Optiongen)
+                cochees << option->isChecked();
+            d.Optiongen[c.clic]->click();
+            d.CommandValider->click();
+        });
+        EXPECT_TRUE(mode.Ouvrir(QString::fromLatin1(c.donne)));
+        EXPECT_EQ(cochees, (QList<bool>{c.coche == 0, c.coche == 1, c.coche == 2}));
+        EXPECT_EQ(mode.Mode(), QString::fromLatin1(c.lu));
+        EXPECT_EQ(int(mode.Optiongen[0]->isChecked()) + mode.Optiongen[1]->isChecked() + mode.Optiongen[2]->isChecked(),
+                  1);
+    }
 
     // Without a command line the main window's texts stay empty; it is shown at the end.
     QWidget principale;

@@ -7,7 +7,9 @@
   CKEDITOR.plugins.add('ovxlienpage', {
     requires: 'link',
     init: function () {
-      window.ovxPageChoisie = function (numero) {
+      // nom: the page's name as the tree shows it; it becomes the link's text when the link
+      // has none yet (nothing was selected in the text).
+      window.ovxPageChoisie = function (numero, nom) {
         var dialogue = CKEDITOR.dialog.getCurrent();
         var page = parseInt(numero, 10);
         if (!dialogue || dialogue.getName() !== 'link' || isNaN(page))
@@ -15,6 +17,9 @@
         dialogue.setValueOf('info', 'linkType', 'url');
         dialogue.setValueOf('info', 'protocol', 'http://');
         dialogue.setValueOf('info', 'url', '<ovxlinknewpage_' + page + '>/');
+        var texte = dialogue.getContentElement('info', 'linkDisplayText');
+        if (nom && texte && !texte.getValue())
+          texte.setValue(nom);
         dialogue.selectPage('info');
       };
     }
@@ -26,12 +31,15 @@
     var page = evenement.editor.config.ovxPageLiens;
     if (!page)
       return;
+    // The frame carries no id of its own: the dialog gives the element its id and finds it by
+    // that id; a tab whose element it cannot find is greyed.
     evenement.data.definition.addContents({
       id: 'ovxpages',
       label: 'Pages du site',
       elements: [{
         type: 'html',
-        html: '<iframe id="ovxpagesliens" src="' + CKEDITOR.tools.htmlEncodeAttr(page) +
+        id: 'liens',
+        html: '<iframe name="ovxpagesliens" src="' + CKEDITOR.tools.htmlEncodeAttr(page) +
               '" style="width:100%;height:260px;border:0"></iframe>'
       }]
     }, 'target');
