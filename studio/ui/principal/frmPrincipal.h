@@ -100,6 +100,9 @@ public:
     void DisposerCadres();
 
     // ---- the project life cycle: filled by the project opening, save and commands
+    // Forgets the project that closes: nothing of it stays on screen, in the panels, in the
+    // selection or behind the commands (they would reach its closed connection).
+    void OublierProjet();
     void OuvrirFich(const QString& dossier, const QString& fichier) override;
     void Enregistrer_Click();
     void Parametres_Click();

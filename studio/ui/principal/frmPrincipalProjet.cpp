@@ -2,7 +2,9 @@
 // options command, the open, recent and new commands and the closing they share with the quit.
 #include "studio/ui/principal/frmPrincipal.h"
 
+#include "cells/StructLigneGraphique.h"
 #include "cells/Tessera.h"
+#include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
@@ -10,6 +12,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
+#include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/ConversionProjet.h"
 #include "studio/project/ListeTypesPage.h"
@@ -83,6 +86,8 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     ++m_ouvertures;
     // 1. Whatever stayed of a previous project is released (its work was ended by the caller).
     TimerSaveAuto.stop();
+    if (con)
+        OublierProjet();
     con.reset();
     fermerVezuzIde(ConVezuzIde);
     ConVezuzIde.reset();
@@ -346,6 +351,37 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     Menus.value(QStringLiteral("maj_projet"))->setEnabled(m_utilisateur->Administrateur);
     sauve = true;
     Form_Resize();
+}
+
+void frmPrincipal::OublierProjet()
+{
+    TimerPourcent.stop();
+    TimerDecaleObjet.stop();
+    TimerPage.stop();
+    // The line editor as with no line: its canvas empty, its commands off.
+    EtatEditeurLigne(0);
+    ViderCanevasLigne();
+    EtatEditeurLigne(6);
+    ViderCadreObjet(true);
+    ObjetSelectionne = -1;
+    ObjetClique = -1;
+    NumLigneOuverte = -1;
+    LigneSelectionnee = 0;
+    LigneSel = nullptr;
+    NodeSel = nullptr;
+    // The page, line and cell of the closed project, and what was drawn from them.
+    LigneEditee = nullptr;
+    CaseCourante.reset();
+    LigneCourante = std::make_unique<WebLigne>();
+    PageCourante = std::make_unique<webpage>();
+    GeometrieLigne = std::make_unique<StructLigneGraphique>();
+    RecordsetPrincipal = std::make_unique<Recordset>();
+    // Its panels and its preview.
+    Framepage->hide();
+    FrameLigne->hide();
+    BrowserPage->setHtml(QString());
+    ActiverLiensTaches(QStringLiteral("page"), false);
+    ActiverLiensTaches(QStringLiteral("ligne"), false);
 }
 
 void frmPrincipal::AfficherApercuInitial()

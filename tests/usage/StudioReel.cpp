@@ -1,0 +1,92 @@
+#include "tests/usage/StudioReel.h"
+
+#include "platform/db/Connexion.h"
+#include "studio/project/CreationProjet.h"
+#include "studio/project/clsRecentlyUsedList.h"
+#include "tests/usage/EcranReel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QTest>
+
+StudioReelTest::StudioReelTest()
+{
+    home.Set(maison.path());
+    config.Set(maison.filePath(QStringLiteral(".config")));
+    donnees.Set(maison.filePath(QStringLiteral(".local/share")));
+    cache.Set(maison.filePath(QStringLiteral(".cache")));
+}
+
+StudioReelTest::~StudioReelTest()
+{
+    // The recorder goes back before the windows that would answer in its place.
+    m_messages.reset();
+    studio.reset();
+}
+
+void StudioReelTest::SetUp()
+{
+    if (!EcranReel::Present())
+        GTEST_FAIL() << "run through tests/usage/ecran-reel, which starts a real display";
+    ASSERT_TRUE(maison.isValid());
+    studio = std::make_unique<ProgrammeStudio>(*qApp);
+    m_messages = std::make_unique<MessageService::Portee>(messages);
+}
+
+void StudioReelTest::TearDown()
+{
+    if (HasFailure())
+        std::cerr << "last screen: " << qPrintable(EcranReel::Capturer(QStringLiteral("echec"))) << '\n'
+                  << "messages: " << qPrintable(messages.Textes().join(QStringLiteral(" | "))) << '\n';
+}
+
+QString StudioReelTest::CreerProjet(const QString& nom)
+{
+    CreationProjet creation;
+    QString n = nom;
+    EXPECT_TRUE(creation.CreerProjet(n, maison.filePath(QStringLiteral("Projets OrvaneStudio"))));
+    const QString fichier = creation.Terminer();
+    // Made by this user before: the project stands in the recent list, as the wizard leaves it.
+    clsRecentlyUsedList recents;
+    recents.Init2(15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
+    recents.ReadList();
+    recents.Add(fichier);
+    recents.WriteList();
+    return fichier;
+}
+
+void StudioReelTest::Ouvrir(const QString& fichier)
+{
+    ASSERT_TRUE(studio->Demarrer(fichier)) << qPrintable(messages.Textes().join(u'\n'));
+    ASSERT_TRUE(EcranReel::Attendre([&] {
+        return Fenetre().isVisible() && Fenetre().con && Fenetre().TreeGeneral->topLevelItemCount() > 0;
+    })) << qPrintable(messages.Textes().join(u'\n'));
+    QTest::qWait(200);
+    Etape(QStringLiteral("ouvert"));
+}
+
+QTreeWidgetItem* StudioReelTest::PremierNoeud(const QString& genre)
+{
+    for (QTreeWidgetItemIterator i(Fenetre().TreeGeneral); *i; ++i)
+        if (frmPrincipal::CleNoeud(*i).startsWith(genre))
+            return *i;
+    return nullptr;
+}
+
+void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
+{
+    ASSERT_NE(noeud, nullptr);
+    for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    QTreeWidget* arbre = Fenetre().TreeGeneral;
+    arbre->scrollToItem(noeud);
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
+    QTest::qWait(50);
+}
+
+void StudioReelTest::Etape(const QString& nom)
+{
+    EcranReel::Capturer(nom);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "studio/ui/principal/ProgrammeStudio.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/VariableDeTest.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+
+class QTreeWidgetItem;
+
+// The studio as the program runs it (ProgrammeStudio: every window installed), in this process,
+// on the real display, in a fresh home folder; messages and choosers answered by the recorder.
+// A screenshot is kept after each step and at a failure.
+//   TEST_F(StudioReelTest, X) { Ouvrir(CreerProjet("Boulangerie Martin")); ... }
+class StudioReelTest : public ::testing::Test
+{
+protected:
+    StudioReelTest();
+    ~StudioReelTest() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // A project made by the creation code in the home folder's projects, first in the recent list;
+    // its project file.
+    QString CreerProjet(const QString& nom);
+    // Starts the studio on that project and waits until its tree shows.
+    void Ouvrir(const QString& fichier);
+
+    frmPrincipal& Fenetre() { return studio->Fenetre(); }
+    // The first node of the tree whose key starts with that kind ("ty", "pa", "li"...), or null.
+    QTreeWidgetItem* PremierNoeud(const QString& genre);
+    // A left click on the node, as the user gives it.
+    void Cliquer(QTreeWidgetItem* noeud);
+    // Saves a picture of the screen under this step's name.
+    void Etape(const QString& nom);
+
+    QTemporaryDir maison;
+    VariableDeTest home{"HOME"};
+    VariableDeTest config{"XDG_CONFIG_HOME"};
+    VariableDeTest donnees{"XDG_DATA_HOME"};
+    VariableDeTest cache{"XDG_CACHE_HOME"};
+    MessageRecorder messages;
+    std::unique_ptr<ProgrammeStudio> studio;
+
+private:
+    std::unique_ptr<MessageService::Portee> m_messages;
+};

@@ -1,0 +1,134 @@
+// Going from one project to another and back: nothing of the closed project stays on screen, in
+// the panels or behind the commands.
+#include "cells/texte/ui/OrvaneWebTexte.h"
+#include "cells/ui/ControleEditeur.h"
+#include "cells/ui/frmTessera.h"
+#include "platform/db/Connexion.h"
+#include "studio/ui/principal/CanevasLigne.h"
+#include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/frmChoixInsertObjet.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+namespace
+{
+const int GenreTexteInsertion = 1; // the insert dialog's "Texte"
+
+class ChangementProjetTest : public StudioReelTest
+{
+protected:
+    // A new line on the first page, holding a text typed in the editor; the cell selected.
+    void LigneAvecTexte(const QString& paragraphe)
+    {
+        frmPrincipal& f = Fenetre();
+        Cliquer(PremierNoeud(QStringLiteral("pa")));
+        LienTache* ajout = f.label_site1.value(15);
+        ASSERT_TRUE(ajout && ajout->isEnabled());
+        QTest::mouseClick(ajout, Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandNouveau->isEnabled() && f.CommandNouveau->isVisible(); }));
+        Etape(QStringLiteral("ligne-ajoutee"));
+
+        QuandFenetreModale<frmChoixInsertObjet>([](frmChoixInsertObjet& d) {
+            QTest::mouseClick(d.OptionImage.at(GenreTexteInsertion), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+        });
+        bool ecrit = false;
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+            t.SelectionnerOnglet(0);
+            auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
+            if (!controle || !EditeurTextePret(controle->Vue())) {
+                QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+                return;
+            }
+            ResultatScript(controle->Vue(),
+                           QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
+            QTest::qWaitFor([&] {
+                return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
+                    .toString()
+                    .contains(paragraphe);
+            });
+            Etape(QStringLiteral("texte-ecrit"));
+            ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
+            ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, 30000);
+        });
+        QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
+        ASSERT_TRUE(ecrit) << "the text editor did not take the text";
+
+        // The cell, clicked in the canvas.
+        CanevasLigne* canevas = f.Canevas();
+        int cellule = 0;
+        while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
+            ++cellule;
+        ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
+        const QPoint vignette = CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint();
+        QTest::mouseClick(canevas, Qt::LeftButton, {}, vignette);
+        ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1; }));
+        Etape(QStringLiteral("case-choisie"));
+    }
+
+    // The recent project of that file, from the File menu.
+    void OuvrirRecent(const QString& fichier)
+    {
+        frmPrincipal& f = Fenetre();
+        for (int i = 1; i <= 4; ++i)
+            if (f.m_clsMRU->GetName(i) == fichier) {
+                QAction* entree = f.findChild<QAction*>(QStringLiteral("MRU%1").arg(i));
+                ASSERT_NE(entree, nullptr);
+                entree->trigger();
+                ASSERT_TRUE(EcranReel::Attendre(
+                    [&] { return f.FichierProjet() == fichier && f.TreeGeneral->topLevelItemCount() > 0; }));
+                QTest::qWait(200);
+                return;
+            }
+        FAIL() << "no recent entry for " << qPrintable(fichier);
+    }
+};
+
+TEST_F(ChangementProjetTest, AnotherProjectOpenedLeavesNothingOfTheFirstBehindItsCommands)
+{
+    const QString fromagerie = CreerProjet(QStringLiteral("Fromagerie Durand"));
+    const QString boulangerie = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(boulangerie);
+    frmPrincipal& f = Fenetre();
+    LigneAvecTexte(QStringLiteral("Pains au levain"));
+    ASSERT_FALSE(HasFatalFailure());
+    messages.Reponses << vbNo; // the question of the unsaved work
+
+    OuvrirRecent(fromagerie);
+    ASSERT_FALSE(HasFatalFailure());
+    Etape(QStringLiteral("second-projet"));
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Voulez-vous enregistrer le projet ?")});
+    EXPECT_EQ(f.TreeGeneral->topLevelItem(0)->text(0), QStringLiteral("Fromagerie Durand"));
+    CanevasLigne* canevas = f.Canevas();
+    for (int i = 0; i < CanevasLigne::Nombre; ++i)
+        EXPECT_FALSE(canevas->pivobj(i).visible) << i;
+    EXPECT_EQ(f.ObjetSelectionne, -1);
+    EXPECT_EQ(f.TextObjSel->text(), QString());
+    EXPECT_FALSE(f.CommandModifier->isEnabled() && f.CommandModifier->isVisible());
+
+    // "Modifier" given anyway, as a click that reaches it would: nothing opens, nothing breaks.
+    messages.Effacer();
+    f.CommandModifier_Click();
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Veuillez sélectionner un objet.")});
+
+    // And back: the first project shows its own tree, without the unsaved line.
+    messages.Reponses << vbNo;
+    OuvrirRecent(boulangerie);
+    ASSERT_FALSE(HasFatalFailure());
+    Etape(QStringLiteral("retour"));
+    EXPECT_EQ(f.TreeGeneral->topLevelItem(0)->text(0), QStringLiteral("Boulangerie Martin"));
+    EXPECT_EQ(PremierNoeud(QStringLiteral("li")), nullptr);
+}
+} // namespace
