@@ -1,12 +1,11 @@
 #include "cells/ui/FenetresCellules.h"
 
 #include "cells/ui/frmLargeurCase.h"
-
-#include <QApplication>
+#include "platform/ui/FenetreOuvrante.h"
 
 int16_t FenetresCellules::Choisir(const QString& TypeObj)
 {
-    frmLargeurCase fenetre(QApplication::activeWindow());
+    frmLargeurCase fenetre(FenetreOuvrante());
     return fenetre.Ouvrir(TypeObj);
 }
 

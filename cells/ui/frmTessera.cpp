@@ -24,6 +24,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "style/WebStyle.h"
@@ -1484,6 +1485,8 @@ void frmTessera::CommandNettoyer_Click()
 
 void GestionnaireFrmTessera::Ouvrir(Tessera& instance, bool modification, int32_t TypePage, int32_t numpage)
 {
-    frmTessera fenetre;
+    // A child of the window that opened it (the insert dialog, the main window): the window
+    // manager keeps it above that window, and Qt blocks that window, not this one.
+    frmTessera fenetre(FenetreOuvrante());
     fenetre.Ouvrir(instance, modification, TypePage, numpage);
 }

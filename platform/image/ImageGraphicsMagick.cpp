@@ -79,6 +79,22 @@ QImage ImageGraphicsMagick::Lire(const QString& chemin, QByteArray* format)
     }
 }
 
+QSize ImageGraphicsMagick::Taille(const QString& chemin)
+{
+    initialiser();
+    const QByteArray lisible = formatLisible(chemin);
+    if (lisible.isEmpty())
+        return {};
+    Magick::Image image;
+    try {
+        image.ping((lisible.toUpper() + ':' + QFile::encodeName(chemin)).toStdString());
+    } catch (const Magick::Warning&) {
+    } catch (const Magick::Exception&) {
+        return {};
+    }
+    return QSize(int(image.columns()), int(image.rows()));
+}
+
 bool ImageGraphicsMagick::PeutEcrire(const QByteArray& format)
 {
     if (format.isEmpty())

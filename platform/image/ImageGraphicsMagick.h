@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // Pictures in the formats that Qt cannot handle itself (GIF writing, TIFF, PCX, ...), through
@@ -14,6 +15,10 @@ public:
     // read here (BMP, GIF, JPEG, PCX, PNG, PNM, TIFF, WebP) or cannot be decoded. `format`, when
     // given, receives the format the bytes were found to be in ("tiff", "pcx", ...).
     static QImage Lire(const QString& chemin, QByteArray* format = nullptr);
+
+    // The pixel size of the same files, read from the header without decoding the pixels; an
+    // empty size when the file is none of them.
+    static QSize Taille(const QString& chemin);
 
     // True when GraphicsMagick has an encoder for the format ("gif", "tiff", "pcx", ...).
     static bool PeutEcrire(const QByteArray& format);

@@ -71,16 +71,23 @@ QImage lireAvecQt(QFile& fichier, const QByteArray& format, QByteArray& formatLu
     return image;
 }
 
+// Raises 53 or 76 when the file is missing, 75 when it cannot be read.
+void ouvrirEnLecture(QFile& fichier)
+{
+    const QString chemin = fichier.fileName();
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        throw dossierExiste(chemin) ? Erreur::Standard(Erreur::FichierIntrouvable, chemin) : Erreur::Standard(Erreur::CheminIntrouvable, chemin);
+    if (!info.isFile() || !fichier.open(QIODevice::ReadOnly))
+        throw erreurAcces(chemin);
+}
+
 // The decoder of the type first; then the one the bytes name (a ".jpg" that is really a PNG);
 // then GraphicsMagick for what Qt cannot read (TIFF, PCX, ...).
 ImageLue lire(const QString& chemin, int32_t type)
 {
-    const QFileInfo info(chemin);
-    if (!info.exists())
-        throw dossierExiste(chemin) ? Erreur::Standard(Erreur::FichierIntrouvable, chemin) : Erreur::Standard(Erreur::CheminIntrouvable, chemin);
     QFile fichier(chemin);
-    if (!info.isFile() || !fichier.open(QIODevice::ReadOnly))
-        throw erreurAcces(chemin);
+    ouvrirEnLecture(fichier);
 
     ImageLue lue;
     const QByteArray attendu = formatDuType(type);
@@ -245,6 +252,20 @@ void OvxAllInWonderPlus(const QString& source, int32_t typeSource, const QString
         throw Erreur::Standard(Erreur::ArgumentIncorrect);
     const ImageLue lue = lire(source, typeSource);
     ecrire(redimensionner(lue.image, QSize(largeur, hauteur)), destination, typeDestination, {}, lue.format);
+}
+
+QSize TailleFichierImage(const QString& chemin)
+{
+    QFile fichier(chemin);
+    ouvrirEnLecture(fichier);
+    QImageReader lecteur(&fichier);
+    lecteur.setDecideFormatFromContent(true);
+    QSize taille = lecteur.canRead() ? lecteur.size() : QSize();
+    if (taille.isEmpty())
+        taille = ImageGraphicsMagick::Taille(chemin);
+    if (taille.isEmpty())
+        throw erreurImage(chemin);
+    return taille;
 }
 
 void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, int32_t /*profondeur*/)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 
@@ -54,6 +55,11 @@ void OvxSaveImage(const QImage& picture, const QString& chemin, int32_t type, in
 // destination (no size) or a null source leaves the destination as it was.
 void OvxRedim(QImage& destination, const QImage& source);
 void OvxRedim2(QImage& destination, const QImage& source);
+
+// The pixel size of the picture that the file holds, told by its bytes whatever its extension
+// says, from its header alone (a picture of any size is not decoded). Raises 53, 76, 75 as above,
+// and 481 when the bytes are no picture that the library reads (a text file named ".jpg").
+QSize TailleFichierImage(const QString& chemin);
 
 // The numbers of the errors above that Erreur does not name.
 inline constexpr long ErreurAccesFichier = 75;

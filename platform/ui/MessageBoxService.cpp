@@ -1,7 +1,8 @@
 #include "platform/ui/MessageBoxService.h"
 
+#include "platform/ui/FenetreOuvrante.h"
+
 #include <QAbstractButton>
-#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QHash>
@@ -13,7 +14,7 @@ namespace {
 
 QWidget* parentWindow()
 {
-    return QApplication::activeWindow();
+    return FenetreOuvrante();
 }
 
 QMessageBox::Icon qtIcon(int icone)

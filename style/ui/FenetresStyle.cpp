@@ -2,18 +2,17 @@
 
 #include "style/ui/frmCollectionStyle.h"
 #include "style/ui/frmStyle.h"
-
-#include <QApplication>
+#include "platform/ui/FenetreOuvrante.h"
 
 void FenetresStyle::Ouvrir(WebStyle& style, bool modif)
 {
-    frmStyle fenetre(QApplication::activeWindow());
+    frmStyle fenetre(FenetreOuvrante());
     fenetre.Ouvrir(style, modif);
 }
 
 void FenetresStyle::Ouvrir(CollectionStyle& collection)
 {
-    frmCollectionStyle fenetre(QApplication::activeWindow());
+    frmCollectionStyle fenetre(FenetreOuvrante());
     fenetre.Ouvrir(collection);
 }
 

@@ -686,6 +686,7 @@ void WebImageCtr::RechercherGrandeImage()
         webimg->autrelien = QStringLiteral("agrandie");
         if (chemin.isEmpty())
             return;
+        OrvaneImageLib::TailleFichierImage(chemin);
         imageagrandie->setText(Chemin::NomFichier(chemin));
         webimg->CheminGrandeImage = chemin;
         QApplication::processEvents();
@@ -804,12 +805,19 @@ void WebImageCtr::MapSupprimer()
 
 void WebImageCtr::VerifTailleImage()
 {
-    qint64 taille = 0;
+    QString fichier;
     if (present(Chemin::Normaliser(webimg->cheminimage)))
-        taille = QFileInfo(Chemin::Normaliser(webimg->cheminimage)).size();
+        fichier = Chemin::Normaliser(webimg->cheminimage);
     else if (present(CheminDonnees(webimg->nomimage)))
-        taille = QFileInfo(CheminDonnees(webimg->nomimage)).size();
-    if (taille > 200000) {
+        fichier = CheminDonnees(webimg->nomimage);
+    const qint64 taille = fichier.isEmpty() ? 0 : QFileInfo(fichier).size();
+    CImageInfo info;
+    if (!fichier.isEmpty())
+        info.ReadImageInfo(fichier);
+    // A picture light in bytes may still be far larger than a screen: its header tells, with
+    // the box beyond which the enlarged picture is too large as well.
+    const bool tropGrande = info.Width() > 1024 || info.Height() > 768;
+    if (taille > 200000 || tropGrande) {
         lind1->setText(QStringLiteral("La taille de l'image est trop importante, veuillez réduire cette image "
                                       "manuellement ou en cliquant sur le bouton vignette, une image miniature sera "
                                       "créée, ainsi qu'un lien vers l'image initiale"));
@@ -827,6 +835,8 @@ void WebImageCtr::ChercherFichierImage()
         QString(), QStringLiteral("Fichiers image (*.jpg *.jpeg *.gif *.png *.bmp)"), QString());
     if (!chemin.isEmpty()) {
         try {
+            // The file's bytes decide, not its extension: what holds no picture is not taken.
+            OrvaneImageLib::TailleFichierImage(chemin);
             webimg->cheminimage = chemin;
             nomimage->setText(Chemin::NomFichier(chemin));
             webimg->nomimage = nomimage->text();

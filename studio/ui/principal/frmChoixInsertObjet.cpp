@@ -1,12 +1,12 @@
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
 #include "studio/site/InsertionObjet.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPixmap>
@@ -93,7 +93,7 @@ int32_t frmChoixInsertObjet::Ouvrir(int32_t numligne, Connexion* con, Connexion*
 int32_t frmChoixInsertObjet::Inserer(int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable,
                                      int32_t numpage, QWidget* parent)
 {
-    frmChoixInsertObjet fenetre(parent ? parent : QApplication::activeWindow());
+    frmChoixInsertObjet fenetre(parent ? parent : FenetreOuvrante());
     return fenetre.Ouvrir(numligne, con, conweb, numTable, numpage);
 }
 

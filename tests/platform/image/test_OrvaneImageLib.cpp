@@ -256,6 +256,15 @@ TEST_F(OrvaneImageLibTest, FormatsQtCannotReadAreReadThroughGraphicsMagick)
     EXPECT_FALSE(QFile::exists(chemin(QStringLiteral("dessin.png"))));
 }
 
+TEST_F(OrvaneImageLibTest, PictureSizeComesFromTheBytesNotTheExtension)
+{
+    EXPECT_EQ(TailleFichierImage(ecrire(QStringLiteral("png.jpg"), deuxBandes(20, 10), "PNG")), QSize(20, 10));
+    const QString tiff = chemin(QStringLiteral("tiff.gif"));
+    OvxSaveImage(deuxBandes(40, 20), chemin(QStringLiteral("source.tif")), TypeAutre, 0, 0, -1, -1, -1);
+    QFile::rename(chemin(QStringLiteral("source.tif")), tiff);
+    EXPECT_EQ(TailleFichierImage(tiff), QSize(40, 20));
+}
+
 TEST_F(OrvaneImageLibTest, SaveImageMakesTheGivenColourTransparent)
 {
     QImage bouton = deuxBandes(30, 10);
@@ -385,6 +394,9 @@ TEST_F(OrvaneImageLibTest, FailuresRaiseTheirErrorAndLeaveNoFile)
     } cas[] = {
         {"missing source", [&] { OvxRedimFromFile(absent, sortie, TypePng, TypePng, 50); }, 53,
          QStringLiteral("Fichier introuvable : ") + absent},
+        {"size of a missing file", [&] { TailleFichierImage(absent); }, 53, QStringLiteral("Fichier introuvable : ") + absent},
+        {"size of no picture", [&] { TailleFichierImage(dechet.fileName()); }, 481,
+         QStringLiteral("Image incorrecte : ") + dechet.fileName()},
         {"missing source folder", [&] { OvxAllInWonderPlus(sansDossier, TypePng, sortie, TypePng, 5, 5); }, 76,
          QStringLiteral("Chemin d'accès introuvable : ") + sansDossier},
         {"missing file to load", [&] { OvxLoadFileToPicture(picture, absent, TypePng, 24); }, 53,

@@ -14,13 +14,16 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
 #include <QToolButton>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -193,6 +196,13 @@ TEST_F(WebImageCtrTest, SizeWarningsAtTheirThresholds)
     controle.VerifTailleImage();
     EXPECT_TRUE(visible(controle.lind1));
     EXPECT_TRUE(controle.lind1->text().startsWith(QLatin1String("La taille de l'image est trop importante")));
+    // A picture light in bytes is too large beyond 1024 by 768 pixels, as its header says.
+    for (const QSize& taille : {QSize(1024, 768), QSize(1025, 768), QSize(1024, 769)}) {
+        i.nomimage = QStringLiteral("pixels_%1x%2.gif").arg(taille.width()).arg(taille.height());
+        ProjetImage::Image(projet.Donnees(i.nomimage), taille.width(), taille.height());
+        controle.VerifTailleImage();
+        EXPECT_EQ(visible(controle.lind1), taille != QSize(1024, 768)) << i.nomimage.toStdString();
+    }
 
     const QString premier = QStringLiteral("La taille de l'image agrandie est trop importante, veuillez réduire cette image "
                                            "manuellement ou en cliquant sur ce bouton");
@@ -233,6 +243,51 @@ TEST_F(WebImageCtrTest, SizeWarningsAtTheirThresholds)
     EXPECT_TRUE(controle.opttaille[0]->isEnabled());
     EXPECT_FALSE(controle.opttaille[1]->isEnabled());
     EXPECT_TRUE(controle.cmdreduireauto->isEnabled());
+}
+
+// The chosen file's bytes decide whether it is a picture, and its header whether it is too large:
+// a text named ".jpg" is refused with the library's error, as the enlarged picture is; a picture
+// light in bytes but 12000 by 9000 pixels is taken with the size warning.
+TEST_F(WebImageCtrTest, ChosenFilesCheckedByTheirBytes)
+{
+    WebImage& i = image([](WebImage& im) { im.nomimage.clear(); });
+    controle.Ouvrir(&i);
+    const QString texte = projet.Site(QStringLiteral("photo.jpg"));
+    ProjetImage::Fichier(texte, "Ceci est un texte, pas une photo.\n");
+
+    messages.Chemins << texte;
+    controle.ChercherFichierImage();
+    messages.Chemins << texte;
+    controle.RechercherGrandeImage();
+    const MessageRecorder::Message attendu{QStringLiteral("Image incorrecte : ") + texte, QStringLiteral("Erreur"), vbCritical};
+    ASSERT_EQ(messages.Messages.size(), 2);
+    for (const MessageRecorder::Message& m : messages.Messages)
+        EXPECT_EQ(std::tie(m.texte, m.titre, m.icone), std::tie(attendu.texte, attendu.titre, attendu.icone));
+    EXPECT_TRUE(i.nomimage.isEmpty());
+    EXPECT_TRUE(i.cheminimage.isEmpty());
+    EXPECT_TRUE(controle.nomimage->text().isEmpty());
+    EXPECT_TRUE(i.CheminGrandeImage.isEmpty());
+    EXPECT_TRUE(controle.imageagrandie->text().isEmpty());
+    EXPECT_FALSE(visible(controle.lind1));
+
+    // One bit a pixel compresses to a few kilobytes.
+    const QString immense = projet.Site(QStringLiteral("immense.png"));
+    QImage pixels(12000, 9000, QImage::Format_Mono);
+    pixels.fill(0);
+    ASSERT_TRUE(pixels.save(immense, "PNG"));
+    ASSERT_LT(QFileInfo(immense).size(), 200000);
+    messages.Effacer();
+    messages.Chemins << immense;
+    controle.ChercherFichierImage();
+    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_EQ(i.cheminimage, immense);
+    EXPECT_EQ(controle.nomimage->text(), QStringLiteral("immense.png"));
+    EXPECT_TRUE(visible(controle.ind1));
+    ASSERT_TRUE(visible(controle.lind1));
+    EXPECT_EQ(controle.lind1->text(),
+              QStringLiteral("La taille de l'image est trop importante, veuillez réduire cette image manuellement ou en "
+                             "cliquant sur le bouton vignette, une image miniature sera créée, ainsi qu'un lien vers "
+                             "l'image initiale"));
 }
 
 class EditeurDeTest : public EditeurMap

@@ -25,6 +25,7 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/ui/MessageBoxService.h"
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/GenerateurBoutonsCategories.h"
@@ -62,6 +63,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -70,11 +72,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
+#include <QWindow>
 #include <functional>
 #include <utility>
 #include <gtest/gtest.h>
@@ -619,6 +623,92 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
 }
 
 // ---- run as a child process by the tests above, on the project its variable names
+
+// "&Ajouter", "Image", a file from the real chooser, then the "Apercu" tab: each modal window is a
+// child of the window that opened it (the main window, the insert dialog, the object manager), the
+// object manager is the modal window again once the chooser closes and once its preview shows the
+// picture, and it still answers its cancel button.
+TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
+{
+    const QString jpeg = image(QStringLiteral("photo.jpg"), "JPEG", {48, 32}, Qt::darkGreen);
+    Studio studio;
+    frmPrincipal& f = studio.fenetre;
+    ASSERT_NO_FATAL_FAILURE(ouvrir(f));
+    UtilisateurEditeur u{f, messages};
+    const int32_t ligne = u.ajouterLigne();
+    ASSERT_GT(ligne, 0);
+    u.ouvrirLigne(ligne);
+
+    // The studio's own choosers on this road: the file chooser is a window of its own.
+    MessageBoxService dialogues;
+    MessageService::Portee service(dialogues);
+    struct Fenetres {
+        QWidget* gestion = nullptr;
+        QWidget* insertion = nullptr;
+        QWindow* fenetreInsertion = nullptr;
+        QWidget* parentInsertion = nullptr;
+        QWidget* parentGestion = nullptr;
+        QWindow* transitoireGestion = nullptr;
+        QWidget* parentChoix = nullptr;
+        QWidget* modaleApresChoix = nullptr;
+        QWidget* modaleApresApercu = nullptr;
+        QWindow* fenetreModaleApresApercu = nullptr;
+        QWindow* transitoireApresApercu = nullptr;
+        int largeurApercu = 0;
+        bool fermee = false;
+    } vu;
+    u.ajouter(GenreImage, [&](frmTessera& t) {
+        vu.gestion = &t;
+        vu.parentGestion = t.parentWidget();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<frmChoixInsertObjet*>(w) && w->isVisible())
+                vu.insertion = w;
+        vu.parentInsertion = vu.insertion ? vu.insertion->parentWidget() : nullptr;
+        vu.fenetreInsertion = vu.insertion ? vu.insertion->windowHandle() : nullptr;
+        vu.transitoireGestion = t.windowHandle() ? t.windowHandle()->transientParent() : nullptr;
+
+        auto* controle = dynamic_cast<ControleImageEditeur*>(t.ControleAffiche());
+        if (!controle) {
+            ADD_FAILURE() << "no image control";
+            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        QuandFenetreModale<QFileDialog>([&](QFileDialog& d) {
+            vu.parentChoix = d.parentWidget();
+            d.selectFile(jpeg);
+            static_cast<QDialog&>(d).accept();
+        });
+        QTest::mouseClick(controle->Controle()->ChercherFichier, Qt::LeftButton);
+        vu.modaleApresChoix = QApplication::activeModalWidget();
+
+        QTest::mouseClick(t.TabFonction, Qt::LeftButton, {}, t.TabFonction->tabRect(1).center());
+        (void)QTest::qWaitFor([&] {
+            vu.largeurApercu = ResultatScript(t.brwWebBrowser, QStringLiteral("document.images.length ? "
+                                                                             "document.images[0].naturalWidth : 0")).toInt();
+            return vu.largeurApercu > 0;
+        }, 60000);
+        QTest::qWait(200);
+        vu.modaleApresApercu = QApplication::activeModalWidget();
+        vu.fenetreModaleApresApercu = QGuiApplication::modalWindow() == t.windowHandle() ? t.windowHandle() : nullptr;
+        vu.transitoireApresApercu = t.windowHandle() ? t.windowHandle()->transientParent() : nullptr;
+        QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+        vu.fermee = !t.isVisible();
+    });
+
+    ASSERT_NE(vu.insertion, nullptr);
+    EXPECT_EQ(vu.parentInsertion, &f);
+    EXPECT_EQ(vu.parentGestion, vu.insertion);
+    EXPECT_EQ(vu.transitoireGestion, vu.fenetreInsertion);
+    EXPECT_EQ(vu.parentChoix, vu.gestion);
+    EXPECT_EQ(vu.modaleApresChoix, vu.gestion);
+    EXPECT_EQ(vu.largeurApercu, 48);
+    EXPECT_EQ(vu.modaleApresApercu, vu.gestion);
+    EXPECT_NE(vu.fenetreModaleApresApercu, nullptr);
+    EXPECT_EQ(vu.transitoireApresApercu, vu.fenetreInsertion);
+    EXPECT_TRUE(vu.fermee);
+    // Cancelled: the line keeps no cell.
+    EXPECT_EQ(lignes(f, QStringLiteral("select NumCase from Case where NumLigne = %1").arg(ligne)), QStringList{});
+}
 
 class UsageEditeurEnfant : public EnfantDeTest
 {

@@ -801,6 +801,26 @@ TEST_F(FenetrePrincipaleTest, ASecondStudioOfTheUserShowsTheMessageAndStops)
     EXPECT_TRUE(premier.isVisible());
 }
 
+// What main installs behind a seam (the message service, the windows) is what the libraries call:
+// each seam the program holds is in its dynamic symbol table, where the libraries' own copies
+// resolve to it.
+TEST(ProgrammeStudio, EachSeamOfTheProgramIsSharedWithItsLibraries)
+{
+    auto raccords = [](const QStringList& options) {
+        QProcess nm;
+        nm.start(QStringLiteral("nm"), options + QStringList{QStringLiteral("-C"), QStringLiteral(ORVANESTUDIO)});
+        EXPECT_TRUE(nm.waitForFinished(60000));
+        QStringList noms;
+        for (const QString& ligne : QString::fromUtf8(nm.readAllStandardOutput()).split(u'\n'))
+            if (ligne.contains(QLatin1String(" Raccord<")) && ligne.endsWith(QLatin1String(">::s_courant")))
+                noms << ligne.section(u' ', 2);
+        return noms;
+    };
+    const QStringList tous = raccords({});
+    ASSERT_TRUE(tous.contains(QStringLiteral("Raccord<MessageService>::s_courant"))) << tous.join(u' ').toStdString();
+    EXPECT_EQ(raccords({QStringLiteral("-D")}), tous);
+}
+
 TEST_F(FenetrePrincipaleTest, TheLockOfAKilledStudioDoesNotBlock)
 {
     QProcess programme;
