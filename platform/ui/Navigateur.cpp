@@ -1,6 +1,8 @@
 #include "platform/ui/Navigateur.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QOpenGLWidget>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -27,6 +29,15 @@ QWebEngineView* NouvelleVue(QWidget* parent)
 {
     auto* vue = new QWebEngineView(parent);
     vue->setPage(new QWebEnginePage(Profil(), vue));
+    // The view draws through OpenGL once its first page shows. A window whose native window was
+    // made without OpenGL is then made again, and the new one loses its place among the modal
+    // windows (a dialog's parent comes back over it and nothing takes input). An OpenGL child,
+    // hidden, tells the window from the start; the offscreen platform has no OpenGL.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        auto* ancre = new QOpenGLWidget(vue);
+        ancre->setObjectName(QStringLiteral("SurfaceOpenGL"));
+        ancre->hide();
+    }
     return vue;
 }
 

@@ -3,9 +3,15 @@
 #include "platform/db/Connexion.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
+#include "cells/ui/frmTessera.h"
+#include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/frmChoixInsertObjet.h"
+#include "tests/support/FenetreModale.h"
 #include "tests/usage/EcranReel.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -84,6 +90,27 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     arbre->scrollToItem(noeud);
     QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
     QTest::qWait(50);
+}
+
+void StudioReelTest::AjouterLigne()
+{
+    frmPrincipal& f = Fenetre();
+    Cliquer(PremierNoeud(QStringLiteral("pa")));
+    LienTache* ajout = f.label_site1.value(15);
+    ASSERT_TRUE(ajout && ajout->isEnabled());
+    QTest::mouseClick(ajout, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandNouveau->isEnabled() && f.CommandNouveau->isVisible(); }));
+    Etape(QStringLiteral("ligne-ajoutee"));
+}
+
+void StudioReelTest::Ajouter(int genre, const std::function<void(frmTessera&)>& gestion)
+{
+    QuandFenetreModale<frmChoixInsertObjet>([genre](frmChoixInsertObjet& d) {
+        QTest::mouseClick(d.OptionImage.at(genre), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+    });
+    QuandFenetreModale<frmTessera>(gestion);
+    QTest::mouseClick(Fenetre().CommandNouveau, Qt::LeftButton);
 }
 
 void StudioReelTest::Etape(const QString& nom)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 class QTreeWidgetItem;
+class frmTessera;
 
 // The studio as the program runs it (ProgrammeStudio: every window installed), in this process,
 // on the real display, in a fresh home folder; messages and choosers answered by the recorder.
@@ -34,6 +35,12 @@ protected:
     QTreeWidgetItem* PremierNoeud(const QString& genre);
     // A left click on the node, as the user gives it.
     void Cliquer(QTreeWidgetItem* noeud);
+    // A new line on the first page, through the page's task link "Ajouter une ligne".
+    void AjouterLigne();
+    // "&Ajouter" on the open line: the insert dialog's kind `genre` (Genre...), then `gestion` in
+    // the object manager once it shows.
+    static constexpr int GenreImage = 0, GenreTexte = 1;
+    void Ajouter(int genre, const std::function<void(frmTessera&)>& gestion);
     // Saves a picture of the screen under this step's name.
     void Etape(const QString& nom);
 

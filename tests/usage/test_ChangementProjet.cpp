@@ -5,9 +5,6 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
 #include "studio/ui/principal/CanevasLigne.h"
-#include "studio/ui/principal/LienTache.h"
-#include "studio/ui/principal/frmChoixInsertObjet.h"
-#include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
@@ -24,8 +21,6 @@
 
 namespace
 {
-const int GenreTexteInsertion = 1; // the insert dialog's "Texte"
-
 class ChangementProjetTest : public StudioReelTest
 {
 protected:
@@ -33,19 +28,10 @@ protected:
     void LigneAvecTexte(const QString& paragraphe)
     {
         frmPrincipal& f = Fenetre();
-        Cliquer(PremierNoeud(QStringLiteral("pa")));
-        LienTache* ajout = f.label_site1.value(15);
-        ASSERT_TRUE(ajout && ajout->isEnabled());
-        QTest::mouseClick(ajout, Qt::LeftButton, {}, QPoint(4, 4));
-        ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandNouveau->isEnabled() && f.CommandNouveau->isVisible(); }));
-        Etape(QStringLiteral("ligne-ajoutee"));
-
-        QuandFenetreModale<frmChoixInsertObjet>([](frmChoixInsertObjet& d) {
-            QTest::mouseClick(d.OptionImage.at(GenreTexteInsertion), Qt::LeftButton, {}, QPoint(5, 5));
-            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
-        });
+        AjouterLigne();
+        ASSERT_FALSE(HasFatalFailure());
         bool ecrit = false;
-        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        Ajouter(GenreTexte, [&](frmTessera& t) {
             t.SelectionnerOnglet(0);
             auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
             if (!controle || !EditeurTextePret(controle->Vue())) {
@@ -63,7 +49,6 @@ protected:
             ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
             ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, 30000);
         });
-        QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
         ASSERT_TRUE(ecrit) << "the text editor did not take the text";
 
         // The cell, clicked in the canvas.

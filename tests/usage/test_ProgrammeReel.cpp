@@ -59,6 +59,14 @@ protected:
         EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), texte});
     }
 
+    // Gives the keyboard to the window of that title, as a click on it would.
+    void Activer(const QString& titre)
+    {
+        const qulonglong fenetre = EcranReel::AttendreFenetre(titre);
+        ASSERT_NE(fenetre, 0u) << qPrintable(Titres());
+        EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(fenetre)});
+    }
+
     QString Titres()
     {
         QStringList titres;
@@ -100,6 +108,7 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
     EcranReel::Capturer(QStringLiteral("projet-ouvert"));
 
     // Saved and closed at once, as a hurried user does: the close waits for the save.
+    Activer(titreProjet);
     Touches(QStringLiteral("ctrl+s"));
     Touches(QStringLiteral("alt+F4"));
     ASSERT_NE(EcranReel::AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
@@ -118,6 +127,7 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
     Touches(QStringLiteral("Return"));
     ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; }, 60000)) << qPrintable(Titres());
     EcranReel::Capturer(QStringLiteral("projet-rouvert"));
+    Activer(titreProjet);
     Touches(QStringLiteral("alt+F4"));
     ASSERT_NE(EcranReel::AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
     Touches(QStringLiteral("Return"));
