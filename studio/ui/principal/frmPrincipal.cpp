@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -165,6 +167,9 @@ void frmPrincipal::ConstruireCadre()
     TreeGeneral = new QTreeWidget(Frameprinc);
     TreeGeneral->setObjectName(QStringLiteral("TreeGeneral"));
     TreeGeneral->header()->hide();
+    // Long names widen the column and bring a horizontal scroll bar instead of being cut.
+    TreeGeneral->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeGeneral->header()->setStretchLastSection(false);
 
     ConstruireCadresDroite();
 
@@ -351,7 +356,6 @@ void frmPrincipal::AppliquerCadres()
                            qMax(0, Framesite[k]->height() - ImageAide[k]->height() - 4));
     }
     placer(TreeGeneral, d.TreeGeneral);
-    placer(FrameMenuHaut, d.FrameMenuHaut);
     placer(Framepage, d.Framepage);
     placer(Framepage1, d.Framepage1);
     placer(Framepage2, d.Framepage2);
@@ -361,9 +365,35 @@ void frmPrincipal::AppliquerCadres()
     placer(Frame2, d.Frame2);
     placer(FrameCaseGraphique, d.FrameCaseGraphique);
     placer(FrameCase, d.FrameCase);
+    PlacerBarreLiens(DispositionCadres::EnPixels(d.FrameMenuHaut));
     placer(BrowserPage, d.BrowserPage);
     placer(FrameAssistant, d.FrameAssistant);
     placer(BrowserAssistant, d.BrowserAssistant);
+}
+
+// The link bar shares the line of the frames' titles: it starts right of the longest title, as wide
+// as its links, and never runs past the frames' right edge.
+void frmPrincipal::PlacerBarreLiens(const QRect& place)
+{
+    int finTitres = 0;
+    for (QGroupBox* cadre : {Framepage, FrameLigne, Frame2}) {
+        QStyleOptionGroupBox option;
+        option.initFrom(cadre);
+        option.text = cadre->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titre = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre);
+        finTitres = qMax(finTitres, cadre->x() + titre.right() + 1);
+    }
+    int largeurLiens = 0, hauteurLiens = 0;
+    for (LienTache* lien : cmd_h) {
+        largeurLiens = qMax(largeurLiens, lien->geometry().right() + 5);
+        hauteurLiens = qMax(hauteurLiens, lien->geometry().bottom() + 2);
+    }
+    const int gauche = qMax(place.left(), finTitres + 12);
+    const int droite = Framepage->geometry().right() - 6;
+    FrameMenuHaut->setGeometry(gauche, place.top(), qMax(0, qMin(largeurLiens, droite - gauche + 1)),
+                               qMin(place.height(), hauteurLiens));
 }
 
 void frmPrincipal::DessinerBouton(int index, int image)

@@ -863,7 +863,11 @@ TEST_F(FenetrePrincipaleTest, LayoutFollowsTheWindowAtFifteenTwipsAPixel)
     EXPECT_EQ(d.framebouton.width(), f.width() * 15);
     EXPECT_EQ(f.TreeGeneral->geometry(), DispositionCadres::EnPixels(d.TreeGeneral));
     EXPECT_EQ(f.BrowserPage->geometry(), DispositionCadres::EnPixels(d.BrowserPage));
-    EXPECT_EQ(f.FrameMenuHaut->geometry(), DispositionCadres::EnPixels(d.FrameMenuHaut));
+    // The link bar keeps its line, right of the frames' titles and inside them.
+    const QRect barre = DispositionCadres::EnPixels(d.FrameMenuHaut);
+    EXPECT_EQ(f.FrameMenuHaut->y(), barre.y());
+    EXPECT_GE(f.FrameMenuHaut->x(), barre.x());
+    EXPECT_LE(f.FrameMenuHaut->geometry().right(), f.Framepage->geometry().right());
     EXPECT_EQ(d.FrameMenuHaut.width(), f.width() * 15 - 3825 - 120);
     EXPECT_FALSE(f.FrameAssistant->isVisibleTo(&f));
 
