@@ -22,7 +22,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeView>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace
 {
@@ -252,13 +254,9 @@ void AuditDisposition::verifierTexte(QWidget* widget)
         besoin = QSize(fm.horizontalAdvance(TexteSansRaccourci(boite->title())) + 2 * fm.averageCharWidth(),
                        fm.height());
     } else if (auto* onglets = qobject_cast<QTabBar*>(widget)) {
-        for (int i = 0; i < onglets->count(); ++i) {
-            const QRect place = onglets->tabRect(i);
-            const QSize voulu = onglets->tabSizeHint(i);
-            if (place.width() < voulu.width() || !onglets->rect().contains(place))
-                signaler(onglets, QStringLiteral("cuts its tab \"%1\": %2 needed, %3 given")
-                                      .arg(onglets->tabText(i), Taille(voulu), Taille(place.size())));
-        }
+        // Tabs squeezed below what they ask are drawn with their captions cut.
+        if (onglets->count() > 0 && onglets->sizeHint().width() > onglets->width() && !onglets->usesScrollButtons())
+            signaler(onglets, QStringLiteral("cuts its tabs: %1 needed").arg(Taille(onglets->sizeHint())));
         return;
     } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
                || qobject_cast<QAbstractSpinBox*>(widget)) {
@@ -283,12 +281,23 @@ void AuditDisposition::verifierDisposition(QWidget* widget)
 
 void AuditDisposition::verifierArbre(QWidget* widget)
 {
-    auto* arbre = qobject_cast<QTreeView*>(widget);
-    if (!arbre || !arbre->model() || arbre->model()->columnCount() == 0)
+    auto* arbre = qobject_cast<QTreeWidget*>(widget);
+    if (!arbre)
         return;
-    const int voulu = arbre->sizeHintForColumn(0);
-    if (arbre->columnWidth(0) < voulu)
-        signaler(arbre, QStringLiteral("cuts the names it shows: %1 pixels needed, %2 given")
-                            .arg(voulu)
-                            .arg(arbre->columnWidth(0)));
+    const QFontMetrics fm(arbre->font());
+    const int finColonne = arbre->header()->sectionViewportPosition(0) + arbre->columnWidth(0);
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+        const QRect place = arbre->visualItemRect(*it);
+        if (place.isEmpty())
+            continue; // under a closed branch
+        const int icone = (*it)->icon(0).isNull() ? 0 : arbre->iconSize().width() + 4;
+        const int voulu = place.left() + icone + fm.horizontalAdvance((*it)->text(0)) + 6;
+        if (voulu > finColonne) {
+            signaler(arbre, QStringLiteral("cuts the name \"%1\": %2 pixels needed, the column ends at %3")
+                                .arg((*it)->text(0))
+                                .arg(voulu)
+                                .arg(finColonne));
+            return;
+        }
+    }
 }

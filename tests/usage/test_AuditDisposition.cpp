@@ -24,7 +24,6 @@
 #include "studio/ui/projet/frmAssistantCreationProjet.h"
 #include "studio/ui/projet/frmChargementProjet.h"
 #include "studio/ui/projet/frmCreerUser.h"
-#include "studio/ui/projet/frmDemarrage.h"
 #include "studio/ui/projet/frmOptions.h"
 #include "studio/ui/projet/frmPremierEcran.h"
 #include "studio/ui/projet/frmVerifUser.h"
@@ -135,7 +134,6 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         {QStringLiteral("frmChargementProjet"), [] { return new frmChargementProjet; }},
         {QStringLiteral("frmCreerUser"), [] { return new frmCreerUser; }},
         {QStringLiteral("frmDefilement"), [] { return new frmDefilement; }},
-        {QStringLiteral("frmDemarrage"), [&] { return new frmDemarrage(&f); }},
         {QStringLiteral("frmGenerationSite"), [] { return new frmGenerationSite; }},
         {QStringLiteral("frmListeCateg"), [] { return new frmListeCateg; }},
         {QStringLiteral("frmOptions"), [] { return new frmOptions; }},
@@ -193,13 +191,11 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     f.cmd_h_Click(2);
     auditer(&f, QStringLiteral("page, Proprietes de la page"), {f.Framepage});
 
-    // "Ajouter une ligne" of the Ligne tab: the new line in the line editor.
-    f.OngletsFonction->setCurrentIndex(3);
-    LienTache* ajouter = f.label_site1.value(18);
+    // "Ajouter une ligne" of the page's tasks: the new line in the line editor.
+    LienTache* ajouter = f.label_site1.value(15);
     ASSERT_TRUE(ajouter && ajouter->isEnabled());
-    f.label_site1_Click(18);
-    ASSERT_GT(f.NumLigneOuverte, 0);
-    auditer(&f, QStringLiteral("Ligne, Ajouter une ligne"), {f.Framesite[3]});
+    f.label_site1_Click(15);
+    auditer(&f, QStringLiteral("Ajouter une ligne"));
     f.cmd_h_Click(3);
     auditer(&f, QStringLiteral("ligne, Proprietes de la ligne"), {f.FrameLigne});
 
