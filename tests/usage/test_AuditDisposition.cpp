@@ -40,6 +40,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -153,10 +154,20 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
             propre.reset(fabrique->second());
             fenetre = propre.get();
         }
-        fenetre->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre)) << nom.toStdString();
-        auditer(fenetre, nom);
-        fenetre->hide();
+        if (auto* assistant = qobject_cast<frmAssistantCreationProjet*>(fenetre)) {
+            // The wizard is only ever shown by its Ouvrir, which sets its first step and waits.
+            QTimer::singleShot(0, assistant, [&] {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(assistant));
+                auditer(assistant, nom);
+                assistant->done(QDialog::Rejected);
+            });
+            assistant->Ouvrir();
+        } else {
+            fenetre->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre)) << nom.toStdString();
+            auditer(fenetre, nom);
+            fenetre->hide();
+        }
         audites << nom;
     }
     // The dialog that the line editor opens when a line's cells grow past its width.
