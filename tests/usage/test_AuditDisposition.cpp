@@ -29,7 +29,9 @@
 #include "studio/ui/projet/frmVerifUser.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "studio/ui/site/frmListeCateg.h"
+#include "cells/ui/frmTessera.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"
 
@@ -206,17 +208,20 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     LienTache* ajouter = f.label_site1.value(15);
     ASSERT_TRUE(ajouter && ajouter->isEnabled());
     f.label_site1_Click(15);
-    auditer(&f, QStringLiteral("Ajouter une ligne"));
+    // The line panel comes forward alone, its controls shown in its two frames.
+    auditer(&f, QStringLiteral("Ajouter une ligne"), {f.FrameLigne, f.Frameligne1, f.Frameligne2});
+    EXPECT_FALSE(f.Frame2->isVisible());
     f.cmd_h_Click(3);
     auditer(&f, QStringLiteral("ligne, Proprietes de la ligne"), {f.FrameLigne});
 
     // A text in a new cell of the line, made by the model in place of the insert dialog, then chosen.
-    f.ChoixInsertObjet = [](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable, int32_t) {
+    QString genre = QStringLiteral("Texte");
+    f.ChoixInsertObjet = [&genre](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable, int32_t) {
         Tessera cellule;
         const int32_t numcase = cellule.Initialiser(numligne, con, conweb, false, numTable);
-        std::unique_ptr<ObjetPage> texte = RegistreObjets::Creer(QStringLiteral("Texte"));
-        cellule.NumObjetCase = texte->Initialiser(con, conweb, numTable);
-        cellule.TypeObjetCase = QStringLiteral("Texte");
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre);
+        cellule.NumObjetCase = objet->Initialiser(con, conweb, numTable);
+        cellule.TypeObjetCase = genre;
         cellule.Enregistrer(false, true);
         return numcase;
     };
@@ -227,6 +232,25 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     f.pivobj_Click(1);
     ASSERT_EQ(f.ObjetSelectionne, 1);
     auditer(&f, QStringLiteral("cellule, Contenu de la ligne"), {f.Frame2, f.FrameCase});
+    EXPECT_EQ(f.TextObjSel->cursorPosition(), 0) << "the object's name shows from its start";
+
+    // A picture in a second cell, opened in the object manager as "Modifier" opens it.
+    genre = QStringLiteral("Image");
+    QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
+    ASSERT_TRUE(f.Canevas()->pivobj(2).visible);
+    // With its file chosen, the editor offers its links.
+    f.con->Execute(QStringLiteral("update Image set fichierimage = 'pain.jpg'"));
+    f.pivobj_Click(2);
+    ASSERT_TRUE(f.CommandModifier->isEnabled());
+    bool ouvert = false;
+    QuandFenetreModale<frmTessera>([&](frmTessera& gestion) {
+        ouvert = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&gestion));
+        auditer(&gestion, QStringLiteral("frmTessera, Image"));
+        gestion.CommandAnnuler_Click();
+    });
+    QTest::mouseClick(f.CommandModifier, Qt::LeftButton);
+    EXPECT_TRUE(ouvert);
 
     EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(u'\n').toStdString();
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();

@@ -318,12 +318,14 @@ void frmPrincipal::ConstruireCadresDroite()
         icone->setObjectName(QStringLiteral("Imagecmd_h"));
         icone->setProperty("index", i);
         icone->setPixmap(QPixmap(imagePrincipale(QStringLiteral("lien%1.png").arg(i))));
-        icone->setGeometry(x, 3, 16, 16);
         auto* lien = new LienTache(QString::fromUtf8(LiensHaut[i]), FrameMenuHaut);
         lien->setObjectName(QStringLiteral("cmd_h"));
         lien->setProperty("index", i);
         lien->adjustSize();
-        lien->move(x + 20, 3);
+        // Icon and link share one row, as tall as the taller of them.
+        const int rangee = qMax(16, lien->height());
+        icone->setGeometry(x, 1 + (rangee - 16) / 2, 16, 16);
+        lien->move(x + 20, 1 + (rangee - lien->height()) / 2);
         x += 20 + lien->width() + 18;
         connect(lien, &LienTache::clic, this, [this, i] { cmd_h_Click(i); });
         cmd_h.append(lien);
@@ -344,7 +346,10 @@ void frmPrincipal::AppliquerCadres()
 {
     const DispositionCadres& d = m_cadres;
     auto placer = [](QWidget* w, const QRectF& r) { w->setGeometry(DispositionCadres::EnPixels(r)); };
-    placer(framebouton, d.framebouton);
+    // The tool bar's designed left lies out of the window: it starts at the window's edge.
+    QRect barre = DispositionCadres::EnPixels(d.framebouton);
+    barre.setLeft(qMax(0, barre.left()));
+    framebouton->setGeometry(barre);
     placer(TabFonction, d.TabFonction);
     OngletsFonction->setGeometry(0, 0, TabFonction->width(), OngletsFonction->sizeHint().height());
     for (int k = 0; k < Framesite.size(); ++k) {
@@ -355,7 +360,6 @@ void frmPrincipal::AppliquerCadres()
         ImageAide[k]->move(DispositionCadres::EnPixels(d.ImageAide).x(),
                            qMax(0, Framesite[k]->height() - ImageAide[k]->height() - 4));
     }
-    placer(TreeGeneral, d.TreeGeneral);
     placer(Framepage, d.Framepage);
     placer(Framepage1, d.Framepage1);
     placer(Framepage2, d.Framepage2);
@@ -367,6 +371,7 @@ void frmPrincipal::AppliquerCadres()
     placer(FrameCase, d.FrameCase);
     PlacerBarreLiens(DispositionCadres::EnPixels(d.FrameMenuHaut));
     placer(BrowserPage, d.BrowserPage);
+    PlacerArbre(DispositionCadres::EnPixels(d.TreeGeneral));
     placer(FrameAssistant, d.FrameAssistant);
     placer(BrowserAssistant, d.BrowserAssistant);
 }
@@ -385,15 +390,25 @@ void frmPrincipal::PlacerBarreLiens(const QRect& place)
         const QRect titre = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre);
         finTitres = qMax(finTitres, cadre->x() + titre.right() + 1);
     }
+    // As wide as its links and as tall as its row of icons and links, whatever its designed height.
     int largeurLiens = 0, hauteurLiens = 0;
-    for (LienTache* lien : cmd_h) {
-        largeurLiens = qMax(largeurLiens, lien->geometry().right() + 5);
-        hauteurLiens = qMax(hauteurLiens, lien->geometry().bottom() + 2);
+    for (QWidget* element : FrameMenuHaut->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        largeurLiens = qMax(largeurLiens, element->geometry().right() + 5);
+        hauteurLiens = qMax(hauteurLiens, element->geometry().bottom() + 2);
     }
     const int gauche = qMax(place.left(), finTitres + 12);
     const int droite = Framepage->geometry().right() - 6;
-    FrameMenuHaut->setGeometry(gauche, place.top(), qMax(0, qMin(largeurLiens, droite - gauche + 1)),
-                               qMin(place.height(), hauteurLiens));
+    FrameMenuHaut->setGeometry(gauche, place.top(), qMax(0, qMin(largeurLiens, droite - gauche + 1)), hauteurLiens);
+}
+
+// The tree keeps to the left column: under the tab strip, left of the frames and the preview, and
+// inside the work area (its designed bottom runs past it once the window has been laid out).
+void frmPrincipal::PlacerArbre(QRect place)
+{
+    place.setRight(qMin(place.right(), qMin(Frame2->x(), BrowserPage->x()) - 1));
+    if (Frameprinc->height() > place.top())
+        place.setBottom(qMin(place.bottom(), Frameprinc->height() - 1));
+    TreeGeneral->setGeometry(place);
 }
 
 void frmPrincipal::DessinerBouton(int index, int image)
@@ -446,8 +461,10 @@ void frmPrincipal::SelectionOnglet(int n, bool activer)
     m_changementOnglet = true;
     OngletsFonction->setCurrentIndex(n - 1);
     m_changementOnglet = garde;
+    // The user sees one panel: the others are hidden, not only covered.
+    for (int k = 0; k < Framesite.size(); ++k)
+        Framesite[k]->setVisible(k == n - 1);
     Framesite[n - 1]->raise();
-    Framesite[n - 1]->setVisible(true);
 }
 
 void frmPrincipal::ActiverLiensTaches(const QString& groupe, bool actif)

@@ -456,7 +456,8 @@ private:
     void DessinerBouton(int index, int image);
     void AppliquerCadres();
     void PlacerBarreLiens(const QRect& place);
-    void AjusterHauteurCadres();
+    void PlacerArbre(QRect place);
+    void AjusterCadresAuContenu();
     bool LienDisponible(int index) const;
     void SuspendreDeplacement(const std::function<void()>& action);
     QAction* Entree(QMenu* menu, const QString& nom, const QString& texte, const char* raccourci,

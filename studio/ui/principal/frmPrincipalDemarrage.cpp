@@ -179,7 +179,7 @@ void frmPrincipal::Form_Resize()
 
 void frmPrincipal::DisposerCadres()
 {
-    AjusterHauteurCadres();
+    AjusterCadresAuContenu();
     const QPoint fenetre = mapToGlobal(QPoint(0, 0));
     m_cadres = ::DisposerCadres(m_cadres, width() * Twips, Frameprinc->height() * Twips,
                                 QPointF(fenetre.x() * Twips, fenetre.y() * Twips));
@@ -193,9 +193,16 @@ void frmPrincipal::DisposerCadres()
 }
 
 // The line editor's object frame is as large as its controls need, at least as designed, and the
-// frames of the top band grow with it; the layout pass then places the preview below them.
-void frmPrincipal::AjusterHauteurCadres()
+// frames of the top band grow with it; the layout pass then places the preview below them. The tab
+// strip is as wide as its six tabs, and the tree's column widens with it.
+void frmPrincipal::AjusterCadresAuContenu()
 {
+    const double onglets = OngletsFonction->sizeHint().width() * Twips;
+    if (onglets > m_cadres.TabFonction.width()) {
+        const double ajout = onglets - m_cadres.TabFonction.width();
+        m_cadres.TabFonction.setWidth(onglets);
+        m_cadres.TreeGeneral.setWidth(m_cadres.TreeGeneral.width() + ajout);
+    }
     const QSize besoin = FrameCase->minimumSizeHint();
     m_cadres.FrameCase.setWidth(qMax(m_cadres.FrameCase.width(), besoin.width() * Twips));
     m_cadres.FrameCase.setHeight(qMax(m_cadres.FrameCase.height(), besoin.height() * Twips));

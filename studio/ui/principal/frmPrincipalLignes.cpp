@@ -83,10 +83,9 @@ void frmPrincipal::AjouterLigne(bool)
     if (ligne.numligne == -1)
         return;
     ActiverLiensTaches(QStringLiteral("page"), false);
+    // The line panel comes forward to name the new line; the content panel is ready behind it.
     Frame2->setEnabled(true);
-    Frame2->show();
-    Framepage->hide();
-    FrameLigne->show();
+    AfficherCadreProprietes(2, true);
     MontrerLigneCourante();
     ChargementLigne = false;
 }
