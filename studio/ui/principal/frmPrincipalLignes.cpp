@@ -83,7 +83,8 @@ void frmPrincipal::AjouterLigne(bool)
     if (ligne.numligne == -1)
         return;
     ActiverLiensTaches(QStringLiteral("page"), false);
-    // The line panel comes forward to name the new line; the content panel is ready behind it.
+    // The line panel alone comes forward to name the new line; the content panel, enabled, shows
+    // when the user asks for it.
     Frame2->setEnabled(true);
     AfficherCadreProprietes(2, true);
     MontrerLigneCourante();
