@@ -252,6 +252,14 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     QTest::mouseClick(f.CommandModifier, Qt::LeftButton);
     EXPECT_TRUE(ouvert);
 
+    // A click below the tree's nodes with the page's properties shown: the content frame comes back.
+    ASSERT_NO_FATAL_FAILURE(cliquerNoeud(f, QStringLiteral("pa3")));
+    f.cmd_h_Click(2);
+    const QPoint vide(10, f.TreeGeneral->viewport()->height() - 5);
+    ASSERT_EQ(f.TreeGeneral->itemAt(vide), nullptr);
+    QTest::mouseClick(f.TreeGeneral->viewport(), Qt::LeftButton, {}, vide);
+    auditer(&f, QStringLiteral("arbre, clic hors des noeuds"), {f.Frame2});
+
     EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(u'\n').toStdString();
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
 }

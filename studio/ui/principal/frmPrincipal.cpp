@@ -500,8 +500,12 @@ void frmPrincipal::AfficherCadreProprietes(int n, bool afficher)
     FrameMenuHaut->raise();
 }
 
+// The three frames share one place and draw no background: the content frame shows alone, or
+// the titles and controls of the others would show through it.
 void frmPrincipal::AfficherCadreContenu()
 {
+    Framepage->hide();
+    FrameLigne->hide();
     Frame2->setVisible(true);
 }
 

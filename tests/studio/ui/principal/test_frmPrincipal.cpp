@@ -486,9 +486,9 @@ TEST_F(FenetrePrincipaleTest, RightHandFramesTakeTurns)
     EXPECT_EQ(visibles(), (QList<bool>{true, false, false}));
     f.cmd_h_Click(7);
     EXPECT_EQ(visibles(), (QList<bool>{true, false, false}));
-    // The content frame alone shows over the others.
+    // The content frame shows alone: the others would show through it.
     f.AfficherCadreContenu();
-    EXPECT_EQ(visibles(), (QList<bool>{true, false, true}));
+    EXPECT_EQ(visibles(), (QList<bool>{false, false, true}));
 }
 
 TEST_F(FenetrePrincipaleTest, HoverDrawsOneButtonHighlightedAtATime)
