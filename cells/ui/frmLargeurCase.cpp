@@ -4,51 +4,52 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 const QString frmLargeurCase::LegendeChoix2 = QStringLiteral("Ajuster tous les objets sauf celui ");
-
-namespace {
-
-// The form is laid out in twips; the screen shows 15 twips to a pixel at 96 dots per inch.
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return QRect(gauche / 15, haut / 15, largeur / 15, hauteur / 15);
-}
-
-} // namespace
 
 frmLargeurCase::frmLargeurCase(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmLargeurCase"));
     setWindowTitle(QStringLiteral("Correction des largeurs"));
-    setFixedSize(enPixels(0, 0, 5565, 2055).size());
+
+    // The question above its three answers, the confirmation at the bottom right; the window is
+    // as large as its texts need, at least its designed 5565 x 2055 twips, and not resizable.
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+    colonne->setContentsMargins(8, 6, 8, 6);
 
     Label0 = new QLabel(
         QStringLiteral(" Les objets de cette ligne prennent plus de 100 % de la ligne. Désirez-vous :"), this);
     Label0->setObjectName(QStringLiteral("Label0"));
-    Label0->setGeometry(enPixels(120, 90, 5415, 375));
+    colonne->addWidget(Label0);
 
     ListChoix1 = new QRadioButton(
         QStringLiteral("Ajuster tous les objets proportionnellement à leurs tailles respectives"), this);
     ListChoix1->setObjectName(QStringLiteral("ListChoix1"));
-    ListChoix1->setGeometry(enPixels(120, 480, 5415, 375));
+    colonne->addWidget(ListChoix1);
 
     ListChoix2 = new QRadioButton(LegendeChoix2, this);
     ListChoix2->setObjectName(QStringLiteral("ListChoix2"));
-    ListChoix2->setGeometry(enPixels(120, 885, 5415, 375));
+    colonne->addWidget(ListChoix2);
 
     ListChoix3 = new QRadioButton(QStringLiteral("Ne rien ajuster"), this);
     ListChoix3->setObjectName(QStringLiteral("ListChoix3"));
-    ListChoix3->setGeometry(enPixels(120, 1245, 3855, 375));
+    colonne->addWidget(ListChoix3);
 
     cmdValider = new QToolButton(this);
     cmdValider->setObjectName(QStringLiteral("cmdValider"));
-    cmdValider->setGeometry(enPixels(5040, 1530, 450, 450));
+    cmdValider->setFixedSize(30, 30);
     cmdValider->setAutoRaise(true);
     cmdValider->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     cmdValider->setIconSize(cmdValider->size() - QSize(4, 4));
     cmdValider->setCursor(Qt::PointingHandCursor);
+    colonne->addWidget(cmdValider, 0, Qt::AlignRight);
+
+    // The designed size is the least the layout gives.
+    auto* largeur = new QSpacerItem(5565 / 15 - 16, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    colonne->addSpacerItem(largeur);
 
     connect(ListChoix1, &QRadioButton::clicked, this, [this] { m_choix = 1; });
     connect(ListChoix2, &QRadioButton::clicked, this, [this] { m_choix = 2; });

@@ -125,15 +125,16 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     ChoixLienPrec->setToolTip(QStringLiteral("Page précédente"));
     ObjetForum = new QRadioButton(QStringLiteral("Forum"), Lien);
     m_options = new QButtonGroup(this);
+    // Three to a row, in reading order: four would not fit the editor's width with their captions.
     int i = 0;
     for (QRadioButton* option : {AucunLien, Agrandilien, ObjetLien, TexteLien, ImgMap, TexteLien2, ChoixLienPrec, ObjetForum}) {
         m_options->addButton(option);
-        options->addWidget(option, i / 4, i % 4);
+        options->addWidget(option, i / 3, i % 3);
         ++i;
         connect(option, &QRadioButton::clicked, this, [this, option] { ChoisirOption(option); });
     }
     NewWindow = new QCheckBox(QStringLiteral("Ouvrir le lien dans une nouvelle fenêtre"), Lien);
-    options->addWidget(NewWindow, 2, 0, 1, 4);
+    options->addWidget(NewWindow, 3, 0, 1, 3);
     disposition->addWidget(Lien);
 
     auto* cadres = new QWidget(this);

@@ -6,11 +6,10 @@
 
 namespace OrvaneFonc {
 
-void ChargerFormulaires()
+const QStringList& NomsFormulaires()
 {
-    // The main window and the forum login are left out. Names that no window has declared are
-    // passed over.
-    static const char* const Fenetres[] = {
+    // The main window and the forum login are left out.
+    static const QStringList Fenetres = {
         "CodeSource", "Frm_Deplacement", "frm_WebSite", "frmApropos", "frmAssistantCreationProjet",
         "frmAssistantFormsQuilletKit", "frmAssistantGraphique", "frmBrowser", "frmCategorie", "frmChargementProjet",
         "frmChoixInsertObjet", "frmChoixLigne", "frmChoixModeleObjet", "frmChoixNouvellePage", "frmCopierObjet",
@@ -18,8 +17,14 @@ void ChargerFormulaires()
         "frmGenerationSite", "frmListeCateg", "frmListePage", "frmModeGeneration", "frmModele", "frmModelePortail",
         "frmModeleSite", "frmModeleSiteGraphic", "frmOrvane", "frmOptions", "frmPremierEcran", "FrmProgress",
         "frmReduireImage", "frmReferencement", "frmRepertoire", "frmTitreLigne", "frmVerifUser", "frmWebMenu"};
-    for (const char* nom : Fenetres) {
-        if (QWidget* fenetre = RegistreFenetres::Charger(QLatin1String(nom))) {
+    return Fenetres;
+}
+
+void ChargerFormulaires()
+{
+    // Names that no window has declared are passed over.
+    for (const QString& nom : NomsFormulaires()) {
+        if (QWidget* fenetre = RegistreFenetres::Charger(nom)) {
             fenetre->show();
             fenetre->hide();
         }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QStringList>
+
 // The routine of OrvaneFonc that needs the windows.
 namespace OrvaneFonc {
+
+// The names of the windows that ChargerFormulaires loads, in its order.
+const QStringList& NomsFormulaires();
 
 // Brings every secondary window of the studio into memory, for a walk over the loaded windows:
 // in a fixed order, each declared window is shown (modeless, without an owner) and hidden at

@@ -103,16 +103,25 @@ void PanneauLigne::construire()
     FrameHauteur = Controle<QGroupBox>(d, "FrameHauteur", {0, 68, 200, 70});
     FrameHauteur->setTitle(QStringLiteral("Hauteur"));
     const char* options[2] = {"%", "Pixels"};
-    for (int i = 0; i < 2; ++i) {
-        OptionHauteur[i] = Controle<QRadioButton>(FrameHauteur, "OptionHauteur", {8 + 60 * i, 18, 58, h});
+    // Side by side, each at least as wide as its caption.
+    for (int i = 0, gauche = 8; i < 2; ++i) {
+        OptionHauteur[i] = Controle<QRadioButton>(FrameHauteur, "OptionHauteur", {gauche, 18, 58, h});
         OptionHauteur[i]->setText(QString::fromLatin1(options[i]));
         OptionHauteur[i]->setProperty("index", i);
+        OptionHauteur[i]->resize(qMax(58, OptionHauteur[i]->sizeHint().width()), h);
+        gauche = OptionHauteur[i]->geometry().right() + 3;
     }
     OptionHauteur[0]->setChecked(true);
     TextHauteurLigne = Controle<QLineEdit>(FrameHauteur, "TextHauteurLigne", {8, 42, 45, h});
     TextHauteurLigne->setMaxLength(3);
     TextHauteurLigne->setAlignment(Qt::AlignCenter);
     UpDownHauteurLigne = Controle<HautBas>(FrameHauteur, "UpDownHauteurLigne", {55, 42, 18, h}, 0, 990, 1);
+
+    // The panel is made when the first line opens, its frames often showing already: controls
+    // added to a shown frame stay hidden until shown.
+    for (QFrame* cadre : {g, d})
+        for (QWidget* controle : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            controle->show();
 }
 
 void PanneauLigne::connecter()

@@ -17,7 +17,6 @@
 namespace {
 [[maybe_unused]] const bool declaree =
     RegistreFenetres::Declarer(QStringLiteral("frmChoixInsertObjet"), [] { return new frmChoixInsertObjet; });
-constexpr int kTwips = 15;
 } // namespace
 
 frmChoixInsertObjet::frmChoixInsertObjet(QWidget* parent)
@@ -25,9 +24,9 @@ frmChoixInsertObjet::frmChoixInsertObjet(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmChoixInsertObjet"), this);
     setWindowTitle(QStringLiteral("Insertion d'un objet"));
-    setFixedSize(4395 / kTwips, 3495 / kTwips);
-
     auto* colonne = new QVBoxLayout(this);
+    // As large as its options and captions need, and not resizable.
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
     ChoixNouvObjet[0] = new QRadioButton(QStringLiteral("Créer un nouvel objet"), this);
     ChoixNouvObjet[0]->setObjectName(QStringLiteral("ChoixNouvObjet0"));
     ChoixNouvObjet[0]->setChecked(true);
@@ -36,7 +35,6 @@ frmChoixInsertObjet::frmChoixInsertObjet(QWidget* parent)
     ListeObjet = new QGroupBox(QStringLiteral("Objets "), this);
     ListeObjet->setObjectName(QStringLiteral("ListeObjet"));
     auto* grille = new QGridLayout(ListeObjet);
-    grille->setVerticalSpacing(0);
     const QVector<InsertionObjet::Genre>& genres = InsertionObjet::Genres();
     for (int i = 0; i < genres.size(); ++i) {
         auto* option = new QRadioButton(genres[i].libelle, ListeObjet);

@@ -29,6 +29,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -165,6 +167,9 @@ void frmPrincipal::ConstruireCadre()
     TreeGeneral = new QTreeWidget(Frameprinc);
     TreeGeneral->setObjectName(QStringLiteral("TreeGeneral"));
     TreeGeneral->header()->hide();
+    // Long names widen the column and bring a horizontal scroll bar instead of being cut.
+    TreeGeneral->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeGeneral->header()->setStretchLastSection(false);
 
     ConstruireCadresDroite();
 
@@ -313,12 +318,14 @@ void frmPrincipal::ConstruireCadresDroite()
         icone->setObjectName(QStringLiteral("Imagecmd_h"));
         icone->setProperty("index", i);
         icone->setPixmap(QPixmap(imagePrincipale(QStringLiteral("lien%1.png").arg(i))));
-        icone->setGeometry(x, 3, 16, 16);
         auto* lien = new LienTache(QString::fromUtf8(LiensHaut[i]), FrameMenuHaut);
         lien->setObjectName(QStringLiteral("cmd_h"));
         lien->setProperty("index", i);
         lien->adjustSize();
-        lien->move(x + 20, 3);
+        // Icon and link share one row, as tall as the taller of them.
+        const int rangee = qMax(16, lien->height());
+        icone->setGeometry(x, 1 + (rangee - 16) / 2, 16, 16);
+        lien->move(x + 20, 1 + (rangee - lien->height()) / 2);
         x += 20 + lien->width() + 18;
         connect(lien, &LienTache::clic, this, [this, i] { cmd_h_Click(i); });
         cmd_h.append(lien);
@@ -339,7 +346,10 @@ void frmPrincipal::AppliquerCadres()
 {
     const DispositionCadres& d = m_cadres;
     auto placer = [](QWidget* w, const QRectF& r) { w->setGeometry(DispositionCadres::EnPixels(r)); };
-    placer(framebouton, d.framebouton);
+    // The tool bar's designed left lies out of the window: it starts at the window's edge.
+    QRect barre = DispositionCadres::EnPixels(d.framebouton);
+    barre.setLeft(qMax(0, barre.left()));
+    framebouton->setGeometry(barre);
     placer(TabFonction, d.TabFonction);
     OngletsFonction->setGeometry(0, 0, TabFonction->width(), OngletsFonction->sizeHint().height());
     for (int k = 0; k < Framesite.size(); ++k) {
@@ -350,8 +360,6 @@ void frmPrincipal::AppliquerCadres()
         ImageAide[k]->move(DispositionCadres::EnPixels(d.ImageAide).x(),
                            qMax(0, Framesite[k]->height() - ImageAide[k]->height() - 4));
     }
-    placer(TreeGeneral, d.TreeGeneral);
-    placer(FrameMenuHaut, d.FrameMenuHaut);
     placer(Framepage, d.Framepage);
     placer(Framepage1, d.Framepage1);
     placer(Framepage2, d.Framepage2);
@@ -361,9 +369,46 @@ void frmPrincipal::AppliquerCadres()
     placer(Frame2, d.Frame2);
     placer(FrameCaseGraphique, d.FrameCaseGraphique);
     placer(FrameCase, d.FrameCase);
+    PlacerBarreLiens(DispositionCadres::EnPixels(d.FrameMenuHaut));
     placer(BrowserPage, d.BrowserPage);
+    PlacerArbre(DispositionCadres::EnPixels(d.TreeGeneral));
     placer(FrameAssistant, d.FrameAssistant);
     placer(BrowserAssistant, d.BrowserAssistant);
+}
+
+// The link bar shares the line of the frames' titles: it starts right of the longest title, as wide
+// as its links, and never runs past the frames' right edge.
+void frmPrincipal::PlacerBarreLiens(const QRect& place)
+{
+    int finTitres = 0;
+    for (QGroupBox* cadre : {Framepage, FrameLigne, Frame2}) {
+        QStyleOptionGroupBox option;
+        option.initFrom(cadre);
+        option.text = cadre->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect titre = cadre->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, cadre);
+        finTitres = qMax(finTitres, cadre->x() + titre.right() + 1);
+    }
+    // As wide as its links and as tall as its row of icons and links, whatever its designed height.
+    int largeurLiens = 0, hauteurLiens = 0;
+    for (QWidget* element : FrameMenuHaut->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        largeurLiens = qMax(largeurLiens, element->geometry().right() + 5);
+        hauteurLiens = qMax(hauteurLiens, element->geometry().bottom() + 2);
+    }
+    const int gauche = qMax(place.left(), finTitres + 12);
+    const int droite = Framepage->geometry().right() - 6;
+    FrameMenuHaut->setGeometry(gauche, place.top(), qMax(0, qMin(largeurLiens, droite - gauche + 1)), hauteurLiens);
+}
+
+// The tree keeps to the left column: under the tab strip, left of the frames and the preview, and
+// inside the work area (its designed bottom runs past it once the window has been laid out).
+void frmPrincipal::PlacerArbre(QRect place)
+{
+    place.setRight(qMin(place.right(), qMin(Frame2->x(), BrowserPage->x()) - 1));
+    if (Frameprinc->height() > place.top())
+        place.setBottom(qMin(place.bottom(), Frameprinc->height() - 1));
+    TreeGeneral->setGeometry(place);
 }
 
 void frmPrincipal::DessinerBouton(int index, int image)
@@ -416,8 +461,10 @@ void frmPrincipal::SelectionOnglet(int n, bool activer)
     m_changementOnglet = true;
     OngletsFonction->setCurrentIndex(n - 1);
     m_changementOnglet = garde;
+    // The user sees one panel: the others are hidden, not only covered.
+    for (int k = 0; k < Framesite.size(); ++k)
+        Framesite[k]->setVisible(k == n - 1);
     Framesite[n - 1]->raise();
-    Framesite[n - 1]->setVisible(true);
 }
 
 void frmPrincipal::ActiverLiensTaches(const QString& groupe, bool actif)
@@ -453,8 +500,12 @@ void frmPrincipal::AfficherCadreProprietes(int n, bool afficher)
     FrameMenuHaut->raise();
 }
 
+// The three frames share one place and draw no background: the content frame shows alone, or
+// the titles and controls of the others would show through it.
 void frmPrincipal::AfficherCadreContenu()
 {
+    Framepage->hide();
+    FrameLigne->hide();
     Frame2->setVisible(true);
 }
 

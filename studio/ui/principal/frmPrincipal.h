@@ -458,6 +458,9 @@ private:
     void ChargerImagesBarreOutils();
     void DessinerBouton(int index, int image);
     void AppliquerCadres();
+    void PlacerBarreLiens(const QRect& place);
+    void PlacerArbre(QRect place);
+    void AjusterCadresAuContenu();
     bool LienDisponible(int index) const;
     void SuspendreDeplacement(const std::function<void()>& action);
     QAction* Entree(QMenu* menu, const QString& nom, const QString& texte, const char* raccourci,

@@ -180,6 +180,7 @@ void frmPrincipal::Form_Resize()
 
 void frmPrincipal::DisposerCadres()
 {
+    AjusterCadresAuContenu();
     const QPoint fenetre = mapToGlobal(QPoint(0, 0));
     m_cadres = ::DisposerCadres(m_cadres, width() * Twips, Frameprinc->height() * Twips,
                                 QPointF(fenetre.x() * Twips, fenetre.y() * Twips));
@@ -190,6 +191,25 @@ void frmPrincipal::DisposerCadres()
     m_cadres.OrigineCanevas = OrigineCanevas;
     PointeurBasX = -1;
     ShiftEnfonce = false;
+}
+
+// The line editor's object frame is as large as its controls need, at least as designed, and the
+// frames of the top band grow with it; the layout pass then places the preview below them. The tab
+// strip is as wide as its six tabs, and the tree's column widens with it.
+void frmPrincipal::AjusterCadresAuContenu()
+{
+    const double onglets = OngletsFonction->sizeHint().width() * Twips;
+    if (onglets > m_cadres.TabFonction.width()) {
+        const double ajout = onglets - m_cadres.TabFonction.width();
+        m_cadres.TabFonction.setWidth(onglets);
+        m_cadres.TreeGeneral.setWidth(m_cadres.TreeGeneral.width() + ajout);
+    }
+    const QSize besoin = FrameCase->minimumSizeHint();
+    m_cadres.FrameCase.setWidth(qMax(m_cadres.FrameCase.width(), besoin.width() * Twips));
+    m_cadres.FrameCase.setHeight(qMax(m_cadres.FrameCase.height(), besoin.height() * Twips));
+    const double bas = m_cadres.FrameCase.bottom() + 120;
+    for (QRectF* cadre : {&m_cadres.Frame2, &m_cadres.Framepage, &m_cadres.FrameLigne})
+        cadre->setHeight(qMax(cadre->height(), bas));
 }
 
 void frmPrincipal::changeEvent(QEvent* evenement)

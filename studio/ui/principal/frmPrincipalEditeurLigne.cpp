@@ -98,7 +98,8 @@ void frmPrincipal::ConstruireEditeurLigne()
     connect(canevas, &CanevasLigne::Deplace, this, [this] { PlacerBoutonsEditeur(); });
 
     auto bouton = [this](QPushButton*& b, const char* nom, const QString& texte, void (frmPrincipal::*action)()) {
-        b = new QPushButton(texte, Frame2);
+        // On the canvas, under the line it draws.
+        b = new QPushButton(texte, FrameCaseGraphique);
         b->setObjectName(QString::fromLatin1(nom));
         connect(b, &QPushButton::clicked, this, [this, action] { (this->*action)(); });
     };
@@ -119,6 +120,12 @@ void frmPrincipal::ConstruireEditeurLigne()
     TextObjSel->setObjectName(QStringLiteral("TextObjSel"));
     TextObjSel->setReadOnly(true);
     TextObjSel->setEnabled(false);
+    // Wide enough for a usual name, which shows from its start; a longer one reads in the tip.
+    TextObjSel->setMinimumWidth(TextObjSel->fontMetrics().horizontalAdvance(QStringLiteral("(Diaporama) Objet_10")) + 12);
+    connect(TextObjSel, &QLineEdit::textChanged, this, [this](const QString& nom) {
+        TextObjSel->setCursorPosition(0);
+        TextObjSel->setToolTip(nom);
+    });
     Labelnomespace = etiquette(QStringLiteral("Espace occupé"), "Labelnomespace", FrameCase);
     Pourcent = new QLineEdit(FrameCase);
     Pourcent->setObjectName(QStringLiteral("Pourcent"));
@@ -209,7 +216,7 @@ void frmPrincipal::PlacerBoutonsEditeur()
 {
     if (!CommandNouveau)
         return;
-    const QPoint origine = FrameCaseGraphique->pos() + QPoint(6, 1560 / 15);
+    const QPoint origine(6, 1560 / 15);
     int x = origine.x();
     for (QPushButton* b : {CommandNouveau, CommandModifier, CommandCopier, CommandSupprimer, CommandDeplacer}) {
         b->adjustSize();

@@ -83,10 +83,10 @@ void frmPrincipal::AjouterLigne(bool)
     if (ligne.numligne == -1)
         return;
     ActiverLiensTaches(QStringLiteral("page"), false);
+    // The line panel alone comes forward to name the new line; the content panel, enabled, shows
+    // when the user asks for it.
     Frame2->setEnabled(true);
-    Frame2->show();
-    Framepage->hide();
-    FrameLigne->show();
+    AfficherCadreProprietes(2, true);
     MontrerLigneCourante();
     ChargementLigne = false;
 }

@@ -40,11 +40,12 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
 
     auto* picture3 = new QLabel(this);
     picture3->setObjectName(QStringLiteral("Picture3"));
-    picture3->setGeometry(twips(0, 0, 6600, 4500));
+    picture3->setGeometry(rect());
     picture3->setPixmap(OutilsFenetre::ImageFenetre(QStringLiteral("chargement_fond.png")));
     picture3->setFrameShape(QFrame::Box); // the window's single border
 
-    auto* picture4 = new QWidget(this);
+    // The steps band lies on the background picture's lower part.
+    auto* picture4 = new QWidget(picture3);
     picture4->setObjectName(QStringLiteral("Picture4"));
     picture4->setGeometry(twips(0, 3285, 6600, 1200));
     const int abscisses[] = {240, 2000, 3800, 5600};
@@ -72,7 +73,9 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
     Comment->setPalette(couleurs);
     ProgressBar1 = new QProgressBar(picture4);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(twips(0, 980, 6620, 225));
+    // The bar takes the band's width and what is left below the comment.
+    const int hautBarre = Comment->geometry().bottom() + 1;
+    ProgressBar1->setGeometry(0, hautBarre, picture4->width(), picture4->height() - hautBarre);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setRange(0, 4);
     ProgressBar1->setValue(0);

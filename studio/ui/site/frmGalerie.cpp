@@ -29,10 +29,11 @@ int px(int twips)
     return twips / 15;
 }
 
+// A caption at its designed place, wide enough for its text in the font shown.
 QLabel* libelle(const QString& texte, QWidget* parent, int x, int y, int l)
 {
     auto* label = new QLabel(texte, parent);
-    label->setGeometry(px(x), px(y), px(l), px(255));
+    label->setGeometry(px(x), px(y), qMax(px(l), label->minimumSizeHint().width()), px(255));
     return label;
 }
 
@@ -94,7 +95,8 @@ frmGalerie::frmGalerie(QWidget* parent)
 
     FrameVignette = new QGroupBox(FrameOptions);
     FrameVignette->setObjectName(QStringLiteral("FrameVignette"));
-    FrameVignette->setGeometry(px(120), px(1000), px(5800), px(780));
+    // Below the thumbnail button, which is taller than its designed row.
+    FrameVignette->setGeometry(px(120), qMax(px(1000), cmdvignette->geometry().bottom() + 1), px(5800), px(780));
     FrameVignette->setEnabled(false);
     LabelLargeur = libelle(QStringLiteral("Largeur de vignette"), FrameVignette, 120, 90, 1800);
     Largeur = boite(QStringLiteral("Largeur"), FrameVignette, 1980, 60, 700, false);
@@ -105,6 +107,7 @@ frmGalerie::frmGalerie(QWidget* parent)
     Checkborder->setGeometry(px(2900), px(90), px(2600), px(255));
     LabelBordure = libelle(QStringLiteral("Largeur de bordure"), FrameVignette, 2900, 420, 1700);
     TextLargeur = boite(QStringLiteral("TextLargeur"), FrameVignette, 4620, 390, 495, true);
+    TextLargeur->move(qMax(TextLargeur->x(), LabelBordure->geometry().right() + 4), TextLargeur->y());
     TextLargeur->setAlignment(Qt::AlignCenter);
     TextLargeur->setMaxLength(3);
     TextLargeur->setText(QStringLiteral("0"));
@@ -113,7 +116,7 @@ frmGalerie::frmGalerie(QWidget* parent)
     UpDownLargeur->setRange(0, 20);
     UpDownLargeur->setSingleStep(1);
     UpDownLargeur->setValue(0);
-    UpDownLargeur->setGeometry(px(5115), px(390), px(255), px(285));
+    UpDownLargeur->setGeometry(TextLargeur->geometry().right() + 1, px(390), px(255), px(285));
     for (QWidget* w : {static_cast<QWidget*>(Checkborder), static_cast<QWidget*>(LabelBordure),
                        static_cast<QWidget*>(TextLargeur), static_cast<QWidget*>(UpDownLargeur),
                        static_cast<QWidget*>(LabelLargeur), static_cast<QWidget*>(Largeur),
@@ -122,7 +125,7 @@ frmGalerie::frmGalerie(QWidget* parent)
 
     Progression = new QProgressBar(FrameOptions);
     Progression->setObjectName(QStringLiteral("Progression"));
-    Progression->setGeometry(px(120), px(1800), px(5800), px(200));
+    Progression->setGeometry(px(120), qMax(px(1800), FrameVignette->geometry().bottom() + 2), px(5800), px(200));
     Progression->setTextVisible(false);
     Progression->hide();
 

@@ -37,7 +37,6 @@ frmWebMenu::frmWebMenu(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmWebMenu"), this);
     setWindowTitle(QStringLiteral("Gestion des rubriques"));
-    setFixedSize(pixels(5250), pixels(4515));
 
     ListeType = new QListWidget(this);
     ListeType->setObjectName(QStringLiteral("ListeType"));
@@ -79,6 +78,8 @@ frmWebMenu::frmWebMenu(QWidget* parent)
     auto* principal = new QHBoxLayout(this);
     principal->addWidget(ListeType);
     principal->addLayout(droite);
+    // Not resizable: its designed size, or more when its buttons and captions need it.
+    setFixedSize(QSize(pixels(5250), pixels(4515)).expandedTo(principal->totalMinimumSize()));
 
     CmdModifier->setEnabled(false);
     CmdSupprimer->setEnabled(false);

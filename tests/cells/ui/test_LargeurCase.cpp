@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -134,7 +135,12 @@ TEST(frmLargeurCase, FrenchTextsAndLayout)
     EXPECT_EQ(fenetre.ListChoix1->text(), "Ajuster tous les objets proportionnellement à leurs tailles respectives");
     EXPECT_EQ(fenetre.ListChoix2->text(), "Ajuster tous les objets sauf celui ");
     EXPECT_EQ(fenetre.ListChoix3->text(), "Ne rien ajuster");
-    EXPECT_EQ(fenetre.size(), QSize(371, 137));
+    // At least the designed size, and each answer as wide as its text.
+    fenetre.layout()->activate();
+    EXPECT_GE(fenetre.width(), 371);
+    EXPECT_GE(fenetre.height(), 137);
+    for (QRadioButton* option : {fenetre.ListChoix1, fenetre.ListChoix2, fenetre.ListChoix3})
+        EXPECT_GE(option->width(), option->sizeHint().width()) << option->text().toStdString();
     EXPECT_FALSE(fenetre.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(fenetre.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_FALSE(fenetre.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

@@ -440,8 +440,9 @@ TEST_F(FenetrePrincipaleTest, SelectingATabSwitchesItsLinkGroupsAndBringsItsPane
         EXPECT_EQ(etat(ligne), tous(5, s.ligne)) << s.onglet;
         EXPECT_EQ(f.Frame2->isEnabled(), s.ligne) << s.onglet;
         EXPECT_EQ(f.OngletsFonction->currentIndex(), s.onglet - 1);
-        EXPECT_TRUE(f.Framesite[s.onglet - 1]->isVisibleTo(f.TabFonction));
-        // The panel is in front of the others.
+        // Its panel alone shows, in front of the others.
+        for (int k = 0; k < f.Framesite.size(); ++k)
+            EXPECT_EQ(f.Framesite[k]->isVisibleTo(f.TabFonction), k == s.onglet - 1) << s.onglet << " " << k;
         EXPECT_EQ(f.TabFonction->children().last(), f.Framesite[s.onglet - 1]) << s.onglet;
     }
     // Links of no group are not switched.
@@ -489,9 +490,9 @@ TEST_F(FenetrePrincipaleTest, RightHandFramesTakeTurns)
     EXPECT_EQ(visibles(), (QList<bool>{true, false, false}));
     f.cmd_h_Click(7);
     EXPECT_EQ(visibles(), (QList<bool>{true, false, false}));
-    // The content frame alone shows over the others.
+    // The content frame shows alone: the others would show through it.
     f.AfficherCadreContenu();
-    EXPECT_EQ(visibles(), (QList<bool>{true, false, true}));
+    EXPECT_EQ(visibles(), (QList<bool>{false, false, true}));
 }
 
 TEST_F(FenetrePrincipaleTest, HoverDrawsOneButtonHighlightedAtATime)
@@ -878,10 +879,22 @@ TEST_F(FenetrePrincipaleTest, LayoutFollowsTheWindowAtFifteenTwipsAPixel)
     QApplication::processEvents();
     const DispositionCadres& d = f.Cadres();
     EXPECT_EQ(d.framebouton.width(), f.width() * 15);
-    EXPECT_EQ(f.TreeGeneral->geometry(), DispositionCadres::EnPixels(d.TreeGeneral));
+    // The tab strip holds its six tabs; the tree's column is at least as designed and widens with it.
+    EXPECT_GE(f.OngletsFonction->width(), f.OngletsFonction->sizeHint().width());
+    EXPECT_GE(d.TreeGeneral.width(), 3825);
+    // The tree starts where designed and keeps left of the frames and the preview, inside the work area.
+    const QRect arbre = f.TreeGeneral->geometry();
+    EXPECT_EQ(arbre.topLeft(), DispositionCadres::EnPixels(d.TreeGeneral).topLeft());
+    EXPECT_LT(arbre.right(), f.Framepage->x());
+    EXPECT_LT(arbre.right(), f.BrowserPage->x());
+    EXPECT_LT(arbre.bottom(), f.Frameprinc->height());
     EXPECT_EQ(f.BrowserPage->geometry(), DispositionCadres::EnPixels(d.BrowserPage));
-    EXPECT_EQ(f.FrameMenuHaut->geometry(), DispositionCadres::EnPixels(d.FrameMenuHaut));
-    EXPECT_EQ(d.FrameMenuHaut.width(), f.width() * 15 - 3825 - 120);
+    // The link bar keeps its line, right of the frames' titles and inside them.
+    const QRect barre = DispositionCadres::EnPixels(d.FrameMenuHaut);
+    EXPECT_EQ(f.FrameMenuHaut->y(), barre.y());
+    EXPECT_GE(f.FrameMenuHaut->x(), barre.x());
+    EXPECT_LE(f.FrameMenuHaut->geometry().right(), f.Framepage->geometry().right());
+    EXPECT_EQ(d.FrameMenuHaut.width(), f.width() * 15 - d.TreeGeneral.width() - 120);
     EXPECT_FALSE(f.FrameAssistant->isVisibleTo(&f));
 
     // Smaller than 15500 x 9500 twips: set back to that size.

@@ -153,3 +153,24 @@ TEST_F(LignesTest, DeletingALineAsksAndShowsItsNeighbourOrItsPage)
 }
 
 } // namespace
+
+// On a shown window the new line's panel comes forward alone, with its controls made in its frames
+// after they were shown.
+TEST_F(LignesTest, AnAddedLineShowsTheLinePanelAloneWithItsControls)
+{
+    f.show();
+    f.Frameprinc->show();
+    choisir(QStringLiteral("pa3"));
+    f.AjouterLigne();
+    EXPECT_TRUE(f.FrameLigne->isVisible());
+    EXPECT_FALSE(f.Frame2->isVisible());
+    EXPECT_FALSE(f.Framepage->isVisible());
+    EXPECT_TRUE(f.Frame2->isEnabled());
+    // The real panel, made once its frames show (the fixture's panels stand in for its filling).
+    f.ChargerProprietesLigne();
+    for (const char* nom : {"TextNomLigne", "TextTitre", "ComboPositionLigne", "FrameHauteur", "UpDownHauteurLigne"}) {
+        auto* controle = f.FrameLigne->findChild<QWidget*>(QString::fromLatin1(nom));
+        ASSERT_NE(controle, nullptr) << nom;
+        EXPECT_TRUE(controle->isVisible()) << nom;
+    }
+}

@@ -1,0 +1,303 @@
+#include "tests/usage/AuditDisposition.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace
+{
+// Qt's own parts of a control (a tab widget's stack, a scroll bar, a splitter's handle).
+bool InterneQt(const QWidget* widget)
+{
+    return widget->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QSplitterHandle*>(widget);
+}
+
+// A control draws its children itself: the audit does not look inside it.
+bool Opaque(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QComboBox*>(widget)
+        || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+        || qobject_cast<const QTabBar*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
+        || qobject_cast<const QProgressBar*>(widget)
+        || (qobject_cast<const QAbstractScrollArea*>(widget) && !qobject_cast<const QScrollArea*>(widget))
+        || widget->inherits("QWebEngineView");
+}
+
+// What the user acts on or reads; everything else (plain frames and widgets, group boxes) only
+// holds controls.
+bool Controle(const QWidget* widget)
+{
+    if (qobject_cast<const QGroupBox*>(widget))
+        return false;
+    const QByteArray classe = widget->metaObject()->className();
+    if (classe == "QFrame" || classe == "QWidget")
+        return false;
+    return true;
+}
+
+QString TexteSansRaccourci(QString texte)
+{
+    texte.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    texte.remove(QLatin1Char('&'));
+    texte.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return texte;
+}
+
+QString Legende(const QWidget* widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return label->text();
+    if (const auto* bouton = qobject_cast<const QAbstractButton*>(widget))
+        return bouton->text();
+    if (const auto* boite = qobject_cast<const QGroupBox*>(widget))
+        return boite->title();
+    if (const auto* ligne = qobject_cast<const QLineEdit*>(widget))
+        return ligne->text();
+    if (const auto* liste = qobject_cast<const QComboBox*>(widget))
+        return liste->currentText();
+    return {};
+}
+
+QString Taille(QSize taille)
+{
+    return QStringLiteral("%1x%2").arg(taille.width()).arg(taille.height());
+}
+
+// The visible children that the audit looks at, in the order they were made.
+QList<QWidget*> Enfants(QWidget* widget)
+{
+    QList<QWidget*> enfants;
+    if (Opaque(widget))
+        return enfants;
+    if (auto* onglets = qobject_cast<QTabWidget*>(widget)) {
+        if (QWidget* page = onglets->currentWidget())
+            enfants << page;
+        return enfants;
+    }
+    if (auto* defilement = qobject_cast<QScrollArea*>(widget)) {
+        if (QWidget* contenu = defilement->widget())
+            enfants << contenu;
+        return enfants;
+    }
+    for (QObject* objet : widget->children()) {
+        auto* enfant = qobject_cast<QWidget*>(objet);
+        if (enfant && !enfant->isWindow() && enfant->isVisible() && !InterneQt(enfant))
+            enfants << enfant;
+    }
+    return enfants;
+}
+} // namespace
+
+QString AuditDisposition::Decrire(const QWidget* controle)
+{
+    const QRect g = controle->geometry();
+    QString texte = QStringLiteral("%1 (%2) [%3,%4 %5x%6]")
+                        .arg(controle->objectName().isEmpty() ? QStringLiteral("<sans nom>") : controle->objectName(),
+                             QString::fromLatin1(controle->metaObject()->className()))
+                        .arg(g.x())
+                        .arg(g.y())
+                        .arg(g.width())
+                        .arg(g.height());
+    const QString legende = Legende(controle);
+    if (!legende.isEmpty())
+        texte += QStringLiteral(" \"%1\"").arg(legende.left(60));
+    return texte;
+}
+
+void AuditDisposition::signaler(const QWidget* controle, const QString& defaut)
+{
+    const QString ligne = QStringLiteral("%1: %2 %3").arg(m_fenetre, Decrire(controle), defaut);
+    if (!m_defauts.contains(ligne))
+        m_defauts << ligne;
+}
+
+void AuditDisposition::Verifier(QWidget* racine)
+{
+    if (!racine || !racine->isVisible()) {
+        m_defauts << QStringLiteral("%1: not shown").arg(m_fenetre);
+        return;
+    }
+    verifierTexte(racine);
+    verifierDisposition(racine);
+    parcourir(racine);
+}
+
+void AuditDisposition::VerifierPanneau(QWidget* panneau)
+{
+    if (!panneau->isVisible())
+        signaler(panneau, QStringLiteral("is not shown"));
+    else if (Enfants(panneau).isEmpty())
+        signaler(panneau, QStringLiteral("is an empty panel"));
+}
+
+void AuditDisposition::parcourir(QWidget* widget)
+{
+    const QList<QWidget*> enfants = Enfants(widget);
+    if (auto* boite = qobject_cast<QGroupBox*>(widget); boite && enfants.isEmpty())
+        signaler(boite, QStringLiteral("is an empty frame"));
+    const bool defilant = qobject_cast<QScrollArea*>(widget) != nullptr;
+    for (QWidget* enfant : enfants) {
+        if (!defilant)
+            verifierDedans(enfant);
+        verifierTexte(enfant);
+        verifierDisposition(enfant);
+        verifierArbre(enfant);
+    }
+    if (!defilant)
+        verifierVoisins(enfants);
+    for (QWidget* enfant : enfants)
+        parcourir(enfant);
+}
+
+void AuditDisposition::verifierDedans(QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent && !parent->rect().contains(widget->geometry()))
+        signaler(widget, QStringLiteral("lies outside its parent %1").arg(Decrire(parent)));
+}
+
+void AuditDisposition::verifierVoisins(const QList<QWidget*>& voisins)
+{
+    for (int i = 0; i < voisins.size(); ++i) {
+        for (int j = i + 1; j < voisins.size(); ++j) {
+            QWidget* a = voisins[i];
+            QWidget* b = voisins[j];
+            if (!a->geometry().intersects(b->geometry()))
+                continue;
+            if (!Controle(a) && a->geometry().contains(b->geometry()))
+                verifierTenu(a, b);
+            else if (!Controle(b) && b->geometry().contains(a->geometry()))
+                verifierTenu(b, a);
+            else
+                signaler(b, QStringLiteral("overlaps %1").arg(Decrire(a)));
+        }
+    }
+}
+
+// A sibling drawn over a frame: it must leave the frame's title and controls visible.
+void AuditDisposition::verifierTenu(QWidget* cadre, QWidget* tenu)
+{
+    const QRect place = tenu->geometry().translated(-cadre->pos());
+    if (auto* boite = qobject_cast<QGroupBox*>(cadre); boite && !boite->title().isEmpty()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(boite);
+        option.text = boite->title();
+        option.subControls = QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        const QRect titre = boite->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, boite);
+        if (place.intersects(titre))
+            signaler(tenu, QStringLiteral("covers the title of %1").arg(Decrire(cadre)));
+    }
+    for (QWidget* enfant : Enfants(cadre))
+        if (place.intersects(enfant->geometry()))
+            signaler(tenu, QStringLiteral("covers %1 of %2").arg(Decrire(enfant), cadre->objectName()));
+}
+
+void AuditDisposition::verifierTexte(QWidget* widget)
+{
+    const QFontMetrics fm(widget->font());
+    QStyle* style = widget->style();
+    QSize besoin;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return;
+        besoin = label->minimumSizeHint();
+        if (label->wordWrap())
+            besoin = QSize(0, label->heightForWidth(label->width()));
+    } else if (qobject_cast<QCheckBox*>(widget) || qobject_cast<QRadioButton*>(widget)) {
+        auto* bouton = static_cast<QAbstractButton*>(widget);
+        if (bouton->text().isEmpty())
+            return;
+        besoin = bouton->sizeHint();
+        besoin.setHeight(fm.height());
+    } else if (auto* bouton = qobject_cast<QPushButton*>(widget)) {
+        if (bouton->text().isEmpty())
+            return;
+        // The style's own measure, without the minimum width some styles give every button.
+        QStyleOptionButton option;
+        option.initFrom(bouton);
+        int largeur = fm.size(Qt::TextShowMnemonic, bouton->text()).width();
+        if (!bouton->icon().isNull())
+            largeur += bouton->iconSize().width() + 4;
+        largeur += style->pixelMetric(QStyle::PM_ButtonMargin, &option, bouton)
+            + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, bouton);
+        besoin = QSize(largeur, fm.height());
+    } else if (auto* bouton = qobject_cast<QToolButton*>(widget)) {
+        if (bouton->text().isEmpty() || bouton->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        besoin = QSize(fm.horizontalAdvance(TexteSansRaccourci(bouton->text())), fm.height());
+    } else if (auto* boite = qobject_cast<QGroupBox*>(widget)) {
+        if (boite->title().isEmpty())
+            return;
+        besoin = QSize(fm.horizontalAdvance(TexteSansRaccourci(boite->title())) + 2 * fm.averageCharWidth(),
+                       fm.height());
+    } else if (auto* onglets = qobject_cast<QTabBar*>(widget)) {
+        // Tabs squeezed below what they ask are drawn with their captions cut.
+        if (onglets->count() > 0 && onglets->sizeHint().width() > onglets->width() && !onglets->usesScrollButtons())
+            signaler(onglets, QStringLiteral("cuts its tabs: %1 needed").arg(Taille(onglets->sizeHint())));
+        return;
+    } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
+               || qobject_cast<QAbstractSpinBox*>(widget)) {
+        besoin = QSize(0, fm.height() + 2);
+    } else {
+        return;
+    }
+    if (besoin.width() > widget->width() || besoin.height() > widget->height())
+        signaler(widget, QStringLiteral("is too small for its text: %1 needed").arg(Taille(besoin)));
+}
+
+// A control laid out by a layout must have what its layout asks at least.
+void AuditDisposition::verifierDisposition(QWidget* widget)
+{
+    QLayout* disposition = widget->layout();
+    if (!disposition || Opaque(widget))
+        return;
+    const QSize minimum = disposition->totalMinimumSize();
+    if (minimum.width() > widget->width() || minimum.height() > widget->height())
+        signaler(widget, QStringLiteral("is squashed: its layout needs %1").arg(Taille(minimum)));
+}
+
+void AuditDisposition::verifierArbre(QWidget* widget)
+{
+    auto* arbre = qobject_cast<QTreeWidget*>(widget);
+    if (!arbre)
+        return;
+    const QFontMetrics fm(arbre->font());
+    const int finColonne = arbre->header()->sectionViewportPosition(0) + arbre->columnWidth(0);
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+        const QRect place = arbre->visualItemRect(*it);
+        if (place.isEmpty())
+            continue; // under a closed branch
+        const int icone = (*it)->icon(0).isNull() ? 0 : arbre->iconSize().width() + 4;
+        const int voulu = place.left() + icone + fm.horizontalAdvance((*it)->text(0)) + 6;
+        if (voulu > finColonne) {
+            signaler(arbre, QStringLiteral("cuts the name \"%1\": %2 pixels needed, the column ends at %3")
+                                .arg((*it)->text(0))
+                                .arg(voulu)
+                                .arg(finColonne));
+            return;
+        }
+    }
+}

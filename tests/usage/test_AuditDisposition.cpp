@@ -1,0 +1,265 @@
+// Every window of the studio at its default size on a real display, and the main window's panels
+// in each of its states, walked by the layout audit: a control outside its parent, two controls
+// over each other, a caption wider than its control, a squashed frame or an empty panel fails,
+// naming the window and the controls. A screenshot of each window goes with the failure.
+#include "tests/usage/AuditDisposition.h"
+#include "tests/usage/EcranReel.h"
+
+#include "cells/ObjetPage.h"
+#include "cells/RegistreObjets.h"
+#include "cells/Tessera.h"
+#include "cells/image/ui/frmReduireImage.h"
+#include "cells/ui/frmLargeurCase.h"
+#include "cells/ui/frmRepertoire.h"
+#include "platform/db/Connexion.h"
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/project/CreationProjet.h"
+#include "studio/project/clsRecentlyUsedList.h"
+#include "studio/ui/generation/frmGenerationSite.h"
+#include "studio/ui/principal/CanevasLigne.h"
+#include "studio/ui/principal/ChargerFormulaires.h"
+#include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
+#include "studio/ui/principal/frmApropos.h"
+#include "studio/ui/projet/frmAssistantCreationProjet.h"
+#include "studio/ui/projet/frmChargementProjet.h"
+#include "studio/ui/projet/frmCreerUser.h"
+#include "studio/ui/projet/frmOptions.h"
+#include "studio/ui/projet/frmPremierEcran.h"
+#include "studio/ui/projet/frmVerifUser.h"
+#include "studio/ui/publication/frmDefilement.h"
+#include "studio/ui/site/frmListeCateg.h"
+#include "cells/ui/frmTessera.h"
+#include "tests/support/DossierDeTest.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/VariableDeTest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace
+{
+// A page name as long as users give them.
+const QString NomLong = QStringLiteral("Nos pains spéciaux et viennoiseries du dimanche matin");
+
+class AuditDispositionTest : public ::testing::Test
+{
+protected:
+    AuditDispositionTest()
+    {
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        variableRuntime.Set(runtime.path());
+        CreationProjet creation;
+        QString nom = QStringLiteral("Boulangerie Martin");
+        EXPECT_TRUE(creation.CreerProjet(nom, projets.path()));
+        fichier = creation.Terminer();
+    }
+
+    void SetUp() override
+    {
+        if (!EcranReel::Present())
+            GTEST_FAIL() << "run through tests/usage/ecran-reel, which starts a real display";
+    }
+
+    // The studio as the program wires it, on the project, its window shown at its default size;
+    // messages stay with the recorder.
+    std::unique_ptr<ProgrammeStudio> demarrer()
+    {
+        auto studio = std::make_unique<ProgrammeStudio>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+        MessageService::Installer(&messages);
+        EXPECT_TRUE(studio->Demarrer(fichier));
+        frmPrincipal& f = studio->Fenetre();
+        f.show();
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        QTest::qWait(300);
+        return studio;
+    }
+
+    // The window as the screen shows it now: a screenshot, then the audit of it and of its panels.
+    void auditer(QWidget* fenetre, const QString& etat, const QList<QWidget*>& panneaux = {})
+    {
+        QApplication::processEvents();
+        QTest::qWait(150);
+        EcranReel::Capturer(etat);
+        AuditDisposition audit(etat);
+        audit.Verifier(fenetre);
+        for (QWidget* panneau : panneaux)
+            audit.VerifierPanneau(panneau);
+        defauts << audit.Defauts();
+    }
+
+    void cliquerNoeud(frmPrincipal& f, const QString& cle)
+    {
+        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
+        ASSERT_NE(noeud, nullptr) << cle.toStdString();
+        for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
+            p->setExpanded(true);
+        f.TreeGeneral->scrollToItem(noeud);
+        QTest::mouseClick(f.TreeGeneral->viewport(), Qt::LeftButton, {}, f.TreeGeneral->visualItemRect(noeud).center());
+    }
+
+    DossierDeTest config{DossierDeTest::Config};
+    QTemporaryDir runtime;
+    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
+    QTemporaryDir maison;
+    VariableDeTest home{"HOME", maison.path()};
+    QTemporaryDir projets;
+    ScopedMessageRecorder messages;
+    QString fichier;
+    QStringList defauts;
+};
+
+} // namespace
+
+// The windows ChargerFormulaires knows that no declaration builds are made here as the studio
+// makes them; names that no window of the program answers are passed over, as the routine does.
+TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
+{
+    std::unique_ptr<ProgrammeStudio> studio = demarrer();
+    frmPrincipal& f = studio->Fenetre();
+    clsRecentlyUsedList recents;
+    const std::map<QString, std::function<QWidget*()>> fabriques = {
+        {QStringLiteral("frmApropos"), [] { return new frmApropos; }},
+        {QStringLiteral("frmAssistantCreationProjet"), [] { return new frmAssistantCreationProjet; }},
+        {QStringLiteral("frmChargementProjet"), [] { return new frmChargementProjet; }},
+        {QStringLiteral("frmCreerUser"), [] { return new frmCreerUser; }},
+        {QStringLiteral("frmDefilement"), [] { return new frmDefilement; }},
+        {QStringLiteral("frmGenerationSite"), [] { return new frmGenerationSite; }},
+        {QStringLiteral("frmListeCateg"), [] { return new frmListeCateg; }},
+        {QStringLiteral("frmOptions"), [] { return new frmOptions; }},
+        {QStringLiteral("frmPremierEcran"), [&] { return new frmPremierEcran(&f, &recents, QString()); }},
+        {QStringLiteral("frmReduireImage"), [] { return new frmReduireImage; }},
+        {QStringLiteral("frmRepertoire"), [] { return new frmRepertoire; }},
+        {QStringLiteral("frmVerifUser"), [] { return new frmVerifUser; }},
+    };
+    QStringList audites;
+    for (const QString& nom : OrvaneFonc::NomsFormulaires()) {
+        std::unique_ptr<QWidget> propre;
+        QWidget* fenetre = RegistreFenetres::Charger(nom);
+        if (!fenetre) {
+            const auto fabrique = fabriques.find(nom);
+            if (fabrique == fabriques.end())
+                continue;
+            propre.reset(fabrique->second());
+            fenetre = propre.get();
+        }
+        if (auto* assistant = qobject_cast<frmAssistantCreationProjet*>(fenetre)) {
+            // The wizard is only ever shown by its Ouvrir, which sets its first step and waits.
+            QTimer::singleShot(0, assistant, [&] {
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(assistant));
+                auditer(assistant, nom);
+                assistant->done(QDialog::Rejected);
+            });
+            assistant->Ouvrir();
+        } else {
+            fenetre->show();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre)) << nom.toStdString();
+            auditer(fenetre, nom);
+            fenetre->hide();
+        }
+        audites << nom;
+    }
+    // The dialog that the line editor opens when a line's cells grow past its width.
+    {
+        frmLargeurCase largeurs;
+        largeurs.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&largeurs));
+        auditer(&largeurs, QStringLiteral("frmLargeurCase"));
+    }
+    RegistreFenetres::Liberer();
+    EXPECT_GE(audites.size(), 25) << audites.join(u' ').toStdString();
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
+
+// The main window on a project, in each task tab, then with a page, a new line and a cell chosen,
+// each edit panel shown in turn.
+TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
+{
+    std::unique_ptr<ProgrammeStudio> studio = demarrer();
+    frmPrincipal& f = studio->Fenetre();
+    f.con->Execute(QStringLiteral("update Page set NomPage = ? where NumPage = 3"), {NomLong});
+    f.charge_tree();
+
+    static const char* const Onglets[] = {"Site", "Rubrique", "Page", "Ligne", "Envoi", "Options"};
+    for (int k = 0; k < 6; ++k) {
+        f.OngletsFonction->setCurrentIndex(k);
+        auditer(&f, QStringLiteral("onglet %1").arg(QString::fromLatin1(Onglets[k])), {f.Framesite[k]});
+    }
+
+    // The page: its properties.
+    ASSERT_NO_FATAL_FAILURE(cliquerNoeud(f, QStringLiteral("pa3")));
+    f.cmd_h_Click(2);
+    auditer(&f, QStringLiteral("page, Proprietes de la page"), {f.Framepage});
+
+    // "Ajouter une ligne" of the page's tasks: the new line in the line editor.
+    LienTache* ajouter = f.label_site1.value(15);
+    ASSERT_TRUE(ajouter && ajouter->isEnabled());
+    f.label_site1_Click(15);
+    // The line panel comes forward alone, its controls shown in its two frames.
+    auditer(&f, QStringLiteral("Ajouter une ligne"), {f.FrameLigne, f.Frameligne1, f.Frameligne2});
+    EXPECT_FALSE(f.Frame2->isVisible());
+    f.cmd_h_Click(3);
+    auditer(&f, QStringLiteral("ligne, Proprietes de la ligne"), {f.FrameLigne});
+
+    // A text in a new cell of the line, made by the model in place of the insert dialog, then chosen.
+    QString genre = QStringLiteral("Texte");
+    f.ChoixInsertObjet = [&genre](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable, int32_t) {
+        Tessera cellule;
+        const int32_t numcase = cellule.Initialiser(numligne, con, conweb, false, numTable);
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre);
+        cellule.NumObjetCase = objet->Initialiser(con, conweb, numTable);
+        cellule.TypeObjetCase = genre;
+        cellule.Enregistrer(false, true);
+        return numcase;
+    };
+    f.cmd_h_Click(4);
+    ASSERT_TRUE(f.CommandNouveau->isEnabled());
+    QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
+    ASSERT_TRUE(f.Canevas()->pivobj(1).visible);
+    f.pivobj_Click(1);
+    ASSERT_EQ(f.ObjetSelectionne, 1);
+    auditer(&f, QStringLiteral("cellule, Contenu de la ligne"), {f.Frame2, f.FrameCase});
+    EXPECT_EQ(f.TextObjSel->cursorPosition(), 0) << "the object's name shows from its start";
+
+    // A picture in a second cell, opened in the object manager as "Modifier" opens it.
+    genre = QStringLiteral("Image");
+    QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
+    ASSERT_TRUE(f.Canevas()->pivobj(2).visible);
+    // With its file chosen, the editor offers its links.
+    f.con->Execute(QStringLiteral("update Image set fichierimage = 'pain.jpg'"));
+    f.pivobj_Click(2);
+    ASSERT_TRUE(f.CommandModifier->isEnabled());
+    bool ouvert = false;
+    QuandFenetreModale<frmTessera>([&](frmTessera& gestion) {
+        ouvert = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&gestion));
+        auditer(&gestion, QStringLiteral("frmTessera, Image"));
+        gestion.CommandAnnuler_Click();
+    });
+    QTest::mouseClick(f.CommandModifier, Qt::LeftButton);
+    EXPECT_TRUE(ouvert);
+
+    // A click below the tree's nodes with the page's properties shown: the content frame comes back.
+    ASSERT_NO_FATAL_FAILURE(cliquerNoeud(f, QStringLiteral("pa3")));
+    f.cmd_h_Click(2);
+    const QPoint vide(10, f.TreeGeneral->viewport()->height() - 5);
+    ASSERT_EQ(f.TreeGeneral->itemAt(vide), nullptr);
+    QTest::mouseClick(f.TreeGeneral->viewport(), Qt::LeftButton, {}, vide);
+    auditer(&f, QStringLiteral("arbre, clic hors des noeuds"), {f.Frame2});
+
+    EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
