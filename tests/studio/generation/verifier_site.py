@@ -6,9 +6,14 @@
 #                                                 charset of the HTTP header the one the page declares
 #   verifier_site.py textes URL TEXTE...          a page served: each TEXTE shows, the page decoded as a
 #                                                 browser decodes it (header first, then the meta)
+#   verifier_site.py menus URL ATTENDU...         the site as a visitor walks it from URL through its links:
+#                                                 every page reached answers 200 and decodes without a
+#                                                 replaced character; each ATTENDU "page:CHEMIN" is reached,
+#                                                 any other ATTENDU shows on a page reached (entities read)
 #   verifier_site.py membres URL MARQUE LOGIN MDP LOGIN2 MDP2
 #                                                 members-only page: form, wrong password, member without
 #                                                 the right, real login kept by the session cookie
+import html
 import http.cookiejar
 import os
 import re
@@ -135,6 +140,38 @@ def textes(url, attendus):
             print("absent:", attendu, "(page lue en " + etiquette + ")")
 
 
+def menus(depart, attendus):
+    ouvreur = urllib.request.build_opener()
+    hote = urllib.parse.urlsplit(depart).netloc
+    a_voir, vues, textes_vus = [depart], set(), []
+    while a_voir and len(vues) < 300:
+        url = a_voir.pop(0)
+        if url in vues:
+            continue
+        vues.add(url)
+        statut, corps, type_contenu = lire_avec_type(ouvreur, url)
+        if statut != 200:
+            print(url, "statut", statut)
+            continue
+        entete, meta = charsets(corps, type_contenu)
+        texte = corps.decode(codec(entete or meta or "utf-8"), errors="replace")
+        if "\ufffd" in texte:
+            print(url, "caractères illisibles")
+        textes_vus.append(html.unescape(texte))
+        for lien in re.findall(r"href\s*=\s*[\"']([^\"'#]+)", texte, re.I):
+            cible = urllib.parse.urljoin(url, lien.strip())
+            chemin = urllib.parse.urlsplit(cible).path
+            if urllib.parse.urlsplit(cible).netloc == hote and chemin.endswith((".html", ".shtml", ".php", "/")):
+                a_voir.append(cible.split("#")[0])
+    chemins = {urllib.parse.urlsplit(u).path.lstrip("/") for u in vues}
+    for attendu in attendus:
+        if attendu.startswith("page:"):
+            if attendu[5:] not in chemins:
+                print("jamais atteinte:", attendu[5:], "parmi", sorted(chemins))
+        elif not any(attendu in t for t in textes_vus):
+            print("absent de toutes les pages:", attendu)
+
+
 def membres(url, marque, login, mdp, login2, mdp2):
     def essai(ouvreur, champs=None):
         donnees = urllib.parse.urlencode(champs).encode() if champs else None
@@ -166,5 +203,7 @@ if __name__ == "__main__":
         servi(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "textes":
         textes(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "menus":
+        menus(sys.argv[2], sys.argv[3:])
     else:
         membres(*sys.argv[2:8])

@@ -1,0 +1,150 @@
+// The site a new user makes, generated in each of the three modes chosen from the main window's
+// menu, served as a web host serves it (lighttpd with server-side includes, PHP's server over
+// MariaDB) and walked from its home page through its menus: every page reached, the page renamed
+// in its panel among them, shows its accents.
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "studio/generation/GenerationSite.h"
+#include "studio/ui/principal/PanneauPage.h"
+#include "tests/support/ServeurLighttpdDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace
+{
+// The problems that the site checker finds, one a line; empty when none.
+QStringList VerifierSite(const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ORVANE_VERIFIER_SITE)} + arguments);
+    if (!python.waitForFinished(300000) || python.exitCode() != 0)
+        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class SiteGenereTest : public StudioReelTest
+{
+protected:
+    // Types into a box of the shown panel on the keyboard of the display, then leaves it.
+    void Taper(QLineEdit* boite, const QString& texte)
+    {
+        QTest::mouseClick(boite, Qt::LeftButton);
+        boite->selectAll();
+        QTest::qWait(100);
+        EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), texte});
+        EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == texte; }, 10000)) << qPrintable(boite->text());
+        QTest::keyClick(boite, Qt::Key_Tab);
+    }
+
+    // The mode's menu entry, then the tool bar's "Forcer" and "Générer" buttons.
+    void Generer(const char* entreeMode, const QString& accueil)
+    {
+        frmPrincipal& f = Fenetre();
+        QAction* mode = f.Menus.value(QString::fromLatin1(entreeMode));
+        ASSERT_TRUE(mode && mode->isEnabled()) << entreeMode;
+        mode->trigger();
+        // The whole site: its root chosen in the tree.
+        Cliquer(f.TreeGeneral->topLevelItem(0));
+        messages.Effacer();
+        messages.Reponses << vbYes; // the whole site
+        f.PictureToolBar_MouseDown(4, Qt::LeftButton);
+        messages.Reponses << vbNo; // no transfer now
+        const QString fichierAccueil = QDir(Export()).filePath(accueil);
+        QFile::remove(fichierAccueil);
+        f.PictureToolBar_MouseDown(5, Qt::LeftButton);
+        // The save that comes first, then the pages: done once the home page is written and the
+        // window is back.
+        ASSERT_TRUE(EcranReel::Attendre(
+            [&] {
+                return QFileInfo::exists(fichierAccueil) && !f.HoteGenerationFenetre.GenerationEnCours()
+                       && !f.BarreDefilement->isVisible();
+            },
+            120000))
+            << qPrintable(messages.Textes().join(u'|'));
+        Etape(QStringLiteral("genere-") + QString::fromLatin1(entreeMode));
+    }
+
+    // Where the generation writes the site that the transfer sends.
+    QString Export() { return GenerationSite::DossierGeneration(Fenetre().InfosProjet); }
+
+    QString fichier;
+};
+
+TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
+{
+    fichier = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+
+    // A page renamed in its properties panel, as a new user names the page "Nouveau" would be.
+    QTreeWidgetItem* noeud = nullptr;
+    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i; ++i)
+        if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("pa")) && (*i)->text(0).startsWith(QLatin1String("Page 2")))
+            noeud = *i;
+    ASSERT_NE(noeud, nullptr);
+    const int32_t numero = frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(noeud));
+    Cliquer(noeud);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible(); }));
+    PanneauPage& panneau = f.PanneauProprietesPage();
+    ASSERT_TRUE(panneau.NomPage->isVisible());
+    Taper(panneau.NomPage, QStringLiteral("Présentation"));
+    Taper(panneau.LibellepageText, QStringLiteral("Notre fournil à l'ancienne"));
+    QTest::qWait(1300);
+    Etape(QStringLiteral("page-renommee"));
+    EXPECT_TRUE(noeud->text(0).startsWith(QStringLiteral("Présentation"))) << qPrintable(noeud->text(0));
+    EXPECT_EQ(messages.Textes(), QStringList());
+
+    const QStringList attendus{QStringLiteral("Notre fournil à l'ancienne")};
+    {
+        SCOPED_TRACE("static");
+        Generer("mnu_statique", QStringLiteral("index.html"));
+        ServeurLighttpdDeTest http(Export());
+        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
+        EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("menus"), http.Adresse() + QStringLiteral("index.html"),
+                                           QStringLiteral("page:pages/%1.html").arg(numero)}
+                               + attendus),
+                  QStringList());
+    }
+    {
+        SCOPED_TRACE("server-side includes");
+        Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
+        ServeurLighttpdDeTest http(Export());
+        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
+        EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("menus"), http.Adresse() + QStringLiteral("index.shtml"),
+                                           QStringLiteral("page:pages/%1.shtml").arg(numero)}
+                               + attendus),
+                  QStringList());
+    }
+    {
+        SCOPED_TRACE("dynamic");
+        ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
+        ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
+        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
+        ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+        // The database settings of the site, as the options dialog stores them.
+        f.InfosProjet.MysqlServeur = base.Serveur();
+        f.InfosProjet.MysqlBase = QStringLiteral("site");
+        f.InfosProjet.MysqlLogin = QStringLiteral("web");
+        f.InfosProjet.MysqlPassword = QStringLiteral("secret");
+        Generer("mnu_dynamique", QStringLiteral("index.php"));
+        ServeurPhpDeTest php(Export());
+        ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
+        EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("menus"), php.Adresse() + QStringLiteral("index.php"),
+                                           QStringLiteral("page:pages/%1.php").arg(numero)}
+                               + attendus),
+                  QStringList());
+    }
+}
+} // namespace
