@@ -60,7 +60,7 @@ public:
     int32_t HautPlusPages = 0;
     int32_t LongPlusCateg = 0; // percent added to the button width
     int32_t LongPlusPages = 0;
-    int32_t CouleurBody = 0;
+    int32_t CouleurBody = 0xFFFFFF; // white, as a new row loads: the page body around the site
     int32_t HauteurCourantCateg = 0;
     int32_t HauteurCourantPages = 0;
     int32_t themesite = 0; // -1 = none

@@ -99,8 +99,17 @@ void StudioReelTest::AjouterLigne()
     LienTache* ajout = f.label_site1.value(15);
     ASSERT_TRUE(ajout && ajout->isEnabled());
     QTest::mouseClick(ajout, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandNouveau->isEnabled() && f.CommandNouveau->isVisible(); }));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NodeSel && frmPrincipal::CleNoeud(f.NodeSel).startsWith(QLatin1String("li")); }));
     Etape(QStringLiteral("ligne-ajoutee"));
+    // The new line's contents, through the link bar's "Contenu de la ligne".
+    LienTache* contenu = nullptr;
+    for (LienTache* lien : f.findChildren<LienTache*>(QStringLiteral("cmd_h")))
+        if (lien->property("index").toInt() == 4)
+            contenu = lien;
+    ASSERT_TRUE(contenu && contenu->isVisible() && contenu->isEnabled());
+    QTest::mouseClick(contenu, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandNouveau->isEnabled() && f.CommandNouveau->isVisible(); }));
+    Etape(QStringLiteral("contenu-ligne"));
 }
 
 void StudioReelTest::Ajouter(int genre, const std::function<void(frmTessera&)>& gestion)

@@ -35,7 +35,8 @@ protected:
     QTreeWidgetItem* PremierNoeud(const QString& genre);
     // A left click on the node, as the user gives it.
     void Cliquer(QTreeWidgetItem* noeud);
-    // A new line on the first page, through the page's task link "Ajouter une ligne".
+    // A new line on the first page, through the page's task link "Ajouter une ligne", opened on
+    // the line canvas.
     void AjouterLigne();
     // "&Ajouter" on the open line: the insert dialog's kind `genre` (Genre...), then `gestion` in
     // the object manager once it shows.

@@ -69,9 +69,9 @@ TEST_F(CreationProjetTest, NewProjectHoldsItsFoldersFileRowsAndSettings)
                   "CouleurMenuPages, CouleurCaseMenuCategories, CouleurCaseMenuPages, TailleMenuCategories, "
                   "TailleMenuPages, '[' & Separateur & ']', NumStyleCategorieS, NumStylePageS, DecalHauteurRubrique, "
                   "HauteurRubrique, CouleurFondSite, PositionBoutonCategories, PositionBoutonPages, GenAuto, "
-                  "LockPicture, themesite, ModeleSite, TailleSite from Site")),
+                  "LockPicture, themesite, ModeleSite, TailleSite, CouleurBody from Site")),
               QStringList{"1|Mon site|3|0|13655389|13655389|13655389|13655389|110|40|[ | ]|1|2|50|16|16777215|1|1|"
-                          "True|True|0||0"});
+                          "True|True|0||0|16777215"});
     EXPECT_EQ(lignes(QStringLiteral(
                   "select NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, FontBoldStyle, "
                   "FontItalicStyle, FontUnderlineStyle, IsLink, LinkFontColorStyle, LinkFontBoldStyle, "
