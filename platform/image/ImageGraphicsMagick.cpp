@@ -47,6 +47,25 @@ void seuillerAlpha(QImage& image)
     }
 }
 
+// Reads the picture, or only its header, through the decoder of the format found in its bytes;
+// false when it cannot be read.
+bool charger(Magick::Image& image, const QByteArray& lisible, const QString& chemin, bool enteteSeul)
+{
+    // The prefix holds the decoder to that format.
+    const std::string nom = (lisible.toUpper() + ':' + QFile::encodeName(chemin)).toStdString();
+    try {
+        if (enteteSeul)
+            image.ping(nom);
+        else
+            image.read(nom);
+    } catch (const Magick::Warning&) {
+        // A warning (a damaged tail, an unknown tag) still leaves a usable picture.
+    } catch (const Magick::Exception&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QImage ImageGraphicsMagick::Lire(const QString& chemin, QByteArray* format)
@@ -56,14 +75,8 @@ QImage ImageGraphicsMagick::Lire(const QString& chemin, QByteArray* format)
     if (lisible.isEmpty())
         return {};
     Magick::Image image;
-    try {
-        // The prefix holds the decoder to the format found above.
-        image.read((lisible.toUpper() + ':' + QFile::encodeName(chemin)).toStdString());
-    } catch (const Magick::Warning&) {
-        // A warning (a damaged tail, an unknown tag) still leaves a usable picture.
-    } catch (const Magick::Exception&) {
+    if (!charger(image, lisible, chemin, false))
         return {};
-    }
     try {
         if (image.columns() == 0 || image.rows() == 0)
             return {};
@@ -86,12 +99,8 @@ QSize ImageGraphicsMagick::Taille(const QString& chemin)
     if (lisible.isEmpty())
         return {};
     Magick::Image image;
-    try {
-        image.ping((lisible.toUpper() + ':' + QFile::encodeName(chemin)).toStdString());
-    } catch (const Magick::Warning&) {
-    } catch (const Magick::Exception&) {
+    if (!charger(image, lisible, chemin, true))
         return {};
-    }
     return QSize(int(image.columns()), int(image.rows()));
 }
 

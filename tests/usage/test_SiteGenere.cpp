@@ -106,26 +106,25 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     EXPECT_TRUE(noeud->text(0).startsWith(QStringLiteral("Présentation"))) << qPrintable(noeud->text(0));
     EXPECT_EQ(messages.Textes(), QStringList());
 
-    const QStringList attendus{QStringLiteral("Notre fournil à l'ancienne")};
+    // Each mode, from its home page, as a visitor walks the site.
+    const QString texte = QStringLiteral("Notre fournil à l'ancienne");
+    auto parcourir = [&](const QString& adresse, const QString& extension) {
+        return VerifierSite({QStringLiteral("menus"), adresse + QStringLiteral("index.") + extension,
+                             QStringLiteral("page:pages/%1.%2").arg(numero).arg(extension), texte});
+    };
     {
         SCOPED_TRACE("static");
         Generer("mnu_statique", QStringLiteral("index.html"));
         ServeurLighttpdDeTest http(Export());
         ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("menus"), http.Adresse() + QStringLiteral("index.html"),
-                                           QStringLiteral("page:pages/%1.html").arg(numero)}
-                               + attendus),
-                  QStringList());
+        EXPECT_EQ(parcourir(http.Adresse(), QStringLiteral("html")), QStringList());
     }
     {
         SCOPED_TRACE("server-side includes");
         Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
         ServeurLighttpdDeTest http(Export());
         ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("menus"), http.Adresse() + QStringLiteral("index.shtml"),
-                                           QStringLiteral("page:pages/%1.shtml").arg(numero)}
-                               + attendus),
-                  QStringList());
+        EXPECT_EQ(parcourir(http.Adresse(), QStringLiteral("shtml")), QStringList());
     }
     {
         SCOPED_TRACE("dynamic");
@@ -141,10 +140,7 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
         Generer("mnu_dynamique", QStringLiteral("index.php"));
         ServeurPhpDeTest php(Export());
         ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-        EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("menus"), php.Adresse() + QStringLiteral("index.php"),
-                                           QStringLiteral("page:pages/%1.php").arg(numero)}
-                               + attendus),
-                  QStringList());
+        EXPECT_EQ(parcourir(php.Adresse(), QStringLiteral("php")), QStringList());
     }
 }
 } // namespace
