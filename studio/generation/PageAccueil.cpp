@@ -218,9 +218,28 @@ private:
         if (!m_faites.contains(copie)) {
             m_faites.insert(copie);
             QString texte = FichierTexte::Lire(source);
-            FichierTexte::Ecrire(Chemin::Joindre(m_dossier, copie), Rebaser(texte));
+            FichierTexte::Ecrire(Chemin::Joindre(m_dossier, copie), inclusionsDepuis(copie, Rebaser(texte)));
         }
         return QStringLiteral("./") + copie;
+    }
+
+    // A server-side include names its file from the file that holds the directive, not from the
+    // page asked for (PHP's includes go from the page): a copy's own includes start from its folder.
+    static QString inclusionsDepuis(const QString& copie, QString texte)
+    {
+        static const QRegularExpression inclusion(QStringLiteral("(<!--#include virtual=\")\\./([^\"]+)\""));
+        const QString dossier = QFileInfo(copie).path() + QLatin1Char('/');
+        QString resultat;
+        qsizetype fin = 0;
+        for (const QRegularExpressionMatch& m : inclusion.globalMatch(texte)) {
+            QString chemin = m.captured(2);
+            if (chemin.startsWith(dossier))
+                chemin = chemin.mid(dossier.size());
+            resultat += texte.mid(fin, m.capturedStart() - fin) + m.captured(1) + QStringLiteral("./") + chemin
+                        + QLatin1Char('"');
+            fin = m.capturedEnd();
+        }
+        return resultat + texte.mid(fin);
     }
 
     QString m_dossier;

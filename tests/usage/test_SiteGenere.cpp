@@ -5,7 +5,11 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/GenerationSite.h"
+#include "cells/texte/ui/OrvaneWebTexte.h"
+#include "cells/ui/ControleEditeur.h"
+#include "cells/ui/frmTessera.h"
 #include "studio/ui/principal/PanneauPage.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
@@ -21,6 +25,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWebEngineView>
 
 namespace
 {
@@ -76,6 +81,59 @@ protected:
         Etape(QStringLiteral("genere-") + QString::fromLatin1(entreeMode));
     }
 
+    // On the first page, a new line with a text whose words `lien` link to the page named `page`,
+    // picked in the "Pages du site" tab of the editor's link dialog.
+    void TexteAvecLien(const QString& debut, const QString& lien, const QString& page)
+    {
+        AjouterLigne();
+        ASSERT_FALSE(HasFatalFailure());
+        QStringList problemes{QStringLiteral("the object manager did not show")};
+        Ajouter(GenreTexte, [&](frmTessera& t) {
+            problemes.clear();
+            t.SelectionnerOnglet(0);
+            auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
+            if (!controle || !EditeurTextePret(controle->Vue())) {
+                problemes << QStringLiteral("the text editor did not start");
+                QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+                return;
+            }
+            QWebEngineView* vue = controle->Vue();
+            auto js = [&](const QString& script) { return ResultatScript(vue, script); };
+            auto attendre = [&](const QString& condition) {
+                return QTest::qWaitFor([&] { return js(condition).toBool(); }, 30000);
+            };
+            js(QStringLiteral("var e = CKEDITOR.instances.editeur; e.setData('<p>%1 <b>%2</b></p>', function() {"
+                              "var b = e.editable().findOne('b'); var r = e.createRange(); r.selectNodeContents(b);"
+                              "e.getSelection().selectRanges([r]); e.execCommand('link'); }); true")
+                   .arg(debut, lien));
+            const QString dialogue = QStringLiteral("CKEDITOR.dialog.getCurrent()");
+            if (!attendre(QStringLiteral("!!") + dialogue))
+                problemes << QStringLiteral("no link dialog");
+            // The tab, then the page in its tree, clicked as the user clicks them.
+            js(dialogue + QStringLiteral("._.tabs['ovxpages'][0].$.click(); true"));
+            const QString cadre = dialogue + QStringLiteral(".getContentElement('ovxpages', 'liens').getElement().$");
+            const QString entree = QStringLiteral("Array.from(%1.contentDocument.querySelectorAll('a[onclick]'))"
+                                                  ".find(function(a){ return a.textContent === '%2'; })")
+                                       .arg(cadre, page);
+            if (!attendre(QStringLiteral("(function(){ try { return !!(%1); } catch (e) { return false; } })()").arg(entree)))
+                problemes << QStringLiteral("the page is not in the dialog's tree");
+            Etape(QStringLiteral("pages-du-site"));
+            js(entree + QStringLiteral(".click(); true"));
+            problemes << js(dialogue + QStringLiteral(".getValueOf('info', 'url')")).toString();
+            js(dialogue + QStringLiteral(".getButton('ok').click(); true"));
+            attendre(QStringLiteral("!") + dialogue);
+            js(QStringLiteral("valider(); true"));
+            if (!QTest::qWaitFor([&] { return !t.isVisible(); }, 30000)) {
+                problemes << QStringLiteral("not validated");
+                QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            }
+        });
+        // What the dialog put in the link: the page's private address.
+        EXPECT_EQ(problemes.size(), 1) << qPrintable(problemes.join(u'|'));
+        EXPECT_TRUE(problemes.value(0).startsWith(QLatin1String("<ovxlinknewpage_"))) << qPrintable(problemes.join(u'|'));
+        Etape(QStringLiteral("texte-avec-lien"));
+    }
+
     // Where the generation writes the site that the transfer sends.
     QString Export() { return GenerationSite::DossierGeneration(Fenetre().InfosProjet); }
 
@@ -105,12 +163,15 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     Etape(QStringLiteral("page-renommee"));
     EXPECT_TRUE(noeud->text(0).startsWith(QStringLiteral("Présentation"))) << qPrintable(noeud->text(0));
     EXPECT_EQ(messages.Textes(), QStringList());
+    TexteAvecLien(QStringLiteral("Découvrez"), QStringLiteral("notre fournil"), QStringLiteral("Présentation"));
+    ASSERT_FALSE(HasFatalFailure());
 
     // Each mode, from its home page, as a visitor walks the site.
     const QString texte = QStringLiteral("Notre fournil à l'ancienne");
     auto parcourir = [&](const QString& adresse, const QString& extension) {
         return VerifierSite({QStringLiteral("menus"), adresse + QStringLiteral("index.") + extension,
-                             QStringLiteral("page:pages/%1.%2").arg(numero).arg(extension), texte});
+                             QStringLiteral("page:pages/%1.%2").arg(numero).arg(extension), texte,
+                             QStringLiteral("Découvrez <a href=\"./pages/%1.%2\"").arg(numero).arg(extension)});
     };
     {
         SCOPED_TRACE("static");

@@ -169,7 +169,8 @@ TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
     QDir(dossier).removeRecursively();
     generer(QStringLiteral("Statique_ssl"));
     EXPECT_TRUE(lire("default.shtml").contains("<!--#include virtual=\"./pages/0_incdef.html\" -->"));
-    EXPECT_TRUE(lire("pages/0_incdef.html").contains("<!--#include virtual=\"./pages/lignes/1def.html\" -->"));
+    // A server-side include goes from the file that holds it: the copy in pages/ names its lines from there.
+    EXPECT_TRUE(lire("pages/0_incdef.html").contains("<!--#include virtual=\"./lignes/1def.html\" -->"));
     EXPECT_EQ(lire("index.shtml"), lire("default.shtml"));
 }
 
