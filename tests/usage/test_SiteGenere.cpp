@@ -1,5 +1,6 @@
-// The site a new user makes, generated in each of the three modes chosen from the main window's
-// menu, served as a web host serves it (lighttpd with server-side includes, PHP's server over
+// The site a new user makes (the bakery's categories added through the category dialog, a new page
+// named in its panel, a text linking to it), generated in each of the three modes chosen from the
+// main window's menu, served as a web host serves it (lighttpd with server-side includes, PHP's server over
 // MariaDB) and walked from its home page through its menus: every page reached, the page renamed
 // in its panel among them, shows its accents.
 #include "platform/files/FichierTexte.h"
@@ -8,7 +9,10 @@
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
+#include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/PanneauPage.h"
+#include "studio/ui/site/frmCategorie.h"
+#include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
@@ -17,6 +21,7 @@
 #include "tests/usage/StudioReel.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +29,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QTabBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -135,6 +142,29 @@ protected:
         Etape(QStringLiteral("texte-avec-lien"));
     }
 
+    // A category added from the site's task link "Ajouter une rubrique", its label typed in the
+    // category dialog on the display's keyboard.
+    void AjouterRubrique(const QString& libelle)
+    {
+        frmPrincipal& f = Fenetre();
+        Cliquer(f.TreeGeneral->topLevelItem(0));
+        bool tape = false;
+        QuandFenetreModale<frmCategorie>([&](frmCategorie& d) {
+            QTest::mouseClick(d.TextLibelle, Qt::LeftButton);
+            d.TextLibelle->selectAll();
+            EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), libelle});
+            tape = EcranReel::Attendre([&] { return d.TextLibelle->text() == libelle; }, 10000);
+            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        // The "Rubrique" tab of the task pane holds the link.
+        QTest::mouseClick(f.OngletsFonction, Qt::LeftButton, {}, f.OngletsFonction->tabRect(1).center());
+        LienTache* lien = f.label_site1.value(11);
+        ASSERT_TRUE(lien && lien->isVisible() && lien->isEnabled());
+        QTest::mouseClick(lien, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(tape) << qPrintable(libelle);
+        EXPECT_NE(f.NoeudParCle(QStringLiteral("ty") + libelle), nullptr) << qPrintable(libelle);
+    }
+
     // Where the generation writes the site that the transfer sends.
     QString Export() { return GenerationSite::DossierGeneration(Fenetre().InfosProjet); }
 
@@ -147,12 +177,23 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     Ouvrir(fichier);
     frmPrincipal& f = Fenetre();
 
-    // A page renamed in its properties panel, as a new user names the page "Nouveau" would be.
-    QTreeWidgetItem* noeud = nullptr;
-    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i; ++i)
-        if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("pa")) && (*i)->text(0).startsWith(QLatin1String("Page 2")))
-            noeud = *i;
-    ASSERT_NE(noeud, nullptr);
+    // The bakery's categories beside the home and other pages, added as a new user adds them.
+    for (const QString& rubrique : {QStringLiteral("Nos pains"), QStringLiteral("Nos viennoiseries"),
+                                    QStringLiteral("Contact et horaires")}) {
+        AjouterRubrique(rubrique);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    Etape(QStringLiteral("rubriques"));
+
+    // A new page in "Nos pains", from the category's task link "Ajouter une page", then named in
+    // its properties panel.
+    Cliquer(f.NoeudParCle(QStringLiteral("tyNos pains")));
+    LienTache* ajoutPage = f.label_site1.value(7);
+    ASSERT_TRUE(ajoutPage && ajoutPage->isVisible() && ajoutPage->isEnabled());
+    QTest::mouseClick(ajoutPage, Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(EcranReel::Attendre(
+        [&] { return f.NodeSel && frmPrincipal::CleNoeud(f.NodeSel).startsWith(QLatin1String("pa")); }));
+    QTreeWidgetItem* noeud = f.NodeSel;
     const int32_t numero = frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(noeud));
     Cliquer(noeud);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible(); }));
@@ -172,7 +213,8 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     auto parcourir = [&](const QString& adresse, const QString& extension) {
         return VerifierSite({QStringLiteral("menus"), adresse + QStringLiteral("index.") + extension,
                              QStringLiteral("page:pages/%1.%2").arg(numero).arg(extension), texte,
-                             QStringLiteral("Découvrez <a href=\"./pages/%1.%2\"").arg(numero).arg(extension)});
+                             QStringLiteral("Découvrez <a href=\"./pages/%1.%2\"").arg(numero).arg(extension),
+                             QStringLiteral("Nos viennoiseries"), QStringLiteral("Contact et horaires")});
     };
     {
         SCOPED_TRACE("static");
