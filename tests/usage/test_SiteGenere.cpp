@@ -1,8 +1,8 @@
 // The site a new user makes (the bakery's categories added through the category dialog, a new page
 // named in its panel, a text linking to it), generated in each of the three modes chosen from the
-// main window's menu, served as a web host serves it (lighttpd with server-side includes, PHP's server over
-// MariaDB) and walked from its home page through its menus: every page reached, the page renamed
-// in its panel among them, shows its accents.
+// main window's menu, served as a web host serves it (lighttpd with server-side includes, PHP's
+// server over MariaDB) and walked from its home page through its menus: every page reached, the new
+// page among them, shows its accents.
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/GenerationSite.h"
