@@ -3,10 +3,14 @@
 #include "platform/db/Connexion.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
+#include "cells/texte/ui/OrvaneWebTexte.h"
+#include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
+#include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"
 
 #include <QApplication>
@@ -16,6 +20,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QTest>
+#include <QWebEngineView>
 
 StudioReelTest::StudioReelTest()
 {
@@ -120,6 +125,44 @@ void StudioReelTest::Ajouter(int genre, const std::function<void(frmTessera&)>& 
     });
     QuandFenetreModale<frmTessera>(gestion);
     QTest::mouseClick(Fenetre().CommandNouveau, Qt::LeftButton);
+}
+
+void StudioReelTest::LigneAvecTexte(const QString& paragraphe)
+{
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+    bool ecrit = false;
+    Ajouter(GenreTexte, [&](frmTessera& t) {
+        t.SelectionnerOnglet(0);
+        auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
+        if (!controle || !EditeurTextePret(controle->Vue())) {
+            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        ResultatScript(controle->Vue(),
+                       QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
+        QTest::qWaitFor([&] {
+            return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
+                .toString()
+                .contains(paragraphe);
+        });
+        Etape(QStringLiteral("texte-ecrit"));
+        ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
+        ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, 30000);
+    });
+    ASSERT_TRUE(ecrit) << "the text editor did not take the text";
+
+    // The cell, clicked in the canvas.
+    CanevasLigne* canevas = f.Canevas();
+    int cellule = 0;
+    while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
+        ++cellule;
+    ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
+    const QPoint vignette = CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint();
+    QTest::mouseClick(canevas, Qt::LeftButton, {}, vignette);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1; }));
+    Etape(QStringLiteral("case-choisie"));
 }
 
 void StudioReelTest::Etape(const QString& nom)

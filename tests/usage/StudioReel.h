@@ -42,6 +42,9 @@ protected:
     // the object manager once it shows.
     static constexpr int GenreImage = 0, GenreTexte = 1;
     void Ajouter(int genre, const std::function<void(frmTessera&)>& gestion);
+    // A new line on the first page holding a text typed in the editor, its cell clicked on the
+    // canvas.
+    void LigneAvecTexte(const QString& paragraphe);
     // Saves a picture of the screen under this step's name.
     void Etape(const QString& nom);
 

@@ -24,45 +24,6 @@ namespace
 class ChangementProjetTest : public StudioReelTest
 {
 protected:
-    // A new line on the first page, holding a text typed in the editor; the cell selected.
-    void LigneAvecTexte(const QString& paragraphe)
-    {
-        frmPrincipal& f = Fenetre();
-        AjouterLigne();
-        ASSERT_FALSE(HasFatalFailure());
-        bool ecrit = false;
-        Ajouter(GenreTexte, [&](frmTessera& t) {
-            t.SelectionnerOnglet(0);
-            auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
-            if (!controle || !EditeurTextePret(controle->Vue())) {
-                QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-                return;
-            }
-            ResultatScript(controle->Vue(),
-                           QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
-            QTest::qWaitFor([&] {
-                return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
-                    .toString()
-                    .contains(paragraphe);
-            });
-            Etape(QStringLiteral("texte-ecrit"));
-            ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
-            ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, 30000);
-        });
-        ASSERT_TRUE(ecrit) << "the text editor did not take the text";
-
-        // The cell, clicked in the canvas.
-        CanevasLigne* canevas = f.Canevas();
-        int cellule = 0;
-        while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
-            ++cellule;
-        ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
-        const QPoint vignette = CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint();
-        QTest::mouseClick(canevas, Qt::LeftButton, {}, vignette);
-        ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1; }));
-        Etape(QStringLiteral("case-choisie"));
-    }
-
     // The recent project of that file, from the File menu.
     void OuvrirRecent(const QString& fichier)
     {
