@@ -65,8 +65,8 @@ void clsRecentlyUsedList::ReadList()
         } catch (const Erreur&) {
             continue; // an unreadable key is skipped
         }
-        if (!chemin.isEmpty() && !m_liste.Exists(chemin))
-            m_liste.Add(chemin, chemin);
+        if (!chemin.isEmpty() && !m_liste.Exists(cleChemin(chemin)))
+            m_liste.Add(chemin, cleChemin(chemin));
     }
 }
 
@@ -78,15 +78,22 @@ void clsRecentlyUsedList::WriteList()
         Settings::SaveSetting(m_section, cle(n), m_liste.Item(n));
 }
 
+// The collection's keys are blind to case, the file system is not: two paths that differ only by
+// case are two projects. The key is the path's bytes in hexadecimal, which keeps them apart.
+QString clsRecentlyUsedList::cleChemin(const QString& chemin)
+{
+    return QString::fromLatin1(chemin.toUtf8().toHex());
+}
+
 void clsRecentlyUsedList::Add(const QString& chemin)
 {
     if (!m_initialise || chemin.isEmpty())
         return;
     Remove(chemin);
     if (m_liste.Count() == 0)
-        m_liste.Add(chemin, chemin);
+        m_liste.Add(chemin, cleChemin(chemin));
     else
-        m_liste.Add(chemin, chemin, 1);
+        m_liste.Add(chemin, cleChemin(chemin), 1);
 }
 
 void clsRecentlyUsedList::Remove(int position)
@@ -97,8 +104,8 @@ void clsRecentlyUsedList::Remove(int position)
 
 void clsRecentlyUsedList::Remove(const QString& chemin)
 {
-    if (m_initialise && m_liste.Exists(chemin))
-        m_liste.Remove(chemin);
+    if (m_initialise && m_liste.Exists(cleChemin(chemin)))
+        m_liste.Remove(cleChemin(chemin));
 }
 
 QString clsRecentlyUsedList::GetName(int position) const

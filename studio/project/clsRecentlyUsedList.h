@@ -65,5 +65,6 @@ private:
     int32_t m_largeurAffichage = 0;
     bool m_listeFichiers = false;
     Collection<QString> m_liste;
+    static QString cleChemin(const QString& chemin);
     int32_t m_elementsCharges = 0;
 };

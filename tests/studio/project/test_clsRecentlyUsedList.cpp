@@ -146,7 +146,9 @@ TEST_F(RecentList, ReadListSkipsGapsAndDuplicatesAndStopsAtItsSize)
         {{}, {}},
         {{{1, "C:\\a.ovx"}, {2, ""}, {3, "C:\\c.ovx"}}, {"C:\\a.ovx", "C:\\c.ovx"}},
         {{{1, "C:\\a.ovx"}, {3, "C:\\c.ovx"}}, {"C:\\a.ovx", "C:\\c.ovx"}},
-        {{{1, "C:\\a.ovx"}, {2, "C:\\b.ovx"}, {3, "c:\\A.OVX"}, {4, "C:\\b.ovx"}}, {"C:\\a.ovx", "C:\\b.ovx"}},
+        {{{1, "C:\\a.ovx"}, {2, "C:\\b.ovx"}, {3, "C:\\a.ovx"}, {4, "C:\\b.ovx"}}, {"C:\\a.ovx", "C:\\b.ovx"}},
+        // Paths that differ only by case name two files.
+        {{{1, "/p/Site.ovx"}, {2, "/p/site.ovx"}}, {"/p/Site.ovx", "/p/site.ovx"}},
         {{{2, "C:\\b.ovx"}, {15, "C:\\o.ovx"}, {16, "C:\\p.ovx"}}, {"C:\\b.ovx", "C:\\o.ovx"}},
     };
     for (const Cas& c : cas) {
@@ -166,16 +168,20 @@ TEST_F(RecentList, AddMovesAnEntryToTheHeadWithoutChangingTheCount)
     for (const char* nom : {"f", "e", "d", "c", "b", "a"})
         l.Add(QStringLiteral("C:\\%1.ovx").arg(QLatin1String(nom)));
     ASSERT_EQ(entrees(l), (QStringList{"C:\\a.ovx", "C:\\b.ovx", "C:\\c.ovx", "C:\\d.ovx", "C:\\e.ovx", "C:\\f.ovx"}));
-    l.Add(QStringLiteral("c:\\D.OVX")); // the same path in other letters: moved, spelled anew
-    EXPECT_EQ(entrees(l), (QStringList{"c:\\D.OVX", "C:\\a.ovx", "C:\\b.ovx", "C:\\c.ovx", "C:\\e.ovx", "C:\\f.ovx"}));
-    l.Add(QStringLiteral("c:\\D.OVX"));
+    l.Add(QStringLiteral("C:\\d.ovx"));
+    EXPECT_EQ(entrees(l), (QStringList{"C:\\d.ovx", "C:\\a.ovx", "C:\\b.ovx", "C:\\c.ovx", "C:\\e.ovx", "C:\\f.ovx"}));
     EXPECT_EQ(l.Count(), 6);
+    // The same letters in another case are another file: a new entry, the other one kept.
+    l.Add(QStringLiteral("C:\\D.ovx"));
+    EXPECT_EQ(entrees(l), (QStringList{"C:\\D.ovx", "C:\\d.ovx", "C:\\a.ovx", "C:\\b.ovx", "C:\\c.ovx", "C:\\e.ovx",
+                                       "C:\\f.ovx"}));
 
-    l.Remove(QStringLiteral("C:\\B.ovx"));
+    l.Remove(QStringLiteral("C:\\B.ovx")); // not in the list
+    l.Remove(QStringLiteral("C:\\b.ovx"));
     l.Remove(2);
     l.Remove(QStringLiteral("C:\\absent.ovx"));
     l.Remove(40);
-    EXPECT_EQ(entrees(l), (QStringList{"c:\\D.OVX", "C:\\c.ovx", "C:\\e.ovx", "C:\\f.ovx"}));
+    EXPECT_EQ(entrees(l), (QStringList{"C:\\D.ovx", "C:\\a.ovx", "C:\\c.ovx", "C:\\e.ovx", "C:\\f.ovx"}));
 }
 
 TEST_F(RecentList, SixteenEntriesAreWrittenAndFifteenReadBack)
