@@ -9,6 +9,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
@@ -126,10 +127,7 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
 
     // 13. A project named on the command line, else the start screen.
     if (!commande.isEmpty()) {
-        const qsizetype separateur = qMax(commande.lastIndexOf(QLatin1Char('/')), commande.lastIndexOf(QLatin1Char('\\')));
-        const QString dossier = separateur >= 0 ? commande.left(separateur) : QString();
-        const QString fichier = commande.mid(separateur + 1);
-        etape([&] { OuvrirFich(dossier, fichier); });
+        etape([&] { OuvrirFich(Chemin::Dossier(commande), Chemin::NomFichier(commande)); });
     } else {
         etape([this] { OuvrirEcranDemarrage(); });
     }

@@ -717,9 +717,8 @@ void frmPrincipal::MRU_Click(int index)
     const QString chemin = m_clsMRU->GetName(index);
     if (chemin.isEmpty())
         return;
-    const qsizetype separateur = qMax(chemin.lastIndexOf(QLatin1Char('/')), chemin.lastIndexOf(QLatin1Char('\\')));
-    const QString dossier = separateur >= 0 ? chemin.left(separateur) : QString();
-    const QString fichier = chemin.mid(separateur + 1);
+    const QString dossier = Chemin::Dossier(chemin);
+    const QString fichier = Chemin::NomFichier(chemin);
     const QString ancien = CheminFichierProjet;
     if (con && !FermerProjet(Fermeture::Recent)) {
         RouvrirConnexions();
@@ -755,8 +754,7 @@ void frmPrincipal::Nouveau_Click()
             RouvrirConnexions();
         return;
     }
-    const qsizetype separateur = qMax(cree.lastIndexOf(QLatin1Char('/')), cree.lastIndexOf(QLatin1Char('\\')));
-    etape([&] { OuvrirFich(cree.left(qMax<qsizetype>(0, separateur)), cree.mid(separateur + 1)); });
+    etape([&] { OuvrirFich(Chemin::Dossier(cree), Chemin::NomFichier(cree)); });
     if (con)
         con->SetCommandTimeout(30);
     LibererAncienProjet(ancien);

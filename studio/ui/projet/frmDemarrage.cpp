@@ -180,8 +180,7 @@ void frmDemarrage::ouvrirChemin(const QString& chemin)
 {
     if (!m_principale)
         return;
-    const qsizetype dernier = dernierSeparateur(chemin);
-    m_principale->OuvrirFich(chemin.left(qMax<qsizetype>(dernier, 0)), chemin.mid(dernier + 1));
+    m_principale->OuvrirFich(Chemin::Dossier(chemin), Chemin::NomFichier(chemin));
 }
 
 void frmDemarrage::actionOK()

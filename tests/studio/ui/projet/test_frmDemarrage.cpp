@@ -139,6 +139,14 @@ TEST_F(StartScreen, StartUpWithAnEmptyListRunsTheWizardWithoutTheScreen)
     EXPECT_FALSE(montre);
 }
 
+// A project file at the root of the file system keeps its folder: "/" and not a relative path.
+TEST_F(StartScreen, AProjectAtTheRootOpensFromTheRoot)
+{
+    m_assistant.reponse = QStringLiteral("/Racine.ovx");
+    EXPECT_FALSE(frmDemarrage::Ouvrir(&m_principale, false));
+    EXPECT_EQ(m_principale.ouverts, QStringList{"/|Racine.ovx"});
+}
+
 TEST_F(StartScreen, OpenWithAnEmptyListOffersTheWizardOnly)
 {
     bool nouveau = false, listeActive = true, parcourirActif = true;
