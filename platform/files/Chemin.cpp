@@ -92,6 +92,12 @@ QString Dossier(const QString& chemin)
     return Normaliser(chemin.left(separator));
 }
 
+QString DossierEcrit(const QString& chemin)
+{
+    const qsizetype separator = lastSeparator(chemin);
+    return chemin.left(separator == 0 ? 1 : std::max<qsizetype>(separator, 0));
+}
+
 bool FichierExiste(const QString& chemin)
 {
     return !chemin.isEmpty() && QFileInfo(Normaliser(chemin)).isFile();

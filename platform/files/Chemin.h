@@ -27,6 +27,9 @@ QString Extension(const QString& chemin);
 QString ExtensionAvecPoint(const QString& chemin);
 QString NomSansExtension(const QString& chemin);
 QString Dossier(const QString& chemin);
+// The folder part as written, its separators kept: "C:\a\b.ovx" -> "C:\a", "/b.ovx" -> "/" (the
+// root stays the root), "b.ovx" -> "".
+QString DossierEcrit(const QString& chemin);
 
 // True when the path (written with either separator) names an existing file; false for an empty
 // path and for a folder.

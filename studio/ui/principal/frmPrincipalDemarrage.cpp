@@ -127,7 +127,7 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
 
     // 13. A project named on the command line, else the start screen.
     if (!commande.isEmpty()) {
-        etape([&] { OuvrirFich(Chemin::Dossier(commande), Chemin::NomFichier(commande)); });
+        etape([&] { OuvrirFich(Chemin::DossierEcrit(commande), Chemin::NomFichier(commande)); });
     } else {
         etape([this] { OuvrirEcranDemarrage(); });
     }

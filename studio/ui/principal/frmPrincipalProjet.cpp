@@ -717,7 +717,7 @@ void frmPrincipal::MRU_Click(int index)
     const QString chemin = m_clsMRU->GetName(index);
     if (chemin.isEmpty())
         return;
-    const QString dossier = Chemin::Dossier(chemin);
+    const QString dossier = Chemin::DossierEcrit(chemin);
     const QString fichier = Chemin::NomFichier(chemin);
     const QString ancien = CheminFichierProjet;
     if (con && !FermerProjet(Fermeture::Recent)) {
@@ -754,7 +754,7 @@ void frmPrincipal::Nouveau_Click()
             RouvrirConnexions();
         return;
     }
-    etape([&] { OuvrirFich(Chemin::Dossier(cree), Chemin::NomFichier(cree)); });
+    etape([&] { OuvrirFich(Chemin::DossierEcrit(cree), Chemin::NomFichier(cree)); });
     if (con)
         con->SetCommandTimeout(30);
     LibererAncienProjet(ancien);

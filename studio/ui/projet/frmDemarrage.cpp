@@ -180,7 +180,7 @@ void frmDemarrage::ouvrirChemin(const QString& chemin)
 {
     if (!m_principale)
         return;
-    m_principale->OuvrirFich(Chemin::Dossier(chemin), Chemin::NomFichier(chemin));
+    m_principale->OuvrirFich(Chemin::DossierEcrit(chemin), Chemin::NomFichier(chemin));
 }
 
 void frmDemarrage::actionOK()

@@ -769,6 +769,7 @@ TEST_F(FenetrePrincipaleTest, CommandLineIsTheProjectPathSplitAtItsLastSeparator
         {"/home/a\\b/c.ovx", "/home/a\\b|c.ovx"},
         {"\"/tmp/x/y.ovx\"", "\"/tmp/x|y.ovx\""},
         {"Demo.ovx", "|Demo.ovx"},
+        {"/Demo.ovx", "/|Demo.ovx"}, // the root stays the root
     };
     for (const auto& c : cas) {
         FenetreEnregistree f;
