@@ -4,6 +4,7 @@
 // naming the window and the controls. A screenshot of each window goes with the failure.
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
 
 #include "cells/ObjetPage.h"
 #include "cells/RegistreObjets.h"
@@ -13,7 +14,6 @@
 #include "cells/ui/frmRepertoire.h"
 #include "platform/db/Connexion.h"
 #include "platform/ui/RegistreFenetres.h"
-#include "studio/project/CreationProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/ui/generation/frmGenerationSite.h"
 #include "studio/ui/principal/CanevasLigne.h"
@@ -30,17 +30,14 @@
 #include "studio/ui/publication/frmDefilement.h"
 #include "studio/ui/site/frmListeCateg.h"
 #include "cells/ui/frmTessera.h"
-#include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
-#include "tests/support/VariableDeTest.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -54,38 +51,18 @@ namespace
 // A page name as long as users give them.
 const QString NomLong = QStringLiteral("Nos pains spéciaux et viennoiseries du dimanche matin");
 
-class AuditDispositionTest : public ::testing::Test
+class AuditDispositionTest : public StudioReelTest
 {
 protected:
-    AuditDispositionTest()
+    // The studio as the program wires it, on a new project, its window shown at its default size.
+    frmPrincipal& demarrer()
     {
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        variableRuntime.Set(runtime.path());
-        CreationProjet creation;
-        QString nom = QStringLiteral("Boulangerie Martin");
-        EXPECT_TRUE(creation.CreerProjet(nom, projets.path()));
-        fichier = creation.Terminer();
-    }
-
-    void SetUp() override
-    {
-        if (!EcranReel::Present())
-            GTEST_FAIL() << "run through tests/usage/ecran-reel, which starts a real display";
-    }
-
-    // The studio as the program wires it, on the project, its window shown at its default size;
-    // messages stay with the recorder.
-    std::unique_ptr<ProgrammeStudio> demarrer()
-    {
-        auto studio = std::make_unique<ProgrammeStudio>(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-        MessageService::Installer(&messages);
-        EXPECT_TRUE(studio->Demarrer(fichier));
-        frmPrincipal& f = studio->Fenetre();
-        f.show();
+        Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+        frmPrincipal& f = Fenetre();
         f.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
         QTest::qWait(300);
-        return studio;
+        return f;
     }
 
     // The window as the screen shows it now: a screenshot, then the audit of it and of its panels.
@@ -101,24 +78,6 @@ protected:
         defauts << audit.Defauts();
     }
 
-    void cliquerNoeud(frmPrincipal& f, const QString& cle)
-    {
-        QTreeWidgetItem* noeud = f.NoeudParCle(cle);
-        ASSERT_NE(noeud, nullptr) << cle.toStdString();
-        for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
-            p->setExpanded(true);
-        f.TreeGeneral->scrollToItem(noeud);
-        QTest::mouseClick(f.TreeGeneral->viewport(), Qt::LeftButton, {}, f.TreeGeneral->visualItemRect(noeud).center());
-    }
-
-    DossierDeTest config{DossierDeTest::Config};
-    QTemporaryDir runtime;
-    VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
-    QTemporaryDir maison;
-    VariableDeTest home{"HOME", maison.path()};
-    QTemporaryDir projets;
-    ScopedMessageRecorder messages;
-    QString fichier;
     QStringList defauts;
 };
 
@@ -128,8 +87,8 @@ protected:
 // makes them; names that no window of the program answers are passed over, as the routine does.
 TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
 {
-    std::unique_ptr<ProgrammeStudio> studio = demarrer();
-    frmPrincipal& f = studio->Fenetre();
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
     clsRecentlyUsedList recents;
     const std::map<QString, std::function<QWidget*()>> fabriques = {
         {QStringLiteral("frmApropos"), [] { return new frmApropos; }},
@@ -188,8 +147,8 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
 // each edit panel shown in turn.
 TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
 {
-    std::unique_ptr<ProgrammeStudio> studio = demarrer();
-    frmPrincipal& f = studio->Fenetre();
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
     f.con->Execute(QStringLiteral("update Page set NomPage = ? where NumPage = 3"), {NomLong});
     f.charge_tree();
 
@@ -200,7 +159,7 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     }
 
     // The page: its properties.
-    ASSERT_NO_FATAL_FAILURE(cliquerNoeud(f, QStringLiteral("pa3")));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
     f.cmd_h_Click(2);
     auditer(&f, QStringLiteral("page, Proprietes de la page"), {f.Framepage});
 
@@ -253,7 +212,7 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     EXPECT_TRUE(ouvert);
 
     // A click below the tree's nodes with the page's properties shown: the content frame comes back.
-    ASSERT_NO_FATAL_FAILURE(cliquerNoeud(f, QStringLiteral("pa3")));
+    ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
     f.cmd_h_Click(2);
     const QPoint vide(10, f.TreeGeneral->viewport()->height() - 5);
     ASSERT_EQ(f.TreeGeneral->itemAt(vide), nullptr);
