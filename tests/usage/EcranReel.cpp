@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QPair>
 #include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,6 +49,45 @@ QString Xdotool(const QStringList& arguments)
     if (!xdotool.waitForFinished(30000) || xdotool.exitCode() != 0)
         return {};
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+void Taper(const QString& texte, int delaiMs)
+{
+    static const QHash<QChar, QPair<QString, QChar>> accents = [] {
+        QHash<QChar, QPair<QString, QChar>> table;
+        const QString circonflexe = QStringLiteral("dead_circumflex"), trema = QStringLiteral("dead_diaeresis");
+        const QString avecCirconflexe = QStringLiteral("âêîôûÂÊÎÔÛ"), avecTrema = QStringLiteral("äëïöüÿÄËÏÖÜ");
+        const QString basesCirconflexe = QStringLiteral("aeiouAEIOU"), basesTrema = QStringLiteral("aeiouyAEIOU");
+        for (qsizetype i = 0; i < avecCirconflexe.size(); ++i)
+            table.insert(avecCirconflexe[i], {circonflexe, basesCirconflexe[i]});
+        for (qsizetype i = 0; i < avecTrema.size(); ++i)
+            table.insert(avecTrema[i], {trema, basesTrema[i]});
+        return table;
+    }();
+    // The keys reach this process while xdotool sends them, as a person's do: a loop held still
+    // meanwhile would take them in one batch, where Qt's composing of dead keys loses their order.
+    const QString delai = QString::number(delaiMs);
+    auto envoyer = [](const QStringList& arguments) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), arguments);
+        Attendre([&] { return xdotool.state() == QProcess::NotRunning; }, 30000);
+    };
+    QString suite;
+    auto taperSuite = [&] {
+        if (!suite.isEmpty())
+            envoyer({QStringLiteral("type"), QStringLiteral("--delay"), delai, suite});
+        suite.clear();
+    };
+    for (const QChar c : texte) {
+        const auto accent = accents.constFind(c);
+        if (accent == accents.constEnd()) {
+            suite += c;
+            continue;
+        }
+        taperSuite();
+        envoyer({QStringLiteral("key"), QStringLiteral("--delay"), delai, accent->first, QString(accent->second)});
+    }
+    taperSuite();
 }
 
 qulonglong AttendreFenetre(const QString& titre, int ms)

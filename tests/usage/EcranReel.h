@@ -19,6 +19,10 @@ QString Capturer(const QString& nom);
 // Runs xdotool with these arguments and returns what it printed (trimmed); empty on failure.
 QString Xdotool(const QStringList& arguments);
 
+// Types `texte` on the display's French keyboard as a person does: the letters that keyboard has
+// no key for (â, ê, ë...) come from its dead keys, which xdotool's own typing cannot reach.
+void Taper(const QString& texte, int delaiMs = 30);
+
 // The X identifier of the visible window whose title is exactly `titre`, waiting for it up to
 // `ms` milliseconds; 0 when none showed.
 qulonglong AttendreFenetre(const QString& titre, int ms = 20000);

@@ -56,7 +56,7 @@ protected:
 
     void Taper(const QString& texte)
     {
-        EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), texte});
+        EcranReel::Taper(texte, 20);
     }
 
     // Gives the keyboard to the window of that title, as a click on it would.

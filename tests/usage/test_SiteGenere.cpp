@@ -56,7 +56,7 @@ protected:
         QTest::mouseClick(boite, Qt::LeftButton);
         boite->selectAll();
         QTest::qWait(100);
-        EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), texte});
+        EcranReel::Taper(texte);
         EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == texte; }, 10000)) << qPrintable(boite->text());
         QTest::keyClick(boite, Qt::Key_Tab);
     }
@@ -152,7 +152,7 @@ protected:
         QuandFenetreModale<frmCategorie>([&](frmCategorie& d) {
             QTest::mouseClick(d.TextLibelle, Qt::LeftButton);
             d.TextLibelle->selectAll();
-            EcranReel::Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), libelle});
+            EcranReel::Taper(libelle);
             tape = EcranReel::Attendre([&] { return d.TextLibelle->text() == libelle; }, 10000);
             QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
@@ -178,7 +178,7 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     frmPrincipal& f = Fenetre();
 
     // The bakery's categories beside the home and other pages, added as a new user adds them.
-    for (const QString& rubrique : {QStringLiteral("Nos pains"), QStringLiteral("Nos viennoiseries"),
+    for (const QString& rubrique : {QStringLiteral("Nos pains"), QStringLiteral("Nos gâteaux"),
                                     QStringLiteral("Contact et horaires")}) {
         AjouterRubrique(rubrique);
         ASSERT_FALSE(HasFatalFailure());
@@ -214,7 +214,7 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
         return VerifierSite({QStringLiteral("menus"), adresse + QStringLiteral("index.") + extension,
                              QStringLiteral("page:pages/%1.%2").arg(numero).arg(extension), texte,
                              QStringLiteral("Découvrez <a href=\"./pages/%1.%2\"").arg(numero).arg(extension),
-                             QStringLiteral("Nos viennoiseries"), QStringLiteral("Contact et horaires")});
+                             QStringLiteral("Nos gâteaux"), QStringLiteral("Contact et horaires")});
     };
     {
         SCOPED_TRACE("static");
