@@ -270,7 +270,7 @@ QString MenuCategoriesHtml::cellule(Variante variante, const Parametres& p, cons
             hauteur = p.horizontal ? p.hauteur : 0;
             break;
         case Variante::Statique:
-            typeSelect = p.horizontal ? courante : QString();
+            // As in the dynamic menus: a home page numbered as the current category is not it.
             marquerSelection = entree.selectionnee;
             break;
         }

@@ -198,9 +198,10 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + "<tr>" + texte + "<a class=\"Menu_haut\" " + boutique + "</td></tr>"
              + "<tr>" + texte + "<a class=\"Menu_haut2\" href=\"13.shtml\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>"
              + finVertical},
+        // Accueil's home page is numbered 3, as the current category: only L'équipe is marked.
         {"statique horizontal texte", Mode::Statique, nullptr, {.orientation = H},
          enTeteHorizontalStatique
-             + texte + "<a class=\"Menu_haut2\" href=\"3.html\">Accueil</a>" + separateur
+             + texte + "<a class=\"Menu_haut\" href=\"3.html\">Accueil</a>" + separateur
              + texte + "<a class=\"Menu_haut\" " + boutique + separateur
              + texte + "<a class=\"Menu_haut2\" href=\"13.html\">L'équipe</a>" + separateur
              + finHorizontal},
