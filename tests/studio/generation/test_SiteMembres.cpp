@@ -129,6 +129,34 @@ TEST_F(SiteMembresTest, EveryFileOfAMembersOnlyPageRefusesOtherVisitors)
     EXPECT_EQ(verifier(arguments), attendu);
 }
 
+// The first page as the site's home page: its rebased copies of the body and lines are guarded
+// as their sources, also over the plain copies of a run that wrote the page public.
+TEST_F(SiteMembresTest, TheHomePagesCopiesOfAMembersOnlyFirstPageAreGuarded)
+{
+    con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
+    generer(QStringLiteral("Dynamique"));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/1def.html")));
+    con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 1"));
+    con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 0"));
+    generer(QStringLiteral("Dynamique"));
+
+    EXPECT_EQ(fichiersContenant({"objet 1"}), (QStringList{"pages/lignes/1.php", "pages/lignes/1def.php"}));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString adresse = php.Adresse();
+    const QStringList copies{"pages/0_incdef.php", "pages/lignes/1def.php"};
+    QStringList attendu;
+    // No group holds the right to the home category: "membre" (logged in for category 3) neither.
+    for (const QString& visiteur : {QStringLiteral("anonyme"), QStringLiteral("autre"), QStringLiteral("membre")}) {
+        attendu << visiteur + QLatin1Char(' ') + adresse + QStringLiteral("default.php 200 corps");
+        for (const QString& copie : copies)
+            attendu << visiteur + QLatin1Char(' ') + adresse + copie + QStringLiteral(" 403 vide");
+    }
+    EXPECT_EQ(verifier({"gardes", "objet 1", adresse + "pages/5.php", "membre", "secret", adresse + "pages/2.php", "autre",
+                        "autre", adresse + "default.php", adresse + copies[0], adresse + copies[1]}),
+              attendu);
+}
+
 TEST_F(SiteMembresTest, TheAccountStandsInOnePrivateFileThatShowsNothing)
 {
     EnregistrementTemporaire compteur{QStringLiteral("Compteur"), [] { return std::make_unique<CompteurDeCompte>(); }};
