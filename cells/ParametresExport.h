@@ -10,6 +10,8 @@ struct ParametresExport {
     QString mysql_serveur;
     QString mysql_base;
     QString mysql_login;
+    // Left empty by the site's generation: generated server code connects through the site's
+    // include/class_db.php, the password being in include/config_db.php only.
     QString mysql_password;
     bool Statique = false; // true in the two static modes, false in the dynamic mode
     int32_t numligne = -1;

@@ -6,24 +6,19 @@ if (session_status() !== PHP_SESSION_ACTIVE) {
 $ovx_message = '';
 $ovx_acces = false;
 try {
-    $ovx_base = new OvxBase(<serveur>, <base>, <login>, <password>);
-    $ovx_droit = function ($numUtilisateur) use ($ovx_base) {
-        return $ovx_base->ligne('SELECT 1 AS droit FROM utilisateur u INNER JOIN groupecateg g ON g.numGroupe = u.numGroupe '
-                                . 'WHERE u.numUtilisateur = ? AND g.numCateg = ?', [$numUtilisateur, <NUMCATEGORIE>]) !== null;
-    };
     if (isset($_POST['ovx_login'], $_POST['ovx_motdepasse'])) {
-        $ovx_membre = $ovx_base->ligne('SELECT numUtilisateur, CodeAcces FROM utilisateur WHERE Nomutilisateur = ?',
-                                       [(string)$_POST['ovx_login']]);
+        $ovx_membre = ovx_base()->ligne('SELECT numUtilisateur, CodeAcces FROM utilisateur WHERE Nomutilisateur = ?',
+                                        [(string)$_POST['ovx_login']]);
         if ($ovx_membre === null || !password_verify((string)$_POST['ovx_motdepasse'], $ovx_membre['CodeAcces'])) {
             $ovx_message = 'Identifiant ou mot de passe incorrect.';
-        } elseif (!$ovx_droit((int)$ovx_membre['numUtilisateur'])) {
+        } elseif (!ovx_droit((int)$ovx_membre['numUtilisateur'], <NUMCATEGORIE>)) {
             $ovx_message = "Vous n'avez pas accès à cette rubrique.";
         } else {
             session_regenerate_id(true);
             $_SESSION['ovx_membre'] = (int)$ovx_membre['numUtilisateur'];
         }
     }
-    $ovx_acces = isset($_SESSION['ovx_membre']) && $ovx_droit((int)$_SESSION['ovx_membre']);
+    $ovx_acces = isset($_SESSION['ovx_membre']) && ovx_droit((int)$_SESSION['ovx_membre'], <NUMCATEGORIE>);
 } catch (Exception $e) {
     $ovx_message = 'Service momentanément indisponible.';
 }

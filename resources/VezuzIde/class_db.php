@@ -48,6 +48,67 @@ class OvxBase
     }
 }
 
+// The site's connection, opened once a request with the account of config_db.php: the one
+// file that holds it, next to this one and never sent as text.
+function ovx_base()
+{
+    static $base = null;
+    if ($base === null) {
+        require __DIR__ . '/config_db.php';
+        $base = new OvxBase($ovHost . ':' . $ovPort, $ovDbName, $ovLogin, $ovPasswd);
+    }
+    return $base;
+}
+
+// True when member $numUtilisateur's group holds the right to category $numCategorie; asked
+// once a request for each pair, as a page includes many files that each check it.
+function ovx_droit($numUtilisateur, $numCategorie)
+{
+    static $droits = [];
+    $cle = (int)$numUtilisateur . ':' . (int)$numCategorie;
+    if (!isset($droits[$cle])) {
+        $droits[$cle] = ovx_base()->ligne('SELECT 1 AS droit FROM utilisateur u INNER JOIN groupecateg g '
+                                          . 'ON g.numGroupe = u.numGroupe WHERE u.numUtilisateur = ? AND g.numCateg = ?',
+                                          [(int)$numUtilisateur, (int)$numCategorie]) !== null;
+    }
+    return $droits[$cle];
+}
+
+// True when the visitor's session holds a member with the right to category $numCategorie. A
+// visitor without a session cookie gets no session made for him.
+function ovx_membre_autorise($numCategorie)
+{
+    if (session_status() !== PHP_SESSION_ACTIVE) {
+        if (!isset($_COOKIE[session_name()]) || headers_sent()) {
+            return false;
+        }
+        session_start();
+    }
+    if (!isset($_SESSION['ovx_membre'])) {
+        return false;
+    }
+    try {
+        return ovx_droit((int)$_SESSION['ovx_membre'], $numCategorie);
+    } catch (Exception $e) {
+        return false;
+    }
+}
+
+// First statement of every file that holds a members-only category's content besides its
+// frame: included by the frame once the member is let in, it lets the page go on; asked for
+// directly by anyone else, it answers 403 with an empty body.
+function ovx_garde($numCategorie)
+{
+    if (ovx_membre_autorise($numCategorie)) {
+        return;
+    }
+    while (ob_get_level() > 0) {
+        ob_end_clean();
+    }
+    http_response_code(403);
+    exit;
+}
+
 // Text of the site's pages (Windows-1252) made safe in HTML.
 function ovx_html($texte)
 {

@@ -9,6 +9,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "studio/generation/GardeMembres.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/pages/webpage.h"
@@ -133,7 +134,6 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     parametres.mysql_serveur = projet.MysqlServeur;
     parametres.mysql_base = projet.MysqlBase;
     parametres.mysql_login = projet.MysqlLogin;
-    parametres.mysql_password = projet.MysqlPassword;
     parametres.Statique = statique;
     parametres.numpage = page.numpage;
 
@@ -145,8 +145,9 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
         QString html = ligne.Exporter(parametres);
         html.replace(QStringLiteral("<$LIEN$>"), classeLien);
         if (inclusions) {
-            const QString nom = QString::number(ligne.numligne) + QStringLiteral(".html");
-            FichierTexte::Ecrire(Chemin::Joindre(dossiers.lignes, nom), TexteHtml::ReferencesHorsPage(html));
+            const int32_t membres = statique ? -1 : page.CategorieMembres;
+            const QString nom = GardeMembres::NomLigne(ligne.numligne, membres != -1);
+            GardeMembres::EcrireLigne(dossiers.lignes, ligne.numligne, membres, TexteHtml::ReferencesHorsPage(html));
             html = ssi ? QStringLiteral("<!--#include virtual=\"./lignes/") + nom + QStringLiteral("\" -->")
                        : QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>");
         }

@@ -10,7 +10,8 @@ class webpage;
 // sub-page's lines, and a closing row that fills the rest of the page's height or links to the
 // neighbouring sub-pages, then the page's load script. The rows go inside the page table that
 // the caller opens and closes. In the dynamic mode and the static mode with server includes
-// each line is written to pages/lignes/<numligne>.html of the generation folder and included.
+// each line is written to pages/lignes/<numligne>.html of the generation folder and included;
+// a dynamic members-only page's lines (CategorieMembres set) to guarded <numligne>.php files.
 // The page's own pictures are copied into the img folder under their lower-cased names.
 class CorpsPage
 {

@@ -17,6 +17,7 @@
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/project/InfoProjet.h"
+#include "studio/publishing/Mod_MySQL.h"
 #include "studio/site/WebSite.h"
 
 #include <QDir>
@@ -149,6 +150,9 @@ void Execution::Executer()
         }
         if (!FichierTexte::CopierSur(classDb, Chemin::Joindre(dossier, QStringLiteral("include/class_db.php"))))
             throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + classDb);
+        // The account of the site's pages, in the one file that class_db.php reads it from.
+        Mod_MySQL::EcrireConfigPHP(Chemin::Joindre(dossier, QLatin1String(GenerationSite::ConfigDb)), projet.MysqlServeur,
+                                   projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword);
     }
 
     // Site frames.

@@ -14,6 +14,9 @@ struct InfoProjet;
 // Progress goes to SuiviGeneration, messages to MsgBox.
 namespace GenerationSite {
 
+// The dynamic site's database account, read by include/class_db.php; private to the user.
+inline constexpr const char* ConfigDb = "include/config_db.php";
+
 // Mode codes: 0 static, 1 static with server-side includes, 2 dynamic.
 enum CodeMode : int32_t { Statique = 0, StatiqueSsi = 1, Dynamique = 2 };
 

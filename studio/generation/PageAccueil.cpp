@@ -219,6 +219,9 @@ private:
             m_faites.insert(copie);
             QString texte = FichierTexte::Lire(source);
             FichierTexte::Ecrire(Chemin::Joindre(m_dossier, copie), inclusionsDepuis(copie, Rebaser(texte)));
+            // A members-only line's copy is guarded as its source: no plain copy of an earlier run stays.
+            if (extension == QLatin1String(".php"))
+                QFile::remove(Chemin::Joindre(m_dossier, copie.left(copie.size() - extension.size()) + QStringLiteral(".html")));
         }
         return QStringLiteral("./") + copie;
     }

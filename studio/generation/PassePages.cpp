@@ -6,6 +6,7 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/generation/CorpsPage.h"
 #include "studio/generation/ExportMetaBase.h"
+#include "studio/generation/GardeMembres.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/OrvaneFonc.h"
@@ -164,10 +165,9 @@ void PassePages::Pages(const Recordset& categorie)
     }
 }
 
-void PassePages::ecrire(const QString& nom, const QString& texte, bool prive) const
+void PassePages::ecrire(const QString& nom, const QString& texte) const
 {
-    FichierTexte::Ecrire(Chemin::Joindre(m_pages, nom), texte + Crlf,
-                         prive ? FichierTexte::Acces::Prive : FichierTexte::Acces::Normal);
+    FichierTexte::Ecrire(Chemin::Joindre(m_pages, nom), texte + Crlf);
 }
 
 QString PassePages::menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& r) const
@@ -262,7 +262,7 @@ void PassePages::fondMenusDynamique(QString& texte) const
     texte.remove(QStringLiteral("<IMGFONDPAGES>"));
 }
 
-void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes)
+void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres)
 {
     if (!m_meta)
         return;
@@ -284,7 +284,8 @@ void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes)
             continue;
         const QString minuscule = nom.toLower();
         if (minuscule.startsWith(QLatin1String("modliste")) || minuscule.startsWith(QLatin1String("prodmod"))) {
-            ecrire(fichier, script);
+            // Written without a frame: a members-only page's script guards itself.
+            ecrire(fichier, categorieMembres == -1 ? script : GardeMembres::Code(categorieMembres, 1) + script);
             continue;
         }
         QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), script);
@@ -305,6 +306,10 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     ouvrirPage(page, n, m_con, m_hote.ConVezuzIde());
 
     const bool membres = categorie.OuiNon("ControleAccesCategorie", false) && ligne.Entier("AccesPage", 0) == 1;
+    // Every file written for a members-only page besides its frames is guarded: the bodies here,
+    // the lines by the page's export, which reads the category from the page.
+    page.CategorieMembres = membres ? categorie.Entier("NumCategorie", 0) : -1;
+    const QString garde = membres ? GardeMembres::Code(page.CategorieMembres, 1) : QString();
     QString cadre;
     if (membres) {
         WebCategorie acces;
@@ -327,9 +332,9 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         marqueursPages(texte);
         fondMenusDynamique(texte);
         if (premiere)
-            scripts(n, cadre, avecLignes);
-        ecrire(fichier, texte, membres);
-        ecrire(inclus, corps);
+            scripts(n, cadre, avecLignes, page.CategorieMembres);
+        ecrire(fichier, texte);
+        ecrire(inclus, garde + corps);
     };
 
     int32_t k = 1;

@@ -21,7 +21,9 @@ class webpage;
 // (the site frame with the category menu and the category's markers, in the dynamic mode behind
 // the PHP prologue of the category), then its pages marked for generation written into the pages
 // folder: dynamic frames and _inc.php bodies with the cells' server scripts, static pages, or
-// .shtml pages and their _inc.html includes. Each pass closes the page table it opens.
+// .shtml pages and their _inc.html includes. A dynamic members-only page's frames hold the
+// category's access code and its other files start with GardeMembres' guard. Each pass closes
+// the page table it opens.
 class PassePages
 {
 public:
@@ -52,8 +54,8 @@ private:
     void menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const;
     void marqueursPages(QString& texte) const;
     void fondMenusDynamique(QString& texte) const;
-    void scripts(int32_t num, const QString& cadre, bool avecLignes);
-    void ecrire(const QString& nom, const QString& texte, bool prive = false) const;
+    void scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres);
+    void ecrire(const QString& nom, const QString& texte) const;
     // A category's page menu with page `num` marked; each menu is read once a pass.
     QString menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& reglages) const;
     // The categories shown in the category menu (number, label), read once a pass.

@@ -69,10 +69,10 @@ public:
     void AnnulerCreation();
 
     // The members-only access code of the category's pages in a dynamic site
-    // (WebCategorieAcces.cpp): VezuzIde/AccesPHP.sps with the project's MySQL values as PHP
-    // string literals, "<ACCES>" the visible part VezuzIde/Acces.sps (the access text style's
-    // class and the HTML of the category's access object), the background colour and the
-    // category number. A missing template is said; a missing AccesPHP.sps gives the empty text.
+    // (WebCategorieAcces.cpp): VezuzIde/AccesPHP.sps, which reaches the database through the
+    // site's include/class_db.php (no account written in the page), "<ACCES>" the visible part
+    // VezuzIde/Acces.sps (the access text style's class and the HTML of the category's access
+    // object), the background colour and the category number. A missing template is said; a missing AccesPHP.sps gives the empty text.
     // Failures of the object or the style reach the caller.
     QString Exporter(const InfoProjet& projet, Connexion* conVezuzIde = nullptr);
     // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.

@@ -26,11 +26,11 @@ QString htmlObjet(const WebCategorie& categorie, const InfoProjet& projet, Conne
     if (!objet)
         return QString();
     objet->Ouvrir(categorie.numobjet, categorie.ConCategorie, conVezuzIde);
+    // The password stays in include/config_db.php: an object's server code connects through it.
     ParametresExport parametres;
     parametres.mysql_serveur = projet.MysqlServeur;
     parametres.mysql_base = projet.MysqlBase;
     parametres.mysql_login = projet.MysqlLogin;
-    parametres.mysql_password = projet.MysqlPassword;
     parametres.Statique = false;
     parametres.numligne = type == QLatin1String("Tableau") ? 0 : -1;
     parametres.numpage = type == QLatin1String("Tableau") ? 0 : -1;
@@ -81,10 +81,6 @@ QString WebCategorie::Exporter(const InfoProjet& projet, Connexion* conVezuzIde)
         return QString();
     }
     QString script = FichierTexte::Lire(cheminScript);
-    script.replace(QStringLiteral("<serveur>"), LitteralPhp(projet.MysqlServeur));
-    script.replace(QStringLiteral("<base>"), LitteralPhp(projet.MysqlBase));
-    script.replace(QStringLiteral("<login>"), LitteralPhp(projet.MysqlLogin));
-    script.replace(QStringLiteral("<password>"), LitteralPhp(projet.MysqlPassword));
     script.replace(QStringLiteral("<ACCES>"), acces);
     script.replace(QStringLiteral("<COULEURFONDACCES>"), WebStyle::ColorToHexa(CouleurFondAccesCategorie));
     script.replace(QStringLiteral("<NUMCATEGORIE>"), QString::number(NumCategorie));

@@ -59,6 +59,9 @@ public:
 
     // The studio's VezuzIde.mdb connection, handed to the lines this record opens (not owned).
     Connexion* ConVezuzIde = nullptr;
+    // Memory only, set by a dynamic generation: the members-only category whose right guards
+    // every file written for the page (-1: a public page).
+    int32_t CategorieMembres = -1;
 
     // PositionPage as the property panel exchanges it: the text of a whole number. A text that
     // is not one raises Erreur 13 and leaves the position as it was.

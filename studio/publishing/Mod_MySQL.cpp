@@ -51,8 +51,14 @@ QString Mod_MySQL::ConfigPhpTexte(const QString& serveur, const QString& base, c
 QString Mod_MySQL::EcrireConfigPHP(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse)
 {
     const QString chemin = ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(ConfigPhp);
-    FichierTexte::EcrireOctets(chemin, ConfigPhpTexte(serveur, base, login, motDePasse).toUtf8(), FichierTexte::Acces::Prive);
+    EcrireConfigPHP(chemin, serveur, base, login, motDePasse);
     return chemin;
+}
+
+void Mod_MySQL::EcrireConfigPHP(const QString& chemin, const QString& serveur, const QString& base, const QString& login,
+                                const QString& motDePasse)
+{
+    FichierTexte::EcrireOctets(chemin, ConfigPhpTexte(serveur, base, login, motDePasse).toUtf8(), FichierTexte::Acces::Prive);
 }
 
 bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,

@@ -18,6 +18,11 @@ public:
     // and returns its path. The server may end with ":port" (3306 otherwise). The values are
     // written as PHP single-quoted strings, escaped. Raises Erreur when it cannot be written.
     static QString EcrireConfigPHP(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse);
+    // The same text written into `chemin`, readable by the user only: the one file of a
+    // generated dynamic site that holds the account (include/config_db.php), which prints
+    // nothing when requested. Raises Erreur when it cannot be written.
+    static void EcrireConfigPHP(const QString& chemin, const QString& serveur, const QString& base, const QString& login,
+                                const QString& motDePasse);
     static QString ConfigPhpTexte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse);
 
     // On a client standing in the site's remote folder: writes config.php, creates and enters

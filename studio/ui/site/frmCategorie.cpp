@@ -170,6 +170,11 @@ bool frmCategorie::Valider()
         else if (!m_categorie->ControleAccesCategorie)
             m_connexion->Execute(QStringLiteral("Update Page set AccesPage = 0 where TypePage = ?"),
                                  {m_categorie->Libellecategorie});
+        // The generated pages go behind the access page or out of it at the next generation,
+        // which writes only the pages marked.
+        if (m_categorie->ControleAccesCategorie != avant)
+            m_connexion->Execute(QStringLiteral("Update Page set ModifPage = True where TypePage = ?"),
+                                 {m_categorie->Libellecategorie});
         m_categorie->Libellecategorie = libelle.left(40);
     }
     m_annule = false;

@@ -32,6 +32,8 @@ const QStringList Communs{"img/logoorvane.gif", "img/photo.png", "pages/styles.c
 const QStringList Lignes{"pages/lignes/1.html", "pages/lignes/2.html", "pages/lignes/3.html", "pages/lignes/4.html",
                          "pages/lignes/5.html", "pages/lignes/6.html", "pages/lignes/7.html", "pages/lignes/8.html",
                          "pages/lignes/8def.html"};
+// The dynamic mode writes the members-only page's line (6) as a guarded PHP file.
+const QStringList LignesDynamiques = QStringList(Lignes).replaceInStrings("lignes/6.html", "lignes/6.php");
 
 TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
 {
@@ -51,8 +53,8 @@ TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
                            "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml", "pages/5_inc.html",
                            "pages/non_dispo.shtml", "pages/non_dispo_inc.html"}},
         {"Dynamique",
-         Communs + Lignes
-             + QStringList{"default.php", "include/class_db.php", "index.php", "pages/0.php", "pages/0_inc.php",
+         Communs + LignesDynamiques
+             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "index.php", "pages/0.php", "pages/0_inc.php",
                            "pages/2.php", "pages/2_1.php", "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php",
                            "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
                            "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"}},
@@ -141,10 +143,15 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     Recordset motsCles;
     motsCles.Open(QStringLiteral("SELECT count(*) AS n FROM MotCle WHERE NumMotCle = 999"), &vezuzide);
     EXPECT_EQ(motsCles.Entier("n", -1), 0);
-    // Members-only page: the access code posting to the page itself, the file private.
+    // Members-only page: the access code posting to the page itself and checking the category's
+    // right through the site's connection, no account written in it; its body and line guarded.
     EXPECT_TRUE(lire("pages/5.php").contains("action=\"5.php\""));
-    EXPECT_TRUE(lire("pages/5.php").contains("new OvxBase('127.0.0.1', 'site', 'web', 'mot\\'de\"pa$s\\\\e')"));
-    EXPECT_EQ(QFile::permissions(Chemin::Joindre(dossier, "pages/5.php")) & 0x0077, QFileDevice::Permissions());
+    EXPECT_TRUE(lire("pages/5.php").contains("ovx_droit((int)$_SESSION['ovx_membre'], 3)"));
+    EXPECT_FALSE(lire("pages/5.php").contains("mot\\'de"));
+    EXPECT_TRUE(lire("pages/5_inc.php").startsWith("<?php require_once __DIR__ . '/../include/class_db.php'; "
+                                                   "ovx_garde(3); ?><?php INCLUDE_ONCE \"./lignes/6.php\"; ?>"));
+    EXPECT_TRUE(lire("pages/lignes/6.php").startsWith(
+        "<?php require_once __DIR__ . '/../../include/class_db.php'; ovx_garde(3); ?>"));
 
     // Written again with one sub-page: the files of the former second sub-page go.
     con.Execute(QStringLiteral("UPDATE Ligne SET PageNext = False WHERE numpage = 2"));

@@ -13,6 +13,13 @@
 #   verifier_site.py membres URL MARQUE LOGIN MDP LOGIN2 MDP2
 #                                                 members-only page: form, wrong password, member without
 #                                                 the right, real login kept by the session cookie
+#   verifier_site.py gardes MARQUES CONNEXION LOGIN MDP CONNEXION2 LOGIN2 MDP2 URL...
+#                                                 what three visitors get of each URL: one with no cookie,
+#                                                 one logged in (LOGIN2 through CONNEXION2) and one logged in
+#                                                 through CONNEXION; a line "visiteur URL statut contenu" each,
+#                                                 contenu "vide", the MARQUES (comma-separated) shown, or "corps"
+#   verifier_site.py poste URL CHAMP VALEUR       a form posted as a browser posts it from a page in
+#                                                 Windows-1252: the Content-Type header, then the body in hex
 import html
 import http.cookiejar
 import os
@@ -196,6 +203,32 @@ def membres(url, marque, login, mdp, login2, mdp2):
         print("session perdue")
 
 
+def gardes(marques, connexion, login, mdp, connexion2, login2, mdp2, urls):
+    def visiteur(url_connexion=None, champs=None):
+        ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
+        if url_connexion:
+            lire(ouvreur, url_connexion, urllib.parse.urlencode(champs).encode())
+        return ouvreur
+
+    visiteurs = [("anonyme", visiteur()),
+                 ("autre", visiteur(connexion2, {"ovx_login": login2, "ovx_motdepasse": mdp2})),
+                 ("membre", visiteur(connexion, {"ovx_login": login, "ovx_motdepasse": mdp}))]
+    for nom, ouvreur in visiteurs:
+        for url in urls:
+            statut, corps = lire(ouvreur, url)
+            texte = corps.decode("latin-1")
+            vues = [m for m in marques.split(",") if m in texte]
+            contenu = "vide" if not corps else ",".join(vues) if vues else "corps"
+            print(nom, url, statut, contenu)
+
+
+def poste(url, champ, valeur):
+    donnees = urllib.parse.urlencode({champ: valeur}, encoding="cp1252").encode("ascii")
+    statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url, donnees)
+    print(statut, type_contenu)
+    print(corps.hex())
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "fichiers":
         fichiers(sys.argv[2], sys.argv[3:])
@@ -205,5 +238,9 @@ if __name__ == "__main__":
         textes(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "menus":
         menus(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "gardes":
+        gardes(*sys.argv[2:9], sys.argv[9:])
+    elif sys.argv[1] == "poste":
+        poste(*sys.argv[2:5])
     else:
         membres(*sys.argv[2:8])

@@ -1,7 +1,8 @@
 // The access code of a members-only category, over a real project and templates of a private
 // program folder: the access object by kind, the text style's class (-1 keeps the marker, 0 or
-// a missing style empties it), the colour, the number, the MySQL values as PHP literals, and
-// the missing templates with their messages.
+// a missing style empties it), the colour, the number, no MySQL account written into the page
+// nor handed to the object (the site's class_db.php connects), and the missing templates with
+// their messages.
 #include "studio/pages/WebCategorie.h"
 
 #include "studio/project/InfoProjet.h"
@@ -17,12 +18,12 @@ public:
     explicit ObjetAcces(const QString& type) : ObjetDeTest(type) {}
     QString Exporter(const ParametresExport& p) override
     {
-        return QStringLiteral("{%1 ligne=%2 page=%3 statique=%4 serveur=%5}")
+        return QStringLiteral("{%1 ligne=%2 page=%3 statique=%4 serveur=%5 mdp=%6}")
             .arg(TypeObjet())
             .arg(p.numligne)
             .arg(p.numpage)
             .arg(p.Statique ? 1 : 0)
-            .arg(p.mysql_serveur);
+            .arg(p.mysql_serveur, p.mysql_password);
     }
 };
 
@@ -63,7 +64,7 @@ protected:
     EnregistrementTemporaire compteur{"Compteur", [] { return std::make_unique<ObjetAcces>("Compteur"); }};
 };
 
-const QString Valeurs = R"(P['127.0.0.1:3306','base','web','a\'b"c$d\\e'|A[)";
+const QString Valeurs = R"(P[<serveur>,<base>,<login>,<password>|A[)";
 
 TEST_F(WebCategorieAccesTest, ObjectsStylesAndColours)
 {
@@ -77,11 +78,11 @@ TEST_F(WebCategorieAccesTest, ObjectsStylesAndColours)
     };
     const QList<Cas> cas{
         {"Texte", 3, 4, 16777215,
-         Valeurs + "Texte_membres|{Texte ligne=-1 page=-1 statique=0 serveur=127.0.0.1:3306}|#FFFFFF|<serveur>|<ACTION>]|12|<PAGES>]"},
-        {"Image", 3, 0, 255, Valeurs + "|{Image ligne=-1 page=-1 statique=0 serveur=127.0.0.1:3306}|#FF0000|<serveur>|<ACTION>]|12|<PAGES>]"},
-        {"Tableau", 3, 9, 0, Valeurs + "|{Tableau ligne=0 page=0 statique=0 serveur=127.0.0.1:3306}|#000000|<serveur>|<ACTION>]|12|<PAGES>]"},
+         Valeurs + "Texte_membres|{Texte ligne=-1 page=-1 statique=0 serveur=127.0.0.1:3306 mdp=}|#FFFFFF|<serveur>|<ACTION>]|12|<PAGES>]"},
+        {"Image", 3, 0, 255, Valeurs + "|{Image ligne=-1 page=-1 statique=0 serveur=127.0.0.1:3306 mdp=}|#FF0000|<serveur>|<ACTION>]|12|<PAGES>]"},
+        {"Tableau", 3, 9, 0, Valeurs + "|{Tableau ligne=0 page=0 statique=0 serveur=127.0.0.1:3306 mdp=}|#000000|<serveur>|<ACTION>]|12|<PAGES>]"},
         {"Recherche", 3, -1, 0x00123456,
-         Valeurs + "<STYLETEXTE>|{Recherche ligne=-1 page=-1 statique=0 serveur=127.0.0.1:3306}|#563412|<serveur>|<ACTION>]|12|<PAGES>]"},
+         Valeurs + "<STYLETEXTE>|{Recherche ligne=-1 page=-1 statique=0 serveur=127.0.0.1:3306 mdp=}|#563412|<serveur>|<ACTION>]|12|<PAGES>]"},
         {"Compteur", 3, 4, 0, Valeurs + "Texte_membres||#000000|<serveur>|<ACTION>]|12|<PAGES>]"},
         {"Texte", -1, 4, 0, Valeurs + "Texte_membres||#000000|<serveur>|<ACTION>]|12|<PAGES>]"},
     };
@@ -96,7 +97,7 @@ TEST_F(WebCategorieAccesTest, MissingTemplates)
 {
     QFile::remove(programme.filePath(QStringLiteral("VezuzIde/Acces.sps")));
     WebCategorie cat = categorie(QStringLiteral("Texte"), -1, -1, 0);
-    EXPECT_EQ(cat.Exporter(projetInfo), R"(P['127.0.0.1:3306','base','web','a\'b"c$d\\e'||12|<PAGES>])");
+    EXPECT_EQ(cat.Exporter(projetInfo), R"(P[<serveur>,<base>,<login>,<password>||12|<PAGES>])");
     EXPECT_EQ(messages.Textes(), QStringList{"Erreur, Code de gestion de catégorie absent! \r\nContactez Orvane-Atelier"});
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);

@@ -3,6 +3,7 @@
 #include "studio/ui/site/frmCategorie.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
 #include "tests/support/MessageRecorder.h"
 #include "studio/pages/WebCategorie.h"
 #include "tests/support/ProjetStudioDeTest.h"
@@ -86,4 +87,46 @@ TEST_F(frmCategorieTest, CancellingReportsCancelledAndOwnButtonsNeedASiteButtonM
     EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral(
                                      "Attention, vous devez définir un bouton par défaut dans l'interface de site pour "
                                      "activer cette option")});
+}
+
+// Turning the members' access on or off in the dialog moves the category's pages behind the
+// access page or out of it: they are marked for the next generation, which writes only the
+// pages marked. Leaving it as it was marks nothing.
+TEST_F(frmCategorieTest, ChangingTheAccessMarksTheCategorysPagesForGeneration)
+{
+    const struct {
+        bool avant;
+        bool apres;
+        int acces;
+        bool marquees;
+    } cas[] = {
+        {false, true, 1, true},
+        {true, false, 0, true},
+        {true, true, 1, false},
+        {false, false, 0, false},
+    };
+    for (const auto& c : cas) {
+        con.Execute(QStringLiteral("DELETE FROM Page"));
+        con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = ? WHERE NumCategorie = 1"), {c.avant});
+        for (int num : {1, 2})
+            con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, AccesPage, ModifPage) "
+                                       "VALUES (?, 'Page', 'Accueil', ?, False)"),
+                        {num, c.avant ? 1 : 0});
+        QTimer::singleShot(0, &dialogue, [&] {
+            dialogue.CheckAcces->setChecked(c.apres);
+            QTest::mouseClick(dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        WebCategorie categorie;
+        categorie.Ouvrir(1, &con, true);
+        EXPECT_EQ(categorie.Enregistrer(), "");
+        Recordset pages;
+        pages.Open(QStringLiteral("SELECT AccesPage, ModifPage FROM Page ORDER BY NumPage"), &con);
+        int lues = 0;
+        for (; !pages.Eof(); pages.MoveNext(), ++lues) {
+            EXPECT_EQ(pages.Entier("AccesPage", -1), c.acces) << c.avant << c.apres;
+            EXPECT_EQ(pages.OuiNon("ModifPage", true), c.marquees) << c.avant << c.apres;
+        }
+        EXPECT_EQ(lues, 2);
+    }
+    EXPECT_TRUE(messages.Messages.isEmpty());
 }

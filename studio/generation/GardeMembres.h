@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// The files of a dynamic site that hold a members-only page's content besides its frames (the
+// bodies a frame includes, the lines, the server scripts) start with a guard: included by the
+// frame once the member is let in it lets the page go on; asked for directly by anyone without
+// the category's right it answers 403 with an empty body (ovx_garde of include/class_db.php).
+namespace GardeMembres {
+
+// The guard's PHP block for category numCategorie, in a file `profondeur` folders below the
+// site's root (1 for pages/, 2 for pages/lignes/). It names class_db.php from its own folder, so
+// it holds wherever the including page stands.
+QString Code(int32_t numCategorie, int profondeur);
+
+// The file of a line as a page includes it: "<n>.php" behind the guard of a members-only
+// page, "<n>.html" otherwise.
+QString NomLigne(int32_t numligne, bool membres);
+
+// Writes a line's file into the lines folder, guarded for a members-only page, and removes the
+// line's file of the other kind that an earlier run may have left: a line that joins a
+// members-only page leaves no readable copy behind.
+void EcrireLigne(const QString& dossierLignes, int32_t numligne, int32_t categorieMembres, const QString& html);
+
+} // namespace GardeMembres

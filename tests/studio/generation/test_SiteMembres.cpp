@@ -1,0 +1,213 @@
+// The dynamic site's members-only pages and database account as PHP's server gives them over a
+// MariaDB server of the suite's own: every file written for a members-only page refuses a
+// visitor without a session and a member without the category's right, also after a run that
+// wrote the page public; the account stands in include/config_db.php alone, which shows
+// nothing; accented text posted through a form comes back as typed.
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Secrets.h"
+#include "studio/generation/PassePages.h"
+#include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+// A password that breaks raw quotes and interpolation, with a core found by a plain search.
+const QString CoeurMotDePasseSql = QStringLiteral("Zq7SecretSql");
+const QString MotDePasseSql = QStringLiteral("mot'de\"pa$s\\e") + CoeurMotDePasseSql;
+
+// A counter whose server code would name the account it is handed.
+class CompteurDeCompte : public ObjetDeTest
+{
+public:
+    CompteurDeCompte() : ObjetDeTest(QStringLiteral("Compteur")) {}
+    QString Exporter(const ParametresExport& p) override
+    {
+        return QStringLiteral("<p>compteur %1 %2</p>").arg(p.mysql_login, p.mysql_password);
+    }
+};
+
+class SiteMembresTest : public SiteDeTest
+{
+protected:
+    // One database for the suite: its run-time tables, member "membre" (group 1) with the right
+    // to the members' category 3, member "autre" (group 2) with the right to categories 2 and 5.
+    static void SetUpTestSuite()
+    {
+        base = std::make_unique<ServeurMariaDbDeTest>(QStringLiteral("site"), QStringLiteral("web"), MotDePasseSql);
+        if (!base->Demarre())
+            return;
+        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
+        base->Sql(QStringLiteral("USE site;\n") + tables);
+        base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%2', 2); "
+                                 "INSERT INTO groupecateg VALUES (1, 3), (2, 2), (2, 5);")
+                      .arg(Secrets::HacherMotDePasse(QStringLiteral("secret")),
+                           Secrets::HacherMotDePasse(QStringLiteral("autre"))));
+    }
+    static void TearDownTestSuite() { base.reset(); }
+
+    void SetUp() override
+    {
+        SiteDeTest::SetUp();
+        ASSERT_TRUE(base->Demarre()) << base->Erreur().toStdString();
+        ASSERT_EQ(base->Sql(QStringLiteral("SELECT count(*) FROM site.groupecateg;")), QStringLiteral("3\n"));
+        hote.projet.MysqlServeur = base->Serveur();
+        hote.projet.MysqlPassword = MotDePasseSql;
+    }
+
+    // The generated files whose bytes hold one of the texts.
+    QStringList fichiersContenant(const QStringList& textes) const
+    {
+        QStringList trouves;
+        for (const QString& relatif : fichiers()) {
+            const QByteArray octets = contenu(Chemin::Joindre(dossier, relatif));
+            for (const QString& texte : textes)
+                if (octets.contains(texte.toUtf8())) {
+                    trouves << relatif;
+                    break;
+                }
+        }
+        return trouves;
+    }
+
+    static inline std::unique_ptr<ServeurMariaDbDeTest> base;
+};
+
+TEST_F(SiteMembresTest, EveryFileOfAMembersOnlyPageRefusesOtherVisitors)
+{
+    // Page 5 cut into two sub-pages (its lines 6 and 9); a second members-only category that
+    // lets "autre" log in.
+    const int32_t seconde = ligne(5, 2, true);
+    ASSERT_EQ(seconde, 9);
+    categorie(5, QStringLiteral("Club"), true, true);
+    page(8, QStringLiteral("$Club"), QStringLiteral("Club"), QStringLiteral("AccesPage = 1"));
+
+    // A first run writes the category public; the category then goes members-only.
+    con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = False WHERE NumCategorie = 3"));
+    con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 0 WHERE NumPage = 5"));
+    generer(QStringLiteral("Dynamique"));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/6.html")));
+    con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 3"));
+    con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 5"));
+    generer(QStringLiteral("Dynamique"));
+
+    const QStringList pageMembres{"pages/5.php",       "pages/5_1.php",       "pages/5_1_inc.php",
+                                  "pages/5_inc.php",   "pages/lignes/6.php",  "pages/lignes/9.php"};
+    QStringList ecrits;
+    const QRegularExpression fichierPage5(QStringLiteral("^pages/(5(_1)?(_inc)?|lignes/[69])\\.[a-z]+$"));
+    for (const QString& relatif : fichiers())
+        if (fichierPage5.match(relatif).hasMatch())
+            ecrits << relatif;
+    EXPECT_EQ(ecrits, pageMembres);
+    // No copy of the page's lines is left outside its guarded files.
+    EXPECT_EQ(fichiersContenant({"objet 6", "objet 9"}), (QStringList{"pages/lignes/6.php", "pages/lignes/9.php"}));
+
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString adresse = php.Adresse();
+    QStringList arguments{"gardes", "objet 6,objet 9", adresse + "pages/5.php", "membre", "secret",
+                          adresse + "pages/8.php", "autre", "autre"};
+    for (const QString& relatif : pageMembres)
+        arguments << adresse + relatif;
+
+    // What each visitor gets of each file: the frames show the access form to the others.
+    const QStringList montreAuMembre{"objet 6", "objet 9", "objet 9", "objet 6", "objet 6", "objet 9"};
+    QStringList attendu;
+    for (const QString& visiteur : {QStringLiteral("anonyme"), QStringLiteral("autre"), QStringLiteral("membre")})
+        for (int i = 0; i < pageMembres.size(); ++i) {
+            const bool cadre = i < 2;
+            const QString vu = visiteur == QLatin1String("membre") ? QStringLiteral("200 ") + montreAuMembre[i]
+                : cadre                                          ? QStringLiteral("200 corps")
+                                                                 : QStringLiteral("403 vide");
+            attendu << visiteur + QLatin1Char(' ') + adresse + pageMembres[i] + QLatin1Char(' ') + vu;
+        }
+    EXPECT_EQ(verifier(arguments), attendu);
+}
+
+// The first page as the site's home page: its rebased copies of the body and lines are guarded
+// as their sources, also over the plain copies of a run that wrote the page public.
+TEST_F(SiteMembresTest, TheHomePagesCopiesOfAMembersOnlyFirstPageAreGuarded)
+{
+    con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
+    generer(QStringLiteral("Dynamique"));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/1def.html")));
+    con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 1"));
+    con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 0"));
+    generer(QStringLiteral("Dynamique"));
+
+    EXPECT_EQ(fichiersContenant({"objet 1"}), (QStringList{"pages/lignes/1.php", "pages/lignes/1def.php"}));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString adresse = php.Adresse();
+    const QStringList copies{"pages/0_incdef.php", "pages/lignes/1def.php"};
+    QStringList attendu;
+    // No group holds the right to the home category: "membre" (logged in for category 3) neither.
+    for (const QString& visiteur : {QStringLiteral("anonyme"), QStringLiteral("autre"), QStringLiteral("membre")}) {
+        attendu << visiteur + QLatin1Char(' ') + adresse + QStringLiteral("default.php 200 corps");
+        for (const QString& copie : copies)
+            attendu << visiteur + QLatin1Char(' ') + adresse + copie + QStringLiteral(" 403 vide");
+    }
+    EXPECT_EQ(verifier({"gardes", "objet 1", adresse + "pages/5.php", "membre", "secret", adresse + "pages/2.php", "autre",
+                        "autre", adresse + "default.php", adresse + copies[0], adresse + copies[1]}),
+              attendu);
+}
+
+TEST_F(SiteMembresTest, TheAccountStandsInOnePrivateFileThatShowsNothing)
+{
+    EnregistrementTemporaire compteur{QStringLiteral("Compteur"), [] { return std::make_unique<CompteurDeCompte>(); }};
+    const int32_t numCompteur = ligne(2, 3, false, QStringLiteral("Compteur"));
+    generer(QStringLiteral("Dynamique"));
+    EXPECT_TRUE(lire("pages/lignes/" + QString::number(numCompteur) + ".html").contains("<p>compteur web </p>"));
+    EXPECT_EQ(fichiersContenant({CoeurMotDePasseSql}), QStringList{"include/config_db.php"});
+    struct stat etat {};
+    ASSERT_EQ(::stat(QFile::encodeName(Chemin::Joindre(dossier, QStringLiteral("include/config_db.php"))).constData(),
+                     &etat),
+              0);
+    EXPECT_EQ(etat.st_mode & 0777, 0600u);
+
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString config = php.Adresse() + QStringLiteral("include/config_db.php");
+    EXPECT_EQ(verifier({"gardes", "x", php.Adresse() + "pages/5.php", "membre", "secret", php.Adresse() + "pages/5.php",
+                        "autre", "autre", config}),
+              (QStringList{"anonyme " + config + " 200 vide", "autre " + config + " 200 vide",
+                           "membre " + config + " 200 vide"}));
+    // The pages reach the database through it: a real login.
+    EXPECT_EQ(verifier({"membres", php.Adresse() + "pages/5.php", "objet 6", "membre", "secret", "autre", "autre"}),
+              QStringList());
+}
+
+// A browser posts a form of a page declared in iso-8859-1 in Windows-1252: the site's
+// connection stores the text as typed and the page shows it back in the same bytes.
+TEST_F(SiteMembresTest, AccentedTextPostedThroughAFormComesBackAsTyped)
+{
+    generer(QStringLiteral("Dynamique"));
+    FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("pages/formulaire.php")),
+                         QStringLiteral("<?php ") + PassePages::EnTeteHttp()
+                             + QStringLiteral("\nINCLUDE_ONCE '../include/class_db.php';\n"
+                                              "if (isset($_POST['nom'])) {\n"
+                                              "    ovx_base()->executer('INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (?, ?)', "
+                                              "[7, (string)$_POST['nom']]);\n"
+                                              "}\n"
+                                              "$ligne = ovx_base()->ligne('SELECT NomMotCle FROM motcle WHERE NumMotCle = ?', [7]);\n"
+                                              "?><html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                              "charset=iso-8859-1\"></head><body><form method=\"post\" action=\"formulaire.php\">"
+                                              "<input type=\"text\" name=\"nom\"></form>"
+                                              "<p><?php echo ovx_html($ligne['NomMotCle']); ?></p></body></html>"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QStringList reponse =
+        verifier({"poste", php.Adresse() + "pages/formulaire.php", "nom", QStringLiteral("Crème brûlée")});
+    ASSERT_EQ(reponse.size(), 2) << reponse.join('\n').toStdString();
+    EXPECT_EQ(reponse[0], QStringLiteral("200 text/html; charset=iso-8859-1"));
+    EXPECT_TRUE(QByteArray::fromHex(reponse[1].toLatin1()).contains("<p>Cr\xe8me br\xfbl\xe9" "e</p>")) << reponse[1].toStdString();
+    EXPECT_EQ(base->Sql(QStringLiteral("SET NAMES utf8mb4; SELECT NomMotCle FROM site.motcle WHERE NumMotCle = 7;")),
+              QStringLiteral("Crème brûlée\n"));
+}
+
+} // namespace
