@@ -72,6 +72,48 @@ TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)
               QStringList());
 }
 
+// Every page of the site parses without an html5lib error in each mode, the page menu on top
+// (the category menu in the right column), with a category whose only page is hidden from the
+// menus: read from disk in the static mode, as served in the two others (the members' page,
+// which needs the database, is served above).
+TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
+{
+    site.PositionMenuCategories = 1;
+    site.PositionMenuPages = 0;
+    site.Enregistrer();
+    categorie(5, QStringLiteral("Discrète"), true, false);
+    page(8, QStringLiteral("Seule"), QStringLiteral("Discrète"), QStringLiteral("VisibleMenuPage = False"));
+    ligne(8, 1, false);
+    for (const QString extension : {".html", ".shtml", ".php"}) {
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(extension == QLatin1String(".html") ? "Statique" : extension == QLatin1String(".shtml") ? "Statique_ssl" : "Dynamique");
+        QStringList pages;
+        for (const QString& fichier : fichiers())
+            if (fichier.endsWith(extension) && !fichier.contains(QLatin1String("_inc"))
+                && !fichier.startsWith(QLatin1String("include/")) && fichier != QLatin1String("pages/5.php"))
+                pages << fichier;
+        ASSERT_TRUE(pages.contains("pages/8" + extension)) << pages.join(' ').toStdString();
+        if (extension == QLatin1String(".html")) {
+            EXPECT_EQ(verifier({"fichiers", dossier, extension}), QStringList());
+            continue;
+        }
+        std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
+        std::unique_ptr<ServeurPhpDeTest> php;
+        QString adresse;
+        if (extension == QLatin1String(".php")) {
+            php = std::make_unique<ServeurPhpDeTest>(dossier);
+            ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+            adresse = php->Adresse();
+        } else {
+            lighttpd = std::make_unique<ServeurLighttpdDeTest>(dossier);
+            ASSERT_TRUE(lighttpd->Demarre()) << lighttpd->Erreur().toStdString();
+            adresse = lighttpd->Adresse();
+        }
+        EXPECT_EQ(verifier(QStringList{"http", adresse} + pages), QStringList()) << extension.toStdString();
+    }
+}
+
 // Server code typed into the body of a text, as a project received from someone else may hold
 // it: in each mode the page is served with the code shown as text, run neither by PHP nor by the
 // server-side includes (which still bring in the page's own body and lines).
