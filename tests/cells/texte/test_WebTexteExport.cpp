@@ -174,7 +174,8 @@ TEST_F(ExportTexte, LesDirectivesServeurDuCorpsSontDuTexte)
     };
     const QString suffixe =
         QStringLiteral("?NumProdCourant=<?php if (isset($rs_%1['num'])) echo (int)$rs_%1['num']; ?>").arg(n);
-    const QString liens = QStringLiteral("<a href=\"ovxlink%1\">p</a><a href=\"ovxlink%2\">a</a>").arg(lien).arg(adresse);
+    const QString liens =
+        QStringLiteral("<a href=\"ovxlink%1\">p</a><a href=\"ovxlink%2\">a</a>").arg(lien).arg(adresse);
     const QString adresseEchappee = "http://a.org/&lt;?php system('id'); ?&gt;&quot;&gt;";
     for (const auto& c : cas) {
         WebTexte texte;
@@ -184,7 +185,9 @@ TEST_F(ExportTexte, LesDirectivesServeurDuCorpsSontDuTexte)
             const char* option;
             bool statique;
             QString page;
-        } modes[] = {{"Statique", true, "12.html"}, {"Statique_ssl", true, "12.shtml"}, {"Dynamique", false, "12.php" + suffixe}};
+        } modes[] = {{"Statique", true, "12.html"},
+                     {"Statique_ssl", true, "12.shtml"},
+                     {"Dynamique", false, "12.php" + suffixe}};
         for (const auto& [option, statique, page] : modes) {
             Mode(option);
             EXPECT_EQ(texte.Exporter({}, {}, {}, {}, statique, -1, statique ? -1 : -2),

@@ -187,7 +187,8 @@ TEST_F(MenuPagesTest, MenusInACellParse)
     const QStringList menus{dyn("HOR"), dyn("VERT", 7, QString(), true, 10, 5), dyn("HOR", 7, bouton),
                             dyn("VERT", 7, bouton), stat("HOR"), stat("VERT"), stat("HOR", true), stat("VERT", true),
                             stat("HOR", false, 7, bouton), dyn("HOR", 10, QString(), false, 0, 0, "Masquée"),
-                            dyn("HOR", 10, bouton, false, 0, 0, "Masquée"), dyn("VERT", 10, QString(), false, 0, 0, "Masquée"),
+                            dyn("HOR", 10, bouton, false, 0, 0, "Masquée"),
+                            dyn("VERT", 10, QString(), false, 0, 0, "Masquée"),
                             dyn("HOR", 7, QString(), false, 0, 0, "Vide")};
     for (const QString& menu : menus) {
         QString texte = menu;

@@ -16,6 +16,7 @@
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
+#include <QPair>
 #include <memory>
 
 namespace {
@@ -84,10 +85,11 @@ TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
     categorie(5, QStringLiteral("Discrète"), true, false);
     page(8, QStringLiteral("Seule"), QStringLiteral("Discrète"), QStringLiteral("VisibleMenuPage = False"));
     ligne(8, 1, false);
-    for (const QString extension : {".html", ".shtml", ".php"}) {
+    for (const auto& [option, extension] : QList<QPair<QString, QString>>{
+             {"Statique", ".html"}, {"Statique_ssl", ".shtml"}, {"Dynamique", ".php"}}) {
         QDir(dossier).removeRecursively();
         messages.Effacer();
-        generer(extension == QLatin1String(".html") ? "Statique" : extension == QLatin1String(".shtml") ? "Statique_ssl" : "Dynamique");
+        generer(option);
         QStringList pages;
         for (const QString& fichier : fichiers())
             if (fichier.endsWith(extension) && !fichier.contains(QLatin1String("_inc"))
@@ -140,7 +142,8 @@ TEST_F(SiteServiTest, ServerCodeInATextIsShownAndNeverRun)
         QDir(dossier).removeRecursively();
         messages.Effacer();
         generer(mode);
-        FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("secret.txt")), QStringLiteral("secret du serveur"));
+        FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("secret.txt")),
+                             QStringLiteral("secret du serveur"));
         const QString page = QStringLiteral("pages/4")
             + (mode == QLatin1String("Statique") ? ".html" : mode == QLatin1String("Statique_ssl") ? ".shtml" : ".php");
         std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
