@@ -24,8 +24,10 @@ const QString SansLien = QStringLiteral(">");
 
 QString CollectionMap::BaliseZone(const Map& zone) const
 {
-    const int x = zone.Origine.x;
-    const int y = zone.Origine.y;
+    // The far corner of a rectangle is reckoned in 64 bits: the sizes come from the project's rows
+    // as they are, and no stored width or height may overflow it.
+    const qint64 x = zone.Origine.x;
+    const qint64 y = zone.Origine.y;
     if (zone.TypeMap == QLatin1String("cercle"))
         return QStringLiteral("<area shape=\"circle\" coords=\"%1,%2,%3\"").arg(x).arg(y).arg(zone.Rayon);
     if (zone.TypeMap == QLatin1String("rectangle"))
@@ -76,8 +78,8 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
                 FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
             const QString nomPopup = QStringLiteral("spreview_map_%1.html").arg(zone->NumMap);
             if (!pages.isEmpty()) {
-                const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/")
-                                       + Attribut(OutilsImage::ChaineScript(minuscule)) + QStringLiteral("\"/>");
+                const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/") + Attribut(minuscule)
+                                       + QStringLiteral("\"/>");
                 FichierTexte::Ecrire(Chemin::Joindre(pages, nomPopup),
                                      OutilsImage::PagePopupSite(balise, info.Width(), info.Height()));
             }

@@ -128,7 +128,7 @@ void WebImage::EcrirePopupSite()
         CImageInfo info;
         info.ReadImageInfo(grande);
         const QString balise = QStringLiteral("<img alt=\"\" border=\"0\" src= \"../img/")
-                               + Attribut(ChaineScript(GrandeImage.toLower())) + QStringLiteral("\"/>");
+                               + Attribut(GrandeImage.toLower()) + QStringLiteral("\"/>");
         contenu = OutilsImage::PagePopupSite(balise, info.Width(), info.Height());
     }
     FichierTexte::Ecrire(popup, contenu);

@@ -36,6 +36,20 @@ QString dossierDonnees(const QString& cheminprojet)
     return donnees;
 }
 
+QString sansDirectives(const QString& corps)
+{
+    static const QRegularExpression ouverture(QStringLiteral("<(?=[?%]|!--#)"));
+    return QString(corps).replace(ouverture, QStringLiteral("&lt;"));
+}
+
+QString attribut(const QString& valeur)
+{
+    QString v = valeur;
+    return v.replace(QLatin1Char('"'), QStringLiteral("&quot;"))
+        .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
+        .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+}
+
 QString attributLien(int32_t n)
 {
     return QStringLiteral("href=\"ovxlink") + QString::number(n) + QLatin1Char('"');

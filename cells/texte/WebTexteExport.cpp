@@ -17,17 +17,6 @@
 
 using namespace OutilsTexte;
 
-namespace {
-
-// A value written between the double quotes of an attribute.
-QString attribut(const QString& valeur)
-{
-    QString v = valeur;
-    return v.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-}
-
-} // namespace
-
 QString WebTexte::Exporter(const ParametresExport& p)
 {
     return Exporter(p.mysql_serveur, p.mysql_base, p.mysql_login, p.mysql_password, p.Statique, p.numligne,
@@ -56,7 +45,9 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
     if (!autres.isEmpty())
         Essayer([&] { creerDossier(autres); });
 
-    QString corps = ContenuRTF;
+    // The links resolved below may bring server code of our own (the dynamic mode's current
+    // record): the body's own directives are made text before.
+    QString corps = sansDirectives(ContenuRTF);
     ReplaceAccent(corps);
 
     QList<int32_t> numeros;
@@ -101,7 +92,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
                 info.ReadImageInfo(image);
                 page = QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
                                       "<img border=\"0\" src= \"../autres/")
-                       + FileAutreLien.toLower().replace(QLatin1Char('\''), QStringLiteral("\\'"))
+                       + attribut(FileAutreLien.toLower())
                        + QStringLiteral("\"/><script language=\"javascript\">function redimform(f, w, h)   "
                                         "{if (w>screen.width-50) w=screen.width-50; if (h>screen.height-50) "
                                         "h=screen.height-50; f.resizeTo(w,h);f.moveTo((screen.width-w)/2,"

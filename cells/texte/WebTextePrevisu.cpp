@@ -20,20 +20,13 @@ using namespace OutilsTexte;
 
 namespace {
 
-QString attribut(const QString& valeur)
-{
-    QString v = valeur;
-    return v.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-}
-
 QString pagePopup(const QString& image, const QString& adresse, const QString& fin)
 {
     CImageInfo info;
     info.ReadImageInfo(image);
-    QString nom = adresse;
     return QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
                           "<img border=\"0\" src= \"")
-           + nom.replace(QLatin1Char('\''), QStringLiteral("\\'"))
+           + attribut(adresse)
            + QStringLiteral("\"/><script language=\"javascript\">function redimform(f, w, h)   {if "
                             "(w>screen.width-50) w=screen.width-50; if (h>screen.height-50) h=screen.height-50;  "
                             "f.resizeTo(w,h); f.moveTo((screen.width-w)/2,(screen.height-h)/2);}redimform(this,")
@@ -56,7 +49,8 @@ QString WebTexte::Previsu(int32_t numligne, int32_t numproduit)
     const QString gardeAdresse = autrelien;
     m_ligneCourante = numligne;
 
-    QString corps = ContenuRTF;
+    // Shown as the site shows it: the body's server directives as text.
+    QString corps = sansDirectives(ContenuRTF);
     ReplaceAccent(corps);
     int32_t enregistrement = -1;
     if (NumTableCritere >= 0) {

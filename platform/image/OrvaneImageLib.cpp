@@ -114,6 +114,12 @@ bool saitEcrire(const QByteArray& format)
 
 QByteArray formatEcriture(int32_t type, const QString& chemin, const QByteArray& formatSource)
 {
+    if (type == TypeDuFichier) {
+        if (!formatSource.isEmpty() && saitEcrire(formatSource))
+            return formatSource;
+        throw Erreur(Erreur::ArgumentIncorrect,
+                     QStringLiteral("Type d'image inconnu pour l'enregistrement : %1").arg(chemin));
+    }
     const QByteArray duType = formatDuType(type);
     if (!duType.isEmpty())
         return duType;

@@ -11,7 +11,8 @@
 //
 // Files are read in the type their code gives and, when that fails, in whatever type their
 // bytes show; they are written in the type their code gives, whatever the extension says. Type
-// 0 writes the type of the destination's extension, or else the type the source was read in.
+// 0 writes the type of the destination's extension, or else the type the source was read in;
+// TypeDuFichier (where a source file is read) always writes the type the source was read in.
 //
 // Failures raise Erreur: 53 no such file, 76 no such folder, 75 the file cannot be written,
 // 481 the file is no picture that can be read, 5 an argument out of range (a size or percentage
@@ -23,6 +24,7 @@ enum TypeImage : int32_t {
     TypeGif = 1,
     TypeJpeg = 2,
     TypePng = 3,
+    TypeDuFichier = -1, // as a destination type: the format of the source's bytes (a BMP stays a BMP)
 };
 
 // The type of a file extension (without its dot), in any case: gif, jpg/jpeg/jpe, png; TypeAutre

@@ -10,14 +10,15 @@
 
 namespace {
 
-// The library's type of the picture as its header tells it, whatever its extension says.
+// The library's type of the picture as its header tells it, whatever its extension says; a
+// picture of another kind (BMP...) is written back in the format its bytes were read in.
 int32_t typeReel(int32_t type)
 {
     switch (type) {
     case CImageInfo::Gif: return OrvaneImageLib::TypeGif;
     case CImageInfo::Jpeg: return OrvaneImageLib::TypeJpeg;
     case CImageInfo::Png: return OrvaneImageLib::TypePng;
-    default: return OrvaneImageLib::TypeAutre;
+    default: return OrvaneImageLib::TypeDuFichier;
     }
 }
 
@@ -51,5 +52,6 @@ void OrvaneFonc::AjusterImage(QString& chemin, int16_t mode, int32_t largeur, in
     if (pourcentage >= 100 || pourcentage < 1)
         return;
     const int32_t type = typeReel(info.ImageType());
-    Essayer([&] { OrvaneImageLib::OvxRedimFromFile(chemin, chemin, type, type, pourcentage); });
+    const int32_t lecture = type == OrvaneImageLib::TypeDuFichier ? int32_t(OrvaneImageLib::TypeAutre) : type;
+    Essayer([&] { OrvaneImageLib::OvxRedimFromFile(chemin, chemin, lecture, type, pourcentage); });
 }

@@ -7,6 +7,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "studio/generation/ReglesFond.h"
+#include "studio/generation/RemplissageCadre.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
@@ -38,7 +39,7 @@ QString CadrePopup::Exporter(const WebSite& site, bool previsu)
                                     .toString(QUrl::FullyEncoded);
         }
     }
-    cadre.replace(QStringLiteral("<IMAGEFONDSITE>"), ReglesFond::ChaineCss(fondExterieur));
+    RemplissageCadre::ImageFondSite(cadre, ReglesFond::ChaineCss(fondExterieur));
     cadre.replace(QStringLiteral("<SEPARATEUR>"), site.Separateur);
     cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
     cadre.replace(QStringLiteral("<COULEURFONDSITE>"), WebStyle::ColorToHexa(site.CouleurFondSite));

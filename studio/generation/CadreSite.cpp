@@ -112,10 +112,10 @@ QString CadreSite::Exporter(const WebSite& site, const InfoProjet& projet)
 
     const QString regles = ReglesFond::Generer(site, ReglesFond::Variante::Generation);
     images.CopierImagesSite();
-    cadre.replace(QStringLiteral("<IMAGEFONDSITE>"),
-                  ReglesFond::ImageDefinie(site.ImageExtFondSite)
-                      ? ReglesFond::ChaineCss(QStringLiteral("../img/") + ReglesFond::NomImg(site.ImageExtFondSite))
-                      : QString());
+    RemplissageCadre::ImageFondSite(
+        cadre, ReglesFond::ImageDefinie(site.ImageExtFondSite)
+                   ? ReglesFond::ChaineCss(QStringLiteral("../img/") + ReglesFond::NomImg(site.ImageExtFondSite))
+                   : QString());
     images.CopierImagesMenu();
 
     cadre.replace(QStringLiteral("<SEPARATEUR>"), site.Separateur);

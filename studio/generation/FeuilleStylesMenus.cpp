@@ -166,15 +166,18 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
         return QString();
     QString sortie;
     QString prefixe;
+    QString images; // where the pictures that the sheet names stand
     if (previsu) {
         sortie = ProgramFolder::TempPath();
         prefixe = ReglesFond::ChaineCss(QUrl::fromLocalFile(donnees + QLatin1Char('/')).toString(QUrl::FullyEncoded));
+        images = donnees;
     } else {
         const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
         if (stockage.isEmpty())
             return QString();
         sortie = Chemin::Resoudre(stockage, QStringLiteral("pages"));
         prefixe = QStringLiteral("../img/");
+        images = Chemin::Resoudre(stockage, QStringLiteral("img"));
     }
 
     const QString modele = ProgramFolder::Fichier(QStringLiteral("\\cfg\\styles.css"));
@@ -210,8 +213,16 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
         texte.replace(QStringLiteral("<WIDTH") + menu + QLatin1Char('>'), QString::number(taille.largeur));
         texte.replace(QStringLiteral("<HEIGHT") + menu + QLatin1Char('>'), QString::number(taille.hauteur));
         const QString fichier = image + QLatin1Char('.') + extension;
-        texte.replace(QStringLiteral("<IMGSEL") + menu + QLatin1Char('>'), prefixe + image + QStringLiteral("_sel.") + extension);
-        texte.replace(QStringLiteral("<IMGNOTSEL") + menu + QLatin1Char('>'), prefixe + fichier);
+        // A button picture is named only when it is there (a text menu has none): otherwise its
+        // background declaration goes with the marker.
+        const auto imageBouton = [&](const QString& marque, const QString& nom) {
+            const bool presente = Chemin::FichierExiste(Chemin::Resoudre(images, nom));
+            if (!presente)
+                texte.remove(QStringLiteral("background-image: url('") + marque + QStringLiteral("');") + Crlf);
+            texte.replace(marque, presente ? prefixe + nom : QString());
+        };
+        imageBouton(QStringLiteral("<IMGSEL") + menu + QLatin1Char('>'), image + QStringLiteral("_sel.") + extension);
+        imageBouton(QStringLiteral("<IMGNOTSEL") + menu + QLatin1Char('>'), fichier);
         remplacerPolice(texte, menu, s);
         texte.replace(QStringLiteral("<HEIGHTIMG") + menu + QLatin1Char('>'), hauteurImage(donnees, fichier));
     };

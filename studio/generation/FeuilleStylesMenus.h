@@ -8,7 +8,8 @@ class WebStyle;
 
 // The menu link style sheet "styles.css": the template cfg/styles.css of the program folder
 // filled from the site record (menu fonts and colours, cell sizes, button pictures, the frame's
-// background rules) and written whole.
+// background rules) and written whole. A button picture is named only when it stands where the
+// sheet names it (the site's img folder, or the data folder for the preview).
 //  - generation: into the "pages" folder of the generation folder ("stockage"), pictures
 //    named "../img/...", the background rules given by the caller; address "./styles.css";
 //  - preview: into the studio's private temporary folder, pictures named by their address in the

@@ -112,7 +112,10 @@ MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages&
             m_separateur =
                 outils.CreerCaseMenu(QStringLiteral("<SEPARATEUR>"), QString(), QString(), Couleur, QString(), x, 0, false);
         }
-        m_fin = statique ? QStringLiteral("</tr></table></td></tr>") : QStringLiteral("</td></tr></table></td></tr>");
+        // The dynamic cells leave the last one open for the end to close; with no page listed (all
+        // hidden) there is none.
+        m_fin = statique || m_cellules.isEmpty() ? QStringLiteral("</tr></table></td></tr>")
+                                                 : QStringLiteral("</td></tr></table></td></tr>");
     } else if (m.orientation == QLatin1String("VERT")) {
         m_debut.replace(QStringLiteral("<TAILLELG>"), QStringLiteral("100%"));
         m_debut.replace(QStringLiteral("<TAILLEHT>"), QStringLiteral("<TAILLEMENUDETAIL>"));

@@ -61,7 +61,7 @@ QString rebaserAttributs(const QString& attributs)
             continue;
         QString valeur = m.captured(groupe);
         if (nom == QLatin1String("href") || nom == QLatin1String("src") || nom == QLatin1String("action")
-            || nom == QLatin1String("background"))
+            || nom == QLatin1String("data-action") || nom == QLatin1String("background"))
             valeur = PageAccueil::RebaserUrl(valeur);
         else if (nom == QLatin1String("style"))
             valeur = rebaserCss(valeur);

@@ -57,6 +57,13 @@ QString nomScript(const QString& nom)
     return nom + QStringLiteral(".php");
 }
 
+// The frame's own markers: the number of the page it shows and the file its forms post to.
+void marqueursCadre(QString& texte, int32_t num, const QString& fichier)
+{
+    texte.replace(QStringLiteral("<ACTION>"), fichier);
+    texte.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
+}
+
 // A page of the pass opened on the project, its export shown in the progress window.
 void ouvrirPage(webpage& page, int32_t numero, Connexion& con, Connexion* conVezuzIde)
 {
@@ -292,6 +299,7 @@ void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int
         Recordset page;
         page.Open(QStringLiteral("Select TypePage from Page where NumPage = ?"), &m_con, Recordset::LectureSeule, {num});
         menusDynamiques(texte, num, page.Texte("TypePage"), false, m_site.PositionMenuPages != 0);
+        marqueursCadre(texte, num, fichier);
         ecrire(fichier, texte);
     }
 }
@@ -316,6 +324,8 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         acces.Ouvrir(categorie.Entier("NumCategorie", 0), &m_con, false);
         QString code = acces.Exporter(projet, m_hote.ConVezuzIde());
         code.replace(QStringLiteral("<ACTION>"), num + QStringLiteral(".php"));
+        // A category without a text style leaves its marker: no class then.
+        code.replace(QStringLiteral("<STYLETEXTE>"), QString());
         cadre = QString(m_cadreCategorie).replace(QStringLiteral("<PAGES>"), code);
     } else {
         cadre = page.PagePopup ? m_cadrePopupCategorie : m_cadreCategorie;
@@ -333,6 +343,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
         fondMenusDynamique(texte);
         if (premiere)
             scripts(n, cadre, avecLignes, page.CategorieMembres);
+        marqueursCadre(texte, n, fichier);
         ecrire(fichier, texte);
         ecrire(inclus, garde + corps);
     };
@@ -461,6 +472,7 @@ void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne
             contenu = debut + (ssi ? directive : corps) + QStringLiteral("</table>");
         QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
         menusStatiques(texte, n, typePage, !fermeture);
+        marqueursCadre(texte, n, fichier);
         ecrire(fichier, texte);
         if (ssi)
             ecrire(inclus, corps);

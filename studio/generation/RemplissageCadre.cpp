@@ -70,3 +70,10 @@ void RemplissageCadre::ViderMarquesMenus(QString& cadre)
                                "<MENUHAUT>", "<MENUGAUCHE>", "<MENUDROIT>", "<MENUBAS>"})
         cadre.replace(QLatin1String(marque), QString());
 }
+
+void RemplissageCadre::ImageFondSite(QString& cadre, const QString& chaineCss)
+{
+    if (chaineCss.isEmpty())
+        cadre.remove(QStringLiteral(" background-image: url('<IMAGEFONDSITE>');"));
+    cadre.replace(QStringLiteral("<IMAGEFONDSITE>"), chaineCss);
+}

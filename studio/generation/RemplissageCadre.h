@@ -28,4 +28,9 @@ void DimensionsEtCouleurs(QString& cadre, const WebSite& site, const QString& co
 // The column and row markers that no menu took.
 void ViderMarquesMenus(QString& cadre);
 
+// "<IMAGEFONDSITE>" filled with the CSS string of the site's outer picture; with none, the
+// template's declaration "background-image: url('<IMAGEFONDSITE>');" goes whole, so that no page
+// names itself as its own background.
+void ImageFondSite(QString& cadre, const QString& chaineCss);
+
 } // namespace RemplissageCadre

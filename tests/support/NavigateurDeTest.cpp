@@ -2,12 +2,16 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QUrl>
 #include <QVariant>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtCore/qtestsupport_core.h>
+#include <functional>
 
-QString DansLeNavigateur(const QString& html, const QString& script)
+namespace {
+
+QString apresChargement(const std::function<void(QWebEnginePage&)>& charger, const QString& script)
 {
     QWebEnginePage page;
     QEventLoop boucle;
@@ -19,9 +23,21 @@ QString DansLeNavigateur(const QString& html, const QString& script)
         });
     });
     QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
-    page.setHtml(html);
+    charger(page);
     boucle.exec();
     return resultat;
+}
+
+} // namespace
+
+QString DansLeNavigateur(const QString& html, const QString& script)
+{
+    return apresChargement([&html](QWebEnginePage& page) { page.setHtml(html); }, script);
+}
+
+QString DansLeFichier(const QString& chemin, const QString& script)
+{
+    return apresChargement([&chemin](QWebEnginePage& page) { page.load(QUrl::fromLocalFile(chemin)); }, script);
 }
 
 QVariant ResultatScript(QWebEngineView* vue, const QString& script)

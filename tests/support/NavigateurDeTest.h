@@ -8,6 +8,9 @@ class QWebEngineView;
 // What the embedded browser makes of a page: the value of `script`, as text, once `html` is
 // loaded in a page of its own; "<pas de réponse>" when the browser gives nothing within a minute.
 QString DansLeNavigateur(const QString& html, const QString& script);
+// The same for the page file at `chemin`, loaded from its file address so that the addresses it
+// names resolve as a browser resolves them (its pictures loaded from the files beside it).
+QString DansLeFichier(const QString& chemin, const QString& script);
 
 // The value of `script` run in the page `vue` shows; an invalid value after 30 s without an answer.
 QVariant ResultatScript(QWebEngineView* vue, const QString& script);

@@ -8,16 +8,24 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/ui/Navigateur.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int Image = 12;
+
+// The first picture of a page as the browser has it: its width once loaded (0 when it could not
+// be), then the last two steps of the address it resolved.
+const QString ImageDeLaPage = QStringLiteral(
+    "var i = document.images[0]; i.naturalWidth + '|' + "
+    "decodeURIComponent(new URL(i.src).pathname.split('/').slice(-2).join('/'))");
 
 class CollectionMapTest : public ::testing::Test
 {
@@ -265,10 +273,13 @@ TEST_F(CarteHtmlTest, SiteBlockInTheThreeModes)
     EXPECT_TRUE(QFileInfo::exists(projet.Site(QStringLiteral("autres/grand'vue.png"))));
     EXPECT_EQ(ProjetImage::Lire(projet.Site(QStringLiteral("pages/spreview_map_%1.html").arg(numImg))),
               QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0><img border=\"0\" "
-                             "src= \"../autres/grand\\'vue.png\"/><script language=\"javascript\">function "
+                             "src= \"../autres/grand'vue.png\"/><script language=\"javascript\">function "
                              "redimform(f, w, h)   {if (w>screen.width-50) w=screen.width-50; if (h>screen.height-50) "
                              "h=screen.height-50; f.resizeTo(w,h);f.moveTo((screen.width-w)/2,(screen.height-h)/2);}"
                              "redimform(this,850,680);</script></body></html>"));
+    // The browser finds the picture whose name holds an apostrophe.
+    EXPECT_EQ(DansLeFichier(projet.Site(QStringLiteral("pages/spreview_map_%1.html").arg(numImg)), ImageDeLaPage),
+              QStringLiteral("800|autres/grand'vue.png"));
 
     // Not to be exported: no copy, the popup page is still written.
     projet.Con().Execute(QStringLiteral("update Image set MustBeExported = 0"));
@@ -279,6 +290,34 @@ TEST_F(CarteHtmlTest, SiteBlockInTheThreeModes)
     EXPECT_FALSE(exporter);
     EXPECT_TRUE(QDir(projet.Site(QStringLiteral("autres"))).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(projet.Site(QStringLiteral("pages/spreview_map_%1.html").arg(numImg))));
+}
+
+// Rows of MapImg are read as stored: sizes at the ends of their range still give the far corner
+// of the rectangle, in the site and in the preview alike.
+TEST_F(CarteHtmlTest, RectanglesOfExtremeSizesKeepTheirFarCorner)
+{
+    const struct {
+        int x, y;
+        qint64 largeur, hauteur;
+        const char* coords;
+    } cas[] = {
+        {10, 20, INT32_MAX, INT32_MAX, "10,20,2147483657,2147483667"},
+        {-10, -20, INT32_MIN, INT32_MIN, "-10,-20,-2147483658,-2147483668"},
+        {0, 0, INT32_MAX, INT32_MIN, "0,0,2147483647,-2147483648"},
+    };
+    for (const auto& c : cas) {
+        projet.Con().Execute(QStringLiteral("delete from MapImg"));
+        CollectionMap carte = nouvelle();
+        zone(carte, "rectangle", c.x, c.y, 1, 1, QStringLiteral("IMG"), QStringLiteral("absente.png"));
+        carte.Enregistrer();
+        projet.Con().Execute(QStringLiteral("update MapImg set Largeur = ?, Hauteur = ?"), {c.largeur, c.hauteur});
+        CollectionMap relue = nouvelle();
+        bool exporter = true;
+        const QString attendu = QStringLiteral("<map name=\"map12\"><area shape=\"rect\" coords=\"%1\">"
+                                               "</map>").arg(QLatin1String(c.coords));
+        EXPECT_EQ(relue.Exporter(true, exporter), attendu);
+        EXPECT_EQ(relue.Previsu(), attendu);
+    }
 }
 
 TEST_F(CarteHtmlTest, PreviewBlock)

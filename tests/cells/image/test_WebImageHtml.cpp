@@ -4,6 +4,7 @@
 
 #include "cells/GestionCriteres.h"
 #include "platform/files/Chemin.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -174,11 +175,16 @@ TEST_F(WebImageHtmlTest, EnlargedPicturePopupPage)
                                      "<img alt=\"\" src=\"../img/photo.jpg\" border=\"0\" title=\"\"/></a></td></tr></table>"));
     EXPECT_EQ(ProjetImage::Lire(projet.Site(QStringLiteral("pages/spreview_1.html"))),
               QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0><img alt=\"\" border=\"0\" "
-                             "src= \"../img/grand\\'vue.jpg\"/><script language=\"javascript\">function redimform(f, w, h)   "
+                             "src= \"../img/grand'vue.jpg\"/><script language=\"javascript\">function redimform(f, w, h)   "
                              "{if (w>screen.width-50) w=screen.width-50; if (h>screen.height-50) h=screen.height-50; "
                              "f.resizeTo(w,h);f.moveTo((screen.width-w)/2,(screen.height-h)/2);}"
                              "redimform(this,850,680);</script></body></html>"));
     EXPECT_TRUE(QFileInfo::exists(projet.Site(QStringLiteral("img/grand'vue.jpg"))));
+    // The browser loads it from the page's address.
+    EXPECT_EQ(DansLeFichier(projet.Site(QStringLiteral("pages/spreview_1.html")),
+                            QStringLiteral("var i = document.images[0]; i.naturalWidth + '|' + "
+                                           "decodeURIComponent(new URL(i.src).pathname.split('/').slice(-2).join('/'))")),
+              QStringLiteral("800|img/grand'vue.jpg"));
 
     // A missing enlarged picture: the page is written empty and the link stays.
     i.GrandeImage = QStringLiteral("absente.jpg");

@@ -2,6 +2,7 @@
 #include "tests/cells/texte/ProjetTexte.h"
 #include "cells/GestionCriteres.h"
 #include "cells/texte/RemplissageCriteres.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -152,6 +153,73 @@ TEST_F(ExportTexte, CorpsSansLienLiensPerimesEtCopiesDeFichiers)
     EXPECT_EQ(texte.Exporter({}, {}, {}, {}, true, -1, -1), "\r\n<a href=\"\">t</a>\r\n");
 }
 
+// Server code in a body is shown as text, run by no server: its openings are written "&lt;" in
+// every mode and in the preview; the server code that our own links write stays code.
+TEST_F(ExportTexte, LesDirectivesServeurDuCorpsSontDuTexte)
+{
+    const int32_t n = Texte("");
+    const int32_t lien = projet->Lien(n, 12, -1, {}, {}, {}, false);
+    const int32_t adresse = projet->Lien(n, -1, -1, "http://a.org/<?php system('id'); ?>\">", {}, {}, false);
+    const struct {
+        QString corps, attendu;
+    } cas[] = {
+        {"<?php system('id'); ?>", "&lt;?php system('id'); ?>"},
+        {"<? echo 1; ?><?= $x ?>", "&lt;? echo 1; ?>&lt;?= $x ?>"},
+        {"<% Response.Write(1) %><%= 2 %>", "&lt;% Response.Write(1) %>&lt;%= 2 %>"},
+        {"<!--#exec cmd=\"id\" --><!--#include virtual=\"/etc/passwd\" -->",
+         "&lt;!--#exec cmd=\"id\" -->&lt;!--#include virtual=\"/etc/passwd\" -->"},
+        // What is no directive stays as it was.
+        {"<!-- note --><p class=\"a\">3 < 4 ? <b>oui</b></p>", "<!-- note --><p class=\"a\">3 < 4 ? <b>oui</b></p>"},
+        {"&lt;?php d&#233;j&#224; ?&gt;", "&lt;?php d&#233;j&#224; ?&gt;"},
+    };
+    const QString suffixe =
+        QStringLiteral("?NumProdCourant=<?php if (isset($rs_%1['num'])) echo (int)$rs_%1['num']; ?>").arg(n);
+    const QString liens =
+        QStringLiteral("<a href=\"ovxlink%1\">p</a><a href=\"ovxlink%2\">a</a>").arg(lien).arg(adresse);
+    const QString adresseEchappee = "http://a.org/&lt;?php system('id'); ?&gt;&quot;&gt;";
+    for (const auto& c : cas) {
+        WebTexte texte;
+        texte.Ouvrir(n, con());
+        texte.ContenuRTF = c.corps + liens;
+        const struct {
+            const char* option;
+            bool statique;
+            QString page;
+        } modes[] = {{"Statique", true, "12.html"},
+                     {"Statique_ssl", true, "12.shtml"},
+                     {"Dynamique", false, "12.php" + suffixe}};
+        for (const auto& [option, statique, page] : modes) {
+            Mode(option);
+            EXPECT_EQ(texte.Exporter({}, {}, {}, {}, statique, -1, statique ? -1 : -2),
+                      "\r\n" + c.attendu
+                          + QStringLiteral("<a href=\"%1\" target=\"_self\">p</a><a href=\"%2\" target=\"_self\">a</a>")
+                                .arg(page, adresseEchappee)
+                          + "\r\n")
+                << option << " " << c.corps.toStdString();
+        }
+        EXPECT_TRUE(texte.Previsu(-1, -1).startsWith(c.attendu + "<a ")) << c.corps.toStdString();
+    }
+}
+
+// The popup page of an enlarged picture whose name holds an apostrophe: the browser loads the
+// picture copied into the site.
+TEST_F(ExportTexte, LaFenetreDUneImageAApostropheTrouveSonImage)
+{
+    QImage(30, 20, QImage::Format_RGB32).save(projet->Donnees("5_Grand'Vue.png"), "PNG");
+    const int32_t n = Texte("");
+    const int32_t image = projet->Lien(n, -1, -1, {}, "5_Grand'Vue.png", {}, false);
+    WebTexte texte = Ouvert({image}, n);
+    texte.MustBeExported = true;
+    const QString popup = QStringLiteral("spreview_txt%1_%2.html").arg(n).arg(image);
+    EXPECT_EQ(texte.Exporter({}, {}, {}, {}, true, -1, -1),
+              QStringLiteral("\r\n<a href=\"./%1\" target=\"_blank\">%2</a>\r\n").arg(popup).arg(image));
+    EXPECT_TRUE(Lire(stockage.filePath("pages/" + popup)).contains("src= \"../autres/5_grand'vue.png\"/>"));
+    EXPECT_EQ(DansLeFichier(stockage.filePath("pages/" + popup),
+                            "var i = document.images[0]; i.naturalWidth + '|' + "
+                            "decodeURIComponent(new URL(i.src).pathname.split('/').slice(-2).join('/'))"),
+              QStringLiteral("30|autres/5_grand'vue.png"));
+}
+
 TEST_F(ExportTexte, SuffixeDynamique)
 {
     const int32_t n = Texte("");
@@ -295,9 +363,9 @@ TEST_F(ExportTexte, ApercuDesLiens)
                            "f.moveTo((screen.width-w)/2,(screen.height-h)/2);}redimform(this,";
     EXPECT_EQ(Lire(QStringLiteral("%1spreview_txt%2_%3.html").arg(temp).arg(n).arg(imageProjet)),
               debut + local(projet->Donnees("3_Photo.JPG")) + script + "70,60);</script></a></body></html>");
-    QString dehorsEchappe = local(dehors.filePath("Vue'1.png"));
+    const QString dehorsEchappe = local(dehors.filePath("Vue'1.png"));
     EXPECT_EQ(Lire(QStringLiteral("%1spreview_txt%2_%3.html").arg(temp).arg(n).arg(imageDehors)),
-              debut + dehorsEchappe.replace("'", "\\'") + script + "80,70);</script></body></html>");
+              debut + dehorsEchappe + script + "80,70);</script></body></html>");
     // The preview changes neither Liens nor donnees.
     EXPECT_EQ(projet->Lignes("SELECT count(*) FROM Liens"), QStringList{QString::number(cas.size())});
 

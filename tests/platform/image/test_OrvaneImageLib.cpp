@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <array>
@@ -228,6 +229,25 @@ TEST_F(OrvaneImageLibTest, TheTypeCodeChoosesTheFormatNotTheExtension)
     OvxRedimFromFile(chemin(QStringLiteral("vraiment_png.jpg")), chemin(QStringLiteral("copie.xyz")), TypeJpeg,
                      TypeAutre, 50);
     EXPECT_EQ(relire(chemin(QStringLiteral("copie.xyz"))).format, "png");
+
+    // TypeDuFichier keeps the format of the source's bytes whatever either name says.
+    const struct {
+        const char* nom;
+        const char* format;
+        QByteArray debut;
+    } fichiers[] = {
+        {"bmp.jpg", "BMP", QByteArray("BM")},
+        {"png.gif", "PNG", QByteArray("\x89PNG")},
+        {"jpeg.png", "JPEG", QByteArray("\xFF\xD8\xFF")},
+    };
+    for (const auto& f : fichiers) {
+        const QString nom = QString::fromLatin1(f.nom);
+        ecrire(nom, deuxBandes(40, 20), f.format);
+        OvxRedimFromFile(chemin(nom), chemin(nom), TypeDeLExtension(QFileInfo(nom).suffix()), TypeDuFichier, 50);
+        const QByteArray ecrit = octets(nom);
+        EXPECT_TRUE(ecrit.startsWith(f.debut)) << f.nom << " " << ecrit.left(4).toHex().constData();
+        EXPECT_EQ(relire(chemin(nom)).image.size(), QSize(20, 10)) << f.nom;
+    }
 }
 
 TEST_F(OrvaneImageLibTest, FormatsQtCannotReadAreReadThroughGraphicsMagick)

@@ -32,10 +32,13 @@ TEST_F(AjusterImageTest, PicturesFitTheirBox)
         {"g.png", "PNG", {400, 300}, 3, 0, 100, {400, 300}}, // no width: nothing
         {"h.png", "PNG", {4000, 3000}, 7, 0, 0, {4000, 3000}},
         {"i.jpg", "JPEG", {2048, 1536}, 2, 0, 0, {1024, 768}},
+        // A BMP stays a BMP whatever its name says.
+        {"j.jpg", "BMP", {1000, 1000}, 3, 100, 50, {50, 50}},
+        {"k.png", "BMP", {1600, 1200}, 0, 0, 0, {640, 480}},
     };
     for (const Cas& c : cas) {
         QString chemin = image(donnees(c.nom), c.taille.width(), c.taille.height(), c.format);
-        const QByteArray format = QImageReader(chemin).format();
+        const QByteArray format = QByteArray(c.format).toLower();
         OrvaneFonc::AjusterImage(chemin, int16_t(c.mode), c.largeur, c.hauteur);
         EXPECT_EQ(chemin, donnees(c.nom));
         QImageReader lecteur(chemin);

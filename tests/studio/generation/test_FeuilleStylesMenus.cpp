@@ -11,6 +11,8 @@
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/studio/generation/Validateurs.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -101,6 +103,10 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
     site.StyleCategories = QStringLiteral("3");
     site.CompCateg = 1;
     image(donnees(QStringLiteral("categ.png")), 90, 33);
+    // The category buttons as the frame's export copies them into the site, before the sheet.
+    QDir().mkpath(genere(QStringLiteral("img")));
+    image(genere(QStringLiteral("img/categ.png")), 90, 33);
+    image(genere(QStringLiteral("img/categ_sel.png")), 90, 33);
 
     EXPECT_EQ(site.genererFichierCss(false, QStringLiteral("td.BG {}\r\n<WIDTHCATEG>")), QStringLiteral("./styles.css"));
     const QString texte = FichierTexte::Lire(feuilleGeneree());
@@ -121,7 +127,8 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
         {"<HEIGHTIMGCATEG>", "33px"},
         // No page button model: the page cells and fonts are the category's.
         {"<WIDTHPAGE>", "160"}, {"<HEIGHTPAGE>", "0"},
-        {"<IMGSELPAGE>", "../img/page_sel.jpg"}, {"<IMGNOTSELPAGE>", "../img/page.jpg"},
+        // No page button in the site: no picture named.
+        {"<IMGSELPAGE>", ""}, {"<IMGNOTSELPAGE>", ""},
         {"<FONTCOLORPAGE>", "#0000FF"}, {"<FONTCOLORPAGESEL>", "#00FF00"},
         {"<FONTWEIGHTPAGE>", "bold"}, {"<FONTWEIGHTPAGESEL>", "normal"},
         {"<FONTFAMILYPAGE>", "Verdana, sans-serif"}, {"<FONTFAMILYPAGESEL>", "Verdana, sans-serif"},
@@ -240,7 +247,12 @@ TEST_F(FeuilleStylesMenusTest, PreviewGoesToThePrivateTemporaryFolder)
     EXPECT_EQ(site.genererFichierCss(true, QStringLiteral("ignored")), QUrl::fromLocalFile(fichier).toString());
     const QString texte = FichierTexte::Lire(fichier);
     const QString prefixe = QUrl::fromLocalFile(donnees() + QLatin1Char('/')).toString(QUrl::FullyEncoded);
+    EXPECT_EQ(valeurs(fichier)["<IMGSELCATEG>"], QString());
+    // The preview names the pictures of the data folder that are there.
+    image(donnees(QStringLiteral("categ_sel.jpg")), 90, 33, "JPEG");
+    site.genererFichierCss(true);
     EXPECT_EQ(valeurs(fichier)["<IMGSELCATEG>"], prefixe + QStringLiteral("categ_sel.jpg"));
+    EXPECT_EQ(valeurs(fichier)["<IMGNOTSELCATEG>"], QString());
 
     WebStyle s;
     s.Ouvrir(3, &con);
@@ -256,6 +268,45 @@ TEST_F(FeuilleStylesMenusTest, PreviewGoesToThePrivateTemporaryFolder)
     EXPECT_TRUE(texte.endsWith(liens + site.GenererStyleFond(true) + "\r\n")) << texte.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("ignored")));
     EXPECT_FALSE(QFile::exists(donnees(QStringLiteral("styles.css"))));
+}
+
+// The shipped sheet gives a button cell its background only when the picture is in the site: a
+// text menu's sheet names no picture at all.
+TEST_F(FeuilleStylesMenusTest, ButtonRulesNameOnlyPicturesOfTheSite)
+{
+    const QRegularExpression adresse(QStringLiteral("url\\(([^)]*)\\)"));
+    struct Cas
+    {
+        const char* quoi;
+        QString boutons, boutonsPages;
+        QStringList images; // in the site's img folder
+        QStringList attendues;
+    };
+    const QString modele = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
+    const QList<Cas> cas{
+        {"text menus", QString(), QString(), {}, {}},
+        {"text menus, pictures of an earlier run", QString(), QString(), {"categ.jpg", "page_sel.jpg"},
+         {"'../img/categ.jpg'", "'../img/page_sel.jpg'"}},
+        {"buttons not made yet", modele, modele, {}, {}},
+        {"buttons", modele, modele, {"categ.jpg", "categ_sel.jpg", "page.jpg", "page_sel.jpg"},
+         {"'../img/categ.jpg'", "'../img/categ_sel.jpg'", "'../img/page.jpg'", "'../img/page_sel.jpg'"}},
+    };
+    for (const Cas& c : cas) {
+        QDir(genere(QStringLiteral("img"))).removeRecursively();
+        QDir().mkpath(genere(QStringLiteral("img")));
+        for (const QString& nom : c.images)
+            image(genere(QStringLiteral("img/") + nom), 80, 20, "JPEG");
+        site.TypBouton = c.boutons;
+        site.TypBoutonDetail = c.boutonsPages;
+        ASSERT_EQ(site.genererFichierCss(false), QStringLiteral("./styles.css")) << c.quoi;
+        const QString texte = FichierTexte::Lire(feuilleGeneree());
+        QStringList urls;
+        for (auto m = adresse.globalMatch(texte); m.hasNext();)
+            urls << m.next().captured(1);
+        EXPECT_EQ(urls, c.attendues) << c.quoi;
+        EXPECT_EQ(texte.count(QStringLiteral("background-image")), c.attendues.size()) << c.quoi;
+        EXPECT_EQ(Validateurs::ErreursCss(feuilleGeneree()), QStringList()) << c.quoi;
+    }
 }
 
 TEST_F(FeuilleStylesMenusTest, NothingIsWrittenWithoutItsFolderOrTemplate)

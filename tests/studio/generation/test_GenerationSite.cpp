@@ -4,9 +4,14 @@
 // put back, and a refused second start.
 #include "tests/studio/generation/SiteDeTest.h"
 
+#include "platform/files/ProgramFolder.h"
+
+#include <QDirIterator>
 #include <QFile>
+#include <QPair>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -162,6 +167,77 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     EXPECT_TRUE(QFile::exists(Chemin::Joindre(dossier, "pages/2_inc.php")));
 }
 
+// Every "<NAME>" marker of the program's templates, and any other upper-case "<NAME>" or
+// "<$NAME$>" that is no HTML element, left in a generated file: "file: marker", one a line.
+QStringList marqueursRestes(const QString& dossier, const QStringList& fichiers)
+{
+    static const QRegularExpression marque(QStringLiteral("<(\\$?[A-Z][A-Z0-9_]*\\$?)>"));
+    static const QSet<QString> elementsHtml{"A", "B", "BIG", "BODY", "BR", "CENTER", "DIV", "EM", "FONT", "HEAD",
+                                            "HR", "HTML", "I", "LI", "NOBR", "OL", "P", "PRE", "SMALL", "SPAN",
+                                            "STRONG", "SUB", "SUP", "TABLE", "TBODY", "TD", "TH", "TITLE", "TR",
+                                            "U", "UL"};
+    QSet<QString> modeles;
+    QDirIterator it(ProgramFolder::Path(), {QStringLiteral("*.sps")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        for (auto m = marque.globalMatch(FichierTexte::Lire(it.next())); m.hasNext();)
+            modeles << m.next().captured(1);
+    EXPECT_TRUE(modeles.contains(QStringLiteral("ACTION")) && modeles.contains(QStringLiteral("PAGECOURANT")));
+    QStringList restes;
+    for (const QString& fichier : fichiers) {
+        if (!fichier.endsWith(QLatin1String("html")) && !fichier.endsWith(QLatin1String(".php"))
+            && !fichier.endsWith(QLatin1String(".css")))
+            continue;
+        for (auto m = marque.globalMatch(FichierTexte::Lire(Chemin::Joindre(dossier, fichier))); m.hasNext();) {
+            const QString nom = m.next().captured(1);
+            if (modeles.contains(nom) || !elementsHtml.contains(nom))
+                restes << fichier + QStringLiteral(": <") + nom + QLatin1Char('>');
+        }
+    }
+    restes.removeDuplicates();
+    return restes;
+}
+
+// Every url() of the generated style sheets and pages that names no file of the site: empty
+// ones, and pictures missing from the folder it points into; "file: url(...)", one a line. The
+// included files (lines, bodies) name theirs from the page that includes them, and are left out.
+QStringList imagesAbsentes(const QString& dossier, const QStringList& fichiers)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*['\"]?([^'\")]*)['\"]?\\s*\\)"));
+    QStringList absentes;
+    for (const QString& fichier : fichiers) {
+        if (fichier.startsWith(QLatin1String("img/")) || fichier.contains(QLatin1String("/lignes/"))
+            || fichier.contains(QLatin1String("_inc")))
+            continue;
+        const QString chemin = Chemin::Joindre(dossier, fichier);
+        for (auto m = url.globalMatch(FichierTexte::Lire(chemin)); m.hasNext();) {
+            const QString adresse = m.next().captured(1).trimmed();
+            if (adresse.isEmpty() || !QFileInfo(QFileInfo(chemin).dir().filePath(adresse)).isFile())
+                absentes << fichier + QStringLiteral(": url(") + adresse + QLatin1Char(')');
+        }
+    }
+    absentes.removeDuplicates();
+    return absentes;
+}
+
+// No marker is left in any file of any mode, and no style names a picture that is not there (a
+// text menu has no button picture, a site without an outer picture no body background); the
+// frame's own markers name the page and its file.
+TEST_F(GenerationSiteTest, NoMarkerNorMissingPictureInAnyGeneratedFile)
+{
+    for (const auto& [option, extension] : QList<QPair<QString, QString>>{
+             {"Statique", ".html"}, {"Statique_ssl", ".shtml"}, {"Dynamique", ".php"}}) {
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(option);
+        EXPECT_EQ(marqueursRestes(dossier, fichiers()), QStringList()) << extension.toStdString();
+        EXPECT_EQ(imagesAbsentes(dossier, fichiers()), QStringList()) << extension.toStdString();
+        for (const QString page : {"2", "2_1"})
+            EXPECT_TRUE(lire("pages/" + page + extension)
+                            .contains("<body data-action=\"" + page + extension + "\" data-page=\"2\">"))
+                << (page + extension).toStdString();
+    }
+}
+
 TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
 {
     con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
@@ -172,6 +248,7 @@ TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
     EXPECT_TRUE(lire("pages/lignes/1def.html").contains("<a href=\"./pages/2.php\">"));
     EXPECT_TRUE(lire("pages/lignes/1.html").contains("<a href=\"2.php\">")) << "the pages keep their own files";
     EXPECT_EQ(lire("index.php"), lire("default.php"));
+    EXPECT_TRUE(lire("default.php").contains("<body data-action=\"./pages/0.php\" data-page=\"0\">"));
 
     QDir(dossier).removeRecursively();
     generer(QStringLiteral("Statique_ssl"));

@@ -68,8 +68,9 @@ TEST_F(MenuPagesTest, TheDynamicExamples)
                   + "<tr><td align=\"center\" bgcolor=\"<COULEURCASEMENUDETAIL>\"><a class=\"Lien_menu\" href=\"7.php\">Tarifs</a></TD></tr>" + espace5
                   + "<tr><td height=\"50%\"></td></tr></table>");
 
+    // No page listed: no cell left open for the end to close.
     EXPECT_EQ(dyn("HOR", 7, QString(), false, 0, 0, "Vide"),
-              OuvertureDyn.arg("100%", "<TAILLEMENUDETAIL>") + Interieur + "</td></tr></table></td></tr></table>");
+              OuvertureDyn.arg("100%", "<TAILLEMENUDETAIL>") + Interieur + "</tr></table></td></tr></table>");
     EXPECT_EQ(dyn("DIAG"), OuvertureDyn.arg("<TAILLEHT>", "<TAILLELG>") + "</table>");
 }
 
@@ -182,9 +183,13 @@ TEST_F(MenuPagesTest, PictureButtons)
 TEST_F(MenuPagesTest, MenusInACellParse)
 {
     const QString bouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
+    page(10, "Seule", "Masquée", false, 1); // a category whose only page is hidden
     const QStringList menus{dyn("HOR"), dyn("VERT", 7, QString(), true, 10, 5), dyn("HOR", 7, bouton),
                             dyn("VERT", 7, bouton), stat("HOR"), stat("VERT"), stat("HOR", true), stat("VERT", true),
-                            stat("HOR", false, 7, bouton)};
+                            stat("HOR", false, 7, bouton), dyn("HOR", 10, QString(), false, 0, 0, "Masquée"),
+                            dyn("HOR", 10, bouton, false, 0, 0, "Masquée"),
+                            dyn("VERT", 10, QString(), false, 0, 0, "Masquée"),
+                            dyn("HOR", 7, QString(), false, 0, 0, "Vide")};
     for (const QString& menu : menus) {
         QString texte = menu;
         texte.replace("<TAILLEMENUDETAIL>", "150").replace("<COULEURMENUDETAIL>", "#FFFFFF")

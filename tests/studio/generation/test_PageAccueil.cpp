@@ -18,6 +18,7 @@ TEST(PageAccueil, LinkFormsInAndOut)
         {R"x(<IMG SRC='../img/a.gif'>)x", R"x(<IMG SRC='./img/a.gif'>)x"},
         {R"x(<a href=5.html>)x", R"x(<a href=./pages/5.html>)x"},
         {R"x(<form action="rech0.php" method="get">)x", R"x(<form action="./pages/rech0.php" method="get">)x"},
+        {R"x(<body data-action="0.php" data-page="0">)x", R"x(<body data-action="./pages/0.php" data-page="0">)x"},
         {R"x(<td background="../img/fond.jpg">)x", R"x(<td background="./img/fond.jpg">)x"},
         {R"x(<div style="background:url('../img/f.png') no-repeat">)x", R"x(<div style="background:url('./img/f.png') no-repeat">)x"},
         {"<style>body { background-image: url(../img/f.png); }</style>", "<style>body { background-image: url(./img/f.png); }</style>"},

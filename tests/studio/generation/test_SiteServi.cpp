@@ -5,6 +5,7 @@
 // 200 and each page is sent under the charset it declares; the members-only page asks for a
 // login, refuses a wrong password and a member without the category's right, and shows the page
 // after a real login kept by the session.
+#include "cells/texte/WebTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
@@ -14,6 +15,9 @@
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+
+#include <QPair>
+#include <memory>
 
 namespace {
 
@@ -67,6 +71,96 @@ TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)
               QStringList());
     EXPECT_EQ(verifier({"membres", php.Adresse() + "pages/5.php", "objet 6", "membre", "secret", "autre", "autre"}),
               QStringList());
+}
+
+// Every page of the site parses without an html5lib error in each mode, the page menu on top
+// (the category menu in the right column), with a category whose only page is hidden from the
+// menus: read from disk in the static mode, as served in the two others (the members' page,
+// which needs the database, is served above).
+TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
+{
+    site.PositionMenuCategories = 1;
+    site.PositionMenuPages = 0;
+    site.Enregistrer();
+    categorie(5, QStringLiteral("Discrète"), true, false);
+    page(8, QStringLiteral("Seule"), QStringLiteral("Discrète"), QStringLiteral("VisibleMenuPage = False"));
+    ligne(8, 1, false);
+    for (const auto& [option, extension] : QList<QPair<QString, QString>>{
+             {"Statique", ".html"}, {"Statique_ssl", ".shtml"}, {"Dynamique", ".php"}}) {
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(option);
+        QStringList pages;
+        for (const QString& fichier : fichiers())
+            if (fichier.endsWith(extension) && !fichier.contains(QLatin1String("_inc"))
+                && !fichier.startsWith(QLatin1String("include/")) && fichier != QLatin1String("pages/5.php"))
+                pages << fichier;
+        ASSERT_TRUE(pages.contains("pages/8" + extension)) << pages.join(' ').toStdString();
+        if (extension == QLatin1String(".html")) {
+            EXPECT_EQ(verifier({"fichiers", dossier, extension}), QStringList());
+            continue;
+        }
+        std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
+        std::unique_ptr<ServeurPhpDeTest> php;
+        QString adresse;
+        if (extension == QLatin1String(".php")) {
+            php = std::make_unique<ServeurPhpDeTest>(dossier);
+            ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+            adresse = php->Adresse();
+        } else {
+            lighttpd = std::make_unique<ServeurLighttpdDeTest>(dossier);
+            ASSERT_TRUE(lighttpd->Demarre()) << lighttpd->Erreur().toStdString();
+            adresse = lighttpd->Adresse();
+        }
+        EXPECT_EQ(verifier(QStringList{"http", adresse} + pages), QStringList()) << extension.toStdString();
+    }
+}
+
+// Server code typed into the body of a text, as a project received from someone else may hold
+// it: in each mode the page is served with the code shown as text, run neither by PHP nor by the
+// server-side includes (which still bring in the page's own body and lines).
+TEST_F(SiteServiTest, ServerCodeInATextIsShownAndNeverRun)
+{
+    EnregistrementTemporaire genreTexte{QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); }};
+    WebTexte texte;
+    const int32_t numero = texte.Initialiser(&con);
+    // Each piece of code, once run, would write a word that its source never spells out whole.
+    FichierTexte::Ecrire(donnees(QString::number(numero) + QStringLiteral(".html")),
+                         QStringLiteral("<p>Avant</p><?php echo 'PHP-' . 'EXECUTE'; ?><? echo 'COURT-' . 'EXECUTE'; ?>"
+                                        "<?= 'ECHO-' . 'EXECUTE' ?><%= 'ASP-' & 'EXECUTE' %>"
+                                        "<!--#include virtual=\"/secret.txt\" --><!--#exec cmd=\"echo SSI-EXE''CUTE\" -->"
+                                        "<p>Fin</p>"));
+    const int32_t l = ligne(4, 1, false, QStringLiteral("Texte"));
+    con.Execute(QStringLiteral("UPDATE [Case] SET NumObjetCase = ? WHERE numligne = ?"), {numero, l});
+
+    const QStringList attendus{"<p>Avant</p>&lt;?php echo 'PHP-' . 'EXECUTE'; ?>&lt;? echo 'COURT-' . 'EXECUTE'; ?>"
+                               "&lt;?= 'ECHO-' . 'EXECUTE' ?>&lt;%= 'ASP-' & 'EXECUTE' %>"
+                               "&lt;!--#include virtual=\"/secret.txt\" -->&lt;!--#exec cmd=\"echo SSI-EXE''CUTE\" -->"
+                               "<p>Fin</p>",
+                               "!PHP-EXECUTE", "!COURT-EXECUTE", "!ECHO-EXECUTE", "!SSI-EXECUTE", "!secret du serveur"};
+    for (const QString mode : {"Statique", "Statique_ssl", "Dynamique"}) {
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(mode);
+        FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("secret.txt")),
+                             QStringLiteral("secret du serveur"));
+        const QString page = QStringLiteral("pages/4")
+            + (mode == QLatin1String("Statique") ? ".html" : mode == QLatin1String("Statique_ssl") ? ".shtml" : ".php");
+        std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
+        std::unique_ptr<ServeurPhpDeTest> php;
+        QString adresse;
+        if (mode == QLatin1String("Dynamique")) {
+            php = std::make_unique<ServeurPhpDeTest>(dossier);
+            ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+            adresse = php->Adresse();
+        } else {
+            lighttpd = std::make_unique<ServeurLighttpdDeTest>(dossier);
+            ASSERT_TRUE(lighttpd->Demarre()) << lighttpd->Erreur().toStdString();
+            adresse = lighttpd->Adresse();
+        }
+        EXPECT_EQ(verifier(QStringList{"textes", adresse + page} + attendus), QStringList()) << mode.toStdString();
+        EXPECT_EQ(verifier({"http", adresse, page}), QStringList()) << mode.toStdString();
+    }
 }
 
 // Accents as a browser and the database read them: pages written in Windows-1252 are sent under

@@ -5,7 +5,8 @@
 #                                                 html5lib errors, every local link answering 200, the
 #                                                 charset of the HTTP header the one the page declares
 #   verifier_site.py textes URL TEXTE...          a page served: each TEXTE shows, the page decoded as a
-#                                                 browser decodes it (header first, then the meta)
+#                                                 browser decodes it (header first, then the meta); a
+#                                                 TEXTE written "!TEXTE" must not show
 #   verifier_site.py menus URL ATTENDU...         the site as a visitor walks it from URL through its links:
 #                                                 every page reached answers 200 and decodes without a
 #                                                 replaced character; each ATTENDU "page:CHEMIN" is reached,
@@ -143,7 +144,10 @@ def textes(url, attendus):
     etiquette = entete or meta or "utf-8"
     texte = corps.decode(codec(etiquette), errors="replace")
     for attendu in attendus:
-        if attendu not in texte:
+        if attendu.startswith("!"):
+            if attendu[1:] in texte:
+                print("présent:", attendu[1:], "(page lue en " + etiquette + ")")
+        elif attendu not in texte:
             print("absent:", attendu, "(page lue en " + etiquette + ")")
 
 
