@@ -75,8 +75,8 @@ TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)
 
 // Every page of the site parses without an html5lib error in each mode, the page menu on top
 // (the category menu in the right column), with a category whose only page is hidden from the
-// menus: read from disk in the static mode, as served in the two others (the members' page,
-// which needs the database, is served above).
+// menus: read from disk in the static mode, as served in the two others (the members' page and
+// its line, which need the database, are served above).
 TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
 {
     site.PositionMenuCategories = 1;
@@ -93,7 +93,8 @@ TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
         QStringList pages;
         for (const QString& fichier : fichiers())
             if (fichier.endsWith(extension) && !fichier.contains(QLatin1String("_inc"))
-                && !fichier.startsWith(QLatin1String("include/")) && fichier != QLatin1String("pages/5.php"))
+                && !fichier.startsWith(QLatin1String("include/")) && fichier != QLatin1String("pages/5.php")
+                && fichier != QLatin1String("pages/lignes/6.php"))
                 pages << fichier;
         ASSERT_TRUE(pages.contains("pages/8" + extension)) << pages.join(' ').toStdString();
         if (extension == QLatin1String(".html")) {
