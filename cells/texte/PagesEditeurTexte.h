@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/AdresseLocale.h"
+#include "platform/files/AdresseLocale.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,7 +38,7 @@ QString ArbrePages(Connexion& con);
 // the tree). A tree that could not be built leaves its marker.
 QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& dossierProgramme);
 
-// The browser address of a local file (cells/AdresseLocale.h).
+// The browser address of a local file (platform/files/AdresseLocale.h).
 using ::AdresseLocale;
 
 } // namespace PagesEditeurTexte

@@ -60,9 +60,9 @@ TEST_F(ProjetTexte, ArbreDesPages)
 
     const QString lien = PagesEditeurTexte::RemplirPageLiens("<p>OVXTREELINK</p><i>OVXPATH</i>", con(), "/opt/O'v & x");
     EXPECT_TRUE(lien.startsWith("<p>" + DebutPages + "<img border=\"0\" align=\"absbottom\" "
-                                "src=\"file:///opt/O'v &amp; x/treeicons/folder_home.gif\">"))
+                                "src=\"file:///opt/O'v%20&amp;%20x/treeicons/folder_home.gif\">"))
         << lien.toStdString();
-    EXPECT_TRUE(lien.endsWith("</table></p><i>file:///opt/O'v &amp; x</i>"));
+    EXPECT_TRUE(lien.endsWith("</table></p><i>file:///opt/O'v%20&amp;%20x</i>"));
     con()->Execute("DROP TABLE Categorie");
     con()->SchemaModifie();
     EXPECT_EQ(PagesEditeurTexte::RemplirPageLiens("OVXTREELINK OVXPATH", con(), "/p"), "OVXTREELINK file:///p");

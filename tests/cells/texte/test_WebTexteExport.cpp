@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace {
 
@@ -240,11 +241,7 @@ TEST_F(ExportTexte, ApercuDesLiens)
     const int32_t n = Texte("");
     const QString projetPath = projet->Chemin();
     const QString temp = GestionCriteres::RepertoireTemp();
-    const auto local = [](QString chemin) {
-        while (chemin.startsWith('/'))
-            chemin.remove(0, 1);
-        return "file:///" + chemin;
-    };
+    const auto local = [](const QString& chemin) { return QUrl::fromLocalFile(chemin).toString(QUrl::FullyEncoded); };
     struct Cas {
         int32_t lien;
         QString attendu;

@@ -4,11 +4,13 @@
 #include "studio/ui/apercu/frmBrowser.h"
 
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
 #include "studio/ui/apercu/CodeSource.h"
 #include "studio/ui/apercu/VueApercu.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/support/FenetreModale.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QLabel>
@@ -16,7 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -187,6 +191,22 @@ TEST_F(frmBrowserTest, FollowsLinksGoesBackForwardAndHomeWritingNothing)
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
 
     EXPECT_EQ(tousLesFichiers(), avant);
+}
+
+// A project folder whose name holds "#" and "?": the pictures that the preview names from it
+// show (here the category menu's top picture, once per category).
+TEST_F(frmBrowserTest, PicturesOfAProjectFolderNamedWithHashAndQuestionMarkShow)
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("Site #2 ?"));
+    ASSERT_TRUE(QDir().mkpath(dossier + QStringLiteral("/donnees")));
+    image(dossier + QStringLiteral("/donnees/haut.png"), 33, 7);
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier + QLatin1Char('/'));
+    site.imghautmenu = QStringLiteral("haut.png");
+    site.Enregistrer();
+    ouvrir(11, 0);
+    EXPECT_EQ(js(QStringLiteral("Array.from(document.querySelectorAll('#menucateg img')).map(i => i.naturalWidth).join(',')")),
+              "33,33");
 }
 
 TEST_F(frmBrowserTest, ShowsTheSourceOfThePageShown)
