@@ -124,8 +124,9 @@ QString RepertoireTemp()
 
 QString CheminPages(bool barreOblique)
 {
-    const QString stockage =
-        Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QStringLiteral("C:"));
+    const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
+    if (stockage.isEmpty())
+        return QString();
     return stockage + (barreOblique ? QStringLiteral("/pages/") : QStringLiteral("\\pages\\"));
 }
 

@@ -26,8 +26,14 @@ int32_t PourcentageReduction(int32_t largeurImage, int32_t hauteurImage, int16_t
 // The program's temporary folder, ending with a separator.
 QString RepertoireTemp();
 
-// The pages folder of the generation folder (setting Parametres/stockage, "C:" when not set):
-// followed by "/pages/" when barreOblique is true, by "\pages\" when it is false.
+// The pages folder of the generation folder (setting Parametres/stockage), followed by "/pages/"
+// when barreOblique is true, by "\pages\" when it is false. Empty when no generation folder is
+// set: nothing is to be written then, never at the root or in the current folder.
 QString CheminPages(bool barreOblique);
+
+// What an export says when it has a popup page to write and no generation folder is set.
+inline const QString MessageSansDossierGeneration = QStringLiteral(
+    "Aucun répertoire de génération n'est défini : la page de l'image agrandie n'a pas été écrite.\r\n"
+    "Veuillez le choisir à partir du menu Options -> Paramètres -> Génération");
 
 } // namespace GestionCriteres

@@ -2,6 +2,7 @@
 #include "webutils/WebUtils.h"
 
 #include "platform/base/Basic.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -194,10 +195,7 @@ QString WebUtils::GenererPreload(Connexion& con, const QString& nomcateg, int32_
         // Without a project folder no picture is found, rather than one of the current folder.
         const QString dossierProjet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
         dossierImages = dossierProjet.isEmpty() ? QString() : Chemin::Resoudre(dossierProjet, QStringLiteral("donnees"));
-        QString chemin = Chemin::Normaliser(dossierImages);
-        while (chemin.startsWith(QLatin1Char('/')))
-            chemin.remove(0, 1);
-        prefixe = QStringLiteral("file:///") + chemin + QLatin1Char('/');
+        prefixe = AdresseLocale(dossierImages).toHtmlEscaped() + QLatin1Char('/');
     }
     const auto imagePresente = [&](const QString& nom) {
         return pourExport || (!dossierImages.isEmpty() && QFileInfo::exists(Chemin::Resoudre(dossierImages, nom)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/AdresseLocale.h"
+#include "platform/files/AdresseLocale.h"
 
 #include <QString>
 #include <cstdint>
@@ -21,7 +21,7 @@ QString Attribut(const QString& valeur);
 // A value placed inside a single-quoted script string: \ and ' escaped.
 QString ChaineScript(const QString& valeur);
 
-// The browser address of a local file (cells/AdresseLocale.h).
+// The browser address of a local file (platform/files/AdresseLocale.h).
 using ::AdresseLocale;
 
 // The project's data folder (setting Parametres/sauvegarde + donnees) and a file in it; both

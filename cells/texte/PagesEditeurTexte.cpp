@@ -5,11 +5,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 
 namespace PagesEditeurTexte {
@@ -25,36 +24,30 @@ QString icone(const char* nom, bool espace = true)
 
 } // namespace
 
-int CopierDossier(const QString& source, const QString& destination)
+QString DossierEditeur()
 {
-    int ecrits = 0;
-    const QDir racine(source);
-    QDirIterator it(source, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories | QDirIterator::FollowSymlinks);
-    while (it.hasNext()) {
-        const QString fichier = it.next();
-        const QFileInfo origine(fichier);
-        const QString cible = Chemin::Joindre(destination, racine.relativeFilePath(fichier));
-        const QFileInfo copie(cible);
-        const QDateTime date = origine.lastModified();
-        if (copie.isFile() && copie.size() == origine.size() && copie.lastModified() == date)
-            continue;
-        QDir().mkpath(copie.path());
-        if (copie.exists()) {
-            QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
-            QFile::remove(cible);
-        }
-        if (!QFile::copy(fichier, cible))
-            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(cible));
-        QFile ecrit(cible);
-        // Writable, so that a later copy can replace it; dated as its origin, so that it is
-        // known to be the same next time.
-        QFile::setPermissions(cible, QFile::permissions(cible) | QFile::WriteOwner);
-        if (ecrit.open(QIODevice::ReadWrite))
-            ecrit.setFileTime(date, QFileDevice::FileModificationTime);
-        ++ecrits;
-    }
-    return ecrits;
+    return ProgramFolder::Fichier(QStringLiteral("\\cfg\\fckeditor"));
+}
+
+QString PageEditeur()
+{
+    return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("fckeditor/fckeditor.html"));
+}
+
+QString EcrirePageEditeur(const QString& corps, int32_t hauteur)
+{
+    const QString editeur = DossierEditeur();
+    const QString modele = Chemin::Joindre(editeur, QStringLiteral("fckeditor.html"));
+    if (!QFileInfo(modele).isFile())
+        return QString();
+    const QString page = PageEditeur();
+    const QString texte = RemplirPageEditeur(
+        FichierTexte::Lire(modele), corps, hauteur,
+        AdresseLocale(Chemin::Joindre(editeur, QStringLiteral("editor/images/valider.gif"))),
+        AdresseLocale(editeur) + QLatin1Char('/'));
+    QDir().mkpath(QFileInfo(page).path());
+    FichierTexte::Ecrire(page, texte + QStringLiteral("\r\n"));
+    return page;
 }
 
 QString LitteralJavaScript(const QString& texte)
@@ -84,12 +77,14 @@ QString CorpsInterieur(const QString& corps)
     return corps.mid(p + debut.size(), q - p - debut.size());
 }
 
-QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image)
+QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image,
+                           const QString& editeur)
 {
     QString page = modele;
     page.replace(QStringLiteral("$OVX_CONTENT$"), LitteralJavaScript(corps));
     page.replace(QStringLiteral("$OVX_WIDTH$"), QString::number(hauteur));
     page.replace(QStringLiteral("$PATH_IMG$"), image.toHtmlEscaped());
+    page.replace(QStringLiteral("$OVX_EDITEUR$"), editeur.toHtmlEscaped());
     return page;
 }
 

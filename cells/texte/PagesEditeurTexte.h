@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/AdresseLocale.h"
+#include "platform/files/AdresseLocale.h"
 
 #include <QString>
 #include <cstdint>
@@ -8,15 +8,24 @@
 class Connexion;
 
 // The two pages that the text editor shows, made from the templates of the program folder:
-// the editor page cfg/fckeditor/fckeditor.html (markers $OVX_CONTENT$, $OVX_WIDTH$, $PATH_IMG$)
-// and the link page cfg/linkpage.html (markers OVXTREELINK, OVXPATH), which the editor's link
-// dialog shows to pick a page of the site.
+// the editor page cfg/fckeditor/fckeditor.html (markers $OVX_CONTENT$, $OVX_WIDTH$, $PATH_IMG$,
+// $OVX_EDITEUR$) and the link page cfg/linkpage.html (markers OVXTREELINK, OVXPATH), which the
+// editor's link dialog shows to pick a page of the site.
+//
+// The editor's own files (the editor, its plug-in and pictures) are read where the program has
+// them, read-only: only the filled pages are written, into the private temporary folder.
 namespace PagesEditeurTexte {
 
-// Copies the folder `source` into `destination` (links followed), writing only the files whose
-// size or modification time differ from the copy already there. Returns the number of files
-// written. A file that cannot be copied raises Erreur 75.
-int CopierDossier(const QString& source, const QString& destination);
+// The editor as the program folder holds it: cfg/fckeditor.
+QString DossierEditeur();
+// Where the filled editor page is written: fckeditor/fckeditor.html in the private temporary
+// folder, beside the link page (linkpage.html) that it names as "../linkpage.html".
+QString PageEditeur();
+
+// Writes the editor page for the body (already cut to its inner part) and the height of the
+// editing area; returns its path, empty when the program folder has no editor. A page that
+// cannot be written raises the file error.
+QString EcrirePageEditeur(const QString& corps, int32_t hauteur);
 
 // A text as a JavaScript string literal that no HTML parser ends early: quotes, backslashes,
 // controls, "<", ">", "&" and every character outside ASCII written as \uXXXX.
@@ -27,8 +36,9 @@ QString LitteralJavaScript(const QString& texte);
 QString CorpsInterieur(const QString& corps);
 
 // The editor page: the body as a string literal, the height of the editing area, the address of
-// the validation picture.
-QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image);
+// the validation picture and the address of the editor's folder, ending with "/".
+QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t hauteur, const QString& image,
+                           const QString& editeur = QString());
 
 // The tree of the site's menu categories and their pages, as the link page shows it; names are
 // HTML-escaped, "$" removed from page names. Database errors reach the caller.
@@ -38,7 +48,7 @@ QString ArbrePages(Connexion& con);
 // the tree). A tree that could not be built leaves its marker.
 QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& dossierProgramme);
 
-// The browser address of a local file (cells/AdresseLocale.h).
+// The browser address of a local file (platform/files/AdresseLocale.h).
 using ::AdresseLocale;
 
 } // namespace PagesEditeurTexte

@@ -11,8 +11,10 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "platform/messages/MessageService.h"
 #include "webutils/WebUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace OutilsTexte;
@@ -52,6 +54,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
 
     QList<int32_t> numeros;
     lireNumerosLiens(false, numeros);
+    bool sansDossierSignale = false;
     for (const int32_t n : numeros) {
         {
             Recordset rs;
@@ -100,7 +103,16 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
                        + QString::number(info.Width() + 50) + QLatin1Char(',') + QString::number(info.Height() + 80)
                        + QStringLiteral(");</script></body></html>");
             }
-            FichierTexte::Ecrire(GestionCriteres::CheminPages(true) + nomPopup, page);
+            // The popup goes to the generation's pages folder, made when missing; with no
+            // generation folder it is not written, said once per export, and the text keeps its link.
+            const QString pages = GestionCriteres::CheminPages(true);
+            if (!pages.isEmpty()) {
+                QDir().mkpath(pages);
+                FichierTexte::Ecrire(pages + nomPopup, page);
+            } else if (!sansDossierSignale) {
+                MsgBox(GestionCriteres::MessageSansDossierGeneration, vbExclamation);
+                sansDossierSignale = true;
+            }
             remplacement += QStringLiteral("./") + WebUtils().ChangeSlash(nomPopup)
                             + QStringLiteral("\" target=\"_blank\"");
         } else if (!FileAutreLien.isEmpty()) {

@@ -1,6 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
-#include "cells/AdresseLocale.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/base/Essayer.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"

@@ -2,6 +2,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Essayer.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
@@ -329,8 +330,6 @@ QString MenuCategoriesHtml::lignesImage(Variante variante, const QString& parame
         nom = parametre;
     if (nom.isEmpty())
         return {};
-    QString chemin = Chemin::Normaliser(Chemin::ContientSeparateur(nom) ? nom : Chemin::Joindre(m_dossierImages, nom));
-    while (chemin.startsWith(QLatin1Char('/')))
-        chemin.remove(0, 1);
-    return debut + QStringLiteral("file:///") + chemin.toHtmlEscaped() + fin;
+    const QString chemin = Chemin::ContientSeparateur(nom) ? nom : Chemin::Joindre(m_dossierImages, nom);
+    return debut + AdresseLocale(chemin).toHtmlEscaped() + fin;
 }

@@ -222,8 +222,12 @@ TEST(CheminPages, GenerationFolderThenPagesWithTheSeparatorAskedFor)
 {
     DossierDeTest config(DossierDeTest::Config);
 
-    EXPECT_EQ(GestionCriteres::CheminPages(true), "C:/pages/");
-    EXPECT_EQ(GestionCriteres::CheminPages(false), "C:\\pages\\");
+    // No generation folder, or an empty one: no folder at all, neither "C:" nor the root.
+    EXPECT_EQ(GestionCriteres::CheminPages(true), QString());
+    EXPECT_EQ(GestionCriteres::CheminPages(false), QString());
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QString());
+    EXPECT_EQ(GestionCriteres::CheminPages(true), QString());
+    EXPECT_EQ(GestionCriteres::CheminPages(false), QString());
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QStringLiteral("D:\\Site"));
     EXPECT_EQ(GestionCriteres::CheminPages(true), "D:\\Site/pages/");
     EXPECT_EQ(GestionCriteres::CheminPages(false), "D:\\Site\\pages\\");

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -270,7 +271,7 @@ TEST_F(WebUtilsPreload, PreviewNamesOnlyThePicturesOfTheProjectFolderThatExist)
     image(QStringLiteral("categ_3.jpg")); // the selected picture is missing
     image(QStringLiteral("page_11_sel.jpg"));
 
-    const QString dossier = QStringLiteral("file://") + base.Dossier() + QStringLiteral("/Donnees/");
+    const QString dossier = QUrl::fromLocalFile(base.Dossier() + QStringLiteral("/Donnees/")).toString(QUrl::FullyEncoded);
     EXPECT_EQ(utilsCss.GenererScriptPreload(con, QStringLiteral("Photos"), 0, 0, false),
               debut + images(dossier, "categ_1", ".jpg", ".jpg") + images(dossier, "categ_2", ".gif", ".gif")
                   + QStringLiteral("\r\n") + images(dossier, "page_11", ".jpg", ".jpg") + fin);

@@ -102,24 +102,14 @@ void OrvaneWebTexte::Ouvrir(WebTexte* texte, ValidationTessera* hote)
     if (m_texte->ContenuRTF.isEmpty())
         m_texte->ContenuRTF = QStringLiteral("<div align=left></div>");
 
-    const QString dossierEditeur = ProgramFolder::Fichier(QStringLiteral("\\cfg\\fckeditor"));
-    if (!temp.isEmpty() && QFileInfo(dossierEditeur).isDir()) {
-        const QString copie = Chemin::Joindre(temp, QStringLiteral("fckeditor"));
-        QString modele;
-        Essayer([&] {
-            PagesEditeurTexte::CopierDossier(dossierEditeur, copie);
-            m_pageEditeur = Chemin::Joindre(copie, QStringLiteral("fckeditor.html"));
-            modele = FichierTexte::Lire(m_pageEditeur);
-        });
+    // The editor is read where the program has it; only its page, filled, is written.
+    if (!temp.isEmpty() && QFileInfo(PagesEditeurTexte::DossierEditeur()).isDir()) {
         m_texte->ContenuRTF = PagesEditeurTexte::CorpsInterieur(m_texte->ContenuRTF);
-        if (!m_pageEditeur.isEmpty()) {
-            const QString image = PagesEditeurTexte::AdresseLocale(Chemin::Joindre(copie, QStringLiteral("editor/images/valider.gif")));
-            Essayer([&] {
-                FichierTexte::Ecrire(m_pageEditeur, PagesEditeurTexte::RemplirPageEditeur(modele, m_texte->ContenuRTF,
-                                                                                          pixels(HauteurVue) - 60, image)
-                                                        + QStringLiteral("\r\n"));
-            });
-        }
+        Essayer([&] {
+            const QString page = PagesEditeurTexte::EcrirePageEditeur(m_texte->ContenuRTF, pixels(HauteurVue) - 60);
+            if (!page.isEmpty())
+                m_pageEditeur = page;
+        });
     }
 
     const QString modeleLiens = ProgramFolder::Fichier(QStringLiteral("\\cfg\\linkpage.html"));

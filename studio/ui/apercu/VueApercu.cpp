@@ -10,6 +10,7 @@
 #include "studio/ui/apercu/SchemaApercu.h"
 
 #include <QFile>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
@@ -70,6 +71,18 @@ QString nomDe(const QUrl& adresse)
     return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// Where a link meant for a new window opens in the view: a file of the private temporary folder
+// (the popup pages) through the preview scheme, so that its own preview links are built; any
+// other address as it is.
+QUrl adresseFenetre(const QUrl& demandee)
+{
+    if (!demandee.isLocalFile() || !OrvaneBrowser::DansDossierTemporaire(demandee.toLocalFile()))
+        return demandee;
+    QUrl adresse = SchemaApercu::Adresse(Chemin::NomFichier(demandee.toLocalFile()));
+    adresse.setFragment(demandee.fragment(QUrl::FullyDecoded));
+    return adresse;
+}
+
 // Never cancels a navigation: the scheme handler builds what a preview link names.
 class PageApercu : public QWebEnginePage
 {
@@ -100,6 +113,13 @@ VueApercu::VueApercu(QWidget* parent, Mode mode)
     , m_mode(mode)
 {
     setPage(new PageApercu(*this));
+    // A preview has no second window: a popup link or window.open() shows its page here, once
+    // the browser has finished asking.
+    connect(page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& demande) {
+        const QUrl adresse = adresseFenetre(demande.requestedUrl());
+        if (adresse.isValid() && !adresse.isEmpty())
+            QMetaObject::invokeMethod(this, [this, adresse] { load(adresse); }, Qt::QueuedConnection);
+    });
     connect(this, &QWebEngineView::loadStarted, this, [this] { m_chargee = false; });
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) { m_chargee = ok; });
 }

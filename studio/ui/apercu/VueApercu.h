@@ -11,6 +11,8 @@ class SchemaVues;
 // The embedded browser of the previews: a view on the shared profile whose pages come from the
 // preview scheme, built by a builder. Every view of one builder shares one scheme handler;
 // the handler leaves the profile with the last of them. Links of other schemes pass untouched.
+// A link meant for a new window ("_blank", window.open) shows its page in the view itself, a
+// popup page of the private temporary folder through the preview scheme.
 class VueApercu : public QWebEngineView
 {
     Q_OBJECT

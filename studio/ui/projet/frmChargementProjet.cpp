@@ -2,12 +2,9 @@
 
 #include "cells/texte/PagesEditeurTexte.h"
 #include "platform/base/Erreur.h"
-#include "platform/files/Chemin.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -83,7 +80,7 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
 
 QString frmChargementProjet::DossierEditeur()
 {
-    return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("fckeditor"));
+    return QFileInfo(PagesEditeurTexte::PageEditeur()).path();
 }
 
 void frmChargementProjet::Ouvrir()
@@ -101,23 +98,24 @@ void frmChargementProjet::Ouvrir()
     QApplication::processEvents();
 }
 
-// The editor's files go to the studio's own temporary folder, never to a shared name.
+// The editor is read where the program has it: only its page, with an empty body, goes to the
+// studio's own temporary folder, never to a shared name.
 void frmChargementProjet::chargerEditeur()
 {
-    const QString source = ProgramFolder::Fichier(QStringLiteral("cfg/fckeditor"));
-    if (!QFileInfo(source).isDir())
-        return;
+    QString page;
     try {
-        PagesEditeurTexte::CopierDossier(source, DossierEditeur());
+        page = PagesEditeurTexte::EcrirePageEditeur(QString(), 370); // the text control's editing height
     } catch (const Erreur&) {
-        // a file that could not be copied: the page loads with what is there
+        // not written: the browser is left as it is
     }
+    if (page.isEmpty())
+        return;
     if (!fckEditor) {
         fckEditor = new QWebEngineView(this);
         fckEditor->setObjectName(QStringLiteral("fckEditor"));
         fckEditor->setGeometry(twips(7380, 1260, 600, 600)); // outside the visible area
     }
-    fckEditor->setUrl(QUrl::fromLocalFile(Chemin::Joindre(DossierEditeur(), QStringLiteral("fckeditor.html"))));
+    fckEditor->setUrl(QUrl::fromLocalFile(page));
 }
 
 void frmChargementProjet::Affiche(int n)

@@ -9,8 +9,9 @@ class QWebEngineView;
 
 // The project-loading window: four step pictures (to come, done), a bar of four steps and a
 // one-line comment, shown without being modal while the main window opens a project. It stays
-// above its owner, the main window, while visible. Its first opening also preloads the text
-// editor's page from a copy in the studio's private temporary folder.
+// above its owner, the main window, while visible. Each opening also preloads the text editor's
+// page, written into the studio's private temporary folder; the editor itself is read where the
+// program has it, nothing of it copied.
 class frmChargementProjet : public QDialog
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     // The current step's name, a space and the detail.
     void AffichePartiel(const QString& detail);
 
-    // The folder the editor files are copied to: "fckeditor" in the private temporary folder.
+    // The folder the editor page is written to: "fckeditor" in the private temporary folder.
     static QString DossierEditeur();
 
     QLabel* Picture2[4] = {}; // step k still to come

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <QWebEngineView>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -328,11 +329,12 @@ TEST_F(CarteHtmlTest, PreviewBlock)
     const QString temp = GestionCriteres::RepertoireTemp();
     const QString bloc = carte.Previsu();
     const QString popup = Chemin::Joindre(temp, QStringLiteral("spreview_map_%1.html").arg(numImg));
-    const QString donnees = QStringLiteral("file:///") + projet.Donnees().mid(1) + QLatin1Char('/');
+    const auto local = [](const QString& chemin) { return QUrl::fromLocalFile(chemin).toString(QUrl::FullyEncoded); };
+    const QString donnees = local(projet.Donnees()) + QLatin1Char('/');
     EXPECT_EQ(zones(bloc),
               (QStringList{"shape=\"circle\" coords=\"50,60,25\" href = \"http://a.fr/?x=1&amp;y=&quot;2&quot;\" > ",
                            QStringLiteral("shape=\"rect\" coords=\"10,20,40,60\" href=\"%1\" target=\"_blank\">")
-                               .arg(QStringLiteral("file:///") + Chemin::Normaliser(popup).mid(1)),
+                               .arg(local(popup)),
                            QStringLiteral("shape=\"polygon\" coords=\"1,2,3,4,5,6,1,2\" href=\"%1Tarifs.PDF\" target=\"_blank\">")
                                .arg(donnees),
                            "shape=\"rect\" coords=\"0,0,1,1\">",
@@ -342,7 +344,7 @@ TEST_F(CarteHtmlTest, PreviewBlock)
                            "shape=\"rect\" coords=\"0,0,1,1\">", "shape=\"rect\" coords=\"0,0,1,1\" href=\"page=20&nomcateg=3&spage=0&ligne=.html#3\">",
                            "shape=\"rect\" coords=\"0,0,1,1\">",
                            QStringLiteral("shape=\"rect\" coords=\"0,0,1,1\" href=\"%1\" target=\"_blank\"></map>")
-                               .arg(QStringLiteral("file:///") + Chemin::Normaliser(Chemin::Joindre(temp, QStringLiteral("spage_8.html"))).mid(1))}));
+                               .arg(local(Chemin::Joindre(temp, QStringLiteral("spage_8.html"))))}));
     EXPECT_TRUE(ProjetImage::Lire(popup).contains(QStringLiteral("src= \"") + donnees + QStringLiteral("Grand'Vue.png\"/>")));
     EXPECT_TRUE(ProjetImage::Lire(popup).endsWith(QLatin1String("redimform(this,850,680);</script></body></html>")));
     // The preview copies nothing into the site.

@@ -7,6 +7,7 @@
 #include "tests/support/NavigateurDeTest.h"
 
 #include <functional>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,7 +196,7 @@ TEST_F(WebImageHtmlTest, EnlargedPicturePopupPage)
 TEST_F(WebImageHtmlTest, PreviewFragment)
 {
     const QString temp = GestionCriteres::RepertoireTemp();
-    const auto local = [](const QString& chemin) { return QStringLiteral("file:///") + Chemin::Normaliser(chemin).mid(1); };
+    const auto local = [](const QString& chemin) { return QUrl::fromLocalFile(chemin).toString(QUrl::FullyEncoded); };
     const QString photo = QStringLiteral("<img alt=\"\" src=\"") + local(projet.Donnees(QStringLiteral("Photo.JPG")))
                           + QStringLiteral("\" border=\"0\" title=\"\"/>");
     struct Cas {
@@ -207,7 +208,7 @@ TEST_F(WebImageHtmlTest, PreviewFragment)
     const QList<Cas> cas{
         {"aucun", {}, -1, photo + QStringLiteral("</td></tr>")},
         {"image choisie", [](WebImage& i) { i.cheminimage = QStringLiteral("/photos/a b.jpg"); }, -1,
-         QStringLiteral("<img alt=\"\" src=\"file:///photos/a b.jpg\" border=\"0\" title=\"\"/></td></tr>")},
+         QStringLiteral("<img alt=\"\" src=\"file:///photos/a%20b.jpg\" border=\"0\" title=\"\"/></td></tr>")},
         {"page ligne", [](WebImage& i) { i.numlienimage = 12; i.numLienLigne = 45; }, -1,
          QStringLiteral("<a class=\"lien\" href=\"page=12&nomcateg=4&spage=1&ligne=.html#45\" alt=\"\" target=\"_self\">") + photo
              + QStringLiteral("</a></td></tr>")},

@@ -60,9 +60,9 @@ TEST_F(ProjetTexte, ArbreDesPages)
 
     const QString lien = PagesEditeurTexte::RemplirPageLiens("<p>OVXTREELINK</p><i>OVXPATH</i>", con(), "/opt/O'v & x");
     EXPECT_TRUE(lien.startsWith("<p>" + DebutPages + "<img border=\"0\" align=\"absbottom\" "
-                                "src=\"file:///opt/O'v &amp; x/treeicons/folder_home.gif\">"))
+                                "src=\"file:///opt/O'v%20&amp;%20x/treeicons/folder_home.gif\">"))
         << lien.toStdString();
-    EXPECT_TRUE(lien.endsWith("</table></p><i>file:///opt/O'v &amp; x</i>"));
+    EXPECT_TRUE(lien.endsWith("</table></p><i>file:///opt/O'v%20&amp;%20x</i>"));
     con()->Execute("DROP TABLE Categorie");
     con()->SchemaModifie();
     EXPECT_EQ(PagesEditeurTexte::RemplirPageLiens("OVXTREELINK OVXPATH", con(), "/p"), "OVXTREELINK file:///p");
@@ -71,10 +71,11 @@ TEST_F(ProjetTexte, ArbreDesPages)
 TEST(PagesEditeurTexte, LeCorpsEstUnLitteralQuiNeFermeRien)
 {
     const QString page = PagesEditeurTexte::RemplirPageEditeur(
-        "v = $OVX_CONTENT$; h = $OVX_WIDTH$; <img src=\"$PATH_IMG$\">",
-        "</script><script>alert(\"x\\y')</script>\r\né\u2028", 370, "file:///t/a&b.gif");
+        "v = $OVX_CONTENT$; h = $OVX_WIDTH$; <img src=\"$PATH_IMG$\"><script src=\"$OVX_EDITEUR$ckeditor.js\">",
+        "</script><script>alert(\"x\\y')</script>\r\né\u2028", 370, "file:///t/a&b.gif", "file:///o&p/");
     EXPECT_EQ(page, "v = \"\\u003c/script\\u003e\\u003cscript\\u003ealert(\\\"x\\\\y\\u0027)\\u003c/script\\u003e"
-                    "\\u000d\\u000a\\u00e9\\u2028\"; h = 370; <img src=\"file:///t/a&amp;b.gif\">");
+                    "\\u000d\\u000a\\u00e9\\u2028\"; h = 370; <img src=\"file:///t/a&amp;b.gif\">"
+                    "<script src=\"file:///o&amp;p/ckeditor.js\">");
 }
 
 } // namespace

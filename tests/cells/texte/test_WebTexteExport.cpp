@@ -2,12 +2,16 @@
 #include "tests/cells/texte/ProjetTexte.h"
 #include "cells/GestionCriteres.h"
 #include "cells/texte/RemplissageCriteres.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/NavigateurDeTest.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
+#include <functional>
 
 namespace {
 
@@ -220,6 +224,62 @@ TEST_F(ExportTexte, LaFenetreDUneImageAApostropheTrouveSonImage)
               QStringLiteral("30|autres/5_grand'vue.png"));
 }
 
+// The enlarged-picture popup goes to the generation's pages folder, made when missing. Without a
+// generation folder nothing is written, neither at the root nor in the current folder: the
+// export says so once and still gives the whole text, its links in place.
+TEST_F(ExportTexte, SansDossierDeGenerationLeTexteResteEntier)
+{
+    const int32_t n = Texte("");
+    const int32_t image = projet->Lien(n, -1, -1, {}, "3_Photo.JPG", {}, false);
+    const int32_t encore = projet->Lien(n, -1, -1, {}, "3_Photo.JPG", {}, false);
+    const int32_t adresse = projet->Lien(n, -1, -1, "http://a.org", {}, {}, false);
+    const auto popup = [n](int32_t lien) { return QStringLiteral("spreview_txt%1_%2.html").arg(n).arg(lien); };
+    const QString attendu = QStringLiteral("\r\nAvant <a href=\"./%1\" target=\"_blank\">i</a> <a href=\"./%2\" "
+                                           "target=\"_blank\">e</a> <a href=\"http://a.org\" target=\"_self\">a</a> apr&#232;s\r\n")
+                                .arg(popup(image), popup(encore));
+    const auto exporter = [&] {
+        WebTexte texte;
+        texte.Ouvrir(n, con());
+        texte.ContenuRTF = QStringLiteral("Avant <a href=\"ovxlink%1\">i</a> <a href=\"ovxlink%2\">e</a> "
+                                          "<a href=\"ovxlink%3\">a</a> après")
+                               .arg(image)
+                               .arg(encore)
+                               .arg(adresse);
+        QString html;
+        EXPECT_NO_THROW(html = texte.Exporter({}, {}, {}, {}, true, -1, -1));
+        return html;
+    };
+
+    // A generation folder without its pages folder yet.
+    ASSERT_TRUE(QDir(stockage.filePath("pages")).removeRecursively());
+    {
+        ScopedMessageRecorder messages;
+        EXPECT_EQ(exporter(), attendu);
+        EXPECT_TRUE(messages.Messages.isEmpty());
+    }
+    EXPECT_TRUE(Lire(stockage.filePath("pages/" + popup(image))).startsWith("<html><body"));
+
+    const struct {
+        const char* cas;
+        std::function<void()> reglage;
+    } sansDossier[] = {
+        {"no setting", [] { Settings::DeleteSetting("Parametres", "stockage"); }},
+        {"empty setting", [] { Settings::SaveSetting("Parametres", "stockage", QString()); }},
+    };
+    for (const auto& c : sansDossier) {
+        c.reglage();
+        ScopedMessageRecorder messages;
+        EXPECT_EQ(exporter(), attendu) << c.cas;
+        ASSERT_EQ(messages.Messages.size(), 1) << c.cas;
+        EXPECT_EQ(messages.Messages[0].texte,
+                  QStringLiteral("Aucun répertoire de génération n'est défini : la page de l'image agrandie n'a pas été "
+                                 "écrite.\r\nVeuillez le choisir à partir du menu Options -> Paramètres -> Génération"));
+        EXPECT_EQ(messages.Messages[0].icone, vbExclamation) << c.cas;
+        for (const QString& ailleurs : {QStringLiteral("/pages"), QDir::current().filePath("C:/pages"), QDir::current().filePath("pages")})
+            EXPECT_FALSE(QFileInfo::exists(ailleurs + "/" + popup(image))) << c.cas << " " << ailleurs.toStdString();
+    }
+}
+
 TEST_F(ExportTexte, SuffixeDynamique)
 {
     const int32_t n = Texte("");
@@ -308,11 +368,7 @@ TEST_F(ExportTexte, ApercuDesLiens)
     const int32_t n = Texte("");
     const QString projetPath = projet->Chemin();
     const QString temp = GestionCriteres::RepertoireTemp();
-    const auto local = [](QString chemin) {
-        while (chemin.startsWith('/'))
-            chemin.remove(0, 1);
-        return "file:///" + chemin;
-    };
+    const auto local = [](const QString& chemin) { return QUrl::fromLocalFile(chemin).toString(QUrl::FullyEncoded); };
     struct Cas {
         int32_t lien;
         QString attendu;

@@ -1,3 +1,4 @@
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "tests/support/ImpressionQt.h"
 
@@ -5,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,30 @@ TEST(CheminTest, JoindreWritesOneSlashBetweenNames)
     for (const auto& c : cas)
         EXPECT_EQ(Chemin::Joindre(c.dossier, c.nom), c.attendu) << qPrintable(c.dossier + " + " + c.nom);
     EXPECT_EQ(Chemin::Joindre("/p", "donnees", "temp"), "/p/donnees/temp");
+}
+
+// A local file's browser address: every character that a URL reads otherwise is encoded, so that
+// a project folder named "Site #2 ?" is a path and neither an anchor nor a query.
+TEST(CheminTest, AdresseLocaleEncodesWhatAnAddressWouldReadOtherwise)
+{
+    const struct {
+        QString chemin, attendu;
+    } cas[] = {
+        {"/tmp/Site #2 ?/donnees/ciel.jpg", "file:///tmp/Site%20%232%20%3F/donnees/ciel.jpg"},
+        {"/p/100%/a\"b.png", "file:///p/100%25/a%22b.png"},
+        {"/p/Crème brûlée.gif", "file:///p/Cr%C3%A8me%20br%C3%BBl%C3%A9e.gif"},
+        {"/p/O'v&x.gif", "file:///p/O'v&x.gif"},
+        {"C:\\Sites\\ciel.jpg", "file:///C:/Sites/ciel.jpg"},
+        {"//p/a.gif", "file:///p/a.gif"},
+        {"", "file:///"},
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(AdresseLocale(c.chemin), c.attendu) << qPrintable(c.chemin);
+        // What the browser makes of it is the file itself.
+        if (c.chemin.startsWith(QLatin1Char('/')) && !c.chemin.startsWith(QStringLiteral("//"))) {
+            EXPECT_EQ(QUrl(c.attendu).toLocalFile(), c.chemin) << qPrintable(c.chemin);
+        }
+    }
 }
 
 TEST(CheminTest, PartsOfAPathWhateverItsSeparators)

@@ -12,6 +12,7 @@
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,8 +154,9 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
     const QString espace = QStringLiteral("<tr><td height=\"4\"></td></tr>");
     // The preview shows the category's own top picture from the project's data folder, and the
     // site's bottom picture, given as a full path, unchanged.
-    const QString imgHautEquipe = QStringLiteral("<tr><td align=\"center\"><img alt=\"\" src=\"file:///")
-        + QDir(projet.path()).filePath(QStringLiteral("donnees/haut.png")).mid(1) + QStringLiteral("\"/></td></tr>");
+    const QString imgHautEquipe = QStringLiteral("<tr><td align=\"center\"><img alt=\"\" src=\"")
+        + QUrl::fromLocalFile(QDir(projet.path()).filePath(QStringLiteral("donnees/haut.png"))).toString(QUrl::FullyEncoded)
+        + QStringLiteral("\"/></td></tr>");
     const QString imgBasApercu = QStringLiteral("<tr><td align=\"center\"><img alt=\"\" src=\"file:///images/bas.png\"/></td></tr>");
 
     const std::vector<Cas> cas{

@@ -7,7 +7,8 @@
 #include "cells/texte/ui/ValidationTessera.h"
 #include "platform/files/ProgramFolder.h"
 
-#include <QElapsedTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -194,9 +195,11 @@ TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
     EXPECT_EQ(controle.PageEditeur(), GestionCriteres::RepertoireTemp() + "fckeditor/fckeditor.html");
     EXPECT_TRUE(page.contains("value = \"\\u003cdiv align=left\\u003e\\u003c/div\\u003e\";")) << page.toStdString();
     EXPECT_TRUE(page.contains("resize('100%', 370)"));
-    EXPECT_TRUE(page.contains("src=\"" + PagesEditeurTexte::AdresseLocale(GestionCriteres::RepertoireTemp()
-                                                                          + "fckeditor/editor/images/valider.gif")));
-    EXPECT_TRUE(QFileInfo(GestionCriteres::RepertoireTemp() + "fckeditor/editor/images/valider.gif").isFile());
+    // The editor's picture and scripts where the program has them.
+    const QString editeur = ProgramFolder::Fichier("\\cfg\\fckeditor");
+    EXPECT_TRUE(page.contains("src=\"" + PagesEditeurTexte::AdresseLocale(editeur + "/editor/images/valider.gif")));
+    EXPECT_TRUE(page.contains("<script src=\"" + PagesEditeurTexte::AdresseLocale(editeur) + "/ckeditor/ckeditor.js\">"));
+    EXPECT_FALSE(QFileInfo::exists(GestionCriteres::RepertoireTemp() + "fckeditor/editor"));
     EXPECT_TRUE(page.endsWith("</html>\n\r\n"));
     EXPECT_TRUE(Lire(GestionCriteres::RepertoireTemp() + "linkpage.html").contains("<table width=\"100%\""));
     EXPECT_EQ(controle.ChampNom()->text().size(), 100);
@@ -268,32 +271,30 @@ TEST_F(EditeurTexte, PagesPrepareesNomsEtDisposition)
     EXPECT_EQ(controle.Modifie(), 1);
 }
 
-// Twenty texts opened in a row: the editor folder is copied once, later openings only compare.
+// Twenty texts opened in a row: each writes its editor page and nothing else; the editor itself
+// is read where the program has it, never copied.
 TEST_F(EditeurTexte, VingtOuverturesDeSuite)
 {
     QList<int32_t> textes;
     for (int i = 0; i < 20; ++i)
         textes << Texte(QStringLiteral("<p>%1</p>").arg(i), QStringLiteral("T%1").arg(i));
-    // The first opening of the run of the studio finds no copy.
-    QDir(GestionCriteres::RepertoireTemp() + "fckeditor").removeRecursively();
-    QList<qint64> durees;
+    const QString dossier = GestionCriteres::RepertoireTemp() + "fckeditor";
+    QDir(dossier).removeRecursively();
     for (int32_t n : textes) {
         WebTexte texte;
         texte.Ouvrir(n, con());
-        QElapsedTimer chrono;
-        chrono.start();
         controle.Ouvrir(&texte, &hote);
-        durees << chrono.nsecsElapsed();
+        QStringList ecrits;
+        for (QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+            ecrits << it.next();
+        EXPECT_EQ(ecrits, QStringList{dossier + "/fckeditor.html"}) << n;
+        EXPECT_TRUE(Lire(dossier + "/fckeditor.html").contains(QStringLiteral("\\u003cp\\u003e%1\\u003c/p\\u003e").arg(textes.indexOf(n))));
     }
-    qint64 suivantes = 0;
-    for (int i = 1; i < durees.size(); ++i)
-        suivantes += durees[i];
-    suivantes /= durees.size() - 1;
-    EXPECT_LE(suivantes * 5, durees[0]) << "first " << durees[0] << " ns, later " << suivantes << " ns";
-    // Only the editor page, filled at each opening, differs from its template.
-    EXPECT_EQ(PagesEditeurTexte::CopierDossier(ProgramFolder::Fichier("\\cfg\\fckeditor"),
-                                               GestionCriteres::RepertoireTemp() + "fckeditor"),
-              1);
+    // The last one is a working editor.
+    controle.show();
+    EXPECT_TRUE(Attendre("typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
+                         "CKEDITOR.instances.editeur.status === 'ready'"));
+    EXPECT_EQ(Js("CKEDITOR.instances.editeur.getData()").toString().trimmed(), "<p>19</p>");
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // source view, hover pictures and layout.
 #include "studio/ui/apercu/frmBrowser.h"
 
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
 #include "studio/ui/apercu/CodeSource.h"
 #include "studio/ui/apercu/VueApercu.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/support/FenetreModale.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QLabel>
@@ -16,7 +19,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -187,6 +192,66 @@ TEST_F(frmBrowserTest, FollowsLinksGoesBackForwardAndHomeWritingNothing)
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
 
     EXPECT_EQ(tousLesFichiers(), avant);
+}
+
+// A link meant for a new window, as the page objects write them (a popup page of the private
+// temporary folder by its file URL, a page by its preview link) or a script's window.open: the
+// window shows its page, the popup page through the preview scheme.
+TEST_F(frmBrowserTest, PopupLinksShowTheirPageInTheWindow)
+{
+    con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
+                               "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse) VALUES "
+                               "(12, 'Fenetre', 'Fenetre', 'Accueil', 3, False, True, 'Titre Fenetre', -1, -1, False)"));
+    ouvrir(10, 0);
+    const QString popup = AdresseLocale(ProgramFolder::TempPath() + QStringLiteral("/spage_12.html"));
+    ASSERT_TRUE(QFileInfo::exists(QUrl(popup).toLocalFile()));
+    const QString texteJs = QStringLiteral("document.body.textContent.replace(/\\u00a0/g, ' ').includes('%1')");
+    const auto lienNouvelleFenetre = [&](const QString& href) {
+        return [this, href] {
+            js(QStringLiteral("var a = document.createElement('a'); a.id = 'fenetre'; a.href = '%1'; a.target = '_blank';"
+                              "a.textContent = 'popup'; document.body.insertBefore(a, document.body.firstChild); 0")
+                   .arg(href));
+            cliquer(QStringLiteral("#fenetre"));
+        };
+    };
+    const struct {
+        const char* cas;
+        std::function<void()> action;
+        QString adresse, texte;
+    } cas[] = {
+        {"popup page", lienNouvelleFenetre(popup), "ovxapercu://apercu/spage_12.html", "Titre Fenetre"},
+        {"preview link", lienNouvelleFenetre("page=11&nomcateg=0"), "ovxapercu://apercu/page=11&nomcateg=0", "Titre Tarifs"},
+        {"window.open", [&] { js(QStringLiteral("window.open('%1', 'pop', 'width=300,height=200'); 0").arg(popup)); },
+         "ovxapercu://apercu/spage_12.html", "Titre Fenetre"},
+    };
+    for (const auto& c : cas) {
+        ASSERT_TRUE(charger([&] { fenetre.Preparer(chemin, builder); })) << c.cas;
+        ASSERT_EQ(titre(), "Titre $Accueil") << c.cas;
+        ASSERT_TRUE(charger(c.action)) << c.cas;
+        EXPECT_EQ(adresse(), c.adresse) << c.cas;
+        EXPECT_EQ(js(texteJs.arg(c.texte)), "true") << c.cas;
+    }
+    // The popup page's source is the temporary-folder file.
+    QString source;
+    ASSERT_TRUE(fenetre.brwWebBrowser->Source(source));
+    EXPECT_EQ(source, contenu(QUrl(popup).toLocalFile()));
+    EXPECT_TRUE(messages.Textes().isEmpty());
+}
+
+// A project folder whose name holds "#" and "?": the pictures that the preview names from it
+// show (here the category menu's top picture, once per category).
+TEST_F(frmBrowserTest, PicturesOfAProjectFolderNamedWithHashAndQuestionMarkShow)
+{
+    QTemporaryDir racine;
+    const QString dossier = racine.filePath(QStringLiteral("Site #2 ?"));
+    ASSERT_TRUE(QDir().mkpath(dossier + QStringLiteral("/donnees")));
+    image(dossier + QStringLiteral("/donnees/haut.png"), 33, 7);
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier + QLatin1Char('/'));
+    site.imghautmenu = QStringLiteral("haut.png");
+    site.Enregistrer();
+    ouvrir(11, 0);
+    EXPECT_EQ(js(QStringLiteral("Array.from(document.querySelectorAll('#menucateg img')).map(i => i.naturalWidth).join(',')")),
+              "33,33");
 }
 
 TEST_F(frmBrowserTest, ShowsTheSourceOfThePageShown)

@@ -1,5 +1,6 @@
 // The loading and transfer windows: the steps, the bar and the comment as a project opens, the
-// editor's files copied into the studio's private temporary folder only.
+// editor's page written into the studio's private temporary folder only, the editor itself read
+// where the program has it.
 #include "studio/ui/projet/frmChargementProjet.h"
 #include "studio/ui/publication/frmDefilement.h"
 
@@ -7,9 +8,11 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,29 +86,57 @@ TEST_F(LoadingWindow, StepsBarAndCommentFollowTheProjectOpening)
     EXPECT_FALSE(QFileInfo::exists(frmChargementProjet::DossierEditeur()));
 }
 
-TEST_F(LoadingWindow, TheEditorFolderIsCopiedIntoThePrivateTemporaryFolderOnly)
+TEST_F(LoadingWindow, TheEditorPageIsWrittenIntoThePrivateTemporaryFolderOnly)
 {
     QTemporaryDir partage;
     VariableDeTest tmpdir("TMPDIR", partage.path()); // the system's shared temporary folder
-    ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/fckeditor.html"), "<html>editeur</html>"));
+    ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/fckeditor.html"),
+                                   "<html><script src=\"$OVX_EDITEUR$ckeditor/ckeditor.js\"></script>$OVX_CONTENT$</html>"));
     ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/editor/images/valider.gif"), "GIF89a"));
 
     frmChargementProjet f(&m_principale);
     f.Ouvrir();
     const QString dossier = frmChargementProjet::DossierEditeur();
     EXPECT_EQ(QFileInfo(dossier).path(), ProgramFolder::TempPath());
-    EXPECT_EQ(OctetsDe(dossier + "/fckeditor.html"), QByteArray("<html>editeur</html>"));
-    EXPECT_EQ(OctetsDe(dossier + "/editor/images/valider.gif"), QByteArray("GIF89a"));
+    // The page, with an empty body, names the editor where the program has it.
+    const QByteArray editeur = QUrl::fromLocalFile(m_programme.filePath("cfg/fckeditor/")).toEncoded();
+    EXPECT_EQ(OctetsDe(dossier + "/fckeditor.html"),
+              "<html><script src=\"" + editeur + "ckeditor/ckeditor.js\"></script>\"\"</html>\r\n");
+    EXPECT_EQ(QDir(dossier).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"fckeditor.html"});
     EXPECT_FALSE(QFileInfo::exists(QDir::tempPath() + "/fckeditor"));
     EXPECT_FALSE(QFileInfo::exists(QDir(partage.path()).filePath("fckeditor")));
     ASSERT_NE(f.fckEditor, nullptr);
     EXPECT_EQ(f.fckEditor->url(), QUrl::fromLocalFile(dossier + "/fckeditor.html"));
     EXPECT_FALSE(f.fckEditor->isVisible() && f.rect().intersects(f.fckEditor->geometry()));
 
-    // A second opening replaces what changed.
+    // A second opening writes the page of the template as it is now.
     ASSERT_TRUE(m_programme.Ecrire(QStringLiteral("cfg/fckeditor/fckeditor.html"), "<html>nouvel editeur</html>"));
     f.Ouvrir();
-    EXPECT_EQ(OctetsDe(dossier + "/fckeditor.html"), QByteArray("<html>nouvel editeur</html>"));
+    EXPECT_EQ(OctetsDe(dossier + "/fckeditor.html"), QByteArray("<html>nouvel editeur</html>\r\n"));
+}
+
+// With the program's own editor: an opening writes the one page and copies nothing of the
+// editor's files, and the editor starts from where the program has it.
+TEST(LoadingWindowEditor, AnOpeningCopiesNothingAndTheEditorStarts)
+{
+    QWidget principale;
+    const QString dossier = frmChargementProjet::DossierEditeur();
+    QDir(dossier).removeRecursively();
+    frmChargementProjet f(&principale);
+    for (int ouverture = 0; ouverture < 2; ++ouverture) {
+        f.Ouvrir();
+        QStringList ecrits;
+        for (QDirIterator it(ProgramFolder::TempPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (const QString fichier = it.next(); fichier.startsWith(dossier + "/"))
+                ecrits << fichier;
+        EXPECT_EQ(ecrits, QStringList{dossier + "/fckeditor.html"}) << "opening " << ouverture;
+    }
+    ASSERT_NE(f.fckEditor, nullptr);
+    EXPECT_TRUE(EditeurTextePret(f.fckEditor)) << "CKEditor did not start (package ckeditor, cfg/fckeditor/ckeditor)";
+    // Its plug-in, beside the editor's folder, is loaded too.
+    EXPECT_TRUE(ResultatScript(f.fckEditor, "!!CKEDITOR.plugins.get('ovxlienpage')").toBool());
 }
 
 TEST(TransferWindow, StartsWithEmptyHiddenTextsAndClearsTheCancelFlagWhenItGoes)
