@@ -1,7 +1,17 @@
-// Generates a static site of 1,000 pages holding 5,000 text objects (5 lines of one text each,
-// in 10 categories) through the "Générer" command, then copies the generated files as they are,
-// and prints the generation's time (goal: under 2 s), its ratio to the plain copy (goal: 3) and
-// the process's peak memory (goal: under 300 MB).
+// The "Générer" command on a static site of 1,000 pages holding 5,000 text objects (5 lines of
+// one text each, 100 pages a category), measured against baselines taken in the same run, each
+// figure printed with its goal and whether it is met:
+//  - 1,000 pages: under 2 s, and within 2x Hugo's build of a site of the same shape (Debian's
+//    `hugo`; the bench writes its content files); without Hugo, within 3x a plain copy of the
+//    generated files that syncs none of them;
+//  - 5,000 pages of the same shape (50 categories of 100 pages): within 5.5x the time of 1,000;
+//    the same pages in 10 categories, whose menus grow with the pages, are timed for information;
+//  - 2,000 unrelated files in the data folder: the time of 1,000 pages changes by less than 10 %;
+//  - the peak memory of a run: under 300 MB.
+// Each generation runs in a child process of its own (`bench_generation --execution <pages>
+// <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; times
+// are the best of three runs.
+// Exit code: 0 when every goal is met, 2 when one is not, 1 when a run failed.
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "platform/db/Connexion.h"
@@ -16,16 +26,23 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
-constexpr int Categories = 10;
-constexpr int Pages = 1000;
+constexpr int PagesParRubrique = 100;
 constexpr int LignesParPage = 5;
+constexpr int Essais = 3;
 
 class Hote : public HoteGeneration
 {
@@ -34,6 +51,7 @@ public:
     InfoProjet projet;
     bool enCours = false;
     int32_t pages = 0;
+    int32_t total = 0;
     Connexion* con() override { return projetCon; }
     Connexion* ConVezuzIde() override { return nullptr; }
     InfoProjet& Projet() override { return projet; }
@@ -43,7 +61,7 @@ public:
     bool sauve() const override { return true; }
     void DefinirSauve(bool) override {}
     void Enregistrer_Click() override { projetCon->CommitTrans(); }
-    int32_t NbExport() const override { return Pages; }
+    int32_t NbExport() const override { return total; }
     void Definirnbpage(int32_t n) override { pages = n; }
     int32_t nbpage() const override { return pages; }
     void BarreDefilement(bool, int32_t, int32_t) override {}
@@ -75,44 +93,74 @@ public:
     QString InputBox(const QString&, const QString&, const QString& defaut) override { return defaut; }
 };
 
-void projet(Connexion& con)
+QString texteLigne(int numLigne, int p, int pages)
 {
-    const auto ligne = [&con](int numLigne, int p, int l) {
+    return QStringLiteral("<p>Texte %1 de la page %2, <b>quelques mots</b> et un <a href=\"%3.html\">lien</a>.</p>")
+        .arg(numLigne)
+        .arg(p)
+        .arg((p + 1) % pages);
+}
+
+void projet(Connexion& con, int pages, int rubriques)
+{
+    const auto ligne = [&con, pages](int numLigne, int p, int l) {
         con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, ContenuRTFTexte, MustBeExported) "
                                    "VALUES (?, 't', ?, ?, True)"),
-                    {numLigne, QStringLiteral("Texte %1").arg(numLigne),
-                     QStringLiteral("<p>Texte %1 de la page %2, <b>quelques mots</b> et un "
-                                    "<a href=\"%3.html\">lien</a>.</p>")
-                         .arg(numLigne)
-                         .arg(p)
-                         .arg((p + 1) % Pages)});
+                    {numLigne, QStringLiteral("Texte %1").arg(numLigne), texteLigne(numLigne, p, pages)});
         ProjetBench::Ligne(con, numLigne, p, l, QStringLiteral("Ligne"), false);
         con.Execute(QStringLiteral("INSERT INTO [Case] (numligne, NomCase, PositionCase, TypeObjetCase, NumObjetCase, "
                                    "LargeurCase, AlignCase, AlignObjCase, AlignVertCase, CouleurFondCase) "
                                    "VALUES (?, 'c', 1, 'Texte', ?, 100, 'LEFT', 'CENTER', 'MIDDLE', -1)"),
                     {numLigne, numLigne});
     };
-    ProjetBench::Remplir(con, {Categories, Pages, LignesParPage, [](int) { return true; }, ligne});
+    ProjetBench::Remplir(con, {rubriques, pages, LignesParPage, [](int) { return true; }, ligne});
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// Copies every file of `source` into `cible` with plain reads and writes, none of them synced.
+void copieSimple(const QString& source, const QString& cible)
 {
-    QCoreApplication application(argc, argv);
+    QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        const QString destination = cible + QLatin1Char('/') + QDir(source).relativeFilePath(chemin);
+        QDir().mkpath(QFileInfo(destination).path());
+        QFile entree(chemin);
+        if (!entree.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray octets = entree.readAll();
+        const int sortie = ::open(QFile::encodeName(destination).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (sortie < 0)
+            continue;
+        if (::write(sortie, octets.constData(), size_t(octets.size())) != octets.size())
+            std::fprintf(stderr, "copie incomplete : %s\n", qPrintable(destination));
+        ::close(sortie);
+    }
+}
+
+// One generation in this process; prints "temps copie fichiers octets memoire autres". With a
+// folder, the generated site is copied there too (to compare the output of two builds).
+int execution(int pages, int rubriques, int sansRapport, const QString& garder)
+{
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
     EnregistrerObjetsTessera();
-    QDir().mkpath(dossier.filePath(QStringLiteral("donnees")));
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
     QDir().mkpath(dossier.filePath(QStringLiteral("export")));
+    for (int i = 0; i < sansRapport; ++i) {
+        QFile fichier(QDir(donnees).filePath(QStringLiteral("Document_%1.dat").arg(i)));
+        if (fichier.open(QIODevice::WriteOnly))
+            fichier.write("sans rapport\n");
+    }
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
     Connexion con;
     ProjetBench::CreerEtOuvrir(con, dossier.path());
-    projet(con);
+    projet(con, pages, rubriques);
     con.BeginTrans();
 
     Hote hote;
     hote.projetCon = &con;
+    hote.total = pages;
     hote.projet.RepExport = dossier.filePath(QStringLiteral("export"));
     HoteGeneration::Portee porteeHote(hote);
     Messages messages;
@@ -123,30 +171,182 @@ int main(int argc, char* argv[])
     GenerationSite::Exporter_Click();
     const double generation = chrono.nsecsElapsed() / 1e9;
 
-    // The plain copy of the same files.
     const QString source = dossier.filePath(QStringLiteral("export/_OrvaneTrans"));
-    const QString copie = dossier.filePath(QStringLiteral("copie"));
+    if (!garder.isEmpty())
+        copieSimple(source, garder);
+    chrono.restart();
+    copieSimple(source, dossier.filePath(QStringLiteral("copie")));
+    const double copie = chrono.nsecsElapsed() / 1e9;
+
     int fichiers = 0;
     qint64 octets = 0;
-    chrono.restart();
     QDirIterator it(source, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString chemin = it.next();
-        const QString cible = copie + QLatin1Char('/') + QDir(source).relativeFilePath(chemin);
-        QDir().mkpath(QFileInfo(cible).path());
-        QFile::copy(chemin, cible);
+        octets += QFileInfo(it.next()).size();
         ++fichiers;
-        octets += QFileInfo(chemin).size();
     }
-    const double copieSecondes = chrono.nsecsElapsed() / 1e9;
-
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("generation statique : %d pages, %d objets, %d fichiers, %.1f Mo\n", Pages, Pages * LignesParPage,
-                fichiers, octets / 1e6);
-    std::printf("temps : %.3f s (objectif < 2 s)\n", generation);
-    std::printf("copie simple : %.3f s, rapport %.1f (objectif 3)\n", copieSecondes, generation / copieSecondes);
-    std::printf("memoire de pointe : %.1f Mo (objectif < 300 Mo)\n", usage.ru_maxrss / 1024.0);
-    std::printf("messages autres que le transfert : %d\n", messages.autres);
-    return fichiers > Pages ? 0 : 1;
+    std::printf("%.6f %.6f %d %lld %.1f %d\n", generation, copie, fichiers, static_cast<long long>(octets),
+                usage.ru_maxrss / 1024.0, messages.autres);
+    return fichiers > pages ? 0 : 1;
+}
+
+struct Mesure {
+    double temps = 0;
+    double copie = 0;
+    int fichiers = 0;
+    double octets = 0;
+    double memoire = 0;
+    int autres = 0;
+};
+
+// The best of `essais` runs in child processes; none when a run failed.
+std::optional<Mesure> mesurer(int pages, int rubriques, int sansRapport, int essais)
+{
+    std::optional<Mesure> meilleure;
+    double memoire = 0;
+    for (int i = 0; i < essais; ++i) {
+        QProcess enfant;
+        enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        enfant.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--execution"), QString::number(pages), QString::number(rubriques),
+                      QString::number(sansRapport)});
+        if (!enfant.waitForFinished(-1) || enfant.exitCode() != 0)
+            return std::nullopt;
+        const QStringList champs = QString::fromLatin1(enfant.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+        if (champs.size() != 6)
+            return std::nullopt;
+        Mesure m{champs[0].toDouble(), champs[1].toDouble(), champs[2].toInt(), champs[3].toDouble(),
+                 champs[4].toDouble(), champs[5].toInt()};
+        memoire = std::max(memoire, m.memoire);
+        if (!meilleure || m.temps < meilleure->temps)
+            meilleure = m;
+    }
+    meilleure->memoire = memoire;
+    return meilleure;
+}
+
+// A Hugo site of the same shape: the same categories as sections, the same pages with their
+// titles and lines, each page showing the category menu and its category's page menu.
+void siteHugo(const QString& racine, int pages, int rubriques)
+{
+    const auto ecrire = [](const QString& chemin, const QString& texte) {
+        QDir().mkpath(QFileInfo(chemin).path());
+        QFile fichier(chemin);
+        if (fichier.open(QIODevice::WriteOnly))
+            fichier.write(texte.toUtf8());
+    };
+    ecrire(racine + QStringLiteral("/config.toml"),
+           QStringLiteral("baseURL = \"/\"\ntitle = \"Site\"\n"
+                          "disableKinds = [\"taxonomy\", \"term\", \"RSS\", \"sitemap\", \"robotsTXT\", \"404\"]\n"));
+    const QString menus = QStringLiteral(
+        "<table><tr><td>{{ range .Site.Sections }}<a href=\"{{ .RelPermalink }}\">{{ .Title }}</a> {{ end }}</td></tr>"
+        "<tr><td>{{ range .CurrentSection.Pages }}<a href=\"{{ .RelPermalink }}\">{{ .Title }}</a><br/>{{ end }}</td>");
+    ecrire(racine + QStringLiteral("/layouts/_default/single.html"),
+           QStringLiteral("<html><head><title>{{ .Title }}</title></head><body>") + menus
+               + QStringLiteral("<td><h1>{{ .Title }}</h1>{{ .Content }}</td></tr></table></body></html>\n"));
+    ecrire(racine + QStringLiteral("/layouts/_default/list.html"),
+           QStringLiteral("<html><head><title>{{ .Title }}</title></head><body>") + menus
+               + QStringLiteral("<td>{{ .Content }}</td></tr></table></body></html>\n"));
+    for (int c = 1; c <= rubriques; ++c)
+        ecrire(racine + QStringLiteral("/content/rubrique-%1/_index.md").arg(c),
+               QStringLiteral("+++\ntitle = \"Rubrique %1\"\nweight = %1\n+++\n").arg(c));
+    int numLigne = 0;
+    for (int p = 0; p < pages; ++p) {
+        QString texte = QStringLiteral("+++\ntitle = \"Titre %1\"\nweight = %2\n+++\n").arg(p).arg(p / rubriques + 1);
+        for (int l = 1; l <= LignesParPage; ++l) {
+            ++numLigne;
+            texte += QStringLiteral("Texte %1 de la page %2, **quelques mots** et un [lien](%3.html).\n\n")
+                         .arg(numLigne)
+                         .arg(p)
+                         .arg((p + 1) % pages);
+        }
+        ecrire(racine + QStringLiteral("/content/rubrique-%1/page-%2.md").arg(p % rubriques + 1).arg(p), texte);
+    }
+}
+
+// Hugo's build of that site, the best of `essais`; none without Hugo.
+std::optional<double> tempsHugo(int pages, int rubriques, int essais)
+{
+    const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
+    if (hugo.isEmpty())
+        return std::nullopt;
+    QTemporaryDir dossier;
+    siteHugo(dossier.filePath(QStringLiteral("site")), pages, rubriques);
+    std::optional<double> meilleur;
+    for (int i = 0; i < essais; ++i) {
+        QDir(dossier.filePath(QStringLiteral("public"))).removeRecursively();
+        QProcess processus;
+        QElapsedTimer chrono;
+        chrono.start();
+        processus.start(hugo, {QStringLiteral("--quiet"), QStringLiteral("--source"), dossier.filePath(QStringLiteral("site")),
+                               QStringLiteral("--destination"), dossier.filePath(QStringLiteral("public"))});
+        if (!processus.waitForFinished(-1) || processus.exitCode() != 0) {
+            std::fprintf(stderr, "hugo : %s\n", processus.readAllStandardError().constData());
+            return std::nullopt;
+        }
+        const double temps = chrono.nsecsElapsed() / 1e9;
+        if (!meilleur || temps < *meilleur)
+            meilleur = temps;
+    }
+    return meilleur;
+}
+
+bool g_tousAtteints = true;
+
+const char* verdict(bool atteint)
+{
+    g_tousAtteints = g_tousAtteints && atteint;
+    return atteint ? "atteint" : "NON ATTEINT";
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() >= 5 && arguments[1] == QLatin1String("--execution"))
+        return execution(arguments[2].toInt(), arguments[3].toInt(), arguments[4].toInt(), arguments.value(5));
+
+    const std::optional<Mesure> mille = mesurer(1000, 1000 / PagesParRubrique, 0, Essais);
+    const std::optional<Mesure> encombre = mesurer(1000, 1000 / PagesParRubrique, 2000, Essais);
+    const std::optional<Mesure> cinqMille = mesurer(5000, 5000 / PagesParRubrique, 0, 1);
+    // The same 5,000 pages in 10 categories: each page's menu lists 500 pages, the output grows as
+    // the square of the pages (for information: no goal).
+    const std::optional<Mesure> dixRubriques = mesurer(5000, 10, 0, 1);
+    if (!mille || !encombre || !cinqMille || !dixRubriques) {
+        std::printf("une generation a echoue\n");
+        return 1;
+    }
+    const std::optional<double> hugo = tempsHugo(1000, 1000 / PagesParRubrique, Essais);
+
+    std::printf("generation statique : 1000 pages (%d par rubrique), %d objets, %d fichiers, %.1f Mo (meilleur de %d)\n",
+                PagesParRubrique, 1000 * LignesParPage, mille->fichiers, mille->octets / 1e6, Essais);
+    std::printf("temps, 1000 pages : %.3f s (objectif < 2 s) : %s\n", mille->temps, verdict(mille->temps < 2.0));
+    const double rapportCopie = mille->temps / mille->copie;
+    if (hugo) {
+        std::printf("hugo, site de meme forme : %.3f s, rapport %.2f (objectif <= 2) : %s\n", *hugo,
+                    mille->temps / *hugo, verdict(mille->temps <= 2.0 * *hugo));
+        std::printf("copie simple sans synchronisation : %.3f s, rapport %.1f (pour information)\n", mille->copie,
+                    rapportCopie);
+    } else {
+        std::printf("hugo absent ; copie simple sans synchronisation : %.3f s, rapport %.1f (objectif <= 3) : %s\n",
+                    mille->copie, rapportCopie, verdict(rapportCopie <= 3.0));
+    }
+    const double echelle = cinqMille->temps / mille->temps;
+    std::printf("temps, 5000 pages (%d par rubrique) : %.3f s, %.2f fois 1000 pages (objectif <= 5.5) : %s\n",
+                PagesParRubrique, cinqMille->temps, echelle, verdict(echelle <= 5.5));
+    std::printf("5000 pages en 10 rubriques (menus de 500 pages, %.0f Mo) : %.3f s, %.2f fois 1000 pages (pour information)\n",
+                dixRubriques->octets / 1e6, dixRubriques->temps, dixRubriques->temps / mille->temps);
+    const double ecart = (encombre->temps - mille->temps) / mille->temps;
+    std::printf("2000 fichiers sans rapport dans donnees : %.3f s, ecart %+.1f %% (objectif < 10 %%) : %s\n",
+                encombre->temps, 100 * ecart, verdict(std::abs(ecart) < 0.10));
+    const double memoire = std::max({mille->memoire, encombre->memoire, cinqMille->memoire, dixRubriques->memoire});
+    std::printf("memoire de pointe d'une generation : %.1f Mo (objectif < 300 Mo) : %s\n", memoire,
+                verdict(memoire < 300));
+    std::printf("messages autres que le transfert : %d\n",
+                mille->autres + encombre->autres + cinqMille->autres + dixRubriques->autres);
+    return g_tousAtteints ? 0 : 2;
 }

@@ -79,21 +79,7 @@ int32_t Tessera::Ouvrir(int32_t numcaseCase, Connexion* connect, Connexion* conw
                 {numcaseCase});
         if (!rs.Eof()) {
             numcase = numcaseCase;
-            // Each column is read in turn: after a failing one the cell keeps what was read.
-            AlignCase = rs.Texte("AlignCase", AlignCase);
-            const QVariant alignObj = rs["AlignObjCase"];
-            AlignObjCase = Basic::CStr(alignObj).isEmpty() ? QStringLiteral("CENTER") : Basic::CStr(alignObj);
-            AlignVertCase = rs.Texte("AlignVertCase", AlignVertCase);
-            CouleurFondCase = rs.Entier("CouleurFondCase", CouleurFondCase);
-            if (const QVariant v = rs["LargeurCase"]; !Basic::IsNull(v))
-                LargeurCase = Basic::CInt(Basic::CDbl(v));
-            NomCase = rs.Texte("NomCase", NomCase);
-            numligne = Basic::CLng(rs["numligne"]);
-            NumObjetCase = Basic::CLng(rs["NumObjetCase"]);
-            if (const QVariant v = rs["PositionCase"]; !Basic::IsNull(v))
-                PositionCase = Basic::CInt(v);
-            TypeObjetCase = rs.Texte("TypeObjetCase", TypeObjetCase);
-            TailleObj = rs.Entier("TailleObj", 0);
+            lireLigne(rs);
         }
         rs.Close();
 
@@ -106,6 +92,42 @@ int32_t Tessera::Ouvrir(int32_t numcaseCase, Connexion* connect, Connexion* conw
         ErreurBase::AfficherErreurChargement(erreur);
         return 0;
     }
+}
+
+int32_t Tessera::Ouvrir(const Recordset& rs, Connexion* connect, Connexion* conweb)
+{
+    ConnexionCase = connect;
+    ConnexionCaseWeb = conweb;
+    try {
+        Modifie = false;
+        if (!rs.Eof()) {
+            numcase = Basic::CLng(rs["numcase"]);
+            lireLigne(rs);
+        }
+        return -1;
+    } catch (const Erreur& erreur) {
+        ErreurBase::AfficherErreurChargement(erreur);
+        return 0;
+    }
+}
+
+void Tessera::lireLigne(const Recordset& rs)
+{
+    // Each column is read in turn: after a failing one the cell keeps what was read.
+    AlignCase = rs.Texte("AlignCase", AlignCase);
+    const QVariant alignObj = rs["AlignObjCase"];
+    AlignObjCase = Basic::CStr(alignObj).isEmpty() ? QStringLiteral("CENTER") : Basic::CStr(alignObj);
+    AlignVertCase = rs.Texte("AlignVertCase", AlignVertCase);
+    CouleurFondCase = rs.Entier("CouleurFondCase", CouleurFondCase);
+    if (const QVariant v = rs["LargeurCase"]; !Basic::IsNull(v))
+        LargeurCase = Basic::CInt(Basic::CDbl(v));
+    NomCase = rs.Texte("NomCase", NomCase);
+    numligne = Basic::CLng(rs["numligne"]);
+    NumObjetCase = Basic::CLng(rs["NumObjetCase"]);
+    if (const QVariant v = rs["PositionCase"]; !Basic::IsNull(v))
+        PositionCase = Basic::CInt(v);
+    TypeObjetCase = rs.Texte("TypeObjetCase", TypeObjetCase);
+    TailleObj = rs.Entier("TailleObj", 0);
 }
 
 int32_t Tessera::TailleObjet()

@@ -8,6 +8,7 @@
 #include <memory>
 
 class Connexion;
+class Recordset;
 
 // A cell of a page line: one row of table Case hosting one page object, named by its kind string
 // (TypeObjetCase) and number (NumObjetCase, -1 for an empty cell). Every load, export, preview,
@@ -46,6 +47,9 @@ public:
     // Modifie is true at the end, -1 when not, 0 after a trapped error (shown to the user).
     int32_t Ouvrir(int32_t numcase, Connexion* connect, Connexion* conweb, bool Display, int32_t TypePage = -1,
                    int32_t numpage = -1);
+    // Loads the cell from the current row of a query that gives the Case columns (its line's cells
+    // read at once), as Ouvrir without Display.
+    int32_t Ouvrir(const Recordset& rs, Connexion* connect, Connexion* conweb);
     int32_t TailleObjet();
     // Writes the row and renumbers the line's other cells around PositionCase. Always false.
     bool Enregistrer(bool settaille = true, bool setlarg = false);
@@ -76,6 +80,8 @@ public:
     QVariant OuvrirChoixObjet(int32_t& num, QString& str);
 
 private:
+    // The columns of the current row of a Case query.
+    void lireLigne(const Recordset& rs);
     std::unique_ptr<ObjetPage> ouvrirObjet(const QString& cheminprojet = QString()) const;
     std::unique_ptr<Tessera> nouvelleCopie(Connexion* connexion) const;
     void ajouterEtEnregistrer(Tessera& copie, Connexion* connexion) const;

@@ -93,28 +93,50 @@ int32_t WebLigne::Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj
         rs.Open(QStringLiteral("Select * From Ligne where NumLigne = ?"), connect, Recordset::LectureSeule, {numligne});
         if (rs.Eof())
             return -1;
-
-        // Column by column, so that what was read before an error stays read.
-        CouleurFondTitreLigne = rs.Entier("CouleurFondTitreLigne", 16777215);
-        PositionLigne = rs.Entier("PositionLigne", 1);
-        nomligne = rs.Texte("nomligne", nomligne);
-        this->numpage = Basic::CLng(rs.Field("numpage")); // no row of a page without one
-        TitreLigne = rs.Texte("TitreLigne");
-        LargeurTitre = Basic::CInt(rs.Entier("LargeurTitre", 50));
-        AlignTitre = rs.Texte("AlignTitre", QStringLiteral("CENTER"));
-        AlignTexteTitre = rs.Texte("AlignTexteTitre", QStringLiteral("CENTER"));
-        ModeleContenuLigne = Basic::CInt(rs.Entier("ModeleContenuLigne", 0));
-        StyleTitre = rs.Entier("StyleTitre", -1);
-        SpacePrec = Basic::CInt(rs.Entier("SpacePrec", 0));
-        PageNext = rs.OuiNon("PageNext", false);
-        HauteurLigne = rs.Entier("HauteurLigne", -1);
-        TypeHauteur = rs.Texte("TypeHauteur", QStringLiteral("pixels"));
+        lireLigne(rs);
         this->numligne = numligne;
         return -1;
     } catch (const Erreur& erreur) {
         ErreurBase::AfficherErreurChargement(erreur);
         return 0;
     }
+}
+
+int32_t WebLigne::Ouvrir(const Recordset& rs, Connexion* connect, Connexion* conObj)
+{
+    ConnexionLigne = connect;
+    ConnexionLigneObjet = conObj;
+    try {
+        Modifie = false;
+        if (rs.Eof())
+            return -1;
+        const int32_t numero = Basic::CLng(rs.Field("numligne"));
+        lireLigne(rs);
+        numligne = numero;
+        return -1;
+    } catch (const Erreur& erreur) {
+        ErreurBase::AfficherErreurChargement(erreur);
+        return 0;
+    }
+}
+
+void WebLigne::lireLigne(const Recordset& rs)
+{
+    // Column by column, so that what was read before an error stays read.
+    CouleurFondTitreLigne = rs.Entier("CouleurFondTitreLigne", 16777215);
+    PositionLigne = rs.Entier("PositionLigne", 1);
+    nomligne = rs.Texte("nomligne", nomligne);
+    this->numpage = Basic::CLng(rs.Field("numpage")); // no row of a page without one
+    TitreLigne = rs.Texte("TitreLigne");
+    LargeurTitre = Basic::CInt(rs.Entier("LargeurTitre", 50));
+    AlignTitre = rs.Texte("AlignTitre", QStringLiteral("CENTER"));
+    AlignTexteTitre = rs.Texte("AlignTexteTitre", QStringLiteral("CENTER"));
+    ModeleContenuLigne = Basic::CInt(rs.Entier("ModeleContenuLigne", 0));
+    StyleTitre = rs.Entier("StyleTitre", -1);
+    SpacePrec = Basic::CInt(rs.Entier("SpacePrec", 0));
+    PageNext = rs.OuiNon("PageNext", false);
+    HauteurLigne = rs.Entier("HauteurLigne", -1);
+    TypeHauteur = rs.Texte("TypeHauteur", QStringLiteral("pixels"));
 }
 
 int32_t WebLigne::TailleObject() const

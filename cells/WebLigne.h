@@ -8,6 +8,7 @@
 #include <memory>
 
 class Connexion;
+class Recordset;
 
 // One line of a page: one row of table Ligne. A page is a vertical stack of lines ordered by
 // their 1-based PositionLigne; a line holds the cells (table Case, class Tessera) whose
@@ -53,6 +54,9 @@ public:
     // field), 0 after an error, which it shows in a message box. Display and TypePage have no effect.
     int32_t Ouvrir(int32_t numligne, Connexion* connect, Connexion* conObj, bool Display = false,
                    int32_t TypePage = 0);
+    // Loads the line from the current row of a query that gives the Ligne columns (a page's lines
+    // read at once), as Ouvrir does.
+    int32_t Ouvrir(const Recordset& rs, Connexion* connect, Connexion* conObj);
     // The total of the stored object sizes (TailleObj) of the line's cells.
     int32_t TailleObject() const;
     // Writes the fields into the line's row (when it exists), then renumbers the page's other
@@ -114,6 +118,8 @@ public:
     void VerifLargeurCases(const QString& TypeObj, int32_t numcasecour = -1);
 
 private:
+    // The columns of the current row of a Ligne query, numligne aside.
+    void lireLigne(const Recordset& rs);
     int32_t positionSuivante(Connexion* con, int32_t page) const;
     int32_t insererLigneVide(Connexion* con) const;
     void copierPresentation(const WebLigne& source);

@@ -10,6 +10,9 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QString nombre(int64_t valeur)
@@ -50,20 +53,24 @@ QString texteNonNul(const QVariant& valeur)
     return Basic::CStr(valeur);
 }
 
-Repartition repartition(Connexion* con, int32_t numligne)
+// The width and alignment columns of one cell, as stored.
+struct PartCase {
+    QVariant largeur;
+    QVariant align;
+};
+
+Repartition repartition(const std::vector<PartCase>& parts)
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * From Case where NumLigne = ? "), con, Recordset::LectureSeule, {numligne});
     Repartition r;
-    const int nombreCases = rs.RecordCount();
+    const size_t nombreCases = parts.size();
     if (nombreCases == 1) {
-        r.largeurCases = Basic::CInt(rs.Field("LargeurCase"));
-        r.alignTable = texteNonNul(rs.Field("AlignCase"));
+        r.largeurCases = Basic::CInt(parts.front().largeur);
+        r.alignTable = texteNonNul(parts.front().align);
     } else if (nombreCases > 1) {
         int32_t total = 0;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            total += Basic::CInt(rs.Field("LargeurCase"));
-            if (texteNonNul(rs.Field("AlignCase")) != NoJustify)
+        for (const PartCase& part : parts) {
+            total += Basic::CInt(part.largeur);
+            if (texteNonNul(part.align) != NoJustify)
                 ++r.alignements;
         }
         r.largeurCases = Basic::CInt(double(total));
@@ -93,7 +100,20 @@ QString WebLigne::Previsu(int32_t NumProd, int32_t numli)
 
 QString WebLigne::htmlLigne(bool previsu, const ParametresExport& parametres, int32_t NumProd, int32_t numli)
 {
-    const Repartition r = repartition(ConnexionLigne, numligne);
+    // The cells are read once, for the shares and for the cells themselves.
+    std::vector<PartCase> parts;
+    std::vector<std::unique_ptr<Tessera>> cellules;
+    {
+        Recordset cases;
+        cases.Open(QStringLiteral("Select * From Case where NumLigne = ? order by PositionCase"),
+                   ConnexionLigne, Recordset::LectureSeule, {numligne});
+        for (; !cases.Eof(); cases.MoveNext()) {
+            parts.push_back({cases.Field("LargeurCase"), cases.Field("AlignCase")});
+            cellules.push_back(std::make_unique<Tessera>());
+            cellules.back()->Ouvrir(cases, ConnexionLigne, ConnexionLigneObjet);
+        }
+    }
+    const Repartition r = repartition(parts);
 
     QString html;
     if (SpacePrec > 0)
@@ -126,15 +146,11 @@ QString WebLigne::htmlLigne(bool previsu, const ParametresExport& parametres, in
         html += QStringLiteral(" align=") + r.alignTable;
     html += QStringLiteral(" height=\"100%\" width=\"100%\"><tr>");
 
-    Recordset cases;
-    cases.Open(QStringLiteral("Select * From Case where NumLigne = ? order by PositionCase"),
-               ConnexionLigne, Recordset::LectureSeule, {numligne});
     int32_t report = 0; // the space right of the previous cell, joined to the next spacer
-    for (; !cases.Eof(); cases.MoveNext()) {
+    for (const std::unique_ptr<Tessera>& lue : cellules) {
         if (!previsu)
             QCoreApplication::processEvents();
-        Tessera cellule;
-        cellule.Ouvrir(Basic::CLng(cases.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false);
+        Tessera& cellule = *lue;
         if (r.avecEspaceurs()) {
             const auto [avant, apres] = r.espaces(cellule.AlignCase);
             if (avant + report > 0)
@@ -194,12 +210,12 @@ QString WebLigne::marqueEnregistrement() const
 QString WebLigne::OnLoad()
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select numcase,TailleObj From Case where NumLigne = ? "),
-            ConnexionLigne, Recordset::LectureSeule, {numligne});
+    rs.Open(QStringLiteral("Select * From Case where NumLigne = ? "), ConnexionLigne, Recordset::LectureSeule,
+            {numligne});
     QString scripts;
     for (; !rs.Eof(); rs.MoveNext()) {
         Tessera cellule;
-        cellule.Ouvrir(Basic::CLng(rs.Field("numcase")), ConnexionLigne, ConnexionLigneObjet, false);
+        cellule.Ouvrir(rs, ConnexionLigne, ConnexionLigneObjet);
         scripts += cellule.OnLoad();
     }
     return scripts;

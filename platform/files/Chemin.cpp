@@ -1,4 +1,5 @@
 #include "platform/files/Chemin.h"
+#include "platform/files/MemoireListes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,6 +112,8 @@ QString entryIgnoringCase(const QString& dossier, const QString& nom)
 {
     if (QFileInfo::exists(Joindre(dossier, nom)))
         return nom;
+    if (MemoireListes* memoire = MemoireListes::Courante())
+        return memoire->Entree(dossier, nom);
     const QStringList entries = QDir(dossier).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries)

@@ -1,14 +1,17 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/EcritureDifferee.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +38,48 @@ Erreur missingError(const QString& chemin)
     return Erreur::Standard(Erreur::FichierIntrouvable, chemin);
 }
 
+// Replaces the file as Remplacer does, minus the flushes, which the deferred run makes for all its
+// files at its end. The permissions are those QSaveFile gives: a file keeps its own, a new one
+// takes the umask's. False for a target that is not a plain file, left to QSaveFile.
+bool remplacerSansFlush(const QString& chemin, const QByteArray& octets, FichierTexte::Acces acces)
+{
+    const QByteArray cible = QFile::encodeName(chemin);
+    struct stat etat {};
+    const bool existe = ::lstat(cible.constData(), &etat) == 0;
+    // A link is replaced where it points: QSaveFile knows how.
+    if (existe && !S_ISREG(etat.st_mode))
+        return false;
+    const bool prive = acces == FichierTexte::Acces::Prive;
+    QByteArray temporaire;
+    int descripteur = -1;
+    for (int essai = 0; essai < 100 && descripteur < 0; ++essai) {
+        temporaire = cible + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        descripteur = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                             existe || prive ? 0600 : 0666);
+        if (descripteur < 0 && errno != EEXIST)
+            break;
+    }
+    if (descripteur < 0)
+        throw accessError(chemin);
+    // Through Qt, as QSaveFile copies them, so that both ways give the same modes.
+    bool ok = prive || !existe
+        || QFile::setPermissions(QFile::decodeName(temporaire), QFile::permissions(chemin));
+    for (qsizetype ecrits = 0; ok && ecrits < octets.size();) {
+        const ssize_t n = ::write(descripteur, octets.constData() + ecrits, size_t(octets.size() - ecrits));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        ecrits += n > 0 ? n : 0;
+    }
+    ok = ::close(descripteur) == 0 && ok;
+    ok = ok && ::rename(temporaire.constData(), cible.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporaire.constData());
+        throw accessError(chemin);
+    }
+    return true;
+}
+
 } // namespace
 
 QString FichierTexte::Decoder(const QByteArray& octets)
@@ -50,24 +95,28 @@ QString FichierTexte::Decoder(const QByteArray& octets)
 
 QByteArray FichierTexte::Encoder(const QString& texte)
 {
-    QByteArray octets;
-    octets.reserve(texte.size());
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const char16_t c = texte.at(i).unicode();
+    // One byte per character at most: written in place, then cut to what was written.
+    QByteArray octets(texte.size(), Qt::Uninitialized);
+    char* sortie = octets.data();
+    const char16_t* entree = reinterpret_cast<const char16_t*>(texte.utf16());
+    const qsizetype taille = texte.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        const char16_t c = entree[i];
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            octets.append(static_cast<char>(c));
+            *sortie++ = static_cast<char>(c);
             continue;
         }
         const auto found = std::find(std::begin(kHighControls), std::end(kHighControls), c);
         if (found != std::end(kHighControls)) {
-            octets.append(static_cast<char>(0x80 + (found - std::begin(kHighControls))));
+            *sortie++ = static_cast<char>(0x80 + (found - std::begin(kHighControls)));
             continue;
         }
         // One '?' per character, a surrogate pair being one character.
-        if (QChar::isHighSurrogate(c) && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate())
+        if (QChar::isHighSurrogate(c) && i + 1 < taille && QChar::isLowSurrogate(entree[i + 1]))
             ++i;
-        octets.append('?');
+        *sortie++ = '?';
     }
+    octets.truncate(sortie - octets.constData());
     return octets;
 }
 
@@ -123,6 +172,8 @@ void FichierTexte::EcrireOctets(const QString& chemin, const QByteArray& octets,
 
 void FichierTexte::Remplacer(const QString& chemin, const QByteArray& octets, Acces acces)
 {
+    if (EcritureDifferee::Pour(chemin) && remplacerSansFlush(chemin, octets, acces))
+        return;
     QSaveFile file(chemin);
     if (!file.open(QIODevice::WriteOnly))
         throw accessError(chemin);
@@ -144,6 +195,20 @@ bool FichierTexte::CopierSur(const QString& source, const QString& destination)
         QFile::setPermissions(destination, QFile::permissions(destination) | QFile::WriteOwner);
         if (!QFile::remove(destination))
             return false;
+    }
+    // Below a deferred run's folder the copy is not flushed on its own either (QFile::copy is);
+    // like it, the copy takes the source's permissions.
+    if (EcritureDifferee::Pour(destination)) {
+        QFile source(depuis);
+        if (!source.open(QIODevice::ReadOnly))
+            return false;
+        try {
+            if (!remplacerSansFlush(destination, source.readAll(), Acces::Normal))
+                return false;
+        } catch (const Erreur&) {
+            return false;
+        }
+        return QFile::setPermissions(destination, source.permissions());
     }
     return QFile::copy(depuis, destination);
 }

@@ -1,10 +1,12 @@
 #include "platform/files/Settings.h"
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
+#include "platform/files/MemoireReglages.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QFile>
 #include <QSettings>
+#include <optional>
 
 namespace {
 
@@ -28,7 +30,9 @@ QString schemaKey(const QString& databasePath, const QString& name)
 
 QString read(const QString& file, const QString& key, const QString& defaultValue)
 {
-    const QSettings settings(file, QSettings::IniFormat);
+    std::optional<QSettings> ouvert;
+    MemoireReglages* memoire = MemoireReglages::Courante();
+    const QSettings& settings = memoire ? memoire->Fichier(file) : ouvert.emplace(file, QSettings::IniFormat);
     const QVariant value = settings.value(key, defaultValue);
     // A hand-edited line "key=a, b" reads as a list; it is still one text.
     if (value.typeId() == QMetaType::QStringList)
@@ -40,7 +44,9 @@ QString read(const QString& file, const QString& key, const QString& defaultValu
 void write(const QString& file, const QString& key, const QString* value)
 {
     {
-        QSettings settings(file, QSettings::IniFormat);
+        std::optional<QSettings> ouvert;
+        MemoireReglages* memoire = MemoireReglages::Courante();
+        QSettings& settings = memoire ? memoire->Fichier(file) : ouvert.emplace(file, QSettings::IniFormat);
         if (value)
             settings.setValue(key, *value);
         else

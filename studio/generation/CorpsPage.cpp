@@ -19,6 +19,9 @@
 
 #include <QDir>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
@@ -87,6 +90,17 @@ QString CorpsPage::NomSousPage(int32_t numpage, int32_t k, const QString& extens
     return QString::number(numpage) + (k == 0 ? QString() : QLatin1Char('_') + QString::number(k)) + extension;
 }
 
+bool CorpsPage::SousPageExiste(const webpage& page, int32_t spage)
+{
+    const QList<int32_t>& debuts = page.DebutsSousPages;
+    if (debuts.isEmpty())
+        return true;
+    // As Exporter decides: the list ends with the line count plus one.
+    const int32_t n = debuts.last() - 1;
+    const int32_t debut = spage == 0 ? 0 : debuts.value(spage - 1);
+    return spage >= 0 && spage < debuts.size() && debut <= n - 1;
+}
+
 QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const InfoProjet& projet)
 {
     const Dossiers dossiers;
@@ -137,11 +151,28 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     parametres.Statique = statique;
     parametres.numpage = page.numpage;
 
+    // The page's lines, read once for their rows and for their load scripts.
+    std::vector<std::unique_ptr<WebLigne>> ouvertes;
+    Recordset lignes;
+    lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne"), page.ConnexionPage,
+                Recordset::LectureSeule, {page.numpage});
+    for (; !lignes.Eof(); lignes.MoveNext()) {
+        ouvertes.push_back(std::make_unique<WebLigne>());
+        ouvertes.back()->Ouvrir(lignes, page.ConnexionPage, page.ConVezuzIde);
+    }
+    lignes.Close();
+
     int32_t pourcentage = 0;
     const int32_t fin = std::min(debut(spage + 1), n);
     for (int32_t i = s; i < fin; ++i) {
-        WebLigne ligne;
-        ligne.Ouvrir(page.TabLignes.at(i).numligne, page.ConnexionPage, page.ConVezuzIde);
+        const int32_t numligne = page.TabLignes.at(i).numligne;
+        WebLigne autre;
+        WebLigne* lue = i < int32_t(ouvertes.size()) ? ouvertes[size_t(i)].get() : nullptr;
+        if (!lue || lue->numligne != numligne) {
+            autre.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
+            lue = &autre;
+        }
+        WebLigne& ligne = *lue;
         QString html = ligne.Exporter(parametres);
         html.replace(QStringLiteral("<$LIEN$>"), classeLien);
         if (inclusions) {
@@ -157,24 +188,28 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     }
     const QString hauteur = QString::number(pourcentage == 0 ? 100 : std::max(0, 100 - pourcentage));
 
-    // Previous and next pictures: the page's own, else the site's.
+    // Previous and next pictures: the page's own, else the site's. Only a page cut into sub-pages
+    // shows them: the site's row is read for those alone.
+    const bool sousPages = page.DebutsSousPages.size() >= 2;
     WebSite site;
-    Essayer([&] { site.Ouvrir(*page.ConnexionPage, false); });
+    if (sousPages && (page.imgprec.isEmpty() || page.imgsuiv.isEmpty()))
+        Essayer([&] { site.Ouvrir(*page.ConnexionPage, false); });
     const QString precedente = page.imgprec.isEmpty() ? site.imgprec : page.imgprec;
     const QString suivante = page.imgsuiv.isEmpty() ? site.imgsuiv : page.imgsuiv;
     if (!page.imgprec.isEmpty())
         dossiers.copier(page.imgprec);
     if (!page.imgsuiv.isEmpty())
         dossiers.copier(page.imgsuiv);
-    const QString etiquettePrec = etiquette(dossiers, precedente, QStringLiteral("Page précédente"));
-    const QString etiquetteSuiv = etiquette(dossiers, suivante, QStringLiteral("Page suivante"));
+    const QString etiquettePrec =
+        sousPages ? etiquette(dossiers, precedente, QStringLiteral("Page précédente")) : QString();
+    const QString etiquetteSuiv = sousPages ? etiquette(dossiers, suivante, QStringLiteral("Page suivante")) : QString();
     if (!page.imgfond.isEmpty())
         dossiers.copier(page.imgfond);
 
     const QString extensionLiens = statique ? extension : QStringLiteral(".php");
     const auto lien = [&](int32_t j) { return NomSousPage(page.numpage, j, extensionLiens); };
     const QString cellule = QStringLiteral("<tr><td height=\"") + hauteur + QStringLiteral("%\"");
-    if (page.DebutsSousPages.size() < 2) {
+    if (!sousPages) {
         texte += cellule + QStringLiteral(" width=\"100%\">&nbsp;</td></tr>");
     } else if (spage == 0) {
         texte += cellule + QStringLiteral(" align=\"right\" width=\"100%\">&nbsp;<a class=<$LIEN$> href=\"") + lien(1)
@@ -194,14 +229,8 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     texte.replace(QStringLiteral("<$LIEN$>"), classeLien);
 
     texte += Crlf + QStringLiteral("<script language=\"JavaScript1.2\">function startanim() {");
-    Recordset lignes;
-    lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne"), page.ConnexionPage,
-                Recordset::LectureSeule, {page.numpage});
-    for (; !lignes.Eof(); lignes.MoveNext()) {
-        WebLigne ligne;
-        ligne.Ouvrir(lignes.Entier("NumLigne", 0), page.ConnexionPage, page.ConVezuzIde);
-        texte += ligne.OnLoad();
-    }
+    for (const std::unique_ptr<WebLigne>& ligne : ouvertes)
+        texte += ligne->OnLoad();
     texte += Crlf + QStringLiteral("}") + Crlf + QStringLiteral("window.onload = startanim;");
     texte += page.PagePopup ? QStringLiteral("redimform(this,") + QString::number(page.PageWidth) + QLatin1Char(',')
             + QString::number(page.PageHeight) + QStringLiteral(");</script>")

@@ -19,6 +19,9 @@ public:
     // The sub-page's HTML, or the empty text past the last sub-page. statique is true in both
     // static modes; the setting OptionGen tells them apart. Failures reach the caller.
     static QString Exporter(webpage& page, int32_t spage, bool statique, const InfoProjet& projet);
+    // Whether sub-page spage has lines as the page's last export found them, that is whether
+    // exporting it gives a body; true before any export.
+    static bool SousPageExiste(const webpage& page, int32_t spage);
 
     // The page file of sub-page k: "12.html", "12_1.html".
     static QString NomSousPage(int32_t numpage, int32_t k, const QString& extension);

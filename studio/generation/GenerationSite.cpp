@@ -5,7 +5,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/EcritureDifferee.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/files/MemoireListes.h"
+#include "platform/files/MemoireReglages.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
@@ -16,6 +19,7 @@
 #include "studio/generation/PassePages.h"
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/WebMenu.h"
+#include "studio/pages/PlacesStables.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/publishing/Mod_MySQL.h"
 #include "studio/site/WebSite.h"
@@ -118,6 +122,13 @@ void Execution::Executer()
             FichierTexte::CopierSur(source, Chemin::Joindre(dossier, siteIcone.iconsite));
     }
 
+    // What the run writes reaches the disk at its end, at once; what it reads again and again is
+    // read once.
+    EcritureDifferee ecriture(dossier);
+    MemoireListes listes;
+    MemoireReglages reglages;
+    PlacesStables places;
+
     // Sub-folders; a failure here ends the command with its own messages.
     try {
         for (const char* nom : {"include", "pages", "sessions", "pages/lignes"}) {
@@ -178,6 +189,7 @@ void Execution::Executer()
     m_hote.BarreDefilement(false, 1, 0);
     m_hote.BarreStatut(true);
     PageAccueil::Ecrire(mode, dossier, site, projet, m_con, m_hote.ConVezuzIde());
+    ecriture.Terminer();
 
     // End of the work.
     if (SuiviGeneration* suivi = SuiviGeneration::Courant())

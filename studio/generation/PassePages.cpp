@@ -351,7 +351,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     int32_t k = 1;
     for (;; ++k) {
         const QString debut = DebutTable(page, QStringLiteral("../img/"));
-        const QString corps = page.Exporter(k - 1, false, projet);
+        const QString corps = CorpsPage::SousPageExiste(page, k - 1) ? page.Exporter(k - 1, false, projet) : QString();
         if (corps.isEmpty()) {
             if (k == 1) {
                 // A page without lines: one empty full-height row.
@@ -446,7 +446,7 @@ void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne
 
     for (int32_t k = 1;; ++k) {
         const QString debut = DebutTable(page, QStringLiteral("../img/"));
-        const QString corps = page.Exporter(k - 1, true, projet);
+        const QString corps = CorpsPage::SousPageExiste(page, k - 1) ? page.Exporter(k - 1, true, projet) : QString();
         const bool fermeture = corps.isEmpty();
         if (fermeture && k > 1)
             break;

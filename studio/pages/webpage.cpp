@@ -1,4 +1,5 @@
 #include "studio/pages/webpage.h"
+#include "studio/pages/PlacesStables.h"
 
 #include "platform/base/Basic.h"
 #include "platform/files/Chemin.h"
@@ -156,6 +157,8 @@ bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
             imgfond = rs.Texte("imgfond");
             ImgFondRepeat = rs.OuiNon("ImgFondRepeat", false);
             trouve = true;
+            if (PlacesStables* places = PlacesStables::Courantes())
+                places->NoterLue(numpage, PositionPage, TypePage);
         }
         rs.Close();
         // A page that is read and saved is generated again.
@@ -268,6 +271,9 @@ bool webpage::Enregistrer(bool& bouton)
 // saved page's position skipped.
 void webpage::numeroterCategorie()
 {
+    PlacesStables* places = PlacesStables::Courantes();
+    if (places && places->NumerotationInutile(ConnexionPage, numpage, PositionPage, TypePage))
+        return;
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Page where TypePage = ? And NumPage <> ? and PositionPage > 0 "
                            "Order By Positionpage"),

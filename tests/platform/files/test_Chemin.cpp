@@ -1,5 +1,7 @@
 #include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/MemoireListes.h"
+#include "tests/support/AppelsSystemeDeTest.h"
 #include "tests/support/ImpressionQt.h"
 
 #include <QCoreApplication>
@@ -7,7 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -99,25 +104,46 @@ protected:
     QTemporaryDir base;
 };
 
+struct CasNomChemin {
+    QString relatif, attendu;
+};
+
+const CasNomChemin CasNomsChemin[] = {
+    {"donnees\\temp\\ciel.jpg", "Donnees/Temp/Ciel.JPG"}, // as a project stores it
+    {"\\cfg\\fonts.sps", "cfg/FONTS.SPS"}, // as the templates name program files
+    {"DONNEES/nouveau/Image.png", "Donnees/nouveau/Image.png"}, // a missing name keeps its spelling
+    {"donnees/Temp/nouveau.jpg", "Donnees/Temp/nouveau.jpg"},
+    {"modeles/a.txt", "modeles/a.txt"}, // an exact match wins
+    {"Modeles/a.txt", "Modeles/a.txt"},
+    {"MODELES/a.txt", "Modeles/a.txt"}, // else the first in name order
+    {"./donnees//temp", "Donnees/Temp"},
+    {"ÉTÉ.TXT", "Été.txt"},
+};
+
 TEST_F(ResoudreTest, EachNameIsMatchedWithoutRegardToCase)
 {
-    const struct {
-        QString relatif, attendu;
-    } cas[] = {
-        {"donnees\\temp\\ciel.jpg", "Donnees/Temp/Ciel.JPG"}, // as a project stores it
-        {"\\cfg\\fonts.sps", "cfg/FONTS.SPS"}, // as the templates name program files
-        {"DONNEES/nouveau/Image.png", "Donnees/nouveau/Image.png"}, // a missing name keeps its spelling
-        {"donnees/Temp/nouveau.jpg", "Donnees/Temp/nouveau.jpg"},
-        {"modeles/a.txt", "modeles/a.txt"}, // an exact match wins
-        {"Modeles/a.txt", "Modeles/a.txt"},
-        {"MODELES/a.txt", "Modeles/a.txt"}, // else the first in name order
-        {"./donnees//temp", "Donnees/Temp"},
-        {"ÉTÉ.TXT", "Été.txt"},
-    };
-    for (const auto& c : cas)
+    for (const auto& c : CasNomsChemin)
         EXPECT_EQ(Chemin::Resoudre(base.path(), c.relatif), base.path() + QLatin1Char('/') + c.attendu)
             << qPrintable(c.relatif);
     EXPECT_EQ(Chemin::Resoudre(base.path(), QString()), base.path());
+}
+
+TEST_F(ResoudreTest, WithinAMemoryAFolderIsListedOnceUntilItChanges)
+{
+    AppelsSystemeDeTest appels;
+    MemoireListes memoire;
+    for (int tour = 0; tour < 3; ++tour)
+        for (const auto& c : CasNomsChemin)
+            EXPECT_EQ(Chemin::Resoudre(base.path(), c.relatif), base.path() + QLatin1Char('/') + c.attendu)
+                << qPrintable(c.relatif);
+    EXPECT_EQ(appels.Listes().count(base.path()), 1) << qPrintable(appels.Listes().join(QLatin1Char('\n')));
+
+    // A name added since, the folder's time moved on: the folder is listed again.
+    const QString temp = base.path() + QStringLiteral("/Donnees/Temp");
+    ASSERT_TRUE(QFile(temp + QStringLiteral("/Nuage.PNG")).open(QIODevice::WriteOnly));
+    const timespec plusTard[2] = {{0, UTIME_OMIT}, {time(nullptr) + 10, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(temp).constData(), plusTard, 0), 0);
+    EXPECT_EQ(Chemin::Resoudre(base.path(), QStringLiteral("donnees/temp/nuage.png")), temp + QStringLiteral("/Nuage.PNG"));
 }
 
 TEST_F(ResoudreTest, FichierExisteForFilesOnly)

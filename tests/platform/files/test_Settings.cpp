@@ -1,10 +1,12 @@
 #include "platform/files/Settings.h"
+#include "platform/files/MemoireReglages.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/DossierDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -113,6 +115,36 @@ TEST_F(SettingsTest, EveryCallSeesTheCurrentConfigFolder)
     EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen", "Statique"), "Statique");
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen", "Statique"), "Dynamique");
+}
+
+// Within a memory the file is read once: a change made behind the program's back is not seen
+// until the program writes the file again or the memory ends; the program's own writes reach the
+// file at once and are read back; other files and folders are kept apart.
+TEST_F(SettingsTest, WithinAMemoryEachFileIsReadOnce)
+{
+    Settings::SaveSetting("Parametres", "stockage", "/sites/avant");
+    {
+        MemoireReglages memoire;
+        EXPECT_EQ(Settings::GetSetting("Parametres", "stockage"), "/sites/avant");
+        EcrireOctets(Settings::ApplicationFile(), "[Parametres]\nstockage=/sites/ailleurs\n");
+        EXPECT_EQ(Settings::GetSetting("Parametres", "stockage"), "/sites/avant");
+
+        Settings::SaveSetting("Generation", "OptionGen", "Dynamique");
+        EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen"), "Dynamique");
+        Settings::SaveRegistre("lang", "fr");
+        EXPECT_EQ(Settings::GetRegistre("lang"), "fr");
+        EXPECT_EQ(Settings::GetSetting("Generation", "lang", "aucun"), "aucun");
+
+        QTemporaryDir autreDossier;
+        qputenv("XDG_CONFIG_HOME", autreDossier.path().toUtf8());
+        EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen", "Statique"), "Statique");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    }
+    EXPECT_EQ(Settings::GetSetting("Generation", "OptionGen"), "Dynamique");
+    EXPECT_EQ(Settings::GetSetting("Parametres", "stockage"), "/sites/ailleurs");
+    QSettings fichier(Settings::ApplicationFile(), QSettings::IniFormat);
+    EXPECT_EQ(fichier.value("Generation/OptionGen").toString(), "Dynamique");
+    EXPECT_EQ(ModeDe(Settings::ApplicationFile()), 0600u);
 }
 
 TEST_F(SettingsTest, AHandEditedValueWithACommaIsOneText)

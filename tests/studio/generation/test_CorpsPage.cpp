@@ -10,6 +10,7 @@
 #include "tests/cells/ObjetsDeTest.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/studio/generation/Validateurs.h"
+#include "tests/support/InstructionsDeTest.h"
 
 namespace {
 
@@ -288,6 +289,26 @@ TEST_F(CorpsPageTest, BodiesInTheirPageTableParse)
                                               + "</body></html>");
             EXPECT_EQ(Validateurs::ErreursHtml(fichier), QStringList()) << option.toStdString();
         }
+    }
+}
+
+// However many cells its lines hold, a page's export reads its lines and their cells in a few
+// statements: at most two per line for the cells, each line's row once.
+TEST_F(CorpsPageTest, APageReadsItsLinesAndCellsInAFewStatements)
+{
+    for (const int cellules : {1, 4}) {
+        con.Execute(QStringLiteral("DELETE FROM Ligne"));
+        con.Execute(QStringLiteral("DELETE FROM [Case]"));
+        con.Execute(QStringLiteral("DELETE FROM News"));
+        for (int position = 1; position <= 3; ++position)
+            ligne(position, false, -1, QStringLiteral("pixels"), QStringList(cellules, QStringLiteral("News")));
+        webpage p = page();
+        InstructionsDeTest instructions(con);
+        const QString corps = p.Exporter(0, true, projet);
+        EXPECT_EQ(corps.count(QStringLiteral("o3();")), cellules);
+        EXPECT_LE(instructions.Lisant(QStringLiteral("Case")), 2 * 3 + 1)
+            << qPrintable(instructions.Textes().join(QLatin1Char('\n')));
+        EXPECT_LE(instructions.Lisant(QStringLiteral("Ligne")), 3) << cellules;
     }
 }
 

@@ -3,6 +3,8 @@
 // found on disk (case included), the progress captions, the exits' messages and the window
 // put back, and a refused second start.
 #include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/AppelsSystemeDeTest.h"
+#include "tests/support/InstructionsDeTest.h"
 
 #include "platform/files/ProgramFolder.h"
 
@@ -12,6 +14,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -256,6 +259,63 @@ TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
     // A server-side include goes from the file that holds it: the copy in pages/ names its lines from there.
     EXPECT_TRUE(lire("pages/0_incdef.html").contains("<!--#include virtual=\"./lignes/1def.html\" -->"));
     EXPECT_EQ(lire("index.shtml"), lire("default.shtml"));
+}
+
+// In each mode a run writes its files without a flush each and flushes them together before it
+// asks about the transfer, while the settings it writes stay flushed each; it lists the data
+// folder once for all the names it looks up there, and saves its pages without reading their
+// categories again.
+TEST_F(GenerationSiteTest, ARunFlushesOnceListsTheDataFolderOnceAndReadsNoCategoryPerPage)
+{
+    // The recorder also notes how many file systems were flushed when the transfer is asked.
+    class Regard : public MessageRecorder
+    {
+    public:
+        explicit Regard(const AppelsSystemeDeTest& appels) : m_appels(appels) {}
+        int MsgBox(const QString& texte, int style, const QString& titre) override
+        {
+            if (texte == GenerationSite::QuestionTransfert)
+                flushesAvantTransfert = m_appels.FlushesDeSysteme();
+            return MessageRecorder::MsgBox(texte, style, titre);
+        }
+        int flushesAvantTransfert = -1;
+
+    private:
+        const AppelsSystemeDeTest& m_appels;
+    };
+
+    // Background pictures that the data folder lacks: each page looks its name up there.
+    con.Execute(QStringLiteral("UPDATE Page SET imgfond = 'Absent.jpg'"));
+    for (int i = 0; i < 30; ++i)
+        FichierTexte::Ecrire(donnees(QStringLiteral("document%1.txt").arg(i)), QStringLiteral("sans rapport"));
+    for (const QString& option : {QStringLiteral("Statique"), QStringLiteral("Statique_ssl"), QStringLiteral("Dynamique")}) {
+        SCOPED_TRACE(option.toStdString());
+        QDir(dossier).removeRecursively();
+        AppelsSystemeDeTest appels;
+        InstructionsDeTest instructions(con);
+        Regard regard(appels);
+        MessageService::Portee portee(regard);
+        regard.Reponses << vbYes;
+        RegenerationSite::force_generation_Click();
+        if (option != QLatin1String("Dynamique"))
+            regard.Reponses << vbOK;
+        regard.Reponses << vbNo;
+        hote.option = option;
+        GenerationSite::Exporter_Click();
+
+        EXPECT_EQ(regard.Textes().last(), GenerationSite::QuestionTransfert);
+        EXPECT_GT(fichiers().size(), 10);
+        EXPECT_EQ(appels.Flushes(dossier), QStringList());
+        EXPECT_GE(regard.flushesAvantTransfert, 1);
+        const QStringList flushes = appels.Flushes();
+        EXPECT_TRUE(std::any_of(flushes.cbegin(), flushes.cend(),
+                                [](const QString& f) { return f.startsWith(Settings::ApplicationFile()); }))
+            << qPrintable(flushes.join(QLatin1Char('\n')));
+        EXPECT_EQ(appels.Listes().count(donnees()), 1) << qPrintable(appels.Listes().join(QLatin1Char('\n')));
+        EXPECT_EQ(instructions.Comptant(QRegularExpression(QStringLiteral("NumPage\\s*<>"),
+                                                           QRegularExpression::CaseInsensitiveOption)),
+                  0);
+    }
 }
 
 TEST_F(GenerationSiteTest, ProgressCaptionsPerStep)

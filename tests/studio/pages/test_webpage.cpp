@@ -2,6 +2,7 @@
 // category, deletion with the repair of the links that pointed at it, and the page copy. Every
 // test works on a real project database made from the shipped schema script.
 #include "studio/pages/webpage.h"
+#include "studio/pages/PlacesStables.h"
 
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
@@ -10,12 +11,14 @@
 #include "tests/support/ProjetStudioDeTest.h"
 #include "studio/project/CreateBase.h"
 #include "tests/support/Fichiers.h"
+#include "tests/support/InstructionsDeTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -513,6 +516,63 @@ TEST_F(PageTest, CopierFromAjouteLesLignesDUnAutreProjet)
     }
     EXPECT_EQ(page.CopierFrom(42, ailleurs.path(), &autre), 0);
     EXPECT_EQ(page.getNbLigne(), 2);
+}
+
+// With stable places (a generation), a page saved where it was read in a category numbered
+// without a gap leaves the category unread; a category with a gap or a page that moves is
+// numbered as without them, to the same rows.
+TEST_F(PageTest, WithStablePlacesOnlyACategoryThatNeedsItIsNumberedAgain)
+{
+    struct Cas
+    {
+        const char* nom;
+        QList<int> positions; // of pages A, B, C as stored
+        int deplacee;         // the page (0-based) saved at another place, -1: none
+        int nouvellePlace;
+    };
+    const Cas cas[] = {
+        {"in order", {1, 2, 3}, -1, 0},
+        {"a gap", {1, 3, 4}, -1, 0},
+        {"twice the same place", {1, 1, 2}, -1, 0},
+        {"a page moved", {1, 2, 3}, 2, 1},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QStringList attendu;
+        // Saved without, then with stable places, from the same stored rows.
+        for (const bool stables : {false, true}) {
+            con.Execute(QStringLiteral("DELETE FROM Page"));
+            QList<int32_t> nums;
+            for (int i = 0; i < c.positions.size(); ++i) {
+                nums << nouvellePage(QStringLiteral("Rubrique"), QString(QChar(u'A' + i)));
+                con.Execute(QStringLiteral("UPDATE Page SET PositionPage = ? WHERE NumPage = ?"),
+                            {c.positions[i], nums.last()});
+            }
+            std::optional<PlacesStables> places;
+            if (stables)
+                places.emplace();
+            InstructionsDeTest instructions(con);
+            for (int i = 0; i < nums.size(); ++i) {
+                webpage page;
+                ASSERT_TRUE(page.Ouvrir(nums[i], &con));
+                if (i == c.deplacee)
+                    page.PositionPage = c.nouvellePlace;
+                bool bouton = false;
+                page.Enregistrer(bouton);
+            }
+            const int lectures = instructions.Comptant(QRegularExpression(QStringLiteral("NumPage\\s*<>"),
+                                                                          QRegularExpression::CaseInsensitiveOption));
+            if (!stables) {
+                attendu = positions(QStringLiteral("Rubrique"));
+                EXPECT_EQ(lectures, nums.size());
+            } else {
+                EXPECT_EQ(positions(QStringLiteral("Rubrique")), attendu);
+                if (QLatin1String(c.nom) == QLatin1String("in order")) {
+                    EXPECT_EQ(lectures, 0);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

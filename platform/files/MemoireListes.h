@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// While one lives on the current thread, Chemin::Resoudre lists a folder once for the names it
+// does not find as written, rather than once a name: a run that looks up thousands of names in a
+// folder of thousands of files (the data folder at a generation) reads it once. A folder whose
+// modification time changed since is listed again.
+class MemoireListes
+{
+public:
+    MemoireListes();
+    ~MemoireListes();
+    MemoireListes(const MemoireListes&) = delete;
+    MemoireListes& operator=(const MemoireListes&) = delete;
+
+    // The entry of `dossier` that matches `nom` without regard to case (the first in name
+    // order), or an empty text; from the listing kept while it is still the folder's.
+    QString Entree(const QString& dossier, const QString& nom);
+    static MemoireListes* Courante();
+
+private:
+    struct Liste {
+        int64_t modification = -1;
+        QHash<QString, QString> entrees; // by case-folded name
+    };
+    QHash<QString, Liste> m_listes;
+    MemoireListes* m_precedente;
+};
