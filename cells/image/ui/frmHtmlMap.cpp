@@ -111,8 +111,8 @@ void frmHtmlMap::construire()
     cmdCreer = new QPushButton(QStringLiteral("&Créer"), FrameCreation);
     cmdCreer->setObjectName(QStringLiteral("cmdCreer"));
     creation->addWidget(optRectangle, 0, 0);
-    creation->addWidget(optCercle, 1, 0);
-    creation->addWidget(optPolygone, 2, 0);
+    creation->addWidget(optCercle, 0, 1);
+    creation->addWidget(optPolygone, 1, 0);
     creation->addWidget(cmdCreer, 1, 1);
     colonne->addWidget(FrameCreation);
 
@@ -140,13 +140,17 @@ void frmHtmlMap::construire()
     cmdSupprimer = new QPushButton(QStringLiteral("&Supprimer"), Frame2);
     cmdSupprimer->setObjectName(QStringLiteral("cmdSupprimer"));
     zone->addWidget(TextLibelle, 0, 0, 1, 2);
-    zone->addWidget(OptionHref, 1, 0, 1, 2);
-    zone->addWidget(OptionPages, 2, 0, 1, 2);
-    zone->addWidget(OptionImage, 3, 0, 1, 2);
-    zone->addWidget(Optionfich, 4, 0, 1, 2);
-    zone->addWidget(CheckFige, 5, 0);
-    zone->addWidget(cmdSupprimer, 5, 1);
+    zone->addWidget(OptionHref, 1, 0);
+    zone->addWidget(OptionPages, 1, 1);
+    zone->addWidget(OptionImage, 2, 0);
+    zone->addWidget(Optionfich, 2, 1);
+    zone->addWidget(CheckFige, 3, 0);
+    zone->addWidget(cmdSupprimer, 3, 1);
     colonne->addWidget(Frame2);
+    // The panel keeps its place while no area is selected.
+    QSizePolicy garde = Frame2->sizePolicy();
+    garde.setRetainSizeWhenHidden(true);
+    Frame2->setSizePolicy(garde);
     Frame2->hide();
 
     // The four link panels share one place.
@@ -171,7 +175,7 @@ void frmHtmlMap::construire()
     page->addWidget(new QLabel(QStringLiteral("Page :"), FrameObjet));
     listelien = new QListWidget(FrameObjet);
     listelien->setObjectName(QStringLiteral("listelien"));
-    listelien->setFixedHeight(90);
+    listelien->setFixedHeight(72);
     page->addWidget(listelien);
     page->addWidget(new QLabel(QStringLiteral("Ligne :"), FrameObjet));
     ComboLigne = new QComboBox(FrameObjet);
@@ -227,6 +231,7 @@ void frmHtmlMap::construire()
     colonne->addStretch();
     colonne->addLayout(OutilsFenetre::PiedDialogue(this, CmdValider, CmdAnnuler, "CmdValider", "CmdAnnuler"));
 
+    // At least the designed size, and whatever the captions need in the user's font.
     setFixedSize(sizeHint().expandedTo(QSize(LargeurFenetre, HauteurFenetre)));
 
     connect(cmdCreer, &QPushButton::clicked, this, commande([this] { cmdCreer_Click(); }));
