@@ -449,6 +449,21 @@ TEST_F(HtmlMapTest, TheMouseOnThePictureDrawsAndTheListFollows)
     EXPECT_EQ(carte->Item(2).Points().ListePoints(), QStringLiteral("200,20;260,20;260,90;200,20;"));
     EXPECT_FALSE(f.souris.EditionSouris);
 
+    // "&Créer" during a construction ends it: the polygon closes, the next press starts anew.
+    QTest::mouseClick(f.cmdCreer, Qt::LeftButton);
+    QTest::mouseClick(image, Qt::LeftButton, {}, bord + QPoint(150, 150));
+    QTest::mouseMove(image, bord + QPoint(180, 150));
+    QTest::mouseClick(image, Qt::LeftButton, {}, bord + QPoint(180, 150));
+    QTest::mouseMove(image, bord + QPoint(180, 190));
+    QTest::mouseClick(f.cmdCreer, Qt::LeftButton);
+    EXPECT_FALSE(f.souris.EditionSouris);
+    EXPECT_EQ(carte->Item(3).Points().ListePoints(), QStringLiteral("150,150;180,150;150,150;"));
+    EXPECT_EQ(carte->IdMapSelected, -1);
+    f.ComboMap->setCurrentIndex(2);
+    emit f.ComboMap->activated(2);
+    QTest::mouseClick(f.cmdSupprimer, Qt::LeftButton);
+    ASSERT_EQ(carte->Count(), 2);
+
     // The grid: black lines every step, none at 0.
     cliquerCase(f.CheckGrille);
     EXPECT_EQ(image->Image.pixelColor(20, 150), QColor(Qt::black));
@@ -590,6 +605,28 @@ TEST_F(HtmlMapTest, CancelThroughTheImageEditorSavesNothing)
     ASSERT_EQ(controle.ListMap->count(), 1);
     EXPECT_EQ(controle.ListMap->item(0)->text(), QStringLiteral("Porte"));
     EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(u'\n').toStdString();
+}
+
+// Each opening gets a window of its own: a picture that cannot be read shows an empty view, and
+// the grid of the last opening is gone.
+TEST_F(HtmlMapTest, EachOpeningStartsAfresh)
+{
+    FenetresCellules fenetres;
+    QuandFenetreModale<frmHtmlMap>([](frmHtmlMap& f) {
+        EXPECT_EQ(f.vue->ImageOrigine.size(), QSize(300, 200));
+        cliquerCase(f.CheckGrille);
+        QTest::mouseClick(f.CmdAnnuler, Qt::LeftButton);
+    });
+    EXPECT_FALSE(fenetres.Ouvrir(*carte));
+    ProjetImage::Fichier(projet.Donnees(QStringLiteral("casse.png")), QByteArray("pas une image"));
+    carte->cheminimage = projet.Donnees(QStringLiteral("casse.png"));
+    QuandFenetreModale<frmHtmlMap>([](frmHtmlMap& f) {
+        EXPECT_TRUE(f.vue->sPic->Image.isNull());
+        EXPECT_FALSE(f.CheckGrille->isChecked());
+        EXPECT_FALSE(f.souris.GrilleActive);
+        QTest::mouseClick(f.CmdValider, Qt::LeftButton);
+    });
+    EXPECT_TRUE(fenetres.Ouvrir(*carte));
 }
 
 TEST(FenetresCellulesCarte, InstallsTheMapEditor)
