@@ -92,7 +92,6 @@ void frmHtmlMap::construire()
     auto* principal = new QHBoxLayout(this);
     principal->setContentsMargins(10, 10, 10, 10);
     vue = new VueImageMap(souris, this);
-    vue->ColMap = nullptr;
     principal->addWidget(vue, 0, Qt::AlignTop);
     auto* colonne = new QVBoxLayout;
     principal->addLayout(colonne);
