@@ -9,6 +9,8 @@
 #include "cells/ObjetPage.h"
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
+#include "cells/image/CollectionMap.h"
+#include "cells/image/ui/frmHtmlMap.h"
 #include "cells/image/ui/frmReduireImage.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/frmRepertoire.h"
@@ -35,6 +37,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -137,6 +140,21 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         largeurs.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&largeurs));
         auditer(&largeurs, QStringLiteral("frmLargeurCase"));
+    }
+    // The image-map editor on a link to a page, its fullest panel.
+    {
+        CollectionMap carte;
+        carte.ConMap = f.con.get();
+        carte.Add(-1, 10, 10, 40, 30, QStringLiteral("Défaut"), QString(), 255, QStringLiteral("rectangle"), false,
+                  false, QString(), 3, -1, 0, false);
+        carte.IdMapSelected = 1;
+        carte.MapSelected = &carte.Item(1);
+        frmHtmlMap editeurCarte;
+        editeurCarte.Preparer(carte);
+        editeurCarte.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&editeurCarte));
+        EXPECT_TRUE(editeurCarte.FrameObjet->isVisible());
+        auditer(&editeurCarte, QStringLiteral("frmHtmlMap"));
     }
     RegistreFenetres::Liberer();
     EXPECT_GE(audites.size(), 25) << audites.join(u' ').toStdString();
