@@ -44,7 +44,8 @@ public:
     // the old version, in one transaction on `con` (and one on `conVezuzIde` within its own);
     // then writes the project file with the new version. When a step fails everything it wrote
     // is undone, the failure is reported, the record keeps the old version (so that the next
-    // opening tries again) and false is returned; the project file is left as it was. A failure
+    // opening tries again) and false is returned; the project file is left as it was. The old
+    // text bodies that the upgrade converted are deleted only once it is committed. A failure
     // to write the project file raises Erreur.
     static bool MettreAJourDonneesProjet(Connexion& con, Connexion* conVezuzIde, const QString& ancienneVersion,
                                          InfoProjet& projet, const QString& fichierProjet,
