@@ -10,6 +10,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/project/CreateBase.h"
+#include "studio/project/DroitsProjet.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MajDataBase.h"
 #include "studio/project/MajDonnees.h"
@@ -160,6 +161,8 @@ void PreparationBases::LibererFichiersProjet(const QString& chem)
     const QString projet = Chemin::Normaliser(chem);
     libererDossier(Chemin::Resoudre(projet, QStringLiteral("Database")));
     libererDossier(Chemin::Resoudre(projet, QStringLiteral("donnees")));
+    // A project made by an older studio, or copied in, becomes the user's alone.
+    DroitsProjet::RestreindreProjet(projet);
 }
 
 std::unique_ptr<Connexion> PreparationBases::OuvrirConnexionAccess(const QString& chemin)
