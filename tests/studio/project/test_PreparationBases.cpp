@@ -185,6 +185,7 @@ TEST_F(DonneesProjetTest, AFailingStepUndoesTheWholeUpgradeAndTheNextOpeningTrie
     InfoProjet info = ancien.FichierAncien(QStringLiteral("2.06"));
     EXPECT_FALSE(ancien.MettreAJour(QStringLiteral("2.06"), info));
     // The text's row is as it was: so is its old body, which the next opening converts.
+    ASSERT_TRUE(QFileInfo::exists(projet.Donnees(QStringLiteral("1.rtf"))));
     EXPECT_EQ(FichierTexte::LireOctets(projet.Donnees(QStringLiteral("1.rtf"))), corpsRtf);
 
     ASSERT_EQ(messages.Messages.size(), 1);
