@@ -95,7 +95,9 @@ void JournalEnregistrement::Preparer(Connexion& con)
         synchroniserFichiers(FichiersTemporairesObjet::DossierTemp(m_dossierProjet));
         FichierTexte::Remplacer(m_fichier, QByteArray::number(marque) + '\n', FichierTexte::Acces::Prive);
         Etape("journal écrit");
-        // A pragma takes no bound value: the number is ours.
+        // Record sets still reading finish first, as before any write; a pragma takes no bound
+        // value: the number is ours.
+        con.AvantEcriture();
         InstructionSqlite ecriture(con.Handle(), QStringLiteral("PRAGMA application_id = %1").arg(marque));
         while (ecriture.Avancer()) {
         }
