@@ -124,9 +124,9 @@ bool webpage::Ouvrir(int32_t num, Connexion* connexion, bool /*dialogue*/)
         bool trouve = false;
         if (!rs.Eof()) {
             // Read in this order: a failing column leaves the fields after it as they were.
-            // The two flags have no default: an empty one stops the read.
-            CoordVisible = Basic::CBool(rs.Field("CoordVisiblePage"));
-            DateVisible = Basic::CBool(rs.Field("DateVisiblePage"));
+            // An empty flag reads as the column's default.
+            CoordVisible = rs.OuiNon("CoordVisiblePage", false);
+            DateVisible = rs.OuiNon("DateVisiblePage", false);
             NomPage = rs.Texte("NomPage");
             LibellePage = rs.Texte("LibellePage");
             numpage = rs.Entier("NumPage", numpage);

@@ -4,6 +4,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
+#include "studio/project/DroitsProjet.h"
 #include "studio/project/InterpreteurSchema.h"
 #include "platform/messages/MessageService.h"
 #include "platform/files/ProgramFolder.h"
@@ -51,9 +52,15 @@ void CreerBase(const QString& nom, const QString& dossier, const QString& script
     const QString cheminScript = ProgramFolder::Fichier(script);
     const ScriptSchema schema = ScriptSchema::Lire(cheminScript);
 
+    // Made private before SQLite opens it: its rows and its journal are never open to others.
+    {
+        QFile fichier(cheminBase);
+        if (!fichier.open(QIODevice::WriteOnly | QIODevice::NewOnly, DroitsProjet::Fichier))
+            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(cheminBase));
+    }
     Connexion connexion;
-    connexion.Open(cheminBase, true);
     try {
+        connexion.Open(cheminBase, true);
         ReconstructionTable::ActiverRelations(connexion, false);
         connexion.BeginTrans();
         InterpreteurSchema interpreteur(connexion, InterpreteurSchema::Mode::Creation);

@@ -12,6 +12,7 @@
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/CreateBase.h"
+#include "studio/project/DroitsProjet.h"
 #include "studio/project/MajDonnees.h"
 #include "studio/project/ScriptSchema.h"
 #include "studio/project/clsRecentlyUsedList.h"
@@ -72,6 +73,13 @@ int32_t numeroSuivant(Connexion& con, const QString& sql)
 void creerDossier(const QString& chemin)
 {
     if (!QDir().mkdir(chemin))
+        throw Erreur::Standard(Erreur::CheminIntrouvable, chemin);
+}
+
+// The folders of the databases and of the project's data are the user's alone.
+void creerDossierPrive(const QString& chemin)
+{
+    if (!DroitsProjet::CreerDossier(chemin))
         throw Erreur::Standard(Erreur::CheminIntrouvable, chemin);
 }
 
@@ -222,8 +230,8 @@ void CreationProjet::creer(const QString& dossier, const QString& nom)
     m_dossierProjet = Chemin::Joindre(dossier, nom);
     creerDossier(m_dossierProjet);
     const QString dossierBase = Chemin::Joindre(m_dossierProjet, QStringLiteral("Database"));
-    creerDossier(dossierBase);
-    creerDossier(Chemin::Joindre(m_dossierProjet, QStringLiteral("donnees")));
+    creerDossierPrive(dossierBase);
+    creerDossierPrive(Chemin::Joindre(m_dossierProjet, QStringLiteral("donnees")));
     creerDossier(Chemin::Joindre(m_dossierProjet, QStringLiteral("Site Export")));
 
     // Project file: the reader's defaults (it stores the generation mode), the export root, and

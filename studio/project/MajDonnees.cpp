@@ -32,13 +32,23 @@ QString designationTexte(const WebTexte& texte, int32_t numero)
            + QLatin1Char(')');
 }
 
+const QString TexteGardes = QStringLiteral(
+    "La mise à jour des textes suivants n'a pas abouti ; leur fichier RTF est conservé dans le dossier donnees :\r\n");
+
+void signalerGardes(const QStringList& gardes)
+{
+    if (!gardes.isEmpty())
+        MsgBox(TexteGardes + gardes.join(QStringLiteral("\r\n")), vbExclamation,
+               QStringLiteral("Mise à jour du projet"));
+}
+
 // Converts one text whose old body exists; returns why it was kept in its old form, or an empty
-// text once the HTML body is saved and the old one deleted.
-QString convertirTexte(Connexion& connect, int32_t numero, const QString& fichierRtf)
+// text once the HTML body is saved. `designation` receives the text as the user knows it.
+QString convertirTexte(Connexion& connect, int32_t numero, const QString& fichierRtf, QString& designation)
 {
     WebTexte texte;
     const QString html = texte.OuvrirRtf(numero, &connect);
-    const QString designation = designationTexte(texte, numero);
+    designation = designationTexte(texte, numero);
     // A text whose row was not loaded would be saved nowhere: its old body must stay.
     if (!texte.RtfConverti() || texte.NumTexte != numero)
         return designation + QStringLiteral(" : son fichier ") + Chemin::NomFichier(fichierRtf)
@@ -54,11 +64,16 @@ QString convertirTexte(Connexion& connect, int32_t numero, const QString& fichie
         Chemin::Resoudre(Chemin::Dossier(fichierRtf), nombre(numero) + QStringLiteral(".html"));
     if (!QFileInfo(fichierHtml).isFile())
         return designation + QStringLiteral(" : le corps HTML n'a pas été écrit.");
-    // Left in place, the old body would be converted again over the HTML one at the next upgrade.
-    if (!QFile::remove(fichierRtf))
-        return designation + QStringLiteral(" : converti, mais son fichier ") + Chemin::NomFichier(fichierRtf)
-               + QStringLiteral(" n'a pas pu être supprimé.");
     return QString();
+}
+
+// Left in place, the old body would be converted again over the HTML one at the next upgrade.
+QString supprimerCorps(const OrvaneFonc::CorpsRtfConverti& corps)
+{
+    if (QFile::remove(corps.fichier) || !QFileInfo::exists(corps.fichier))
+        return QString();
+    return corps.texte + QStringLiteral(" : converti, mais son fichier ") + Chemin::NomFichier(corps.fichier)
+           + QStringLiteral(" n'a pas pu être supprimé.");
 }
 
 } // namespace
@@ -100,10 +115,13 @@ void OrvaneFonc::MajPageNextLignes(Connexion& connect, Connexion* conObj)
     connect.SetCommandTimeout(30);
 }
 
-void OrvaneFonc::ConvertirTextesHtml(Connexion& connect)
+QList<OrvaneFonc::CorpsRtfConverti> OrvaneFonc::ConvertirTextesHtml(Connexion& connect)
 {
     connect.SetCommandTimeout(15);
 
+    // Inside the caller's transaction the old bodies outlive it: they are the caller's to delete.
+    const bool differer = connect.NiveauTransaction() > 0;
+    QList<CorpsRtfConverti> convertis;
     QStringList gardes;
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (!donnees.isEmpty()) {
@@ -115,7 +133,15 @@ void OrvaneFonc::ConvertirTextesHtml(Connexion& connect)
             // Without an old body the text is already in the current form.
             if (!QFileInfo(fichierRtf).isFile())
                 continue;
-            const QString raison = convertirTexte(connect, numero, fichierRtf);
+            QString designation;
+            QString raison = convertirTexte(connect, numero, fichierRtf, designation);
+            if (raison.isEmpty()) {
+                const CorpsRtfConverti corps{fichierRtf, designation};
+                if (differer)
+                    convertis << corps;
+                else
+                    raison = supprimerCorps(corps);
+            }
             if (!raison.isEmpty())
                 gardes << raison;
         }
@@ -123,11 +149,19 @@ void OrvaneFonc::ConvertirTextesHtml(Connexion& connect)
 
     connect.SetCommandTimeout(30);
 
-    if (!gardes.isEmpty())
-        MsgBox(QStringLiteral("La mise à jour des textes suivants n'a pas abouti ; leur fichier RTF est conservé "
-                              "dans le dossier donnees :\r\n")
-                   + gardes.join(QStringLiteral("\r\n")),
-               vbExclamation, QStringLiteral("Mise à jour du projet"));
+    signalerGardes(gardes);
+    return convertis;
+}
+
+void OrvaneFonc::SupprimerCorpsRtf(const QList<CorpsRtfConverti>& corps)
+{
+    QStringList gardes;
+    for (const CorpsRtfConverti& c : corps) {
+        const QString raison = supprimerCorps(c);
+        if (!raison.isEmpty())
+            gardes << raison;
+    }
+    signalerGardes(gardes);
 }
 
 void OrvaneFonc::EnregistrerToutesCases(Connexion& connect, Connexion* conObj)

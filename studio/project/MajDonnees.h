@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class Connexion;
 
 // Steps that bring the data of a project made by an older version into the current form, run on
@@ -17,13 +20,25 @@ namespace OrvaneFonc {
 // ends the step there and reaches the caller.
 void MajPageNextLignes(Connexion& connect, Connexion* conObj);
 
+// An old text body that a conversion replaced, and the text as the user knows it.
+struct CorpsRtfConverti {
+    QString fichier;
+    QString texte;
+};
+
 // Text bodies: every text whose old body donnees/<NumTexte>.rtf exists gets it converted into
-// its HTML body donnees/<NumTexte>.html, its row updated and marked for export, and the .rtf
-// file deleted once that save succeeded. A text whose body cannot be read or converted, or
-// whose save fails, keeps its .rtf file and its row, and the others are converted all the same;
-// the texts kept are then listed in one message. Sets the command time-out to 15 seconds while
+// its HTML body donnees/<NumTexte>.html, its row updated and marked for export. A text whose
+// body cannot be read or converted, or whose save fails, keeps its .rtf file and its row, and the
+// others are converted all the same; the texts kept are then listed in one message. The .rtf
+// files of the texts converted are deleted at once when `connect` holds no transaction; inside
+// one they are returned, for the caller to delete with SupprimerCorpsRtf once it has committed
+// (a rolled-back upgrade must find them again). Sets the command time-out to 15 seconds while
 // it runs, 30 after.
-void ConvertirTextesHtml(Connexion& connect);
+QList<CorpsRtfConverti> ConvertirTextesHtml(Connexion& connect);
+
+// Deletes the old bodies of texts whose conversion is committed; those that cannot be deleted
+// are listed in one message.
+void SupprimerCorpsRtf(const QList<CorpsRtfConverti>& corps);
 
 // Cells: opens every row of Case and saves it again through the cell, so that every row holds
 // what the cell writes (defaults for empty columns, whole-number widths, renumbered positions).

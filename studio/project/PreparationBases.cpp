@@ -10,6 +10,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/project/CreateBase.h"
+#include "studio/project/DroitsProjet.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MajDataBase.h"
 #include "studio/project/MajDonnees.h"
@@ -60,9 +61,12 @@ void statuer(const PreparationBases::Statut& statut, const char* texte)
         statut(QString::fromUtf8(texte));
 }
 
-// The steps by version, on `con` (and `conVezuzIde` for the line and cell saves).
-void mettreAJour(Connexion& con, Connexion* conVezuzIde, double ancienne, const PreparationBases::Statut& statut)
+// The steps by version, on `con` (and `conVezuzIde` for the line and cell saves). Returns the
+// old text bodies to delete once the steps are committed.
+QList<OrvaneFonc::CorpsRtfConverti> mettreAJour(Connexion& con, Connexion* conVezuzIde, double ancienne,
+                                                const PreparationBases::Statut& statut)
 {
+    QList<OrvaneFonc::CorpsRtfConverti> convertis;
     if (ancienne < 2.068) {
         statuer(statut, "mise à jour des modèles...");
         OrvaneFonc::InitModelesPage(con);
@@ -76,7 +80,7 @@ void mettreAJour(Connexion& con, Connexion* conVezuzIde, double ancienne, const 
             OrvaneFonc::EnregistrerToutesCases(con, conVezuzIde);
         }
         OrvaneFonc::InitThemesSite(con);
-        OrvaneFonc::ConvertirTextesHtml(con);
+        convertis = OrvaneFonc::ConvertirTextesHtml(con);
     }
     if (ancienne < 2.5)
         con.Execute(QStringLiteral("update Site set genauto = True, LockPicture = True"));
@@ -102,6 +106,7 @@ void mettreAJour(Connexion& con, Connexion* conVezuzIde, double ancienne, const 
                 "CouleurFondTitrePage, CouleurFondPage, StyleTitrePage, StyleLien, PositionPage, ReferentPage, "
                 "ExportBouton) values (0, '$Accueil', 'Accueil', 5, True, 'LEFT', 16777215, 16777215, 0, 0, 1, -1, True)"));
     }
+    return convertis;
 }
 
 } // namespace
@@ -156,6 +161,8 @@ void PreparationBases::LibererFichiersProjet(const QString& chem)
     const QString projet = Chemin::Normaliser(chem);
     libererDossier(Chemin::Resoudre(projet, QStringLiteral("Database")));
     libererDossier(Chemin::Resoudre(projet, QStringLiteral("donnees")));
+    // A project made by an older studio, or copied in, becomes the user's alone.
+    DroitsProjet::RestreindreProjet(projet);
 }
 
 std::unique_ptr<Connexion> PreparationBases::OuvrirConnexionAccess(const QString& chemin)
@@ -170,11 +177,12 @@ bool PreparationBases::MettreAJourDonneesProjet(Connexion& con, Connexion* conVe
 {
     const int niveauCon = con.NiveauTransaction();
     const int niveauVezuzIde = conVezuzIde ? conVezuzIde->NiveauTransaction() : 0;
+    QList<OrvaneFonc::CorpsRtfConverti> convertis;
     try {
         con.BeginTrans();
         if (conVezuzIde)
             conVezuzIde->BeginTrans();
-        mettreAJour(con, conVezuzIde, VersionNumerique(ancienneVersion), statut);
+        convertis = mettreAJour(con, conVezuzIde, VersionNumerique(ancienneVersion), statut);
         con.CommitTrans();
         if (conVezuzIde)
             conVezuzIde->CommitTrans();
@@ -195,6 +203,10 @@ bool PreparationBases::MettreAJourDonneesProjet(Connexion& con, Connexion* conVe
                vbCritical, QStringLiteral("Erreur"));
         return false;
     }
+    // The converted texts are committed: their old bodies may go. Within a transaction of the
+    // caller they stay, rather than outlive its rollback.
+    if (con.NiveauTransaction() == 0)
+        OrvaneFonc::SupprimerCorpsRtf(convertis);
     EcrireFichierProjet(fichierProjet, projet);
     return true;
 }

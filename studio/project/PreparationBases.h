@@ -34,7 +34,8 @@ public:
     // holds the script's version). Failures raise Erreur with the database as it was.
     static bool MettreAJourStructure(const QString& cheminBase, const QString& nom, InfoProjet& projet);
 
-    // Makes every file directly in Database and in donnees readable and writable by its owner.
+    // Makes every file directly in Database and in donnees readable and writable by its owner,
+    // the databases and those two folders private to the user (DroitsProjet).
     static void LibererFichiersProjet(const QString& chem);
 
     // A new connection open on a database, with no transaction.
@@ -44,7 +45,8 @@ public:
     // the old version, in one transaction on `con` (and one on `conVezuzIde` within its own);
     // then writes the project file with the new version. When a step fails everything it wrote
     // is undone, the failure is reported, the record keeps the old version (so that the next
-    // opening tries again) and false is returned; the project file is left as it was. A failure
+    // opening tries again) and false is returned; the project file is left as it was. The old
+    // text bodies that the upgrade converted are deleted only once it is committed. A failure
     // to write the project file raises Erreur.
     static bool MettreAJourDonneesProjet(Connexion& con, Connexion* conVezuzIde, const QString& ancienneVersion,
                                          InfoProjet& projet, const QString& fichierProjet,

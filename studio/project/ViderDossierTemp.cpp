@@ -50,7 +50,7 @@ void remettre(const QString& temp, const QString& donnees, const QString& nom)
 
 } // namespace
 
-void ViderDossierTempProjet(const QString& dossierProjet, bool garder)
+void ViderDossierTempProjet(const QString& dossierProjet, bool garder, const std::function<void()>& apresChaque)
 {
     if (dossierProjet.isEmpty())
         return;
@@ -73,6 +73,8 @@ void ViderDossierTempProjet(const QString& dossierProjet, bool garder)
             QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::WriteOwner);
             QFile::remove(chemin);
         }
+        if (apresChaque)
+            apresChaque();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // Empties the working-copy folder donnees/temp of the open project (the folder named by the
 // setting Parametres/sauvegarde). With garder false (the work is abandoned, or a project opens)
@@ -14,5 +15,6 @@ void ViderDossierTemp(bool garder);
 // The same operation, under the name the main window's quit and opening use.
 void NettoyerFichiersTemp(bool garder);
 
-// The same on a given project folder.
-void ViderDossierTempProjet(const QString& dossierProjet, bool garder);
+// The same on a given project folder; `apresChaque` is called once each file of the folder is
+// deleted.
+void ViderDossierTempProjet(const QString& dossierProjet, bool garder, const std::function<void()>& apresChaque = {});

@@ -2,6 +2,7 @@
 // options command, the open, recent and new commands and the closing they share with the quit.
 #include "studio/ui/principal/frmPrincipal.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/StructLigneGraphique.h"
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
@@ -15,6 +16,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/ConversionProjet.h"
+#include "studio/project/JournalEnregistrement.h"
 #include "studio/project/ListeTypesPage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/project/ParametresStudio.h"
@@ -67,6 +69,26 @@ void fermerVezuzIde(std::unique_ptr<Connexion>& conVezuzIde)
             conVezuzIde->Close();
         }
     });
+}
+
+// Commits the project connection as one unit with the working copies of donnees/temp, which then
+// go: killed at any moment, the studio reopens the project with both as they were or both as
+// saved. Raises Erreur when the commit fails, the work and its copies kept.
+void valider(Connexion& con)
+{
+    JournalEnregistrement journal(FichiersTemporairesObjet::DossierProjet());
+    if (con.NiveauTransaction() > 0) {
+        journal.Preparer(con);
+        try {
+            while (con.NiveauTransaction() > 0)
+                con.CommitTrans();
+        } catch (const Erreur&) {
+            journal.Abandonner();
+            throw;
+        }
+        JournalEnregistrement::Etape("validée");
+    }
+    journal.Terminer();
 }
 
 void rouvrir(Connexion& connexion)
@@ -299,7 +321,9 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
 
     // 23.
     m_chargement->AffichePartiel(QStringLiteral("traitement des données"));
-    etape([&] { ViderDossierTempProjet(chem, false); });
+    // Working copies left by a studio that ended abnormally go back over the data files, unless
+    // that studio was killed after its save had committed them.
+    etape([&] { JournalEnregistrement::Reprendre(chem, *con); });
     etape([this] { SiteCourant->Ouvrir(*con, false); });
 
     // 24. Menu-button pictures that are missing.
@@ -467,18 +491,18 @@ void frmPrincipal::Enregistrer_Click()
     if (!con)
         return;
     ExecuterEditionsEnAttente();
-    // 1. and 2. The work becomes permanent here; a commit that fails keeps it unsaved.
+    // 1. and 2. The work becomes permanent here, with the data files it changed (their working
+    // copies go); a commit that fails keeps it unsaved.
     Sablier sablier;
     ServicesPrincipal::Occupation occupation;
     con->SetCommandTimeout(15);
     QStringList echecs;
+    JournalEnregistrement::Etape("début");
     try {
-        if (con->EstOuvert()) {
-            while (con->NiveauTransaction() > 0)
-                con->CommitTrans();
-        } else {
+        if (con->EstOuvert())
+            valider(*con);
+        else
             con->Open(con->Fichier());
-        }
         con->BeginTrans();
     } catch (const Erreur& erreur) {
         con->SetCommandTimeout(30);
@@ -497,6 +521,7 @@ void frmPrincipal::Enregistrer_Click()
         } catch (const Erreur& erreur) {
             echecs << erreur.Texte();
         }
+    JournalEnregistrement::Etape("VezuzIde validée");
 
     // 5. and 6.
     const QString titre = windowTitle();
@@ -506,6 +531,7 @@ void frmPrincipal::Enregistrer_Click()
     } catch (const Erreur& erreur) {
         echecs << erreur.Texte();
     }
+    JournalEnregistrement::Etape("fichier projet écrit");
 
     // 7. and 8.
     // The progress bar is drawn; the user's clicks and keys wait for the end of the save.
@@ -517,16 +543,14 @@ void frmPrincipal::Enregistrer_Click()
         BarreDefilement->setMaximum(maximum);
         BarreDefilement->setValue(valeur);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        JournalEnregistrement::Etape("objet");
     });
 
-    // 9. The working copies are the saved state now: the folder is emptied whole, so that none is
-    // put back over the saved files at the next opening.
-    etape([] { NettoyerFichiersTemp(true); });
-
-    // 10.
+    // 9. and 10. What step 8 wrote is committed with the files it brought in; the working copies
+    // are the saved state then, and the folder is emptied whole, so that none is put back over
+    // the saved files at the next opening.
     try {
-        while (con->NiveauTransaction() > 0)
-            con->CommitTrans();
+        valider(*con);
         con->BeginTrans();
     } catch (const Erreur& erreur) {
         echecs << erreur.Texte();

@@ -12,6 +12,7 @@
 #include "studio/project/CreateBase.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/InstructionsDeTest.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -133,6 +135,41 @@ TEST_F(PageTest, OuvrirDonneLeurValeurAuxColonnesVides)
     EXPECT_EQ(page.MaxLignePage, 9);
     EXPECT_EQ(page.StyleLien, 3);
     EXPECT_FALSE(page.Ouvrir(99, &con));
+}
+
+// The two display flags are never written by the page: a row may hold them empty.
+TEST_F(PageTest, OuvrirLitLesDrapeauxVidesCommeLeurValeurParDefaut)
+{
+    ScopedMessageRecorder messages;
+    struct Cas {
+        const char* coord;
+        const char* date;
+        bool coordLue;
+        bool dateLue;
+    } const cas[] = {
+        {"NULL", "NULL", false, false},
+        {"NULL", "True", false, true},
+        {"True", "NULL", true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.coord) + " " + c.date);
+        con.Execute(QStringLiteral("DELETE FROM Page"));
+        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, AccesPage, LibellePage, imgfond) "
+                                   "VALUES (4, 'Horaires', 'Accueil', 0, 'Nos horaires', 'fond.jpg')"));
+        con.Execute(QStringLiteral("UPDATE Page SET CoordVisiblePage = %1, DateVisiblePage = %2")
+                        .arg(QString::fromLatin1(c.coord), QString::fromLatin1(c.date)));
+        webpage page;
+        page.CoordVisible = !c.coordLue;
+        page.DateVisible = !c.dateLue;
+        ASSERT_TRUE(page.Ouvrir(4, &con));
+        EXPECT_EQ(page.CoordVisible, c.coordLue);
+        EXPECT_EQ(page.DateVisible, c.dateLue);
+        // The columns after them are read too.
+        EXPECT_EQ(page.NomPage, QStringLiteral("Horaires"));
+        EXPECT_EQ(page.LibellePage, QStringLiteral("Nos horaires"));
+        EXPECT_EQ(page.imgfond, QStringLiteral("fond.jpg"));
+    }
+    EXPECT_EQ(messages.Textes(), QStringList());
 }
 
 // ---------------------------------------------------------------- saving

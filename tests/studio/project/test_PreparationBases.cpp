@@ -176,11 +176,17 @@ TEST_F(DonneesProjetTest, AFailingStepUndoesTheWholeUpgradeAndTheNextOpeningTrie
     ProjetStudioDeTest& projet = ancien.projet;
     Connexion& vezuzIde = ancien.vezuzIde;
     const QString& fichier = ancien.fichier;
-    // The site step, after the models were written, meets no Site table.
+    // The site step, after the models were written and the text converted, meets no Site table.
     projet.Con().Execute(QStringLiteral("ALTER TABLE Site RENAME TO SiteAbsent"));
     vezuzIde.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (1, 'avant')"));
+    const QByteArray corpsRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+                                "\\viewkind4\\uc1\\pard\\fs20 ancien corps\\par\r\n}\r\n";
+    FichierTexte::EcrireOctets(projet.Donnees(QStringLiteral("1.rtf")), corpsRtf);
     InfoProjet info = ancien.FichierAncien(QStringLiteral("2.06"));
     EXPECT_FALSE(ancien.MettreAJour(QStringLiteral("2.06"), info));
+    // The text's row is as it was: so is its old body, which the next opening converts.
+    ASSERT_TRUE(QFileInfo::exists(projet.Donnees(QStringLiteral("1.rtf"))));
+    EXPECT_EQ(FichierTexte::LireOctets(projet.Donnees(QStringLiteral("1.rtf"))), corpsRtf);
 
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_TRUE(messages.Messages[0].texte.startsWith(QStringLiteral("La mise à jour des données du projet a échoué :\r\n")))
@@ -206,7 +212,9 @@ TEST_F(DonneesProjetTest, AFailingStepUndoesTheWholeUpgradeAndTheNextOpeningTrie
     EXPECT_TRUE(ancien.MettreAJour(QStringLiteral("2.06"), info));
     EXPECT_EQ(ancien.Compter(QStringLiteral("ModelePage")), 11);
     EXPECT_EQ(LireFichierProjet(fichier).VersionBase, info.VersionBase);
-    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(projet.Donnees(QStringLiteral("1.rtf"))));
+    EXPECT_TRUE(FichierTexte::Lire(projet.Donnees(QStringLiteral("1.html"))).contains(QStringLiteral("ancien corps")));
 }
 
 TEST_F(DonneesProjetTest, TheOpeningStepsBringAProjectOfAnOlderVersionUpToDate)

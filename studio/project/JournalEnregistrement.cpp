@@ -1,0 +1,142 @@
+#include "studio/project/JournalEnregistrement.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/LiaisonSqlite.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "studio/project/ViderDossierTemp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <limits>
+#include <unistd.h>
+
+namespace {
+
+QString fichierJournal(const QString& dossierProjet)
+{
+    const QString projet = Chemin::Normaliser(dossierProjet);
+    return Chemin::Joindre(Chemin::Resoudre(projet, QStringLiteral("Database")), QStringLiteral("enregistrement.jnl"));
+}
+
+// The stamp that the database's last commit carries (0 for a database never stamped).
+qint64 marqueBase(Connexion& con)
+{
+    InstructionSqlite lecture(con.Handle(), QStringLiteral("PRAGMA application_id"));
+    return lecture.Avancer() ? lecture.Entier(0) : 0;
+}
+
+// The stamp a journal names; 0 when it names none.
+qint64 marqueJournal(const QString& fichier)
+{
+    bool ok = false;
+    const qint64 marque = QString::fromLatin1(FichierTexte::LireOctets(fichier)).trimmed().toLongLong(&ok);
+    return ok ? marque : 0;
+}
+
+// Flushes the contents of each file of a folder, then its entries. A copy that a rollback needs
+// must be on disk before the commit it stands against.
+void synchroniserFichiers(const QString& dossier)
+{
+    if (!QFileInfo(dossier).isDir())
+        return;
+    for (const QFileInfo& fichier : QDir(dossier).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (fichier.isSymLink())
+            continue;
+        const int descripteur = ::open(QFile::encodeName(fichier.filePath()).constData(), O_RDONLY | O_CLOEXEC);
+        if (descripteur < 0)
+            continue;
+        const bool synchronise = ::fsync(descripteur) == 0;
+        ::close(descripteur);
+        if (!synchronise)
+            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(fichier.filePath()));
+    }
+    FichierTexte::SynchroniserDossier(dossier);
+}
+
+void retirer(const QString& fichier)
+{
+    if (QFile::remove(fichier))
+        Essayer([&] { FichierTexte::SynchroniserDossier(QFileInfo(fichier).absolutePath()); });
+}
+
+} // namespace
+
+std::function<void(const char*)> JournalEnregistrement::Temoin;
+
+void JournalEnregistrement::Etape(const char* etape)
+{
+    if (Temoin)
+        Temoin(etape);
+}
+
+JournalEnregistrement::JournalEnregistrement(const QString& dossierProjet)
+    : m_dossierProjet(dossierProjet), m_fichier(dossierProjet.isEmpty() ? QString() : fichierJournal(dossierProjet))
+{
+}
+
+void JournalEnregistrement::Preparer(Connexion& con)
+{
+    if (m_fichier.isEmpty())
+        return;
+    // A stamp of the database header: 32 bits, never the one it carries already.
+    const qint64 avant = marqueBase(con);
+    qint64 marque = 0;
+    do
+        marque = QRandomGenerator::system()->bounded(1, std::numeric_limits<int32_t>::max());
+    while (marque == avant);
+    try {
+        synchroniserFichiers(FichiersTemporairesObjet::DossierTemp(m_dossierProjet));
+        FichierTexte::Remplacer(m_fichier, QByteArray::number(marque) + '\n', FichierTexte::Acces::Prive);
+        Etape("journal écrit");
+        // Record sets still reading finish first, as before any write; a pragma takes no bound
+        // value: the number is ours.
+        con.AvantEcriture();
+        InstructionSqlite ecriture(con.Handle(), QStringLiteral("PRAGMA application_id = %1").arg(marque));
+        while (ecriture.Avancer()) {
+        }
+    } catch (const Erreur&) {
+        Abandonner();
+        throw;
+    }
+    Etape("transaction marquée");
+}
+
+void JournalEnregistrement::Terminer()
+{
+    if (m_fichier.isEmpty())
+        return;
+    Essayer([&] { ViderDossierTempProjet(m_dossierProjet, true, [] { Etape("copie supprimée"); }); });
+    Essayer([&] { FichierTexte::SynchroniserDossier(FichiersTemporairesObjet::DossierTemp(m_dossierProjet)); });
+    Etape("copies supprimées");
+    retirer(m_fichier);
+    Etape("journal retiré");
+}
+
+void JournalEnregistrement::Abandonner()
+{
+    if (!m_fichier.isEmpty())
+        retirer(m_fichier);
+}
+
+void JournalEnregistrement::Reprendre(const QString& dossierProjet, Connexion& con)
+{
+    if (dossierProjet.isEmpty())
+        return;
+    const QString fichier = fichierJournal(dossierProjet);
+    bool valide = false;
+    if (QFileInfo(fichier).isFile()) {
+        const qint64 marque = marqueJournal(fichier);
+        // A database that cannot tell leaves everything for the next opening to settle.
+        if (!Essayer([&] { valide = marque != 0 && marque == marqueBase(con); }))
+            return;
+    }
+    ViderDossierTempProjet(dossierProjet, valide);
+    retirer(fichier);
+}
