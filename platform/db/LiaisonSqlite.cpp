@@ -97,6 +97,20 @@ void InstructionSqlite::Lier(int index, const QVariant& value)
         throw ErreurBase::DepuisSqlite(m_db, rc, m_sql);
 }
 
+void InstructionSqlite::LierEntier(int index, qint64 value)
+{
+    const int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK)
+        throw ErreurBase::DepuisSqlite(m_db, rc, m_sql);
+}
+
+void InstructionSqlite::LierUtf8(int index, QByteArrayView utf8)
+{
+    const int rc = sqlite3_bind_text64(m_stmt, index, utf8.data(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK)
+        throw ErreurBase::DepuisSqlite(m_db, rc, m_sql);
+}
+
 int InstructionSqlite::lierTexte(int index, QStringView text)
 {
     // Encoded straight into memory that SQLite takes over: no copy on either side.

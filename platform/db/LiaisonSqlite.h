@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -20,6 +21,9 @@ public:
     // Binds the values to the '?' parameters in order.
     void Lier(const QVariantList& values);
     void Lier(int index, const QVariant& value); // 1-based
+    // For loops binding many rows: a number, and a text already in UTF-8 (copied by SQLite).
+    void LierEntier(int index, qint64 value);
+    void LierUtf8(int index, QByteArrayView utf8);
 
     // Steps once; true while a row is available.
     bool Avancer();

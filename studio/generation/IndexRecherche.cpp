@@ -1,10 +1,14 @@
 #include "studio/generation/IndexRecherche.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/db/LiaisonSqlite.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <utility>
 
 IndexRecherche::IndexRecherche(MotsVides motsVides)
     : m_motsVides(std::move(motsVides))
@@ -29,33 +33,91 @@ QString IndexRecherche::Plier(const QString& mot)
     return resultat;
 }
 
+namespace {
+
+// Plier for each of the first 256 characters, taken from Plier itself; 0 where the folded
+// character is not a single one of them.
+const std::array<char16_t, 256>& pliageLatin1()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (char16_t c = 0; c < 256; ++c) {
+            const QString plie = IndexRecherche::Plier(QString(QChar(c)));
+            t[c] = plie.size() == 1 && plie.at(0).unicode() < 256 ? plie.at(0).unicode() : 0;
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Cuts a text into folded words, passed one by one to rendre in the buffer mot. Separators
+// (; : . , blank) end a word; a line end is dropped, or with pairesSeparent a CR LF pair is a
+// blank. The common characters are folded by table as they are read; a word holding another
+// one is folded whole by Plier.
+template <typename Rendre>
+void decouper(QStringView texte, bool pairesSeparent, QString& mot, Rendre&& rendre)
+{
+    const std::array<char16_t, 256>& table = pliageLatin1();
+    mot.resize(0);
+    qsizetype debut = 0;
+    bool entier = false;
+    const auto finir = [&](qsizetype fin) {
+        if (mot.isEmpty())
+            return;
+        if (entier) {
+            QString brut;
+            for (const QChar c : texte.mid(debut, fin - debut))
+                if (c != u'\r' && c != u'\n')
+                    brut += c;
+            mot = IndexRecherche::Plier(brut);
+            entier = false;
+        }
+        rendre(std::as_const(mot));
+        mot.resize(0);
+    };
+    const qsizetype n = texte.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = texte[i].unicode();
+        switch (c) {
+        case u' ': case u';': case u':': case u'.': case u',':
+            finir(i);
+            break;
+        case u'\r':
+            if (pairesSeparent && i + 1 < n && texte[i + 1] == u'\n') {
+                finir(i);
+                ++i;
+            }
+            break;
+        case u'\n':
+            break;
+        default: {
+            if (mot.isEmpty())
+                debut = i;
+            const char16_t plie = c < 256 ? table[c] : 0;
+            entier = entier || plie == 0;
+            mot += QChar(plie != 0 ? plie : c);
+        }
+        }
+    }
+    finir(n);
+}
+
+} // namespace
+
+bool IndexRecherche::estMotVide(const QString& plie) const
+{
+    const char16_t premiere = plie.at(0).unicode();
+    return premiere >= u'a' && premiere <= u'z' && m_motsVides.at(premiere - u'a').contains(plie);
+}
+
 QStringList IndexRecherche::Mots(const QString& texte) const
 {
     QStringList mots;
     QString mot;
-    const auto finir = [&] {
-        if (mot.isEmpty())
-            return;
-        const QString plie = Plier(mot);
-        mot.clear();
-        const char16_t premiere = plie.at(0).unicode();
-        if (premiere >= u'a' && premiere <= u'z' && m_motsVides.at(premiere - u'a').contains(plie))
-            return;
-        mots << plie;
-    };
-    for (const QChar c : texte) {
-        switch (c.unicode()) {
-        case ' ': case ';': case ':': case '.': case ',':
-            finir();
-            break;
-        case '\r': case '\n':
-            // A line end between two words separates them; a lone one joins them.
-            break;
-        default:
-            mot += c;
-        }
-    }
-    finir();
+    decouper(texte, false, mot, [&](const QString& plie) {
+        if (!estMotVide(plie))
+            mots << QString(plie.constData(), plie.size());
+    });
     return mots;
 }
 
@@ -71,34 +133,58 @@ int32_t IndexRecherche::source(int32_t numPage, int32_t numLigne, const QString&
     return int32_t(m_sources.size() - 1);
 }
 
+int32_t IndexRecherche::numero(const QString& mot)
+{
+    const size_t empreinte = qHash(QStringView(mot), QHashSeed::globalSeed());
+    // Looked up over the buffer's characters, without a copy.
+    const auto connu = m_numeros.constFind({empreinte, QString::fromRawData(mot.constData(), mot.size())});
+    if (connu != m_numeros.constEnd())
+        return *connu;
+    const QString copie(mot.constData(), mot.size());
+    int32_t numero = 0;
+    if (!estMotVide(copie)) {
+        m_mots << copie;
+        m_dernieres.push_back({-1, -1});
+        numero = int32_t(m_mots.size());
+    }
+    m_numeros.insert({empreinte, copie}, numero);
+    return numero;
+}
+
+void IndexRecherche::compter(int32_t numMot, int32_t type, int32_t ici)
+{
+    Derniere& derniere = m_dernieres[size_t(numMot - 1)];
+    if (derniere.source == ici) {
+        // Sources only grow, so the rows of this source are the last ones of the word's chain:
+        // one per kind at most.
+        for (int32_t i = derniere.ligne; i >= 0 && occurrence(i).source == ici; i = occurrence(i).precedente) {
+            if (occurrence(i).type == type) {
+                ++occurrence(i).cpte;
+                return;
+            }
+        }
+    }
+    if ((m_nombreOccurrences >> BitsBloc) == qsizetype(m_blocs.size()))
+        m_blocs.push_back(std::make_unique_for_overwrite<Occurrence[]>(size_t(1) << BitsBloc));
+    occurrence(m_nombreOccurrences) = {numMot, type, ici, 1, derniere.ligne};
+    derniere = {ici, int32_t(m_nombreOccurrences++)};
+}
+
 void IndexRecherche::AjouterTexte(const QString& texte, int32_t type, int32_t numPage, int32_t numLigne,
                                   const QString& nomPage, const QString& nomLigne)
 {
-    // CR LF pairs are blanks; what is left of line ends joins the characters around it.
-    QString prepare = texte;
-    prepare.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     const int32_t ici = source(numPage, numLigne, nomPage, nomLigne);
-    for (const QString& mot : Mots(prepare)) {
-        auto numero = m_numeros.constFind(mot);
-        if (numero == m_numeros.constEnd()) {
-            m_mots << mot;
-            numero = m_numeros.insert(mot, int32_t(m_mots.size()));
-        }
-        const Cle cle{*numero, type, ici};
-        const auto existante = m_cles.constFind(cle);
-        if (existante != m_cles.constEnd()) {
-            ++m_occurrences[size_t(*existante)].cpte;
-        } else {
-            m_cles.insert(cle, int32_t(m_occurrences.size()));
-            m_occurrences.push_back({cle, 1});
-        }
-    }
+    // CR LF pairs are blanks; what is left of line ends joins the characters around it.
+    decouper(texte, true, m_mot, [&](const QString& mot) {
+        if (const int32_t numMot = numero(mot))
+            compter(numMot, type, ici);
+    });
 }
 
 namespace {
 
 // Rows go in groups of this many per statement: one statement prepared for many rows.
-constexpr int Groupe = 200;
+constexpr int Groupe = 100;
 
 // "insert into T (colonnes) values (?, ...), (?, ...)" for n rows of k values.
 QString insertion(const QString& debut, int k, int n)
@@ -110,6 +196,27 @@ QString insertion(const QString& debut, int k, int n)
     return debut + lignes.join(QStringLiteral(", "));
 }
 
+// Inserts n rows of k values: Groupe rows per run of a statement prepared once, the rows left
+// over one by one (a statement of their own size would cost more to translate than it saves);
+// lier(instruction, first parameter, row) binds one row.
+template <typename Lier>
+void inserer(Connexion& con, const QString& debut, int k, qsizetype n, Lier&& lier)
+{
+    qsizetype i = 0;
+    for (const int taille : {Groupe, 1}) {
+        if (n - i < taille)
+            continue;
+        std::unique_ptr<InstructionSqlite> instruction = con.Prendre(con.Traduire(insertion(debut, k, taille)));
+        for (; n - i >= taille; i += taille) {
+            for (int j = 0; j < taille; ++j)
+                lier(*instruction, j * k + 1, i + j);
+            instruction->Avancer();
+            instruction->Reinitialiser();
+        }
+        con.Rendre(std::move(instruction));
+    }
+}
+
 } // namespace
 
 void IndexRecherche::Ecrire(Connexion& con) const
@@ -118,29 +225,30 @@ void IndexRecherche::Ecrire(Connexion& con) const
     try {
         con.Execute(QStringLiteral("delete * from MotCle"));
         con.Execute(QStringLiteral("delete * from MotCleCorrespondance"));
-        const QString debutMots = QStringLiteral("insert into MotCle (NumMotCle, NomMotCle) values ");
-        for (int32_t i = 0; i < m_mots.size(); i += Groupe) {
-            const int n = int(std::min<qsizetype>(Groupe, m_mots.size() - i));
-            QVariantList valeurs;
-            valeurs.reserve(2 * n);
-            for (int j = i; j < i + n; ++j)
-                valeurs << j + 1 << m_mots.at(j);
-            con.Execute(insertion(debutMots, 2, n), valeurs);
-        }
-        const QString debutOccurrences = QStringLiteral(
-            "insert into MotCleCorrespondance (NumMotCle,Type,NumPage,NumLigne,NomPage,NomLigne,cpte) values ");
-        const qsizetype total = qsizetype(m_occurrences.size());
-        for (qsizetype i = 0; i < total; i += Groupe) {
-            const int n = int(std::min<qsizetype>(Groupe, total - i));
-            QVariantList valeurs;
-            valeurs.reserve(7 * n);
-            for (qsizetype j = i; j < i + n; ++j) {
-                const Occurrence& o = m_occurrences[size_t(j)];
-                const Source& s = m_sources.at(o.cle.source);
-                valeurs << o.cle.numMot << o.cle.type << s.numPage << s.numLigne << s.nomPage << s.nomLigne << o.cpte;
-            }
-            con.Execute(insertion(debutOccurrences, 7, n), valeurs);
-        }
+        inserer(con, QStringLiteral("insert into MotCle (NumMotCle, NomMotCle) values "), 2, m_mots.size(),
+                [&](InstructionSqlite& instruction, int p, qsizetype i) {
+                    instruction.LierEntier(p, i + 1);
+                    instruction.LierUtf8(p + 1, m_mots.at(i).toUtf8());
+                });
+        // The names of a source, encoded once for all its rows.
+        std::vector<std::pair<QByteArray, QByteArray>> noms;
+        noms.reserve(size_t(m_sources.size()));
+        for (const Source& s : m_sources)
+            noms.emplace_back(s.nomPage.toUtf8(), s.nomLigne.toUtf8());
+        inserer(con,
+                QStringLiteral("insert into MotCleCorrespondance (NumMotCle,Type,NumPage,NumLigne,NomPage,NomLigne,cpte) "
+                               "values "),
+                7, m_nombreOccurrences, [&](InstructionSqlite& instruction, int p, qsizetype i) {
+                    const Occurrence& o = occurrence(i);
+                    const Source& s = m_sources.at(o.source);
+                    instruction.LierEntier(p, o.numMot);
+                    instruction.LierEntier(p + 1, o.type);
+                    instruction.LierEntier(p + 2, s.numPage);
+                    instruction.LierEntier(p + 3, s.numLigne);
+                    instruction.LierUtf8(p + 4, noms[size_t(o.source)].first);
+                    instruction.LierUtf8(p + 5, noms[size_t(o.source)].second);
+                    instruction.LierEntier(p + 6, o.cpte);
+                });
         con.CommitTrans();
     } catch (...) {
         con.RollbackTrans();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class Connexion;
@@ -35,7 +36,7 @@ public:
     void Ecrire(Connexion& conVezuzIde) const;
 
     int32_t NombreMots() const { return int32_t(m_mots.size()); }
-    int32_t NombreOccurrences() const { return int32_t(m_occurrences.size()); }
+    int32_t NombreOccurrences() const { return int32_t(m_nombreOccurrences); }
 
     // Reads the stop-word file (a line per first letter, each word followed by a blank); false
     // when the file does not exist (no stop word then).
@@ -50,26 +51,48 @@ private:
         QString nomPage;
         QString nomLigne;
     };
-    struct Cle
+    // One row of MotCleCorrespondance, linked to the word's row before it.
+    struct Occurrence
     {
         int32_t numMot;
         int32_t type;
         int32_t source;
-        bool operator==(const Cle&) const = default;
-        friend size_t qHash(const Cle& c, size_t graine = 0) { return qHashMulti(graine, c.numMot, c.type, c.source); }
-    };
-    struct Occurrence
-    {
-        Cle cle;
         int32_t cpte;
+        int32_t precedente; // the word's row before it, -1 for its first row
+    };
+
+    // A word with its hash kept: the table's probes compare hashes before reading characters.
+    struct CleMot
+    {
+        size_t empreinte;
+        QString mot;
+        bool operator==(const CleMot& autre) const { return empreinte == autre.empreinte && mot == autre.mot; }
+        // The kept hash was made with the table's seed.
+        friend size_t qHash(const CleMot& cle, size_t = 0) { return cle.empreinte; }
     };
 
     int32_t source(int32_t numPage, int32_t numLigne, const QString& nomPage, const QString& nomLigne);
+    bool estMotVide(const QString& plie) const;
+    // The number of a folded word, 0 for a stop word; a new word gets the next number.
+    int32_t numero(const QString& mot);
+    void compter(int32_t numMot, int32_t type, int32_t source);
+
+    // Rows are kept in blocks allocated once each: never moved as the index grows.
+    static constexpr int BitsBloc = 12;
+    Occurrence& occurrence(qsizetype i) const { return m_blocs[size_t(i >> BitsBloc)][i & ((1 << BitsBloc) - 1)]; }
 
     MotsVides m_motsVides;
-    QHash<QString, int32_t> m_numeros;
+    QHash<CleMot, int32_t> m_numeros; // stop words too, as 0
     QStringList m_mots;
     QList<Source> m_sources;
-    QHash<Cle, int32_t> m_cles; // index in m_occurrences
-    std::vector<Occurrence> m_occurrences;
+    std::vector<std::unique_ptr<Occurrence[]>> m_blocs;
+    qsizetype m_nombreOccurrences = 0;
+    // By word number - 1: the source and the index of its last row, read without touching the rows.
+    struct Derniere
+    {
+        int32_t source;
+        int32_t ligne;
+    };
+    std::vector<Derniere> m_dernieres;
+    QString m_mot; // the word being read, its room kept from one word to the next
 };

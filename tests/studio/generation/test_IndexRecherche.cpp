@@ -129,4 +129,51 @@ TEST_F(IndexRechercheTest, TheRebuild)
     EXPECT_EQ(suivi.barre.last(), "0 3 1");
 }
 
+TEST_F(IndexRechercheTest, RowsByKindAndSourceInOrderOfFirstMeeting)
+{
+    IndexRecherche::MotsVides vides(28);
+    vides[11] = {"le"};
+    IndexRecherche index(vides);
+    // Kinds met in turn on one line; words beyond Latin-1, alone or with accents and a lone line
+    // end inside; CR LF cuts, lone CR and LF join; a line met again after another one.
+    index.AjouterTexte("Œuvre ÉTÉ\r\nété le", 1, 1, 10, "P", "L1");
+    index.AjouterTexte("été Œu\nvre", 3, 1, 10, "P", "L1");
+    index.AjouterTexte("ÉlŒ LE été", 1, 1, 10, "P", "L1");
+    index.AjouterTexte("été", 1, 2, 20, "P2", "L2");
+    index.AjouterTexte("été a\r\rb Straße x\r\r\ny", 1, 1, 10, "P", "L1");
+    EXPECT_EQ(index.NombreMots(), 7);
+    EXPECT_EQ(index.NombreOccurrences(), 11);
+    index.Ecrire(vezuzide);
+
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY rowid"),
+              (QStringList{"1|œuvre", "2|ete", "3|elœ", "4|ab", "5|straße", "6|x", "7|y"}));
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
+                                 "FROM MotCleCorrespondance ORDER BY rowid"),
+              (QStringList{"1|1|1|10|P|L1|1", "2|1|1|10|P|L1|3", "2|3|1|10|P|L1|1", "1|3|1|10|P|L1|1",
+                           "3|1|1|10|P|L1|1", "2|1|2|20|P2|L2|1", "2|1|1|10|P|L1|1", "4|1|1|10|P|L1|1",
+                           "5|1|1|10|P|L1|1", "6|1|1|10|P|L1|1", "7|1|1|10|P|L1|1"}));
+}
+
+TEST_F(IndexRechercheTest, ThousandsOfRowsWrittenWhole)
+{
+    // More rows than a statement's group, not a multiple of it, with counts kept far into the index.
+    IndexRecherche index;
+    QStringList mots;
+    for (int i = 0; i < 5003; ++i)
+        mots << QStringLiteral("m%1").arg(i);
+    index.AjouterTexte(mots.join(' '), 1, 1, 1, "P", "L");
+    index.AjouterTexte("m4500 m4500 m7", 1, 1, 1, "P", "L");
+    index.AjouterTexte("m5002", 3, 1, 1, "P", "L");
+    index.Ecrire(vezuzide);
+
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT COUNT(*), MIN(NumMotCle), MAX(NumMotCle) FROM MotCle"),
+              QStringList{"5003|1|5003"});
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NomMotCle FROM MotCle WHERE NumMotCle In (1, 4501, 5003) ORDER BY NumMotCle"),
+              (QStringList{"m0", "m4500", "m5002"}));
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT COUNT(*), SUM(cpte) FROM MotCleCorrespondance"), QStringList{"5004|5007"});
+    EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, Type, cpte FROM MotCleCorrespondance WHERE cpte > 1 "
+                                 "OR Type = 3 ORDER BY rowid"),
+              (QStringList{"8|1|2", "4501|1|3", "5003|3|1"}));
+}
+
 } // namespace
