@@ -162,6 +162,8 @@ TEST_F(FenetreObjets, ObjetMontreParUneCellulePrecedenteValide)
         EXPECT_EQ(f.TextObjSel->text(), "(Image) Logo");
         QTest::mouseClick(f.CommandValider, Qt::LeftButton);
         EXPECT_FALSE(f.isVisible());
+        if (f.isVisible()) // refused: the window closes without the cell
+            QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
     EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
