@@ -113,14 +113,21 @@ void ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int
     if (niveau.criteres != Niveau::Criteres::Aucun
         && !correspond(type, *info, niveau.criteres == Niveau::Criteres::NonReference))
         return;
-    if (niveau.doublons == Niveau::Doublons::MemeGenreCle
-        && m_modele.EnfantExiste(genre->genreCle, QString::number(info->numero), niveau.parent))
+    QString cle = niveau.doublons == Niveau::Doublons::MemeGenreCle
+                      ? m_modele.Enfant(genre->genreCle, QString::number(info->numero), niveau.parent)
+                      : QString();
+    if (cle.isEmpty()) {
+        const Etiquette e = etiquette(niveau, *genre, *info);
+        const QString nom =
+            niveau.nomPremierNiveau ? GenresArbre::NomPremierNiveau(info->nom, info->numero) : info->nom;
+        cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
+        if (!ajouterObjet(niveau.parent, cle, e.prefixe + nom, type, QString::number(numcase), e.icone, info->numero))
+            return;
+    } else if (niveau.selection != Niveau::Selection::ObjetDeLaCellule) {
         return;
-    const Etiquette e = etiquette(niveau, *genre, *info);
-    const QString nom = niveau.nomPremierNiveau ? GenresArbre::NomPremierNiveau(info->nom, info->numero) : info->nom;
-    const QString cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
-    if (!ajouterObjet(niveau.parent, cle, e.prefixe + nom, type, QString::number(numcase), e.icone, info->numero))
-        return;
+    }
+    // An object listed under an earlier cell that shows it too is still the calling cell's own:
+    // that node is the one selected.
     if (niveau.selection == Niveau::Selection::Aucune || !m_contexte.EstObjetCourant(type, info->numero)
         || (niveau.selection == Niveau::Selection::ObjetDeLaCellule && numcase != m_contexte.numcase))
         return;

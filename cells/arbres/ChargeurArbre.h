@@ -58,7 +58,8 @@ public:
         bool typeConfigAffiche = false;       // a data-table object shows its interface type
         bool nomPremierNiveau = false;        // a never named object shows as "Objet_" + number
         // The node of the cell's current object is selected and expanded: wherever it is found,
-        // or only in the cell itself.
+        // or only when met in the cell itself (the node of an earlier cell that shows the same
+        // object, when the level lists it once).
         Selection selection = Selection::Aucune;
     };
 

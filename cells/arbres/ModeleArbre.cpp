@@ -99,9 +99,14 @@ QString ModeleArbre::Parent(const QString& cle) const
 
 bool ModeleArbre::EnfantExiste(const QString& genre, const QString& numero, const QString& parent) const
 {
+    return !Enfant(genre, numero, parent).isEmpty();
+}
+
+QString ModeleArbre::Enfant(const QString& genre, const QString& numero, const QString& parent) const
+{
     if (parent.isEmpty() || genre.isEmpty() || numero.isEmpty())
-        return false;
-    return m_index.contains(cleIndex(parent, genre, numero));
+        return QString();
+    return m_index.value(cleIndex(parent, genre, numero));
 }
 
 void ModeleArbre::Developper(const QString& cle, bool developpe)

@@ -55,6 +55,8 @@ public:
     // True when a node under `parent` has field 3 equal to genre and field 4 to numero. A root
     // never matches.
     bool EnfantExiste(const QString& genre, const QString& numero, const QString& parent) const;
+    // The key of that node; empty when there is none.
+    QString Enfant(const QString& genre, const QString& numero, const QString& parent) const;
 
     void Developper(const QString& cle, bool developpe = true);
     bool EstDeveloppe(const QString& cle) const;

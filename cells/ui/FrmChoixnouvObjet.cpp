@@ -1,6 +1,7 @@
 #include "cells/ui/FrmChoixnouvObjet.h"
 
 #include "cells/RegistreObjets.h"
+#include "cells/ui/RegistreControles.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QFile>
@@ -72,8 +73,9 @@ FrmChoixnouvObjet::FrmChoixnouvObjet(QWidget* parent)
         auto* bouton = new QRadioButton(o.libelle, ListeObjet);
         bouton->setObjectName(QStringLiteral("OptionImage_%1").arg(i));
         bouton->setGeometry(Places[i]);
-        // An option is offered only when its kind can be made here.
-        const bool fabricable = o.type == options.at(IndexInsererExistant).type || RegistreObjets::EstEnregistre(o.type);
+        // An option is offered only when its kind can be made here and then edited.
+        const bool fabricable = o.type == options.at(IndexInsererExistant).type
+                                || (RegistreObjets::EstEnregistre(o.type) && RegistreControles::EstEnregistre(o.type));
         bouton->setEnabled(o.active && fabricable);
         bouton->setVisible(o.visible);
         if (!o.icone.isEmpty()) {

@@ -22,7 +22,7 @@ public:
         QString libelle;
         QString type;   // the kind string it answers
         QString icone;  // picture key, empty for none
-        bool active;    // an option whose kind has no class to make it is disabled too
+        bool active;    // an option whose kind has no class to make it or no editor is disabled too
         bool visible;
     };
     static const QList<Option>& Options();

@@ -40,6 +40,9 @@ QStringList Noms()
 
 void Ajouter(const QString& nom, QWidget* fenetre)
 {
+    // The caption files name a window by its object name.
+    if (fenetre->objectName().isEmpty())
+        fenetre->setObjectName(nom);
     etat().fenetres.append({nom, QPointer<QWidget>(fenetre)});
 }
 
@@ -52,6 +55,16 @@ QList<QWidget*> Fenetres(const QString& nom)
     for (const auto& [n, fenetre] : fenetres)
         if (n == nom)
             liste << fenetre.data();
+    return liste;
+}
+
+QList<QWidget*> Fenetres()
+{
+    QList<QWidget*> liste;
+    auto& fenetres = etat().fenetres;
+    fenetres.removeIf([](const auto& entree) { return entree.second.isNull(); });
+    for (const auto& entree : fenetres)
+        liste << entree.second.data();
     return liste;
 }
 

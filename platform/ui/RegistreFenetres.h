@@ -21,10 +21,13 @@ bool Declarer(const QString& nom, Fabrique fabrique);
 // The declared names, sorted.
 QStringList Noms();
 
-// Records a window just built; it leaves the registry when destroyed.
+// Records a window just built, which takes the name as its object name when it has none; it
+// leaves the registry when destroyed.
 void Ajouter(const QString& nom, QWidget* fenetre);
 // The loaded windows of that name, oldest first.
 QList<QWidget*> Fenetres(const QString& nom);
+// Every loaded window, in the order they were built.
+QList<QWidget*> Fenetres();
 
 // The oldest loaded window of that name, built through its declaration when none is loaded;
 // nullptr for a name never declared. A window built here has no owner: it stays loaded until

@@ -4,8 +4,8 @@
 
 #include <QString>
 
-// Where the dial-up's progress is told: the status line of the transfer window, which installs
-// itself. With none installed the texts go nowhere.
+// Where the dial-up's progress is told: the status line of the transfer window
+// (frmDefilement::Suivi, which the program installs). With none installed the texts go nowhere.
 class SuiviNumerotation : public Raccord<SuiviNumerotation>
 {
 public:

@@ -5,11 +5,12 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/ui/principal/ChargerFormulaires.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -193,15 +194,12 @@ void indexnom_Click(const QList<QWidget*>& fenetres)
     ecrire(Chemin::Joindre(dossier, QStringLiteral("ov.txt")), fichiers.textes);
 }
 
-void indexnom_Click()
+void indexnom_Click(QWidget& principale)
 {
-    QList<QWidget*> fenetres;
-    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
-        if (fenetre->objectName() == QLatin1String("frmPrincipal"))
-            fenetres.prepend(fenetre);
-        else if (!fenetre->objectName().isEmpty())
-            fenetres.append(fenetre);
-    }
+    OrvaneFonc::ChargerFormulaires();
+    // The program's windows as they were loaded; menus and other pop-ups are no windows here.
+    QList<QWidget*> fenetres{&principale};
+    fenetres << RegistreFenetres::Fenetres();
     indexnom_Click(fenetres);
 }
 

@@ -31,10 +31,12 @@ struct FichiersLibelles {
 };
 FichiersLibelles Libelles(const QList<QWidget*>& fenetres);
 
-// Writes the caption files of the windows given (every top-level window of the program when
-// none are given, the main window first) to lang/ov.txt and lang/ov_equi.txt of the user's data
-// folder, replacing them. Failures are skipped.
+// Writes the caption files of the windows given to lang/ov.txt and lang/ov_equi.txt of the
+// user's data folder, replacing them. Failures are skipped.
 void indexnom_Click(const QList<QWidget*>& fenetres);
-void indexnom_Click();
+// The same for the whole program: every declared window is loaded first (ChargerFormulaires,
+// whose errors reach the caller); then the main window, followed by the loaded windows in the
+// order they were loaded.
+void indexnom_Click(QWidget& principale);
 
 } // namespace CommandesAide

@@ -245,8 +245,9 @@ void PanneauPage::ChargerProprietesPage()
     // 9. to 12.
     NomPage->setText(p->NomPage);
     CheckVisibleMenu->setChecked(p->VisibleMenuPage);
+    // A home page's name keeps its "$"; the menu label it lends does not.
     if (p->LibellePage.isEmpty())
-        p->LibellePage = p->NomPage;
+        p->LibellePage = ReglesPanneauPage::SansDollar(p->NomPage);
     LibellepageText->setText(ReglesPanneauPage::SansDollar(p->LibellePage));
     if (NomPage->text().startsWith(QLatin1Char('$'))) {
         NomPage->setText(p->NomPage.mid(1));

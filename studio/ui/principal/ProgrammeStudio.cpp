@@ -1,16 +1,27 @@
 #include "studio/ui/principal/ProgrammeStudio.h"
 
+#include "cells/ChoixCorrectionLargeur.h"
+#include "cells/DroitsGestionObjets.h"
+#include "cells/GestionnaireObjets.h"
 #include "cells/ObjetsTessera.h"
+#include "cells/OccupationStudio.h"
 #include "cells/ui/RegistreControles.h"
 #include "platform/ui/TraductionsQt.h"
 #include "studio/pages/EditeurCategorie.h"
+#include "studio/pages/GenerateurBoutonsCategories.h"
+#include "studio/pages/GestionRubriques.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
+#include "studio/publishing/SuiviNumerotation.h"
 #include "studio/ui/apercu/frmBrowser.h"
 #include "studio/ui/generation/CommandesGenerationStudio.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
 #include "studio/ui/principal/PanneauxEditionStudio.h"
+#include "studio/ui/projet/AssistantProjet.h"
 #include "studio/ui/projet/OngletUtilisateurs.h"
+#include "studio/ui/publication/frmDefilement.h"
+#include "style/BibliothequeStyles.h"
+#include "style/EditeurStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -42,6 +53,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     GestionnaireObjets::Installer(&gestionnaireObjets);
     raccordsObjets.Installer();
     CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
+    SuiviNumerotation::Installer(frmDefilement::Suivi());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -55,8 +67,34 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     DialoguesOptions::Installer(dialoguesOptions.get());
 }
 
+namespace {
+
+// A seam still on this program's implementation goes back to none, so that nothing calls a
+// window gone with the program.
+template <class Interface, class Implementation>
+void reprendre(Implementation* implementation)
+{
+    if (Interface::Courant() == implementation)
+        Interface::Installer(nullptr);
+}
+
+} // namespace
+
 ProgrammeStudio::~ProgrammeStudio()
 {
+    reprendre<EditeurStyle>(&fenetresStyle);
+    reprendre<BibliothequeStyles>(&fenetresStyle);
+    reprendre<ChoixCorrectionLargeur>(&fenetresCellules);
+    reprendre<GestionRubriques>(&fenetresStudio);
+    reprendre<EditeurCategorie>(&proprietesCategorie);
+    reprendre<webpage::QuestionCopie>(&questionCopie);
+    reprendre<webpage::DessinBoutons>(&boutonsPage);
+    reprendre<GenerateurBoutonsCategories>(&boutonsCategories);
+    reprendre<GestionnaireObjets>(&gestionnaireObjets);
+    reprendre<DroitsGestionObjets>(&raccordsObjets);
+    reprendre<OccupationStudio>(&raccordsObjets);
+    reprendre<AssistantProjet>(&assistantProjet);
+    reprendre<SuiviNumerotation>(frmDefilement::Suivi());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);

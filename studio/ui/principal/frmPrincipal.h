@@ -214,6 +214,9 @@ public:
     // Rebuilds the whole tree from the project database, selects as nompagesel, categsel2 and
     // the current line ask, and writes the page counts into the status bar.
     void charge_tree();
+    // After a save: the stars of the nodes that are not pages go, as a rebuild from the saved
+    // project shows them; a page's star says it waits for generation and stays.
+    void EffacerMarquesEnregistrees();
     // Field n (1 to 4) of a text whose fields are separated by "_"; empty when it has none.
     static QString ChampCle(const QString& texte, int n);
     // A node's key and image keys, as the rebuild stored them.

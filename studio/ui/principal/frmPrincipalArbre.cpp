@@ -112,6 +112,19 @@ void frmPrincipal::charge_tree()
     AfficherStatut();
 }
 
+void frmPrincipal::EffacerMarquesEnregistrees()
+{
+    const QString marque = QStringLiteral(" *");
+    for (QTreeWidgetItemIterator it(TreeGeneral); *it; ++it) {
+        const QString cle = CleNoeud(*it);
+        const QString texte = (*it)->text(0);
+        if (cle.startsWith(QLatin1String("pa")) || !texte.endsWith(marque))
+            continue;
+        // A category shows its label, which the key holds whole, a star of its own included.
+        (*it)->setText(0, cle.startsWith(QLatin1String("ty")) ? cle.mid(2) : texte.chopped(marque.size()));
+    }
+}
+
 QString frmPrincipal::ChampCle(const QString& texte, int n)
 {
     if (texte.isEmpty() || !texte.contains(QLatin1Char('_')) || n < 1 || n > 4)

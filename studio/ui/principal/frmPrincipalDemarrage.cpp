@@ -344,5 +344,5 @@ void frmPrincipal::biblio_Click()
 
 void frmPrincipal::indexnom_Click()
 {
-    etape([] { CommandesAide::indexnom_Click(); });
+    etape([this] { CommandesAide::indexnom_Click(*this); });
 }

@@ -571,6 +571,7 @@ void frmPrincipal::Enregistrer_Click()
     con->SetCommandTimeout(30);
     if (echecs.isEmpty()) {
         sauve = true;
+        EffacerMarquesEnregistrees();
     } else {
         MsgBox(QStringLiteral("L'enregistrement du projet a échoué :\r\n") + echecs.join(QStringLiteral("\r\n")),
                vbCritical, QStringLiteral("Enregistrement"));

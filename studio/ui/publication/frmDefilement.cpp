@@ -1,10 +1,45 @@
 #include "studio/ui/publication/frmDefilement.h"
 
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/publishing/SuiviNumerotation.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 
 namespace {
+
+[[maybe_unused]] const bool declaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmDefilement"), [] { return new frmDefilement; });
+
+// The transfer window loaded, as a driver's first use of it loads it: hidden until shown.
+frmDefilement* fenetre()
+{
+    return qobject_cast<frmDefilement*>(RegistreFenetres::Charger(QStringLiteral("frmDefilement")));
+}
+
+class SuiviDefilement final : public SuiviNumerotation
+{
+public:
+    void Afficher(const QString& texte, bool enErreur) override
+    {
+        if (frmDefilement* f = fenetre()) {
+            f->MarquerEchec(enErreur);
+            f->encours->setText(texte);
+        }
+    }
+    void Normal() override
+    {
+        if (frmDefilement* f = fenetre())
+            f->MarquerEchec(false);
+    }
+    void Masquer() override
+    {
+        if (frmDefilement* f = fenetre())
+            f->hide();
+    }
+};
+
 // Positions are designed in twips; the window works in pixels.
 QRect twips(int x, int y, int largeur, int hauteur)
 {
@@ -15,7 +50,7 @@ QRect twips(int x, int y, int largeur, int hauteur)
 frmDefilement::frmDefilement(QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setObjectName(QStringLiteral("frmDefilement"));
+    RegistreFenetres::Ajouter(QStringLiteral("frmDefilement"), this);
     setWindowTitle(QStringLiteral("Transfert en cours . . ."));
     setFixedSize(twips(0, 0, 6615, 1500).size());
     setModal(false);
@@ -56,4 +91,20 @@ frmDefilement::~frmDefilement()
 
 void frmDefilement::reject()
 {
+}
+
+SuiviNumerotation* frmDefilement::Suivi()
+{
+    static SuiviDefilement suivi;
+    return &suivi;
+}
+
+void frmDefilement::MarquerEchec(bool echec)
+{
+    QFont police = encours->font();
+    police.setBold(echec);
+    encours->setFont(police);
+    QPalette palette = encours->palette();
+    palette.setColor(QPalette::WindowText, echec ? Qt::red : Qt::black);
+    encours->setPalette(palette);
 }

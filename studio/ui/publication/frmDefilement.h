@@ -5,10 +5,12 @@
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class SuiviNumerotation;
 
 // "Transfert en cours . . .": the item in progress and the overall progress of a transfer. Its
 // drivers show it without making it modal, set its controls directly and hide it at the end.
-// It stays above its owner, the main window, while visible.
+// It stays above its owner, the main window, while visible. The dial-up tells its progress in
+// `encours` too (Suivi).
 class frmDefilement : public QDialog
 {
     Q_OBJECT
@@ -26,6 +28,12 @@ public:
 
     // The main window's transfer-cancel flag, set to false when the window goes.
     bool* BoolAnnulTransfert = nullptr;
+
+    // The dial-up's progress in `encours` of the program's transfer window, which the first
+    // text loads without showing it; a failed dial hides the window. The program installs it.
+    static SuiviNumerotation* Suivi();
+    // `encours` bold and red for a failure, else in normal weight and black.
+    void MarquerEchec(bool echec);
 
 protected:
     void reject() override; // no close box

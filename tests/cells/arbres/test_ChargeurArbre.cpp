@@ -49,6 +49,37 @@ TEST_F(ChargeurArbreTest, PremierNiveau)
     EXPECT_EQ(enfants(modele, "page_11"), QStringList{"case_1040_Image_7 (Image) Objet_7"});
 }
 
+TEST_F(ChargeurArbreTest, PremierNiveauSelectionneLObjetDeLaCellule)
+{
+    // Cells 1001 and 1002 both show image 2, listed once under the first: the calling cell's own
+    // object is selected whichever of the two calls.
+    const struct {
+        int numcase;
+        const char* type;
+        int numero;
+        const char* selection;
+    } cas[] = {
+        {1000, "Image", 1, "case_1000_Image_1"},
+        {1001, "Image", 2, "case_1001_Image_2"},
+        {1002, "Image", 2, "case_1001_Image_2"},
+        {1003, "Texte", 1, "case_1003_Texte_1"},
+        {1002, "Image", 1, ""}, // image 1 is shown by cell 1000 only
+    };
+    for (const auto& c : cas) {
+        contexte.numcase = c.numcase;
+        contexte.TypeObjetCase = c.type;
+        contexte.NumObjetCase = c.numero;
+        ChargeurArbre chargeur = existants();
+        chargeur.ChargerArbreInitial();
+        SCOPED_TRACE(c.numcase);
+        EXPECT_EQ(modele.Enfants("page_10"),
+                  (QStringList{"case_1000_Image_1", "case_1001_Image_2", "case_1003_Texte_1"}));
+        EXPECT_EQ(modele.Selection(), c.selection);
+        for (const QString& cle : modele.Enfants("page_10"))
+            EXPECT_EQ(modele.EstDeveloppe(cle), cle == c.selection) << cle.toStdString();
+    }
+}
+
 TEST_F(ChargeurArbreTest, ObjetsNonReferencesUneFois)
 {
     ChargeurArbre chargeur = existants();

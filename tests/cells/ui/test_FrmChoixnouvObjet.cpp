@@ -2,6 +2,7 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
+#include "cells/ui/RegistreControles.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/ImpressionQt.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -31,9 +33,28 @@ Reponse choisir(FrmChoixnouvObjet& dialogue, QList<int> clics, bool valider = tr
     return {type, schoix};
 }
 
+// An editor control registered for a kind for the life of a scope; the dialog only asks whether
+// the kind has one, so it makes none.
+class EditeurDeGenre
+{
+public:
+    explicit EditeurDeGenre(const QString& type) : m_type(type)
+    {
+        RegistreControles::Enregistrer(type, [](QWidget*) { return nullptr; });
+    }
+    ~EditeurDeGenre() { RegistreControles::Retirer(m_type); }
+    EditeurDeGenre(const EditeurDeGenre&) = delete;
+    EditeurDeGenre& operator=(const EditeurDeGenre&) = delete;
+
+private:
+    QString m_type;
+};
+
 class Choix : public ::testing::Test
 {
 protected:
+    Choix() { RegistreControles::EnregistrerControlesLivres(); }
+
     EnregistrementTemporaire tableau{"Tableau", [] { return nullptr; }};
     EnregistrementTemporaire flash{"Flash", [] { return nullptr; }};
     EnregistrementTemporaire email{"Email", [] { return nullptr; }};
@@ -42,6 +63,9 @@ protected:
     EnregistrementTemporaire plan{"PlanSite", [] { return nullptr; }};
     EnregistrementTemporaire diaporama{"Diaporama", [] { return nullptr; }};
     EnregistrementTemporaire recherche{"Recherche", [] { return nullptr; }};
+    EditeurDeGenre editeurs[8]{EditeurDeGenre("Tableau"),  EditeurDeGenre("Flash"),    EditeurDeGenre("Email"),
+                               EditeurDeGenre("ObjetLibre"), EditeurDeGenre("News"),     EditeurDeGenre("PlanSite"),
+                               EditeurDeGenre("Diaporama"), EditeurDeGenre("Recherche")};
 };
 
 TEST_F(Choix, Reponses)
@@ -82,9 +106,37 @@ TEST_F(Choix, Reponses)
     EXPECT_EQ(dialogue.OptionImage.at(6)->text(), "Formulaire");
 }
 
+// A kind is offered only when it can be both made and edited: nothing is made that cannot be
+// edited.
+TEST(ChoixSansEditeur, UnGenreSansClasseOuSansControleResteInactif)
+{
+    EnregistrerObjetsTessera();
+    RegistreControles::EnregistrerControlesLivres();
+    const struct {
+        bool classe;
+        bool controle;
+        bool offert;
+    } cas[] = {{true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << "classe " << c.classe << ", controle " << c.controle);
+        EnregistrementTemporaire classe("Flash", c.classe ? RegistreObjets::Fabrique([] { return nullptr; })
+                                                           : RegistreObjets::Fabrique());
+        std::optional<EditeurDeGenre> controle;
+        if (c.controle)
+            controle.emplace("Flash");
+        FrmChoixnouvObjet dialogue;
+        EXPECT_EQ(dialogue.OptionImage.at(5)->isEnabled(), c.offert);
+        EXPECT_TRUE(dialogue.OptionImage.at(0)->isEnabled());
+        EXPECT_TRUE(dialogue.OptionImage.at(10)->isEnabled());
+        // A click on a disabled option chooses nothing.
+        EXPECT_EQ(choisir(dialogue, {5}).type, c.offert ? "Flash" : "Image");
+    }
+}
+
 TEST(ChoixSansClasse, UnGenreSansClasseEstRefuse)
 {
     EnregistrerObjetsTessera();
+    RegistreControles::EnregistrerControlesLivres();
     RegistreObjets::Retirer("Flash");
     FrmChoixnouvObjet dialogue;
     // Only kinds whose class is registered (text and image here) can be made.

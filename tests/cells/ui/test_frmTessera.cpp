@@ -147,6 +147,29 @@ TEST_F(FenetreObjets, CelluleVideChoisitUnObjetEtValide)
               QStringList{"Image|3"});
 }
 
+TEST_F(FenetreObjets, ObjetMontreParUneCellulePrecedenteValide)
+{
+    // Cell 1000, earlier on the same page, shows the same image: the tree lists it once, under
+    // that cell, and it is this cell's object all the same.
+    Tessera c = cellule(2000, 100, "Image", 1);
+    ouvrir(c, [&](frmTessera& f) {
+        // The tree's first level, as the window loads it.
+        f.ChargerArbreInitial();
+        EXPECT_EQ(f.Existants.Enfants("page_10").count("case_1000_Image_1"), 1);
+        EXPECT_EQ(f.Existants.Selection(), "case_1000_Image_1");
+        EXPECT_TRUE(f.Existants.EstDeveloppe("case_1000_Image_1"));
+        EXPECT_EQ(f.NoeudObjSel, "case_1000_Image_1");
+        EXPECT_EQ(f.TextObjSel->text(), "(Image) Logo");
+        QTest::mouseClick(f.CommandValider, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        if (f.isVisible()) // refused: the window closes without the cell
+            QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
+              QStringList{"Image|1"});
+}
+
 TEST_F(FenetreObjets, GenreSansControleChoisiEtValide)
 {
     Tessera c = cellule(2000, 100, "", -1);

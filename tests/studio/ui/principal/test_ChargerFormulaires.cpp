@@ -31,8 +31,8 @@ TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
     const QStringList noms{"CodeSource",          "frmBrowser",           "frmCategorie",     "frmChoixInsertObjet",
                            "frmChoixLigne",       "frmChoixModeleObjet",  "frmChoixNouvellePage", "frmCopierObjet",
-                           "frmGalerie",          "frmListePage",         "frmModeGeneration", "frmOrvane",
-                           "frmReferencement",    "frmTitreLigne",        "frmWebMenu"};
+                           "frmDefilement",       "frmGalerie",           "frmListePage",      "frmModeGeneration",
+                           "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.

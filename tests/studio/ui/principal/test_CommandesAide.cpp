@@ -5,6 +5,9 @@
 
 #include "cells/ui/frmRepertoire.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/ui/principal/ChargerFormulaires.h"
+#include "studio/ui/site/frmCategorie.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/Fichiers.h"
@@ -15,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -199,4 +203,49 @@ TEST(CaptionFiles, EveryLineFormOnSmallWindows)
     CommandesAide::indexnom_Click({&vide});
     EXPECT_EQ(OctetsDe(lang + "/ov.txt"), QByteArray("1;\r\n\r\n"));
     EXPECT_EQ(OctetsDe(lang + "/ov_equi.txt"), QByteArray("form;frmVide;1;\r\n\r\n"));
+}
+
+// The command of the main window: every declared window loaded and listed under its name, the
+// main window first and then in the order the windows were loaded; a pop-up menu is no window.
+TEST(CaptionFiles, TheProgramsWindowsInTheirOrder)
+{
+    QTemporaryDir donnees;
+    VariableDeTest xdg("XDG_DATA_HOME", donnees.path());
+    DossierDeTest programme(DossierDeTest::Programme);
+    QWidget principale;
+    principale.setObjectName(QStringLiteral("frmPrincipal"));
+    QMenu menu;
+    menu.setObjectName(QStringLiteral("MenuArbre"));
+    menu.addAction(QStringLiteral("Ajouter une page"));
+    // Loaded before the command: it comes first.
+    frmCategorie proprietes;
+
+    CommandesAide::indexnom_Click(principale);
+
+    QStringList attendues{QStringLiteral("frmPrincipal"), QStringLiteral("frmCategorie")};
+    for (const QString& nom : OrvaneFonc::NomsFormulaires())
+        if (RegistreFenetres::Noms().contains(nom) && !attendues.contains(nom))
+            attendues << nom;
+    EXPECT_EQ(attendues.size(), RegistreFenetres::Noms().size() + 1);
+    const QString lang = QDir(donnees.path()).filePath(QStringLiteral("Orvane Studio/lang"));
+    const QStringList places = QString::fromUtf8(OctetsDe(lang + "/ov_equi.txt")).split(QStringLiteral("\r\n"));
+    const QStringList textes = QString::fromUtf8(OctetsDe(lang + "/ov.txt")).split(QStringLiteral("\r\n"));
+    QStringList fenetres;
+    for (const QString& ligne : places) {
+        if (!ligne.startsWith(QLatin1String("form;")))
+            continue;
+        const QStringList champs = ligne.split(QLatin1Char(';'));
+        fenetres << champs.value(1);
+        // Each window's caption is the text of its number.
+        if (!champs.value(2).isEmpty()) {
+            QWidget* fenetre = RegistreFenetres::Fenetres(champs.value(1)).value(0);
+            ASSERT_NE(fenetre, nullptr) << ligne.toStdString();
+            EXPECT_TRUE(textes.contains(champs.value(2) + QLatin1Char(';') + fenetre->windowTitle().remove(QLatin1Char('&'))))
+                << ligne.toStdString();
+            EXPECT_FALSE(fenetre->isVisible()) << ligne.toStdString();
+        }
+    }
+    EXPECT_EQ(fenetres, attendues);
+    EXPECT_TRUE(places.contains(QStringLiteral("form;frmCategorie;1;")));
+    RegistreFenetres::Liberer();
 }

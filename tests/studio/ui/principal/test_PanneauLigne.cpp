@@ -5,6 +5,7 @@
 #include "studio/ui/principal/PanneauLigne.h"
 
 #include "studio/ui/principal/HautBas.h"
+#include "studio/ui/principal/PanneauPage.h"
 #include "tests/studio/ui/principal/PanneauxDeTest.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 
 namespace {
@@ -188,6 +191,41 @@ TEST_F(PanneauLigneTest, TheNameFollowsTheTreeAndComesBackWhenLeftEmpty)
     EXPECT_EQ(ligne(2, QStringLiteral("NomLigne")), QStringLiteral("Menu"));
     EXPECT_EQ(modifiees(), QStringList{"3"});
     EXPECT_FALSE(f.sauve);
+}
+
+// After a save the window's tree shows the stars that the saved project shows when opened
+// again: the line and the category lose theirs, a page waiting for generation keeps its own.
+TEST_F(PanneauLigneTest, ASaveLeavesTheStarsOfThePagesOnly)
+{
+    f.DefinirFichierProjet(FichierProjet());
+    choisir(QStringLiteral("li2"));
+    taper(p().TextTitre, QStringLiteral("Bonjour"));
+    EXPECT_EQ(texteNoeud(QStringLiteral("li2")), QStringLiteral("Bandeau *"));
+    choisir(QStringLiteral("pa3"));
+    taper(f.PanneauProprietesPage().NomPage, QStringLiteral("Contact"));
+    EXPECT_EQ(texteNoeud(QStringLiteral("tyAccueil")), QStringLiteral("Accueil *"));
+    choisir(QStringLiteral("pa4"));
+    f.PanneauProprietesPage().Modele->click();
+    EXPECT_EQ(texteNoeud(QStringLiteral("pa4")), QStringLiteral("Page 3 *"));
+
+    f.Enregistrer_Click();
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(f.sauve);
+    EXPECT_EQ(texteNoeud(QStringLiteral("li2")), QStringLiteral("Bandeau"));
+    EXPECT_EQ(texteNoeud(QStringLiteral("tyAccueil")), QStringLiteral("Accueil"));
+    EXPECT_EQ(texteNoeud(QStringLiteral("pa4")), QStringLiteral("Page 3 *"));
+
+    // Every node but the pages reads as the tree rebuilt from the saved project does.
+    auto horsPages = [&] {
+        QStringList noeuds;
+        for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it)
+            if (!frmPrincipal::CleNoeud(*it).startsWith(QLatin1String("pa")))
+                noeuds << frmPrincipal::CleNoeud(*it) + QLatin1Char('|') + (*it)->text(0);
+        return noeuds;
+    };
+    const QStringList apresSauvegarde = horsPages();
+    f.charge_tree();
+    EXPECT_EQ(horsPages(), apresSauvegarde);
 }
 
 TEST_F(PanneauLigneTest, TheTitleStyleComesFromTheLibraryAndALightOneShowsOnBlack)

@@ -273,6 +273,25 @@ TEST_F(PanneauPageTest, EachFieldIsStoredAtOnceAndFlagsThePageItShows)
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
 }
 
+// A home page without label lends its name to the menu without the "$" of a home page: the
+// next save of any field stores "Accueil", and the tree's node reads as before.
+TEST_F(PanneauPageTest, AHomePageWithoutLabelStoresItsNameWithoutTheDollar)
+{
+    ASSERT_EQ(page(0, QStringLiteral("NomPage, LibellePage")), QStringLiteral("$Accueil|"));
+    choisir(QStringLiteral("pa0$"));
+    remettre();
+    p().Modele->click();
+    EXPECT_EQ(page(0, QStringLiteral("LibellePage, ModelePage")), QStringLiteral("Accueil|True"));
+    EXPECT_EQ(p().LibellepageText->text(), QStringLiteral("Accueil"));
+    EXPECT_EQ(texteNoeud(QStringLiteral("pa0$")), QStringLiteral("Accueil (Page d'accueil) *"));
+    // Shown again, the label box holds the stored label and leaves it as it is.
+    choisir(QStringLiteral("pa3"));
+    choisir(QStringLiteral("pa0$"));
+    EXPECT_EQ(p().LibellepageText->text(), QStringLiteral("Accueil"));
+    EXPECT_EQ(page(0, QStringLiteral("LibellePage")), QStringLiteral("Accueil"));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(PanneauPageTest, PositionAndMenuRebuildTheTreeOnThePage)
 {
     choisir(QStringLiteral("pa4"));

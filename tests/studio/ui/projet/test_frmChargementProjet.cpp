@@ -4,13 +4,22 @@
 #include "studio/ui/projet/frmChargementProjet.h"
 #include "studio/ui/publication/frmDefilement.h"
 
+#include "cells/GestionnaireObjets.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/pages/EditeurCategorie.h"
+#include "studio/publishing/SuiviNumerotation.h"
+#include "studio/publishing/TestsConnexion.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
+#include "tests/studio/publishing/RasDeTest.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -159,4 +168,77 @@ TEST(TransferWindow, StartsWithEmptyHiddenTextsAndClearsTheCancelFlagWhenItGoes)
         EXPECT_TRUE(annule);
     }
     EXPECT_FALSE(annule);
+}
+
+namespace {
+
+frmDefilement* fenetreTransfert()
+{
+    return qobject_cast<frmDefilement*>(RegistreFenetres::Fenetres(QStringLiteral("frmDefilement")).value(0));
+}
+
+} // namespace
+
+// The program sends the dial-up's progress to the transfer window; gone, it leaves its seams to
+// none.
+TEST(TransferWindow, IsWhereTheProgramsDialTellsItsProgress)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    ScopedMessageRecorder messages;
+    {
+        ProgrammeStudio programme(*qApp);
+        EXPECT_EQ(SuiviNumerotation::Courant(), frmDefilement::Suivi());
+        EXPECT_NE(EditeurCategorie::Courant(), nullptr);
+    }
+    EXPECT_EQ(SuiviNumerotation::Courant(), nullptr);
+    EXPECT_EQ(EditeurCategorie::Courant(), nullptr);
+    EXPECT_EQ(GestionnaireObjets::Courant(), nullptr);
+}
+
+// The dial loads the window at its first text without showing it; a failure is bold and red and
+// hides the window, a connection is written back in normal weight and black.
+TEST(TransferWindow, ShowsTheDialsProgressInItsStatusLine)
+{
+    ScopedMessageRecorder messages;
+    SuiviNumerotation::Portee suivi(*frmDefilement::Suivi());
+    TestsConnexion::IntervalleSondage = 1;
+    const struct {
+        const char* nom;
+        QList<ModRas::Statut> statuts;
+        bool montree; // shown by a transfer before the dial
+        bool connecte;
+        const char* texte;
+        bool gras;
+        Qt::GlobalColor couleur;
+        bool visible;
+        QStringList messages;
+    } cas[] = {
+        {"connected", {{true, 0, 2}, {true, 0, ModRas::EtatConnecte}}, false, true, "Connecté", false, Qt::black,
+         false, {}},
+        {"failed", {{true, 0, 2}, {true, 691, 5}}, true, false, "Erreur de connexion", true, Qt::red, false,
+         {QStringLiteral("La connection a échoué!")}},
+        {"connected after a failure, shown", {{true, 0, ModRas::EtatConnecte}}, true, true, "Connecté", false,
+         Qt::black, true, {}},
+    };
+    EXPECT_EQ(fenetreTransfert(), nullptr);
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Effacer();
+        if (c.montree)
+            fenetreTransfert()->show();
+        RasDeTest ras;
+        for (const ModRas::Statut& statut : c.statuts)
+            ras.statuts << statut;
+        ModRas::Portee portee(ras);
+        EXPECT_EQ(TestsConnexion::ConnexionModem(QStringLiteral("monfai"), QStringLiteral("jean"), QStringLiteral("pw")),
+                  c.connecte);
+        ASSERT_EQ(RegistreFenetres::Fenetres(QStringLiteral("frmDefilement")).size(), 1);
+        frmDefilement* f = fenetreTransfert();
+        EXPECT_EQ(f->encours->text(), QString::fromUtf8(c.texte));
+        EXPECT_EQ(f->encours->font().bold(), c.gras);
+        EXPECT_EQ(f->encours->palette().color(QPalette::WindowText), QColor(c.couleur));
+        EXPECT_EQ(f->isVisible(), c.visible);
+        EXPECT_EQ(messages.Textes(), c.messages);
+    }
+    RegistreFenetres::Liberer();
 }
