@@ -310,8 +310,22 @@ int main(int argc, char* argv[])
     if (arguments.size() >= 5 && arguments[1] == QLatin1String("--execution"))
         return execution(arguments[2].toInt(), arguments[3].toInt(), arguments[4].toInt(), arguments.value(5));
 
-    const std::optional<Mesure> mille = mesurer(1000, 1000 / PagesParRubrique, 0, Essais);
-    const std::optional<Mesure> encombre = mesurer(1000, 1000 / PagesParRubrique, 2000, Essais);
+    // The site with and without the unrelated files, run in turns so that both meet the same
+    // state of the machine (a first run finds colder caches than the later ones).
+    std::optional<Mesure> mille, encombre;
+    for (int i = 0; i < Essais; ++i) {
+        const std::optional<Mesure> seul = mesurer(1000, 1000 / PagesParRubrique, 0, 1);
+        const std::optional<Mesure> avecFichiers = mesurer(1000, 1000 / PagesParRubrique, 2000, 1);
+        if (!seul || !avecFichiers) {
+            mille.reset();
+            break;
+        }
+        if (!mille || seul->temps < mille->temps)
+            mille = Mesure{seul->temps, seul->copie, seul->fichiers, seul->octets,
+                           std::max(seul->memoire, mille ? mille->memoire : 0.0), seul->autres};
+        if (!encombre || avecFichiers->temps < encombre->temps)
+            encombre = avecFichiers;
+    }
     const std::optional<Mesure> cinqMille = mesurer(5000, 5000 / PagesParRubrique, 0, 1);
     // The same 5,000 pages in 10 categories: each page's menu lists 500 pages, the output grows as
     // the square of the pages (for information: no goal).
