@@ -23,6 +23,28 @@ namespace {
 
 class SiteServiTest : public SiteDeTest
 {
+protected:
+    // The server that a mode's pages need, started on the generated folder: php for the dynamic
+    // site, lighttpd with its server-side includes for the others. Its address, empty when it did
+    // not start (the failure then recorded).
+    QString Servir(bool dynamique)
+    {
+        if (dynamique) {
+            php = std::make_unique<ServeurPhpDeTest>(dossier);
+            if (php->Demarre())
+                return php->Adresse();
+            ADD_FAILURE() << php->Erreur().toStdString();
+            return {};
+        }
+        lighttpd = std::make_unique<ServeurLighttpdDeTest>(dossier);
+        if (lighttpd->Demarre())
+            return lighttpd->Adresse();
+        ADD_FAILURE() << lighttpd->Erreur().toStdString();
+        return {};
+    }
+
+    std::unique_ptr<ServeurPhpDeTest> php;
+    std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
 };
 
 const QStringList PagesCommunes{"pages/0", "pages/2", "pages/2_1", "pages/3", "pages/4", "pages/non_dispo"};
@@ -101,18 +123,8 @@ TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
             EXPECT_EQ(verifier({"fichiers", dossier, extension}), QStringList());
             continue;
         }
-        std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
-        std::unique_ptr<ServeurPhpDeTest> php;
-        QString adresse;
-        if (extension == QLatin1String(".php")) {
-            php = std::make_unique<ServeurPhpDeTest>(dossier);
-            ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
-            adresse = php->Adresse();
-        } else {
-            lighttpd = std::make_unique<ServeurLighttpdDeTest>(dossier);
-            ASSERT_TRUE(lighttpd->Demarre()) << lighttpd->Erreur().toStdString();
-            adresse = lighttpd->Adresse();
-        }
+        const QString adresse = Servir(extension == QLatin1String(".php"));
+        ASSERT_FALSE(adresse.isEmpty());
         EXPECT_EQ(verifier(QStringList{"http", adresse} + pages), QStringList()) << extension.toStdString();
     }
 }
@@ -147,18 +159,8 @@ TEST_F(SiteServiTest, ServerCodeInATextIsShownAndNeverRun)
                              QStringLiteral("secret du serveur"));
         const QString page = QStringLiteral("pages/4")
             + (mode == QLatin1String("Statique") ? ".html" : mode == QLatin1String("Statique_ssl") ? ".shtml" : ".php");
-        std::unique_ptr<ServeurLighttpdDeTest> lighttpd;
-        std::unique_ptr<ServeurPhpDeTest> php;
-        QString adresse;
-        if (mode == QLatin1String("Dynamique")) {
-            php = std::make_unique<ServeurPhpDeTest>(dossier);
-            ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
-            adresse = php->Adresse();
-        } else {
-            lighttpd = std::make_unique<ServeurLighttpdDeTest>(dossier);
-            ASSERT_TRUE(lighttpd->Demarre()) << lighttpd->Erreur().toStdString();
-            adresse = lighttpd->Adresse();
-        }
+        const QString adresse = Servir(mode == QLatin1String("Dynamique"));
+        ASSERT_FALSE(adresse.isEmpty());
         EXPECT_EQ(verifier(QStringList{"textes", adresse + page} + attendus), QStringList()) << mode.toStdString();
         EXPECT_EQ(verifier({"http", adresse, page}), QStringList()) << mode.toStdString();
     }
