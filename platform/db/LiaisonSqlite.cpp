@@ -1,5 +1,6 @@
 #include "platform/db/LiaisonSqlite.h"
 
+#include "platform/db/DescriptionColonnes.h"
 #include "platform/db/ErreurBase.h"
 #include "platform/db/sql/FonctionsAccess.h"
 
@@ -32,6 +33,19 @@ InstructionSqlite::InstructionSqlite(sqlite3* db, const QString& sql, bool persi
 InstructionSqlite::~InstructionSqlite()
 {
     sqlite3_finalize(m_stmt);
+}
+
+std::shared_ptr<const DescriptionColonnes> InstructionSqlite::Description() const
+{
+    if (m_description && sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0) == m_preparationsDescription)
+        return m_description;
+    return nullptr;
+}
+
+void InstructionSqlite::DefinirDescription(std::shared_ptr<const DescriptionColonnes> description)
+{
+    m_description = std::move(description);
+    m_preparationsDescription = sqlite3_stmt_status(m_stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
 }
 
 void InstructionSqlite::Lier(const QVariantList& values)

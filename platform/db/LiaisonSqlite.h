@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
+
+struct DescriptionColonnes;
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,12 +43,19 @@ public:
     const QString& Sql() const { return m_sql; }
     sqlite3* Base() const { return m_db; }
 
+    // What a reader learnt of the columns, kept with the statement; none once SQLite has
+    // prepared it again (a schema change can change its columns).
+    std::shared_ptr<const DescriptionColonnes> Description() const;
+    void DefinirDescription(std::shared_ptr<const DescriptionColonnes> description);
+
 private:
     int lierTexte(int index, QStringView text);
 
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     QString m_sql;
+    std::shared_ptr<const DescriptionColonnes> m_description;
+    int m_preparationsDescription = 0; // SQLite's count of new preparations when it was learnt
 };
 
 namespace LiaisonSqlite {

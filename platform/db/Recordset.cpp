@@ -427,7 +427,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
         const QString withId = avecRowid(sql, &table);
         if (!withId.isEmpty() && connexion->EstTable(table)) {
             try {
-                statement = std::make_unique<InstructionSqlite>(connexion->Handle(), withId);
+                statement = connexion->Prendre(withId);
                 sql = withId;
                 m_baseTable = table;
             } catch (const Erreur&) {
@@ -444,10 +444,10 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     const bool premiere = statement->Avancer();
     m_sql = sql;
     m_parameters = parameters;
-    lireColonnes(statement->Handle());
+    lireColonnes(*statement);
     m_open = true;
     m_position = 0;
-    m_rows.Definir(m_storedColumns);
+    m_rows.Definir(m_description->colonnesStockees);
     if (mode == MiseAJour) {
         for (bool ligne = premiere; ligne; ligne = statement->Avancer())
             m_rows.Ajouter(statement->Handle());
@@ -458,7 +458,7 @@ void Recordset::Open(const QString& source, Connexion* connexion, Mode mode, con
     if (premiere) {
         m_stream = std::move(statement);
         m_flux = m_stream->Handle();
-        m_tampons.assign(m_columns.size(), QString());
+        m_tampons.assign(m_description->colonnes.size(), QString());
         m_rowCount = 1;
         m_liveRows = 1;
         m_connexion->Inscrire(this);
@@ -489,7 +489,7 @@ void Recordset::exigerStockee()
     finirFlux();
     std::unique_ptr<InstructionSqlite> statement = m_connexion->Prendre(m_sql);
     statement->Lier(m_parameters);
-    m_rows.Definir(m_storedColumns);
+    m_rows.Definir(m_description->colonnesStockees);
     while (statement->Avancer())
         m_rows.Ajouter(statement->Handle());
     m_connexion->Rendre(std::move(statement));
@@ -531,16 +531,13 @@ void Recordset::Close()
     m_open = false;
     m_connexion = nullptr;
     m_baseTable.clear();
-    m_rowidColumn = -1;
-    m_columns.clear();
-    m_storedColumns = 0;
+    m_description = DescriptionColonnes::Vide();
     m_rows.Vider();
     m_rowCount = 0;
     m_changedRows.clear();
     m_deleted.clear();
     m_liveRows = 0;
     m_position = -1;
-    m_nameIndex.clear();
     for (NomRecent& r : m_recent)
         r = NomRecent();
     m_edit = Edition::Aucune;
@@ -548,16 +545,21 @@ void Recordset::Close()
     m_editSet.clear();
 }
 
-void Recordset::lireColonnes(void* handle)
+void Recordset::lireColonnes(InstructionSqlite& statement)
 {
-    auto* stmt = static_cast<sqlite3_stmt*>(handle);
+    if (std::shared_ptr<const DescriptionColonnes> connue = statement.Description()) {
+        m_description = std::move(connue);
+        return;
+    }
+    auto* stmt = statement.Handle();
+    auto description = std::make_shared<DescriptionColonnes>();
     const int count = sqlite3_column_count(stmt);
-    m_storedColumns = count;
+    description->colonnesStockees = count;
     for (int i = 0; i < count; ++i) {
         Colonne c;
         c.name = QString::fromUtf8(sqlite3_column_name(stmt, i));
         if (c.name == QLatin1String(ColonneRowid)) {
-            m_rowidColumn = i;
+            description->colonneRowid = i;
             continue;
         }
         const char* table = sqlite3_column_table_name(stmt, i);
@@ -572,49 +574,52 @@ void Recordset::lireColonnes(void* handle)
                                           nullptr, &autoinc);
             c.counter = autoinc != 0;
         }
-        m_columns.push_back(c);
+        description->colonnes.push_back(c);
     }
     // The row id is always the last column of the statement, so visible positions are the same.
-    construireIndexNoms();
+    construireIndexNoms(*description);
+    statement.DefinirDescription(description);
+    m_description = std::move(description);
 }
 
-void Recordset::construireIndexNoms()
+void Recordset::construireIndexNoms(DescriptionColonnes& description)
 {
+    std::vector<Colonne>& colonnes = description.colonnes;
     // Two columns with one name (a SELECT * over a join) are shown as Table.Column, as the
     // original engine showed them; the bare name still finds the first of them.
     QHash<QString, int> uses;
-    for (const Colonne& c : m_columns)
+    for (const Colonne& c : colonnes)
         ++uses[replie(c.name)];
-    for (Colonne& c : m_columns)
+    for (Colonne& c : colonnes)
         if (uses.value(replie(c.name)) > 1 && !c.originTable.isEmpty())
             c.name = c.originTable + QLatin1Char('.') + c.name;
 
     std::vector<std::pair<QString, int>> keys;
-    for (int i = 0; i < int(m_columns.size()); ++i) {
-        keys.emplace_back(replie(m_columns[i].name), i);
-        if (!m_columns[i].originTable.isEmpty())
-            keys.emplace_back(replie(m_columns[i].originTable + QLatin1Char('.') + m_columns[i].originName), i);
-        keys.emplace_back(replie(m_columns[i].originName), i);
+    for (int i = 0; i < int(colonnes.size()); ++i) {
+        keys.emplace_back(replie(colonnes[i].name), i);
+        if (!colonnes[i].originTable.isEmpty())
+            keys.emplace_back(replie(colonnes[i].originTable + QLatin1Char('.') + colonnes[i].originName), i);
+        keys.emplace_back(replie(colonnes[i].originName), i);
     }
     size_t capacity = 16;
     while (capacity < keys.size() * 2)
         capacity *= 2;
-    m_nameIndex.assign(capacity, EntreeNom{0, -1});
-    m_indexKeys.assign(capacity, QString());
+    description.index.assign(capacity, DescriptionColonnes::EntreeNom{0, -1});
+    description.cles.assign(capacity, QString());
     for (const auto& [key, column] : keys) {
         const uint32_t h = hachageReplieUtf16(key);
         size_t slot = h & (capacity - 1);
         bool present = false;
-        while (m_nameIndex[slot].column >= 0) {
-            if (m_nameIndex[slot].hash == h && m_indexKeys[slot] == key) {
+        while (description.index[slot].column >= 0) {
+            if (description.index[slot].hash == h && description.cles[slot] == key) {
                 present = true; // the first column of a name keeps it
                 break;
             }
             slot = (slot + 1) & (capacity - 1);
         }
         if (!present) {
-            m_nameIndex[slot] = EntreeNom{h, column};
-            m_indexKeys[slot] = key;
+            description.index[slot] = DescriptionColonnes::EntreeNom{h, column};
+            description.cles[slot] = key;
         }
     }
 }
@@ -664,14 +669,14 @@ inline Mot charger(const char* p)
 
 int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
 {
-    if (m_nameIndex.empty())
+    if (m_description->index.empty())
         return -1;
     int found = -1;
     const uint32_t h = hachageReplie(name);
-    const size_t mask = m_nameIndex.size() - 1;
-    for (size_t slot = h & mask; m_nameIndex[slot].column >= 0; slot = (slot + 1) & mask) {
-        if (m_nameIndex[slot].hash == h && egalReplie(name, m_indexKeys[slot])) {
-            found = m_nameIndex[slot].column;
+    const size_t mask = m_description->index.size() - 1;
+    for (size_t slot = h & mask; m_description->index[slot].column >= 0; slot = (slot + 1) & mask) {
+        if (m_description->index[slot].hash == h && egalReplie(name, m_description->cles[slot])) {
+            found = m_description->index[slot].column;
             break;
         }
     }
@@ -707,14 +712,14 @@ QVariant Recordset::valeurStockee(int row, int column) const
 {
     if (m_flux && row == m_position)
         return valeurInstruction(m_flux, column,
-                              column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu);
+                              column < int(m_description->colonnes.size()) ? m_description->colonnes[size_t(column)].type : TypeChamp::Inconnu);
     if (!m_changedRows.isEmpty()) {
         const auto changed = m_changedRows.constFind(row);
         if (changed != m_changedRows.constEnd())
             return changed.value().at(column);
     }
     // The hidden row id comes after the visible columns.
-    const TypeChamp type = column < int(m_columns.size()) ? m_columns[size_t(column)].type : TypeChamp::Inconnu;
+    const TypeChamp type = column < int(m_description->colonnes.size()) ? m_description->colonnes[size_t(column)].type : TypeChamp::Inconnu;
     return valeurCellule(m_rows.At(row, column), type);
 }
 
@@ -731,14 +736,14 @@ QString Recordset::FieldName(int index) const
 {
     if (index < 0 || index >= FieldCount())
         throw Erreur::Standard(Erreur::ElementIntrouvable, QString::number(index));
-    return m_columns[size_t(index)].name;
+    return m_description->colonnes[size_t(index)].name;
 }
 
 TypeChamp Recordset::FieldType(int index) const
 {
     if (index < 0 || index >= FieldCount())
         throw Erreur::Standard(Erreur::ElementIntrouvable, QString::number(index));
-    return m_columns[size_t(index)].type;
+    return m_description->colonnes[size_t(index)].type;
 }
 
 QVariant Recordset::Field(QAnyStringView name) const
@@ -748,7 +753,7 @@ QVariant Recordset::Field(QAnyStringView name) const
     if (m_flux) {
         const int column = trouverColonne(name);
         if (column >= 0)
-            return valeurInstruction(m_flux, column, m_columns[size_t(column)].type, &m_tampons[size_t(column)]);
+            return valeurInstruction(m_flux, column, m_description->colonnes[size_t(column)].type, &m_tampons[size_t(column)]);
     }
     return Field(colonneOuErreur(name));
 }
@@ -834,7 +839,7 @@ void Recordset::exigerModifiable() const
 {
     if (!m_open)
         throw nonOuvert();
-    if (m_mode != MiseAJour || m_baseTable.isEmpty() || m_rowidColumn < 0)
+    if (m_mode != MiseAJour || m_baseTable.isEmpty() || m_description->colonneRowid < 0)
         throw ErreurBase::LectureSeule();
 }
 
@@ -892,15 +897,15 @@ void Recordset::SetField(QAnyStringView name, const QVariant& value)
 {
     const int column = colonneOuErreur(name);
     exigerModifiable();
-    const Colonne& c = m_columns[size_t(column)];
+    const Colonne& c = m_description->colonnes[size_t(column)];
     if (c.counter || c.originTable.compare(m_baseTable, Qt::CaseInsensitive) != 0)
         throw Erreur(3164, QStringLiteral("Le champ « %1 » ne peut pas être mis à jour.").arg(c.name));
     const QVariant converted = convertirPourColonne(value, c);
     if (m_edit == Edition::Aucune) {
         ligneCourante(); // a change needs a current row
         m_edit = Edition::Modification;
-        m_editValues = QVector<QVariant>(int(m_storedColumns));
-        m_editSet.assign(size_t(m_storedColumns), false);
+        m_editValues = QVector<QVariant>(int(m_description->colonnesStockees));
+        m_editSet.assign(size_t(m_description->colonnesStockees), false);
     }
     m_editValues[column] = converted;
     m_editSet[size_t(column)] = true;
@@ -911,8 +916,8 @@ void Recordset::AddNew()
     exigerModifiable();
     enregistrerEdition();
     m_edit = Edition::Ajout;
-    m_editValues = QVector<QVariant>(int(m_storedColumns));
-    m_editSet.assign(size_t(m_storedColumns), false);
+    m_editValues = QVector<QVariant>(int(m_description->colonnesStockees));
+    m_editSet.assign(size_t(m_description->colonnesStockees), false);
 }
 
 void Recordset::CancelUpdate()
@@ -936,7 +941,7 @@ void Recordset::enregistrerEdition()
     QVariantList values;
     for (int i = 0; i < FieldCount(); ++i) {
         if (m_editSet[size_t(i)]) {
-            names.append(entreGuillemets(m_columns[size_t(i)].originName));
+            names.append(entreGuillemets(m_description->colonnes[size_t(i)].originName));
             values.append(m_editValues.at(i));
         }
     }
@@ -954,29 +959,33 @@ void Recordset::enregistrerEdition()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(entreGuillemets(m_baseTable), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        InstructionSqlite insert(db, sql);
-        insert.Lier(values);
-        insert.Avancer();
+        // Statements of writes are kept by the connection too: a run saving many rows of one
+        // table writes them all with the same few.
+        std::unique_ptr<InstructionSqlite> insert = m_connexion->Prendre(sql);
+        insert->Lier(values);
+        insert->Avancer();
         const int64_t rowid = sqlite3_last_insert_rowid(db);
+        m_connexion->Rendre(std::move(insert));
         CancelUpdate();
         const int row = m_rowCount++;
         m_deleted.push_back(false);
-        m_changedRows.insert(row, QVector<QVariant>(m_storedColumns));
+        m_changedRows.insert(row, QVector<QVariant>(m_description->colonnesStockees));
         ++m_liveRows;
         m_position = row;
         relireLigne(row, rowid);
     } else {
         const int row = ligneCourante();
-        const int64_t rowid = valeurStockee(row, m_rowidColumn).toLongLong();
+        const int64_t rowid = valeurStockee(row, m_description->colonneRowid).toLongLong();
         if (!names.isEmpty()) {
             QStringList sets;
             for (const QString& n : names)
                 sets.append(n + QStringLiteral(" = ?"));
-            InstructionSqlite update(db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                             .arg(entreGuillemets(m_baseTable), sets.join(QStringLiteral(", "))));
+            std::unique_ptr<InstructionSqlite> update = m_connexion->Prendre(
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(entreGuillemets(m_baseTable), sets.join(QStringLiteral(", "))));
             values.append(QVariant(qlonglong(rowid)));
-            update.Lier(values);
-            update.Avancer();
+            update->Lier(values);
+            update->Avancer();
+            m_connexion->Rendre(std::move(update));
         }
         CancelUpdate();
         relireLigne(row, rowid);
@@ -986,9 +995,9 @@ void Recordset::enregistrerEdition()
 void Recordset::relireLigne(int row, int64_t rowid)
 {
     // Reads the row back so that defaults, the new counter and the stored forms show.
-    QVector<QVariant> values(m_storedColumns);
+    QVector<QVariant> values(m_description->colonnesStockees);
     if (!m_changedRows.contains(row)) {
-        for (int i = 0; i < m_storedColumns; ++i)
+        for (int i = 0; i < m_description->colonnesStockees; ++i)
             values[i] = valeurStockee(row, i);
     } else {
         values = m_changedRows.value(row);
@@ -996,20 +1005,21 @@ void Recordset::relireLigne(int row, int64_t rowid)
     QStringList names;
     std::vector<int> positions;
     for (int i = 0; i < FieldCount(); ++i) {
-        if (m_columns[size_t(i)].originTable.compare(m_baseTable, Qt::CaseInsensitive) == 0) {
-            names.append(entreGuillemets(m_columns[size_t(i)].originName));
+        if (m_description->colonnes[size_t(i)].originTable.compare(m_baseTable, Qt::CaseInsensitive) == 0) {
+            names.append(entreGuillemets(m_description->colonnes[size_t(i)].originName));
             positions.push_back(i);
         }
     }
     names.append(QStringLiteral("rowid"));
-    InstructionSqlite select(m_connexion->Handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                                        .arg(names.join(QStringLiteral(", ")), entreGuillemets(m_baseTable)));
-    select.Lier(1, QVariant(qlonglong(rowid)));
-    if (select.Avancer()) {
+    std::unique_ptr<InstructionSqlite> select = m_connexion->Prendre(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(QStringLiteral(", ")), entreGuillemets(m_baseTable)));
+    select->Lier(1, QVariant(qlonglong(rowid)));
+    if (select->Avancer()) {
         for (size_t k = 0; k < positions.size(); ++k)
-            values[positions[k]] = valeurInstruction(select.Handle(), int(k), m_columns[size_t(positions[k])].type);
+            values[positions[k]] = valeurInstruction(select->Handle(), int(k), m_description->colonnes[size_t(positions[k])].type);
     }
-    values[m_rowidColumn] = QVariant(qlonglong(rowid));
+    m_connexion->Rendre(std::move(select));
+    values[m_description->colonneRowid] = QVariant(qlonglong(rowid));
     m_changedRows.insert(row, values);
 }
 
@@ -1018,11 +1028,13 @@ void Recordset::Delete()
     exigerModifiable();
     const int row = ligneCourante();
     CancelUpdate();
-    const int64_t rowid = valeurStockee(row, m_rowidColumn).toLongLong();
+    const int64_t rowid = valeurStockee(row, m_description->colonneRowid).toLongLong();
     m_connexion->AvantEcriture();
-    InstructionSqlite remove(m_connexion->Handle(), QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(entreGuillemets(m_baseTable)));
-    remove.Lier(1, QVariant(qlonglong(rowid)));
-    remove.Avancer();
+    std::unique_ptr<InstructionSqlite> remove =
+        m_connexion->Prendre(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(entreGuillemets(m_baseTable)));
+    remove->Lier(1, QVariant(qlonglong(rowid)));
+    remove->Avancer();
+    m_connexion->Rendre(std::move(remove));
     m_deleted[size_t(m_position)] = true;
     --m_liveRows;
 }

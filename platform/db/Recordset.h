@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/DescriptionColonnes.h"
 #include "platform/db/StockageLignes.h"
 #include "platform/db/TypeChamp.h"
 
@@ -69,7 +70,7 @@ public:
     void MovePrevious();
     int RecordCount();
 
-    int FieldCount() const { return int(m_columns.size()); }
+    int FieldCount() const { return int(m_description->colonnes.size()); }
     QString FieldName(int index) const;
     TypeChamp FieldType(int index) const;
 
@@ -105,18 +106,11 @@ public:
     bool Find(const QString& criterion, int skipRecords = 0);
 
 private:
-    struct Colonne {
-        QString name;          // the name the set shows (qualified when two columns share it)
-        QString originName;    // the column in its table
-        QString originTable;
-        TypeChamp type = TypeChamp::Inconnu;
-        int length = 0;
-        bool counter = false;
-    };
+    using Colonne = DescriptionColonnes::Colonne;
     enum class Edition { Aucune, Modification, Ajout };
 
-    void lireColonnes(void* stmt);
-    void construireIndexNoms();
+    void lireColonnes(InstructionSqlite& statement);
+    static void construireIndexNoms(DescriptionColonnes& description);
     int trouverColonne(QAnyStringView name) const;
     [[gnu::noinline]] int chercherColonne(QAnyStringView name, bool bytes) const;
     int colonneOuErreur(QAnyStringView name) const;
@@ -142,23 +136,14 @@ private:
     Mode m_mode = LectureSeule;
     bool m_open = false;
     QString m_baseTable;       // the table that writes go to
-    int m_rowidColumn = -1;    // position of the hidden row id in the stored rows
 
-    std::vector<Colonne> m_columns;
-    int m_storedColumns = 0;   // columns per stored row (the visible ones plus the row id)
+    std::shared_ptr<const DescriptionColonnes> m_description = DescriptionColonnes::Vide();
     StockageLignes m_rows;     // as read at the open
     int m_rowCount = 0;        // rows read plus rows added; a row's position is its number
     QHash<int, QVector<QVariant>> m_changedRows; // rows rewritten or added since the open
     std::vector<bool> m_deleted;
     int m_liveRows = 0;
     int m_position = -1;
-
-    struct EntreeNom {
-        uint32_t hash;
-        int column;
-    };
-    std::vector<EntreeNom> m_nameIndex; // open addressing, on the case-folded name
-    std::vector<QString> m_indexKeys;   // the folded name of each slot
 
     // Names come mostly from literals of the code, the same few again for each row: a lookup
     // of the same bytes at the same address skips the folding (the bytes are compared, so a

@@ -2,6 +2,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/TasConserve.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -128,6 +129,7 @@ void Execution::Executer()
     MemoireListes listes;
     MemoireReglages reglages;
     PlacesStables places;
+    TasConserve tas;
 
     // Sub-folders; a failure here ends the command with its own messages.
     try {

@@ -107,6 +107,36 @@ TEST_F(CacheInstructionsTest, StatementOfASetBeingWalkedIsNotSharedNorReset)
     EXPECT_EQ(suite, QStringList({"2", "3", "4"}));
 }
 
+TEST_F(CacheInstructionsTest, ColumnsOfAKeptStatementFollowTheSchema)
+{
+    con.Execute(insertion, {1, QStringLiteral("un")});
+    const QString requete = QStringLiteral("select * from Mot where Num = ?");
+    const auto ouvrir = [&](Recordset& rs, Recordset::Mode mode) { rs.Open(requete, &con, mode, {1}); };
+    for (Recordset::Mode mode : {Recordset::LectureSeule, Recordset::MiseAJour}) {
+        Recordset rs;
+        ouvrir(rs, mode);
+        EXPECT_EQ(rs.FieldCount(), 2);
+        EXPECT_EQ(NumeroErreur([&] { rs.Field("Note"); }), 3265);
+    }
+
+    // Behind the connection's back: the sets opened on the kept statements see the new column
+    // by position and by name, and an update writes it.
+    ASSERT_EQ(sqlite3_exec(con.Handle(), "ALTER TABLE Mot ADD COLUMN Note TEXT DEFAULT 'n'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    Recordset lecture;
+    ouvrir(lecture, Recordset::LectureSeule);
+    ASSERT_EQ(lecture.FieldCount(), 3);
+    EXPECT_EQ(lecture.FieldName(2), "Note");
+    EXPECT_EQ(lecture.Field("note").toString(), "n");
+    lecture.Close();
+    Recordset ecriture;
+    ouvrir(ecriture, Recordset::MiseAJour);
+    ASSERT_EQ(ecriture.FieldCount(), 3);
+    ecriture["Note"] = QStringLiteral("notee");
+    ecriture.Update();
+    EXPECT_EQ(lignes(QStringLiteral("select * from Mot")), QStringList({"1|un|notee"}));
+}
+
 TEST_F(CacheInstructionsTest, FailedRunsLeaveTheStatementUsable)
 {
     con.Execute(QStringLiteral("create unique index \"Mot.Num\" on Mot (Num)"));
