@@ -2,9 +2,11 @@
 #include "platform/files/MemoireListes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace Chemin {
 
@@ -107,19 +109,29 @@ bool FichierExiste(const QString& chemin)
 namespace {
 
 // The entry of `dossier` named `nom`: the exact name when it exists, else the first entry (in
-// name order) that differs only by case, else an empty text.
-QString entryIgnoringCase(const QString& dossier, const QString& nom)
+// name order) that differs only by case, else an empty text. `estDossier` tells whether the entry
+// is a folder; one status read answers both for a name found as written.
+QString entryIgnoringCase(const QString& dossier, const QString& nom, bool* estDossier)
 {
-    if (QFileInfo::exists(Joindre(dossier, nom)))
+    struct stat etat {};
+    if (::stat(QFile::encodeName(Joindre(dossier, nom)).constData(), &etat) == 0) {
+        *estDossier = S_ISDIR(etat.st_mode);
         return nom;
-    if (MemoireListes* memoire = MemoireListes::Courante())
-        return memoire->Entree(dossier, nom);
-    const QStringList entries = QDir(dossier).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(nom, Qt::CaseInsensitive) == 0)
-            return entry;
-    return QString();
+    }
+    QString entree;
+    if (MemoireListes* memoire = MemoireListes::Courante()) {
+        entree = memoire->Entree(dossier, nom);
+    } else {
+        const QStringList entries = QDir(dossier).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString& entry : entries)
+            if (entry.compare(nom, Qt::CaseInsensitive) == 0) {
+                entree = entry;
+                break;
+            }
+    }
+    *estDossier = !entree.isEmpty() && QFileInfo(Joindre(dossier, entree)).isDir();
+    return entree;
 }
 
 } // namespace
@@ -127,7 +139,8 @@ QString entryIgnoringCase(const QString& dossier, const QString& nom)
 QString Resoudre(const QString& base, const QString& relatif)
 {
     QString chemin = base.isEmpty() ? QString() : Normaliser(base);
-    bool existe = chemin.isEmpty() || QFileInfo(chemin).isDir();
+    // A base that is missing or no folder finds none of the names: each is then joined as written.
+    bool existe = true;
     const QStringList noms = Normaliser(relatif).split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& nom : noms) {
         if (nom == QLatin1String("."))
@@ -136,13 +149,14 @@ QString Resoudre(const QString& base, const QString& relatif)
             chemin = Joindre(chemin, nom);
             continue;
         }
-        const QString trouve = entryIgnoringCase(chemin.isEmpty() ? QStringLiteral(".") : chemin, nom);
+        bool estDossier = false;
+        const QString trouve = entryIgnoringCase(chemin.isEmpty() ? QStringLiteral(".") : chemin, nom, &estDossier);
         if (trouve.isEmpty()) {
             existe = false;
             chemin = Joindre(chemin, nom);
         } else {
             chemin = Joindre(chemin, trouve);
-            existe = QFileInfo(chemin).isDir();
+            existe = estDossier;
         }
     }
     return chemin;

@@ -1,4 +1,5 @@
 #include "platform/files/MemoireReglages.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <QSettings>
 
@@ -29,4 +30,14 @@ QSettings& MemoireReglages::Fichier(const QString& chemin)
     if (!fichier)
         fichier = std::make_unique<QSettings>(chemin, QSettings::IniFormat);
     return *fichier;
+}
+
+const QString& MemoireReglages::DossierConfiguration()
+{
+    const QByteArray variables = qgetenv("XDG_CONFIG_HOME") + '\0' + qgetenv("HOME");
+    if (m_dossierConfiguration.isEmpty() || variables != m_variablesConfiguration) {
+        m_dossierConfiguration = ProgramFolder::ConfigPath();
+        m_variablesConfiguration = variables;
+    }
+    return m_dossierConfiguration;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <map>
 #include <memory>
@@ -19,9 +20,13 @@ public:
 
     // The file as read at its first use in the scope.
     QSettings& Fichier(const QString& chemin);
+    // The user's settings folder, found again only when the variables that name it change.
+    const QString& DossierConfiguration();
     static MemoireReglages* Courante();
 
 private:
     std::map<QString, std::unique_ptr<QSettings>> m_fichiers;
+    QString m_dossierConfiguration;
+    QByteArray m_variablesConfiguration;
     MemoireReglages* m_precedente;
 };

@@ -58,21 +58,29 @@ void write(const QString& file, const QString& key, const QString* value)
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
+// The settings folder; read once while settings are kept for a run.
+QString dossierConfiguration()
+{
+    if (MemoireReglages* memoire = MemoireReglages::Courante())
+        return memoire->DossierConfiguration();
+    return ProgramFolder::ConfigPath();
+}
+
 } // namespace
 
 QString Settings::ApplicationFile()
 {
-    return Chemin::Joindre(ProgramFolder::ConfigPath(), QStringLiteral("parametres.ini"));
+    return Chemin::Joindre(dossierConfiguration(), QStringLiteral("parametres.ini"));
 }
 
 QString Settings::RegistreFile()
 {
-    return Chemin::Joindre(ProgramFolder::ConfigPath(), QStringLiteral("registre.ini"));
+    return Chemin::Joindre(dossierConfiguration(), QStringLiteral("registre.ini"));
 }
 
 QString Settings::SchemaVersionFile()
 {
-    return Chemin::Joindre(ProgramFolder::ConfigPath(), QStringLiteral("versions-schema.ini"));
+    return Chemin::Joindre(dossierConfiguration(), QStringLiteral("versions-schema.ini"));
 }
 
 QString Settings::GetSetting(const QString& section, const QString& key, const QString& defaultValue)
