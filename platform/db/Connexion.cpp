@@ -19,6 +19,8 @@ constexpr int TailleMaxCacheTraductions = 4096;
 // Prepared statements kept per connection: enough for the statements of a loop and those
 // around it, few enough that the memory they hold stays small.
 constexpr int TailleMaxCacheInstructions = 64;
+// Kibibytes of database pages a connection keeps in memory (SQLite keeps 2,000 by default).
+constexpr int TailleCachePagesKo = 64 * 1024;
 
 // Bit of the database's user_version: its indexes were built with the ACCESS collation that
 // tells accents apart. Indexes of older files were ordered with accents folded away.
@@ -108,6 +110,10 @@ void Connexion::Open(const QString& path, bool create)
         sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, m_db, OptimisationFiltreBloom | OptimisationFiltreBloomDescendu);
         // Reading the schema here tells a file that is not a database at once.
         executerSqlite(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A generation reads the whole project once per run: with SQLite's 2 MB of pages, a
+        // project of thousands of pages is read from the file again for every page it writes.
+        // Pages are kept as they are read, up to this bound.
+        executerSqlite(QStringLiteral("PRAGMA cache_size = -%1").arg(TailleCachePagesKo));
         executerSqlite(QStringLiteral("PRAGMA schema_version"));
         reconstruireIndexAnciens();
     } catch (...) {
