@@ -76,7 +76,7 @@ void frmChoixObj::construire()
 
     FrameArbre = new QGroupBox(QStringLiteral("Objets existants"), this);
     FrameArbre->setObjectName(QStringLiteral("FrameArbre"));
-    FrameArbre->setGeometry(enPixelsChoix(120, 60, 4455, 5535));
+    FrameArbre->setGeometry(enPixelsChoix(120, 60, 4215, 5535));
     QFont titre = FrameArbre->font();
     titre.setBold(true);
     titre.setPointSizeF(9.75);
@@ -84,12 +84,16 @@ void frmChoixObj::construire()
     ArbreObjet = new QTreeWidget(FrameArbre);
     ArbreObjet->setObjectName(QStringLiteral("ArbreObjet"));
     ArbreObjet->setHeaderHidden(true);
-    ArbreObjet->setFont(QApplication::font());
-    ArbreObjet->setGeometry(enPixelsChoix(120, 330, 4215, 5085));
+    // The tree keeps the ordinary font: only the frame's caption is bold.
+    QFont normale = QApplication::font();
+    normale.setBold(false);
+    normale.setPointSizeF(QApplication::font().pointSizeF());
+    ArbreObjet->setFont(normale);
+    ArbreObjet->setGeometry(enPixelsChoix(120, 330, 3975, 5085));
 
     FrameLegende = new QGroupBox(QStringLiteral("Légende"), this);
     FrameLegende->setObjectName(QStringLiteral("FrameLegende"));
-    FrameLegende->setGeometry(enPixelsChoix(4680, 60, 1770, 5535));
+    FrameLegende->setGeometry(enPixelsChoix(4440, 60, 2010, 5535));
     for (int i = 0; i < Legendes().size(); ++i) {
         const int haut = 360 + i * 480;
         auto* image = new QLabel(FrameLegende);
@@ -98,7 +102,7 @@ void frmChoixObj::construire()
         image->setPixmap(icone(QString::fromLatin1(IconesLegende[i])).pixmap(16, 16));
         auto* libelle = new QLabel(Legendes().at(i), FrameLegende);
         libelle->setObjectName(QStringLiteral("LabelLegende_%1").arg(i));
-        libelle->setGeometry(enPixelsChoix(435, haut, 1275, 255));
+        libelle->setGeometry(enPixelsChoix(435, haut, 1500, 255));
     }
 
     // The result: two boxes the user never sees.

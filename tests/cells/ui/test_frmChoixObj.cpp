@@ -348,6 +348,7 @@ TEST_F(ChoixObjTest, LaFenetre)
     EXPECT_EQ(f.windowTitle(), "Choix de l'objet à afficher");
     EXPECT_EQ(f.FrameArbre->title(), "Objets existants");
     EXPECT_TRUE(f.FrameArbre->font().bold());
+    EXPECT_FALSE(f.ArbreObjet->font().bold());
     EXPECT_EQ(f.FrameLegende->title(), "Légende");
     QStringList legendes;
     for (QLabel* l : f.FrameLegende->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
