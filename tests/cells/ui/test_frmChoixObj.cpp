@@ -331,6 +331,26 @@ TEST_F(ChoixObjTest, ClicsEtBoutons)
     EXPECT_TRUE(f.isVisible());
 }
 
+// A branch whose reading fails keeps what it added, says why under "Erreur" and gives the tree and
+// the pointer back.
+TEST_F(ChoixObjTest, UneLectureQuiEchoue)
+{
+    Tessera c = cellule("Image", 1);
+    frmChoixObj f;
+    f.Preparer(c);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    p.sql("DROP TABLE Recherche");
+    developper(f, "autres");
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_TRUE(messages.Messages.at(0).texte.contains("Recherche")) << messages.Messages.at(0).texte.toStdString();
+    EXPECT_EQ(messages.Messages.at(0).titre, "Erreur");
+    EXPECT_EQ(messages.Messages.at(0).icone, vbCritical);
+    EXPECT_EQ(enfants(f, "autres").size(), 6); // the table, the images and the texts
+    EXPECT_TRUE(f.ArbreObjet->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ChoixObjTest, UneCelluleTableauCommenceSansValidation)
 {
     Tessera c = cellule("Tableau", 1, 1001);
