@@ -141,11 +141,6 @@ QIcon frmChoixObj::icone(const QString& cle)
     return image;
 }
 
-QTreeWidgetItem* frmChoixObj::item(const QString& cle) const
-{
-    return m_items.value(cle);
-}
-
 void frmChoixObj::miroir()
 {
     ModeleArbre::Observateur o;

@@ -78,7 +78,6 @@ private:
     void construire();
     void miroir();
     QIcon icone(const QString& cle);
-    QTreeWidgetItem* item(const QString& cle) const;
 
     std::unique_ptr<ChargeurArbre> m_chargeur;
     QHash<QString, QTreeWidgetItem*> m_items;
