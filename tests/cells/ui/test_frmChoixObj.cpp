@@ -238,8 +238,9 @@ TEST_F(ChoixObjTest, BranchesParCelluleEtAction)
         for (const auto& [cle, attendu] : c.attendus)
             EXPECT_EQ(enfants(f, cle), attendu) << cle;
         EXPECT_EQ(f.Arbre.Selection(), c.selection);
-        if (*c.selection)
+        if (*c.selection) {
             EXPECT_TRUE(item(f, c.selection)->isExpanded());
+        }
         EXPECT_TRUE(f.ArbreObjet->isEnabled());
         f.hide();
     }
