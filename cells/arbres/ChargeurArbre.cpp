@@ -12,6 +12,8 @@
 #include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const QString Texte = QStringLiteral("Texte");
@@ -104,6 +106,10 @@ void ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int
     if (niveau.doublons == Niveau::Doublons::MemeTypeStocke
         && m_modele.EnfantExiste(type, QString::number(numero), niveau.parent))
         return;
+    if (niveau.doublons == Niveau::Doublons::DansArbre && m_modele.DansArbre(genre->genreCle, QString::number(numero)))
+        return;
+    if (type == Tableau && m_politique.tableauImbrique && m_contexte.TableauImbrique)
+        return;
     const std::optional<InfoObjet> info = lire();
     if (!info)
         return;
@@ -135,6 +141,9 @@ void ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int
     m_modele.Developper(cle);
     if (niveau.selection == Niveau::Selection::ObjetCourant && m_contexte.ChoixAutreObjSel)
         NoeudCourant = cle;
+    // Where a branch is told loaded by its placeholder, expanding the node loads it at once.
+    if (m_politique.brancheParAttente && type == Tableau && niveau.selection == Niveau::Selection::ObjetCourant)
+        chargerTableau(cle);
 }
 
 bool ChargeurArbre::ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
@@ -199,7 +208,9 @@ std::optional<int32_t> ChargeurArbre::retirerAttente(const QString& cle,
 void ChargeurArbre::ajouterContenu(const QString& cle, int32_t numTableau, const QString& type, const InfoObjet& info)
 {
     const GenreArbre* genre = GenresArbre::ParType(type);
-    if (m_modele.EnfantExiste(genre->genreCle, QString::number(info.numero), cle))
+    const QString numero = QString::number(info.numero);
+    if (m_politique.uneFoisDansArbre ? m_modele.DansArbre(genre->genreCle, numero)
+                                     : m_modele.EnfantExiste(genre->genreCle, numero, cle))
         return;
     if (type == Texte && info.numTableCritere != -1 && m_contexte.TypePage == -1)
         return;
@@ -229,7 +240,10 @@ void ChargeurArbre::Charger(const QString& cle)
 
 void ChargeurArbre::chargerAutres()
 {
-    if (m_politique.brancheUnique) {
+    if (m_politique.brancheParAttente) {
+        if (m_modele.PremierEnfant(ClesNoeud::Autres) != ClesNoeud::ChAutres)
+            return;
+    } else if (m_politique.brancheUnique) {
         if (m_contexte.DejaDansListe(QStringLiteral("autre")))
             return;
         m_contexte.NoeudsCharges.insert(QStringLiteral("autre"));
@@ -237,12 +251,13 @@ void ChargeurArbre::chargerAutres()
         m_modele.Developper(ClesNoeud::Autres);
     }
     m_modele.Retirer(ClesNoeud::ChAutres);
+    testerTableauImbrique();
 
     Niveau niveau;
     niveau.parent = ClesNoeud::Autres;
     niveau.types = &m_politique.typesAutres;
     niveau.horsCollection = true;
-    niveau.doublons = Niveau::Doublons::MemeGenreCle;
+    niveau.doublons = m_politique.uneFoisDansArbre ? Niveau::Doublons::DansArbre : Niveau::Doublons::MemeGenreCle;
     niveau.criteres = Niveau::Criteres::NonReference;
     niveau.prefixeTexteAvance = TexteAvance;
     niveau.typeConfigAffiche = true;
@@ -252,7 +267,10 @@ void ChargeurArbre::chargerAutres()
         if (!genre)
             continue;
         Recordset rs;
-        rs.Open(ObjetsNonReferences::Requete(type), m_contexte.connexion, Recordset::LectureSeule, {type, type});
+        if (m_politique.autresHorsCellulesSeules)
+            rs.Open(ObjetsNonReferences::RequeteSansCellule(type), m_contexte.connexion, Recordset::LectureSeule, {type});
+        else
+            rs.Open(ObjetsNonReferences::Requete(type), m_contexte.connexion, Recordset::LectureSeule, {type, type});
         for (; !rs.Eof(); rs.MoveNext()) {
             const InfoObjet info = LecteurObjets::DepuisLigne(*genre, rs);
             ajouterTrouve(niveau, type, 0, info.numero, [&] { return info; });
@@ -270,7 +288,9 @@ void ChargeurArbre::chargerCatalogue()
     niveau.types = &m_politique.typesCatalogue;
     niveau.catalogue = true;
     niveau.horsCollection = true;
-    niveau.doublons = m_politique.doublonsCatalogue ? Niveau::Doublons::MemeTypeStocke : Niveau::Doublons::Admis;
+    niveau.doublons = m_politique.uneFoisDansArbre    ? Niveau::Doublons::DansArbre
+                      : m_politique.doublonsCatalogue ? Niveau::Doublons::MemeTypeStocke
+                                                      : Niveau::Doublons::Admis;
     niveau.prefixeTexteAvance = TexteAvance;
     chargerCellules(niveau, requeteCellules(QStringLiteral("Ligne.NumPage = -1"), m_politique.FiltreTypes()), {});
 }
@@ -280,7 +300,12 @@ void ChargeurArbre::chargerPage(int32_t numpage)
     const QString clePage = ClesNoeud::Page(numpage);
     if (!m_modele.Contient(clePage))
         return;
-    if (m_politique.brancheUnique) {
+    // Run at every expansion of a page, loaded or not.
+    testerTableauImbrique();
+    if (m_politique.brancheParAttente) {
+        if (m_modele.PremierEnfant(clePage) != ClesNoeud::ChPage(numpage))
+            return;
+    } else if (m_politique.brancheUnique) {
         if (m_contexte.DejaDansListe(clePage)) {
             m_modele.Developper(clePage);
             return;
@@ -297,7 +322,7 @@ void ChargeurArbre::chargerPage(int32_t numpage)
     Niveau niveau;
     niveau.parent = clePage;
     niveau.types = &m_politique.typesPage;
-    niveau.doublons = Niveau::Doublons::MemeTypeStocke;
+    niveau.doublons = m_politique.uneFoisDansArbre ? Niveau::Doublons::DansArbre : Niveau::Doublons::MemeTypeStocke;
     niveau.criteres = Niveau::Criteres::Cellule;
     niveau.prefixeTexteAvance = m_politique.prefixeTexteAvancePage;
     niveau.prefixeTableauAvance = m_politique.prefixeTableauAvancePage;
@@ -312,6 +337,8 @@ void ChargeurArbre::chargerTableau(const QString& cle)
         return;
     const QString texte = LecteurObjets::TexteTableau(m_contexte.dossierDonnees, *numTableau);
     for (const MarqueurObjet& marqueur : MarqueursTableau(texte)) {
+        if (!m_politique.typesContenus.isEmpty() && !m_politique.typesContenus.contains(marqueur.type))
+            continue;
         const std::optional<InfoObjet> info = LecteurObjets::Lire(*m_contexte.connexion, marqueur.type, marqueur.numero);
         if (info)
             ajouterContenu(cle, *numTableau, marqueur.type, *info);
@@ -354,6 +381,21 @@ void ChargeurArbre::chargerTableauAvance(const QString& cle)
     }
 }
 
+void ChargeurArbre::testerTableauImbrique()
+{
+    if (!m_politique.tableauImbrique || m_contexte.TableauImbrique || m_contexte.TypeObjetCase != Tableau)
+        return;
+    // The marker of the cell's table, its whole number: table 12 is not table 1.
+    const QRegularExpression marqueur(
+        QStringLiteral("<type>=Tableau <num>=%1(?![0-9])").arg(m_contexte.NumObjetCase));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT TexteBrut FROM Tableau WHERE NumTableau <> ?"), m_contexte.connexion,
+            Recordset::LectureSeule, {m_contexte.NumObjetCase});
+    for (; !rs.Eof() && !m_contexte.TableauImbrique; rs.MoveNext())
+        if (rs.Texte("TexteBrut").contains(marqueur))
+            m_contexte.TableauImbrique = true;
+}
+
 void ChargeurArbre::ChargerArbreInitial()
 {
     m_modele.Vider();
@@ -392,6 +434,7 @@ void ChargeurArbre::ChargerArbreInitial()
             m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(page.Texte("NomPage")), nsel, sel);
             Niveau niveau;
             niveau.parent = clePage;
+            niveau.types = m_politique.typesPageCourante.isEmpty() ? nullptr : &m_politique.typesPageCourante;
             niveau.doublons = Niveau::Doublons::MemeGenreCle;
             niveau.prefixeTexteAvance = QStringLiteral("(Texte Avancé) ");
             niveau.nomPremierNiveau = true;

@@ -41,7 +41,7 @@ public:
     // catalogue's, a page's, and on opening those of the cell's own page. The kinds' own rules
     // (ChargeurArbre.cpp) read it too.
     struct Niveau {
-        enum class Doublons { Admis, MemeTypeStocke, MemeGenreCle };
+        enum class Doublons { Admis, MemeTypeStocke, MemeGenreCle, DansArbre };
         enum class Criteres { Aucun, Cellule, NonReference };
         enum class Selection { Aucune, ObjetCourant, ObjetDeLaCellule };
 
@@ -50,7 +50,8 @@ public:
         bool catalogue = false;               // the catalogue's kind rules apply instead of the others
         bool horsCollection = false;          // objects that a table of the collection holds are left out
         // An object already below the node, told by the kind stored in the cell (an advanced table
-        // then shows once per cell) or by the key kind, is not added again.
+        // then shows once per cell) or by the key kind, or anywhere below the roots, is not added
+        // again.
         Doublons doublons = Doublons::Admis;
         Criteres criteres = Criteres::Aucun;  // texts in no cell are matched in their own way
         QString prefixeTexteAvance;           // a text bound to a data table
@@ -69,6 +70,8 @@ private:
     void chargerPage(int32_t numpage);
     void chargerTableau(const QString& cle);
     void chargerTableauAvance(const QString& cle);
+    // The picker's: sets TableauImbrique once another table's text holds the cell's own table.
+    void testerTableauImbrique();
     // Adds the object node and, for a table or an advanced table, its placeholder.
     bool ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
                       const QString& cellule, const QString& icone, int32_t numero);

@@ -24,6 +24,8 @@ struct ContexteArbres {
     QSet<QString> NoeudsCharges;
     // kind + "_" + number of every object that a table object holds.
     QStringList ObjetsDansTableaux;
+    // The picker's: the cell's own table was found inside another table in this opening.
+    bool TableauImbrique = false;
 
     bool DejaDansListe(const QString& cle) const { return NoeudsCharges.contains(cle); }
     bool DejaDansCollection(const QString& type, int32_t numero) const

@@ -24,8 +24,10 @@ bool ModeleArbre::Ajouter(const QString& parent, const QString& cle, const QStri
         m_noeuds[parent].enfants << cle;
         const QString genre = ChampCleNoeud(cle, 3);
         const QString numero = ChampCleNoeud(cle, 4);
-        if (!genre.isEmpty() && !numero.isEmpty())
+        if (!genre.isEmpty() && !numero.isEmpty()) {
             m_index.insert(cleIndex(parent, genre, numero), cle);
+            ++m_objets[cleIndex(QString(), genre, numero)];
+        }
     }
     const NoeudArbre& ajoute = *m_noeuds.insert(cle, noeud);
     if (m_observateur.ajoute)
@@ -41,9 +43,14 @@ void ModeleArbre::retirerRecursif(const QString& cle)
     if (m_observateur.retire)
         m_observateur.retire(cle);
     if (!noeud.parent.isEmpty()) {
-        const QString index = cleIndex(noeud.parent, ChampCleNoeud(cle, 3), ChampCleNoeud(cle, 4));
+        const QString genre = ChampCleNoeud(cle, 3);
+        const QString numero = ChampCleNoeud(cle, 4);
+        const QString index = cleIndex(noeud.parent, genre, numero);
         if (m_index.value(index) == cle)
             m_index.remove(index);
+        const QString objet = cleIndex(QString(), genre, numero);
+        if (auto it = m_objets.find(objet); it != m_objets.end() && --it.value() == 0)
+            m_objets.erase(it);
     }
     if (m_selection == cle)
         m_selection.clear();
@@ -68,6 +75,7 @@ void ModeleArbre::Vider()
     m_noeuds.clear();
     m_racines.clear();
     m_index.clear();
+    m_objets.clear();
     m_selection.clear();
     if (m_observateur.vide)
         m_observateur.vide();
@@ -107,6 +115,13 @@ QString ModeleArbre::Enfant(const QString& genre, const QString& numero, const Q
     if (parent.isEmpty() || genre.isEmpty() || numero.isEmpty())
         return QString();
     return m_index.value(cleIndex(parent, genre, numero));
+}
+
+bool ModeleArbre::DansArbre(const QString& genre, const QString& numero) const
+{
+    if (genre.isEmpty() || numero.isEmpty())
+        return false;
+    return m_objets.contains(cleIndex(QString(), genre, numero));
 }
 
 void ModeleArbre::Developper(const QString& cle, bool developpe)

@@ -21,7 +21,8 @@ struct NoeudArbre {
 
 // An object tree held by key, which the window's tree view mirrors. Keys are unique: a key already
 // in the tree is never added a second time. Object nodes are also indexed by (parent, key kind,
-// number), the test by which a loader lists an object once under one parent.
+// number), the test by which a loader lists an object once under one parent, and by (key kind,
+// number) alone, by which a tree lists an object once in the whole tree.
 class ModeleArbre
 {
 public:
@@ -57,6 +58,8 @@ public:
     bool EnfantExiste(const QString& genre, const QString& numero, const QString& parent) const;
     // The key of that node; empty when there is none.
     QString Enfant(const QString& genre, const QString& numero, const QString& parent) const;
+    // True when a node anywhere below the roots has field 3 equal to genre and field 4 to numero.
+    bool DansArbre(const QString& genre, const QString& numero) const;
 
     void Developper(const QString& cle, bool developpe = true);
     bool EstDeveloppe(const QString& cle) const;
@@ -74,6 +77,7 @@ private:
     QHash<QString, NoeudArbre> m_noeuds;
     QStringList m_racines;
     QHash<QString, QString> m_index; // (parent, kind, number) -> key
+    QHash<QString, int> m_objets;    // (kind, number) -> how many nodes below the roots show it
     QString m_selection;
     Observateur m_observateur;
 };

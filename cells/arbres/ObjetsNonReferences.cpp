@@ -23,6 +23,16 @@ QString Requete(const QString& type)
     return sql + QStringLiteral(" ORDER BY ") + genre->colonneNom;
 }
 
+QString RequeteSansCellule(const QString& type)
+{
+    const GenreArbre* genre = GenresArbre::ParType(type);
+    if (!genre)
+        return QString();
+    return QStringLiteral("SELECT * FROM %1 WHERE %2 NOT IN (SELECT NumObjetCase FROM Case WHERE TypeObjetCase = ? "
+                          "AND NumObjetCase IS NOT NULL) ORDER BY %3")
+        .arg(genre->table, genre->colonneNumero, genre->colonneNom);
+}
+
 bool EstNonReference(Connexion& connexion, const QString& type, int32_t numero, const QStringList& dansTableaux)
 {
     const GenreArbre* genre = GenresArbre::ParType(type);

@@ -14,6 +14,9 @@ namespace ObjetsNonReferences {
 // The query of the kind's rows that no cell, no advanced table and (images) no slide uses, in name
 // order. Names come from the fixed kind table; the kind string is bound twice.
 QString Requete(const QString& type);
+// The query of the kind's rows that no cell shows, whatever else uses them, in name order; the
+// kind string is bound once.
+QString RequeteSansCellule(const QString& type);
 
 // Checked afresh in the database; `dansTableaux` lists kind + "_" + number of the objects that
 // table objects hold. An unknown kind is never unreferenced.

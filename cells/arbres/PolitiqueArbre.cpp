@@ -49,3 +49,22 @@ PolitiqueArbre PolitiqueArbre::Resultats(const CriteresRecherche& criteres)
     p.criteres = criteres;
     return p;
 }
+
+PolitiqueArbre PolitiqueArbre::Choix()
+{
+    PolitiqueArbre p;
+    p.arbre = Arbre::Choix;
+    // No advanced table anywhere, not even on the cell's page: its key kind is no kind string.
+    p.typesAutres = types({"Tableau", "Image", "Texte", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"});
+    p.typesCatalogue = types({"Image", "Texte", "Tableau", "Recherche", "Compteur", "Flash", "Email"});
+    p.typesPage = types({"Image", "Texte", "Tableau", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"});
+    p.typesPageCourante = p.typesPage;
+    p.typesContenus = types({"Texte", "Image", "Tableau", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"});
+    p.prefixeTexteAvancePage = QStringLiteral("(Texte Avance) ");
+    p.brancheUnique = false;
+    p.brancheParAttente = true;
+    p.uneFoisDansArbre = true;
+    p.tableauImbrique = true;
+    p.autresHorsCellulesSeules = true;
+    return p;
+}

@@ -1,6 +1,7 @@
 #include "cells/ui/FenetresCellules.h"
 
 #include "cells/image/ui/frmHtmlMap.h"
+#include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "platform/ui/FenetreOuvrante.h"
 
@@ -16,8 +17,19 @@ bool FenetresCellules::Ouvrir(CollectionMap& carte)
     return fenetre.Ouvrir(carte);
 }
 
+void FenetresCellules::Ouvrir(Tessera& instance, bool flag)
+{
+    m_type.clear();
+    m_num.clear();
+    frmChoixObj fenetre(FenetreOuvrante());
+    fenetre.Ouvrir(instance, flag);
+    m_type = fenetre.BoiteType();
+    m_num = fenetre.BoiteNum();
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);
     EditeurMap::Installer(this);
+    ChoixObjet::Installer(this);
 }

@@ -1,17 +1,26 @@
 #pragma once
 
 #include "cells/ChoixCorrectionLargeur.h"
+#include "cells/ChoixObjet.h"
 #include "cells/image/EditeurMap.h"
 
 // The windows of the cell library behind the seams that lines and cells call; the program
 // installs one at start.
-class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap
+class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap, public ChoixObjet
 {
 public:
     int16_t Choisir(const QString& TypeObj) override;
     // A new map editor for each map, so that nothing of the last one shows.
     bool Ouvrir(CollectionMap& carte) override;
+    // A new object picker for each opening; its choice stays readable until the next one.
+    void Ouvrir(Tessera& instance, bool flag) override;
+    QString BoiteType() const override { return m_type; }
+    QString BoiteNum() const override { return m_num; }
 
     // Installs this object behind every seam it serves.
     void Installer();
+
+private:
+    QString m_type;
+    QString m_num;
 };

@@ -12,6 +12,7 @@
 #include "cells/image/CollectionMap.h"
 #include "cells/image/ui/frmHtmlMap.h"
 #include "cells/image/ui/frmReduireImage.h"
+#include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/frmRepertoire.h"
 #include "platform/db/Connexion.h"
@@ -155,6 +156,20 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&editeurCarte));
         EXPECT_TRUE(editeurCarte.FrameObjet->isVisible());
         auditer(&editeurCarte, QStringLiteral("frmHtmlMap"));
+    }
+    // The object picker on the project, its first level built for a cell on no line.
+    {
+        Tessera cellule;
+        cellule.ConnexionCase = f.con.get();
+        cellule.numligne = -1;
+        cellule.NumObjetCase = -1;
+        cellule.TypePage = -1;
+        frmChoixObj choix;
+        choix.Preparer(cellule);
+        choix.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&choix));
+        EXPECT_GT(choix.ArbreObjet->topLevelItemCount(), 1);
+        auditer(&choix, QStringLiteral("frmChoixObj"));
     }
     RegistreFenetres::Liberer();
     EXPECT_GE(audites.size(), 25) << audites.join(u' ').toStdString();
