@@ -1,6 +1,7 @@
 #include "cells/ui/FenetresCellules.h"
 
 #include "cells/image/ui/frmHtmlMap.h"
+#include "cells/image/ui/frmImgLib.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "platform/ui/FenetreOuvrante.h"
 
@@ -16,8 +17,15 @@ bool FenetresCellules::Ouvrir(CollectionMap& carte)
     return fenetre.Ouvrir(carte);
 }
 
+QString FenetresCellules::Display(const QString& dossier)
+{
+    frmImgLib fenetre(FenetreOuvrante());
+    return fenetre.Display(dossier);
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);
     EditeurMap::Installer(this);
+    BibliothequeImages::Installer(this);
 }
