@@ -2,8 +2,13 @@
 // pictures made by GraphicsMagick: a click on a picture link chooses it, other links are
 // followed, closing chooses nothing; the messages of a missing library; the index page that
 // MakeHtmlPreviewSort builds, byte for byte, and its links clicked.
+#include "tests/cells/image/ProjetImage.h"
+
+#include "cells/image/WebImage.h"
+#include "cells/image/ui/WebImageCtr.h"
 #include "cells/image/ui/frmImgLib.h"
 #include "cells/ui/FenetresCellules.h"
+#include "platform/files/Settings.h"
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
 #include "tests/support/FenetreModale.h"
@@ -19,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QWebEngineView>
 #include <functional>
@@ -270,4 +276,40 @@ TEST_F(frmImgLibTest, TheProgramsWindowsServeTheLibrary)
     BibliothequeImages::Installer(bibliotheque);
     EditeurMap::Installer(editeur);
     ChoixCorrectionLargeur::Installer(largeurs);
+}
+
+// The image editor's "Bibliothèque" button with the program's windows behind it: the picture
+// clicked in the library becomes the image's picture.
+TEST_F(frmImgLibTest, TheImageEditorTakesThePictureClickedInTheLibrary)
+{
+    ProjetImage projet;
+    ProjetImage::Image(projet.Donnees(QStringLiteral("img1.png")), 10, 10);
+    FenetresCellules fenetres;
+    BibliothequeImages::Portee portee(fenetres);
+    Settings::SaveRegistre(QStringLiteral("repbiblio"), Bibliotheque() + QLatin1Char('/'));
+    WebImageCtr controle;
+    controle.show();
+    controle.Initialize(&projet.Con(), 12);
+    const int32_t numero = projet.NouvelleImage([](WebImage& i) {
+        i.identifiantimage = QStringLiteral("Logo");
+        i.nomimage = QStringLiteral("img1.png");
+    });
+    WebImage image;
+    image.Ouvrir(numero, &projet.Con());
+    controle.Ouvrir(&image);
+
+    QTimer garde;
+    garde.setSingleShot(true);
+    QuandFenetreModale<frmImgLib>([&](frmImgLib& fenetre) {
+        QObject::connect(&garde, &QTimer::timeout, &fenetre, &QDialog::reject);
+        garde.start(60000);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        ASSERT_TRUE(pageChargee(fenetre.WebBrowser1, QStringLiteral("/bibli/index.html")));
+        cliquerLien(fenetre.WebBrowser1, QStringLiteral("#gif"));
+    });
+    ASSERT_TRUE(controle.CmdBiblio->isEnabled());
+    QTest::mouseClick(controle.CmdBiblio, Qt::LeftButton);
+    EXPECT_EQ(image.cheminimage, Bibliotheque(QStringLiteral("mes images/Fleur.Gif")));
+    EXPECT_EQ(image.nomimage, QStringLiteral("Fleur.Gif"));
+    EXPECT_TRUE(m_messages.Messages.isEmpty()) << m_messages.Textes().join(u'\n').toStdString();
 }
