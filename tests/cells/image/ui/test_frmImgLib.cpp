@@ -1,7 +1,8 @@
 // The image library window in the real embedded browser (offscreen) on a library folder of
 // pictures made by GraphicsMagick: a click on a picture link chooses it, other links are
 // followed, closing chooses nothing; the messages of a missing library; the index page that
-// MakeHtmlPreviewSort builds, byte for byte, and its links clicked.
+// MakeHtmlPreviewSort builds, byte for byte, and its links clicked; the image editor's button
+// through the program's windows.
 #include "tests/cells/image/ProjetImage.h"
 
 #include "cells/image/WebImage.h"
