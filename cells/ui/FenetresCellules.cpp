@@ -1,6 +1,7 @@
 #include "cells/ui/FenetresCellules.h"
 
 #include "cells/image/ui/frmHtmlMap.h"
+#include "cells/image/ui/frmImgLib.h"
 #include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "platform/ui/FenetreOuvrante.h"
@@ -27,9 +28,16 @@ void FenetresCellules::Ouvrir(Tessera& instance, bool flag)
     m_num = fenetre.BoiteNum();
 }
 
+QString FenetresCellules::Display(const QString& dossier)
+{
+    frmImgLib fenetre(FenetreOuvrante());
+    return fenetre.Display(dossier);
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);
     EditeurMap::Installer(this);
     ChoixObjet::Installer(this);
+    BibliothequeImages::Installer(this);
 }

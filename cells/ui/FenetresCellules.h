@@ -2,11 +2,13 @@
 
 #include "cells/ChoixCorrectionLargeur.h"
 #include "cells/ChoixObjet.h"
+#include "cells/image/BibliothequeImages.h"
 #include "cells/image/EditeurMap.h"
 
 // The windows of the cell library behind the seams that lines and cells call; the program
 // installs one at start.
-class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap, public ChoixObjet
+class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap, public ChoixObjet,
+                               public BibliothequeImages
 {
 public:
     int16_t Choisir(const QString& TypeObj) override;
@@ -16,6 +18,7 @@ public:
     void Ouvrir(Tessera& instance, bool flag) override;
     QString BoiteType() const override { return m_type; }
     QString BoiteNum() const override { return m_num; }
+    QString Display(const QString& dossier) override;
 
     // Installs this object behind every seam it serves.
     void Installer();

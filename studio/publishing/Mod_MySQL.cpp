@@ -3,7 +3,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/publishing/ObjetFtp.h"
+#include "platform/reseau/ObjetFtp.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "studio/publishing/AdresseSite.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/Mod_MySQL.h"
-#include "studio/publishing/ObjetFtp.h"
+#include "platform/reseau/ObjetFtp.h"
 #include "studio/publishing/SuiviNumerotation.h"
 
 #include <QEventLoop>

@@ -3,14 +3,17 @@
 #include "tests/support/ServeursDeTest.h"
 
 #include <QDeadlineTimer>
+#include <QStringList>
 
 const QString ServeurFtpDeTest::Utilisateur = QStringLiteral("ovx");
 const QString ServeurFtpDeTest::MotDePasse = QStringLiteral("m0t d'passe");
 
-ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier)
+ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier, int coupure)
 {
-    ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")),
-                             {QStringLiteral(ORVANE_SERVEUR_FTP_SCRIPT), Utilisateur, MotDePasse, dossier});
+    QStringList arguments = {QStringLiteral(ORVANE_SERVEUR_FTP_SCRIPT), Utilisateur, MotDePasse, dossier};
+    if (coupure >= 0)
+        arguments << QString::number(coupure);
+    ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")), arguments);
     // The first line is the port, once the server listens.
     QDeadlineTimer limite(30000);
     while (!m_processus.canReadLine() && m_processus.state() == QProcess::Running && !limite.hasExpired())

@@ -4,7 +4,8 @@
 #include <QString>
 
 // An FTP server (pyftpdlib) on 127.0.0.1 for the life of the object, with one account whose
-// home is the folder given, passive and active modes allowed.
+// home is the folder given, passive and active modes allowed. With `coupure` 0 or more, every
+// download's data connection is closed after that many bytes, as a link that breaks off.
 //   ServeurFtpDeTest ftp(dossier.path());
 //   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
 //   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse
@@ -14,7 +15,7 @@ public:
     static const QString Utilisateur; // "ovx"
     static const QString MotDePasse; // "m0t d'passe"
 
-    explicit ServeurFtpDeTest(const QString& dossier);
+    explicit ServeurFtpDeTest(const QString& dossier, int coupure = -1);
     ~ServeurFtpDeTest();
 
     bool Demarre() const { return m_port > 0; }

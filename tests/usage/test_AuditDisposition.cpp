@@ -10,7 +10,9 @@
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
 #include "cells/image/CollectionMap.h"
+#include "cells/image/ui/DownloadFile.h"
 #include "cells/image/ui/frmHtmlMap.h"
+#include "cells/image/ui/frmImgLib.h"
 #include "cells/image/ui/frmReduireImage.h"
 #include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmLargeurCase.h"
@@ -170,6 +172,20 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&choix));
         EXPECT_GT(choix.ArbreObjet->topLevelItemCount(), 1);
         auditer(&choix, QStringLiteral("frmChoixObj"));
+    }
+    // The image library on a page, and the library's download strip.
+    {
+        frmImgLib bibliotheque;
+        bibliotheque.WebBrowser1->setHtml(QStringLiteral("<p><a href=\"fleur.gif\">Fleur</a></p>"));
+        bibliotheque.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bibliotheque));
+        auditer(&bibliotheque, QStringLiteral("frmImgLib"));
+    }
+    {
+        DownloadFile telechargement;
+        telechargement.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&telechargement));
+        auditer(&telechargement, QStringLiteral("DownloadFile"));
     }
     RegistreFenetres::Liberer();
     EXPECT_GE(audites.size(), 25) << audites.join(u' ').toStdString();

@@ -2,7 +2,7 @@
 #include "studio/publishing/TestsConnexion.h"
 
 #include "platform/files/Settings.h"
-#include "studio/publishing/ObjetFtp.h"
+#include "platform/reseau/ObjetFtp.h"
 #include "tests/studio/publishing/RasDeTest.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/ImpressionQt.h"

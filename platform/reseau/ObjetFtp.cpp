@@ -1,6 +1,9 @@
-#include "studio/publishing/ObjetFtp.h"
+#include "platform/reseau/ObjetFtp.h"
+
+#include "platform/files/Chemin.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QUrl>
 #include <curl/curl.h>
 #include <mutex>
@@ -48,6 +51,32 @@ size_t lire(char* tampon, size_t taille, size_t nombre, void* donnees)
     if (*lecture->progression)
         (*lecture->progression)(lecture->envoye, lecture->total);
     return static_cast<size_t>(lu);
+}
+
+// A name that stays in the folder it is joined to.
+bool nomFichierSimple(const QString& nom)
+{
+    return nomSur(nom) && nom != QLatin1String(".") && nom != QLatin1String("..") && !Chemin::ContientSeparateur(nom);
+}
+
+struct Ecriture {
+    QSaveFile* fichier;
+    int64_t taille;
+    int64_t recu = 0;
+    const ObjetFtp::Progression* progression;
+};
+
+// Refuses the bytes past the size announced, which ends the transfer.
+size_t ecrire(char* tampon, size_t taille, size_t nombre, void* donnees)
+{
+    auto* ecriture = static_cast<Ecriture*>(donnees);
+    const auto octets = static_cast<qint64>(taille * nombre);
+    if (ecriture->recu + octets > ecriture->taille || ecriture->fichier->write(tampon, octets) != octets)
+        return 0;
+    ecriture->recu += octets;
+    if (*ecriture->progression)
+        (*ecriture->progression)(ecriture->recu, ecriture->taille);
+    return static_cast<size_t>(octets);
 }
 
 size_t ignorer(char*, size_t taille, size_t nombre, void*)
@@ -138,6 +167,47 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(lecture.total));
     curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii ? 1L : 0L);
     return Executer() && lecture.envoye == lecture.total;
+}
+
+int64_t ObjetFtp::TailleFichier(const QString& dossier, const QString& fichier)
+{
+    if (!m_curl)
+        return 0;
+    QString chemin = dossier;
+    chemin.replace(QLatin1String("%20"), QLatin1String(" "));
+    SetDir(QStringLiteral("./") + chemin);
+    if (!nomFichierSimple(fichier))
+        return 0;
+    // Without a body, libcurl asks the file's size (SIZE) and nothing more.
+    Preparer(Absolu(fichier), false);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    curl_off_t taille = -1;
+    if (!Executer() || curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &taille) != CURLE_OK)
+        return 0;
+    return taille > 0 ? static_cast<int64_t>(taille) : 0;
+}
+
+QString ObjetFtp::TelechargerFichier(const QString& fichier, int64_t taille, const QString& dossierLocal,
+                                     const Progression& progression)
+{
+    if (!m_curl || !nomFichierSimple(fichier) || taille < 0)
+        return QString();
+    const QString local = Chemin::Joindre(dossierLocal, fichier);
+    // The bytes go to a file beside the local one, which takes its name only once all came: a
+    // transfer that breaks off leaves no file, nor an earlier one cut.
+    QSaveFile sortie(local);
+    if (!sortie.open(QIODevice::WriteOnly))
+        return QString();
+    Ecriture ecriture{&sortie, taille, 0, &progression};
+    Preparer(Absolu(fichier), false);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, ecrire);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &ecriture);
+    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
+    if (!Executer() || ecriture.recu != taille || !sortie.commit()) {
+        sortie.cancelWriting();
+        return QString();
+    }
+    return local;
 }
 
 // A command on a path, sent before the request's own folder change, so the path is absolute.

@@ -1,11 +1,16 @@
-// The FTP client against a real server on 127.0.0.1 (pyftpdlib), in passive and active mode.
-#include "studio/publishing/ObjetFtp.h"
+// The FTP client against a real server on 127.0.0.1 (pyftpdlib), in passive and active mode:
+// folders, uploads, deletions and downloads.
+#include "platform/reseau/ObjetFtp.h"
 #include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeursDeTest.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,4 +158,125 @@ TEST_F(ObjetFtpTest, RefusesNamesThatWouldAddCommands)
         EXPECT_FALSE(ftp.EnvoyerFichier(m_local.filePath(QStringLiteral("x")), nom));
     }
     EXPECT_FALSE(m_serveur.Journal().contains(QStringLiteral("<- DELE b")));
+}
+
+namespace {
+
+// 2048 bytes: two blocks of 1024, all byte values.
+QByteArray octets2048()
+{
+    QByteArray octets;
+    for (int i = 0; i < 2048; ++i)
+        octets.append(static_cast<char>((i * 7) % 256));
+    return octets;
+}
+
+void ecrireDistant(const QString& chemin, const QByteArray& octets)
+{
+    QDir().mkpath(QFileInfo(chemin).path());
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(octets);
+}
+
+} // namespace
+
+// The size asked in a folder ("%20" read as a space), then the file fetched whole into the local
+// folder with its progress; nothing written for a missing file or a name outside the folder.
+TEST_F(ObjetFtpTest, FetchesAFileOfTheSizeTheServerTells)
+{
+    const QByteArray octets = octets2048();
+    ecrireDistant(m_distant.filePath(QStringLiteral("mes images/fleur.gif")), octets);
+    ecrireDistant(m_distant.filePath(QStringLiteral("racine.gif")), "GIF89a");
+    ecrireDistant(m_distant.filePath(QStringLiteral("vide.gif")), {});
+
+    struct Cas {
+        const char* nom;
+        QString dossier;
+        QString fichier;
+        int64_t taille;
+        QByteArray attendu; // "<absent>": no local file
+    } const cas[] = {
+        {"in a folder", QStringLiteral("mes%20images/"), QStringLiteral("fleur.gif"), 2048, octets},
+        {"at the root", QString(), QStringLiteral("racine.gif"), 6, "GIF89a"},
+        {"empty", QString(), QStringLiteral("vide.gif"), 0, QByteArray()},
+        {"missing", QStringLiteral("mes%20images/"), QStringLiteral("absente.gif"), 0, "<absent>"},
+        {"missing folder", QStringLiteral("ailleurs/"), QStringLiteral("fleur.gif"), 0, "<absent>"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QTemporaryDir local;
+        ObjetFtp ftp;
+        Configurer(ftp);
+        ASSERT_EQ(ftp.Connecter(), 0);
+        EXPECT_EQ(ftp.TailleFichier(c.dossier, c.fichier), c.taille);
+        QList<int64_t> progres;
+        const QString chemin = ftp.TelechargerFichier(c.fichier, c.taille, local.path(),
+                                                      [&](int64_t recu, int64_t total) {
+                                                          EXPECT_EQ(total, c.taille);
+                                                          progres << recu;
+                                                      });
+        const bool present = c.attendu != "<absent>";
+        EXPECT_EQ(chemin, present ? local.filePath(c.fichier) : QString());
+        EXPECT_EQ(lire(local.filePath(c.fichier)), c.attendu);
+        EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), present ? 1 : 0);
+        if (c.taille > 0)
+            EXPECT_EQ(progres.last(), c.taille);
+        EXPECT_TRUE(std::is_sorted(progres.begin(), progres.end()));
+    }
+    // Downloads go in binary, whatever the type of the uploads.
+    EXPECT_TRUE(m_serveur.Journal().contains(QStringLiteral("<- TYPE I")));
+
+    // A name that would leave the local folder, or none, fetches nothing.
+    ObjetFtp ftp;
+    Configurer(ftp);
+    ftp.TypeTransfert = ObjetFtp::TypeAscii;
+    ASSERT_EQ(ftp.Connecter(), 0);
+    QTemporaryDir local;
+    for (const QString& nom : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("mes images/fleur.gif"),
+                               QStringLiteral("..\\racine.gif")}) {
+        EXPECT_EQ(ftp.TailleFichier(QString(), nom), 0) << nom.toStdString();
+        EXPECT_EQ(ftp.TelechargerFichier(nom, 2048, local.path()), QString()) << nom.toStdString();
+    }
+    EXPECT_TRUE(QDir(local.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// A file is kept only when all its bytes came: neither a file that changed size since it was
+// asked nor a broken transfer leaves a file, and an earlier copy stays as it was.
+TEST_F(ObjetFtpTest, KeepsNoFileOfATransferCutShort)
+{
+    const QByteArray octets = octets2048();
+    ecrireDistant(m_distant.filePath(QStringLiteral("fleur.gif")), octets);
+    QTemporaryDir local;
+    ecrireDistant(local.filePath(QStringLiteral("fleur.gif")), "ancienne");
+
+    // The file is shorter, then longer, than the size told.
+    for (const QByteArray& autre : {octets.left(1500), octets + octets}) {
+        ObjetFtp ftp;
+        Configurer(ftp);
+        ASSERT_EQ(ftp.Connecter(), 0);
+        const int64_t taille = ftp.TailleFichier(QString(), QStringLiteral("fleur.gif"));
+        EXPECT_EQ(taille, 2048);
+        ecrireDistant(m_distant.filePath(QStringLiteral("fleur.gif")), autre);
+        EXPECT_EQ(ftp.TelechargerFichier(QStringLiteral("fleur.gif"), taille, local.path()), QString());
+        ecrireDistant(m_distant.filePath(QStringLiteral("fleur.gif")), octets);
+    }
+
+    // The data connection closes after 1000 bytes.
+    ServeurFtpDeTest coupe(m_distant.path(), 1000);
+    ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+    ObjetFtp ftp;
+    Configurer(ftp);
+    ftp.remoteport = coupe.Port();
+    ASSERT_EQ(ftp.Connecter(), 0);
+    const int64_t taille = ftp.TailleFichier(QString(), QStringLiteral("fleur.gif"));
+    ASSERT_EQ(taille, 2048);
+    int64_t recu = 0;
+    EXPECT_EQ(ftp.TelechargerFichier(QStringLiteral("fleur.gif"), taille, local.path(),
+                                     [&](int64_t octetsRecus, int64_t) { recu = octetsRecus; }),
+              QString());
+    EXPECT_EQ(recu, 1000);
+
+    EXPECT_EQ(lire(local.filePath(QStringLiteral("fleur.gif"))), QByteArray("ancienne"));
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fleur.gif")});
 }

@@ -7,8 +7,8 @@
 
 typedef void CURL;
 
-// The studio's FTP client, over libcurl. The caller sets the account properties, calls Connecter,
-// walks the remote folders and sends or deletes files, then calls Deconnecter.
+// The program's FTP client, over libcurl. The caller sets the account properties, calls Connecter,
+// walks the remote folders, sends, fetches or deletes files, then calls Deconnecter.
 //
 // libcurl keeps the control connection of the handle open between requests, so the account logs
 // in once. The remote current folder is kept here as an absolute path (the login folder at first)
@@ -22,7 +22,7 @@ public:
     static constexpr const char* ServiceActif = "0";
     static constexpr const char* ServicePassif = "134217728";
 
-    int32_t TypeTransfert = TypeBinaire; // of the uploads
+    int32_t TypeTransfert = TypeBinaire; // of the uploads; downloads are always binary
     QString service = QString::fromLatin1(ServiceActif); // passive mode when ServicePassif
     QString remotehost; // without "ftp://"
     int32_t remoteport = 21;
@@ -53,6 +53,19 @@ public:
     // with the bytes sent and the file's size.
     using Progression = std::function<void(int64_t envoye, int64_t total)>;
     bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {});
+
+    // Makes "./" and the folder, each "%20" of it read as a space, the remote current folder,
+    // and gives the size in bytes that the server tells of the file there; 0 when it tells
+    // none (no such file, or a folder).
+    int64_t TailleFichier(const QString& dossier, const QString& fichier);
+
+    // Fetches the file of the remote current folder, in binary, into the local folder under the
+    // same name, and gives the local path. The progress, when given, is called with the bytes
+    // received and the size. The local file is written only when exactly `taille` bytes came
+    // and the server ended the transfer well; otherwise, and for a name that is not a plain
+    // file name, nothing is written and the result is empty.
+    QString TelechargerFichier(const QString& fichier, int64_t taille, const QString& dossierLocal,
+                               const Progression& progression = {});
 
     // The remote current folder, absolute.
     QString RepertoireCourant() const { return m_courant; }
