@@ -5,7 +5,7 @@
 #include <QString>
 
 // The image library window (frmImgLib): shows the library's index page and gives back the
-// address of the picture the user clicked, empty when none.
+// picture the user clicked, as a local path with every escape decoded; empty when none.
 class BibliothequeImages : public Raccord<BibliothequeImages>
 {
 public:

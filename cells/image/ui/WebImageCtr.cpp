@@ -994,8 +994,8 @@ void WebImageCtr::Bibliotheque()
     BibliothequeImages* bibliotheque = BibliothequeImages::Courant();
     if (!bibliotheque)
         return;
-    QString p = bibliotheque->Display(dossier);
-    p.replace(QStringLiteral("%20"), QStringLiteral(" "));
+    // Already a local path with its escapes decoded: a name holding "%20" stays as it is.
+    const QString p = bibliotheque->Display(dossier);
     if (p.isEmpty() || !Chemin::ContientSeparateur(p))
         return;
     webimg->cheminimage = p;

@@ -464,11 +464,16 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     bibliotheque.reponse = QStringLiteral("a.gif");
     controle.Bibliotheque();
     EXPECT_EQ(i.nomimage, scan);
-    bibliotheque.reponse = QStringLiteral("C:\\Lib\\mes%20images\\a.gif");
+    bibliotheque.reponse = QStringLiteral("C:\\Lib\\mes images\\a.gif");
     controle.Bibliotheque();
     EXPECT_EQ(bibliotheque.dossier, QStringLiteral("C:\\Lib\\"));
     EXPECT_EQ(i.cheminimage, QStringLiteral("C:\\Lib\\mes images\\a.gif"));
     EXPECT_EQ(i.nomimage, QStringLiteral("a.gif"));
+    // The path comes decoded: a name that holds "%20" is taken as it is, not decoded twice.
+    bibliotheque.reponse = QStringLiteral("C:\\Lib\\taux%20plein.gif");
+    controle.Bibliotheque();
+    EXPECT_EQ(i.cheminimage, QStringLiteral("C:\\Lib\\taux%20plein.gif"));
+    EXPECT_EQ(i.nomimage, QStringLiteral("taux%20plein.gif"));
 }
 
 TEST(SurfaceMapPeintreTest, DrawsInTheAreaColour)
