@@ -1,6 +1,7 @@
 #include "cells/ui/FenetresCellules.h"
 
 #include "cells/image/ui/frmHtmlMap.h"
+#include "cells/ui/Frm_DefilChargeObjet.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "platform/ui/FenetreOuvrante.h"
 
@@ -16,8 +17,27 @@ bool FenetresCellules::Ouvrir(CollectionMap& carte)
     return fenetre.Ouvrir(carte);
 }
 
+void FenetresCellules::Ouvrir(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage)
+{
+    Frm_DefilChargeObjet fenetre(FenetreOuvrante());
+    fenetre.Ouvrir(chargeur, cellule, TypePage);
+}
+
+void FenetresCellules::Ouvrir2(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage)
+{
+    Frm_DefilChargeObjet fenetre(FenetreOuvrante());
+    fenetre.Ouvrir2(chargeur, cellule, TypePage);
+}
+
+void FenetresCellules::RefreshListeObjetPartiel(ChargeurArbre& chargeur, Tessera& cellule)
+{
+    Frm_DefilChargeObjet fenetre(FenetreOuvrante());
+    fenetre.RefreshListeObjetPartiel(chargeur, cellule);
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);
     EditeurMap::Installer(this);
+    ChargementObjets::Installer(this);
 }

@@ -1,6 +1,7 @@
 // The new-object chooser's answers, driven offscreen.
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
+#include "cells/ui/ControleEditeur.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
 #include "cells/ui/RegistreControles.h"
 #include "tests/support/FenetreModale.h"
