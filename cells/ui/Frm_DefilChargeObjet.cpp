@@ -52,10 +52,9 @@ Frm_DefilChargeObjet::Frm_DefilChargeObjet(QWidget* parent)
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(enPixels(0, 0, 4545, 480).size());
 
-    // The steps' texts are longer than the designed 3255 twips: the label takes the bar's width.
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(enPixels(45, 30, 4455, 255));
+    Label1->setGeometry(enPixels(45, 30, 3255, 255));
     ProgressCharge = new QProgressBar(this);
     ProgressCharge->setObjectName(QStringLiteral("ProgressCharge"));
     ProgressCharge->setGeometry(enPixels(45, 300, 4455, 135));

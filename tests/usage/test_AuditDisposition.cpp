@@ -12,6 +12,7 @@
 #include "cells/image/CollectionMap.h"
 #include "cells/image/ui/frmHtmlMap.h"
 #include "cells/image/ui/frmReduireImage.h"
+#include "cells/ui/Frm_DefilChargeObjet.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/frmRepertoire.h"
 #include "platform/db/Connexion.h"
@@ -38,6 +39,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -155,6 +157,14 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&editeurCarte));
         EXPECT_TRUE(editeurCarte.FrameObjet->isVisible());
         auditer(&editeurCarte, QStringLiteral("frmHtmlMap"));
+    }
+    // The loading window of the object trees, at its longest step.
+    {
+        Frm_DefilChargeObjet chargement;
+        chargement.Label1->setText(QStringLiteral("Vérification du contenu des pages"));
+        chargement.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&chargement));
+        auditer(&chargement, QStringLiteral("Frm_DefilChargeObjet"));
     }
     RegistreFenetres::Liberer();
     EXPECT_GE(audites.size(), 25) << audites.join(u' ').toStdString();
