@@ -12,7 +12,7 @@
 
 namespace {
 
-class ChargementArbreTest : public ProjetArbres
+class ChargeurArbreInitialEtPartiel : public ProjetArbres
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
     QList<int> valeurs;
 };
 
-TEST_F(ChargementArbreTest, PremierNiveauDansSesCasLimites)
+TEST_F(ChargeurArbreInitialEtPartiel, PremierNiveauDansSesCasLimites)
 {
     const QStringList pagesAccueil{"page_10 Accueil (Page d'accueil)", "page_11 NonDispo (Page d'erreur)"};
     const QStringList objetsCatalogue{"case_1020_Flash_1 (Flash) Anim"};
@@ -146,7 +146,7 @@ TEST_F(ChargementArbreTest, PremierNiveauDansSesCasLimites)
     EXPECT_EQ(modele.Enfants("case_1012_TableauAvance_1"), QStringList{"objtav_1_1012"});
 }
 
-TEST_F(ChargementArbreTest, LePremierNiveauDitSesEtapesEtSesLignes)
+TEST_F(ChargeurArbreInitialEtPartiel, LePremierNiveauDitSesEtapesEtSesLignes)
 {
     ChargeurArbre chargeur(modele, contexte, PolitiqueArbre::ObjetsExistants());
     suivre(chargeur);
@@ -165,7 +165,7 @@ TEST_F(ChargementArbreTest, LePremierNiveauDitSesEtapesEtSesLignes)
     EXPECT_EQ(maxima, QList<int>{3});
 }
 
-TEST_F(ChargementArbreTest, RafraichissementPartielDUnArbreConstruit)
+TEST_F(ChargeurArbreInitialEtPartiel, RafraichissementPartielDUnArbreConstruit)
 {
     page(15, "%", "Produits", 2);
     ChargeurArbre chargeur(modele, contexte, PolitiqueArbre::ObjetsExistants());
@@ -229,7 +229,7 @@ TEST_F(ChargementArbreTest, RafraichissementPartielDUnArbreConstruit)
     EXPECT_TRUE(modele.Contient("case_1000_Image_1")); // a node is never taken away
 }
 
-TEST_F(ChargementArbreTest, RafraichissementPartielDUneCelluleHorsLigne)
+TEST_F(ChargeurArbreInitialEtPartiel, RafraichissementPartielDUneCelluleHorsLigne)
 {
     // A tree without nodes on no line: every page numbered above 0, placeholders included.
     contexte.numligne = -1;
