@@ -117,7 +117,7 @@ private:
     // the key of the node that lists the object there (one added, or the one that had it when the
     // level lists an object once); empty when the object has none.
     QString ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
-                       const std::function<std::optional<InfoObjet>()>& lire);
+                          const std::function<std::optional<InfoObjet>()>& lire);
 
     // What a node shows before the object's name, and its icon.
     struct Etiquette {
