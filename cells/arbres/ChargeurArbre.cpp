@@ -13,6 +13,8 @@
 #include "platform/db/Recordset.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -23,6 +25,22 @@ const QString TableauAvance = QStringLiteral("Tableau avancé");
 const QString Config = QStringLiteral("ConfigObjet");
 const QString Attente = QStringLiteral("objet");
 const QString TexteAvance = QStringLiteral("(Texte avancé) ");
+const QString PageNonSelectionnee = QStringLiteral("page_nsel");
+const QString PageSelectionnee = QStringLiteral("page_sel");
+
+// The kinds that the first level lists in the cell's page, when the tree's policy lists them on
+// pages; the others show once the page is expanded.
+const QStringList TypesPremierNiveau{QStringLiteral("Image"),     QStringLiteral("Texte"),
+                                     QStringLiteral("Tableau"),   QStringLiteral("Recherche"),
+                                     QStringLiteral("Compteur"),  QStringLiteral("Flash"),
+                                     QStringLiteral("Email"),     QStringLiteral("ConfigObjet"),
+                                     QStringLiteral("Tableau avancé")};
+
+void etape(const ChargeurArbre::Progression& progression, const QString& texte)
+{
+    if (progression.etape)
+        progression.etape(texte);
+}
 
 // What a kind asks of the levels beyond the common handling, one row a kind; a kind without a row
 // asks nothing, and a later kind with rules of its own adds its row.
@@ -83,60 +101,71 @@ QString ChargeurArbre::requeteCellules(const QString& condition, const QString& 
            + condition + filtreTypes + QStringLiteral(" ORDER BY Case.NumCase");
 }
 
+void ChargeurArbre::ouvrirAvecProgression(Recordset& rs, const QString& requete, const QVariantList& valeurs)
+{
+    rs.Open(requete, m_contexte.connexion, Recordset::LectureSeule, valeurs);
+    // Counting reads the whole set: only done for a window that shows it.
+    if (m_progression.maximum) {
+        if (const int lignes = rs.RecordCount(); lignes > 0)
+            m_progression.maximum(lignes);
+    }
+}
+
 void ChargeurArbre::chargerCellules(const Niveau& niveau, const QString& requete, const QVariantList& valeurs)
 {
     Recordset rs;
-    rs.Open(requete, m_contexte.connexion, Recordset::LectureSeule, valeurs);
-    for (; !rs.Eof(); rs.MoveNext()) {
+    ouvrirAvecProgression(rs, requete, valeurs);
+    for (int rang = 0; !rs.Eof(); rs.MoveNext(), ++rang) {
         const QString type = rs.Texte("TypeObjetCase");
         const int32_t numero = rs.Entier("NumObjetCase", -1);
         ajouterTrouve(niveau, type, rs.Entier("NumCase", 0), numero,
                       [&] { return LecteurObjets::Lire(*m_contexte.connexion, type, numero); });
+        if (m_progression.valeur)
+            m_progression.valeur(rang);
     }
 }
 
-void ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
-                                  const std::function<std::optional<InfoObjet>()>& lire)
+QString ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
+                                     const std::function<std::optional<InfoObjet>()>& lire)
 {
     const GenreArbre* genre = GenresArbre::ParType(type);
     if (!genre || (niveau.types && !niveau.types->contains(type)))
-        return;
+        return QString();
     if (niveau.horsCollection && m_contexte.DejaDansCollection(type, numero))
-        return;
+        return QString();
     if (niveau.doublons == Niveau::Doublons::MemeTypeStocke
         && m_modele.EnfantExiste(type, QString::number(numero), niveau.parent))
-        return;
+        return QString();
     if (niveau.doublons == Niveau::Doublons::DansArbre && m_modele.DansArbre(genre->genreCle, QString::number(numero)))
-        return;
+        return QString();
     if (type == Tableau && m_politique.tableauImbrique && m_contexte.TableauImbrique)
-        return;
+        return QString();
     const std::optional<InfoObjet> info = lire();
     if (!info)
-        return;
+        return QString();
     const RegleGenre* regle = regleGenre(type);
     if (regle && regle->exclu && regle->exclu(*info, niveau, m_contexte.TypePage))
-        return;
+        return QString();
     if (niveau.criteres != Niveau::Criteres::Aucun
         && !correspond(type, *info, niveau.criteres == Niveau::Criteres::NonReference))
-        return;
+        return QString();
     QString cle = niveau.doublons == Niveau::Doublons::MemeGenreCle
                       ? m_modele.Enfant(genre->genreCle, QString::number(info->numero), niveau.parent)
                       : QString();
     if (cle.isEmpty()) {
         const Etiquette e = etiquette(niveau, *genre, *info);
-        const QString nom =
-            niveau.nomPremierNiveau ? GenresArbre::NomPremierNiveau(info->nom, info->numero) : info->nom;
         cle = ClesNoeud::Case(numcase, genre->genreCle, info->numero);
-        if (!ajouterObjet(niveau.parent, cle, e.prefixe + nom, type, QString::number(numcase), e.icone, info->numero))
-            return;
+        if (!ajouterObjet(niveau.parent, cle, texteNoeud(niveau, *genre, *info), type, QString::number(numcase),
+                          e.icone, info->numero))
+            return QString();
     } else if (niveau.selection != Niveau::Selection::ObjetDeLaCellule) {
-        return;
+        return cle;
     }
     // An object listed under an earlier cell that shows it too is still the calling cell's own:
     // that node is the one selected.
     if (niveau.selection == Niveau::Selection::Aucune || !m_contexte.EstObjetCourant(type, info->numero)
         || (niveau.selection == Niveau::Selection::ObjetDeLaCellule && numcase != m_contexte.numcase))
-        return;
+        return cle;
     m_modele.Selectionner(cle);
     m_modele.Developper(cle);
     if (niveau.selection == Niveau::Selection::ObjetCourant && m_contexte.ChoixAutreObjSel)
@@ -144,6 +173,7 @@ void ChargeurArbre::ajouterTrouve(const Niveau& niveau, const QString& type, int
     // Where a branch is told loaded by its placeholder, expanding the node loads it at once.
     if (m_politique.brancheParAttente && type == Tableau && niveau.selection == Niveau::Selection::ObjetCourant)
         chargerTableau(cle);
+    return cle;
 }
 
 bool ChargeurArbre::ajouterObjet(const QString& parent, const QString& cle, const QString& texte, const QString& type,
@@ -176,6 +206,12 @@ ChargeurArbre::Etiquette ChargeurArbre::etiquette(const Niveau& niveau, const Ge
             e.prefixe = prefixe;
     }
     return e;
+}
+
+QString ChargeurArbre::texteNoeud(const Niveau& niveau, const GenreArbre& genre, const InfoObjet& info)
+{
+    const QString nom = niveau.nomPremierNiveau ? GenresArbre::NomPremierNiveau(info.nom, info.numero) : info.nom;
+    return etiquette(niveau, genre, info).prefixe + nom;
 }
 
 bool ChargeurArbre::correspond(const QString& type, const InfoObjet& info, bool nonReference) const
@@ -396,60 +432,174 @@ void ChargeurArbre::testerTableauImbrique()
             m_contexte.TableauImbrique = true;
 }
 
+void ChargeurArbre::ajouterCatalogue()
+{
+    Recordset ligne;
+    ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), m_contexte.connexion,
+               Recordset::LectureSeule, {m_contexte.numligne});
+    if (ligne.Eof() || ligne.Entier("NumPage", -1) == -1 || m_contexte.TypePage < 0)
+        return;
+    m_modele.Ajouter(QString(), ClesNoeud::Catal, QStringLiteral("Catalogue"), PageNonSelectionnee, PageSelectionnee);
+    m_modele.Ajouter(ClesNoeud::Catal, ClesNoeud::ChCatal, QString(), Attente);
+    etape(m_progression, QStringLiteral("Objets du Catalogue"));
+}
+
+std::pair<int32_t, QString> ChargeurArbre::pageDeLaLigne() const
+{
+    Recordset page;
+    page.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Ligne, Page WHERE Ligne.NumPage = Page.NumPage "
+                             "AND Ligne.NumLigne = ?"),
+              m_contexte.connexion, Recordset::LectureSeule, {m_contexte.numligne});
+    if (page.Eof())
+        return {-1, QString()};
+    return {page.Entier("NumPage", -1), page.Texte("NomPage")};
+}
+
+ChargeurArbre::Niveau ChargeurArbre::niveauPageCourante(const QString& clePage, QStringList& types) const
+{
+    types.clear();
+    for (const QString& type : TypesPremierNiveau)
+        if (m_politique.typesPage.contains(type))
+            types << type;
+    Niveau niveau;
+    niveau.parent = clePage;
+    niveau.types = &types;
+    niveau.doublons = Niveau::Doublons::MemeGenreCle;
+    niveau.prefixeTexteAvance = QStringLiteral("(Texte Avancé) ");
+    niveau.typeConfigAffiche = true;
+    niveau.nomPremierNiveau = true;
+    return niveau;
+}
+
 void ChargeurArbre::ChargerArbreInitial()
 {
     m_modele.Vider();
     if (!m_contexte.connexion)
         return;
     DelaiCommande delai(m_contexte.connexion);
-    const QString nsel = QStringLiteral("page_nsel");
-    const QString sel = QStringLiteral("page_sel");
-    m_modele.Ajouter(QString(), ClesNoeud::Autres, QStringLiteral("Non référencé"), nsel, sel);
+    m_modele.Ajouter(QString(), ClesNoeud::Autres, QStringLiteral("Non référencé"), PageNonSelectionnee,
+                     PageSelectionnee);
+    etape(m_progression, QStringLiteral("Objets non référencés"));
+    if (m_contexte.numligne != -1)
+        ajouterCatalogue();
     m_modele.Ajouter(ClesNoeud::Autres, ClesNoeud::ChAutres, QString(), Attente);
+    etape(m_progression, QStringLiteral("Page courante"));
 
     int32_t pageCourante = -1;
     if (m_contexte.numligne != -1) {
-        Recordset ligne;
-        ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), m_contexte.connexion,
-                   Recordset::LectureSeule, {m_contexte.numligne});
-        if (!ligne.Eof())
-            pageCourante = ligne.Entier("NumPage", -1);
-    }
-    if (pageCourante != -1 && m_contexte.TypePage >= 0) {
-        m_modele.Ajouter(QString(), ClesNoeud::Catal, QStringLiteral("Catalogue"), nsel, sel);
-        m_modele.Ajouter(ClesNoeud::Catal, ClesNoeud::ChCatal, QString(), Attente);
+        QString nom;
+        std::tie(pageCourante, nom) = pageDeLaLigne();
+        const QString clePage = ClesNoeud::Page(pageCourante);
+        m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(nom), PageNonSelectionnee, PageSelectionnee);
+        QStringList types;
+        Niveau niveau = niveauPageCourante(clePage, types);
+        niveau.selection = Niveau::Selection::ObjetDeLaCellule;
+        chargerCellules(niveau, requeteCellules(QStringLiteral("Ligne.NumPage = ?"), QString()), {pageCourante});
+        m_modele.Developper(clePage);
     }
 
+    etape(m_progression, QStringLiteral("Objets contenus dans les pages"));
     Recordset pages;
-    pages.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
-                              "Categorie.LibelleCategorie = Page.TypePage ORDER BY Categorie.PositionCategorie, "
-                              "Page.PositionPage"),
-               m_contexte.connexion, Recordset::LectureSeule);
-    if (pageCourante != -1) {
-        Recordset page;
-        page.Open(QStringLiteral("SELECT NomPage FROM Page WHERE NumPage = ?"), m_contexte.connexion,
-                  Recordset::LectureSeule, {pageCourante});
-        if (!page.Eof()) {
-            const QString clePage = ClesNoeud::Page(pageCourante);
-            m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(page.Texte("NomPage")), nsel, sel);
-            Niveau niveau;
-            niveau.parent = clePage;
-            niveau.types = m_politique.typesPageCourante.isEmpty() ? nullptr : &m_politique.typesPageCourante;
-            niveau.doublons = Niveau::Doublons::MemeGenreCle;
-            niveau.prefixeTexteAvance = QStringLiteral("(Texte Avancé) ");
-            niveau.nomPremierNiveau = true;
-            niveau.selection = Niveau::Selection::ObjetDeLaCellule;
-            chargerCellules(niveau, requeteCellules(QStringLiteral("Ligne.NumPage = ?"), QString()), {pageCourante});
-            m_modele.Developper(clePage);
-        }
-    }
-    for (; !pages.Eof(); pages.MoveNext()) {
+    ouvrirAvecProgression(pages,
+                          QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
+                                         "Categorie.LibelleCategorie = Page.TypePage ORDER BY "
+                                         "Categorie.PositionCategorie, Page.PositionPage"),
+                          {});
+    for (int rang = 0; !pages.Eof(); pages.MoveNext(), ++rang) {
         const int32_t numpage = pages.Entier("NumPage", -1);
-        if (numpage == pageCourante)
-            continue;
-        const QString clePage = ClesNoeud::Page(numpage);
-        if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")), nsel, sel))
-            m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
+        if (numpage != pageCourante) {
+            const QString clePage = ClesNoeud::Page(numpage);
+            if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")),
+                                 PageNonSelectionnee, PageSelectionnee))
+                m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
+        }
+        if (m_progression.valeur)
+            m_progression.valeur(rang);
     }
     NbObjetsTrouves = 0;
+}
+
+void ChargeurArbre::ChargerArbrePartiel()
+{
+    TexteObjetCase.clear();
+    if (!m_contexte.connexion)
+        return;
+    DelaiCommande delai(m_contexte.connexion);
+
+    // A page root is found by the number in its key: a renamed page keeps its root and takes its
+    // new name. Roots of no page (the catalogue, a line on no page) go; the steps below put them
+    // back when they still apply.
+    int32_t dernierePage = 0;
+    for (const QString& racine : m_modele.Racines()) {
+        m_modele.Developper(racine, false);
+        if (racine == ClesNoeud::Autres)
+            continue;
+        const int32_t numpage = ClesNoeud::NumeroPage(racine);
+        Recordset page;
+        if (numpage != -1)
+            page.Open(QStringLiteral("SELECT NomPage FROM Page WHERE NumPage = ?"), m_contexte.connexion,
+                      Recordset::LectureSeule, {numpage});
+        if (numpage == -1 || page.Eof()) {
+            m_modele.Retirer(racine);
+            continue;
+        }
+        m_modele.ChangerTexte(racine, GenresArbre::TextePage(page.Texte("NomPage")));
+        dernierePage = numpage;
+    }
+
+    etape(m_progression, QStringLiteral("Objets non référencés"));
+    if (m_contexte.numligne != -1)
+        ajouterCatalogue();
+    etape(m_progression, QStringLiteral("Page courante"));
+
+    int32_t pageCourante = -1;
+    if (m_contexte.numligne != -1) {
+        QString nom;
+        std::tie(pageCourante, nom) = pageDeLaLigne();
+        const QString clePage = ClesNoeud::Page(pageCourante);
+        if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(nom), PageNonSelectionnee, PageSelectionnee))
+            m_modele.Developper(clePage);
+        QStringList types;
+        Niveau niveau = niveauPageCourante(clePage, types);
+        types.removeAll(TableauAvance);
+        Recordset rs;
+        ouvrirAvecProgression(rs, requeteCellules(QStringLiteral("Ligne.NumPage = ?"), QString()), {pageCourante});
+        for (int rang = 0; !rs.Eof(); rs.MoveNext(), ++rang) {
+            const QString type = rs.Texte("TypeObjetCase");
+            const int32_t numero = rs.Entier("NumObjetCase", -1);
+            std::optional<InfoObjet> info;
+            const QString cle = ajouterTrouve(niveau, type, rs.Entier("NumCase", 0), numero, [&] {
+                info = LecteurObjets::Lire(*m_contexte.connexion, type, numero);
+                return info;
+            });
+            // The node that lists the object, new or already there, serves the cell's own object.
+            if (!cle.isEmpty()) {
+                if (m_contexte.NumObjetCase != -1 && m_contexte.EstObjetCourant(type, numero)) {
+                    m_modele.Selectionner(cle);
+                    TexteObjetCase = texteNoeud(niveau, *GenresArbre::ParType(type), *info);
+                }
+                m_modele.Developper(cle, false);
+            }
+            if (m_progression.valeur)
+                m_progression.valeur(rang);
+        }
+    }
+
+    etape(m_progression, QStringLiteral("Vérification du contenu des pages"));
+    Recordset pages;
+    pages.Open(QStringLiteral("SELECT NumPage, NomPage FROM Page WHERE NumPage > ? ORDER BY NumPage"),
+               m_contexte.connexion, Recordset::LectureSeule, {dernierePage});
+    if (m_progression.maximum)
+        m_progression.maximum(std::max(pages.RecordCount(), 1));
+    for (int rang = 0; !pages.Eof(); pages.MoveNext(), ++rang) {
+        const int32_t numpage = pages.Entier("NumPage", -1);
+        if (numpage != pageCourante) {
+            const QString clePage = ClesNoeud::Page(numpage);
+            if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")),
+                                 PageNonSelectionnee, PageSelectionnee))
+                m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
+        }
+        if (m_progression.valeur)
+            m_progression.valeur(rang);
+    }
 }

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ModeleArbre;
+class Recordset;
 struct ContexteArbres;
 struct GenreArbre;
 struct InfoObjet;
@@ -20,20 +22,44 @@ struct InfoObjet;
 class ChargeurArbre
 {
 public:
+    // What a load shows while it runs (the loading window): the step it has reached, then for the
+    // rows of a step their number and the row in hand, counted from 0. A member left empty is
+    // not called.
+    struct Progression {
+        std::function<void(const QString&)> etape;
+        std::function<void(int)> maximum;
+        std::function<void(int)> valeur;
+    };
+
     ChargeurArbre(ModeleArbre& modele, ContexteArbres& contexte, PolitiqueArbre politique);
+
+    void SetProgression(Progression progression) { m_progression = std::move(progression); }
 
     // Loads the branch of the node that has this key (the node of this tree with that key).
     void Charger(const QString& cle);
     // Clears the tree and builds its first level: "Non référencé", "Catalogue" for a cell on a
     // page's line bound to a data table, the cell's page with its objects (the cell's own object
     // selected), then every other page in category and page order, each with its placeholder.
+    // A line on no page (a catalogue line, or a line that is gone) gives the page -1, without
+    // a name, with the objects of the catalogue's lines.
     void ChargerArbreInitial();
+    // Brings a tree that ChargerArbreInitial built up to date without clearing it: a page root is
+    // kept while its page exists, under the page's current name, and the other roots but
+    // "Non référencé" go; the catalogue root comes back as the first level gives it; the cell's
+    // page lists the objects it lacks (one node an object) and selects the cell's own; pages
+    // numbered above the last page root kept get their roots, with their placeholders. Every
+    // root and every object node of the cell's page is left collapsed.
+    void ChargerArbrePartiel();
 
     // Object nodes added since the count was last set.
     int NbObjetsTrouves = 0;
     // The node that a load gave the cell's current object while "Choisir un autre objet" was
     // ticked; empty when none.
     QString NoeudCourant;
+    // The text built for the cell's own object by the last partial refresh, which selected its
+    // node (a node keeps the text it was given; this one follows a renamed object); empty when
+    // it met none.
+    QString TexteObjetCase;
 
     const PolitiqueArbre& Politique() const { return m_politique; }
 
@@ -65,6 +91,16 @@ public:
     };
 
 private:
+    // Adds the catalogue root and its placeholder when the cell's line lies on a page and the
+    // page shows a data table.
+    void ajouterCatalogue();
+    // The page of the cell's line, with its name; -1 and no name when the line or its page is gone.
+    std::pair<int32_t, QString> pageDeLaLigne() const;
+    // The level of the objects of the cell's page as the first level lists them; `types` is
+    // filled with the kinds it takes.
+    Niveau niveauPageCourante(const QString& clePage, QStringList& types) const;
+    // Opens `requete` and tells the progress its row count, when some.
+    void ouvrirAvecProgression(Recordset& rs, const QString& requete, const QVariantList& valeurs);
     void chargerAutres();
     void chargerCatalogue();
     void chargerPage(int32_t numpage);
@@ -80,9 +116,11 @@ private:
     // Lists the objects of the cells that `requete` yields as `niveau` says.
     void chargerCellules(const Niveau& niveau, const QString& requete, const QVariantList& valeurs);
     // Adds object `numero` of kind `type`, found in cell `numcase`, below the level's node as the
-    // level and the kind's rules say; `lire` reads it once the tests that need no row pass.
-    void ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
-                       const std::function<std::optional<InfoObjet>()>& lire);
+    // level and the kind's rules say; `lire` reads it once the tests that need no row pass. Gives
+    // the key of the node that lists the object there (one added, or the one that had it when the
+    // level lists an object once); empty when the object has none.
+    QString ajouterTrouve(const Niveau& niveau, const QString& type, int32_t numcase, int32_t numero,
+                          const std::function<std::optional<InfoObjet>()>& lire);
 
     // What a node shows before the object's name, and its icon.
     struct Etiquette {
@@ -93,6 +131,8 @@ private:
     static Etiquette etiquette(const GenreArbre& genre, const InfoObjet& info, const QString& prefixeTexteAvance);
     // The same on a level, with the kind's own prefix there.
     static Etiquette etiquette(const Niveau& niveau, const GenreArbre& genre, const InfoObjet& info);
+    // The text of the object's node on the level.
+    static QString texteNoeud(const Niveau& niveau, const GenreArbre& genre, const InfoObjet& info);
     // True when the tree lists every object or the object meets the search criteria; texts in no
     // cell (`nonReference`) are matched on their plain text in their own way.
     bool correspond(const QString& type, const InfoObjet& info, bool nonReference) const;
@@ -105,4 +145,5 @@ private:
     ModeleArbre& m_modele;
     ContexteArbres& m_contexte;
     PolitiqueArbre m_politique;
+    Progression m_progression;
 };

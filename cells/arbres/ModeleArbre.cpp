@@ -81,6 +81,16 @@ void ModeleArbre::Vider()
         m_observateur.vide();
 }
 
+void ModeleArbre::ChangerTexte(const QString& cle, const QString& texte)
+{
+    auto it = m_noeuds.find(cle);
+    if (it == m_noeuds.end() || it->texte == texte)
+        return;
+    it->texte = texte;
+    if (m_observateur.renomme)
+        m_observateur.renomme(*it);
+}
+
 const NoeudArbre* ModeleArbre::Noeud(const QString& cle) const
 {
     auto it = m_noeuds.constFind(cle);

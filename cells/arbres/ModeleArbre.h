@@ -33,6 +33,7 @@ public:
         std::function<void(const QString&, bool)> developpe;
         std::function<void(const QString&)> selectionne;
         std::function<void()> vide;
+        std::function<void(const NoeudArbre&)> renomme; // after its text changed
     };
 
     void SetObservateur(Observateur observateur) { m_observateur = std::move(observateur); }
@@ -44,6 +45,8 @@ public:
     // Removes the node and everything below it; false when the key is not in the tree.
     bool Retirer(const QString& cle);
     void Vider();
+    // Gives the node a new text; nothing when the key is not in the tree.
+    void ChangerTexte(const QString& cle, const QString& texte);
 
     bool Contient(const QString& cle) const { return m_noeuds.contains(cle); }
     const NoeudArbre* Noeud(const QString& cle) const;

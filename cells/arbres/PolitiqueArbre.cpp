@@ -58,7 +58,6 @@ PolitiqueArbre PolitiqueArbre::Choix()
     p.typesAutres = types({"Tableau", "Image", "Texte", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"});
     p.typesCatalogue = types({"Image", "Texte", "Tableau", "Recherche", "Compteur", "Flash", "Email"});
     p.typesPage = types({"Image", "Texte", "Tableau", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"});
-    p.typesPageCourante = p.typesPage;
     p.typesContenus = types({"Texte", "Image", "Tableau", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"});
     p.prefixeTexteAvancePage = QStringLiteral("(Texte Avance) ");
     p.brancheUnique = false;

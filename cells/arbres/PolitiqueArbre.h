@@ -14,7 +14,6 @@ struct PolitiqueArbre {
     QStringList typesAutres;     // kinds of the objects in no cell, in the order they are read
     QStringList typesCatalogue;  // kinds listed under the catalogue root
     QStringList typesPage;       // kinds listed under a page
-    QStringList typesPageCourante; // kinds listed on the cell's page at opening; all when empty
     QStringList typesContenus;   // kinds listed in a table's contents; all it can hold when empty
     QString prefixeTexteAvancePage;    // an advanced text under a page
     QString prefixeTableauAvancePage;  // an advanced table under a page

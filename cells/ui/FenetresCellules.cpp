@@ -3,6 +3,7 @@
 #include "cells/image/ui/frmHtmlMap.h"
 #include "cells/image/ui/frmImgLib.h"
 #include "cells/ui/frmChoixObj.h"
+#include "cells/ui/Frm_DefilChargeObjet.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "platform/ui/FenetreOuvrante.h"
 
@@ -34,10 +35,29 @@ QString FenetresCellules::Display(const QString& dossier)
     return fenetre.Display(dossier);
 }
 
+void FenetresCellules::Ouvrir(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage)
+{
+    Frm_DefilChargeObjet fenetre(FenetreOuvrante());
+    fenetre.Ouvrir(chargeur, cellule, TypePage);
+}
+
+void FenetresCellules::Ouvrir2(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage)
+{
+    Frm_DefilChargeObjet fenetre(FenetreOuvrante());
+    fenetre.Ouvrir2(chargeur, cellule, TypePage);
+}
+
+void FenetresCellules::RefreshListeObjetPartiel(ChargeurArbre& chargeur, Tessera& cellule)
+{
+    Frm_DefilChargeObjet fenetre(FenetreOuvrante());
+    fenetre.RefreshListeObjetPartiel(chargeur, cellule);
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);
     EditeurMap::Installer(this);
     ChoixObjet::Installer(this);
     BibliothequeImages::Installer(this);
+    ChargementObjets::Installer(this);
 }

@@ -2,13 +2,14 @@
 
 #include "cells/ChoixCorrectionLargeur.h"
 #include "cells/ChoixObjet.h"
+#include "cells/arbres/ChargementObjets.h"
 #include "cells/image/BibliothequeImages.h"
 #include "cells/image/EditeurMap.h"
 
 // The windows of the cell library behind the seams that lines and cells call; the program
 // installs one at start.
 class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap, public ChoixObjet,
-                               public BibliothequeImages
+                               public BibliothequeImages, public ChargementObjets
 {
 public:
     int16_t Choisir(const QString& TypeObj) override;
@@ -19,6 +20,10 @@ public:
     QString BoiteType() const override { return m_type; }
     QString BoiteNum() const override { return m_num; }
     QString Display(const QString& dossier) override;
+    // A loading window for each load, over the window that asks for it.
+    void Ouvrir(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage) override;
+    void Ouvrir2(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage) override;
+    void RefreshListeObjetPartiel(ChargeurArbre& chargeur, Tessera& cellule) override;
 
     // Installs this object behind every seam it serves.
     void Installer();

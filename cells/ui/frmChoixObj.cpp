@@ -204,7 +204,7 @@ void frmChoixObj::Preparer(Tessera& instance)
     OutilsFenetre::Executer([&] {
         ChargerContenuTableaux();
         if (ChargementObjets* fenetre = ChargementObjets::Courant())
-            fenetre->Ouvrir(*m_chargeur, instance, instance.TypePage);
+            fenetre->Ouvrir2(*m_chargeur, instance, instance.TypePage);
         else
             m_chargeur->ChargerArbreInitial();
     });

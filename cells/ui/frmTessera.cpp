@@ -366,6 +366,10 @@ void frmTessera::miroir(ModeleArbre& modele, QTreeWidget* vue)
             vue->clearSelection();
         }
     };
+    o.renomme = [items](const NoeudArbre& n) {
+        if (QTreeWidgetItem* item = items->value(n.cle))
+            item->setText(0, n.texte);
+    };
     o.vide = [vue, items] {
         vue->clear();
         items->clear();
@@ -469,11 +473,12 @@ void frmTessera::DisposerFenetre(int mode)
 
 void frmTessera::ChoixMode_Click()
 {
-    ChargerArbreInitial();
     if (ChoixMode->text() == LegendeCacher) {
+        ChargerArbreInitial();
         DisposerFenetre(1);
         SelectionnerOnglet(0);
     } else {
+        RafraichirArbre();
         DisposerFenetre(0);
         if (NoeudObjSel.isEmpty() && TabFonction->count() == 3)
             SelectionnerOnglet(2);
@@ -614,6 +619,30 @@ void frmTessera::ChargerArbreInitial()
     }
 }
 
+void frmTessera::RafraichirArbre()
+{
+    if (Existants.Racines().isEmpty() || !m_chargeur) {
+        ChargerArbreInitial();
+        return;
+    }
+    Contexte.TypeObjetCase = CaseCourante->TypeObjetCase;
+    Contexte.NumObjetCase = CaseCourante->NumObjetCase;
+    m_arbreEnChargement = true;
+    OutilsFenetre::Executer([&] {
+        if (ChargementObjets* fenetre = ChargementObjets::Courant())
+            fenetre->RefreshListeObjetPartiel(*m_chargeur, *CaseCourante);
+        else
+            m_chargeur->ChargerArbrePartiel();
+    });
+    m_arbreEnChargement = false;
+    // The cell's own object met: its node is the chosen one, shown under the object's name now.
+    if (!m_chargeur->TexteObjetCase.isEmpty()) {
+        NoeudCourant = Existants.Selection();
+        NoeudObjSel = NoeudCourant;
+        TextObjSel->setText(m_chargeur->TexteObjetCase);
+    }
+}
+
 void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpage)
 {
     if (TypePage < -32768 || TypePage > 32767)
@@ -646,6 +675,9 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
         Contexte.ObjetsDansTableaux =
             ObjetsNonReferences::ObjetsDansTableaux(*instance.ConnexionCase, Contexte.dossierDonnees);
     m_chargeur = std::make_unique<ChargeurArbre>(Existants, Contexte, PolitiqueArbre::ObjetsExistants());
+    // Opened again on the tree of an earlier opening: brought up to date, not rebuilt.
+    if (!Existants.Racines().isEmpty())
+        RafraichirArbre();
 
     setCursor(Qt::WaitCursor);
     const bool vide = instance.NumObjetCase == -1;

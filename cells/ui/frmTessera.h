@@ -84,7 +84,11 @@ public:
     void TreeResult_NodeClick(const QString& cle);
     // Lays out the window with the left panel shown (0) or hidden (1).
     void DisposerFenetre(int mode);
+    // Builds the first level of the tree "Objets existants" when it is empty.
     void ChargerArbreInitial();
+    // Brings a tree already built up to date without clearing it (the partial refresh); builds
+    // it when it is empty.
+    void RafraichirArbre();
 
     // The messages of the editors' refusal codes.
     static QString MessageErreur(int16_t code);

@@ -14,6 +14,7 @@
 #include "cells/image/ui/frmHtmlMap.h"
 #include "cells/image/ui/frmImgLib.h"
 #include "cells/image/ui/frmReduireImage.h"
+#include "cells/ui/Frm_DefilChargeObjet.h"
 #include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/frmRepertoire.h"
@@ -41,6 +42,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QTabBar>
@@ -186,6 +188,14 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         telechargement.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&telechargement));
         auditer(&telechargement, QStringLiteral("DownloadFile"));
+    }
+    // The loading window of the object trees, at its longest step.
+    {
+        Frm_DefilChargeObjet chargement;
+        chargement.Label1->setText(QStringLiteral("Vérification du contenu des pages"));
+        chargement.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&chargement));
+        auditer(&chargement, QStringLiteral("Frm_DefilChargeObjet"));
     }
     RegistreFenetres::Liberer();
     EXPECT_GE(audites.size(), 25) << audites.join(u' ').toStdString();

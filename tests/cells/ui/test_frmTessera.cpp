@@ -14,6 +14,10 @@
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/cells/ObjetsDeTest.h"
 #include "cells/arbres/ChargementObjets.h"
+#include "cells/ChoixCorrectionLargeur.h"
+#include "cells/image/EditeurMap.h"
+#include "cells/ui/FenetresCellules.h"
+#include "cells/ui/Frm_DefilChargeObjet.h"
 #include "cells/arbres/ChargeurArbre.h"
 #include "cells/arbres/ContenuTableau.h"
 #include "cells/image/ui/ControleImageEditeur.h"
@@ -715,6 +719,7 @@ public:
         numcase = cellule.numcase;
         chargeur.ChargerArbreInitial();
     }
+    void Ouvrir2(ChargeurArbre&, Tessera&, int32_t) override {}
     void RefreshListeObjetPartiel(ChargeurArbre&, Tessera&) override {}
     int ouvertures = 0;
     int32_t typePage = 0;
@@ -742,6 +747,81 @@ TEST_F(FenetreObjets, FenetreDeChargementEtBoutonsDesFenetresAVenir)
     EXPECT_EQ(chargement.numcase, 2000);
     EXPECT_FALSE(biblioSans);
     EXPECT_FALSE(mapSans);
+}
+
+// The texts of the tree's roots as the window shows them.
+QStringList textesRacines(const QTreeWidget* arbre)
+{
+    QStringList textes;
+    for (int i = 0; i < arbre->topLevelItemCount(); ++i)
+        textes << arbre->topLevelItem(i)->text(0);
+    return textes;
+}
+
+TEST_F(FenetreObjets, ChargementParLaFenetreDuProgrammePuisRafraichissementPartiel)
+{
+    // The cells' windows installed as the program installs them at start.
+    ChargementObjets* chargementAvant = ChargementObjets::Courant();
+    EditeurMap* carteAvant = EditeurMap::Courant();
+    ChoixCorrectionLargeur* largeursAvant = ChoixCorrectionLargeur::Courant();
+    FenetresCellules fenetres;
+    fenetres.Installer();
+    EXPECT_EQ(ChargementObjets::Courant(), static_cast<ChargementObjets*>(&fenetres));
+    QString etiquette;
+    QuandFenetreModale<Frm_DefilChargeObjet>([&](Frm_DefilChargeObjet& d) { etiquette = d.Label1->text(); });
+    Tessera c = cellule(2000, 100, "", -1);
+    ouvrir(c, [&](frmTessera& f) {
+        EXPECT_EQ(etiquette, "Chargement des objets");
+        EXPECT_EQ(f.ArbreObjet->topLevelItemCount(), 5);
+        f.ArbreObjet_Expand("autres");
+        const QStringList autres = f.Existants.Enfants("autres");
+        ASSERT_EQ(autres.size(), 5);
+        // Meanwhile a page is renamed and a text placed on the cell's page.
+        sql("UPDATE Page SET NomPage = 'Contacts et plan' WHERE NumPage = 12");
+        cellule(1005, 100, "Texte", 3);
+        QTest::mouseClick(f.ChoixMode, Qt::LeftButton);
+        EXPECT_EQ(f.ChoixMode->text(), "<-- Voir les objets existants");
+        QTest::mouseClick(f.ChoixMode, Qt::LeftButton);
+        // Shown again, the tree is brought up to date, not built again.
+        EXPECT_TRUE(f.FrameObjet->isVisible());
+        EXPECT_EQ(textesRacines(f.ArbreObjet),
+                  (QStringList{"Non référencé", "Accueil (Page d'accueil)", "NonDispo (Page d'erreur)",
+                               "Contacts et plan", "Catalogue", "Orpheline"}));
+        EXPECT_EQ(f.Existants.Enfants("autres"), autres);
+        EXPECT_TRUE(f.Existants.Contient("case_1005_Texte_3"));
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    ChargementObjets::Installer(chargementAvant);
+    EditeurMap::Installer(carteAvant);
+    ChoixCorrectionLargeur::Installer(largeursAvant);
+}
+
+TEST_F(FenetreObjets, RouverteSurUneAutrePageLArbreEstRafraichi)
+{
+    Tessera premiere = cellule(2000, 100, "", -1);
+    Tessera seconde = cellule(2001, 101, "Image", 2);
+    frmTessera fenetre;
+    QuandFenetreModale<frmTessera>([&](frmTessera& f) {
+        f.ArbreObjet_Expand("autres");
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    fenetre.Ouvrir(premiere, true, 4, 10);
+    const QStringList autres = fenetre.Existants.Enfants("autres");
+    ASSERT_EQ(autres.size(), 5);
+    QuandFenetreModale<frmTessera>([&](frmTessera& f) {
+        // The tree of the first opening, its loaded branch kept; the page of the new cell lists
+        // its objects and the cell's own image is the chosen one.
+        EXPECT_EQ(f.Existants.Enfants("autres"), autres);
+        EXPECT_TRUE(f.Existants.Contient("case_1011_Tableau_1"));
+        EXPECT_EQ(f.Existants.Selection(), "case_2001_Image_2");
+        EXPECT_EQ(f.NoeudObjSel, "case_2001_Image_2");
+        EXPECT_EQ(f.TextObjSel->text(), "(Image) Photo");
+        EXPECT_FALSE(f.Existants.EstDeveloppe("page_10"));
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+    });
+    fenetre.Ouvrir(seconde, true, 4, 12);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
 }
 
 TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
