@@ -538,8 +538,8 @@ void Recordset::Close()
     m_deleted.clear();
     m_liveRows = 0;
     m_position = -1;
-    for (NomRecent& r : m_recent)
-        r = NomRecent();
+    m_recentsUtilises = 0;
+    m_recentSuivant = 0;
     m_edit = Edition::Aucune;
     m_editValues.clear();
     m_editSet.clear();
@@ -654,21 +654,36 @@ inline Mot charger(const char* p)
 
 } // namespace
 
-// The names read row after row hit the small cache of recent names; the rest is found in the
-// index, out of line.
+[[gnu::always_inline]] inline bool Recordset::estNomRecent(const NomRecent& recent, QAnyStringView name) const
+{
+    return recent.data == name.data() && recent.size == name.size()
+           && memesOctets(recent.bytes, static_cast<const char*>(name.data()), name.size());
+}
+
+// The names read row after row are found among the recent names, most often at the entry
+// expected next; the rest is found in the index, out of line.
 [[gnu::always_inline]] inline int Recordset::trouverColonne(QAnyStringView name) const
 {
     const bool bytes = name.visit([](auto view) { return !std::is_same_v<decltype(view), QStringView>; });
-    if (bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
-        const NomRecent& recent = m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
-        if (recent.data == name.data() && recent.size == name.size() && memesOctets(recent.bytes, static_cast<const char*>(name.data()), name.size()))
-            return recent.column;
+    if (bytes && m_recentSuivant < m_recentsUtilises && estNomRecent(m_recent[m_recentSuivant], name)) {
+        const int column = m_recent[m_recentSuivant].column;
+        m_recentSuivant = m_recentSuivant + 1 == m_recentsUtilises ? 0 : m_recentSuivant + 1;
+        return column;
     }
     return chercherColonne(name, bytes);
 }
 
 int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
 {
+    const bool gardable = bytes && name.size() <= qsizetype(sizeof(NomRecent::bytes));
+    if (gardable) {
+        for (int i = 0; i < m_recentsUtilises; ++i) {
+            if (estNomRecent(m_recent[i], name)) {
+                m_recentSuivant = i + 1 == m_recentsUtilises ? 0 : i + 1;
+                return m_recent[i].column;
+            }
+        }
+    }
     if (m_description->index.empty())
         return -1;
     int found = -1;
@@ -680,12 +695,15 @@ int Recordset::chercherColonne(QAnyStringView name, bool bytes) const
             break;
         }
     }
-    if (bytes && found >= 0 && name.size() <= qsizetype(sizeof(NomRecent::bytes))) {
-        NomRecent& recent = m_recent[(reinterpret_cast<quintptr>(name.data()) >> 3) % std::size(m_recent)];
+    // Kept while there is room: the names of one loop come first.
+    if (gardable && found >= 0 && m_recentsUtilises < int(std::size(m_recent))) {
+        NomRecent& recent = m_recent[m_recentsUtilises++];
         recent.data = name.data();
         recent.size = name.size();
         recent.column = found;
         std::memcpy(recent.bytes, name.data(), size_t(name.size()));
+        // The loop starts again with its first name.
+        m_recentSuivant = 0;
     }
     return found;
 }

@@ -145,16 +145,20 @@ private:
     int m_liveRows = 0;
     int m_position = -1;
 
-    // Names come mostly from literals of the code, the same few again for each row: a lookup
-    // of the same bytes at the same address skips the folding (the bytes are compared, so a
-    // reused address holding another name is not mistaken for it).
+    // Names come mostly from literals of the code, the same few in the same order for each row:
+    // the names met are kept in the order they were first asked, and the one after the last
+    // asked is tried first. A lookup of the same bytes at the same address skips the folding
+    // (the bytes are compared, so a reused address holding another name is not mistaken for it).
     struct alignas(64) NomRecent { // one cache line each
         const void* data = nullptr;
         qsizetype size = 0;
         int column = -1;
         char bytes[32];
     };
+    bool estNomRecent(const NomRecent& recent, QAnyStringView name) const;
     mutable NomRecent m_recent[16];
+    mutable int m_recentsUtilises = 0;
+    mutable int m_recentSuivant = 0; // the entry the next lookup tries first
 
     Edition m_edit = Edition::Aucune;
     QVector<QVariant> m_editValues;

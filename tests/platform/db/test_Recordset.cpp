@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <QTemporaryDir>
@@ -63,6 +64,56 @@ TEST_F(RecordsetTest, FieldsByNameWithoutRegardToCaseAndNullApartFromEmpty)
     EXPECT_EQ(NumeroErreur([&] { rs.MoveNext(); }), 3021);
     rs.MoveFirst();
     EXPECT_EQ(rs.Field("PositionPage").toInt(), 1);
+}
+
+TEST_F(RecordsetTest, NamesAskedAgainFindTheirColumnWhateverTheOrderAndTheBuffer)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Page ORDER BY NumPage"), &con);
+    // Rows read with the names in turn in the order of a loop, then in other orders, then by a
+    // buffer of the same length and address holding another name each time.
+    const QStringList attendu{"1|Été|1", "2||2", "3|Contact|3"};
+    QStringList lues;
+    char tampon[16];
+    for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row) {
+        QStringList champs{rs.Field("NumPage").toString(), rs.Field("NomPage").toString(),
+                           rs.Field("PositionPage").toString()};
+        lues << champs.join(u'|');
+        EXPECT_EQ(rs.Field("positionpage").toInt(), row + 1);
+        EXPECT_EQ(rs.Field("NomPage").toString(), attendu[row].section(u'|', 1, 1));
+        EXPECT_EQ(rs.Field(QStringLiteral("NUMPAGE")).toInt(), row + 1);
+        std::memcpy(tampon, "NumPage", 8);
+        EXPECT_EQ(rs.Field(tampon).toInt(), row + 1);
+        std::memcpy(tampon, "NomPage", 8);
+        EXPECT_EQ(rs.Field(tampon).toString(), attendu[row].section(u'|', 1, 1));
+        std::memcpy(tampon, "Absent1", 8);
+        EXPECT_EQ(NumeroErreur([&] { rs.Field(tampon); }), 3265);
+    }
+    EXPECT_EQ(lues, attendu);
+
+    // The same set opened again on other columns: the names asked before find the new places.
+    rs.Close();
+    rs.Open(QStringLiteral("SELECT Corps, PositionPage, NomPage, NumPage FROM Page ORDER BY NumPage DESC"), &con);
+    EXPECT_EQ(rs.Field("NumPage").toInt(), 3);
+    EXPECT_EQ(rs.Field("NomPage").toString(), "Contact");
+    EXPECT_EQ(rs.Field("PositionPage").toInt(), 3);
+
+    // More names than are kept: each still finds its column.
+    Recordset jointure;
+    jointure.Open(QStringLiteral("SELECT * FROM Page, Ligne WHERE Page.NumPage = Ligne.NumPage"), &con);
+    const char* noms[] = {"NomPage", "TypePage", "PositionPage", "VisibleMenuPage", "Prix", "Octet", "DateModif",
+                          "Corps", "TitreLigne", "Page.NumPage", "Ligne.NumPage", "NumLigne", "nompage",
+                          "typepage", "positionpage", "prix", "octet", "corps", "titreligne"};
+    for (int tour = 0; tour < 3; ++tour) {
+        EXPECT_EQ(jointure.Field(noms[0]).toString(), "Été");
+        EXPECT_EQ(jointure.Field(noms[8]).toString(), "Haut");
+        EXPECT_EQ(jointure.Field(noms[10]).toInt(), 1);
+        EXPECT_EQ(jointure.Field(noms[11]).toInt(), 1);
+        EXPECT_EQ(jointure.Field(noms[13]).toString(), "Accueil");
+        EXPECT_EQ(jointure.Field(noms[18]).toString(), "Haut");
+        for (const char* nom : noms)
+            EXPECT_EQ(NumeroErreur([&] { jointure.Field(nom); }), 0) << nom;
+    }
 }
 
 TEST_F(RecordsetTest, TypedReadsGiveTheDefaultForNullAndConvertAsBasic)
