@@ -9,8 +9,8 @@
 //  - 2,000 unrelated files in the data folder: the time of 1,000 pages changes by less than 10 %;
 //  - the peak memory of a run: under 300 MB.
 // Each generation runs in a child process of its own (`bench_generation --execution <pages>
-// <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; times
-// are the best of three runs.
+// <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
+// times of 1,000 and 5,000 pages are the best of three runs.
 // Exit code: 0 when every goal is met, 2 when one is not, 1 when a run failed.
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -310,13 +310,15 @@ int main(int argc, char* argv[])
     if (arguments.size() >= 5 && arguments[1] == QLatin1String("--execution"))
         return execution(arguments[2].toInt(), arguments[3].toInt(), arguments[4].toInt(), arguments.value(5));
 
-    // The site with and without the unrelated files, run in turns so that both meet the same
-    // state of the machine (a first run finds colder caches than the later ones).
-    std::optional<Mesure> mille, encombre;
+    // The site with and without the unrelated files, and the site five times as large, run in
+    // turns so that all meet the same state of the machine (a first run finds colder caches than
+    // the later ones, and a shared machine is busier at some moments than at others).
+    std::optional<Mesure> mille, encombre, cinqMille;
     for (int i = 0; i < Essais; ++i) {
         const std::optional<Mesure> seul = mesurer(1000, 1000 / PagesParRubrique, 0, 1);
         const std::optional<Mesure> avecFichiers = mesurer(1000, 1000 / PagesParRubrique, 2000, 1);
-        if (!seul || !avecFichiers) {
+        const std::optional<Mesure> grand = mesurer(5000, 5000 / PagesParRubrique, 0, 1);
+        if (!seul || !avecFichiers || !grand) {
             mille.reset();
             break;
         }
@@ -325,8 +327,10 @@ int main(int argc, char* argv[])
                            std::max(seul->memoire, mille ? mille->memoire : 0.0), seul->autres};
         if (!encombre || avecFichiers->temps < encombre->temps)
             encombre = avecFichiers;
+        if (!cinqMille || grand->temps < cinqMille->temps)
+            cinqMille = Mesure{grand->temps, grand->copie, grand->fichiers, grand->octets,
+                               std::max(grand->memoire, cinqMille ? cinqMille->memoire : 0.0), grand->autres};
     }
-    const std::optional<Mesure> cinqMille = mesurer(5000, 5000 / PagesParRubrique, 0, 1);
     // The same 5,000 pages in 10 categories: each page's menu lists 500 pages, the output grows as
     // the square of the pages (for information: no goal).
     const std::optional<Mesure> dixRubriques = mesurer(5000, 10, 0, 1);

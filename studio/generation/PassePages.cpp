@@ -9,6 +9,7 @@
 #include "studio/generation/GardeMembres.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
+#include "studio/generation/Marqueurs.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/SuiviGeneration.h"
@@ -57,11 +58,24 @@ QString nomScript(const QString& nom)
     return nom + QStringLiteral(".php");
 }
 
+// Whether the text holds a place of a page menu ("MENUDETAILHOR" or "MENUDETAILVERT"), in one
+// reading: the markers of the menu's colours and size hold "MENUDETAIL" too.
+bool contientPlaceMenu(QStringView texte)
+{
+    constexpr QLatin1StringView place("MENUDETAIL");
+    for (qsizetype i = texte.indexOf(place); i >= 0; i = texte.indexOf(place, i + place.size())) {
+        const QStringView suite = texte.mid(i + place.size());
+        if (suite.startsWith(QLatin1StringView("HOR")) || suite.startsWith(QLatin1StringView("VERT")))
+            return true;
+    }
+    return false;
+}
+
 // The frame's own markers: the number of the page it shows and the file its forms post to.
 void marqueursCadre(QString& texte, int32_t num, const QString& fichier)
 {
-    texte.replace(QStringLiteral("<ACTION>"), fichier);
-    texte.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
+    Marqueurs::Remplacer(texte, {{QLatin1StringView("<ACTION>"), fichier},
+                                 {QLatin1StringView("<PAGECOURANT>"), QString::number(num)}});
 }
 
 // A page of the pass opened on the project, its export shown in the progress window.
@@ -217,15 +231,18 @@ void PassePages::sousMenus(QString& texte, int32_t num) const
     }
 }
 
-void PassePages::marqueursPages(QString& texte) const
+void PassePages::marqueursPages(QString& texte, bool sansImageFond) const
 {
     const WebSite& s = m_site;
-    texte.replace(QStringLiteral("<COULEURBORDURESITE>"), WebStyle::ColorToHexa(s.BordureCouleurSite));
-    texte.replace(QStringLiteral("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages));
-    texte.replace(QStringLiteral("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages));
-    texte.replace(QStringLiteral("<COULEURCASEMENUDETAIL>"),
-                  s.ImageFondPages.isEmpty() ? WebStyle::ColorToHexa(s.CouleurCaseMenuPages) : QString());
-    texte.replace(QStringLiteral("<SEPARATEUR>"), QString(s.Separateur).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    Marqueurs::Remplacer(
+        texte, {{QLatin1StringView("<COULEURBORDURESITE>"), WebStyle::ColorToHexa(s.BordureCouleurSite)},
+                {QLatin1StringView("<TAILLEMENUDETAIL>"), QString::number(s.TailleMenuPages)},
+                {QLatin1StringView("<COULEURMENUDETAIL>"), WebStyle::ColorToHexa(s.CouleurMenuPages)},
+                {QLatin1StringView("<COULEURCASEMENUDETAIL>"),
+                 s.ImageFondPages.isEmpty() ? WebStyle::ColorToHexa(s.CouleurCaseMenuPages) : QString()},
+                {QLatin1StringView("<SEPARATEUR>"), QString(s.Separateur).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))},
+                // Last: a marker no other one starts like, kept unless asked.
+                {sansImageFond ? QLatin1StringView("<IMGFONDPAGES>") : QLatin1StringView(), QString()}});
 }
 
 void PassePages::menusDynamiques(QString& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const
@@ -395,38 +412,43 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
 void PassePages::menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const
 {
     const WebSite& s = m_site;
+    const bool places = contientPlaceMenu(texte);
+    bool sansImageFond = false;
     if (typePage != AutresPages) {
         // A menu is built only for a place the frame has.
-        if (texte.contains(QStringLiteral("MENUDETAILHOR")))
+        if (places && texte.contains(QStringLiteral("MENUDETAILHOR")))
             texte.replace(QStringLiteral("MENUDETAILHOR"),
                           menuPages(num, typePage,
                                     {MenuPagesCategorie::Operation::Statique, QStringLiteral("HOR"), s.TypBoutonDetail,
                                      s.CenterMenuPage, s.DecalHauteurPage, 0, s.menugroupe}));
-        if (texte.contains(QStringLiteral("MENUDETAILVERT")))
+        if (places && texte.contains(QStringLiteral("MENUDETAILVERT")))
             texte.replace(QStringLiteral("MENUDETAILVERT"),
                           menuPages(num, typePage,
                                     {MenuPagesCategorie::Operation::Statique, QStringLiteral("VERT"), s.TypBoutonDetail,
                                      s.CenterMenuPage, s.DecalHauteurPage, s.HauteurPage, s.menugroupe}));
         sousMenus(texte, num);
-        marqueursPages(texte);
-        if (sousPage)
-            texte.remove(QStringLiteral("<IMGFONDPAGES>"));
+        sansImageFond = sousPage;
     } else if (!s.ImageFondPages.isEmpty()) {
         const QString debut = QStringLiteral("<table background=\"../img/") + ReglesFond::NomImgFondPages(s);
         const QString hauteur = sousPage ? QString() : QStringLiteral(" height=\"100%\"");
         const QString fin = QStringLiteral(" cellpadding=\"0\" cellspacing=\"0\"><tr><td><br/></td></tr></table>");
         const QString horizontal = debut + QStringLiteral("\" width=\"100%\"") + hauteur + fin;
-        texte.replace(QStringLiteral("MENUDETAILHOR"), horizontal);
-        texte.replace(QStringLiteral("MENUDETAILVERT"),
-                      s.TailleMenuPages > 0
-                          ? debut + QStringLiteral("\" width=\"") + QString::number(s.TailleMenuPages) + QLatin1Char('"')
-                              + hauteur + fin
-                          : horizontal);
-        texte.remove(QStringLiteral("<IMGFONDPAGES>"));
+        if (places) {
+            texte.replace(QStringLiteral("MENUDETAILHOR"), horizontal);
+            texte.replace(QStringLiteral("MENUDETAILVERT"),
+                          s.TailleMenuPages > 0
+                              ? debut + QStringLiteral("\" width=\"") + QString::number(s.TailleMenuPages) + QLatin1Char('"')
+                                  + hauteur + fin
+                              : horizontal);
+        }
+        sansImageFond = true;
     }
-    marqueursPages(texte);
-    texte.remove(QStringLiteral("MENUDETAILHOR"));
-    texte.remove(QStringLiteral("MENUDETAILVERT"));
+    marqueursPages(texte, sansImageFond);
+    // Places of menus the frame has no menu for.
+    if (places && contientPlaceMenu(texte)) {
+        texte.remove(QStringLiteral("MENUDETAILHOR"));
+        texte.remove(QStringLiteral("MENUDETAILVERT"));
+    }
 }
 
 void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne)

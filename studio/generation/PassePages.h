@@ -52,7 +52,8 @@ private:
     void pageStatique(const Recordset& categorie, const Recordset& ligne);
     void menusDynamiques(QString& texte, int32_t num, const QString& typePage, bool groupes, bool centrer) const;
     void menusStatiques(QString& texte, int32_t num, const QString& typePage, bool sousPage) const;
-    void marqueursPages(QString& texte) const;
+    // Fills the page menu's markers; with `sansImageFond`, takes out the menu's background place too.
+    void marqueursPages(QString& texte, bool sansImageFond = false) const;
     void fondMenusDynamique(QString& texte) const;
     void scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres);
     void ecrire(const QString& nom, const QString& texte) const;
