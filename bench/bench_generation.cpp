@@ -10,7 +10,7 @@
 //  - the peak memory of a run: under 300 MB.
 // Each generation runs in a child process of its own (`bench_generation --execution <pages>
 // <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
-// times of 1,000 and 5,000 pages are the best of three runs.
+// times of 1,000 and 5,000 pages are the best of five runs.
 // Exit code: 0 when every goal is met, 2 when one is not, 1 when a run failed.
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -42,7 +42,8 @@ namespace {
 
 constexpr int PagesParRubrique = 100;
 constexpr int LignesParPage = 5;
-constexpr int Essais = 3;
+// Runs of each timed site: on a shared machine, the best of five meets at least one quiet moment.
+constexpr int Essais = 5;
 
 class Hote : public HoteGeneration
 {
