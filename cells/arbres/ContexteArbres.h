@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/arbres/ObjetsEnTableaux.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,7 @@ struct ContexteArbres {
     // Branches read in this opening ("autre", "page_" + number).
     QSet<QString> NoeudsCharges;
     // kind + "_" + number of every object that a table object holds.
-    QStringList ObjetsDansTableaux;
+    ObjetsEnTableaux ObjetsDansTableaux;
     // The picker's: the cell's own table was found inside another table in this opening.
     bool TableauImbrique = false;
 
