@@ -471,6 +471,22 @@ ChargeurArbre::Niveau ChargeurArbre::niveauPageCourante(const QString& clePage, 
     return niveau;
 }
 
+void ChargeurArbre::ajouterPages(Recordset& pages, int32_t pageCourante)
+{
+    // Each page but the cell's own, with a placeholder for its objects, the bar following.
+    for (int rang = 0; !pages.Eof(); pages.MoveNext(), ++rang) {
+        const int32_t numpage = pages.Entier("NumPage", -1);
+        if (numpage != pageCourante) {
+            const QString clePage = ClesNoeud::Page(numpage);
+            if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")),
+                                 PageNonSelectionnee, PageSelectionnee))
+                m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
+        }
+        if (m_progression.valeur)
+            m_progression.valeur(rang);
+    }
+}
+
 void ChargeurArbre::ChargerArbreInitial()
 {
     m_modele.Vider();
@@ -505,17 +521,7 @@ void ChargeurArbre::ChargerArbreInitial()
                                          "Categorie.LibelleCategorie = Page.TypePage ORDER BY "
                                          "Categorie.PositionCategorie, Page.PositionPage"),
                           {});
-    for (int rang = 0; !pages.Eof(); pages.MoveNext(), ++rang) {
-        const int32_t numpage = pages.Entier("NumPage", -1);
-        if (numpage != pageCourante) {
-            const QString clePage = ClesNoeud::Page(numpage);
-            if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")),
-                                 PageNonSelectionnee, PageSelectionnee))
-                m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
-        }
-        if (m_progression.valeur)
-            m_progression.valeur(rang);
-    }
+    ajouterPages(pages, pageCourante);
     NbObjetsTrouves = 0;
 }
 
@@ -591,15 +597,5 @@ void ChargeurArbre::ChargerArbrePartiel()
                m_contexte.connexion, Recordset::LectureSeule, {dernierePage});
     if (m_progression.maximum)
         m_progression.maximum(std::max(pages.RecordCount(), 1));
-    for (int rang = 0; !pages.Eof(); pages.MoveNext(), ++rang) {
-        const int32_t numpage = pages.Entier("NumPage", -1);
-        if (numpage != pageCourante) {
-            const QString clePage = ClesNoeud::Page(numpage);
-            if (m_modele.Ajouter(QString(), clePage, GenresArbre::TextePage(pages.Texte("NomPage")),
-                                 PageNonSelectionnee, PageSelectionnee))
-                m_modele.Ajouter(clePage, ClesNoeud::ChPage(numpage), QString(), Attente);
-        }
-        if (m_progression.valeur)
-            m_progression.valeur(rang);
-    }
+    ajouterPages(pages, pageCourante);
 }

@@ -94,6 +94,7 @@ private:
     // Adds the catalogue root and its placeholder when the cell's line lies on a page and the
     // page shows a data table.
     void ajouterCatalogue();
+    void ajouterPages(Recordset& pages, int32_t pageCourante);
     // The page of the cell's line, with its name; -1 and no name when the line or its page is gone.
     std::pair<int32_t, QString> pageDeLaLigne() const;
     // The level of the objects of the cell's page as the first level lists them; `types` is

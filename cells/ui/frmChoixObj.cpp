@@ -132,13 +132,7 @@ void frmChoixObj::construire()
 
 QIcon frmChoixObj::icone(const QString& cle)
 {
-    auto it = m_icones.constFind(cle);
-    if (it != m_icones.constEnd())
-        return *it;
-    const QString chemin = ProgramFolder::Fichier(QStringLiteral("\\bmp\\objets\\") + cle + QStringLiteral(".png"));
-    const QIcon image = QFile::exists(chemin) ? QIcon(chemin) : QIcon();
-    m_icones.insert(cle, image);
-    return image;
+    return m_icones.Icone(cle);
 }
 
 void frmChoixObj::miroir()

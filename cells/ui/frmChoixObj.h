@@ -3,6 +3,7 @@
 #include "cells/ChoixObjet.h"
 #include "cells/arbres/ContexteArbres.h"
 #include "cells/arbres/ModeleArbre.h"
+#include "cells/ui/IconesObjets.h"
 
 #include <QDialog>
 #include <QHash>
@@ -81,6 +82,6 @@ private:
 
     std::unique_ptr<ChargeurArbre> m_chargeur;
     QHash<QString, QTreeWidgetItem*> m_items;
-    QHash<QString, QIcon> m_icones;
+    IconesObjets m_icones;
     bool m_enChargement = false;
 };

@@ -5,6 +5,7 @@
 #include "cells/arbres/ModeleArbre.h"
 #include "cells/arbres/RechercheObjets.h"
 #include "cells/texte/ui/ValidationTessera.h"
+#include "cells/ui/IconesObjets.h"
 
 #include <QDialog>
 #include <QHash>
@@ -190,7 +191,7 @@ private:
     std::map<QString, std::unique_ptr<ObjetPage>> m_objets;        // edit instances by kind
     std::map<QString, std::unique_ptr<ControleEditeur>> m_controles; // controls by kind
     QString m_typeAffiche;
-    QHash<QString, QIcon> m_icones;
+    IconesObjets m_icones;
     QHash<const QWidget*, QRect> m_twips;
     QRect m_fenetreTwips;
     std::unique_ptr<QTemporaryDir> m_dossierApercu; // the window's own folder of the preview page
