@@ -338,6 +338,8 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
                   + QStringLiteral("|polygon 60,180,180,170,150,260,60,180,60,180 ") + nomFichier);
 
     // Saved from the keyboard; another process reads the areas from the project's file.
+    ASSERT_FALSE(f.sauve) << "the new picture leaves the project to save";
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("zones.txt"));
