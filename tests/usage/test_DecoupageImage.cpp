@@ -450,7 +450,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
         // The map's frame stays in front of the link hint.
         if (image->FrameMap->isHidden() || !image->frametexte->isHidden())
             biblio.problemes << QStringLiteral("the link hint shows with the map's frame");
-        QTest::qWait(300);
+        QTest::qWait(300); // for the picture of the screen only: the new name drawn
         Etape(QStringLiteral("image-de-la-bibliotheque"));
         AuditDisposition apresBibliotheque(QStringLiteral("frmTessera, image de la bibliothèque"));
         apresBibliotheque.Verifier(&t);
@@ -471,8 +471,8 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
               QStringList{QStringLiteral("pain de campagne.png|map")});
     EXPECT_EQ(messages.Textes(), QStringList());
 
-    // The object manager opened through its loading window comes here once that window is part
-    // of the program: "Gestion des objets" from the menu, the loading window's texts in order, then
-    // the object manager showing the picture among the objects.
+    // Last step, added once the object-tree loading window is part of the program: the object
+    // manager opened through that window ("Gestion des objets" from the menu), its texts in order,
+    // then the object manager showing the picture among the objects.
 }
 } // namespace
