@@ -1,5 +1,6 @@
 #include "tests/usage/EcranReel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace EcranReel
@@ -51,6 +53,51 @@ QString Xdotool(const QStringList& arguments)
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
+namespace
+{
+// The input reaches this process while xdotool sends it, as a person's does: a loop held still
+// meanwhile would take it in one batch, where Qt's composing of dead keys loses the keys' order
+// and a drag arrives whole.
+void envoyer(const QStringList& arguments)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    Attendre([&] { return xdotool.state() == QProcess::NotRunning; }, 30000);
+}
+
+QStringList versPoint(QWidget* widget, const QPoint& point)
+{
+    const QPoint ecran = widget->mapToGlobal(point);
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+            QString::number(ecran.y())};
+}
+} // namespace
+
+void DeplacerSouris(QWidget* widget, const QPoint& point)
+{
+    envoyer(versPoint(widget, point));
+}
+
+void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton)
+{
+    envoyer(versPoint(widget, point) << QStringLiteral("mousedown") << QString::number(bouton));
+}
+
+void RelacherSouris(QWidget* widget, const QPoint& point, int bouton)
+{
+    envoyer(versPoint(widget, point) << QStringLiteral("mouseup") << QString::number(bouton));
+}
+
+void CliquerSouris(QWidget* widget, const QPoint& point, int bouton)
+{
+    envoyer(versPoint(widget, point) << QStringLiteral("click") << QString::number(bouton));
+}
+
+void CliquerSouris(QWidget* widget)
+{
+    CliquerSouris(widget, widget->rect().center());
+}
+
 void Taper(const QString& texte, int delaiMs)
 {
     static const QHash<QChar, QPair<QString, QChar>> accents = [] {
@@ -64,14 +111,7 @@ void Taper(const QString& texte, int delaiMs)
             table.insert(avecTrema[i], {trema, basesTrema[i]});
         return table;
     }();
-    // The keys reach this process while xdotool sends them, as a person's do: a loop held still
-    // meanwhile would take them in one batch, where Qt's composing of dead keys loses their order.
     const QString delai = QString::number(delaiMs);
-    auto envoyer = [](const QStringList& arguments) {
-        QProcess xdotool;
-        xdotool.start(QStringLiteral("xdotool"), arguments);
-        Attendre([&] { return xdotool.state() == QProcess::NotRunning; }, 30000);
-    };
     QString suite;
     auto taperSuite = [&] {
         if (!suite.isEmpty())
@@ -88,6 +128,16 @@ void Taper(const QString& texte, int delaiMs)
         envoyer({QStringLiteral("key"), QStringLiteral("--delay"), delai, accent->first, QString(accent->second)});
     }
     taperSuite();
+}
+
+bool AttendreActive(QWidget* fenetre, int ms)
+{
+    if (!QTest::qWaitForWindowExposed(fenetre, ms))
+        return false;
+    const bool active = Attendre([&] { return QApplication::activeWindow() == fenetre; }, ms);
+    // The window manager's last move reaches the window with its activation, or just after.
+    QTest::qWait(100);
+    return active;
 }
 
 qulonglong AttendreFenetre(const QString& titre, int ms)

@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <functional>
 
+class QPoint;
+class QWidget;
+
 // What the roads on a real display share: screenshots kept for the failure message, xdotool's
 // real input and window search, waiting with the event loop turning. The program runs on the
 // display that tests/usage/ecran-reel started (Xvfb with openbox, French locale and keyboard).
@@ -22,6 +25,20 @@ QString Xdotool(const QStringList& arguments);
 // Types `texte` on the display's French keyboard as a person does: the letters that keyboard has
 // no key for (â, ê, ë...) come from its dead keys, which xdotool's own typing cannot reach.
 void Taper(const QString& texte, int delaiMs = 30);
+
+// The real mouse at a point of a widget (in its own coordinates), as a person moves and presses
+// it: xdotool moves the pointer there, then presses, releases or clicks the button (1 left,
+// 3 right), while the event loop turns so that the program takes each event as it comes.
+void DeplacerSouris(QWidget* widget, const QPoint& point);
+void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton = 1);
+void RelacherSouris(QWidget* widget, const QPoint& point, int bouton = 1);
+void CliquerSouris(QWidget* widget, const QPoint& point, int bouton = 1);
+// A click at the widget's centre.
+void CliquerSouris(QWidget* widget);
+
+// Waits until the window shows where the window manager put it and has the keyboard, so that
+// points of its widgets are where the mouse finds them; false after `ms` milliseconds.
+bool AttendreActive(QWidget* fenetre, int ms = 20000);
 
 // The X identifier of the visible window whose title is exactly `titre`, waiting for it up to
 // `ms` milliseconds; 0 when none showed.

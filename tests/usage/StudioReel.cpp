@@ -106,7 +106,12 @@ void StudioReelTest::AjouterLigne()
     QTest::mouseClick(ajout, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.NodeSel && frmPrincipal::CleNoeud(f.NodeSel).startsWith(QLatin1String("li")); }));
     Etape(QStringLiteral("ligne-ajoutee"));
-    // The new line's contents, through the link bar's "Contenu de la ligne".
+    ContenuLigne();
+}
+
+void StudioReelTest::ContenuLigne()
+{
+    frmPrincipal& f = Fenetre();
     LienTache* contenu = nullptr;
     for (LienTache* lien : f.findChildren<LienTache*>(QStringLiteral("cmd_h")))
         if (lien->property("index").toInt() == 4)

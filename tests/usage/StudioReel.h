@@ -38,6 +38,8 @@ protected:
     // A new line on the first page, through the page's task link "Ajouter une ligne", opened on
     // the line canvas.
     void AjouterLigne();
+    // The selected line's contents on the canvas, through the link bar's "Contenu de la ligne".
+    void ContenuLigne();
     // "&Ajouter" on the open line: the insert dialog's kind `genre` (Genre...), then `gestion` in
     // the object manager once it shows.
     static constexpr int GenreImage = 0, GenreTexte = 1;

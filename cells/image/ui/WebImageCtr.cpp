@@ -42,6 +42,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,7 +68,21 @@ bool present(const QString& chemin)
 
 WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
 {
-    auto* disposition = new QVBoxLayout(this);
+    // The fields keep the height their text needs: where the object manager's place for the
+    // editor is shorter than the description, the link options and the chosen link's frame,
+    // the editor scrolls as a whole.
+    auto* exterieur = new QVBoxLayout(this);
+    exterieur->setContentsMargins(0, 0, 0, 0);
+    auto* defilement = new QScrollArea(this);
+    defilement->setFrameShape(QFrame::NoFrame);
+    defilement->setWidgetResizable(true);
+    defilement->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // It only holds the editor: the keyboard goes from field to field as it did without it.
+    defilement->setFocusPolicy(Qt::NoFocus);
+    exterieur->addWidget(defilement);
+    auto* contenu = new QWidget(defilement);
+    defilement->setWidget(contenu);
+    auto* disposition = new QVBoxLayout(contenu);
 
     // --- Description de l'objet --------------------------------------------------------------
     auto* description = new QGroupBox(QStringLiteral("Description de l'objet"), this);
@@ -310,7 +325,11 @@ void WebImageCtr::ImageDisponible()
     cmdvignette->setEnabled(true);
     cmdajuster->setEnabled(true);
     Lien->show();
-    frametexte->show();
+    // The hint stands in the link frames' place: a frame shown there covers it.
+    bool cadreMontre = false;
+    for (QGroupBox* cadre : {FrameObjet, FrameAgran, FrameAdresse, FrameMap})
+        cadreMontre = cadreMontre || !cadre->isHidden();
+    frametexte->setVisible(!cadreMontre);
 }
 
 // --- Protocol ----------------------------------------------------------------------------------

@@ -19,6 +19,12 @@
 #                                                 one logged in (LOGIN2 through CONNEXION2) and one logged in
 #                                                 through CONNEXION; a line "visiteur URL statut contenu" each,
 #                                                 contenu "vide", the MARQUES (comma-separated) shown, or "corps"
+#   verifier_site.py zones DOSSIER EXT...         the image maps of the pages on disk, as html5lib reads them:
+#                                                 a line "PAGE SHAPE COORDS HREF ETAT" for each area of a
+#                                                 map that a picture's usemap names, ETAT "adresse" for an
+#                                                 address with a scheme, "fichier" for a file of the site
+#                                                 (case included), "introuvable" otherwise; a usemap naming
+#                                                 no map gives "PAGE usemap NOM introuvable"
 #   verifier_site.py poste URL CHAMP VALEUR       a form posted as a browser posts it from a page in
 #                                                 Windows-1252: the Content-Type header, then the body in hex
 import html
@@ -73,6 +79,39 @@ def fichiers(dossier, extensions):
                 parent, base = os.path.split(cible)
                 if not os.path.isdir(parent) or base not in os.listdir(parent):
                     print(relatif, "introuvable:", r)
+
+
+def zones(dossier, extensions):
+    dossier = os.path.realpath(dossier)
+    for racine, _, noms in os.walk(dossier):
+        for nom in sorted(noms):
+            if not nom.endswith(tuple(extensions)) or "/lignes" in racine or "_inc" in nom:
+                continue
+            chemin = os.path.join(racine, nom)
+            parseur = html5lib.HTMLParser(strict=False, namespaceHTMLElements=False)
+            arbre = parseur.parse(open(chemin, "rb").read(), transport_encoding="iso-8859-1")
+            relatif = os.path.relpath(chemin, dossier)
+            cartes = {m.get("name"): m for m in arbre.iter("map")}
+            for image in arbre.iter("img"):
+                usemap = image.get("usemap")
+                if not usemap:
+                    continue
+                carte = cartes.get(usemap.lstrip("#"))
+                if carte is None:
+                    print(relatif, "usemap", usemap, "introuvable")
+                    continue
+                for zone in carte.iter("area"):
+                    href = (zone.get("href") or "").strip()
+                    if re.match(r"^[a-zA-Z][a-zA-Z0-9+.-]*:", href):
+                        etat = "adresse"
+                    else:
+                        cible = os.path.normpath(
+                            os.path.join(racine, urllib.parse.unquote(href.split("?")[0].split("#")[0])))
+                        parent, base = os.path.split(cible)
+                        dans_site = cible.startswith(dossier + os.sep)
+                        present = dans_site and os.path.isdir(parent) and base in os.listdir(parent)
+                        etat = "fichier" if href and present else "introuvable"
+                    print(relatif, zone.get("shape"), zone.get("coords"), href, etat)
 
 
 def lire(ouvreur, url, donnees=None):
@@ -244,6 +283,8 @@ if __name__ == "__main__":
         menus(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "gardes":
         gardes(*sys.argv[2:9], sys.argv[9:])
+    elif sys.argv[1] == "zones":
+        zones(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "poste":
         poste(*sys.argv[2:5])
     else:
