@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,9 +102,12 @@ protected:
         QTimer garde;
         garde.setSingleShot(true);
         QObject::connect(&garde, &QTimer::timeout, &m_fenetre, &QDialog::reject);
+        // The window is used again: a page of the same address may still show the last load.
+        QSignalSpy chargee(m_fenetre.WebBrowser1, &QWebEngineView::loadFinished);
         QuandFenetreModale<frmImgLib>([&](frmImgLib& fenetre) {
             garde.start(60000);
             EXPECT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+            EXPECT_TRUE(chargee.count() > 0 || chargee.wait(30000));
             action(fenetre);
         });
         return m_fenetre.Display(dossier);
