@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class Connexion;
 
@@ -40,5 +41,9 @@ void Remplir(Connexion& con, const Plan& plan);
 // The row of line `numLigne`, at `position` of `page`, its title left-aligned and unstyled.
 // `pageNext`: a page break follows it.
 void Ligne(Connexion& con, int numLigne, int page, int position, const QString& nom, bool pageNext);
+
+// The bare reads of an object tree's pages, the baseline of the tree benches: for each page in
+// turn, its row, its cells, and the row of each cell's text, image or table.
+void LireObjetsDesPages(Connexion& con, const std::vector<int>& pages);
 
 } // namespace ProjetBench

@@ -85,28 +85,7 @@ qint64 requetesSeules(Connexion& con, int numligne)
             (void)rs.Texte("NomPage");
         }
     }
-    const QString tables[] = {QStringLiteral("SELECT * FROM Texte WHERE NumTexte = ?"),
-                              QStringLiteral("SELECT * FROM Image WHERE numimage = ?"),
-                              QStringLiteral("SELECT * FROM Tableau WHERE NumTableau = ?")};
-    for (int numpage : pages) {
-        Recordset page;
-        page.Open(QStringLiteral("SELECT NumPage FROM Page WHERE NumPage = ?"), &con, Recordset::LectureSeule, {numpage});
-        Recordset cellules;
-        cellules.Open(QStringLiteral("SELECT Case.NumCase, Case.NumObjetCase, Case.TypeObjetCase FROM Ligne INNER JOIN "
-                                     "Case ON Ligne.NumLigne = Case.NumLigne WHERE Ligne.NumPage = ? ORDER BY "
-                                     "Case.NumCase"),
-                      &con, Recordset::LectureSeule, {numpage});
-        for (; !cellules.Eof(); cellules.MoveNext()) {
-            const QString type = cellules.Texte("TypeObjetCase");
-            const int numero = cellules.Entier("NumObjetCase", -1);
-            (void)cellules.Entier("NumCase", 0);
-            const int index = type == QLatin1String("Texte") ? 0 : type == QLatin1String("Image") ? 1 : 2;
-            Recordset objet;
-            objet.Open(tables[index], &con, Recordset::LectureSeule, {numero});
-            if (!objet.Eof())
-                (void)objet.Texte(index == 0 ? "NomTexte" : index == 1 ? "nomimage" : "NomTableau");
-        }
-    }
+    ProjetBench::LireObjetsDesPages(con, pages);
     return chrono.nsecsElapsed();
 }
 
