@@ -86,3 +86,23 @@ void ProjetBench::LireObjetsDesPages(Connexion& con, const std::vector<int>& pag
         }
     }
 }
+
+std::vector<int> ProjetBench::LirePagesDuPremierNiveau(Connexion& con, int numligne)
+{
+    std::vector<int> pages;
+    {
+        Recordset ligne;
+        ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), &con, Recordset::LectureSeule,
+                   {numligne});
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
+                               "Categorie.LibelleCategorie = Page.TypePage ORDER BY Categorie.PositionCategorie, "
+                               "Page.PositionPage"),
+                &con, Recordset::LectureSeule);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            pages.push_back(rs.Entier("NumPage", -1));
+            (void)rs.Texte("NomPage");
+        }
+    }
+    return pages;
+}

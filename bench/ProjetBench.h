@@ -42,6 +42,10 @@ void Remplir(Connexion& con, const Plan& plan);
 // `pageNext`: a page break follows it.
 void Ligne(Connexion& con, int numLigne, int page, int position, const QString& nom, bool pageNext);
 
+// The bare reads of an object tree's first level: the cell's line, then every page of the site
+// in menu order; gives the pages' numbers.
+std::vector<int> LirePagesDuPremierNiveau(Connexion& con, int numligne);
+
 // The bare reads of an object tree's pages, the baseline of the tree benches: for each page in
 // turn, its row, its cells, and the row of each cell's text, image or table.
 void LireObjetsDesPages(Connexion& con, const std::vector<int>& pages);

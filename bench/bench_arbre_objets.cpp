@@ -70,21 +70,7 @@ qint64 requetesSeules(Connexion& con, int numligne)
 {
     QElapsedTimer chrono;
     chrono.start();
-    std::vector<int> pages;
-    {
-        Recordset ligne;
-        ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), &con, Recordset::LectureSeule,
-                   {numligne});
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
-                               "Categorie.LibelleCategorie = Page.TypePage ORDER BY Categorie.PositionCategorie, "
-                               "Page.PositionPage"),
-                &con, Recordset::LectureSeule);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            pages.push_back(rs.Entier("NumPage", -1));
-            (void)rs.Texte("NomPage");
-        }
-    }
+    std::vector<int> pages = ProjetBench::LirePagesDuPremierNiveau(con, numligne);
     ProjetBench::LireObjetsDesPages(con, pages);
     return chrono.nsecsElapsed();
 }

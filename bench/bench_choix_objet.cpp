@@ -130,21 +130,7 @@ qint64 requetesSeules(Connexion& con, const QString& donnees, int numligne)
                 (void)FichierTexte::Decoder(fichier.readAll());
         }
     }
-    std::vector<int> pages;
-    {
-        Recordset ligne;
-        ligne.Open(QStringLiteral("SELECT NumPage FROM Ligne WHERE NumLigne = ?"), &con, Recordset::LectureSeule,
-                   {numligne});
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Page.NumPage, Page.NomPage FROM Categorie INNER JOIN Page ON "
-                               "Categorie.LibelleCategorie = Page.TypePage ORDER BY Categorie.PositionCategorie, "
-                               "Page.PositionPage"),
-                &con, Recordset::LectureSeule);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            pages.push_back(rs.Entier("NumPage", -1));
-            (void)rs.Texte("NomPage");
-        }
-    }
+    std::vector<int> pages = ProjetBench::LirePagesDuPremierNiveau(con, numligne);
     for (const char* type : {"Tableau", "Image", "Texte", "Recherche", "Compteur", "Flash", "Email", "ConfigObjet"}) {
         const GenreArbre* genre = GenresArbre::ParType(QString::fromLatin1(type));
         Recordset rs;
