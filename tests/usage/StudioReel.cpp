@@ -1,6 +1,7 @@
 #include "tests/usage/StudioReel.h"
 
 #include "platform/db/Connexion.h"
+#include "studio/generation/GenerationSite.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
@@ -13,7 +14,11 @@
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDir>
@@ -173,4 +178,36 @@ void StudioReelTest::LigneAvecTexte(const QString& paragraphe)
 void StudioReelTest::Etape(const QString& nom)
 {
     EcranReel::Capturer(nom);
+}
+
+void StudioReelTest::Generer(const char* entreeMode, const QString& accueil)
+{
+    frmPrincipal& f = Fenetre();
+    QAction* mode = f.Menus.value(QString::fromLatin1(entreeMode));
+    ASSERT_TRUE(mode && mode->isEnabled()) << entreeMode;
+    mode->trigger();
+    // The whole site: its root chosen in the tree.
+    Cliquer(f.TreeGeneral->topLevelItem(0));
+    messages.Effacer();
+    messages.Reponses << vbYes; // the whole site
+    f.PictureToolBar_MouseDown(4, Qt::LeftButton);
+    messages.Reponses << vbNo; // no transfer now
+    const QString fichierAccueil = QDir(Export()).filePath(accueil);
+    QFile::remove(fichierAccueil);
+    f.PictureToolBar_MouseDown(5, Qt::LeftButton);
+    // The save that comes first, then the pages: done once the home page is written and the
+    // window is back.
+    ASSERT_TRUE(EcranReel::Attendre(
+        [&] {
+            return QFileInfo::exists(fichierAccueil) && !f.HoteGenerationFenetre.GenerationEnCours()
+                   && !f.BarreDefilement->isVisible();
+        },
+        120000))
+        << qPrintable(messages.Textes().join(u'|'));
+    Etape(QStringLiteral("genere-") + QString::fromLatin1(entreeMode));
+}
+
+QString StudioReelTest::Export()
+{
+    return GenerationSite::DossierGeneration(Fenetre().InfosProjet);
 }

@@ -47,6 +47,12 @@ protected:
     // A new line on the first page holding a text typed in the editor, its cell clicked on the
     // canvas.
     void LigneAvecTexte(const QString& paragraphe);
+    // The whole site generated in the mode of the menu entry `entreeMode` ("mnu_statique",
+    // "mnu_statique_ssl", "mnu_dynamique"), from the tool bar's "Forcer" and "Générer" buttons with
+    // no transfer after; done once `accueil`, the home page, is written and the window is back.
+    void Generer(const char* entreeMode, const QString& accueil);
+    // Where the generation writes the site that the transfer sends.
+    QString Export();
     // Saves a picture of the screen under this step's name.
     void Etape(const QString& nom);
 

@@ -16,7 +16,6 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "studio/generation/GenerationSite.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
@@ -26,7 +25,6 @@
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -35,7 +33,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -140,32 +137,6 @@ protected:
             QTest::keyClick(combo, Qt::Key_Down);
         return atteint();
     }
-
-    // The whole site generated in static mode, from the mode's menu entry and the tool bar.
-    void GenererStatique()
-    {
-        frmPrincipal& f = Fenetre();
-        QAction* mode = f.Menus.value(QStringLiteral("mnu_statique"));
-        ASSERT_TRUE(mode && mode->isEnabled());
-        mode->trigger();
-        Cliquer(f.TreeGeneral->topLevelItem(0));
-        messages.Reponses << vbYes; // the whole site
-        f.PictureToolBar_MouseDown(4, Qt::LeftButton);
-        messages.Reponses << vbNo; // no transfer now
-        const QString accueil = QDir(Export()).filePath(QStringLiteral("index.html"));
-        QFile::remove(accueil);
-        f.PictureToolBar_MouseDown(5, Qt::LeftButton);
-        ASSERT_TRUE(EcranReel::Attendre(
-            [&] {
-                return QFileInfo::exists(accueil) && !f.HoteGenerationFenetre.GenerationEnCours()
-                       && !f.BarreDefilement->isVisible();
-            },
-            120000))
-            << qPrintable(messages.Textes().join(u'|'));
-        Etape(QStringLiteral("site-genere"));
-    }
-
-    QString Export() { return GenerationSite::DossierGeneration(Fenetre().InfosProjet); }
 };
 
 TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhereInTheSite)
@@ -357,7 +328,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
               }));
 
     // The static site: each area leads to a file of the site or to the address given.
-    GenererStatique();
+    Generer("mnu_statique", QStringLiteral("index.html"));
     ASSERT_FALSE(HasFatalFailure());
     // The home page stands at the site's root twice (index and default) and among the pages.
     const QString pageSite = QStringLiteral("pages/%1.html").arg(numpage);

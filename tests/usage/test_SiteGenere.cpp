@@ -5,7 +5,6 @@
 // page among them, shows its accents.
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/generation/GenerationSite.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
@@ -20,7 +19,6 @@
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
-#include <QAction>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -28,7 +26,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
-#include <QProgressBar>
 #include <QTabBar>
 #include <QPushButton>
 #include <QTest>
@@ -59,34 +56,6 @@ protected:
         EcranReel::Taper(texte);
         EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == texte; }, 10000)) << qPrintable(boite->text());
         QTest::keyClick(boite, Qt::Key_Tab);
-    }
-
-    // The mode's menu entry, then the tool bar's "Forcer" and "Générer" buttons.
-    void Generer(const char* entreeMode, const QString& accueil)
-    {
-        frmPrincipal& f = Fenetre();
-        QAction* mode = f.Menus.value(QString::fromLatin1(entreeMode));
-        ASSERT_TRUE(mode && mode->isEnabled()) << entreeMode;
-        mode->trigger();
-        // The whole site: its root chosen in the tree.
-        Cliquer(f.TreeGeneral->topLevelItem(0));
-        messages.Effacer();
-        messages.Reponses << vbYes; // the whole site
-        f.PictureToolBar_MouseDown(4, Qt::LeftButton);
-        messages.Reponses << vbNo; // no transfer now
-        const QString fichierAccueil = QDir(Export()).filePath(accueil);
-        QFile::remove(fichierAccueil);
-        f.PictureToolBar_MouseDown(5, Qt::LeftButton);
-        // The save that comes first, then the pages: done once the home page is written and the
-        // window is back.
-        ASSERT_TRUE(EcranReel::Attendre(
-            [&] {
-                return QFileInfo::exists(fichierAccueil) && !f.HoteGenerationFenetre.GenerationEnCours()
-                       && !f.BarreDefilement->isVisible();
-            },
-            120000))
-            << qPrintable(messages.Textes().join(u'|'));
-        Etape(QStringLiteral("genere-") + QString::fromLatin1(entreeMode));
     }
 
     // On the first page, a new line with a text whose words `lien` link to the page named `page`,
@@ -164,9 +133,6 @@ protected:
         EXPECT_TRUE(tape) << qPrintable(libelle);
         EXPECT_NE(f.NoeudParCle(QStringLiteral("ty") + libelle), nullptr) << qPrintable(libelle);
     }
-
-    // Where the generation writes the site that the transfer sends.
-    QString Export() { return GenerationSite::DossierGeneration(Fenetre().InfosProjet); }
 
     QString fichier;
 };
