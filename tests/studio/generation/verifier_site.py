@@ -25,6 +25,9 @@
 #                                                 address with a scheme, "fichier" for a file of the site
 #                                                 (case included), "introuvable" otherwise; a usemap naming
 #                                                 no map gives "PAGE usemap NOM introuvable"
+#   verifier_site.py cellules URL TEXTE           a page served, as html5lib reads it: the innermost table
+#                                                 holding a cell whose text is TEXTE, one line per row, its
+#                                                 cells' texts (blanks folded) joined by "|"
 #   verifier_site.py poste URL CHAMP VALEUR       a form posted as a browser posts it from a page in
 #                                                 Windows-1252: the Content-Type header, then the body in hex
 import html
@@ -265,6 +268,34 @@ def gardes(marques, connexion, login, mdp, connexion2, login2, mdp2, urls):
             print(nom, url, statut, contenu)
 
 
+def texte_de(element):
+    return " ".join("".join(element.itertext()).split())
+
+
+def cellules(url, cherche):
+    statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url)
+    if statut != 200:
+        print(url, "statut", statut, corps[:300])
+        return
+    entete, meta = charsets(corps, type_contenu)
+    arbre = html5lib.HTMLParser(namespaceHTMLElements=False).parse(
+        corps, transport_encoding=codec(entete or meta or "utf-8"))
+    # The rows of a table are its own: those of tables nested in its cells belong to them.
+    def rangees(table):
+        for enfant in table:
+            if enfant.tag == "tr":
+                yield enfant
+            elif enfant.tag in ("tbody", "thead", "tfoot"):
+                yield from rangees(enfant)
+    trouvees = [t for t in arbre.iter("table")
+                if any(texte_de(c) == cherche for r in rangees(t) for c in r if c.tag in ("td", "th"))]
+    if not trouvees:
+        print("aucun tableau avec", cherche)
+        return
+    for rangee in rangees(trouvees[-1]):
+        print("|".join(texte_de(c) for c in rangee if c.tag in ("td", "th")))
+
+
 def poste(url, champ, valeur):
     donnees = urllib.parse.urlencode({champ: valeur}, encoding="cp1252").encode("ascii")
     statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url, donnees)
@@ -285,6 +316,8 @@ if __name__ == "__main__":
         gardes(*sys.argv[2:9], sys.argv[9:])
     elif sys.argv[1] == "zones":
         zones(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "cellules":
+        cellules(*sys.argv[2:4])
     elif sys.argv[1] == "poste":
         poste(*sys.argv[2:5])
     else:
