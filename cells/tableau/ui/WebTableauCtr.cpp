@@ -8,6 +8,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Navigateur.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -99,6 +100,10 @@ void WebTableauCtr::construire()
         style = boiteVerrouillee(nomStyle, cadre);
         btStyle = nomme<QPushButton>(nomBtStyle, QStringLiteral("&Style"), cadre);
         position = listePositions(nomPosition, cadre);
+        // Narrow buttons leave the boxes room for a whole "#RRGGBB".
+        for (QWidget* w : std::initializer_list<QWidget*>{btCouleur, btStyle, position})
+            w->setMaximumWidth(70);
+        grille->setColumnStretch(0, 1);
         grille->addWidget(couleur, 0, 0);
         grille->addWidget(btCouleur, 0, 1);
         grille->addWidget(style, 1, 0);
@@ -241,6 +246,7 @@ void WebTableauCtr::construire()
     disposition->addLayout(objet);
 
     // --- Handlers ---------------------------------------------------------------------------------
+    // A database or file error of a command is shown; the editor stays usable.
     connect(NomTableau, &QLineEdit::editingFinished, this, [this] {
         if (webtab)
             webtab->NomTableau = NomTableau->text();
@@ -254,9 +260,9 @@ void WebTableauCtr::construire()
     connect(UpDownLigne, &QSpinBox::valueChanged, this, [this] { UpDownLigne_Change(); });
     connect(UpDownColonne, &QSpinBox::valueChanged, this, [this] { UpDownColonne_Change(); });
     connect(UpDownLargeur, &QSpinBox::valueChanged, this, [this] { UpDownLargeur_Change(); });
-    connect(CmdPaste, &QToolButton::clicked, this, [this] { CmdPaste_Click(); });
-    connect(cmd_insert_obj, &QPushButton::clicked, this, [this] { cmd_insert_obj_Click(); });
-    connect(checkobj, &QCheckBox::toggled, this, [this] { checkobj_Click(); });
+    connect(CmdPaste, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdPaste_Click(); }); });
+    connect(cmd_insert_obj, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { cmd_insert_obj_Click(); }); });
+    connect(checkobj, &QCheckBox::toggled, this, [this] { OutilsFenetre::Executer([this] { checkobj_Click(); }); });
     connecterApparence();
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { VerifierPressePapiers(); });
 }

@@ -8,6 +8,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
 #include "style/ui/PaletteCouleur.h"
@@ -38,23 +39,23 @@ void WebTableauCtr::connecterApparence()
 {
     for (QPushButton* bouton : {BtCouleurContenu, BtCouleurMenuH, BtCouleurMenuV}) {
         QLineEdit* boite = bouton == BtCouleurContenu ? CouleurContenu : bouton == BtCouleurMenuH ? CouleurMenuH : CouleurMenuV;
-        connect(bouton, &QPushButton::clicked, this, [this, boite] { ChoisirCouleur(boite); });
+        connect(bouton, &QPushButton::clicked, this, [this, boite] { OutilsFenetre::Executer([&] { ChoisirCouleur(boite); }); });
     }
     for (QPushButton* bouton : {BtStyleContenu, BtStyleMenuH, BtStyleMenuV}) {
         QLineEdit* boite = bouton == BtStyleContenu ? StyleContenu : bouton == BtStyleMenuH ? StyleMenuH : StyleMenuV;
-        connect(bouton, &QPushButton::clicked, this, [this, boite] { ChoisirStyle(boite); });
+        connect(bouton, &QPushButton::clicked, this, [this, boite] { OutilsFenetre::Executer([&] { ChoisirStyle(boite); }); });
     }
     connect(CheckMenuH, &QCheckBox::toggled, this, [this](bool coche) {
         if (webtab)
             webtab->MenuH = coche;
         FrameMenuH->setEnabled(coche);
-        ApercuStyle();
+        OutilsFenetre::Executer([this] { ApercuStyle(); });
     });
     connect(CheckMenuV, &QCheckBox::toggled, this, [this](bool coche) {
         if (webtab)
             webtab->Menuv = coche;
         FrameMenuV->setEnabled(coche);
-        ApercuStyle();
+        OutilsFenetre::Executer([this] { ApercuStyle(); });
     });
     // A transparent background shows no colour; the sample keeps its look until its next refresh.
     connect(CheckTransparent, &QCheckBox::toggled, this, [this](bool coche) {
@@ -65,19 +66,19 @@ void WebTableauCtr::connecterApparence()
     });
     connect(PositionContenu, &QComboBox::currentIndexChanged, this, [this] {
         if (!chargement)
-            ApercuStyle();
+            OutilsFenetre::Executer([this] { ApercuStyle(); });
         if (webtab)
             webtab->PositionContenu = PositionContenu->currentText();
     });
     connect(PositionMenuH, &QComboBox::currentIndexChanged, this, [this] {
         if (!chargement && CheckMenuH->isChecked())
-            ApercuStyle();
+            OutilsFenetre::Executer([this] { ApercuStyle(); });
         if (webtab)
             webtab->PositionMenuH = PositionMenuH->currentText();
     });
     connect(PositionMenuV, &QComboBox::currentIndexChanged, this, [this] {
         if (!chargement && CheckMenuV->isChecked())
-            ApercuStyle();
+            OutilsFenetre::Executer([this] { ApercuStyle(); });
         if (webtab)
             webtab->PositionMenuV = PositionMenuV->currentText();
     });
@@ -86,7 +87,7 @@ void WebTableauCtr::connecterApparence()
             return;
         Epaisseur->setText(QString::number(valeur));
         webtab->Epaisseur = int16_t(Epaisseur->text().toInt());
-        ApercuStyle();
+        OutilsFenetre::Executer([this] { ApercuStyle(); });
     });
 }
 

@@ -4,6 +4,7 @@
 #include "cells/tableau/TexteTableau.h"
 #include "cells/tableau/ui/FlechesHautBas.h"
 #include "cells/tableau/ui/frmChoixSep.h"
+#include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
 
 #include <QApplication>
@@ -113,7 +114,11 @@ void WebTableauCtr::ChangerCompte(bool lignes)
     }
     ActiverGrille();
     chargement = false;
-    ApercuStyle();
+    try {
+        ApercuStyle();
+    } catch (const Erreur&) {
+        // the row and column commands carry on past every failure
+    }
 }
 
 void WebTableauCtr::DecalerCellules(int mode)
