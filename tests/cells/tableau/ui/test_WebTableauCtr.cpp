@@ -15,6 +15,7 @@
 #include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmTessera.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
 #include "style/WebStyle.h"
 #include "style/ui/FenetresStyle.h"
 #include "style/ui/frmCollectionStyle.h"
@@ -269,9 +270,10 @@ TEST_F(EditeurTableau, NomVideRefuseParLeGestionnairePuisEnregistre)
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(projet.Lignes("SELECT NomTableau FROM Tableau WHERE NumTableau = 1"), QStringList{"Prix_3"});
+    // The object writes the editor's text and one line end.
     EXPECT_EQ(OctetsDe(projet.Donnees("1.tab")), QByteArray("3\r\n4\r\n<largeurcolonnes>* 80 * \r\n"
                                                             "Produit\r\nPrix\r\n\r\nPomme\r\n2\r\n\r\nPoire\r\n3\r\n\r\n"
-                                                            "\r\n\r\nx"));
+                                                            "\r\n\r\nx\r\n"));
 }
 
 TEST_F(EditeurTableau, SaisieSurLaGrille)
@@ -305,7 +307,7 @@ TEST_F(EditeurTableau, SaisieSurLaGrille)
         cliquer(t, 0, 0);
         QTest::keyClick(t.MSFlexGrid1, Qt::Key_Delete);
         EXPECT_EQ(t.TexteCellule(0, 0), "");
-        EXPECT_TRUE(t.contenucase->hasFocus());
+        EXPECT_EQ(t.window()->focusWidget(), t.contenucase);
         EXPECT_EQ(texte(t), "3\r\n4\r\n<largeurcolonnes>* 80 * \r\n\r\nPrix\r\n\r\nPomme\r\nz\r\n\r\n"
                             "Poire\r\n3\r\n\r\n\r\n\r\n");
     });
@@ -498,6 +500,57 @@ TEST_F(EditeurTableau, CollerRefuseOuAnnule)
     EXPECT_EQ(messages.Messages.first().icone, vbExclamation);
 }
 
+TEST_F(EditeurTableau, CollerDepuisUneCelluleHorsGrilleEtEnModeSelection)
+{
+    ouvrir([&](frmTessera&, WebTableauCtr& t) {
+        // The cell clicked last lies below the grid once its rows are taken away: the paste
+        // grows the grid down to it.
+        cliquer(t, 3, 1);
+        messages.Reponses << vbYes << vbYes;
+        for (int i = 0; i < 3; ++i)
+            t.UpDownLigne->stepDown();
+        ASSERT_EQ(t.MSFlexGrid1->rowCount(), 1);
+        presserPapiers("a;b\r\n", true);
+        QuandFenetreModale<frmChoixSep>([](frmChoixSep& d) {
+            cocher(d.Option[1]);
+            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+        });
+        QTest::mouseClick(t.CmdPaste, Qt::LeftButton);
+        EXPECT_EQ(grille(t), (QStringList{"Produit|Prix|", "||", "||", "|a|b"}));
+        EXPECT_EQ(t.TextLigne->text(), "4");
+        EXPECT_EQ(t.UpDownLigne->value(), 4);
+
+        // In the mode "Sélection" the paste grows the grid by its real counts, and the boxes keep
+        // showing the clicked cell's position.
+        cocher(t.Opt[1]);
+        cliquer(t, 0, 1);
+        QuandFenetreModale<frmChoixSep>([](frmChoixSep& d) {
+            cocher(d.Option[1]);
+            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+        });
+        presserPapiers("1;2;3;4", true);
+        QTest::mouseClick(t.CmdPaste, Qt::LeftButton);
+        EXPECT_EQ(grille(t), (QStringList{"Produit|1|2|3|4", "||||", "||||", "|a|b||"}));
+        EXPECT_EQ(t.TextLigne->text(), "1");
+        EXPECT_EQ(t.TextColonne->text(), "2");
+        EXPECT_EQ(t.webtab->TabHtml().section(FinLigne, 0, 1), "5\r\n4");
+    });
+}
+
+TEST_F(EditeurTableau, TexteLongEditable)
+{
+    // Beyond 32,767 characters: the table loads, is edited and written back whole.
+    const QString long_ = QString(40000, u'a');
+    FichierTexte::Ecrire(projet.Donnees("1.tab"), "2\r\n1\r\n" + long_ + "\r\nfin");
+    ouvrir([&](frmTessera&, WebTableauCtr& t) {
+        EXPECT_EQ(t.TexteCellule(0, 0), long_);
+        EXPECT_EQ(t.TexteCellule(0, 1), "fin");
+        cliquer(t, 0, 1);
+        taper(t.MSFlexGrid1, "z", Qt::Key_Z);
+        EXPECT_EQ(texte(t), "2\r\n1\r\n<largeurcolonnes>* * \r\n" + long_ + "\r\nz");
+    });
+}
+
 TEST_F(EditeurTableau, ObjetInsereParLeChoixPuisRetire)
 {
     ouvrir([&](frmTessera&, WebTableauCtr& t) {
@@ -604,6 +657,9 @@ TEST_F(EditeurTableau, PageExemple)
 {
     ouvrir([&](frmTessera&, WebTableauCtr& t) {
         cocher(t.CheckMenuH);
+        // The page is the studio's own, in its private temporary folder.
+        EXPECT_TRUE(WebTableauCtr::FichierApercu().startsWith(ProgramFolder::TempPath() + "/"));
+        EXPECT_FALSE(WebTableauCtr::FichierApercu().startsWith(ProgramFolder::Path()));
         // The style texts are the styles' own (WebStyle); the page puts them together.
         const auto css = [this](int32_t numero) {
             WebStyle style;
