@@ -369,8 +369,8 @@ TEST_F(EditeurTableau, ModeTableauLignesEtColonnes)
         EXPECT_EQ(t.LigneLargeurs(), "<largeurcolonnes>* 80 * 60 ");
         EXPECT_EQ(t.MSFlexGrid1->columnWidth(3), 60);
         t.UpDownLigne->stepUp();
-        EXPECT_EQ(texte(t), "4\r\n3\r\n<largeurcolonnes>* 80 * 60 \r\nProduit\r\nPrix\r\n\r\n\r\nPomme\r\n2\r\n\r\n\r\n"
-                            "\r\n\r\n\r\n");
+        EXPECT_EQ(t.webtab->TabHtml(), "4\r\n3\r\n<largeurcolonnes>* 80 * 60 \r\nProduit\r\nPrix\r\n\r\n\r\n"
+                                       "Pomme\r\n2\r\n\r\n\r\n\r\n\r\n\r\n");
     });
 }
 
@@ -425,7 +425,7 @@ TEST_F(EditeurTableau, ModeSelectionInsereEtSupprime)
         t.UpDownColonne->stepDown();
         EXPECT_EQ(grille(t), (QStringList{"Prix|", "|", "2|", "|"}));
         // The widths line lists every column of the grid.
-        EXPECT_EQ(texte(t), "2\r\n4\r\n<largeurcolonnes>* 80 \r\nPrix\r\n\r\n\r\n\r\n2\r\n\r\n\r\n");
+        EXPECT_EQ(t.webtab->TabHtml(), "2\r\n4\r\n<largeurcolonnes>* 80 \r\nPrix\r\n\r\n\r\n\r\n2\r\n\r\n\r\n");
         EXPECT_EQ(messages.Messages.size(), 2);
     });
 }
@@ -600,8 +600,8 @@ TEST_F(EditeurTableau, ObjetInsereParLeChoixPuisRetire)
         EXPECT_EQ(t.TexteCellule(2, 2), "");
         EXPECT_EQ(t.objcourant->text(), "");
         EXPECT_EQ(t.MSFlexGrid1->rowHeight(2), 20);
-        EXPECT_EQ(texte(t), "3\r\n4\r\n<largeurcolonnes>* 80 * \r\nProduit\r\nPrix\r\n\r\nPomme\r\n2\r\n\r\n"
-                            "Poire\r\n3\r\n\r\n<type>=Email <num>=3 <nom>=Contact\r\n\r\n");
+        EXPECT_EQ(t.webtab->TabHtml(), "3\r\n4\r\n<largeurcolonnes>* 80 * \r\nProduit\r\nPrix\r\n\r\nPomme\r\n2\r\n"
+                                       "\r\nPoire\r\n3\r\n\r\n<type>=Email <num>=3 <nom>=Contact\r\n\r\n");
     });
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
 }
