@@ -191,6 +191,8 @@ void WebTableauCtr::CmdPaste_Click()
 
 void WebTableauCtr::CollerTexte(const QString& source, const QString& separateur)
 {
+    if (separateur.isEmpty())
+        return; // the dialog gives none when cancelled
     chargement = true;
     const int k0 = qMax(0, ligneclic);
     const int j0 = qMax(0, colclic);
@@ -220,28 +222,39 @@ void WebTableauCtr::CollerTexte(const QString& source, const QString& separateur
         colonnes = qMax(colonnes, j + 1);
         if (!(champ.isEmpty() && finDeLigne)) {
             lignes = qMax(lignes, k + 1);
-            champs.append({k, j, champ});
+            champs.append({k, j, std::move(champ)});
             ++j;
         }
         champ.clear();
     };
-    const qsizetype longueurSeparateur = separateur.size();
+    // A field runs from `debut` to the separator or the carriage return that ends it; the line
+    // feeds inside it are dropped.
+    qsizetype debut = 0;
+    const auto prendreChamp = [&](qsizetype fin) {
+        champ = texte.sliced(debut, fin - debut).toString();
+        if (champ.contains(QLatin1Char('\n')))
+            champ.remove(QLatin1Char('\n'));
+    };
+    const QChar premier = separateur.at(0);
     for (qsizetype i = 0; i < texte.size();) {
-        if (texte.mid(i, longueurSeparateur) == separateur) {
+        const QChar c = texte.at(i);
+        if (c == premier && texte.sliced(i).startsWith(separateur)) {
+            prendreChamp(i);
             finirChamp(false);
-            i += longueurSeparateur;
-            continue;
-        }
-        const QChar c = texte.at(i++);
-        if (c == QLatin1Char('\r')) {
+            i += separateur.size();
+            debut = i;
+        } else if (c == QLatin1Char('\r')) {
+            prendreChamp(i);
             finirChamp(true);
             ++k;
             j = j0;
             lignes = qMax(lignes, k + 1);
-        } else if (c != QLatin1Char('\n')) {
-            champ += c;
+            debut = ++i;
+        } else {
+            ++i;
         }
     }
+    prendreChamp(texte.size());
     if (!champ.isEmpty())
         finirChamp(false);
 
