@@ -2,10 +2,12 @@
 
 #include "cells/RegistreObjets.h"
 #include "cells/image/WebImage.h"
+#include "cells/tableau/WebTableau.h"
 #include "cells/texte/WebTexte.h"
 
 void EnregistrerObjetsTessera()
 {
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
+    RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
 }

@@ -5,6 +5,7 @@
 #include "cells/arbres/GenresArbre.h"
 #include "cells/arbres/LecteurObjets.h"
 #include "cells/arbres/MarqueursTableau.h"
+#include "cells/tableau/MarqueurCellule.h"
 #include "cells/arbres/ModeleArbre.h"
 #include "cells/arbres/ObjetsNonReferences.h"
 #include "cells/arbres/SousTableauxAvances.h"
@@ -12,7 +13,6 @@
 #include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <tuple>
 
@@ -72,7 +72,7 @@ const RegleGenre ReglesGenres[] = {
     // A catalogue table that holds another table is left out.
     {Tableau,
      [](const InfoObjet& info, const ChargeurArbre::Niveau& niveau, int32_t) {
-         return niveau.catalogue && info.texteBrut.contains(QLatin1String("<type>=Tableau"));
+         return niveau.catalogue && MarqueurCellule::Nomme(info.texteBrut, Tableau);
      },
      nullptr},
     {TableauAvance, nullptr,
@@ -421,14 +421,11 @@ void ChargeurArbre::testerTableauImbrique()
 {
     if (!m_politique.tableauImbrique || m_contexte.TableauImbrique || m_contexte.TypeObjetCase != Tableau)
         return;
-    // The marker of the cell's table, its whole number: table 12 is not table 1.
-    const QRegularExpression marqueur(
-        QStringLiteral("<type>=Tableau <num>=%1(?![0-9])").arg(m_contexte.NumObjetCase));
     Recordset rs;
     rs.Open(QStringLiteral("SELECT TexteBrut FROM Tableau WHERE NumTableau <> ?"), m_contexte.connexion,
             Recordset::LectureSeule, {m_contexte.NumObjetCase});
     for (; !rs.Eof() && !m_contexte.TableauImbrique; rs.MoveNext())
-        if (rs.Texte("TexteBrut").contains(marqueur))
+        if (MarqueurCellule::Nomme(rs.Texte("TexteBrut"), Tableau, m_contexte.NumObjetCase))
             m_contexte.TableauImbrique = true;
 }
 

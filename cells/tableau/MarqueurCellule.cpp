@@ -17,6 +17,9 @@ QString jusquAuBlanc(const QString& cellule, qsizetype debut)
 
 std::optional<MarqueurCellule> MarqueurCellule::Lire(const QString& cellule)
 {
+    // Most cells are text: one plain search for the tags' first character rules them out.
+    if (!cellule.contains(QLatin1Char('<')))
+        return std::nullopt;
     const qsizetype type = cellule.indexOf(BaliseType, 0, Qt::CaseInsensitive);
     if (type < 0)
         return std::nullopt;
@@ -36,4 +39,14 @@ QString MarqueurCellule::Ecrire(const QString& type, int32_t numero, const QStri
 {
     return BaliseType + type + QLatin1Char(' ') + BaliseNumero + QString::number(numero) + QLatin1Char(' ') + BaliseNom
            + nom;
+}
+
+bool MarqueurCellule::Nomme(const QString& texte, const QString& type, std::optional<int32_t> numero)
+{
+    for (const QStringView ligne : QStringView(texte).split(QStringLiteral("\r\n"))) {
+        const std::optional<MarqueurCellule> marqueur = Lire(ligne.toString());
+        if (marqueur && marqueur->type == type && (!numero || (marqueur->numeroValide && marqueur->numero == *numero)))
+            return true;
+    }
+    return false;
 }

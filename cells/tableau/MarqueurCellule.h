@@ -18,6 +18,9 @@ struct MarqueurCellule {
     // The object a cell names, nothing for a cell of text.
     static std::optional<MarqueurCellule> Lire(const QString& cellule);
     static bool EstObjet(const QString& cellule) { return Lire(cellule).has_value(); }
+    // True when a line of `texte` (a table's text, or its search text) is a cell naming an object
+    // of kind `type` (compared exactly), of number `numero` when one is given.
+    static bool Nomme(const QString& texte, const QString& type, std::optional<int32_t> numero = std::nullopt);
     // The cell text that names object `numero` of kind `type` under `nom`.
     static QString Ecrire(const QString& type, int32_t numero, const QString& nom);
 };

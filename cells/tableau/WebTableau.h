@@ -80,5 +80,8 @@ public:
     QString Previsu(int32_t numligne);
 
 private:
+    // The contents file of the table in the open project's donnees, or in `cheminprojet`'s.
+    QString fichier(const QString& cheminprojet = QString()) const;
+
     QString m_tabHtml;
 };

@@ -1,6 +1,7 @@
 #include "cells/ui/RegistreControles.h"
 
 #include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/texte/ui/ControleTexteEditeur.h"
 #include "cells/ui/ControleEditeur.h"
 
@@ -43,4 +44,5 @@ void RegistreControles::EnregistrerControlesLivres()
 {
     Enregistrer(QStringLiteral("Texte"), [](QWidget* parent) { return std::make_unique<ControleTexteEditeur>(parent); });
     Enregistrer(QStringLiteral("Image"), [](QWidget* parent) { return std::make_unique<ControleImageEditeur>(parent); });
+    Enregistrer(QStringLiteral("Tableau"), [](QWidget* parent) { return std::make_unique<ControleTableauEditeur>(parent); });
 }

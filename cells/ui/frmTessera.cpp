@@ -15,6 +15,8 @@
 #include "cells/image/EditeurMap.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
+#include "cells/tableau/MarqueurCellule.h"
+#include "cells/tableau/TexteTableau.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
 #include "cells/ui/RegistreControles.h"
@@ -1392,7 +1394,7 @@ void frmTessera::CommandSupp_Click()
         oublierObjet(genre->type);
     });
     if (supprime)
-        OutilsFenetre::Executer([&] { RetirerMarqueurTableaux(genre->type, numero, nomSupprime); });
+        OutilsFenetre::Executer([&] { RetirerMarqueurTableaux(genre->type, numero); });
     Existants.Retirer(NoeudCourant);
     const bool restants = !Existants.Enfants(ClesNoeud::Autres).isEmpty();
     if (!restants && Existants.Contient(ClesNoeud::Autres)) {
@@ -1437,13 +1439,11 @@ void frmTessera::CommandSupp_Click()
     }
 }
 
-void frmTessera::RetirerMarqueurTableaux(const QString& type, int32_t numero, const QString& nom)
+void frmTessera::RetirerMarqueurTableaux(const QString& type, int32_t numero)
 {
     // The tables are rewritten through the table class; until it is registered no table is read.
     if (!RegistreObjets::EstEnregistre(QStringLiteral("Tableau")))
         return;
-    const QString marqueur = QStringLiteral("<type>=") + type + QStringLiteral(" <num>=") + QString::number(numero)
-                             + QStringLiteral(" <nom>=") + nom;
     Connexion* con = CaseCourante->ConnexionCase;
     QList<int32_t> tableaux;
     {
@@ -1458,12 +1458,22 @@ void frmTessera::RetirerMarqueurTableaux(const QString& type, int32_t numero, co
         if (!tableau)
             return;
         objet->Ouvrir(numTableau, con, CaseCourante->ConnexionCaseWeb);
-        QString contenu = tableau->TabHtml();
-        // Only the tables holding the marker are written, each keeping its working copy.
-        if (!contenu.contains(marqueur))
+        // A cell naming the object by kind and number goes empty, whatever name it was given
+        // then: a renamed object leaves no marker behind to be exported.
+        TexteTableau texte = TexteTableau::Lire(tableau->TabHtml());
+        bool retire = false;
+        for (QString& cellule : texte.cellules) {
+            const std::optional<MarqueurCellule> marqueur = MarqueurCellule::Lire(cellule);
+            if (marqueur && marqueur->type == type && marqueur->numeroValide && marqueur->numero == numero) {
+                cellule.clear();
+                retire = true;
+            }
+        }
+        if (!retire)
             continue;
-        contenu.remove(marqueur);
-        tableau->SetTabHtml(contenu);
+        tableau->SetTabHtml(texte.Ecrire());
+        // A working copy of the table as it was saved: closing without saving brings the object
+        // back in the database, and its cell back in the table.
         objet->Enregistrer(true, false);
     }
 }

@@ -163,7 +163,7 @@ private:
     void placerFenetre(int gauche, int largeur);
     void GenererApercuObjet();
     void InitialiserControles();
-    void RetirerMarqueurTableaux(const QString& type, int32_t numero, const QString& nom);
+    void RetirerMarqueurTableaux(const QString& type, int32_t numero);
     void remettreAttenteAutres();
     bool modeConsultation() const { return NumObjetInitial.isEmpty(); }
     void choisirNoeud(const QString& cle);

@@ -1,3 +1,5 @@
+#include "cells/tableau/MarqueurCellule.h"
+#include "cells/tableau/TexteTableau.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/IndexRecherche.h"
@@ -60,42 +62,29 @@ public:
         }
     }
 
-    // A table: the objects its cells hold, then its own words without their markers.
+    // A table: the objects its cells name, then the words of its other cells. Its search text is
+    // its contents text without the first character, read line by line: the two count lines and
+    // the widths line are no words of the table.
     void tableau(int32_t num, const Source& s)
     {
         const auto tableau = m_tableaux.constFind(num);
         if (tableau == m_tableaux.constEnd())
             return;
-        QString texte = QLatin1Char(' ') + tableau->texte;
-        static const QString Type = QStringLiteral("<type>=");
-        static const QString Num = QStringLiteral("<num>=");
-        static const QString Nom = QStringLiteral("<nom>=");
-        for (int p = texte.indexOf(Type); p >= 0; p = texte.indexOf(Type)) {
-            const int finType = texte.indexOf(QLatin1Char(' '), p);
-            const QString type = texte.mid(p + Type.size(), finType < 0 ? -1 : finType - p - Type.size());
-            const int q = texte.indexOf(Num, p);
-            int32_t numero = 0;
-            if (q >= 0) {
-                const int finNum = texte.indexOf(QLatin1Char(' '), q);
-                numero = texte.mid(q + Num.size(), finNum < 0 ? -1 : finNum - q - Num.size()).toInt();
-                objet(type, numero, s);
+        const QStringList lignes = tableau->texte.split(QStringLiteral("\r\n"));
+        QStringList cellules;
+        for (qsizetype i = 2; i < lignes.size(); ++i) {
+            const QString& ligne = lignes.at(i);
+            if (i == 2 && ligne.contains(TexteTableau::BaliseLargeurs))
+                continue;
+            if (const std::optional<MarqueurCellule> marqueur = MarqueurCellule::Lire(ligne)) {
+                if (marqueur->numeroValide)
+                    objet(marqueur->type, marqueur->numero, s);
+                continue;
             }
-            // The marker goes with the object's whole name, blanks included.
-            const int n = texte.indexOf(Nom, p);
-            if (n < 0) {
-                texte = texte.left(p);
-                break;
-            }
-            const QHash<int32_t, Objet>& table = type == QLatin1String("Image") ? m_images : m_textesObjets;
-            const auto nomme = table.constFind(numero);
-            int fin = n + Nom.size();
-            if (nomme != table.constEnd() && texte.mid(fin).startsWith(nomme->nom))
-                fin += int(nomme->nom.size());
-            else
-                fin = texte.indexOf(QLatin1Char(' '), fin);
-            texte = fin < 0 ? texte.left(p) : texte.left(p) + texte.mid(fin + 1);
+            cellules << ligne;
         }
-        OrvaneFonc::IndexerTexte(texte, 3, s.numPage, s.numLigne, s.nomPage, s.nomLigne, m_index);
+        OrvaneFonc::IndexerTexte(cellules.join(QStringLiteral("\r\n")), 3, s.numPage, s.numLigne, s.nomPage,
+                                 s.nomLigne, m_index);
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "tools/generateur/DessinIconesObjets.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
+#include "tools/generateur/DessinImagesTableau.h"
 #include "tools/generateur/DessinLogoSite.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinVignettesPages.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
         sortie << DessinModelesSite::Generer(ressources) << " site templates\n";
         sortie << DessinIconesTexte::Generer(ressources) << " text editor pictures\n";
         sortie << DessinImagesObjet::Generer(ressources) << " image-object pictures\n";
+        sortie << DessinImagesTableau::Generer(ressources) << " table editor pictures\n";
         sortie << DessinFenetrePrincipale::Generer(ressources) << " main-window pictures\n";
         sortie << DessinBoutonsApercu::Generer(ressources) << " preview-window buttons\n";
         sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";

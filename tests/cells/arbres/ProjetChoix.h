@@ -36,12 +36,20 @@ public:
         texte(5, "Fiche libre", 4);
         texte(6, "Hors table", 8);
         texte(7, "Texte catalogue", 9);
-        tableau(1, "Grille", " <type>=Image <num>=4 <type>=News <num>=1 <type>=Texte <num>=2 <type>=Recherche <num>=2");
-        tableau(2, "Tarifs", " <type>=Image <num>=4 <type>=Tableau <num>=12");
-        tableau(3, "Catalogue imbriquant", " <type>=Tableau <num>=5");
+        // Table 1: capitals, a news box, an advanced text, a search box that no cell shows.
+        tableau(1, "Grille", "2\r\n2\r\n<largeurcolonnes>50,50\r\n"
+                             "<TYPE>=Image <NUM>=4 <nom>=Vignette\r\n"
+                             "<type>=News <num>=1 <nom>=Actus\r\n"
+                             "<type>=Texte <num>=2 <nom>=Fiche\r\n"
+                             "<type>=Recherche <num>=2 <nom>=Recherche B");
+        // Table 2 holds image 4 too, and table 12, which holds a counter.
+        tableau(2, "Tarifs", "2\r\n1\r\n<type>=Image <num>=4 <nom>=Vignette\r\n"
+                             "<type>=Tableau <num>=12 <nom>=Sous-table");
+        tableau(3, "Catalogue imbriquant", "1\r\n1\r\n<type>=Tableau <num>=5 <nom>=Horaires");
+        // Tables 4 and 5 have no content file: browsing them reads nothing and makes none.
         tableau(4, "Catalogue simple", "");
         tableau(5, "Horaires", "");
-        tableau(12, "Sous-table", " <type>=Compteur <num>=1");
+        tableau(12, "Sous-table", "1\r\n1\r\n<type>=Compteur <num>=1 <nom>=Visites");
         objet("Recherche (Numrecherche, nomrecherche)", {{1, "Chercher"}, {2, "Recherche B"}, {3, "Zone"}});
         objet("Compteur (NumCompteur, NomCompteur)", {{1, "Visites"}, {2, "Clics"}});
         objet("Flash (NumFlash, NomFlash)", {{1, "Anim"}, {2, "Intro"}});
@@ -88,18 +96,6 @@ public:
         cellule(1024, 102, "ConfigObjet", 4);
         cellule(1025, 102, "Image", 4);
 
-        // Table 1: capitals, a news box, an advanced text, a search box that no cell shows.
-        FichierTexte::Ecrire(projet.Donnees("1.tab"), "2\r\n2\r\n<largeurcolonnes>50,50\r\n"
-                                                      "<TYPE>=Image <NUM>=4 <nom>=Vignette\r\n"
-                                                      "<type>=News <num>=1 <nom>=Actus\r\n"
-                                                      "<type>=Texte <num>=2 <nom>=Fiche\r\n"
-                                                      "<type>=Recherche <num>=2 <nom>=Recherche B");
-        // Table 2 holds image 4 too, and table 12, which holds a counter.
-        FichierTexte::Ecrire(projet.Donnees("2.tab"), "2\r\n1\r\n<type>=Image <num>=4 <nom>=Vignette\r\n"
-                                                      "<type>=Tableau <num>=12 <nom>=Sous-table");
-        FichierTexte::Ecrire(projet.Donnees("12.tab"), "1\r\n1\r\n<type>=Compteur <num>=1 <nom>=Visites");
-        FichierTexte::Ecrire(projet.Donnees("3.tab"), "1\r\n1\r\n<type>=Tableau <num>=5 <nom>=Horaires");
-        // Tables 4 and 5 have no content file: browsing them reads nothing and makes none.
     }
 
     struct Ligne {
@@ -123,9 +119,13 @@ public:
         sql("INSERT INTO Texte (NumTexte, NomTexte, NumTableCritere, TexteBrut) VALUES (?, ?, ?, '')",
             {numero, nom, critere});
     }
-    void tableau(int numero, const QString& nom, const QString& brut)
+    // A table row and its content file, the row's search text taken from the contents as a save
+    // stores it; no file for empty contents.
+    void tableau(int numero, const QString& nom, const QString& contenu)
     {
-        sql("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (?, ?, ?)", {numero, nom, brut});
+        sql("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (?, ?, ?)", {numero, nom, contenu.mid(1)});
+        if (!contenu.isEmpty())
+            FichierTexte::Ecrire(projet.Donnees(QString::number(numero) + ".tab"), contenu);
     }
     void cellule(int numcase, int ligne, const QString& type, int numero)
     {

@@ -159,8 +159,10 @@ TEST(MarqueursTableau, LitLesObjetsDesCellules)
 
 TEST(MarqueursTableau, BornesEtTextesIllisibles)
 {
-    // 1 column, 1 row: (1 + 1) x (1 + 1) lines are read after the counts.
-    EXPECT_EQ(MarqueursTableau("1\r\n1\r\na\r\nb\r\nc\r\n<type>=Image <num>=1\r\n<type>=Image <num>=2").size(), 1);
+    // 1 column, 1 row: one cell line is read after the counts, lines past it are no cells.
+    EXPECT_EQ(MarqueursTableau("1\r\n1\r\n<type>=Image <num>=1\r\n<type>=Image <num>=2"),
+              (QList<MarqueurObjet>{{"Image", 1}}));
+    EXPECT_TRUE(MarqueursTableau("1\r\n1\r\na\r\nb\r\nc\r\n<type>=Image <num>=1").isEmpty());
     EXPECT_TRUE(MarqueursTableau("").isEmpty());
     EXPECT_TRUE(MarqueursTableau("trois\r\n3\r\n<type>=Image <num>=1").isEmpty());
     EXPECT_TRUE(MarqueursTableau("3").isEmpty());

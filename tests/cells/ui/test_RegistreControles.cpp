@@ -1,6 +1,11 @@
-// The editor controls reached through their registry, with the real text and image controls on a
+// The editor controls reached through their registry, with the real text, image and table controls on a
 // project made by the project creation.
+#include "cells/Tessera.h"
 #include "cells/image/WebImage.h"
+#include "cells/tableau/TexteTableau.h"
+#include "cells/tableau/WebTableau.h"
+#include "cells/tableau/ui/WebTableauCtr.h"
+#include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/texte/WebTexte.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/RegistreControles.h"
@@ -18,6 +23,7 @@ TEST(RegistreControles, ParGenre)
     QWidget panneau;
     EXPECT_TRUE(RegistreControles::EstEnregistre("Texte"));
     EXPECT_TRUE(RegistreControles::EstEnregistre("Image"));
+    EXPECT_TRUE(RegistreControles::EstEnregistre("Tableau"));
     EXPECT_FALSE(RegistreControles::EstEnregistre("Flash"));
     EXPECT_EQ(RegistreControles::Creer("Flash", &panneau), nullptr);
     EXPECT_EQ(RegistreControles::Creer("texte", &panneau), nullptr);
@@ -59,6 +65,25 @@ TEST(RegistreControles, ProtocoleDesControlesLivres)
     texte.NomTexte.clear();
     controleTexte->Ouvrir(&texte, nullptr);
     EXPECT_EQ(controleTexte->Valider(), -2);
+
+    // The table editor takes the manager's cell, and writes its grid into the table before the
+    // manager validates.
+    WebTableau tableau;
+    tableau.ConnexionTableau = &projet.Con();
+    tableau.NomTableau = "Grille";
+    tableau.SetTabHtml(TexteTableau::ContenuParDefaut());
+    Tessera cellule;
+    auto controleTableau = RegistreControles::Creer("Tableau", &panneau);
+    ASSERT_NE(controleTableau, nullptr);
+    controleTableau->Initialize(&projet.Con(), -1, &cellule);
+    controleTableau->Ouvrir(&tableau, nullptr);
+    EXPECT_EQ(controleTableau->Objet(), &tableau);
+    EXPECT_EQ(dynamic_cast<ControleTableauEditeur&>(*controleTableau).Controle()->casecour, &cellule);
+    EXPECT_TRUE(controleTableau->ModifierTableau());
+    EXPECT_EQ(tableau.TabHtml(), "3\r\n3\r\n<largeurcolonnes>* * * \r\n" + QString("\r\n").repeated(8));
+    EXPECT_EQ(controleTableau->Valider(true), 0);
+    dynamic_cast<ControleTableauEditeur&>(*controleTableau).Controle()->NomTableau->clear();
+    EXPECT_EQ(controleTableau->Valider(), -2);
 }
 
 } // namespace

@@ -673,8 +673,9 @@ TEST_F(FenetreObjets, SuppressionRetireLesMarqueursDesTableaux)
     TableauDeTest::Sauvegardes().clear();
     sql("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (3, 'Deux', '')");
     sql("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (4, 'Sans', '')");
-    const QString marqueur = "<type>=Image <num>=2 <nom>=Photo";
-    FichierTexte::Ecrire(projet.Donnees("3.tab"), "1\r\n2\r\n" + marqueur + "\r\nx " + marqueur + " y");
+    // The object as it is named now, and under the name it had when a cell took it.
+    FichierTexte::Ecrire(projet.Donnees("3.tab"),
+                         "1\r\n3\r\n<type>=Image <num>=2 <nom>=Photo\r\ntexte\r\n<TYPE>=Image <NUM>=2 <NOM>=Ancien nom");
     FichierTexte::Ecrire(projet.Donnees("4.tab"), "1\r\n1\r\n<type>=Image <num>=22 <nom>=Photo");
     const QByteArray avant2 = FichierTexte::LireOctets(projet.Donnees("2.tab"));
     Administrateur administrateur;
@@ -686,9 +687,10 @@ TEST_F(FenetreObjets, SuppressionRetireLesMarqueursDesTableaux)
         f.CommandSupp_Click();
         QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
     });
-    // Only the table holding the marker is written, with its working copy.
+    // Only the table naming the object is written, with its working copy; its cells naming the
+    // object by kind and number go empty.
     EXPECT_EQ(TableauDeTest::Sauvegardes(), QStringList{"3 1 0"});
-    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("3.tab")), "1\r\n2\r\n\r\nx  y");
+    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("3.tab")), "1\r\n3\r\n<largeurcolonnes>* \r\n\r\ntexte\r\n");
     EXPECT_EQ(FichierTexte::Lire(projet.Donnees("4.tab")), "1\r\n1\r\n<type>=Image <num>=22 <nom>=Photo");
     EXPECT_EQ(FichierTexte::LireOctets(projet.Donnees("2.tab")), avant2);
 }

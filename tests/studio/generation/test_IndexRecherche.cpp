@@ -107,8 +107,11 @@ TEST_F(IndexRechercheTest, TheRebuild)
     con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut) VALUES (5, 't', 'Site site SITE de l''été')"));
     con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, descriptifimage) VALUES (12, 'mon logo', 'Le site'), "
                                "(13, 'x', '')"));
-    con.Execute(QStringLiteral("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES "
-                               "(7, 'tab', 'Prix <type>=Image <num>=12 <nom>=mon logo 10 euros')"));
+    // The search text of a table of 3 cells: its contents text without the first character. The
+    // counts and the widths line are no words; the marked image is indexed, its name is not.
+    con.Execute(QStringLiteral("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut) VALUES (7, 'tab', ?)"),
+                {QStringLiteral("\r\n1\r\n<largeurcolonnes>* * * \r\nPrix\r\n<TYPE>=Image <NUM>=12 <NOM>=mon logo\r\n"
+                                "10 euros\r\n")});
     ligne(1, 1, "Intro", {{"Texte", 5}, {"Image", 12}, {"Recherche", 1}, {"Image", 13}});
     ligne(2, 2, "Tarifs", {{"Tableau", 7}, {"Recherche", 2}});
 

@@ -1,0 +1,153 @@
+// The table object's costs, one ratio each, against the bare work they cannot avoid:
+//  - export: 200 tables of 20 x 25 cells, one cell in ten naming a text, exported for a static
+//    site, against reading the same .tab files and the marked texts' rows through the database
+//    layer. Goal: at most 3 times slower.
+// Each ratio prints its measures and whether its goal is met; the program exits 0 when every
+// goal is.
+#include "bench/ProjetBench.h"
+#include "cells/ObjetsTessera.h"
+#include "cells/RegistreObjets.h"
+#include "cells/tableau/WebTableau.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/MemoireReglages.h"
+#include "platform/files/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The best of three timed runs, after one run to warm the caches.
+qint64 meilleurDeTrois(const std::function<void()>& travail)
+{
+    travail();
+    qint64 meilleur = -1;
+    for (int essai = 0; essai < 3; ++essai) {
+        QElapsedTimer chrono;
+        chrono.start();
+        travail();
+        const qint64 t = chrono.nsecsElapsed();
+        meilleur = meilleur < 0 ? t : std::min(meilleur, t);
+    }
+    return meilleur;
+}
+
+bool afficherRatio(const char* nom, qint64 mesure, qint64 reference, double but)
+{
+    const double ratio = double(mesure) / double(reference);
+    std::printf("%s: %.1f ms, baseline %.1f ms, ratio %.2f (goal %.0f): %s\n", nom, mesure / 1e6, reference / 1e6,
+                ratio, but, ratio <= but ? "met" : "NOT met");
+    return ratio <= but;
+}
+
+constexpr int Tableaux = 200;
+constexpr int Colonnes = 20;
+constexpr int Rangees = 25;
+constexpr int UnSurMarque = 10;
+
+// The tables and their texts, each text with its body file.
+void remplirTableaux(Connexion& con, const QString& donnees)
+{
+    con.BeginTrans();
+    int texte = 0;
+    for (int t = 1; t <= Tableaux; ++t) {
+        QString contenu = QStringLiteral("%1\r\n%2\r\n<largeurcolonnes>").arg(Colonnes).arg(Rangees);
+        for (int c = 0; c < Colonnes; ++c)
+            contenu += c % 4 ? QStringLiteral("* ") : QStringLiteral("80 ");
+        contenu += QStringLiteral("\r\n");
+        for (int i = 0; i < Colonnes * Rangees; ++i) {
+            if (i % UnSurMarque == 0) {
+                ++texte;
+                con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, NumTableCritere, TexteBrut, "
+                                           "NumLienPage, MustBeExported) VALUES (?, ?, -1, 'un texte', -1, -1)"),
+                            {texte, QStringLiteral("Texte %1").arg(texte)});
+                FichierTexte::Ecrire(QDir(donnees).filePath(QStringLiteral("%1.html").arg(texte)),
+                                     QStringLiteral("<p>Texte numéro %1 du tableau</p>\r\n").arg(texte));
+                contenu += QStringLiteral("<type>=Texte <num>=%1 <nom>=Texte %1").arg(texte);
+            } else {
+                contenu += QStringLiteral("Cellule %1").arg(i);
+            }
+            contenu += QStringLiteral("\r\n");
+        }
+        con.Execute(QStringLiteral("INSERT INTO Tableau (NumTableau, NomTableau, TexteBrut, StyleContenu, StyleMenuH, "
+                                   "StyleMenuV, CouleurContenu, CouleurMenuH, CouleurMenuV, Epaisseur, MenuH, Menuv, "
+                                   "PositionContenu, PositionMenuH, PositionMenuV) "
+                                   "VALUES (?, ?, ?, -1, -1, -1, 16777215, 13655389, 10794815, 1, -1, -1, 'CENTER', "
+                                   "'CENTER', 'CENTER')"),
+                    {t, QStringLiteral("Tableau %1").arg(t), contenu.mid(1)});
+        FichierTexte::Ecrire(QDir(donnees).filePath(QStringLiteral("%1.tab").arg(t)), contenu);
+    }
+    con.CommitTrans();
+}
+
+bool ratioExport(Connexion& con, const QString& donnees)
+{
+    remplirTableaux(con, donnees);
+    qsizetype octets = 0;
+    const qint64 export_ = meilleurDeTrois([&] {
+        octets = 0;
+        for (int t = 1; t <= Tableaux; ++t) {
+            WebTableau tableau;
+            tableau.Ouvrir(t, &con);
+            octets += tableau.Exporter(QString(), QString(), QString(), QString(), true, 1, 1).size();
+        }
+    });
+    const qint64 lectures = meilleurDeTrois([&] {
+        Recordset tableaux;
+        tableaux.Open(QStringLiteral("SELECT * FROM Tableau ORDER BY NumTableau"), &con);
+        for (; !tableaux.Eof(); tableaux.MoveNext()) {
+            const int32_t t = tableaux.Entier("NumTableau", 0);
+            (void)FichierTexte::Lire(QDir(donnees).filePath(QStringLiteral("%1.tab").arg(t)));
+            const int32_t premier = (t - 1) * (Colonnes * Rangees / UnSurMarque) + 1;
+            for (int32_t n = premier; n < premier + Colonnes * Rangees / UnSurMarque; ++n) {
+                Recordset texte;
+                texte.Open(QStringLiteral("Select * From Texte where NumTexte = ?"), &con, Recordset::LectureSeule, {n});
+                (void)texte.Texte("NomTexte");
+            }
+        }
+    });
+    // What the marked texts cost of their own: each opened and exported as the table does it.
+    const qint64 textes = meilleurDeTrois([&] {
+        ParametresExport parametres;
+        parametres.Statique = true;
+        parametres.numligne = 1;
+        for (int32_t n = 1; n <= Tableaux * Colonnes * Rangees / UnSurMarque; ++n) {
+            std::unique_ptr<ObjetPage> texte = RegistreObjets::Creer(QStringLiteral("Texte"));
+            texte->Ouvrir(n, &con);
+            (void)texte->Exporter(parametres);
+        }
+    });
+    std::printf("export: %d tables of %d x %d cells, %d text cells, %lld characters\n", Tableaux, Colonnes, Rangees,
+                Tableaux * Colonnes * Rangees / UnSurMarque, static_cast<long long>(octets));
+    std::printf("of which the texts' own Ouvrir and Exporter: %.1f ms\n", textes / 1e6);
+    return afficherRatio("export of the tables", export_, lectures, 3);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir dossier;
+    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
+    QCoreApplication application(argc, argv);
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    QDir().mkpath(donnees);
+    Connexion con;
+    ProjetBench::CreerEtOuvrir(con, dossier.path());
+    EnregistrerObjetsTessera();
+    // A generation reads the settings once for its run: so do the measures.
+    MemoireReglages reglages;
+
+    bool buts = true;
+    buts = ratioExport(con, donnees) && buts;
+    return buts ? 0 : 1;
+}

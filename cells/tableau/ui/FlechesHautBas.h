@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSpinBox>
+
+// An up-down control: the two arrows of a spin box and no box of its own. Its value, range and
+// step are a spin box's, and setting the value from code raises valueChanged at once; the
+// editor shows the value in a read-only box beside it, kept in step by the handlers.
+class FlechesHautBas : public QSpinBox
+{
+public:
+    FlechesHautBas(int minimum, int maximum, int pas, int valeur, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
