@@ -34,7 +34,7 @@ void copierMembres(const WebTableau& source, WebTableau& copie)
 
 // The objects already copied by the transfer under way, by kind and number of the source project:
 // an object marked twice, or a table holding a table that holds it, is copied once.
-using CopiesFaites = QHash<QPair<QString, int32_t>, int32_t>;
+using CopiesFaites = QHash<QPair<QString, int32_t>, QPair<int32_t, QString>>;
 thread_local CopiesFaites* copiesEnCours = nullptr;
 
 // The number in the open project of the object a marker names, copied there with its kind's
@@ -47,7 +47,7 @@ std::optional<MarqueurCellule> copierMarque(const MarqueurCellule& marqueur, Con
         return std::nullopt;
     const QPair<QString, int32_t> cle(marqueur.type, marqueur.numero);
     if (const auto faite = copiesEnCours->constFind(cle); faite != copiesEnCours->constEnd())
-        return MarqueurCellule{marqueur.type, *faite, true, marqueur.nom};
+        return MarqueurCellule{marqueur.type, faite->first, true, faite->second};
     std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(marqueur.type);
     if (!objet)
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<MarqueurCellule> copierMarque(const MarqueurCellule& marqueur, Con
     std::unique_ptr<ObjetPage> copie = objet->CopieTo(concour, cheminprojet);
     if (!copie)
         return std::nullopt;
-    copiesEnCours->insert(cle, copie->Numero());
+    copiesEnCours->insert(cle, {copie->Numero(), copie->Nom()});
     return MarqueurCellule{marqueur.type, copie->Numero(), true, copie->Nom()};
 }
 
@@ -91,9 +91,9 @@ std::unique_ptr<ObjetPage> WebTableau::CopieTo(Connexion* concour, const QString
 
     auto copie = std::make_unique<WebTableau>();
     copie->Initialiser(concour, concour);
-    copiesEnCours->insert({Type, NumTableau}, copie->NumTableau);
     copierMembres(*this, *copie);
     copie->NomTableau = NomsObjets::NomCopieTo(NomTableau, copie->NumTableau);
+    copiesEnCours->insert({Type, NumTableau}, {copie->NumTableau, copie->NomTableau});
     // The styles and the marked objects are those of the source project: each comes into the
     // open project under its number there.
     copie->StyleMenuH = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleMenuH, *concour);

@@ -1379,7 +1379,6 @@ void frmTessera::CommandSupp_Click()
     if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?"), vbYesNo | vbQuestion) != vbYes)
         return;
     const QString texteSupprime = Existants.Noeud(NoeudCourant) ? Existants.Noeud(NoeudCourant)->texte : QString();
-    QString nomSupprime;
     bool supprime = false;
     OutilsFenetre::Executer([&] {
         if (!genre)
@@ -1388,7 +1387,6 @@ void frmTessera::CommandSupp_Click()
         if (!objet)
             return;
         objet->Ouvrir(numero, CaseCourante->ConnexionCase, CaseCourante->ConnexionCaseWeb);
-        nomSupprime = objet->Nom();
         objet->supprimer(numcase);
         supprime = true;
         oublierObjet(genre->type);

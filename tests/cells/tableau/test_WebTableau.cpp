@@ -4,6 +4,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/tableau/TexteTableau.h"
+#include "tests/cells/ObjetsDeTest.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QFile>
@@ -339,6 +340,54 @@ TEST_F(ProjetTableau, OuvrirTableauCreeUnFichierManquant)
     Projet autre;
     Ecrire(autre.Donnees(QString::number(n) + ".tab"), "1\r\n1\r\nailleurs\r\n");
     EXPECT_EQ(tableau.OuvrirTableau(autre.Chemin()), "1\r\n1\r\nailleurs\r\n");
+}
+
+TEST_F(ProjetTableau, CopieToApporteLesObjetsMarquesEtLesStyles)
+{
+    // The source project: a style, a text, a data-table object, and tables A and B each holding
+    // the other.
+    Projet source;
+    source.con.Execute("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle) VALUES (3, 'Corps', 'Arial', 9)");
+    source.con.Execute("INSERT INTO Texte (NumTexte, NomTexte) VALUES (6, 'Accueil')");
+    source.con.Execute("INSERT INTO ConfigObjet (NumConfigObjet, NomConfigObjet) VALUES (4, 'Liste')");
+    source.con.Execute("INSERT INTO Tableau (NumTableau, NomTableau, StyleContenu, StyleMenuH, StyleMenuV) "
+                       "VALUES (1, 'A', 3, -1, 0), (2, 'B', -1, -1, -1)");
+    Ecrire(source.Donnees("1.tab"), "2\r\n2\r\n<type>=Texte <num>=6 <nom>=Accueil\r\n<type>=ConfigObjet <num>=4 <nom>=c\r\n"
+                                    "<type>=Tableau <num>=2 <nom>=B\r\nmot\r\n");
+    Ecrire(source.Donnees("2.tab"), "1\r\n2\r\n<TYPE>=Tableau <NUM>=1 <NOM>=A\r\n<type>=Texte <num>=6 <nom>=ancien nom\r\n");
+    // The open project already has tables 1 to 4, texts 1 and 2, and a style 3 of its own.
+    for (int i = 1; i <= 4; ++i)
+        con()->Execute("INSERT INTO Tableau (NumTableau, NomTableau) VALUES (?, 'ici')", {i});
+    con()->Execute("INSERT INTO Texte (NumTexte, NomTexte) VALUES (1, 'ici'), (2, 'ici')");
+    Style(3, "Autre", "Georgia", 12, 0);
+
+    EnregistrementTemporaire tableaux("Tableau", [] { return std::make_unique<WebTableau>(); });
+    EnregistrementTemporaire textes("Texte", [] { return std::make_unique<ObjetDeTest>("Texte"); });
+    EnregistrementTemporaire donnees("ConfigObjet", [] { return std::make_unique<ObjetDeTest>("ConfigObjet"); });
+    WebTableau lu;
+    lu.Ouvrir(1, &source.con, nullptr, source.Chemin());
+    const std::unique_ptr<ObjetPage> copie = lu.CopieTo(con(), source.Chemin());
+    ASSERT_NE(copie, nullptr);
+    EXPECT_EQ(copie->Nom(), "A_5");
+
+    // One copy of the text for both tables; the data-table object offers no transfer: its cell goes
+    // empty; each table names the other's copy.
+    EXPECT_EQ(projet->Lignes("SELECT NumTexte, NomTexte FROM Texte ORDER BY NumTexte"),
+              (QStringList{"1|ici", "2|ici", "3|Accueil_3"}));
+    EXPECT_EQ(Octets(FichierTableau(5)), QByteArray("2\r\n2\r\n<largeurcolonnes>* * \r\n<type>=Texte <num>=3 <nom>=Accueil_3\r\n"
+                                                    "\r\n<type>=Tableau <num>=6 <nom>=B_6\r\nmot\r\n"));
+    EXPECT_EQ(Octets(FichierTableau(6)), QByteArray("1\r\n2\r\n<largeurcolonnes>* \r\n<type>=Tableau <num>=5 <nom>=A_5\r\n"
+                                                    "<type>=Texte <num>=3 <nom>=Accueil_3\r\n"));
+    EXPECT_EQ(projet->Lignes("SELECT NumTableau, NomTableau, StyleMenuH, StyleMenuV FROM Tableau WHERE NumTableau > 4"),
+              (QStringList{"5|A_5|-1|0", "6|B_6|-1|-1"}));
+    // The style comes under a number free here, the row as it was there.
+    const QStringList style = projet->Lignes("SELECT StyleContenu FROM Tableau WHERE NumTableau = 5");
+    ASSERT_EQ(style.size(), 1);
+    EXPECT_NE(style.at(0), "3");
+    EXPECT_EQ(projet->Lignes("SELECT StyleLabel, FontNameStyle FROM Style WHERE NumStyle = ?", {style.at(0).toInt()}),
+              QStringList{"Corps|Arial"});
+    // The files are marked as made since the last save.
+    EXPECT_TRUE(QFileInfo::exists(projet->Donnees("temp/new_6.tab")));
 }
 
 } // namespace
