@@ -183,7 +183,11 @@ void WebTableauCtr::CmdPaste_Click()
     VerifierPressePapiers();
     if (!CmdPaste->isEnabled())
         return;
-    const QString texte = QApplication::clipboard()->text();
+    QString texte = QApplication::clipboard()->text();
+    // The desktop's spreadsheets end their lines with a line feed alone, where the paste cuts
+    // lines at carriage returns: a text without any takes one before each line feed.
+    if (!texte.contains(QLatin1Char('\r')))
+        texte.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QString separateur = ChoixSeparateur()->Ouvrir();
     if (!separateur.isEmpty())
         CollerTexte(texte, separateur);

@@ -444,6 +444,7 @@ TEST_F(EditeurTableau, CollerDuPressePapiers)
         {"point-virgule, case vide", "a;;b\r\nc;d;\r\n", 1, "", {"a||b", "c|d|", "Poire|3|", "||"}},
         {"sans fin de ligne", "u;v", 1, "", {"u|v|", "Pomme|2|", "Poire|3|", "||"}},
         {"saut de ligne seul", "a\nb;c\r\n", 1, "", {"ab|c|", "Pomme|2|", "Poire|3|", "||"}},
+        {"tableur du bureau, lignes en sauts seuls", "a\tb\nc\td\n", 0, "", {"a|b|", "c|d|", "Poire|3|", "||"}},
         {"deux caractères", "g||h\r\ni||j", 2, "||", {"g|h|", "i|j|", "Poire|3|", "||"}},
         {"la grille grandit", "1;2;3;4\r\n5\r\n6\r\n7\r\n8\r\n", 1, "",
          {"1|2|3|4", "5|2||", "6|3||", "7|||", "8|||"}},
