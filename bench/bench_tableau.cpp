@@ -1,22 +1,30 @@
 // The table object's costs, one ratio each, against the bare work they cannot avoid:
 //  - export: 200 tables of 20 x 25 cells, one cell in ten naming a text, exported for a static
-//    site, against reading the same .tab files and the marked texts' rows through the database
-//    layer. Goal: at most 3 times slower.
+//    site, against reading the same .tab files, the marked texts' rows through the database
+//    layer and their body files. Goal: at most 3 times slower.
+//  - paste: 5,000 lines of ten tab-separated fields pasted into the table editor's grid, as the
+//    paste command does once the separator is chosen, against splitting the same text into its
+//    fields in memory. Goal: at most 20 times slower.
 // Each ratio prints its measures and whether its goal is met; the program exits 0 when every
 // goal is.
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
+#include "cells/tableau/TexteTableau.h"
 #include "cells/tableau/WebTableau.h"
+#include "cells/tableau/ui/WebTableauCtr.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/MemoireReglages.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/Navigateur.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -91,6 +99,8 @@ void remplirTableaux(Connexion& con, const QString& donnees)
 bool ratioExport(Connexion& con, const QString& donnees)
 {
     remplirTableaux(con, donnees);
+    // The studio keeps its project's transaction open while a project is open: so do the measures.
+    con.BeginTrans();
     qsizetype octets = 0;
     const qint64 export_ = meilleurDeTrois([&] {
         octets = 0;
@@ -111,6 +121,8 @@ bool ratioExport(Connexion& con, const QString& donnees)
                 Recordset texte;
                 texte.Open(QStringLiteral("Select * From Texte where NumTexte = ?"), &con, Recordset::LectureSeule, {n});
                 (void)texte.Texte("NomTexte");
+                // A text's HTML is its body file: the export cannot do without it either.
+                (void)FichierTexte::Lire(QDir(donnees).filePath(QStringLiteral("%1.html").arg(n)));
             }
         }
     });
@@ -125,19 +137,103 @@ bool ratioExport(Connexion& con, const QString& donnees)
             (void)texte->Exporter(parametres);
         }
     });
+    con.RollbackTrans();
     std::printf("export: %d tables of %d x %d cells, %d text cells, %lld characters\n", Tableaux, Colonnes, Rangees,
                 Tableaux * Colonnes * Rangees / UnSurMarque, static_cast<long long>(octets));
     std::printf("of which the texts' own Ouvrir and Exporter: %.1f ms\n", textes / 1e6);
     return afficherRatio("export of the tables", export_, lectures, 3);
 }
 
+constexpr int LignesCollees = 5000;
+constexpr int ChampsColles = 10;
+
+// A block of cells as a spreadsheet puts it on the clipboard: tabs between fields, CR LF after
+// each line.
+QString bloc()
+{
+    QString texte;
+    for (int l = 0; l < LignesCollees; ++l) {
+        for (int c = 0; c < ChampsColles; ++c) {
+            if (c > 0)
+                texte += QLatin1Char('\t');
+            texte += QStringLiteral("cellule %1-%2").arg(l).arg(c);
+        }
+        texte += QStringLiteral("\r\n");
+    }
+    return texte;
+}
+
+// The paste into the grid of a new table, from its first cell, with the table text rebuilt.
+qint64 coller(const QString& texte, int& cellules)
+{
+    WebTableau tableau;
+    tableau.SetTabHtml(TexteTableau::ContenuParDefaut());
+    WebTableauCtr editeur;
+    editeur.webtab = &tableau;
+    editeur.ChargerGrille(tableau.TabHtml());
+    editeur.ligneclic = 0;
+    editeur.colclic = 0;
+    QElapsedTimer chrono;
+    chrono.start();
+    editeur.CollerTexte(texte, QStringLiteral("\t"));
+    const qint64 temps = chrono.nsecsElapsed();
+    cellules = editeur.MSFlexGrid1->rowCount() * editeur.MSFlexGrid1->columnCount();
+    if (!tableau.TabHtml().endsWith(QStringLiteral("cellule %1-%2").arg(LignesCollees - 1).arg(ChampsColles - 1)))
+        std::fprintf(stderr, "the table text does not end with the last field\n");
+    return temps;
+}
+
+// The same text cut into lines and fields in memory.
+qint64 decouper(const QString& texte, int& champs)
+{
+    QElapsedTimer chrono;
+    chrono.start();
+    champs = 0;
+    const QStringList lignes = texte.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QList<QStringList> tableau;
+    tableau.reserve(lignes.size());
+    for (const QString& ligne : lignes) {
+        tableau << ligne.split(QLatin1Char('\t'));
+        champs += int(tableau.last().size());
+    }
+    return chrono.nsecsElapsed();
+}
+
+bool ratioCollage()
+{
+    const QString texte = bloc();
+    // Best of three runs each, after one run of each.
+    int cellules = 0;
+    int champs = 0;
+    coller(texte, cellules);
+    decouper(texte, champs);
+    qint64 tempsCollage = -1;
+    qint64 tempsDecoupage = -1;
+    for (int essai = 0; essai < 3; ++essai) {
+        const qint64 c = coller(texte, cellules);
+        const qint64 d = decouper(texte, champs);
+        tempsCollage = tempsCollage < 0 ? c : std::min(tempsCollage, c);
+        tempsDecoupage = tempsDecoupage < 0 ? d : std::min(tempsDecoupage, d);
+    }
+    std::printf("paste: %d lines of %d fields, %d cells in the grid, %d fields split\n", LignesCollees, ChampsColles,
+                cellules, champs);
+    return afficherRatio("paste into the editor's grid", tempsCollage, tempsDecoupage, 20);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
-    QCoreApplication application(argc, argv);
+    qputenv("XDG_RUNTIME_DIR", dossier.path().toUtf8());
+    // The editor holds the embedded browser of its sample page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Navigateur::EnregistrerSchemas();
+    QApplication application(argc, argv);
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
     const QString donnees = dossier.filePath(QStringLiteral("donnees"));
     QDir().mkpath(donnees);
@@ -149,5 +245,6 @@ int main(int argc, char* argv[])
 
     bool buts = true;
     buts = ratioExport(con, donnees) && buts;
+    buts = ratioCollage() && buts;
     return buts ? 0 : 1;
 }

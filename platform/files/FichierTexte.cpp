@@ -141,12 +141,13 @@ QStringList FichierTexte::Lignes(const QString& texte)
 
 QByteArray FichierTexte::LireOctets(const QString& chemin)
 {
+    // Opened first: the file system is asked why only when that fails (a folder does not open).
     QFile file(chemin);
-    if (!file.exists())
+    if (file.open(QIODevice::ReadOnly))
+        return file.readAll();
+    if (!QFileInfo::exists(chemin))
         throw missingError(chemin);
-    if (QFileInfo(chemin).isDir() || !file.open(QIODevice::ReadOnly))
-        throw accessError(chemin);
-    return file.readAll();
+    throw accessError(chemin);
 }
 
 QString FichierTexte::Lire(const QString& chemin)
