@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
+#include <QCursor>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -68,6 +69,9 @@ void envoyer(const QStringList& arguments)
 QStringList versPoint(QWidget* widget, const QPoint& point)
 {
     const QPoint ecran = widget->mapToGlobal(point);
+    // "--sync" waits for the pointer to move: where it already stands it would wait in vain.
+    if (QCursor::pos() == ecran)
+        return {QStringLiteral("mousemove"), QString::number(ecran.x()), QString::number(ecran.y())};
     return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
             QString::number(ecran.y())};
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -210,4 +211,22 @@ void StudioReelTest::Generer(const char* entreeMode, const QString& accueil)
 QString StudioReelTest::Export()
 {
     return GenerationSite::DossierGeneration(Fenetre().InfosProjet);
+}
+
+QStringList StudioReelTest::VerifierSite(const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ORVANE_VERIFIER_SITE)} + arguments);
+    if (!python.waitForFinished(300000) || python.exitCode() != 0)
+        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
+    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+void StudioReelTest::ValiderGestionnaire(frmTessera& t, QStringList& problemes)
+{
+    EcranReel::CliquerSouris(t.CommandValider);
+    if (!EcranReel::Attendre([&] { return !t.isVisible(); }, 30000)) {
+        problemes << QStringLiteral("the object manager did not close");
+        QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+    }
 }

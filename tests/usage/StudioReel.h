@@ -4,6 +4,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"
 
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -53,6 +54,12 @@ protected:
     void Generer(const char* entreeMode, const QString& accueil);
     // Where the generation writes the site that the transfer sends.
     QString Export();
+    // What the site checker (verifier_site.py) prints for these arguments, one line each; empty
+    // when it finds no problem.
+    static QStringList VerifierSite(const QStringList& arguments);
+    // The object manager's validation clicked on the display; when the window does not close,
+    // `problemes` gets a line and the window is cancelled.
+    static void ValiderGestionnaire(frmTessera& t, QStringList& problemes);
     // Saves a picture of the screen under this step's name.
     void Etape(const QString& nom);
 

@@ -65,17 +65,6 @@ bool ImageGm(const QString& chemin, int largeur, int hauteur, const QString& fon
            == 0;
 }
 
-// What the site checker prints of the image maps of a generated site.
-QStringList ZonesDuSite(const QString& dossier)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ORVANE_VERIFIER_SITE), QStringLiteral("zones"),
-                                                      dossier, QStringLiteral("html")});
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 // The other process: the saved project opened again, its areas written to the output file.
 class DecoupageImageEnfant : public EnfantDeTest
 {
@@ -282,11 +271,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
                 60000))
             vu.problemes << QStringLiteral("no picture in the preview");
         Etape(QStringLiteral("apercu"));
-        EcranReel::CliquerSouris(t.CommandValider);
-        if (!EcranReel::Attendre([&] { return !t.isVisible(); }, 30000)) {
-            vu.problemes << QStringLiteral("the object manager did not close");
-            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-        }
+        ValiderGestionnaire(t, vu.problemes);
     });
     EXPECT_EQ(vu.problemes, QStringList());
     EXPECT_EQ(vu.combo, (QStringList{QStringLiteral("Nos pains - rectangle"), QStringLiteral("Commande en ligne - cercle"),
@@ -340,7 +325,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
                            page + QStringLiteral(" polygon 60,180,180,170,150,260,60,180,60,180 ") + versRacine
                                + fichierSite + QStringLiteral(" fichier")};
     };
-    EXPECT_EQ(ZonesDuSite(Export()),
+    EXPECT_EQ(VerifierSite({QStringLiteral("zones"), Export(), QStringLiteral("html")}),
               zones(QStringLiteral("default.html"), QStringLiteral("./") + pageSite, QStringLiteral("./"))
                   + zones(QStringLiteral("index.html"), QStringLiteral("./") + pageSite, QStringLiteral("./"))
                   + zones(pageSite, QFileInfo(pageSite).fileName(), QStringLiteral("../")))
@@ -426,11 +411,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
         AuditDisposition apresBibliotheque(QStringLiteral("frmTessera, image de la bibliothèque"));
         apresBibliotheque.Verifier(&t);
         biblio.problemes << apresBibliotheque.Defauts();
-        EcranReel::CliquerSouris(t.CommandValider);
-        if (!EcranReel::Attendre([&] { return !t.isVisible(); }, 30000)) {
-            biblio.problemes << QStringLiteral("the object manager did not close");
-            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-        }
+        ValiderGestionnaire(t, biblio.problemes);
     });
     EcranReel::CliquerSouris(f.CommandModifier);
     ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 60000));

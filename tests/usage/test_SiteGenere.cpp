@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTabBar>
 #include <QPushButton>
 #include <QTest>
@@ -34,16 +33,6 @@
 
 namespace
 {
-// The problems that the site checker finds, one a line; empty when none.
-QStringList VerifierSite(const QStringList& arguments)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ORVANE_VERIFIER_SITE)} + arguments);
-    if (!python.waitForFinished(300000) || python.exitCode() != 0)
-        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
 class SiteGenereTest : public StudioReelTest
 {
 protected:

@@ -31,7 +31,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyle>
@@ -53,16 +52,6 @@ QString BaseDuProjetTableau(const QString& fichier)
 {
     return QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
            + QStringLiteral(".mdb");
-}
-
-// The site checker's lines for these arguments.
-QStringList Verifier(const QStringList& arguments)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(ORVANE_VERIFIER_SITE)} + arguments);
-    if (!python.waitForFinished(120000) || python.exitCode() != 0)
-        return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
-    return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The other process: the saved project opened again, its table's row and the bytes of its file,
@@ -246,11 +235,7 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
                 60000))
             vu.problemes << QStringLiteral("no table in the preview");
         Etape(QStringLiteral("apercu"));
-        EcranReel::CliquerSouris(t.CommandValider);
-        if (!EcranReel::Attendre([&] { return !t.isVisible(); }, 30000)) {
-            vu.problemes << QStringLiteral("the object manager did not close");
-            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-        }
+        ValiderGestionnaire(t, vu.problemes);
     });
     EXPECT_EQ(vu.problemes, QStringList());
     EXPECT_EQ(vu.colonnes, 4);
@@ -292,8 +277,8 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         ASSERT_FALSE(HasFatalFailure());
         ServeurLighttpdDeTest http(Export());
         ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(Verifier({QStringLiteral("http"), http.Adresse(), QStringLiteral("index.html")}), QStringList());
-        EXPECT_EQ(Verifier({QStringLiteral("cellules"), http.Adresse() + QStringLiteral("index.html"),
+        EXPECT_EQ(VerifierSite({QStringLiteral("http"), http.Adresse(), QStringLiteral("index.html")}), QStringList());
+        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), http.Adresse() + QStringLiteral("index.html"),
                             QStringLiteral("Pain")}),
                   rangeesSite);
     }
@@ -303,8 +288,8 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         ASSERT_FALSE(HasFatalFailure());
         ServeurLighttpdDeTest http(Export());
         ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(Verifier({QStringLiteral("http"), http.Adresse(), QStringLiteral("index.shtml")}), QStringList());
-        EXPECT_EQ(Verifier({QStringLiteral("cellules"), http.Adresse() + QStringLiteral("index.shtml"),
+        EXPECT_EQ(VerifierSite({QStringLiteral("http"), http.Adresse(), QStringLiteral("index.shtml")}), QStringList());
+        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), http.Adresse() + QStringLiteral("index.shtml"),
                             QStringLiteral("Pain")}),
                   rangeesSite);
     }
@@ -322,8 +307,8 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         ASSERT_FALSE(HasFatalFailure());
         ServeurPhpDeTest php(Export());
         ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-        EXPECT_EQ(Verifier({QStringLiteral("http"), php.Adresse(), QStringLiteral("index.php")}), QStringList());
-        EXPECT_EQ(Verifier({QStringLiteral("cellules"), php.Adresse() + QStringLiteral("index.php"),
+        EXPECT_EQ(VerifierSite({QStringLiteral("http"), php.Adresse(), QStringLiteral("index.php")}), QStringList());
+        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), php.Adresse() + QStringLiteral("index.php"),
                             QStringLiteral("Pain")}),
                   rangeesSite);
     }
