@@ -2,10 +2,15 @@
 
 #include "cells/RegistreObjets.h"
 #include "cells/image/WebImage.h"
+#include "cells/tableauavance/SousTableauxOuverts.h"
+#include "cells/tableauavance/WebAdvancedTab.h"
 #include "cells/texte/WebTexte.h"
 
 void EnregistrerObjetsTessera()
 {
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
+    RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });
+    static SousTableauxOuverts sousTableaux;
+    SousTableauxAvances::Installer(&sousTableaux);
 }
