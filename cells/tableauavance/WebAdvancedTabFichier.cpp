@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {

@@ -6,6 +6,8 @@
 #include "cells/tableauavance/GenresCellule.h"
 #include "platform/base/Basic.h"
 
+#include <algorithm>
+
 namespace {
 
 // Sizes go into HTML as whole numbers, halves to the even neighbour.
@@ -27,7 +29,7 @@ QString WebAdvancedTab::debutCellule(const EntreeCellule& e, int32_t& colonne) c
     if (e.EstAncre()) {
         html += QStringLiteral(" rowspan=") + QString::number(e.lignes) + QStringLiteral(" colspan=")
                 + QString::number(e.colonnes) + QLatin1Char('>');
-        colonne += e.colonnes - 1;
+        colonne += std::max(e.colonnes, 1) - 1;
     } else {
         html += QLatin1Char('>');
     }
@@ -179,7 +181,7 @@ void WebAdvancedTab::ExportFile(const QString& Valeur)
             if (e.EstCouverte())
                 continue;
             if (e.EstAncre())
-                j += e.colonnes - 1;
+                j += std::max(e.colonnes, 1) - 1;
             if (e.EstSousTableau()) {
                 if (WebAdvancedTab* sous = getsoustab(e.sousTableau))
                     sous->ExportFile(Valeur);

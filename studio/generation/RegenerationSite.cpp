@@ -175,8 +175,8 @@ void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
             // Its flag is that of every object of its cells, sub-tables included.
             try {
                 WebAdvancedTab tableau;
-                tableau.Ouvrir(num, &con, 0, 0, false, false, QString());
                 tableau.ConnexionAdvancedTabWeb = hote->ConVezuzIde();
+                tableau.Ouvrir(num, &con, 0, 0, false, false, QString());
                 tableau.ExportFile(valeur ? QStringLiteral("True") : QStringLiteral("False"));
             } catch (const Erreur&) {
                 // A missing table or object changes nothing.

@@ -91,6 +91,17 @@ TEST_F(WebAdvancedTabHtml, SizesAreWholeNumbersHalvesToEven)
     EXPECT_TRUE(html.contains(QStringLiteral("height=\"0 %\"")));
 }
 
+TEST_F(WebAdvancedTabHtml, ASpanThatReadsZeroStillMovesOn)
+{
+    objet(QStringLiteral("Image"), 9);
+    WebAdvancedTab t;
+    t.ConnexionAdvancedTab = &con();
+    remplirGrille(t, {"rien,middle,center,#######;1;0; | <type>Image<num>9,middle,center,#######"});
+    EXPECT_EQ(contenusCellules(t.Previsu()), (QStringList{"&nbsp;", "{Image 9 L=-1 N=-1 T=-1}"}));
+    t.ExportFile(QStringLiteral("True"));
+    EXPECT_EQ(lignes("SELECT MustBeExported FROM Image WHERE numimage = 9"), QStringList{"True"});
+}
+
 TEST_F(WebAdvancedTabHtml, EveryKindReceivesWhatItTakesAndServerKindsOnlyInDynamicMode)
 {
     // The eleven kinds, a kind outside them, and a kind whose class is not registered.
