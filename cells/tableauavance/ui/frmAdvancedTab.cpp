@@ -171,7 +171,13 @@ void frmAdvancedTab::construireFenetre()
     notice->addWidget(etiquette(QStringLiteral("Vous devez sélectionner une cellule pour accéder à ses propriétés !"),
                                 Erreur, "LabelErreur"),
                       0, Qt::AlignCenter);
-    QSize taille = FrameTableau->sizeHint().expandedTo(FrameCase->sizeHint()).expandedTo(Erreur->sizeHint());
+    // Room for each panel as its layout needs it with every control shown.
+    QSize taille;
+    for (QFrame* panneau : {FrameTableau, FrameCase, Erreur}) {
+        panneau->layout()->activate();
+        taille = taille.expandedTo(panneau->sizeHint()).expandedTo(panneau->minimumSizeHint());
+    }
+    taille += QSize(0, 8);
     for (QFrame* panneau : {FrameTableau, FrameCase, Erreur}) {
         panneau->setFrameShape(QFrame::StyledPanel);
         panneau->setGeometry(QRect(QPoint(0, 0), taille));

@@ -213,6 +213,10 @@ int32_t frmAjoutLC::Ouvrir(const WebAdvancedTab& tableau, QString& quoi, int32_t
         OptionC_Click();
     }
 
+    // The count starts at 1 within the maximum of the kind now shown.
+    UpDown->setValue(1);
+    n->setText(QString::number(UpDown->value()));
+
     exec();
 
     quoi = OptionL->isChecked() ? QStringLiteral("ligne") : QStringLiteral("colonne");
