@@ -1,6 +1,7 @@
 // The advanced-table editor driven offscreen on a real project: mouse selection, sub-tables,
 // handle drags, the table commands, the panels with the colour picker answered, the object
 // commands through the real kind chooser and a fake object manager, confirm and cancel.
+#include "cells/GestionCriteres.h"
 #include "cells/GestionnaireObjets.h"
 #include "cells/Tessera.h"
 #include "cells/tableauavance/ui/CanevasTableauAvance.h"
@@ -13,6 +14,7 @@
 #include "tests/cells/tableauavance/ProjetTableauAvance.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"
+#include "platform/files/ProgramFolder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +26,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QUrl>
+#include <QWebEngineView>
 #include <QToolButton>
 #include <functional>
 
@@ -450,6 +454,29 @@ TEST_F(EditeurTableauAvanceUi, ObjetsDesCases)
         EXPECT_EQ(lignes("SELECT count(*) FROM Image WHERE numimage = 1"), QStringList{"1"});
         valider(f);
     });
+}
+
+// The preview tab writes the main table's preview into the studio's private temporary folder.
+TEST_F(EditeurTableauAvanceUi, LOngletApercuEcritLeTableauDansLeDossierTemporairePrive)
+{
+    objet(QStringLiteral("Image"), 4);
+    WebAdvancedTab t = deuxSurDeux({"<type>Image<num>4,middle,center,#######", Rien, Rien, Rien});
+    const QString chemin = QDir::fromNativeSeparators(GestionCriteres::RepertoireTemp()) + QStringLiteral("temp.html");
+    QFile::remove(chemin);
+    editer(t, false, [&](frmAdvancedTab& f) {
+        f.TabStripAv->setCurrentIndex(1);
+        ASSERT_NE(f.brwWebBrowser, nullptr);
+        EXPECT_EQ(f.brwWebBrowser->url(), QUrl::fromLocalFile(chemin));
+        f.TabStripAv->setCurrentIndex(0);
+        valider(f);
+    });
+    EXPECT_TRUE(chemin.startsWith(ProgramFolder::TempPath()));
+    int32_t taille = -1;
+    EXPECT_EQ(lireFichier(chemin),
+              "<html><head><title></title></head><body><center><table width = \"100%\" border=\"0\" "
+              "cellpadding=\"0\" cellspacing=\"0\"><tr>"
+                  + t.Previsu(taille) + "</tr></table></CENTER></body></html>");
+    EXPECT_TRUE(lireFichier(chemin).contains("{Image 4 "));
 }
 
 TEST_F(EditeurTableauAvanceUi, ValiderEtAnnuler)
