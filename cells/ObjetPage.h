@@ -91,6 +91,9 @@ public:
     virtual QString ObjUsed() { return QString(); }
     // JavaScript statements to run once the page has loaded.
     virtual QString OnLoad() { return QString(); }
+    // Sets the export flag of the objects this one holds (a slideshow's pictures, the objects of
+    // an advanced table's cells) and saves them; nothing for the other kinds.
+    virtual void MarquerFichiersExport(bool Valeur) { (void)Valeur; }
 
     // The object's files must be written again at the next generation.
     bool MustBeExported = false;

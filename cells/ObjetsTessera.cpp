@@ -3,6 +3,8 @@
 #include "cells/RegistreObjets.h"
 #include "cells/image/WebImage.h"
 #include "cells/tableau/WebTableau.h"
+#include "cells/tableauavance/SousTableauxOuverts.h"
+#include "cells/tableauavance/WebAdvancedTab.h"
 #include "cells/texte/WebTexte.h"
 
 void EnregistrerObjetsTessera()
@@ -10,4 +12,7 @@ void EnregistrerObjetsTessera()
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
+    RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });
+    static SousTableauxOuverts sousTableaux;
+    SousTableauxAvances::Installer(&sousTableaux);
 }

@@ -108,6 +108,8 @@ QList<D> construireDescriptions()
     liste << config;
 
     D avance = decrire("Tableau avancé", "WebAdvancedTab", "AdvancedTab", "num", "nom", Numerotation::CompteurRelu);
+    // Handed on to the counters and simple tables of its cells.
+    avance.avecConnexionWeb = true;
     avance.dossierEnTransfert = true;
     avance.argumentsExport = D::MySql | D::Statique | D::Ligne | D::Page;
     avance.argumentsPrevisu = D::Taille;

@@ -2,6 +2,8 @@
 
 #include "cells/image/ui/frmHtmlMap.h"
 #include "cells/image/ui/frmImgLib.h"
+#include "cells/tableauavance/ui/frmAdvancedTab.h"
+#include "cells/tableauavance/ui/frmInsertionTableau.h"
 #include "cells/ui/frmChoixObj.h"
 #include "cells/ui/Frm_DefilChargeObjet.h"
 #include "cells/ui/frmLargeurCase.h"
@@ -53,6 +55,17 @@ void FenetresCellules::RefreshListeObjetPartiel(ChargeurArbre& chargeur, Tessera
     fenetre.RefreshListeObjetPartiel(chargeur, cellule);
 }
 
+void FenetresCellules::Ouvrir(WebAdvancedTab& tableau, bool newobject)
+{
+    frmAdvancedTab fenetre(FenetreOuvrante());
+    fenetre.Ouvrir(tableau, newobject);
+}
+
+int32_t FenetresCellules::OuvrirTaille(int32_t& nblignes, int32_t& nbcolonnes, QString& nom)
+{
+    return frmInsertionTableau::Instance().Ouvrir(nblignes, nbcolonnes, nom);
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);
@@ -60,4 +73,5 @@ void FenetresCellules::Installer()
     ChoixObjet::Installer(this);
     BibliothequeImages::Installer(this);
     ChargementObjets::Installer(this);
+    FenetresTableauAvance::Installer(this);
 }

@@ -5,11 +5,13 @@
 #include "cells/arbres/ChargementObjets.h"
 #include "cells/image/BibliothequeImages.h"
 #include "cells/image/EditeurMap.h"
+#include "cells/tableauavance/FenetresTableauAvance.h"
 
 // The windows of the cell library behind the seams that lines and cells call; the program
 // installs one at start.
 class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap, public ChoixObjet,
-                               public BibliothequeImages, public ChargementObjets
+                               public BibliothequeImages, public ChargementObjets,
+                               public FenetresTableauAvance
 {
 public:
     int16_t Choisir(const QString& TypeObj) override;
@@ -24,6 +26,9 @@ public:
     void Ouvrir(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage) override;
     void Ouvrir2(ChargeurArbre& chargeur, Tessera& cellule, int32_t TypePage) override;
     void RefreshListeObjetPartiel(ChargeurArbre& chargeur, Tessera& cellule) override;
+    // A new editor window for each table; the size dialog is one for the program's life.
+    void Ouvrir(WebAdvancedTab& tableau, bool newobject) override;
+    int32_t OuvrirTaille(int32_t& nblignes, int32_t& nbcolonnes, QString& nom) override;
 
     // Installs this object behind every seam it serves.
     void Installer();

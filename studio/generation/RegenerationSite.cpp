@@ -1,5 +1,6 @@
 #include "studio/generation/RegenerationSite.h"
 
+#include "cells/tableauavance/WebAdvancedTab.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -170,6 +171,18 @@ void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
         const QString type = cases.Texte("TypeObjetCase");
         if (num == 0)
             continue;
+        if (type == WebAdvancedTab::Type) {
+            // Its flag is that of every object of its cells, sub-tables included.
+            try {
+                WebAdvancedTab tableau;
+                tableau.ConnexionAdvancedTabWeb = hote->ConVezuzIde();
+                tableau.Ouvrir(num, &con, 0, 0, false, false, QString());
+                tableau.ExportFile(valeur ? QStringLiteral("True") : QStringLiteral("False"));
+            } catch (const Erreur&) {
+                // A missing table or object changes nothing.
+            }
+            continue;
+        }
         for (const TableObjet& t : TablesObjets) {
             if (type != QLatin1String(t.type))
                 continue;

@@ -139,7 +139,7 @@ TEST_F(TesseraHtml, ObjectsAreOpenedWithTheConnectionsTheirKindTakes)
         "Ouvrir Recherche 2 web=non dossier=", "Ouvrir Compteur 2 web=oui dossier=", "Ouvrir Email 2 web=non dossier=",
         "Ouvrir News 2 web=non dossier=",    "Ouvrir PlanSite 2 web=non dossier=",   "Ouvrir Diaporama 2 web=non dossier=",
         "Ouvrir Flash 2 web=non dossier=",   "Ouvrir ObjetLibre 2 web=non dossier=", "Ouvrir ConfigObjet 2 web=oui dossier=",
-        QStringLiteral("Ouvrir Tableau avancé 2 web=non dossier=")};
+        QStringLiteral("Ouvrir Tableau avancé 2 web=oui dossier=")};
     for (const QString& type : RegistreObjets::Types()) {
         Tessera cell = cellule(type);
         exporter(cell, false);

@@ -124,7 +124,12 @@ const QHash<QString, QStringList>& definitions()
             "NomConfigObjet" VARCHAR(255) COLLATE ACCESS, "MustBeExported" BOOLEAN))")}},
         {QStringLiteral("AdvancedTab"),
          {QStringLiteral(R"(CREATE TABLE "AdvancedTab" ("num" INTEGER PRIMARY KEY AUTOINCREMENT,
-            "nom" VARCHAR(255) COLLATE ACCESS, "MustBeExported" BOOLEAN, "Modif" BOOLEAN))")}},
+            "nom" VARCHAR(255) COLLATE ACCESS, "Border" INTEGER, "bgcolor" VARCHAR(50) COLLATE ACCESS,
+            "cellpadding" INTEGER, "cellspacing" INTEGER, "bordercolor" VARCHAR(50) COLLATE ACCESS,
+            "styletable" INTEGER, "MustBeExported" BOOLEAN, "Modif" BOOLEAN))")}},
+        {QStringLiteral("ListObjetsTabAv"),
+         {QStringLiteral(R"(CREATE TABLE "ListObjetsTabAv" ("NumTabAv" INTEGER, "TypeObjet" VARCHAR(50) COLLATE ACCESS,
+            "NumObjet" INTEGER))")}},
     };
     return tables;
 }

@@ -15,6 +15,7 @@
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
 #include "tools/generateur/DessinImagesTableau.h"
+#include "tools/generateur/DessinImagesTableauAvance.h"
 #include "tools/generateur/DessinLogoSite.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinVignettesPages.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
         sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
         sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
+        sortie << DessinImagesTableauAvance::Generer(ressources) << " advanced-table editor pictures\n";
         sortie << DessinCanevasLigne::Generer(ressources) << " line canvas pictures\n";
         sortie << DessinLogoSite::Generer(ressources) << " site logo\n";
     } catch (const std::exception& e) {

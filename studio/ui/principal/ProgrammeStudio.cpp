@@ -61,6 +61,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     // The main window is the program; the login of a project opening, and the options and forum
     // dialogs, work on it.
     FenetrePrincipale::Installer(&fenetre);
+    EditeurTableauAvance::Installer(&editeurTableauAvance);
     identification = std::make_unique<frmVerifUser>(&fenetre);
     DialogueIdentification::Installer(identification.get());
     dialoguesOptions = std::make_unique<DialoguesOptionsStudio>(fenetre);
@@ -85,6 +86,8 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurStyle>(&fenetresStyle);
     reprendre<BibliothequeStyles>(&fenetresStyle);
     reprendre<ChoixCorrectionLargeur>(&fenetresCellules);
+    reprendre<FenetresTableauAvance>(&fenetresCellules);
+    reprendre<EditeurTableauAvance>(&editeurTableauAvance);
     reprendre<GestionRubriques>(&fenetresStudio);
     reprendre<EditeurCategorie>(&proprietesCategorie);
     reprendre<webpage::QuestionCopie>(&questionCopie);

@@ -4,6 +4,7 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/RaccordsGeneration.h"
+#include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
 #include "studio/ui/principal/frmCopierObjet.h"
@@ -48,6 +49,7 @@ private:
     RaccordsObjetsStudio raccordsObjets;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
+    EditeurTableauAvanceStudio editeurTableauAvance{fenetre};
     std::unique_ptr<frmVerifUser> identification;
     std::unique_ptr<DialoguesOptionsStudio> dialoguesOptions;
 };

@@ -34,8 +34,9 @@ TEST_F(ProjetTableau, UnProjetAnterieurRecoitLesColonnesDuTableau)
     info.VersionBase = "4.05";
     EXPECT_FALSE(MajBase(base, "Projet", "\\cfg\\OrvaneBase.dat", info));
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join('\n').toStdString();
-    EXPECT_EQ(info.VersionBase, "4.06");
-    EXPECT_EQ(ScriptSchema::Lire(ProgramFolder::Fichier("\\cfg\\OrvaneBase.dat")).Version, "4.06");
+    // The project takes the version of the program's script.
+    EXPECT_EQ(info.VersionBase, ScriptSchema::Lire(ProgramFolder::Fichier("\\cfg\\OrvaneBase.dat")).Version);
+    EXPECT_NE(info.VersionBase, "4.05");
 
     con()->Open(base);
     EXPECT_EQ(projet->Lignes("select NomTableau, " + ajoutees.join(", ") + " from Tableau"),

@@ -422,6 +422,7 @@ TEST_F(ChoixObjTest, ParLaCellule)
     ChoixObjet::Installer(nullptr);
     EditeurMap::Installer(nullptr);
     ChoixCorrectionLargeur::Installer(nullptr);
+    FenetresTableauAvance::Installer(nullptr);
 }
 
 } // namespace

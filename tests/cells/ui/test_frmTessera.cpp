@@ -766,6 +766,7 @@ TEST_F(FenetreObjets, ChargementParLaFenetreDuProgrammePuisRafraichissementParti
     ChargementObjets* chargementAvant = ChargementObjets::Courant();
     EditeurMap* carteAvant = EditeurMap::Courant();
     ChoixCorrectionLargeur* largeursAvant = ChoixCorrectionLargeur::Courant();
+    FenetresTableauAvance* tableauxAvant = FenetresTableauAvance::Courant();
     FenetresCellules fenetres;
     fenetres.Installer();
     EXPECT_EQ(ChargementObjets::Courant(), static_cast<ChargementObjets*>(&fenetres));
@@ -797,6 +798,7 @@ TEST_F(FenetreObjets, ChargementParLaFenetreDuProgrammePuisRafraichissementParti
     ChargementObjets::Installer(chargementAvant);
     EditeurMap::Installer(carteAvant);
     ChoixCorrectionLargeur::Installer(largeursAvant);
+    FenetresTableauAvance::Installer(tableauxAvant);
 }
 
 TEST_F(FenetreObjets, RouverteSurUneAutrePageLArbreEstRafraichi)

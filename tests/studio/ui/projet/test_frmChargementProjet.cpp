@@ -11,6 +11,8 @@
 #include "studio/publishing/SuiviNumerotation.h"
 #include "studio/publishing/TestsConnexion.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
+#include "cells/tableauavance/FenetresTableauAvance.h"
+#include "studio/ui/principal/EditeurTableauAvance.h"
 #include "tests/studio/publishing/RasDeTest.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/Fichiers.h"
@@ -193,6 +195,22 @@ TEST(TransferWindow, IsWhereTheProgramsDialTellsItsProgress)
     EXPECT_EQ(SuiviNumerotation::Courant(), nullptr);
     EXPECT_EQ(EditeurCategorie::Courant(), nullptr);
     EXPECT_EQ(GestionnaireObjets::Courant(), nullptr);
+}
+
+// The program edits advanced tables through the main window's one table object, and opens the
+// table's editor and size dialog from the model; gone, it leaves both seams to none.
+TEST(AdvancedTableWindows, AreInstalledByTheProgramOverTheMainWindowsTable)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    ScopedMessageRecorder messages;
+    {
+        ProgrammeStudio programme(*qApp);
+        EXPECT_NE(EditeurTableauAvance::Courant(), nullptr);
+        EXPECT_NE(FenetresTableauAvance::Courant(), nullptr);
+        EXPECT_NE(programme.Fenetre().tabprinc, nullptr);
+    }
+    EXPECT_EQ(EditeurTableauAvance::Courant(), nullptr);
+    EXPECT_EQ(FenetresTableauAvance::Courant(), nullptr);
 }
 
 // The dial loads the window at its first text without showing it; a failure is bold and red and

@@ -1,0 +1,130 @@
+// Copies of an advanced table with everything its cells hold, in the same project or from
+// another project into the open one.
+#include "cells/tableauavance/WebAdvancedTab.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/tableauavance/CurseurMiseEnPage.h"
+#include "cells/tableauavance/GenresCellule.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+// A line whose first field is replaced, the rest kept.
+struct Remplacement {
+    qsizetype debut;
+    qsizetype longueur;
+    QString ligne;
+};
+
+QString autrePremierChamp(const QString& ligne, const QString& champ)
+{
+    const qsizetype virgule = ligne.indexOf(QLatin1Char(','));
+    return champ + (virgule < 0 ? QString() : ligne.mid(virgule));
+}
+
+} // namespace
+
+std::unique_ptr<ObjetPage> WebAdvancedTab::Copie(const QString& nomimg)
+{
+    (void)nomimg;
+    return CopieTableau();
+}
+
+std::unique_ptr<ObjetPage> WebAdvancedTab::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
+{
+    (void)nomimg;
+    return CopieTableauVers(cheminprojet, concour);
+}
+
+std::unique_ptr<WebAdvancedTab> WebAdvancedTab::CopieTableau()
+{
+    return copier(ConnexionAdvancedTab, QString(), false);
+}
+
+std::unique_ptr<WebAdvancedTab> WebAdvancedTab::CopieTableauVers(const QString& cheminprojet, Connexion* concour)
+{
+    return copier(concour, cheminprojet, true);
+}
+
+std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, const QString& cheminprojet, bool versProjet)
+{
+    auto copie = std::make_unique<WebAdvancedTab>();
+    copie->nom = QStringLiteral("Copie_de_") + nom;
+    if (!versProjet)
+        copie->ConnexionAdvancedTabWeb = ConnexionAdvancedTabWeb;
+    copie->Initialiser(connexion, false);
+    copie->colsoustab.clear();
+    copie->TabHtml = TabHtml;
+    copie->cellpadding = cellpadding;
+    copie->cellspacing = cellspacing;
+    copie->bgcolor = bgcolor;
+    copie->Border = Border;
+    copie->bordercolor = bordercolor;
+    copie->Hauteur = Hauteur;
+    copie->Largeur = Largeur;
+    copie->styletable = styletable;
+    copie->nbcol = nbcol;
+    copie->nbli = nbli;
+    copie->Enregistrer(false, false);
+
+    // Each cell naming an object or a sub-table has its line re-pointed at a copy of its own.
+    QList<Remplacement> remplacements;
+    if (m_grille && !TabHtml.isEmpty()) {
+        ObjetsCellule objets(ConnexionAdvancedTab, ConnexionAdvancedTabWeb);
+        CurseurMiseEnPage curseur(TabHtml);
+        for (int32_t l = 1; l <= nbli; ++l) {
+            for (int32_t c = 1; c <= nbcol; ++c) {
+                const EntreeCellule e = Entree(l, c);
+                if (e.EstCouverte())
+                    continue;
+                const CurseurMiseEnPage::Ligne ligne = curseur.Suivante();
+                if (e.EstObjet()) {
+                    ObjetPage* objet = objets.Ouvrir(e.objet.type, e.objet.numero, versProjet ? cheminprojet : QString());
+                    if (!objet)
+                        continue;
+                    const std::unique_ptr<ObjetPage> copieObjet =
+                        versProjet ? objet->CopieTo(connexion, cheminprojet) : objet->Copie(QString());
+                    if (copieObjet)
+                        remplacements.append({ligne.debut, ligne.longueur,
+                                              autrePremierChamp(ligne.texte, EntreeCellule::Objet(e.objet.type,
+                                                                                                  copieObjet->Numero()))});
+                } else if (e.EstSousTableau()) {
+                    const std::shared_ptr<WebAdvancedTab> sous =
+                        ouvrirSousTableau(e.sousTableau, l, c, versProjet ? cheminprojet : QString());
+                    if (!sous)
+                        continue;
+                    std::shared_ptr<WebAdvancedTab> copieSous =
+                        versProjet ? sous->CopieTableauVers(cheminprojet, connexion) : sous->CopieTableau();
+                    copie->AddsousTab(copieSous);
+                    remplacements.append({ligne.debut, ligne.longueur,
+                                          autrePremierChamp(ligne.texte, EntreeCellule::SousTableau(copieSous->num))});
+                }
+            }
+        }
+    }
+    QString texte = TabHtml;
+    std::sort(remplacements.begin(), remplacements.end(),
+              [](const Remplacement& a, const Remplacement& b) { return a.debut > b.debut; });
+    for (const Remplacement& r : remplacements)
+        texte.replace(r.debut, r.longueur, r.ligne);
+
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees();
+    if (donnees.isEmpty() || !QDir().mkpath(donnees))
+        throw Erreur::Standard(Erreur::CheminIntrouvable, donnees.isEmpty() ? QStringLiteral("donnees") : donnees);
+    const QString chemin = CheminFichier(copie->num);
+    FichierTexte::Ecrire(chemin, texte);
+    // Created since the last save (donnees/temp is made when missing).
+    FichiersTemporairesObjet::Proteger(chemin, false, true);
+
+    // The copy's grid and contents list at once, so that its objects count as referenced.
+    copie->TabHtml = texte;
+    copie->m_grille = false;
+    copie->lireGrille(QString(), false);
+    copie->RemplirListObjetsTabAv();
+    return copie;
+}
