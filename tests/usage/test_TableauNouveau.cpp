@@ -4,7 +4,7 @@
 // objet"; the preview shows it; the project saved is read back by another process; the site
 // generated in the three modes holds the table.
 #include "cells/tableau/ui/ControleTableauEditeur.h"
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "cells/tableau/ui/WebTableauCtr.h"
 #include "cells/tableau/ui/frmChoixSep.h"
 #include "cells/ui/frmChoixObj.h"

@@ -3,7 +3,7 @@
 #include "cells/NomsObjets.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableau/ui/DelegueCelluleTableau.h"
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "cells/tableau/ui/frmChoixSep.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"

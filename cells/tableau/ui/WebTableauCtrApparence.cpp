@@ -4,7 +4,7 @@
 
 #include "cells/image/ui/ChampStyle.h"
 #include "cells/tableau/WebTableau.h"
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"

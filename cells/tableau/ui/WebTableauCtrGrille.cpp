@@ -5,7 +5,7 @@
 #include "cells/tableau/TexteTableau.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableau/ui/DelegueCelluleTableau.h"
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 
 #include <QCheckBox>
 #include <QLabel>

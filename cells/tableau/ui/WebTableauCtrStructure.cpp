@@ -2,7 +2,7 @@
 #include "cells/tableau/ui/WebTableauCtr.h"
 
 #include "cells/tableau/TexteTableau.h"
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "cells/tableau/ui/frmChoixSep.h"
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"

@@ -1,7 +1,7 @@
 #include "cells/tableauavance/ui/frmAjoutLC.h"
 
 #include "cells/tableauavance/WebAdvancedTab.h"
-#include "cells/tableauavance/ui/HautBasAvance.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "platform/base/Basic.h"
 #include "platform/ui/OutilsFenetre.h"
 
@@ -56,7 +56,7 @@ frmAjoutLC::frmAjoutLC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     n->setReadOnly(true);
     n->setAlignment(Qt::AlignCenter);
     n->setFixedWidth(40);
-    UpDown = new HautBasAvance(0, 10, 1, nombre);
+    UpDown = new FlechesHautBas(0, 10, 1, 1, nombre);
     UpDown->setObjectName(QStringLiteral("UpDown"));
     ajout = new QLabel(Colonnes, nombre);
     ajout->setObjectName(QStringLiteral("ajout"));

@@ -9,7 +9,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
-class HautBasAvance;
+class FlechesHautBas;
 class WebAdvancedTab;
 
 // "Ajout de lignes ou colonnes": what to insert beside the selection of a table (rows or
@@ -32,7 +32,7 @@ public:
     QRadioButton* OptionC = nullptr;
     QGroupBox* nombre = nullptr;
     QLineEdit* n = nullptr;
-    HautBasAvance* UpDown = nullptr;
+    FlechesHautBas* UpDown = nullptr;
     QLabel* ajout = nullptr;
     QGroupBox* ou = nullptr;
     QRadioButton* Option1 = nullptr;

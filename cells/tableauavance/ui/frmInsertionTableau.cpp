@@ -1,6 +1,6 @@
 #include "cells/tableauavance/ui/frmInsertionTableau.h"
 
-#include "cells/tableauavance/ui/HautBasAvance.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QGridLayout>
@@ -43,10 +43,10 @@ frmInsertionTableau::frmInsertionTableau(QWidget* parent)
         return boite;
     };
     nombrelignes = boiteNombre("nombrelignes");
-    UpDownLigne = new HautBasAvance(0, 10, 2, Initialisation);
+    UpDownLigne = new FlechesHautBas(0, 10, 1, 2, Initialisation);
     UpDownLigne->setObjectName(QStringLiteral("UpDownLigne"));
     nombrecolonnes = boiteNombre("nombrecolonnes");
-    UpDownColonne = new HautBasAvance(0, 10, 2, Initialisation);
+    UpDownColonne = new FlechesHautBas(0, 10, 1, 2, Initialisation);
     UpDownColonne->setObjectName(QStringLiteral("UpDownColonne"));
     grille->addWidget(new QLabel(QStringLiteral("Nombre de lignes"), Initialisation), 1, 0);
     grille->addWidget(nombrelignes, 1, 1);
@@ -69,7 +69,7 @@ frmInsertionTableau::frmInsertionTableau(QWidget* parent)
     connect(CommandAnnuler, &QToolButton::clicked, this, &QDialog::reject);
 }
 
-void frmInsertionTableau::corrigerNombre(QLineEdit* boite, HautBasAvance* hautBas)
+void frmInsertionTableau::corrigerNombre(QLineEdit* boite, FlechesHautBas* hautBas)
 {
     const QString texte = boite->text();
     if (texte.isEmpty())
@@ -86,7 +86,7 @@ void frmInsertionTableau::corrigerNombre(QLineEdit* boite, HautBasAvance* hautBa
     }
 }
 
-int32_t frmInsertionTableau::compte(const QLineEdit* boite, const HautBasAvance* hautBas)
+int32_t frmInsertionTableau::compte(const QLineEdit* boite, const FlechesHautBas* hautBas)
 {
     bool nombre = false;
     const int valeur = boite->text().trimmed().toInt(&nombre);

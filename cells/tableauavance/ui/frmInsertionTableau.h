@@ -7,7 +7,7 @@
 class QGroupBox;
 class QLineEdit;
 class QToolButton;
-class HautBasAvance;
+class FlechesHautBas;
 
 // "Ajout d'un tableau": the name and the size of a new advanced table. Made once for the
 // program's life; the counts chosen last are shown at the next opening.
@@ -26,9 +26,9 @@ public:
     QGroupBox* Initialisation = nullptr;
     QLineEdit* NomTab = nullptr;
     QLineEdit* nombrelignes = nullptr;
-    HautBasAvance* UpDownLigne = nullptr;
+    FlechesHautBas* UpDownLigne = nullptr;
     QLineEdit* nombrecolonnes = nullptr;
-    HautBasAvance* UpDownColonne = nullptr;
+    FlechesHautBas* UpDownColonne = nullptr;
     QToolButton* CommandValider = nullptr;
     QToolButton* CommandAnnuler = nullptr;
 
@@ -38,8 +38,8 @@ protected:
 private:
     explicit frmInsertionTableau(QWidget* parent = nullptr);
     // A count box typed into: kept within 1 to 10 by its up-down.
-    static void corrigerNombre(QLineEdit* boite, HautBasAvance* hautBas);
-    static int32_t compte(const QLineEdit* boite, const HautBasAvance* hautBas);
+    static void corrigerNombre(QLineEdit* boite, FlechesHautBas* hautBas);
+    static int32_t compte(const QLineEdit* boite, const FlechesHautBas* hautBas);
 
     int32_t m_resultat = 0;
 };

@@ -7,7 +7,7 @@
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/tableau/ui/DelegueCelluleTableau.h"
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "cells/tableau/ui/WebTableauCtr.h"
 #include "cells/tableau/ui/frmChoixSep.h"
 #include "cells/ui/FenetresCellules.h"

@@ -1,7 +1,7 @@
 // The row, column and size dialogs of the advanced table, driven offscreen: the states they open
 // in, their red limit messages, what they hand back, and what they keep from one use to the next.
 #include "cells/tableauavance/WebAdvancedTab.h"
-#include "cells/tableauavance/ui/HautBasAvance.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "cells/tableauavance/ui/frmAjoutLC.h"
 #include "cells/tableauavance/ui/frmInsertionTableau.h"
 #include "cells/tableauavance/ui/frmSuppLC.h"

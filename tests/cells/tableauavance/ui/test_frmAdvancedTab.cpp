@@ -9,6 +9,7 @@
 #include "cells/tableauavance/ui/frmAdvancedTab.h"
 #include "cells/tableauavance/ui/frmAjoutLC.h"
 #include "cells/tableauavance/ui/frmSuppLC.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
 #include "cells/ui/RegistreControles.h"
 #include "tests/cells/tableauavance/ProjetTableauAvance.h"

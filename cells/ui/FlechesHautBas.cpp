@@ -1,4 +1,4 @@
-#include "cells/tableau/ui/FlechesHautBas.h"
+#include "cells/ui/FlechesHautBas.h"
 
 #include <QLineEdit>
 #include <QStyle>
