@@ -9,6 +9,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/files/MemoireReglages.h"
 #include "platform/files/Settings.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,10 @@ int main(int argc, char* argv[])
     ProjetBench::CreerEtOuvrir(con, dossier.path());
     const Contenu contenu = projet(con, donnees);
 
+    // The studio keeps its project's transaction open while a project is open, and a generation
+    // reads the settings once for its run: so do the measures.
+    con.BeginTrans();
+    MemoireReglages reglages;
     // Best of three runs each, after one run of each to warm the caches.
     qint64 caracteres = 0;
     tableaux(con, contenu, caracteres);
@@ -166,6 +171,7 @@ int main(int argc, char* argv[])
         tempsTableaux = tempsTableaux < 0 ? a : std::min(tempsTableaux, a);
         tempsLectures = tempsLectures < 0 ? l : std::min(tempsLectures, l);
     }
+    con.RollbackTrans();
     const double ratio = double(tempsTableaux) / double(tempsLectures);
     std::printf("advanced tables: %d tables of %dx%d, %zu sub-tables, %zu texts, %lld characters, %.1f ms\n",
                 Tableaux, Taille, Taille, contenu.sous.size(), contenu.textes.size(), caracteres, tempsTableaux / 1e6);

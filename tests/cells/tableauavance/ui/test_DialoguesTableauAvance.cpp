@@ -186,7 +186,8 @@ TEST(DialogueInsertionTableau, CorrigeLesNombresEtGardeLesDerniers)
         EXPECT_EQ(d.windowTitle(), "Ajout d'un tableau");
         EXPECT_EQ(d.NomTab->text(), "Grille");
         EXPECT_EQ(d.nombrelignes->text(), "2");
-        EXPECT_EQ(QApplication::focusWidget(), d.NomTab);
+        // The window's own focus: whether the platform has activated it yet does not matter.
+        EXPECT_EQ(d.focusWidget(), d.NomTab);
         for (const auto& c : corrections) {
             d.nombrelignes->setText(QString::fromUtf8(c.tape));
             EXPECT_EQ(d.nombrelignes->text(), QString::fromUtf8(c.affiche)) << c.tape;
