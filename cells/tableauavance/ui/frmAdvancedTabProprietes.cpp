@@ -6,6 +6,7 @@
 #include "cells/tableauavance/ui/CanevasTableauAvance.h"
 #include "cells/tableauavance/ui/frmAdvancedTab.h"
 #include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/ui/Navigateur.h"
 #include "style/ui/PaletteCouleur.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QScopeGuard>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -445,6 +447,14 @@ void frmAdvancedTab::AfficherApercu()
     // The studio's private temporary folder, never the program's.
     const QString chemin = GestionCriteres::RepertoireTemp() + QStringLiteral("temp.html");
     int32_t taille = -1;
+    // The preview waits 15 seconds at most for a database another process holds, then the usual 30.
+    Connexion* connexion = m_principal->ConnexionAdvancedTab;
+    if (connexion)
+        connexion->SetCommandTimeout(15);
+    const auto delaiHabituel = qScopeGuard([connexion] {
+        if (connexion)
+            connexion->SetCommandTimeout(30);
+    });
     const QString html = QStringLiteral("<html><head><title></title></head><body>")
                          + QStringLiteral("<center><table width = \"100%\" border=\"0\" cellpadding=\"0\" "
                                           "cellspacing=\"0\"><tr>")
