@@ -45,6 +45,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -242,6 +243,13 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
             probleme(QStringLiteral("the editor is not active"));
         WebAdvancedTab& T = *e.TabPrinc();
         Etape(QStringLiteral("editeur"));
+        // All of it on the screen, its frame included, where the user can reach every button.
+        if (!e.screen()->geometry().contains(e.frameGeometry()))
+            probleme(QStringLiteral("the editor leaves the screen: %1,%2 %3x%4")
+                         .arg(e.frameGeometry().x())
+                         .arg(e.frameGeometry().y())
+                         .arg(e.frameGeometry().width())
+                         .arg(e.frameGeometry().height()));
 
         // Cells (1, 1) and (1, 2) swept by the mouse, then merged.
         EcranReel::AppuyerSouris(e.Apercu, CentreCase(e, T, 1, 1));
