@@ -153,12 +153,12 @@ TEST_F(EditeurTableauAvanceUi, OuvertureDessinEtDisposition)
 
 TEST_F(EditeurTableauAvanceUi, LaFenetreTientSurUnEcranDe1280Sur1024)
 {
-    // The smallest screen the studio is used on: the whole window, its confirm and cancel buttons
-    // included, must be reachable there, whichever panel shows.
+    // On a 1280 x 1024 screen the whole window, its confirm and cancel buttons included, is
+    // reachable, with the widest panel (the cell's) showing.
     WebAdvancedTab t = deuxSurDeux();
     editer(t, false, [&](frmAdvancedTab& f) {
         cliquer(f, {200, 100});
-        ASSERT_TRUE(f.FrameCase->isVisible());
+        EXPECT_TRUE(f.FrameCase->isVisible());
         const QRect fenetre = f.frameGeometry();
         EXPECT_LE(fenetre.width(), 1280) << fenetre.width();
         EXPECT_LE(fenetre.height(), 1024) << fenetre.height();
