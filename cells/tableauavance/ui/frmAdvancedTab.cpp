@@ -194,11 +194,12 @@ void frmAdvancedTab::construireFenetre()
     pied->addWidget(CommandValider);
     pied->addWidget(CommandAnnuler);
 
-    auto* bas = new QGridLayout;
-    bas->addWidget(Onglets, 0, 0, Qt::AlignLeft);
-    bas->addWidget(zonePanneaux, 1, 0, Qt::AlignLeft | Qt::AlignTop);
-    bas->addLayout(pied, 1, 1, Qt::AlignBottom);
-    bas->setColumnStretch(1, 1);
+    // Confirm and cancel under the panels, not beside them: beside the wide cell panel they took
+    // the window past a 1280-pixel screen.
+    auto* bas = new QVBoxLayout;
+    bas->addWidget(Onglets, 0, Qt::AlignLeft);
+    bas->addWidget(zonePanneaux, 0, Qt::AlignLeft | Qt::AlignTop);
+    bas->addLayout(pied);
 
     auto* colonne = new QVBoxLayout(frmmain);
     colonne->addLayout(haut);

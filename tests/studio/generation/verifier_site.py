@@ -28,6 +28,12 @@
 #   verifier_site.py cellules URL TEXTE           a page served, as html5lib reads it: the innermost table
 #                                                 holding a cell whose text is TEXTE, one line per row, its
 #                                                 cells' texts (blanks folded) joined by "|"
+#   verifier_site.py tableaux URL TEXTE           a page served, as html5lib reads it: the outermost table
+#                                                 with a cell of its own whose text (nested tables left
+#                                                 out) is TEXTE, written "[row/row]", a row its cells
+#                                                 joined by "|", a cell its own text, then ":cN" and ":rN"
+#                                                 for a colspan or rowspan above 1, then each table
+#                                                 nested in it in the same form; "img" for each picture
 #   verifier_site.py poste URL CHAMP VALEUR       a form posted as a browser posts it from a page in
 #                                                 Windows-1252: the Content-Type header, then the body in hex
 import html
@@ -296,6 +302,77 @@ def cellules(url, cherche):
         print("|".join(texte_de(c) for c in rangee if c.tag in ("td", "th")))
 
 
+# The text of a cell without that of the tables nested in it; "img" for each picture of its own.
+def texte_propre(element):
+    morceaux = []
+
+    def parcourir(e):
+        if e.text:
+            morceaux.append(e.text)
+        for enfant in e:
+            if enfant.tag == "table":
+                pass
+            elif enfant.tag == "img":
+                morceaux.append(" img ")
+            else:
+                parcourir(enfant)
+            if enfant.tail:
+                morceaux.append(enfant.tail)
+
+    parcourir(element)
+    return " ".join("".join(morceaux).split())
+
+
+def rangees_de(table):
+    for enfant in table:
+        if enfant.tag == "tr":
+            yield enfant
+        elif enfant.tag in ("tbody", "thead", "tfoot"):
+            yield from rangees_de(enfant)
+
+
+# The tables nested in a cell, outermost first, without those nested in them.
+def tables_de(element):
+    for enfant in element:
+        if enfant.tag == "table":
+            yield enfant
+        else:
+            yield from tables_de(enfant)
+
+
+def forme_tableau(table):
+    rangees = []
+    for rangee in rangees_de(table):
+        cases = []
+        for case in rangee:
+            if case.tag not in ("td", "th"):
+                continue
+            texte = texte_propre(case)
+            for attribut, marque in (("colspan", "c"), ("rowspan", "r")):
+                valeur = (case.get(attribut) or "1").strip()
+                if valeur != "1":
+                    texte += ":" + marque + valeur
+            texte += "".join(forme_tableau(t) for t in tables_de(case))
+            cases.append(texte)
+        rangees.append("|".join(cases))
+    return "[" + "/".join(rangees) + "]"
+
+
+def tableaux(url, cherche):
+    statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url)
+    if statut != 200:
+        print(url, "statut", statut, corps[:300])
+        return
+    entete, meta = charsets(corps, type_contenu)
+    arbre = html5lib.HTMLParser(namespaceHTMLElements=False).parse(
+        corps, transport_encoding=codec(entete or meta or "utf-8"))
+    for table in arbre.iter("table"):
+        if any(texte_propre(c) == cherche for r in rangees_de(table) for c in r if c.tag in ("td", "th")):
+            print(forme_tableau(table))
+            return
+    print("aucun tableau avec", cherche)
+
+
 def poste(url, champ, valeur):
     donnees = urllib.parse.urlencode({champ: valeur}, encoding="cp1252").encode("ascii")
     statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url, donnees)
@@ -318,6 +395,8 @@ if __name__ == "__main__":
         zones(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "cellules":
         cellules(*sys.argv[2:4])
+    elif sys.argv[1] == "tableaux":
+        tableaux(*sys.argv[2:4])
     elif sys.argv[1] == "poste":
         poste(*sys.argv[2:5])
     else:

@@ -151,6 +151,26 @@ TEST_F(EditeurTableauAvanceUi, OuvertureDessinEtDisposition)
     });
 }
 
+TEST_F(EditeurTableauAvanceUi, LaFenetreTientSurUnEcranDe1280Sur1024)
+{
+    // On a 1280 x 1024 screen the whole window, its confirm and cancel buttons included, is
+    // reachable, with the widest panel (the cell's) showing.
+    WebAdvancedTab t = deuxSurDeux();
+    editer(t, false, [&](frmAdvancedTab& f) {
+        cliquer(f, {200, 100});
+        EXPECT_TRUE(f.FrameCase->isVisible());
+        const QRect fenetre = f.frameGeometry();
+        EXPECT_LE(fenetre.width(), 1280) << fenetre.width();
+        EXPECT_LE(fenetre.height(), 1024) << fenetre.height();
+        for (QWidget* bouton : {static_cast<QWidget*>(f.CommandValider), static_cast<QWidget*>(f.CommandAnnuler)}) {
+            const QRect place(bouton->mapTo(&f, QPoint(0, 0)), bouton->size());
+            EXPECT_TRUE(f.rect().contains(place)) << bouton->objectName().toStdString();
+            EXPECT_LE(f.x() + place.right(), 1280) << bouton->objectName().toStdString();
+        }
+        valider(f);
+    });
+}
+
 TEST_F(EditeurTableauAvanceUi, LaSelectionSeFermeSurLesBlocsEtFusionne)
 {
     // One line per cell that no block covers.
