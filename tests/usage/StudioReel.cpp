@@ -1,6 +1,8 @@
 #include "tests/usage/StudioReel.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
@@ -12,6 +14,9 @@
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ServeurLighttpdDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/EcranReel.h"
 
 #include <QAction>
@@ -228,5 +233,44 @@ void StudioReelTest::ValiderGestionnaire(frmTessera& t, QStringList& problemes)
     if (!EcranReel::Attendre([&] { return !t.isVisible(); }, 30000)) {
         problemes << QStringLiteral("the object manager did not close");
         QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+    }
+}
+
+void StudioReelTest::ServirDansChaqueMode(
+    const std::function<void(const QString& adresse, const QString& accueil)>& verifier)
+{
+    {
+        SCOPED_TRACE("static");
+        Generer("mnu_statique", QStringLiteral("index.html"));
+        ASSERT_FALSE(HasFatalFailure());
+        ServeurLighttpdDeTest http(Export());
+        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
+        verifier(http.Adresse(), QStringLiteral("index.html"));
+    }
+    {
+        SCOPED_TRACE("server-side includes");
+        Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
+        ASSERT_FALSE(HasFatalFailure());
+        ServeurLighttpdDeTest http(Export());
+        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
+        verifier(http.Adresse(), QStringLiteral("index.shtml"));
+    }
+    {
+        SCOPED_TRACE("dynamic");
+        ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
+        ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
+        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
+        ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+        // The database settings of the site, as the options dialog stores them.
+        frmPrincipal& f = Fenetre();
+        f.InfosProjet.MysqlServeur = base.Serveur();
+        f.InfosProjet.MysqlBase = QStringLiteral("site");
+        f.InfosProjet.MysqlLogin = QStringLiteral("web");
+        f.InfosProjet.MysqlPassword = QStringLiteral("secret");
+        Generer("mnu_dynamique", QStringLiteral("index.php"));
+        ASSERT_FALSE(HasFatalFailure());
+        ServeurPhpDeTest php(Export());
+        ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
+        verifier(php.Adresse(), QStringLiteral("index.php"));
     }
 }

@@ -3,8 +3,6 @@
 // main window's menu, served as a web host serves it (lighttpd with server-side includes, PHP's
 // server over MariaDB) and walked from its home page through its menus: every page reached, the new
 // page among them, shows its accents.
-#include "platform/files/FichierTexte.h"
-#include "platform/files/ProgramFolder.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
@@ -13,9 +11,6 @@
 #include "studio/ui/site/frmCategorie.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
-#include "tests/support/ServeurLighttpdDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -171,35 +166,8 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
                              QStringLiteral("Découvrez <a href=\"./pages/%1.%2\"").arg(numero).arg(extension),
                              QStringLiteral("Nos gâteaux"), QStringLiteral("Contact et horaires")});
     };
-    {
-        SCOPED_TRACE("static");
-        Generer("mnu_statique", QStringLiteral("index.html"));
-        ServeurLighttpdDeTest http(Export());
-        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(parcourir(http.Adresse(), QStringLiteral("html")), QStringList());
-    }
-    {
-        SCOPED_TRACE("server-side includes");
-        Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
-        ServeurLighttpdDeTest http(Export());
-        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(parcourir(http.Adresse(), QStringLiteral("shtml")), QStringList());
-    }
-    {
-        SCOPED_TRACE("dynamic");
-        ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
-        ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
-        // The database settings of the site, as the options dialog stores them.
-        f.InfosProjet.MysqlServeur = base.Serveur();
-        f.InfosProjet.MysqlBase = QStringLiteral("site");
-        f.InfosProjet.MysqlLogin = QStringLiteral("web");
-        f.InfosProjet.MysqlPassword = QStringLiteral("secret");
-        Generer("mnu_dynamique", QStringLiteral("index.php"));
-        ServeurPhpDeTest php(Export());
-        ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-        EXPECT_EQ(parcourir(php.Adresse(), QStringLiteral("php")), QStringList());
-    }
+    ServirDansChaqueMode([&](const QString& adresse, const QString& accueil) {
+        EXPECT_EQ(parcourir(adresse, QFileInfo(accueil).suffix()), QStringList());
+    });
 }
 } // namespace

@@ -19,7 +19,6 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
-#include "platform/files/ProgramFolder.h"
 #include "studio/site/InsertionObjet.h"
 #include "studio/ui/apercu/VueApercu.h"
 #include "studio/ui/apercu/frmBrowser.h"
@@ -29,9 +28,6 @@
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
-#include "tests/support/ServeurLighttpdDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -482,38 +478,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
         EXPECT_EQ(VerifierSite({QStringLiteral("tableaux"), adresse + accueil, QStringLiteral("Fermé le lundi")}),
                   QStringList{forme});
     };
-    {
-        SCOPED_TRACE("static");
-        Generer("mnu_statique", QStringLiteral("index.html"));
-        ASSERT_FALSE(HasFatalFailure());
-        ServeurLighttpdDeTest http(Export());
-        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        verifier(http.Adresse(), QStringLiteral("index.html"));
-    }
-    {
-        SCOPED_TRACE("server-side includes");
-        Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
-        ASSERT_FALSE(HasFatalFailure());
-        ServeurLighttpdDeTest http(Export());
-        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        verifier(http.Adresse(), QStringLiteral("index.shtml"));
-    }
-    {
-        SCOPED_TRACE("dynamic");
-        ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
-        ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
-        f.InfosProjet.MysqlServeur = base.Serveur();
-        f.InfosProjet.MysqlBase = QStringLiteral("site");
-        f.InfosProjet.MysqlLogin = QStringLiteral("web");
-        f.InfosProjet.MysqlPassword = QStringLiteral("secret");
-        Generer("mnu_dynamique", QStringLiteral("index.php"));
-        ASSERT_FALSE(HasFatalFailure());
-        ServeurPhpDeTest php(Export());
-        ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-        verifier(php.Adresse(), QStringLiteral("index.php"));
-    }
+    ServirDansChaqueMode(verifier);
 }
 
 TEST_F(TableauAvanceNouveauTest, CancellingTheSizeOfANewTableLeavesNoTableNoCellNoFile)

@@ -11,14 +11,10 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
-#include "platform/files/ProgramFolder.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
-#include "tests/support/ServeurLighttpdDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
@@ -271,46 +267,9 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
     // The site in each mode: the home page holds the table, as html5lib reads it from the server.
     const QStringList rangeesSite{QStringLiteral("Pain|Prix||Croissant au beurre"), QStringLiteral("Pâtisserie|1,10||"),
                                   QStringLiteral("Baguette|0,95||"), QStringLiteral("Brioche|2,50||")};
-    {
-        SCOPED_TRACE("static");
-        Generer("mnu_statique", QStringLiteral("index.html"));
-        ASSERT_FALSE(HasFatalFailure());
-        ServeurLighttpdDeTest http(Export());
-        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(VerifierSite({QStringLiteral("http"), http.Adresse(), QStringLiteral("index.html")}), QStringList());
-        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), http.Adresse() + QStringLiteral("index.html"),
-                            QStringLiteral("Pain")}),
-                  rangeesSite);
-    }
-    {
-        SCOPED_TRACE("server-side includes");
-        Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
-        ASSERT_FALSE(HasFatalFailure());
-        ServeurLighttpdDeTest http(Export());
-        ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        EXPECT_EQ(VerifierSite({QStringLiteral("http"), http.Adresse(), QStringLiteral("index.shtml")}), QStringList());
-        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), http.Adresse() + QStringLiteral("index.shtml"),
-                            QStringLiteral("Pain")}),
-                  rangeesSite);
-    }
-    {
-        SCOPED_TRACE("dynamic");
-        ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
-        ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
-        f.InfosProjet.MysqlServeur = base.Serveur();
-        f.InfosProjet.MysqlBase = QStringLiteral("site");
-        f.InfosProjet.MysqlLogin = QStringLiteral("web");
-        f.InfosProjet.MysqlPassword = QStringLiteral("secret");
-        Generer("mnu_dynamique", QStringLiteral("index.php"));
-        ASSERT_FALSE(HasFatalFailure());
-        ServeurPhpDeTest php(Export());
-        ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-        EXPECT_EQ(VerifierSite({QStringLiteral("http"), php.Adresse(), QStringLiteral("index.php")}), QStringList());
-        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), php.Adresse() + QStringLiteral("index.php"),
-                            QStringLiteral("Pain")}),
-                  rangeesSite);
-    }
+    ServirDansChaqueMode([&](const QString& adresse, const QString& accueil) {
+        EXPECT_EQ(VerifierSite({QStringLiteral("http"), adresse, accueil}), QStringList());
+        EXPECT_EQ(VerifierSite({QStringLiteral("cellules"), adresse + accueil, QStringLiteral("Pain")}), rangeesSite);
+    });
 }
 } // namespace

@@ -245,7 +245,7 @@ void frmAdvancedTab::imgvert_MouseDown(int i)
 
 void frmAdvancedTab::imgvert_MouseMove(int i, Qt::MouseButtons boutons, double y)
 {
-    if (boutons != Qt::LeftButton || i == 11)
+    if (i == 11 || !(boutons & Qt::LeftButton))
         return;
     PoigneeTableauAvance* fantome = imgvert[11];
     if (imgvert[i]->Affichee()) {
