@@ -17,4 +17,19 @@ struct ParametresExport {
     int32_t numligne = -1;
     int32_t numpage = -1;
     int32_t numproduit = -1;
+
+    // What an object's Exporter of the site's arguments hands down to the objects it holds.
+    static ParametresExport Site(const QString& serveur, const QString& base, const QString& login,
+                                 const QString& password, bool Statique, int32_t numligne, int32_t numpage)
+    {
+        ParametresExport p;
+        p.mysql_serveur = serveur;
+        p.mysql_base = base;
+        p.mysql_login = login;
+        p.mysql_password = password;
+        p.Statique = Statique;
+        p.numligne = numligne;
+        p.numpage = numpage;
+        return p;
+    }
 };

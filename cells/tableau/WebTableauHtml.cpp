@@ -262,14 +262,8 @@ QString rendre(const WebTableau& tableau, Membre membre, const ParametresExport&
 QString WebTableau::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
                              const QString& mysql_password, bool Statique, int32_t numligne, int32_t numpage)
 {
-    ParametresExport parametres;
-    parametres.mysql_serveur = mysql_serveur;
-    parametres.mysql_base = mysql_base;
-    parametres.mysql_login = mysql_login;
-    parametres.mysql_password = mysql_password;
-    parametres.Statique = Statique;
-    parametres.numligne = numligne;
-    parametres.numpage = numpage;
+    const ParametresExport parametres = ParametresExport::Site(mysql_serveur, mysql_base, mysql_login, mysql_password,
+                                                               Statique, numligne, numpage);
     return rendre(*this, Membre::Export, parametres);
 }
 

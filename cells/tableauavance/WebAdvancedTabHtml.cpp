@@ -112,14 +112,8 @@ QString WebAdvancedTab::Exporter(const QString& mysql_serveur, const QString& my
 {
     if (TabHtml.isEmpty() || !m_grille)
         return QString();
-    ParametresExport parametres;
-    parametres.mysql_serveur = mysql_serveur;
-    parametres.mysql_base = mysql_base;
-    parametres.mysql_login = mysql_login;
-    parametres.mysql_password = mysql_password;
-    parametres.Statique = Statique;
-    parametres.numligne = numligne;
-    parametres.numpage = numpage;
+    const ParametresExport parametres = ParametresExport::Site(mysql_serveur, mysql_base, mysql_login, mysql_password,
+                                                               Statique, numligne, numpage);
 
     QString html = QStringLiteral("<table width=\"100%\" height=\"100%\" border=") + QString::number(Border)
                    + QStringLiteral(" cellspacing=") + QString::number(cellspacing) + QStringLiteral(" cellpadding=")

@@ -278,27 +278,27 @@ def texte_de(element):
     return " ".join("".join(element.itertext()).split())
 
 
-def cellules(url, cherche):
+# A page served, as html5lib reads it; None, with its status printed, when it does not answer 200.
+def arbre_servi(url):
     statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url)
     if statut != 200:
         print(url, "statut", statut, corps[:300])
-        return
+        return None
     entete, meta = charsets(corps, type_contenu)
-    arbre = html5lib.HTMLParser(namespaceHTMLElements=False).parse(
+    return html5lib.HTMLParser(namespaceHTMLElements=False).parse(
         corps, transport_encoding=codec(entete or meta or "utf-8"))
-    # The rows of a table are its own: those of tables nested in its cells belong to them.
-    def rangees(table):
-        for enfant in table:
-            if enfant.tag == "tr":
-                yield enfant
-            elif enfant.tag in ("tbody", "thead", "tfoot"):
-                yield from rangees(enfant)
+
+
+def cellules(url, cherche):
+    arbre = arbre_servi(url)
+    if arbre is None:
+        return
     trouvees = [t for t in arbre.iter("table")
-                if any(texte_de(c) == cherche for r in rangees(t) for c in r if c.tag in ("td", "th"))]
+                if any(texte_de(c) == cherche for r in rangees_de(t) for c in r if c.tag in ("td", "th"))]
     if not trouvees:
         print("aucun tableau avec", cherche)
         return
-    for rangee in rangees(trouvees[-1]):
+    for rangee in rangees_de(trouvees[-1]):
         print("|".join(texte_de(c) for c in rangee if c.tag in ("td", "th")))
 
 
@@ -323,6 +323,7 @@ def texte_propre(element):
     return " ".join("".join(morceaux).split())
 
 
+# The rows of a table are its own: those of tables nested in its cells belong to them.
 def rangees_de(table):
     for enfant in table:
         if enfant.tag == "tr":
@@ -359,13 +360,9 @@ def forme_tableau(table):
 
 
 def tableaux(url, cherche):
-    statut, corps, type_contenu = lire_avec_type(urllib.request.build_opener(), url)
-    if statut != 200:
-        print(url, "statut", statut, corps[:300])
+    arbre = arbre_servi(url)
+    if arbre is None:
         return
-    entete, meta = charsets(corps, type_contenu)
-    arbre = html5lib.HTMLParser(namespaceHTMLElements=False).parse(
-        corps, transport_encoding=codec(entete or meta or "utf-8"))
     for table in arbre.iter("table"):
         if any(texte_propre(c) == cherche for r in rangees_de(table) for c in r if c.tag in ("td", "th")):
             print(forme_tableau(table))
