@@ -94,6 +94,13 @@ public:
     // Sets the export flag of the objects this one holds (a slideshow's pictures, the objects of
     // an advanced table's cells) and saves them; nothing for the other kinds.
     virtual void MarquerFichiersExport(bool Valeur) { (void)Valeur; }
+    // The server script of the object's own page in a dynamic site (a search box's results, a
+    // data-table object's forms); empty for the kinds that have none.
+    virtual QString ExporterASP(const ParametresExport& parametres)
+    {
+        (void)parametres;
+        return QString();
+    }
 
     // The object's files must be written again at the next generation.
     bool MustBeExported = false;

@@ -1,5 +1,6 @@
 #include "studio/project/CreationProjet.h"
 
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
@@ -368,6 +369,7 @@ void CreationProjet::creerLignes(const QString& nom)
     m_con.Execute(QStringLiteral("insert into Type values(1,'Standard',1)"));
     m_con.Execute(QStringLiteral("insert into Type values(2,'Produits',1)"));
     m_con.Execute(QStringLiteral("insert into Objet (CodeObjet) values ('Produits')"));
+    SchemaConcepteur::SemerTypesControle(m_con);
 }
 
 QStringList CreationProjet::ChargerModelesRubrique()

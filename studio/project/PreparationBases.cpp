@@ -1,5 +1,6 @@
 #include "studio/project/PreparationBases.h"
 
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
@@ -106,6 +107,8 @@ QList<OrvaneFonc::CorpsRtfConverti> mettreAJour(Connexion& con, Connexion* conVe
                 "CouleurFondTitrePage, CouleurFondPage, StyleTitrePage, StyleLien, PositionPage, ReferentPage, "
                 "ExportBouton) values (0, '$Accueil', 'Accueil', 5, True, 'LEFT', 16777215, 16777215, 0, 0, 1, -1, True)"));
     }
+    if (ancienne < 4.08)
+        SchemaConcepteur::SemerTypesControle(con);
     return convertis;
 }
 

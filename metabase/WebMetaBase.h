@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Connexion;
+
+// The data-table designer as the studio uses it: its window (Ouvrir with display on), the MySQL
+// values kept for the server scripts of the dynamic cells (Ouvrir with display off, then
+// ObjetDynamique for each cell), the record-entry window, the export database and the
+// catalogue line files. One object per use; the connections stay the caller's.
+class WebMetaBase
+{
+public:
+    // The project connection last given to Ouvrir, for callers; nothing here reads it back.
+    Connexion* ConnexionMetaBase = nullptr;
+    QString mysql_serveur;
+    QString mysql_base;
+    QString mysql_login;
+    QString mysql_password;
+
+    // Keeps the project connection and the four MySQL values; with display on, opens the
+    // designer window on both connections and the project file's name (name and three-letter
+    // extension) and returns once it is closed.
+    void Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier, const QString& serveur,
+                const QString& base, const QString& login, const QString& password, bool display);
+
+    // The record-entry window on designed table `nobj` (its number as text), record `numob`
+    // (-1: a new one), over `scon`; returns once it is closed.
+    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon);
+
+    // The export database: the data tables created in the SQLite file `chem`, then the records
+    // of the project copied into it.
+    void CreerBaseExportObjet(Connexion* con, const QString& chem);
+    void TransfertDonneesProduits(Connexion* conDep, Connexion* conObjet);
+
+    // The catalogue line files of page -1 under RepExport's pages/lignes.
+    void GenereLigneProduits(Connexion* mycon, Connexion* convezuzide, const QString& RepExport);
+
+    // The server script of the object of cell numCaseCour on page NumPageCour, empty when it
+    // needs none; `tpe` receives the script's page name.
+    QString ObjetDynamique(int32_t numCaseCour, QString& tpe, int32_t NumPageCour, Connexion* con,
+                           Connexion* convezuzide);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "metabase/FenetresMetaBase.h"
+
+// The designer's windows behind WebMetaBase, as the studio installs them: one shared instance of
+// each, made on first use.
+class FenetresMetaBaseStudio : public FenetresMetaBase
+{
+public:
+    void OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override;
+    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon) override;
+};
