@@ -369,6 +369,7 @@ void CreationProjet::creerLignes(const QString& nom)
     m_con.Execute(QStringLiteral("insert into Type values(1,'Standard',1)"));
     m_con.Execute(QStringLiteral("insert into Type values(2,'Produits',1)"));
     m_con.Execute(QStringLiteral("insert into Objet (CodeObjet) values ('Produits')"));
+    SchemaConcepteur::VerifierTypesDonnees(m_con);
     SchemaConcepteur::SemerTypesControle(m_con);
 }
 

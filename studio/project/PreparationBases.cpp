@@ -107,8 +107,10 @@ QList<OrvaneFonc::CorpsRtfConverti> mettreAJour(Connexion& con, Connexion* conVe
                 "CouleurFondTitrePage, CouleurFondPage, StyleTitrePage, StyleLien, PositionPage, ReferentPage, "
                 "ExportBouton) values (0, '$Accueil', 'Accueil', 5, True, 'LEFT', 16777215, 16777215, 0, 0, 1, -1, True)"));
     }
-    if (ancienne < 4.08)
+    if (ancienne < 4.08) {
+        SchemaConcepteur::VerifierTypesDonnees(con);
         SchemaConcepteur::SemerTypesControle(con);
+    }
     return convertis;
 }
 

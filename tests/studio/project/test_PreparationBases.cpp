@@ -92,10 +92,12 @@ TEST_F(DonneesProjetTest, TheVersionStepsBelowTheOldVersionRunAndTheFileCarriesT
         bool site; // below 2.5
         bool intro; // below 3.15
         bool accueil; // below 3.158
+        bool donnees = true; // below 4.08: the data types and input masks
     } const cas[] = {
         {"", true, true, true, true, true},      {"2.04", true, true, true, true, true},
         {"2.06", true, false, true, true, true},  {"2.068", false, false, true, true, true},
         {"3.15", false, false, false, false, true}, {"3.158", false, false, false, false, false},
+        {"4.07", false, false, false, false, false}, {"4.08", false, false, false, false, false, false},
         {"n/a", true, true, true, true, true},
     };
     for (const Cas& c : cas) {
@@ -108,6 +110,8 @@ TEST_F(DonneesProjetTest, TheVersionStepsBelowTheOldVersionRunAndTheFileCarriesT
 
         EXPECT_EQ(ancien.Compter(QStringLiteral("ModelePage")), c.modeles ? 11 : 0);
         EXPECT_EQ(ancien.Compter(QStringLiteral("ThemeSite")), c.modeles ? 16 : 0);
+        EXPECT_EQ(ancien.Compter(QStringLiteral("TypeData")), c.donnees ? 9 : 0);
+        EXPECT_EQ(ancien.Compter(QStringLiteral("TypeControle")), c.donnees ? 4 : 0);
         EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT MustBeExported, NumTableCritere FROM Texte")),
                   QStringList{c.modeles ? "True|5" : "False|5"}); // the criteria table is never untied
         EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT PageNext FROM Ligne ORDER BY PositionLigne")),
