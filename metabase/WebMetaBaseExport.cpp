@@ -3,6 +3,7 @@
 #include "metabase/WebMetaBase.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/LiaisonSqlite.h"
@@ -14,7 +15,6 @@
 #include "platform/files/Settings.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -163,8 +163,11 @@ void WebMetaBase::TransfertDonneesProduits(Connexion* conDep, Connexion* conObje
                                      "where Champs.NumCritere = Critere.NumCritere and Champs.NumTable = ? "
                                      "order by Champs.Position, Champs.NumChamp"),
                       conDep, Recordset::LectureSeule, {n});
-        for (; !criteres.Eof(); criteres.MoveNext())
-            champs.append({criteres.Texte("CodeCritereSQL"), typeFichier(criteres.Entier("NumTypeData", 0))});
+        for (; !criteres.Eof(); criteres.MoveNext()) {
+            const QString nom = criteres.Texte("CodeCritereSQL");
+            if (!nom.isEmpty())
+                champs.append({nom, typeFichier(criteres.Entier("NumTypeData", 0))});
+        }
 
         Recordset source;
         source.Open(QStringLiteral("Select * from ") + crochets, conDep);

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 // What the page objects take for their scripts. The password stays out of them: the site's
@@ -145,7 +147,7 @@ void WebMetaBase::GenereLigneProduits(Connexion* mycon, Connexion* convezuzide, 
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + lignes);
 
     const QString classe = classeLiensCatalogue(mycon);
-    ParametresExport parametres = parametresScripts(*this, -1);
+    const ParametresExport parametres = parametresScripts(*this, -1);
 
     Recordset produits;
     produits.Open(QStringLiteral("Select NumLigne from Produits where numligne <> -1"), mycon);
