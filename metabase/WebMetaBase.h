@@ -29,16 +29,22 @@ public:
     // (-1: a new one), over `scon`; returns once it is closed.
     void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon);
 
-    // The export database: the data tables created in the SQLite file `chem`, then the records
-    // of the project copied into it.
+    // The export database: the data tables of the design in the SQLite file `chem` (created
+    // when missing; only what a table lacks is added, no column is ever removed).
     void CreerBaseExportObjet(Connexion* con, const QString& chem);
+    // Empties every data table of the export database `conObjet` and copies into it the
+    // project's records, with their catalogue line and page, as "Ancien" rows of no user. The
+    // files that picture and file fields name go from donnees to the generation's fichiers.
     void TransfertDonneesProduits(Connexion* conDep, Connexion* conObjet);
 
-    // The catalogue line files of page -1 under RepExport's pages/lignes.
+    // The file of every catalogue line (a line a Produits row names) under RepExport's
+    // pages/lignes, made when missing, and the whole-page scripts of its cells under pages.
+    // Raises Erreur 76 when RepExport is not a folder.
     void GenereLigneProduits(Connexion* mycon, Connexion* convezuzide, const QString& RepExport);
 
     // The server script of the object of cell numCaseCour on page NumPageCour, empty when it
-    // needs none; `tpe` receives the script's page name.
+    // needs none; `tpe` receives the script's page name ("ModListe", "RechCata", "SaisCata" or
+    // "ProdMod" and a number; "rech" for a search box's results).
     QString ObjetDynamique(int32_t numCaseCour, QString& tpe, int32_t NumPageCour, Connexion* con,
                            Connexion* convezuzide);
 };

@@ -8,8 +8,8 @@
 class Connexion;
 
 // The data-table designer's export as the generation uses it: the MySQL values kept for the
-// scripts it writes, and the server script of the object of one cell. None installed: no cell
-// has a script.
+// scripts it writes, the server script of the object of one cell, and the files of the
+// catalogue lines. None installed: no cell has a script and no catalogue line a file.
 class ExportMetaBase : public Raccord<ExportMetaBase>
 {
 public:
@@ -21,4 +21,7 @@ public:
     // ("rech" for a search box).
     virtual QString ObjetDynamique(int32_t numCaseCour, QString& tpe, int32_t NumPageCour, Connexion* con,
                                    Connexion* convezuzide) = 0;
+    // The catalogue lines' files under `dossier`'s pages/lignes, once per dynamic generation:
+    // no page holds those lines, so no page writes them.
+    virtual void GenereLigneProduits(Connexion* con, Connexion* convezuzide, const QString& dossier) = 0;
 };

@@ -182,6 +182,9 @@ void Execution::Executer()
 
     affiche(4, QStringLiteral("Exportation des catégories en cours..."), QStringLiteral("Génération"));
     categories(passe);
+    // The catalogue lines belong to no page: no page writes their files.
+    if (mode == GenerationSite::Dynamique && meta)
+        meta->GenereLigneProduits(&m_con, m_hote.ConVezuzIde(), dossier);
 
     if (mode == GenerationSite::Dynamique && passe.objetRecherchePresent) {
         affiche(6, QString(), QStringLiteral("Initialisation"));

@@ -62,7 +62,8 @@ ServeurMariaDbDeTest::ServeurMariaDbDeTest(const QString& base, const QString& l
     }
     const QString compte = litteral(login) + QStringLiteral("@'127.0.0.1'");
     if (!Client(QStringLiteral("CREATE DATABASE `%1`; CREATE USER %2 IDENTIFIED BY %3; GRANT ALL ON `%1`.* TO %2;")
-                    .arg(base, compte, litteral(motDePasse)))) {
+                    .arg(base, compte, litteral(motDePasse))
+                    .toUtf8())) {
         m_erreur = QStringLiteral("La base et le compte ne se créent pas");
         ServeursDeTest::Arreter(m_serveur);
         return;
@@ -85,7 +86,7 @@ bool ServeurMariaDbDeTest::Lancer(const QString& donnees, int port)
                                          QStringLiteral("--pid-file=") + m_dossier.filePath(QStringLiteral("pid"))}
                                  + utilisateur());
     QDeadlineTimer limite(120000);
-    while (!Client(QStringLiteral("SELECT 1;"), nullptr, 5000)) {
+    while (!Client(QByteArrayLiteral("SELECT 1;"), nullptr, 5000)) {
         if (limite.hasExpired() || m_serveur.state() != QProcess::Running)
             return false;
         QThread::msleep(200);
@@ -107,17 +108,26 @@ QString ServeurMariaDbDeTest::Serveur() const
 QString ServeurMariaDbDeTest::Sql(const QString& sql)
 {
     QString sortie;
-    return Client(sql, &sortie) ? sortie : QString();
+    return Client(sql.toUtf8(), &sortie) ? sortie : QString();
+}
+
+bool ServeurMariaDbDeTest::Script(const QByteArray& octets)
+{
+    QString erreurs;
+    if (Client(octets, nullptr, 30000, &erreurs))
+        return true;
+    m_erreur = erreurs;
+    return false;
 }
 
 // The SQL goes on the client's input, so no password shows on a command line.
-bool ServeurMariaDbDeTest::Client(const QString& sql, QString* sortie, int delaiMs)
+bool ServeurMariaDbDeTest::Client(const QByteArray& sql, QString* sortie, int delaiMs, QString* erreurs)
 {
     QProcess client;
     ServeursDeTest::Demarrer(client, ServeursDeTest::Programme(QStringLiteral("mariadb")),
                              {QStringLiteral("--no-defaults"), QStringLiteral("--batch"), QStringLiteral("--skip-column-names"),
                               QStringLiteral("--socket=") + m_dossier.filePath(QStringLiteral("s")), QStringLiteral("--user=root")});
-    client.write(sql.toUtf8());
+    client.write(sql);
     client.closeWriteChannel();
     if (!client.waitForFinished(delaiMs)) {
         ServeursDeTest::Arreter(client, 1000);
@@ -125,5 +135,7 @@ bool ServeurMariaDbDeTest::Client(const QString& sql, QString* sortie, int delai
     }
     if (sortie)
         *sortie = QString::fromUtf8(client.readAllStandardOutput());
+    if (erreurs)
+        *erreurs = QString::fromUtf8(client.readAllStandardError());
     return client.exitStatus() == QProcess::NormalExit && client.exitCode() == 0;
 }

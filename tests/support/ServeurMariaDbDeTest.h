@@ -23,10 +23,13 @@ public:
 
     // Runs SQL as the server's administrator; the client's output, or an empty text on failure.
     QString Sql(const QString& sql);
+    // Runs a script as the bytes a file holds (its own SET NAMES tells the server how to read
+    // them); false, with the client's error output in Erreur(), when the client fails.
+    bool Script(const QByteArray& octets);
 
 private:
     bool Lancer(const QString& donnees, int port);
-    bool Client(const QString& sql, QString* sortie = nullptr, int delaiMs = 30000);
+    bool Client(const QByteArray& sql, QString* sortie = nullptr, int delaiMs = 30000, QString* erreurs = nullptr);
 
     QTemporaryDir m_dossier;
     QProcess m_serveur;

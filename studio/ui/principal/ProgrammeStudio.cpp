@@ -13,6 +13,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/publishing/SuiviNumerotation.h"
+#include "studio/site/ExportMetaBaseStudio.h"
 #include "studio/ui/apercu/frmBrowser.h"
 #include "studio/ui/generation/CommandesGenerationStudio.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
@@ -54,6 +55,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     raccordsObjets.Installer();
     CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
     SuiviNumerotation::Installer(frmDefilement::Suivi());
+    ExportMetaBase::Installer(&exportMetaBase);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -98,6 +100,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<OccupationStudio>(&raccordsObjets);
     reprendre<AssistantProjet>(&assistantProjet);
     reprendre<SuiviNumerotation>(frmDefilement::Suivi());
+    reprendre<ExportMetaBase>(&exportMetaBase);
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);

@@ -4,6 +4,7 @@
 #include "cells/ui/frmTessera.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/RaccordsGeneration.h"
+#include "studio/site/ExportMetaBaseStudio.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -47,6 +48,7 @@ private:
     BoutonsCategoriesGeneres boutonsCategories;
     GestionnaireFrmTessera gestionnaireObjets;
     RaccordsObjetsStudio raccordsObjets;
+    ExportMetaBaseStudio exportMetaBase;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};

@@ -129,6 +129,12 @@ public:
         tpe = QStringLiteral("rech");
         return QStringLiteral("<p>Résultats de la page <PAGECOURANT></p><a href=\"<PAGECOURANT>.php\">Retour</a>");
     }
+    void GenereLigneProduits(Connexion*, Connexion*, const QString& dossier) override
+    {
+        lignesProduits << dossier;
+    }
+    // The folders GenereLigneProduits was given, one per call.
+    QStringList lignesProduits;
 };
 
 // The progress as shown: one line per call, "code|traitement|label".

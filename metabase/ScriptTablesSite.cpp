@@ -1,0 +1,131 @@
+#include "metabase/ScriptTablesSite.h"
+
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/FichierTexte.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString Fin = QStringLiteral(";\r\n");
+
+// The columns the site's scripts need besides the designed fields. `num` keeps the numbers the
+// project gives; the site numbers its own rows after them.
+const char* const ColonnesFixes = "  `num` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,\r\n"
+                                  "  `TypeObjet` VARCHAR(255) NULL,\r\n"
+                                  "  `NumPage` INT NOT NULL DEFAULT -1,\r\n"
+                                  "  `NumLigne` INT NOT NULL DEFAULT -1,\r\n"
+                                  "  `NomPage` VARCHAR(255) NULL,\r\n"
+                                  "  `EtatProduit` VARCHAR(255) NOT NULL DEFAULT '',\r\n"
+                                  "  `numUtilisateur` INT NOT NULL DEFAULT -1\r\n";
+
+// The column names of a designed table's fields, in the table's order.
+QStringList champs(Connexion& con, int32_t table)
+{
+    QStringList noms;
+    Recordset criteres;
+    criteres.Open(QStringLiteral("Select Critere.CodeCritereSQL from Critere, Champs "
+                                 "where Champs.NumCritere = Critere.NumCritere and Champs.NumTable = ? "
+                                 "order by Champs.Position, Champs.NumChamp"),
+                  &con, Recordset::LectureSeule, {table});
+    for (; !criteres.Eof(); criteres.MoveNext()) {
+        const QString nom = criteres.Texte("CodeCritereSQL");
+        if (!nom.isEmpty() && !noms.contains(nom, Qt::CaseInsensitive))
+            noms.append(nom);
+    }
+    return noms;
+}
+
+QString structure(const QString& table, const QStringList& colonnes)
+{
+    const QString nom = ScriptTablesSite::Identifiant(table);
+    QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + nom + QStringLiteral(" (\r\n")
+        + QLatin1String(ColonnesFixes) + QStringLiteral(") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") + Fin;
+    for (const QString& colonne : colonnes)
+        sql += QStringLiteral("ALTER TABLE ") + nom + QStringLiteral(" ADD COLUMN IF NOT EXISTS ")
+            + ScriptTablesSite::Identifiant(colonne) + QStringLiteral(" TEXT NULL") + Fin;
+    return sql;
+}
+
+// The project's records of the table, each inserted or, under a number the server has, updated.
+// Fields whose column the project's table lacks (a design not applied yet) are left out.
+QString lignes(Connexion& con, const QString& table, const QStringList& colonnes)
+{
+    if (!con.EstTable(table))
+        return QString();
+    const QStringList presentes = con.Colonnes(table);
+    QStringList champsLus;
+    for (const QString& colonne : colonnes)
+        if (presentes.contains(colonne, Qt::CaseInsensitive))
+            champsLus.append(colonne);
+
+    QStringList noms{QStringLiteral("`NumLigne`"), QStringLiteral("`NumPage`"), QStringLiteral("`EtatProduit`"),
+                     QStringLiteral("`numUtilisateur`")};
+    for (const QString& colonne : champsLus)
+        noms.append(ScriptTablesSite::Identifiant(colonne));
+    QStringList misesAJour;
+    for (const QString& nom : noms)
+        misesAJour.append(nom + QStringLiteral("=VALUES(") + nom + QLatin1Char(')'));
+    const QString debut = QStringLiteral("INSERT INTO ") + ScriptTablesSite::Identifiant(table) + QStringLiteral(" (`num`,")
+        + noms.join(QLatin1Char(',')) + QStringLiteral(") VALUES (");
+    const QString suite = QStringLiteral(") ON DUPLICATE KEY UPDATE ") + misesAJour.join(QLatin1Char(',')) + Fin;
+
+    QString sql;
+    Recordset source;
+    source.Open(QStringLiteral("Select * from [") + table + QStringLiteral("] order by num"), &con);
+    for (; !source.Eof(); source.MoveNext()) {
+        const int32_t num = source.Entier("num", 0);
+        Recordset produit;
+        produit.Open(QStringLiteral("Select NumLigne, NumPage from Produits where NumTable = ? and NomTable = ?"), &con,
+                     Recordset::LectureSeule, {num, table});
+        QStringList valeurs{QString::number(num),
+                            QString::number(produit.Eof() ? -1 : produit.Entier("NumLigne", -1)),
+                            QString::number(produit.Eof() ? -1 : produit.Entier("NumPage", -1)),
+                            QStringLiteral("'Ancien'"), QStringLiteral("-1")};
+        for (const QString& colonne : champsLus)
+            valeurs.append(ScriptTablesSite::Valeur(source.Field(colonne)));
+        sql += debut + valeurs.join(QLatin1Char(',')) + suite;
+    }
+    return sql;
+}
+
+} // namespace
+
+QString ScriptTablesSite::Identifiant(const QString& nom)
+{
+    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+}
+
+QString ScriptTablesSite::Valeur(const QVariant& valeur)
+{
+    if (Basic::IsNull(valeur))
+        return QStringLiteral("NULL");
+    QString texte = Basic::CStr(valeur);
+    texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    texte.replace(QLatin1Char('\''), QStringLiteral("''"));
+    texte.replace(QChar(u'\0'), QStringLiteral("\\0"));
+    return QLatin1Char('\'') + texte + QLatin1Char('\'');
+}
+
+QString ScriptTablesSite::Script(Connexion& con)
+{
+    QString structures;
+    QString donnees;
+    Recordset tables;
+    tables.Open(QStringLiteral("Select NumTable from [Table] order by NumTable"), &con);
+    for (; !tables.Eof(); tables.MoveNext()) {
+        const int32_t n = tables.Entier("NumTable", 0);
+        const QString table = QStringLiteral("Table") + QString::number(n);
+        const QStringList colonnes = champs(con, n);
+        structures += structure(table, colonnes);
+        donnees += lignes(con, table, colonnes);
+    }
+    return QStringLiteral("SET NAMES latin1") + Fin + structures + donnees;
+}
+
+void ScriptTablesSite::Ecrire(Connexion& con, const QString& chemin)
+{
+    FichierTexte::Ecrire(chemin, Script(con));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class Connexion;
+
+// The data tables of the design on the site's MariaDB server, as one script that publishing
+// sends: each designed table created when the server lacks it, with the columns the site's
+// scripts need and one column per criterion, added when missing; then the records of the project
+// inserted, or updated by their number. Rows that visitors entered on the site, under numbers
+// the project does not have, stay. Running it again changes nothing more.
+//
+// The script is text for a latin1 connection (it says so first), written in Windows-1252 as the
+// site's pages are; the tables store utf8mb4.
+namespace ScriptTablesSite {
+
+QString Script(Connexion& con);
+// The script into a file, in Windows-1252.
+void Ecrire(Connexion& con, const QString& chemin);
+
+// A MariaDB name: between backticks, inner backticks doubled.
+QString Identifiant(const QString& nom);
+// A value as MariaDB reads it: NULL, or a text between quotes, its quotes doubled and its
+// backslashes and NUL characters escaped.
+QString Valeur(const QVariant& valeur);
+
+} // namespace ScriptTablesSite

@@ -1,0 +1,153 @@
+// The script of the site's data tables, run on a MariaDB server of the test's own, from a real
+// new project: the tables and columns made, the records with accents and quotes, and the
+// visitors' rows kept when it runs again.
+#include "metabase/ScriptTablesSite.h"
+#include "platform/files/FichierTexte.h"
+#include "tests/support/ProjetNeufDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class ScriptTablesSiteTest : public ProjetNeufDeTest
+{
+protected:
+    static void SetUpTestSuite() { s_mariadb = std::make_unique<ServeurMariaDbDeTest>("site", "web", "secret"); }
+    static void TearDownTestSuite() { s_mariadb.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_mariadb->Demarre()) << s_mariadb->Erreur().toStdString();
+        ProjetNeufDeTest::SetUp();
+        s_mariadb->Sql("DROP DATABASE site; CREATE DATABASE site;");
+        // Articles (a name, a price whose identifier holds a backtick, a picture) and brands.
+        sql("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES (1, 1, 1, 'Articles', 'Articles')");
+        sql("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES (2, 1, 1, 'Marques', 'Marques')");
+        critere(1, "Désignation", "Designation");
+        critere(2, "Prix`HT", "Prix`HT");
+        critere(3, "Photo", "Photo");
+        champ(1, -1, 1, -1);
+        champ(1, 1, 2, 0);
+        champ(1, 2, 2, 1);
+        champ(1, 3, 8, 2);
+        champ(2, 1, 2, 0);
+        sql("CREATE TABLE Table1 (num INTEGER PRIMARY KEY AUTOINCREMENT, numUtilisateur INTEGER DEFAULT -1, "
+            "Designation VARCHAR(255), [Prix`HT] VARCHAR(255), Photo VARCHAR(255))");
+        sql("CREATE TABLE Table2 (num INTEGER PRIMARY KEY AUTOINCREMENT, numUtilisateur INTEGER DEFAULT -1, "
+            "Designation VARCHAR(255))");
+    }
+
+    void critere(int32_t num, const char* nom, const char* code)
+    {
+        sql("INSERT INTO Critere (NumCritere, NumObjet, NumGroupement, CodeCritere, CodeCritereSQL) VALUES (?, 1, 1, ?, ?)",
+            {num, QString::fromUtf8(nom), QString::fromUtf8(code)});
+    }
+    void champ(int32_t table, int32_t critere, int32_t type, int32_t position)
+    {
+        sql("INSERT INTO Champs (NumTable, NumCritere, NumTypeData, Position) VALUES (?, ?, ?, ?)",
+            {table, critere, type, position});
+    }
+
+    // The script as publishing sends it: written to a file, its bytes run on the site's base.
+    void publier()
+    {
+        QTemporaryDir dossier;
+        const QString fichier = dossier.filePath(QStringLiteral("tables.sql"));
+        ScriptTablesSite::Ecrire(con(), fichier);
+        ASSERT_TRUE(s_mariadb->Script("USE site;\n" + FichierTexte::LireOctets(fichier))) << s_mariadb->Erreur().toStdString();
+    }
+
+    // Rows of a query on the site's base, their values tab-separated, read back in UTF-8.
+    QStringList serveur(const QString& requete)
+    {
+        return s_mariadb->Sql(QStringLiteral("SET NAMES utf8mb4; USE site; ") + requete)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    static inline std::unique_ptr<ServeurMariaDbDeTest> s_mariadb;
+};
+
+TEST_F(ScriptTablesSiteTest, TablesColumnsAndRows)
+{
+    sql("INSERT INTO Table1 (num, Designation, [Prix`HT], Photo) VALUES (4, ?, '12,50 €', 'chaise.jpg')",
+        {QStringLiteral("Chaise « l'été » \\ 1'); DROP TABLE Table2; --")});
+    sql("INSERT INTO Table1 (num, Designation, [Prix`HT], Photo) VALUES (7, 'Table', Null, '')");
+    sql("INSERT INTO Table2 (num, Designation) VALUES (3, 'Orvane')");
+    sql("INSERT INTO Produits (NumTable, NomTable, NumPage, NumLigne) VALUES (4, 'Table1', 6, 31)");
+    sql("INSERT INTO Produits (NumTable, NomTable, NumPage, NumLigne) VALUES (7, 'Table2', 8, 40)");
+    publier();
+
+    EXPECT_EQ(serveur("SELECT TABLE_NAME, COLUMN_NAME, COLUMN_TYPE, IS_NULLABLE, COLUMN_DEFAULT, EXTRA "
+                      "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'site' ORDER BY TABLE_NAME, ORDINAL_POSITION"),
+              (QStringList{"Table1\tnum\tint(11)\tNO\tNULL\tauto_increment",
+                           "Table1\tTypeObjet\tvarchar(255)\tYES\tNULL\t",
+                           "Table1\tNumPage\tint(11)\tNO\t-1\t",
+                           "Table1\tNumLigne\tint(11)\tNO\t-1\t",
+                           "Table1\tNomPage\tvarchar(255)\tYES\tNULL\t",
+                           "Table1\tEtatProduit\tvarchar(255)\tNO\t''\t",
+                           "Table1\tnumUtilisateur\tint(11)\tNO\t-1\t",
+                           "Table1\tDesignation\ttext\tYES\tNULL\t",
+                           "Table1\tPrix`HT\ttext\tYES\tNULL\t",
+                           "Table1\tPhoto\ttext\tYES\tNULL\t",
+                           "Table2\tnum\tint(11)\tNO\tNULL\tauto_increment",
+                           "Table2\tTypeObjet\tvarchar(255)\tYES\tNULL\t",
+                           "Table2\tNumPage\tint(11)\tNO\t-1\t",
+                           "Table2\tNumLigne\tint(11)\tNO\t-1\t",
+                           "Table2\tNomPage\tvarchar(255)\tYES\tNULL\t",
+                           "Table2\tEtatProduit\tvarchar(255)\tNO\t''\t",
+                           "Table2\tnumUtilisateur\tint(11)\tNO\t-1\t",
+                           "Table2\tDesignation\ttext\tYES\tNULL\t"}));
+    // The client writes a backslash as two.
+    EXPECT_EQ(serveur("SELECT num, NumPage, NumLigne, EtatProduit, numUtilisateur, Designation, `Prix``HT`, Photo "
+                      "FROM Table1 ORDER BY num"),
+              (QStringList{"4\t6\t31\tAncien\t-1\tChaise « l'été » \\\\ 1'); DROP TABLE Table2; --\t12,50 €\tchaise.jpg",
+                           "7\t-1\t-1\tAncien\t-1\tTable\tNULL\t"}));
+    EXPECT_EQ(serveur("SELECT num, NumPage, NumLigne, EtatProduit, numUtilisateur, Designation FROM Table2"),
+              QStringList{"3\t-1\t-1\tAncien\t-1\tOrvane"});
+}
+
+TEST_F(ScriptTablesSiteTest, RunAgainItKeepsTheVisitorsRows)
+{
+    sql("INSERT INTO Table1 (num, Designation, [Prix`HT]) VALUES (4, 'Chaise', '12')");
+    publier();
+    // On the site: a visitor's new record, a record changed, one deleted.
+    serveur("INSERT INTO Table1 (Designation, numUtilisateur, EtatProduit) VALUES ('du site', 5, 'Ancien')");
+    serveur("UPDATE Table1 SET Designation = 'changée', EtatProduit = 'Modifier' WHERE num = 4");
+    // In the studio: a new record, a new field.
+    sql("INSERT INTO Table1 (num, Designation, [Prix`HT]) VALUES (6, 'Banc', '3')");
+    critere(4, "Couleur", "Couleur");
+    champ(1, 4, 2, 3);
+    sql("ALTER TABLE Table1 ADD COLUMN Couleur VARCHAR(255)");
+    sql("UPDATE Table1 SET Couleur = 'bleu' WHERE num = 6");
+    publier();
+    publier();
+
+    EXPECT_EQ(serveur("SELECT num, EtatProduit, numUtilisateur, Designation, `Prix``HT`, Couleur FROM Table1 ORDER BY num"),
+              (QStringList{"4\tAncien\t-1\tChaise\t12\tNULL", "5\tAncien\t5\tdu site\tNULL\tNULL",
+                           "6\tAncien\t-1\tBanc\t3\tbleu"}));
+}
+
+TEST(ScriptTablesSite, NamesAndValuesForMariaDb)
+{
+    EXPECT_EQ(ScriptTablesSite::Identifiant("Prix`HT"), "`Prix``HT`");
+    EXPECT_EQ(ScriptTablesSite::Identifiant("Table12"), "`Table12`");
+    const struct {
+        QVariant valeur;
+        const char* attendu;
+    } cas[] = {
+        {QVariant(), "NULL"},
+        {QString(), "''"},
+        {QStringLiteral("l'été"), "'l''été'"},
+        {QStringLiteral("a\\'b"), "'a\\\\''b'"},
+        {QString(QStringLiteral("a")) + QChar(u'\0') + QStringLiteral("b"), "'a\\0b'"},
+        {12, "'12'"},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(ScriptTablesSite::Valeur(c.valeur), QString::fromUtf8(c.attendu)) << c.attendu;
+}
+
+} // namespace
