@@ -101,7 +101,9 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
     texte.ContenuRTF = CorpsRtf(PoliceDuSite(), lignes);
     int32_t aucuneLigne = -1;
     int32_t aucunProduit = -1;
-    texte.ContenuRTF = texte.PrevisuRtf(aucuneLigne, aucunProduit);
+    const QString html = texte.PrevisuRtf(aucuneLigne, aucunProduit);
+    // A table without fields gives a document without words: the text keeps the body of a new text.
+    texte.ContenuRTF = html.isEmpty() ? QStringLiteral("<div align=left></div>") : html;
     texte.TexteBrut = lignes.join(QString());
     texte.NomTexte = QStringLiteral("txt_catalogue_") + QString::number(numTable);
     texte.NumTableCritere = numTable;
