@@ -47,8 +47,9 @@ DefinitionColonne colonne(const char* nom, TypeChamp type)
     return definition;
 }
 
-// The columns every table named by an object code holds for the catalogue rows.
-void completerTableObjet(Connexion& con, const QString& nom)
+// The columns every table named by an object code holds for the catalogue rows. True when the
+// table changed.
+bool completerTableObjet(Connexion& con, const QString& nom)
 {
     StructureTable table(con, nom);
     DefinitionColonne nomTable = colonne("NomTable", TypeChamp::Texte);
@@ -62,13 +63,16 @@ void completerTableObjet(Connexion& con, const QString& nom)
             table.Ajouter(voulue);
     }
     table.Creer();
+    return table.Modifiee();
 }
 
-// The physical table of designed table n in step with its fields, and its catalogue row.
-void appliquerTable(Connexion& con, int32_t n)
+// The physical table of designed table n in step with its fields, and its catalogue row. True
+// when the table changed.
+bool appliquerTable(Connexion& con, int32_t n)
 {
     const QString nom = QStringLiteral("Table") + QString::number(n);
     const QList<ChampApplique> champs = champsDeLaTable(con, n);
+    bool modifiee = false;
     {
         StructureTable table(con, nom);
         int16_t position = 0;
@@ -115,6 +119,7 @@ void appliquerTable(Connexion& con, int32_t n)
             }
         }
         table.Creer();
+        modifiee = table.Modifiee();
     }
 
     Recordset catalogue;
@@ -123,6 +128,7 @@ void appliquerTable(Connexion& con, int32_t n)
     if (catalogue.Eof())
         con.Execute(QStringLiteral("Insert into Produits (NumTable, NomTable, NumLigne, NumPage) values (-1, ?, -1, -1)"),
                     {nom});
+    return modifiee;
 }
 
 void appliquer(Connexion& con, Connexion* conVezuzIde)
@@ -131,12 +137,16 @@ void appliquer(Connexion& con, Connexion* conVezuzIde)
 
     Recordset objets;
     objets.Open(QStringLiteral("Select CodeObjet from Objet"), &con);
+    bool modifiee = false;
     for (; !objets.Eof(); objets.MoveNext()) {
         const QString code = objets.Texte("CodeObjet");
         if (!code.isEmpty())
-            completerTableObjet(con, code);
+            modifiee = completerTableObjet(con, code) || modifiee;
     }
     objets.Close();
+    // The catalogue rows are written below through the tables just completed.
+    if (modifiee)
+        con.SchemaModifie();
 
     QList<int32_t> tables;
     Recordset rs;
@@ -144,8 +154,13 @@ void appliquer(Connexion& con, Connexion* conVezuzIde)
     for (; !rs.Eof(); rs.MoveNext())
         tables.append(Basic::CLng(rs.Field("NumTable")));
     rs.Close();
+    // Nothing reads the physical tables while they are brought in step: the connection is told
+    // once for them all.
+    modifiee = false;
     for (const int32_t n : tables)
-        appliquerTable(con, n);
+        modifiee = appliquerTable(con, n) || modifiee;
+    if (modifiee)
+        con.SchemaModifie();
 
     con.Execute(QStringLiteral("update Critere set AncienCodeCritere=CodeCritereSQL"));
 

@@ -20,12 +20,6 @@ StructureTable::StructureTable(Connexion& con, const QString& nom)
         m_colonnes.append(colonnes.Texte(0));
 }
 
-StructureTable::~StructureTable()
-{
-    if (m_modifie)
-        m_con.SchemaModifie();
-}
-
 bool StructureTable::Contient(const QStringList& colonnes, const QString& nom, int16_t& position)
 {
     const QString cherche = nom.toLower();
@@ -44,7 +38,7 @@ void StructureTable::executer(const QString& sql)
     InstructionSqlite instruction(m_con.Handle(), sql);
     while (instruction.Avancer()) {
     }
-    m_modifie = true;
+    m_modifiee = true;
 }
 
 void StructureTable::Ajouter(const DefinitionColonne& colonne)

@@ -13,16 +13,18 @@ class Connexion;
 // transaction (SQLite's ALTER TABLE needs no rebuild for them). The columns are read once and
 // kept in step with the changes, so that a table of many columns is not read again after each.
 // A table that does not exist yet gathers the columns added and is created by Creer, all at once.
-// The connection is told that its schema changed when the object goes.
+// The connection is not told that its schema changed: the caller does it (SchemaModifie) once
+// its changes are made, since the connection reads every table again after each notice.
 class StructureTable
 {
 public:
     StructureTable(Connexion& con, const QString& nom);
-    ~StructureTable();
     StructureTable(const StructureTable&) = delete;
     StructureTable& operator=(const StructureTable&) = delete;
 
     bool Existe() const { return m_existe; }
+    // True once a statement has changed the database.
+    bool Modifiee() const { return m_modifiee; }
     // The columns in their order (the ones gathered, for a table still to create).
     const QStringList& Colonnes() const { return m_colonnes; }
 
@@ -46,7 +48,7 @@ private:
     Connexion& m_con;
     QString m_nom;
     bool m_existe = false;
-    bool m_modifie = false;
+    bool m_modifiee = false;
     QStringList m_colonnes;
     QList<DefinitionColonne> m_aCreer;
 };
