@@ -89,13 +89,15 @@ bool appliquerTable(Connexion& con, int32_t n)
             table.Ajouter(utilisateur);
         }
 
-        // A column stays when a field's criterion bore its name at the last application.
+        // A column stays when a field's criterion bore its name at the last application, or
+        // bears it now and was never applied (a table made before its design keeps its data).
         const QStringList existantes = table.Colonnes();
         for (const QString& existante : existantes) {
             if (existante == QLatin1String("numUtilisateur") || existante == QLatin1String("num"))
                 continue;
             const bool gardee = std::any_of(champs.cbegin(), champs.cend(), [&](const ChampApplique& champ) {
-                return champ.ancienCode.compare(existante, Qt::CaseInsensitive) == 0;
+                const QString& nom = champ.ancienCode.isNull() ? champ.code : champ.ancienCode;
+                return nom.compare(existante, Qt::CaseInsensitive) == 0;
             });
             if (gardee)
                 continue;

@@ -171,6 +171,19 @@ TEST_F(MiseAJourBaseTest, UneTableSansChampNAQueSesDeuxColonnesEtUneLigneDeCatal
     EXPECT_EQ(FichierTexte::Lire(donnees(numTexte + ".html")), "<div align=left></div>\r\n");
 }
 
+TEST_F(MiseAJourBaseTest, UneTablePhysiqueSansCompteurLeRecoitEtGardeSesLignes)
+{
+    const int32_t t = table("Ancienne");
+    champ(t, critere("Prix"), 0);
+    ExecuterSqlite(con(), "CREATE TABLE Table1 (Prix TEXT)");
+    ExecuterSqlite(con(), "INSERT INTO Table1 (Prix) VALUES ('3'), ('5')");
+    appliquer();
+    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_EQ(colonnes(t), (Lignes{"Prix|LONGTEXT|0|NULL|0", Num, NumUtilisateur}));
+    EXPECT_EQ(LignesSqlite(con(), "SELECT num, Prix, numUtilisateur FROM Table1 ORDER BY num"),
+              (Lignes{"1|3|-1", "2|5|-1"}));
+}
+
 TEST_F(MiseAJourBaseTest, LaPuceDuProgrammeEncadreLeTexte)
 {
     const int32_t avec = table("Avec");
