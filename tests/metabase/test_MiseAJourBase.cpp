@@ -6,7 +6,6 @@
 #include "tests/support/ProjetNeufDeTest.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
@@ -294,7 +293,7 @@ TEST_F(MiseAJourBaseTest, LeProjetFermeSansEnregistrerPerdLaConception)
 TEST_F(MiseAJourBaseTest, UnEchecDefaitToutLApplicationEtSAffiche)
 {
     const int32_t premiere = table("Premiere");
-    const int32_t seconde = table("Seconde");
+    table("Seconde");
     appliquer();
     const int32_t couleur = critere("Couleur");
     champ(premiere, couleur, 0);
@@ -317,7 +316,6 @@ TEST_F(MiseAJourBaseTest, UnEchecDefaitToutLApplicationEtSAffiche)
               QStringList{"Null|Null"});
     EXPECT_EQ(lignes("select count(*) from Ligne"), lignesAvant);
     EXPECT_EQ(con().NiveauTransaction(), 1);
-    Q_UNUSED(seconde)
 }
 
 TEST_F(MiseAJourBaseTest, LesMarquesDUnCritereQuittentLesCorpsDesTextesLies)
