@@ -1,8 +1,9 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, and the pictures
 // of the studio's windows (text editor, image object, preview window, start screen, loading
-// window, about box, project wizard, object trees) and the logo of the generated sites, one
-// drawing class per family. Captions are drawn in DejaVu Sans, which must be installed.
+// window, about box, project wizard, object trees), the logo of the generated sites and the
+// bullet of the default catalogue lines, one drawing class per family. Captions are drawn in
+// DejaVu Sans, which must be installed.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
@@ -18,6 +19,7 @@
 #include "tools/generateur/DessinImagesTableauAvance.h"
 #include "tools/generateur/DessinLogoSite.h"
 #include "tools/generateur/DessinModelesSite.h"
+#include "tools/generateur/DessinPuceCatalogue.h"
 #include "tools/generateur/DessinVignettesPages.h"
 
 #include <QDir>
@@ -55,6 +57,7 @@ int main(int argc, char** argv)
         sortie << DessinImagesTableauAvance::Generer(ressources) << " advanced-table editor pictures\n";
         sortie << DessinCanevasLigne::Generer(ressources) << " line canvas pictures\n";
         sortie << DessinLogoSite::Generer(ressources) << " site logo\n";
+        sortie << DessinPuceCatalogue::Generer(ressources) << " catalogue line bullet\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;
