@@ -3,6 +3,8 @@
 #include "metabase/ui/frmListeDonnees.h"
 #include "platform/ui/FenetreOuvrante.h"
 
+#include <QWidget>
+
 FenetresMetaBaseStudio::FenetresMetaBaseStudio() = default;
 
 FenetresMetaBaseStudio::~FenetresMetaBaseStudio() = default;
@@ -22,7 +24,11 @@ void FenetresMetaBaseStudio::OuvrirListeDonnees(const QString& nobj, int32_t num
     // Owned here, it belongs to the window that opens it only while it is open: no owner takes
     // it away with itself.
     frmListeDonnees* fenetre = m_listeDonnees.get();
-    fenetre->setParent(FenetreOuvrante(), fenetre->windowFlags());
+    // Just closed, the window may still be the active one: it is nobody's owner.
+    QWidget* proprietaire = FenetreOuvrante();
+    if (proprietaire && (proprietaire == fenetre || fenetre->isAncestorOf(proprietaire)))
+        proprietaire = nullptr;
+    fenetre->setParent(proprietaire, fenetre->windowFlags());
     const std::unique_ptr<frmListeDonnees, void (*)(frmListeDonnees*)> rendre(
         fenetre, [](frmListeDonnees* f) { f->setParent(nullptr, f->windowFlags()); });
     fenetre->Ouvrir(nobj, numob, scon, conobjweb);

@@ -148,6 +148,24 @@ TEST_F(ListeDonneesUi, UnMasqueRefuseGardeLaFenetre)
     EXPECT_EQ(lignes("select Nom, Code_postal, Telephone from " + physiqueDe(t)), QStringList{"Dupont|75001|"});
 }
 
+TEST_F(ListeDonneesUi, UnEnregistrementQuiEchoueGardeLaFenetreEtNeGardeRien)
+{
+    const int32_t t = table("Contacts");
+    champ(t, "Nom", 2, 0);
+    physique(t);
+    champ(t, "Ville", 2, 1); // a field the physical table has no column for
+    editer(t, -1, [&](frmListeDonnees& f) {
+        f.textModele.at(1)->setText("Dupont");
+        QTest::mouseClick(f.CmdValider, Qt::LeftButton);
+        EXPECT_TRUE(f.isVisible());
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages.at(0).titre, "Erreur");
+        EXPECT_EQ(messages.Messages.at(0).icone, vbCritical);
+        EXPECT_EQ(f.textModele.at(1)->text(), "Dupont");
+    });
+    EXPECT_EQ(lignes("select count(*) from " + physiqueDe(t)), QStringList{"0"});
+}
+
 // Each type typed or chosen in the window, stored, and shown again when the record is opened.
 TEST_F(ListeDonneesUi, ChaqueTypeEnregistreEtRelu)
 {
