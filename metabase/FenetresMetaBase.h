@@ -16,6 +16,7 @@ public:
 
     // The designer window on the project and VezuzIde connections and the project file's name.
     virtual void OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) = 0;
-    // The record-entry window on designed table `nobj`, record `numob` (-1: new), over `scon`.
-    virtual void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon) = 0;
+    // The record-entry window on designed table `nobj`, record `numob` (-1: new), over the
+    // project connection `scon`; the objects it shows that need it open on `conobjweb`.
+    virtual void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb) = 0;
 };

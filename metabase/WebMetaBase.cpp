@@ -16,8 +16,8 @@ void WebMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fi
         fenetres->OuvrirConcepteur(con, conobjweb, fichier);
 }
 
-void WebMetaBase::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon)
+void WebMetaBase::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb)
 {
     if (FenetresMetaBase* fenetres = FenetresMetaBase::Courant())
-        fenetres->OuvrirListeDonnees(nobj, numob, scon);
+        fenetres->OuvrirListeDonnees(nobj, numob, scon, conobjweb);
 }

@@ -26,8 +26,10 @@ public:
                 const QString& base, const QString& login, const QString& password, bool display);
 
     // The record-entry window on designed table `nobj` (its number as text), record `numob`
-    // (-1: a new one), over `scon`; returns once it is closed.
-    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon);
+    // (-1: a new one), over the project connection `scon`; table objects that its object fields
+    // show open on the VezuzIde connection `conobjweb`. Returns once the window is closed; an
+    // error of its opening reaches the caller.
+    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb = nullptr);
 
     // The export database: the data tables of the design in the SQLite file `chem` (created
     // when missing; only what a table lacks is added, no column is ever removed).

@@ -1,5 +1,14 @@
 #include "metabase/ui/FenetresMetaBaseStudio.h"
 
+#include "metabase/ui/frmListeDonnees.h"
+#include "platform/ui/FenetreOuvrante.h"
+
+#include <QWidget>
+
+FenetresMetaBaseStudio::FenetresMetaBaseStudio() = default;
+
+FenetresMetaBaseStudio::~FenetresMetaBaseStudio() = default;
+
 void FenetresMetaBaseStudio::OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier)
 {
     (void)con;
@@ -7,9 +16,20 @@ void FenetresMetaBaseStudio::OuvrirConcepteur(Connexion* con, Connexion* conobjw
     (void)fichier;
 }
 
-void FenetresMetaBaseStudio::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon)
+void FenetresMetaBaseStudio::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon,
+                                                Connexion* conobjweb)
 {
-    (void)nobj;
-    (void)numob;
-    (void)scon;
+    if (!m_listeDonnees)
+        m_listeDonnees = std::make_unique<frmListeDonnees>();
+    // Owned here, it belongs to the window that opens it only while it is open: no owner takes
+    // it away with itself.
+    frmListeDonnees* fenetre = m_listeDonnees.get();
+    // Just closed, the window may still be the active one: it is nobody's owner.
+    QWidget* proprietaire = FenetreOuvrante();
+    if (proprietaire && (proprietaire == fenetre || fenetre->isAncestorOf(proprietaire)))
+        proprietaire = nullptr;
+    fenetre->setParent(proprietaire, fenetre->windowFlags());
+    const std::unique_ptr<frmListeDonnees, void (*)(frmListeDonnees*)> rendre(
+        fenetre, [](frmListeDonnees* f) { f->setParent(nullptr, f->windowFlags()); });
+    fenetre->Ouvrir(nobj, numob, scon, conobjweb);
 }

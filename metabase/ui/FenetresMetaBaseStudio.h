@@ -2,11 +2,21 @@
 
 #include "metabase/FenetresMetaBase.h"
 
+#include <memory>
+
+class frmListeDonnees;
+
 // The designer's windows behind WebMetaBase, as the studio installs them: one shared instance of
 // each, made on first use.
 class FenetresMetaBaseStudio : public FenetresMetaBase
 {
 public:
+    FenetresMetaBaseStudio();
+    ~FenetresMetaBaseStudio() override;
+
     void OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override;
-    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon) override;
+    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb) override;
+
+private:
+    std::unique_ptr<frmListeDonnees> m_listeDonnees;
 };

@@ -82,9 +82,9 @@ public:
     {
         appels << QStringLiteral("concepteur %1 %2 %3").arg(con != nullptr).arg(conobjweb != nullptr).arg(fichier);
     }
-    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon) override
+    void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb) override
     {
-        appels << QStringLiteral("liste %1 %2 %3").arg(nobj).arg(numob).arg(scon != nullptr);
+        appels << QStringLiteral("liste %1 %2 %3 %4").arg(nobj).arg(numob).arg(scon != nullptr).arg(conobjweb != nullptr);
     }
     QStringList appels;
 };
@@ -103,7 +103,9 @@ TEST_F(SchemaConcepteurTest, OuvrirGardeLesValeursEtNOuvreLaFenetreQuAvecAfficha
     EXPECT_EQ(QStringList({meta.mysql_serveur, meta.mysql_base, meta.mysql_login, meta.mysql_password}),
               (QStringList{"hote2", "base2", "lui", "autre"}));
     meta.OuvrirListeDonnees("12", -1, &con());
-    EXPECT_EQ(fenetres.appels.last(), "liste 12 -1 1");
+    EXPECT_EQ(fenetres.appels.last(), "liste 12 -1 1 0");
+    meta.OuvrirListeDonnees("12", 4, &con(), &vezuzide);
+    EXPECT_EQ(fenetres.appels.last(), "liste 12 4 1 1");
 }
 
 } // namespace

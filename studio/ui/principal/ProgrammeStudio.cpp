@@ -56,6 +56,8 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
     SuiviNumerotation::Installer(frmDefilement::Suivi());
     ExportMetaBase::Installer(&exportMetaBase);
+    FenetresMetaBase::Installer(&fenetresMetaBase);
+    EditeurProduit::Installer(&editeurProduit);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -101,6 +103,8 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<AssistantProjet>(&assistantProjet);
     reprendre<SuiviNumerotation>(frmDefilement::Suivi());
     reprendre<ExportMetaBase>(&exportMetaBase);
+    reprendre<FenetresMetaBase>(&fenetresMetaBase);
+    reprendre<EditeurProduit>(&editeurProduit);
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);

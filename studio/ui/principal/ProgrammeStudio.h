@@ -2,9 +2,11 @@
 
 #include "cells/ui/FenetresCellules.h"
 #include "cells/ui/frmTessera.h"
+#include "metabase/ui/FenetresMetaBaseStudio.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/site/EditeurProduitMetaBase.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -49,6 +51,8 @@ private:
     GestionnaireFrmTessera gestionnaireObjets;
     RaccordsObjetsStudio raccordsObjets;
     ExportMetaBaseStudio exportMetaBase;
+    FenetresMetaBaseStudio fenetresMetaBase;
+    EditeurProduitMetaBase editeurProduit;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};

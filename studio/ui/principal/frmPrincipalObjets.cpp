@@ -242,7 +242,7 @@ void frmPrincipal::modifier_objet_Click()
     if (!editeur)
         return;
     const CommandesObjets::Produit produit = CommandesObjets::Produit::Lire(cle);
-    editeur->Ouvrir(*con, produit.numero, produit.table);
+    editeur->Ouvrir(*con, ConVezuzIde.get(), produit.numero, produit.table);
     sauve = false;
 }
 

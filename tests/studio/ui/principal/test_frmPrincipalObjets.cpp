@@ -91,9 +91,9 @@ class EditeurDeTest : public EditeurProduit
 {
 public:
     QStringList appels;
-    void Ouvrir(Connexion&, int32_t numero, const QString& table) override
+    void Ouvrir(Connexion&, Connexion* conVezuzIde, int32_t numero, const QString& table) override
     {
-        appels << table + u'|' + QString::number(numero);
+        appels << table + u'|' + QString::number(numero) + (conVezuzIde ? QStringLiteral("|VezuzIde") : QString());
     }
 };
 
@@ -285,7 +285,7 @@ TEST_F(ObjetsPrincipalTest, ProductCommandsActOnTheSelectedEntry)
 
     f.sauve = true;
     f.modifier_objet_Click();
-    EXPECT_EQ(editeur.appels, QStringList{"Table3|12"});
+    EXPECT_EQ(editeur.appels, QStringList{"Table3|12|VezuzIde"});
     EXPECT_FALSE(f.sauve);
 
     // The question: No keeps the record, Yes deletes it.
