@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metabase/ChampsTable.h"
+#include "metabase/SchemaConcepteur.h"
 #include "tests/support/ProjetNeufDeTest.h"
 
 #include <QString>
@@ -8,10 +9,17 @@
 #include <cstdint>
 
 // A new project in which a test lays out its data design by rows: groupings, tables (each with
-// its hidden field row), criteria and fields placed after a table's others.
+// its hidden field row), criteria and fields placed after a table's others. The fixed data
+// types are written, as the designer window does when it opens.
 class ConceptionDeTest : public ProjetNeufDeTest
 {
 protected:
+    void SetUp() override
+    {
+        ProjetNeufDeTest::SetUp();
+        SchemaConcepteur::VerifierTypesDonnees(con());
+    }
+
     int32_t nombre(const QString& requete, const QVariantList& valeurs = {})
     {
         return LignesDe(con(), requete, valeurs).value(0).toInt();
