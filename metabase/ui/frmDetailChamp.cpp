@@ -162,9 +162,8 @@ void frmDetailChamp::chargerMasques()
     ComboTypeControle->setCurrentIndex(0);
 }
 
-bool frmDetailChamp::chargerNouveau(int32_t numChamp)
+bool frmDetailChamp::chargerNouveau()
 {
-    (void)numChamp;
     if (m_fenetre->NumTableSelectionnee() == -1 || m_fenetre->NumCritereSelectionne() == -1)
         return false;
     m_champ.NumTable = m_fenetre->NumTableSelectionnee();
@@ -248,7 +247,6 @@ int32_t frmDetailChamp::Ouvrir(Connexion& con, FenetreConcepteur& fenetre, int32
     m_con = &con;
     m_fenetre = &fenetre;
     m_champ = DefinitionChamp();
-    m_champ.numdatapres = 0;
     m_optionType = 1;
     m_ancienNumChamp = numChamp;
     m_existant = numChamp != -1;
@@ -259,7 +257,7 @@ int32_t frmDetailChamp::Ouvrir(Connexion& con, FenetreConcepteur& fenetre, int32
     chargerMasques();
     if (m_existant)
         chargerExistant(numChamp);
-    else if (!chargerNouveau(numChamp))
+    else if (!chargerNouveau())
         return m_resultat;
 
     selectionnerType();

@@ -64,7 +64,8 @@ public:
 
 private:
     void chargerMasques();
-    bool chargerNouveau(int32_t numChamp);
+    // False when the designer has no table or no criterion selected.
+    bool chargerNouveau();
     void chargerExistant(int32_t numChamp);
     void optype_Click(int index);
     // Only a Texte field keeps an input mask and the required flag.
