@@ -2,11 +2,23 @@
 
 #include "metabase/FenetresMetaBase.h"
 
+#include <memory>
+
+class frmMetaBase;
+
 // The designer's windows behind WebMetaBase, as the studio installs them: one shared instance of
 // each, made on first use.
 class FenetresMetaBaseStudio : public FenetresMetaBase
 {
 public:
+    FenetresMetaBaseStudio();
+    ~FenetresMetaBaseStudio() override;
+
     void OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override;
     void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon) override;
+
+    frmMetaBase& Concepteur();
+
+private:
+    std::unique_ptr<frmMetaBase> m_concepteur;
 };

@@ -54,6 +54,8 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     raccordsObjets.Installer();
     CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
     SuiviNumerotation::Installer(frmDefilement::Suivi());
+    FenetresMetaBase::Installer(&fenetresMetaBase);
+    ConcepteurDonnees::Installer(&concepteurDonnees);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -98,6 +100,8 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<OccupationStudio>(&raccordsObjets);
     reprendre<AssistantProjet>(&assistantProjet);
     reprendre<SuiviNumerotation>(frmDefilement::Suivi());
+    reprendre<FenetresMetaBase>(&fenetresMetaBase);
+    reprendre<ConcepteurDonnees>(&concepteurDonnees);
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);

@@ -2,8 +2,10 @@
 
 #include "cells/ui/FenetresCellules.h"
 #include "cells/ui/frmTessera.h"
+#include "metabase/ui/FenetresMetaBaseStudio.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/RaccordsGeneration.h"
+#include "studio/site/ConcepteurMetaBase.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -47,6 +49,8 @@ private:
     BoutonsCategoriesGeneres boutonsCategories;
     GestionnaireFrmTessera gestionnaireObjets;
     RaccordsObjetsStudio raccordsObjets;
+    FenetresMetaBaseStudio fenetresMetaBase;
+    ConcepteurMetaBase concepteurDonnees;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};
