@@ -1,0 +1,177 @@
+#include "metabase/LigneCatalogue.h"
+
+#include "cells/Tessera.h"
+#include "cells/WebLigne.h"
+#include "cells/image/WebImage.h"
+#include "cells/texte/WebTexte.h"
+#include "platform/base/Basic.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/ProgramFolder.h"
+#include "style/WebStyle.h"
+#include "webutils/WebUtils.h"
+
+#include <QFileInfo>
+#include <QList>
+
+namespace {
+
+const QString FinLigne = QStringLiteral("\r\n");
+constexpr int32_t FondBlanc = 0xFFFFFF;
+
+QString nomPhysique(int32_t numTable)
+{
+    return QStringLiteral("Table") + QString::number(numTable);
+}
+
+void ajouterCase(Connexion& con, Connexion* conVezuzIde, int32_t numLigne, int32_t numTable, int32_t numObjet,
+                 const QString& type, int16_t largeur)
+{
+    Tessera cellule;
+    cellule.Initialiser(numLigne, &con, conVezuzIde, false, numTable);
+    cellule.NumObjetCase = numObjet;
+    cellule.TypeObjetCase = type;
+    cellule.numligne = numLigne;
+    cellule.LargeurCase = largeur;
+    cellule.Enregistrer(true, false);
+}
+
+} // namespace
+
+LigneCatalogue::LigneCatalogue(Connexion& con, Connexion* conVezuzIde)
+    : m_con(con), m_conVezuzIde(conVezuzIde)
+{
+}
+
+void LigneCatalogue::CreerLignesManquantes()
+{
+    QList<int32_t> tables;
+    Recordset rs;
+    rs.Open(QStringLiteral("select NumTable from [Table] where NumLigneModele = -1 or NumLigneModele is null "
+                           "order by NumTable"),
+            &m_con);
+    for (; !rs.Eof(); rs.MoveNext())
+        tables.append(Basic::CLng(rs.Field("NumTable")));
+    rs.Close();
+    for (const int32_t n : tables)
+        if (!ligneExistante(n))
+            Creer(n);
+}
+
+// Each application would otherwise add one more line to the lines of no page.
+bool LigneCatalogue::ligneExistante(int32_t numTable) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select Ligne.NumLigne from Produits, Ligne where Produits.NumTable = -1 and "
+                           "Produits.NomTable = ? and Ligne.NumLigne = Produits.NumLigne"),
+            &m_con, Recordset::LectureSeule, {nomPhysique(numTable)});
+    return !rs.Eof();
+}
+
+int32_t LigneCatalogue::Creer(int32_t numTable)
+{
+    WebLigne ligne;
+    const int32_t numLigne = ligne.Initialiser(-1, &m_con, m_conVezuzIde, false, numTable, -1, FondBlanc);
+    if (numLigne < 0)
+        return numLigne;
+    ligne.SpacePrec = 10;
+    ligne.Enregistrer();
+    m_con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
+                  {numLigne, nomPhysique(numTable)});
+
+    int32_t numImage = 0;
+    const QString puce = ProgramFolder::Fichier(QStringLiteral("\\bmp\\puce.gif"));
+    if (QFileInfo(puce).isFile()) {
+        WebImage image;
+        image.Initialiser(&m_con);
+        image.cheminimage = puce;
+        image.nomimage = QStringLiteral("Img_categ_") + QString::number(numTable);
+        image.identifiantimage = QStringLiteral("img_catalogue_") + QString::number(numTable);
+        image.numlienimage = -1;
+        image.Enregistrer(false, false);
+        numImage = image.numimage;
+        ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, numImage, QStringLiteral("Image"), 10);
+    }
+
+    WebTexte texte;
+    texte.Initialiser(&m_con, numTable);
+    const QStringList lignes = LignesChamps(numTable);
+    // The body is kept as the text object keeps every body, in HTML: the RTF document goes
+    // through the reader of old bodies, so that its "<Prix>" markers read as the editor writes them.
+    texte.ContenuRTF = CorpsRtf(PoliceDuSite(), lignes);
+    int32_t aucuneLigne = -1;
+    int32_t aucunProduit = -1;
+    texte.ContenuRTF = texte.PrevisuRtf(aucuneLigne, aucunProduit);
+    texte.TexteBrut = lignes.join(QString());
+    texte.NomTexte = QStringLiteral("txt_catalogue_") + QString::number(numTable);
+    texte.NumTableCritere = numTable;
+    // Marked as new, so that a project closed without saving loses the file with the row.
+    texte.Enregistrer(false, true);
+    ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, texte.NumTexte, QStringLiteral("Texte"), 80);
+
+    if (numImage > 0)
+        ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, numImage, QStringLiteral("Image"), 10);
+    return numLigne;
+}
+
+QStringList LigneCatalogue::LignesChamps(int32_t numTable) const
+{
+    QStringList lignes;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select Critere.CodeCritere from critere, champs where champs.numcritere = critere.numcritere "
+                           "and numtable = ? and Position>=0 and Position <=3 order by Position"),
+            &m_con, Recordset::LectureSeule, {numTable});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString code = rs.Texte("CodeCritere");
+        lignes.append(code + QStringLiteral(": <") + code + QStringLiteral("> ") + FinLigne);
+    }
+    return lignes;
+}
+
+LigneCatalogue::Police LigneCatalogue::PoliceDuSite() const
+{
+    Police police;
+    Recordset site;
+    site.Open(QStringLiteral("select StyleTexte from Site"), &m_con);
+    const int32_t style = site.Eof() ? 0 : site.Entier("StyleTexte", 0);
+    site.Close();
+    if (style < 1)
+        return police;
+    WebStyle texte;
+    texte.Ouvrir(style, &m_con);
+    police.Nom = texte.FontNameStyle;
+    police.Taille = texte.FontSizeStyle;
+    police.Gras = texte.FontBoldStyle;
+    police.Italique = texte.FontItalicStyle;
+    police.Souligne = texte.FontUnderlineStyle;
+    police.Couleur = texte.FontColorStyle;
+    return police;
+}
+
+QString LigneCatalogue::CorpsRtf(const Police& police, const QStringList& lignesChamps)
+{
+    const WebUtils utils;
+    const QString taille = QString::number(2 * int(police.Taille));
+    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ") + police.Nom
+        + QStringLiteral(";}}") + FinLigne;
+    rtf += QStringLiteral("{\\colortbl ;\\red") + QString::number(utils.ColorToRed(police.Couleur))
+        + QStringLiteral("\\green") + QString::number(utils.ColorToGreen(police.Couleur)) + QStringLiteral("\\blue")
+        + QString::number(utils.ColorToBlue(police.Couleur)) + QStringLiteral(";}") + FinLigne;
+    rtf += QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\lang1036");
+    if (police.Souligne)
+        rtf += QStringLiteral("\\ul");
+    if (police.Italique)
+        rtf += QStringLiteral("\\i");
+    if (police.Gras)
+        rtf += QStringLiteral("\\b");
+    rtf += QStringLiteral("\\f0\\fs") + taille + QLatin1Char(' ');
+    rtf += lignesChamps.join(QString());
+    if (police.Souligne)
+        rtf += QStringLiteral("\\ulnone");
+    if (police.Italique)
+        rtf += QStringLiteral("\\i0");
+    if (police.Gras)
+        rtf += QStringLiteral("\\b0");
+    rtf += QStringLiteral("\\fs") + taille + FinLigne + QStringLiteral("\\par }");
+    return rtf;
+}
