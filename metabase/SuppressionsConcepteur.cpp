@@ -1,6 +1,7 @@
 #include "metabase/SuppressionsConcepteur.h"
 
 #include "metabase/ListesConcepteur.h"
+#include "metabase/MiseAJourBase.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
@@ -60,6 +61,7 @@ void SuppressionsConcepteur::SupprimeGroupement(Connexion& con, Connexion* conVe
 
 void SuppressionsConcepteur::SupprimeCritere(Connexion& con, int32_t numCritere)
 {
+    RetireMarqueCritere(numCritere, con, -1);
     QVector<std::pair<int32_t, int32_t>> champs; // field, table
     QVector<int32_t> positions;
     {

@@ -1,6 +1,7 @@
 #include "metabase/ui/frmMetaBase.h"
 
 #include "metabase/ListesConcepteur.h"
+#include "metabase/MiseAJourBase.h"
 #include "metabase/SchemaConcepteur.h"
 #include "metabase/SuppressionsConcepteur.h"
 #include "metabase/ui/frmCritere.h"
@@ -298,6 +299,11 @@ bool frmMetaBase::selectionnerCle(QListWidget* liste, int32_t numero)
     }
     selectionnerLigne(liste, -1);
     return false;
+}
+
+bool frmMetaBase::groupementSelectionne() const
+{
+    return TypeObjet->currentIndex() >= 0;
 }
 
 QString frmMetaBase::texteGroupement() const
@@ -612,8 +618,7 @@ void frmMetaBase::CmdValider_Click()
     struct Curseur {
         ~Curseur() { QApplication::restoreOverrideCursor(); }
     } curseur;
-    if (MiseAJour)
-        MiseAJour(*m_con, m_conobjweb, chemin);
+    MiseAJourBase(*m_con, m_conobjweb, chemin);
     hide();
     accept();
     // Validation closes the window for good: the next opening starts afresh.

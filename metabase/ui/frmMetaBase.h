@@ -37,8 +37,6 @@ public:
     // The field dialog: the field's number (-1: a new field of the selected criterion in the
     // selected table), returning the field's number. None given: the field commands do nothing.
     std::function<int32_t(Connexion& con, FenetreConcepteur& fenetre, int32_t numChamp)> DetailChamp;
-    // The application of the design to the project database whose file is given.
-    std::function<void(Connexion& con, Connexion* conobjweb, const QString& chemin)> MiseAJour;
 
     // The project database's file: the project's Database folder and its file name ending "mdb".
     static QString CheminBase(const QString& dossierProjet, const QString& fichier);
@@ -125,7 +123,7 @@ private:
     // Selects the entry of key `numero` (none for a key not listed) without running the handler.
     static bool selectionnerCle(QListWidget* liste, int32_t numero);
     static void selectionnerLigne(QListWidget* liste, int ligne);
-    bool groupementSelectionne() const { return TypeObjet->currentIndex() >= 0; }
+    bool groupementSelectionne() const;
     QString texteGroupement() const;
     // The states of the buttons and the check box before the first opening.
     void EtatInitial();

@@ -2,6 +2,7 @@
 // new project holding a small design.
 #include "metabase/SchemaConcepteur.h"
 #include "metabase/WebMetaBase.h"
+#include "metabase/ui/CadreDroitsTable.h"
 #include "metabase/ui/FenetresMetaBaseStudio.h"
 #include "metabase/ui/frmCritere.h"
 #include "metabase/ui/frmMetaBase.h"
@@ -357,25 +358,26 @@ TEST_F(ConcepteurUi, SuppressionsConfirmees)
 
 TEST_F(ConcepteurUi, ValidationAppliqueLaConceptionALaBaseDuProjet)
 {
-    QStringList appliquees;
-    fenetre.MiseAJour = [&](Connexion& c, Connexion* v, const QString& chemin) {
-        appliquees << QStringLiteral("%1|%2|%3").arg(&c == &con()).arg(v == &vezuzIde).arg(chemin);
-    };
+    const QString colonnes = QStringLiteral("select name from pragma_table_info('Table10') order by cid");
+    // Cancelled, the design stays in the design tables only.
     concevoir([&](frmMetaBase& f) {
         cliquer(f.CheckTrierAlpha);
         cliquer(f.CmdAnnuler);
     });
-    EXPECT_EQ(appliquees, QStringList{});
+    EXPECT_EQ(lignes(colonnes), QStringList{});
     concevoir([&](frmMetaBase& f) {
         EXPECT_TRUE(f.CheckTrierAlpha->isChecked());
         cliquer(f.CmdValider);
+        EXPECT_FALSE(f.isVisible());
     });
-    const QString dossier = Settings::GetSetting("Parametres", "sauvegarde");
-    EXPECT_EQ(appliquees, QStringList{"1|1|" + frmMetaBase::CheminBase(dossier, "Mon site.ovx")});
-    EXPECT_EQ(frmMetaBase::CheminBase(dossier, "Mon site.ovx"), programme.Projets("Mon site/Database/Mon site.mdb"));
-    EXPECT_EQ(frmMetaBase::CheminBase("/srv/Projets/site", "site.ovx"), "/srv/Projets/site/Database/site.mdb");
+    EXPECT_EQ(messages.Textes(), QStringList{});
+    EXPECT_EQ(lignes(colonnes), (QStringList{"num", "numUtilisateur", "Titre", "Prix", "Auteur"}));
     // Validated, the window starts afresh.
     EXPECT_FALSE(fenetre.CheckTrierAlpha->isChecked());
+
+    const QString dossier = Settings::GetSetting("Parametres", "sauvegarde");
+    EXPECT_EQ(frmMetaBase::CheminBase(dossier, "Mon site.ovx"), programme.Projets("Mon site/Database/Mon site.mdb"));
+    EXPECT_EQ(frmMetaBase::CheminBase("/srv/Projets/site", "site.ovx"), "/srv/Projets/site/Database/site.mdb");
 }
 
 TEST_F(ConcepteurUi, LeStudioOuvreLeConcepteurParWebMetaBase)
