@@ -1,8 +1,12 @@
 // The designer's lists and field order, and its three deletions, on a real new project.
+#include "cells/FichiersTemporairesObjet.h"
 #include "metabase/ListesConcepteur.h"
 #include "metabase/SuppressionsConcepteur.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "tests/metabase/ConceptionDeTest.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,7 +82,14 @@ TEST_F(ListesConcepteurTest, SuppressionDUnGroupement)
 
 TEST_F(ListesConcepteurTest, SuppressionDUnCritereUtiliseParDeuxTables)
 {
+    // A text bound to Romans shows the criterion's marker.
+    sql("insert into Texte (NumTexte, NomTexte, NumTableCritere) values (5, 'Fiche', 10)");
+    const QString corps = Chemin::Joindre(FichiersTemporairesObjet::DossierDonnees(), "5.html");
+    QDir().mkpath(Chemin::Dossier(corps));
+    FichierTexte::Ecrire(corps, "<p>Prix : &lt;cri_22&gt; euros, titre : &lt;cri_20&gt;</p>");
+
     SuppressionsConcepteur::SupprimeCritere(con(), 22);
+    EXPECT_EQ(FichierTexte::Lire(corps), "<p>Prix :  euros, titre : &lt;cri_20&gt;</p>");
     EXPECT_EQ(champs(10), (QStringList{"Titre|0", "Auteur|1"}));
     EXPECT_EQ(champs(11), QStringList{});
     EXPECT_EQ(dependances(), QStringList{});
