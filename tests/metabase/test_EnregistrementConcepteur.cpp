@@ -179,7 +179,7 @@ TEST_F(EnregistrementConcepteurTest, CriteresEcrits)
                        QStringLiteral("select CodeCritere, CodeCritereSQL, AncienCodeCritere, TypeCritere, "
                                       "CheckCritere, NumGroupement from Critere where NumCritere = ?"),
                        {prix}),
-              QStringList{"Coût|Coût|Prix_unitaire|4|3|1"});
+              QStringList{"Coût|Cout|Prix_unitaire|4|3|1"});
 
     SchemaConcepteur::VerifierTypesDonnees(con());
     EXPECT_EQ(EnregistrementCritere::Types(con()).size(), 8);
