@@ -177,12 +177,12 @@ TEST_F(ObjetsPrincipalTest, DataCommandRebuildsTheBranchAfterTheDesigner)
     EXPECT_EQ(f.con->CommandTimeout, 30);
     EXPECT_EQ(messages.Messages.size(), 1);
 
-    // A double click on a data table is left alone; the next rebuild removes the branch.
+    // A double click on a data table is left alone; the next rebuild builds the branch again.
     f.NodeSel = f.NoeudParCle(QStringLiteral("sp3"));
     f.TreeGeneral_DblClick();
     EXPECT_EQ(messages.Messages.size(), 1);
     f.charge_tree();
-    EXPECT_EQ(branche(f.TreeGeneral), QStringList{"racine|Mon site+"});
+    EXPECT_EQ(branche(f.TreeGeneral), (QStringList{"racine|Mon site+", "Produits|Produits+", " ba4|Livres", "  sp3|Romans"}));
 }
 
 TEST_F(ObjetsPrincipalTest, ObjectManagerOpensOnACellOfNoLineThatDoesNotStay)
