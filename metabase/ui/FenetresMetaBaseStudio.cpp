@@ -1,6 +1,7 @@
 #include "metabase/ui/FenetresMetaBaseStudio.h"
 
 #include "metabase/ui/frmListeDonnees.h"
+#include "metabase/ui/frmMetaBase.h"
 #include "platform/ui/FenetreOuvrante.h"
 
 #include <QWidget>
@@ -9,11 +10,17 @@ FenetresMetaBaseStudio::FenetresMetaBaseStudio() = default;
 
 FenetresMetaBaseStudio::~FenetresMetaBaseStudio() = default;
 
+frmMetaBase& FenetresMetaBaseStudio::Concepteur()
+{
+    if (!m_concepteur)
+        m_concepteur = std::make_unique<frmMetaBase>();
+    return *m_concepteur;
+}
+
 void FenetresMetaBaseStudio::OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier)
 {
-    (void)con;
-    (void)conobjweb;
-    (void)fichier;
+    if (con)
+        Concepteur().Ouvrir(con, conobjweb, fichier);
 }
 
 void FenetresMetaBaseStudio::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon,

@@ -58,6 +58,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     ExportMetaBase::Installer(&exportMetaBase);
     FenetresMetaBase::Installer(&fenetresMetaBase);
     EditeurProduit::Installer(&editeurProduit);
+    ConcepteurDonnees::Installer(&concepteurDonnees);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -105,6 +106,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<ExportMetaBase>(&exportMetaBase);
     reprendre<FenetresMetaBase>(&fenetresMetaBase);
     reprendre<EditeurProduit>(&editeurProduit);
+    reprendre<ConcepteurDonnees>(&concepteurDonnees);
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);

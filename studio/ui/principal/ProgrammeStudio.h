@@ -5,8 +5,9 @@
 #include "metabase/ui/FenetresMetaBaseStudio.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/RaccordsGeneration.h"
-#include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/site/ConcepteurMetaBase.h"
 #include "studio/site/EditeurProduitMetaBase.h"
+#include "studio/site/ExportMetaBaseStudio.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -53,6 +54,7 @@ private:
     ExportMetaBaseStudio exportMetaBase;
     FenetresMetaBaseStudio fenetresMetaBase;
     EditeurProduitMetaBase editeurProduit;
+    ConcepteurMetaBase concepteurDonnees;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};

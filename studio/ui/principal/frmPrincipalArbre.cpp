@@ -99,6 +99,8 @@ void frmPrincipal::charge_tree()
         TreeGeneral->setCurrentItem(items.at(arbre.Selection));
     if (arbre.NodeSel >= 0)
         NodeSel = items.at(arbre.NodeSel);
+    // The data objects close the tree, so that their designer is reachable in every project.
+    ChargerArbreObjets(*con);
     TreeGeneral->setUpdatesEnabled(true);
     TreeGeneral->blockSignals(bloque);
 

@@ -93,8 +93,10 @@ TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
                            "  pa3|Page 2 *|psel_visible_nprotect|pnsel_visible_nprotect",
                            "  pa4|Page 3 *|psel_nvisible_nprotect|pnsel_nvisible_nprotect",
                            " tyAutres pages|Autres pages|rep_sel|rep_nsel",
-                           "  pa1$|NonDispo (Page d'erreur) *|psel_nvisible_nprotect|pnsel_nvisible_nprotect"}));
-    EXPECT_EQ(f.TreeGeneral->topLevelItemCount(), 1);
+                           "  pa1$|NonDispo (Page d'erreur) *|psel_nvisible_nprotect|pnsel_nvisible_nprotect",
+                           "Produits|Produits|site|site+"}));
+    // The data objects close the tree.
+    EXPECT_EQ(f.TreeGeneral->topLevelItemCount(), 2);
     ASSERT_NE(f.NodeSel, nullptr);
     EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa3"));
     EXPECT_EQ(f.TreeGeneral->currentItem(), f.NodeSel);

@@ -1,7 +1,7 @@
 // The main window's data-object and catalogue commands on a real new project: the tree's
-// data-objects branch built after the designer, the object manager in browsing mode, catalogue
-// pages and lines, the product commands with their refusals and question, and the site tree as
-// the regeneration commands see it.
+// data-objects branch, built with the tree and again after the designer, the object manager in
+// browsing mode, catalogue pages and lines, the product commands with their refusals and
+// question, and the site tree as the regeneration commands see it.
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "cells/GestionnaireObjets.h"
@@ -125,6 +125,8 @@ TEST_F(ObjetsPrincipalTest, DataCommandRebuildsTheBranchAfterTheDesigner)
     f.InfosProjet.MysqlServeur = QStringLiteral("db.exemple");
     f.InfosProjet.MysqlLogin = QStringLiteral("moi");
     f.InfosProjet.MysqlPassword = QStringLiteral("secret");
+    // The tree of a new project ends with its data object, before the designer ever ran.
+    EXPECT_EQ(branche(f.TreeGeneral), (QStringList{"racine|Mon site+", "Produits|Produits+"}));
     f.ChargerArbreObjets(*f.con);
     EXPECT_EQ(branche(f.TreeGeneral), (QStringList{"racine|Mon site+", "Produits|Produits+"}));
     EXPECT_EQ(f.con->CommandTimeout, 30);
@@ -175,12 +177,12 @@ TEST_F(ObjetsPrincipalTest, DataCommandRebuildsTheBranchAfterTheDesigner)
     EXPECT_EQ(f.con->CommandTimeout, 30);
     EXPECT_EQ(messages.Messages.size(), 1);
 
-    // A double click on a data table is left alone; the next rebuild removes the branch.
+    // A double click on a data table is left alone; the next rebuild builds the branch again.
     f.NodeSel = f.NoeudParCle(QStringLiteral("sp3"));
     f.TreeGeneral_DblClick();
     EXPECT_EQ(messages.Messages.size(), 1);
     f.charge_tree();
-    EXPECT_EQ(branche(f.TreeGeneral), QStringList{"racine|Mon site+"});
+    EXPECT_EQ(branche(f.TreeGeneral), (QStringList{"racine|Mon site+", "Produits|Produits+", " ba4|Livres", "  sp3|Romans"}));
 }
 
 TEST_F(ObjetsPrincipalTest, ObjectManagerOpensOnACellOfNoLineThatDoesNotStay)

@@ -1,0 +1,168 @@
+#include "metabase/ui/frmType.h"
+
+#include "metabase/EnregistrementType.h"
+#include "metabase/ui/CadreDroitsTable.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/OutilsFenetre.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("frmType"));
+    auto* colonne = new QVBoxLayout(this);
+    colonne->setSizeConstraint(QLayout::SetFixedSize);
+
+    Nom = new QLabel(QStringLiteral("Nom"), this);
+    Nom->setObjectName(QStringLiteral("Nom"));
+    nomtype = OutilsFenetre::Champ("nomtype", this);
+    nomtype->setMinimumWidth(260);
+    Nom->setBuddy(nomtype);
+    auto* rangNom = new QHBoxLayout;
+    rangNom->addWidget(Nom);
+    rangNom->addWidget(nomtype, 1);
+    colonne->addLayout(rangNom);
+
+    FrameCatalogue = new QGroupBox(QStringLiteral("Catalogue par défaut"), this);
+    FrameCatalogue->setObjectName(QStringLiteral("FrameCatalogue"));
+    TextNomLigne = OutilsFenetre::Champ("TextNomLigne", FrameCatalogue);
+    TextNomLigne->setReadOnly(true);
+    auto bouton = [this](const char* nom, const QString& texte) {
+        auto* b = new QPushButton(texte, FrameCatalogue);
+        b->setObjectName(QString::fromLatin1(nom));
+        return b;
+    };
+    // The catalogue line is chosen elsewhere: these three commands do nothing here.
+    CmdAjouter = bouton("CmdAjouter", QStringLiteral("&Créer"));
+    CmdModif = bouton("CmdModif", QStringLiteral("&Modifier"));
+    CmdSupp = bouton("CmdSupp", QStringLiteral("&Supprimer"));
+    auto* grilleCatalogue = new QVBoxLayout(FrameCatalogue);
+    grilleCatalogue->addWidget(TextNomLigne);
+    grilleCatalogue->addLayout(OutilsFenetre::RangeeBoutons({CmdAjouter, CmdModif, CmdSupp}));
+    colonne->addWidget(FrameCatalogue);
+
+    CheckGestAcces = new QCheckBox(QStringLiteral("Gérer les droits"), this);
+    CheckGestAcces->setObjectName(QStringLiteral("CheckGestAcces"));
+    colonne->addWidget(CheckGestAcces);
+
+    FrameUtilisateurs = new CadreDroitsTable(this);
+    FrameUtilisateurs->setVisible(false);
+    colonne->addWidget(FrameUtilisateurs);
+
+    colonne->addLayout(OutilsFenetre::PiedDialogue(this, CmdValider, CmdAnnuler, "CmdValider", "CmdAnnuler"));
+
+    connect(CmdValider, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdValider_Click(); }); });
+    connect(CmdAnnuler, &QToolButton::clicked, this, [this] { CmdAnnuler_Click(); });
+    connect(CheckGestAcces, &QCheckBox::clicked, this,
+            [this] { OutilsFenetre::Executer([this] { CheckGestAcces_Click(); }); });
+}
+
+void frmType::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom,
+                     int32_t numero, const QString& mode)
+{
+    m_con = con;
+    m_conVezuzIde = conVezuzIde;
+    m_groupement = groupement;
+    m_mode = mode;
+    m_numero = nom.isEmpty() ? -1 : numero;
+    nomtype->setText(nom);
+    m_ligneModele = -1;
+
+    const bool table = modeTable();
+    bool droits = false;
+    if (table) {
+        setWindowTitle(QStringLiteral("Définition d'un type pour ") + groupement);
+        const EnregistrementType::LigneModele ligne = EnregistrementType::LireLigneModele(*con, m_numero);
+        m_ligneModele = ligne.Numero;
+        TextNomLigne->setText(ligne.Nom);
+        // The box tells whether the table has rights rows; opening writes nothing.
+        if (conVezuzIde && m_numero != -1) {
+            Recordset rs;
+            rs.Open(QStringLiteral("Select NomTable from DroitTable where NomTable = ?"), conVezuzIde,
+                    Recordset::LectureSeule, {QStringLiteral("Table") + QString::number(m_numero)});
+            droits = !rs.Eof();
+        }
+        FrameUtilisateurs->Ouvrir(conVezuzIde, nom, m_numero);
+    } else {
+        setWindowTitle(QStringLiteral("Définition d'un groupement pour ") + groupement);
+        TextNomLigne->clear();
+    }
+    CheckGestAcces->setChecked(droits);
+    for (QWidget* controle : {static_cast<QWidget*>(FrameCatalogue), static_cast<QWidget*>(CheckGestAcces)})
+        controle->setEnabled(table);
+    FrameUtilisateurs->ActiverCommandes(table);
+    FrameUtilisateurs->setEnabled(droits);
+    AjusteHauteur();
+    nomtype->setFocus();
+    exec();
+}
+
+void frmType::AjusteHauteur()
+{
+    FrameUtilisateurs->setVisible(CheckGestAcces->isChecked());
+}
+
+void frmType::CmdValider_Click()
+{
+    const QString nom = nomtype->text();
+    EnregistrementType::Resultat fait;
+    if (modeTable()) {
+        fait = EnregistrementType::EnregistreTable(*m_con, m_groupement, nom, m_numero, m_ligneModele, true);
+    } else if (m_mode == QLatin1String("Groupement")) {
+        fait = EnregistrementType::EnregistreGroupement(*m_con, nom, m_numero);
+    } else {
+        fait.Numero = m_numero; // a mode of neither kind writes nothing
+    }
+    if (fait.refus != EnregistrementType::Refus::Aucun) {
+        EnregistrementType::MontrerRefus(fait.refus, !modeTable());
+        if (fait.refus == EnregistrementType::Refus::NomPris)
+            nomtype->setFocus();
+        return;
+    }
+    m_numero = fait.Numero;
+    hide();
+    accept();
+}
+
+void frmType::CmdAnnuler_Click()
+{
+    hide();
+    reject();
+}
+
+void frmType::CheckGestAcces_Click()
+{
+    if (!CheckGestAcces->isChecked()) {
+        FrameUtilisateurs->setEnabled(false);
+        AjusteHauteur();
+        return;
+    }
+    const QString nom = nomtype->text();
+    const EnregistrementType::Resultat fait =
+        EnregistrementType::EnregistreTable(*m_con, m_groupement, nom, m_numero, m_ligneModele, false);
+    if (fait.refus != EnregistrementType::Refus::Aucun) {
+        EnregistrementType::MontrerRefus(fait.refus, false);
+        // Rights need a table to refer to: a name refused for a table not yet written, or an
+        // empty one, leaves the box clear.
+        if (fait.refus == EnregistrementType::Refus::NomVide || m_numero == -1) {
+            CheckGestAcces->setChecked(false);
+            return;
+        }
+    } else {
+        // The dialog goes on as the modification of the table just written.
+        m_numero = fait.Numero;
+    }
+    FrameUtilisateurs->DefinirNumTable(m_numero);
+    FrameUtilisateurs->DefinirNomType(nom);
+    FrameUtilisateurs->setEnabled(true);
+    AjusteHauteur();
+}

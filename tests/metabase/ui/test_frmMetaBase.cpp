@@ -1,0 +1,400 @@
+// The designer window and its table, grouping and criterion dialogs, driven offscreen on a real
+// new project holding a small design.
+#include "metabase/SchemaConcepteur.h"
+#include "metabase/WebMetaBase.h"
+#include "metabase/ui/CadreDroitsTable.h"
+#include "metabase/ui/FenetresMetaBaseStudio.h"
+#include "metabase/ui/frmCritere.h"
+#include "metabase/ui/frmMetaBase.h"
+#include "metabase/ui/frmType.h"
+#include "platform/files/Settings.h"
+#include "tests/metabase/PetiteConceptionDeTest.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/usage/AuditDisposition.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList textes(const QListWidget* liste)
+{
+    QStringList t;
+    for (int i = 0; i < liste->count(); ++i)
+        t << liste->item(i)->text() + (liste->item(i)->isSelected() ? QStringLiteral("*") : QString());
+    return t;
+}
+
+// Which of the window's commands are enabled, as "name" or "-name".
+QStringList etats(const frmMetaBase& f)
+{
+    QStringList t;
+    for (QWidget* b : std::initializer_list<QWidget*>{f.modcateg, f.supcateg, f.Modchamp, f.SupChamp, f.cmdPlus,
+                                                      f.cmdMoins, f.cmdup, f.cmddown, f.cmdPropChampCateg})
+        t << (b->isEnabled() ? QString() : QStringLiteral("-")) + b->objectName();
+    return t;
+}
+
+void choisir(QListWidget* liste, const QString& texte)
+{
+    const QList<QListWidgetItem*> items = liste->findItems(texte, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << texte.toStdString();
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(items.first()).center());
+}
+
+void cliquer(QAbstractButton* bouton)
+{
+    // A check box or an option takes clicks on its mark and caption only, at its left.
+    if (qobject_cast<QCheckBox*>(bouton) || qobject_cast<QRadioButton*>(bouton))
+        QTest::mouseClick(bouton, Qt::LeftButton, {}, QPoint(6, bouton->height() / 2));
+    else
+        QTest::mouseClick(bouton, Qt::LeftButton);
+}
+
+void auditer(QWidget* fenetre)
+{
+    AuditDisposition audit(fenetre->objectName());
+    audit.Verifier(fenetre);
+    EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+}
+
+class ConcepteurUi : public PetiteConceptionDeTest
+{
+protected:
+    // Opens the designer on the project, runs the action on the shown window, then cancels it
+    // unless the action closed it.
+    void concevoir(const std::function<void(frmMetaBase&)>& action)
+    {
+        QuandFenetreModale<frmMetaBase>([&](frmMetaBase& f) {
+            action(f);
+            if (f.isVisible())
+                cliquer(f.CmdAnnuler);
+        });
+        fenetre.Ouvrir(&con(), &vezuzIde, QStringLiteral("Mon site.ovx"));
+    }
+    // Answers the next modal dialog of type D with the action.
+    template<typename D>
+    static void ensuite(std::function<void(D&)> action)
+    {
+        QuandFenetreModale<D>([action](D& d) { action(d); });
+    }
+
+    frmMetaBase fenetre;
+};
+
+TEST_F(ConcepteurUi, OuvertureListesEtBoutons)
+{
+    sql("delete from TypeData where NumTypeData = 9");
+    concevoir([&](frmMetaBase& f) {
+        EXPECT_EQ(f.windowTitle(), "Configuration");
+        EXPECT_EQ(lignes("select count(*) from TypeData"), QStringList{"9"});
+        EXPECT_EQ(f.TypeObjet->currentText(), "Livres");
+        EXPECT_EQ(f.TypeObjet->count(), 2);
+        // Two tables: the first is selected and the used list stays empty.
+        EXPECT_EQ(textes(f.ListCategs), (QStringList{"BD*", "Romans"}));
+        EXPECT_EQ(textes(f.ListChampsCateg), QStringList{});
+        EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur", "Titre"}));
+        EXPECT_EQ(etats(f), (QStringList{"modcateg", "supcateg", "-Modchamp", "-SupChamp", "-cmdPlus", "-cmdMoins",
+                                         "-cmdup", "-cmddown", "-cmdPropChampCateg"}));
+        auditer(&f);
+
+        // A table with fields: the one in the middle can go both ways.
+        choisir(f.ListCategs, "Romans");
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Titre", "Prix", "Auteur"}));
+        EXPECT_EQ(textes(f.ListChamps), QStringList{});
+        choisir(f.ListChampsCateg, "Prix");
+        EXPECT_EQ(etats(f), (QStringList{"modcateg", "supcateg", "-Modchamp", "-SupChamp", "-cmdPlus", "cmdMoins",
+                                         "cmdup", "cmddown", "cmdPropChampCateg"}));
+        cliquer(f.cmdup);
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Prix*", "Titre", "Auteur"}));
+        EXPECT_EQ(champs(10), (QStringList{"Prix|0", "Titre|1", "Auteur|2"}));
+        EXPECT_FALSE(f.cmdup->isEnabled());
+        EXPECT_TRUE(f.cmddown->isEnabled());
+        cliquer(f.cmddown);
+        cliquer(f.cmddown);
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Titre", "Auteur", "Prix*"}));
+        EXPECT_FALSE(f.cmddown->isEnabled());
+
+        // Sorting by name: stored, nothing selected; unchecking changes nothing.
+        cliquer(f.CheckTrierAlpha);
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Auteur", "Prix", "Titre"}));
+        EXPECT_EQ(champs(10), (QStringList{"Auteur|0", "Prix|1", "Titre|2"}));
+        EXPECT_EQ(etats(f).mid(5), (QStringList{"-cmdMoins", "-cmdup", "-cmddown", "-cmdPropChampCateg"}));
+        cliquer(f.CheckTrierAlpha);
+        EXPECT_EQ(champs(10), (QStringList{"Auteur|0", "Prix|1", "Titre|2"}));
+
+        // "<--" takes the field out of the table and back among the possible criteria.
+        choisir(f.ListChampsCateg, "Prix");
+        cliquer(f.cmdMoins);
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Auteur", "Titre"}));
+        EXPECT_EQ(textes(f.ListChamps), QStringList{"Prix"});
+        EXPECT_EQ(champs(10), (QStringList{"Auteur|0", "Titre|1"}));
+        EXPECT_EQ(dependances(), QStringList{"V33"});
+
+        // A grouping with one table: nothing selected, every criterion of the grouping possible.
+        f.TypeObjet->setCurrentIndex(1);
+        emit f.TypeObjet->activated(1);
+        EXPECT_EQ(textes(f.ListCategs), QStringList{"Vinyles"});
+        EXPECT_EQ(textes(f.ListChamps), QStringList{"Format"});
+        choisir(f.ListChamps, "Format");
+        EXPECT_EQ(etats(f).mid(2, 4), (QStringList{"Modchamp", "SupChamp", "-cmdPlus", "-cmdMoins"}));
+        choisir(f.ListCategs, "Vinyles");
+        EXPECT_EQ(textes(f.ListChamps), QStringList{"Format*"});
+        EXPECT_TRUE(f.cmdPlus->isEnabled());
+    });
+}
+
+TEST_F(ConcepteurUi, ChampAjouteEtProprietesParLeDialogueDesChamps)
+{
+    QStringList appels;
+    fenetre.DetailChamp = [&](Connexion& c, FenetreConcepteur& f, int32_t numChamp) -> int32_t {
+        appels << QStringLiteral("%1|%2|%3|%4").arg(numChamp).arg(f.NumTableSelectionnee()).arg(f.NumCritereSelectionne())
+                      .arg(f.NomChampSelectionne());
+        if (numChamp != -1)
+            return numChamp;
+        c.Execute(QStringLiteral("insert into Champs (NumChamp, NumTable, NumCritere, Position, NumTypeData) values "
+                                 "(40, ?, ?, 1, 2)"),
+                  {f.NumTableSelectionnee(), f.NumCritereSelectionne()});
+        return 40;
+    };
+    concevoir([&](frmMetaBase& f) {
+        choisir(f.ListChamps, "Titre");
+        EXPECT_TRUE(f.cmdPlus->isEnabled());
+        EXPECT_FALSE(f.cmdMoins->isEnabled());
+        cliquer(f.cmdPlus);
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Prix", "Titre"}));
+        EXPECT_EQ(textes(f.ListChamps), QStringList{"Auteur"});
+        choisir(f.ListChampsCateg, "Titre");
+        cliquer(f.cmdPropChampCateg);
+        EXPECT_EQ(textes(f.ListChampsCateg), (QStringList{"Prix", "Titre*"}));
+        EXPECT_FALSE(f.cmddown->isEnabled());
+    });
+    EXPECT_EQ(appels, (QStringList{"-1|11|20|", "40|11|-1|Titre"}));
+}
+
+TEST_F(ConcepteurUi, GroupementsEtTablesParLeDialogueDesTypes)
+{
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_EQ(d.windowTitle(), "Définition d'un groupement pour Livres");
+            EXPECT_FALSE(d.FrameCatalogue->isEnabled());
+            EXPECT_FALSE(d.CheckGestAcces->isEnabled());
+            EXPECT_EQ(d.nomtype->text(), "");
+            auditer(&d);
+            d.nomtype->setText("disques");
+            cliquer(d.CmdValider);
+            EXPECT_TRUE(d.isVisible());
+            d.nomtype->setText("Jeux d'été");
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.CmdAjouteGroupement);
+        EXPECT_EQ(messages.Textes(),
+                  QStringList{"Attention, ce nom de groupement est déjà utilisé, veuillez en choisir un autre."});
+        EXPECT_EQ(lignes("select CodeGroupement from Groupement order by NumGroupement"),
+                  (QStringList{"Livres", "Disques", "Jeux d'été"}));
+        EXPECT_EQ(f.TypeObjet->currentText(), "Livres");
+        EXPECT_EQ(f.TypeObjet->count(), 3);
+
+        // A new table: an empty name is refused, then the table is written and selected.
+        messages.Effacer();
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_EQ(d.windowTitle(), "Définition d'un type pour Livres");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle selectionnée)");
+            EXPECT_TRUE(d.TextNomLigne->isReadOnly());
+            EXPECT_TRUE(d.CheckGestAcces->isEnabled());
+            EXPECT_FALSE(d.CheckGestAcces->isChecked());
+            auditer(&d);
+            cliquer(d.CmdValider);
+            d.nomtype->setText("Polars");
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.addcateg);
+        EXPECT_EQ(messages.Textes(), QStringList{"Le nom du Type doit être renseigné"});
+        EXPECT_EQ(textes(f.ListCategs), (QStringList{"BD", "Polars*", "Romans"}));
+        EXPECT_EQ(lignes("select NumTable, CodeTableSQL from [Table] where CodeTable = 'Polars'"),
+                  QStringList{"13|Polars"});
+
+        // Renamed through "&Modifier": it stays selected; Annuler writes nothing.
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_EQ(d.nomtype->text(), "Polars");
+            d.nomtype->setText("Policiers");
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.modcateg);
+        EXPECT_EQ(textes(f.ListCategs), (QStringList{"BD", "Policiers*", "Romans"}));
+        ensuite<frmType>([&](frmType& d) {
+            d.nomtype->setText("Autre");
+            cliquer(d.CmdAnnuler);
+        });
+        cliquer(f.modcateg);
+        EXPECT_EQ(lignes("select CodeTable from [Table] where NumTable = 13"), QStringList{"Policiers"});
+    });
+}
+
+TEST_F(ConcepteurUi, GererLesDroitsEnregistreLaTableUneFois)
+{
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmType>([&](frmType& d) {
+            // With no name the box stays clear and nothing is written.
+            cliquer(d.CheckGestAcces);
+            EXPECT_FALSE(d.CheckGestAcces->isChecked());
+            EXPECT_FALSE(d.FrameUtilisateurs->isVisible());
+            d.nomtype->setText("Essais");
+            cliquer(d.CheckGestAcces);
+            EXPECT_TRUE(d.CheckGestAcces->isChecked());
+            EXPECT_TRUE(d.FrameUtilisateurs->isVisible());
+            EXPECT_EQ(d.Numero(), 13);
+            // OK goes on as the change of the table just written: no second table.
+            d.nomtype->setText("Essais d'été");
+            cliquer(d.CmdValider);
+            EXPECT_FALSE(d.isVisible());
+        });
+        cliquer(f.addcateg);
+    });
+    EXPECT_EQ(messages.Textes(), QStringList{"Le nom du Type doit être renseigné"});
+    EXPECT_EQ(messages.Messages.value(0).titre, "Champ vide");
+    EXPECT_EQ(lignes("select NumTable, CodeTable, CodeTableSQL from [Table] where NumTable > 12"),
+              QStringList{"13|Essais d'été|Essais_d_ete"});
+    EXPECT_EQ(lignes("select count(*) from Produits where NomTable = 'Table13'"), QStringList{"1"});
+    EXPECT_EQ(lignes("select count(*) from Champs where NumTable = 13"), QStringList{"1"});
+
+    // A table with rights opens with the box checked and its frame shown.
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_TRUE(d.CheckGestAcces->isChecked());
+            EXPECT_TRUE(d.FrameUtilisateurs->isVisible());
+            cliquer(d.CmdAnnuler);
+        });
+        choisir(f.ListCategs, "Romans");
+        cliquer(f.modcateg);
+    });
+}
+
+TEST_F(ConcepteurUi, CriteresParLeDialogueDesCriteres)
+{
+    SchemaConcepteur::VerifierTypesDonnees(con());
+    sql("update Critere set TypeCritere = 4, CheckCritere = 1 where NumCritere = 21");
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmCritere>([&](frmCritere& d) {
+            EXPECT_EQ(d.windowTitle(), "Critère");
+            EXPECT_EQ(d.nomcritere->maxLength(), 25);
+            EXPECT_EQ(d.ListeType->count(), 8);
+            EXPECT_EQ(d.ListeType->currentText(), "Texte");
+            auditer(&d);
+            d.nomcritere->setText("Prix!");
+            cliquer(d.CmdValider);
+            EXPECT_TRUE(d.isVisible());
+            d.nomcritere->setText("Éditeur");
+            d.ListeType->setCurrentIndex(d.ListeType->findText("Oui/Non"));
+            cliquer(d.CheckAffiche[1]);
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.Addchamp);
+        EXPECT_EQ(messages.Textes(), QStringList{"Veuillez verifier la syntaxe du nom de votre critère.\r\n"
+                                                 "Les caratères . , ! ne sont pas autorisés"});
+        EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur", "Éditeur*", "Titre"}));
+        EXPECT_EQ(lignes("select CodeCritereSQL, TypeCritere, CheckCritere, NumGroupement from Critere where "
+                         "CodeCritere = 'Éditeur'"),
+                  QStringList{"Éditeur|4|1|1"});
+
+        // An existing criterion shows its own type and use; cancelled, it stays selected.
+        choisir(f.ListChamps, "Auteur");
+        ensuite<frmCritere>([&](frmCritere& d) {
+            EXPECT_EQ(d.nomcritere->text(), "Auteur");
+            EXPECT_EQ(d.ListeType->currentText(), "Oui/Non");
+            EXPECT_TRUE(d.CheckAffiche[1]->isChecked());
+            cliquer(d.CmdAnnuler);
+        });
+        cliquer(f.Modchamp);
+        EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur*", "Éditeur", "Titre"}));
+        // A cancelled creation selects nothing.
+        ensuite<frmCritere>([&](frmCritere& d) { cliquer(d.CmdAnnuler); });
+        cliquer(f.Addchamp);
+        EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur", "Éditeur", "Titre"}));
+    });
+}
+
+TEST_F(ConcepteurUi, SuppressionsConfirmees)
+{
+    const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?");
+    concevoir([&](frmMetaBase& f) {
+        choisir(f.ListCategs, "Romans");
+        messages.Reponses << vbNo << vbYes;
+        cliquer(f.supcateg);
+        EXPECT_EQ(lignes("select count(*) from [Table] where NumTable = 10"), QStringList{"1"});
+        cliquer(f.supcateg);
+        EXPECT_EQ(lignes("select count(*) from [Table] where NumTable = 10"), QStringList{"0"});
+        EXPECT_EQ(textes(f.ListCategs), QStringList{"BD"});
+        EXPECT_EQ(droits(), (QStringList{"Table11", "Table12"}));
+
+        choisir(f.ListChamps, "Titre");
+        messages.Reponses << vbYes;
+        cliquer(f.SupChamp);
+        EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur", "Prix"}));
+
+        messages.Reponses << vbYes;
+        cliquer(f.CmdSuppGroupement);
+        EXPECT_EQ(f.TypeObjet->currentText(), "Disques");
+        EXPECT_EQ(textes(f.ListCategs), QStringList{"Vinyles"});
+    });
+    EXPECT_EQ(messages.Textes(),
+              (QStringList{question, question, question,
+                           "Etes vous sûr de vouloir supprimer ce groupement?\r\nCela entrainera la suppression de "
+                           "toutes les tables reliées à ce groupement!"}));
+    for (const MessageRecorder::Message& m : messages.Messages) {
+        EXPECT_EQ(m.icone, vbQuestion);
+        EXPECT_EQ(m.boutons, vbYesNo);
+        EXPECT_EQ(m.titre, "Orvane Studio");
+    }
+    EXPECT_EQ(droits(), QStringList{"Table12"});
+}
+
+TEST_F(ConcepteurUi, ValidationAppliqueLaConceptionALaBaseDuProjet)
+{
+    const QString colonnes = QStringLiteral("select name from pragma_table_info('Table10') order by cid");
+    // Cancelled, the design stays in the design tables only.
+    concevoir([&](frmMetaBase& f) {
+        cliquer(f.CheckTrierAlpha);
+        cliquer(f.CmdAnnuler);
+    });
+    EXPECT_EQ(lignes(colonnes), QStringList{});
+    concevoir([&](frmMetaBase& f) {
+        EXPECT_TRUE(f.CheckTrierAlpha->isChecked());
+        cliquer(f.CmdValider);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(messages.Textes(), QStringList{});
+    EXPECT_EQ(lignes(colonnes), (QStringList{"num", "numUtilisateur", "Titre", "Prix", "Auteur"}));
+    // Validated, the window starts afresh.
+    EXPECT_FALSE(fenetre.CheckTrierAlpha->isChecked());
+
+    const QString dossier = Settings::GetSetting("Parametres", "sauvegarde");
+    EXPECT_EQ(frmMetaBase::CheminBase(dossier, "Mon site.ovx"), programme.Projets("Mon site/Database/Mon site.mdb"));
+    EXPECT_EQ(frmMetaBase::CheminBase("/srv/Projets/site", "site.ovx"), "/srv/Projets/site/Database/site.mdb");
+}
+
+TEST_F(ConcepteurUi, LeStudioOuvreLeConcepteurParWebMetaBase)
+{
+    FenetresMetaBaseStudio fenetres;
+    FenetresMetaBase::Portee portee(fenetres);
+    QStringList vus;
+    QuandFenetreModale<frmMetaBase>([&](frmMetaBase& f) {
+        vus << textes(f.ListCategs);
+        cliquer(f.CmdAnnuler);
+    });
+    WebMetaBase metabase;
+    metabase.Ouvrir(&con(), &vezuzIde, QStringLiteral("Mon site.ovx"), "serveur", "base", "login", "secret", true);
+    EXPECT_EQ(vus, (QStringList{"BD*", "Romans"}));
+    EXPECT_EQ(metabase.ConnexionMetaBase, &con());
+}
+
+} // namespace
