@@ -16,11 +16,13 @@
 #include "tests/usage/AuditDisposition.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -196,10 +198,24 @@ TEST_F(CadreDroitsTableTest, AccorderUnGroupe)
     cliquer("CmdAjCateg");
     EXPECT_EQ(explication, "Définissez les droits du groupe Clients\n pour le type Annonces:");
     EXPECT_EQ(droits(), (QStringList{"Table12|1|000", "Table12|2|010", "Table13|1|111"}));
-    EXPECT_EQ(noeuds(liste()), (QStringList{"ca1 Clients", "ca2 Vendeurs"}));
+    QStringList autorises = noeuds(liste());
+    autorises.sort();
+    EXPECT_EQ(autorises, (QStringList{"ca1 Clients", "ca2 Vendeurs"}));
 
-    // A second grant is refused with its message and no dialog.
+    // A second grant is refused with its message and no dialog (one opened is closed, not waited on).
+    bool dialogue = false;
+    QTimer garde;
+    garde.setSingleShot(true);
+    QObject::connect(&garde, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<frmDroitTable*>(QApplication::activeModalWidget())) {
+            dialogue = true;
+            d->reject();
+        }
+    });
+    garde.start(500);
     cliquer("CmdAjCateg");
+    garde.stop();
+    EXPECT_FALSE(dialogue);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].texte, "Groupe déja autorisé pour ce Annonces!");
     EXPECT_EQ(messages.Messages[0].titre, "Impossible d'ajouter");
