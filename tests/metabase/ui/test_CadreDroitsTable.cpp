@@ -8,8 +8,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Secrets.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/projet/CreationUtilisateurStudio.h"
 #include "studio/ui/projet/frmCreerUser.h"
+#include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProjetNeufDeTest.h"
@@ -392,6 +394,18 @@ TEST_F(CadreDroitsTableTest, ImagesEtDisposition)
         audit.Verifier(&cadre);
         EXPECT_TRUE(audit.Defauts().isEmpty()) << cle << audit.Rapport().toStdString();
     }
+}
+
+// The program gives the rights tree its own user dialog; gone, it leaves the seam to none.
+TEST(CreationUtilisateurStudio, InstalleeParLeProgramme)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    ScopedMessageRecorder messages;
+    {
+        ProgrammeStudio programme(*qApp);
+        EXPECT_EQ(CreationUtilisateur::Courant(), CreationUtilisateurStudio::Raccordement());
+    }
+    EXPECT_EQ(CreationUtilisateur::Courant(), nullptr);
 }
 
 } // namespace
