@@ -54,7 +54,7 @@ public:
     void CmdModifPass_Click();
 
 private:
-    // Key of the selected node or list item, empty when none.
+    // The number that a node's or item's key carries after its two-letter kind.
     static int32_t numero(const QString& cle) { return cle.mid(2).toInt(); }
     void viderSelectionListe();
 
@@ -63,6 +63,7 @@ private:
     int32_t m_numTable = -1;
     QString m_noeud; // key of the last clicked node
     QString m_texteNoeud;
+    int32_t m_groupeNoeud = -1; // a member's group: its parent node's number
     QString m_item; // key of the last clicked allowed group
     QString m_texteItem;
 

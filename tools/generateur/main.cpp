@@ -1,9 +1,9 @@
 // Makes the pictures of the program folder again: the button models of the built-in themes with
 // their masks, the thumbnails of the built-in page models, the site templates, and the pictures
 // of the studio's windows (text editor, image object, preview window, start screen, loading
-// window, about box, project wizard, object trees), the logo of the generated sites and the
-// bullet of the default catalogue lines, one drawing class per family. Captions are drawn in
-// DejaVu Sans, which must be installed.
+// window, about box, project wizard, object trees, the data designer's rights tree), the logo of
+// the generated sites and the bullet of the default catalogue lines, one drawing class per family.
+// Captions are drawn in DejaVu Sans, which must be installed.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
@@ -12,6 +12,7 @@
 #include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesArbre.h"
+#include "tools/generateur/DessinIconesDroits.h"
 #include "tools/generateur/DessinIconesObjets.h"
 #include "tools/generateur/DessinIconesTexte.h"
 #include "tools/generateur/DessinImagesObjet.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
         sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
         sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
+        sortie << DessinIconesDroits::Generer(ressources) << " rights-tree pictures\n";
         sortie << DessinImagesTableauAvance::Generer(ressources) << " advanced-table editor pictures\n";
         sortie << DessinCanevasLigne::Generer(ressources) << " line canvas pictures\n";
         sortie << DessinLogoSite::Generer(ressources) << " site logo\n";

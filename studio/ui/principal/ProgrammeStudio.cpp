@@ -19,6 +19,7 @@
 #include "studio/ui/principal/CommandesStructureStudio.h"
 #include "studio/ui/principal/PanneauxEditionStudio.h"
 #include "studio/ui/projet/AssistantProjet.h"
+#include "studio/ui/projet/CreationUtilisateurStudio.h"
 #include "studio/ui/projet/OngletUtilisateurs.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "style/BibliothequeStyles.h"
@@ -49,6 +50,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     webpage::DessinBoutons::Installer(&boutonsPage);
     GenerateurBoutonsCategories::Installer(&boutonsCategories);
     PanneauUtilisateurs::Fabrique::Installer(OngletUtilisateurs::Raccordement());
+    CreationUtilisateur::Installer(CreationUtilisateurStudio::Raccordement());
     CommandesStructure::Installer(CommandesStructureStudio::Raccordement());
     PanneauxEdition::Installer(PanneauxEditionStudio::Raccordement());
     GestionnaireObjets::Installer(&gestionnaireObjets);
@@ -107,6 +109,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<FenetresMetaBase>(&fenetresMetaBase);
     reprendre<EditeurProduit>(&editeurProduit);
     reprendre<ConcepteurDonnees>(&concepteurDonnees);
+    reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
     FenetrePrincipale::Installer(nullptr);
