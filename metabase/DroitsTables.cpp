@@ -1,25 +1,10 @@
 #include "metabase/DroitsTables.h"
 
+#include "metabase/SchemaConcepteur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
 #include <QVariantList>
-
-namespace {
-
-int32_t premierEntier(Connexion& con, const QString& sql, const QVariantList& valeurs)
-{
-    Recordset rs;
-    rs.Open(sql, &con, Recordset::LectureSeule, valeurs);
-    return rs.Eof() ? 0 : rs.Entier(rs.FieldName(0), 0);
-}
-
-} // namespace
-
-QString DroitsTables::NomTable(int32_t numTable)
-{
-    return QStringLiteral("Table") + QString::number(numTable);
-}
 
 QList<DroitsTables::Groupe> DroitsTables::Groupes(Connexion& con)
 {
@@ -45,7 +30,7 @@ QList<DroitsTables::Groupe> DroitsTables::GroupesAutorises(Connexion& con, int32
     Recordset rs;
     rs.Open(QStringLiteral("Select Groupe.numGroupe, Groupe.NomGroupe from Groupe, DroitTable "
                            "where DroitTable.numGroupe = Groupe.numGroupe and DroitTable.nomtable = ?"),
-            &con, Recordset::LectureSeule, {NomTable(numTable)});
+            &con, Recordset::LectureSeule, {SchemaConcepteur::NomTable(numTable)});
     for (; !rs.Eof(); rs.MoveNext())
         groupes.append({rs.Entier("numGroupe", 0), rs.Texte("NomGroupe"), {}});
     return groupes;
@@ -53,9 +38,9 @@ QList<DroitsTables::Groupe> DroitsTables::GroupesAutorises(Connexion& con, int32
 
 bool DroitsTables::EstAutorise(Connexion& con, int32_t numTable, int32_t numGroupe)
 {
-    return premierEntier(con,
-                         QStringLiteral("select count(*) as Cpte from DroitTable where nomtable = ? and numgroupe = ?"),
-                         {NomTable(numTable), numGroupe})
+    return SchemaConcepteur::PremierEntier(
+               con, QStringLiteral("select count(*) as Cpte from DroitTable where nomtable = ? and numgroupe = ?"),
+               {SchemaConcepteur::NomTable(numTable), numGroupe})
         != 0;
 }
 
@@ -64,21 +49,21 @@ bool DroitsTables::Accorder(Connexion& con, int32_t numTable, int32_t numGroupe,
     if (code == CodeAnnule || EstAutorise(con, numTable, numGroupe))
         return false;
     con.Execute(QStringLiteral("insert into DroitTable (NomTable, numGroupe, droits) values (?, ?, ?)"),
-                {NomTable(numTable), numGroupe, code});
+                {SchemaConcepteur::NomTable(numTable), numGroupe, code});
     return true;
 }
 
 void DroitsTables::Retirer(Connexion& con, int32_t numTable, int32_t numGroupe)
 {
     con.Execute(QStringLiteral("Delete * from DroitTable where nomtable = ? and numgroupe = ?"),
-                {NomTable(numTable), numGroupe});
+                {SchemaConcepteur::NomTable(numTable), numGroupe});
 }
 
 QString DroitsTables::Code(Connexion& con, int32_t numTable, int32_t numGroupe)
 {
     Recordset rs;
     rs.Open(QStringLiteral("Select * from droitTable where nomtable = ? and NumGroupe = ?"), &con,
-            Recordset::LectureSeule, {NomTable(numTable), numGroupe});
+            Recordset::LectureSeule, {SchemaConcepteur::NomTable(numTable), numGroupe});
     if (rs.Eof())
         return QString();
     const QVariant droits = rs.Field("droits");
@@ -90,18 +75,19 @@ bool DroitsTables::Modifier(Connexion& con, int32_t numTable, int32_t numGroupe,
     if (code == CodeAnnule)
         return false;
     return con.Execute(QStringLiteral("Update DroitTable set droits = ? where nomtable = ? and NumGroupe = ?"),
-                       {code, NomTable(numTable), numGroupe})
+                       {code, SchemaConcepteur::NomTable(numTable), numGroupe})
         > 0;
 }
 
 void DroitsTables::RetirerTable(Connexion& con, int32_t numTable)
 {
-    con.Execute(QStringLiteral("Delete * from DroitTable where nomtable = ?"), {NomTable(numTable)});
+    con.Execute(QStringLiteral("Delete * from DroitTable where nomtable = ?"), {SchemaConcepteur::NomTable(numTable)});
 }
 
 int32_t DroitsTables::AjouterGroupe(Connexion& con, const QString& nom)
 {
-    const int32_t maximum = premierEntier(con, QStringLiteral("Select Max(numgroupe) as max from groupe"), {});
+    const int32_t maximum =
+        SchemaConcepteur::PremierEntier(con, QStringLiteral("Select Max(numgroupe) as max from groupe"));
     const int32_t numero = maximum > 0 ? maximum + 1 : 1;
     con.Execute(QStringLiteral("insert into Groupe (NomGroupe, numGroupe) values (?, ?)"), {nom, numero});
     return numero;
@@ -117,7 +103,9 @@ void DroitsTables::SupprimerGroupe(Connexion& con, int32_t numGroupe)
 
 bool DroitsTables::SupprimerUtilisateur(Connexion& con, int32_t numUtilisateur, int32_t numGroupe)
 {
-    if (premierEntier(con, QStringLiteral("Select count(*) as nb from groupe where numgroupe = ?"), {numGroupe}) == 0)
+    if (SchemaConcepteur::PremierEntier(con, QStringLiteral("Select count(*) as nb from groupe where numgroupe = ?"),
+                                        {numGroupe})
+        == 0)
         return false;
     con.Execute(QStringLiteral("Delete * from utilisateur where numutilisateur = ?"), {numUtilisateur});
     return true;

@@ -28,8 +28,6 @@ public:
         QList<Utilisateur> utilisateurs;
     };
 
-    // "Table12" for the table 12: how DroitTable names a designed table.
-    static QString NomTable(int32_t numTable);
 
     // Every group in table order, each with its members in table order.
     static QList<Groupe> Groupes(Connexion& con);

@@ -1,25 +1,13 @@
 #include "metabase/EnregistrementCritere.h"
 
 #include "metabase/NomSQL.h"
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 
 #include <QVariantList>
-
-namespace {
-
-int32_t entierLu(Connexion& con, const QString& sql, const QVariantList& valeurs, int32_t defaut)
-{
-    Recordset rs;
-    rs.Open(sql, &con, Recordset::LectureSeule, valeurs);
-    if (rs.Eof() || Basic::IsNull(rs.Field(0)))
-        return defaut;
-    return rs.Field(0).toInt();
-}
-
-} // namespace
 
 QVector<ListesConcepteur::Entree> EnregistrementCritere::Types(Connexion& con)
 {
@@ -59,16 +47,16 @@ int32_t EnregistrementCritere::EnregistreCritere(Connexion& con, const QString& 
         return -1;
     }
     const int32_t numObjet =
-        entierLu(con, QStringLiteral("select NumObjet from Objet where CodeObjet = ?"), {QStringLiteral("Produits")}, 0);
-    const int32_t numGroupement = entierLu(
+        SchemaConcepteur::NumeroObjetProduits(con);
+    const int32_t numGroupement = SchemaConcepteur::PremierEntier(
         con, QStringLiteral("select NumGroupement from Groupement where CodeGroupement = ?"), {nomGroupement}, 0);
     const QString code = NomSQL(nom);
     // Identifiers are compared, so names that differ only by accents, blanks or quotes clash;
     // the criterion being changed does not clash with itself.
-    if (entierLu(con,
-                 QStringLiteral("select count(*) as cpte from Critere where CodeCritereSQL = ? and NumGroupement = ? "
-                                "and NumCritere <> ?"),
-                 {code, numGroupement, numCritere}, 0)
+    if (SchemaConcepteur::PremierEntier(con,
+                                        QStringLiteral("select count(*) as cpte from Critere where CodeCritereSQL = ? "
+                                                       "and NumGroupement = ? and NumCritere <> ?"),
+                                        {code, numGroupement, numCritere})
         > 0) {
         MsgBox(QStringLiteral("Attention, ce nom de critère est déjà utilisé, veuillez en choisir un autre."),
                vbExclamation, QStringLiteral("Attention"));

@@ -6,6 +6,7 @@
 #include "cells/texte/WebTexte.h"
 #include "metabase/FormulaireSaisie.h"
 #include "metabase/MasqueSaisie.h"
+#include "metabase/SchemaConcepteur.h"
 #include "metabase/TableSaisie.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -80,7 +81,7 @@ QString EnregistrementSaisie::Identifiant(const QString& nom)
 
 QString EnregistrementSaisie::TablePhysique(int32_t numTable)
 {
-    return Identifiant(QStringLiteral("Table%1").arg(numTable));
+    return Identifiant(SchemaConcepteur::NomTable(numTable));
 }
 
 QString EnregistrementSaisie::LibelleObjet(Connexion& con, Connexion* conVezuzIde, const QString& valeur)

@@ -1,36 +1,13 @@
 #include "metabase/EnregistrementType.h"
 
 #include "metabase/NomSQL.h"
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 
 #include <QVariantList>
-
-namespace {
-
-int32_t premierEntier(Connexion& con, const QString& sql, const QVariantList& valeurs, int32_t defaut)
-{
-    Recordset rs;
-    rs.Open(sql, &con, Recordset::LectureSeule, valeurs);
-    if (rs.Eof() || Basic::IsNull(rs.Field(0)))
-        return defaut;
-    return rs.Field(0).toInt();
-}
-
-int32_t numeroObjetProduits(Connexion& con)
-{
-    return premierEntier(con, QStringLiteral("select NumObjet from Objet where CodeObjet = ?"),
-                         {QStringLiteral("Produits")}, 0);
-}
-
-QString nomPhysique(int32_t numTable)
-{
-    return QStringLiteral("Table") + QString::number(numTable);
-}
-
-} // namespace
 
 QString EnregistrementType::TexteSansLigneModele()
 {
@@ -44,7 +21,8 @@ EnregistrementType::LigneModele EnregistrementType::LireLigneModele(Connexion& c
     if (numTable == -1)
         return ligne;
     const int32_t numLigne =
-        premierEntier(con, QStringLiteral("Select NumLigneModele from [Table] where NumTable = ?"), {numTable}, -1);
+        SchemaConcepteur::PremierEntier(con, QStringLiteral("Select NumLigneModele from [Table] where NumTable = ?"),
+                                        {numTable}, -1);
     if (numLigne == -1)
         return ligne;
     Recordset rs;
@@ -65,12 +43,13 @@ EnregistrementType::Resultat EnregistrementType::EnregistreTable(Connexion& con,
         resultat.refus = Refus::NomVide;
         return resultat;
     }
-    const int32_t numGroupement = premierEntier(
+    const int32_t numGroupement = SchemaConcepteur::PremierEntier(
         con, QStringLiteral("select NumGroupement from Groupement where CodeGroupement = ?"), {nomGroupement}, 0);
-    const int32_t numObjet = numeroObjetProduits(con);
+    const int32_t numObjet = SchemaConcepteur::NumeroObjetProduits(con);
     // The row being renamed does not count against its own name.
-    if (premierEntier(con, QStringLiteral("select count(*) as cpte from [Table] where CodeTable = ? and NumTable <> ?"),
-                      {nom, numTable}, 0)
+    if (SchemaConcepteur::PremierEntier(
+            con, QStringLiteral("select count(*) as cpte from [Table] where CodeTable = ? and NumTable <> ?"),
+            {nom, numTable})
         > 0) {
         resultat.refus = Refus::NomPris;
         return resultat;
@@ -79,7 +58,8 @@ EnregistrementType::Resultat EnregistrementType::EnregistreTable(Connexion& con,
         con.Execute(QStringLiteral("insert into [Table] (NumObjet, CodeTable, CodeTableSQL, NumGroupement, "
                                    "NumLigneModele) values (?, ?, ?, ?, ?)"),
                     {numObjet, nom, avecCodeSQL ? QVariant(NomSQL(nom)) : QVariant(), numGroupement, ligneModele});
-        numTable = premierEntier(con, QStringLiteral("select Max(NumTable) as cpte from [Table]"), {}, 1);
+        numTable =
+            SchemaConcepteur::PremierEntier(con, QStringLiteral("select Max(NumTable) as cpte from [Table]"), {}, 1);
         con.Execute(QStringLiteral("insert into Champs (NumCritere, NumTable, VisibleChamp, Position, NumTypeData) "
                                    "values (-1, ?, 0, -1, 1)"),
                     {numTable});
@@ -95,10 +75,10 @@ EnregistrementType::Resultat EnregistrementType::EnregistreTable(Connexion& con,
 
     // The table's one catalogue row.
     if (con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
-                    {ligneModele, nomPhysique(numTable)})
+                    {ligneModele, SchemaConcepteur::NomTable(numTable)})
         == 0)
         con.Execute(QStringLiteral("Insert into Produits (NumTable, NomTable, NumPage, NumLigne) values (-1, ?, -1, ?)"),
-                    {nomPhysique(numTable), ligneModele});
+                    {SchemaConcepteur::NomTable(numTable), ligneModele});
     return resultat;
 }
 
@@ -110,18 +90,19 @@ EnregistrementType::Resultat EnregistrementType::EnregistreGroupement(Connexion&
         resultat.refus = Refus::NomVide;
         return resultat;
     }
-    const int32_t numObjet = numeroObjetProduits(con);
-    if (premierEntier(con,
-                      QStringLiteral("select count(*) as cpte from Groupement where CodeGroupement = ? and "
-                                     "NumGroupement <> ?"),
-                      {nom, numGroupement}, 0)
+    const int32_t numObjet = SchemaConcepteur::NumeroObjetProduits(con);
+    if (SchemaConcepteur::PremierEntier(
+            con,
+            QStringLiteral("select count(*) as cpte from Groupement where CodeGroupement = ? and NumGroupement <> ?"),
+            {nom, numGroupement})
         > 0) {
         resultat.refus = Refus::NomPris;
         return resultat;
     }
     if (numGroupement == -1) {
         con.Execute(QStringLiteral("insert into Groupement (NumObjet, CodeGroupement) values (?, ?)"), {numObjet, nom});
-        numGroupement = premierEntier(con, QStringLiteral("select Max(NumGroupement) as cpte from Groupement"), {}, 1);
+        numGroupement = SchemaConcepteur::PremierEntier(
+            con, QStringLiteral("select Max(NumGroupement) as cpte from Groupement"), {}, 1);
     } else {
         con.Execute(QStringLiteral("Update Groupement set CodeGroupement = ? where NumGroupement = ?"),
                     {nom, numGroupement});

@@ -4,6 +4,7 @@
 #include "cells/WebLigne.h"
 #include "cells/image/WebImage.h"
 #include "cells/texte/WebTexte.h"
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -18,11 +19,6 @@ namespace {
 
 const QString FinLigne = QStringLiteral("\r\n");
 constexpr int32_t FondBlanc = 0xFFFFFF;
-
-QString nomPhysique(int32_t numTable)
-{
-    return QStringLiteral("Table") + QString::number(numTable);
-}
 
 void ajouterCase(Connexion& con, Connexion* conVezuzIde, int32_t numLigne, int32_t numTable, int32_t numObjet,
                  const QString& type, int16_t largeur)
@@ -64,7 +60,7 @@ bool LigneCatalogue::ligneExistante(int32_t numTable) const
     Recordset rs;
     rs.Open(QStringLiteral("select Ligne.NumLigne from Produits, Ligne where Produits.NumTable = -1 and "
                            "Produits.NomTable = ? and Ligne.NumLigne = Produits.NumLigne"),
-            &m_con, Recordset::LectureSeule, {nomPhysique(numTable)});
+            &m_con, Recordset::LectureSeule, {SchemaConcepteur::NomTable(numTable)});
     return !rs.Eof();
 }
 
@@ -77,7 +73,7 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
     ligne.SpacePrec = 10;
     ligne.Enregistrer();
     m_con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
-                  {numLigne, nomPhysique(numTable)});
+                  {numLigne, SchemaConcepteur::NomTable(numTable)});
 
     int32_t numImage = 0;
     const QString puce = ProgramFolder::Fichier(QStringLiteral("\\bmp\\puce.gif"));

@@ -70,7 +70,7 @@ bool completerTableObjet(Connexion& con, const QString& nom)
 // when the table changed.
 bool appliquerTable(Connexion& con, int32_t n)
 {
-    const QString nom = QStringLiteral("Table") + QString::number(n);
+    const QString nom = SchemaConcepteur::NomTable(n);
     const QList<ChampApplique> champs = champsDeLaTable(con, n);
     bool modifiee = false;
     {

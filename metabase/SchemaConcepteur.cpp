@@ -5,6 +5,27 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
+QString SchemaConcepteur::NomTable(int32_t numTable)
+{
+    return QStringLiteral("Table") + QString::number(numTable);
+}
+
+int32_t SchemaConcepteur::NumeroObjetProduits(Connexion& con)
+{
+    return PremierEntier(con, QStringLiteral("select NumObjet from Objet where CodeObjet = ?"),
+                         {QStringLiteral("Produits")});
+}
+
+int32_t SchemaConcepteur::PremierEntier(Connexion& con, const QString& sql, const QVariantList& valeurs,
+                                        int32_t defaut)
+{
+    Recordset rs;
+    rs.Open(sql, &con, Recordset::LectureSeule, valeurs);
+    if (rs.Eof() || Basic::IsNull(rs.Field(0)))
+        return defaut;
+    return rs.Field(0).toInt();
+}
+
 void SchemaConcepteur::VerifierTypesDonnees(Connexion& con)
 {
     Recordset types;

@@ -1,9 +1,25 @@
 #pragma once
 
+#include <QString>
+#include <QVariantList>
+#include <cstdint>
+
 class Connexion;
 
-// The rows of the design tables that the designer keeps in order by itself.
+// The rows of the design tables that the designer keeps in order by itself, and the rules that
+// every part of the designer reads them by.
 namespace SchemaConcepteur {
+
+// The physical table of designed table `numTable`, also its name in Produits and DroitTable:
+// "Table" followed by the number (Table12).
+QString NomTable(int32_t numTable);
+
+// The number of the one object kind "Produits" that groupings, tables and criteria belong to;
+// 0 when the row is missing.
+int32_t NumeroObjetProduits(Connexion& con);
+
+// The first column of the first row of a query as a number; `defaut` with no row or a Null.
+int32_t PremierEntier(Connexion& con, const QString& sql, const QVariantList& valeurs = {}, int32_t defaut = 0);
 
 // The nine fixed data types, written again (after emptying the table) when it holds fewer than
 // nine rows; a table of nine rows or more is left as it is, whatever its rows say.

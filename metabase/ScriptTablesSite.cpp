@@ -1,5 +1,6 @@
 #include "metabase/ScriptTablesSite.h"
 
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -117,7 +118,7 @@ QString ScriptTablesSite::Script(Connexion& con)
     tables.Open(QStringLiteral("Select NumTable from [Table] order by NumTable"), &con);
     for (; !tables.Eof(); tables.MoveNext()) {
         const int32_t n = tables.Entier("NumTable", 0);
-        const QString table = QStringLiteral("Table") + QString::number(n);
+        const QString table = SchemaConcepteur::NomTable(n);
         const QStringList colonnes = champs(con, n);
         structures += structure(table, colonnes);
         donnees += lignes(con, table, colonnes);

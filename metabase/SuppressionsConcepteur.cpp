@@ -2,6 +2,7 @@
 
 #include "metabase/ListesConcepteur.h"
 #include "metabase/MiseAJourBase.h"
+#include "metabase/SchemaConcepteur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
@@ -31,7 +32,7 @@ void supprimerDroits(Connexion* conVezuzIde, int32_t numTable)
 {
     if (conVezuzIde)
         conVezuzIde->Execute(QStringLiteral("Delete * from DroitTable where NomTable = ?"),
-                             {QStringLiteral("Table") + QString::number(numTable)});
+                             {SchemaConcepteur::NomTable(numTable)});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "metabase/WebMetaBase.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
@@ -136,7 +137,7 @@ void WebMetaBase::CreerBaseExportObjet(Connexion* con, const QString& chem)
                 if (!nom.isEmpty())
                     colonnes.append(colonne(nom, TypeChamp::Texte));
             }
-            completerTable(exportation, QStringLiteral("Table") + QString::number(n), colonnes);
+            completerTable(exportation, SchemaConcepteur::NomTable(n), colonnes);
         }
     }
     exportation.Close();
@@ -148,7 +149,7 @@ void WebMetaBase::TransfertDonneesProduits(Connexion* conDep, Connexion* conObje
     tables.Open(QStringLiteral("Select NumTable from [Table] order by NumTable"), conDep);
     for (; !tables.Eof(); tables.MoveNext()) {
         const int32_t n = tables.Entier("NumTable", 0);
-        const QString table = QStringLiteral("Table") + QString::number(n);
+        const QString table = SchemaConcepteur::NomTable(n);
         const QString crochets = QLatin1Char('[') + table + QLatin1Char(']');
         // A table the export database lacks: nothing to empty, the first row stored fails.
         Essayer([&] { conObjet->Execute(QStringLiteral("Delete from ") + crochets); });

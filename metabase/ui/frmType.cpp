@@ -1,6 +1,7 @@
 #include "metabase/ui/frmType.h"
 
 #include "metabase/EnregistrementType.h"
+#include "metabase/SchemaConcepteur.h"
 #include "metabase/ui/CadreDroitsTable.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -88,7 +89,7 @@ void frmType::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& grou
         if (conVezuzIde && m_numero != -1) {
             Recordset rs;
             rs.Open(QStringLiteral("Select NomTable from DroitTable where NomTable = ?"), conVezuzIde,
-                    Recordset::LectureSeule, {QStringLiteral("Table") + QString::number(m_numero)});
+                    Recordset::LectureSeule, {SchemaConcepteur::NomTable(m_numero)});
             droits = !rs.Eof();
         }
         FrameUtilisateurs->Ouvrir(conVezuzIde, nom, m_numero);
