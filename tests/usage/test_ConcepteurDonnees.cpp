@@ -23,6 +23,7 @@
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
