@@ -19,14 +19,18 @@
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/EcranReel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -179,6 +183,27 @@ void StudioReelTest::LigneAvecTexte(const QString& paragraphe)
     QTest::mouseClick(canevas, Qt::LeftButton, {}, vignette);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1; }));
     Etape(QStringLiteral("case-choisie"));
+}
+
+bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)
+{
+    const int index = liste->findText(texte);
+    if (index < 0)
+        return false;
+    QPoint ouvrir = liste->rect().center();
+    if (liste->isEditable()) {
+        QStyleOptionComboBox options;
+        options.initFrom(liste);
+        options.editable = true;
+        ouvrir = liste->style()->subControlRect(QStyle::CC_ComboBox, &options, QStyle::SC_ComboBoxArrow, liste).center();
+    }
+    EcranReel::CliquerSouris(liste, ouvrir);
+    QAbstractItemView* vue = liste->view();
+    if (!EcranReel::Attendre([&] { return vue->isVisible(); }, 5000))
+        return false;
+    QTest::qWait(150);
+    EcranReel::CliquerSouris(vue->viewport(), vue->visualRect(vue->model()->index(index, 0)).center());
+    return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); }, 5000);
 }
 
 void StudioReelTest::Etape(const QString& nom)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+class QComboBox;
 class QTreeWidgetItem;
 class frmTessera;
 
@@ -65,6 +66,9 @@ protected:
     // The object manager's validation clicked on the display; when the window does not close,
     // `problemes` gets a line and the window is cancelled.
     static void ValiderGestionnaire(frmTessera& t, QStringList& problemes);
+    // An item of a drop-down list chosen with the mouse: the list opened (by its arrow when the
+    // list can be typed into), the item clicked; false when the list does not then show it.
+    static bool Choisir(QComboBox* liste, const QString& texte);
     // Saves a picture of the screen under this step's name.
     void Etape(const QString& nom);
 

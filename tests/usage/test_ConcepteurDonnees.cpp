@@ -1,13 +1,21 @@
 // The data-table designer as an administrator reaches it on the real display: a right click on
 // "Produits" of a new project's tree, "&Gestion des données", a grouping, a table and criteria
-// made through the designer's dialogs (one of them cancelled), the design validated; the
-// physical table is in the project database and the tree shows the branch; the project saved
-// is read back by another process.
+// of three types made through the designer's dialogs (one of them cancelled), each placed in the
+// table by "-->" and the field dialog (one of those cancelled too) with an input mask, typed
+// list values and a yes/no default, one field moved up and one opened again by "Valeur(s)";
+// the design validated builds the physical table and the tree's branch; the project saved is
+// read back by another process; the dynamic generation writes the table's catalogue line with
+// its pictures. Every window met passes the layout audit.
+#include "metabase/ui/PanneauValeurUnique.h"
+#include "metabase/ui/PanneauValeurs.h"
 #include "metabase/ui/frmCritere.h"
+#include "metabase/ui/frmDetailChamp.h"
 #include "metabase/ui/frmMetaBase.h"
+#include "metabase/ui/frmSaisieValeur.h"
 #include "metabase/ui/frmType.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/site/ChargementArbreObjets.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
@@ -15,17 +23,22 @@
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 
 namespace
 {
@@ -37,14 +50,33 @@ QString BaseDuProjetConcepteur(const QString& fichier)
            + QStringLiteral(".mdb");
 }
 
+// The design as the project database holds it: groupings, tables, criteria, the fields in their
+// order with their masks, the fields' values, the catalogue row, the physical table's columns and
+// the data-objects branch that the tree shows, one node a line by its path.
 QStringList ConceptionDe(Connexion& con)
 {
     QStringList lignes = LignesDe(con, QStringLiteral("select CodeGroupement from Groupement"));
     lignes << LignesDe(con, QStringLiteral("select NumTable, CodeTable, CodeTableSQL from [Table]"));
     lignes << LignesDe(con, QStringLiteral("select CodeCritere, CodeCritereSQL, TypeCritere, CheckCritere from "
                                            "Critere order by CodeCritere"));
+    lignes << LignesDe(con, QStringLiteral("select Position, CodeCritere, NumTypeData, numdatapres, taillechamp, "
+                                           "CheckChamp, MasqueTypeControle, RequisChamp from (Champs inner join "
+                                           "Critere on Champs.NumCritere = Critere.NumCritere) left join TypeControle "
+                                           "on Champs.ControleChamp = TypeControle.NumTypeControle "
+                                           "order by Position"));
+    lignes << LignesDe(con, QStringLiteral("select CodeCritere, CodeValeur from (Valeur inner join Champs on "
+                                           "Valeur.NumChamp = Champs.NumChamp) inner join Critere on "
+                                           "Champs.NumCritere = Critere.NumCritere order by Position, NumValeur"));
     lignes << LignesDe(con, QStringLiteral("select NomTable, NumPage from Produits where NumTable = -1"));
-    lignes << LignesDe(con, QStringLiteral("select name from pragma_table_info('Table1') order by cid"));
+    lignes << LignesDe(con, QStringLiteral("select name, type from pragma_table_info('Table1') order by cid"));
+    ChargementArbreObjets branche;
+    branche.Charger(con);
+    for (const ChargementArbreObjets::Noeud& noeud : branche.Noeuds) {
+        QString chemin = noeud.Texte;
+        for (int parent = noeud.Parent; parent >= 0; parent = branche.Noeuds.at(parent).Parent)
+            chemin.prepend(branche.Noeuds.at(parent).Texte + QLatin1Char('/'));
+        lignes << chemin;
+    }
     return lignes;
 }
 
@@ -63,31 +95,92 @@ TEST_F(ConcepteurDonneesEnfant, EcritLaConceptionEnregistree)
 class ConcepteurDonneesTest : public StudioReelTest
 {
 protected:
-    // Types `texte` into the box, clicked first, and waits until it shows it.
+    // Types `texte` into the box, clicked first and emptied, and waits until it shows it.
     static bool Saisir(QLineEdit* boite, const QString& texte)
     {
         EcranReel::CliquerSouris(boite);
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         EcranReel::Taper(texte);
         return EcranReel::Attendre([&] { return boite->text() == texte; }, 10000);
     }
-    // The dialog D that the click on `bouton` opens, handled by `action`.
+    // A click on the entry of the list that reads `texte`; false when it is not listed or the
+    // click does not select it.
+    static bool Cliquer(QListWidget* liste, const QString& texte)
+    {
+        const QList<QListWidgetItem*> entrees = liste->findItems(texte, Qt::MatchExactly);
+        if (entrees.isEmpty())
+            return false;
+        liste->scrollToItem(entrees.first());
+        EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(entrees.first()).center());
+        return EcranReel::Attendre([&] { return entrees.first()->isSelected(); }, 5000);
+    }
+    // A click near the left edge of a check box or option, where its mark is.
+    static void Cocher(QAbstractButton* bouton)
+    {
+        EcranReel::CliquerSouris(bouton, QPoint(6, bouton->height() / 2));
+    }
+    // The window as it shows, kept in a screenshot and audited.
+    void Montrer(QWidget* fenetre, QStringList& problemes)
+    {
+        if (!EcranReel::AttendreActive(fenetre))
+            problemes << fenetre->objectName() + QStringLiteral(" not active");
+        Etape(fenetre->objectName());
+        AuditDisposition audit(fenetre->objectName() + QStringLiteral(" \"") + fenetre->windowTitle()
+                               + QLatin1Char('"'));
+        audit.Verifier(fenetre);
+        problemes << audit.Defauts();
+    }
+    // The dialog D that the click on `bouton` opens, shown and audited, then handled by `action`.
     template<typename D>
     void Dialogue(QWidget* bouton, QStringList& problemes, const std::function<void(D&)>& action)
     {
         bool vu = false;
         QuandFenetreModale<D>([&](D& d) {
             vu = true;
-            if (!EcranReel::AttendreActive(&d))
-                problemes << d.objectName() + QStringLiteral(" not active");
+            Montrer(&d, problemes);
             action(d);
         });
+        if (!bouton->isEnabled())
+            problemes << bouton->objectName() + QStringLiteral(" not enabled");
         EcranReel::CliquerSouris(bouton);
         if (!EcranReel::Attendre([&] { return vu; }, 20000))
             problemes << QStringLiteral("no dialog after ") + bouton->objectName();
     }
+    // A new criterion of the grouping: its name, its type chosen in the list, its use.
+    void Critere(frmMetaBase& m, const QString& nom, const QString& type, int usage, QStringList& problemes)
+    {
+        Dialogue<frmCritere>(m.Addchamp, problemes, [&](frmCritere& d) {
+            if (!Saisir(d.nomcritere, nom))
+                problemes << nom + QStringLiteral(": name not typed");
+            if (!Choisir(d.ListeType, type))
+                problemes << nom + QStringLiteral(": type not chosen");
+            Cocher(d.CheckAffiche[usage]);
+            EcranReel::CliquerSouris(d.CmdValider);
+        });
+    }
+    // The criterion `nom` chosen among the possible ones and placed in the table by "-->": the
+    // field dialog handled by `action`.
+    void Placer(frmMetaBase& m, const QString& nom, QStringList& problemes,
+                const std::function<void(frmDetailChamp&)>& action)
+    {
+        if (!Cliquer(m.ListChamps, nom))
+            problemes << nom + QStringLiteral(": not among the possible criteria");
+        Dialogue<frmDetailChamp>(m.cmdPlus, problemes, action);
+    }
+    // A value added to the field's list through the value box.
+    void AjouterValeur(frmDetailChamp& d, const QString& valeur, QStringList& problemes)
+    {
+        Dialogue<frmSaisieValeur>(d.frmmul->cmdajout, problemes, [&](frmSaisieValeur& v) {
+            if (!Saisir(v.val, valeur))
+                problemes << valeur + QStringLiteral(": value not typed");
+            EcranReel::CliquerSouris(v.CommandValider);
+        });
+        if (!EcranReel::Attendre([&] { return d.frmmul->Valeurs().contains(valeur); }, 5000))
+            problemes << valeur + QStringLiteral(": value not listed");
+    }
 };
 
-TEST_F(ConcepteurDonneesTest, AGroupingATableAndCriteriaAreDesignedValidatedSavedAndReadBack)
+TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSavedReadBackAndGenerated)
 {
     const QString fichier = CreerProjet(QStringLiteral("Librairie Dupont"));
     Ouvrir(fichier);
@@ -99,12 +192,7 @@ TEST_F(ConcepteurDonneesTest, AGroupingATableAndCriteriaAreDesignedValidatedSave
     bool ouvert = false;
     QuandFenetreModale<frmMetaBase>([&](frmMetaBase& m) {
         ouvert = true;
-        if (!EcranReel::AttendreActive(&m))
-            problemes << QStringLiteral("the designer is not active");
-        Etape(QStringLiteral("concepteur"));
-        AuditDisposition audit(QStringLiteral("frmMetaBase"));
-        audit.Verifier(&m);
-        problemes << audit.Defauts();
+        Montrer(&m, problemes);
 
         Dialogue<frmType>(m.CmdAjouteGroupement, problemes, [&](frmType& d) {
             if (!Saisir(d.nomtype, QStringLiteral("Livres")))
@@ -115,7 +203,6 @@ TEST_F(ConcepteurDonneesTest, AGroupingATableAndCriteriaAreDesignedValidatedSave
             problemes << QStringLiteral("no grouping listed");
 
         Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
-            Etape(QStringLiteral("type"));
             if (!Saisir(d.nomtype, QStringLiteral("Romans d'été")))
                 problemes << QStringLiteral("table name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
@@ -123,26 +210,69 @@ TEST_F(ConcepteurDonneesTest, AGroupingATableAndCriteriaAreDesignedValidatedSave
         if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }, 10000))
             problemes << QStringLiteral("no table listed");
 
-        Dialogue<frmCritere>(m.Addchamp, problemes, [&](frmCritere& d) {
-            Etape(QStringLiteral("critere"));
-            if (!Saisir(d.nomcritere, QStringLiteral("Prix unitaire")))
-                problemes << QStringLiteral("criterion name not typed");
-            d.ListeType->setCurrentIndex(d.ListeType->findText(QStringLiteral("Oui/Non")));
-            EcranReel::CliquerSouris(d.CheckAffiche[0]);
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
+        Critere(m, QStringLiteral("Parution"), QStringLiteral("Texte"), 1, problemes);
+        Critere(m, QStringLiteral("Format"), QStringLiteral("Liste déroulante"), 2, problemes);
         // One opening cancelled: nothing written.
         Dialogue<frmCritere>(m.Addchamp, problemes, [&](frmCritere& d) {
             Saisir(d.nomcritere, QStringLiteral("Abandonné"));
             EcranReel::CliquerSouris(d.CmdAnnuler);
         });
-        Dialogue<frmCritere>(m.Addchamp, problemes, [&](frmCritere& d) {
-            if (!Saisir(d.nomcritere, QStringLiteral("Auteur")))
-                problemes << QStringLiteral("second criterion not typed");
+        Critere(m, QStringLiteral("Disponible"), QStringLiteral("Oui/Non"), 0, problemes);
+        if (!EcranReel::Attendre([&] { return m.ListChamps->count() == 3; }, 10000))
+            problemes << QStringLiteral("criteria listed: %1").arg(m.ListChamps->count());
+        Etape(QStringLiteral("criteres"));
+
+        // A date of publication: ten characters under the date mask, required.
+        Placer(m, QStringLiteral("Parution"), problemes, [&](frmDetailChamp& d) {
+            if (!Saisir(d.Taillechampx, QStringLiteral("10")))
+                problemes << QStringLiteral("size not typed");
+            if (!Choisir(d.ComboTypeControle, QStringLiteral("Date (##/##/####)")))
+                problemes << QStringLiteral("mask not chosen");
+            Cocher(d.CheckObligatoire);
+            if (!EcranReel::Attendre([&] { return d.CheckObligatoire->isChecked(); }, 5000))
+                problemes << QStringLiteral("required not checked");
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.ListChamps->count() == 2; }, 10000))
-            problemes << QStringLiteral("criteria listed: %1").arg(m.ListChamps->count());
+        // The formats offered: two values typed in the value box.
+        Placer(m, QStringLiteral("Format"), problemes, [&](frmDetailChamp& d) {
+            AjouterValeur(d, QStringLiteral("Poche"), problemes);
+            AjouterValeur(d, QStringLiteral("Broché"), problemes);
+            Etape(QStringLiteral("valeurs"));
+            EcranReel::CliquerSouris(d.CmdValider);
+        });
+        // The yes/no field: its dialog cancelled once, then placed with "Non" by default.
+        Placer(m, QStringLiteral("Disponible"), problemes, [&](frmDetailChamp& d) {
+            EcranReel::CliquerSouris(d.CmdAnnuler);
+        });
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 2; }, 5000))
+            problemes << QStringLiteral("fields after a cancel: %1").arg(m.ListChampsCateg->count());
+        Placer(m, QStringLiteral("Disponible"), problemes, [&](frmDetailChamp& d) {
+            Cocher(d.frmunique->checkdefault);
+            if (!EcranReel::Attendre([&] { return d.frmunique->listbool->isEnabled(); }, 5000))
+                problemes << QStringLiteral("yes/no list not offered");
+            Cliquer(d.frmunique->listbool, QStringLiteral("Non"));
+            EcranReel::CliquerSouris(d.CmdValider);
+        });
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 3 && m.ListChamps->count() == 0; }, 5000))
+            problemes << QStringLiteral("fields placed: %1").arg(m.ListChampsCateg->count());
+        // The yes/no field moved up, before the formats.
+        if (!Cliquer(m.ListChampsCateg, QStringLiteral("Disponible")))
+            problemes << QStringLiteral("field not selected");
+        EcranReel::CliquerSouris(m.cmdup);
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 3
+                                              && m.ListChampsCateg->item(1)->text() == QStringLiteral("Disponible"); },
+                                 5000))
+            problemes << QStringLiteral("field not moved up");
+        // The formats looked at again through "Valeur(s)": their values are there; shown as
+        // option buttons from now on.
+        if (!Cliquer(m.ListChampsCateg, QStringLiteral("Format")))
+            problemes << QStringLiteral("formats not selected");
+        Dialogue<frmDetailChamp>(m.cmdPropChampCateg, problemes, [&](frmDetailChamp& d) {
+            if (d.frmmul->Valeurs() != QStringList{QStringLiteral("Poche"), QStringLiteral("Broché")})
+                problemes << QStringLiteral("values shown: ") + d.frmmul->Valeurs().join(u'|');
+            Cocher(d.frmmul->ModePresentationliste[2]);
+            EcranReel::CliquerSouris(d.CmdValider);
+        });
         Etape(QStringLiteral("conception"));
         EcranReel::CliquerSouris(m.CmdValider);
     });
@@ -165,16 +295,31 @@ TEST_F(ConcepteurDonneesTest, AGroupingATableAndCriteriaAreDesignedValidatedSave
 
     const QStringList attendu{"Livres",
                               "1|Romans d'été|Romans_d_ete",
-                              "Auteur|Auteur|2|0",
-                              "Prix unitaire|Prix_unitaire|4|0",
+                              "Disponible|Disponible|4|0",
+                              "Format|Format|3|2",
+                              "Parution|Parution|2|1",
+                              "0|Parution|2|0|10|1|##/##/####|1",
+                              "1|Disponible|4|0|25|0|Null|0",
+                              "2|Format|3|2|25|2|Null|0",
+                              "Disponible|Non",
+                              "Format|Poche",
+                              "Format|Broché",
                               "Table1|-1",
-                              "num",
-                              "numUtilisateur"};
+                              "num|INTEGER",
+                              "numUtilisateur|INTEGER",
+                              "Parution|VARCHAR(255)",
+                              "Disponible|VARCHAR(255)",
+                              "Format|VARCHAR(255)",
+                              "Produits",
+                              "Produits/Livres",
+                              "Produits/Livres/Romans d'été"};
     EXPECT_EQ(ConceptionDe(*f.con), attendu);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(QStringLiteral("sp1")) != nullptr; }, 10000));
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("sp1"))->text(0), QStringLiteral("Romans d'été"));
+    EXPECT_EQ(f.NoeudParCle(QStringLiteral("sp1"))->parent()->text(0), QStringLiteral("Livres"));
     Etape(QStringLiteral("arbre"));
 
+    // Saved, then read by another process.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
@@ -183,6 +328,28 @@ TEST_F(ConcepteurDonneesTest, AGroupingATableAndCriteriaAreDesignedValidatedSave
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
     enfant.processus.waitForFinished(30000);
     EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'), attendu);
+
+    // The dynamic generation writes the catalogue line that the validation made, its text
+    // listing the table's first fields.
+    Generer("mnu_dynamique", QStringLiteral("index.php"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList ligne = LignesDe(*f.con, QStringLiteral("select NumLigne from Produits where NumTable = -1"));
+    ASSERT_EQ(ligne.size(), 1);
+    const QString catalogue = QDir(Export()).filePath(QStringLiteral("pages/lignes/") + ligne.first()
+                                                      + QStringLiteral(".html"));
+    ASSERT_TRUE(QFileInfo::exists(catalogue)) << qPrintable(catalogue);
+    const QString html = FichierTexte::Lire(catalogue);
+    EXPECT_TRUE(html.contains(QStringLiteral(">Parution: &lt;Parution&gt; Disponible: &lt;Disponible&gt; "
+                                             "Format: &lt;Format&gt; <")))
+        << qPrintable(html);
+    // Its pictures are in the site, where the pages that show the line find them.
+    const QRegularExpression image(QStringLiteral("<img [^>]*src=\"\\.\\./([^\"]+)\""));
+    QStringList images;
+    for (const QRegularExpressionMatch& trouve : image.globalMatch(html))
+        images << trouve.captured(1);
+    EXPECT_EQ(images.size(), 2) << qPrintable(html);
+    for (const QString& chemin : images)
+        EXPECT_TRUE(QFileInfo(QDir(Export()).filePath(chemin)).isFile()) << qPrintable(chemin);
 }
 
 } // namespace

@@ -137,21 +137,6 @@ protected:
         EcranReel::CliquerSouris(f.Apercu, point);
     }
 
-    // An item of a drop-down list chosen with the mouse: the list opened, the item clicked.
-    static bool Choisir(QComboBox* liste, const QString& texte)
-    {
-        const int index = liste->findText(texte);
-        if (index < 0)
-            return false;
-        EcranReel::CliquerSouris(liste);
-        QAbstractItemView* vue = liste->view();
-        if (!EcranReel::Attendre([&] { return vue->isVisible(); }, 5000))
-            return false;
-        QTest::qWait(150);
-        EcranReel::CliquerSouris(vue->viewport(), vue->visualRect(vue->model()->index(index, 0)).center());
-        return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); }, 5000);
-    }
-
     // The size dialog of a new table answered on the keyboard: a name, rows, columns.
     static void RepondreTaille(frmInsertionTableau& d, const QString& nom, int lignes, int colonnes,
                                QStringList& problemes)
