@@ -147,6 +147,14 @@ QString WebUtils::SQLChaine(const QString& chaine) const
     return resultat.replace(QLatin1Char('\''), QLatin1String("''"));
 }
 
+QString WebUtils::LitteralPhp(const QString& texte)
+{
+    QString echappe = texte;
+    echappe.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    echappe.replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + echappe + QLatin1Char('\'');
+}
+
 QString WebUtils::ChangeSlash(const QString& chaine) const
 {
     QString resultat = chaine;

@@ -40,6 +40,8 @@ public:
 
     // Each single quote doubled, ready to stand between single quotes in SQL.
     QString SQLChaine(const QString& chaine) const;
+    // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.
+    static QString LitteralPhp(const QString& texte);
     QString ChangeSlash(const QString& chaine) const;      // "\" -> "/"
     QString ConvertSpaceHtml(const QString& chaine) const; // " " -> "&nbsp;"
     QString HtmlEncode(const QString& chaine) const;       // ">" -> "&gt;", "<" -> "&lt;"

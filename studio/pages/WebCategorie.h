@@ -75,8 +75,6 @@ public:
     // object), the background colour and the category number. A missing template is said; a missing AccesPHP.sps gives the empty text.
     // Failures of the object or the style reach the caller.
     QString Exporter(const InfoProjet& projet, Connexion* conVezuzIde = nullptr);
-    // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.
-    static QString LitteralPhp(const QString& texte);
 
 private:
     void AfficherProprietes(bool modification, Connexion* connexion);

@@ -44,14 +44,6 @@ QString modele(const QString& nom)
 
 } // namespace
 
-QString WebCategorie::LitteralPhp(const QString& texte)
-{
-    QString echappe = texte;
-    echappe.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    echappe.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QLatin1Char('\'') + echappe + QLatin1Char('\'');
-}
-
 QString WebCategorie::Exporter(const InfoProjet& projet, Connexion* conVezuzIde)
 {
     const QString objet = htmlObjet(*this, projet, conVezuzIde);

@@ -4,20 +4,13 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
+#include "webutils/WebUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <curl/curl.h>
 
 namespace {
-
-QString chainePhp(const QString& valeur)
-{
-    QString texte = valeur;
-    texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    texte.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QLatin1Char('\'') + texte + QLatin1Char('\'');
-}
 
 size_t recevoir(char* donnees, size_t taille, size_t nombre, void* tampon)
 {
@@ -42,10 +35,13 @@ QString Mod_MySQL::ConfigPhpTexte(const QString& serveur, const QString& base, c
         }
     }
     const QString fin = QStringLiteral("\r\n");
-    return QStringLiteral("<?php") + fin + QStringLiteral("$ovHost = ") + chainePhp(hote) + QStringLiteral(";") + fin
-        + QStringLiteral("$ovPort = '%1';").arg(port) + fin + QStringLiteral("$ovDbName = ") + chainePhp(base)
-        + QStringLiteral(";") + fin + QStringLiteral("$ovLogin = ") + chainePhp(login) + QStringLiteral(";") + fin
-        + QStringLiteral("$ovPasswd = ") + chainePhp(motDePasse) + QStringLiteral(";") + fin + QStringLiteral("?>");
+    auto affectation = [&fin](const char* variable, const QString& valeur) {
+        return QLatin1Char('$') + QLatin1String(variable) + QStringLiteral(" = ") + valeur + QLatin1Char(';') + fin;
+    };
+    return QStringLiteral("<?php") + fin + affectation("ovHost", WebUtils::LitteralPhp(hote))
+        + affectation("ovPort", QStringLiteral("'%1'").arg(port)) + affectation("ovDbName", WebUtils::LitteralPhp(base))
+        + affectation("ovLogin", WebUtils::LitteralPhp(login))
+        + affectation("ovPasswd", WebUtils::LitteralPhp(motDePasse)) + QStringLiteral("?>");
 }
 
 QString Mod_MySQL::EcrireConfigPHP(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse)

@@ -164,6 +164,13 @@ TEST(WebUtilsTexte, SqlChaineKeepsAQuotedLabelIntact)
               QStringList{QStringLiteral("1|") + libelle});
 }
 
+TEST(WebUtilsTexte, PhpLiteralsEscapeOnlyBackslashesAndQuotes)
+{
+    EXPECT_EQ(WebUtils::LitteralPhp(QStringLiteral("simple")), QStringLiteral("'simple'"));
+    EXPECT_EQ(WebUtils::LitteralPhp(QStringLiteral(R"(a'b"c$d\e)")), QStringLiteral(R"('a\'b"c$d\\e')"));
+    EXPECT_EQ(WebUtils::LitteralPhp(QString()), QStringLiteral("''"));
+}
+
 class WebUtilsFichier : public ::testing::Test
 {
 protected:

@@ -109,11 +109,4 @@ TEST_F(WebCategorieAccesTest, MissingTemplates)
                                               "Erreur, Code de gestion ASP de catégorie absent! \r\nContactez Orvane-Atelier"}));
 }
 
-TEST(WebCategorieAcces, PhpLiterals)
-{
-    EXPECT_EQ(WebCategorie::LitteralPhp(QStringLiteral("simple")), QStringLiteral("'simple'"));
-    EXPECT_EQ(WebCategorie::LitteralPhp(QStringLiteral(R"(a'b"c$d\e)")), QStringLiteral(R"('a\'b"c$d\\e')"));
-    EXPECT_EQ(WebCategorie::LitteralPhp(QString()), QStringLiteral("''"));
-}
-
 } // namespace
