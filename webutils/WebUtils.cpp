@@ -9,6 +9,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -145,6 +146,23 @@ QString WebUtils::SQLChaine(const QString& chaine) const
 {
     QString resultat = chaine;
     return resultat.replace(QLatin1Char('\''), QLatin1String("''"));
+}
+
+QString WebUtils::SupprimeAccents(const QString& texte)
+{
+    // One pass folds as the replacements one after the other would: none yields a letter that
+    // another replaces.
+    static const QHash<QChar, QChar> pliage = {
+        {QChar(u'ç'), QChar(u'c')}, {QChar(u'é'), QChar(u'e')}, {QChar(u'è'), QChar(u'e')},
+        {QChar(u'ê'), QChar(u'e')}, {QChar(u'ë'), QChar(u'e')}, {QChar(u'à'), QChar(u'a')},
+        {QChar(u'ä'), QChar(u'a')}, {QChar(u'â'), QChar(u'a')}, {QChar(u'ö'), QChar(u'o')},
+        {QChar(u'ô'), QChar(u'o')}, {QChar(u'ï'), QChar(u'i')}, {QChar(u'î'), QChar(u'i')},
+        {QChar(u'û'), QChar(u'u')}, {QChar(u'ü'), QChar(u'u')}, {QChar(u'ù'), QChar(u'u')},
+    };
+    QString resultat = texte;
+    for (QChar& c : resultat)
+        c = pliage.value(c, c);
+    return resultat;
 }
 
 QString WebUtils::LitteralPhp(const QString& texte)

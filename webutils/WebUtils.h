@@ -40,6 +40,10 @@ public:
 
     // Each single quote doubled, ready to stand between single quotes in SQL.
     QString SQLChaine(const QString& chaine) const;
+    // The fifteen small accented letters of French folded to their plain letter (ç c, é è ê ë e,
+    // à ä â a, ö ô o, ï î i, û ü ù u); capitals and every other character unchanged. Form
+    // input names are made from column codes this way.
+    static QString SupprimeAccents(const QString& texte);
     // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.
     static QString LitteralPhp(const QString& texte);
     QString ChangeSlash(const QString& chaine) const;      // "\" -> "/"

@@ -164,6 +164,14 @@ TEST(WebUtilsTexte, SqlChaineKeepsAQuotedLabelIntact)
               QStringList{QStringLiteral("1|") + libelle});
 }
 
+TEST(WebUtilsTexte, AccentsFoldedAreTheSmallLettersOnly)
+{
+    EXPECT_EQ(WebUtils::SupprimeAccents(QStringLiteral("Prénom_élève")), QStringLiteral("Prenom_eleve"));
+    EXPECT_EQ(WebUtils::SupprimeAccents(QStringLiteral("çéèêëàäâöôïîûüù")), QStringLiteral("ceeeeaaaooiiuuu"));
+    EXPECT_EQ(WebUtils::SupprimeAccents(QStringLiteral("ÉTÉ Ça ÿ-ñ")), QStringLiteral("ÉTÉ Ça ÿ-ñ"));
+    EXPECT_EQ(WebUtils::SupprimeAccents(QString()), QString());
+}
+
 TEST(WebUtilsTexte, PhpLiteralsEscapeOnlyBackslashesAndQuotes)
 {
     EXPECT_EQ(WebUtils::LitteralPhp(QStringLiteral("simple")), QStringLiteral("'simple'"));
