@@ -53,26 +53,36 @@ DefinitionListe definitionListe(Connexion& con, const QString& colonneChamp, int
 // text when the record points nowhere or the target describes nothing.
 QStringList lignesDeRelation(Connexion& con, int32_t numChamp, const QVariant& valeur)
 {
+    int32_t table = -1;
+    QString colonne;
+    if (!EnregistrementSaisie::CibleRelation(con, numChamp, table, colonne))
+        return {};
+    if (valeur.isNull())
+        return {QString()};
+    QStringList lignes;
+    Recordset cible;
+    cible.Open(QStringLiteral("Select * from %1 where num = ?").arg(EnregistrementSaisie::TablePhysique(table)), &con,
+               Recordset::LectureSeule, {valeur});
+    for (; !cible.Eof(); cible.MoveNext())
+        lignes << cible.Texte(colonne);
+    return lignes;
+}
+
+} // namespace
+
+bool EnregistrementSaisie::CibleRelation(Connexion& con, int32_t numChamp, int32_t& table, QString& colonne)
+{
     Recordset relation;
     relation.Open(QStringLiteral("Select Relation.TableArrRelation, Critere.CodeCritereSQL from Relation, Critere, Champs "
                                  "where Critere.NumCritere = Champs.NumCritere and Champs.NumChamp = Relation.ChampArrRelation "
                                  "and Relation.ChampDepRelation = ?"),
                   &con, Recordset::LectureSeule, {numChamp});
     if (relation.Eof())
-        return {};
-    if (valeur.isNull())
-        return {QString()};
-    QStringList lignes;
-    Recordset cible;
-    cible.Open(QStringLiteral("Select * from %1 where num = ?")
-                   .arg(EnregistrementSaisie::TablePhysique(relation.Entier("TableArrRelation", -1))),
-               &con, Recordset::LectureSeule, {valeur});
-    for (; !cible.Eof(); cible.MoveNext())
-        lignes << cible.Texte(relation.Texte("CodeCritereSQL"));
-    return lignes;
+        return false;
+    table = relation.Entier("TableArrRelation", -1);
+    colonne = relation.Texte("CodeCritereSQL");
+    return true;
 }
-
-} // namespace
 
 QString EnregistrementSaisie::Identifiant(const QString& nom)
 {

@@ -50,4 +50,8 @@ public:
     // doubled. The physical table of designed table `numTable` so written.
     static QString Identifiant(const QString& nom);
     static QString TablePhysique(int32_t numTable);
+
+    // The table a Relation field points at and the column of its descriptive field; false when
+    // the field has no relation or the descriptive field is gone.
+    static bool CibleRelation(Connexion& con, int32_t numChamp, int32_t& table, QString& colonne);
 };

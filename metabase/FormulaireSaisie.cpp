@@ -37,16 +37,10 @@ QString masqueDuControle(Connexion& con, const QVariant& numControle)
 // row where it is not Null, with the row's num.
 void elementsDeRelation(Connexion& con, int32_t numChamp, ControleSaisie& controle)
 {
-    Recordset relation;
-    relation.Open(QStringLiteral("Select Relation.TableArrRelation, Critere.CodeCritereSQL from Relation, Critere, Champs "
-                                 "where Critere.NumCritere = Champs.NumCritere and Champs.NumChamp = Relation.ChampArrRelation "
-                                 "and Relation.ChampDepRelation = ?"),
-                  &con, Recordset::LectureSeule, {numChamp});
-    if (relation.Eof())
+    int32_t tableArrivee = -1;
+    QString colonne;
+    if (!EnregistrementSaisie::CibleRelation(con, numChamp, tableArrivee, colonne))
         return;
-    const int32_t tableArrivee = relation.Entier("TableArrRelation", -1);
-    const QString colonne = relation.Texte("CodeCritereSQL");
-    relation.Close();
     Recordset cibles;
     cibles.Open(QStringLiteral("Select * from ") + EnregistrementSaisie::TablePhysique(tableArrivee), &con);
     for (; !cibles.Eof(); cibles.MoveNext()) {
