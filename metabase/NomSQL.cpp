@@ -1,5 +1,9 @@
 #include "metabase/NomSQL.h"
 
+#include "webutils/WebUtils.h"
+
+#include <QHash>
+
 QString NomSQL(const QString& nom)
 {
     // One pass gives the same result as replacing character by character in turn: no
@@ -11,8 +15,5 @@ QString NomSQL(const QString& nom)
         {QChar(u'ô'), QChar(u'o')}, {QChar(u'à'), QChar(u'a')}, {QChar(u'â'), QChar(u'a')},
         {QChar(u'ä'), QChar(u'a')}, {QChar(u' '), QChar(u'_')}, {QChar(u'\''), QChar(u'_')},
     };
-    QString resultat = nom;
-    for (QChar& c : resultat)
-        c = remplacements.value(c, c);
-    return resultat;
+    return WebUtils::RemplacerCaracteres(nom, remplacements);
 }

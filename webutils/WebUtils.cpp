@@ -159,9 +159,14 @@ QString WebUtils::SupprimeAccents(const QString& texte)
         {QChar(u'ô'), QChar(u'o')}, {QChar(u'ï'), QChar(u'i')}, {QChar(u'î'), QChar(u'i')},
         {QChar(u'û'), QChar(u'u')}, {QChar(u'ü'), QChar(u'u')}, {QChar(u'ù'), QChar(u'u')},
     };
+    return RemplacerCaracteres(texte, pliage);
+}
+
+QString WebUtils::RemplacerCaracteres(const QString& texte, const QHash<QChar, QChar>& table)
+{
     QString resultat = texte;
     for (QChar& c : resultat)
-        c = pliage.value(c, c);
+        c = table.value(c, c);
     return resultat;
 }
 

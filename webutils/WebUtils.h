@@ -2,6 +2,7 @@
 
 #include "webutils/ConvertisseurRtf.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -40,6 +41,8 @@ public:
 
     // Each single quote doubled, ready to stand between single quotes in SQL.
     QString SQLChaine(const QString& chaine) const;
+    // Each character found in `table` replaced by its value, in one pass; the others unchanged.
+    static QString RemplacerCaracteres(const QString& texte, const QHash<QChar, QChar>& table);
     // The fifteen small accented letters of French folded to their plain letter (ç c, é è ê ë e,
     // à ä â a, ö ô o, ï î i, û ü ù u); capitals and every other character unchanged. Form
     // input names are made from column codes this way.

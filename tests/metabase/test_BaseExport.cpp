@@ -6,8 +6,8 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "tests/metabase/ArticlesDeTest.h"
 #include "tests/support/LignesSqlite.h"
-#include "tests/support/ProjetNeufDeTest.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,40 +20,15 @@ namespace {
 
 using LignesExport = std::vector<std::string>;
 
-class BaseExportTest : public ProjetNeufDeTest
+class BaseExportTest : public ArticlesDeTest
 {
 protected:
     void SetUp() override
     {
-        ProjetNeufDeTest::SetUp();
+        ArticlesDeTest::SetUp();
         ASSERT_TRUE(export_.isValid());
         chemin = export_.filePath(QStringLiteral("Objets.mdb"));
-        // Two designed tables: articles (a name, a price and a picture) and brands (a name).
-        sql("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES (1, 1, 1, 'Articles', 'Articles')");
-        sql("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES (2, 1, 1, 'Marques', 'Marques')");
-        critere(1, "Désignation", "Designation");
-        critere(2, "Prix", "Prix");
-        critere(3, "Photo", "Photo");
-        champ(1, -1, 1, -1); // the hidden field row
-        champ(1, 1, 2, 0);
-        champ(1, 2, 2, 1);
-        champ(1, 3, 8, 2);
-        champ(2, 1, 2, 0);
-        sql("CREATE TABLE Table1 (num INTEGER PRIMARY KEY AUTOINCREMENT, numUtilisateur INTEGER DEFAULT -1, "
-            "Designation VARCHAR(255), Prix VARCHAR(255), Photo VARCHAR(255))");
-        sql("CREATE TABLE Table2 (num INTEGER PRIMARY KEY AUTOINCREMENT, numUtilisateur INTEGER DEFAULT -1, "
-            "Designation VARCHAR(255))");
-    }
-
-    void critere(int32_t num, const char* nom, const char* code)
-    {
-        sql("INSERT INTO Critere (NumCritere, NumObjet, NumGroupement, CodeCritere, CodeCritereSQL) VALUES (?, 1, 1, ?, ?)",
-            {num, QString::fromUtf8(nom), QString::fromUtf8(code)});
-    }
-    void champ(int32_t table, int32_t critere, int32_t type, int32_t position)
-    {
-        sql("INSERT INTO Champs (NumTable, NumCritere, NumTypeData, Position) VALUES (?, ?, ?, ?)",
-            {table, critere, type, position});
+        CreerArticles("Prix");
     }
 
     // The columns of a table of the export database: name, declared type, required, default.

@@ -3,7 +3,7 @@
 // visitors' rows kept when it runs again.
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/FichierTexte.h"
-#include "tests/support/ProjetNeufDeTest.h"
+#include "tests/metabase/ArticlesDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@
 
 namespace {
 
-class ScriptTablesSiteTest : public ProjetNeufDeTest
+class ScriptTablesSiteTest : public ArticlesDeTest
 {
 protected:
     static void SetUpTestSuite() { s_mariadb = std::make_unique<ServeurMariaDbDeTest>("site", "web", "secret"); }
@@ -22,34 +22,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(s_mariadb->Demarre()) << s_mariadb->Erreur().toStdString();
-        ProjetNeufDeTest::SetUp();
+        ArticlesDeTest::SetUp();
         s_mariadb->Sql("DROP DATABASE site; CREATE DATABASE site;");
-        // Articles (a name, a price whose identifier holds a backtick, a picture) and brands.
-        sql("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES (1, 1, 1, 'Articles', 'Articles')");
-        sql("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES (2, 1, 1, 'Marques', 'Marques')");
-        critere(1, "Désignation", "Designation");
-        critere(2, "Prix`HT", "Prix`HT");
-        critere(3, "Photo", "Photo");
-        champ(1, -1, 1, -1);
-        champ(1, 1, 2, 0);
-        champ(1, 2, 2, 1);
-        champ(1, 3, 8, 2);
-        champ(2, 1, 2, 0);
-        sql("CREATE TABLE Table1 (num INTEGER PRIMARY KEY AUTOINCREMENT, numUtilisateur INTEGER DEFAULT -1, "
-            "Designation VARCHAR(255), [Prix`HT] VARCHAR(255), Photo VARCHAR(255))");
-        sql("CREATE TABLE Table2 (num INTEGER PRIMARY KEY AUTOINCREMENT, numUtilisateur INTEGER DEFAULT -1, "
-            "Designation VARCHAR(255))");
-    }
-
-    void critere(int32_t num, const char* nom, const char* code)
-    {
-        sql("INSERT INTO Critere (NumCritere, NumObjet, NumGroupement, CodeCritere, CodeCritereSQL) VALUES (?, 1, 1, ?, ?)",
-            {num, QString::fromUtf8(nom), QString::fromUtf8(code)});
-    }
-    void champ(int32_t table, int32_t critere, int32_t type, int32_t position)
-    {
-        sql("INSERT INTO Champs (NumTable, NumCritere, NumTypeData, Position) VALUES (?, ?, ?, ?)",
-            {table, critere, type, position});
+        CreerArticles("Prix`HT");
     }
 
     // The script as publishing sends it: written to a file, its bytes run on the site's base.
