@@ -3,6 +3,8 @@
 # tests/, without extension). The list is kept beside the program and made again only when the
 # program is newer, so ctest runs each program once to list it and never at build time.
 #
+# A test still running after 20 minutes is stopped and fails: a hang must not hold the whole run.
+#
 # Set by the caller: PROGRAMME (the test program), LISTE (the kept list), SOURCES (tests/ in the
 # source tree), DOSSIER (where the tests run), LANCEUR (a command that runs each test, or empty).
 
@@ -42,7 +44,7 @@ if(NOT EXISTS "${LISTE}" OR "${PROGRAMME}" IS_NEWER_THAN "${LISTE}" OR CMAKE_CUR
       string(APPEND lignes
         "add_test([==[${nom}]==] ${commande} [==[--gtest_filter=${nom}]==])\n"
         "set_tests_properties([==[${nom}]==] PROPERTIES LABELS [==[${groupe};${etiquette}]==]"
-        " WORKING_DIRECTORY [==[${DOSSIER}]==] SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
+        " WORKING_DIRECTORY [==[${DOSSIER}]==] TIMEOUT 1200 SKIP_REGULAR_EXPRESSION [==[\\[  SKIPPED \\]]==])\n")
     endforeach()
   endforeach()
   file(WRITE "${LISTE}" "${lignes}")

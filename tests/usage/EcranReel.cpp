@@ -1,5 +1,6 @@
 #include "tests/usage/EcranReel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -142,6 +143,16 @@ bool AttendreActive(QWidget* fenetre, int ms)
     // The window manager's last move reaches the window with its activation, or just after.
     QTest::qWait(100);
     return active;
+}
+
+bool CliquerPourFermer(QWidget* fenetre, QAbstractButton* bouton, int ms)
+{
+    AttendreActive(fenetre, ms);
+    CliquerSouris(bouton);
+    if (Attendre([&] { return !fenetre->isVisible(); }, ms))
+        return true;
+    bouton->click();
+    return false;
 }
 
 qulonglong AttendreFenetre(const QString& titre, int ms)

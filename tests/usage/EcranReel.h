@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 
+class QAbstractButton;
 class QPoint;
 class QWidget;
 
@@ -39,6 +40,12 @@ void CliquerSouris(QWidget* widget);
 // Waits until the window shows where the window manager put it and has the keyboard, so that
 // points of its widgets are where the mouse finds them; false after `ms` milliseconds.
 bool AttendreActive(QWidget* fenetre, int ms = 20000);
+
+// Clicks `bouton` of the modal window `fenetre` on the display once the window is active, and
+// waits for the window to close. A click the window did not take (it moved under the pointer)
+// leaves it open: the button is then pressed in the program, so that the road goes on, and the
+// answer is false.
+bool CliquerPourFermer(QWidget* fenetre, QAbstractButton* bouton, int ms = 20000);
 
 // The X identifier of the visible window whose title is exactly `titre`, waiting for it up to
 // `ms` milliseconds; 0 when none showed.

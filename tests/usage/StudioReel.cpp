@@ -47,6 +47,7 @@ StudioReelTest::StudioReelTest()
 
 StudioReelTest::~StudioReelTest()
 {
+    m_garde.reset();
     // The recorder goes back before the windows that would answer in its place.
     m_messages.reset();
     studio.reset();
@@ -59,6 +60,7 @@ void StudioReelTest::SetUp()
     ASSERT_TRUE(maison.isValid());
     studio = std::make_unique<ProgrammeStudio>(*qApp);
     m_messages = std::make_unique<MessageService::Portee>(messages);
+    m_garde = std::make_unique<GardeRoute>(std::chrono::minutes(10));
 }
 
 void StudioReelTest::TearDown()

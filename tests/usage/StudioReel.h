@@ -3,6 +3,7 @@
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"
+#include "tests/usage/GardeRoute.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,7 +17,8 @@ class frmTessera;
 
 // The studio as the program runs it (ProgrammeStudio: every window installed), in this process,
 // on the real display, in a fresh home folder; messages and choosers answered by the recorder.
-// A screenshot is kept after each step and at a failure.
+// A screenshot is kept after each step and at a failure; a road still running after ten minutes
+// fails and has its windows closed (GardeRoute).
 //   TEST_F(StudioReelTest, X) { Ouvrir(CreerProjet("Boulangerie Martin")); ... }
 class StudioReelTest : public ::testing::Test
 {
@@ -82,4 +84,5 @@ protected:
 
 private:
     std::unique_ptr<MessageService::Portee> m_messages;
+    std::unique_ptr<GardeRoute> m_garde;
 };

@@ -152,7 +152,8 @@ protected:
         saisir(d.NomTab, nom);
         saisir(d.nombrelignes, QString::number(lignes));
         saisir(d.nombrecolonnes, QString::number(colonnes));
-        EcranReel::CliquerSouris(d.CommandValider);
+        if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))
+            problemes << QStringLiteral("size dialog: the click was not taken");
     }
 
     // "&Ajouter" in the editor's cell panel: kind `option` of the kind chooser, then `gestion` in

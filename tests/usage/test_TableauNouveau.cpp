@@ -183,8 +183,10 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         if (!EcranReel::Attendre([&] { return c.CmdPaste->isEnabled(); }, 5000))
             vu.problemes << QStringLiteral("paste not offered");
         QuandFenetreModale<frmChoixSep>([&](frmChoixSep& s) {
+            EcranReel::AttendreActive(&s);
             Etape(QStringLiteral("separateur"));
-            EcranReel::CliquerSouris(s.CommandValider);
+            if (!EcranReel::CliquerPourFermer(&s, s.CommandValider))
+                vu.problemes << QStringLiteral("the separator dialog did not take the click");
         });
         EcranReel::CliquerSouris(c.CmdPaste);
         if (!EcranReel::Attendre([&] { return c.MSFlexGrid1->rowCount() == 4; }, 10000))
@@ -203,10 +205,13 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
                 return;
             }
             choix.ArbreObjet->scrollToItem(texte);
+            if (!EcranReel::AttendreActive(&choix))
+                vu.problemes << QStringLiteral("the object chooser is not active");
             Etape(QStringLiteral("choix-objet"));
             EcranReel::CliquerSouris(choix.ArbreObjet->viewport(), choix.ArbreObjet->visualItemRect(texte).center());
             EcranReel::Attendre([&] { return choix.num->text() == QString::number(numTexte); }, 5000);
-            EcranReel::CliquerSouris(choix.cmdValider);
+            if (!EcranReel::CliquerPourFermer(&choix, choix.cmdValider))
+                vu.problemes << QStringLiteral("the object chooser did not take the click");
         });
         EcranReel::CliquerSouris(c.cmd_insert_obj);
         if (!EcranReel::Attendre([&] { return c.objcourant->text() == nomTexte; }, 10000))
