@@ -1,6 +1,7 @@
 #include "cells/ObjetsTessera.h"
 
 #include "cells/RegistreObjets.h"
+#include "cells/donnees/webConfigObjet.h"
 #include "cells/image/WebImage.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableauavance/SousTableauxOuverts.h"
@@ -13,6 +14,7 @@ void EnregistrerObjetsTessera()
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
     RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });
+    RegistreObjets::Enregistrer(webConfigObjet::Type, [] { return std::make_unique<webConfigObjet>(); });
     static SousTableauxOuverts sousTableaux;
     SousTableauxAvances::Installer(&sousTableaux);
 }

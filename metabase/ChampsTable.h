@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells/donnees/TablesDonnees.h"
 #include "metabase/DefinitionChamp.h"
 
 #include <QString>
@@ -11,17 +12,8 @@ class Connexion;
 namespace ChampsTable {
 
 // The NumTypeData of each data type a field can take.
-enum TypeDonnee : int16_t {
-    NumeroAuto = 1,
-    Texte = 2,
-    ListeDeroulante = 3,
-    OuiNon = 4,
-    Relation = 5,
-    ObjetStudio = 6,
-    ListeDeRelation = 7,
-    FichierImage = 8,
-    FichierAutre = 9,
-};
+using TypeDonnee = TablesDonnees::TypeDonnee;
+using enum TablesDonnees::TypeDonnee;
 
 // Adds a Champs row with these columns and returns the number the database gave it.
 int32_t AjouteChamp(int32_t NumCritere, int32_t NumTable, int16_t NumTypeData, int32_t numdatapres,

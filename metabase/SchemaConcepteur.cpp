@@ -5,11 +5,6 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
-QString SchemaConcepteur::NomTable(int32_t numTable)
-{
-    return QStringLiteral("Table") + QString::number(numTable);
-}
-
 int32_t SchemaConcepteur::NumeroObjetProduits(Connexion& con)
 {
     return PremierEntier(con, QStringLiteral("select NumObjet from Objet where CodeObjet = ?"),

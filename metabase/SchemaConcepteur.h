@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/donnees/TablesDonnees.h"
+
 #include <QString>
 #include <QVariantList>
 #include <cstdint>
@@ -10,9 +12,8 @@ class Connexion;
 // every part of the designer reads them by.
 namespace SchemaConcepteur {
 
-// The physical table of designed table `numTable`, also its name in Produits and DroitTable:
-// "Table" followed by the number (Table12).
-QString NomTable(int32_t numTable);
+// The physical table of designed table `numTable`: "Table" followed by the number (Table12).
+using TablesDonnees::NomTable;
 
 // The number of the one object kind "Produits" that groupings, tables and criteria belong to;
 // 0 when the row is missing.

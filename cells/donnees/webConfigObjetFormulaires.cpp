@@ -1,0 +1,7 @@
+#include "cells/donnees/webConfigObjet.h"
+
+QString webConfigObjet::GenereFormulaireChamps(bool PourExport)
+{
+    (void)PourExport;
+    return QString();
+}

@@ -1,0 +1,16 @@
+#include "cells/donnees/webConfigObjet.h"
+
+QString webConfigObjet::Exporter()
+{
+    return QString();
+}
+
+QString webConfigObjet::Previsu()
+{
+    return QString();
+}
+
+QString webConfigObjet::ExporterASP()
+{
+    return QString();
+}

@@ -1,0 +1,7 @@
+#include "cells/donnees/webConfigObjet.h"
+
+QString webConfigObjet::GenereCase()
+{
+
+    return QString();
+}
