@@ -40,6 +40,11 @@ QString DansLeFichier(const QString& chemin, const QString& script)
     return apresChargement([&chemin](QWebEnginePage& page) { page.load(QUrl::fromLocalFile(chemin)); }, script);
 }
 
+QString DansLAdresse(const QUrl& adresse, const QString& script)
+{
+    return apresChargement([&adresse](QWebEnginePage& page) { page.load(adresse); }, script);
+}
+
 QVariant ResultatScript(QWebEngineView* vue, const QString& script)
 {
     QVariant resultat;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+class QUrl;
 class QWebEngineView;
 
 // What the embedded browser makes of a page: the value of `script`, as text, once `html` is
@@ -11,6 +12,8 @@ QString DansLeNavigateur(const QString& html, const QString& script);
 // The same for the page file at `chemin`, loaded from its file address so that the addresses it
 // names resolve as a browser resolves them (its pictures loaded from the files beside it).
 QString DansLeFichier(const QString& chemin, const QString& script);
+// The same for any address, such as a page file with a query.
+QString DansLAdresse(const QUrl& adresse, const QString& script);
 
 // The value of `script` run in the page `vue` shows; an invalid value after 30 s without an answer.
 QVariant ResultatScript(QWebEngineView* vue, const QString& script);

@@ -1,0 +1,50 @@
+<script type="text/javascript">
+// Shows the block of the chosen table and hides the other tables' blocks beside it (the
+// selector's options carry the same ids, hence the search among the div elements).
+function ShowTabl(id) {
+	var divs = document.getElementsByTagName('div');
+	var bloc = null;
+	for (var i = 0; i < divs.length && !bloc; i++) {
+		if (divs[i].id == id) bloc = divs[i];
+	}
+	if (!bloc) return;
+	var voisins = bloc.parentNode.children;
+	for (var j = 0; j < voisins.length; j++) {
+		if (voisins[j].tagName == 'DIV' && voisins[j].id.indexOf('Table') == 0)
+			voisins[j].style.display = (voisins[j] === bloc) ? 'block' : 'none';
+	}
+}
+// True when the value fits the input mask, one character for each character of the mask:
+// # a digit, ? a letter a to z of either case, ! a letter or a digit, * any character, any
+// other character itself.
+function CheckChamp(valeur, masque) {
+	if (valeur == '' || masque == '' || valeur.length != masque.length) return false;
+	var chiffres = '0123456789', lettres = 'abcdefghijklmnopqrstuvwxyz';
+	for (var i = 0; i < masque.length; i++) {
+		var c = valeur.charAt(i), m = masque.charAt(i), min = c.toLowerCase();
+		var passe;
+		if (m == '#') passe = min.length == 1 && chiffres.indexOf(min) >= 0;
+		else if (m == '?') passe = min.length == 1 && lettres.indexOf(min) >= 0;
+		else if (m == '!') passe = min.length == 1 && (chiffres + lettres).indexOf(min) >= 0;
+		else if (m == '*') passe = true;
+		else passe = c == m;
+		if (!passe) return false;
+	}
+	return true;
+}
+// The checks of the table chosen in the form; false stops the sending.
+function VerifForm<NUMFORM>(form) {
+	var choix = form.elements['<selectNAME>'];
+	switch (choix ? choix.value : '') {
+<CASEVERIFFORM>
+	}
+	return true;
+}
+</script>
+<form name="Rech<NUMFORM>" method="post" action="<NOMRECH>.php" onsubmit="return VerifForm<NUMFORM>(this);">
+<table cellpadding="4" style="background-color:<COULEURFONDRECH>; border:<TAILLEBORDER>px solid <COULEURDORDER>;">
+<CODESELECT>
+<divIMMO>
+<tr><td colspan="2" align="center"><input type="submit" value="<TEXTBOUTON>"></td></tr>
+</table>
+</form>
