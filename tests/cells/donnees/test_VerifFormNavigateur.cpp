@@ -5,6 +5,7 @@
 #include "platform/files/FichierTexte.h"
 #include "tests/cells/donnees/ChampsVerifiesDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/studio/generation/Validateurs.h"
 #include "tests/support/ServeursDeTest.h"
 
 #include <QJsonArray>
@@ -150,6 +151,17 @@ protected:
                                      {"<divIMMO>", blocs},
                                      {"<TEXTBOUTON>", bouton},
                                      {"<ENCTYPE>", "ENCtype=\"multipart/form-data\""}});
+    }
+
+    // The page as the site's PHP serves it.
+    static QString parPhp(const QString& page)
+    {
+        QProcess php;
+        ServeursDeTest::Demarrer(php, ServeursDeTest::Programme(QStringLiteral("php")), {});
+        php.write(page.toUtf8());
+        php.closeWriteChannel();
+        php.waitForFinished(30000);
+        return QString::fromUtf8(php.readAllStandardOutput());
     }
 
     QString m(const char* colonne) const { return QString::number(maisons) + QLatin1String(colonne); }
@@ -381,17 +393,11 @@ TEST_F(VerifFormNavigateurTest, EachTemplateHoldsOnlyTheMarkersItsExportsFill)
 TEST_F(VerifFormNavigateurTest, TheInputFormHasNoButtonForAVisitorWithoutTheRight)
 {
     const auto servie = [&](const QString& blocs) {
-        QProcess php;
-        ServeursDeTest::Demarrer(php, ServeursDeTest::Programme(QStringLiteral("php")), {});
-        php.write(remplir(modele("ProdSaisHTML.sps"), {{"<NUMFORM>", "4"},
-                                                       {"<NOMRECH>", "SaisCata4"},
-                                                       {"<ENCTYPE>", "ENCtype=\"multipart/form-data\""},
-                                                       {"<TEXTBOUTON>", "Valider"},
-                                                       {"<divIMMO>", blocs}})
-                      .toUtf8());
-        php.closeWriteChannel();
-        php.waitForFinished(30000);
-        return QString::fromUtf8(php.readAllStandardOutput());
+        return parPhp(remplir(modele("ProdSaisHTML.sps"), {{"<NUMFORM>", "4"},
+                                                           {"<NOMRECH>", "SaisCata4"},
+                                                           {"<ENCTYPE>", "ENCtype=\"multipart/form-data\""},
+                                                           {"<TEXTBOUTON>", "Valider"},
+                                                           {"<divIMMO>", blocs}}));
     };
     const QString permis = servie(QStringLiteral("<tr><td>champs</td></tr>"));
     EXPECT_TRUE(permis.contains(QStringLiteral(
@@ -405,6 +411,32 @@ TEST_F(VerifFormNavigateurTest, TheInputFormHasNoButtonForAVisitorWithoutTheRigh
                                                  "<?php $boolboutonvalid = false; ?>"));
     EXPECT_TRUE(refuse.contains(QStringLiteral("Vous ne disposez pas des droits pour ajouter!")));
     EXPECT_FALSE(refuse.contains(QStringLiteral("type=\"submit\"")));
+}
+
+// The forms sit in a cell of a page: filled and served, each reads as a cell's content without
+// a parse error, whether it offers one table or two.
+TEST_F(VerifFormNavigateurTest, TheFilledFormsParseAsTheContentOfACell)
+{
+    QTemporaryDir dossier;
+    for (const auto& [nom, type] : {std::pair{"ProduitsHTML.sps", webConfigObjet::Recherche},
+                                    std::pair{"ProdSaisHTML.sps", webConfigObjet::Saisie},
+                                    std::pair{"ProdModHTML.sps", webConfigObjet::Modification}}) {
+        for (const QString& tables : {QStringLiteral("%1;").arg(maisons), QStringLiteral("%1;%2;").arg(maisons).arg(jardins)}) {
+            SCOPED_TRACE(std::string(nom) + " " + tables.toStdString());
+            const QString debut = type == webConfigObjet::Recherche ? QStringLiteral("10;-1;")
+                                  : type == webConfigObjet::Saisie  ? QStringLiteral("pa0;")
+                                                                    : QStringLiteral("10;-1;pa0;");
+            webConfigObjet o = objet(type, debut + tables);
+            const QString page = parPhp(formulaire(
+                nom, o,
+                cadre({bloc(maisons, true, {texte(m("Reference")), fichier(m("Photo"))}),
+                       bloc(jardins, false, {texte(j("Surface"))})}),
+                "Valider"));
+            const QString chemin = dossier.filePath(QStringLiteral("forme.html"));
+            FichierTexte::Ecrire(chemin, page);
+            EXPECT_EQ(Validateurs::ErreursHtml(chemin, QStringLiteral("td")), QStringList()) << page.toStdString();
+        }
+    }
 }
 
 } // namespace
