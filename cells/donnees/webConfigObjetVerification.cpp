@@ -70,8 +70,9 @@ QString requeteSection(Etape etape)
     const bool masques = etape.section == Section::Masques;
     QString sql = QStringLiteral("Select Champs.NumChamp, Critere.CodeCritere, Critere.CodeCritereSQL");
     if (masques)
-        sql += QStringLiteral(", TypeControle.MasqueTypeControle from Champs, Critere, TypeControle "
-                              "where Champs.ControleChamp = TypeControle.NumTypeControle and Champs.ControleChamp <> -1 and ");
+        sql += QStringLiteral(
+            ", TypeControle.MasqueTypeControle from Champs, Critere, TypeControle "
+            "where Champs.ControleChamp = TypeControle.NumTypeControle and Champs.ControleChamp <> -1 and ");
     else
         sql += QStringLiteral(" from Champs, Critere where ");
     sql += QStringLiteral("Champs.NumCritere = Critere.NumCritere and Champs.NumTable = ?");
@@ -112,22 +113,26 @@ const QString FinDuChemin =
 QString blocObligatoire(const QString& nom, const QString& libelle)
 {
     return QStringList{champCourant(nom), QStringLiteral("if (fieldCour.value =='') {"),
-                       QStringLiteral("alert ('La saisie de \"") + libelle + QStringLiteral("\" est obligatoire! \\n');"),
+                       QStringLiteral("alert ('La saisie de \"") + libelle
+                           + QStringLiteral("\" est obligatoire! \\n');"),
                        QStringLiteral("return (false);"), QStringLiteral("}")}
         .join(Crlf);
 }
 
 QString blocMasque(const QString& nom, const QString& libelle, const QString& masque, Formulaire formulaire)
 {
-    const QString message = formulaire == Formulaire::Modification
-                                ? QStringLiteral("alert ('Saisie de \"") + libelle + QStringLiteral("\" ! \\n")
-                                : QStringLiteral("alert ('Saisie de \"") + libelle + QStringLiteral("\" incorrect! \\n");
+    const QString message =
+        formulaire == Formulaire::Modification
+            ? QStringLiteral("alert ('Saisie de \"") + libelle + QStringLiteral("\" ! \\n")
+            : QStringLiteral("alert ('Saisie de \"") + libelle + QStringLiteral("\" incorrect! \\n");
     const QString bloc =
-        QStringList{champCourant(nom), QStringLiteral("if (fieldCour.value != '') {"),
+        QStringList{champCourant(nom),
+                    QStringLiteral("if (fieldCour.value != '') {"),
                     QStringLiteral("var StrCour = CheckChamp(fieldCour.value,'") + masque + QStringLiteral("');"),
                     QStringLiteral("if (!StrCour) {"),
                     message + QStringLiteral(" Veuillez saisir suivant le masque:") + masque + QStringLiteral("');"),
-                    QStringLiteral("return (false);"), QStringLiteral("}}")}
+                    QStringLiteral("return (false);"),
+                    QStringLiteral("}}")}
             .join(Crlf);
     return formulaire == Formulaire::Modification ? Crlf + bloc : bloc;
 }
@@ -135,17 +140,20 @@ QString blocMasque(const QString& nom, const QString& libelle, const QString& ma
 // Pictures: the four extensions the site's pages store (".jpeg" is its own last four characters).
 QString blocImage(const QString& nom, const QString& libelle, Formulaire formulaire)
 {
-    const QString message = formulaire == Formulaire::Modification
-                                ? QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle +
-                                      QStringLiteral("\" incorrect! \\n")
-                                : QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle +
-                                      QStringLiteral("\" ! \\n");
+    const QString message =
+        formulaire == Formulaire::Modification
+            ? QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle
+                  + QStringLiteral("\" incorrect! \\n")
+            : QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle + QStringLiteral("\" ! \\n");
     const QString bloc =
-        QStringList{champCourant(nom), QStringLiteral("if (fieldCour.value != '') {"), FinDuChemin,
+        QStringList{champCourant(nom),
+                    QStringLiteral("if (fieldCour.value != '') {"),
+                    FinDuChemin,
                     QStringLiteral("if ((StrCour != '.jpg') && (StrCour != 'jpeg') && (StrCour != '.gif') && "
                                    "(StrCour != '.png'))  {"),
                     message + QStringLiteral(" Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');"),
-                    QStringLiteral("return (false);"), QStringLiteral("}}")}
+                    QStringLiteral("return (false);"),
+                    QStringLiteral("}}")}
             .join(Crlf);
     return formulaire == Formulaire::Saisie ? Crlf + bloc : bloc;
 }
@@ -158,12 +166,16 @@ QString blocAutreFichier(const QString& nom, const QString& libelle, const QStri
     QStringList tests;
     for (const QString& extension : extensions)
         tests << QStringLiteral("(StrCour != '.") + dansChaineJs(extension) + QStringLiteral("')");
-    return Crlf + QStringList{champCourant(nom), QStringLiteral("if (fieldCour.value != '') {"), FinDuChemin,
-                              QStringLiteral("if (") + tests.join(QStringLiteral(" && ")) + QStringLiteral("){"),
-                              QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle +
-                                  QStringLiteral("\" ! \\n ');"),
-                              QStringLiteral("return (false);"), QStringLiteral("}}")}
-                      .join(Crlf);
+    return Crlf
+           + QStringList{champCourant(nom),
+                         QStringLiteral("if (fieldCour.value != '') {"),
+                         FinDuChemin,
+                         QStringLiteral("if (") + tests.join(QStringLiteral(" && ")) + QStringLiteral("){"),
+                         QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle
+                             + QStringLiteral("\" ! \\n ');"),
+                         QStringLiteral("return (false);"),
+                         QStringLiteral("}}")}
+                 .join(Crlf);
 }
 
 QStringList extensionsPermises(int32_t numchamp, Connexion* con)
@@ -207,7 +219,8 @@ QString webConfigObjet::GenereVerifForm()
             Recordset champs;
             champs.Open(requeteSection(etape), ConnexionConfigObjet, Recordset::LectureSeule, {numtable});
             for (; !champs.Eof(); champs.MoveNext()) {
-                const QString nom = QString::number(numtable) + WebUtils::SupprimeAccents(champs.Texte("CodeCritereSQL"));
+                const QString nom =
+                    QString::number(numtable) + WebUtils::SupprimeAccents(champs.Texte("CodeCritereSQL"));
                 const QString libelle = dansChaineJs(champs.Texte("CodeCritere"));
                 switch (etape.section) {
                 case Section::Obligatoires:

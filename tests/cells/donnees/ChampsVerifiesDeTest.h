@@ -38,10 +38,12 @@ protected:
                      masque(QStringLiteral("#####")), false);
         champVerifie(maisons, QStringLiteral("Photo d'ensemble"), QStringLiteral("Photo"), FichierImage,
                      RechercheEtSaisie, 3);
-        const int32_t plan = champVerifie(maisons, QStringLiteral("Plan"), QStringLiteral("Plan"), FichierAutre, Saisie, 4);
+        const int32_t plan =
+            champVerifie(maisons, QStringLiteral("Plan"), QStringLiteral("Plan"), FichierAutre, Saisie, 4);
         valeurs(plan, {QStringLiteral("pdf"), QStringLiteral("doc")});
         champVerifie(maisons, QStringLiteral("Notice"), QStringLiteral("Notice"), FichierAutre, RechercheEtSaisie, 5);
-        champVerifie(maisons, QStringLiteral("Vue de l'entrée"), QStringLiteral("Vue"), FichierImage, Aucun, 6, -1, true);
+        champVerifie(maisons, QStringLiteral("Vue de l'entrée"), QStringLiteral("Vue"), FichierImage, Aucun, 6, -1,
+                     true);
         champVerifie(maisons, QStringLiteral("Remarques"), QStringLiteral("Remarques"), Texte, RechercheEtSaisie, 7);
         champVerifie(jardins, QStringLiteral("Surface"), QStringLiteral("Surface"), Texte, RechercheEtSaisie, 0,
                      masque(QStringLiteral("###")), true);

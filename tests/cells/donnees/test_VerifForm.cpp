@@ -149,8 +149,7 @@ TEST_F(VerifFormTest, ArmsFollowTheTableNumbersAndOnlyTheChosenTablesOfTheObject
         {"a new object", QStringLiteral(" "), QString()},
         {"a number of no table of the object", QStringLiteral("10;-1;999;"), QString()},
         // The plots have no field: their arm holds nothing between its case and its break.
-        {"two tables named in reverse order",
-         QStringLiteral("10;-1;%1;%2;").arg(terrains).arg(jardins),
+        {"two tables named in reverse order", QStringLiteral("10;-1;%1;%2;").arg(terrains).arg(jardins),
          crlf("case 'Table%1':\n\nbreak;\ncase 'Table%2':\nvar fieldCour = form.elements['%2Surface'];\n"
               "if (fieldCour.value != '') {\nvar StrCour = CheckChamp(fieldCour.value,'###');\nif (!StrCour) {\n"
               "alert ('Saisie de \"Surface\" incorrect! \\n Veuillez saisir suivant le masque:###');\n"
@@ -190,7 +189,8 @@ TEST_F(VerifFormTest, TheReadingOfTheOptionsStaysOnTheObject)
 // inside their strings and its element.
 TEST_F(VerifFormTest, DesignTextsStayInsideTheirScriptStrings)
 {
-    const int32_t outils = table(QStringLiteral("Outils"), nombre(QStringLiteral("select min(NumGroupement) from Groupement")));
+    const int32_t outils =
+        table(QStringLiteral("Outils"), nombre(QStringLiteral("select min(NumGroupement) from Groupement")));
     champVerifie(outils, QStringLiteral("Dossier C:\\temp</script>"), QStringLiteral("Dossier"), TablesDonnees::Texte,
                  TablesDonnees::Saisie, 0, masque(QStringLiteral("#'\\#")), true);
     const int32_t fichier = champVerifie(outils, QStringLiteral("Fichier"), QStringLiteral("Fichier"),

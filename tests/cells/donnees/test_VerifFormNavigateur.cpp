@@ -4,8 +4,8 @@
 #include "metabase/MasqueSaisie.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/cells/donnees/ChampsVerifiesDeTest.h"
-#include "tests/support/NavigateurDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeursDeTest.h"
 
 #include <QJsonArray>
@@ -22,18 +22,18 @@ namespace {
 using Marqueurs = QList<std::pair<QString, QString>>;
 
 // Every marker that one of the exports fills in one of the three templates.
-const QStringList TousLesMarqueurs = {
-    "<NOMRECH>",  "<COULEURFONDRECH>", "<COULEURDORDER>", "<TAILLEBORDER>",    "<TEXTETYPE>",
-    "<CASEVERIFFORM>", "<CODESELECT>", "<NUMFORM>",       "<selectNAME>",      "<divIMMO>",
-    "<TEXTBOUTON>", "<ENCTYPE>",       "<STYLELIENLPAGES>", "<NBLIGNEPAGES>", "<FICHCOURANT>"};
+const QStringList TousLesMarqueurs = {"<NOMRECH>",         "<COULEURFONDRECH>", "<COULEURDORDER>", "<TAILLEBORDER>",
+                                      "<TEXTETYPE>",       "<CASEVERIFFORM>",   "<CODESELECT>",    "<NUMFORM>",
+                                      "<selectNAME>",      "<divIMMO>",         "<TEXTBOUTON>",    "<ENCTYPE>",
+                                      "<STYLELIENLPAGES>", "<NBLIGNEPAGES>",    "<FICHCOURANT>"};
 
 // A table's block as the field forms write it, one row per control.
 QString bloc(int32_t numtable, bool visible, const QStringList& lignes)
 {
     return QStringLiteral("<div id=\"Table%1\" style=\"display:%2\"><table id=\"%1\" width=\"100%\">")
                .arg(numtable)
-               .arg(visible ? QStringLiteral("block") : QStringLiteral("none")) +
-           lignes.join(QString()) + QStringLiteral("</table></div>");
+               .arg(visible ? QStringLiteral("block") : QStringLiteral("none"))
+           + lignes.join(QString()) + QStringLiteral("</table></div>");
 }
 
 QString texte(const QString& nom)
@@ -52,14 +52,14 @@ QString fichier(const QString& nom)
 
 QString cadre(const QStringList& blocs)
 {
-    return QStringLiteral("<tr><td width=\"100%\" colspan=\"2\" align=\"center\">") + blocs.join(QString()) +
-           QStringLiteral("</td></tr>");
+    return QStringLiteral("<tr><td width=\"100%\" colspan=\"2\" align=\"center\">") + blocs.join(QString())
+           + QStringLiteral("</td></tr>");
 }
 
 QString document(const QString& corps)
 {
-    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>") + corps +
-           QStringLiteral("</body></html>");
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>") + corps
+           + QStringLiteral("</body></html>");
 }
 
 // The page's answers, one per trial, read back from the JSON array the script returns.
@@ -120,14 +120,16 @@ function essai(valeurs, table) {
 }
 
 // The display of every table block of the page, in order: "Table3:block Table5:none".
-const QString Affichages = QStringLiteral(
-    "Array.from(document.querySelectorAll('div[id^=Table]')).map(function (d) {"
-    "  return d.id + ':' + d.style.display; }).join(' ')");
+const QString Affichages = QStringLiteral("Array.from(document.querySelectorAll('div[id^=Table]')).map(function (d) {"
+                                          "  return d.id + ':' + d.style.display; }).join(' ')");
 
 class VerifFormNavigateurTest : public ChampsVerifiesDeTest
 {
 protected:
-    QString modele(const QString& nom) { return FichierTexte::Lire(programme.Livre() + QStringLiteral("/VezuzIde/") + nom); }
+    QString modele(const QString& nom)
+    {
+        return FichierTexte::Lire(programme.Livre() + QStringLiteral("/VezuzIde/") + nom);
+    }
 
     static QString remplir(QString texte, const Marqueurs& marqueurs)
     {
@@ -192,12 +194,12 @@ void essayer(const QString& page, int32_t numform, const QList<Essai>& essais)
 TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMessage)
 {
     webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(maisons));
-    const QString page = document(formulaire(
-        "ProdSaisHTML.sps", o,
-        cadre({bloc(maisons, true,
-                    {texte(m("Reference")), texte(m("Prix")), fichier(m("Photo")), fichier(m("Plan")),
-                     fichier(m("Notice")), texte(m("Remarques"))})}),
-        "Valider"));
+    const QString page =
+        document(formulaire("ProdSaisHTML.sps", o,
+                            cadre({bloc(maisons, true,
+                                        {texte(m("Reference")), texte(m("Prix")), fichier(m("Photo")),
+                                         fichier(m("Plan")), fichier(m("Notice")), texte(m("Remarques"))})}),
+                            "Valider"));
     const QString obligatoire = QStringLiteral("arrêté: La saisie de \"Référence\" est obligatoire! \n");
     const QString photo = QStringLiteral("arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seul les "
                                          "fichiers .jpg, .jpeg, .gif, .png sont autorisés");
@@ -208,13 +210,12 @@ TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMess
             {
                 {"nothing entered", "{}", obligatoire},
                 {"the required field alone, fitting its mask", "{" + ref + "}", "envoyé"},
-                {"the required field off its mask",
-                 QStringLiteral("{'%1': '1234'}").arg(m("Reference")),
+                {"the required field off its mask", QStringLiteral("{'%1': '1234'}").arg(m("Reference")),
                  "arrêté: Saisie de \"Référence\" incorrect! \n Veuillez saisir suivant le masque:##-##"},
                 {"an optional field off its mask", avec.arg(ref, m("Prix"), "12a45"),
                  "arrêté: Saisie de \"Prix\" incorrect! \n Veuillez saisir suivant le masque:#####"},
-                {"two faults: the required one is told first",
-                 QStringLiteral("{'%1': '12a45'}").arg(m("Prix")), obligatoire},
+                {"two faults: the required one is told first", QStringLiteral("{'%1': '12a45'}").arg(m("Prix")),
+                 obligatoire},
                 {"a .gif picture", avec.arg(ref, m("Photo"), "maison.gif"), "envoyé"},
                 {"a .jpeg picture", avec.arg(ref, m("Photo"), "maison.jpeg"), "envoyé"},
                 {"a .png picture", avec.arg(ref, m("Photo"), "maison.png"), "envoyé"},
@@ -224,50 +225,51 @@ TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMess
                 {"a file of its second extension", avec.arg(ref, m("Plan"), "plan.doc"), "envoyé"},
                 {"a longer extension never fits", avec.arg(ref, m("Plan"), "plan.docx"), plan},
                 {"a script file", avec.arg(ref, m("Plan"), "plan.php"), plan},
-                {"a file field without extensions is not checked", avec.arg(ref, m("Notice"), "notice.exe"),
-                 "envoyé"},
+                {"a file field without extensions is not checked", avec.arg(ref, m("Notice"), "notice.exe"), "envoyé"},
             });
 }
 
 TEST_F(VerifFormNavigateurTest, TheSearchFormChecksTheMasksOfTheChosenTableOnly)
 {
     webConfigObjet o = objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;%2;").arg(maisons).arg(jardins));
-    const QString page = document(formulaire(
-        "ProduitsHTML.sps", o,
-        cadre({bloc(maisons, true, {texte(m("Ville")), texte(m("Reference")), texte(m("Remarques"))}),
-               bloc(jardins, false, {texte(j("Surface"))})}),
-        "Rechercher"));
+    const QString page = document(
+        formulaire("ProduitsHTML.sps", o,
+                   cadre({bloc(maisons, true, {texte(m("Ville")), texte(m("Reference")), texte(m("Remarques"))}),
+                          bloc(jardins, false, {texte(j("Surface"))})}),
+                   "Rechercher"));
     const QString ville = QStringLiteral("arrêté: Saisie de \"Ville d'origine\" incorrect! \n Veuillez saisir suivant "
                                          "le masque:??");
     const QString surface =
         QStringLiteral("arrêté: Saisie de \"Surface\" incorrect! \n Veuillez saisir suivant le masque:###");
     const QString mauvaiseVille = QStringLiteral("'%1': 'a1'").arg(m("Ville"));
-    essayer(page, o.NumConfigObjet,
-            {
-                {"nothing entered: a search may leave every field empty", "{}", "envoyé"},
-                {"a value fitting its mask", QStringLiteral("{'%1': 'ab'}").arg(m("Ville")), "envoyé"},
-                {"a value off its mask", "{" + mauvaiseVille + "}", ville},
-                {"the second masked field", QStringLiteral("{'%1': 'ab', '%2': '12-345'}").arg(m("Ville"), m("Reference")),
-                 "arrêté: Saisie de \"Référence\" incorrect! \n Veuillez saisir suivant le masque:##-##"},
-                {"a field without mask takes anything", QStringLiteral("{'%1': 'n\\'importe quoi'}").arg(m("Remarques")),
-                 "envoyé"},
-                {"the other table chosen: its own field is checked",
-                 QStringLiteral("{%1, '%2': '12'}").arg(mauvaiseVille, j("Surface")), surface,
-                 QStringLiteral("Table%1").arg(jardins)},
-                {"the other table chosen: the first table's fields are left alone",
-                 QStringLiteral("{%1, '%2': '123'}").arg(mauvaiseVille, j("Surface")), "envoyé",
-                 QStringLiteral("Table%1").arg(jardins)},
-                {"back to the first table", "{" + mauvaiseVille + "}", ville, QStringLiteral("Table%1").arg(maisons)},
-            });
+    essayer(
+        page, o.NumConfigObjet,
+        {
+            {"nothing entered: a search may leave every field empty", "{}", "envoyé"},
+            {"a value fitting its mask", QStringLiteral("{'%1': 'ab'}").arg(m("Ville")), "envoyé"},
+            {"a value off its mask", "{" + mauvaiseVille + "}", ville},
+            {"the second masked field", QStringLiteral("{'%1': 'ab', '%2': '12-345'}").arg(m("Ville"), m("Reference")),
+             "arrêté: Saisie de \"Référence\" incorrect! \n Veuillez saisir suivant le masque:##-##"},
+            {"a field without mask takes anything", QStringLiteral("{'%1': 'n\\'importe quoi'}").arg(m("Remarques")),
+             "envoyé"},
+            {"the other table chosen: its own field is checked",
+             QStringLiteral("{%1, '%2': '12'}").arg(mauvaiseVille, j("Surface")), surface,
+             QStringLiteral("Table%1").arg(jardins)},
+            {"the other table chosen: the first table's fields are left alone",
+             QStringLiteral("{%1, '%2': '123'}").arg(mauvaiseVille, j("Surface")), "envoyé",
+             QStringLiteral("Table%1").arg(jardins)},
+            {"back to the first table", "{" + mauvaiseVille + "}", ville, QStringLiteral("Table%1").arg(maisons)},
+        });
 }
 
 // The list of two tables shows the block of the table chosen in it and hides the other, in each
 // template; with one table the chooser is hidden and its block stays shown.
 TEST_F(VerifFormNavigateurTest, ChoosingATableShowsItsBlockAlone)
 {
-    const QString choisir = QStringLiteral("var liste = document.forms['Rech%1'].elements['TypeProduits'];"
-                                           "function choisir(t) { liste.value = t; liste.dispatchEvent(new Event('change'));"
-                                           " return %2; }");
+    const QString choisir =
+        QStringLiteral("var liste = document.forms['Rech%1'].elements['TypeProduits'];"
+                       "function choisir(t) { liste.value = t; liste.dispatchEvent(new Event('change'));"
+                       " return %2; }");
     for (const auto& [nom, type] : {std::pair{"ProduitsHTML.sps", webConfigObjet::Recherche},
                                     std::pair{"ProdSaisHTML.sps", webConfigObjet::Saisie},
                                     std::pair{"ProdModHTML.sps", webConfigObjet::Modification}}) {
@@ -278,24 +280,28 @@ TEST_F(VerifFormNavigateurTest, ChoosingATableShowsItsBlockAlone)
         const QString page = document(formulaire(
             nom, deux, cadre({bloc(maisons, true, {texte(m("Ville"))}), bloc(jardins, false, {texte(j("Surface"))})}),
             "Valider"));
-        const QString script = choisir.arg(deux.NumConfigObjet).arg(Affichages) +
-                               QStringLiteral("[%1, choisir('Table%2'), choisir('Table%3'), choisir('Table%2')].join(' / ')")
-                                   .arg(Affichages)
-                                   .arg(jardins)
-                                   .arg(maisons);
-        EXPECT_EQ(DansLeNavigateur(page, script),
-                  QStringLiteral("Table%1:block Table%2:none / Table%1:none Table%2:block / Table%1:block Table%2:none / "
-                                 "Table%1:none Table%2:block")
-                      .arg(maisons)
-                      .arg(jardins));
+        const QString script =
+            choisir.arg(deux.NumConfigObjet).arg(Affichages)
+            + QStringLiteral("[%1, choisir('Table%2'), choisir('Table%3'), choisir('Table%2')].join(' / ')")
+                  .arg(Affichages)
+                  .arg(jardins)
+                  .arg(maisons);
+        EXPECT_EQ(
+            DansLeNavigateur(page, script),
+            QStringLiteral("Table%1:block Table%2:none / Table%1:none Table%2:block / Table%1:block Table%2:none / "
+                           "Table%1:none Table%2:block")
+                .arg(maisons)
+                .arg(jardins));
 
         webConfigObjet une = objet(type, debut + pa + QStringLiteral("%1;").arg(maisons));
-        const QString seule = document(formulaire(nom, une, cadre({bloc(maisons, true, {texte(m("Ville"))})}), "Valider"));
-        EXPECT_EQ(DansLeNavigateur(seule, QStringLiteral("document.forms['Rech%1'].elements['TypeProduits'].type + ' ' + "
-                                                         "document.forms['Rech%1'].elements['TypeProduits'].value + ' ' + %2")
-                                              .arg(une.NumConfigObjet)
-                                              .arg(Affichages)),
-                  QStringLiteral("hidden Table%1 Table%1:block").arg(maisons));
+        const QString seule =
+            document(formulaire(nom, une, cadre({bloc(maisons, true, {texte(m("Ville"))})}), "Valider"));
+        EXPECT_EQ(
+            DansLeNavigateur(seule, QStringLiteral("document.forms['Rech%1'].elements['TypeProduits'].type + ' ' + "
+                                                   "document.forms['Rech%1'].elements['TypeProduits'].value + ' ' + %2")
+                                        .arg(une.NumConfigObjet)
+                                        .arg(Affichages)),
+            QStringLiteral("hidden Table%1 Table%1:block").arg(maisons));
     }
 }
 
@@ -307,11 +313,26 @@ TEST_F(VerifFormNavigateurTest, TheMaskTestOfThePageAgreesWithTheStudios)
         const char* masque;
         bool passe;
     } cas[] = {
-        {"12-34", "##-##", true},  {"12/34", "##-##", false}, {"1a-34", "##-##", false}, {"1234", "##-##", false},
-        {"Ab", "??", true},        {"\xC3\xA9" "a", "??", false}, {"a1Z", "!!!", true},  {"a-1", "!!!", false},
-        {"x\xC3\xA7" "1", "***", true}, {"abc", "**", false},  {"A1", "A#", true},      {"a1", "A#", false},
-        {"06 12 34 56 78", "## ## ## ## ##", true}, {"06.12.34.56.78", "## ## ## ## ##", false},
-        {"", "##", false},         {"12", "", false},
+        {"12-34", "##-##", true},
+        {"12/34", "##-##", false},
+        {"1a-34", "##-##", false},
+        {"1234", "##-##", false},
+        {"Ab", "??", true},
+        {"\xC3\xA9"
+         "a",
+         "??", false},
+        {"a1Z", "!!!", true},
+        {"a-1", "!!!", false},
+        {"x\xC3\xA7"
+         "1",
+         "***", true},
+        {"abc", "**", false},
+        {"A1", "A#", true},
+        {"a1", "A#", false},
+        {"06 12 34 56 78", "## ## ## ## ##", true},
+        {"06.12.34.56.78", "## ## ## ## ##", false},
+        {"", "##", false},
+        {"12", "", false},
     };
     webConfigObjet o = objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(maisons));
     const QString page = document(formulaire("ProduitsHTML.sps", o, cadre({}), "Rechercher"));
@@ -332,17 +353,19 @@ TEST_F(VerifFormNavigateurTest, TheMaskTestOfThePageAgreesWithTheStudios)
 // shows; its "Modifier" links open the record's page in a window of the links' size.
 TEST_F(VerifFormNavigateurTest, TheModificationListShowsTheTableOfItsAddressAndOpensRecordsInAWindow)
 {
-    webConfigObjet o = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa0;%1;%2;").arg(maisons).arg(jardins));
+    webConfigObjet o =
+        objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa0;%1;%2;").arg(maisons).arg(jardins));
     const QString n = QString::number(o.NumConfigObjet);
-    const QString lien = QStringLiteral("<tr><td><a class=\"normal\" href=javascript:openwinform('ProdMod%1.php?Numtable="
-                                        "%2&NumProd=5&Action=0',400,380)>Modifier</a>&nbsp;-&nbsp;</td></tr>")
-                             .arg(n)
-                             .arg(maisons);
+    const QString lien =
+        QStringLiteral("<tr><td><a class=\"normal\" href=javascript:openwinform('ProdMod%1.php?Numtable="
+                       "%2&NumProd=5&Action=0',400,380)>Modifier</a>&nbsp;-&nbsp;</td></tr>")
+            .arg(n)
+            .arg(maisons);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("liste.html"));
-    FichierTexte::Ecrire(chemin, document(formulaire("ProdModHTML.sps", o,
-                                                     cadre({bloc(maisons, true, {lien}), bloc(jardins, false, {})}),
-                                                     "Valider")));
+    FichierTexte::Ecrire(
+        chemin, document(formulaire("ProdModHTML.sps", o,
+                                    cadre({bloc(maisons, true, {lien}), bloc(jardins, false, {})}), "Valider")));
     QUrl adresse = QUrl::fromLocalFile(chemin);
     adresse.setQuery(QStringLiteral("TypeProduits=Table%1&Indice=2").arg(jardins));
     EXPECT_EQ(DansLAdresse(adresse, QStringLiteral("document.forms['Rech%1'].elements['TypeProduits'].value + ' ' + %2")
@@ -354,18 +377,19 @@ TEST_F(VerifFormNavigateurTest, TheModificationListShowsTheTableOfItsAddressAndO
         "window.open = function (adresse, nom, options) { ouvertures.push(adresse + ' ' + options); return null; };"
         "var a = document.querySelector('a'); eval(decodeURIComponent(a.getAttribute('href').substring(11)));"
         "ouvertures.join(' | ')");
-    EXPECT_EQ(DansLeFichier(chemin, ouvrir),
-              QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=5&Action=0 width=400,height=380,scrollbars=yes,resizable=yes")
-                  .arg(n)
-                  .arg(maisons));
+    EXPECT_EQ(
+        DansLeFichier(chemin, ouvrir),
+        QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=5&Action=0 width=400,height=380,scrollbars=yes,resizable=yes")
+            .arg(n)
+            .arg(maisons));
 }
 
 // Each template holds only markers that every export using it fills: nothing of the markers is
 // left in the page, whichever export made it (the input's preview uses the search template).
 TEST_F(VerifFormNavigateurTest, EachTemplateHoldsOnlyTheMarkersItsExportsFill)
 {
-    const QStringList communs = {"<NOMRECH>", "<COULEURFONDRECH>", "<COULEURDORDER>", "<TAILLEBORDER>",
-                                 "<CODESELECT>", "<NUMFORM>", "<selectNAME>", "<divIMMO>", "<TEXTBOUTON>"};
+    const QStringList communs = {"<NOMRECH>", "<COULEURFONDRECH>", "<COULEURDORDER>", "<TAILLEBORDER>", "<CODESELECT>",
+                                 "<NUMFORM>", "<selectNAME>",      "<divIMMO>",       "<TEXTBOUTON>"};
     const struct {
         const char* modele;
         QStringList remplis; // the markers every export of this template fills
@@ -400,9 +424,9 @@ TEST_F(VerifFormNavigateurTest, TheInputFormHasNoButtonForAVisitorWithoutTheRigh
                                                            {"<divIMMO>", blocs}}));
     };
     const QString permis = servie(QStringLiteral("<tr><td>champs</td></tr>"));
-    EXPECT_TRUE(permis.contains(QStringLiteral(
-        "<form name=\"Rech4\" method=\"post\" action=\"SaisCata4.php\" ENCtype=\"multipart/form-data\" "
-        "onsubmit=\"return VerifForm4(this);\">")))
+    EXPECT_TRUE(permis.contains(
+        QStringLiteral("<form name=\"Rech4\" method=\"post\" action=\"SaisCata4.php\" ENCtype=\"multipart/form-data\" "
+                       "onsubmit=\"return VerifForm4(this);\">")))
         << permis.toStdString();
     EXPECT_EQ(permis.count(QStringLiteral("<input type=\"submit\" value=\"Valider\">")), 1);
     EXPECT_FALSE(permis.contains(QStringLiteral("<?php")));
@@ -421,17 +445,18 @@ TEST_F(VerifFormNavigateurTest, TheFilledFormsParseAsTheContentOfACell)
     for (const auto& [nom, type] : {std::pair{"ProduitsHTML.sps", webConfigObjet::Recherche},
                                     std::pair{"ProdSaisHTML.sps", webConfigObjet::Saisie},
                                     std::pair{"ProdModHTML.sps", webConfigObjet::Modification}}) {
-        for (const QString& tables : {QStringLiteral("%1;").arg(maisons), QStringLiteral("%1;%2;").arg(maisons).arg(jardins)}) {
+        for (const QString& tables :
+             {QStringLiteral("%1;").arg(maisons), QStringLiteral("%1;%2;").arg(maisons).arg(jardins)}) {
             SCOPED_TRACE(std::string(nom) + " " + tables.toStdString());
             const QString debut = type == webConfigObjet::Recherche ? QStringLiteral("10;-1;")
                                   : type == webConfigObjet::Saisie  ? QStringLiteral("pa0;")
                                                                     : QStringLiteral("10;-1;pa0;");
             webConfigObjet o = objet(type, debut + tables);
-            const QString page = parPhp(formulaire(
-                nom, o,
-                cadre({bloc(maisons, true, {texte(m("Reference")), fichier(m("Photo"))}),
-                       bloc(jardins, false, {texte(j("Surface"))})}),
-                "Valider"));
+            const QString page =
+                parPhp(formulaire(nom, o,
+                                  cadre({bloc(maisons, true, {texte(m("Reference")), fichier(m("Photo"))}),
+                                         bloc(jardins, false, {texte(j("Surface"))})}),
+                                  "Valider"));
             const QString chemin = dossier.filePath(QStringLiteral("forme.html"));
             FichierTexte::Ecrire(chemin, page);
             EXPECT_EQ(Validateurs::ErreursHtml(chemin, QStringLiteral("td")), QStringList()) << page.toStdString();
