@@ -33,7 +33,7 @@ function CheckChamp(valeur, masque) {
 	return true;
 }
 // The checks of the table chosen in the form; false stops the sending.
-function VerifForm<NUMFORM>(form) {
+function ValidForm<NUMFORM>(form) {
 	var choix = form.elements['<selectNAME>'];
 	switch (choix ? choix.value : '') {
 <CASEVERIFFORM>
@@ -41,7 +41,7 @@ function VerifForm<NUMFORM>(form) {
 	return true;
 }
 </script>
-<form name="Rech<NUMFORM>" method="post" action="<NOMRECH>.php" onsubmit="return VerifForm<NUMFORM>(this);">
+<form name="Rech<NUMFORM>" method="post" action="<NOMRECH>.php" onsubmit="return ValidForm<NUMFORM>(this);">
 <table cellpadding="4" style="background-color:<COULEURFONDRECH>; border:<TAILLEBORDER>px solid <COULEURDORDER>;">
 <CODESELECT>
 <divIMMO>

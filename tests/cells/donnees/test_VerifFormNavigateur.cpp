@@ -426,7 +426,7 @@ TEST_F(VerifFormNavigateurTest, TheInputFormHasNoButtonForAVisitorWithoutTheRigh
     const QString permis = servie(QStringLiteral("<tr><td>champs</td></tr>"));
     EXPECT_TRUE(permis.contains(
         QStringLiteral("<form name=\"Rech4\" method=\"post\" action=\"SaisCata4.php\" ENCtype=\"multipart/form-data\" "
-                       "onsubmit=\"return VerifForm4(this);\">")))
+                       "onsubmit=\"return ValidForm4(this);\">")))
         << permis.toStdString();
     EXPECT_EQ(permis.count(QStringLiteral("<input type=\"submit\" value=\"Valider\">")), 1);
     EXPECT_FALSE(permis.contains(QStringLiteral("<?php")));
