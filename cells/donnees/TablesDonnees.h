@@ -11,6 +11,11 @@ namespace TablesDonnees {
 // "Table" followed by the number (Table12).
 QString NomTable(int32_t numTable);
 
+// The name under which the site's forms post a field of designed table `numTable`, and under
+// which its checks and server pages read it back: the table number followed by the column code
+// with its accents folded (12 and "Prénom" give "12Prenom").
+QString NomChampFormulaire(int32_t numTable, const QString& codeCritereSql);
+
 // The NumTypeData of each data type a field can take (the fixed rows of TypeData).
 enum TypeDonnee : int16_t {
     NumeroAuto = 1,

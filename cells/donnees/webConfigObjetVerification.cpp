@@ -7,7 +7,6 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
-#include "webutils/WebUtils.h"
 
 #include <QStringList>
 
@@ -219,8 +218,7 @@ QString webConfigObjet::GenereVerifForm()
             Recordset champs;
             champs.Open(requeteSection(etape), ConnexionConfigObjet, Recordset::LectureSeule, {numtable});
             for (; !champs.Eof(); champs.MoveNext()) {
-                const QString nom =
-                    QString::number(numtable) + WebUtils::SupprimeAccents(champs.Texte("CodeCritereSQL"));
+                const QString nom = TablesDonnees::NomChampFormulaire(numtable, champs.Texte("CodeCritereSQL"));
                 const QString libelle = dansChaineJs(champs.Texte("CodeCritere"));
                 switch (etape.section) {
                 case Section::Obligatoires:
