@@ -229,6 +229,37 @@ TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMess
             });
 }
 
+// The modification page shows every field of the table; its arms run in the same function.
+TEST_F(VerifFormNavigateurTest, TheModificationChecksRunOnEveryFieldOfTheRecord)
+{
+    webConfigObjet o = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa0;%1;").arg(maisons));
+    const QString page =
+        document(formulaire("ProduitsHTML.sps", o,
+                            cadre({bloc(maisons, true,
+                                        {texte(m("Ville")), texte(m("Reference")), texte(m("Prix")),
+                                         fichier(m("Photo")), fichier(m("Plan")), fichier(m("Vue"))})}),
+                            "Valider"));
+    const QString remplis =
+        QStringLiteral("'%1': 'ab', '%2': '12-34', '%3': 'vue.png'").arg(m("Ville"), m("Reference"), m("Vue"));
+    const QString avec = QStringLiteral("{%1, '%2': '%3'}");
+    essayer(page, o.NumConfigObjet,
+            {
+                {"nothing entered: the first required field in the form's order", "{}",
+                 "arrêté: La saisie de \"Ville d'origine\" est obligatoire! \n"},
+                {"a field that only the search form shows is required here too",
+                 QStringLiteral("{'%1': '12-34', '%2': 'vue.png'}").arg(m("Reference"), m("Vue")),
+                 "arrêté: La saisie de \"Ville d'origine\" est obligatoire! \n"},
+                {"every required field given", "{" + remplis + "}", "envoyé"},
+                {"a value off its mask", avec.arg(remplis, m("Prix"), "1234"),
+                 "arrêté: Saisie de \"Prix\" ! \n Veuillez saisir suivant le masque:#####"},
+                {"a picture of another kind", avec.arg(remplis, m("Photo"), "photo.tif"),
+                 "arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" incorrect! \n Seul les fichiers "
+                 ".jpg, .jpeg, .gif, .png sont autorisés"},
+                {"a file of another kind", avec.arg(remplis, m("Plan"), "plan.odt"),
+                 "arrêté: Format de fichier incorrect pour \"Plan\" ! \n "},
+            });
+}
+
 TEST_F(VerifFormNavigateurTest, TheSearchFormChecksTheMasksOfTheChosenTableOnly)
 {
     webConfigObjet o = objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;%2;").arg(maisons).arg(jardins));
