@@ -147,8 +147,8 @@ TEST_F(RangeesTest, TheSearchFormRowsPerTypeAndPresentation)
     for (const Rangee& c : cas) {
         SCOPED_TRACE(QStringLiteral("type %1 presentation %2").arg(c.type).arg(c.presentation.toString()).toStdString());
         int32_t t = 0;
-        EXPECT_EQ(rangees(webConfigObjet::Recherche, c.type, c.presentation, false, &t),
-                  rangee(c.apercu, QStringLiteral("<font class=\"Obj-1\">Désignation"), t));
+        const QString apercu = rangees(webConfigObjet::Recherche, c.type, c.presentation, false, &t);
+        EXPECT_EQ(apercu, rangee(c.apercu, QStringLiteral("<font class=\"Obj-1\">Désignation"), t));
         webConfigObjet o;
         const QString site = rangees(webConfigObjet::Recherche, c.type, c.presentation, true, &t, &o);
         if (c.type != 5) {
@@ -174,11 +174,13 @@ TEST_F(RangeesTest, TheSiteListsTheRelatedRecordsWhenThePageIsServed)
     const QString option = QStringLiteral("<OPTION value=\"<?= (int)$rs_rel['num'] ?>\"><?= ovx_html($rs_rel['Nom']) ?>"
                                           "</OPTION>");
 
-    EXPECT_EQ(rangees(webConfigObjet::Recherche, 5, 0, true, &t),
+    const QString liste = rangees(webConfigObjet::Recherche, 5, 0, true, &t);
+    EXPECT_EQ(liste,
               entete + QStringLiteral("<select name=\"%1Designation\" >").arg(t) + Tous + lecture + option + fin
                   + "</select></td></tr>");
     // Radio buttons: "(Tous)" belongs to the field's buttons on the site.
-    EXPECT_EQ(rangees(webConfigObjet::Recherche, 5, 2, true, &t),
+    const QString radios = rangees(webConfigObjet::Recherche, 5, 2, true, &t);
+    EXPECT_EQ(radios,
               entete
                   + QStringLiteral("<table border=\"0\"><tr><td align=\"center\"><input Type=\"RADIO\" name=\"%1Designation\" "
                                    "value=\"(Tous)\">(Tous)</INPUT></td></tr>")
@@ -241,8 +243,8 @@ TEST_F(RangeesTest, TheInputFormRowsPerTypeAndPresentation)
         SCOPED_TRACE(QStringLiteral("type %1 presentation %2").arg(c.type).arg(c.presentation.toString()).toStdString());
         int32_t t = 0;
         webConfigObjet o;
-        EXPECT_EQ(rangees(webConfigObjet::Saisie, c.type, c.presentation, false, &t, &o),
-                  rangee(c.apercu, QStringLiteral("<font class=\"Obj-1\">Désignation"), t));
+        const QString apercu = rangees(webConfigObjet::Saisie, c.type, c.presentation, false, &t, &o);
+        EXPECT_EQ(apercu, rangee(c.apercu, QStringLiteral("<font class=\"Obj-1\">Désignation"), t));
         EXPECT_FALSE(o.UploadFichier);
 
         const QString site = rangees(webConfigObjet::Saisie, c.type, c.presentation, true, &t, &o);
@@ -347,6 +349,101 @@ TEST_F(FormulairesChampsTest, AVisitorWithoutTheRightToAddReadsWhyAndLosesTheBut
     EXPECT_EQ(erreurPhp(site), "");
     // The preview holds no server code.
     EXPECT_EQ(bloc(objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t)).GenereFormulaireChamps(false), t), "");
+}
+
+// A table with a record on a line of its own (5), its model line, and six records shown through
+// the model line.
+class ListeModificationsTest : public FormulairesChampsDeTest
+{
+protected:
+    void SetUp() override
+    {
+        FormulairesChampsDeTest::SetUp();
+        t = table(QStringLiteral("Biens"));
+        WebLigne ligne;
+        propre = ligne.Initialiser(-1, &con(), nullptr);
+        modele = ligne.Initialiser(-1, &con(), nullptr);
+        produit(5, propre);
+        produit(-1, modele);
+        for (int n = 11; n <= 16; ++n)
+            produit(n, -1);
+    }
+
+    void produit(int32_t numero, int32_t numligne)
+    {
+        sql(QStringLiteral("insert into Produits (NomTable, NumTable, NumLigne, NumPage) values (?, ?, ?, -1)"),
+            {QStringLiteral("Table%1").arg(t), numero, numligne});
+    }
+
+    QString previsu(int32_t numligne, int32_t numero)
+    {
+        WebLigne ligne;
+        ligne.Ouvrir(numligne, &con(), nullptr);
+        return ligne.Previsu(numero, 0);
+    }
+
+    int32_t t = 0;
+    int32_t propre = 0;
+    int32_t modele = 0;
+};
+
+TEST_F(ListeModificationsTest, ThePreviewShowsFiveRecordsOfEachKindFollowedByTheirLinks)
+{
+    webConfigObjet o = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa0;%1;").arg(t));
+    const QString adresse = QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=").arg(o.NumConfigObjet).arg(t);
+    const QString cellule = QStringLiteral("<tr><td colspan=\"0\" width=\"50%\" align=\"center\">");
+    const auto modifier = [&](int numero) {
+        return QStringLiteral("<a class=\"Obj-1\" href=javascript:openwinform('") + adresse + QString::number(numero)
+               + QStringLiteral("&Action=0',400,380)>Modifier</a> - ");
+    };
+    QString attendu;
+    // Through their own lines (the model line among them, as record -1), both links open a window.
+    for (const auto& [numligne, numero] : {std::pair{propre, 5}, std::pair{modele, -1}})
+        attendu += previsu(numligne, numero) + cellule + modifier(numero)
+                   + QStringLiteral("<a class=\"Obj-1\" href=javascript:openwinform('") + adresse
+                   + QString::number(numero) + QStringLiteral("&Action=1',400,380)>Supprimer</a></td></tr>");
+    for (int numero = 11; numero <= 15; ++numero)
+        attendu += previsu(modele, numero) + cellule + modifier(numero) + QStringLiteral("<a class=\"Obj-1\" href=\"")
+                   + adresse + QString::number(numero) + QStringLiteral("&Action=1\">Supprimer</a></td></tr>");
+    EXPECT_EQ(bloc(o.GenereFormulaireChamps(false), t), attendu);
+}
+
+TEST_F(ListeModificationsTest, TheSitesListIncludesTheLinesOfTheRecordsBehindTheRights)
+{
+    webConfigObjet o = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa0;%1;").arg(t));
+    const QString n = QString::number(o.NumConfigObjet);
+    const QString site = bloc(o.GenereFormulaireChamps(true), t);
+    EXPECT_TRUE(site.startsWith(Crlf + "<?php $conVerifDroit = ovx_base(); ?>"));
+    // The listing starts on the rights' last line.
+    EXPECT_TRUE(site.contains("<?php endif; ?><?php $concfg_" + n + " = ovx_base();" + Crlf));
+    EXPECT_TRUE(site.contains(QStringLiteral("$str = 'SELECT * FROM `Table%1` WHERE COALESCE(`EtatProduit`, \\'\\') <> "
+                                             "\\'Supprimer\\' ORDER BY `num`';")
+                                  .arg(t)));
+    const QString liensModifier =
+        Crlf + "<?php if ($BoolAffMod == true): ?><a class=\"normal\" href=javascript:openwinform('ProdMod" + n
+        + QStringLiteral(".php?Numtable=%1&NumProd=<?= (int)$rscfg_").arg(t) + n
+        + "['num'] ?>&Action=0',400,380)>Modifier</a>&nbsp;-&nbsp;";
+    EXPECT_TRUE(site.contains(QStringLiteral("<?php if ((int)$rscfg_") + n
+                              + QStringLiteral("['NumLigne'] === -1): ?><?php include './lignes/%1.html'; ?>"
+                                               "<tr><td colspan=\"0\" width=\"50%\" align=\"center\">")
+                                    .arg(modele)
+                              + liensModifier));
+    EXPECT_TRUE(site.contains(QStringLiteral("<?php case %1: ?>").arg(propre) + Crlf
+                              + QStringLiteral("<?php include './lignes/%1.html'; ?>").arg(propre) + Crlf
+                              + "<tr><td colspan=\"0\" width=\"50%\" align=\"center\">" + liensModifier));
+    EXPECT_TRUE(site.contains(QStringLiteral("<a class=\"normal\" href=\"ProdMod") + n
+                              + QStringLiteral(".php?Numtable=%1&NumProd=<?= (int)$rscfg_").arg(t) + n
+                              + "['num'] ?>&Action=1\">Supprimer</a>"));
+    EXPECT_TRUE(site.endsWith("<?php endif; ?>" + Crlf));
+    EXPECT_EQ(erreurPhp(site), "");
+    EXPECT_EQ(erreurPhp(QString(site).replace("<NBLIGNEPAGES>", "10").replace("<STYLELIENLPAGES>", "lien")), "");
+
+    // Without a model line the site shows no record: the rights alone.
+    sql(QStringLiteral("delete from Produits where NumTable = -1"));
+    const QString sansModele = bloc(o.GenereFormulaireChamps(true), t);
+    EXPECT_FALSE(sansModele.contains("$concfg_"));
+    EXPECT_TRUE(sansModele.endsWith("<?php endif; ?>"));
+    EXPECT_EQ(erreurPhp(sansModele), "");
 }
 
 } // namespace
