@@ -7,9 +7,9 @@
 QString ContexteFormulaire::Etiquette(const ChampFormulaire& champ) const
 {
     // The preview's labels take the class the studio gives each style by its number.
-    const QString ouverture = PourExport ? QStringLiteral("<font class=\"") + classe + QStringLiteral("\">")
-                                         : QStringLiteral("<font class=\"Obj") + QString::number(objet.StyleTexte)
-                                               + QStringLiteral("\">");
+    const QString ouverture =
+        PourExport ? QStringLiteral("<font class=\"") + classe + QStringLiteral("\">")
+                   : QStringLiteral("<font class=\"Obj") + QString::number(objet.StyleTexte) + QStringLiteral("\">");
     return ouverture + Texte(champ.CodeCritere);
 }
 

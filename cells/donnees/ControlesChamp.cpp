@@ -68,8 +68,8 @@ QString ControlesChamp::OptionsValeurs(const ChampFormulaire& champ) const
     QString options;
     for (const QString& valeur : valeurs(m_contexte.objet.ConnexionConfigObjet, champ.numchamp)) {
         const QString texte = m_contexte.Texte(valeur);
-        options += QStringLiteral("<OPTION value=\"") + texte + QStringLiteral("\">") + texte
-                   + QStringLiteral("</OPTION>");
+        options +=
+            QStringLiteral("<OPTION value=\"") + texte + QStringLiteral("\">") + texte + QStringLiteral("</OPTION>");
     }
     return options;
 }

@@ -44,7 +44,9 @@ QStringList droitsDeLaTable(int32_t numtable)
 // The character of the right at `position` (0-based) of the current row is `valeur`.
 QString droit(int position, char valeur)
 {
-    return QStringLiteral("if (substr((string)$rs_droit['droits'], %1, 1) === '%2'):").arg(position).arg(QLatin1Char(valeur));
+    return QStringLiteral("if (substr((string)$rs_droit['droits'], %1, 1) === '%2'):")
+        .arg(position)
+        .arg(QLatin1Char(valeur));
 }
 
 // The three flags of one right ("Mod" or "Supp") from its character.
@@ -54,12 +56,20 @@ QStringList drapeaux(int position, const QString& nom)
     const QString pro = tous + QStringLiteral("Pro");
     const QString gro = tous + QStringLiteral("Gro");
     return {
-        droit(position, '1'),  tous + QStringLiteral(" = true;"),  QStringLiteral("else:"),
+        droit(position, '1'),
+        tous + QStringLiteral(" = true;"),
+        QStringLiteral("else:"),
         tous + QStringLiteral(" = false;"),
-        droit(position, '2'),  pro + QStringLiteral(" = true;"),   QStringLiteral("else:"),
-        pro + QStringLiteral(" = false;"), QStringLiteral("endif;"),
-        droit(position, '3'),  gro + QStringLiteral(" = true;"),   QStringLiteral("else:"),
-        gro + QStringLiteral(" = false;"), QStringLiteral("endif;"),
+        droit(position, '2'),
+        pro + QStringLiteral(" = true;"),
+        QStringLiteral("else:"),
+        pro + QStringLiteral(" = false;"),
+        QStringLiteral("endif;"),
+        droit(position, '3'),
+        gro + QStringLiteral(" = true;"),
+        QStringLiteral("else:"),
+        gro + QStringLiteral(" = false;"),
+        QStringLiteral("endif;"),
         QStringLiteral("endif;"),
     };
 }
@@ -109,7 +119,7 @@ QString DroitsTablePhp::Ajout(int32_t numtable)
 QString DroitsTablePhp::ModificationSuppression(int32_t numtable)
 {
     const QStringList aucunDroit{
-        QStringLiteral("$BoolAffMod = false;"),    QStringLiteral("$BoolAffSupp = false;"),
+        QStringLiteral("$BoolAffMod = false;"),     QStringLiteral("$BoolAffSupp = false;"),
         QStringLiteral("$BoolAffSuppPro = false;"), QStringLiteral("$BoolAffModPro = false;"),
         QStringLiteral("$BoolAffSuppGro = false;"), QStringLiteral("$BoolAffModGro = false;"),
     };

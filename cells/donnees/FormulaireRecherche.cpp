@@ -37,8 +37,8 @@ QString FormulaireRecherche::Lignes() const
                 contenu = etiquette + controles.DebutListeSimple(champ) + OptionTous + controles.OptionsValeurs(champ)
                           + QStringLiteral("</select>");
             else if (presentation == 2)
-                contenu = etiquette + controles.DebutRadios() + controles.RadiosValeurs(champ)
-                          + QStringLiteral("</table>");
+                contenu =
+                    etiquette + controles.DebutRadios() + controles.RadiosValeurs(champ) + QStringLiteral("</table>");
             break;
         case OuiNon:
             contenu = etiquette + controles.CaseACocher(champ);

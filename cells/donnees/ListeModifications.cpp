@@ -132,9 +132,9 @@ QString ListeModifications::site() const
     const QString lignescfg = QStringLiteral("$lignescfg_") + m_objet;
     const QString taille = QStringLiteral("$pagesizecfg_") + m_objet;
     const QString position = QStringLiteral("$positioncfg_") + m_objet;
-    const QString requete =
-        QStringLiteral("SELECT * FROM ") + CodePhp::Identifiant(TablesDonnees::NomTable(m_contexte.numtable))
-        + QStringLiteral(" WHERE COALESCE(`EtatProduit`, '') <> 'Supprimer' ORDER BY `num`");
+    const QString requete = QStringLiteral("SELECT * FROM ")
+                            + CodePhp::Identifiant(TablesDonnees::NomTable(m_contexte.numtable))
+                            + QStringLiteral(" WHERE COALESCE(`EtatProduit`, '') <> 'Supprimer' ORDER BY `num`");
     const QStringList debut{
         QStringLiteral("<?php ") + concfg + QStringLiteral(" = ovx_base();"),
         QStringLiteral("$Indice = isset($_GET['Indice']) ? (string)$_GET['Indice'] : '';"),
@@ -146,8 +146,8 @@ QString ListeModifications::site() const
         QStringLiteral("$str = ") + CodePhp::Chaine(requete) + QLatin1Char(';'),
         lignescfg + QStringLiteral(" = ") + concfg + QStringLiteral("->lignes($str);"),
         taille + QStringLiteral(" = max(1, (int)'<NBLIGNEPAGES>');"),
-        QStringLiteral("$pagescfg_") + m_objet + QStringLiteral(" = (int)ceil(count(") + lignescfg + QStringLiteral(") / ")
-            + taille + QStringLiteral(");"),
+        QStringLiteral("$pagescfg_") + m_objet + QStringLiteral(" = (int)ceil(count(") + lignescfg
+            + QStringLiteral(") / ") + taille + QStringLiteral(");"),
         QStringLiteral("$boolEOF = false;"),
         position + QStringLiteral(" = 1;"),
         QStringLiteral("if (count(") + lignescfg + QStringLiteral(") > 0) { ?>"),
@@ -180,9 +180,10 @@ QString ListeModifications::site() const
 QString ListeModifications::apercu() const
 {
     webConfigObjet& objet = m_contexte.objet;
-    const QString classe = QStringLiteral("<a class=\"Obj") + QString::number(objet.StyleTexte) + QStringLiteral("\" href=");
-    const QString adresse = QStringLiteral("ProdMod") + m_objet + QStringLiteral(".php?Numtable=") + m_table
-                            + QStringLiteral("&NumProd=");
+    const QString classe =
+        QStringLiteral("<a class=\"Obj") + QString::number(objet.StyleTexte) + QStringLiteral("\" href=");
+    const QString adresse =
+        QStringLiteral("ProdMod") + m_objet + QStringLiteral(".php?Numtable=") + m_table + QStringLiteral("&NumProd=");
     const auto modifier = [&](const QString& numero) {
         return classe + QStringLiteral("javascript:openwinform('") + adresse + numero
                + QStringLiteral("&Action=0',400,380)>Modifier</a> - ");

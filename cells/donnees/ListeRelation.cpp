@@ -43,8 +43,8 @@ QString ListeRelation::entreesPhp(Entree entree) const
     const QString valeur = QStringLiteral("$rs_rel[") + CodePhp::Chaine(m_colonne) + QLatin1Char(']');
     const QString numero = QStringLiteral("<?= (int)$rs_rel['num'] ?>");
     const QString affichage = QStringLiteral("<?= ovx_html(") + valeur + QStringLiteral(") ?>");
-    const QString option = QStringLiteral("<OPTION value=\"") + numero + QStringLiteral("\">") + affichage
-                           + QStringLiteral("</OPTION>");
+    const QString option =
+        QStringLiteral("<OPTION value=\"") + numero + QStringLiteral("\">") + affichage + QStringLiteral("</OPTION>");
 
     QString ligne;
     switch (entree) {
@@ -52,8 +52,8 @@ QString ListeRelation::entreesPhp(Entree entree) const
         ligne = option;
         break;
     case OptionPreselection: {
-        const QString session = QStringLiteral("$_SESSION[")
-                                + CodePhp::Chaine(TablesDonnees::NomTable(m_table)) + QLatin1Char(']');
+        const QString session =
+            QStringLiteral("$_SESSION[") + CodePhp::Chaine(TablesDonnees::NomTable(m_table)) + QLatin1Char(']');
         ligne = Bloc(QStringLiteral("if (isset(") + session + QStringLiteral(") && (int)$rs_rel['num'] === (int)")
                      + session + QStringLiteral("):"))
                 + Crlf + QStringLiteral("<OPTION value=\"") + numero + QStringLiteral("\" SELECTED>") + affichage
@@ -89,8 +89,8 @@ QString ListeRelation::entreesApercu(Entree entree) const
             entrees += QStringLiteral("<tr><td align=\"left\"><input Type=\"RADIO\" value=\"") + num
                        + QStringLiteral("\">") + valeur + QStringLiteral("</INPUT></td></tr>");
         else
-            entrees += QStringLiteral("<OPTION value=\"") + num + QStringLiteral("\">") + valeur
-                       + QStringLiteral("</OPTION>");
+            entrees +=
+                QStringLiteral("<OPTION value=\"") + num + QStringLiteral("\">") + valeur + QStringLiteral("</OPTION>");
     }
     return entrees;
 }

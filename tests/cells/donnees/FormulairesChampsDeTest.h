@@ -15,8 +15,8 @@ protected:
     webConfigObjet objet(const QString& type, const QString& options, int32_t style = -1)
     {
         webConfigObjet o;
-        const int32_t numero =
-            o.Initialiser(lignes(QStringLiteral("select min(NumObjet) from Objet")).value(0).toInt(), &con(), nullptr, type);
+        const int32_t numero = o.Initialiser(lignes(QStringLiteral("select min(NumObjet) from Objet")).value(0).toInt(),
+                                             &con(), nullptr, type);
         o.OptionsConfigObjet = options;
         o.StyleTexte = style;
         o.Enregistrer();

@@ -18,12 +18,13 @@ TEST_F(FormulairesChampsTest, OneBlockPerChosenTableTheFirstInNumberOrderShown)
     const int32_t maisons = table(QStringLiteral("Maisons"));
     const int32_t terrains = table(QStringLiteral("Terrains"));
     table(QStringLiteral("Bureaux"));
-    const QString attendu = QStringLiteral("<tr><td width=\"100%\" colspan=\"2\" align=\"center\">"
-                                           "<div id=\"Table%1\" style=\"display:block\"><table id=\"%1\" width=\"100%\">"
-                                           "</table></div><div id=\"Table%2\" style=\"display:none\">"
-                                           "<table id=\"%2\" width=\"100%\"></table></div></td></tr>")
-                                .arg(maisons)
-                                .arg(terrains);
+    const QString attendu =
+        QStringLiteral("<tr><td width=\"100%\" colspan=\"2\" align=\"center\">"
+                       "<div id=\"Table%1\" style=\"display:block\"><table id=\"%1\" width=\"100%\">"
+                       "</table></div><div id=\"Table%2\" style=\"display:none\">"
+                       "<table id=\"%2\" width=\"100%\"></table></div></td></tr>")
+            .arg(maisons)
+            .arg(terrains);
     for (const QString& type : {webConfigObjet::Recherche, webConfigObjet::Saisie, webConfigObjet::Modification})
         for (const QString& options : {QStringLiteral("10;-1;%1;%2;99;"), QStringLiteral("10;-1;%2;%1;")}) {
             SCOPED_TRACE(qPrintable(type + " " + options));
@@ -45,9 +46,9 @@ TEST_F(FormulairesChampsTest, OneBlockPerChosenTableTheFirstInNumberOrderShown)
     // The options read are left on the object for the page's markers.
     webConfigObjet modification = objet(webConfigObjet::Modification, QStringLiteral("15;4;pa7;%1;").arg(maisons));
     modification.GenereFormulaireChamps(false);
-    EXPECT_EQ(std::make_tuple(modification.NbLignesPages, modification.StyleLienPagesSuite,
-                              modification.NumPageRedirection),
-              std::make_tuple(15, 4, 7));
+    EXPECT_EQ(
+        std::make_tuple(modification.NbLignesPages, modification.StyleLienPagesSuite, modification.NumPageRedirection),
+        std::make_tuple(15, 4, 7));
 }
 
 // The design of every case: the field "Désignation" of a table of its own, with two values and a
@@ -75,7 +76,8 @@ protected:
         relation(t, c, villes, nomVille);
         if (numtable)
             *numtable = t;
-        webConfigObjet o = objet(type, (type == webConfigObjet::Saisie ? QStringLiteral("pa0;%1;") : QStringLiteral("10;-1;%1;")).arg(t));
+        webConfigObjet o = objet(
+            type, (type == webConfigObjet::Saisie ? QStringLiteral("pa0;%1;") : QStringLiteral("10;-1;%1;")).arg(t));
         const QString formulaire = o.GenereFormulaireChamps(pourExport);
         if (sortie)
             *sortie = o;
@@ -89,21 +91,21 @@ protected:
 struct Rangee {
     int type;
     QVariant presentation;
-    QString apercu;  // the preview's row content; @L the label, @N the input name
-    QString site;    // the same in the site's page, when it holds no PHP
+    QString apercu; // the preview's row content; @L the label, @N the input name
+    QString site;   // the same in the site's page, when it holds no PHP
 };
 
 QString rangee(const QString& modele, const QString& etiquette, int32_t table)
 {
-    return QStringLiteral("<tr><td>") + QString(modele)
-                                            .replace(QStringLiteral("@L"), etiquette)
-                                            .replace(QStringLiteral("@N"), QString::number(table) + "Designation")
+    return QStringLiteral("<tr><td>")
+           + QString(modele)
+                 .replace(QStringLiteral("@L"), etiquette)
+                 .replace(QStringLiteral("@N"), QString::number(table) + "Designation")
            + QStringLiteral("</td></tr>");
 }
 
 const QString Tous = QStringLiteral("<OPTION value=\"(Tous)\">(Tous)</OPTION>");
-const QString Valeurs =
-    QStringLiteral("<OPTION value=\"Maison\">Maison</OPTION><OPTION value=\"Gîte\">Gîte</OPTION>");
+const QString Valeurs = QStringLiteral("<OPTION value=\"Maison\">Maison</OPTION><OPTION value=\"Gîte\">Gîte</OPTION>");
 const QString RadiosValeurs =
     QStringLiteral("<tr><td align=\"left\"><input Type=\"RADIO\" name=\"@N\" value=\"Maison\">Maison</IMPUT></td></tr>"
                    "<tr><td align=\"left\"><input Type=\"RADIO\" name=\"@N\" value=\"Gîte\">Gîte</IMPUT></td></tr>");
@@ -145,7 +147,8 @@ TEST_F(RangeesTest, TheSearchFormRowsPerTypeAndPresentation)
         {9, 0, "", ""},
     };
     for (const Rangee& c : cas) {
-        SCOPED_TRACE(QStringLiteral("type %1 presentation %2").arg(c.type).arg(c.presentation.toString()).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("type %1 presentation %2").arg(c.type).arg(c.presentation.toString()).toStdString());
         int32_t t = 0;
         const QString apercu = rangees(webConfigObjet::Recherche, c.type, c.presentation, false, &t);
         EXPECT_EQ(apercu, rangee(c.apercu, QStringLiteral("<font class=\"Obj-1\">Désignation"), t));
@@ -165,25 +168,26 @@ TEST_F(RangeesTest, TheSiteListsTheRelatedRecordsWhenThePageIsServed)
     const QString entete = QStringLiteral("<tr><td><font class=\"normal\">Désignation</font></td><td>");
     const QString lecture =
         Crlf + "<?php $con = ovx_base(); ?>" + Crlf
-        + QStringLiteral("<?php $sql = 'SELECT `num`, `Nom` FROM `Table%1` WHERE `num` <> -1 AND COALESCE(`EtatProduit`, "
-                         "\\'\\') <> \\'Supprimer\\' ORDER BY `Nom`'; ?>")
+        + QStringLiteral(
+              "<?php $sql = 'SELECT `num`, `Nom` FROM `Table%1` WHERE `num` <> -1 AND COALESCE(`EtatProduit`, "
+              "\\'\\') <> \\'Supprimer\\' ORDER BY `Nom`'; ?>")
               .arg(villes)
-        + Crlf + "<?php foreach ($con->lignes($sql) as $rs_rel): ?>" + Crlf
-        + "<?php if ($rs_rel['Nom'] !== null): ?>" + Crlf;
+        + Crlf + "<?php foreach ($con->lignes($sql) as $rs_rel): ?>" + Crlf + "<?php if ($rs_rel['Nom'] !== null): ?>"
+        + Crlf;
     const QString fin = Crlf + "<?php endif; ?>" + Crlf + "<?php endforeach; ?>";
     const QString option = QStringLiteral("<OPTION value=\"<?= (int)$rs_rel['num'] ?>\"><?= ovx_html($rs_rel['Nom']) ?>"
                                           "</OPTION>");
 
     const QString liste = rangees(webConfigObjet::Recherche, 5, 0, true, &t);
-    EXPECT_EQ(liste,
-              entete + QStringLiteral("<select name=\"%1Designation\" >").arg(t) + Tous + lecture + option + fin
-                  + "</select></td></tr>");
+    EXPECT_EQ(liste, entete + QStringLiteral("<select name=\"%1Designation\" >").arg(t) + Tous + lecture + option + fin
+                         + "</select></td></tr>");
     // Radio buttons: "(Tous)" belongs to the field's buttons on the site.
     const QString radios = rangees(webConfigObjet::Recherche, 5, 2, true, &t);
     EXPECT_EQ(radios,
               entete
-                  + QStringLiteral("<table border=\"0\"><tr><td align=\"center\"><input Type=\"RADIO\" name=\"%1Designation\" "
-                                   "value=\"(Tous)\">(Tous)</INPUT></td></tr>")
+                  + QStringLiteral(
+                        "<table border=\"0\"><tr><td align=\"center\"><input Type=\"RADIO\" name=\"%1Designation\" "
+                        "value=\"(Tous)\">(Tous)</INPUT></td></tr>")
                         .arg(t)
                   + lecture
                   + QStringLiteral("<tr><td align=\"left\"><input Type=\"RADIO\" name=\"%1Designation\" value=\"<?= "
@@ -194,7 +198,8 @@ TEST_F(RangeesTest, TheSiteListsTheRelatedRecordsWhenThePageIsServed)
     const QString saisie = rangees(webConfigObjet::Saisie, 5, 0, true, &t);
     EXPECT_TRUE(saisie.contains(
         QStringLiteral("<select name=\"%1Designation\" >").arg(t) + lecture
-        + QStringLiteral("<?php if (isset($_SESSION['Table%1']) && (int)$rs_rel['num'] === (int)$_SESSION['Table%1']): ?>")
+        + QStringLiteral(
+              "<?php if (isset($_SESSION['Table%1']) && (int)$rs_rel['num'] === (int)$_SESSION['Table%1']): ?>")
               .arg(villes)
         + Crlf + "<OPTION value=\"<?= (int)$rs_rel['num'] ?>\" SELECTED><?= ovx_html($rs_rel['Nom']) ?></OPTION>" + Crlf
         + "<?php else: ?>" + Crlf + option + Crlf + "<?php endif; ?>" + fin + "</select></td></tr>"))
@@ -240,7 +245,8 @@ TEST_F(RangeesTest, TheInputFormRowsPerTypeAndPresentation)
         {7, 0, "", ""},
     };
     for (const Rangee& c : cas) {
-        SCOPED_TRACE(QStringLiteral("type %1 presentation %2").arg(c.type).arg(c.presentation.toString()).toStdString());
+        SCOPED_TRACE(
+            QStringLiteral("type %1 presentation %2").arg(c.type).arg(c.presentation.toString()).toStdString());
         int32_t t = 0;
         webConfigObjet o;
         const QString apercu = rangees(webConfigObjet::Saisie, c.type, c.presentation, false, &t, &o);
@@ -270,7 +276,8 @@ TEST_F(FormulairesChampsTest, EachFormShowsTheFieldsMarkedForItInTheirOrder)
         forme(champ(t, QStringLiteral("C%1").arg(usage), 4, 3 - usage), 0, usage);
     const auto etiquettes = [&](const QString& type) {
         QStringList trouvees;
-        const QString formulaire = bloc(objet(type, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(false), t);
+        const QString formulaire =
+            bloc(objet(type, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(false), t);
         for (qsizetype de = formulaire.indexOf("\">C"); de >= 0; de = formulaire.indexOf("\">C", de + 1))
             trouvees << formulaire.mid(de + 2, 2);
         return trouvees;
@@ -318,12 +325,12 @@ TEST_F(FormulairesChampsTest, TheSitesPageHoldsTheDesignsTextsAsTextNotAsCode)
     const int32_t t = table(QStringLiteral("Biens"));
     const int32_t c = champ(t, QStringLiteral("Prix <b>\"&"), 3, 0);
     valeurs(c, {QStringLiteral("<?php echo 'x'; ?>")});
-    EXPECT_EQ(bloc(objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(true), t),
-              QStringLiteral("<tr><td><font class=\"normal\">Prix &lt;b&gt;&quot;&amp;</font></td><td><select name=\"%1")
-                      .arg(t)
-                  + lignes(QStringLiteral("select CodeCritereSQL from Critere")).value(0).toHtmlEscaped()
-                  + "\" >" + Tous
-                  + "<OPTION value=\"&lt;?php echo 'x'; ?&gt;\">&lt;?php echo 'x'; ?&gt;</OPTION></select></td></tr>");
+    EXPECT_EQ(
+        bloc(objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(true), t),
+        QStringLiteral("<tr><td><font class=\"normal\">Prix &lt;b&gt;&quot;&amp;</font></td><td><select name=\"%1")
+                .arg(t)
+            + lignes(QStringLiteral("select CodeCritereSQL from Critere")).value(0).toHtmlEscaped() + "\" >" + Tous
+            + "<OPTION value=\"&lt;?php echo 'x'; ?&gt;\">&lt;?php echo 'x'; ?&gt;</OPTION></select></td></tr>");
     // The preview shows them as stored.
     EXPECT_TRUE(objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t))
                     .GenereFormulaireChamps(false)
@@ -335,11 +342,13 @@ TEST_F(FormulairesChampsTest, AVisitorWithoutTheRightToAddReadsWhyAndLosesTheBut
     sql(QStringLiteral("insert into Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, IsLink) "
                        "values (6, 'Texte vert', 'Arial', 10, 0)"));
     const int32_t t = table(QStringLiteral("Biens"));
-    const QString site = bloc(objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t), 6).GenereFormulaireChamps(true), t);
+    const QString site =
+        bloc(objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t), 6).GenereFormulaireChamps(true), t);
     // No field for the input: the rights, then the refusal at once.
     EXPECT_TRUE(site.startsWith(Crlf + "<?php $conVerifDroit = ovx_base(); ?>" + Crlf
                                 + "<?php if (isset($_SESSION['ovx_membre'])): ?>"));
-    EXPECT_TRUE(site.contains(QStringLiteral("<?php $lignes_droit = $conVerifDroit->lignes($sql, ['Table%1']); ?>").arg(t)));
+    EXPECT_TRUE(
+        site.contains(QStringLiteral("<?php $lignes_droit = $conVerifDroit->lignes($sql, ['Table%1']); ?>").arg(t)));
     EXPECT_TRUE(site.endsWith(Crlf + "<?php if ($BoolAffDiv == true): ?>" + Crlf + "<?php else: ?>" + Crlf
                               + "<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"Texte_vert\" "
                                 "size=\"+2\">Vous ne disposez pas des droits pour ajouter!<BR>Contactez le Webmaster"
@@ -348,7 +357,8 @@ TEST_F(FormulairesChampsTest, AVisitorWithoutTheRightToAddReadsWhyAndLosesTheBut
         << site.toStdString();
     EXPECT_EQ(erreurPhp(site), "");
     // The preview holds no server code.
-    EXPECT_EQ(bloc(objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t)).GenereFormulaireChamps(false), t), "");
+    EXPECT_EQ(bloc(objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t)).GenereFormulaireChamps(false), t),
+              "");
 }
 
 // A table with a record on a line of its own (5), its model line, and six records shown through

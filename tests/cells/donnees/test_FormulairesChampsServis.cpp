@@ -37,7 +37,8 @@ protected:
         FormulairesChampsDeTest::SetUp();
         ASSERT_TRUE(base->Demarre()) << base->Erreur().toStdString();
         ASSERT_TRUE(dossier.isValid());
-        base->Sql(QStringLiteral("USE site; DELETE FROM droittable; DROP TABLE IF EXISTS Table1, Table2, Table3, Table4;"));
+        base->Sql(
+            QStringLiteral("USE site; DELETE FROM droittable; DROP TABLE IF EXISTS Table1, Table2, Table3, Table4;"));
         FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("class_db.php")), classeDb);
         FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("config_db.php")),
                                    QStringLiteral("<?php $ovHost = '127.0.0.1'; $ovPort = '%1'; $ovDbName = 'site'; "
@@ -50,11 +51,12 @@ protected:
     // A site table of the design's columns.
     void tableSite(int32_t numtable, const QString& colonnes)
     {
-        base->Sql(QStringLiteral("USE site; CREATE TABLE Table%1 (num INT NOT NULL PRIMARY KEY, NumLigne INT NOT NULL "
-                                 "DEFAULT -1, EtatProduit VARCHAR(255) NOT NULL DEFAULT '', numUtilisateur INT NOT NULL "
-                                 "DEFAULT -1%2) DEFAULT CHARSET=utf8mb4;")
-                      .arg(numtable)
-                      .arg(colonnes));
+        base->Sql(
+            QStringLiteral("USE site; CREATE TABLE Table%1 (num INT NOT NULL PRIMARY KEY, NumLigne INT NOT NULL "
+                           "DEFAULT -1, EtatProduit VARCHAR(255) NOT NULL DEFAULT '', numUtilisateur INT NOT NULL "
+                           "DEFAULT -1%2) DEFAULT CHARSET=utf8mb4;")
+                .arg(numtable)
+                .arg(colonnes));
     }
 
     void droits(int32_t numtable, const QList<std::pair<int, QString>>& groupes)
@@ -71,10 +73,9 @@ protected:
     // the query string `get` (PHP array items).
     QString servir(const QString& texte, int membre, const QString& get = QString())
     {
-        const QString debut = QStringLiteral("<?php %1 $_GET = [%2]; require __DIR__ . '/class_db.php'; ?>")
-                                  .arg(membre ? QStringLiteral("$_SESSION = ['ovx_membre' => %1];").arg(membre)
-                                              : QString(),
-                                       get);
+        const QString debut =
+            QStringLiteral("<?php %1 $_GET = [%2]; require __DIR__ . '/class_db.php'; ?>")
+                .arg(membre ? QStringLiteral("$_SESSION = ['ovx_membre' => %1];").arg(membre) : QString(), get);
         FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("page.php")), (debut + texte).toLatin1());
         QProcess php;
         php.setWorkingDirectory(dossier.path());
@@ -160,7 +161,8 @@ protected:
             const auto m = it.next();
             const QString numero = m.captured(1);
             const QString suite = m.captured(2);
-            const QString adresse = QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=%3&Action=").arg(numeroObjet).arg(t).arg(numero);
+            const QString adresse =
+                QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=%3&Action=").arg(numeroObjet).arg(t).arg(numero);
             enregistrements << numero + QLatin1Char(':')
                                    + (suite.contains(adresse + "0',400,380)>Modifier</a>") ? "M" : "-")
                                    + (suite.contains(adresse + "1\">Supprimer</a>") ? "S" : "-");
@@ -196,18 +198,12 @@ TEST_F(ListeServieTest, EachRecordShowsTheLinksTheVisitorsRightsAllow)
         QString liens;
     };
     const QList<Cas> cas{
-        {{}, 0, "1:MS 2:MS 3:MS"},
-        {{}, 1, "1:MS 2:MS 3:MS"},
-        {{{2, "111"}}, 0, "1:-- 2:-- 3:--"},
-        {{{1, "111"}}, 1, "1:MS 2:MS 3:MS"},
-        {{{1, "122"}}, 1, "1:MS 2:-- 3:--"},
-        {{{1, "133"}}, 1, "1:MS 2:MS 3:--"},
-        {{{1, "123"}}, 1, "1:MS 2:-S 3:--"},
-        {{{1, "132"}}, 3, "1:M- 2:MS 3:--"},
-        {{{1, "1"}}, 1, "1:-- 2:-- 3:--"},
-        {{{1, "1x4"}}, 1, "1:-- 2:-- 3:--"},
-        {{{2, "111"}}, 1, "1:-- 2:-- 3:--"},
-        {{{2, "122"}, {1, "111"}}, 2, "1:-- 2:-- 3:MS"},
+        {{}, 0, "1:MS 2:MS 3:MS"},           {{}, 1, "1:MS 2:MS 3:MS"},
+        {{{2, "111"}}, 0, "1:-- 2:-- 3:--"}, {{{1, "111"}}, 1, "1:MS 2:MS 3:MS"},
+        {{{1, "122"}}, 1, "1:MS 2:-- 3:--"}, {{{1, "133"}}, 1, "1:MS 2:MS 3:--"},
+        {{{1, "123"}}, 1, "1:MS 2:-S 3:--"}, {{{1, "132"}}, 3, "1:M- 2:MS 3:--"},
+        {{{1, "1"}}, 1, "1:-- 2:-- 3:--"},   {{{1, "1x4"}}, 1, "1:-- 2:-- 3:--"},
+        {{{2, "111"}}, 1, "1:-- 2:-- 3:--"}, {{{2, "122"}, {1, "111"}}, 2, "1:-- 2:-- 3:MS"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(QStringLiteral("membre %1, %2 droits").arg(c.membre).arg(c.droits.size()).toStdString());
@@ -221,7 +217,8 @@ TEST_F(ListeServieTest, PagesCutTheRecordsNotDeletedWithoutRepeatingAny)
     QStringList valeurs;
     for (int n = 1; n <= 24; ++n)
         valeurs << QStringLiteral("(%1, '%2')").arg(n).arg(n == 7 ? "Supprimer" : "");
-    base->Sql(QStringLiteral("USE site; INSERT INTO Table%1 (num, EtatProduit) VALUES %2;").arg(t).arg(valeurs.join(',')));
+    base->Sql(
+        QStringLiteral("USE site; INSERT INTO Table%1 (num, EtatProduit) VALUES %2;").arg(t).arg(valeurs.join(',')));
     const QString texte = page(10);
     const auto numeros = [&](const QString& sortie) {
         QStringList liste;
@@ -251,12 +248,13 @@ TEST_F(ListeServieTest, PagesCutTheRecordsNotDeletedWithoutRepeatingAny)
         // The bar above and below: the current page as text, the others as links.
         QString barre = QStringLiteral("<tr> <td align=\"center\" colspan=3>");
         for (int i = 1; i <= 3; ++i)
-            barre += QString::number(i) == c.courante
-                         ? QStringLiteral("<font class=\"lien\">[%1]&nbsp;</font>").arg(i)
-                         : QStringLiteral("<a class=\"lien\" href=\"liste.php?TypeProduits=Table%1&Indice=%2\">[%2]&nbsp;"
-                                          "</a>")
-                               .arg(t)
-                               .arg(i);
+            barre +=
+                QString::number(i) == c.courante
+                    ? QStringLiteral("<font class=\"lien\">[%1]&nbsp;</font>").arg(i)
+                    : QStringLiteral("<a class=\"lien\" href=\"liste.php?TypeProduits=Table%1&Indice=%2\">[%2]&nbsp;"
+                                     "</a>")
+                          .arg(t)
+                          .arg(i);
         barre += QStringLiteral("</td></tr>");
         EXPECT_EQ(sortie.count(barre), 2) << sortie.toStdString();
     }
@@ -292,25 +290,27 @@ TEST_F(FormulairesServisTest, AListOffersTheRelatedRecordsStillOnTheSite)
     const int32_t ville = champ(t, QStringLiteral("Ville"), 5, 0);
     relation(t, ville, villes, nom);
     tableSite(villes, QStringLiteral(", Nom TEXT NULL"));
-    base->Sql(QStringLiteral("USE site; SET NAMES utf8mb4; INSERT INTO Table%1 (num, Nom, EtatProduit) VALUES (1, 'Paris', ''), "
-                             "(2, 'Lyon', 'Modifier'), (-1, 'Modèle', ''), (3, 'Brest', 'Supprimer'), (4, NULL, ''), "
-                             "(5, 'Crème <b>', '');")
+    base->Sql(QStringLiteral(
+                  "USE site; SET NAMES utf8mb4; INSERT INTO Table%1 (num, Nom, EtatProduit) VALUES (1, 'Paris', ''), "
+                  "(2, 'Lyon', 'Modifier'), (-1, 'Modèle', ''), (3, 'Brest', 'Supprimer'), (4, NULL, ''), "
+                  "(5, 'Crème <b>', '');")
                   .arg(villes));
-    const QString options = QStringLiteral("<OPTION value=\"5\">Cr\u00e8me &lt;b&gt;</OPTION>\r\n<OPTION value=\"2\">Lyon"
-                                           "</OPTION>\r\n<OPTION value=\"1\">Paris</OPTION>\r\n");
-    const QString recherche = servir(
-        objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(true), 0);
-    EXPECT_TRUE(recherche.contains(QStringLiteral("<select name=\"%1Ville\" ><OPTION value=\"(Tous)\">(Tous)</OPTION>\r\n")
-                                       .arg(t)
-                                   + options + "</select>"))
+    const QString options =
+        QStringLiteral("<OPTION value=\"5\">Cr\u00e8me &lt;b&gt;</OPTION>\r\n<OPTION value=\"2\">Lyon"
+                       "</OPTION>\r\n<OPTION value=\"1\">Paris</OPTION>\r\n");
+    const QString recherche =
+        servir(objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(true), 0);
+    EXPECT_TRUE(recherche.contains(
+        QStringLiteral("<select name=\"%1Ville\" ><OPTION value=\"(Tous)\">(Tous)</OPTION>\r\n").arg(t) + options
+        + "</select>"))
         << recherche.toStdString();
 
     // The input form selects the town its table holds in the session.
-    const QString page =
-        QStringLiteral("<?php $_SESSION['Table%1'] = '2'; ?>").arg(villes)
-        + objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(t)).GenereFormulaireChamps(true);
+    const QString page = QStringLiteral("<?php $_SESSION['Table%1'] = '2'; ?>").arg(villes)
+                         + objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(t)).GenereFormulaireChamps(true);
     const QString saisie = servir(page, 0);
-    EXPECT_TRUE(saisie.contains(QStringLiteral("<OPTION value=\"2\" SELECTED>Lyon</OPTION>\r\n<OPTION value=\"1\">Paris")))
+    EXPECT_TRUE(
+        saisie.contains(QStringLiteral("<OPTION value=\"2\" SELECTED>Lyon</OPTION>\r\n<OPTION value=\"1\">Paris")))
         << saisie.toStdString();
 }
 
