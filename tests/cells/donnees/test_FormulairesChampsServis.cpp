@@ -293,10 +293,10 @@ TEST_F(FormulairesServisTest, AListOffersTheRelatedRecordsStillOnTheSite)
     base->Sql(QStringLiteral(
                   "USE site; SET NAMES utf8mb4; INSERT INTO Table%1 (num, Nom, EtatProduit) VALUES (1, 'Paris', ''), "
                   "(2, 'Lyon', 'Modifier'), (-1, 'Modèle', ''), (3, 'Brest', 'Supprimer'), (4, NULL, ''), "
-                  "(5, 'Crème <b>', '');")
+                  "(5, 'Crème brûlée <b>', '');")
                   .arg(villes));
     const QString options =
-        QStringLiteral("<OPTION value=\"5\">Cr\u00e8me &lt;b&gt;</OPTION>\r\n<OPTION value=\"2\">Lyon"
+        QStringLiteral("<OPTION value=\"5\">Cr\u00e8me br\u00fbl\u00e9e &lt;b&gt;</OPTION>\r\n<OPTION value=\"2\">Lyon"
                        "</OPTION>\r\n<OPTION value=\"1\">Paris</OPTION>\r\n");
     const QString recherche =
         servir(objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t)).GenereFormulaireChamps(true), 0);
