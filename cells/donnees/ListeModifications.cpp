@@ -93,15 +93,10 @@ QString ListeModifications::barrePages() const
                             "[<?= $i ?>]&nbsp;</font><?php endif; endfor; ?></td></tr>");
 }
 
-QString ListeModifications::site() const
+QString ListeModifications::aiguillage(const QString& liens) const
 {
     webConfigObjet& objet = m_contexte.objet;
-    const QString droits = DroitsTablePhp::ModificationSuppression(m_contexte.numtable);
-    const QString rscfg = QStringLiteral("$rscfg_") + m_objet;
-    const QString liens = liensProteges();
-
-    // The records with a line of their own, by the number of their line.
-    QString aiguillage = Bloc(QStringLiteral("switch ((int)") + rscfg + QStringLiteral("['NumLigne']):"));
+    QString texte = Bloc(QStringLiteral("switch ((int)$rscfg_") + m_objet + QStringLiteral("['NumLigne']):"));
     Recordset lignes;
     produits(lignes, QStringLiteral("numligne <> -1"));
     for (; !lignes.Eof(); lignes.MoveNext()) {
@@ -113,12 +108,20 @@ QString ListeModifications::site() const
         if (ligne.numligne != numligne)
             continue;
         const QString numero = QString::number(numligne);
-        aiguillage += Crlf + Bloc(QStringLiteral("case ") + numero + QLatin1Char(':')) + Crlf
-                      + Bloc(QStringLiteral("include './lignes/") + numero + QStringLiteral(".html';")) + Crlf
-                      + celluleLiens(ligne.NbObjetcontenu()) + Crlf + liens + QStringLiteral("</td></tr>")
-                      + Bloc(QStringLiteral("break;"));
+        texte += Crlf + Bloc(QStringLiteral("case ") + numero + QLatin1Char(':')) + Crlf
+                 + Bloc(QStringLiteral("include './lignes/") + numero + QStringLiteral(".html';")) + Crlf
+                 + celluleLiens(ligne.NbObjetcontenu()) + Crlf + liens + QStringLiteral("</td></tr>")
+                 + Bloc(QStringLiteral("break;"));
     }
-    aiguillage += Crlf + Bloc(QStringLiteral("endswitch;"));
+    return texte + Crlf + Bloc(QStringLiteral("endswitch;"));
+}
+
+QString ListeModifications::site() const
+{
+    webConfigObjet& objet = m_contexte.objet;
+    const QString droits = DroitsTablePhp::ModificationSuppression(m_contexte.numtable);
+    const QString rscfg = QStringLiteral("$rscfg_") + m_objet;
+    const QString liens = liensProteges();
 
     Recordset modele;
     produits(modele, QStringLiteral("numligne <> -1 and numtable = -1"));
@@ -126,7 +129,10 @@ QString ListeModifications::site() const
         return droits;
     const int32_t numModele = modele.Entier("NumLigne", -1);
     WebLigne ligneModele;
+    ligneModele.numligne = -1;
     ligneModele.Ouvrir(numModele, objet.ConnexionConfigObjet, objet.ConVezuzide, false, m_contexte.numtable);
+    if (ligneModele.numligne != numModele)
+        return droits;
 
     const QString concfg = QStringLiteral("$concfg_") + m_objet;
     const QString lignescfg = QStringLiteral("$lignescfg_") + m_objet;
@@ -166,7 +172,7 @@ QString ListeModifications::site() const
             + celluleLiens(ligneModele.NbObjetcontenu()),
         liens + QStringLiteral("</td></tr>"),
         Bloc(QStringLiteral("else:")),
-        aiguillage,
+        aiguillage(liens),
         Bloc(QStringLiteral("endif;")) + Bloc(position + QStringLiteral("++;")),
         Bloc(QStringLiteral("}")),
         QString(),
@@ -209,9 +215,12 @@ QString ListeModifications::apercu() const
     produits(modele, QStringLiteral("numligne <> -1 and numtable = -1"));
     if (modele.Eof())
         return texte;
+    const int32_t numModele = modele.Entier("NumLigne", -1);
     WebLigne ligneModele;
-    ligneModele.Ouvrir(modele.Entier("NumLigne", -1), objet.ConnexionConfigObjet, objet.ConVezuzide, false,
-                       m_contexte.numtable);
+    ligneModele.numligne = -1;
+    ligneModele.Ouvrir(numModele, objet.ConnexionConfigObjet, objet.ConVezuzide, false, m_contexte.numtable);
+    if (ligneModele.numligne != numModele)
+        return texte;
     Recordset parModele;
     produits(parModele, QStringLiteral("numligne =-1 and numtable<>-1"));
     for (int n = 0; n < ApercuMaximum && !parModele.Eof(); ++n, parModele.MoveNext()) {

@@ -30,6 +30,8 @@ private:
     // The "Modifier" and "Supprimer" links of the current record, each behind the rights.
     QString liensProteges() const;
     QString barrePages() const;
+    // The records with a line of their own, each through its line, chosen by the line's number.
+    QString aiguillage(const QString& liens) const;
     // The lines of the rows of Produits that match `condition` for the table.
     void produits(Recordset& rs, const QString& condition) const;
 

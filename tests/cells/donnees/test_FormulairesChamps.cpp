@@ -448,7 +448,13 @@ TEST_F(ListeModificationsTest, TheSitesListIncludesTheLinesOfTheRecordsBehindThe
     EXPECT_EQ(erreurPhp(site), "");
     EXPECT_EQ(erreurPhp(QString(site).replace("<NBLIGNEPAGES>", "10").replace("<STYLELIENLPAGES>", "lien")), "");
 
-    // Without a model line the site shows no record: the rights alone.
+    // A record naming a line that is gone has no case.
+    produit(6, 9998);
+    EXPECT_FALSE(bloc(o.GenereFormulaireChamps(true), t).contains("case 9998"));
+
+    // Without a model line, or with one that is gone, the site shows no record: the rights alone.
+    sql(QStringLiteral("update Produits set NumLigne = 9999 where NumTable = -1"));
+    EXPECT_FALSE(bloc(o.GenereFormulaireChamps(true), t).contains("$concfg_"));
     sql(QStringLiteral("delete from Produits where NumTable = -1"));
     const QString sansModele = bloc(o.GenereFormulaireChamps(true), t);
     EXPECT_FALSE(sansModele.contains("$concfg_"));
