@@ -212,4 +212,34 @@ TEST_F(PagesDonneesServiesTest, ATableWithoutRecordsWritesNoPageLinks)
     EXPECT_EQ(Validateurs::ErreursHtml(site.filePath("reponse.html")), QStringList());
 }
 
+// The search results include each result's own line or its table's model line; a table without
+// model line shows nothing of its results.
+TEST_F(PagesDonneesServiesTest, EachSearchResultIncludesItsLine)
+{
+    for (int32_t num = 1; num <= 4; ++num)
+        sql("INSERT INTO Table1 (num, Designation) VALUES (?, 'Article')", {num});
+    sql("INSERT INTO Table2 (num, Designation) VALUES (8, 'Marque')");
+    for (int32_t numero : {LigneModele, 101})
+        ligne(numero);
+    sql("INSERT INTO Produits (NomTable, NumTable, NumLigne, NumPage) VALUES ('Table1', -1, ?, -1)", {LigneModele});
+    sql("INSERT INTO Produits (NomTable, NumTable, NumLigne, NumPage) VALUES ('Table1', 3, 101, -1)");
+    sql("INSERT INTO Produits (NomTable, NumTable, NumLigne, NumPage) VALUES ('Table2', -1, -1, -1)");
+
+    webConfigObjet objet;
+    objet.ConnexionConfigObjet = &con();
+    // The results of both tables, as a search page walks through them.
+    publier(QStringLiteral("<table><?php foreach (['Table1', 'Table2'] as $NomType) {\r\n"
+                           "foreach (ovx_base()->lignes('SELECT * FROM `' . $NomType . '` ORDER BY num') as $rs_rech) { ?>")
+            + objet.GenereLignesResultat() + QStringLiteral("<?php } } ?></table>"));
+    fichierLigne(LigneModele, QStringLiteral("<tr><td class=\"modèle\"><?php echo $NumEnreg; ?></td></tr>"));
+    fichierLigne(101, QStringLiteral("<?php $NumEnreg=3; ?><tr><td class=\"propre\"><?php echo $NumEnreg; ?></td></tr>"));
+
+    ServeurPhpDeTest php(site.path());
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString reponse = obtenir(php.Adresse() + QStringLiteral("pages/catalogue.php"));
+    ASSERT_TRUE(reponse.startsWith("200 ")) << reponse.toStdString();
+    EXPECT_EQ(enregistrements(reponse), (QStringList{"modèle 1", "modèle 2", "propre 3", "modèle 4"}));
+    EXPECT_EQ(Validateurs::ErreursHtml(site.filePath("reponse.html")), QStringList());
+}
+
 } // namespace
