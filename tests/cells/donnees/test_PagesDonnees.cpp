@@ -5,6 +5,7 @@
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
 #include "tests/metabase/ConceptionDeTest.h"
@@ -196,6 +197,22 @@ TEST_F(PagesDonneesTest, AnUnknownKindWritesNothingAndSaysNothing)
         EXPECT_EQ(o.Previsu(), "") << type.toStdString();
     }
     EXPECT_EQ(messages.Textes(), QStringList());
+}
+
+// A value that cannot be computed (the designed tables are gone): the page's code passes the
+// error on, the preview keeps the marker and goes on with the next ones.
+TEST_F(PagesDonneesTest, APreviewStepThatFailsLeavesItsMarker)
+{
+    modele("ProduitsHTML.sps");
+    webConfigObjet o = objet(webConfigObjet::Recherche, QStringLiteral("15;4;%1;").arg(terrains));
+    sql("DROP TABLE [Table]");
+    EXPECT_THROW(o.Exporter(), Erreur);
+    const QString apercu = o.Previsu();
+    EXPECT_TRUE(apercu.endsWith(QStringLiteral("|T=0|L=<font class=\"Obj6\"> Choisissez un type de produits:</font>"
+                                               "|C=<CODESELECT>|U=%1|X=Rechercher|E=<ENCTYPE>|P=<STYLELIENLPAGES>"
+                                               "|G=<NBLIGNEPAGES>|H=<FICHCOURANT>")
+                                    .arg(o.NumConfigObjet)))
+        << apercu.toStdString();
 }
 
 class CatalogueDonneesTest : public PagesDonneesTest
