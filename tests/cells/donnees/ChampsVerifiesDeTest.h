@@ -30,11 +30,11 @@ protected:
         terrains = table(QStringLiteral("Terrains"), immobilier);
         jardins = table(QStringLiteral("Jardins"), immobilier);
         using namespace TablesDonnees;
-        champVerifie(maisons, QStringLiteral("Référence"), QStringLiteral("Référence"), Texte, RechercheEtSaisie, 1,
+        champVerifie(maisons, QStringLiteral("Référence"), QStringLiteral("Référence"), TablesDonnees::Texte, RechercheEtSaisie, 1,
                      masque(QStringLiteral("##-##")), true);
-        champVerifie(maisons, QStringLiteral("Ville d'origine"), QStringLiteral("Ville"), Texte, Recherche, 0,
+        champVerifie(maisons, QStringLiteral("Ville d'origine"), QStringLiteral("Ville"), TablesDonnees::Texte, Recherche, 0,
                      masque(QStringLiteral("??")), true);
-        champVerifie(maisons, QStringLiteral("Prix"), QStringLiteral("Prix"), Texte, Saisie, 2,
+        champVerifie(maisons, QStringLiteral("Prix"), QStringLiteral("Prix"), TablesDonnees::Texte, Saisie, 2,
                      masque(QStringLiteral("#####")), false);
         champVerifie(maisons, QStringLiteral("Photo d'ensemble"), QStringLiteral("Photo"), FichierImage,
                      RechercheEtSaisie, 3);
@@ -44,8 +44,8 @@ protected:
         champVerifie(maisons, QStringLiteral("Notice"), QStringLiteral("Notice"), FichierAutre, RechercheEtSaisie, 5);
         champVerifie(maisons, QStringLiteral("Vue de l'entrée"), QStringLiteral("Vue"), FichierImage, Aucun, 6, -1,
                      true);
-        champVerifie(maisons, QStringLiteral("Remarques"), QStringLiteral("Remarques"), Texte, RechercheEtSaisie, 7);
-        champVerifie(jardins, QStringLiteral("Surface"), QStringLiteral("Surface"), Texte, RechercheEtSaisie, 0,
+        champVerifie(maisons, QStringLiteral("Remarques"), QStringLiteral("Remarques"), TablesDonnees::Texte, RechercheEtSaisie, 7);
+        champVerifie(jardins, QStringLiteral("Surface"), QStringLiteral("Surface"), TablesDonnees::Texte, RechercheEtSaisie, 0,
                      masque(QStringLiteral("###")), true);
     }
 
