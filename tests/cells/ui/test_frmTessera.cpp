@@ -6,6 +6,7 @@
 #include "cells/image/ui/WebImageCtr.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
+#include "cells/RegistreObjets.h"
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
 #include "tests/cells/arbres/ProjetArbres.h"
@@ -176,11 +177,13 @@ TEST_F(FenetreObjets, ObjetMontreParUneCellulePrecedenteValide)
 
 TEST_F(FenetreObjets, GenreSansControleChoisiEtValide)
 {
+    // A kind whose class and control are not registered: no editor, no copy nor deletion, but
+    // its objects can be chosen.
+    RegistreObjets::Retirer(QStringLiteral("ConfigObjet"));
+    RegistreControles::Retirer(QStringLiteral("ConfigObjet"));
     Tessera c = cellule(2000, 100, "", -1);
     ouvrir(c, [&](frmTessera& f) {
         f.ArbreObjet_NodeClick("autres");
-        // A data-table object has no control nor class yet: no editor, no copy nor deletion, but
-        // it can be chosen.
         f.ArbreObjet_NodeClick("case_0_ConfigObjet_2");
         EXPECT_EQ(f.ControleAffiche(), nullptr);
         EXPECT_FALSE(f.CmdCopier->isEnabled());
