@@ -5,6 +5,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/WebUtils.h"
 
 #include <QStringList>
 
@@ -41,12 +42,12 @@ QStringList champs(Connexion& con, int32_t table)
 
 QString structure(const QString& table, const QStringList& colonnes)
 {
-    const QString nom = ScriptTablesSite::Identifiant(table);
+    const QString nom = WebUtils::IdentifiantMariaDb(table);
     QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + nom + QStringLiteral(" (\r\n")
         + QLatin1String(ColonnesFixes) + QStringLiteral(") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") + Fin;
     for (const QString& colonne : colonnes)
         sql += QStringLiteral("ALTER TABLE ") + nom + QStringLiteral(" ADD COLUMN IF NOT EXISTS ")
-            + ScriptTablesSite::Identifiant(colonne) + QStringLiteral(" TEXT NULL") + Fin;
+            + WebUtils::IdentifiantMariaDb(colonne) + QStringLiteral(" TEXT NULL") + Fin;
     return sql;
 }
 
@@ -65,11 +66,11 @@ QString lignes(Connexion& con, const QString& table, const QStringList& colonnes
     QStringList noms{QStringLiteral("`NumLigne`"), QStringLiteral("`NumPage`"), QStringLiteral("`EtatProduit`"),
                      QStringLiteral("`numUtilisateur`")};
     for (const QString& colonne : champsLus)
-        noms.append(ScriptTablesSite::Identifiant(colonne));
+        noms.append(WebUtils::IdentifiantMariaDb(colonne));
     QStringList misesAJour;
     for (const QString& nom : noms)
         misesAJour.append(nom + QStringLiteral("=VALUES(") + nom + QLatin1Char(')'));
-    const QString debut = QStringLiteral("INSERT INTO ") + ScriptTablesSite::Identifiant(table) + QStringLiteral(" (`num`,")
+    const QString debut = QStringLiteral("INSERT INTO ") + WebUtils::IdentifiantMariaDb(table) + QStringLiteral(" (`num`,")
         + noms.join(QLatin1Char(',')) + QStringLiteral(") VALUES (");
     const QString suite = QStringLiteral(") ON DUPLICATE KEY UPDATE ") + misesAJour.join(QLatin1Char(',')) + Fin;
 
@@ -93,11 +94,6 @@ QString lignes(Connexion& con, const QString& table, const QStringList& colonnes
 }
 
 } // namespace
-
-QString ScriptTablesSite::Identifiant(const QString& nom)
-{
-    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
-}
 
 QString ScriptTablesSite::Valeur(const QVariant& valeur)
 {

@@ -19,8 +19,6 @@ QString Script(Connexion& con);
 // The script into a file, in Windows-1252.
 void Ecrire(Connexion& con, const QString& chemin);
 
-// A MariaDB name: between backticks, inner backticks doubled.
-QString Identifiant(const QString& nom);
 // A value as MariaDB reads it: NULL, or a text between quotes, its quotes doubled and its
 // backslashes and NUL characters escaped.
 QString Valeur(const QVariant& valeur);

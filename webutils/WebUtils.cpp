@@ -178,6 +178,11 @@ QString WebUtils::LitteralPhp(const QString& texte)
     return QLatin1Char('\'') + echappe + QLatin1Char('\'');
 }
 
+QString WebUtils::IdentifiantMariaDb(const QString& nom)
+{
+    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+}
+
 QString WebUtils::ChangeSlash(const QString& chaine) const
 {
     QString resultat = chaine;

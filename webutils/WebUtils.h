@@ -49,6 +49,9 @@ public:
     static QString SupprimeAccents(const QString& texte);
     // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.
     static QString LitteralPhp(const QString& texte);
+    // A table or column name of the site's MariaDB: between backticks, inner backticks doubled, so
+    // that a design's name never changes the statement around it.
+    static QString IdentifiantMariaDb(const QString& nom);
     QString ChangeSlash(const QString& chaine) const;      // "\" -> "/"
     QString ConvertSpaceHtml(const QString& chaine) const; // " " -> "&nbsp;"
     QString HtmlEncode(const QString& chaine) const;       // ">" -> "&gt;", "<" -> "&lt;"

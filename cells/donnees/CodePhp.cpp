@@ -7,11 +7,6 @@ QString CodePhp::Bloc(const QString& code)
     return QStringLiteral("<?php ") + code + QStringLiteral(" ?>");
 }
 
-QString CodePhp::Identifiant(const QString& nom)
-{
-    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
-}
-
 QString CodePhp::Chaine(const QString& texte)
 {
     return WebUtils::LitteralPhp(texte);

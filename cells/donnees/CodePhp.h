@@ -9,8 +9,6 @@ namespace CodePhp {
 
 // One statement or block between its tags: "<?php " + code + " ?>".
 QString Bloc(const QString& code);
-// A MariaDB name between backticks, inner backticks doubled.
-QString Identifiant(const QString& nom);
 // A single-quoted PHP string literal.
 QString Chaine(const QString& texte);
 // A text of the design as HTML text or attribute value: & < > " escaped, so that no label nor

@@ -6,6 +6,7 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/WebUtils.h"
 
 using CodePhp::Bloc;
 
@@ -139,7 +140,7 @@ QString ListeModifications::site() const
     const QString taille = QStringLiteral("$pagesizecfg_") + m_objet;
     const QString position = QStringLiteral("$positioncfg_") + m_objet;
     const QString requete = QStringLiteral("SELECT * FROM ")
-                            + CodePhp::Identifiant(TablesDonnees::NomTable(m_contexte.numtable))
+                            + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(m_contexte.numtable))
                             + QStringLiteral(" WHERE COALESCE(`EtatProduit`, '') <> 'Supprimer' ORDER BY `num`");
     const QStringList debut{
         QStringLiteral("<?php ") + concfg + QStringLiteral(" = ovx_base();"),

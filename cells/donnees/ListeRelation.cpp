@@ -5,6 +5,7 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/WebUtils.h"
 
 using CodePhp::Bloc;
 
@@ -35,9 +36,9 @@ QString ListeRelation::Entrees(Entree entree) const
 
 QString ListeRelation::entreesPhp(Entree entree) const
 {
-    const QString colonne = CodePhp::Identifiant(m_colonne);
+    const QString colonne = WebUtils::IdentifiantMariaDb(m_colonne);
     const QString sql = QStringLiteral("SELECT `num`, ") + colonne + QStringLiteral(" FROM ")
-                        + CodePhp::Identifiant(TablesDonnees::NomTable(m_table))
+                        + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(m_table))
                         + QStringLiteral(" WHERE `num` <> -1 AND COALESCE(`EtatProduit`, '') <> 'Supprimer' ORDER BY ")
                         + colonne;
     const QString valeur = QStringLiteral("$rs_rel[") + CodePhp::Chaine(m_colonne) + QLatin1Char(']');

@@ -11,8 +11,3 @@ QString TablesDonnees::NomChampFormulaire(int32_t numTable, const QString& codeC
 {
     return QString::number(numTable) + WebUtils::SupprimeAccents(codeCritereSql);
 }
-
-QString TablesDonnees::IdentifiantSql(const QString& nom)
-{
-    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
-}

@@ -16,10 +16,6 @@ QString NomTable(int32_t numTable);
 // with its accents folded (12 and "Prénom" give "12Prenom").
 QString NomChampFormulaire(int32_t numTable, const QString& codeCritereSql);
 
-// A table or column name as the site's MariaDB reads it in generated SQL: between backticks,
-// inner backticks doubled, so that a design's name never changes the statement around it.
-QString IdentifiantSql(const QString& nom);
-
 // The NumTypeData of each data type a field can take (the fixed rows of TypeData).
 enum TypeDonnee : int16_t {
     NumeroAuto = 1,

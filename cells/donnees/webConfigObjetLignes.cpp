@@ -104,11 +104,11 @@ QString webConfigObjet::GenereLignesCatalogue(int32_t numtable, const QString& t
     // The records are read once, then cut into pages in the script: position p (from 1) is the
     // record shown p-th, page Indice starts at position (Indice - 1) * size + 1. A record whose
     // state was never set (Null) is shown; one marked 'Supprimer' is not.
-    QString selection = QStringLiteral("SELECT * FROM ") + TablesDonnees::IdentifiantSql(nomTable)
+    QString selection = QStringLiteral("SELECT * FROM ") + WebUtils::IdentifiantMariaDb(nomTable)
                         + QStringLiteral(" WHERE (`EtatProduit` IS NULL OR `EtatProduit` <> 'Supprimer')");
     // The record number breaks ties, so that no record shows on two pages.
     if (!tri.isEmpty())
-        selection += QStringLiteral(" ORDER BY ") + TablesDonnees::IdentifiantSql(tri) + QStringLiteral(", `num`");
+        selection += QStringLiteral(" ORDER BY ") + WebUtils::IdentifiantMariaDb(tri) + QStringLiteral(", `num`");
     const QString rs = QStringLiteral("$rscfg_") + n;
     const QString ligneCourante = rs + QStringLiteral("[$poscfg_") + n + QStringLiteral(" - 1]");
     QString script;

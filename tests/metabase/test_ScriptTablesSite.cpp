@@ -5,6 +5,7 @@
 #include "platform/files/FichierTexte.h"
 #include "tests/metabase/ArticlesDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
+#include "webutils/WebUtils.h"
 
 #include <QTemporaryDir>
 
@@ -108,8 +109,8 @@ TEST_F(ScriptTablesSiteTest, RunAgainItKeepsTheVisitorsRows)
 
 TEST(ScriptTablesSite, NamesAndValuesForMariaDb)
 {
-    EXPECT_EQ(ScriptTablesSite::Identifiant("Prix`HT"), "`Prix``HT`");
-    EXPECT_EQ(ScriptTablesSite::Identifiant("Table12"), "`Table12`");
+    EXPECT_EQ(WebUtils::IdentifiantMariaDb("Prix`HT"), "`Prix``HT`");
+    EXPECT_EQ(WebUtils::IdentifiantMariaDb("Table12"), "`Table12`");
     const struct {
         QVariant valeur;
         const char* attendu;
