@@ -1,5 +1,6 @@
 #include "metabase/ScriptTablesSite.h"
 
+#include "cells/donnees/TablesDonnees.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
@@ -96,7 +97,7 @@ QString lignes(Connexion& con, const QString& table, const QStringList& colonnes
 
 QString ScriptTablesSite::Identifiant(const QString& nom)
 {
-    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+    return TablesDonnees::IdentifiantSite(nom);
 }
 
 QString ScriptTablesSite::Valeur(const QVariant& valeur)

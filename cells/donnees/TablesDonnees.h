@@ -11,6 +11,10 @@ namespace TablesDonnees {
 // "Table" followed by the number (Table12).
 QString NomTable(int32_t numTable);
 
+// A column or table name as the site's MariaDB reads it: between backticks, inner backticks
+// doubled.
+QString IdentifiantSite(const QString& nom);
+
 // The NumTypeData of each data type a field can take (the fixed rows of TypeData).
 enum TypeDonnee : int16_t {
     NumeroAuto = 1,

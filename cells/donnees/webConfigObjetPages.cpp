@@ -9,8 +9,3 @@ QString webConfigObjet::Previsu()
 {
     return QString();
 }
-
-QString webConfigObjet::ExporterASP()
-{
-    return QString();
-}
