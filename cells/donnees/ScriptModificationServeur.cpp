@@ -93,7 +93,7 @@ QString ScriptModificationServeur::Formulaire(int32_t numtable)
     const QString N = QString::number(m_objet.NumConfigObjet);
     const QString n = QString::number(numtable);
     QString form = QStringLiteral("<Form <ENCTYPE> action=\"ProdMod") + N
-        + QStringLiteral(".php?Action=<?php echo (int)$Action; ?>&NumTable=<?php echo (int)$NumTable; ?>\" Method=\"post\" "
+        + QStringLiteral(".php?Action=<?php echo (int)$Action; ?>&amp;NumTable=<?php echo (int)$NumTable; ?>\" Method=\"post\" "
                          "onSubmit=\"return ValidForm")
         + N + QStringLiteral("(this)\">");
     form += QStringLiteral("<input name=\"NumTableSel\" type=\"hidden\" value=\"") + n + QStringLiteral("\">");

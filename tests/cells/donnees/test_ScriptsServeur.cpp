@@ -296,7 +296,7 @@ $rs =null;
 $rs = ovx_base()->ligne($str, [$NumProd]);
 if ($rs !== null) { ?>
 
-<Form <ENCTYPE> action="ProdMod4.php?Action=<?php echo (int)$Action; ?>&NumTable=<?php echo (int)$NumTable; ?>" Method="post" onSubmit="return ValidForm4(this)"><input name="NumTableSel" type="hidden" value="%1"><input name="NumProdcourant" type="hidden" value="<?php echo (int)$rs['num']; ?>"><input name="NumProdprec" type="hidden" value="<?php echo (int)$rs['num']; ?>"><input name="ovx_jeton" type="hidden" value="<?php echo ovx_html(ovx_jeton()); ?>"><table id="%1" bgcolor="<COULEURFONDFORM>" border="<BORDUREBORM>" bordercolor="<BORDURECOULEUR>"><tr><td colspan="2" width="100%" align="center"><font class="normal" size="+2">Modification</Font></td></tr>)x")
+<Form <ENCTYPE> action="ProdMod4.php?Action=<?php echo (int)$Action; ?>&amp;NumTable=<?php echo (int)$NumTable; ?>" Method="post" onSubmit="return ValidForm4(this)"><input name="NumTableSel" type="hidden" value="%1"><input name="NumProdcourant" type="hidden" value="<?php echo (int)$rs['num']; ?>"><input name="NumProdprec" type="hidden" value="<?php echo (int)$rs['num']; ?>"><input name="ovx_jeton" type="hidden" value="<?php echo ovx_html(ovx_jeton()); ?>"><table id="%1" bgcolor="<COULEURFONDFORM>" border="<BORDUREBORM>" bordercolor="<BORDURECOULEUR>"><tr><td colspan="2" width="100%" align="center"><font class="normal" size="+2">Modification</Font></td></tr>)x")
                                               .arg(n))))
         << texte.toStdString();
     // Rows in position order: a text area, radio buttons, a box, a relation list, nothing for the

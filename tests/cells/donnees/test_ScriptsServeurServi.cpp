@@ -246,9 +246,9 @@ TEST_F(ScriptsServeurServiTest, SearchFindsTheTextAnywhereAPageAtATime)
         page(webConfigObjet::Recherche, QStringLiteral("2;-1;%1;%2;").arg(produits).arg(marques), QStringLiteral("RechCata"));
     const QString p = QString::number(produits);
     base->Sql(QStringLiteral("USE site; INSERT INTO Table%1 (num, EtatProduit, `Désignation`, Code) VALUES "
-                             "(1, 'Ancien', 'Crème brûlée', 'AB'), (2, 'Ancien', 'Tarte à l''orange', 'AB'), "
-                             "(3, 'Supprimer', 'Crème morte', 'AB'), (4, 'Modifier', 'Crème caramel', 'CD'), "
-                             "(5, 'Ancien', '100% pur', 'AB');")
+                             "(1, 'Ancien', 'Crème brûlée', '12AB'), (2, 'Ancien', 'Tarte à l''orange', '12AB'), "
+                             "(3, 'Supprimer', 'Crème morte', '34CD'), (4, 'Modifier', 'Crème caramel', '34CD'), "
+                             "(5, 'Ancien', '100% pur', '12AB');")
                   .arg(produits));
     demarrer();
     const QString adresse = php->Adresse() + recherche;
@@ -268,7 +268,8 @@ TEST_F(ScriptsServeurServiTest, SearchFindsTheTextAnywhereAPageAtATime)
     } cas[] = {
         {"substring with accents", {{p + "Designation", QStringLiteral("rème")}}, {"1", "4"}},
         {"quote", {{p + "Designation", "l'orange"}}, {"2"}},
-        {"two fields", {{p + "Designation", QStringLiteral("Crème")}, {p + "Code", "CD"}}, {"4"}},
+        {"two fields", {{p + "Designation", QStringLiteral("Crème")}, {p + "Code", "34CD"}}, {"4"}},
+        {"a value outside the mask", {{p + "Designation", QStringLiteral("Crème")}, {p + "Code", "CD"}}, {}},
         {"(Tous) and empty add nothing", {{p + "Designation", "(Tous)"}, {p + "Code", ""}}, {"1", "2"}},
         {"percent is a character", {{p + "Designation", "%"}}, {"5"}},
         {"an injection is a text", {{p + "Designation", "' OR 1=1 -- "}}, {}},
@@ -280,6 +281,9 @@ TEST_F(ScriptsServeurServiTest, SearchFindsTheTextAnywhereAPageAtATime)
         EXPECT_EQ(reponse.statut, 200) << c.cas;
         EXPECT_EQ(trouves(reponse.Texte()), c.numeros) << c.cas;
     }
+
+    EXPECT_EQ(messages(visiteur.Poster(adresse, {{"TypeProduits", "Table" + p}, {p + "Code", "CD"}}).Texte()),
+              QStringList{QStringLiteral("Saisie de \"Code\" incorrect! Veuillez saisir suivant le masque:##??")});
 
     // Two lines a page: the links carry the search to the other pages.
     const auto premiere = visiteur.Poster(adresse, {{"TypeProduits", "Table" + p}, {p + "Designation", "(Tous)"}});
@@ -353,7 +357,7 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
     EXPECT_TRUE(html.contains(QStringLiteral("<input type=checkbox CHECKED value=\"1\" name=\"%1Dispo\" >").arg(p)));
     EXPECT_TRUE(html.contains(QStringLiteral("<OPTION value=\"2\" SELECTED>Zéphyr</OPTION>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<OPTION value=\"1\">Orvane</OPTION>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<Form ENCtype=\"multipart/form-data\" action=\"%1?Action=0&NumTable=%2\"")
+    EXPECT_TRUE(html.contains(QStringLiteral("<Form ENCtype=\"multipart/form-data\" action=\"%1?Action=0&amp;NumTable=%2\"")
                                   .arg(QFileInfo(modif).fileName(), p)));
     EXPECT_EQ(erreursHtml(formulaire.corps), QStringList{});
     static const QRegularExpression jetonForme(QStringLiteral("name=\"ovx_jeton\" type=\"hidden\" value=\"([0-9a-f]+)\""));
