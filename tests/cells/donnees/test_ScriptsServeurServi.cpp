@@ -366,9 +366,9 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
 
     const QStringList avant = serveur(QStringLiteral("SELECT * FROM Table%1 ORDER BY num").arg(p));
     const Champs valeurs{{p + "Designation", QStringLiteral("Crème brûlée dorée")}, {p + "Code", "34CD"}, {p + "Marque", "1"}};
-    auto poster = [&](const QString& numero, const QString& jetonEnvoye) {
+    auto poster = [&](const QString& numero, const QString& jetonEnvoye, const QList<ClientHttpDeTest::Fichier>& fichiers = {}) {
         Champs champs{{"NumTableSel", p}, {"NumProdcourant", numero}, {"NumProdprec", numero}, {"ovx_jeton", jetonEnvoye}};
-        return visiteur.PosterFichiers(adresse + QStringLiteral("?Action=0&NumTable=%1").arg(p), champs + valeurs, {});
+        return visiteur.PosterFichiers(adresse + QStringLiteral("?Action=0&NumTable=%1").arg(p), champs + valeurs, fichiers);
     };
     const struct {
         const char* cas;
@@ -389,6 +389,16 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
     EXPECT_TRUE(fait.contains(QStringLiteral("self.opener.location.href=\"7.php?NumProdCourant=1\";\r\nwindow.close();"))) << fait.toStdString();
     EXPECT_EQ(serveur(QStringLiteral("SELECT num, EtatProduit, `Désignation`, Dispo, Code, Marque FROM Table%1 WHERE num <= 2 ORDER BY num").arg(p)),
               (QStringList{QStringLiteral("1\tModifier\tCrème brûlée dorée\t0\t34CD\t1"), QStringLiteral("2\tAncien\tTarte\t0\tNULL\tNULL")}));
+
+    // A picture sent replaces the stored name; a script is refused and changes nothing.
+    EXPECT_EQ(messages(poster(QStringLiteral("1"), jeton, {{p + "Photo", "photo.phtml", imagePng()}}).Texte()),
+              QStringList{QStringLiteral("Format de fichier incorrect pour \"Photo\" !")});
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), QStringList{"NULL"});
+    poster(QStringLiteral("1"), jeton, {{p + "Photo", "photo neuve.png", imagePng()}});
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), QStringList{"photo_ne.png"});
+    EXPECT_EQ(QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files), QStringList{"photo_ne.png"});
+    poster(QStringLiteral("1"), jeton);
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), QStringList{"photo_ne.png"});
 
     // Deletion: a confirmation, then the mark on a post that carries the token.
     const QString confirmation = ouvrir(1, 1);
