@@ -25,6 +25,8 @@ const QString Crlf = QStringLiteral("\r\n");
 QString elementStyle(int32_t styleLien, Connexion* con, QString& nomPages)
 {
     WebStyle style;
+    // Without a style of their own the rules still style links.
+    style.IsLink = true;
     if (styleLien == -1) {
         style.FontNameStyle = QStringLiteral("Arial");
         style.FontSizeStyle = 10;

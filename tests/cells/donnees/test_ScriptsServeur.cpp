@@ -3,6 +3,7 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "style/WebStyle.h"
 #include "tests/cells/donnees/ModelesServeurDeTest.h"
 #include "tests/metabase/ConceptionDeTest.h"
 
@@ -442,6 +443,37 @@ TEST_F(ScriptsServeurTest, AMissingTemplateIsSaidAndGivesNoPage)
         EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Script de création de l'objet 'produits' absent!"));
         EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Fichier absent"));
         EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
+    }
+}
+
+TEST_F(ScriptsServeurTest, TheLinksRulesNameTheResultsAndThePagesLinks)
+{
+    const int32_t t = table(QStringLiteral("Maisons"), g);
+    champ(t, QStringLiteral("Ville"), 2);
+    WebStyle lien;
+    const int32_t numero = lien.Initialiser(&con(), false, true);
+    WebStyle stocke;
+    stocke.Ouvrir(numero, &con());
+    ASSERT_FALSE(stocke.StyleName.isEmpty());
+    const struct {
+        int32_t style;
+        QString resultats;
+        QString pages;
+    } cas[] = {
+        {-1, QStringLiteral("Resul-1"), QStringLiteral("Resul-1")},
+        {numero, QStringLiteral("Resul") + QString::number(numero), stocke.StyleName},
+    };
+    static const QRegularExpression element(QStringLiteral("<style>\\r\\n(A\\.([^{]+)\\{[^\\r]*\\r\\nA\\.\\2:hover \\{[^\\r]*)\\r\\n"
+                                                           "(A\\.([^{]+)\\{[^\\r]*\\r\\nA\\.\\4:hover \\{[^\\r<]*)</style>\\r\\n"));
+    for (const auto& c : cas) {
+        webConfigObjet o = objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t));
+        o.StyleLienResult = c.style;
+        const QString page = o.ExporterASP();
+        const auto trouve = element.match(page);
+        ASSERT_TRUE(trouve.hasMatch()) << page.toStdString();
+        EXPECT_EQ(trouve.captured(2), c.resultats);
+        EXPECT_EQ(trouve.captured(4), c.pages);
+        EXPECT_TRUE(page.contains(QStringLiteral("'<a class=\"") + c.pages + QStringLiteral("\" href=\"'"))) << c.style;
     }
 }
 
