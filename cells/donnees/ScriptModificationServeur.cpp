@@ -1,9 +1,9 @@
 #include "cells/donnees/ScriptModificationServeur.h"
 
 #include "cells/donnees/ControlesServeur.h"
+#include "cells/donnees/TablesChoisies.h"
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
-#include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "webutils/WebUtils.h"
 
@@ -42,16 +42,8 @@ ScriptModificationServeur::ScriptModificationServeur(webConfigObjet& objet, cons
 
 QString ScriptModificationServeur::Texte()
 {
-    const QList<int32_t> choisies = m_objet.LitOptionsTables(true);
-    QList<int32_t> tables;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from [Table] where numobjet = ?"), m_objet.ConnexionConfigObjet,
-            Recordset::LectureSeule, {m_objet.numobjet});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const int32_t numtable = Basic::CLng(rs.Field("numtable"));
-        if (webConfigObjet::EstDansCollection(numtable, &choisies))
-            tables << numtable;
-    }
+    const QList<int32_t> tables =
+        TablesChoisies::DuDesign(m_objet.numobjet, m_objet.LitOptionsTables(true), m_objet.ConnexionConfigObjet);
 
     QString texte = Crlf + QStringLiteral("<?php switch ($NumProdCourant) { ") + Crlf + Crlf
         + QStringLiteral("case \"\": // On affiche le formulaire") + Crlf + QStringLiteral("switch ($nomType) {");

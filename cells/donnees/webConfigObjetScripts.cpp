@@ -9,9 +9,8 @@
 #include "cells/donnees/ChampServeur.h"
 #include "cells/donnees/ControlesServeur.h"
 #include "cells/donnees/ScriptModificationServeur.h"
+#include "cells/donnees/TablesChoisies.h"
 #include "cells/donnees/TablesDonnees.h"
-#include "platform/base/Basic.h"
-#include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
 #include "webutils/WebUtils.h"
 
@@ -162,13 +161,7 @@ QString webConfigObjet::GenereCase()
         NumPageRedirection = redirectionGardee;
 
     QString texte;
-    Recordset tables;
-    tables.Open(QStringLiteral("Select * from [Table] where numobjet = ?"), ConnexionConfigObjet, Recordset::LectureSeule,
-                {numobjet});
-    for (; !tables.Eof(); tables.MoveNext()) {
-        const int32_t numtable = Basic::CLng(tables.Field("numtable"));
-        if (!EstDansCollection(numtable, &choisies))
-            continue;
+    for (const int32_t numtable : TablesChoisies::DuDesign(numobjet, choisies, ConnexionConfigObjet)) {
         texte += Crlf + QStringLiteral(" Case \"") + TablesDonnees::NomTable(numtable) + QStringLiteral("\":");
         const QList<ChampServeur> champs =
             champsMontres(numtable, recherche ? TablesDonnees::Recherche : TablesDonnees::Saisie, ConnexionConfigObjet);

@@ -5,9 +5,7 @@
 // which the page refuses any other table.
 #include "cells/donnees/webConfigObjet.h"
 
-#include "cells/donnees/TablesDonnees.h"
-#include "platform/base/Basic.h"
-#include "platform/db/Recordset.h"
+#include "cells/donnees/TablesChoisies.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
@@ -86,14 +84,8 @@ QString webConfigObjet::ExporterASP()
         NbLignesPages = lignes;
         StyleLienPagesSuite = lienPages;
         NumPageRedirection = redirection;
-        Recordset rs;
-        rs.Open(QStringLiteral("Select numtable from [Table] where numobjet = ? order by numtable"), ConnexionConfigObjet,
-                Recordset::LectureSeule, {numobjet});
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const int32_t numtable = Basic::CLng(rs.Field("numtable"));
-            if (EstDansCollection(numtable, &choisies))
-                tables << QString::number(numtable);
-        }
+        for (const int32_t numtable : TablesChoisies::DuDesign(numobjet, choisies, ConnexionConfigObjet))
+            tables << QString::number(numtable);
     }
 
     QString texte = FichierTexte::Lire(chemin);
