@@ -83,10 +83,7 @@ protected:
         const int32_t marque = ajoute(QStringLiteral("Marque"), 5);
         relation(marque, marques, nomMarque);
 
-        QTemporaryDir script;
-        const QString fichier = script.filePath(QStringLiteral("tables.sql"));
-        ScriptTablesSite::Ecrire(con(), fichier);
-        ASSERT_TRUE(base->Script("USE site;\n" + FichierTexte::LireOctets(fichier))) << base->Erreur().toStdString();
+        publier();
         base->Sql(QStringLiteral("USE site;\n")
                   + FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql"))));
         base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%1', 2), "
@@ -105,6 +102,15 @@ protected:
         FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/membre.php")),
                              QStringLiteral("<?php session_start(); if (isset($_GET['n'])) { $_SESSION['ovx_membre'] = "
                                             "(int)$_GET['n']; } else { unset($_SESSION['ovx_membre']); } echo 'ok';"));
+    }
+
+    // The site tables and the project's records, as publishing sends them.
+    void publier()
+    {
+        QTemporaryDir script;
+        const QString fichier = script.filePath(QStringLiteral("tables.sql"));
+        ScriptTablesSite::Ecrire(con(), fichier);
+        ASSERT_TRUE(base->Script("USE site;\n" + FichierTexte::LireOctets(fichier))) << base->Erreur().toStdString();
     }
 
     // The page of an object of that kind and options, named as the dynamic generation names it.
@@ -185,6 +191,7 @@ TEST_F(ScriptsServeurServiTest, InputStoresTheCheckedRecordForAVisitorWithTheRig
         EXPECT_EQ(messages(refus.Texte()),
                   QStringList{QStringLiteral("Vous n'avez pas le droit d'ajouter un enregistrement dans cette table.")})
             << membre;
+        EXPECT_EQ(erreursHtml(refus.corps), QStringList{});
     }
     EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(produits)), QStringList{"0"});
     EXPECT_FALSE(QFileInfo::exists(site.filePath(QStringLiteral("fichiers"))));
@@ -305,8 +312,16 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
 {
     const QString modif = page(webConfigObjet::Modification, QStringLiteral("10;-1;pa7;%1;").arg(produits), QStringLiteral("ProdMod"));
     const QString p = QString::number(produits);
-    base->Sql(QStringLiteral("USE site; INSERT INTO Table%1 (num, numUtilisateur, EtatProduit, `Désignation`, Dispo, Code, Marque) VALUES "
-                             "(1, 1, 'Ancien', 'Crème brûlée', '1', '12AB', '2'), (2, 3, 'Ancien', 'Tarte', '0', NULL, NULL), "
+    // Record 1 made in the studio, the others on the site.
+    sql(QStringLiteral("CREATE TABLE Table%1 (num INTEGER PRIMARY KEY, numUtilisateur INTEGER DEFAULT -1, [Désignation] TEXT, "
+                       "Dispo TEXT, Code TEXT, Photo TEXT, Notice TEXT, Marque TEXT)")
+            .arg(produits));
+    sql(QStringLiteral("INSERT INTO Table%1 (num, [Désignation], Dispo, Code, Marque) VALUES (1, 'Crème brûlée', '1', '12AB', '2')")
+            .arg(produits));
+    publier();
+    base->Sql(QStringLiteral("USE site; UPDATE Table%1 SET numUtilisateur = 1 WHERE num = 1; "
+                             "INSERT INTO Table%1 (num, numUtilisateur, EtatProduit, `Désignation`, Dispo, Code, Marque) VALUES "
+                             "(2, 3, 'Ancien', 'Tarte', '0', NULL, NULL), "
                              "(3, 2, 'Ancien', 'Chou', '0', NULL, NULL), (4, 1, 'Supprimer', 'Vieux', '0', NULL, NULL);")
                   .arg(produits));
     demarrer();
