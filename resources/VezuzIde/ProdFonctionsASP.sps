@@ -1,7 +1,14 @@
-// Functions of the data-table object's pages. A value posted by a form, read by its name; ''
-// when not sent or not a text.
+// Functions of the data-table object's pages. The key under which PHP files a posted name: it
+// turns blanks and dots into "_".
+function ovx_nom_poste($nom)
+{
+    return strtr($nom, ' .', '__');
+}
+
+// A value posted by a form, read by its name; '' when not sent or not a text.
 function ovx_requete($nom)
 {
+    $nom = ovx_nom_poste($nom);
     $valeur = $_POST[$nom] ?? ($_GET[$nom] ?? '');
     return is_string($valeur) ? $valeur : '';
 }
@@ -137,12 +144,14 @@ function ovx_extension_executable($extension)
 
 function ovx_fichier_envoye($nom)
 {
+    $nom = ovx_nom_poste($nom);
     return isset($_FILES[$nom]['error']) && !is_array($_FILES[$nom]['error']) && $_FILES[$nom]['error'] !== UPLOAD_ERR_NO_FILE;
 }
 
 // The sent name cut into its base and extension, or null when it has none.
 function ovx_nom_envoye($nom)
 {
+    $nom = ovx_nom_poste($nom);
     $envoye = basename(str_replace('\\', '/', (string)$_FILES[$nom]['name']));
     $point = strrpos($envoye, '.');
     if ($point === false || $point === 0 || $point === strlen($envoye) - 1) {
@@ -159,7 +168,7 @@ function ovx_fichier_accepte($nom, array $extensions, $image)
     if (!ovx_fichier_envoye($nom)) {
         return true;
     }
-    $fichier = $_FILES[$nom];
+    $fichier = $_FILES[ovx_nom_poste($nom)];
     if ($fichier['error'] !== UPLOAD_ERR_OK || !is_uploaded_file($fichier['tmp_name'])) {
         return false;
     }
@@ -200,7 +209,7 @@ function ovx_fichier($nom, array $extensions, $image)
             break;
         }
     }
-    if (!move_uploaded_file($_FILES[$nom]['tmp_name'], $dossier . '/' . $candidat)) {
+    if (!move_uploaded_file($_FILES[ovx_nom_poste($nom)]['tmp_name'], $dossier . '/' . $candidat)) {
         @unlink($dossier . '/' . $candidat);
         return null;
     }

@@ -80,6 +80,7 @@ protected:
         ajoute(QStringLiteral("Photo"), 8);
         const int32_t notice = ajoute(QStringLiteral("Notice"), 9);
         sql(QStringLiteral("insert into Valeur (CodeValeur, NumChamp) values ('pdf', ?)"), {notice});
+        ajoute(QStringLiteral("Prix.HT"), 2); // a name that PHP files under "_"
         const int32_t marque = ajoute(QStringLiteral("Marque"), 5);
         relation(marque, marques, nomMarque);
 
@@ -182,7 +183,7 @@ TEST_F(ScriptsServeurServiTest, InputStoresTheCheckedRecordForAVisitorWithTheRig
 
     ClientHttpDeTest visiteur;
     const Champs creme{{"TypeProduits", "Table" + p}, {p + "Designation", QStringLiteral("Crème brûlée")},
-                       {p + "Code", "12AB"}, {p + "Marque", "2"}};
+                       {p + "Code", "12AB"}, {p + "Marque", "2"}, {p + "Prix.HT", "12,50"}};
     // Refused: nobody logged in, then a member whose group may not create.
     for (const int membre : {0, 2}) {
         connecter(visiteur, membre);
@@ -232,10 +233,10 @@ TEST_F(ScriptsServeurServiTest, InputStoresTheCheckedRecordForAVisitorWithTheRig
         EXPECT_EQ(reponse.statut, 303);
         EXPECT_EQ(reponse.Entete("Location"), "7.php");
     }
-    EXPECT_EQ(serveur(QStringLiteral("SELECT numUtilisateur, EtatProduit, NumLigne, `Désignation`, Dispo, Code, Photo, Notice, Marque "
-                                     "FROM Table%1 ORDER BY num").arg(produits)),
-              (QStringList{QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag.jpeg\tNULL\t2"),
-                           QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag_1.jpeg\tNULL\t2")}));
+    EXPECT_EQ(serveur(QStringLiteral("SELECT numUtilisateur, EtatProduit, NumLigne, `Désignation`, Dispo, Code, Photo, Notice, Marque, "
+                                     "`Prix.HT` FROM Table%1 ORDER BY num").arg(produits)),
+              (QStringList{QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag.jpeg\tNULL\t2\t12,50"),
+                           QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag_1.jpeg\tNULL\t2\t12,50")}));
     EXPECT_EQ(QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files),
               (QStringList{"mon_imag.jpeg", "mon_imag_1.jpeg"}));
     EXPECT_EQ(FichierTexte::LireOctets(site.filePath(QStringLiteral("fichiers/mon_imag.jpeg"))), png);
