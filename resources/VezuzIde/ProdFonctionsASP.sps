@@ -41,7 +41,7 @@ function ovx_masque($valeur, $masque)
     for ($i = 0; $i < strlen($masque); $i++) {
         $c = $valeur[$i];
         $lettre = preg_match('/^[A-Za-z\xC0-\xD6\xD8-\xF6\xF8-\xFF]$/', $c) === 1;
-        $chiffre = ctype_digit($c);
+        $chiffre = preg_match('/^[0-9]$/', $c) === 1;
         switch ($masque[$i]) {
         case '#': $bon = $chiffre; break;
         case '?': $bon = $lettre; break;

@@ -1,13 +1,18 @@
 // The PHP that the data-table object writes for its own page (GenereCase) and the page itself
 // (ExporterASP), as texts, on a new project whose tables are laid out by rows.
 #include "cells/donnees/webConfigObjet.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
+#include "webutils/WebUtils.h"
 #include "tests/cells/donnees/ModelesServeurDeTest.h"
 #include "tests/metabase/ConceptionDeTest.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QRegularExpression>
 
@@ -475,6 +480,54 @@ TEST_F(ScriptsServeurTest, TheLinksRulesNameTheResultsAndThePagesLinks)
         EXPECT_EQ(trouve.captured(4), c.pages);
         EXPECT_TRUE(page.contains(QStringLiteral("'<a class=\"") + c.pages + QStringLiteral("\" href=\"'"))) << c.style;
     }
+}
+
+// The modification page checks masks in the browser before sending, and the server checks them
+// again: both must read the designer's mask language alike.
+TEST_F(ScriptsServeurTest, MasksAreReadAlikeInTheBrowserAndOnTheServer)
+{
+    const struct {
+        const char* valeur;
+        const char* masque;
+        bool bon;
+    } cas[] = {
+        {"12AB", "##??", true}, {"1XAB", "##??", false}, {"12A", "##??", false}, {"12ABC", "##??", false},
+        {"é1", "?!", true},     {"_1", "?!", false},      {"a-", "!*", true},     {"-a", "!*", false},
+        {"ab", "a?", true},     {"bb", "a?", false},      {"", "", true},
+    };
+    QStringList appelsJs, appelsPhp, attendus;
+    for (const auto& c : cas) {
+        const QString valeur = QString::fromUtf8(c.valeur);
+        const QString masque = QString::fromUtf8(c.masque);
+        appelsJs << QStringLiteral("CheckChamp('%1', '%2')").arg(valeur, masque);
+        appelsPhp << QStringLiteral("(ovx_masque(%1, %2) ? 'true' : 'false')")
+                         .arg(WebUtils::LitteralPhp(valeur), WebUtils::LitteralPhp(masque));
+        attendus << (c.bon ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+
+    const int32_t t = table(QStringLiteral("Maisons"), g);
+    champ(t, QStringLiteral("Ville"), 2);
+    const QString page = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa1;%1;").arg(t)).ExporterASP();
+    const qsizetype debut = page.indexOf(QStringLiteral("<script type=\"text/javascript\">"));
+    const qsizetype fin = page.indexOf(QStringLiteral("</script>"), debut);
+    ASSERT_TRUE(debut >= 0 && fin > debut);
+    const QString script = page.mid(debut, fin + 9 - debut);
+    EXPECT_EQ(DansLeNavigateur(QStringLiteral("<html><head>") + script + QStringLiteral("</head><body></body></html>"),
+                               QStringLiteral("[") + appelsJs.join(QStringLiteral(", ")) + QStringLiteral("].join()")),
+              attendus.join(QLatin1Char(',')));
+
+    // The server's functions as the pages hold them, in their code page.
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("masques.php"));
+    FichierTexte::Ecrire(fichier, QStringLiteral("<?php\n")
+                                      + FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\ProdFonctionsASP.sps")))
+                                      + QStringLiteral("\necho implode(',', [") + appelsPhp.join(QStringLiteral(", "))
+                                      + QStringLiteral("]);\n"));
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-n"), fichier});
+    ASSERT_TRUE(php.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(php.readAllStandardOutput()), attendus.join(QLatin1Char(',')))
+        << php.readAllStandardError().toStdString();
 }
 
 } // namespace
