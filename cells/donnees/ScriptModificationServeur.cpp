@@ -162,6 +162,7 @@ QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
     }
 }
 
+// A radio button's row ends with its cell: no end tag of its own, which an input has none of.
 QString ScriptModificationServeur::LignesValeurs(const ChampServeur& champ, bool radio, bool blancFinal)
 {
     const QString nom = html(champ.Nom());
@@ -176,7 +177,7 @@ QString ScriptModificationServeur::LignesValeurs(const ChampServeur& champ, bool
         if (radio) {
             const QString debut = QStringLiteral("<tr><td align=\"left\"><input ");
             const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"") + html(v)
-                + QStringLiteral("\">") + html(v) + QStringLiteral("</IMPUT></td></tr>");
+                + QStringLiteral("\">") + html(v) + QStringLiteral("</td></tr>");
             lignes += debut + QStringLiteral("CHECKED ") + fin + Crlf + QStringLiteral("<?php } else { ?>") + debut + fin + Crlf
                 + QStringLiteral("<?php } ?>");
         } else {
@@ -205,7 +206,7 @@ QString ScriptModificationServeur::BlocRelation(const ChampServeur& champ)
     if (champ.presentation == 2) {
         const QString debut = QStringLiteral("<tr><td align=\"left\"><input ");
         const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + html(champ.Nom()) + QStringLiteral("\" value=\"") + numero
-            + QStringLiteral("\">") + montre + QStringLiteral("</IMPUT></td></tr>");
+            + QStringLiteral("\">") + montre + QStringLiteral("</td></tr>");
         choisie = debut + QStringLiteral("CHECKED ") + fin;
         simple = debut + fin;
     } else {

@@ -311,12 +311,12 @@ if ($rs !== null) { ?>
         QStringLiteral(R"x(<tr><td><font class="normal">Ville</font></td><td><textarea size="25" rows=5 cols="25" maxlength=255 name="%1Ville"><?php echo ovx_html($rs['Ville']); ?></textarea></td></tr>)x"),
         crlf(QStringLiteral(R"x(<tr><td><font class="normal">état</font></td><td><table border="0">
 <?php if ((string)$rs['état'] === 'neuf') { ?> 
-<tr><td align="left"><input CHECKED Type="RADIO" name="%1etat" value="neuf">neuf</IMPUT></td></tr>
-<?php } else { ?><tr><td align="left"><input Type="RADIO" name="%1etat" value="neuf">neuf</IMPUT></td></tr>
+<tr><td align="left"><input CHECKED Type="RADIO" name="%1etat" value="neuf">neuf</td></tr>
+<?php } else { ?><tr><td align="left"><input Type="RADIO" name="%1etat" value="neuf">neuf</td></tr>
 <?php } ?>
 <?php if ((string)$rs['état'] === '"vieux"') { ?> 
-<tr><td align="left"><input CHECKED Type="RADIO" name="%1etat" value="&quot;vieux&quot;">&quot;vieux&quot;</IMPUT></td></tr>
-<?php } else { ?><tr><td align="left"><input Type="RADIO" name="%1etat" value="&quot;vieux&quot;">&quot;vieux&quot;</IMPUT></td></tr>
+<tr><td align="left"><input CHECKED Type="RADIO" name="%1etat" value="&quot;vieux&quot;">&quot;vieux&quot;</td></tr>
+<?php } else { ?><tr><td align="left"><input Type="RADIO" name="%1etat" value="&quot;vieux&quot;">&quot;vieux&quot;</td></tr>
 <?php } ?></table></td></tr>)x")),
         crlf(QStringLiteral(R"x(<tr><td><font class="normal">Garage</font></td><td>
 <?php if ((string)$rs['Garage'] === "1") { ?> 

@@ -68,11 +68,11 @@ protected:
         const int32_t nomMarque = champ(marques, critere(QStringLiteral("Nom"), 2, g), 2);
         sql(QStringLiteral("insert into TypeControle (NomTypeControle, MasqueTypeControle) values ('Code', '##??')"));
         const int32_t masque = nombre(QStringLiteral("select max(NumTypeControle) from TypeControle"));
-        auto ajoute = [&](const QString& nom, int type, int32_t controle = -1, int32_t requis = 0) {
+        auto ajoute = [&](const QString& nom, int type, int32_t controle = -1, int32_t requis = 0, int32_t presentation = 0) {
             const int position = nombre(QStringLiteral("select count(*) from Champs where NumTable = ? and Position >= 0"),
                                         {produits});
-            return ChampsTable::AjouteChamp(critere(nom, type, g), produits, int16_t(type), 0, 25, 2, int16_t(position),
-                                            controle, requis, con());
+            return ChampsTable::AjouteChamp(critere(nom, type, g), produits, int16_t(type), presentation, 25, 2,
+                                            int16_t(position), controle, requis, con());
         };
         ajoute(QStringLiteral("Désignation"), 2, -1, 1);
         ajoute(QStringLiteral("Dispo"), 4);
@@ -83,6 +83,13 @@ protected:
         ajoute(QStringLiteral("Prix.HT"), 2); // a name that PHP files under "_"
         const int32_t marque = ajoute(QStringLiteral("Marque"), 5);
         relation(marque, marques, nomMarque);
+        // The other presentations of the modification form: a list box, radio buttons, a text area.
+        const int32_t couleur = ajoute(QStringLiteral("Couleur"), 3, -1, 0, 1);
+        sql(QStringLiteral("insert into Valeur (CodeValeur, NumChamp) values ('rouge', ?), ('vert', ?)"), {couleur, couleur});
+        const int32_t taille = ajoute(QStringLiteral("Taille"), 3, -1, 0, 2);
+        sql(QStringLiteral("insert into Valeur (CodeValeur, NumChamp) values ('S', ?), ('M', ?)"), {taille, taille});
+        relation(ajoute(QStringLiteral("Fabricant"), 5, -1, 0, 2), marques, nomMarque);
+        ajoute(QStringLiteral("Résumé"), 2, -1, 0, 1);
 
         publier();
         base->Sql(QStringLiteral("USE site;\n")
@@ -315,9 +322,12 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
     const QString p = QString::number(produits);
     // Record 1 made in the studio, the others on the site.
     sql(QStringLiteral("CREATE TABLE Table%1 (num INTEGER PRIMARY KEY, numUtilisateur INTEGER DEFAULT -1, [Désignation] TEXT, "
-                       "Dispo TEXT, Code TEXT, Photo TEXT, Notice TEXT, Marque TEXT)")
+                       "Dispo TEXT, Code TEXT, Photo TEXT, Notice TEXT, Marque TEXT, Couleur TEXT, Taille TEXT, Fabricant TEXT, "
+                       "[Résumé] TEXT)")
             .arg(produits));
-    sql(QStringLiteral("INSERT INTO Table%1 (num, [Désignation], Dispo, Code, Marque) VALUES (1, 'Crème brûlée', '1', '12AB', '2')")
+    sql(QStringLiteral("CREATE TABLE Table%1 (num INTEGER PRIMARY KEY, Nom TEXT)").arg(marques));
+    sql(QStringLiteral("INSERT INTO Table%1 (num, [Désignation], Dispo, Code, Marque, Couleur, Taille, Fabricant, [Résumé]) "
+                       "VALUES (1, 'Crème brûlée', '1', '12AB', '2', 'vert', 'M', '1', 'à <b>point</b>')")
             .arg(produits));
     publier();
     base->Sql(QStringLiteral("USE site; UPDATE Table%1 SET numUtilisateur = 1 WHERE num = 1; "
@@ -373,6 +383,14 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
     EXPECT_TRUE(html.contains(QStringLiteral("<input type=checkbox CHECKED value=\"1\" name=\"%1Dispo\" >").arg(p)));
     EXPECT_TRUE(html.contains(QStringLiteral("<OPTION value=\"2\" SELECTED>Zéphyr</OPTION>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<OPTION value=\"1\">Orvane</OPTION>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<select name=\"%1Couleur\" size=\"25\">\r\n<OPTION value=\"rouge\">rouge</OPTION>\r\n"
+                                             " \r\n<OPTION value=\"vert\" SELECTED>vert</OPTION>\r\n</select>").arg(p)))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<input CHECKED Type=\"RADIO\" name=\"%1Taille\" value=\"M\">M").arg(p)));
+    EXPECT_TRUE(html.contains(QStringLiteral("<input Type=\"RADIO\" name=\"%1Taille\" value=\"S\">S").arg(p)));
+    EXPECT_TRUE(html.contains(QStringLiteral("<input CHECKED Type=\"RADIO\" name=\"%1Fabricant\" value=\"1\">Orvane").arg(p)));
+    EXPECT_TRUE(html.contains(QStringLiteral("<textarea size=\"25\" rows=5 cols=\"25\" maxlength=255 name=\"%1Resume\">"
+                                             "à &lt;b&gt;point&lt;/b&gt;</textarea>").arg(p)));
     EXPECT_TRUE(html.contains(QStringLiteral("<Form ENCtype=\"multipart/form-data\" action=\"%1?Action=0&amp;NumTable=%2\"")
                                   .arg(QFileInfo(modif).fileName(), p)));
     EXPECT_EQ(erreursHtml(formulaire.corps), QStringList{});
