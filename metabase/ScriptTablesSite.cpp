@@ -1,5 +1,6 @@
 #include "metabase/ScriptTablesSite.h"
 
+#include "cells/donnees/TablesDonnees.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"

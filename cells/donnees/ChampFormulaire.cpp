@@ -1,11 +1,12 @@
 #include "cells/donnees/ChampFormulaire.h"
 
+#include "cells/donnees/TablesDonnees.h"
 #include "platform/db/Recordset.h"
 #include "webutils/WebUtils.h"
 
 QString ChampFormulaire::NomSaisie(int32_t numtable) const
 {
-    return QString::number(numtable) + WebUtils::SupprimeAccents(CodeCritereSQL);
+    return TablesDonnees::NomChampFormulaire(numtable, CodeCritereSQL);
 }
 
 QList<ChampFormulaire> ChampFormulaire::Lister(Connexion* con, int32_t numtable, TablesDonnees::UsageChamp usage)

@@ -209,8 +209,3 @@ QString webConfigObjet::Previsu()
         Essayer([&] { modele.Remplacer(marqueur, calcul()); });
     return styles + Crlf + modele.Texte();
 }
-
-QString webConfigObjet::ExporterASP()
-{
-    return QString();
-}

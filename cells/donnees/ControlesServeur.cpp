@@ -1,0 +1,87 @@
+#include "cells/donnees/ControlesServeur.h"
+
+#include "cells/donnees/TablesDonnees.h"
+#include "platform/db/Recordset.h"
+#include "webutils/WebUtils.h"
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+QString erreur(const QString& condition, const QString& message)
+{
+    return QStringLiteral("if (") + condition + QStringLiteral(") { $erreurs[] = ") + WebUtils::LitteralPhp(message)
+        + QStringLiteral("; }") + Crlf;
+}
+
+QString tableauPhp(const QStringList& textes)
+{
+    QStringList litteraux;
+    for (const QString& texte : textes)
+        litteraux << WebUtils::LitteralPhp(texte);
+    return QLatin1Char('[') + litteraux.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString masque(int32_t controle, Connexion* con)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select MasqueTypeControle from TypeControle where NumTypeControle = ?"), con,
+            Recordset::LectureSeule, {controle});
+    return rs.Eof() ? QString() : rs.Texte("MasqueTypeControle");
+}
+
+} // namespace
+
+QStringList ControlesServeur::Extensions(const ChampServeur& champ, Connexion* con)
+{
+    if (champ.type == TablesDonnees::FichierImage)
+        return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("png")};
+    QStringList extensions;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select CodeValeur from Valeur where NumChamp = ?"), con, Recordset::LectureSeule,
+            {champ.numchamp});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QString extension = rs.Texte("CodeValeur").trimmed().toLower();
+        if (extension.startsWith(QLatin1Char('.')))
+            extension.remove(0, 1);
+        if (!extension.isEmpty())
+            extensions << extension;
+    }
+    return extensions;
+}
+
+QString ControlesServeur::Lignes(const QList<ChampServeur>& champs, Connexion* con, bool avecRequis)
+{
+    QString lignes;
+    for (const ChampServeur& champ : champs) {
+        // Fields the page never reads are not checked either.
+        if (champ.type == TablesDonnees::ObjetStudio || champ.type == TablesDonnees::ListeDeRelation)
+            continue;
+        const QString valeur = champ.RequetePhp();
+        const QString libelle = QLatin1Char('"') + champ.libelle + QLatin1Char('"');
+        if (avecRequis && champ.requis) {
+            const QString absent = champ.EstFichier()
+                ? QStringLiteral("!ovx_fichier_envoye(") + champ.NomPhp() + QLatin1Char(')')
+                : valeur + QStringLiteral(" === ''");
+            lignes += erreur(absent, QStringLiteral("La saisie de ") + libelle + QStringLiteral(" est obligatoire!"));
+        }
+        if (champ.controle != -1 && !champ.EstFichier()) {
+            const QString leMasque = masque(champ.controle, con);
+            if (!leMasque.isEmpty())
+                lignes += erreur(valeur + QStringLiteral(" !== '' && !ovx_masque(") + valeur + QStringLiteral(", ")
+                                     + WebUtils::LitteralPhp(leMasque) + QLatin1Char(')'),
+                                 QStringLiteral("Saisie de ") + libelle
+                                     + QStringLiteral(" incorrect! Veuillez saisir suivant le masque:") + leMasque);
+        }
+        if (champ.EstFichier())
+            lignes += erreur(QStringLiteral("!ovx_fichier_accepte(") + champ.NomPhp() + QStringLiteral(", ")
+                                 + tableauPhp(Extensions(champ, con))
+                                 + (champ.type == TablesDonnees::FichierImage ? QStringLiteral(", true)")
+                                                                               : QStringLiteral(", false)")),
+                             QStringLiteral("Format de fichier incorrect pour ") + libelle + QStringLiteral(" !"));
+        if (champ.type == TablesDonnees::Relation)
+            lignes += erreur(valeur + QStringLiteral(" !== '' && ovx_entier(") + valeur + QStringLiteral(") === null"),
+                             QStringLiteral("Saisie de ") + libelle + QStringLiteral(" incorrect!"));
+    }
+    return lignes;
+}

@@ -1,0 +1,227 @@
+// Functions of the data-table object's pages. The key under which PHP files a posted name: it
+// turns blanks and dots into "_".
+function ovx_nom_poste($nom)
+{
+    return strtr($nom, ' .', '__');
+}
+
+// A value posted by a form, read by its name; '' when not sent or not a text.
+function ovx_requete($nom)
+{
+    $nom = ovx_nom_poste($nom);
+    $valeur = $_POST[$nom] ?? ($_GET[$nom] ?? '');
+    return is_string($valeur) ? $valeur : '';
+}
+
+// A whole number written plainly, else null: "1 or 1=1" is no number.
+function ovx_entier($valeur)
+{
+    return is_string($valeur) && preg_match('/^-?[0-9]{1,9}$/', $valeur) ? (int)$valeur : (is_int($valeur) ? $valeur : null);
+}
+
+// A designed table's name in SQL, from its number.
+function ovx_table($numTable)
+{
+    return '`Table' . (int)$numTable . '`';
+}
+
+// The LIKE pattern that finds the text anywhere, its own wildcards taken literally.
+function ovx_contient($texte)
+{
+    return '%' . addcslashes($texte, '\\%_') . '%';
+}
+
+// The designer's masks: the value has the mask's length; "#" takes a digit, "?" a letter, "!"
+// a letter or a digit, "*" anything, any other character itself.
+function ovx_masque($valeur, $masque)
+{
+    if (strlen($valeur) !== strlen($masque)) {
+        return false;
+    }
+    for ($i = 0; $i < strlen($masque); $i++) {
+        $c = $valeur[$i];
+        $lettre = preg_match('/^[A-Za-z\xC0-\xD6\xD8-\xF6\xF8-\xFF]$/', $c) === 1;
+        $chiffre = preg_match('/^[0-9]$/', $c) === 1;
+        switch ($masque[$i]) {
+        case '#': $bon = $chiffre; break;
+        case '?': $bon = $lettre; break;
+        case '!': $bon = $lettre || $chiffre; break;
+        case '*': $bon = true; break;
+        default: $bon = $c === $masque[$i];
+        }
+        if (!$bon) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The session's token, sent back by the forms that change records.
+function ovx_jeton()
+{
+    if (empty($_SESSION['ovx_jeton'])) {
+        $_SESSION['ovx_jeton'] = bin2hex(random_bytes(16));
+    }
+    return $_SESSION['ovx_jeton'];
+}
+
+function ovx_jeton_valide()
+{
+    return !empty($_SESSION['ovx_jeton']) && is_string($_POST['ovx_jeton'] ?? null)
+        && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
+}
+
+// The logged-in member and his group, or null.
+function ovx_visiteur()
+{
+    static $visiteur = false;
+    if ($visiteur === false) {
+        $visiteur = null;
+        if (isset($_SESSION['ovx_membre'])) {
+            $ligne = ovx_base()->ligne('SELECT numUtilisateur, numGroupe FROM utilisateur WHERE numUtilisateur = ?',
+                                       [(int)$_SESSION['ovx_membre']]);
+            if ($ligne !== null) {
+                $visiteur = ['membre' => (int)$ligne['numUtilisateur'], 'groupe' => (int)$ligne['numGroupe']];
+            }
+        }
+    }
+    return $visiteur;
+}
+
+// The visitor's right on a table, by its rank in droits (0 create, 1 modify, 2 delete): "1"
+// every record, "2" his own, "3" his group's, "" none. A table without rights rows is open.
+function ovx_droit_table($numTable, $rang)
+{
+    $nom = 'Table' . (int)$numTable;
+    if (ovx_base()->ligne('SELECT 1 AS existe FROM droittable WHERE NomTable = ? LIMIT 1', [$nom]) === null) {
+        return '1';
+    }
+    $visiteur = ovx_visiteur();
+    if ($visiteur === null) {
+        return '';
+    }
+    $ligne = ovx_base()->ligne('SELECT Droits FROM droittable WHERE NomTable = ? AND numGroupe = ?',
+                               [$nom, $visiteur['groupe']]);
+    $droit = $ligne === null ? '' : substr((string)$ligne['Droits'], $rang, 1);
+    return in_array($droit, ['1', '2', '3'], true) ? $droit : '';
+}
+
+// The record as the lists offer it for a change (rang 1) or a deletion (rang 2), or null: a
+// record of the site, not deleted, that the visitor's right reaches.
+function ovx_enregistrement_offert($numTable, $num, $rang)
+{
+    if ($num === null || $num === -1) {
+        return null;
+    }
+    $enreg = ovx_base()->ligne('SELECT * FROM ' . ovx_table($numTable) . ' WHERE num = ?', [$num]);
+    if ($enreg === null || $enreg['EtatProduit'] === 'Supprimer') {
+        return null;
+    }
+    $droit = ovx_droit_table($numTable, $rang);
+    if ($droit === '1') {
+        return $enreg;
+    }
+    $visiteur = ovx_visiteur();
+    if ($visiteur === null) {
+        return null;
+    }
+    $proprietaire = (int)$enreg['numUtilisateur'];
+    if ($droit === '2') {
+        return $proprietaire === $visiteur['membre'] ? $enreg : null;
+    }
+    if ($droit === '3') {
+        $groupe = ovx_base()->ligne('SELECT numGroupe FROM utilisateur WHERE numUtilisateur = ?', [$proprietaire]);
+        return $groupe !== null && (int)$groupe['numGroupe'] === $visiteur['groupe'] ? $enreg : null;
+    }
+    return null;
+}
+
+// Extensions that a web server may run: never taken, whatever a field allows.
+function ovx_extension_executable($extension)
+{
+    return preg_match('/^(php[0-9]?|phtml|pht|phps|phar|inc|shtml?|stm|cgi|pl|py|rb|sh|asp|aspx|asa|asax|ascx|cer|jsp|jspx|exe|dll|bat|cmd|com|htaccess|htpasswd|html?|xhtml|svg|js|mjs)$/i', $extension) === 1;
+}
+
+function ovx_fichier_envoye($nom)
+{
+    $nom = ovx_nom_poste($nom);
+    return isset($_FILES[$nom]['error']) && !is_array($_FILES[$nom]['error']) && $_FILES[$nom]['error'] !== UPLOAD_ERR_NO_FILE;
+}
+
+// The sent name cut into its base and extension, or null when it has none.
+function ovx_nom_envoye($nom)
+{
+    $nom = ovx_nom_poste($nom);
+    $envoye = basename(str_replace('\\', '/', (string)$_FILES[$nom]['name']));
+    $point = strrpos($envoye, '.');
+    if ($point === false || $point === 0 || $point === strlen($envoye) - 1) {
+        return null;
+    }
+    return [substr($envoye, 0, $point), substr($envoye, $point + 1)];
+}
+
+// True when no file was sent for the field or when the one sent is of a type it takes: a
+// picture (jpg, jpeg, gif, png, and a picture indeed) or one of the field's extensions (none:
+// any), never a file the server would run.
+function ovx_fichier_accepte($nom, array $extensions, $image)
+{
+    if (!ovx_fichier_envoye($nom)) {
+        return true;
+    }
+    $fichier = $_FILES[ovx_nom_poste($nom)];
+    if ($fichier['error'] !== UPLOAD_ERR_OK || !is_uploaded_file($fichier['tmp_name'])) {
+        return false;
+    }
+    $parties = ovx_nom_envoye($nom);
+    if ($parties === null) {
+        return false;
+    }
+    $extension = strtolower($parties[1]);
+    if (ovx_extension_executable($extension) || preg_match('/^[a-z0-9]{1,10}$/', $extension) !== 1) {
+        return false;
+    }
+    if ($extensions && !in_array($extension, $extensions, true)) {
+        return false;
+    }
+    return !$image || @getimagesize($fichier['tmp_name']) !== false;
+}
+
+// Saves the field's upload into the site's "fichiers" folder and returns its name: the first 8
+// characters of the sent name, ".", the extension, blanks and dots made "_"; a name already taken
+// gets a number. Null when no acceptable file was sent.
+function ovx_fichier($nom, array $extensions, $image)
+{
+    if (!ovx_fichier_envoye($nom) || !ovx_fichier_accepte($nom, $extensions, $image)) {
+        return null;
+    }
+    [$base, $extension] = ovx_nom_envoye($nom);
+    $base = str_replace([' ', '.'], '_', substr($base, 0, 8));
+    $base = preg_replace('/[\x00-\x1F\x7F\/\\\\:*?"<>|]/', '_', $base);
+    $dossier = __DIR__ . '/../fichiers';
+    if (!is_dir($dossier)) {
+        mkdir($dossier, 0755, true);
+    }
+    for ($i = 0; ; $i++) {
+        $candidat = ($i === 0 ? $base : $base . '_' . $i) . '.' . $extension;
+        $reserve = @fopen($dossier . '/' . $candidat, 'x');
+        if ($reserve !== false) {
+            fclose($reserve);
+            break;
+        }
+    }
+    if (!move_uploaded_file($_FILES[ovx_nom_poste($nom)]['tmp_name'], $dossier . '/' . $candidat)) {
+        @unlink($dossier . '/' . $candidat);
+        return null;
+    }
+    return $candidat;
+}
+
+// The messages of the refused values.
+function ovx_erreurs(array $erreurs)
+{
+    echo '<div class="erreurs">';
+    foreach ($erreurs as $erreur) {
+        echo '<p>' . ovx_html($erreur) . '</p>';
+    }
+    echo '</div>';
+}

@@ -1,0 +1,52 @@
+<?php
+// Storing of a record entered in a data-table object's input form, then the page that follows.
+session_start();
+header('Content-Type: text/html; charset=windows-1252');
+require_once __DIR__ . '/../include/class_db.php';
+<FONCTIONSTABLES>
+$tablesObjet = [<TABLESOBJET>];
+$TypeProduits = ovx_requete('<selectNAME>');
+$numtable = null;
+$boolfirst = true;
+$debstr = '';
+$finstr = '';
+$valeurs = [];
+$erreurs = [];
+$refus = '';
+// The table and the right first: nothing is read nor saved for a refused visitor.
+$demandee = preg_match('/^Table([0-9]{1,9})$/', $TypeProduits, $m) === 1 ? (int)$m[1] : null;
+if ($_SERVER['REQUEST_METHOD'] !== 'POST' || $demandee === null || !in_array($demandee, $tablesObjet, true)) {
+    $refus = "Aucun enregistrement n'a été envoyé.";
+} elseif (ovx_droit_table($demandee, 0) !== '1') {
+    $refus = "Vous n'avez pas le droit d'ajouter un enregistrement dans cette table.";
+}
+if ($refus === '') {
+    switch ($TypeProduits) {
+<CASEIMMO>
+    }
+    if (!$erreurs && $numtable !== null) {
+        // The record belongs to the member who entered it.
+        $visiteur = ovx_visiteur();
+        $debstr .= ($boolfirst ? '' : ',') . '`numUtilisateur`';
+        $finstr .= ($boolfirst ? '' : ',') . '?';
+        $valeurs[] = $visiteur === null ? -1 : $visiteur['membre'];
+        ovx_base()->executer('INSERT INTO ' . ovx_table($numtable) . ' (' . $debstr . ') VALUES (' . $finstr . ')', $valeurs);
+        header('Location: <REDIRPAGES>.php', true, 303);
+        exit;
+    }
+}
+?>
+<!DOCTYPE html>
+<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=windows-1252">
+<title>Saisie</title>
+<link href="styletxt.css" rel="stylesheet" type="text/css">
+<STYLEPAGE></head>
+<body>
+<?php if ($refus !== '') { ?>
+<p class="refus"><?php echo ovx_html($refus); ?></p>
+<?php } else { ovx_erreurs($erreurs); } ?>
+<p><a href="javascript:history.back()">Retour</a></p>
+</body>
+</html>

@@ -1,0 +1,63 @@
+<?php
+// Search results of a data-table object: the records of the chosen table that hold each filled
+// field's text, a page at a time.
+session_start();
+header('Content-Type: text/html; charset=windows-1252');
+require_once __DIR__ . '/../include/class_db.php';
+<FONCTIONSTABLES>
+$tablesObjet = [<TABLESOBJET>];
+$TypeProduits = ovx_requete('<selectNAME>');
+$NomType = $TypeProduits;
+$numtable = null;
+$boolfirst = true;
+$wherestr = '';
+$wherevaleurs = [];
+$erreurs = [];
+switch ($TypeProduits) {
+<CASEIMMO>
+}
+$NbLignes = <NBLIGNEPAGES>;
+$Indice = ovx_entier(ovx_requete('Indice')) ?? 1;
+$resultats = [];
+$pages = 1;
+if (!$erreurs && $numtable !== null && in_array($numtable, $tablesObjet, true)) {
+    $condition = " WHERE num <> -1 AND (EtatProduit IS NULL OR EtatProduit <> 'Supprimer')"
+        . ($wherestr !== '' ? ' AND (' . $wherestr . ')' : '');
+    $total = (int)ovx_base()->ligne('SELECT count(*) AS total FROM ' . ovx_table($numtable) . $condition, $wherevaleurs)['total'];
+    $pages = max(1, (int)ceil($total / $NbLignes));
+    $Indice = min(max(1, $Indice), $pages);
+    $resultats = ovx_base()->lignes('SELECT *, NumLigne AS Numligne FROM ' . ovx_table($numtable) . $condition
+                                    . ' ORDER BY num LIMIT ' . (int)$NbLignes . ' OFFSET ' . (($Indice - 1) * (int)$NbLignes),
+                                    $wherevaleurs);
+}
+?>
+<!DOCTYPE html>
+<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=windows-1252">
+<title>Résultats de la recherche</title>
+<link href="styletxt.css" rel="stylesheet" type="text/css">
+<STYLEPAGE></head>
+<body>
+<?php if ($erreurs) { ovx_erreurs($erreurs); } elseif (!$resultats) { ?>
+<p>Aucun enregistrement ne correspond à votre recherche.</p>
+<?php } ?>
+<?php foreach ($resultats as $rs_rech) { ?>
+<div class="resultat" id="resultat<?php echo (int)$rs_rech['num']; ?>">
+<RESULTIMMOASP>
+</div>
+<?php } ?>
+<?php if ($pages > 1) { ?>
+<p class="pages">
+<?php for ($i = 1; $i <= $pages; $i++) {
+    if ($i === $Indice) {
+        echo '<b>' . $i . '</b> ';
+    } else {
+        $adresse = '<FICHCOURANT>?' . http_build_query(array_merge($_GET, $_POST, ['Indice' => $i]));
+        echo '<a class="<STYLELIENLPAGES>" href="' . ovx_html($adresse) . '">' . $i . '</a> ';
+    }
+} ?>
+</p>
+<?php } ?>
+</body>
+</html>

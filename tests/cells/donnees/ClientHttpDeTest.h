@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPair>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+// A visitor of a served site: real HTTP requests that keep the session cookie between them and
+// follow no redirect. Texts go out in Windows-1252, as the site's pages send their forms.
+//   ClientHttpDeTest visiteur;
+//   const auto reponse = visiteur.Poster(url, {{"nom", "Crème"}});
+//   reponse.statut, reponse.Texte(), reponse.entete("Location")
+class ClientHttpDeTest
+{
+public:
+    struct Reponse {
+        int statut = 0;
+        QByteArray corps;
+        QList<QNetworkReply::RawHeaderPair> entetes;
+        QString Texte() const; // the body read as Windows-1252
+        QByteArray Entete(const QByteArray& nom) const
+        {
+            for (const auto& [cle, valeur] : entetes)
+                if (cle.compare(nom, Qt::CaseInsensitive) == 0)
+                    return valeur;
+            return {};
+        }
+    };
+    struct Fichier {
+        QString champ;
+        QString nom;
+        QByteArray octets;
+    };
+    using Champs = QList<QPair<QString, QString>>;
+
+    ClientHttpDeTest() { m_reseau.setCookieJar(new QNetworkCookieJar(&m_reseau)); }
+
+    Reponse Lire(const QString& url) { return attendre(m_reseau.get(requete(url))); }
+
+    // An url-encoded form.
+    Reponse Poster(const QString& url, const Champs& champs)
+    {
+        QByteArray corps;
+        for (const auto& [nom, valeur] : champs) {
+            if (!corps.isEmpty())
+                corps += '&';
+            corps += encoder(nom).toPercentEncoding() + '=' + encoder(valeur).toPercentEncoding();
+        }
+        QNetworkRequest r = requete(url);
+        r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+        return attendre(m_reseau.post(r, corps));
+    }
+
+    // A multipart form with files.
+    Reponse PosterFichiers(const QString& url, const Champs& champs, const QList<Fichier>& fichiers)
+    {
+        auto* parties = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        for (const auto& [nom, valeur] : champs) {
+            QHttpPart partie;
+            partie.setHeader(QNetworkRequest::ContentDispositionHeader,
+                             QByteArrayLiteral("form-data; name=\"") + encoder(nom) + '"');
+            partie.setBody(encoder(valeur));
+            parties->append(partie);
+        }
+        for (const Fichier& fichier : fichiers) {
+            QHttpPart partie;
+            partie.setHeader(QNetworkRequest::ContentDispositionHeader,
+                             QByteArrayLiteral("form-data; name=\"") + encoder(fichier.champ) + "\"; filename=\""
+                                 + encoder(fichier.nom) + '"');
+            partie.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+            partie.setBody(fichier.octets);
+            parties->append(partie);
+        }
+        QNetworkReply* reponse = m_reseau.post(requete(url), parties);
+        parties->setParent(reponse);
+        return attendre(reponse);
+    }
+
+private:
+    static QByteArray encoder(const QString& texte);
+
+    static QNetworkRequest requete(const QString& url)
+    {
+        QNetworkRequest r{QUrl(url)};
+        r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        return r;
+    }
+
+    static Reponse attendre(QNetworkReply* reponse)
+    {
+        QEventLoop boucle;
+        QObject::connect(reponse, &QNetworkReply::finished, &boucle, &QEventLoop::quit);
+        QTimer::singleShot(30000, &boucle, &QEventLoop::quit);
+        if (!reponse->isFinished())
+            boucle.exec();
+        Reponse r;
+        r.statut = reponse->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        r.corps = reponse->readAll();
+        r.entetes = reponse->rawHeaderPairs();
+        reponse->deleteLater();
+        return r;
+    }
+
+    QNetworkAccessManager m_reseau;
+};
+
+#include "platform/files/FichierTexte.h"
+
+inline QString ClientHttpDeTest::Reponse::Texte() const
+{
+    return FichierTexte::Decoder(corps);
+}
+
+inline QByteArray ClientHttpDeTest::encoder(const QString& texte)
+{
+    return FichierTexte::Encoder(texte);
+}
