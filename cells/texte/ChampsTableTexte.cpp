@@ -1,0 +1,42 @@
+#include "cells/texte/ChampsTableTexte.h"
+
+#include "platform/base/Basic.h"
+#include "platform/db/Recordset.h"
+
+ChampsTableTexte::ChampsTableTexte(Connexion* con, int32_t numtab)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select * from Champs, critere where Champs.NumTable = ? and "
+                           "champs.numcritere = critere.numcritere"),
+            con, Recordset::LectureSeule, {numtab});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        ChampTexte champ;
+        champ.numchamp = rs.Entier("numchamp", -1);
+        champ.numcritere = rs.Entier("numcritere", -1);
+        champ.colonne = rs.Texte("codecritereSQL");
+        champ.type = int16_t(rs.Entier("NumTypeData", 0));
+        champ.numdatapres = rs.Field("numdatapres");
+        // The automatic number's row has no criterion and no column of its own.
+        if (champ.numcritere != -1 && !champ.colonne.isEmpty())
+            m_champs.append(champ);
+    }
+}
+
+const ChampTexte* ChampsTableTexte::Trouver(const QString& colonne) const
+{
+    for (const ChampTexte& champ : m_champs)
+        if (champ.colonne.compare(colonne, Qt::CaseInsensitive) == 0)
+            return &champ;
+    return nullptr;
+}
+
+QString ChampsTableTexte::ColonneDuChamp(Connexion* con, const QVariant& numchamp)
+{
+    if (Basic::IsNull(numchamp))
+        return QString();
+    Recordset rs;
+    rs.Open(QStringLiteral("Select critere.codecritereSQL from champs, critere where critere.numcritere = "
+                           "champs.numcritere and champs.numchamp = ?"),
+            con, Recordset::LectureSeule, {numchamp});
+    return rs.Eof() ? QString() : rs.Texte("codecritereSQL");
+}
