@@ -1,0 +1,242 @@
+// A bound text served by PHP's own server over a MariaDB server of the test's own: its fields in
+// a catalogue line, and ModListe<n>.php changing and deleting a listed record through real
+// requests that keep a session cookie.
+#include "metabase/ScriptTablesSite.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "tests/cells/donnees/ChampsTexteDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// The client: each step a method, an address and form fields ("nom=valeur", sent in
+// Windows-1252); "jeton" as a value takes the token of the last page's form. Prints, per step,
+// the status, the redirection and the page in hexadecimal.
+const char* Client = R"(
+import sys, re, urllib.request, urllib.parse, http.cookiejar
+class SansSuite(urllib.request.HTTPRedirectHandler):
+    def redirect_request(self, *a, **k): return None
+ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()), SansSuite())
+jeton = ''
+for etape in sys.argv[1:]:
+    parties = etape.split('|')
+    methode, adresse, champs = parties[0], parties[1], parties[2:]
+    donnees = None
+    if methode == 'POST':
+        paires = [c.split('=', 1) for c in champs]
+        paires = [(n, jeton if v == 'jeton' else v) for n, v in paires]
+        donnees = urllib.parse.urlencode(paires, encoding='cp1252').encode('ascii')
+    try:
+        r = ouvreur.open(urllib.request.Request(adresse, data=donnees))
+        statut, lieu, corps = r.status, '', r.read()
+    except urllib.error.HTTPError as e:
+        statut, lieu, corps = e.code, e.headers.get('Location', ''), e.read()
+    m = re.search(rb'name="ovx_jeton" value="([0-9a-f]+)"', corps)
+    if m: jeton = m.group(1).decode()
+    print(statut, lieu, corps.hex())
+)";
+
+struct Reponse {
+    int statut = 0;
+    QString lieu;
+    QString page;
+};
+
+class ChampsTexteServiTest : public ChampsTexteDeTest
+{
+protected:
+    static void SetUpTestSuite() { s_base = std::make_unique<ServeurMariaDbDeTest>("site", "web", "secret"); }
+    static void TearDownTestSuite() { s_base.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_base->Demarre()) << s_base->Erreur().toStdString();
+        ChampsTexteDeTest::SetUp();
+        s_base->Sql("DROP DATABASE site; CREATE DATABASE site;");
+        ASSERT_TRUE(s_base->Script("USE site;\n"
+                                   + FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/cfg/create_tables.sql"))))
+            << s_base->Erreur().toStdString();
+        programme.Ecrire(QStringLiteral("VezuzIde/ModListe.sps"),
+                         FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/VezuzIde/ModListe.sps")));
+
+        const int32_t bonjour = texte(-1, QStringLiteral("<p>Bonjour</p>"));
+        sql(QStringLiteral("insert into Table%1 (num, Nom) values (3, 'Orvane')").arg(marques));
+        sql(QStringLiteral("insert into Table%1 (num, Prix, Actif, Photo, Notice, Marque, Objet) values "
+                           "(1, 'Crème brûlée', '1', 'Logo.GIF', 'notice.pdf', '3', ?)")
+                .arg(produits),
+            {QStringLiteral("Texte_%1").arg(bonjour)});
+        sql(QStringLiteral("insert into Table%1 (num, Prix, Actif) values (2, 'Pain', '0')").arg(produits));
+        sql(QStringLiteral("insert into Table%1 (num, Produit, Commentaire) values (4, '1', 'Très bien')").arg(tableAvis));
+        sql(QStringLiteral("insert into Table%1 (num, Produit, Commentaire) values (5, '1', 'Moyen')").arg(tableAvis));
+        sql(QStringLiteral("insert into Table%1 (num, Produit, Commentaire) values (6, '2', 'Autre')").arg(tableAvis));
+        const QString script = dossier.filePath(QStringLiteral("tables.sql"));
+        ScriptTablesSite::Ecrire(con(), script);
+        ASSERT_TRUE(s_base->Script("USE site;\n" + FichierTexte::LireOctets(script))) << s_base->Erreur().toStdString();
+
+        site = dossier.filePath(QStringLiteral("site"));
+        QDir().mkpath(site + QStringLiteral("/include"));
+        QDir().mkpath(site + QStringLiteral("/pages/lignes"));
+        FichierTexte::EcrireOctets(site + QStringLiteral("/include/class_db.php"),
+                                   FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/VezuzIde/class_db.php")));
+        FichierTexte::Ecrire(site + QStringLiteral("/include/config_db.php"),
+                             QStringLiteral("<?php\r\n$ovHost = '127.0.0.1';\r\n$ovPort = '%1';\r\n$ovDbName = 'site';\r\n"
+                                            "$ovLogin = 'web';\r\n$ovPasswd = 'secret';\r\n")
+                                 .arg(s_base->Port()));
+
+        // The text in a catalogue line of each record, the page including the lines as the
+        // catalogue does.
+        numero = texte(produits, QStringLiteral("<p>[&lt;Prix&gt;] [") + marqueur(actif) + QStringLiteral("] [")
+                                     + marqueur(photo) + QStringLiteral("] [") + marqueur(notice) + QStringLiteral("] [")
+                                     + marqueur(marque) + QStringLiteral("] [") + marqueur(objet) + QStringLiteral("] [")
+                                     + marqueur(avis) + QStringLiteral("]</p>"));
+        WebTexte t;
+        t.Ouvrir(numero, &con());
+        for (const int enregistrement : {1, 2})
+            FichierTexte::Ecrire(site + QStringLiteral("/pages/lignes/%1.html").arg(enregistrement),
+                                 QStringLiteral("\r\n<?php $NumEnreg=%1; ?>\r\n").arg(enregistrement)
+                                     + t.Exporter(QStringLiteral("127.0.0.1"), QStringLiteral("site"), QStringLiteral("web"),
+                                                  QString(), false, 7, -1));
+        FichierTexte::Ecrire(site + QStringLiteral("/pages/catalogue.php"),
+                             QStringLiteral("<?php ob_start(); session_start(); header('Content-Type: text/html; "
+                                            "charset=iso-8859-1');\r\nINCLUDE_ONCE \"../include/class_db.php\"; ?>"
+                                            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                            "charset=iso-8859-1\"></head><body>\r\n"
+                                            "<?php for ($i = 1; $i <= 2; $i++) { include './lignes/' . $i . '.html'; } ?>"
+                                            "\r\n</body></html>"));
+        int32_t page = 0;
+        FichierTexte::Ecrire(site + QStringLiteral("/pages/ModListe%1.php").arg(numero), t.ExporterASP(page));
+
+        php = std::make_unique<ServeurPhpDeTest>(site);
+        ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    }
+
+    QList<Reponse> requetes(const QStringList& etapes)
+    {
+        QProcess client;
+        client.start(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), QString::fromUtf8(Client)} + etapes);
+        client.waitForFinished(60000);
+        QList<Reponse> reponses;
+        const QString erreurs = QString::fromLocal8Bit(client.readAllStandardError());
+        for (const QByteArray& ligne : client.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parties = ligne.split(' ');
+            if (parties.size() != 3)
+                continue;
+            reponses.append({parties[0].toInt(), QString::fromLatin1(parties[1]),
+                             FichierTexte::Decoder(QByteArray::fromHex(parties[2]))});
+        }
+        EXPECT_EQ(reponses.size(), etapes.size()) << erreurs.toStdString();
+        return reponses;
+    }
+
+    QString adresse(const QString& page) { return php->Adresse() + QStringLiteral("pages/") + page; }
+    QString modListe(const QString& requete)
+    {
+        return adresse(QStringLiteral("ModListe%1.php?NumTableSel=%2&").arg(numero).arg(tableAvis) + requete);
+    }
+    QString serveur(const QString& requete)
+    {
+        return s_base->Sql(QStringLiteral("SET NAMES utf8mb4; USE site; ") + requete);
+    }
+
+    static inline std::unique_ptr<ServeurMariaDbDeTest> s_base;
+    QTemporaryDir dossier;
+    QString site;
+    std::unique_ptr<ServeurPhpDeTest> php;
+    int32_t numero = 0;
+};
+
+TEST_F(ChampsTexteServiTest, EachLineShowsItsRecordsFields)
+{
+    const QList<Reponse> r = requetes({QStringLiteral("GET|") + adresse(QStringLiteral("catalogue.php"))});
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].statut, 200) << r[0].page.toStdString();
+    QString page = r[0].page;
+    // Only the server's output counts here, not its line breaks.
+    page.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char('\t'));
+    const QStringList attendus{
+        QStringLiteral("<p>[Crème brûlée] [Oui] [<img src=\"../fichiers/logo.gif\" border=\"0\"/>] "
+                       "[<a href=\"../fichiers/notice.pdf\">Crème brûlée</a>] [Orvane] [<p>Bonjour</p>] ["),
+        QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('Avis' + '_' + '1',this.checked)\">"
+                       "<div id=\"Avis_1\" style=\"display:none\"><table border=\"0\"><tr><td><p>Très bien</p>"),
+        QStringLiteral("<a class=\"\" href=javascript:openwinform('ModListe%1.php?NumTableSel=%2&Action=Modif&NumProd=4"
+                       "&NumPagePrec=catalogue&NumProdPrec=1',400,380)>(Modifier)</a>")
+            .arg(numero)
+            .arg(tableAvis),
+        QStringLiteral("<tr><td><p>Moyen</p>"),
+        QStringLiteral("<p>[Pain] [Non] [] [] [] [] ["),
+        QStringLiteral("<tr><td><p>Autre</p>"),
+    };
+    for (const QString& attendu : attendus)
+        EXPECT_TRUE(page.contains(attendu)) << attendu.toStdString() << "\n" << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("<?php")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Warning")));
+}
+
+TEST_F(ChampsTexteServiTest, ModListeChangesAListedRecordAndMarksOneDeleted)
+{
+    const QList<Reponse> r = requetes({
+        QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1")),
+        QStringLiteral("POST|") + modListe(QStringLiteral("NumProdcourant=4&NumProdprec=1&NumPageprec=catalogue&Action=Modif"))
+            + QStringLiteral("|ovx_jeton=jeton|") + QString::number(tableAvis) + QStringLiteral("Produit=1|")
+            + QString::number(tableAvis) + QStringLiteral("Commentaire=Crème brûlée"),
+        // without the session's token nothing changes
+        QStringLiteral("POST|") + modListe(QStringLiteral("NumProdcourant=5&NumProdprec=1&NumPageprec=catalogue&Action=Modif"))
+            + QStringLiteral("|%1Commentaire=forcé").arg(tableAvis),
+        QStringLiteral("GET|") + modListe(QStringLiteral("Action=Supp&NumProd=5&NumPagePrec=catalogue&NumProdPrec=1")),
+        QStringLiteral("POST|") + modListe(QStringLiteral("Action=Supp&NumProd=5&NumPagePrec=catalogue&NumProdPrec=1"))
+            + QStringLiteral("|ovx_jeton=jeton"),
+        QStringLiteral("GET|") + adresse(QStringLiteral("catalogue.php")),
+    });
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[0].statut, 200);
+    EXPECT_TRUE(r[0].page.contains(QStringLiteral("<textarea size=\"25\" rows=5 cols=25 maxlength=255 name=\"%1Commentaire\">"
+                                                  "Très bien</textarea>")
+                                       .arg(tableAvis)))
+        << r[0].page.toStdString();
+    EXPECT_EQ(r[1].statut, 200);
+    EXPECT_TRUE(r[1].page.contains(QStringLiteral("self.opener.location.href=\"catalogue.php?NumProdCourant=1\";")))
+        << r[1].page.toStdString();
+    EXPECT_EQ(r[2].statut, 403);
+    EXPECT_EQ(r[3].statut, 200);
+    EXPECT_TRUE(r[3].page.contains(QStringLiteral("Voulez-vous vraiment supprimer cet enregistrement ?")));
+    EXPECT_EQ(r[4].statut, 302);
+    EXPECT_EQ(r[4].lieu, QStringLiteral("catalogue.php?NumProdCourant=1"));
+    EXPECT_EQ(serveur(QStringLiteral("SELECT num, Produit, Commentaire, EtatProduit FROM Table%1 ORDER BY num").arg(tableAvis)),
+              QStringLiteral("4\t1\tCrème brûlée\tModifier\n5\t1\tMoyen\tSupprimer\n6\t2\tAutre\tAncien\n"));
+    EXPECT_TRUE(r[5].page.contains(QStringLiteral("<p>Crème brûlée</p>")));
+    EXPECT_FALSE(r[5].page.contains(QStringLiteral("Moyen")));
+}
+
+TEST_F(ChampsTexteServiTest, ModListeRefusesWhatTheListDoesNotOffer)
+{
+    // Rights on the listed table that a visitor without a session lacks.
+    serveur(QStringLiteral("INSERT INTO droittable (numGroupe, NomTable, Droits) VALUES (1, 'Table%1', '111')").arg(tableAvis));
+    const QString modif = QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"));
+    const QString supp = QStringLiteral("GET|") + modListe(QStringLiteral("Action=Supp&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"));
+    QList<Reponse> r = requetes({modif, supp});
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].statut, 403);
+    EXPECT_EQ(r[1].statut, 403);
+
+    // Without rows the table is open, but a list that allows no change refuses both.
+    serveur(QStringLiteral("DELETE FROM droittable"));
+    sql("update ListeDe set ModifPossibleListeDe = 0, SuppPossibleListeDe = 0");
+    WebTexte t;
+    t.Ouvrir(numero, &con());
+    int32_t page = 0;
+    FichierTexte::Ecrire(site + QStringLiteral("/pages/ModListe%1.php").arg(numero), t.ExporterASP(page));
+    r = requetes({modif, supp});
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0].statut, 403);
+    EXPECT_EQ(r[1].statut, 403);
+    EXPECT_EQ(serveur(QStringLiteral("SELECT EtatProduit FROM Table%1 WHERE num = 4").arg(tableAvis)), QStringLiteral("Ancien\n"));
+}
+
+} // namespace
