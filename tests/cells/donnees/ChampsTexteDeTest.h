@@ -58,6 +58,8 @@ protected:
                + QStringLiteral("&gt;");
     }
 
+public:
+    // The numbers of the design, for the tests' tables of cases.
     int32_t marques = 0, nom = 0, produits = 0, prix = 0, actif = 0, photo = 0, notice = 0, marque = 0, objet = 0,
             avis = 0, tableAvis = 0, produit = 0, commentaire = 0, modeleAvis = 0;
 };

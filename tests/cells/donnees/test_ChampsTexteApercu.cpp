@@ -33,6 +33,7 @@ protected:
 
 TEST_F(ChampsTexteApercuTest, EachKindOfFieldShowsItsValue)
 {
+    // A text's preview is its body file, which ends with a line break.
     const int32_t bonjour = texte(-1, QStringLiteral("<p>Bonjour</p>"));
     const struct Cas {
         int32_t ChampsTexteDeTest::*champ;
@@ -59,19 +60,20 @@ TEST_F(ChampsTexteApercuTest, EachKindOfFieldShowsItsValue)
         {&ChampsTexteApercuTest::marque, "Marque", QString(""), QString()},
         {&ChampsTexteApercuTest::marque, "Marque", QStringLiteral("9"), QStringLiteral("#")},
         {&ChampsTexteApercuTest::objet, "Objet", QStringLiteral("Texte_") + QString::number(bonjour),
-         QStringLiteral("<p>Bonjour</p>")},
+         QStringLiteral("<p>Bonjour</p>\r\n")},
         {&ChampsTexteApercuTest::objet, "Objet", QStringLiteral("texte_") + QString::number(bonjour), QString()},
         {&ChampsTexteApercuTest::objet, "Objet", QStringLiteral("Flash_3"), QString()},
         {&ChampsTexteApercuTest::objet, "Objet", QStringLiteral("sans"), QString()},
         {&ChampsTexteApercuTest::objet, "Objet", QVariant(), QString()},
     };
     for (const Cas& c : cas) {
+        sql(QStringLiteral("delete from Table%1").arg(produits));
+        sql(QStringLiteral("insert into Table%1 (num, Prix) values (1, '12,50')").arg(produits));
         sql(QStringLiteral("update Table%1 set [%2] = ? where num = 1").arg(produits).arg(c.colonne), {c.valeur});
         const QString m = marqueur(this->*c.champ);
         const QString attendu = c.attendu == QLatin1String("#") ? m : c.attendu;
         EXPECT_EQ(remplir(QStringLiteral("[") + m + QStringLiteral("]"), 1), QStringLiteral("[") + attendu + QStringLiteral("]"))
             << c.colonne << " " << c.valeur.toString().toStdString();
-        sql(QStringLiteral("update Table%1 set [%2] = Null where num = 1").arg(produits).arg(c.colonne));
     }
 }
 
@@ -105,8 +107,8 @@ TEST_F(ChampsTexteApercuTest, AListShowsTheDetailRecordsThroughItsTemplate)
                                            "\r\n<div id=\"Avis_1\" style=\"display:none\">\r\n<table border=\"0\">");
     EXPECT_EQ(remplir(marqueur(avis), 1),
               debut
-                  + QStringLiteral("\r\n<tr><td><p>Très bien</p>\r\n</td><td>(Modifier)\r\n</td><td>(Supprimer)\r\n</td></tr>"
-                                   "\r\n<tr><td><p>Bien</p>\r\n</td><td>(Modifier)\r\n</td><td>(Supprimer)\r\n</td></tr>"
+                  + QStringLiteral("\r\n<tr><td><p>Très bien</p>\r\n\r\n</td><td>(Modifier)\r\n</td><td>(Supprimer)\r\n</td></tr>"
+                                   "\r\n<tr><td><p>Bien</p>\r\n\r\n</td><td>(Modifier)\r\n</td><td>(Supprimer)\r\n</td></tr>"
                                    "\r\n</table></div>"));
 
     sql("update ListeDe set ModifPossibleListeDe = 0, SuppPossibleListeDe = 0");
@@ -141,10 +143,10 @@ TEST_F(ChampsTexteApercuTest, NestedPreviewsStopAtTheFourthLevel)
     const QString fin = QStringLiteral("\r\n</td></tr>\r\n</table></div>");
     QString liste = debut + fin;
     for (int i = 0; i < 4; ++i)
-        liste = debut + QLatin1Char('(') + liste + QLatin1Char(')') + fin;
+        liste = debut + QLatin1Char('(') + liste + QStringLiteral(")\r\n") + fin;
     WebTexte t;
     t.Ouvrir(numero, &con());
-    EXPECT_EQ(t.Previsu(-1, 1), QLatin1Char('(') + liste + QLatin1Char(')'));
+    EXPECT_EQ(t.Previsu(-1, 1), QLatin1Char('(') + liste + QStringLiteral(")\r\n"));
 }
 
 } // namespace

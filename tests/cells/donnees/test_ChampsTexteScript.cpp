@@ -88,7 +88,7 @@ TEST_F(ChampsTexteScriptTest, EachKindOfFieldBecomesItsPhp)
                                          "<?php unset($rs_rel_{n}); ?>\r\n"
                                          "<?php } ?>"},
         {&ChampsTexteScriptTest::objet, "<?php switch ($rs_{n}['Objet'] ?? null): ?>\r\n"
-                                        "<?php case 'Texte_T': ?>\r\n\r\n<p>Bonjour</p>\r\n\r\n<?php break; ?>\r\n"
+                                        "<?php case 'Texte_T': ?>\r\n\r\n<p>Bonjour</p>\r\n\r\n\r\n<?php break; ?>\r\n"
                                         "<?php case 'Flash_3': ?><?php break; ?>\r\n"
                                         "<?php endswitch; ?>"},
     };

@@ -19,7 +19,7 @@ namespace {
 // The client: each step a method, an address and form fields ("nom=valeur", sent in
 // Windows-1252); "jeton" as a value takes the token of the last page's form. Prints, per step,
 // the status, the redirection and the page in hexadecimal.
-const char* Client = R"(
+const char* Client = R"py(
 import sys, re, urllib.request, urllib.parse, http.cookiejar
 class SansSuite(urllib.request.HTTPRedirectHandler):
     def redirect_request(self, *a, **k): return None
@@ -41,7 +41,7 @@ for etape in sys.argv[1:]:
     m = re.search(rb'name="ovx_jeton" value="([0-9a-f]+)"', corps)
     if m: jeton = m.group(1).decode()
     print(statut, lieu, corps.hex())
-)";
+)py";
 
 struct Reponse {
     int statut = 0;
@@ -196,8 +196,8 @@ TEST_F(ChampsTexteServiTest, ModListeChangesAListedRecordAndMarksOneDeleted)
     });
     ASSERT_EQ(r.size(), 6);
     EXPECT_EQ(r[0].statut, 200);
-    EXPECT_TRUE(r[0].page.contains(QStringLiteral("<textarea size=\"25\" rows=5 cols=25 maxlength=255 name=\"%1Commentaire\">"
-                                                  "Très bien</textarea>")
+    EXPECT_TRUE(r[0].page.contains(QStringLiteral("<input type=Text size=\"25\" maxlength=255 name=\"%1Commentaire\" "
+                                                  "value=\"Très bien\">")
                                        .arg(tableAvis)))
         << r[0].page.toStdString();
     EXPECT_EQ(r[1].statut, 200);
