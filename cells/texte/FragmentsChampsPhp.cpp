@@ -141,9 +141,10 @@ QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste
     const QString idJs = QString(id).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
     const QString page = QStringLiteral("ModListe") + n + QStringLiteral(".php?NumTableSel=")
                          + QString::number(liste.tableListe);
-    const QString suite = QStringLiteral("&NumProd=") + php(QStringLiteral("echo (int)$NumEnreg;"))
-                          + QStringLiteral("&NumPagePrec=") + php(QStringLiteral("echo rawurlencode($NumPagePrec);"))
-                          + QStringLiteral("&NumProdPrec=") + php(QStringLiteral("echo (int)(") + rs + QStringLiteral("['num'] ?? 0);"));
+    // The addresses stand in HTML attributes: their ampersands are written as references.
+    const QString suite = QStringLiteral("&amp;NumProd=") + php(QStringLiteral("echo (int)$NumEnreg;"))
+                          + QStringLiteral("&amp;NumPagePrec=") + php(QStringLiteral("echo rawurlencode($NumPagePrec);"))
+                          + QStringLiteral("&amp;NumProdPrec=") + php(QStringLiteral("echo (int)(") + rs + QStringLiteral("['num'] ?? 0);"));
     QStringList l{QString(),
                   QStringLiteral("<script language=\"javascript\">"),
                   QStringLiteral("function ShowRelation(ValeurTable,check){"),
@@ -181,11 +182,11 @@ QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste
                   QStringLiteral("<tr><td>"),
                   liste.modele};
     if (liste.modifier)
-        l << QStringLiteral("</td><td><a class=\"") + liste.classe + QStringLiteral("\" href=javascript:openwinform('")
-                 + page + QStringLiteral("&Action=Modif") + suite + QStringLiteral("',400,380)>(Modifier)</a>");
+        l << QStringLiteral("</td><td><a class=\"") + liste.classe + QStringLiteral("\" href=\"javascript:openwinform('")
+                 + page + QStringLiteral("&amp;Action=Modif") + suite + QStringLiteral("',400,380)\">(Modifier)</a>");
     if (liste.supprimer)
         l << QStringLiteral("</td><td><a class=\"") + liste.classe + QStringLiteral("\" href=\"") + page
-                 + QStringLiteral("&Action=Supp") + suite + QStringLiteral("\">(Supprimer)</a>");
+                 + QStringLiteral("&amp;Action=Supp") + suite + QStringLiteral("\">(Supprimer)</a>");
     l << QStringLiteral("</td></tr>") << php(QStringLiteral("}")) << php(li + QStringLiteral(" = null;"))
       << php(QStringLiteral("$NumEnreg = $NumEnregSauve;")) << QStringLiteral("</table></div>")
       << php(QStringLiteral("unset(") + li + QStringLiteral(");"));

@@ -144,10 +144,10 @@ QString ScriptModListe::formulaire(int32_t table, const QString& classe)
 {
     const QString t = QString::number(table);
     QString s = QStringLiteral("<Form <ENCTYPE> action=\"ModListe") + m_texte + QStringLiteral(".php?NumTableSel=") + t
-                + QStringLiteral("&NumProdcourant=") + php(QStringLiteral("echo (int)$rs['num'];"))
-                + QStringLiteral("&NumProdprec=") + php(QStringLiteral("echo (int)$NumProdPrec;"))
-                + QStringLiteral("&NumPageprec=") + php(QStringLiteral("echo rawurlencode($NumPageprec);"))
-                + QStringLiteral("&Action=") + php(QStringLiteral("echo rawurlencode($Action);"))
+                + QStringLiteral("&amp;NumProdcourant=") + php(QStringLiteral("echo (int)$rs['num'];"))
+                + QStringLiteral("&amp;NumProdprec=") + php(QStringLiteral("echo (int)$NumProdPrec;"))
+                + QStringLiteral("&amp;NumPageprec=") + php(QStringLiteral("echo rawurlencode($NumPageprec);"))
+                + QStringLiteral("&amp;Action=") + php(QStringLiteral("echo rawurlencode($Action);"))
                 + QStringLiteral("\" Method=\"post\">")
                 + QStringLiteral("<input type=\"hidden\" name=\"ovx_jeton\" value=\"") + php(QStringLiteral("echo ovx_jeton();"))
                 + QStringLiteral("\">") + QStringLiteral("<table id=\"") + t + QStringLiteral("\">")

@@ -20,6 +20,23 @@
 
 using namespace OutilsTexte;
 
+namespace {
+
+// True when `numtable` names a table of the design: texts of older projects hold 0 for none.
+bool tableConcue(Connexion* con, int32_t numtable)
+{
+    bool existe = false;
+    Essayer([&] {
+        Recordset rs;
+        rs.Open(QStringLiteral("select NumTable from [Table] where NumTable = ?"), con, Recordset::LectureSeule,
+                {numtable});
+        existe = !rs.Eof();
+    });
+    return existe;
+}
+
+} // namespace
+
 QString WebTexte::Exporter(const ParametresExport& p)
 {
     return Exporter(p.mysql_serveur, p.mysql_base, p.mysql_login, p.mysql_password, p.Statique, p.numligne,
@@ -130,7 +147,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
     // A bound text of a dynamic site shows the current record of the page: its fields become
     // server code after the record is read. The static modes keep the markers as typed.
     QString ouverture;
-    if (!Statique && NumTableCritere >= 0) {
+    if (!Statique && NumTableCritere >= 0 && tableConcue(ConnexionTexte, NumTableCritere)) {
         int32_t table = NumTableCritere;
         int32_t produit = numproduit;
         Essayer([&] { RemplacerValParNumCritereChaine(corps); });

@@ -149,7 +149,8 @@ function ovx_fichier_envoye($nom, $image, array $extensions = [])
     }
     return $fichier;
 }
-?><html>
+?><!DOCTYPE html>
+<html>
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">
 <title>Modification</title>

@@ -120,10 +120,11 @@ TEST_F(ChampsTexteScriptTest, AListShowsItsRecordsWithTheLinksItAllows)
         "`Produit` = ?'; ?>\r\n<?php $rs_li_{n} = $con_{n}->lignes($sql, [(string)($rs_{n}['num'] ?? '')]); ?>")))
         << liste.toStdString();
     EXPECT_TRUE(liste.contains(duTexte(
-        "</td><td><a class=\"\" href=javascript:openwinform('ModListe{n}.php?NumTableSel=3&Action=Modif&NumProd=<?php echo "
-        "(int)$NumEnreg; ?>&NumPagePrec=<?php echo rawurlencode($NumPagePrec); ?>&NumProdPrec=<?php echo (int)($rs_{n}['num'] "
-        "?? 0); ?>',400,380)>(Modifier)</a>\r\n"
-        "</td><td><a class=\"\" href=\"ModListe{n}.php?NumTableSel=3&Action=Supp&NumProd=")))
+        "</td><td><a class=\"\" href=\"javascript:openwinform('ModListe{n}.php?NumTableSel=3&amp;Action=Modif&amp;NumProd=<?php "
+        "echo (int)$NumEnreg; ?>&amp;NumPagePrec=<?php echo rawurlencode($NumPagePrec); ?>&amp;NumProdPrec=<?php echo "
+        "(int)($rs_{n}['num'] "
+        "?? 0); ?>',400,380)\">(Modifier)</a>\r\n"
+        "</td><td><a class=\"\" href=\"ModListe{n}.php?NumTableSel=3&amp;Action=Supp&amp;NumProd=")))
         << liste.toStdString();
     sql("update ListeDe set SuppPossibleListeDe = 0");
     EXPECT_FALSE(exporter(marqueur(avis)).contains(QStringLiteral("(Supprimer)")));
@@ -209,7 +210,7 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
     EXPECT_EQ(erreursPhp(resultat), QString());
     const QStringList attendus{
         // the form, sent with files, in the site's "normal" style without a form style
-        QStringLiteral("<Form ENCtype=\"multipart/form-data\" action=\"ModListe%1.php?NumTableSel=3&NumProdcourant=")
+        QStringLiteral("<Form ENCtype=\"multipart/form-data\" action=\"ModListe%1.php?NumTableSel=3&amp;NumProdcourant=")
             .arg(numero),
         QStringLiteral("<tr><td><font class=\"normal\">Produit</font></td><td><input type=Text size=\"25\" maxlength=255 "
                        "name=\"3Produit\" value=\"<?php echo ovx_html($rs['Produit'] ?? ''); ?>\"></td></tr>"),

@@ -7,6 +7,7 @@
 #include "tests/cells/donnees/ChampsTexteDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/studio/generation/Validateurs.h"
 
 #include <QDir>
 #include <QProcess>
@@ -92,10 +93,10 @@ protected:
 
         // The text in a catalogue line of each record, the page including the lines as the
         // catalogue does.
-        numero = texte(produits, QStringLiteral("<p>[&lt;Prix&gt;] [") + marqueur(actif) + QStringLiteral("] [")
+        numero = texte(produits, QStringLiteral("<div>[&lt;Prix&gt;] [") + marqueur(actif) + QStringLiteral("] [")
                                      + marqueur(photo) + QStringLiteral("] [") + marqueur(notice) + QStringLiteral("] [")
                                      + marqueur(marque) + QStringLiteral("] [") + marqueur(objet) + QStringLiteral("] [")
-                                     + marqueur(avis) + QStringLiteral("]</p>"));
+                                     + marqueur(avis) + QStringLiteral("]</div>"));
         WebTexte t;
         t.Ouvrir(numero, &con());
         for (const int enregistrement : {1, 2})
@@ -106,7 +107,7 @@ protected:
         FichierTexte::Ecrire(site + QStringLiteral("/pages/catalogue.php"),
                              QStringLiteral("<?php ob_start(); session_start(); header('Content-Type: text/html; "
                                             "charset=iso-8859-1');\r\nINCLUDE_ONCE \"../include/class_db.php\"; ?>"
-                                            "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                            "<!DOCTYPE html><html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                             "charset=iso-8859-1\"></head><body>\r\n"
                                             "<?php for ($i = 1; $i <= 2; $i++) { include './lignes/' . $i . '.html'; } ?>"
                                             "\r\n</body></html>"));
@@ -135,6 +136,14 @@ protected:
         return reponses;
     }
 
+    // What html5lib finds wrong in a page as the server sent it.
+    QStringList erreursHtml(const QString& page)
+    {
+        const QString fichier = dossier.filePath(QStringLiteral("reponse.html"));
+        FichierTexte::Ecrire(fichier, page);
+        return Validateurs::ErreursHtml(fichier);
+    }
+
     QString adresse(const QString& page) { return php->Adresse() + QStringLiteral("pages/") + page; }
     QString modListe(const QString& requete)
     {
@@ -161,22 +170,23 @@ TEST_F(ChampsTexteServiTest, EachLineShowsItsRecordsFields)
     // Only the server's output counts here, not its line breaks.
     page.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QLatin1Char('\t'));
     const QStringList attendus{
-        QStringLiteral("<p>[Crème brûlée] [Oui] [<img src=\"../fichiers/logo.gif\" border=\"0\"/>] "
+        QStringLiteral("<div>[Crème brûlée] [Oui] [<img src=\"../fichiers/logo.gif\" border=\"0\"/>] "
                        "[<a href=\"../fichiers/notice.pdf\">Crème brûlée</a>] [Orvane] [<p>Bonjour</p>] ["),
         QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('Avis' + '_' + '1',this.checked)\">"
                        "<div id=\"Avis_1\" style=\"display:none\"><table border=\"0\"><tr><td><p>Très bien</p>"),
-        QStringLiteral("<a class=\"\" href=javascript:openwinform('ModListe%1.php?NumTableSel=%2&Action=Modif&NumProd=4"
-                       "&NumPagePrec=catalogue&NumProdPrec=1',400,380)>(Modifier)</a>")
+        QStringLiteral("<a class=\"\" href=\"javascript:openwinform('ModListe%1.php?NumTableSel=%2&amp;Action=Modif&amp;NumProd=4"
+                       "&amp;NumPagePrec=catalogue&amp;NumProdPrec=1',400,380)\">(Modifier)</a>")
             .arg(numero)
             .arg(tableAvis),
         QStringLiteral("<tr><td><p>Moyen</p>"),
-        QStringLiteral("<p>[Pain] [Non] [] [] [] [] ["),
+        QStringLiteral("<div>[Pain] [Non] [] [] [] [] ["),
         QStringLiteral("<tr><td><p>Autre</p>"),
     };
     for (const QString& attendu : attendus)
         EXPECT_TRUE(page.contains(attendu)) << attendu.toStdString() << "\n" << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("<?php")));
     EXPECT_FALSE(page.contains(QStringLiteral("Warning")));
+    EXPECT_EQ(erreursHtml(r[0].page), QStringList());
 }
 
 TEST_F(ChampsTexteServiTest, ModListeChangesAListedRecordAndMarksOneDeleted)
@@ -206,6 +216,8 @@ TEST_F(ChampsTexteServiTest, ModListeChangesAListedRecordAndMarksOneDeleted)
     EXPECT_EQ(r[2].statut, 403);
     EXPECT_EQ(r[3].statut, 200);
     EXPECT_TRUE(r[3].page.contains(QStringLiteral("Voulez-vous vraiment supprimer cet enregistrement ?")));
+    EXPECT_EQ(erreursHtml(r[0].page), QStringList());
+    EXPECT_EQ(erreursHtml(r[3].page), QStringList());
     EXPECT_EQ(r[4].statut, 302);
     EXPECT_EQ(r[4].lieu, QStringLiteral("catalogue.php?NumProdCourant=1"));
     EXPECT_EQ(serveur(QStringLiteral("SELECT num, Produit, Commentaire, EtatProduit FROM Table%1 ORDER BY num").arg(tableAvis)),
@@ -218,11 +230,14 @@ TEST_F(ChampsTexteServiTest, ModListeRefusesWhatTheListDoesNotOffer)
 {
     // Rights on the listed table that a visitor without a session lacks.
     serveur(QStringLiteral("INSERT INTO droittable (numGroupe, NomTable, Droits) VALUES (1, 'Table%1', '111')").arg(tableAvis));
-    const QString modif = QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"));
-    const QString supp = QStringLiteral("GET|") + modListe(QStringLiteral("Action=Supp&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"));
-    QList<Reponse> r = requetes({modif, supp});
+    const auto modifEtSupp = [this] {
+        return QStringList{
+            QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1")),
+            QStringLiteral("GET|") + modListe(QStringLiteral("Action=Supp&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"))};
+    };
+    QList<Reponse> r = requetes(modifEtSupp());
     ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0].statut, 403);
+    EXPECT_EQ(r[0].statut, 403) << r[0].page.toStdString();
     EXPECT_EQ(r[1].statut, 403);
 
     // Without rows the table is open, but a list that allows no change refuses both.
@@ -232,7 +247,10 @@ TEST_F(ChampsTexteServiTest, ModListeRefusesWhatTheListDoesNotOffer)
     t.Ouvrir(numero, &con());
     int32_t page = 0;
     FichierTexte::Ecrire(site + QStringLiteral("/pages/ModListe%1.php").arg(numero), t.ExporterASP(page));
-    r = requetes({modif, supp});
+    // A new server: the one before may keep the page it compiled.
+    php = std::make_unique<ServeurPhpDeTest>(site);
+    ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    r = requetes(modifEtSupp());
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0].statut, 403);
     EXPECT_EQ(r[1].statut, 403);
