@@ -1,5 +1,7 @@
 // A bound text on a dynamic site: its fields as PHP reading the page's current record, the
 // page ModListe<n>.php that changes and deletes the listed records, each parsed by php -l.
+#include "cells/ObjetsTessera.h"
+#include "metabase/WebMetaBase.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/cells/donnees/ChampsTexteDeTest.h"
 
@@ -239,6 +241,29 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
     EXPECT_TRUE(refuse.contains(QStringLiteral("<?php break; case 'Supp': ?>\r\n<?php ovx_refus();\r\n")));
     EXPECT_FALSE(refuse.contains(QStringLiteral("ovx_droit_liste(3")));
     EXPECT_EQ(erreursPhp(refuse), QString());
+}
+
+// The dynamic generation asks the text of a cell for its page and names it after the text.
+TEST_F(ModListeTest, TheDynamicGenerationReachesThePageOfATextWithLists)
+{
+    installerModele();
+    EnregistrerObjetsTessera();
+    sql("INSERT INTO Ligne (nomligne, numpage, PositionLigne, StyleTitre, AlignTitre, AlignTexteTitre, LargeurTitre, "
+        "CouleurFondTitreLigne, ModeleContenuLigne, SpacePrec, PageNext, HauteurLigne, TypeHauteur) "
+        "VALUES ('Produits', 4, 1, -1, 'LEFT', 'LEFT', 50, 16777215, 0, 0, False, -1, 'pixels')");
+    sql("INSERT INTO [Case] (numligne, NomCase, PositionCase, TypeObjetCase, NumObjetCase, LargeurCase, AlignCase, "
+        "AlignObjCase, AlignVertCase, CouleurFondCase) VALUES ((SELECT max(numligne) FROM Ligne), 'Objet', 1, 'Texte', ?, "
+        "100, 'LEFT', 'CENTER', 'MIDDLE', -1)",
+        {numero});
+    WebMetaBase meta;
+    meta.Ouvrir(&con(), nullptr, QStringLiteral("Mon site.ovx"), QStringLiteral("127.0.0.1"), QStringLiteral("site"),
+                QStringLiteral("web"), QStringLiteral("secret"), false);
+    QString nom;
+    const QString script =
+        meta.ObjetDynamique(lignes("SELECT max(NumCase) FROM [Case]").value(0).toInt(), nom, 4, &con(), nullptr);
+    EXPECT_EQ(nom, QStringLiteral("ModListe%1").arg(numero));
+    EXPECT_EQ(script, page());
+    EXPECT_TRUE(script.contains(QStringLiteral("<?php case 3:")));
 }
 
 } // namespace
