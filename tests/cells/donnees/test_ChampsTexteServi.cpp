@@ -10,6 +10,7 @@
 #include "tests/studio/generation/Validateurs.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -18,7 +19,8 @@
 namespace {
 
 // The client: each step a method, an address and form fields ("nom=valeur", sent in
-// Windows-1252); "jeton" as a value takes the token of the last page's form. Prints, per step,
+// Windows-1252; "@nom=fichier" sends a file); "jeton" as a value takes the token of the last
+// page's form. Prints, per step,
 // the status, the redirection and the page in hexadecimal.
 const char* Client = R"py(
 import sys, re, urllib.request, urllib.parse, http.cookiejar
@@ -30,12 +32,28 @@ for etape in sys.argv[1:]:
     parties = etape.split('|')
     methode, adresse, champs = parties[0], parties[1], parties[2:]
     donnees = None
+    entetes = {}
     if methode == 'POST':
         paires = [c.split('=', 1) for c in champs]
         paires = [(n, jeton if v == 'jeton' else v) for n, v in paires]
-        donnees = urllib.parse.urlencode(paires, encoding='cp1252').encode('ascii')
+        if any(n.startswith('@') for n, v in paires):
+            # "@champ=nom": a small picture sent under that name, the form then sent as multipart.
+            limite = 'frontiere0123456789'
+            donnees = b''
+            for n, v in paires:
+                donnees += b'--' + limite.encode() + b'\r\n'
+                if n.startswith('@'):
+                    donnees += ('Content-Disposition: form-data; name="%s"; filename="%s"\r\n' % (n[1:], v)).encode('cp1252')
+                    donnees += b'Content-Type: application/octet-stream\r\n\r\nGIF89a\r\n'
+                else:
+                    donnees += ('Content-Disposition: form-data; name="%s"\r\n\r\n' % n).encode('cp1252')
+                    donnees += v.encode('cp1252') + b'\r\n'
+            donnees += b'--' + limite.encode() + b'--\r\n'
+            entetes['Content-Type'] = 'multipart/form-data; boundary=' + limite
+        else:
+            donnees = urllib.parse.urlencode(paires, encoding='cp1252').encode('ascii')
     try:
-        r = ouvreur.open(urllib.request.Request(adresse, data=donnees))
+        r = ouvreur.open(urllib.request.Request(adresse, data=donnees, headers=entetes))
         statut, lieu, corps = r.status, '', r.read()
     except urllib.error.HTTPError as e:
         statut, lieu, corps = e.code, e.headers.get('Location', ''), e.read()
@@ -255,6 +273,42 @@ TEST_F(ChampsTexteServiTest, ModListeRefusesWhatTheListDoesNotOffer)
     EXPECT_EQ(r[0].statut, 403);
     EXPECT_EQ(r[1].statut, 403);
     EXPECT_EQ(serveur(QStringLiteral("SELECT EtatProduit FROM Table%1 WHERE num = 4").arg(tableAvis)), QStringLiteral("Ancien\n"));
+}
+
+// A picture field of the listed table: the file is saved in the site's fichiers folder under
+// its short name, a taken name gets another, and a script is refused.
+TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
+{
+    champ(tableAvis, QStringLiteral("Image"), 8, 2);
+    s_base->Sql(QStringLiteral("USE site; ALTER TABLE Table%1 ADD COLUMN Image TEXT;").arg(tableAvis));
+    WebTexte t;
+    t.Ouvrir(numero, &con());
+    int32_t page = 0;
+    const QString script = t.ExporterASP(page);
+    ASSERT_TRUE(script.contains(QStringLiteral("<Form ENCtype=\"multipart/form-data\"")));
+    FichierTexte::Ecrire(site + QStringLiteral("/pages/ModListe%1.php").arg(numero), script);
+    php = std::make_unique<ServeurPhpDeTest>(site);
+    ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    QDir().mkpath(site + QStringLiteral("/fichiers"));
+    FichierTexte::Ecrire(site + QStringLiteral("/fichiers/vacances.gif"), QStringLiteral("déjà là"));
+
+    const QString champImage = QString::number(tableAvis) + QStringLiteral("Image");
+    const auto envoi = [&](int32_t num, const QString& fichier) {
+        return QStringList{
+            QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=%1&NumPagePrec=catalogue&NumProdPrec=1").arg(num)),
+            QStringLiteral("POST|")
+                + modListe(QStringLiteral("NumProdcourant=%1&NumProdprec=1&NumPageprec=catalogue&Action=Modif").arg(num))
+                + QStringLiteral("|ovx_jeton=jeton|@") + champImage + QLatin1Char('=') + fichier};
+    };
+    const QList<Reponse> r = requetes(envoi(4, QStringLiteral("Vacances d'été.GIF")) + envoi(5, QStringLiteral("code.php")));
+    ASSERT_EQ(r.size(), 4);
+    EXPECT_EQ(r[1].statut, 200);
+    EXPECT_EQ(r[3].statut, 200);
+    // The fields the request did not send keep their values.
+    EXPECT_EQ(serveur(QStringLiteral("SELECT num, Image, Commentaire FROM Table%1 WHERE num IN (4, 5) ORDER BY num").arg(tableAvis)),
+              QStringLiteral("4\tvacances_1.gif\tTrès bien\n5\tNULL\tMoyen\n"));
+    EXPECT_EQ(FichierTexte::LireOctets(site + QStringLiteral("/fichiers/vacances_1.gif")), QByteArray("GIF89a"));
+    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/fichiers/code.php")));
 }
 
 } // namespace
