@@ -275,6 +275,40 @@ TEST_F(ChampsTexteServiTest, ModListeRefusesWhatTheListDoesNotOffer)
     EXPECT_EQ(serveur(QStringLiteral("SELECT EtatProduit FROM Table%1 WHERE num = 4").arg(tableAvis)), QStringLiteral("Ancien\n"));
 }
 
+// The visitor's rights on the listed table, read from his group's row: '1' every record, '2'
+// his own, '3' those of his group; a member logged in through a page of the test's own.
+TEST_F(ChampsTexteServiTest, ModListeFollowsTheRightsOfTheMembersGroup)
+{
+    FichierTexte::Ecrire(site + QStringLiteral("/pages/connexion.php"),
+                         QStringLiteral("<?php session_start(); $_SESSION['ovx_membre'] = (int)$_GET['membre']; echo 'ok';"));
+    // Members 1 and 2 in group 1, member 3 in group 2; record 4 is member 1's.
+    serveur(QStringLiteral("INSERT INTO utilisateur (numUtilisateur, Nomutilisateur, CodeAcces, numGroupe) VALUES "
+                           "(1, 'un', '', 1), (2, 'deux', '', 1), (3, 'trois', '', 2)"));
+    serveur(QStringLiteral("UPDATE Table%1 SET numUtilisateur = 1 WHERE num = 4").arg(tableAvis));
+    const struct {
+        const char* droits;
+        int membre;
+        int modifier;
+        int supprimer;
+    } cas[] = {
+        {"111", 2, 200, 200}, {"122", 1, 200, 200}, {"122", 2, 403, 403}, {"133", 2, 200, 200},
+        {"133", 3, 403, 403}, {"120", 1, 200, 403}, {"100", 1, 403, 403},
+    };
+    for (const auto& c : cas) {
+        serveur(QStringLiteral("DELETE FROM droittable; INSERT INTO droittable (numGroupe, NomTable, Droits) "
+                               "VALUES (1, 'Table%1', '%2')")
+                    .arg(tableAvis)
+                    .arg(QString::fromLatin1(c.droits)));
+        const QList<Reponse> r = requetes(
+            {QStringLiteral("GET|") + adresse(QStringLiteral("connexion.php?membre=%1").arg(c.membre)),
+             QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1")),
+             QStringLiteral("GET|") + modListe(QStringLiteral("Action=Supp&NumProd=4&NumPagePrec=catalogue&NumProdPrec=1"))});
+        ASSERT_EQ(r.size(), 3);
+        EXPECT_EQ(r[1].statut, c.modifier) << c.droits << " membre " << c.membre;
+        EXPECT_EQ(r[2].statut, c.supprimer) << c.droits << " membre " << c.membre;
+    }
+}
+
 // A picture field of the listed table: the file is saved in the site's fichiers folder under
 // its short name, a taken name gets another, and a script is refused.
 TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
