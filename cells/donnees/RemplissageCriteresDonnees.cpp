@@ -41,14 +41,6 @@ QString tablePhysique(int32_t numtable)
     return QLatin1Char('[') + TablesDonnees::NomTable(numtable) + QLatin1Char(']');
 }
 
-int32_t numChamp(Connexion* con, int32_t numcritere, int32_t numtable)
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from Champs where numcritere = ? and numtable = ?"), con,
-            Recordset::LectureSeule, {numcritere, numtable});
-    return rs.Eof() ? -1 : rs.Entier("numchamp", -1);
-}
-
 const QString ScriptListe = QStringLiteral("<script language=\"javascript\">") + Crlf
                             + QStringLiteral("function ShowRelation(ValeurTable,check){") + Crlf
                             + QStringLiteral("if (check == true) {") + Crlf
@@ -127,24 +119,22 @@ QString RemplissageCriteresDonnees::relation(WebTexte& texte, const ChampTexte& 
 {
     trouve = false;
     Connexion* con = texte.ConnexionTexte;
-    Recordset relation;
-    relation.Open(QStringLiteral("Select * from Relation,Critere,champs where critere.numcritere=champs.numcritere "
-                                 "and champs.numchamp = relation.champArrRelation and ChampDepRelation = ?"),
-                  con, Recordset::LectureSeule, {numChamp(con, champ.numcritere, numtable)});
-    if (relation.Eof())
+    const RelationChamp relation =
+        ChampsTableTexte::Relation(con, ChampsTableTexte::NumChamp(con, champ.numcritere, numtable));
+    if (!relation.trouvee)
         return QString();
     if (texteOuVide(valeur).isEmpty()) {
         trouve = true;
         return QString();
     }
     Recordset lie;
-    lie.Open(QStringLiteral("Select * from ") + tablePhysique(relation.Entier("TableArrRelation", -1))
+    lie.Open(QStringLiteral("Select * from ") + tablePhysique(relation.table)
                  + QStringLiteral(" where num = ?"),
              con, Recordset::LectureSeule, {valeur});
     if (lie.Eof())
         return QString();
     trouve = true;
-    return texteOuVide(lie.Field(relation.Texte("codecritereSQL")));
+    return texteOuVide(lie.Field(relation.colonne));
 }
 
 QString RemplissageCriteresDonnees::objetPage(WebTexte& texte, const QVariant& valeur)
@@ -177,18 +167,11 @@ QString RemplissageCriteresDonnees::listeDetail(WebTexte& texte, const ChampText
                                                 const QVariant& numEnreg)
 {
     Connexion* con = texte.ConnexionTexte;
-    Recordset liste;
-    liste.Open(QStringLiteral("Select * from ListeDe,Critere,Champs where champs.numcritere = critere.numcritere and "
-                              "champs.numchamp = Listede.numchamplistedeArr and NumchampListeDeDep = ?"),
-               con, Recordset::LectureSeule, {numChamp(con, champ.numcritere, numtable)});
-    if (liste.Eof())
-        return QString();
-    const int32_t detail = liste.Entier("NumTableListeDe", -1);
-    const QString retour = liste.Texte("codecritereSQL");
-    const int32_t modele = liste.Entier("NumTexteAvance", -1);
-    const bool modifier = liste.Entier("Modifpossiblelistede", 0) == 1;
-    const bool supprimer = liste.Entier("supppossiblelistede", 0) == 1;
-    if (detail == -1 || modele == -1 || retour.isEmpty())
+    const ListeChamp liste = ChampsTableTexte::Liste(con, ChampsTableTexte::NumChamp(con, champ.numcritere, numtable));
+    const int32_t detail = liste.table;
+    const QString& retour = liste.colonneRetour;
+    const int32_t modele = liste.modele;
+    if (!liste.trouvee || detail == -1 || modele == -1 || retour.isEmpty())
         return QString();
 
     const QString num = texteOuVide(numEnreg);
@@ -212,9 +195,9 @@ QString RemplissageCriteresDonnees::listeDetail(WebTexte& texte, const ChampText
             apercu = gabarit.Previsu(-1, lignes.Entier("num", -1));
         }
         s += Crlf + QStringLiteral("<tr><td>") + apercu;
-        if (modifier)
+        if (liste.modifier)
             s += Crlf + QStringLiteral("</td><td>(Modifier)");
-        if (supprimer)
+        if (liste.supprimer)
             s += Crlf + QStringLiteral("</td><td>(Supprimer)");
         s += Crlf + QStringLiteral("</td></tr>");
     }

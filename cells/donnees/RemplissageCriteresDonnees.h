@@ -4,7 +4,6 @@
 
 class Recordset;
 struct ChampTexte;
-class ChampsTableTexte;
 
 // The preview of a bound text's fields: each numeric marker becomes what its field of the chosen
 // record looks like in a browser (the value, "Oui"/"Non", the related record's value, the

@@ -1,6 +1,7 @@
 #include "cells/texte/ScriptModListe.h"
 
 #include "cells/donnees/TablesDonnees.h"
+#include "cells/texte/ChampsTableTexte.h"
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
@@ -251,13 +252,10 @@ QString ScriptModListe::lignesValeurs(const Recordset& champ, const QString& col
 QString ScriptModListe::lignesRelation(const Recordset& champ, const QString& colonne, const QString& nom,
                                        int presentation)
 {
-    Recordset relation;
-    relation.Open(QStringLiteral("Select * from Relation,Critere,champs where critere.numcritere=champs.numcritere and "
-                                 "champs.numchamp = relation.champArrRelation and ChampDepRelation = ?"),
-                  m_con, Recordset::LectureSeule, {champ.Field("numchamp")});
-    if (relation.Eof())
+    const RelationChamp relation = ChampsTableTexte::Relation(m_con, champ.Entier("numchamp", -1));
+    if (!relation.trouvee)
         return QString();
-    const QString liee = relation.Texte("codecritereSQL");
+    const QString& liee = relation.colonne;
     const QString valeurLiee = QStringLiteral("$rs_rel[") + litteral(liee) + QLatin1Char(']');
     const QString option = php(QStringLiteral("echo (int)$rs_rel['num'];"));
     const QString texte = php(QStringLiteral("echo ovx_html(") + valeurLiee + QStringLiteral(");"));
@@ -267,7 +265,7 @@ QString ScriptModListe::lignesRelation(const Recordset& champ, const QString& co
                   php(QStringLiteral("$con_rel = ovx_base();")),
                   php(QStringLiteral("$rs_rel = null;")),
                   php(QStringLiteral("$sql = ")
-                      + litteral(QStringLiteral("SELECT * FROM ") + tablePhp(relation.Entier("TableArrRelation", -1))
+                      + litteral(QStringLiteral("SELECT * FROM ") + tablePhp(relation.table)
                                  + QStringLiteral(" WHERE num <> -1 AND (`EtatProduit` IS NULL OR `EtatProduit` <> "
                                                   "'Supprimer') ORDER BY ")
                                  + FragmentsChampsPhp::Identifiant(liee))

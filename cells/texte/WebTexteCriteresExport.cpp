@@ -22,14 +22,6 @@ struct ParametresSite {
     bool Statique;
 };
 
-int32_t numChamp(Connexion* con, int32_t numcritere, int32_t numtab)
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from Champs where numcritere = ? and numtable = ?"), con,
-            Recordset::LectureSeule, {numcritere, numtab});
-    return rs.Eof() ? -1 : rs.Entier("numchamp", -1);
-}
-
 // The HTML of the page object a record names, exported now: the site only chooses among them.
 bool exporterObjet(const QString& valeur, Connexion* con, const ParametresSite& site, int32_t ligne, QString& html)
 {
@@ -106,16 +98,11 @@ QString WebTexte::RemplacerValeurCritereExport(int32_t& numtab, int32_t& num, QS
                 codeAussi = false;
                 break;
             case TablesDonnees::Relation: {
-                Recordset relation;
-                relation.Open(QStringLiteral("Select * from Relation,Critere,champs where critere.numcritere="
-                                             "champs.numcritere and champs.numchamp = relation.champArrRelation and "
-                                             "ChampDepRelation = ?"),
-                              ConnexionTexte, Recordset::LectureSeule,
-                              {numChamp(ConnexionTexte, champ->numcritere, numtab)});
-                if (relation.Eof())
+                const RelationChamp relation = ChampsTableTexte::Relation(
+                    ConnexionTexte, ChampsTableTexte::NumChamp(ConnexionTexte, champ->numcritere, numtab));
+                if (!relation.trouvee)
                     return;
-                fragment = fragments.Relation(colonne, relation.Entier("TableArrRelation", -1),
-                                              relation.Texte("codecritereSQL"));
+                fragment = fragments.Relation(colonne, relation.table, relation.colonne);
                 break;
             }
             case TablesDonnees::ObjetStudio: {
@@ -136,23 +123,19 @@ QString WebTexte::RemplacerValeurCritereExport(int32_t& numtab, int32_t& num, QS
                 break;
             }
             case TablesDonnees::ListeDeRelation: {
-                Recordset rs;
-                rs.Open(QStringLiteral("Select * from ListeDe,Critere,Champs where champs.numcritere = "
-                                       "critere.numcritere and champs.numchamp = Listede.numchamplistedeArr and "
-                                       "NumchampListeDeDep = ?"),
-                        ConnexionTexte, Recordset::LectureSeule, {numChamp(ConnexionTexte, champ->numcritere, numtab)});
+                const ListeChamp definition = ChampsTableTexte::Liste(
+                    ConnexionTexte, ChampsTableTexte::NumChamp(ConnexionTexte, champ->numcritere, numtab));
                 // A list without its definition or its template shows nothing.
-                const int32_t modele = rs.Eof() ? -1 : rs.Entier("NumTexteAvance", -1);
+                const int32_t modele = definition.trouvee ? definition.modele : -1;
                 if (modele != -1) {
                     FragmentsChampsPhp::Liste liste;
-                    liste.tableListe = rs.Entier("NumTableListeDe", -1);
-                    liste.colonneRetour = rs.Texte("codecritereSQL");
-                    liste.modifier = rs.Entier("Modifpossiblelistede", 0) == 1;
-                    liste.supprimer = rs.Entier("supppossiblelistede", 0) == 1;
-                    const int32_t style = rs.Entier("StylelienListeDe", -1);
-                    if (style != -1) {
+                    liste.tableListe = definition.table;
+                    liste.colonneRetour = definition.colonneRetour;
+                    liste.modifier = definition.modifier;
+                    liste.supprimer = definition.supprimer;
+                    if (definition.styleLien != -1) {
                         WebStyle lien;
-                        lien.Ouvrir(style, ConnexionTexte);
+                        lien.Ouvrir(definition.styleLien, ConnexionTexte);
                         liste.classe = lien.numstyle == -1 ? QString() : lien.StyleName;
                     }
                     if (ObjetsImbriques::Permis()) {
