@@ -204,6 +204,12 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
     champ(tableAvis, QStringLiteral("Image"), 8, 3);
     const int32_t cache = champ(tableAvis, QStringLiteral("Cache"), 2, 4);
     sql("update Champs set NumDataPres = 3 where NumChamp = ?", {cache});
+    // Radio buttons of values, a drop-down list of the brands.
+    const int32_t note = champ(tableAvis, QStringLiteral("Note"), 3, 5);
+    sql("update Champs set NumDataPres = 2 where NumChamp = ?", {note});
+    valeurs(note, {QStringLiteral("Bon"), QStringLiteral("L'idéal")});
+    const int32_t auteur = champ(tableAvis, QStringLiteral("Auteur"), 5, 6);
+    relation(tableAvis, auteur, marques, nom);
     ASSERT_EQ(lignes(QStringLiteral("select CodeCritereSQL from Critere, Champs where Critere.NumCritere = "
                                     "Champs.NumCritere and NumChamp = %1")
                          .arg(recu)),
@@ -218,6 +224,21 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
                        "name=\"3Produit\" value=\"<?php echo ovx_html($rs['Produit'] ?? ''); ?>\"></td></tr>"),
         QStringLiteral("<input type=checkbox CHECKED value=\"1\" name=\"3Recu\" >"),
         QStringLiteral("<tr><td></td></tr>"),
+        QStringLiteral("<?php if (($rs['Note'] ?? null) == 'Bon') { ?>\r\n"
+                       "<tr><td align=\"left\"><input CHECKED Type=\"RADIO\" name=\"3Note\" value=\"Bon\">Bon</IMPUT></td></tr>\r\n"
+                       "<?php } else { ?><tr><td align=\"left\"><input Type=\"RADIO\" name=\"3Note\" value=\"Bon\">Bon</IMPUT></td></tr>\r\n"
+                       "<?php } ?>"),
+        QStringLiteral("<?php if (($rs['Note'] ?? null) == 'L\\'idéal') { ?>"),
+        QStringLiteral("<select name=\"3Auteur\" >\r\n<?php $con_rel = ovx_base(); ?>\r\n<?php $rs_rel = null; ?>\r\n"
+                       "<?php $sql = 'SELECT * FROM `Table1` WHERE num <> -1 AND (`EtatProduit` IS NULL OR `EtatProduit` <> "
+                       "\\'Supprimer\\') ORDER BY `Nom`'; ?>\r\n"
+                       "<?php foreach ($con_rel->lignes($sql) as $rs_rel) { ?>\r\n"
+                       "<?php if (isset($rs_rel['Nom'])) { ?>\r\n"
+                       "<?php if (isset($rs['Auteur'])) { ?>\r\n"
+                       "<?php if ((int)$rs_rel['num'] === (int)$rs['Auteur']) { ?>\r\n"
+                       "<OPTION value=\"<?php echo (int)$rs_rel['num']; ?>\" SELECTED><?php echo ovx_html($rs_rel['Nom']); ?></OPTION>"),
+        QStringLiteral("<?php if (isset($_POST['3Note'])) { $debstr .= ', `Note` = ?';"),
+        QStringLiteral("<?php if (isset($_POST['3Auteur'])) { $debstr .= ', `Auteur` = ?';"),
         // the update entries
         QStringLiteral("<?php if (isset($_POST['3Produit'])) { $debstr .= ', `Produit` = ?'; $debval[] = (string)$_POST['3Produit']; } ?>"),
         QStringLiteral("<?php if (($_POST['3Recu'] ?? '') === '') {\r\n$debstr .= ', `Reçu` = ?'; $debval[] = '0';"),
