@@ -6,6 +6,7 @@
 #include "cells/image/WebImage.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/texte/ChampsTableTexte.h"
+#include "cells/texte/FragmentsChampsPhp.h"
 #include "cells/texte/ObjetsImbriques.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/base/Basic.h"
@@ -40,14 +41,6 @@ QString tablePhysique(int32_t numtable)
 {
     return QLatin1Char('[') + TablesDonnees::NomTable(numtable) + QLatin1Char(']');
 }
-
-const QString ScriptListe = QStringLiteral("<script language=\"javascript\">") + Crlf
-                            + QStringLiteral("function ShowRelation(ValeurTable,check){") + Crlf
-                            + QStringLiteral("if (check == true) {") + Crlf
-                            + QStringLiteral("document.all.item(ValeurTable,0).style.display = 'block';") + Crlf
-                            + QStringLiteral("}") + Crlf + QStringLiteral("else{") + Crlf
-                            + QStringLiteral("document.all.item(ValeurTable,0).style.display = 'none';") + Crlf
-                            + QStringLiteral("}}") + Crlf + QStringLiteral("</script>");
 
 } // namespace
 
@@ -176,7 +169,7 @@ QString RemplissageCriteresDonnees::listeDetail(WebTexte& texte, const ChampText
 
     const QString num = texteOuVide(numEnreg);
     const QString id = champ.colonne + QLatin1Char('_') + num;
-    QString s = Crlf + ScriptListe;
+    QString s = Crlf + FragmentsChampsPhp::ScriptShowRelation();
     s += Crlf + QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('") + id
          + QStringLiteral("',this.checked)\">");
     s += Crlf + QStringLiteral("<div id=\"") + id + QStringLiteral("\" style=\"display:none\">");

@@ -26,6 +26,19 @@ QString FragmentsChampsPhp::Identifiant(const QString& nom)
     return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
 }
 
+QString FragmentsChampsPhp::ScriptShowRelation()
+{
+    return lignes({QStringLiteral("<script language=\"javascript\">"),
+                   QStringLiteral("function ShowRelation(ValeurTable,check){"),
+                   QStringLiteral("if (check == true) {"),
+                   QStringLiteral("document.all.item(ValeurTable,0).style.display = 'block';"),
+                   QStringLiteral("}"),
+                   QStringLiteral("else{"),
+                   QStringLiteral("document.all.item(ValeurTable,0).style.display = 'none';"),
+                   QStringLiteral("}}"),
+                   QStringLiteral("</script>")});
+}
+
 QString FragmentsChampsPhp::champ(const QString& colonne) const
 {
     return QStringLiteral("$rs_") + m_texte + QLatin1Char('[') + WebUtils::LitteralPhp(colonne) + QLatin1Char(']');
@@ -146,15 +159,7 @@ QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste
                           + QStringLiteral("&amp;NumPagePrec=") + php(QStringLiteral("echo rawurlencode($NumPagePrec);"))
                           + QStringLiteral("&amp;NumProdPrec=") + php(QStringLiteral("echo (int)(") + rs + QStringLiteral("['num'] ?? 0);"));
     QStringList l{QString(),
-                  QStringLiteral("<script language=\"javascript\">"),
-                  QStringLiteral("function ShowRelation(ValeurTable,check){"),
-                  QStringLiteral("if (check == true) {"),
-                  QStringLiteral("document.all.item(ValeurTable,0).style.display = 'block';"),
-                  QStringLiteral("}"),
-                  QStringLiteral("else{"),
-                  QStringLiteral("document.all.item(ValeurTable,0).style.display = 'none';"),
-                  QStringLiteral("}}"),
-                  QStringLiteral("</script>") + php(li + QStringLiteral(" = null;")),
+                  ScriptShowRelation() + php(li + QStringLiteral(" = null;")),
                   php(QStringLiteral("$sql = ")
                       + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
                                               + Identifiant(TablesDonnees::NomTable(liste.tableListe))

@@ -44,6 +44,10 @@ public:
     };
     QString ListeLiee(const QString& colonne, const Liste& liste) const;
 
+    // The browser function that opens and closes a list's block, in a script element; the
+    // studio's preview of a list carries the same.
+    static QString ScriptShowRelation();
+
     // A MariaDB name between backticks.
     static QString Identifiant(const QString& nom);
 
