@@ -126,6 +126,23 @@ public:
     QString Previsu(int32_t numligne, int32_t numproduit);
     QString Previsu(const ParametresPrevisu& parametres) override;
 
+    // --- Dynamic sites ------------------------------------------------------------------------
+
+    // Each field marker of `rtf` (coded, and numeric "&lt;cri_" number "&gt;") of data table
+    // `numtab` becomes the PHP that shows that field of the page's current record $rs_<NumTexte>
+    // (FragmentsChampsPhp); pictures and files only in the numeric form. `num` has no effect: the
+    // record is chosen when the page is served. The objects that records name, and the templates
+    // of lists, are exported with the MySQL values and Statique given. Returns `rtf`.
+    QString RemplacerValeurCritereExport(int32_t& numtab, int32_t& num, QString& rtf, const QString& mysql_serveur,
+                                         const QString& mysql_base, const QString& mysql_login,
+                                         const QString& mysql_password, bool Statique = false);
+    // The page ModListe<NumTexte>.php of a dynamic site: the template VezuzIde/ModListe.sps with
+    // the forms that change or delete the records listed by the list fields of the text's data
+    // table (ScriptModListe). Empty, after the message "Fichier modèle absent!", without the
+    // template. NumPageCour has no effect.
+    QString ExporterASP(int32_t& NumPageCour);
+    QString ExporterASP(const ParametresExport& parametres) override;
+
     // --- Old RTF bodies -----------------------------------------------------------------------
 
     // Loads an old-format text: its row and the RTF body donnees/<NumTexte>.rtf, and returns the

@@ -4,6 +4,7 @@
 #include "cells/AdressePage.h"
 #include "cells/GestionCriteres.h"
 #include "cells/image/CImageInfo.h"
+#include "cells/texte/FragmentsChampsPhp.h"
 #include "cells/texte/OutilsTexte.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
@@ -18,6 +19,23 @@
 #include <QFileInfo>
 
 using namespace OutilsTexte;
+
+namespace {
+
+// True when `numtable` names a table of the design: texts of older projects hold 0 for none.
+bool tableConcue(Connexion* con, int32_t numtable)
+{
+    bool existe = false;
+    Essayer([&] {
+        Recordset rs;
+        rs.Open(QStringLiteral("select NumTable from [Table] where NumTable = ?"), con, Recordset::LectureSeule,
+                {numtable});
+        existe = !rs.Eof();
+    });
+    return existe;
+}
+
+} // namespace
 
 QString WebTexte::Exporter(const ParametresExport& p)
 {
@@ -35,10 +53,6 @@ QString WebTexte::ExporterStyle(bool Statique, int32_t numligne)
 QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
                            const QString& mysql_password, bool Statique, int32_t numligne, int32_t numproduit)
 {
-    Q_UNUSED(mysql_serveur)
-    Q_UNUSED(mysql_base)
-    Q_UNUSED(mysql_login)
-    Q_UNUSED(mysql_password)
     m_ligneCourante = numligne;
 
     // Without a generation folder the linked files have nowhere to go: none is copied.
@@ -129,7 +143,21 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
         corps.replace(attributLien(n), remplacement);
         viderChampsLien();
     }
-    return QStringLiteral("\r\n") + corps + QStringLiteral("\r\n");
+
+    // A bound text of a dynamic site shows the current record of the page: its fields become
+    // server code after the record is read. The static modes keep the markers as typed.
+    QString ouverture;
+    if (!Statique && NumTableCritere >= 0 && tableConcue(ConnexionTexte, NumTableCritere)) {
+        int32_t table = NumTableCritere;
+        int32_t produit = numproduit;
+        Essayer([&] { RemplacerValParNumCritereChaine(corps); });
+        Essayer([&] {
+            RemplacerValeurCritereExport(table, produit, corps, mysql_serveur, mysql_base, mysql_login, mysql_password,
+                                         Statique);
+        });
+        ouverture = FragmentsChampsPhp(NumTexte).Ouverture(NumTableCritere);
+    }
+    return QStringLiteral("\r\n") + ouverture + corps + QStringLiteral("\r\n");
 }
 
 QString WebTexte::adressePageExport(int32_t numligne, int32_t numproduit, bool statique)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells/donnees/RemplissageCriteresDonnees.h"
 #include "cells/ui/FenetresCellules.h"
 #include "cells/ui/frmTessera.h"
 #include "metabase/ui/FenetresMetaBaseStudio.h"
@@ -55,6 +56,7 @@ private:
     FenetresMetaBaseStudio fenetresMetaBase;
     EditeurProduitMetaBase editeurProduit;
     ConcepteurMetaBase concepteurDonnees;
+    RemplissageCriteresDonnees remplissageCriteres;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};

@@ -1,0 +1,194 @@
+#include "cells/texte/FragmentsChampsPhp.h"
+
+#include "cells/donnees/TablesDonnees.h"
+#include "webutils/WebUtils.h"
+
+#include <QStringList>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+QString lignes(const QStringList& l)
+{
+    return l.join(Crlf);
+}
+
+QString php(const QString& code)
+{
+    return QStringLiteral("<?php ") + code + QStringLiteral(" ?>");
+}
+
+} // namespace
+
+QString FragmentsChampsPhp::ScriptShowRelation()
+{
+    return lignes({QStringLiteral("<script language=\"javascript\">"),
+                   QStringLiteral("function ShowRelation(ValeurTable,check){"),
+                   QStringLiteral("if (check == true) {"),
+                   QStringLiteral("document.all.item(ValeurTable,0).style.display = 'block';"),
+                   QStringLiteral("}"),
+                   QStringLiteral("else{"),
+                   QStringLiteral("document.all.item(ValeurTable,0).style.display = 'none';"),
+                   QStringLiteral("}}"),
+                   QStringLiteral("</script>")});
+}
+
+QString FragmentsChampsPhp::champ(const QString& colonne) const
+{
+    return QStringLiteral("$rs_") + m_texte + QLatin1Char('[') + WebUtils::LitteralPhp(colonne) + QLatin1Char(']');
+}
+
+QString FragmentsChampsPhp::existe(const QString& colonne) const
+{
+    return php(QStringLiteral("if (isset(") + champ(colonne) + QStringLiteral(")) {"));
+}
+
+QString FragmentsChampsPhp::Ouverture(int32_t numtab) const
+{
+    const QString n = m_texte;
+    return lignes({QStringLiteral("<?php"),
+                   QStringLiteral("$con_") + n + QStringLiteral(" = ovx_base();"),
+                   QStringLiteral("if (!isset($NumPagePrec)) $NumPagePrec = basename($_SERVER['SCRIPT_NAME'], '.php');"),
+                   QStringLiteral("$NumProd_") + n
+                       + QStringLiteral(" = isset($NumEnreg) ? $NumEnreg : ($_GET['NumProdCourant'] ?? null);"),
+                   QStringLiteral("$rs_") + n + QStringLiteral(" = is_numeric($NumProd_") + n + QStringLiteral(") ? $con_")
+                       + n + QStringLiteral("->ligne(")
+                       + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
+                                               + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(numtab))
+                                               + QStringLiteral(" WHERE num = ?"))
+                       + QStringLiteral(", [(int)$NumProd_") + n + QStringLiteral("]) : null;"),
+                   QStringLiteral("?>")})
+           + Crlf;
+}
+
+QString FragmentsChampsPhp::Valeur(const QString& colonne) const
+{
+    return lignes({existe(colonne), php(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),
+                   php(QStringLiteral("}"))});
+}
+
+QString FragmentsChampsPhp::OuiNon(const QString& colonne) const
+{
+    return lignes({existe(colonne),
+                   php(QStringLiteral("if ((string)") + champ(colonne) + QStringLiteral(" === '1') {")),
+                   QStringLiteral("Oui"), php(QStringLiteral("} else {")), QStringLiteral("Non"),
+                   php(QStringLiteral("} }"))});
+}
+
+QString FragmentsChampsPhp::Image(const QString& colonne) const
+{
+    return lignes({existe(colonne),
+                   QLatin1Char('\t') + php(QStringLiteral("if (") + champ(colonne) + QStringLiteral(" != '') {")),
+                   QStringLiteral("\t\t<img src=\"../fichiers/")
+                       + php(QStringLiteral("echo ovx_html(strtolower(") + champ(colonne) + QStringLiteral("));"))
+                       + QStringLiteral("\" border=\"0\"/>"),
+                   QLatin1Char('\t') + php(QStringLiteral("}")), php(QStringLiteral("}"))});
+}
+
+QString FragmentsChampsPhp::Fichier(const QString& colonne, const QString& presentation) const
+{
+    const QString lien = QStringLiteral("<a href=\"../fichiers/")
+                         + php(QStringLiteral("echo ovx_html(strtolower(") + champ(colonne) + QStringLiteral("));"))
+                         + QStringLiteral("\">");
+    if (presentation.isEmpty())
+        return lignes({existe(colonne), lien,
+                       php(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),
+                       QStringLiteral("</a>"), php(QStringLiteral("}"))});
+    return lignes({existe(colonne), lien, existe(presentation),
+                   php(QStringLiteral("echo ovx_html(") + champ(presentation) + QStringLiteral(");")),
+                   php(QStringLiteral("}")) + QStringLiteral("</a>"), php(QStringLiteral("}"))});
+}
+
+QString FragmentsChampsPhp::Relation(const QString& colonne, int32_t tableLiee, const QString& colonneLiee) const
+{
+    const QString n = m_texte;
+    const QString rel = QStringLiteral("$rs_rel_") + n;
+    const QString lie = rel + QLatin1Char('[') + WebUtils::LitteralPhp(colonneLiee) + QLatin1Char(']');
+    return lignes({QString(),
+                   php(QStringLiteral("if (isset(") + champ(colonne) + QStringLiteral(") && ") + champ(colonne)
+                       + QStringLiteral(" != '') {")),
+                   php(rel + QStringLiteral(" = null;")),
+                   php(QStringLiteral("$sql = ")
+                       + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
+                                               + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(tableLiee))
+                                               + QStringLiteral(" WHERE num = ?"))
+                       + QLatin1Char(';')),
+                   php(rel + QStringLiteral(" = $con_") + n + QStringLiteral("->ligne($sql, [(int)") + champ(colonne)
+                       + QStringLiteral("]);")),
+                   php(QStringLiteral("if (") + rel + QStringLiteral(" !== null) {")),
+                   php(QStringLiteral("if (isset(") + lie + QStringLiteral(")) {")),
+                   php(QStringLiteral("echo ovx_html(") + lie + QStringLiteral(");")),
+                   php(QStringLiteral("}")),
+                   php(QStringLiteral("}")),
+                   php(rel + QStringLiteral(" = null;")),
+                   php(QStringLiteral("unset(") + rel + QStringLiteral(");")),
+                   php(QStringLiteral("}"))});
+}
+
+QString FragmentsChampsPhp::ObjetPage(const QString& colonne, const QList<Branche>& branches) const
+{
+    // Nothing may stand between a switch and its first case: each line ends in a tag that eats
+    // its line break, and every branch stops at its own break.
+    QString s = php(QStringLiteral("switch (") + champ(colonne) + QStringLiteral(" ?? null):"));
+    for (const Branche& b : branches) {
+        s += Crlf + php(QStringLiteral("case ") + WebUtils::LitteralPhp(b.valeur) + QLatin1Char(':'));
+        if (b.avecContenu)
+            s += Crlf + b.html + Crlf;
+        s += php(QStringLiteral("break;"));
+    }
+    return s + Crlf + php(QStringLiteral("endswitch;"));
+}
+
+QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste) const
+{
+    const QString n = m_texte;
+    const QString li = QStringLiteral("$rs_li_") + n;
+    const QString rs = QStringLiteral("$rs_") + n;
+    const QString id = WebUtils().HtmlEncode(colonne).replace(QLatin1Char('"'), QStringLiteral("&quot;"));
+    const QString idJs = QString(id).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    const QString page = QStringLiteral("ModListe") + n + QStringLiteral(".php?NumTableSel=")
+                         + QString::number(liste.tableListe);
+    // The addresses stand in HTML attributes: their ampersands are written as references.
+    const QString suite = QStringLiteral("&amp;NumProd=") + php(QStringLiteral("echo (int)$NumEnreg;"))
+                          + QStringLiteral("&amp;NumPagePrec=") + php(QStringLiteral("echo rawurlencode($NumPagePrec);"))
+                          + QStringLiteral("&amp;NumProdPrec=") + php(QStringLiteral("echo (int)(") + rs + QStringLiteral("['num'] ?? 0);"));
+    QStringList l{QString(),
+                  ScriptShowRelation() + php(li + QStringLiteral(" = null;")),
+                  php(QStringLiteral("$sql = ")
+                      + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
+                                              + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(liste.tableListe))
+                                              + QStringLiteral(" WHERE (`EtatProduit` IS NULL OR `EtatProduit` <> "
+                                                               "'Supprimer') AND ")
+                                              + WebUtils::IdentifiantMariaDb(liste.colonneRetour) + QStringLiteral(" = ?"))
+                      + QLatin1Char(';')),
+                  php(li + QStringLiteral(" = $con_") + n + QStringLiteral("->lignes($sql, [(string)(") + rs
+                      + QStringLiteral("['num'] ?? '')]);")),
+                  php(QStringLiteral("if (") + rs + QStringLiteral(" !== null) {")),
+                  QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('") + idJs
+                      + QStringLiteral("' + '_' + '") + php(QStringLiteral("echo (int)") + rs + QStringLiteral("['num'];"))
+                      + QStringLiteral("',this.checked)\">"),
+                  QStringLiteral("<div id=\"") + id + php(QStringLiteral("echo '_' . (int)") + rs + QStringLiteral("['num'];"))
+                      + QStringLiteral("\" style=\"display:none\">"),
+                  php(QStringLiteral("} else {")),
+                  QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('") + idJs
+                      + QStringLiteral("',this.checked)\">"),
+                  QStringLiteral("<div id=\"") + id + QStringLiteral("\" style=\"display:none\">"),
+                  php(QStringLiteral("}")),
+                  QStringLiteral("<table border=\"0\">"),
+                  php(QStringLiteral("$NumEnregSauve = $NumEnreg ?? null;")),
+                  php(QStringLiteral("foreach (") + li + QStringLiteral(" as $ligne_li_") + n + QStringLiteral(") {")),
+                  php(QStringLiteral("$NumEnreg = (int)$ligne_li_") + n + QStringLiteral("['num'];")),
+                  QStringLiteral("<tr><td>"),
+                  liste.modele};
+    if (liste.modifier)
+        l << QStringLiteral("</td><td><a class=\"") + liste.classe + QStringLiteral("\" href=\"javascript:openwinform('")
+                 + page + QStringLiteral("&amp;Action=Modif") + suite + QStringLiteral("',400,380)\">(Modifier)</a>");
+    if (liste.supprimer)
+        l << QStringLiteral("</td><td><a class=\"") + liste.classe + QStringLiteral("\" href=\"") + page
+                 + QStringLiteral("&amp;Action=Supp") + suite + QStringLiteral("\">(Supprimer)</a>");
+    l << QStringLiteral("</td></tr>") << php(QStringLiteral("}")) << php(li + QStringLiteral(" = null;"))
+      << php(QStringLiteral("$NumEnreg = $NumEnregSauve;")) << QStringLiteral("</table></div>")
+      << php(QStringLiteral("unset(") + li + QStringLiteral(");"));
+    return lignes(l);
+}

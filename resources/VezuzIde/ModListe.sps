@@ -1,0 +1,162 @@
+<?php
+// Change or delete one record that a text lists under a record of the site. The studio writes
+// the forms and statements in place of its marker; this frame reads the request, the member's
+// rights and the session's token, which every change posted must carry back.
+ob_start();
+session_start();
+header('Content-Type: text/html; charset=iso-8859-1');
+include_once '../include/class_db.php';
+$con = ovx_base();
+
+// The links and the forms spell some names in two ways.
+function ovx_parametre(array $noms, $defaut)
+{
+    foreach ($noms as $nom) {
+        if (isset($_GET[$nom]) && is_string($_GET[$nom])) {
+            return $_GET[$nom];
+        }
+    }
+    return $defaut;
+}
+
+$NumTableSel = (int)ovx_parametre(['NumTableSel'], -1);
+$Action = (string)ovx_parametre(['Action'], '');
+$NumProd = (int)ovx_parametre(['NumProd'], 0);
+$NumProdcourant = (string)ovx_parametre(['NumProdcourant', 'NumProdCourant'], '');
+if ($NumProdcourant !== '' && !ctype_digit($NumProdcourant)) {
+    $NumProdcourant = '';
+}
+$NumProdPrec = (int)ovx_parametre(['NumProdPrec', 'NumProdprec'], 0);
+// The page to come back to is a page of this folder, by its name only.
+$NumPageprec = preg_replace('/[^A-Za-z0-9_-]/', '', (string)ovx_parametre(['NumPagePrec', 'NumPageprec'], ''));
+$NumPagePrec = $NumPageprec;
+$debstr = '';
+$debval = [];
+
+function ovx_refus()
+{
+    while (ob_get_level() > 0) {
+        ob_end_clean();
+    }
+    http_response_code(403);
+    echo '<html><body>Acc&egrave;s refus&eacute;</body></html>';
+    exit;
+}
+
+function ovx_jeton()
+{
+    if (empty($_SESSION['ovx_jeton'])) {
+        $_SESSION['ovx_jeton'] = bin2hex(random_bytes(16));
+    }
+    return $_SESSION['ovx_jeton'];
+}
+
+// True for a form posted from this session.
+function ovx_jeton_valide()
+{
+    return $_SERVER['REQUEST_METHOD'] === 'POST' && !empty($_SESSION['ovx_jeton'])
+        && is_string($_POST['ovx_jeton'] ?? null) && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
+}
+
+// The right of the visitor on record $num of data table $numTable: character $indice of his
+// group's rights (1 to modify, 2 to delete): '1' every record, '2' his own, '3' those of his
+// group. A table without rights is open to every visitor.
+function ovx_droit_liste($numTable, $num, $indice)
+{
+    $base = ovx_base();
+    $droits = $base->lignes('SELECT numGroupe, Droits FROM droittable WHERE NomTable = ?', ['Table' . (int)$numTable]);
+    if (count($droits) === 0) {
+        return true;
+    }
+    if (!isset($_SESSION['ovx_membre'])) {
+        return false;
+    }
+    $membre = (int)$_SESSION['ovx_membre'];
+    $utilisateur = $base->ligne('SELECT numGroupe FROM utilisateur WHERE numUtilisateur = ?', [$membre]);
+    $groupe = $utilisateur === null ? -1 : (int)$utilisateur['numGroupe'];
+    $code = '';
+    foreach ($droits as $droit) {
+        if ((int)$droit['numGroupe'] === $groupe) {
+            $code = substr((string)$droit['Droits'], $indice, 1);
+        }
+    }
+    if ($code === '1') {
+        return true;
+    }
+    if ($code !== '2' && $code !== '3') {
+        return false;
+    }
+    $enregistrement = $base->ligne('SELECT numUtilisateur FROM `Table' . (int)$numTable . '` WHERE num = ?', [(int)$num]);
+    if ($enregistrement === null) {
+        return false;
+    }
+    if ($code === '2') {
+        return (int)$enregistrement['numUtilisateur'] === $membre;
+    }
+    $proprietaire = $base->ligne('SELECT numGroupe FROM utilisateur WHERE numUtilisateur = ?',
+                                 [(int)$enregistrement['numUtilisateur']]);
+    return $proprietaire !== null && (int)$proprietaire['numGroupe'] === $groupe;
+}
+
+// The question asked before a record is marked deleted: the mark is made when it comes back.
+function ovx_confirmer_suppression()
+{
+    echo '<form method="post" action="' . ovx_html($_SERVER['REQUEST_URI']) . '">'
+        . '<input type="hidden" name="ovx_jeton" value="' . ovx_jeton() . '">'
+        . '<p>Voulez-vous vraiment supprimer cet enregistrement ?</p>'
+        . '<input type="submit" value="Supprimer"> '
+        . '<input type="button" value="Annuler" onclick="javascript:history.back();">'
+        . '</form>';
+}
+
+function ovx_retour($adresse)
+{
+    while (ob_get_level() > 0) {
+        ob_end_clean();
+    }
+    header('Location: ' . $adresse);
+    exit;
+}
+
+// The picture or file sent in field $nom saved in the site's fichiers folder: its first eight
+// characters, a point and its extension, blanks as '_', in small letters, a name already taken
+// getting a number; null when nothing was sent or the type is not allowed.
+function ovx_fichier_envoye($nom, $image, array $extensions = [])
+{
+    if (!isset($_FILES[$nom]) || !is_array($_FILES[$nom]) || ($_FILES[$nom]['error'] ?? UPLOAD_ERR_NO_FILE) !== UPLOAD_ERR_OK) {
+        return null;
+    }
+    $envoye = (string)$_FILES[$nom]['name'];
+    $extension = strtolower(pathinfo($envoye, PATHINFO_EXTENSION));
+    $base = pathinfo($envoye, PATHINFO_FILENAME);
+    $permises = $image ? ['jpg', 'jpeg', 'gif', 'png'] : array_map('strtolower', $extensions);
+    $interdites = ['php', 'php3', 'php4', 'php5', 'php7', 'phtml', 'phar', 'phps', 'pht', 'shtml', 'shtm', 'stm',
+                   'cgi', 'pl', 'py', 'asp', 'aspx', 'asa', 'cer', 'jsp', 'exe', 'sh', 'htaccess'];
+    if ($extension === '' || in_array($extension, $interdites, true) || !in_array($extension, $permises, true)) {
+        return null;
+    }
+    $debut = preg_replace('/[^A-Za-z0-9_-]/', '_', substr($base, 0, 8));
+    $dossier = __DIR__ . '/../fichiers';
+    if (!is_dir($dossier)) {
+        mkdir($dossier, 0755, true);
+    }
+    $fichier = strtolower($debut . '.' . $extension);
+    for ($i = 1; file_exists($dossier . '/' . $fichier); $i++) {
+        $fichier = strtolower($debut . '_' . $i . '.' . $extension);
+    }
+    if (!move_uploaded_file($_FILES[$nom]['tmp_name'], $dossier . '/' . $fichier)) {
+        return null;
+    }
+    return $fichier;
+}
+?><!DOCTYPE html>
+<html>
+<head>
+<meta http-equiv="Content-Type" content="text/html; charset=iso-8859-1">
+<title>Modification</title>
+<link rel="stylesheet" type="text/css" href="styletxt.css">
+</head>
+<body class="<selectNAME>">
+<CASEIMMO>
+</body>
+</html>
