@@ -59,14 +59,15 @@ QString WebTexte::RemplacerValeurCritereExport(int32_t& numtab, int32_t& num, QS
     const ChampsTableTexte champs(ConnexionTexte, numtab);
     const FragmentsChampsPhp fragments(NumTexte);
 
-    // The records are read once: an object field branches on every value they hold.
+    // The records are read once: an object field branches on every value they hold. A table
+    // without records in the project still has its fields filled: the site's records are the
+    // site's, and a marker left in the page would show as it is.
     Recordset enregistrements;
     if (!Essayer([&] {
             enregistrements.Open(QStringLiteral("select * from [") + TablesDonnees::NomTable(numtab)
                                      + QLatin1Char(']'),
                                  ConnexionTexte);
-        })
-        || enregistrements.Eof())
+        }))
         return rtf;
 
     for (int p = 1; p < enregistrements.FieldCount(); ++p) {

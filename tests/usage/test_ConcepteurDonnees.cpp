@@ -339,9 +339,11 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                                                       + QStringLiteral(".html"));
     ASSERT_TRUE(QFileInfo::exists(catalogue)) << qPrintable(catalogue);
     const QString html = FichierTexte::Lire(catalogue);
-    EXPECT_TRUE(html.contains(QStringLiteral(">Parution: &lt;Parution&gt; Disponible: &lt;Disponible&gt; "
-                                             "Format: &lt;Format&gt; <")))
-        << qPrintable(html);
+    // Each field of the text shows the page's record as the site reads it.
+    for (const QString& champ : {QStringLiteral("Parution"), QStringLiteral("Disponible"), QStringLiteral("Format")})
+        EXPECT_TRUE(html.contains(champ + QStringLiteral(": <?php if (isset($rs_1['") + champ + QStringLiteral("'])) { ?>")))
+            << qPrintable(html);
+    EXPECT_FALSE(html.contains(QStringLiteral("&lt;"))) << qPrintable(html);
     // Its pictures are in the site, where the pages that show the line find them.
     const QRegularExpression image(QStringLiteral("<img [^>]*src=\"\\.\\./([^\"]+)\""));
     QStringList images;

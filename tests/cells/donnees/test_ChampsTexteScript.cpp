@@ -107,11 +107,12 @@ TEST_F(ChampsTexteScriptTest, EachKindOfFieldBecomesItsPhp)
 TEST_F(ChampsTexteScriptTest, CodedMarkersBecomePhpButPicturesAndFilesOnlyByNumber)
 {
     const QString corps = QStringLiteral("&lt;Prix&gt;|&lt;Photo&gt;|&lt;Notice&gt;|&lt;CRI_1&gt;");
-    EXPECT_EQ(exporter(corps), duTexte("<?php if (isset($rs_{n}['Prix'])) { ?>\r\n<?php echo ovx_html($rs_{n}['Prix']); ?>\r\n"
-                                       "<?php } ?>|&lt;Photo&gt;|&lt;Notice&gt;|&lt;CRI_1&gt;"));
-    // Without records nothing is known of the objects: the body stays.
+    const QString attendu = duTexte("<?php if (isset($rs_{n}['Prix'])) { ?>\r\n<?php echo ovx_html($rs_{n}['Prix']); ?>\r\n"
+                                    "<?php } ?>|&lt;Photo&gt;|&lt;Notice&gt;|&lt;CRI_1&gt;");
+    EXPECT_EQ(exporter(corps), attendu);
+    // The site's records are the site's: a table without records in the project still shows them.
     sql(QStringLiteral("delete from Table%1").arg(produits));
-    EXPECT_EQ(exporter(corps), corps);
+    EXPECT_EQ(exporter(corps), attendu);
 }
 
 TEST_F(ChampsTexteScriptTest, AListShowsItsRecordsWithTheLinksItAllows)
