@@ -37,11 +37,8 @@ QStringList ControlesServeur::Extensions(const ChampServeur& champ, Connexion* c
     if (champ.type == TablesDonnees::FichierImage)
         return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("png")};
     QStringList extensions;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select CodeValeur from Valeur where NumChamp = ?"), con, Recordset::LectureSeule,
-            {champ.numchamp});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QString extension = rs.Texte("CodeValeur").trimmed().toLower();
+    for (const QString& valeur : TablesDonnees::ValeursChamp(con, champ.numchamp)) {
+        QString extension = valeur.trimmed().toLower();
         if (extension.startsWith(QLatin1Char('.')))
             extension.remove(0, 1);
         if (!extension.isEmpty())

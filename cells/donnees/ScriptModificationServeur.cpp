@@ -167,11 +167,7 @@ QString ScriptModificationServeur::LignesValeurs(const ChampServeur& champ, bool
 {
     const QString nom = html(champ.Nom());
     QString lignes;
-    Recordset valeurs;
-    valeurs.Open(QStringLiteral("Select * from Valeur where NumChamp = ?"), m_objet.ConnexionConfigObjet,
-                 Recordset::LectureSeule, {champ.numchamp});
-    for (; !valeurs.Eof(); valeurs.MoveNext()) {
-        const QString v = valeurs.Texte("CodeValeur");
+    for (const QString& v : TablesDonnees::ValeursChamp(m_objet.ConnexionConfigObjet, champ.numchamp)) {
         lignes += Crlf + QStringLiteral("<?php if ((string)") + colonneRs(champ.code) + QStringLiteral(" === ") + php(v)
             + (blancFinal ? QStringLiteral(") { ?> ") : QStringLiteral(") { ?>")) + Crlf;
         if (radio) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The rules by which everything that reads or writes the designed data tables names them: the
 // designer that makes them, the data-table object that shows them, the texts bound to them.
+class Connexion;
+
 namespace TablesDonnees {
 
 // The physical table of designed table `numTable`, also its name in Produits and DroitTable:
@@ -15,6 +18,10 @@ QString NomTable(int32_t numTable);
 // which its checks and server pages read it back: the table number followed by the column code
 // with its accents folded (12 and "Prénom" give "12Prenom").
 QString NomChampFormulaire(int32_t numTable, const QString& codeCritereSql);
+
+// The values a list field offers (its Valeur rows' CodeValeur), in the order they are stored; for
+// a file field, the extensions it takes.
+QStringList ValeursChamp(Connexion* con, int32_t numchamp);
 
 // The NumTypeData of each data type a field can take (the fixed rows of TypeData).
 enum TypeDonnee : int16_t {

@@ -177,17 +177,6 @@ QString blocAutreFichier(const QString& nom, const QString& libelle, const QStri
                  .join(Crlf);
 }
 
-QStringList extensionsPermises(int32_t numchamp, Connexion* con)
-{
-    Recordset valeurs;
-    valeurs.Open(QStringLiteral("Select CodeValeur from Valeur where NumChamp = ?"), con, Recordset::LectureSeule,
-                 {numchamp});
-    QStringList extensions;
-    for (; !valeurs.Eof(); valeurs.MoveNext())
-        extensions << valeurs.Texte("CodeValeur");
-    return extensions;
-}
-
 Formulaire formulaireDe(const QString& type)
 {
     if (type == webConfigObjet::Recherche)
@@ -232,7 +221,7 @@ QString webConfigObjet::GenereVerifForm()
                     break;
                 case Section::AutresFichiers:
                     script += blocAutreFichier(
-                        nom, libelle, extensionsPermises(Basic::CLng(champs.Field("NumChamp")), ConnexionConfigObjet));
+                        nom, libelle, TablesDonnees::ValeursChamp(ConnexionConfigObjet, Basic::CLng(champs.Field("NumChamp"))));
                     break;
                 }
             }
