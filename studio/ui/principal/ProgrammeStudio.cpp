@@ -61,6 +61,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     FenetresMetaBase::Installer(&fenetresMetaBase);
     EditeurProduit::Installer(&editeurProduit);
     ConcepteurDonnees::Installer(&concepteurDonnees);
+    ObjetCatalogue::Installer(&objetCatalogue);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -109,6 +110,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<FenetresMetaBase>(&fenetresMetaBase);
     reprendre<EditeurProduit>(&editeurProduit);
     reprendre<ConcepteurDonnees>(&concepteurDonnees);
+    reprendre<ObjetCatalogue>(&objetCatalogue);
     reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);

@@ -8,6 +8,7 @@
 #include "studio/site/ConcepteurMetaBase.h"
 #include "studio/site/EditeurProduitMetaBase.h"
 #include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/site/ObjetCatalogueDonnees.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -55,6 +56,7 @@ private:
     FenetresMetaBaseStudio fenetresMetaBase;
     EditeurProduitMetaBase editeurProduit;
     ConcepteurMetaBase concepteurDonnees;
+    ObjetCatalogueDonnees objetCatalogue;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};
