@@ -12,6 +12,8 @@ class QToolButton;
 // table's fields; returns the one the user validates.
 class FrmCritereTexte : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit FrmCritereTexte(QWidget* parent = nullptr);
 
@@ -26,8 +28,7 @@ public:
     QToolButton* CommandValider = nullptr;
     QToolButton* CommandAnnuler = nullptr;
 
-protected:
-    // Escape and the window's frame cancel.
+    // Escape cancels.
     void reject() override;
 
 private:

@@ -38,6 +38,8 @@ QPushButton* bouton(const char* nom, const QString& texte, QWidget* parent)
 {
     auto* b = new QPushButton(texte, parent);
     b->setObjectName(QString::fromLatin1(nom));
+    // Narrower than the style's usual button: the editor's place is fixed.
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(texte).remove(QLatin1Char('&'))) + 24);
     return b;
 }
 

@@ -241,8 +241,9 @@ TEST_F(EditeurConfigObjet, InputAndModificationRedirectPages)
          "pa" + page3 + ";" + t(vinyles) + ";"},
         {"modification short form", webConfigObjet::Modification, "pa" + page3 + ";" + t(essais) + ";",
          "Interface de modification", "Page 3", "10;-1;pa" + page3 + ";" + t(essais) + ";"},
-        {"modification", webConfigObjet::Modification, "15;-1;pa0;" + t(romans) + ";", "Interface de modification", "",
-         "15;-1;pa0;" + t(romans) + ";"},
+        // Page 0 is the home page: "no page" and the home page read alike.
+        {"modification", webConfigObjet::Modification, "15;-1;pa0;" + t(romans) + ";", "Interface de modification",
+         "Accueil (Page d'accueil)", "15;-1;pa0;" + t(romans) + ";"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
