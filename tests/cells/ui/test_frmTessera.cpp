@@ -2,6 +2,7 @@
 #include "cells/DroitsGestionObjets.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/OccupationStudio.h"
+#include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
 #include "cells/image/ui/WebImageCtr.h"
 #include "cells/ui/ControleEditeur.h"
@@ -176,11 +177,13 @@ TEST_F(FenetreObjets, ObjetMontreParUneCellulePrecedenteValide)
 
 TEST_F(FenetreObjets, GenreSansControleChoisiEtValide)
 {
+    // A kind without control nor class: no editor, no copy nor deletion, but its objects can be
+    // chosen.
+    RegistreControles::Retirer(QStringLiteral("ConfigObjet"));
+    EnregistrementTemporaire sansClasse(QStringLiteral("ConfigObjet"), RegistreObjets::Fabrique());
     Tessera c = cellule(2000, 100, "", -1);
     ouvrir(c, [&](frmTessera& f) {
         f.ArbreObjet_NodeClick("autres");
-        // A data-table object has no control nor class yet: no editor, no copy nor deletion, but
-        // it can be chosen.
         f.ArbreObjet_NodeClick("case_0_ConfigObjet_2");
         EXPECT_EQ(f.ControleAffiche(), nullptr);
         EXPECT_FALSE(f.CmdCopier->isEnabled());

@@ -9,6 +9,10 @@
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
+#include "cells/WebLigne.h"
+#include "studio/site/CommandesObjets.h"
+#include "studio/site/ObjetCatalogue.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
 #include "tests/metabase/ConceptionDeTest.h"
@@ -19,6 +23,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -520,6 +525,32 @@ TEST_F(EditeurConfigObjetHeberge, AcceptedObjectIsSavedUnderAUniqueName)
     EXPECT_EQ(lignes(QStringLiteral("select NomConfigObjet, OptionsConfigObjet from ConfigObjet where NumConfigObjet = %1")
                          .arg(o->NumConfigObjet)),
               QStringList{"Liste_2|10;-1;" + t(romans) + ";" + t(essais) + ";"});
+}
+
+// The studio's catalogue command makes the object; the manager opens it in the editor.
+TEST_F(EditeurConfigObjetHeberge, StudiosCatalogueCommandMakesAnObjectTheEditorOpens)
+{
+    int32_t numero = -1;
+    {
+        ProgrammeStudio studio(*qApp);
+        ASSERT_NE(ObjetCatalogue::Courant(), nullptr);
+        WebLigne ligne;
+        numero = CommandesObjets::AjouterLigneCatalogue(con(), nullptr, ligne, numeroPage("Page 1").toInt()).objet;
+        heberger(numero, [&](frmTessera& f, WebConfigObjetCtr& e) {
+            EXPECT_EQ(e.NomConfigObjet->text(), "Cat " + ligne.nomligne);
+            EXPECT_TRUE(e.OptionsCatalogue->isVisible());
+            EXPECT_TRUE(e.OptionDecouper->isChecked());
+            EXPECT_EQ(e.ComboListeType->currentText(), "Romans");
+            e.ComboListeType->setCurrentIndex(e.ComboListeType->findText("Essais"));
+            e.ComboCritere->setCurrentIndex(e.ComboCritere->findText("Titre"));
+            f.CommandValider_Click();
+        });
+    }
+    EXPECT_EQ(ObjetCatalogue::Courant(), nullptr);
+    EXPECT_EQ(messages.Textes(), QStringList{});
+    EXPECT_EQ(lignes(QStringLiteral("select typeobjet, OptionsConfigObjet from ConfigObjet where NumConfigObjet = %1")
+                         .arg(numero)),
+              QStringList{"Catalogue produits|10;-1;rien;" + t(essais) + ";" + t(titre) + ";"});
 }
 
 } // namespace
