@@ -3,6 +3,7 @@
 #include "cells/donnees/ui/FrmCritereTexte.h"
 #include "tests/metabase/ConceptionDeTest.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/usage/AuditDisposition.h"
 
 #include <QListWidget>
 #include <QToolButton>
@@ -54,7 +55,15 @@ protected:
 
 TEST_F(ChoixCritere, ListsTheTablesFieldsAndReturnsTheOneValidated)
 {
-    EXPECT_EQ(choisir(romans, [](FrmCritereTexte& f) { f.CommandValider->click(); }), "Année");
+    EXPECT_EQ(choisir(romans,
+                      [](FrmCritereTexte& f) {
+                          EXPECT_EQ(f.size(), QSize(265, 210));
+                          AuditDisposition audit(QStringLiteral("FrmCritereTexte"));
+                          audit.Verifier(&f);
+                          EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+                          f.CommandValider->click();
+                      }),
+              "Année");
     EXPECT_EQ(listes.value(0), (QStringList{"Année", "Auteur", "Titre", "Auteur"}));
     EXPECT_EQ(selection.value(0), 0);
 
