@@ -20,6 +20,6 @@ public:
     // A new control of the kind under `parent`; null when the kind has none.
     static std::unique_ptr<ControleEditeur> Creer(const QString& type, QWidget* parent);
 
-    // Registers the controls built so far (text, image and table).
+    // Registers the controls built so far (text, image, table and data-table object).
     static void EnregistrerControlesLivres();
 };

@@ -62,6 +62,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     EditeurProduit::Installer(&editeurProduit);
     ConcepteurDonnees::Installer(&concepteurDonnees);
     RemplissageCriteres::Installer(&remplissageCriteres);
+    ObjetCatalogue::Installer(&objetCatalogue);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -111,6 +112,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurProduit>(&editeurProduit);
     reprendre<ConcepteurDonnees>(&concepteurDonnees);
     reprendre<RemplissageCriteres>(&remplissageCriteres);
+    reprendre<ObjetCatalogue>(&objetCatalogue);
     reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);

@@ -9,6 +9,7 @@
 #include "studio/site/ConcepteurMetaBase.h"
 #include "studio/site/EditeurProduitMetaBase.h"
 #include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/site/ObjetCatalogueDonnees.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -57,6 +58,7 @@ private:
     EditeurProduitMetaBase editeurProduit;
     ConcepteurMetaBase concepteurDonnees;
     RemplissageCriteresDonnees remplissageCriteres;
+    ObjetCatalogueDonnees objetCatalogue;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};

@@ -11,6 +11,7 @@
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/ConcepteurDonnees.h"
 #include "studio/site/EditeurApparenceSite.h"
+#include "studio/site/ObjetCatalogue.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/generation/CommandesGeneration.h"
 #include "studio/ui/site/DeplacementObjets.h"
@@ -117,7 +118,6 @@ void frmPrincipal::ConstruireMenuArbre()
 // Entries whose command has no window yet stay disabled whatever the kind asks.
 bool frmPrincipal::EntreeArbreDisponible(const QString& nom) const
 {
-    static const QStringList sansFenetre = {"Page_Catalogue"};
     if (nom == QLatin1String("force_generation") || nom == QLatin1String("pas_forcer_generation"))
         return CommandesGeneration::Courant() != nullptr;
     if (nom == QLatin1String("Inter_Site"))
@@ -128,7 +128,9 @@ bool frmPrincipal::EntreeArbreDisponible(const QString& nom) const
         return RattachementModele::Courant() != nullptr;
     if (nom == QLatin1String("envoyer_vers"))
         return DeplacementObjets::Courant() != nullptr;
-    return !sansFenetre.contains(nom);
+    if (nom == QLatin1String("Page_Catalogue"))
+        return ObjetCatalogue::Courant() != nullptr;
+    return true;
 }
 
 // Switches mnu_tree's entries for a node kind: 0 root, 1 category, 2 page, 3 home page, 4 intro.
@@ -149,7 +151,9 @@ void frmPrincipal::PreparerMenuArbre(int genre)
         if (QAction* a = MenuArbre.value(nom))
             a->setEnabled(c == u'1' && EntreeArbreDisponible(nom));
     }
-    MenuArbre.value(QStringLiteral("Page_Catalogue"))->setVisible(genre == 1);
+    QAction* catalogue = MenuArbre.value(QStringLiteral("Page_Catalogue"));
+    catalogue->setVisible(genre == 1);
+    catalogue->setEnabled(genre == 1 && EntreeArbreDisponible(catalogue->objectName()));
     MenuArbre.value(QStringLiteral("barrepagecatalogue"))->setVisible(genre == 1);
 }
 

@@ -62,12 +62,15 @@ void frmPrincipal::ConstruireMenusObjets()
         MenuObjets.insert(QString::fromUtf8(nom), a);
         return a;
     };
-    // The line menu: nothing shows it, and its catalogue entry is never enabled.
+    // The line menu: its catalogue entry is enabled while the catalogue objects can be made.
     mnu_liste = new QMenu(this);
     mnu_liste->setObjectName(QStringLiteral("mnu_liste"));
     mnu_liste->addSeparator()->setObjectName(QStringLiteral("barrelignecatalogue"));
-    entree(mnu_liste, "Ligne_Catalogue", QStringLiteral("Ajouter un &catalogue"), [this] { Ligne_Catalogue_Click(); })
-        ->setEnabled(false);
+    QAction* catalogue =
+        entree(mnu_liste, "Ligne_Catalogue", QStringLiteral("Ajouter un &catalogue"), [this] { Ligne_Catalogue_Click(); });
+    catalogue->setEnabled(false);
+    connect(mnu_liste, &QMenu::aboutToShow, this,
+            [catalogue] { catalogue->setEnabled(ObjetCatalogue::Courant() != nullptr); });
 
     // The product menu: nothing shows it either; the entries without a command do nothing.
     mnu_listeobjet = new QMenu(this);

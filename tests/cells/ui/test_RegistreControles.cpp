@@ -24,6 +24,7 @@ TEST(RegistreControles, ParGenre)
     EXPECT_TRUE(RegistreControles::EstEnregistre("Texte"));
     EXPECT_TRUE(RegistreControles::EstEnregistre("Image"));
     EXPECT_TRUE(RegistreControles::EstEnregistre("Tableau"));
+    EXPECT_TRUE(RegistreControles::EstEnregistre("ConfigObjet"));
     EXPECT_FALSE(RegistreControles::EstEnregistre("Flash"));
     EXPECT_EQ(RegistreControles::Creer("Flash", &panneau), nullptr);
     EXPECT_EQ(RegistreControles::Creer("texte", &panneau), nullptr);

@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/ObjetCatalogue.h"
+#include "studio/site/ObjetCatalogueDonnees.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProjetNeufDeTest.h"
 
@@ -87,6 +88,28 @@ TEST_F(CommandesObjetsTest, CatalogueLineGoesAtTheEndOfThePage)
     EXPECT_EQ(catalogue.appels, QStringList{"1|Catalogue produits|Cat Accueil 2"});
     EXPECT_EQ(lignes(QStringLiteral("select LargeurCase, TypeObjetCase from [Case] where NumLigne = %1").arg(fait.ligne)),
               QStringList{"100|ConfigObjet"});
+}
+
+TEST_F(CommandesObjetsTest, CatalogueCellShowsANewDataTableObject)
+{
+    ObjetCatalogueDonnees objets;
+    ObjetCatalogue::Portee portee(objets);
+    WebLigne ligne;
+    const CommandesObjets::Catalogue fait = CommandesObjets::AjouterLigneCatalogue(con(), nullptr, ligne, 0);
+    EXPECT_EQ(lignes(QStringLiteral("select TypeObjetCase, NumObjetCase from [Case] where NumLigne = %1").arg(fait.ligne)),
+              QStringList{QStringLiteral("ConfigObjet|%1").arg(fait.objet)});
+    // One row, with the creation values and the command's name.
+    EXPECT_EQ(lignes(QStringLiteral("select NumConfigObjet, NomConfigObjet, typeobjet, numobjet, OptionsConfigObjet, "
+                                    "CouleurBordure, CouleurFondForm, StyleLienResult, StyleTexte, TailleBordure, "
+                                    "TexteAffiche, NumLigneModele, MustBeExported from ConfigObjet")),
+              QStringList{QStringLiteral("%1|Cat Accueil 1|Catalogue produits|1| |16777215|16777215|-1|-1|1||-1|True")
+                              .arg(fait.objet)});
+
+    sql(QStringLiteral("delete from Objet"));
+    const CommandesObjets::Catalogue sans = CommandesObjets::AjouterLigneCatalogue(con(), nullptr, ligne, 0);
+    EXPECT_EQ(lignes(QStringLiteral("select NomConfigObjet, numobjet from ConfigObjet where NumConfigObjet = %1")
+                         .arg(sans.objet)),
+              QStringList{"Cat Accueil 2|-1"});
 }
 
 TEST_F(CommandesObjetsTest, WithoutTheDataObjectWindowNothingIsAdded)

@@ -253,6 +253,28 @@ TEST_F(ObjetsPrincipalTest, CatalogueCommandsAddAndSelectTheirPage)
     EXPECT_EQ(f.con->CommandTimeout, 30);
 }
 
+TEST_F(ObjetsPrincipalTest, CatalogueEntriesAreEnabledWhileCatalogueObjectsCanBeMade)
+{
+    frmPrincipal f;
+    Ouvrir(f);
+    QAction* page = f.MenuArbre.value(QStringLiteral("Page_Catalogue"));
+    QAction* ligne = f.MenuObjets.value(QStringLiteral("Ligne_Catalogue"));
+    const auto etats = [&] {
+        f.PreparerMenuArbre(1);
+        emit f.mnu_liste->aboutToShow();
+        QString e = QString::number(page->isEnabled()) + QString::number(ligne->isEnabled());
+        f.PreparerMenuArbre(2);
+        return e + QString::number(page->isEnabled());
+    };
+    EXPECT_EQ(etats(), "000");
+    {
+        CatalogueDeTest catalogue;
+        ObjetCatalogue::Portee porteeCatalogue(catalogue);
+        EXPECT_EQ(etats(), "110"); // on a category only
+    }
+    EXPECT_EQ(etats(), "000");
+}
+
 TEST_F(ObjetsPrincipalTest, ProductCommandsActOnTheSelectedEntry)
 {
     frmPrincipal f;
