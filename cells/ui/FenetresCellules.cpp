@@ -66,6 +66,27 @@ int32_t FenetresCellules::OuvrirTaille(int32_t& nblignes, int32_t& nbcolonnes, Q
     return frmInsertionTableau::Instance().Ouvrir(nblignes, nbcolonnes, nom);
 }
 
+namespace {
+
+template<class Raccord>
+void retirer(Raccord* implementation)
+{
+    if (Raccord::Courant() == implementation)
+        Raccord::Installer(nullptr);
+}
+
+} // namespace
+
+FenetresCellules::~FenetresCellules()
+{
+    retirer<ChoixCorrectionLargeur>(this);
+    retirer<EditeurMap>(this);
+    retirer<ChoixObjet>(this);
+    retirer<BibliothequeImages>(this);
+    retirer<ChargementObjets>(this);
+    retirer<FenetresTableauAvance>(this);
+}
+
 void FenetresCellules::Installer()
 {
     ChoixCorrectionLargeur::Installer(this);

@@ -14,6 +14,12 @@ class FenetresCellules final : public ChoixCorrectionLargeur, public EditeurMap,
                                public FenetresTableauAvance
 {
 public:
+    FenetresCellules() = default;
+    // Withdraws from the seams it still serves: nothing may call a window set that is gone.
+    ~FenetresCellules() override;
+    FenetresCellules(const FenetresCellules&) = delete;
+    FenetresCellules& operator=(const FenetresCellules&) = delete;
+
     int16_t Choisir(const QString& TypeObj) override;
     // A new map editor for each map, so that nothing of the last one shows.
     bool Ouvrir(CollectionMap& carte) override;

@@ -12,6 +12,7 @@
 #include "cells/WebLigne.h"
 #include "studio/site/CommandesObjets.h"
 #include "studio/site/ObjetCatalogue.h"
+#include "platform/files/FichierTexte.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
@@ -436,6 +437,11 @@ protected:
         EditeurConfigObjet::SetUp();
         EnregistrerObjetsTessera();
         RegistreControles::EnregistrerControlesLivres();
+        // The manager previews what it saves, through the shipped page templates.
+        for (const char* modele : {"ProduitsHTML.sps", "ProdSaisHTML.sps", "ProdModHTML.sps"})
+            programme.Ecrire(QStringLiteral("VezuzIde/") + QLatin1String(modele),
+                             FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/VezuzIde/")
+                                                      + QLatin1String(modele)));
         sql("insert into Ligne (NumLigne, NumPage, PositionLigne) values (100, ?, 1)", {numeroPage("Page 1")});
     }
 
