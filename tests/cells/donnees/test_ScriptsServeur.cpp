@@ -1,6 +1,8 @@
 // The PHP that the data-table object writes for its own page (GenereCase) and the page itself
 // (ExporterASP), as texts, on a new project whose tables are laid out by rows.
+#include "cells/ObjetsTessera.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "metabase/WebMetaBase.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
@@ -528,6 +530,42 @@ TEST_F(ScriptsServeurTest, MasksAreReadAlikeInTheBrowserAndOnTheServer)
     ASSERT_TRUE(php.waitForFinished(30000));
     EXPECT_EQ(QString::fromUtf8(php.readAllStandardOutput()), attendus.join(QLatin1Char(',')))
         << php.readAllStandardError().toStdString();
+}
+
+// The dynamic generation asks each cell of a page for its script through the designer: a
+// data-table object's cell gets the page of its kind, named by its number, as ExporterASP writes
+// it for the object the cell shows.
+TEST_F(ScriptsServeurTest, TheGenerationNamesAndWritesEachObjectsOwnPage)
+{
+    EnregistrerObjetsTessera();
+    const int32_t t = table(QStringLiteral("Maisons"), g);
+    champ(t, QStringLiteral("Ville"), 2);
+    sql("insert into Ligne (NumLigne, NumPage, PositionLigne) values (100, 4, 1)");
+    const struct {
+        QString type, options, prefixe;
+    } cas[] = {
+        {webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t), QStringLiteral("RechCata")},
+        {webConfigObjet::Saisie, QStringLiteral("pa4;%1;").arg(t), QStringLiteral("SaisCata")},
+        {webConfigObjet::Modification, QStringLiteral("10;-1;pa4;%1;").arg(t), QStringLiteral("ProdMod")},
+    };
+    int32_t numcase = 200;
+    for (const auto& c : cas) {
+        SCOPED_TRACE(qPrintable(c.type));
+        webConfigObjet o = objet(c.type, c.options);
+        o.Enregistrer();
+        sql("insert into [Case] (NumCase, NumLigne, PositionCase, TypeObjetCase, NumObjetCase) "
+            "values (?, 100, 1, 'ConfigObjet', ?)",
+            {++numcase, o.NumConfigObjet});
+        QString nom;
+        WebMetaBase meta;
+        const QString script = meta.ObjetDynamique(numcase, nom, 4, &con(), nullptr);
+        EXPECT_EQ(nom, c.prefixe + QString::number(o.NumConfigObjet));
+        webConfigObjet seul;
+        seul.Ouvrir(o.NumConfigObjet, &con(), nullptr);
+        EXPECT_EQ(script, seul.ExporterASP());
+        EXPECT_TRUE(script.contains(QStringLiteral("session_start")));
+        EXPECT_TRUE(script.contains(QStringLiteral("'%1Ville'").arg(t))) << qPrintable(script.left(400));
+    }
 }
 
 } // namespace
