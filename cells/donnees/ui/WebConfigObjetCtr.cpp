@@ -105,7 +105,11 @@ void WebConfigObjetCtr::construireCommun()
     UpDownlignepages->setObjectName(QStringLiteral("UpDownlignepages"));
     rangeeLignes->addWidget(Textnblignepages);
     rangeeLignes->addWidget(UpDownlignepages);
-    grille->addWidget(lignes, 0, 0);
+    // The two small frames share the first row: the border's takes what the lines' leaves.
+    auto* cadres = new QHBoxLayout;
+    cadres->setSpacing(3);
+    cadres->addWidget(lignes);
+    grille->addLayout(cadres, 0, 0, 1, 3);
 
     auto* bordure = cadre("FrameBordure", QStringLiteral("Bordure"), FrameRech);
     auto* rangeeBordure = new QHBoxLayout(bordure);
@@ -119,10 +123,12 @@ void WebConfigObjetCtr::construireCommun()
     rangeeBordure->addWidget(UpDownTailleb);
     rangeeBordure->addWidget(new QLabel(QStringLiteral("Couleur"), bordure));
     CouleurBordure = boiteLecture("CouleurBordure", bordure);
+    // Room for a whole colour, whatever the font.
+    CouleurBordure->setMinimumWidth(CouleurBordure->fontMetrics().horizontalAdvance(QStringLiteral("#FFFFFF")) + 12);
     CmdCoulBordure = bouton("CmdCoulBordure", QStringLiteral("&Palette"), bordure);
     rangeeBordure->addWidget(CouleurBordure, 1);
     rangeeBordure->addWidget(CmdCoulBordure);
-    grille->addWidget(bordure, 0, 1, 1, 2);
+    cadres->addWidget(bordure, 1);
 
     grille->addWidget(new QLabel(QStringLiteral("Style lien lignes/pages"), FrameRech), 1, 0);
     StyleLienSuite = boiteLecture("StyleLienSuite", FrameRech);

@@ -1,0 +1,213 @@
+// A catalogue of a designed table as a new user places it on the real display: a project whose
+// table "Livres" the designer applied, three books entered; a right click on a category,
+// "Ajouter une page avec &catalogue", which opens the object manager on the new catalogue; in its
+// editor, "Une partie du catalogue", the table and its sort chosen with the mouse; the manager's
+// preview shows the books' lines; validated, saved from the keyboard and read back by
+// another process; the dynamic generation writes the catalogue's PHP into the page.
+#include "cells/donnees/ui/ControleConfigObjetEditeur.h"
+#include "cells/donnees/ui/WebConfigObjetCtr.h"
+#include "cells/ui/frmTessera.h"
+#include "metabase/ChampsTable.h"
+#include "metabase/MiseAJourBase.h"
+#include "metabase/SchemaConcepteur.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/LignesDe.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
+#include "tests/usage/AuditDisposition.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QWebEngineView>
+
+namespace
+{
+const QString EnfantCatalogue = QStringLiteral("CatalogueDonneesEnfant.EcritLeCatalogueEnregistre");
+const QStringList Livres{QStringLiteral("Le Petit Prince"), QStringLiteral("Candide"), QStringLiteral("Bel-Ami")};
+
+QString BaseDuProjetCatalogue(const QString& fichier)
+{
+    return QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
+           + QStringLiteral(".mdb");
+}
+
+// The other process: the saved project opened again, its data-table objects written to the
+// output file.
+class CatalogueDonneesEnfant : public EnfantDeTest
+{
+};
+
+TEST_F(CatalogueDonneesEnfant, EcritLeCatalogueEnregistre)
+{
+    Connexion con;
+    con.Open(BaseDuProjetCatalogue(fichier));
+    FichierTexte::Ecrire(sortie, LignesDe(con, QStringLiteral("select typeobjet, OptionsConfigObjet from ConfigObjet"))
+                                     .join(QLatin1Char('\n')));
+}
+
+class CatalogueDonneesTest : public StudioReelTest
+{
+protected:
+    // The design as the designer leaves it once applied, made by its own functions in the open
+    // studio: table "Livres" of the grouping "Librairie" with the text fields "Titre" and
+    // "Auteur", its physical table and catalogue line; then the books, each shown by the
+    // catalogue line as the studio's record commands tie them. Gives the table's number.
+    int32_t Concevoir(int32_t& titre)
+    {
+        Connexion& con = *Fenetre().con;
+        SchemaConcepteur::VerifierTypesDonnees(con);
+        const int32_t objet = SchemaConcepteur::NumeroObjetProduits(con);
+        con.Execute(QStringLiteral("insert into Groupement (CodeGroupement, NumObjet) values ('Librairie', ?)"), {objet});
+        const int32_t groupement = SchemaConcepteur::PremierEntier(con, QStringLiteral("select max(NumGroupement) from Groupement"));
+        con.Execute(QStringLiteral("insert into [Table] (CodeTable, CodeTableSQL, NumGroupement, NumObjet) "
+                                   "values ('Livres', 'Livres', ?, ?)"),
+                    {groupement, objet});
+        const int32_t table = SchemaConcepteur::PremierEntier(con, QStringLiteral("select max(NumTable) from [Table]"));
+        con.Execute(QStringLiteral("insert into Champs (NumCritere, NumTable, VisibleChamp, Position, NumTypeData) "
+                                   "values (-1, ?, 0, -1, 1)"),
+                    {table});
+        int16_t position = 0;
+        for (const QString& nom : {QStringLiteral("Titre"), QStringLiteral("Auteur")}) {
+            con.Execute(QStringLiteral("insert into Critere (CodeCritere, CodeCritereSQL, NumGroupement, NumObjet, "
+                                       "TypeCritere) values (?, ?, ?, ?, 2)"),
+                        {nom, nom, groupement, objet});
+            const int32_t critere = SchemaConcepteur::PremierEntier(con, QStringLiteral("select max(NumCritere) from Critere"));
+            if (position == 0)
+                titre = critere;
+            ChampsTable::AjouteChamp(critere, table, ChampsTable::Texte, 0, 25, 2, position++, -1, 0, con);
+        }
+        MiseAJourBase(con, Fenetre().ConVezuzIde.get(), QString());
+        for (const QString& livre : Livres) {
+            con.Execute(QStringLiteral("insert into Table%1 (Titre, Auteur) values (?, 'Voltaire')").arg(table), {livre});
+            con.Execute(QStringLiteral("insert into Produits (NumTable, NomTable, NumLigne, NumPage) "
+                                       "select max(num), 'Table%1', -1, -1 from Table%1").arg(table));
+        }
+        return table;
+    }
+
+    // The entry of the tree's context menu, shown by a right click on `noeud`, clicked.
+    bool Menu(QTreeWidgetItem* noeud, QAction* entree)
+    {
+        QTreeWidget* arbre = Fenetre().TreeGeneral;
+        arbre->scrollToItem(noeud);
+        EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center(), 3);
+        QMenu* menu = nullptr;
+        if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 10000))
+            return false;
+        Etape(QStringLiteral("menu"));
+        EcranReel::CliquerSouris(menu, menu->actionGeometry(entree).center());
+        return EcranReel::Attendre([&] { return !menu->isVisible(); }, 10000);
+    }
+};
+
+TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackAndGenerated)
+{
+    const QString fichier = CreerProjet(QStringLiteral("Librairie Dupont"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    int32_t titre = -1;
+    const int32_t table = Concevoir(titre);
+
+    // The menu of a category (the home category has none) makes the page with its catalogue line.
+    QTreeWidgetItem* rubrique = nullptr;
+    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i && !rubrique; ++i)
+        if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("ty")) && (*i)->text(0) != QLatin1String("Accueil"))
+            rubrique = *i;
+    ASSERT_NE(rubrique, nullptr);
+    Cliquer(rubrique);
+    QAction* pageCatalogue = f.MenuArbre.value(QStringLiteral("Page_Catalogue"));
+    ASSERT_NE(pageCatalogue, nullptr);
+    // The command opens the object manager on the new catalogue.
+    struct {
+        QStringList problemes;
+        QString apercu;
+    } vu;
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        auto* controle = dynamic_cast<ControleConfigObjetEditeur*>(t.ControleAffiche());
+        if (!controle) {
+            vu.problemes << QStringLiteral("no data-table editor");
+            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        WebConfigObjetCtr& e = *controle->Controle();
+        if (!EcranReel::AttendreActive(&t))
+            vu.problemes << QStringLiteral("the object manager is not active");
+        Etape(QStringLiteral("editeur-catalogue"));
+        AuditDisposition ouverture(QStringLiteral("frmTessera, catalogue"));
+        ouverture.Verifier(&t);
+        vu.problemes << ouverture.Defauts();
+
+        EcranReel::CliquerSouris(e.OptionDecouper, QPoint(6, e.OptionDecouper->height() / 2));
+        if (!EcranReel::Attendre([&] { return e.OptionDecouper->isChecked() && e.ComboListeType->isEnabled(); }, 5000))
+            vu.problemes << QStringLiteral("\"Une partie du catalogue\" not chosen");
+        if (!Choisir(e.ComboListeType, QStringLiteral("Livres")))
+            vu.problemes << QStringLiteral("table not chosen");
+        if (!Choisir(e.ComboCritere, QStringLiteral("Titre")))
+            vu.problemes << QStringLiteral("sort not chosen");
+        Etape(QStringLiteral("catalogue-choisi"));
+
+        // The preview tab: the books' lines.
+        QTest::mouseClick(t.TabFonction, Qt::LeftButton, {}, t.TabFonction->tabRect(1).center());
+        if (!QTest::qWaitFor(
+                [&] {
+                    vu.apercu = ResultatScript(t.brwWebBrowser, QStringLiteral("document.body ? document.body.innerText : ''"))
+                                    .toString();
+                    return vu.apercu.contains(Livres.last());
+                },
+                60000))
+            vu.problemes << QStringLiteral("no book in the preview: ") + vu.apercu.left(300);
+        Etape(QStringLiteral("apercu"));
+        ValiderGestionnaire(t, vu.problemes);
+    });
+    ASSERT_TRUE(Menu(rubrique, pageCatalogue));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 120000));
+    ASSERT_EQ(LignesDe(*f.con, QStringLiteral("select count(*) from ConfigObjet")), QStringList{"1"});
+    const int32_t numero = LignesDe(*f.con, QStringLiteral("select NumConfigObjet from ConfigObjet")).value(0).toInt();
+    const QString ligneCatalogue = LignesDe(*f.con, QStringLiteral("select NumLigne from [Case] where "
+                                                                   "TypeObjetCase = 'ConfigObjet' and NumObjetCase = ?"),
+                                            {numero})
+                                       .value(0);
+    Etape(QStringLiteral("page-catalogue"));
+    EXPECT_EQ(vu.problemes, QStringList());
+    for (const QString& livre : Livres)
+        EXPECT_TRUE(vu.apercu.contains(livre)) << qPrintable(livre);
+    EXPECT_EQ(messages.Textes(), QStringList());
+
+    // Saved from the keyboard; another process reads the object.
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    const QString sortie = maison.filePath(QStringLiteral("catalogue.txt"));
+    ProcessusEnfant enfant(EnfantCatalogue, fichier, sortie);
+    ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
+    enfant.processus.waitForFinished(30000);
+    EXPECT_EQ(FichierTexte::Lire(sortie), QStringLiteral("Catalogue produits|10;-1;rien;%1;%2;").arg(table).arg(titre));
+
+    // The dynamic generation writes the catalogue's PHP into its line's file, which the page
+    // includes: the books of the table, sorted by their title.
+    Generer("mnu_dynamique", QStringLiteral("index.php"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString pageGeneree = LignesDe(*f.con, QStringLiteral("select NumPage from Ligne where NumLigne = ?"),
+                                           {ligneCatalogue.toInt()})
+                                      .value(0);
+    const QString inclusion = QStringLiteral("./lignes/%1.html").arg(ligneCatalogue);
+    EXPECT_TRUE(FichierTexte::Lire(Export() + QStringLiteral("/pages/%1_inc.php").arg(pageGeneree)).contains(inclusion));
+    const QString php = FichierTexte::Lire(Export() + QStringLiteral("/pages/lignes/%1.html").arg(ligneCatalogue));
+    for (const QString& attendu : {QStringLiteral("$rscfg_%1").arg(numero), QStringLiteral("`Table%1`").arg(table),
+                                   QStringLiteral("`Titre`")})
+        EXPECT_TRUE(php.contains(attendu)) << qPrintable(attendu + QLatin1Char('\n') + php.left(2000));
+}
+} // namespace
