@@ -3,19 +3,24 @@
 // "Ajouter une page avec &catalogue", which opens the object manager on the new catalogue; in its
 // editor, "Une partie du catalogue", the table and its sort chosen with the mouse; the manager's
 // preview shows the books' lines; validated, saved from the keyboard and read back by
-// another process; the dynamic generation writes the catalogue's PHP into the page.
+// another process; generated in dynamic mode and served by PHP over MariaDB, the page lists
+// the books.
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/donnees/ui/WebConfigObjetCtr.h"
 #include "cells/ui/frmTessera.h"
 #include "metabase/ChampsTable.h"
 #include "metabase/MiseAJourBase.h"
 #include "metabase/SchemaConcepteur.h"
+#include "metabase/ScriptTablesSite.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
@@ -113,7 +118,7 @@ protected:
     }
 };
 
-TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackAndGenerated)
+TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGeneratedAndServed)
 {
     const QString fichier = CreerProjet(QStringLiteral("Librairie Dupont"));
     Ouvrir(fichier);
@@ -196,18 +201,35 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackAndGener
     enfant.processus.waitForFinished(30000);
     EXPECT_EQ(FichierTexte::Lire(sortie), QStringLiteral("Catalogue produits|10;-1;rien;%1;%2;").arg(table).arg(titre));
 
-    // The dynamic generation writes the catalogue's PHP into its line's file, which the page
-    // includes: the books of the table, sorted by their title.
+    // The dynamic generation, for a MariaDB holding the site's run-time tables and the design's
+    // tables with the project's records, writes the catalogue's PHP into its line's file, which
+    // the page includes; served by PHP, the page lists the three books and parses.
+    ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
+    ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
+    const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
+    ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+    ASSERT_TRUE(base.Script("USE site;\n" + FichierTexte::Encoder(ScriptTablesSite::Script(*f.con))))
+        << qPrintable(base.Erreur());
+    f.InfosProjet.MysqlServeur = base.Serveur();
+    f.InfosProjet.MysqlBase = QStringLiteral("site");
+    f.InfosProjet.MysqlLogin = QStringLiteral("web");
+    f.InfosProjet.MysqlPassword = QStringLiteral("secret");
     Generer("mnu_dynamique", QStringLiteral("index.php"));
     ASSERT_FALSE(HasFatalFailure());
     const QString pageGeneree = LignesDe(*f.con, QStringLiteral("select NumPage from Ligne where NumLigne = ?"),
-                                           {ligneCatalogue.toInt()})
-                                      .value(0);
+                                         {ligneCatalogue.toInt()})
+                                    .value(0);
     const QString inclusion = QStringLiteral("./lignes/%1.html").arg(ligneCatalogue);
     EXPECT_TRUE(FichierTexte::Lire(Export() + QStringLiteral("/pages/%1_inc.php").arg(pageGeneree)).contains(inclusion));
     const QString php = FichierTexte::Lire(Export() + QStringLiteral("/pages/lignes/%1.html").arg(ligneCatalogue));
     for (const QString& attendu : {QStringLiteral("$rscfg_%1").arg(numero), QStringLiteral("`Table%1`").arg(table),
                                    QStringLiteral("`Titre`")})
         EXPECT_TRUE(php.contains(attendu)) << qPrintable(attendu + QLatin1Char('\n') + php.left(2000));
+
+    ServeurPhpDeTest serveur(Export());
+    ASSERT_TRUE(serveur.Demarre()) << qPrintable(serveur.Erreur());
+    const QString page = QStringLiteral("pages/%1.php").arg(pageGeneree);
+    EXPECT_EQ(VerifierSite({QStringLiteral("http"), serveur.Adresse(), page}), QStringList());
+    EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("textes"), serveur.Adresse() + page} + Livres), QStringList());
 }
 } // namespace
