@@ -1,7 +1,11 @@
 <?php
 // Storing of a record entered in a data-table object's input form, then the page that follows.
-session_start();
-header('Content-Type: text/html; charset=windows-1252');
+// The page is the body of the site's frame, which has started the session and sent the
+// headers; alone, it starts them itself.
+if (session_status() !== PHP_SESSION_ACTIVE)
+    session_start();
+if (!headers_sent())
+    header('Content-Type: text/html; charset=windows-1252');
 require_once __DIR__ . '/../include/class_db.php';
 <FONCTIONSTABLES>
 $tablesObjet = [<TABLESOBJET>];
@@ -36,17 +40,8 @@ if ($refus === '') {
     }
 }
 ?>
-<!DOCTYPE html>
-<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=windows-1252">
-<title>Saisie</title>
-<link href="styletxt.css" rel="stylesheet" type="text/css">
-<STYLEPAGE></head>
-<body>
+<STYLEPAGE>
 <?php if ($refus !== '') { ?>
 <p class="refus"><?php echo ovx_html($refus); ?></p>
 <?php } else { ovx_erreurs($erreurs); } ?>
 <p><a href="javascript:history.back()">Retour</a></p>
-</body>
-</html>

@@ -1,8 +1,12 @@
 <?php
 // Search results of a data-table object: the records of the chosen table that hold each filled
 // field's text, a page at a time.
-session_start();
-header('Content-Type: text/html; charset=windows-1252');
+// The page is the body of the site's frame, which has started the session and sent the
+// headers; alone, it starts them itself.
+if (session_status() !== PHP_SESSION_ACTIVE)
+    session_start();
+if (!headers_sent())
+    header('Content-Type: text/html; charset=windows-1252');
 require_once __DIR__ . '/../include/class_db.php';
 <FONCTIONSTABLES>
 $tablesObjet = [<TABLESOBJET>];
@@ -31,14 +35,7 @@ if (!$erreurs && $numtable !== null && in_array($numtable, $tablesObjet, true)) 
                                     $wherevaleurs);
 }
 ?>
-<!DOCTYPE html>
-<html>
-<head>
-<meta http-equiv="Content-Type" content="text/html; charset=windows-1252">
-<title>Résultats de la recherche</title>
-<link href="styletxt.css" rel="stylesheet" type="text/css">
-<STYLEPAGE></head>
-<body>
+<STYLEPAGE>
 <?php if ($erreurs) { ovx_erreurs($erreurs); } elseif (!$resultats) { ?>
 <p>Aucun enregistrement ne correspond à votre recherche.</p>
 <?php } ?>
@@ -59,5 +56,3 @@ if (!$erreurs && $numtable !== null && in_array($numtable, $tablesObjet, true)) 
 } ?>
 </p>
 <?php } ?>
-</body>
-</html>

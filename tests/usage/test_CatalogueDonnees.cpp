@@ -3,10 +3,12 @@
 // "Ajouter une page avec &catalogue", which opens the object manager on the new catalogue; in its
 // editor, "Une partie du catalogue", the table and its sort chosen with the mouse; the manager's
 // preview shows the books' lines; validated, saved from the keyboard and read back by
-// another process; generated in dynamic mode and served by PHP over MariaDB, the page lists
-// the books.
+// another process; a search and an input object, made as the data-forms wizard makes them, put
+// on the home page with "Insérer un objet existant"; generated in dynamic mode and served by PHP
+// over MariaDB, the catalogue page lists the books and the pages and forms parse.
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/donnees/ui/WebConfigObjetCtr.h"
+#include "cells/donnees/webConfigObjet.h"
 #include "cells/ui/frmTessera.h"
 #include "metabase/ChampsTable.h"
 #include "metabase/MiseAJourBase.h"
@@ -15,6 +17,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
@@ -37,6 +40,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
+#include <functional>
 
 namespace
 {
@@ -101,6 +105,80 @@ protected:
                                        "select max(num), 'Table%1', -1, -1 from Table%1").arg(table));
         }
         return table;
+    }
+
+    // A search or input object over table `table`, made as the data-forms wizard makes them:
+    // created without kind, then given its kind, no background, its name and its options.
+    int32_t Formulaire(const QString& type, const QString& options)
+    {
+        webConfigObjet objet;
+        frmPrincipal& f = Fenetre();
+        const int32_t numero = objet.Initialiser(SchemaConcepteur::NumeroObjetProduits(*f.con), f.con.get(),
+                                                 f.ConVezuzIde.get());
+        objet.TypeConfigObjet = type;
+        objet.CouleurFondForm = -1;
+        objet.NomConfigObjet = QString::number(numero) + QLatin1Char('_') + type;
+        objet.OptionsConfigObjet = options;
+        objet.Enregistrer();
+        return numero;
+    }
+
+    // A new line of the home page holding data-table object `numero`, through "&Ajouter",
+    // "Insérer un objet existant" and the object's node clicked in the manager's tree.
+    void InsererExistant(int32_t numero, QStringList& problemes)
+    {
+        AjouterLigne();
+        ASSERT_FALSE(HasFatalFailure());
+        QuandFenetreModale<frmChoixInsertObjet>([&](frmChoixInsertObjet& d) {
+            EcranReel::AttendreActive(&d);
+            EcranReel::CliquerSouris(d.ChoixNouvObjet[1], QPoint(6, d.ChoixNouvObjet[1]->height() / 2));
+            if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))
+                problemes << QStringLiteral("the kind chooser did not take the click");
+        });
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+            if (!EcranReel::AttendreActive(&t))
+                problemes << QStringLiteral("the object manager is not active");
+            // The objects that no cell shows, then their other kinds, load as they are clicked.
+            const auto chercher = [&](const std::function<bool(const QString&)>& cle) -> QTreeWidgetItem* {
+                for (QTreeWidgetItemIterator i(t.ArbreObjet); *i; ++i)
+                    if (cle((*i)->data(0, Qt::UserRole + 1).toString()))
+                        return *i;
+                return nullptr;
+            };
+            const auto cliquer = [&](QTreeWidgetItem* n) {
+                t.ArbreObjet->scrollToItem(n);
+                EcranReel::CliquerSouris(t.ArbreObjet->viewport(), t.ArbreObjet->visualItemRect(n).center());
+            };
+            const QString fin = QStringLiteral("_ConfigObjet_%1").arg(numero);
+            const auto objet = [&] { return chercher([&](const QString& c) { return c.endsWith(fin); }); };
+            QTreeWidgetItem* noeud = objet();
+            for (int i = 0; i < t.ArbreObjet->topLevelItemCount() && !noeud; ++i)
+                if (t.ArbreObjet->topLevelItem(i)->text(0) == QStringLiteral("Non référencé")) {
+                    cliquer(t.ArbreObjet->topLevelItem(i));
+                    EcranReel::Attendre([&] { return chercher([](const QString& c) { return c.startsWith(QLatin1String("autres")); }); }, 10000);
+                }
+            if (!noeud) {
+                if (QTreeWidgetItem* autres = chercher([](const QString& c) { return c.startsWith(QLatin1String("autres")); })) {
+                    cliquer(autres);
+                    EcranReel::Attendre([&] { return (noeud = objet()) != nullptr; }, 10000);
+                }
+            }
+            if (!noeud) {
+                problemes << QStringLiteral("object %1 not in the tree").arg(numero);
+                QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+                return;
+            }
+            for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
+                p->setExpanded(true);
+            cliquer(noeud);
+            if (!EcranReel::Attendre([&] { return t.ArbreObjet->currentItem() == noeud; }, 5000))
+                problemes << QStringLiteral("object %1 not chosen").arg(numero);
+            Etape(QStringLiteral("objet-existant"));
+            ValiderGestionnaire(t, problemes);
+        });
+        QTest::mouseClick(Fenetre().CommandNouveau, Qt::LeftButton);
+        if (!EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000))
+            problemes << QStringLiteral("a window stayed open");
     }
 
     // The entry of the tree's context menu, shown by a right click on `noeud`, clicked.
@@ -201,6 +279,21 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
     enfant.processus.waitForFinished(30000);
     EXPECT_EQ(FichierTexte::Lire(sortie), QStringLiteral("Catalogue produits|10;-1;rien;%1;%2;").arg(table).arg(titre));
 
+    // A search and an input object over the books, made as the wizard makes them, each put on
+    // a new line of the home page as an existing object.
+    QStringList problemes;
+    const int32_t recherche = Formulaire(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(table));
+    const int32_t saisie = Formulaire(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(table));
+    InsererExistant(recherche, problemes);
+    ASSERT_FALSE(HasFatalFailure());
+    InsererExistant(saisie, problemes);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(problemes, QStringList());
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select count(*) from [Case] where TypeObjetCase = 'ConfigObjet' "
+                                              "and NumObjetCase in (?, ?)"),
+                       {recherche, saisie}),
+              QStringList{"2"});
+
     // The dynamic generation, for a MariaDB holding the site's run-time tables and the design's
     // tables with the project's records, writes the catalogue's PHP into its line's file, which
     // the page includes; served by PHP, the page lists the three books and parses.
@@ -231,5 +324,14 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
     const QString page = QStringLiteral("pages/%1.php").arg(pageGeneree);
     EXPECT_EQ(VerifierSite({QStringLiteral("http"), serveur.Adresse(), page}), QStringList());
     EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("textes"), serveur.Adresse() + page} + Livres), QStringList());
+    // The home page holds both forms; their own pages answer.
+    EXPECT_EQ(VerifierSite({QStringLiteral("http"), serveur.Adresse(), QStringLiteral("index.php"),
+                            QStringLiteral("pages/RechCata%1.php").arg(recherche)}),
+              QStringList());
+    EXPECT_EQ(VerifierSite({QStringLiteral("textes"), serveur.Adresse() + QStringLiteral("index.php"),
+                            QStringLiteral("Rech%1").arg(recherche), QStringLiteral("Rech%1").arg(saisie),
+                            QStringLiteral("SaisCata%1.php").arg(saisie)}),
+              QStringList());
+    EXPECT_TRUE(QFileInfo::exists(Export() + QStringLiteral("/pages/SaisCata%1.php").arg(saisie)));
 }
 } // namespace

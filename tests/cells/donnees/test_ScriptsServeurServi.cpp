@@ -131,7 +131,17 @@ protected:
         webConfigObjet ouvert;
         ouvert.Ouvrir(numero, &con());
         const QString nom = QStringLiteral("pages/") + prefixe + QString::number(numero) + QStringLiteral(".php");
-        FichierTexte::Ecrire(site.filePath(nom), ouvert.ExporterASP());
+        QString script = ouvert.ExporterASP();
+        // The search and input pages are the body of a page of the site, framed as the dynamic
+        // generation frames them; the modification page is whole.
+        if (prefixe != QLatin1String("ProdMod"))
+            script = QStringLiteral("<?php ob_start(); session_start();\r\n"
+                                    "header('Content-Type: text/html; charset=iso-8859-1');\r\n"
+                                    "INCLUDE_ONCE \"../include/class_db.php\"; ?>\r\n"
+                                    "<!DOCTYPE html>\r\n<html lang=\"fr\">\r\n<head>\r\n"
+                                    "<meta charset=\"iso-8859-1\">\r\n<title>Site</title>\r\n</head>\r\n<body>\r\n")
+                     + script + QStringLiteral("\r\n</body>\r\n</html>\r\n");
+        FichierTexte::Ecrire(site.filePath(nom), script);
         return nom;
     }
 
