@@ -16,6 +16,7 @@
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
+#include "tests/cells/ui/GestionnaireDeTest.h"
 #include "tests/metabase/ConceptionDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"
@@ -451,26 +452,8 @@ protected:
         sql("insert into [Case] (NumCase, NumLigne, PositionCase, TypeObjetCase, NumObjetCase) "
             "values (2000, 100, 1, 'ConfigObjet', ?)",
             {numero});
-        Tessera c;
-        c.numcase = 2000;
-        c.numligne = 100;
-        c.TypeObjetCase = QStringLiteral("ConfigObjet");
-        c.NumObjetCase = numero;
-        c.PositionCase = 1;
-        c.ConnexionCase = &con();
-        QuandFenetreModale<frmTessera>([&action](frmTessera& f) {
-            auto* controle = dynamic_cast<ControleConfigObjetEditeur*>(f.ControleAffiche());
-            if (!controle) {
-                ADD_FAILURE() << "no data-table object editor";
-                f.CommandAnnuler_Click();
-                return;
-            }
-            action(f, *controle->Controle());
-            if (f.isVisible())
-                f.CommandAnnuler_Click();
-        });
-        frmTessera fenetre;
-        fenetre.Ouvrir(c, true, -1, numeroPage("Page 1").toInt());
+        OuvrirGestionnaire<ControleConfigObjetEditeur>(con(), QStringLiteral("ConfigObjet"), numero,
+                                                       numeroPage("Page 1").toInt(), action);
     }
 };
 

@@ -19,6 +19,7 @@
 #include "style/WebStyle.h"
 #include "style/ui/FenetresStyle.h"
 #include "style/ui/frmCollectionStyle.h"
+#include "tests/cells/ui/GestionnaireDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/MessageRecorder.h"
@@ -93,26 +94,7 @@ protected:
     // Opens the manager on the cell of table 1 and runs `action` on its table editor.
     void ouvrir(const std::function<void(frmTessera&, WebTableauCtr&)>& action)
     {
-        Tessera c;
-        c.numcase = 2000;
-        c.numligne = 100;
-        c.TypeObjetCase = QStringLiteral("Tableau");
-        c.NumObjetCase = 1;
-        c.PositionCase = 1;
-        c.ConnexionCase = &projet.Con();
-        QuandFenetreModale<frmTessera>([&action](frmTessera& f) {
-            auto* controle = dynamic_cast<ControleTableauEditeur*>(f.ControleAffiche());
-            if (!controle) {
-                ADD_FAILURE() << "no table editor";
-                f.CommandAnnuler_Click();
-                return;
-            }
-            action(f, *controle->Controle());
-            if (f.isVisible())
-                f.CommandAnnuler_Click();
-        });
-        frmTessera fenetre;
-        fenetre.Ouvrir(c, true, -1, 10);
+        OuvrirGestionnaire<ControleTableauEditeur>(projet.Con(), QStringLiteral("Tableau"), 1, 10, action);
     }
 
     // The user's actions on the grid.
