@@ -27,21 +27,6 @@ constexpr int Objets = 100;
 constexpr int TablesParObjet = 3;
 constexpr int ValeursParListe = 5;
 
-// The best of three timed runs, after one run to warm the caches.
-qint64 meilleurDeTrois(const std::function<void()>& travail)
-{
-    qint64 meilleur = -1;
-    for (int essai = 0; essai < 4; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        const qint64 t = chrono.nsecsElapsed();
-        if (essai > 0)
-            meilleur = meilleur < 0 ? t : std::min(meilleur, t);
-    }
-    return meilleur;
-}
-
 // Field c of a table: mostly texts, with lists of values, yes/no boxes and pictures among them.
 int typeDuChamp(int c)
 {
@@ -135,7 +120,7 @@ int main(int argc, char* argv[])
     con.BeginTrans();
 
     qint64 taille = 0;
-    const qint64 generation = meilleurDeTrois([&] {
+    const qint64 generation = ProjetBench::MeilleurDeTrois([&] {
         taille = 0;
         for (int32_t numero : numeros) {
             webConfigObjet page;
@@ -147,7 +132,7 @@ int main(int argc, char* argv[])
         }
     });
     // The same design rows, read twice per object as the two operations each read them.
-    const qint64 brut = meilleurDeTrois([&] {
+    const qint64 brut = ProjetBench::MeilleurDeTrois([&] {
         for (int o = 0; o < Objets; ++o)
             for (int fois = 0; fois < 2; ++fois) {
                 lireToutes(con, QStringLiteral("select * from ConfigObjet where NumConfigObjet = ?"), {numeros.at(o)});

@@ -31,23 +31,6 @@ constexpr int Enregistrements = 1000;
 constexpr int CriteresRenommes = 10;
 constexpr int ChampsRetires = 5;
 
-// The best of three timed runs, after one run to warm the caches; each run is undone.
-qint64 meilleurDeTrois(Connexion& con, const std::function<void()>& travail)
-{
-    qint64 meilleur = -1;
-    for (int essai = 0; essai < 4; ++essai) {
-        con.BeginTrans();
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        const qint64 t = chrono.nsecsElapsed();
-        con.RollbackTrans();
-        if (essai > 0)
-            meilleur = meilleur < 0 ? t : std::min(meilleur, t);
-    }
-    return meilleur;
-}
-
 void executerSqlite(Connexion& con, const QString& sql)
 {
     InstructionSqlite instruction(con.Handle(), sql);
@@ -151,7 +134,10 @@ int main(int argc, char* argv[])
     // The studio keeps its project's transaction open while a project is open: so do the measures.
     con.BeginTrans();
 
-    const qint64 application = meilleurDeTrois(con, [&] { MiseAJourBase(con, nullptr, QString()); });
+    // Each run is undone: it runs in a transaction of its own, rolled back after the measure.
+    const std::function<void()> debut = [&] { con.BeginTrans(); };
+    const std::function<void()> annule = [&] { con.RollbackTrans(); };
+    const qint64 application = ProjetBench::MeilleurDeTrois([&] { MiseAJourBase(con, nullptr, QString()); }, debut, annule);
     // What the application leaves, counted once outside the measures.
     con.BeginTrans();
     MiseAJourBase(con, nullptr, QString());
@@ -159,10 +145,10 @@ int main(int argc, char* argv[])
     for (int n = 1; n <= tables; ++n)
         colonnesApres += int(con.Colonnes(QStringLiteral("Table%1").arg(n)).size());
     con.RollbackTrans();
-    const qint64 brut = meilleurDeTrois(con, [&] {
+    const qint64 brut = ProjetBench::MeilleurDeTrois([&] {
         for (const QString& instruction : instructions)
             executerSqlite(con, instruction);
-    });
+    }, debut, annule);
     con.RollbackTrans();
 
     std::printf("%d tables of %d fields, %d records each; %d criteria renamed (%d columns), %d fields removed\n", tables,

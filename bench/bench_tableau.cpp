@@ -33,21 +33,6 @@
 
 namespace {
 
-// The best of three timed runs, after one run to warm the caches.
-qint64 meilleurDeTrois(const std::function<void()>& travail)
-{
-    travail();
-    qint64 meilleur = -1;
-    for (int essai = 0; essai < 3; ++essai) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        const qint64 t = chrono.nsecsElapsed();
-        meilleur = meilleur < 0 ? t : std::min(meilleur, t);
-    }
-    return meilleur;
-}
-
 bool afficherRatio(const char* nom, qint64 mesure, qint64 reference, double but)
 {
     const double ratio = double(mesure) / double(reference);
@@ -102,7 +87,7 @@ bool ratioExport(Connexion& con, const QString& donnees)
     // The studio keeps its project's transaction open while a project is open: so do the measures.
     con.BeginTrans();
     qsizetype octets = 0;
-    const qint64 export_ = meilleurDeTrois([&] {
+    const qint64 export_ = ProjetBench::MeilleurDeTrois([&] {
         octets = 0;
         for (int t = 1; t <= Tableaux; ++t) {
             WebTableau tableau;
@@ -110,7 +95,7 @@ bool ratioExport(Connexion& con, const QString& donnees)
             octets += tableau.Exporter(QString(), QString(), QString(), QString(), true, 1, 1).size();
         }
     });
-    const qint64 lectures = meilleurDeTrois([&] {
+    const qint64 lectures = ProjetBench::MeilleurDeTrois([&] {
         Recordset tableaux;
         tableaux.Open(QStringLiteral("SELECT * FROM Tableau ORDER BY NumTableau"), &con);
         for (; !tableaux.Eof(); tableaux.MoveNext()) {
@@ -127,7 +112,7 @@ bool ratioExport(Connexion& con, const QString& donnees)
         }
     });
     // What the marked texts cost of their own: each opened and exported as the table does it.
-    const qint64 textes = meilleurDeTrois([&] {
+    const qint64 textes = ProjetBench::MeilleurDeTrois([&] {
         ParametresExport parametres;
         parametres.Statique = true;
         parametres.numligne = 1;
