@@ -2,6 +2,7 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/Settings.h"
 #include "studio/project/CreateBase.h"
 #include "studio/site/WebSite.h"
 
@@ -126,4 +127,11 @@ qint64 ProjetBench::MeilleurDeTrois(const std::function<void()>& travail, const 
             meilleur = meilleur < 0 ? t : std::min(meilleur, t);
     }
     return meilleur;
+}
+
+void ProjetBench::DossierProjet(const QString& dossier)
+{
+    qputenv("XDG_CONFIG_HOME", QDir(dossier).filePath(QStringLiteral("config")).toUtf8());
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier);
+    QDir(dossier).mkpath(QStringLiteral("donnees"));
 }

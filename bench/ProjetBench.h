@@ -11,6 +11,10 @@ class Connexion;
 // inserts, so that only the code under measure runs the studio's own logic.
 namespace ProjetBench {
 
+// Makes `dossier` the open project's folder, with its donnees folder, the user's settings kept in
+// its config folder.
+void DossierProjet(const QString& dossier);
+
 // Makes the project database "Projet.mdb" in `dossier` from the shipped schema and opens it on `con`.
 void CreerEtOuvrir(Connexion& con, const QString& dossier);
 

@@ -8,14 +8,10 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -57,9 +53,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication programme(argc, argv);
     QTemporaryDir dossier;
-    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
-    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
-    QDir().mkpath(dossier.filePath(QStringLiteral("donnees")));
+    ProjetBench::DossierProjet(dossier.path());
     Connexion con;
     ProjetBench::CreerEtOuvrir(con, dossier.path());
     ProjetBench::SiteEtRubriques(con, 1);

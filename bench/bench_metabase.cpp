@@ -10,15 +10,11 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/LiaisonSqlite.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/Settings.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -49,9 +45,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication programme(argc, argv);
     QTemporaryDir dossier;
-    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
-    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
-    QDir().mkpath(dossier.filePath(QStringLiteral("donnees")));
+    ProjetBench::DossierProjet(dossier.path());
     Connexion con;
     ProjetBench::CreerEtOuvrir(con, dossier.path());
     ProjetBench::SiteEtRubriques(con, 1);

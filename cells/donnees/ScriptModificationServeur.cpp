@@ -1,3 +1,4 @@
+#include "cells/donnees/CodePhp.h"
 #include "cells/donnees/ScriptModificationServeur.h"
 
 #include "cells/donnees/ControlesServeur.h"
@@ -14,12 +15,6 @@ const QString Crlf = QStringLiteral("\r\n");
 QString php(const QString& texte)
 {
     return WebUtils::LitteralPhp(texte);
-}
-
-// A design text inside an HTML attribute or element of the form.
-QString html(const QString& texte)
-{
-    return texte.toHtmlEscaped();
 }
 
 // The stored value of the record's column, as PHP reads it and as the page prints it.
@@ -94,7 +89,7 @@ QString ScriptModificationServeur::Formulaire(int32_t numtable)
     form += QStringLiteral("<input name=\"ovx_jeton\" type=\"hidden\" value=\"<?php echo ovx_html(ovx_jeton()); ?>\">");
     form += QStringLiteral("<table id=\"") + n
         + QStringLiteral("\" bgcolor=\"<COULEURFONDFORM>\" border=\"<BORDUREBORM>\" bordercolor=\"<BORDURECOULEUR>\">");
-    form += QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"") + html(m_classe)
+    form += QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"") + CodePhp::Html(m_classe)
         + QStringLiteral("\" size=\"+2\">Modification</Font></td></tr>");
     const QList<ChampServeur> champs = ChampServeur::Lire(
         QStringLiteral("Select * from Champs, Critere where Champs.NumCritere = Critere.NumCritere AND Champs.NumTable = ? "
@@ -109,9 +104,9 @@ QString ScriptModificationServeur::Formulaire(int32_t numtable)
 
 QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
 {
-    const QString nom = html(champ.Nom());
+    const QString nom = CodePhp::Html(champ.Nom());
     const QString taille = QString::number(champ.taille);
-    const QString etiquette = QStringLiteral("<font class=\"") + html(m_classe) + QStringLiteral("\">") + html(champ.libelle);
+    const QString etiquette = QStringLiteral("<font class=\"") + CodePhp::Html(m_classe) + QStringLiteral("\">") + CodePhp::Html(champ.libelle);
     switch (champ.type) {
     case TablesDonnees::Texte:
         if (champ.presentation == 0)
@@ -153,7 +148,7 @@ QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
         return QString();
     case TablesDonnees::FichierImage:
     case TablesDonnees::FichierAutre:
-        return etiquette + QStringLiteral("</font></td><td><font class=\"") + html(m_classe)
+        return etiquette + QStringLiteral("</font></td><td><font class=\"") + CodePhp::Html(m_classe)
             + QStringLiteral("\">fichier en cours: ") + valeurAffichee(champ.code)
             + QStringLiteral("</font><BR><input type=FILE id=INPUTFORM name=\"") + nom + QStringLiteral("\" SIZE=\"") + taille
             + QStringLiteral("\" value=\"") + valeurAffichee(champ.code) + QStringLiteral("\">");
@@ -165,21 +160,21 @@ QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
 // A radio button's row ends with its cell: no end tag of its own, which an input has none of.
 QString ScriptModificationServeur::LignesValeurs(const ChampServeur& champ, bool radio, bool blancFinal)
 {
-    const QString nom = html(champ.Nom());
+    const QString nom = CodePhp::Html(champ.Nom());
     QString lignes;
     for (const QString& v : TablesDonnees::ValeursChamp(m_objet.ConnexionConfigObjet, champ.numchamp)) {
         lignes += Crlf + QStringLiteral("<?php if ((string)") + colonneRs(champ.code) + QStringLiteral(" === ") + php(v)
             + (blancFinal ? QStringLiteral(") { ?> ") : QStringLiteral(") { ?>")) + Crlf;
         if (radio) {
             const QString debut = QStringLiteral("<tr><td align=\"left\"><input ");
-            const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"") + html(v)
-                + QStringLiteral("\">") + html(v) + QStringLiteral("</td></tr>");
+            const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"") + CodePhp::Html(v)
+                + QStringLiteral("\">") + CodePhp::Html(v) + QStringLiteral("</td></tr>");
             lignes += debut + QStringLiteral("CHECKED ") + fin + Crlf + QStringLiteral("<?php } else { ?>") + debut + fin + Crlf
                 + QStringLiteral("<?php } ?>");
         } else {
-            lignes += QStringLiteral("<OPTION value=\"") + html(v) + QStringLiteral("\" SELECTED>") + html(v)
+            lignes += QStringLiteral("<OPTION value=\"") + CodePhp::Html(v) + QStringLiteral("\" SELECTED>") + CodePhp::Html(v)
                 + QStringLiteral("</OPTION>") + Crlf + QStringLiteral("<?php } else { ?>") + Crlf
-                + QStringLiteral("<OPTION value=\"") + html(v) + QStringLiteral("\">") + html(v) + QStringLiteral("</OPTION>")
+                + QStringLiteral("<OPTION value=\"") + CodePhp::Html(v) + QStringLiteral("\">") + CodePhp::Html(v) + QStringLiteral("</OPTION>")
                 + Crlf + QStringLiteral("<?php } ?>");
         }
     }
@@ -201,7 +196,7 @@ QString ScriptModificationServeur::BlocRelation(const ChampServeur& champ)
     QString choisie, simple;
     if (champ.presentation == 2) {
         const QString debut = QStringLiteral("<tr><td align=\"left\"><input ");
-        const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + html(champ.Nom()) + QStringLiteral("\" value=\"") + numero
+        const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + CodePhp::Html(champ.Nom()) + QStringLiteral("\" value=\"") + numero
             + QStringLiteral("\">") + montre + QStringLiteral("</td></tr>");
         choisie = debut + QStringLiteral("CHECKED ") + fin;
         simple = debut + fin;

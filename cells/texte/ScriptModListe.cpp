@@ -1,5 +1,6 @@
 #include "cells/texte/ScriptModListe.h"
 
+#include "cells/donnees/CodePhp.h"
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/texte/ChampsTableTexte.h"
 #include "cells/texte/FragmentsChampsPhp.h"
@@ -22,13 +23,6 @@ QString php(const QString& code)
 QString litteral(const QString& texte)
 {
     return WebUtils::LitteralPhp(texte);
-}
-
-// A value of the design written inside an HTML attribute or text.
-QString html(const QString& texte)
-{
-    return WebUtils().HtmlEncode(QString(texte).replace(QLatin1Char('&'), QStringLiteral("&amp;")))
-        .replace(QLatin1Char('"'), QStringLiteral("&quot;"));
 }
 
 QString valeurEnregistrement(const QString& colonne)
@@ -234,16 +228,16 @@ QString ScriptModListe::lignesValeurs(const Recordset& champ, const QString& col
                                  + litteral(code) + QStringLiteral(") {"));
         if (presentation == 2) {
             const QString radio = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"")
-                                  + html(code) + QStringLiteral("\">") + html(code)
+                                  + CodePhp::Html(code) + QStringLiteral("\">") + CodePhp::Html(code)
                                   + QStringLiteral("</IMPUT></td></tr>");
             s += Crlf + test + Crlf + QStringLiteral("<tr><td align=\"left\"><input CHECKED ") + radio + Crlf
                  + php(QStringLiteral("} else {")) + QStringLiteral("<tr><td align=\"left\"><input ") + radio + Crlf
                  + php(QStringLiteral("}"));
             continue;
         }
-        s += Crlf + test + Crlf + QStringLiteral("<OPTION value=\"") + html(code) + QStringLiteral("\" SELECTED>")
-             + html(code) + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("} else {")) + Crlf
-             + QStringLiteral("<OPTION value=\"") + html(code) + QStringLiteral("\">") + html(code)
+        s += Crlf + test + Crlf + QStringLiteral("<OPTION value=\"") + CodePhp::Html(code) + QStringLiteral("\" SELECTED>")
+             + CodePhp::Html(code) + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("} else {")) + Crlf
+             + QStringLiteral("<OPTION value=\"") + CodePhp::Html(code) + QStringLiteral("\">") + CodePhp::Html(code)
              + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("}"));
     }
     return s;
