@@ -9,6 +9,7 @@
 #include "cells/ObjetPage.h"
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
+#include "cells/donnees/ui/FrmCritereTexte.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/ui/DownloadFile.h"
 #include "cells/image/ui/frmHtmlMap.h"
@@ -40,6 +41,7 @@
 #include "tests/support/MessageRecorder.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -279,5 +281,43 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     auditer(&f, QStringLiteral("arbre, clic hors des noeuds"), {f.Frame2});
 
     EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
+
+// The criterion picker of the data-table object, which no command opens yet, on a table of two
+// fields: it lists them, passes the audit on the screen and gives the one clicked.
+TEST_F(AuditDispositionTest, TheCriterionPickerOverADesignedTable)
+{
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
+    Connexion& con = *f.con;
+    con.Execute(QStringLiteral("insert into [Table] (NumTable, CodeTable, CodeTableSQL, NumGroupement, NumObjet) "
+                               "values (1, 'Livres', 'Livres', 1, 1)"));
+    int16_t position = 0;
+    for (const QString& nom : {QStringLiteral("Titre"), QStringLiteral("Auteur")}) {
+        con.Execute(QStringLiteral("insert into Critere (CodeCritere, CodeCritereSQL, NumGroupement, NumObjet) "
+                                   "values (?, ?, 1, 1)"),
+                    {nom, nom});
+        con.Execute(QStringLiteral("insert into Champs (NumCritere, NumTable, Position, NumTypeData) "
+                                   "select max(NumCritere), 1, ?, 2 from Critere"),
+                    {position++});
+    }
+    QStringList listes;
+    QuandFenetreModale<FrmCritereTexte>([&](FrmCritereTexte& d) {
+        EXPECT_TRUE(EcranReel::AttendreActive(&d));
+        for (int i = 0; i < d.ListesCriteres->count(); ++i)
+            listes << d.ListesCriteres->item(i)->text();
+        auditer(&d, QStringLiteral("FrmCritereTexte"));
+        if (d.ListesCriteres->count() == 2) {
+            QListWidgetItem* auteur = d.ListesCriteres->item(1);
+            EcranReel::CliquerSouris(d.ListesCriteres->viewport(), d.ListesCriteres->visualItemRect(auteur).center());
+            EcranReel::Attendre([&] { return auteur->isSelected(); }, 5000);
+        }
+        if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))
+            defauts << QStringLiteral("the picker did not take the click");
+    });
+    FrmCritereTexte picker;
+    EXPECT_EQ(picker.Ouvrir(&con, 1), QStringLiteral("Auteur"));
+    EXPECT_EQ(listes, (QStringList{QStringLiteral("Titre"), QStringLiteral("Auteur")}));
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
 }
