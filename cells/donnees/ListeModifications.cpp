@@ -42,6 +42,20 @@ void ListeModifications::produits(Recordset& rs, const QString& condition) const
             {TablesDonnees::NomTable(m_contexte.numtable)});
 }
 
+std::unique_ptr<WebLigne> ListeModifications::modele() const
+{
+    Recordset rangee;
+    produits(rangee, QStringLiteral("numligne <> -1 and numtable = -1"));
+    if (rangee.Eof())
+        return nullptr;
+    const int32_t numero = rangee.Entier("NumLigne", -1);
+    auto ligne = std::make_unique<WebLigne>();
+    ligne->numligne = -1;
+    const webConfigObjet& objet = m_contexte.objet;
+    ligne->Ouvrir(numero, objet.ConnexionConfigObjet, objet.ConVezuzide, false, m_contexte.numtable);
+    return ligne->numligne == numero ? std::move(ligne) : nullptr;
+}
+
 QString ListeModifications::liensProteges() const
 {
     const QString rscfg = QStringLiteral("$rscfg_") + m_objet;
@@ -119,20 +133,12 @@ QString ListeModifications::aiguillage(const QString& liens) const
 
 QString ListeModifications::site() const
 {
-    webConfigObjet& objet = m_contexte.objet;
     const QString droits = DroitsTablePhp::ModificationSuppression(m_contexte.numtable);
     const QString rscfg = QStringLiteral("$rscfg_") + m_objet;
     const QString liens = liensProteges();
 
-    Recordset modele;
-    produits(modele, QStringLiteral("numligne <> -1 and numtable = -1"));
-    if (modele.Eof())
-        return droits;
-    const int32_t numModele = modele.Entier("NumLigne", -1);
-    WebLigne ligneModele;
-    ligneModele.numligne = -1;
-    ligneModele.Ouvrir(numModele, objet.ConnexionConfigObjet, objet.ConVezuzide, false, m_contexte.numtable);
-    if (ligneModele.numligne != numModele)
+    const std::unique_ptr<WebLigne> ligneModele = modele();
+    if (!ligneModele)
         return droits;
 
     const QString concfg = QStringLiteral("$concfg_") + m_objet;
@@ -168,9 +174,9 @@ QString ListeModifications::site() const
         rscfg + QStringLiteral(" = ") + lignescfg + QLatin1Char('[') + position + QStringLiteral(" - 1];"),
         QStringLiteral("$NumEnreg = (int)") + rscfg + QStringLiteral("['num']; ?>"),
         Bloc(QStringLiteral("if ((int)") + rscfg + QStringLiteral("['NumLigne'] === -1):"))
-            + Bloc(QStringLiteral("include './lignes/") + QString::number(ligneModele.numligne)
+            + Bloc(QStringLiteral("include './lignes/") + QString::number(ligneModele->numligne)
                    + QStringLiteral(".html';"))
-            + celluleLiens(ligneModele.NbObjetcontenu()),
+            + celluleLiens(ligneModele->NbObjetcontenu()),
         liens + QStringLiteral("</td></tr>"),
         Bloc(QStringLiteral("else:")),
         aiguillage(liens),
@@ -212,21 +218,14 @@ QString ListeModifications::apercu() const
                  + QStringLiteral("&Action=1',400,380)>Supprimer</a></td></tr>");
     }
 
-    Recordset modele;
-    produits(modele, QStringLiteral("numligne <> -1 and numtable = -1"));
-    if (modele.Eof())
-        return texte;
-    const int32_t numModele = modele.Entier("NumLigne", -1);
-    WebLigne ligneModele;
-    ligneModele.numligne = -1;
-    ligneModele.Ouvrir(numModele, objet.ConnexionConfigObjet, objet.ConVezuzide, false, m_contexte.numtable);
-    if (ligneModele.numligne != numModele)
+    const std::unique_ptr<WebLigne> ligneModele = modele();
+    if (!ligneModele)
         return texte;
     Recordset parModele;
     produits(parModele, QStringLiteral("numligne =-1 and numtable<>-1"));
     for (int n = 0; n < ApercuMaximum && !parModele.Eof(); ++n, parModele.MoveNext()) {
         const QString numero = parModele.Texte("NumTable");
-        texte += ligneModele.Previsu(parModele.Entier("NumTable", -1), 0) + celluleLiens(ligneModele.NbObjetcontenu())
+        texte += ligneModele->Previsu(parModele.Entier("NumTable", -1), 0) + celluleLiens(ligneModele->NbObjetcontenu())
                  + modifier(numero) + classe + QLatin1Char('"') + adresse + numero
                  + QStringLiteral("&Action=1\">Supprimer</a></td></tr>");
     }

@@ -4,8 +4,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class Recordset;
+class WebLigne;
 
 // One table's block in the modification interface: the table's records, each shown through its
 // own line or through the table's model line and followed by the links "Modifier" and
@@ -34,6 +36,8 @@ private:
     QString aiguillage(const QString& liens) const;
     // The lines of the rows of Produits that match `condition` for the table.
     void produits(Recordset& rs, const QString& condition) const;
+    // The table's model line, opened; null when it has none or its line is gone.
+    std::unique_ptr<WebLigne> modele() const;
 
     const ContexteFormulaire& m_contexte;
     QString m_objet; // the object's number, in decimal
