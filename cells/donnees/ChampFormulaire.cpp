@@ -12,7 +12,8 @@ QString ChampFormulaire::NomSaisie(int32_t numtable) const
 QList<ChampFormulaire> ChampFormulaire::Lister(Connexion* con, int32_t numtable, TablesDonnees::UsageChamp usage)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select * from Champs, Critere where Champs.numcritere = Critere.numcritere AND "
+    rs.Open(QStringLiteral("Select Champs.numchamp, NumTypeData, numdatapres, taillechamp, CodeCritere, CodeCritereSQL "
+                           "from Champs, Critere where Champs.numcritere = Critere.numcritere AND "
                            "(Champs.checkchamp = ? OR Champs.checkchamp = ?) AND numTable = ? order by position"),
             con, Recordset::LectureSeule, {int(usage), int(TablesDonnees::RechercheEtSaisie), numtable});
     QList<ChampFormulaire> champs;

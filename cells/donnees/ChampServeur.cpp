@@ -45,11 +45,16 @@ ChampServeur ChampServeur::DeLigne(const Recordset& rs)
     return champ;
 }
 
-QList<ChampServeur> ChampServeur::Lire(const QString& requete, Connexion* con, const QVariantList& valeurs)
+QList<ChampServeur> ChampServeur::Lire(const QString& condition, Connexion* con, const QVariantList& valeurs)
 {
+    // Only the columns DeLigne reads: the pages are written from many such reads.
     QList<ChampServeur> champs;
     Recordset rs;
-    rs.Open(requete, con, Recordset::LectureSeule, valeurs);
+    rs.Open(QStringLiteral("Select Champs.NumChamp, Champs.NumTable, CodeCritereSQL, CodeCritere, NumTypeData, NumDataPres, "
+                           "TailleChamp, CheckChamp, RequisChamp, ControleChamp from Champs, Critere "
+                           "where Critere.NumCritere = Champs.NumCritere and ")
+                + condition,
+            con, Recordset::LectureSeule, valeurs);
     for (; !rs.Eof(); rs.MoveNext())
         champs << DeLigne(rs);
     return champs;

@@ -31,7 +31,8 @@ struct ChampServeur {
     QString RequetePhp() const;
     bool EstFichier() const;
 
-    // The fields of a join of Champs and Critere, in the order the query gives them.
-    static QList<ChampServeur> Lire(const QString& requete, Connexion* con, const QVariantList& valeurs);
+    // The fields of a table joined to their criteria, those `condition` keeps (it follows "and"
+    // and may end with an order), in the order the query gives them.
+    static QList<ChampServeur> Lire(const QString& condition, Connexion* con, const QVariantList& valeurs);
     static ChampServeur DeLigne(const Recordset& rs);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class ChampFormulaire;
@@ -13,6 +15,8 @@ struct ContexteFormulaire {
     bool PourExport = false;
     int32_t numtable = 0;
     QString classe; // the labels' style class in the site's page
+    // The values of the table's list fields, by field number, read once per table.
+    QHash<int32_t, QStringList> valeurs;
 
     // A field's label: the font of the labels' style and the field's label.
     QString Etiquette(const ChampFormulaire& champ) const;

@@ -57,7 +57,7 @@ QString ControlesChamp::DebutRadios() const
 QString ControlesChamp::OptionsValeurs(const ChampFormulaire& champ) const
 {
     QString options;
-    for (const QString& valeur : TablesDonnees::ValeursChamp(m_contexte.objet.ConnexionConfigObjet, champ.numchamp)) {
+    for (const QString& valeur : m_contexte.valeurs.value(champ.numchamp)) {
         const QString texte = m_contexte.Texte(valeur);
         options +=
             QStringLiteral("<OPTION value=\"") + texte + QStringLiteral("\">") + texte + QStringLiteral("</OPTION>");
@@ -69,7 +69,7 @@ QString ControlesChamp::RadiosValeurs(const ChampFormulaire& champ) const
 {
     const QString nom = m_contexte.Nom(champ);
     QString radios;
-    for (const QString& valeur : TablesDonnees::ValeursChamp(m_contexte.objet.ConnexionConfigObjet, champ.numchamp)) {
+    for (const QString& valeur : m_contexte.valeurs.value(champ.numchamp)) {
         const QString texte = m_contexte.Texte(valeur);
         radios += QStringLiteral("<tr><td align=\"left\"><input Type=\"RADIO\" name=\"") + nom
                   + QStringLiteral("\" value=\"") + texte + QStringLiteral("\">") + texte

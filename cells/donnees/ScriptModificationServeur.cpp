@@ -91,10 +91,9 @@ QString ScriptModificationServeur::Formulaire(int32_t numtable)
         + QStringLiteral("\" bgcolor=\"<COULEURFONDFORM>\" border=\"<BORDUREBORM>\" bordercolor=\"<BORDURECOULEUR>\">");
     form += QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"") + CodePhp::Html(m_classe)
         + QStringLiteral("\" size=\"+2\">Modification</Font></td></tr>");
-    const QList<ChampServeur> champs = ChampServeur::Lire(
-        QStringLiteral("Select * from Champs, Critere where Champs.NumCritere = Critere.NumCritere AND Champs.NumTable = ? "
-                       "order by Champs.Position"),
-        m_objet.ConnexionConfigObjet, {numtable});
+    const QList<ChampServeur> champs =
+        ChampServeur::Lire(QStringLiteral("Champs.NumTable = ? order by Champs.Position"), m_objet.ConnexionConfigObjet, {numtable});
+    m_valeurs = TablesDonnees::ValeursTable(m_objet.ConnexionConfigObjet, numtable);
     for (const ChampServeur& champ : champs)
         form += QStringLiteral("<tr><td>") + Fragment(champ) + QStringLiteral("</td></tr>");
     form += Crlf + QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><input Type=\"submit\" "
@@ -162,7 +161,7 @@ QString ScriptModificationServeur::LignesValeurs(const ChampServeur& champ, bool
 {
     const QString nom = CodePhp::Html(champ.Nom());
     QString lignes;
-    for (const QString& v : TablesDonnees::ValeursChamp(m_objet.ConnexionConfigObjet, champ.numchamp)) {
+    for (const QString& v : m_valeurs.value(champ.numchamp)) {
         lignes += Crlf + QStringLiteral("<?php if ((string)") + colonneRs(champ.code) + QStringLiteral(" === ") + php(v)
             + (blancFinal ? QStringLiteral(") { ?> ") : QStringLiteral(") { ?>")) + Crlf;
         if (radio) {
@@ -239,9 +238,8 @@ QString ScriptModificationServeur::MiseAJour(int32_t numtable)
 {
     QString texte = Crlf + QStringLiteral(" case \"[Table") + QString::number(numtable) + QStringLiteral("]\":") + Crlf
         + QStringLiteral("$numtablesel = ") + QString::number(numtable) + QLatin1Char(';');
-    const QList<ChampServeur> champs = ChampServeur::Lire(
-        QStringLiteral("Select * from Champs, Critere where Critere.NumCritere = Champs.NumCritere and Champs.NumTable = ?"),
-        m_objet.ConnexionConfigObjet, {numtable});
+    const QList<ChampServeur> champs =
+        ChampServeur::Lire(QStringLiteral("Champs.NumTable = ?"), m_objet.ConnexionConfigObjet, {numtable});
     texte += Crlf + ControlesServeur::Lignes(champs, m_objet.ConnexionConfigObjet, true);
     for (const ChampServeur& champ : champs) {
         const QString valeur = champ.RequetePhp();

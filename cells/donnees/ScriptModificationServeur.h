@@ -2,8 +2,10 @@
 
 #include "cells/donnees/ChampServeur.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class webConfigObjet;
@@ -37,4 +39,6 @@ private:
 
     webConfigObjet& m_objet;
     const QString m_classe;
+    // The values of the list fields of the table whose form is being written.
+    QHash<int32_t, QStringList> m_valeurs;
 };

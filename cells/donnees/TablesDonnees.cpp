@@ -16,9 +16,22 @@ QString TablesDonnees::NomChampFormulaire(int32_t numTable, const QString& codeC
 QStringList TablesDonnees::ValeursChamp(Connexion* con, int32_t numchamp)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("Select CodeValeur from Valeur where NumChamp = ?"), con, Recordset::LectureSeule, {numchamp});
+    rs.Open(QStringLiteral("Select CodeValeur from Valeur where NumChamp = ? order by NumValeur"), con,
+            Recordset::LectureSeule, {numchamp});
     QStringList valeurs;
     for (; !rs.Eof(); rs.MoveNext())
         valeurs.append(rs.Texte("CodeValeur"));
+    return valeurs;
+}
+
+QHash<int32_t, QStringList> TablesDonnees::ValeursTable(Connexion* con, int32_t numTable)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select Valeur.NumChamp, CodeValeur from Valeur, Champs where Valeur.NumChamp = Champs.NumChamp "
+                           "and Champs.NumTable = ? order by NumValeur"),
+            con, Recordset::LectureSeule, {numTable});
+    QHash<int32_t, QStringList> valeurs;
+    for (; !rs.Eof(); rs.MoveNext())
+        valeurs[rs.Entier("NumChamp", -1)].append(rs.Texte("CodeValeur"));
     return valeurs;
 }

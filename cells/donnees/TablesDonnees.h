@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -22,6 +23,8 @@ QString NomChampFormulaire(int32_t numTable, const QString& codeCritereSql);
 // The values a list field offers (its Valeur rows' CodeValeur), in the order they are stored; for
 // a file field, the extensions it takes.
 QStringList ValeursChamp(Connexion* con, int32_t numchamp);
+// The same for every field of a table at once, by field number: one read for a whole form.
+QHash<int32_t, QStringList> ValeursTable(Connexion* con, int32_t numTable);
 
 // The NumTypeData of each data type a field can take (the fixed rows of TypeData).
 enum TypeDonnee : int16_t {

@@ -3,6 +3,7 @@
 #include "cells/donnees/webConfigObjet.h"
 
 #include "cells/donnees/ContexteFormulaire.h"
+#include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/FormulaireRecherche.h"
 #include "cells/donnees/FormulaireSaisie.h"
 #include "cells/donnees/ListeModifications.h"
@@ -34,6 +35,7 @@ QString webConfigObjet::GenereFormulaireChamps(bool PourExport)
         premiere = false;
         texte += QStringLiteral("<table id=\"") + numero + QStringLiteral("\" width=\"100%\">");
         contexte.numtable = numtable;
+        contexte.valeurs = TablesDonnees::ValeursTable(ConnexionConfigObjet, numtable);
         if (TypeConfigObjet == Recherche)
             texte += FormulaireRecherche(contexte).Lignes();
         else if (TypeConfigObjet == Saisie)

@@ -36,8 +36,7 @@ QString php(const QString& texte)
 // The fields that a form shows: in `usage` or in both.
 QList<ChampServeur> champsMontres(int32_t numtable, int16_t usage, Connexion* con)
 {
-    return ChampServeur::Lire(QStringLiteral("Select * from Champs, Critere where Critere.NumCritere = Champs.NumCritere "
-                                             "and (Champs.CheckChamp = ? OR Champs.CheckChamp = ?) and Champs.NumTable = ?"),
+    return ChampServeur::Lire(QStringLiteral("(Champs.CheckChamp = ? OR Champs.CheckChamp = ?) and Champs.NumTable = ?"),
                               con, {usage, int16_t(TablesDonnees::RechercheEtSaisie), numtable});
 }
 

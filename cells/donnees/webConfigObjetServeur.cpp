@@ -89,7 +89,6 @@ QString webConfigObjet::ExporterASP()
     }
 
     QString texte = FichierTexte::Lire(chemin);
-    texte.replace(QStringLiteral("<FONCTIONSTABLES>"), FichierTexte::Lire(fonctions));
     texte.replace(QStringLiteral("<TABLESOBJET>"), tables.join(QStringLiteral(", ")));
     texte.replace(QStringLiteral("<selectNAME>"), QStringLiteral("TypeProduits"));
     texte.replace(QStringLiteral("<CASEIMMO>"), GenereCase());
@@ -120,5 +119,8 @@ QString webConfigObjet::ExporterASP()
     // The rules go into the page's head: the template's PHP starts the session before any
     // output.
     texte.replace(QStringLiteral("<STYLEPAGE>"), style + Crlf);
+    // The shared functions hold no marker: put in last, the other markers are not looked for
+    // through them.
+    texte.replace(QStringLiteral("<FONCTIONSTABLES>"), FichierTexte::Lire(fonctions));
     return texte;
 }
