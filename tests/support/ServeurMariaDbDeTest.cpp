@@ -26,7 +26,7 @@ QString litteral(QString texte)
 
 // A short folder name: the socket's path must stay under the system's limit.
 ServeurMariaDbDeTest::ServeurMariaDbDeTest(const QString& base, const QString& login, const QString& motDePasse)
-    : m_dossier(QDir::tempPath() + QStringLiteral("/ovmdb-XXXXXX"))
+    : m_base(base), m_login(login), m_motDePasse(motDePasse), m_dossier(QDir::tempPath() + QStringLiteral("/ovmdb-XXXXXX"))
 {
     const QString donnees = m_dossier.filePath(QStringLiteral("data"));
     // Servers of tests running side by side keep their temporary tables apart.

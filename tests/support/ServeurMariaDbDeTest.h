@@ -20,6 +20,10 @@ public:
     int Port() const { return m_port; }
     // "127.0.0.1:<port>", as a server is typed in the options.
     QString Serveur() const;
+    // The database and its account.
+    QString Base() const { return m_base; }
+    QString Login() const { return m_login; }
+    QString MotDePasse() const { return m_motDePasse; }
 
     // Runs SQL as the server's administrator; the client's output, or an empty text on failure.
     QString Sql(const QString& sql);
@@ -31,6 +35,9 @@ private:
     bool Lancer(const QString& donnees, int port);
     bool Client(const QByteArray& sql, QString* sortie = nullptr, int delaiMs = 30000, QString* erreurs = nullptr);
 
+    const QString m_base;
+    const QString m_login;
+    const QString m_motDePasse;
     QTemporaryDir m_dossier;
     QProcess m_serveur;
     int m_port = 0;

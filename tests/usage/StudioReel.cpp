@@ -17,6 +17,7 @@
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 #include "tests/usage/EcranReel.h"
 
 #include <QAbstractItemView>
@@ -286,8 +287,7 @@ void StudioReelTest::ServirDansChaqueMode(
         SCOPED_TRACE("dynamic");
         ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
         ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(base, ProgramFolder::Path())) << qPrintable(base.Erreur());
         // The database settings of the site, as the options dialog stores them.
         frmPrincipal& f = Fenetre();
         f.InfosProjet.MysqlServeur = base.Serveur();

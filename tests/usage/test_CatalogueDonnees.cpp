@@ -5,7 +5,8 @@
 // preview shows the books' lines; validated, saved from the keyboard and read back by
 // another process; a search and an input object, made as the data-forms wizard makes them, put
 // on the home page with "Insérer un objet existant"; generated in dynamic mode and served by PHP
-// over MariaDB, the catalogue page lists the books and the pages and forms parse.
+// over MariaDB, the catalogue page lists the books and the pages and forms parse; a visitor's
+// search finds a book and his new record is stored.
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/donnees/ui/WebConfigObjetCtr.h"
 #include "cells/donnees/webConfigObjet.h"
@@ -18,12 +19,14 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
@@ -299,8 +302,7 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
     // the page includes; served by PHP, the page lists the three books and parses.
     ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
     ASSERT_TRUE(base.Demarre()) << qPrintable(base.Erreur());
-    const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-    ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+    ASSERT_TRUE(SiteServiDeTest::ViderBase(base, ProgramFolder::Path())) << qPrintable(base.Erreur());
     ASSERT_TRUE(base.Script("USE site;\n" + FichierTexte::Encoder(ScriptTablesSite::Script(*f.con))))
         << qPrintable(base.Erreur());
     f.InfosProjet.MysqlServeur = base.Serveur();
@@ -333,5 +335,27 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
                             QStringLiteral("SaisCata%1.php").arg(saisie)}),
               QStringList());
     EXPECT_TRUE(QFileInfo::exists(Export() + QStringLiteral("/pages/SaisCata%1.php").arg(saisie)));
+
+    // A visitor searches the books by part of a title, then adds one through the input form's
+    // page: the new record is stored and found by the next search.
+    ClientHttpDeTest visiteur;
+    const QString t = QString::number(table);
+    const QString rechercher = serveur.Adresse() + QStringLiteral("pages/RechCata%1.php").arg(recherche);
+    const QString trouves =
+        visiteur.Poster(rechercher, {{QStringLiteral("TypeProduits"), QStringLiteral("Table") + t}, {t + QStringLiteral("Titre"), QStringLiteral("andid")}})
+            .Texte();
+    EXPECT_TRUE(trouves.contains(QStringLiteral("Candide"))) << qPrintable(trouves.left(3000));
+    EXPECT_FALSE(trouves.contains(QStringLiteral("Bel-Ami")));
+    const auto ajout = visiteur.Poster(serveur.Adresse() + QStringLiteral("pages/SaisCata%1.php").arg(saisie),
+                                       {{QStringLiteral("TypeProduits"), QStringLiteral("Table") + t},
+                                        {t + QStringLiteral("Titre"), QStringLiteral("Zadig")},
+                                        {t + QStringLiteral("Auteur"), QStringLiteral("Voltaire")}});
+    EXPECT_LT(ajout.statut, 400) << qPrintable(ajout.Texte().left(3000));
+    EXPECT_EQ(base.Sql(QStringLiteral("USE site; SELECT Auteur FROM Table%1 WHERE Titre = 'Zadig';").arg(table)).trimmed(),
+              QStringLiteral("Voltaire"));
+    EXPECT_TRUE(visiteur.Poster(rechercher, {{QStringLiteral("TypeProduits"), QStringLiteral("Table") + t},
+                                             {t + QStringLiteral("Titre"), QStringLiteral("Zad")}})
+                    .Texte()
+                    .contains(QStringLiteral("Zadig")));
 }
 } // namespace

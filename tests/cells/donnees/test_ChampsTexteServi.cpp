@@ -7,6 +7,7 @@
 #include "tests/cells/donnees/ChampsTexteDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 
 #include <QDir>
@@ -78,10 +79,7 @@ protected:
     {
         ASSERT_TRUE(s_base->Demarre()) << s_base->Erreur().toStdString();
         ChampsTexteDeTest::SetUp();
-        s_base->Sql("DROP DATABASE site; CREATE DATABASE site;");
-        ASSERT_TRUE(s_base->Script("USE site;\n"
-                                   + FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/cfg/create_tables.sql"))))
-            << s_base->Erreur().toStdString();
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(*s_base, programme.Livre())) << s_base->Erreur().toStdString();
         programme.Ecrire(QStringLiteral("VezuzIde/ModListe.sps"),
                          FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/VezuzIde/ModListe.sps")));
 
@@ -100,14 +98,8 @@ protected:
         ASSERT_TRUE(s_base->Script("USE site;\n" + FichierTexte::LireOctets(script))) << s_base->Erreur().toStdString();
 
         site = dossier.filePath(QStringLiteral("site"));
-        QDir().mkpath(site + QStringLiteral("/include"));
+        SiteServiDeTest::Installer(site, *s_base, programme.Livre());
         QDir().mkpath(site + QStringLiteral("/pages/lignes"));
-        FichierTexte::EcrireOctets(site + QStringLiteral("/include/class_db.php"),
-                                   FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/VezuzIde/class_db.php")));
-        FichierTexte::Ecrire(site + QStringLiteral("/include/config_db.php"),
-                             QStringLiteral("<?php\r\n$ovHost = '127.0.0.1';\r\n$ovPort = '%1';\r\n$ovDbName = 'site';\r\n"
-                                            "$ovLogin = 'web';\r\n$ovPasswd = 'secret';\r\n")
-                                 .arg(s_base->Port()));
 
         // The text in a catalogue line of each record, the page including the lines as the
         // catalogue does.

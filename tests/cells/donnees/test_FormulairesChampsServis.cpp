@@ -7,6 +7,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "tests/cells/donnees/FormulairesChampsDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -20,13 +21,13 @@ protected:
     // Members "membre" (1) and "collegue" (3) of group 1, "autre" (2) of group 2.
     static void SetUpTestSuite()
     {
-        classeDb = FichierTexte::LireOctets(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\class_db.php")));
         base = std::make_unique<ServeurMariaDbDeTest>(QStringLiteral("site"), QStringLiteral("web"),
                                                       QStringLiteral("mdp"));
         if (!base->Demarre())
             return;
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        base->Sql(QStringLiteral("USE site;\n") + tables);
+        programme = ProgramFolder::Path();
+        if (!SiteServiDeTest::ViderBase(*base, programme))
+            return;
         base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '', 1), (2, 'autre', '', 2), "
                                  "(3, 'collegue', '', 1); INSERT INTO groupe VALUES (1, 'Un'), (2, 'Deux');"));
     }
@@ -39,12 +40,7 @@ protected:
         ASSERT_TRUE(dossier.isValid());
         base->Sql(
             QStringLiteral("USE site; DELETE FROM droittable; DROP TABLE IF EXISTS Table1, Table2, Table3, Table4;"));
-        FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("class_db.php")), classeDb);
-        FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("config_db.php")),
-                                   QStringLiteral("<?php $ovHost = '127.0.0.1'; $ovPort = '%1'; $ovDbName = 'site'; "
-                                                  "$ovLogin = 'web'; $ovPasswd = 'mdp'; ?>")
-                                       .arg(base->Port())
-                                       .toLatin1());
+        SiteServiDeTest::Installer(dossier.path(), *base, programme);
         QDir().mkpath(dossier.filePath(QStringLiteral("lignes")));
     }
 
@@ -74,7 +70,7 @@ protected:
     QString servir(const QString& texte, int membre, const QString& get = QString())
     {
         const QString debut =
-            QStringLiteral("<?php %1 $_GET = [%2]; require __DIR__ . '/class_db.php'; ?>")
+            QStringLiteral("<?php %1 $_GET = [%2]; require __DIR__ . '/include/class_db.php'; ?>")
                 .arg(membre ? QStringLiteral("$_SESSION = ['ovx_membre' => %1];").arg(membre) : QString(), get);
         FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("page.php")), (debut + texte).toLatin1());
         QProcess php;
@@ -93,7 +89,7 @@ protected:
     }
 
     QTemporaryDir dossier;
-    static inline QByteArray classeDb;
+    static inline QString programme;
     static inline std::unique_ptr<ServeurMariaDbDeTest> base;
 };
 

@@ -6,11 +6,11 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/FichierTexte.h"
-#include "studio/publishing/Mod_MySQL.h"
 #include "tests/metabase/ArticlesDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +36,7 @@ protected:
     {
         ASSERT_TRUE(s_mariadb->Demarre()) << s_mariadb->Erreur().toStdString();
         ArticlesDeTest::SetUp();
-        s_mariadb->Sql("DROP DATABASE site; CREATE DATABASE site;");
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(*s_mariadb, programme.Livre())) << s_mariadb->Erreur().toStdString();
         CreerArticles("Prix");
         ASSERT_TRUE(site.isValid());
     }
@@ -54,17 +54,11 @@ protected:
     // script, the line files and the page holding the catalogue's code.
     void publier(const QString& code)
     {
-        const QString tables = FichierTexte::Lire(programme.Livre() + QStringLiteral("/cfg/create_tables.sql"));
-        ASSERT_FALSE(s_mariadb->Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
         ASSERT_TRUE(s_mariadb->Script("USE site;\n" + FichierTexte::Encoder(ScriptTablesSite::Script(con()))))
             << s_mariadb->Erreur().toStdString();
 
-        QDir().mkpath(site.filePath("include"));
+        SiteServiDeTest::Installer(site.path(), *s_mariadb, programme.Livre());
         QDir().mkpath(site.filePath("pages/lignes"));
-        ASSERT_TRUE(QFile::copy(programme.Livre() + QStringLiteral("/VezuzIde/class_db.php"),
-                                site.filePath("include/class_db.php")));
-        Mod_MySQL::EcrireConfigPHP(site.filePath("include/config_db.php"), s_mariadb->Serveur(), "site", "web",
-                                   "secret");
         FichierTexte::Ecrire(site.filePath("pages/catalogue.php"),
                              QStringLiteral("<?php ini_set('display_errors', '1'); error_reporting(E_ALL);\r\n"
                                             "header('Content-Type: text/html; charset=iso-8859-1');\r\n"

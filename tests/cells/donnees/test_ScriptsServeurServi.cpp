@@ -7,15 +7,14 @@
 #include "metabase/ChampsTable.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
-#include "platform/files/ProgramFolder.h"
 #include "platform/files/Secrets.h"
-#include "studio/publishing/Mod_MySQL.h"
-#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/cells/donnees/ModelesServeurDeTest.h"
 #include "tests/metabase/ConceptionDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -60,7 +59,7 @@ protected:
         ASSERT_TRUE(base->Demarre()) << base->Erreur().toStdString();
         ConceptionDeTest::SetUp();
         InstallerModelesServeur(programme);
-        base->Sql(QStringLiteral("DROP DATABASE site; CREATE DATABASE site;"));
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(*base, programme.Livre())) << base->Erreur().toStdString();
 
         const int32_t g = groupement(QStringLiteral("Catalogue"));
         produits = table(QStringLiteral("Produits"), g);
@@ -92,20 +91,14 @@ protected:
         ajoute(QStringLiteral("Résumé"), 2, -1, 0, 1);
 
         publier();
-        base->Sql(QStringLiteral("USE site;\n")
-                  + FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql"))));
         base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%1', 2), "
                                  "(3, 'voisin', '%1', 1); INSERT INTO Table%2 (num, Nom) VALUES (1, 'Orvane'), (2, 'Zéphyr');")
                       .arg(Secrets::HacherMotDePasse(QStringLiteral("secret")))
                       .arg(marques));
 
         ASSERT_TRUE(site.isValid());
-        QDir().mkpath(site.filePath(QStringLiteral("include")));
+        SiteServiDeTest::Installer(site.path(), *base, programme.Livre());
         QDir().mkpath(site.filePath(QStringLiteral("pages")));
-        ASSERT_TRUE(QFile::copy(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\class_db.php")),
-                                site.filePath(QStringLiteral("include/class_db.php"))));
-        Mod_MySQL::EcrireConfigPHP(site.filePath(QStringLiteral("include/config_db.php")), base->Serveur(),
-                                   QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret"));
         // What the members' login leaves in the session, as a test page does it.
         FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/membre.php")),
                              QStringLiteral("<?php session_start(); if (isset($_GET['n'])) { $_SESSION['ovx_membre'] = "

@@ -11,6 +11,7 @@
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 
 #include <memory>
 #include <sys/stat.h>
@@ -42,8 +43,8 @@ protected:
         base = std::make_unique<ServeurMariaDbDeTest>(QStringLiteral("site"), QStringLiteral("web"), MotDePasseSql);
         if (!base->Demarre())
             return;
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        base->Sql(QStringLiteral("USE site;\n") + tables);
+        if (!SiteServiDeTest::ViderBase(*base, ProgramFolder::Path()))
+            return;
         base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%2', 2); "
                                  "INSERT INTO groupecateg VALUES (1, 3), (2, 2), (2, 5);")
                       .arg(Secrets::HacherMotDePasse(QStringLiteral("secret")),

@@ -15,6 +15,7 @@
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 
 #include <QPair>
 #include <memory>
@@ -75,8 +76,7 @@ TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)
     ASSERT_TRUE(base.Demarre()) << base.Erreur().toStdString();
     hote.projet.MysqlServeur = base.Serveur();
     hote.projet.MysqlPassword = motDePasse;
-    const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-    ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+    ASSERT_TRUE(SiteServiDeTest::ViderBase(base, ProgramFolder::Path())) << qPrintable(base.Erreur());
     // Member 1 of group 1 holds the right to the members' category (3); member 2 of group 2 does not.
     ASSERT_FALSE(base.Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), "
                                          "(2, 'autre', '%2', 2); INSERT INTO groupecateg VALUES (1, 3), (2, 2); "
@@ -176,8 +176,7 @@ TEST_F(SiteServiTest, DynamicSiteKeepsItsAccentsAndMarksItsOwnCategory)
     ASSERT_TRUE(base.Demarre()) << base.Erreur().toStdString();
     hote.projet.MysqlServeur = base.Serveur();
     hote.projet.MysqlPassword = QStringLiteral("secret");
-    const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-    ASSERT_FALSE(base.Sql(QStringLiteral("USE site;\n") + tables + QStringLiteral("\nSHOW TABLES;")).isEmpty());
+    ASSERT_TRUE(SiteServiDeTest::ViderBase(base, ProgramFolder::Path())) << qPrintable(base.Erreur());
 
     // The category menu's links take the classes Menu and Menu2.
     WebStyle menu;
