@@ -91,6 +91,9 @@ public:
     virtual QString ObjUsed() { return QString(); }
     // JavaScript statements to run once the page has loaded.
     virtual QString OnLoad() { return QString(); }
+    // Brings the outside files the object points at (chosen in its editor, not copied yet) into
+    // the project's donnees; nothing for the kinds that take none. Called by the project save.
+    virtual void Sauvegarder() {}
     // Sets the export flag of the objects this one holds (a slideshow's pictures, the objects of
     // an advanced table's cells) and saves them; nothing for the other kinds.
     virtual void MarquerFichiersExport(bool Valeur) { (void)Valeur; }

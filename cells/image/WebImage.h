@@ -80,7 +80,7 @@ public:
     QString Previsu(int32_t numligne = -1);
 
     // --- Copies, deletion, change check, project save -------------------------------------------
-    void Sauvegarder();
+    void Sauvegarder() override;
     QString ObjUsed() override;
     void supprimer(int32_t numcase = -1) override;
     bool VerifModif() override;

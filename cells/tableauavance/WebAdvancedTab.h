@@ -162,7 +162,6 @@ public:
     std::unique_ptr<WebAdvancedTab> CopieTableau();
     // The same into the project open on `concour`, from this table of the project `cheminprojet`.
     std::unique_ptr<WebAdvancedTab> CopieTableauVers(const QString& cheminprojet, Connexion* concour);
-    void Sauvegarder() {}
     bool VerifModif() override { return false; }
 
     // --- Merging and cell attributes (WebAdvancedTabFusion.cpp) ---------------------------------

@@ -71,7 +71,7 @@ public:
     // Copies into donnees every linked file still outside the project, named by the link number,
     // "_" and its name with blanks as "_". "Lecteur indisponible" (Retry/Cancel) when a source
     // cannot be looked at; "Erreur de copie" ends the walk.
-    void Sauvegarder();
+    void Sauvegarder() override;
 
     // --- Checks and clean-up -------------------------------------------------------------------
 

@@ -11,6 +11,12 @@ body { margin: 0; background-color: <COULEURBODY>; background-image: url('<IMAGE
 a.LienMenu, a.detail { color: <COULEURLIENCATEG>; }
 a.detail { color: <COULEURLIENDETAIL>; }
 </style>
+<script>
+function openwin(adresse, largeur, hauteur) {
+  window.open(adresse, '_blank', 'width=' + largeur + ',height=' + hauteur
+    + ',toolbar=no,menubar=no,location=no,status=no,scrollbars=no,resizable=yes');
+}
+</script>
 </head>
 <body data-action="<ACTION>" data-page="<PAGECOURANT>">
 <table class="cadre" align="center" width="<TAILLESITE>" height="100%" border="<BORDURESITE>" bordercolor="<COULEURBORDURESITE>" cellspacing="0" cellpadding="0">

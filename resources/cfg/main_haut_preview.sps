@@ -16,6 +16,12 @@ td.CASEDETAIL { background-color: <COULEURCASEMENUDETAIL>; }
 td.MENUCATEG { height: <TAILLEMENUCATEG>px; background-color: <COULEURMENUCATEG>; background-image: url('<IMGFONDCATEG>'); }
 td.MENUDETAIL { height: <TAILLEMENUDETAIL>px; background-color: <COULEURMENUDETAIL>; }
 </style>
+<script>
+function openwin(adresse, largeur, hauteur) {
+  window.open(adresse, '_blank', 'width=' + largeur + ',height=' + hauteur
+    + ',toolbar=no,menubar=no,location=no,status=no,scrollbars=no,resizable=yes');
+}
+</script>
 </head>
 <body>
 <table class="cadre" align="center" width="<TAILLESITE>" height="100%" border="<BORDURESITE>" bordercolor="<COULEURBORDURESITE>" cellspacing="0" cellpadding="0">

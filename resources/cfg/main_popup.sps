@@ -20,6 +20,12 @@ function redimform(win, w, h) {
   win.resizeTo(w + (dx > 0 ? dx : 0), h + (dy > 0 ? dy : 0));
 }
 </script>
+<script>
+function openwin(adresse, largeur, hauteur) {
+  window.open(adresse, '_blank', 'width=' + largeur + ',height=' + hauteur
+    + ',toolbar=no,menubar=no,location=no,status=no,scrollbars=no,resizable=yes');
+}
+</script>
 </head>
 <body>
 <table class="cadre" width="100%" height="100%" border="0" cellspacing="0" cellpadding="0">

@@ -2,8 +2,6 @@
 
 #include "cells/ObjetPage.h"
 #include "cells/RegistreObjets.h"
-#include "cells/image/WebImage.h"
-#include "cells/texte/WebTexte.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
 
@@ -23,20 +21,6 @@ const TableObjets Tables[] = {
     {"Select * from Image where CheminImage<>''", "numimage", "Image"},
     {"Select * from Flash", "NumFlash", "Flash"},
 };
-
-// The kinds that take outside files, and how each brings them in.
-bool sauvegarderObjet(ObjetPage& objet)
-{
-    if (auto* texte = dynamic_cast<WebTexte*>(&objet)) {
-        texte->Sauvegarder();
-        return true;
-    }
-    if (auto* image = dynamic_cast<WebImage*>(&objet)) {
-        image->Sauvegarder();
-        return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -61,8 +45,8 @@ void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progressio
             std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(type);
             int fait = 0;
             for (int32_t numero : numeros) {
-                if (objet && objet->Ouvrir(numero, &con) && !sauvegarderObjet(*objet))
-                    objet.reset(); // a kind with nothing to bring in
+                if (objet && objet->Ouvrir(numero, &con))
+                    objet->Sauvegarder();
                 if (progression)
                     progression(++fait, int(numeros.size()));
             }
