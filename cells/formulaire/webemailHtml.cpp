@@ -133,8 +133,10 @@ QString webemail::GenererScriptValidation()
                 script += QStringLiteral("if (Form.ORVANESTUDIO_Envoyeur.value =='') {");
             } else if (champ.TypeChamp == Champ::CasesACocher) {
                 const QString compteur = QStringLiteral("r") + QString::number(champ.numchamp);
+                // A single box is no list: it is made one, so that it can be counted too.
                 script += QStringLiteral("var i;var ") + compteur + QStringLiteral("=0;var field=Form['") + libelle
-                          + QStringLiteral("[]'];") + Crlf
+                          + QStringLiteral("[]'];field = !field ? [] : (field.length === undefined ? [field] : field);")
+                          + Crlf
                           + QStringLiteral("for (i = 0; i < field.length; i++) {if (field[i].checked == true) ")
                           + compteur + QStringLiteral("++;}") + Crlf + QStringLiteral("if (") + compteur
                           + QStringLiteral("==0) {");
@@ -176,20 +178,25 @@ QString webemail::formulaire(bool pourExport)
     etape([&] { texte += GenererScriptValidation(); });
 
     etape([&] {
+        const WebStyle& champ = styles.champs;
         texte += QStringLiteral("<STYLE>#input {width:") + QString::number(LargeurChamps)
                  + QStringLiteral("px;background:") + outils.ColorToHexa(CouleurChamps) + QStringLiteral(";")
-                 // A bare colour: between quotes the declaration is void and the colour lost.
-                 + QStringLiteral("color:") + outils.ColorToHexa(styles.champs.FontColorStyle) + QStringLiteral(";")
-                 + (styles.champs.FontBoldStyle ? QStringLiteral("font-weight:bold;")
-                                                : QStringLiteral("font-weight:normal;"))
-                 + (styles.champs.FontItalicStyle ? QStringLiteral("font-style:italic;")
-                                                  : QStringLiteral("font-style:none;"))
-                 + (styles.champs.FontUnderlineStyle ? QStringLiteral(" text-decoration:underline;")
-                                                     : QStringLiteral(" text-decoration:none;"))
+                 // A bare colour, none for a style without colour: a colour between quotes, or
+                 // "none" as a font style, would void the declaration.
+                 + (champ.FontColorStyle == -1
+                        ? QString()
+                        : QStringLiteral("color:") + outils.ColorToHexa(champ.FontColorStyle) + QStringLiteral(";"))
+                 + (champ.FontBoldStyle ? QStringLiteral("font-weight:bold;") : QStringLiteral("font-weight:normal;"))
+                 + (champ.FontItalicStyle ? QStringLiteral("font-style:italic;")
+                                          : QStringLiteral("font-style:normal;"))
+                 + (champ.FontUnderlineStyle ? QStringLiteral(" text-decoration:underline;")
+                                             : QStringLiteral(" text-decoration:none;"))
                  + QStringLiteral("}");
     });
-    etape([&] { texte += styles.formulaire.GenererStyle(false); });
-    etape([&] { texte += styles.champs.GenererStyle(false); });
+    // A style without name (none chosen) has no class to write a rule for.
+    for (const WebStyle* style : {&styles.formulaire, &styles.champs})
+        if (!style->StyleName.isEmpty())
+            etape([&] { texte += style->GenererStyle(false); });
     texte += QStringLiteral("</style>");
 
     texte += QStringLiteral("<a name=\"") + html(NomEmail) + QStringLiteral("\"></a>");
