@@ -15,9 +15,15 @@ function ovx_refuser()
     exit;
 }
 
+// A text in UTF-8. The browser posts in the page's character set: Windows-1252 for the site's
+// pages, UTF-8 when the server announces it; a text that is already valid UTF-8 is kept.
 function ovx_utf8($texte)
 {
-    $converti = iconv('Windows-1252', 'UTF-8//IGNORE', (string) $texte);
+    $texte = (string) $texte;
+    if (preg_match('//u', $texte)) {
+        return $texte;
+    }
+    $converti = iconv('Windows-1252', 'UTF-8//IGNORE', $texte);
     return $converti === false ? '' : $converti;
 }
 
@@ -38,14 +44,18 @@ function ovx_nom_poste($libelle)
     return $nom;
 }
 
-// The posted text of a field; the boxes of a check-box field joined by ", ".
+// The posted text of a field, under its name in Windows-1252 or in UTF-8; the boxes of a
+// check-box field joined by ", ".
 function ovx_valeur_postee($libelle)
 {
-    $nom = ovx_nom_poste($libelle);
-    if (!isset($_POST[$nom])) {
-        return '';
+    $valeur = null;
+    foreach ([$libelle, ovx_utf8($libelle)] as $nom) {
+        $nom = ovx_nom_poste($nom);
+        if (isset($_POST[$nom])) {
+            $valeur = $_POST[$nom];
+            break;
+        }
     }
-    $valeur = $_POST[$nom];
     if (is_array($valeur)) {
         $textes = [];
         foreach ($valeur as $element) {

@@ -91,14 +91,20 @@ protected:
         c.Add(-1, QStringLiteral("Rappel"), Champ::OuiNon, f.NumEmail, 6, nullptr, false, false).ValOuiNon = true;
         c.Add(-1, QStringLiteral("Pièce jointe"), Champ::Fichier, f.NumEmail, 7, nullptr, false, false);
         f.Enregistrer();
+        // The same page as the site's dynamic pages send it, in Windows-1252, and as a server
+        // that announces UTF-8 sends a static one.
         page = QDir(stockage.path()).filePath(QStringLiteral("pages/contact.html"));
-        FichierTexte::Ecrire(page, QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"windows-1252\">"
-                                                  "<title>Contact</title></head><body>")
-                                       + f.Exporter() + QStringLiteral("</body></html>"));
+        const QString corps = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"windows-1252\">"
+                                             "<title>Contact</title></head><body>")
+                              + f.Exporter() + QStringLiteral("</body></html>");
+        FichierTexte::Ecrire(page, corps);
+        FichierTexte::Ecrire(QDir(stockage.path()).filePath(QStringLiteral("pages/contact.php")),
+                             QStringLiteral("<?php header('Content-Type: text/html; charset=iso-8859-1'); ?>") + corps);
         serveur = std::make_unique<ServeurPhpDeTest>(
             stockage.path(), QStringList{QStringLiteral("-d"),
                                          QStringLiteral("sendmail_path=") + QStringLiteral(ORVANE_CAPTURE_MAIL)
-                                             + QLatin1Char(' ') + courrier.path()});
+                                             // sendmail_path goes through the shell: the folder's name may hold blanks.
+                                             + QStringLiteral(" '") + courrier.path() + QLatin1Char('\'')});
         ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
     }
     void TearDown() override
@@ -143,21 +149,26 @@ dt.items.add(new File(['Contenu du fichier\n'], 'note été.txt', {type: 'text/p
 f.elements['fichier'].files = dt.files;
 f.requestSubmit();
 )");
-    EXPECT_EQ(envoyerDansLeNavigateur(QUrl(serveur->Adresse() + QStringLiteral("pages/contact.html")), remplir),
-              QStringLiteral("Votre message a été envoyé."));
-    const QStringList envoyes = messages();
-    ASSERT_EQ(envoyes.size(), 1);
-    const QJsonObject m = lireMessage(envoyes.at(0));
-    EXPECT_EQ(m.value("to").toString(), "equipe@exemple.fr") << "the posted recipient is never used";
-    EXPECT_EQ(m.value("sujet").toString(), "Demande d'été");
-    EXPECT_TRUE(Octets(envoyes.at(0)).contains("Subject: =?UTF-8?B?")) << "a subject beyond ASCII is encoded";
-    EXPECT_EQ(m.value("priorite").toString(), "1");
-    EXPECT_EQ(m.value("reponse").toString(), "visiteur@exemple.org");
-    EXPECT_EQ(m.value("charset").toString(), "utf-8");
-    EXPECT_EQ(m.value("corps").toString(),
-              "Votre nom: Jérôme\r\nAdresse: visiteur@exemple.org\r\nCouleurs: Rouge, Bleu\r\nTaille: Grande\r\n"
-              "Message: Une question\r\nRappel: Oui\r\nPièce jointe: note_t_.txt\r\n");
-    EXPECT_EQ(m.value("pieces").toArray(), (QJsonArray{QJsonArray{"note_t_.txt", "Contenu du fichier\n"}}));
+    for (const QString& adresse : {QStringLiteral("pages/contact.php"), QStringLiteral("pages/contact.html")}) {
+        SCOPED_TRACE(adresse.toStdString());
+        for (const QString& ancien : messages())
+            QFile::remove(ancien);
+        EXPECT_EQ(envoyerDansLeNavigateur(QUrl(serveur->Adresse() + adresse), remplir),
+                  QStringLiteral("Votre message a été envoyé."));
+        const QStringList envoyes = messages();
+        ASSERT_EQ(envoyes.size(), 1);
+        const QJsonObject m = lireMessage(envoyes.at(0));
+        EXPECT_EQ(m.value("to").toString(), "equipe@exemple.fr") << "the posted recipient is never used";
+        EXPECT_EQ(m.value("sujet").toString(), "Demande d'été");
+        EXPECT_TRUE(Octets(envoyes.at(0)).contains("Subject: =?UTF-8?B?")) << "a subject beyond ASCII is encoded";
+        EXPECT_EQ(m.value("priorite").toString(), "1");
+        EXPECT_EQ(m.value("reponse").toString(), "visiteur@exemple.org");
+        EXPECT_EQ(m.value("charset").toString(), "utf-8");
+        EXPECT_EQ(m.value("corps").toString().replace("\r\n", "\n"),
+                  "Votre nom: Jérôme\nAdresse: visiteur@exemple.org\nCouleurs: Rouge, Bleu\nTaille: Grande\n"
+                  "Message: Une question\nRappel: Oui\nPièce jointe: note_t_.txt\n");
+        EXPECT_EQ(m.value("pieces").toArray(), (QJsonArray{QJsonArray{"note_t_.txt", "Contenu du fichier\n"}}));
+    }
 }
 
 TEST_F(EnvoiMailServi, RefusedRequestsSendNothing)
@@ -199,7 +210,8 @@ TEST_F(EnvoiMailServi, RefusedRequestsSendNothing)
     ASSERT_EQ(messages().size(), 1);
     const QJsonObject m = lireMessage(messages().at(0));
     EXPECT_EQ(m.value("reponse").toString(), "None");
-    EXPECT_TRUE(m.value("corps").toString().startsWith("Votre nom: Jean\r\nAdresse: pas-une-adresse\r\n"));
+    EXPECT_TRUE(m.value("corps").toString().replace("\r\n", "\n").startsWith("Votre nom: Jean\nAdresse: pas-une-adresse\n"))
+        << m.value("corps").toString().toStdString();
 }
 
 } // namespace

@@ -134,10 +134,10 @@ TEST_F(ProjetFormulaire, OpeningTheSameObjectAgainDoesNotDoubleItsFields)
 
 TEST_F(ProjetFormulaire, EachSaveRenumbersFieldsAndValuesAboveEveryNumber)
 {
-    webemail autre;
-    FormulaireComplet(autre);
     webemail f;
     FormulaireComplet(f);
+    webemail autre;
+    FormulaireComplet(autre);
     const int32_t maxChamp = projet->Lignes("SELECT max(numchamp) FROM EMAIL_Champ").value(0).toInt();
     const int32_t maxValeur = projet->Lignes("SELECT max(NumValeur) FROM EMAIL_Valeur").value(0).toInt();
     f.Enregistrer();

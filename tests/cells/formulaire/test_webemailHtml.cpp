@@ -6,6 +6,7 @@
 #include "cells/formulaire/ScriptEnvoiMail.h"
 #include "cells/formulaire/ServiceMail.h"
 #include "platform/files/ProgramFolder.h"
+#include "style/WebStyle.h"
 #include "tests/studio/generation/Validateurs.h"
 
 namespace {
