@@ -76,6 +76,7 @@ TEST_F(ProjetFormulaire, SavedSettingsFieldsAndValuesComeBack)
     Champ& liste = f.ColChamp().Add(-1, "Couleur", Champ::ListeChoix, f.NumEmail, 3, nullptr, false, true);
     liste.ColValeur().Add(-1, "Rouge", 3, 1);
     liste.ColValeur().Add(-1, "Vert", 3, 2);
+    con()->Execute("UPDATE EMAIL SET MustBeExported = 0 WHERE NumEmail = ?", {f.NumEmail});
     EXPECT_FALSE(f.Enregistrer());
 
     webemail relu;
