@@ -2,6 +2,8 @@
 // fields and values, deletion with the cells, the change check and the copies.
 #include "tests/cells/formulaire/ProjetFormulaire.h"
 
+#include "cells/ObjetsTessera.h"
+#include "cells/RegistreObjets.h"
 #include "tests/support/NumeroErreur.h"
 
 namespace {
@@ -304,6 +306,20 @@ TEST_F(ProjetFormulaire, CopieToWritesIntoTheOtherProjectWithItsStyles)
     EXPECT_EQ(autre.Lignes("SELECT StyleLabel, FontNameStyle FROM Style WHERE NumStyle = ?", {relu.StyleFormulaire}),
               QStringList{"Libellés|Verdana"});
     EXPECT_EQ(projet->Lignes("SELECT count(*) FROM EMAIL"), QStringList{"1"});
+}
+
+TEST_F(ProjetFormulaire, CellsCreateTheFormByItsKindName)
+{
+    EnregistrementTemporaire avant(webemail::Type, {}); // puts back what was there
+    EnregistrerObjetsTessera();
+    std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(QStringLiteral("Email"));
+    auto* f = dynamic_cast<webemail*>(objet.get());
+    ASSERT_NE(f, nullptr);
+    const int32_t n = f->Initialiser(con());
+    EXPECT_EQ(f->TypeObjet(), "Email");
+    EXPECT_EQ(f->Numero(), n);
+    EXPECT_EQ(f->Nom(), "Nouveau");
+    EXPECT_EQ(f->ConnexionObjet(), con());
 }
 
 } // namespace
