@@ -19,6 +19,7 @@ TEST_F(ParametresStudioTest, AbsentValuesReadAsTheirDefaults)
 {
     EXPECT_EQ(ParametresStudio::Sauvegarde(), QString());
     EXPECT_EQ(ParametresStudio::Stockage(), QString());
+    EXPECT_EQ(ParametresStudio::ServiceMail(), QString()) << "the site's own mail script";
     EXPECT_EQ(ParametresStudio::OptionGen(), QStringLiteral("Statique"));
     EXPECT_FALSE(ParametresStudio::ConnexionModem());
     EXPECT_EQ(ParametresStudio::MotDePasseFournisseur(), QString());
@@ -36,6 +37,7 @@ TEST_F(ParametresStudioTest, ValuesRoundTripUnderTheirSectionsAndKeys)
 {
     ParametresStudio::SetSauvegarde(QStringLiteral("/home/marie/Sites/Été"));
     ParametresStudio::SetStockage(QStringLiteral("/home/marie/Export/_OrvaneTrans"));
+    ParametresStudio::SetServiceMail(QStringLiteral("https://courrier.exemple.test/envoi.php"));
     ParametresStudio::SetOptionGen(QStringLiteral("Dynamique"));
     ParametresStudio::SetConnexionModem(true);
     ParametresStudio::SetFournisseur(QStringLiteral("Modem maison"));
@@ -54,6 +56,7 @@ TEST_F(ParametresStudioTest, ValuesRoundTripUnderTheirSectionsAndKeys)
     } attendus[] = {
         {"Parametres", "sauvegarde", "/home/marie/Sites/Été"},
         {"Parametres", "stockage", "/home/marie/Export/_OrvaneTrans"},
+        {"Parametres", "ServiceMail", "https://courrier.exemple.test/envoi.php"},
         {"Generation", "OptionGen", "Dynamique"},
         {"provider", "type", "True"},
         {"provider", "provider", "Modem maison"},
