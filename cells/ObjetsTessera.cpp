@@ -2,6 +2,7 @@
 
 #include "cells/RegistreObjets.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableauavance/SousTableauxOuverts.h"
@@ -10,6 +11,7 @@
 
 void EnregistrerObjetsTessera()
 {
+    RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });

@@ -1,0 +1,33 @@
+#include "cells/formulaire/Champ.h"
+
+#include "cells/formulaire/ColValeur.h"
+
+Champ::Champ() = default;
+Champ::~Champ() = default;
+
+const QStringList& Champ::NomsTypes()
+{
+    static const QStringList noms{QStringLiteral("Champ de Saisie"), QStringLiteral("Zone de Commentaires"),
+                                  QStringLiteral("Liste de Choix"),  QStringLiteral("Cases à Cocher"),
+                                  QStringLiteral("Oui/Non"),         QStringLiteral("Email"),
+                                  QStringLiteral("Fichier")};
+    return noms;
+}
+
+::ColValeur& Champ::ColValeur()
+{
+    if (!m_valeurs)
+        m_valeurs = std::make_shared<::ColValeur>();
+    return *m_valeurs;
+}
+
+std::shared_ptr<::ColValeur> Champ::ColValeurPartagee()
+{
+    ColValeur();
+    return m_valeurs;
+}
+
+void Champ::SetColValeur(std::shared_ptr<::ColValeur> valeurs)
+{
+    m_valeurs = std::move(valeurs);
+}
