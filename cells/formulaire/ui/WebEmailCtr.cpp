@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -199,6 +200,10 @@ void WebEmailCtr::construireDetail()
     LabelType = new QLabel(QStringLiteral("Type de donnée"), FrameDetailChamp);
     LabelType->setObjectName(QStringLiteral("LabelType"));
     ComboTypes = liste("ComboTypes", FrameDetailChamp);
+    // The longest kind name would widen the frame past the editor's place: the list opens wider.
+    ComboTypes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboTypes->setMinimumContentsLength(12);
+    ComboTypes->view()->setMinimumWidth(ComboTypes->view()->sizeHintForColumn(0) + 24);
     champreq = caseACocher("champreq", QStringLiteral("Champs requis"), FrameDetailChamp);
     champrep = caseACocher("champrep", QStringLiteral("E-mail de retour"), FrameDetailChamp);
     champoui = caseACocher("champoui", QStringLiteral("Oui par défaut"), FrameDetailChamp);

@@ -444,8 +444,9 @@ TEST_F(EditeurEmail, EachKindOffersItsOwnBoxes)
         EXPECT_EQ(e.ListValeurs->isVisibleTo(&e), liste);
         EXPECT_EQ(e.cmdAjouterValeur->isVisibleTo(&e), liste);
         EXPECT_EQ(e.TextValeur->isVisibleTo(&e), liste);
-        if (liste)
+        if (liste) {
             EXPECT_EQ(rangees(e.ListValeurs), (QStringList{"1|x", "2|y"}));
+        }
         // Hidden values stay with the field.
         EXPECT_EQ(valeurs(champ(1)), (QStringList{"1 x", "2 y"}));
     }
@@ -673,7 +674,7 @@ TEST_F(EditeurEmail, FitsItsPlace)
     }
 }
 
-// The editor hosted by the object manager: its refusal shown as the window's message, an
+// The editor hosted by the object manager: its place there, its refusal shown as the window's message, an
 // accepted form saved with its fields and values.
 class EditeurEmailHeberge : public EditeurEmail
 {
@@ -698,6 +699,19 @@ protected:
 
     int32_t page = 0;
 };
+
+TEST_F(EditeurEmailHeberge, FitsTheManagersPlace)
+{
+    const int32_t numero = formulaire("Contact", {{"Ville", Champ::CasesACocher, {"Lyon", "Paris"}}});
+    heberger(numero, [&](frmTessera&, WebEmailCtr& e) {
+        ASSERT_TRUE(e.isVisible());
+        EXPECT_TRUE(e.ListValeurs->isVisible());
+        AuditDisposition audit(QStringLiteral("WebEmailCtr"));
+        audit.Verifier(&e);
+        EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+        EXPECT_TRUE(e.parentWidget()->rect().contains(e.geometry()));
+    });
+}
 
 TEST_F(EditeurEmailHeberge, EmptyNameShowsTheManagersMessage)
 {
