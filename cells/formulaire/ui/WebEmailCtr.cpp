@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -95,10 +97,24 @@ QGroupBox* cadre(const char* nom, const QString& titre, QWidget* parent)
 }
 
 // The frame's title is bold, its controls are not.
-void policeNormale(QGroupBox* c, const QFont& police)
+void policeNormale(QGroupBox* c)
 {
+    QFont normale = c->font();
+    normale.setBold(false);
     for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setFont(police);
+        w->setFont(normale);
+}
+
+// A column of buttons as wide as the widest caption needs; "+" and "-" share one row of it.
+void largeurColonne(std::initializer_list<QPushButton*> boutons, QPushButton* plus, QPushButton* moins)
+{
+    int largeur = 0;
+    for (QPushButton* b : boutons)
+        largeur = std::max(largeur, b->minimumWidth());
+    for (QPushButton* b : boutons)
+        b->setFixedWidth(largeur);
+    plus->setFixedWidth((largeur - 2) / 2);
+    moins->setFixedWidth(largeur - 2 - (largeur - 2) / 2);
 }
 
 void serrer(QLayout* disposition)
@@ -123,7 +139,9 @@ WebEmailCtr::WebEmailCtr(QWidget* parent) : QWidget(parent)
     disposition->addWidget(FrameDetailChamp, 1);
     construireApparence();
     for (QGroupBox* c : {FrameProprietes, FrameChamps, FrameDetailChamp})
-        policeNormale(c, font());
+        policeNormale(c);
+    largeurColonne({cmdNouveau, cmdSupprimer}, cmdPosPlus, cmdPosMoins);
+    largeurColonne({cmdAjouterValeur, cmdSupprimerValeur, cmdOK}, cmdMonterValeur, cmdDescendreValeur);
 
     ComboTypes->addItems(Champ::NomsTypes());
     ActiverDetail(false);
@@ -269,7 +287,7 @@ void WebEmailCtr::construireApparence()
     g->addWidget(new QLabel(QStringLiteral("Largeur des champs"), this), 1, 2);
     g->addWidget(SliderLargeurChamps, 1, 3);
     g->addWidget(TextLargeurChamps, 1, 4);
-    g->setColumnStretch(1, 1);
+    g->setColumnStretch(1, 2);
     g->setColumnStretch(3, 1);
     static_cast<QVBoxLayout*>(layout())->addLayout(g);
 }
@@ -381,6 +399,9 @@ void WebEmailCtr::Ouvrir(webemail* we)
     TextLargeurChamps->setText(QString::number(objet->LargeurChamps));
     LargeurTouchee = false;
     TexteBouton->setText(objet->TexteBouton);
+    // Long texts show from their beginning.
+    for (QLineEdit* b : {TextNom, TextEmail, TextSujet, TexteBouton})
+        b->setCursorPosition(0);
 }
 
 int16_t WebEmailCtr::Valider()
