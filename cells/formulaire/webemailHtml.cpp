@@ -1,6 +1,102 @@
 #include "cells/formulaire/webemail.h"
 
+#include "cells/formulaire/ScriptEnvoiMail.h"
 #include "cells/formulaire/ServiceMail.h"
+#include "platform/base/Essayer.h"
+#include "style/WebStyle.h"
+#include "webutils/WebUtils.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// A stored text inside HTML text or a double-quoted attribute.
+QString html(const QString& texte)
+{
+    return texte.toHtmlEscaped();
+}
+
+// A label inside a single-quoted string of the check script: nothing it holds can end the
+// string, the statement or the script element.
+QString chaineScript(const QString& texte)
+{
+    QString s = texte;
+    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    s.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('<'), QLatin1String("\\x3C"));
+    return s;
+}
+
+// The three alerts of the address test: the rule broken, then the sample address.
+QString alerteAdresse(const QString& regle, const QString& article)
+{
+    return QStringLiteral("alert(\"L'adresse email n'est pas valide...\\n") + regle
+           + QStringLiteral("\\nUne adresse email valide est ") + article + QStringLiteral(" type \\\"")
+           + webemail::AdresseExemple + QStringLiteral("\\\"\");");
+}
+
+QString alerteSansArobase()
+{
+    return alerteAdresse(QStringLiteral("Il n'y a pas de caractère @"), QStringLiteral("de"));
+}
+
+QString alertePointApresArobase()
+{
+    return alerteAdresse(QStringLiteral("Il ne peut pas y avoir un point (.) juste après @"), QStringLiteral("du"));
+}
+
+QString alertePointFinal()
+{
+    return alerteAdresse(QStringLiteral("L'adresse email ne peut pas finir par un point (.)"), QStringLiteral("du"));
+}
+
+// The address test of the visitor's address: stops the sending on the first rule broken, and
+// lets the later fields be checked when the address passes.
+QString testAdresse()
+{
+    const QStringList lignes{
+        QStringLiteral("var email = Form.ORVANESTUDIO_Envoyeur.value;"),
+        QStringLiteral("var aroba = email.indexOf(\"@\");"),
+        QStringLiteral("var ok = true;"),
+        QStringLiteral("if (aroba == -1) {"),
+        alerteSansArobase(),
+        QStringLiteral("ok=false;"),
+        QStringLiteral("}"),
+        QStringLiteral("if (ok==true)"),
+        QStringLiteral("{"),
+        QStringLiteral("var point = email.indexOf(\".\", aroba);"),
+        QStringLiteral("if ((point == -1) || (point == (aroba + 1))) {"),
+        alertePointApresArobase(),
+        QStringLiteral("ok=false;"),
+        QStringLiteral("}"),
+        QStringLiteral("}"),
+        QStringLiteral("if (ok==true)"),
+        QStringLiteral("{"),
+        QStringLiteral("var point = email.lastIndexOf(\".\");"),
+        QStringLiteral("if ((point + 1) == email.length) {"),
+        alertePointFinal(),
+        QStringLiteral("ok=false;"),
+        QStringLiteral("}"),
+        QStringLiteral("}"),
+        QStringLiteral("if (ok==false) return (false);"),
+    };
+    QString texte;
+    for (const QString& ligne : lignes)
+        texte += Crlf + ligne;
+    return texte;
+}
+
+// The two text styles of the form, read afresh for each text.
+struct StylesFormulaire {
+    WebStyle formulaire;
+    WebStyle champs;
+};
+
+} // namespace
 
 QString webemail::AdresseEnvoi() const
 {
@@ -12,6 +108,9 @@ QString webemail::AdresseEnvoi() const
 
 QString webemail::Exporter()
 {
+    // The form posts to the site's own script: it is written beside the site's other includes.
+    if (SmtpOrvane && ServiceMail::Adresse().isEmpty())
+        ScriptEnvoiMail::EcrireDansSite(*this);
     return formulaire(true);
 }
 
@@ -20,13 +119,171 @@ QString webemail::Previsu()
     return formulaire(false);
 }
 
-QString webemail::formulaire(bool pourExport)
-{
-    (void)pourExport;
-    return GenererScriptValidation();
-}
-
 QString webemail::GenererScriptValidation()
 {
-    return QString();
+    QString script = QStringLiteral("<script language=\"javascript\">function ValidForm (Form)  {");
+    bool adresseTestee = false;
+    ::ColChamp& champs = ColChamp();
+    for (int i = 1; i <= champs.Count(); ++i) {
+        Champ& champ = champs.Item(i);
+        const QString libelle = chaineScript(champ.LibelleChamp);
+        if (champ.ChampRequis) {
+            script += Crlf;
+            if (champ.TypeChamp == Champ::Email) {
+                script += QStringLiteral("if (Form.ORVANESTUDIO_Envoyeur.value =='') {");
+            } else if (champ.TypeChamp == Champ::CasesACocher) {
+                const QString compteur = QStringLiteral("r") + QString::number(champ.numchamp);
+                // A single box is no list: it is made one, so that it can be counted too.
+                script += QStringLiteral("var i;var ") + compteur + QStringLiteral("=0;var field=Form['") + libelle
+                          + QStringLiteral("[]'];field = !field ? [] : (field.length === undefined ? [field] : field);")
+                          + Crlf
+                          + QStringLiteral("for (i = 0; i < field.length; i++) {if (field[i].checked == true) ")
+                          + compteur + QStringLiteral("++;}") + Crlf + QStringLiteral("if (") + compteur
+                          + QStringLiteral("==0) {");
+            } else {
+                script += QStringLiteral("if (Form['") + libelle + QStringLiteral("'].value =='') {");
+            }
+            script += Crlf + QStringLiteral("alert ('La saisie de \"") + libelle
+                      + QStringLiteral("\" est obligatoire! \\n');") + Crlf + QStringLiteral("return (false);") + Crlf
+                      + QStringLiteral("}");
+        }
+        // Every address field carries the same input name: its value is tested once.
+        if (champ.TypeChamp == Champ::Email && !adresseTestee) {
+            script += testAdresse();
+            adresseTestee = true;
+        }
+    }
+    script += QStringLiteral("}") + Crlf + QStringLiteral("</script>") + Crlf;
+    return script;
+}
+
+QString webemail::formulaire(bool pourExport)
+{
+    const WebUtils outils;
+    // The preview goes on past a failing step, leaving its piece out; the export stops.
+    const auto etape = [pourExport](auto&& faire) {
+        if (pourExport)
+            faire();
+        else
+            Essayer(faire);
+    };
+
+    StylesFormulaire styles;
+    etape([&] { styles.formulaire.Ouvrir(StyleFormulaire, ConnexionEmail); });
+    etape([&] { styles.champs.Ouvrir(StyleChamps, ConnexionEmail); });
+    const QString classeFormulaire = html(styles.formulaire.StyleName);
+    const QString classeChamps = html(styles.champs.StyleName);
+
+    QString texte;
+    etape([&] { texte += GenererScriptValidation(); });
+
+    etape([&] {
+        const WebStyle& champ = styles.champs;
+        texte += QStringLiteral("<STYLE>#input {width:") + QString::number(LargeurChamps)
+                 + QStringLiteral("px;background:") + outils.ColorToHexa(CouleurChamps) + QStringLiteral(";")
+                 // A bare colour, none for a style without colour: a colour between quotes, or
+                 // "none" as a font style, would void the declaration.
+                 + (champ.FontColorStyle == -1
+                        ? QString()
+                        : QStringLiteral("color:") + outils.ColorToHexa(champ.FontColorStyle) + QStringLiteral(";"))
+                 + (champ.FontBoldStyle ? QStringLiteral("font-weight:bold;") : QStringLiteral("font-weight:normal;"))
+                 + (champ.FontItalicStyle ? QStringLiteral("font-style:italic;")
+                                          : QStringLiteral("font-style:normal;"))
+                 + (champ.FontUnderlineStyle ? QStringLiteral(" text-decoration:underline;")
+                                             : QStringLiteral(" text-decoration:none;"))
+                 + QStringLiteral("}");
+    });
+    // A style without name (none chosen) has no class to write a rule for.
+    for (const WebStyle* style : {&styles.formulaire, &styles.champs})
+        if (!style->StyleName.isEmpty())
+            etape([&] { texte += style->GenererStyle(false); });
+    texte += QStringLiteral("</style>");
+
+    texte += QStringLiteral("<a name=\"") + html(NomEmail) + QStringLiteral("\"></a>");
+    if (SmtpOrvane) {
+        texte += QStringLiteral("<form name=\"form\" enctype=\"multipart/form-data\" method=\"post\" "
+                                "onSubmit=\"return ValidForm(this)\" ACTION=\"")
+                 + html(AdresseEnvoi()) + QStringLiteral("\">")
+                 + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_SujetEmail\" value=\"") + html(SujetEmail)
+                 + QStringLiteral("\">")
+                 + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_DestinataireEmail\" value=\"")
+                 + html(DestinataireEmail) + QStringLiteral("\">")
+                 + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_Priority\" value=\"")
+                 + QString::number(Priority) + QStringLiteral("\">");
+    } else {
+        // The subject is part of an address: encoded so that "&", "?" or a blank keep it whole.
+        texte += QStringLiteral("<form method=\"post\" name=\"form\" enctype=\"text/plain\" "
+                                "onSubmit=\"return ValidForm(this)\" ACTION=\"mailto:")
+                 + html(DestinataireEmail) + QStringLiteral("?subject=")
+                 + html(QString::fromLatin1(QUrl::toPercentEncoding(SujetEmail))) + QStringLiteral("\">");
+    }
+
+    texte += pourExport ? QStringLiteral("<table border=\"0\" cellpadding=\"4\" cellspacing=\"2\">")
+                        : QStringLiteral("<table border=\"0\" cellpadding=4 cellspacing=2>");
+
+    ::ColChamp& champs = ColChamp();
+    for (int i = 1; i <= champs.Count(); ++i) {
+        Champ& champ = champs.Item(i);
+        const QString libelle = html(champ.LibelleChamp);
+        QString controle;
+        switch (champ.TypeChamp) {
+        case Champ::Saisie:
+            controle = (pourExport ? QStringLiteral("<input id=\"input\" type=TEXT name=\"")
+                                   : QStringLiteral("<input id=\"input\" type=\"text\" name=\""))
+                       + libelle + QStringLiteral("\">");
+            break;
+        case Champ::Commentaires:
+            controle = QStringLiteral("<textarea ROWS=\"5\" id=\"input\" name=\"") + libelle
+                       + QStringLiteral("\"></textarea>");
+            break;
+        case Champ::ListeChoix: {
+            controle = QStringLiteral("<select id=\"input\" name=\"") + libelle + QStringLiteral("\">");
+            ::ColValeur& valeurs = champ.ColValeur();
+            for (int j = 1; j <= valeurs.Count(); ++j)
+                controle += QStringLiteral("<option>") + html(valeurs.Item(j).ContenuValeur) + QStringLiteral("</OPTION>");
+            controle += QStringLiteral("</select>");
+            break;
+        }
+        case Champ::CasesACocher: {
+            controle = QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">");
+            ::ColValeur& valeurs = champ.ColValeur();
+            for (int j = 1; j <= valeurs.Count(); ++j) {
+                const QString contenu = html(valeurs.Item(j).ContenuValeur);
+                controle += QStringLiteral("<tr><td><input type=\"checkbox\" name=\"") + libelle
+                            + QStringLiteral("[]\" value=\"") + contenu + QStringLiteral("\"></td><td><font class=\"")
+                            + classeChamps + QStringLiteral("\">") + contenu + QStringLiteral("</font></td></tr>");
+            }
+            controle += QStringLiteral("</table>");
+            break;
+        }
+        case Champ::OuiNon:
+            controle = QStringLiteral("<font class=\"") + classeChamps
+                       + QStringLiteral("\">Oui </font><input type=RADIO Value=\"Oui\"")
+                       + (champ.ValOuiNon ? QStringLiteral(" CHECKED") : QString()) + QStringLiteral(" name=\"")
+                       + libelle + QStringLiteral("\"> ") + QStringLiteral("&nbsp; <font class=\"") + classeChamps
+                       + QStringLiteral("\">Non </font><input type=RADIO Value=\"Non\" ")
+                       + (champ.ValOuiNon ? QString() : QStringLiteral("CHECKED")) + QStringLiteral(" name=\"")
+                       + libelle + QStringLiteral("\"> ");
+            break;
+        case Champ::Email:
+            controle = QStringLiteral("<input id=\"input\" type=\"text\" name=\"ORVANESTUDIO_Envoyeur\"> ");
+            break;
+        case Champ::Fichier:
+            if (pourExport || SmtpOrvane)
+                controle = QStringLiteral("<input type=\"file\" name=\"fichier\"> ");
+            break;
+        default:
+            break;
+        }
+        texte += QStringLiteral("<tr><td><font class=\"") + classeFormulaire + QStringLiteral("\">") + libelle
+                 + QStringLiteral("</font></td><td>") + controle + QStringLiteral("</td></tr>");
+    }
+
+    texte += pourExport ? QStringLiteral("<tr><td colspan=\"2\" align=\"right\"><input type=\"submit\" "
+                                         "value=\"Envoyer\"></td></tr>")
+                        : QStringLiteral("<tr><td colspan=\"2\" align=\"right\"><input type=\"submit\" disabled "
+                                         "value=\" ")
+                              + html(TexteBouton) + QStringLiteral(" \"></td></tr>");
+    texte += QStringLiteral("</table></FORM>");
+    return texte;
 }

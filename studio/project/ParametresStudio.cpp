@@ -1,5 +1,6 @@
 #include "studio/project/ParametresStudio.h"
 
+#include "cells/formulaire/ServiceMail.h"
 #include "platform/files/Secrets.h"
 #include "platform/files/Settings.h"
 
@@ -27,6 +28,16 @@ bool lireBooleen(const QString& texte)
 }
 
 } // namespace
+
+QString ParametresStudio::ServiceMail()
+{
+    return ::ServiceMail::Adresse();
+}
+
+void ParametresStudio::SetServiceMail(const QString& adresse)
+{
+    ::ServiceMail::SetAdresse(adresse);
+}
 
 QString ParametresStudio::Sauvegarde()
 {

@@ -19,6 +19,11 @@ public:
     static QString Stockage();
     static void SetStockage(const QString& dossier);
 
+    // Parametres/ServiceMail: the address of the hosted mail service that e-mail forms post to;
+    // empty (the default): each form posts to the mail script written into the site.
+    static QString ServiceMail();
+    static void SetServiceMail(const QString& adresse);
+
     // Generation/OptionGen: "Statique", "Statique_ssl" or "Dynamique"; "Statique" when absent.
     static QString OptionGen();
     static void SetOptionGen(const QString& mode);

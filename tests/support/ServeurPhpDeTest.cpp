@@ -4,7 +4,7 @@
 
 // The free port may be taken by another program before the server binds it: then the server
 // ends at once and another port is tried.
-ServeurPhpDeTest::ServeurPhpDeTest(const QString& dossier)
+ServeurPhpDeTest::ServeurPhpDeTest(const QString& dossier, const QStringList& options)
 {
     m_processus.setStandardOutputFile(QProcess::nullDevice());
     m_processus.setStandardErrorFile(QProcess::nullDevice());
@@ -12,7 +12,9 @@ ServeurPhpDeTest::ServeurPhpDeTest(const QString& dossier)
     for (int essai = 0; essai < 3; ++essai) {
         port = ServeursDeTest::PortLibre();
         ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("php")),
-                                 {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), dossier});
+                                 options
+                                     + QStringList{QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port),
+                                                   QStringLiteral("-t"), dossier});
         if (port > 0 && ServeursDeTest::AttendrePort(port, 15000) && !m_processus.waitForFinished(100)
             && m_processus.state() == QProcess::Running) {
             m_port = port;

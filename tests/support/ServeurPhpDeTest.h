@@ -2,15 +2,17 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // PHP's built-in web server on 127.0.0.1 over a folder, for the life of the object.
 //   ServeurPhpDeTest http(dossier.path());
 //   ASSERT_TRUE(http.Demarre()) << http.Erreur();
 //   http.Adresse() // "http://127.0.0.1:<port>/"
+// `options` go to php before -S, such as {"-d", "sendmail_path=..."}.
 class ServeurPhpDeTest
 {
 public:
-    explicit ServeurPhpDeTest(const QString& dossier);
+    explicit ServeurPhpDeTest(const QString& dossier, const QStringList& options = {});
     ~ServeurPhpDeTest();
 
     bool Demarre() const { return m_port > 0; }

@@ -1,0 +1,65 @@
+#include "cells/formulaire/ScriptEnvoiMail.h"
+
+#include "cells/formulaire/webemail.h"
+#include "cells/image/OutilsImage.h"
+#include "platform/base/Erreur.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "webutils/WebUtils.h"
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+QString modele()
+{
+    const QString chemin = Chemin::Resoudre(ProgramFolder::Path(), QStringLiteral("VezuzIde/EnvoiMail.sps"));
+    if (!Chemin::FichierExiste(chemin))
+        throw Erreur::Standard(Erreur::FichierIntrouvable, chemin);
+    return FichierTexte::Lire(chemin);
+}
+
+} // namespace
+
+QString ScriptEnvoiMail::NomConfiguration(int NumEmail)
+{
+    return QStringLiteral("formulaire_") + QString::number(NumEmail) + QStringLiteral(".php");
+}
+
+QString ScriptEnvoiMail::Configuration(webemail& formulaire)
+{
+    QString texte = QStringLiteral("<?php") + Crlf
+                    + QStringLiteral("// What the messages of e-mail form ") + QString::number(formulaire.NumEmail)
+                    + QStringLiteral(" carry, written with the site; read by envoimail.php only.") + Crlf
+                    + QStringLiteral("return [") + Crlf
+                    + QStringLiteral("    'destinataire' => ") + WebUtils::LitteralPhp(formulaire.DestinataireEmail)
+                    + QStringLiteral(",") + Crlf
+                    + QStringLiteral("    'sujet' => ") + WebUtils::LitteralPhp(formulaire.SujetEmail)
+                    + QStringLiteral(",") + Crlf
+                    + QStringLiteral("    'priorite' => ") + QString::number(formulaire.Priority) + QStringLiteral(",")
+                    + Crlf + QStringLiteral("    'champs' => [") + Crlf;
+    ColChamp& champs = formulaire.ColChamp();
+    for (int i = 1; i <= champs.Count(); ++i) {
+        const Champ& champ = champs.Item(i);
+        texte += QStringLiteral("        ['libelle' => ") + WebUtils::LitteralPhp(champ.LibelleChamp)
+                 + QStringLiteral(", 'type' => ") + QString::number(champ.TypeChamp) + QStringLiteral("],") + Crlf;
+    }
+    texte += QStringLiteral("    ],") + Crlf + QStringLiteral("];") + Crlf;
+    return texte;
+}
+
+void ScriptEnvoiMail::Ecrire(webemail& formulaire, const QString& dossierInclude)
+{
+    FichierTexte::Ecrire(Chemin::Joindre(dossierInclude, QStringLiteral("envoimail.php")), modele());
+    FichierTexte::Ecrire(Chemin::Joindre(dossierInclude, NomConfiguration(formulaire.NumEmail)),
+                         Configuration(formulaire));
+}
+
+void ScriptEnvoiMail::EcrireDansSite(webemail& formulaire)
+{
+    const QString include = OutilsImage::DossierSite(QStringLiteral("include"));
+    if (include.isEmpty())
+        return;
+    Ecrire(formulaire, include);
+}

@@ -1,0 +1,217 @@
+// The e-mail form of a generated page served by PHP's own server, with sendmail replaced by a
+// capture script: the form filled and sent in the real browser gives one message with the
+// stored recipient, subject and priority, the visitor's reply address, one line per field and
+// the attached file; a header injection, an unknown form, a stored recipient that is no address
+// or a request that is not a post is refused and nothing is sent.
+#include "tests/cells/formulaire/ProjetFormulaire.h"
+
+#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/studio/generation/Validateurs.h"
+#include "tests/support/ServeurPhpDeTest.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QWebEnginePage>
+
+namespace {
+
+// What Python's mail parser reads in a captured message.
+QJsonObject lireMessage(const QString& fichier)
+{
+    static const QString script = QStringLiteral(R"(
+import sys, json, email
+from email import policy
+m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.default)
+r = {'to': str(m['To']), 'sujet': str(m['Subject']), 'priorite': str(m['X-Priority']),
+     'reponse': str(m['Reply-To']), 'corps': '', 'pieces': []}
+for p in m.walk():
+    if p.is_multipart():
+        continue
+    if p.get_filename():
+        r['pieces'].append([p.get_filename(), p.get_payload(decode=True).decode('latin-1')])
+    else:
+        r['charset'] = p.get_content_charset()
+        r['corps'] = p.get_payload(decode=True).decode('utf-8')
+print(json.dumps(r))
+)");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, fichier});
+    python.waitForFinished(30000);
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// Loads `adresse`, runs `remplir` (which sends the form) and gives the text of the page that
+// answers the sending.
+QString envoyerDansLeNavigateur(const QUrl& adresse, const QString& remplir)
+{
+    QWebEnginePage page;
+    QEventLoop boucle;
+    int chargements = 0;
+    QString reponse = QStringLiteral("<pas de réponse>");
+    QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) {
+        if (++chargements == 1) {
+            page.runJavaScript(remplir);
+            return;
+        }
+        page.runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"), [&](const QVariant& v) {
+            reponse = v.toString();
+            boucle.quit();
+        });
+    });
+    QTimer::singleShot(60000, &boucle, &QEventLoop::quit);
+    page.load(adresse);
+    boucle.exec();
+    return reponse;
+}
+
+class EnvoiMailServi : public ProjetFormulaire
+{
+protected:
+    void SetUp() override
+    {
+        ProjetFormulaire::SetUp();
+        ASSERT_TRUE(courrier.isValid());
+        f.Ouvrir(f.Initialiser(con()), con());
+        f.NomEmail = QStringLiteral("Contact");
+        f.DestinataireEmail = QStringLiteral("equipe@exemple.fr");
+        f.SujetEmail = QStringLiteral("Demande d'été");
+        f.Priority = 1;
+        ColChamp& c = f.ColChamp();
+        c.Add(-1, QStringLiteral("Votre nom"), Champ::Saisie, f.NumEmail, 1, nullptr, true, false);
+        c.Add(-1, QStringLiteral("Adresse"), Champ::Email, f.NumEmail, 2, nullptr, true, true);
+        Champ& couleurs = c.Add(-1, QStringLiteral("Couleurs"), Champ::CasesACocher, f.NumEmail, 3, nullptr, false, false);
+        for (const QString& v : {QStringLiteral("Rouge"), QStringLiteral("Vert"), QStringLiteral("Bleu")})
+            couleurs.ColValeur().Add(-1, v, 0, int16_t(couleurs.ColValeur().Count() + 1));
+        Champ& liste = c.Add(-1, QStringLiteral("Taille"), Champ::ListeChoix, f.NumEmail, 4, nullptr, false, false);
+        liste.ColValeur().Add(-1, QStringLiteral("Petite"), 0, 1);
+        liste.ColValeur().Add(-1, QStringLiteral("Grande"), 0, 2);
+        c.Add(-1, QStringLiteral("Message"), Champ::Commentaires, f.NumEmail, 5, nullptr, false, false);
+        c.Add(-1, QStringLiteral("Rappel"), Champ::OuiNon, f.NumEmail, 6, nullptr, false, false).ValOuiNon = true;
+        c.Add(-1, QStringLiteral("Pièce jointe"), Champ::Fichier, f.NumEmail, 7, nullptr, false, false);
+        f.Enregistrer();
+        // The same page as the site's dynamic pages send it, in Windows-1252, and as a server
+        // that announces UTF-8 sends a static one.
+        page = QDir(stockage.path()).filePath(QStringLiteral("pages/contact.html"));
+        const QString corps = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"windows-1252\">"
+                                             "<title>Contact</title></head><body>")
+                              + f.Exporter() + QStringLiteral("</body></html>");
+        FichierTexte::Ecrire(page, corps);
+        FichierTexte::Ecrire(QDir(stockage.path()).filePath(QStringLiteral("pages/contact.php")),
+                             QStringLiteral("<?php header('Content-Type: text/html; charset=iso-8859-1'); ?>") + corps);
+        serveur = std::make_unique<ServeurPhpDeTest>(
+            stockage.path(), QStringList{QStringLiteral("-d"),
+                                         QStringLiteral("sendmail_path=") + QStringLiteral(ORVANE_CAPTURE_MAIL)
+                                             // sendmail_path goes through the shell: the folder's name may hold blanks.
+                                             + QStringLiteral(" '") + courrier.path() + QLatin1Char('\'')});
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+    }
+    void TearDown() override
+    {
+        serveur.reset();
+        ProjetFormulaire::TearDown();
+    }
+
+    QStringList messages() const
+    {
+        QStringList liste;
+        for (const QString& nom : QDir(courrier.path()).entryList(QDir::Files))
+            liste << QDir(courrier.path()).filePath(nom);
+        return liste;
+    }
+    QString script(int numero) const
+    {
+        return serveur->Adresse() + QStringLiteral("include/envoimail.php?formulaire=") + QString::number(numero);
+    }
+
+    webemail f;
+    QString page;
+    QTemporaryDir courrier;
+    std::unique_ptr<ServeurPhpDeTest> serveur;
+};
+
+TEST_F(EnvoiMailServi, TheFormSentFromTheBrowserMailsTheStoredRecipient)
+{
+    EXPECT_EQ(Validateurs::ErreursHtml(page), QStringList());
+    const QString remplir = QStringLiteral(R"(
+var f = document.forms.form;
+f.elements['Votre nom'].value = 'Jérôme';
+f.elements['ORVANESTUDIO_Envoyeur'].value = 'visiteur@exemple.org';
+f.elements['Couleurs[]'][0].checked = true;
+f.elements['Couleurs[]'][2].checked = true;
+f.elements['Taille'].value = 'Grande';
+f.elements['Message'].value = 'Une question';
+f.elements['ORVANESTUDIO_DestinataireEmail'].value = 'pirate@exemple.net';
+f.elements['ORVANESTUDIO_SujetEmail'].value = 'Autre sujet';
+var dt = new DataTransfer();
+dt.items.add(new File(['Contenu du fichier\n'], 'note été.txt', {type: 'text/plain'}));
+f.elements['fichier'].files = dt.files;
+f.requestSubmit();
+)");
+    for (const QString& adresse : {QStringLiteral("pages/contact.php"), QStringLiteral("pages/contact.html")}) {
+        SCOPED_TRACE(adresse.toStdString());
+        for (const QString& ancien : messages())
+            QFile::remove(ancien);
+        EXPECT_EQ(envoyerDansLeNavigateur(QUrl(serveur->Adresse() + adresse), remplir),
+                  QStringLiteral("Votre message a été envoyé."));
+        const QStringList envoyes = messages();
+        ASSERT_EQ(envoyes.size(), 1);
+        const QJsonObject m = lireMessage(envoyes.at(0));
+        EXPECT_EQ(m.value("to").toString(), "equipe@exemple.fr") << "the posted recipient is never used";
+        EXPECT_EQ(m.value("sujet").toString(), "Demande d'été");
+        EXPECT_TRUE(Octets(envoyes.at(0)).contains("Subject: =?UTF-8?B?")) << "a subject beyond ASCII is encoded";
+        EXPECT_EQ(m.value("priorite").toString(), "1");
+        EXPECT_EQ(m.value("reponse").toString(), "visiteur@exemple.org");
+        EXPECT_EQ(m.value("charset").toString(), "utf-8");
+        EXPECT_EQ(m.value("corps").toString().replace("\r\n", "\n"),
+                  "Votre nom: Jérôme\nAdresse: visiteur@exemple.org\nCouleurs: Rouge, Bleu\nTaille: Grande\n"
+                  "Message: Une question\nRappel: Oui\nPièce jointe: note_t_.txt\n");
+        EXPECT_EQ(m.value("pieces").toArray(), (QJsonArray{QJsonArray{"note_t_.txt", "Contenu du fichier\n"}}));
+    }
+}
+
+TEST_F(EnvoiMailServi, RefusedRequestsSendNothing)
+{
+    webemail mauvais;
+    mauvais.Ouvrir(mauvais.Initialiser(con()), con());
+    mauvais.DestinataireEmail = QStringLiteral("pas une adresse");
+    mauvais.Enregistrer();
+    mauvais.Exporter();
+
+    struct Cas {
+        const char* quoi;
+        QString url;
+        QString envoyeur;
+    };
+    const QString valide = QStringLiteral("visiteur@exemple.org");
+    const Cas cas[] = {
+        {"line feed in the visitor's address", script(f.NumEmail), "a@b.fr\nBcc: autre@exemple.net"},
+        {"carriage return in the visitor's address", script(f.NumEmail), "a@b.fr\rBcc: autre@exemple.net"},
+        {"unknown form", script(99), valide},
+        {"no form number", serveur->Adresse() + "include/envoimail.php", valide},
+        {"a form number that is no number", serveur->Adresse() + "include/envoimail.php?formulaire=1/../1", valide},
+        {"stored recipient that is no address", script(mauvais.NumEmail), valide},
+    };
+    ClientHttpDeTest visiteur;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const auto reponse = visiteur.PosterFichiers(
+            c.url, {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", c.envoyeur}}, {});
+        EXPECT_EQ(reponse.statut, 400);
+    }
+    EXPECT_EQ(visiteur.Lire(script(f.NumEmail)).statut, 400) << "not a post";
+    EXPECT_EQ(messages(), QStringList());
+
+    // A plain post of the same form goes, without reply address when the visitor's is not one.
+    const auto reponse = visiteur.PosterFichiers(
+        script(f.NumEmail), {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "pas-une-adresse"}}, {});
+    EXPECT_EQ(reponse.statut, 200);
+    ASSERT_EQ(messages().size(), 1);
+    const QJsonObject m = lireMessage(messages().at(0));
+    EXPECT_EQ(m.value("reponse").toString(), "None");
+    EXPECT_TRUE(m.value("corps").toString().replace("\r\n", "\n").startsWith("Votre nom: Jean\nAdresse: pas-une-adresse\n"))
+        << m.value("corps").toString().toStdString();
+}
+
+} // namespace
