@@ -700,6 +700,24 @@ protected:
     int32_t page = 0;
 };
 
+TEST_F(EditeurEmailHeberge, RegisteredAsTheEmailControl)
+{
+    QWidget panneau;
+    auto controle = RegistreControles::Creer(QStringLiteral("Email"), &panneau);
+    ASSERT_NE(controle, nullptr);
+    EXPECT_EQ(controle->Widget()->parent(), &panneau);
+    webemail e;
+    e.Ouvrir(formulaire("Contact", {{"Nom"}}), &con());
+    controle->Initialize(&con(), page, nullptr);
+    controle->SetModifie(1);
+    controle->Ouvrir(&e, nullptr);
+    EXPECT_EQ(controle->Objet(), &e);
+    EXPECT_EQ(controle->Modifie(), 1); // kept as the window wrote it
+    EXPECT_EQ(controle->Valider(), 0);
+    EXPECT_EQ(controle->Modifie(), 1);
+    EXPECT_TRUE(e.Modif);
+}
+
 TEST_F(EditeurEmailHeberge, FitsTheManagersPlace)
 {
     const int32_t numero = formulaire("Contact", {{"Ville", Champ::CasesACocher, {"Lyon", "Paris"}}});
