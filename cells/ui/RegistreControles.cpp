@@ -1,6 +1,7 @@
 #include "cells/ui/RegistreControles.h"
 
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
+#include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/texte/ui/ControleTexteEditeur.h"
@@ -48,4 +49,5 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("Tableau"), [](QWidget* parent) { return std::make_unique<ControleTableauEditeur>(parent); });
     Enregistrer(QStringLiteral("ConfigObjet"),
                 [](QWidget* parent) { return std::make_unique<ControleConfigObjetEditeur>(parent); });
+    Enregistrer(QStringLiteral("Email"), [](QWidget* parent) { return std::make_unique<ControleEmailEditeur>(parent); });
 }
