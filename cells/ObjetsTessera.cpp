@@ -1,6 +1,7 @@
 #include "cells/ObjetsTessera.h"
 
 #include "cells/RegistreObjets.h"
+#include "cells/compteur/WebCompteur.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/image/WebImage.h"
 #include "cells/tableau/WebTableau.h"
@@ -10,6 +11,7 @@
 
 void EnregistrerObjetsTessera()
 {
+    RegistreObjets::Enregistrer(WebCompteur::Type, [] { return std::make_unique<WebCompteur>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
