@@ -15,8 +15,10 @@ try {
     $ovxValeurCompteur = null;
 }
 if ($ovxValeurCompteur !== null) {
-    // The studio writes the pictures under the type's name in lower case.
-    $ovxDossierCompteur = '../img/compteur/' . rawurlencode(strtolower(<TYPECOMPTEUR>)) . '/';
+    // The pictures lie under the type's name in lower case, in the site's img folder: "../img"
+    // from the pages folder, "img" when the page asked for is the home page at the site's root.
+    $ovxRacineCompteur = realpath(dirname($_SERVER['SCRIPT_FILENAME'])) === realpath(__DIR__ . '/..') ? '' : '../';
+    $ovxDossierCompteur = $ovxRacineCompteur . 'img/compteur/' . rawurlencode(strtolower(<TYPECOMPTEUR>)) . '/';
     $ovxChiffresCompteur = str_pad((string)$ovxValeurCompteur, <NBDIGITS>, '0', STR_PAD_LEFT);
 ?>
 <table border="0" bgcolor="<COULEURCADRE>" cellpadding="<LARGEURCADRE>" cellspacing="0"><tr><td><table border="0" bgcolor="<COULEURMARGE>" cellpadding="<LARGEURMARGE>" cellspacing="0"><tr><td><table border="0" bgcolor="<COULEURCASE>" cellpadding="0" cellspacing="<ESPACEMENTCASE>"><tr><?php

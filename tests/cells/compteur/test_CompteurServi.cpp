@@ -73,15 +73,18 @@ protected:
         ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
     }
 
-    // The digits a visit of the page shows, read from its pictures' names.
-    QString visiter(const QString& nom, QByteArray* corps = nullptr)
+    // The digits a visit of the page shows, read from its pictures' names (pictures reached
+    // from `racine`).
+    QString visiter(const QString& nom, QByteArray* corps = nullptr, const QString& racine = QStringLiteral("../"),
+                    const QString& dossier = QStringLiteral("pages/"))
     {
-        const auto reponse = visiteur.Lire(php->Adresse() + QStringLiteral("pages/") + nom);
+        const auto reponse = visiteur.Lire(php->Adresse() + dossier + nom);
         EXPECT_EQ(reponse.statut, 200);
         if (corps)
             *corps = reponse.corps;
         QString chiffres;
-        static const QRegularExpression image(QStringLiteral("<img src=\"\\.\\./img/compteur/classic/(.)\\.gif\""));
+        const QRegularExpression image(QStringLiteral("<img src=\"") + QRegularExpression::escape(racine)
+                                       + QStringLiteral("img/compteur/classic/(.)\\.gif\""));
         for (auto it = image.globalMatch(QString::fromLatin1(reponse.corps)); it.hasNext();)
             chiffres += it.next().captured(1);
         return chiffres;
@@ -152,6 +155,18 @@ TEST_F(CompteurServiTest, APageWhoseDatabaseFailsStaysWholeWithoutCounter)
     EXPECT_TRUE(corps.contains("<p>Apr\xe8s</p>\r\n</body>\r\n</html>")) << corps.toStdString();
     EXPECT_EQ(erreursHtml(corps), QStringList{});
     (void)accueil;
+}
+
+TEST_F(CompteurServiTest, OnTheHomePageThePicturesAreReachedFromTheRoot)
+{
+    // The home page at the site's root includes the content of a page of the pages folder.
+    page(QStringLiteral("0_inc.php"), 4);
+    FichierTexte::Ecrire(projet.Site(QStringLiteral("index.php")),
+                         QStringLiteral("<?php include __DIR__ . '/pages/0_inc.php'; ?>"));
+    demarrer();
+    QByteArray corps;
+    EXPECT_EQ(visiter(QStringLiteral("index.php"), &corps, QString(), QString()), "0001") << corps.toStdString();
+    EXPECT_EQ(visiter(QStringLiteral("0_inc.php")), "0002");
 }
 
 } // namespace

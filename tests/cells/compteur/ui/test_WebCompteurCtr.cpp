@@ -3,6 +3,7 @@
 // namesakes, the preview file, the Hide signal and the layout; hosted by the object manager,
 // the refusal of an empty name and the save of an accepted one.
 #include "cells/ObjetsTessera.h"
+#include "cells/RegistreObjets.h"
 #include "cells/compteur/ui/ControleCompteurEditeur.h"
 #include "cells/compteur/ui/WebCompteurCtr.h"
 #include "cells/ui/FlechesHautBas.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWebEngineView>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
