@@ -94,7 +94,7 @@ protected:
     {
         return base->Sql(QStringLiteral("USE site; SELECT ValCompteur FROM compteur WHERE Numcompteur = %1;").arg(numero))
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-            .value(1);
+            .join(QLatin1Char(','));
     }
 
     QStringList erreursHtml(const QByteArray& corps)

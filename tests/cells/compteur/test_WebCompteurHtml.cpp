@@ -3,6 +3,7 @@
 // the site's picture folder, the pictures with the flag on and off, the VezuzIde row added once,
 // the template's markers, a missing template and the failures that stop a generation.
 #include "platform/base/Erreur.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/cells/compteur/ProjetCompteurDeTest.h"
 #include "tests/support/MessageRecorder.h"
@@ -101,7 +102,7 @@ TEST_F(WebCompteurHtmlTest, PrevisuShowsTheSampleFromTheProgramsSet)
     // The set is found whatever the case of its folder's name.
     projet.Jeu(QStringLiteral("lcd"));
     const QString html = compteur(1).Previsu();
-    EXPECT_TRUE(html.contains("<img src=\"file://" + QDir(ProgramFolder::Path()).absolutePath() + "/Compteurs/lcd/1.gif\"/>"))
+    EXPECT_TRUE(html.contains("<img src=\"" + AdresseLocale(ProgramFolder::Path() + "/Compteurs/lcd/1.gif") + "\"/>"))
         << html.toStdString();
 }
 
