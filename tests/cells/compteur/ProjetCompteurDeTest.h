@@ -21,8 +21,11 @@
 class ProjetCompteurDeTest
 {
 public:
-    ProjetCompteurDeTest()
+    // `scriptProjet`: the project's schema script in place of the shipped one.
+    explicit ProjetCompteurDeTest(const QByteArray& scriptProjet = {})
     {
+        if (!scriptProjet.isEmpty())
+            m_programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), scriptProjet);
         QDir().mkpath(m_projet.filePath(QStringLiteral("Database")));
         CreerBase(QStringLiteral("Projet"), m_projet.filePath(QStringLiteral("Database")), QStringLiteral("\\cfg\\OrvaneBase.dat"));
         CreerBase(QStringLiteral("VezuzIde"), m_projet.filePath(QStringLiteral("Database")),

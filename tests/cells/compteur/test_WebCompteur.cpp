@@ -122,6 +122,30 @@ TEST_F(WebCompteurTest, ANullColumnIsShownAndStopsTheLoad)
     }
 }
 
+TEST_F(WebCompteurTest, AMissingColumnIsTheDatabaseFormatMessage)
+{
+    // A project whose table lacks the digit count.
+    QByteArray script = projet.Programme().ScriptProjet();
+    const QByteArray colonne = "  begin column NbDigits\n    datatype = integer\n  end column\n";
+    ASSERT_TRUE(script.contains(colonne));
+    script.replace(colonne, QByteArray());
+    ProjetCompteurDeTest ancien(script);
+
+    WebCompteur cree;
+    EXPECT_EQ(cree.Initialiser(&ancien.Con(), &ancien.Web()), -1);
+    ancien.Con().Execute(QStringLiteral("insert into Compteur (NumCompteur, NomCompteur, TypeCompteur, CouleurCases, "
+                                        "CouleurCadre, CouleurMarge, EspacementCases, LargeurCadre, LargeurMarge, "
+                                        "MustBeExported) values (4, 'Ancien', 'Lcd', 1, 2, 3, 4, 5, 6, 0)"));
+    WebCompteur ouvert;
+    EXPECT_FALSE(ouvert.Ouvrir(4, &ancien.Con(), &ancien.Web()));
+    // The columns before the missing one are read.
+    EXPECT_EQ(ouvert.LargeurMarge, 6);
+    const QString message = QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+    EXPECT_EQ(messages.Textes(), (QStringList{message, message}));
+    EXPECT_EQ(messages.Messages.value(1).titre, "Erreur");
+    EXPECT_EQ(messages.Messages.value(1).icone, vbCritical);
+}
+
 TEST_F(WebCompteurTest, EnregistrerWritesTheLookAndMarksThePicturesForExport)
 {
     WebCompteur c;
