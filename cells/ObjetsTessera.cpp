@@ -1,6 +1,7 @@
 #include "cells/ObjetsTessera.h"
 
 #include "cells/RegistreObjets.h"
+#include "cells/compteur/WebCompteur.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
@@ -11,6 +12,7 @@
 
 void EnregistrerObjetsTessera()
 {
+    RegistreObjets::Enregistrer(WebCompteur::Type, [] { return std::make_unique<WebCompteur>(); });
     RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });

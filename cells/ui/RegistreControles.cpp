@@ -1,5 +1,6 @@
 #include "cells/ui/RegistreControles.h"
 
+#include "cells/compteur/ui/ControleCompteurEditeur.h"
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
@@ -47,6 +48,8 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("Texte"), [](QWidget* parent) { return std::make_unique<ControleTexteEditeur>(parent); });
     Enregistrer(QStringLiteral("Image"), [](QWidget* parent) { return std::make_unique<ControleImageEditeur>(parent); });
     Enregistrer(QStringLiteral("Tableau"), [](QWidget* parent) { return std::make_unique<ControleTableauEditeur>(parent); });
+    Enregistrer(QStringLiteral("Compteur"),
+                [](QWidget* parent) { return std::make_unique<ControleCompteurEditeur>(parent); });
     Enregistrer(QStringLiteral("ConfigObjet"),
                 [](QWidget* parent) { return std::make_unique<ControleConfigObjetEditeur>(parent); });
     Enregistrer(QStringLiteral("Email"), [](QWidget* parent) { return std::make_unique<ControleEmailEditeur>(parent); });

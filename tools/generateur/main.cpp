@@ -2,13 +2,15 @@
 // their masks, the thumbnails of the built-in page models, the site templates, and the pictures
 // of the studio's windows (text editor, image object, preview window, start screen, loading
 // window, about box, project wizard, object trees, the data designer's rights tree), the logo of
-// the generated sites and the bullet of the default catalogue lines, one drawing class per family.
+// the generated sites, the bullet of the default catalogue lines and the hit counter's digits,
+// one drawing class per family.
 // Captions are drawn in DejaVu Sans, which must be installed.
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
 #include "tools/generateur/DessinCanevasLigne.h"
+#include "tools/generateur/DessinChiffresCompteur.h"
 #include "tools/generateur/DessinFenetrePrincipale.h"
 #include "tools/generateur/DessinFenetresDemarrage.h"
 #include "tools/generateur/DessinIconesArbre.h"
@@ -60,6 +62,7 @@ int main(int argc, char** argv)
         sortie << DessinCanevasLigne::Generer(ressources) << " line canvas pictures\n";
         sortie << DessinLogoSite::Generer(ressources) << " site logo\n";
         sortie << DessinPuceCatalogue::Generer(ressources) << " catalogue line bullet\n";
+        sortie << DessinChiffresCompteur::Generer(ressources) << " hit-counter digits\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;
