@@ -8,7 +8,8 @@
 #include "tests/support/LignesDe.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
-#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 
 #include "cells/compteur/WebCompteur.h"
 
@@ -55,9 +56,7 @@ TEST_F(CompteurGenereTest, TheGeneratedSiteCountsEachPagesVisits)
     ASSERT_TRUE(base.Demarre()) << base.Erreur().toStdString();
     hote.projet.MysqlServeur = base.Serveur();
     hote.projet.MysqlPassword = motDePasse;
-    ASSERT_TRUE(base.Script("USE site;\n"
-                            + FichierTexte::LireOctets(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")))))
-        << base.Erreur().toStdString();
+    ASSERT_TRUE(SiteServiDeTest::ViderBase(base, ProgramFolder::Path())) << base.Erreur().toStdString();
     // Without an intro page the home page at the root shows page 0.
     con.Execute(QStringLiteral("DELETE FROM [Case] WHERE numligne IN (SELECT numligne FROM Ligne WHERE numpage = 7)"));
     con.Execute(QStringLiteral("DELETE FROM Ligne WHERE numpage = 7"));

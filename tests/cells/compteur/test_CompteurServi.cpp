@@ -4,9 +4,9 @@
 // the pictures come from the site's folder; the page parses in html5lib, and stays whole when
 // the database fails.
 #include "platform/files/FichierTexte.h"
-#include "studio/publishing/Mod_MySQL.h"
 #include "tests/cells/compteur/ProjetCompteurDeTest.h"
-#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
@@ -34,19 +34,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(base->Demarre()) << base->Erreur().toStdString();
-        base->Sql(QStringLiteral("DROP DATABASE site; CREATE DATABASE site;"));
-        ASSERT_TRUE(base->Script(
-            "USE site;\n"
-            + FichierTexte::LireOctets(projet.Programme().Livre() + QStringLiteral("/cfg/create_tables.sql"))))
-            << base->Erreur().toStdString();
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(*base, projet.Programme().Livre())) << base->Erreur().toStdString();
         projet.ModeleLivre();
         projet.Jeu(QStringLiteral("Classic"));
-        QDir().mkpath(projet.Site(QStringLiteral("include")));
+        SiteServiDeTest::Installer(projet.Site(), *base, projet.Programme().Livre());
         QDir().mkpath(projet.Site(QStringLiteral("pages")));
-        ASSERT_TRUE(QFile::copy(projet.Programme().Livre() + QStringLiteral("/VezuzIde/class_db.php"),
-                                projet.Site(QStringLiteral("include/class_db.php"))));
-        Mod_MySQL::EcrireConfigPHP(projet.Site(QStringLiteral("include/config_db.php")), base->Serveur(),
-                                   QStringLiteral("site"), QStringLiteral("web"), MotDePasse);
     }
 
     // A page of the site holding a new counter of that many digits, as the generation frames a

@@ -5,7 +5,7 @@
 // or a request that is not a post is refused and nothing is sent.
 #include "tests/cells/formulaire/ProjetFormulaire.h"
 
-#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
