@@ -178,6 +178,17 @@ QString WebUtils::LitteralPhp(const QString& texte)
     return QLatin1Char('\'') + echappe + QLatin1Char('\'');
 }
 
+QString WebUtils::ChaineJs(const QString& texte)
+{
+    QString s = texte;
+    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    s.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('<'), QLatin1String("\\x3C"));
+    return s;
+}
+
 QString WebUtils::IdentifiantMariaDb(const QString& nom)
 {
     return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');

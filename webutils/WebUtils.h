@@ -49,6 +49,9 @@ public:
     static QString SupprimeAccents(const QString& texte);
     // A text as a single-quoted PHP string literal: '\' and '\'' escaped, nothing interpolated.
     static QString LitteralPhp(const QString& texte);
+    // The text inside a quoted string of an inline script: nothing it holds ends the string,
+    // the statement or the script element (backslash, apostrophe, line breaks and "<" escaped).
+    static QString ChaineJs(const QString& texte);
     // A table or column name of the site's MariaDB: between backticks, inner backticks doubled, so
     // that a design's name never changes the statement around it.
     static QString IdentifiantMariaDb(const QString& nom);

@@ -7,25 +7,13 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
+#include "webutils/WebUtils.h"
 
 #include <QStringList>
 
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
-
-// A text placed between single quotes of an inline script: quote and backslash escaped, line
-// breaks as escapes, and "</" broken so that no label ever closes the script element.
-QString dansChaineJs(const QString& texte)
-{
-    QString s = texte;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    s.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    s.replace(QLatin1String("</"), QLatin1String("<\\/"));
-    return s;
-}
 
 enum class Formulaire { Recherche, Saisie, Modification, Autre };
 
@@ -102,7 +90,7 @@ QString requeteSection(Etape etape)
 // The first line of every block: the field as the form posts it.
 QString champCourant(const QString& nom)
 {
-    return QStringLiteral("var fieldCour = form.elements['") + dansChaineJs(nom) + QStringLiteral("'];");
+    return QStringLiteral("var fieldCour = form.elements['") + WebUtils::ChaineJs(nom) + QStringLiteral("'];");
 }
 
 // The file's last four characters, the only part of the path the file blocks test.
@@ -164,7 +152,7 @@ QString blocAutreFichier(const QString& nom, const QString& libelle, const QStri
         return QString();
     QStringList tests;
     for (const QString& extension : extensions)
-        tests << QStringLiteral("(StrCour != '.") + dansChaineJs(extension) + QStringLiteral("')");
+        tests << QStringLiteral("(StrCour != '.") + WebUtils::ChaineJs(extension) + QStringLiteral("')");
     return Crlf
            + QStringList{champCourant(nom),
                          QStringLiteral("if (fieldCour.value != '') {"),
@@ -208,13 +196,13 @@ QString webConfigObjet::GenereVerifForm()
             champs.Open(requeteSection(etape), ConnexionConfigObjet, Recordset::LectureSeule, {numtable});
             for (; !champs.Eof(); champs.MoveNext()) {
                 const QString nom = TablesDonnees::NomChampFormulaire(numtable, champs.Texte("CodeCritereSQL"));
-                const QString libelle = dansChaineJs(champs.Texte("CodeCritere"));
+                const QString libelle = WebUtils::ChaineJs(champs.Texte("CodeCritere"));
                 switch (etape.section) {
                 case Section::Obligatoires:
                     script += blocObligatoire(nom, libelle);
                     break;
                 case Section::Masques:
-                    script += blocMasque(nom, libelle, dansChaineJs(champs.Texte("MasqueTypeControle")), formulaire);
+                    script += blocMasque(nom, libelle, WebUtils::ChaineJs(champs.Texte("MasqueTypeControle")), formulaire);
                     break;
                 case Section::Images:
                     script += blocImage(nom, libelle, formulaire);

@@ -18,19 +18,6 @@ QString html(const QString& texte)
     return texte.toHtmlEscaped();
 }
 
-// A label inside a single-quoted string of the check script: nothing it holds can end the
-// string, the statement or the script element.
-QString chaineScript(const QString& texte)
-{
-    QString s = texte;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    s.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    s.replace(QLatin1Char('<'), QLatin1String("\\x3C"));
-    return s;
-}
-
 // The three alerts of the address test: the rule broken, then the sample address.
 QString alerteAdresse(const QString& regle, const QString& article)
 {
@@ -126,7 +113,7 @@ QString webemail::GenererScriptValidation()
     ::ColChamp& champs = ColChamp();
     for (int i = 1; i <= champs.Count(); ++i) {
         Champ& champ = champs.Item(i);
-        const QString libelle = chaineScript(champ.LibelleChamp);
+        const QString libelle = WebUtils::ChaineJs(champ.LibelleChamp);
         if (champ.ChampRequis) {
             script += Crlf;
             if (champ.TypeChamp == Champ::Email) {

@@ -179,6 +179,13 @@ TEST(WebUtilsTexte, PhpLiteralsEscapeOnlyBackslashesAndQuotes)
     EXPECT_EQ(WebUtils::LitteralPhp(QString()), QStringLiteral("''"));
 }
 
+TEST(WebUtilsTexte, ScriptStringsCannotEndTheStringTheLineOrTheScript)
+{
+    EXPECT_EQ(WebUtils::ChaineJs(QStringLiteral("L'avis \"franc\"\\\r\n</script><!--")),
+              QStringLiteral(R"(L\'avis "franc"\\\r\n\x3C/script>\x3C!--)"));
+    EXPECT_EQ(WebUtils::ChaineJs(QStringLiteral("simple")), QStringLiteral("simple"));
+}
+
 class WebUtilsFichier : public ::testing::Test
 {
 protected:

@@ -201,13 +201,13 @@ TEST_F(VerifFormTest, DesignTextsStayInsideTheirScriptStrings)
     EXPECT_EQ(o.GenereVerifForm(), crlf(R"(case 'Table%1':
 var fieldCour = form.elements['%1Dossier'];
 if (fieldCour.value =='') {
-alert ('La saisie de "Dossier C:\\temp<\/script>" est obligatoire! \n');
+alert ('La saisie de "Dossier C:\\temp\x3C/script>" est obligatoire! \n');
 return (false);
 }var fieldCour = form.elements['%1Dossier'];
 if (fieldCour.value != '') {
 var StrCour = CheckChamp(fieldCour.value,'#\'\\#');
 if (!StrCour) {
-alert ('Saisie de "Dossier C:\\temp<\/script>" incorrect! \n Veuillez saisir suivant le masque:#\'\\#');
+alert ('Saisie de "Dossier C:\\temp\x3C/script>" incorrect! \n Veuillez saisir suivant le masque:#\'\\#');
 return (false);
 }}
 var fieldCour = form.elements['%1Fichier'];
