@@ -3,6 +3,7 @@
 #include "cells/RegistreObjets.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/image/WebImage.h"
+#include "cells/recherche/WebRecherche.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableauavance/SousTableauxOuverts.h"
 #include "cells/tableauavance/WebAdvancedTab.h"
@@ -11,6 +12,7 @@
 void EnregistrerObjetsTessera()
 {
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
+    RegistreObjets::Enregistrer(WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
     RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });
