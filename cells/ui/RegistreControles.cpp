@@ -2,6 +2,7 @@
 
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/recherche/ui/ControleRechercheEditeur.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/texte/ui/ControleTexteEditeur.h"
 #include "cells/ui/ControleEditeur.h"
@@ -48,4 +49,6 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("Tableau"), [](QWidget* parent) { return std::make_unique<ControleTableauEditeur>(parent); });
     Enregistrer(QStringLiteral("ConfigObjet"),
                 [](QWidget* parent) { return std::make_unique<ControleConfigObjetEditeur>(parent); });
+    Enregistrer(QStringLiteral("Recherche"),
+                [](QWidget* parent) { return std::make_unique<ControleRechercheEditeur>(parent); });
 }
