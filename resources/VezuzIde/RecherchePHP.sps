@@ -25,13 +25,13 @@ if (!function_exists('ovx_mots_recherche')) {
                 $mots[] = $mot;
             }
         }
-        // A bounded query whatever the visitor sends.
-        return array_slice($mots, 0, 20);
+        return $mots;
     }
 }
 
 $ovxTexte = isset($_POST['MotsCles']) && is_string($_POST['MotsCles']) ? $_POST['MotsCles'] : '';
-$ovxMots = ovx_mots_recherche($ovxTexte);
+// A bounded query whatever the visitor sends.
+$ovxMots = array_slice(ovx_mots_recherche($ovxTexte), 0, 20);
 $ovxResultats = array();
 if (count($ovxMots) > 0) {
     try {
