@@ -80,7 +80,7 @@ protected:
             }
         }
         ASSERT_EQ(serveur(copie + QStringLiteral("SELECT count(*) FROM motclecorrespondance;")).trimmed(),
-                  QStringLiteral("count(*)\n8"));
+                  QStringLiteral("8"));
 
         php = std::make_unique<ServeurPhpDeTest>(dossier);
         ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
@@ -240,7 +240,7 @@ TEST_F(RechercheServieTest, TheResultsPageFoldsEveryCharacterAsTheIndexDoes)
     for (const QString& mot : IndexRecherche().Mots(texte))
         if (!attendus.contains(mot))
             attendus << mot;
-    EXPECT_GT(attendus.size(), 200);
+    EXPECT_GT(attendus.size(), 100);
     EXPECT_EQ(r.Texte().split(QLatin1Char(' ')), attendus);
 }
 

@@ -7,6 +7,8 @@
 #include "studio/project/CreationProjet.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(WebRechercheTest, SavedSettingsComeBackAndTheRowIsAlwaysMarkedForExport)
 
 TEST_F(WebRechercheTest, EmptyColumnsGiveTheirDefaultsOrLeaveTheProperty)
 {
-    sql(QStringLiteral("insert into Recherche (Numrecherche, nomrecherche) values (3, 'vide')"));
+    sql(QStringLiteral("insert into Recherche (Numrecherche, nomrecherche, MustBeExported) values (3, 'vide', Null)"));
     WebRecherche r;
     regle(r);
     r.MustBeExported = false;

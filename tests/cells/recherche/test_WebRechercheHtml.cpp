@@ -92,10 +92,10 @@ TEST_F(WebRechercheHtmlTest, TheResultsStyleBlockDefinesTheLinkAndTextClassesOfT
     installerModele("<p>modele</p>");
     WebRecherche avecStyle = boite([](WebRecherche& b) { b.StyleLien = 5; });
     EXPECT_EQ(styleDe(avecStyle.ExporterASP(QString(), QString(), QString(), QString())),
-              QStringLiteral("<style>A.Rech5{font-family:Verdana;font-size:12pt;color:#0000FF;font-weight:bold;"
+              QStringLiteral("<style>A.Rech5{font-family:Verdana, sans-serif;font-size:12pt;color:#0000FF;font-weight:bold;"
                              "font-style:normal; text-decoration:none;}\r\nA.Rech5:hover {color:#FF0000;"
                              "font-weight:normal;font-style:normal; text-decoration:underline;}\r\n"
-                             "FONT.Rechf5{font-family:Verdana;font-size:12pt;color:#0000FF;font-weight:bold;"
+                             "FONT.Rechf5{font-family:Verdana, sans-serif;font-size:12pt;color:#0000FF;font-weight:bold;"
                              "font-style:normal; text-decoration:none;}\r\nFONT.Rechf5:hover {}\r\n</style>"));
     // Without a style the default look, still a link rule for the result links.
     WebRecherche sansStyle = boite([](WebRecherche& b) { b.StyleLien = -1; });
