@@ -46,8 +46,8 @@ QPushButton* bouton(const char* nom, const QString& texte, QWidget* parent)
 
 void serrer(QLayout* disposition)
 {
-    disposition->setContentsMargins(6, 4, 6, 4);
-    disposition->setSpacing(4);
+    disposition->setContentsMargins(6, 3, 6, 3);
+    disposition->setSpacing(3);
 }
 
 // The mark of the controls whose value the page shows.

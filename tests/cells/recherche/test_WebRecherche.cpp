@@ -4,6 +4,7 @@
 #include "tests/cells/recherche/ProjetRecherche.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/db/ErreurBase.h"
 #include "studio/project/CreationProjet.h"
 
 #include <functional>
@@ -122,6 +123,22 @@ TEST_F(WebRechercheTest, EmptyColumnsGiveTheirDefaultsOrLeaveTheProperty)
     EXPECT_EQ(r.Numrecherche, 3);
     EXPECT_EQ(r.nomrecherche, QStringLiteral("vide"));
     EXPECT_TRUE(messages.Textes().isEmpty());
+}
+
+TEST_F(WebRechercheTest, AMissingColumnShowsTheFormatMessageAndKeepsWhatWasRead)
+{
+    sql(QStringLiteral("alter table Recherche drop column Reference"));
+    sql(QStringLiteral("insert into Recherche (Numrecherche, nomrecherche, OptTitres, CouleurFond) values (4, 'vieille', 1, 255)"));
+    WebRecherche r;
+    r.CouleurFond = 7;
+    EXPECT_FALSE(r.Ouvrir(4, &con()));
+    EXPECT_EQ(messages.Textes(), QStringList{ErreurBase::MessageFormatIncorrect});
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages.at(0).titre, QStringLiteral("Erreur"));
+    // Read in the row's order: what comes before the missing column is read, the rest is not.
+    EXPECT_EQ(r.nomrecherche, QStringLiteral("vieille"));
+    EXPECT_EQ(r.OptTitres, 1);
+    EXPECT_EQ(r.CouleurFond, 7);
 }
 
 TEST_F(WebRechercheTest, VerifModifTellsWhetherTheRowStillHoldsTheBox)
