@@ -5,13 +5,18 @@
 // message; what a visitor types never runs and comes back escaped; the pages parse in html5lib.
 #include "cells/recherche/WebRecherche.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Navigateur.h"
 #include "studio/generation/IndexRecherche.h"
 #include "tests/cells/donnees/ClientHttpDeTest.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
 #include <memory>
 
 namespace {
@@ -242,6 +247,24 @@ TEST_F(RechercheServieTest, TheResultsPageFoldsEveryCharacterAsTheIndexDoes)
             attendus << mot;
     EXPECT_GT(attendus.size(), 100);
     EXPECT_EQ(r.Texte().split(QLatin1Char(' ')), attendus);
+}
+
+// The home page's form in the browser: the typed words reach the results page as the page's
+// character set sends them.
+TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    QWebEngineView* vue = Navigateur::NouvelleVue(nullptr);
+    QSignalSpy chargee(vue, &QWebEngineView::loadFinished);
+    vue->load(QUrl(php->Adresse() + QStringLiteral("pages/0.php")));
+    ASSERT_TRUE(chargee.wait(60000)) << "the page never loaded";
+    ResultatScript(vue, QStringLiteral("document.querySelector('input[name=MotsCles]').value = 'ÉTÉ Chaud';"
+                                       " document.querySelector('input[name=Rechercher]').click(); true"));
+    ASSERT_TRUE(chargee.count() > 1 || chargee.wait(60000)) << "the results never loaded";
+    EXPECT_TRUE(vue->url().toString().endsWith(QStringLiteral("pages/rech0.php"))) << vue->url().toString().toStdString();
+    const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
+    EXPECT_EQ(resultats(html), (QStringList{"1|'ete'|2.php|Articles", "2|'chaud'|2.php|Articles"})) << html.toStdString();
+    delete vue;
 }
 
 } // namespace
