@@ -156,16 +156,22 @@ TEST_F(WebRechercheHtmlTest, TheShippedTemplateGivesACompleteResultsPage)
 {
     EnregistrementTemporaire genre(WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); });
     WebRecherche r = boite([](WebRecherche& b) { b.StyleLien = 5; });
-    ParametresExport p;
-    p.numpage = 7;
-    p.mysql_serveur = QStringLiteral("db");
-    const std::optional<QString> page = ResultatsRecherche::Script(r.Numrecherche, &con(), p);
-    ASSERT_TRUE(page);
-    EXPECT_TRUE(page->contains(QStringLiteral("action=\"rech7.php\""))) << page->toStdString();
-    EXPECT_TRUE(page->contains(QStringLiteral("<a class=\"Rech5\" href=\"7.php\">Nouvelle recherche</a>")));
-    EXPECT_TRUE(page->contains(QStringLiteral("ovx_base()")));
-    for (const char* reste : {"<RESULTRECHASP>", "<PASRESULTRECHASP>", "<LIENRETOUR>", "rech.asp", "<serveur>", "<password>"})
-        EXPECT_FALSE(page->contains(QLatin1String(reste))) << reste;
+    // A page of the site, and the category access page.
+    for (const int32_t numpage : {12, -1}) {
+        SCOPED_TRACE(numpage);
+        ParametresExport p;
+        p.numpage = numpage;
+        p.mysql_serveur = QStringLiteral("db");
+        const std::optional<QString> page = ResultatsRecherche::Script(r.Numrecherche, &con(), p);
+        ASSERT_TRUE(page);
+        const QString n = QString::number(numpage);
+        EXPECT_TRUE(page->contains(QStringLiteral("action=\"rech") + n + QStringLiteral(".php\""))) << page->toStdString();
+        EXPECT_TRUE(page->contains(QStringLiteral("<a class=\"Rech5\" href=\"") + n
+                                   + QStringLiteral(".php\">Nouvelle recherche</a>")));
+        EXPECT_TRUE(page->contains(QStringLiteral("ovx_base()")));
+        for (const char* reste : {"<RESULTRECHASP>", "<PASRESULTRECHASP>", "<LIENRETOUR>", "rech.asp", "<serveur>", "<password>"})
+            EXPECT_FALSE(page->contains(QLatin1String(reste))) << reste;
+    }
 }
 
 } // namespace
