@@ -105,17 +105,11 @@ QString WebMetaBase::ObjetDynamique(int32_t numCaseCour, QString& tpe, int32_t N
     }
 
     if (type == QLatin1String("Recherche")) {
-        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(type);
-        if (!objet)
+        const std::optional<QString> script = ResultatsRecherche::Script(numero, con, parametres);
+        if (!script)
             return QString();
-        objet->Ouvrir(numero, con);
-        const QString script = objet->ExporterASP(parametres);
-        Recordset recherche;
-        recherche.Open(QStringLiteral("Select StyleLien from recherche where Numrecherche = ?"), con,
-                       Recordset::LectureSeule, {numero});
-        const int32_t styleLien = recherche.Eof() ? 0 : recherche.Entier("StyleLien", 0);
         tpe = QStringLiteral("rech");
-        return ResultatsRecherche::Completer(script, NumPageCour, styleLien);
+        return *script;
     }
 
     if (type == QLatin1String("ConfigObjet")) {

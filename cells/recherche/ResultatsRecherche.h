@@ -2,6 +2,10 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+class Connexion;
+struct ParametresExport;
 
 // The results page of a search box in a dynamic site. The search box's script leaves two places
 // to its page: its own address ("rech.asp") and the row that leads back to the search
@@ -18,5 +22,10 @@ QString LienRetour(int32_t numpage, int32_t styleLien);
 // The script with every "rech.asp" naming the results page and every "<LIENRETOUR>" holding
 // the row back.
 QString Completer(const QString& script, int32_t numpage, int32_t styleLien);
+
+// The results page of search box `numero` for page `parametres.numpage`, ready to be written as
+// NomPage: the box's ExporterASP, completed. Both the designer's export and the generation
+// without it ask here. Nothing when no kind "Recherche" is registered.
+std::optional<QString> Script(int32_t numero, Connexion* con, const ParametresExport& parametres);
 
 } // namespace ResultatsRecherche

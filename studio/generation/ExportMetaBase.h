@@ -9,7 +9,8 @@ class Connexion;
 
 // The data-table designer's export as the generation uses it: the MySQL values kept for the
 // scripts it writes, the server script of the object of one cell, and the files of the
-// catalogue lines. None installed: no cell has a script and no catalogue line a file.
+// catalogue lines. None installed: only a search box's cell has a script, asked of the box
+// itself, and no catalogue line has a file.
 class ExportMetaBase : public Raccord<ExportMetaBase>
 {
 public:

@@ -1,5 +1,7 @@
 #include "studio/generation/PassePages.h"
 
+#include "cells/ParametresExport.h"
+#include "cells/recherche/ResultatsRecherche.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -288,20 +290,35 @@ void PassePages::fondMenusDynamique(QString& texte) const
 
 void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres)
 {
-    if (!m_meta)
-        return;
     Recordset cases;
-    cases.Open(QStringLiteral("select Case.NumCase, ligne.NumLigne, Numpage from ligne, case "
-                              "where case.numligne=ligne.numligne and ligne.numpage = ?"),
+    cases.Open(QStringLiteral("select Case.NumCase, Case.TypeObjetCase, Case.NumObjetCase, ligne.NumLigne, Numpage "
+                              "from ligne, case where case.numligne=ligne.numligne and ligne.numpage = ?"),
                &m_con, Recordset::LectureSeule, {num});
     for (; !cases.Eof(); cases.MoveNext()) {
         QString nom;
-        QString script = m_meta->ObjetDynamique(cases.Entier("NumCase", 0), nom, num, &m_con, m_hote.ConVezuzIde());
-        if (avecLignes) {
-            script.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
-            if (nom == QLatin1String("rech"))
-                objetRecherchePresent = true;
+        QString script;
+        if (m_meta) {
+            script = m_meta->ObjetDynamique(cases.Entier("NumCase", 0), nom, num, &m_con, m_hote.ConVezuzIde());
+        } else if (cases.Texte("TypeObjetCase") == QLatin1String("Recherche")) {
+            // Without the designer's export a search box still has its results page. As there,
+            // the password stays out of the script: the site connects through class_db.php.
+            const InfoProjet& projet = m_hote.Projet();
+            ParametresExport parametres;
+            parametres.mysql_serveur = projet.MysqlServeur;
+            parametres.mysql_base = projet.MysqlBase;
+            parametres.mysql_login = projet.MysqlLogin;
+            parametres.numpage = num;
+            const std::optional<QString> resultats =
+                ResultatsRecherche::Script(cases.Entier("NumObjetCase", 0), &m_con, parametres);
+            if (resultats) {
+                script = *resultats;
+                nom = QStringLiteral("rech");
+            }
         }
+        if (nom == QLatin1String("rech"))
+            objetRecherchePresent = true;
+        if (avecLignes)
+            script.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
         const QString fichier =
             nom == QLatin1String("rech") ? QStringLiteral("rech") + QString::number(num) + QStringLiteral(".php") : nomScript(nom);
         if (script.isEmpty() || fichier.isEmpty())

@@ -1,0 +1,70 @@
+<?php
+// The results page of a search box. The visitor's keywords are cut and folded by the rules the
+// site's index was written with: blanks, ";", ":", "." and "," cut them, line ends drop out,
+// capitals become small letters and the accented letters of French plain ones. The words are
+// then looked up in the index, bound as values.
+if (!function_exists('ovx_mots_recherche')) {
+    function ovx_mots_recherche($texte)
+    {
+        // Windows-1252, the pages' character set: capitals outside ASCII and folded letters.
+        static $plier = array(
+            "\x8A" => "\x9A", "\x8C" => "\x9C", "\x8E" => "\x9E", "\x9F" => "\xFF", "\xC0" => "a", "\xC1" => "\xE1",
+            "\xC2" => "a", "\xC3" => "\xE3", "\xC4" => "a", "\xC5" => "\xE5", "\xC6" => "\xE6", "\xC7" => "c",
+            "\xC8" => "e", "\xC9" => "e", "\xCA" => "e", "\xCB" => "e", "\xCC" => "\xEC", "\xCD" => "\xED",
+            "\xCE" => "i", "\xCF" => "i", "\xD0" => "\xF0", "\xD1" => "\xF1", "\xD2" => "\xF2", "\xD3" => "\xF3",
+            "\xD4" => "o", "\xD5" => "\xF5", "\xD6" => "o", "\xD8" => "\xF8", "\xD9" => "u", "\xDA" => "\xFA",
+            "\xDB" => "u", "\xDC" => "u", "\xDD" => "\xFD", "\xDE" => "\xFE", "\xE0" => "a", "\xE2" => "a",
+            "\xE4" => "a", "\xE7" => "c", "\xE8" => "e", "\xE9" => "e", "\xEA" => "e", "\xEB" => "e",
+            "\xEE" => "i", "\xEF" => "i", "\xF4" => "o", "\xF6" => "o", "\xF9" => "u", "\xFB" => "u",
+            "\xFC" => "u"
+        );
+        $texte = strtr(strtolower(str_replace(array("\r", "\n"), '', (string)$texte)), $plier);
+        $mots = array();
+        foreach (preg_split('/[ ;:.,]+/', $texte, -1, PREG_SPLIT_NO_EMPTY) as $mot) {
+            if (!in_array($mot, $mots, true)) {
+                $mots[] = $mot;
+            }
+        }
+        return $mots;
+    }
+}
+
+$ovxTexte = isset($_POST['MotsCles']) && is_string($_POST['MotsCles']) ? $_POST['MotsCles'] : '';
+// A bounded query whatever the visitor sends.
+$ovxMots = array_slice(ovx_mots_recherche($ovxTexte), 0, 20);
+$ovxResultats = array();
+if (count($ovxMots) > 0) {
+    try {
+        $ovxResultats = ovx_base()->lignes(
+            'SELECT m.NomMotCle AS nommotcle, c.numpage AS numpage, c.NomPage AS nompage, c.numligne AS numligne, '
+            . 'SUM(c.cpte) AS total FROM motcle m INNER JOIN motclecorrespondance c ON c.NumMotCle = m.NumMotCle '
+            . 'WHERE m.NomMotCle IN (' . implode(', ', array_fill(0, count($ovxMots), '?')) . ') '
+            . 'GROUP BY m.NomMotCle, c.numpage, c.NomPage, c.numligne '
+            . 'ORDER BY total DESC, c.numpage, c.numligne, m.NomMotCle',
+            $ovxMots);
+    } catch (Exception $e) {
+        // An index the server cannot read finds nothing; the page stays whole.
+        $ovxResultats = array();
+    }
+}
+?>
+<form name="ovxrecherche" target="_top" action="rech.asp" method=post>
+<table border=0 cellpadding=4 cellspacing=4><tr><td><input type="text" name="MotsCles" size=20 value="<?php echo ovx_html($ovxTexte); ?>"></td><td><input type=submit name="Rechercher" value="Rechercher"></td></tr></table>
+</form>
+<table border=0 cellpadding=2 cellspacing=2 width="100%">
+<?php
+$num = 0;
+foreach ($ovxResultats as $fields) {
+    $num++;
+?>
+<RESULTRECHASP>
+<?php
+}
+if ($num == 0) {
+?>
+<PASRESULTRECHASP>
+<?php
+}
+?>
+<LIENRETOUR>
+</table>

@@ -1,0 +1,270 @@
+// A dynamic site with a search box, generated with the real box and served by PHP's server over
+// a MariaDB server of the suite's own (run-time tables of create_tables.sql, an account whose
+// password holds ' " $ \). The site's index rows are made by the studio's index and copied as
+// publishing copies them; real POSTs of keywords give numbered result rows, or the no-result
+// message; what a visitor types never runs and comes back escaped; the pages parse in html5lib.
+#include "cells/recherche/WebRecherche.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Navigateur.h"
+#include "studio/generation/IndexRecherche.h"
+#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+#include <memory>
+
+namespace {
+
+const QString MotDePasse = QStringLiteral("mot'de\"pa$s\\e");
+
+// A MariaDB literal of a value of the index.
+QString litteral(const QVariant& valeur)
+{
+    if (valeur.typeId() == QMetaType::Int || valeur.typeId() == QMetaType::LongLong)
+        return valeur.toString();
+    QString texte = valeur.toString();
+    texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + texte + QLatin1Char('\'');
+}
+
+class RechercheServieTest : public SiteDeTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_base = std::make_unique<ServeurMariaDbDeTest>(QStringLiteral("site"), QStringLiteral("web"), MotDePasse);
+    }
+    static void TearDownTestSuite() { s_base.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_base->Demarre()) << s_base->Erreur().toStdString();
+        SiteDeTest::SetUp();
+        // The generation without the designer's export, with the real search box.
+        ExportMetaBase::Installer(nullptr);
+        hote.projet.MysqlServeur = s_base->Serveur();
+        hote.projet.MysqlPassword = MotDePasse;
+        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
+        ASSERT_FALSE(serveur(tables + QStringLiteral("\nSELECT count(*) FROM motcle;")).isEmpty());
+        numeroBoite = LignesDe(con, QStringLiteral("select Numrecherche from Recherche")).value(0).toInt();
+    }
+
+    // The box's settings, then the site generated and served, its index on the server.
+    void publier(int16_t reference)
+    {
+        con.Execute(QStringLiteral("update Recherche set Reference = ?, StyleLien = -1, TexteBouton = 'Chercher'"),
+                    {reference});
+        generer(QStringLiteral("Dynamique"));
+        ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/rech0.php"))) << fichiers().join(' ').toStdString();
+
+        // Two texts and a table cell on page 2's line 21, a text on the home page, a picture's
+        // description on a page whose name needs escaping.
+        IndexRecherche index;
+        index.AjouterTexte(QStringLiteral("Été rouge, été chaud"), 1, 2, 21, QStringLiteral("Articles"), QStringLiteral("Cours"));
+        index.AjouterTexte(QStringLiteral("rouge"), 3, 2, 21, QStringLiteral("Articles"), QStringLiteral("Cours"));
+        index.AjouterTexte(QStringLiteral("Rouge et bleu"), 1, 0, 5, QStringLiteral("$Accueil"), QStringLiteral("Haut"));
+        index.AjouterTexte(QStringLiteral("bleu"), 0, 4, 40, QStringLiteral("Prix & <Promo> \"x\""), QStringLiteral("Bas"));
+        index.Ecrire(vezuzide);
+        QString copie;
+        for (const auto& [table, colonnes] :
+             QList<QPair<QString, QString>>{{"motcle", "NumMotCle, NomMotCle"},
+                                            {"motclecorrespondance", "NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne"}}) {
+            Recordset rs;
+            rs.Open(QStringLiteral("select %1 from %2").arg(colonnes, table), &vezuzide);
+            for (; !rs.Eof(); rs.MoveNext()) {
+                QStringList valeurs;
+                for (int i = 0; i < rs.FieldCount(); ++i)
+                    valeurs << litteral(rs.Field(i));
+                copie += QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);\n").arg(table, colonnes, valeurs.join(", "));
+            }
+        }
+        ASSERT_EQ(serveur(copie + QStringLiteral("SELECT count(*) FROM motclecorrespondance;")).trimmed(),
+                  QStringLiteral("8"));
+
+        php = std::make_unique<ServeurPhpDeTest>(dossier);
+        ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    }
+
+    QString serveur(const QString& sql) { return s_base->Sql(QStringLiteral("SET NAMES utf8mb4; USE site;\n") + sql); }
+
+    ClientHttpDeTest::Reponse chercher(const QString& mots)
+    {
+        return visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles"), mots}});
+    }
+
+    // The result rows of a page, each as "number|'word'|page link|page name as sent", checking
+    // that the number and word cells link to the page alone.
+    static QStringList resultats(const QString& page)
+    {
+        static const QRegularExpression ligne(QStringLiteral(
+            "<tr><td><a class=\"Rech-1\" href=\"(\\d+)\\.php\"><b>(\\d+)</b></a></td><td><a class=\"Rech-1\" "
+            "href=\"(\\d+)\\.php\">('[^<]*')</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
+        QStringList lignes;
+        for (auto it = ligne.globalMatch(page); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            EXPECT_EQ(m.captured(1), m.captured(3));
+            EXPECT_TRUE(m.captured(5).startsWith(m.captured(1) + QStringLiteral(".php")));
+            lignes << QStringList{m.captured(2), m.captured(4), m.captured(5), m.captured(6)}.join(QLatin1Char('|'));
+        }
+        return lignes;
+    }
+
+    QStringList erreursHtml(const QString& page)
+    {
+        const QString fichier = Chemin::Joindre(dossier, QStringLiteral("reponse.html"));
+        FichierTexte::Ecrire(fichier, page);
+        return Validateurs::ErreursHtml(fichier);
+    }
+
+    static inline std::unique_ptr<ServeurMariaDbDeTest> s_base;
+    EnregistrementTemporaire vraieRecherche{WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); }};
+    std::unique_ptr<ServeurPhpDeTest> php;
+    ClientHttpDeTest visiteur;
+    int32_t numeroBoite = 0;
+};
+
+const QString AucunResultat = QStringLiteral("Aucun élément correspondant à votre recherche");
+
+TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    // The home page's form posts its keywords to the results page.
+    const QString accueil = visiteur.Lire(php->Adresse() + QStringLiteral("pages/0.php")).Texte();
+    EXPECT_TRUE(accueil.contains(QStringLiteral("action=\"rech0.php\" method=post>"))) << accueil.toStdString();
+    EXPECT_TRUE(accueil.contains(QStringLiteral("name=\"MotsCles\"")));
+    EXPECT_EQ(erreursHtml(accueil), QStringList());
+
+    const struct {
+        const char* nom;
+        QString mots;
+        QStringList lignes;
+    } cas[] = {
+        {"capitals, accents and two words", QStringLiteral("ÉTÉ Rouge"),
+         {"1|'ete'|2.php|Articles", "2|'rouge'|2.php|Articles", "3|'rouge'|0.php|$Accueil"}},
+        {"separators and a word twice", QStringLiteral(" chaud;CHAUD,  chaud."), {"1|'chaud'|2.php|Articles"}},
+        {"an index value escaped", QStringLiteral("Bleu"),
+         {"1|'bleu'|0.php|$Accueil", "2|'bleu'|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ClientHttpDeTest::Reponse r = chercher(c.mots);
+        EXPECT_EQ(r.statut, 200);
+        EXPECT_EQ(resultats(r.Texte()), c.lignes) << r.Texte().toStdString();
+        EXPECT_FALSE(r.Texte().contains(AucunResultat));
+        // The way back to the page of the box.
+        EXPECT_TRUE(r.Texte().contains(QStringLiteral("<a class=\"Rech-1\" href=\"0.php\">Nouvelle recherche</a>")));
+        EXPECT_EQ(erreursHtml(r.Texte()), QStringList());
+    }
+}
+
+TEST_F(RechercheServieTest, TheOtherLinkChoiceLeadsToTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(0));
+    EXPECT_EQ(resultats(chercher(QStringLiteral("été rouge")).Texte()),
+              (QStringList{"1|'ete'|2.php#21|Articles", "2|'rouge'|2.php#21|Articles", "3|'rouge'|0.php#5|$Accueil"}));
+}
+
+TEST_F(RechercheServieTest, NothingFoundShowsTheMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    for (const QString& mots : {QStringLiteral("absent"), QString(), QStringLiteral(" ; , . ")}) {
+        const QString page = chercher(mots).Texte();
+        EXPECT_EQ(page.count(AucunResultat), 1) << mots.toStdString() << page.toStdString();
+        EXPECT_TRUE(resultats(page).isEmpty());
+        EXPECT_EQ(erreursHtml(page), QStringList());
+    }
+    // A page asked for without a form is the empty search.
+    EXPECT_EQ(visiteur.Lire(php->Adresse() + QStringLiteral("pages/rech0.php")).Texte().count(AucunResultat), 1);
+}
+
+TEST_F(RechercheServieTest, WhatTheVisitorTypesNeverRunsAndComesBackEscaped)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    const QString avant = serveur(QStringLiteral("SELECT count(*) FROM motcle; SELECT count(*) FROM motclecorrespondance;"));
+    const struct {
+        const char* nom;
+        QString mots;
+        QString renvoye;
+    } cas[] = {
+        {"a script", QStringLiteral("<script>alert(1)</script>"), QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;")},
+        {"quotes leaving the attribute", QStringLiteral("\"><b>x</b>"), QStringLiteral("&quot;&gt;&lt;b&gt;x&lt;/b&gt;")},
+        {"SQL", QStringLiteral("rouge ' OR 1=1; DROP TABLE motcle; --"),
+         QStringLiteral("rouge &#039; OR 1=1; DROP TABLE motcle; --")},
+        {"PHP", QStringLiteral("<?php echo 'ouvert'; ?>"), QStringLiteral("&lt;?php echo &#039;ouvert&#039;; ?&gt;")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ClientHttpDeTest::Reponse r = chercher(c.mots);
+        EXPECT_EQ(r.statut, 200);
+        const QString page = r.Texte();
+        EXPECT_TRUE(page.contains(QStringLiteral("name=\"MotsCles\" size=20 value=\"") + c.renvoye + QLatin1Char('"')))
+            << page.toStdString();
+        EXPECT_FALSE(page.contains(c.mots));
+        EXPECT_EQ(erreursHtml(page), QStringList());
+    }
+    // The SQL found its word as a word, and nothing else ran.
+    EXPECT_EQ(resultats(chercher(QStringLiteral("rouge ' OR 1=1; DROP TABLE motcle; --")).Texte()),
+              (QStringList{"1|'rouge'|2.php|Articles", "2|'rouge'|0.php|$Accueil"}));
+    EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM motcle; SELECT count(*) FROM motclecorrespondance;")), avant);
+    // A keyword field sent as a list is no search.
+    const ClientHttpDeTest::Reponse liste =
+        visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles[]"), QStringLiteral("rouge")}});
+    EXPECT_EQ(liste.statut, 200);
+    EXPECT_EQ(liste.Texte().count(AucunResultat), 1);
+}
+
+// The keywords are folded as the index folds its words: every character of the pages'
+// character set, cut and folded by the page's own routine, gives the studio's words.
+TEST_F(RechercheServieTest, TheResultsPageFoldsEveryCharacterAsTheIndexDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    QString texte;
+    for (int octet = 0x21; octet < 0x100; ++octet) {
+        const QString c = FichierTexte::Decoder(QByteArray(1, char(octet)));
+        if (octet == 0x7F || c.at(0).category() == QChar::Other_Control)
+            continue;
+        texte += QStringLiteral("a") + c + QStringLiteral("b ");
+    }
+    texte += QStringLiteral("x\r\ny UN;deux:Trois.quatre,cinq");
+    // The page's routine over the same bytes, its words joined by blanks.
+    const QString essai = Chemin::Joindre(dossier, QStringLiteral("pages/essai_mots.php"));
+    FichierTexte::Ecrire(essai, QStringLiteral("<?php include 'rech0.php'; ob_end_clean(); header('Content-Type: text/plain');"
+                                               " echo implode(' ', ovx_mots_recherche($_POST['texte'])); ?>"));
+    // ob_start in the frame: what the page wrote is dropped before the words.
+    const ClientHttpDeTest::Reponse r =
+        visiteur.Poster(php->Adresse() + QStringLiteral("pages/essai_mots.php"), {{QStringLiteral("texte"), texte},
+                                                                                  {QStringLiteral("MotsCles"), QString()}});
+    ASSERT_EQ(r.statut, 200) << r.Texte().toStdString();
+    QStringList attendus;
+    for (const QString& mot : IndexRecherche().Mots(texte))
+        if (!attendus.contains(mot))
+            attendus << mot;
+    EXPECT_GT(attendus.size(), 100);
+    EXPECT_EQ(r.Texte().split(QLatin1Char(' ')), attendus);
+}
+
+// The home page's form in the browser: the typed words reach the results page as the page's
+// character set sends them.
+TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    QWebEngineView* vue = Navigateur::NouvelleVue(nullptr);
+    QSignalSpy chargee(vue, &QWebEngineView::loadFinished);
+    vue->load(QUrl(php->Adresse() + QStringLiteral("pages/0.php")));
+    ASSERT_TRUE(chargee.wait(60000)) << "the page never loaded";
+    ResultatScript(vue, QStringLiteral("document.querySelector('input[name=MotsCles]').value = 'ÉTÉ Chaud';"
+                                       " document.querySelector('input[name=Rechercher]').click(); true"));
+    ASSERT_TRUE(chargee.count() > 1 || chargee.wait(60000)) << "the results never loaded";
+    EXPECT_TRUE(vue->url().toString().endsWith(QStringLiteral("pages/rech0.php"))) << vue->url().toString().toStdString();
+    const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
+    EXPECT_EQ(resultats(html), (QStringList{"1|'ete'|2.php|Articles", "2|'chaud'|2.php|Articles"})) << html.toStdString();
+    delete vue;
+}
+
+} // namespace
