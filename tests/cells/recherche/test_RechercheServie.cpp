@@ -7,7 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Navigateur.h"
 #include "studio/generation/IndexRecherche.h"
-#include "tests/cells/donnees/ClientHttpDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
@@ -50,8 +51,7 @@ protected:
         ExportMetaBase::Installer(nullptr);
         hote.projet.MysqlServeur = s_base->Serveur();
         hote.projet.MysqlPassword = MotDePasse;
-        const QString tables = FichierTexte::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\create_tables.sql")));
-        ASSERT_FALSE(serveur(tables + QStringLiteral("\nSELECT count(*) FROM motcle;")).isEmpty());
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(*s_base, ProgramFolder::Path())) << s_base->Erreur().toStdString();
         numeroBoite = LignesDe(con, QStringLiteral("select Numrecherche from Recherche")).value(0).toInt();
     }
 
