@@ -15,6 +15,7 @@
 #include "style/CollectionStyle.h"
 #include "tests/metabase/ConceptionDeTest.h"
 #include "tests/metabase/ui/FenetreConcepteurDeTest.h"
+#include "tests/style/BibliothequeStylesDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"
 
@@ -64,19 +65,6 @@ void repondreSaisie(const QString& texte)
         boite.CommandValider->click();
     });
 }
-
-// The style library of the tests: each opening takes the next scripted choice (-1 when none).
-class BibliothequeDeTest : public BibliothequeStyles
-{
-public:
-    void Ouvrir(CollectionStyle& collection) override
-    {
-        liens << collection.IsLink;
-        collection.numstyle = int16_t(choix.isEmpty() ? -1 : choix.takeFirst());
-    }
-    QList<int> choix;
-    QList<bool> liens;
-};
 
 class DetailChampTest : public ConceptionDeTest
 {
@@ -578,7 +566,7 @@ TEST_F(RelationsChampTest, UneListeDeRelationEtSesStyles)
     sql("insert into Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, FontBoldStyle, "
         "FontItalicStyle, FontUnderlineStyle, IsLink) values (902, 'Gris', 'Courier New', 8, ?, -1, -1, 0, 0)",
         {150 + 150 * 256 + 150 * 65536});
-    BibliothequeDeTest bibliotheque;
+    BibliothequeStylesDeTest bibliotheque;
     BibliothequeStyles::Portee portee(bibliotheque);
     choisirTable(auteurs, "Auteurs");
     choisirCritere(ecritsCritere, "Ecrits");

@@ -323,11 +323,7 @@ TEST_F(EditeurCompteur, TheManagerRefusesAnEmptyNameAndSavesAnAcceptedOne)
     EnregistrerObjetsTessera();
     RegistreControles::EnregistrerControlesLivres();
     projet.Con().Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage) values (1, 'Accueil', 'Pages')"));
-    projet.Con().Execute(QStringLiteral("insert into Ligne (NumLigne, NumPage, PositionLigne) values (100, 1, 1)"));
     auto o = compteur(QStringLiteral("Lcd"), QStringLiteral("Avant"));
-    projet.Con().Execute(QStringLiteral("insert into [Case] (NumCase, NumLigne, PositionCase, TypeObjetCase, NumObjetCase) "
-                                        "values (2000, 100, 1, 'Compteur', ?)"),
-                         {o->NumCompteur});
     bool vu = false;
     OuvrirGestionnaire<ControleCompteurEditeur>(projet.Con(), QStringLiteral("Compteur"), o->NumCompteur, 1,
                                                 [&](frmTessera& f, WebCompteurCtr& e) {

@@ -18,6 +18,7 @@
 #include "style/CollectionStyle.h"
 #include "tests/cells/ui/GestionnaireDeTest.h"
 #include "tests/metabase/ConceptionDeTest.h"
+#include "tests/style/BibliothequeStylesDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"
 
@@ -33,20 +34,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The style library of the tests: each opening takes the next scripted choice (-1, a cancel,
-// when none) and notes whether link styles were asked.
-class BibliothequeDeTest : public BibliothequeStyles
-{
-public:
-    void Ouvrir(CollectionStyle& collection) override
-    {
-        liens << collection.IsLink;
-        collection.numstyle = int16_t(choix.isEmpty() ? -1 : choix.takeFirst());
-    }
-    QList<int> choix;
-    QList<bool> liens;
-};
 
 QStringList textes(const QComboBox* liste)
 {
@@ -368,7 +355,7 @@ TEST_F(EditeurConfigObjet, StyleBoxesAndTheStyleLibrary)
         "FontItalicStyle, FontUnderlineStyle, IsLink) values (7, 'Clair', 'Verdana', 10, ?, -1, 0, 0, 0), "
         "(8, 'Sombre', 'Verdana', 10, ?, 0, -1, 0, -1), (9, 'Lien', 'Verdana', 10, 0, 0, 0, -1, -1)",
         {clair, sombre});
-    BibliothequeDeTest bibliotheque;
+    BibliothequeStylesDeTest bibliotheque;
     BibliothequeStyles::Portee portee(bibliotheque);
 
     auto o = objet(webConfigObjet::Recherche, "10;9;" + t(romans) + ";");
@@ -443,15 +430,10 @@ protected:
             programme.Ecrire(QStringLiteral("VezuzIde/") + QLatin1String(modele),
                              FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/VezuzIde/")
                                                       + QLatin1String(modele)));
-        sql("insert into Ligne (NumLigne, NumPage, PositionLigne) values (100, ?, 1)", {numeroPage("Page 1")});
     }
 
     void heberger(int32_t numero, const std::function<void(frmTessera&, WebConfigObjetCtr&)>& action)
     {
-        sql("delete from [Case]");
-        sql("insert into [Case] (NumCase, NumLigne, PositionCase, TypeObjetCase, NumObjetCase) "
-            "values (2000, 100, 1, 'ConfigObjet', ?)",
-            {numero});
         OuvrirGestionnaire<ControleConfigObjetEditeur>(con(), QStringLiteral("ConfigObjet"), numero,
                                                        numeroPage("Page 1").toInt(), action);
     }

@@ -11,6 +11,7 @@
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
 #include "tests/cells/ui/GestionnaireDeTest.h"
+#include "tests/style/BibliothequeStylesDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 
@@ -27,20 +28,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The style library of the tests: each opening takes the next scripted choice (-1, a cancel,
-// when none).
-class BibliothequeDeTest : public BibliothequeStyles
-{
-public:
-    void Ouvrir(CollectionStyle& collection) override
-    {
-        liens << collection.IsLink;
-        collection.numstyle = int16_t(choix.isEmpty() ? -1 : choix.takeFirst());
-    }
-    QList<int> choix;
-    QList<bool> liens;
-};
 
 // A field as the tests describe it: label, kind and values.
 struct ChampDeTest {
@@ -603,7 +590,7 @@ TEST_F(EditeurEmail, StyleBoxesAndTheirLibrary)
         "FontItalicStyle, FontUnderlineStyle, IsLink) values (7, 'Clair', 'Verdana', 10, ?, -1, 0, 0, 0), "
         "(8, 'Sombre', 'Courier', 10, ?, 0, -1, -1, 0)",
         {clair, sombre});
-    BibliothequeDeTest bibliotheque;
+    BibliothequeStylesDeTest bibliotheque;
     BibliothequeStyles::Portee portee(bibliotheque);
 
     WebEmailCtr& e = ouvrir(formulaire("Contact"));
@@ -685,15 +672,10 @@ protected:
         EnregistrerObjetsTessera();
         RegistreControles::EnregistrerControlesLivres();
         page = lignes(QStringLiteral("select NumPage from Page where NomPage = 'Page 1'")).value(0).toInt();
-        sql("insert into Ligne (NumLigne, NumPage, PositionLigne) values (100, ?, 1)", {page});
     }
 
     void heberger(int32_t numero, const std::function<void(frmTessera&, WebEmailCtr&)>& action)
     {
-        sql("delete from [Case]");
-        sql("insert into [Case] (NumCase, NumLigne, PositionCase, TypeObjetCase, NumObjetCase) "
-            "values (2000, 100, 1, 'Email', ?)",
-            {numero});
         OuvrirGestionnaire<ControleEmailEditeur>(con(), QStringLiteral("Email"), numero, page, action);
     }
 

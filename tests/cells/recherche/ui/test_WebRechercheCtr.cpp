@@ -12,6 +12,7 @@
 #include "style/BibliothequeStyles.h"
 #include "style/CollectionStyle.h"
 #include "tests/cells/ui/GestionnaireDeTest.h"
+#include "tests/style/BibliothequeStylesDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 
@@ -22,20 +23,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The style library of the tests: each opening takes the next scripted choice (-1, a cancel,
-// when none) and notes whether link styles were asked.
-class BibliothequeDeTest : public BibliothequeStyles
-{
-public:
-    void Ouvrir(CollectionStyle& collection) override
-    {
-        liens << collection.IsLink;
-        collection.numstyle = int16_t(choix.isEmpty() ? -1 : choix.takeFirst());
-    }
-    QList<int> choix;
-    QList<bool> liens;
-};
 
 class WebRechercheCtrTest : public ProjetNeufDeTest
 {
@@ -181,7 +168,7 @@ TEST_F(WebRechercheCtrTest, TheStyleBoxShowsTheLookOnAContrastingBackground)
 TEST_F(WebRechercheCtrTest, CancelledPickersKeepTheStyleAndTheColour)
 {
     style(8, "Liens", 0);
-    BibliothequeDeTest bibliotheque;
+    BibliothequeStylesDeTest bibliotheque;
     BibliothequeStyles::Portee portee(bibliotheque);
     WebRecherche r;
     WebRechercheCtr& e = ouvrir(r, nouvelle());
@@ -262,14 +249,9 @@ protected:
         EnregistrerObjetsTessera();
         RegistreControles::EnregistrerControlesLivres();
         page = lignes(QStringLiteral("select min(NumPage) from Page")).value(0).toInt();
-        sql("insert into Ligne (NumLigne, NumPage, PositionLigne) values (100, ?, 1)", {page});
     }
     void heberger(int32_t numero, const std::function<void(frmTessera&, WebRechercheCtr&)>& action)
     {
-        sql("delete from [Case]");
-        sql("insert into [Case] (NumCase, NumLigne, PositionCase, TypeObjetCase, NumObjetCase) "
-            "values (2000, 100, 1, 'Recherche', ?)",
-            {numero});
         OuvrirGestionnaire<ControleRechercheEditeur>(con(), QStringLiteral("Recherche"), numero, page, action);
     }
     int32_t page = 0;
