@@ -110,8 +110,6 @@ TEST_F(WebPlanSiteTest, NullColumnsLoadTheirDefaultsAndAMissingRowChangesNothing
     webplansite absent;
     absent.nomPlansite = QStringLiteral("Avant");
     absent.numPlanSite = 12;
-    Connexion* autre = nullptr;
-    absent.ConnexionPlanSite = autre;
     ASSERT_TRUE(absent.Ouvrir(99, &con()));
     EXPECT_EQ(absent.nomPlansite, "Avant");
     EXPECT_EQ(absent.numPlanSite, 12);
