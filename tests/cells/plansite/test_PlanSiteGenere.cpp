@@ -15,14 +15,16 @@ namespace {
 class PlanSiteGenereTest : public SiteDeTest
 {
 protected:
-    // A last line of page `numPage` showing a new sitemap, pages listed, no colour.
-    void plan(int32_t numPage, int position)
+    // A last line of page `numPage` showing a new sitemap, pages listed, no colour; the line's
+    // number, which is the sitemap's.
+    int32_t plan(int32_t numPage, int position)
     {
         const int32_t numero = ligne(numPage, position, false, webplansite::Type);
         con.Execute(QStringLiteral("INSERT INTO PlanSite (numPlanSite, nomPlansite, optPages, optDecal, DecalPourcent, "
                                    "StyleRubrique, StylePage, couleurRubrique, couleurPage, MustBeExported) "
                                    "VALUES (?, 'Plan', True, True, 10, -1, -1, -1, -1, True)"),
                     {numero});
+        return numero;
     }
 
     // The targets of the sitemap's links in the generated files that hold it, by file.
@@ -51,15 +53,15 @@ protected:
 TEST_F(PlanSiteGenereTest, PagesWithASitemapParseAndItsLinksReachThePagesOfEachMode)
 {
     plan(0, 3);
-    plan(4, 1);
+    const int32_t ligne4 = plan(4, 1);
     struct Cas {
         const char* option;
         QString extension;
-        QString pageAvecPlan; // the file of page 4 that holds its lines
+        QString pageAvecPlan; // the file that holds the line of page 4 (%1: the line's number)
     } cas[] = {
         {"Statique", ".html", "pages/4.html"},
-        {"Statique_ssl", ".shtml", "pages/4_inc.html"},
-        {"Dynamique", ".php", "pages/4_inc.php"},
+        {"Statique_ssl", ".shtml", "pages/lignes/%1.html"},
+        {"Dynamique", ".php", "pages/lignes/%1.html"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.option);
@@ -70,9 +72,10 @@ TEST_F(PlanSiteGenereTest, PagesWithASitemapParseAndItsLinksReachThePagesOfEachM
         // Accueil and Membres link their home pages, Rubrique (none) its label only; the pages
         // of Rubrique follow it, the "$" pages and the categories off the menu are left out.
         const QMap<QString, QStringList> trouves = liens();
-        ASSERT_TRUE(trouves.contains(c.pageAvecPlan)) << QStringList(trouves.keys()).join(' ').toStdString();
-        EXPECT_EQ(trouves.value(c.pageAvecPlan), (QStringList{"0" + x, "2" + x, "3" + x, "4" + x, "5" + x}));
-        for (const QString& cible : trouves.value(c.pageAvecPlan))
+        const QString fichier = c.pageAvecPlan.contains(QLatin1String("%1")) ? c.pageAvecPlan.arg(ligne4) : c.pageAvecPlan;
+        ASSERT_TRUE(trouves.contains(fichier)) << QStringList(trouves.keys()).join(' ').toStdString();
+        EXPECT_EQ(trouves.value(fichier), (QStringList{"0" + x, "2" + x, "3" + x, "4" + x, "5" + x}));
+        for (const QString& cible : trouves.value(fichier))
             EXPECT_TRUE(QFileInfo(Chemin::Joindre(dossier, QStringLiteral("pages/") + cible)).isFile())
                 << cible.toStdString();
 

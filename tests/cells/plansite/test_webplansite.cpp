@@ -85,7 +85,8 @@ TEST_F(WebPlanSiteTest, OuvrirReadsEveryColumn)
 TEST_F(WebPlanSiteTest, NullColumnsLoadTheirDefaultsAndAMissingRowChangesNothing)
 {
     sql(QStringLiteral("insert into PlanSite (numPlanSite, nomPlansite) values (4, 'Vide')"));
-    sql(QStringLiteral("update PlanSite set couleurPage = Null"));
+    sql(QStringLiteral("update PlanSite set couleurPage = Null, optPages = Null, optDecal = Null, "
+                       "MustBeExported = Null"));
     webplansite p;
     p.optPages = true;
     p.optDecal = true;

@@ -175,6 +175,7 @@ TEST_F(WebPlanSiteHtmlTest, ExportLinksThePageFilesOfTheMode)
     }
 }
 
+// A style's class is the name the style object makes of its label.
 TEST_F(WebPlanSiteHtmlTest, ChosenStylesGiveTheirClassesAndTheirRules)
 {
     sql(QStringLiteral("insert into Style (NumStyle, StyleName, StyleLabel, FontNameStyle, FontSizeStyle, "
@@ -190,13 +191,13 @@ TEST_F(WebPlanSiteHtmlTest, ChosenStylesGiveTheirClassesAndTheirRules)
         p.optDecal = false;
     });
     const QString texte = p.Exporter(false);
-    EXPECT_EQ(texte, tete(40, 41) + QStringLiteral("<tr><td align=\"left\" ><a class=\"lienrub\">Rubrique</a></td></tr>")
+    EXPECT_EQ(texte, tete(40, 41) + QStringLiteral("<tr><td align=\"left\" ><a class=\"Rubriques\">Rubrique</a></td></tr>")
                          + QStringLiteral("<tr><td>") + Table
-                         + QStringLiteral("<tr><td><a class=\"lienpage\" href=\"20.php\" target=\"_self\">Articles"
+                         + QStringLiteral("<tr><td><a class=\"Pages\" href=\"20.php\" target=\"_self\">Articles"
                                           "</a></td></tr></table></td></tr>")
                          + Espace + QStringLiteral("</table>"));
-    EXPECT_TRUE(tete(40, 41).contains(QStringLiteral(".lienrub")));
-    EXPECT_TRUE(tete(40, 41).contains(QStringLiteral(".lienpage")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("A.Rubriques{font-family:Verdana")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("A.Pages{font-family:Arial")));
 }
 
 } // namespace

@@ -321,7 +321,8 @@ TEST_F(EditeurPlanSiteHeberge, FitsTheManagersPlace)
 
 TEST_F(EditeurPlanSiteHeberge, EmptyNameShowsTheManagersMessage)
 {
-    const int32_t numero = plan();
+    // Named: the window takes a sitemap still named "Nouveau" for one it has just created.
+    const int32_t numero = plan([](webplansite& p) { p.nomPlansite = QStringLiteral("Carte"); });
     const QStringList avant = lignes(QStringLiteral("select nomPlansite, optPages from PlanSite"));
     heberger(numero, [&](frmTessera& f, WebPlanSiteCtr& e) {
         e.nomPlansite->clear();
