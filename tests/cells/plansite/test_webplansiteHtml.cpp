@@ -1,6 +1,7 @@
 // The sitemap's HTML over a menu laid out by the test: which categories and pages are written
 // and in what order, the colour, the indent, the styles' classes, the labels escaped, and the
 // targets of the preview and of the three generation modes.
+#include "platform/base/Erreur.h"
 #include "platform/files/Settings.h"
 #include "style/WebStyle.h"
 #include "tests/cells/plansite/ProjetPlanSite.h"
@@ -173,6 +174,20 @@ TEST_F(WebPlanSiteHtmlTest, ExportLinksThePageFilesOfTheMode)
             + pages(ligne("<tr><td>", "30" + x, "Prix &quot;bas&quot;")) + Espace + QStringLiteral("</table>");
         EXPECT_EQ(p.Exporter(c.statique), attendu);
     }
+}
+
+// Without a page table the preview still shows the categories, each with an empty list; the
+// export stops with the database's error.
+TEST_F(WebPlanSiteHtmlTest, PreviewGoesOnWhereTheExportStops)
+{
+    categorie(2, QStringLiteral("Rubrique"), 1);
+    webplansite p = ouvert([](webplansite& p) { p.couleurRubrique = -1; });
+    sql(QStringLiteral("drop table Page"));
+    EXPECT_EQ(p.Previsu(), tete()
+                               + rubrique(">", QStringLiteral(" href=\"nomcateg=2&spage=0\" target=\"_self\""),
+                                          QStringLiteral("Rubrique"))
+                               + pages({}) + Espace + QStringLiteral("</table>"));
+    EXPECT_THROW(p.Exporter(true), Erreur);
 }
 
 // A style's class is the name the style object makes of its label.
