@@ -55,7 +55,7 @@ QString webplansite::Exporter(bool Statique)
 
 QString webplansite::fragment(bool pourExport, bool Statique)
 {
-    // The preview goes on past a failing step, leaving its piece out; the export stops.
+    // The preview goes on past a failing step, leaving its text out; the export stops.
     const auto etape = [pourExport](auto&& faire) {
         if (pourExport)
             faire();
