@@ -5,6 +5,7 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
+#include "cells/plansite/webplansite.h"
 #include "cells/recherche/WebRecherche.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableauavance/SousTableauxOuverts.h"
@@ -17,6 +18,7 @@ void EnregistrerObjetsTessera()
     RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); });
+    RegistreObjets::Enregistrer(webplansite::Type, [] { return std::make_unique<webplansite>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
     RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });

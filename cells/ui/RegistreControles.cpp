@@ -4,6 +4,7 @@
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/plansite/ui/ControlePlanSiteEditeur.h"
 #include "cells/recherche/ui/ControleRechercheEditeur.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/texte/ui/ControleTexteEditeur.h"
@@ -56,4 +57,6 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("Email"), [](QWidget* parent) { return std::make_unique<ControleEmailEditeur>(parent); });
     Enregistrer(QStringLiteral("Recherche"),
                 [](QWidget* parent) { return std::make_unique<ControleRechercheEditeur>(parent); });
+    Enregistrer(QStringLiteral("PlanSite"),
+                [](QWidget* parent) { return std::make_unique<ControlePlanSiteEditeur>(parent); });
 }
