@@ -24,7 +24,7 @@ protected:
     QString PageDuSite(webnews& boite)
     {
         const QString cadre = FichierTexte::Lire(ProgramFolder::Fichier("\\cfg\\main_haut.sps"));
-        const qsizetype debut = cadre.indexOf("<script>\nfunction openwin");
+        const qsizetype debut = cadre.lastIndexOf("<script>", cadre.indexOf("function openwin"));
         const qsizetype fin = cadre.indexOf("</script>", debut);
         EXPECT_GE(debut, 0);
         const QString page =
