@@ -327,6 +327,44 @@ TEST_F(ProjetNews, TheProjectSaveBringsOutsideFilesIn)
     EXPECT_EQ(Lire(projet->Donnees(nom)), "prix");
 }
 
+TEST_F(ProjetNews, AFileThatCannotBeBroughtInIsTriedAgainAtTheNextSave)
+{
+    QTemporaryDir dehors;
+    const QString chemin = dehors.filePath("plan.pdf");
+    Ecrire(chemin, "plan");
+    const int32_t n = NouvelleBoite();
+    const int32_t lien = LienNews(n, -1, -1, QString(), QString(), chemin);
+    const QString attendu = QString::number(lien) + "|-1|-1|||" + chemin + "|0|True";
+    webnews boite;
+    boite.Ouvrir(n, con());
+
+    // A folder stands where the copy must go.
+    QDir().mkpath(projet->Donnees(QString::number(lien) + "_plan.pdf"));
+    {
+        ScopedMessageRecorder messages;
+        boite.Sauvegarder();
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte, "Erreur de copie");
+        EXPECT_EQ(messages.Messages[0].titre, "Erreur");
+        EXPECT_EQ(messages.Messages[0].icone, vbCritical);
+        EXPECT_EQ(LiensDe(n), QStringList({attendu}));
+    }
+    QDir().rmdir(projet->Donnees(QString::number(lien) + "_plan.pdf"));
+
+    // No project folder to copy into: the user may cancel.
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), QString());
+    {
+        ScopedMessageRecorder messages;
+        messages.Reponses.enqueue(vbCancel);
+        boite.Sauvegarder();
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte, "Lecteur indisponible");
+        EXPECT_EQ(messages.Messages[0].titre, "Enregistrement");
+        EXPECT_EQ(messages.Messages[0].boutons, vbRetryCancel);
+        EXPECT_EQ(LiensDe(n), QStringList({attendu}));
+    }
+}
+
 TEST_F(ProjetNews, ListItemsAreReachedByIndexOrKey)
 {
     ListNews liste;
