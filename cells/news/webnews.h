@@ -2,13 +2,13 @@
 
 #include "cells/ObjetPage.h"
 #include "cells/news/ListNews.h"
+#include "cells/texte/WebTexte.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
 
 class Connexion;
-class WebTexte;
 
 // The news box page object (kind "News"): a box of fixed size in which news items scroll upward
 // one after another, each staying still for TempsAffichage seconds. Its settings are one row of
