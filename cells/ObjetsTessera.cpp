@@ -5,6 +5,7 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
+#include "cells/news/webnews.h"
 #include "cells/plansite/webplansite.h"
 #include "cells/recherche/WebRecherche.h"
 #include "cells/tableau/WebTableau.h"
@@ -19,6 +20,7 @@ void EnregistrerObjetsTessera()
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); });
     RegistreObjets::Enregistrer(webplansite::Type, [] { return std::make_unique<webplansite>(); });
+    RegistreObjets::Enregistrer(webnews::Type, [] { return std::make_unique<webnews>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
     RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });

@@ -1,0 +1,78 @@
+// A news box on a page of a site made by the "Générer" command: the page holds its block and
+// starts it once loaded, its links name the mode's page files, a picture link's popup page and
+// picture are in the site, and the page parses.
+#include "tests/studio/generation/SiteDeTest.h"
+
+#include "cells/news/webnews.h"
+#include "platform/files/Chemin.h"
+
+namespace {
+
+class NewsGeneree : public SiteDeTest
+{
+protected:
+    // The box of the first line of page 2, with a page link and a picture link.
+    void SetUp() override
+    {
+        SiteDeTest::SetUp();
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT min(numligne) AS n FROM Ligne WHERE numpage = 2"), &con);
+        numero = rs.Entier("n", 0);
+        QImage image(12, 8, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        ASSERT_TRUE(image.save(donnees("vue.png"), "PNG"));
+        webnews boite;
+        boite.Ouvrir(numero, &con);
+        const std::unique_ptr<WebTexte> lien = boite.PorteurLien();
+        lien->numlien = 4;
+        lien->LinkWindows = true;
+        lienPage = -1;
+        lien->AjouterLien(lienPage, webnews::Type);
+        lien->numlien = -1;
+        lien->FileAutreLien = QStringLiteral("vue.png");
+        lien->LinkWindows = false;
+        lienImage = -1;
+        lien->AjouterLien(lienImage, webnews::Type);
+        boite.ListNews().Add(-1, QStringLiteral("Plan"), QStringLiteral("La page vide"), -1, -1, lienPage, 1);
+        boite.ListNews().Add(-1, QStringLiteral("Photo"), QStringLiteral("L'image"), -1, -1, lienImage, 2);
+        boite.Enregistrer();
+    }
+
+    // The text of a generated file, empty when there is none.
+    QString page(const QString& nom) const
+    {
+        const QString chemin = Chemin::Joindre(dossier, nom);
+        return QFileInfo(chemin).isFile() ? FichierTexte::Lire(chemin) : QString();
+    }
+
+    int32_t numero = 0;
+    int32_t lienPage = -1;
+    int32_t lienImage = -1;
+    EnregistrementTemporaire genreNews{webnews::Type, [] { return std::make_unique<webnews>(); }};
+};
+
+TEST_F(NewsGeneree, ThePageHoldsAndStartsTheTicker)
+{
+    const QString o = QStringLiteral("objscroll") + QString::number(numero);
+    for (const auto& [option, extension] : {std::pair{"Statique", ".html"}, std::pair{"Dynamique", ".php"}}) {
+        SCOPED_TRACE(option);
+        generer(QString::fromLatin1(option));
+        // The dynamic page takes its body from an included script, and each line from a file.
+        const QString texte = page(QStringLiteral("pages/2") + QString::fromLatin1(extension))
+                              + page(QStringLiteral("pages/2_inc.php"))
+                              + page(QStringLiteral("pages/lignes/") + QString::number(numero) + QStringLiteral(".html"));
+        EXPECT_TRUE(texte.contains(o + QStringLiteral("_message[0]='<span><a class=\"liendefaut\"href=\"4")
+                                   + QString::fromLatin1(extension) + QStringLiteral("\" target=\"_blank\">Plan<")));
+        const qsizetype depart = texte.indexOf(QStringLiteral("function startanim() {"));
+        ASSERT_GE(depart, 0);
+        EXPECT_GT(texte.indexOf(o + QStringLiteral("_start();"), depart), depart);
+        const QString popup = QStringLiteral("pages/spreview_news") + QString::number(numero) + QLatin1Char('_')
+                              + QString::number(lienImage) + QStringLiteral(".html");
+        EXPECT_TRUE(page(popup).contains(QStringLiteral("src= \"../autres/vue.png\"")));
+        EXPECT_TRUE(QFileInfo(Chemin::Joindre(dossier, QStringLiteral("autres/vue.png"))).isFile());
+        if (QLatin1String(option) == QLatin1String("Statique"))
+            EXPECT_EQ(Validateurs::ErreursHtml(Chemin::Joindre(dossier, QStringLiteral("pages/2.html"))), QStringList());
+    }
+}
+
+} // namespace
