@@ -5,6 +5,7 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
+#include "cells/news/webnews.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableauavance/SousTableauxOuverts.h"
 #include "cells/tableauavance/WebAdvancedTab.h"
@@ -15,6 +16,7 @@ void EnregistrerObjetsTessera()
     RegistreObjets::Enregistrer(WebCompteur::Type, [] { return std::make_unique<WebCompteur>(); });
     RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
+    RegistreObjets::Enregistrer(webnews::Type, [] { return std::make_unique<webnews>(); });
     RegistreObjets::Enregistrer(WebTableau::Type, [] { return std::make_unique<WebTableau>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); });
     RegistreObjets::Enregistrer(WebAdvancedTab::Type, [] { return std::make_unique<WebAdvancedTab>(); });
