@@ -4,6 +4,7 @@
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/news/ui/ControleNewsEditeur.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/texte/ui/ControleTexteEditeur.h"
 #include "cells/ui/ControleEditeur.h"
@@ -53,4 +54,5 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("ConfigObjet"),
                 [](QWidget* parent) { return std::make_unique<ControleConfigObjetEditeur>(parent); });
     Enregistrer(QStringLiteral("Email"), [](QWidget* parent) { return std::make_unique<ControleEmailEditeur>(parent); });
+    Enregistrer(QStringLiteral("News"), [](QWidget* parent) { return std::make_unique<ControleNewsEditeur>(parent); });
 }
