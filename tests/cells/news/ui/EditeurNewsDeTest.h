@@ -45,10 +45,10 @@ protected:
         return *editeur;
     }
 
-    // Chooses the row showing position p, as a click does.
-    void cliquer(int position)
+    // Chooses the row of `e` showing position p, as a click does.
+    static void cliquer(WebNewsCtr& e, int position)
     {
-        QTreeWidget* grille = editeur->GrilleChamps;
+        QTreeWidget* grille = e.GrilleChamps;
         for (int i = 0; i < grille->topLevelItemCount(); ++i)
             if (grille->topLevelItem(i)->text(0).toInt() == position) {
                 grille->setCurrentItem(grille->topLevelItem(i));

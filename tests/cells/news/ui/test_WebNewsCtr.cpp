@@ -142,7 +142,7 @@ TEST_F(EditeurNews, RowsInPositionOrderWithTwoDigitPositionsAndTheirIndexes)
 TEST_F(EditeurNews, MovingSwapsPositionsNeverIndexes)
 {
     WebNewsCtr& e = ouvrir(boite("Infos", titres(5)));
-    cliquer(3);
+    cliquer(e, 3);
     e.cmdPosPlus->click();
     EXPECT_EQ(items(), (QStringList{"1 Info 1", "3 Info 2", "2 Info 3", "4 Info 4", "5 Info 5"}));
     EXPECT_EQ(rangees().mid(0, 3), (QStringList{"01|Info 1|1", "02|Info 3|3", "03|Info 2|2"}));
@@ -150,7 +150,7 @@ TEST_F(EditeurNews, MovingSwapsPositionsNeverIndexes)
     EXPECT_TRUE(e.cmdPosPlus->isEnabled());
     EXPECT_TRUE(e.cmdPosMoins->isEnabled());
 
-    cliquer(4);
+    cliquer(e, 4);
     e.cmdPosMoins->click();
     EXPECT_EQ(items(), (QStringList{"1 Info 1", "3 Info 2", "2 Info 3", "5 Info 4", "4 Info 5"}));
     EXPECT_EQ(selection(), 5);
@@ -158,7 +158,7 @@ TEST_F(EditeurNews, MovingSwapsPositionsNeverIndexes)
     EXPECT_TRUE(e.cmdPosPlus->isEnabled());
 
     // The first place cannot move up.
-    cliquer(1);
+    cliquer(e, 1);
     EXPECT_FALSE(e.cmdPosPlus->isEnabled());
 }
 
@@ -166,7 +166,7 @@ TEST_F(EditeurNews, DeletingClosesTheGapAndLeavesNothingCurrent)
 {
     WebNewsCtr& e = ouvrir(boite("Infos", titres(4)));
     e.show();
-    cliquer(2);
+    cliquer(e, 2);
     messages.Reponses << vbNo;
     e.cmdSupprimer->click();
     EXPECT_EQ(objet->ListNews().Count(), 4);
@@ -189,7 +189,7 @@ TEST_F(EditeurNews, DeletingClosesTheGapAndLeavesNothingCurrent)
 
     // The only item deleted: nothing left to delete.
     ouvrir(boite("Seule", {"Unique"}));
-    cliquer(1);
+    cliquer(e, 1);
     messages.Reponses << vbYes;
     e.cmdSupprimer->click();
     EXPECT_EQ(objet->ListNews().Count(), 0);
@@ -199,7 +199,8 @@ TEST_F(EditeurNews, DeletingClosesTheGapAndLeavesNothingCurrent)
 TEST_F(EditeurNews, TitleAndCommentGoIntoTheCurrentItem)
 {
     WebNewsCtr& e = ouvrir(boite("Infos", titres(3)));
-    cliquer(2);
+    e.show();
+    cliquer(e, 2);
     e.TextLibelle->clear();
     QTest::keyClicks(e.TextLibelle, "Soldes");
     EXPECT_EQ(objet->ListNews().Item(2).Libelle, "Soldes");
@@ -208,7 +209,7 @@ TEST_F(EditeurNews, TitleAndCommentGoIntoTheCurrentItem)
     e.TextComment->setPlainText("Deux lignes\net un \\ antislash");
     EXPECT_EQ(objet->ListNews().Item(2).Commentaire, "Deux lignes\net un \\ antislash");
     // Another row shows its own item, without writing into it.
-    cliquer(3);
+    cliquer(e, 3);
     EXPECT_EQ(e.TextLibelle->text(), "Info 3");
     EXPECT_EQ(e.TextComment->toPlainText(), "");
     EXPECT_EQ(objet->ListNews().Item(3).Libelle, "Info 3");
@@ -326,7 +327,7 @@ TEST_F(EditeurNews, ValiderMakesTheNameUniqueAndLeavesAnEmptyNameAlone)
 TEST_F(EditeurNews, OpeningAnotherBoxSelectsTheRememberedPosition)
 {
     WebNewsCtr& e = ouvrir(boite("Longue", titres(5)));
-    cliquer(4);
+    cliquer(e, 4);
     ouvrir(boite("Autre", {"A", "B", "C", "D", "E", "F"}));
     EXPECT_EQ(selection(), 4);
     EXPECT_EQ(objet->ListNews().IdSelected, 4);
@@ -376,7 +377,7 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
         appels << Appel{type, numlien, texte, porteur.NumTexte, porteur.numlien};
         return numlien;
     };
-    cliquer(2);
+    cliquer(e, 2);
     e.cmdlien->click();
     const QStringList rangeesLiens =
         lignes(QStringLiteral("select NumLien, ObjetLien, NumObjet, NumLienPage, NumLienLigne from Liens"));
@@ -492,10 +493,10 @@ TEST_F(EditeurNewsHeberge, AcceptedBoxIsSavedWithItsItems)
         e.Hauteur->setText("120");
         e.Scrolltemps->setValue(8);
         // The salon first, the opening hours removed, a new item last with its comment.
-        cliquer(3);
+        cliquer(e, 3);
         e.cmdPosPlus->click();
         e.cmdPosPlus->click();
-        cliquer(3);
+        cliquer(e, 3);
         messages.Reponses << vbYes;
         e.cmdSupprimer->click();
         e.cmdNouveau->click();

@@ -226,7 +226,7 @@ TEST_F(LienNews, CancelLeavesTheRowAndOkWritesIt)
 TEST_F(LienNews, TheEditorsLinkCommandOpensItOnTheItemsRow)
 {
     WebNewsCtr& e = ouvrir(boite("Agenda", {"Salon"}));
-    cliquer(1);
+    cliquer(e, 1);
     QuandFenetreModale<frmLienNews>([](frmLienNews& f) {
         f.OptionAdresse->click();
         f.TextAdresse->setText("http://salon.exemple.fr");
