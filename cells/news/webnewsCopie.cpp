@@ -1,5 +1,19 @@
 #include "cells/news/webnews.h"
 
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/NomsObjets.h"
+#include "cells/image/OutilsImage.h"
+#include "cells/texte/WebTexte.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/messages/MessageService.h"
+
+#include <QFileInfo>
+#include <QMap>
+
 std::unique_ptr<ObjetPage> webnews::Copie(const QString& nomimg)
 {
     (void)nomimg;
@@ -24,13 +38,108 @@ std::unique_ptr<webnews> webnews::CopieNewsVers(Connexion* concour, const QStrin
 
 std::unique_ptr<webnews> webnews::copierVers(Connexion* con, bool transfert, const QString& cheminprojet)
 {
-    (void)transfert;
-    (void)cheminprojet;
     auto copie = std::make_unique<webnews>();
     copie->Initialiser(con);
+    copie->bgcolor = bgcolor;
+    copie->ImgBackground = ImgBackground;
+    copie->TempsAffichage = TempsAffichage;
+    copie->Hauteur = Hauteur;
+    copie->Largeur = Largeur;
+    copie->NomNews = transfert ? NomsObjets::NomCopieTo(NomNews, copie->NumNews)
+                               : NomsObjets::NomCopie(NomNews, copie->NumNews);
+    copie->MustBeExported = true;
+
+    // The copy's links are rows of its own, so that saving either box never removes a row the
+    // other uses; page links do not follow into another project, whose pages are not these.
+    QMap<int32_t, int32_t> liens;
+    if (ListNews().Count() > 0) {
+        const std::unique_ptr<WebTexte> source = PorteurLien();
+        const std::unique_ptr<WebTexte> cible = copie->PorteurLien();
+        liens = source->copierLiens(*cible, FichiersTemporairesObjet::DossierDonnees(cheminprojet), transfert,
+                                    Type);
+    }
+    ::ListNews& items = copie->ListNews();
+    int index = 1;
+    for (const auto& item : ListNews()) {
+        int32_t StyleTitre = item->StyleTitre;
+        int32_t StyleTexte = item->StyleTexte;
+        if (transfert) {
+            StyleTitre = NomsObjets::CopierStyleVers(*ConnexionNews, StyleTitre, *con);
+            StyleTexte = NomsObjets::CopierStyleVers(*ConnexionNews, StyleTexte, *con);
+        }
+        items.Add(index, item->Libelle, item->Commentaire, StyleTitre, StyleTexte, liens.value(item->numlien, -1),
+                  item->PositionNews);
+        ++index;
+    }
+    copie->Enregistrer(false, false);
     return copie;
 }
 
 void webnews::Sauvegarder()
 {
+    for (;;) {
+        struct LienExterieur {
+            int32_t numero;
+            int32_t page;
+            int32_t ligne;
+            QString chemin;
+            QString fichier;
+            bool fenetre;
+        };
+        QList<LienExterieur> liens;
+        {
+            Recordset rs;
+            rs.Open(QStringLiteral("select * from Liens where ObjetLien ='News' and NumObjet = ? order by PositionLien"),
+                    ConnexionNews, Recordset::LectureSeule, {NumNews});
+            for (; !rs.Eof(); rs.MoveNext()) {
+                const int32_t page = rs.Entier("NumLienPage", -1);
+                const QString chemin = rs.Texte("CheminAutreLien");
+                if (!rs.Texte("AutreLien").isEmpty() || page != -1 || chemin.isEmpty())
+                    continue;
+                liens.append({Basic::CLng(rs.Field("NumLien")), page, rs.Entier("NumLienLigne", -1), chemin,
+                              rs.Texte("FileAutreLien"), rs.OuiNon("LinkWindows", true)});
+            }
+        }
+
+        bool recommencer = false;
+        for (const LienExterieur& lien : liens) {
+            const std::unique_ptr<WebTexte> porteur = PorteurLien();
+            porteur->numlien = lien.page;
+            porteur->numLienLigne = lien.ligne;
+            porteur->FileAutreLien = lien.fichier;
+            // The row keeps the window choice the user made.
+            porteur->LinkWindows = lien.fenetre;
+
+            const QString source = Chemin::Normaliser(lien.chemin);
+            if (QFileInfo(source).isFile()) {
+                const QString nom = QString::number(lien.numero) + QLatin1Char('_')
+                                    + Chemin::NomFichier(lien.chemin).replace(QLatin1Char(' '), QLatin1Char('_'));
+                const QString destination = OutilsImage::FichierDonnees(nom);
+                if (destination.isEmpty()) {
+                    // No project open, or a file name that cannot stand in donnees: try again later.
+                    if (MsgBox(QStringLiteral("Lecteur indisponible"), vbRetryCancel | vbCritical,
+                               QStringLiteral("Enregistrement"))
+                        == vbRetry) {
+                        recommencer = true;
+                        break;
+                    }
+                    return;
+                }
+                if (!FichierTexte::CopierSur(source, destination)) {
+                    // The row keeps its outside path, so that the next save tries again.
+                    MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
+                    return;
+                }
+                const QString temp = OutilsImage::DossierTempCree();
+                if (!temp.isEmpty())
+                    FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                porteur->FileAutreLien = nom;
+            }
+            porteur->CheminAutreLien.clear();
+            int32_t numero = lien.numero;
+            porteur->AjouterLien(numero, Type);
+        }
+        if (!recommencer)
+            return;
+    }
 }

@@ -99,6 +99,13 @@ public:
     void MajLien(int32_t Pos, int sens);
     // True when row liensel exists and holds exactly the link members.
     bool VerifModifLien(int32_t liensel);
+    // Copies the link rows of kind TypeObj owned by NumTexte to the owner cible.NumTexte on
+    // cible's connection (same or another project), the files of file links read from
+    // `donneesSource` and copied into the open project's donnees under the new link numbers;
+    // returns, per source link copied, its new number. With `transfert`, page and line links are
+    // not copied.
+    QMap<int32_t, int32_t> copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert,
+                                       const QString& TypeObj = QStringLiteral("Texte"));
 
     // --- Copies --------------------------------------------------------------------------------
 
@@ -193,10 +200,6 @@ private:
     void chargerChampsLien(const class Recordset& rs);
     QString adressePageExport(int32_t numligne, int32_t numproduit, bool statique);
     QString lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien);
-    // Copies this text's link rows to text `cible` (same or another project), the files of file
-    // links read from `donneesSource`; returns, per source link copied, its new number. With
-    // `transfert`, page and line links are not copied.
-    QMap<int32_t, int32_t> copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert);
     void retirerLiensSansMarque();
     // Appends the numbers of this text's link rows, in the order of their numbers or of their
     // places, one by one: a read that fails keeps those read before.

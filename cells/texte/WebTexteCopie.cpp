@@ -31,12 +31,13 @@ void copierMembres(const WebTexte& source, WebTexte& copie)
 
 } // namespace
 
-QMap<int32_t, int32_t> WebTexte::copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert)
+QMap<int32_t, int32_t> WebTexte::copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert,
+                                             const QString& TypeObj)
 {
     QMap<int32_t, int32_t> nouveaux;
     Recordset source;
-    source.Open(QStringLiteral("select * from Liens where ObjetLien='Texte' and NumObjet = ?"), ConnexionTexte,
-                Recordset::LectureSeule, {NumTexte});
+    source.Open(QStringLiteral("select * from Liens where ObjetLien = ? and NumObjet = ?"), ConnexionTexte,
+                Recordset::LectureSeule, {TypeObj, NumTexte});
     for (; !source.Eof(); source.MoveNext()) {
         const int32_t ancien = Basic::CLng(source.Field("NumLien"));
         const int32_t page = source.Entier("NumLienPage", -1);
@@ -50,7 +51,7 @@ QMap<int32_t, int32_t> WebTexte::copierLiens(WebTexte& cible, const QString& don
         Recordset rs;
         rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), cible.ConnexionTexte, Recordset::MiseAJour, {-1});
         rs.AddNew();
-        rs["ObjetLien"] = QStringLiteral("Texte");
+        rs["ObjetLien"] = TypeObj;
         rs["numobjet"] = cible.NumTexte;
         rs["NumLienPage"] = page;
         rs["numLienLigne"] = source.Entier("numLienLigne", -1);
