@@ -166,14 +166,18 @@ void WebNewsCtr::construireProprietes()
     temps->setFixedWidth(temps->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
     duree->addWidget(temps);
     duree->addWidget(Scrolltemps);
-    duree->addStretch(1);
     g->addLayout(duree, 1, 5);
-    g->addWidget(cmdCouleur, 2, 0);
-    g->addWidget(TextCouleur, 2, 1);
-    g->addWidget(cmdImage, 2, 2);
-    g->addWidget(TextImage, 2, 3, 1, 3);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
+    // The background on a row of its own, so that its buttons do not widen the columns above.
+    auto* fond = new QHBoxLayout;
+    fond->setSpacing(2);
+    TextCouleur->setFixedWidth(TextCouleur->fontMetrics().horizontalAdvance(QStringLiteral("#FFFFFF")) + 16);
+    fond->addWidget(cmdCouleur);
+    fond->addWidget(TextCouleur);
+    fond->addWidget(cmdImage);
+    fond->addWidget(TextImage, 1);
+    g->addLayout(fond, 2, 0, 1, 6);
 }
 
 void WebNewsCtr::construireListe()
@@ -381,16 +385,10 @@ void WebNewsCtr::cmdlien_Click()
     ColNews* news = NewsCourante();
     if (!news)
         return;
-    std::unique_ptr<WebTexte> porteur;
-    try {
-        porteur = objet->PorteurLien();
-        porteur->numlien = 0;
-        porteur->numLienLigne = -1;
-    } catch (const std::exception&) {
-        return;
-    }
-    // An item without link gets its row first; when it cannot be made the item keeps -1 and
-    // the link editor opens all the same.
+    // The holder links nowhere (page and line -1): the row an item without link gets first
+    // then targets nothing until the user chooses, also when the link editor is cancelled.
+    const std::unique_ptr<WebTexte> porteur = objet->PorteurLien();
+    // When that row cannot be made the item keeps -1 and the link editor opens all the same.
     if (news->numlien == -1) {
         try {
             int32_t numero = -1;

@@ -22,6 +22,12 @@ namespace {
 
 constexpr int TwipsParPixel = 15;
 
+// The grid's columns: the title first (the name the list shows), then the hidden position, whose
+// two-digit text orders the rows, and the item's index.
+constexpr int ColNom = 0;
+constexpr int ColPosition = 1;
+constexpr int ColIndice = 2;
+
 // A position of the grid: two digits at least, so that the hidden column sorts as the ticker.
 QString PositionAffichee(int position)
 {
@@ -32,7 +38,7 @@ QString PositionAffichee(int position)
 // The number of a row's key after "li" ("li12" gives 12).
 int IndiceDeCle(const QTreeWidgetItem* rangee)
 {
-    return rangee->data(0, Qt::UserRole).toString().mid(2).toInt();
+    return rangee->data(ColNom, Qt::UserRole).toString().mid(2).toInt();
 }
 
 } // namespace
@@ -51,7 +57,7 @@ bool WebNewsCtr::SelectionnerPosition(int p)
 {
     for (int i = 0; i < GrilleChamps->topLevelItemCount(); ++i) {
         QTreeWidgetItem* rangee = GrilleChamps->topLevelItem(i);
-        if (rangee->text(0).toInt() == p) {
+        if (rangee->text(ColPosition).toInt() == p) {
             RemplissageGrille = true;
             GrilleChamps->setCurrentItem(rangee);
             RemplissageGrille = false;
@@ -66,10 +72,10 @@ void WebNewsCtr::RemplirGrille()
     RemplissageGrille = true;
     GrilleChamps->clear();
     GrilleChamps->setColumnCount(3);
-    GrilleChamps->setHeaderLabels({QString(), QStringLiteral("Nom"), QStringLiteral("Pos")});
-    GrilleChamps->setColumnWidth(1, 4800 / TwipsParPixel);
-    GrilleChamps->setColumnWidth(2, 500 / TwipsParPixel);
-    GrilleChamps->setColumnHidden(0, true);
+    GrilleChamps->setHeaderLabels({QStringLiteral("Nom"), QString(), QStringLiteral("Pos")});
+    GrilleChamps->setColumnWidth(ColNom, 4800 / TwipsParPixel);
+    GrilleChamps->setColumnWidth(ColIndice, 500 / TwipsParPixel);
+    GrilleChamps->setColumnHidden(ColPosition, true);
     RemplissageGrille = false;
     if (!objet)
         return;
@@ -83,8 +89,8 @@ void WebNewsCtr::RemplirGrille()
                      [&](int a, int b) { return liste.Item(a).PositionNews < liste.Item(b).PositionNews; });
     for (int i : ordre) {
         const ColNews& news = liste.Item(i);
-        auto* rangee = new QTreeWidgetItem({PositionAffichee(news.PositionNews), news.Libelle, QString::number(i)});
-        rangee->setData(0, Qt::UserRole, QStringLiteral("li") + QString::number(i));
+        auto* rangee = new QTreeWidgetItem({news.Libelle, PositionAffichee(news.PositionNews), QString::number(i)});
+        rangee->setData(ColNom, Qt::UserRole, QStringLiteral("li") + QString::number(i));
         GrilleChamps->addTopLevelItem(rangee);
     }
     const int position = PositionRetenue == 0 && n > 0 ? liste.Item(1).PositionNews : PositionRetenue;
@@ -100,7 +106,7 @@ void WebNewsCtr::GrilleChamps_Click()
     if (!objet || !rangee || !rangee->isSelected())
         return;
     ::ListNews& liste = objet->ListNews();
-    const int position = rangee->text(0).toInt();
+    const int position = rangee->text(ColPosition).toInt();
     if (position <= 0) {
         for (QPushButton* b : {cmdSupprimer, cmdPosPlus, cmdPosMoins})
             b->setEnabled(false);
@@ -212,7 +218,7 @@ void WebNewsCtr::cmdSupprimer_Click()
         return;
     ::ListNews& liste = objet->ListNews();
     QTreeWidgetItem* rangee = GrilleChamps->currentItem();
-    if (!rangee || !rangee->isSelected() || rangee->text(0).toInt() <= 0 || !NewsCourante()) {
+    if (!rangee || !rangee->isSelected() || rangee->text(ColPosition).toInt() <= 0 || !NewsCourante()) {
         ActiverDetail(false);
         liste.IdSelected = -1;
         return;

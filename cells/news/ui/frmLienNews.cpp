@@ -157,8 +157,7 @@ void frmLienNews::Charger(const QString& type, int32_t numlien, WebTexte& porteu
     const bool nouvelle = Basic::CBool(Basic::Nz(rs.Field("LinkWindows"), false));
     rs.Close();
 
-    // The category of a linked page. A page the site does not hold shows as no link: the row a
-    // news item gets before its link is chosen names page 0.
+    // The category of a linked page; a page the site no longer holds shows as no link.
     bool pageExiste = false;
     QString libelle;
     if (page >= 0) {

@@ -15,6 +15,9 @@
 class EditeurNewsDeTest : public ProjetNeufDeTest
 {
 protected:
+    // The grid's hidden column: each row's position, two digits at least.
+    static constexpr int Position = 1;
+
     // A stored box named `nom` holding items titled `titres` in that order, then changed by
     // `regler` and saved.
     int32_t boite(const QString& nom, const QStringList& titres = {}, const std::function<void(webnews&)>& regler = {})
@@ -50,7 +53,7 @@ protected:
     {
         QTreeWidget* grille = e.GrilleChamps;
         for (int i = 0; i < grille->topLevelItemCount(); ++i)
-            if (grille->topLevelItem(i)->text(0).toInt() == position) {
+            if (grille->topLevelItem(i)->text(Position).toInt() == position) {
                 grille->setCurrentItem(grille->topLevelItem(i));
                 return;
             }
@@ -64,7 +67,7 @@ protected:
         const QTreeWidget* grille = editeur->GrilleChamps;
         for (int i = 0; i < grille->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* rangee = grille->topLevelItem(i);
-            r << rangee->text(0) + QLatin1Char('|') + rangee->text(1) + QLatin1Char('|') + rangee->text(2);
+            r << rangee->text(Position) + QLatin1Char('|') + rangee->text(0) + QLatin1Char('|') + rangee->text(2);
         }
         return r;
     }
@@ -73,7 +76,7 @@ protected:
     int selection() const
     {
         const QList<QTreeWidgetItem*> choisies = editeur->GrilleChamps->selectedItems();
-        return choisies.isEmpty() ? 0 : choisies.first()->text(0).toInt();
+        return choisies.isEmpty() ? 0 : choisies.first()->text(Position).toInt();
     }
 
     // The items in index order as "position title".

@@ -133,7 +133,7 @@ TEST_F(EditeurNews, RowsInPositionOrderWithTwoDigitPositionsAndTheirIndexes)
     EXPECT_EQ(r[8], "09|Info 9|9");
     EXPECT_EQ(r[9], "10|Info 10|10");
     EXPECT_EQ(r[11], "12|Info 12|12");
-    EXPECT_TRUE(editeur->GrilleChamps->isColumnHidden(0));
+    EXPECT_TRUE(editeur->GrilleChamps->isColumnHidden(Position));
     // The first row is current after opening.
     EXPECT_EQ(objet->ListNews().IdSelected, 1);
     EXPECT_EQ(e.TextLibelle->text(), "Info 1");
@@ -383,7 +383,8 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
         lignes(QStringLiteral("select NumLien, ObjetLien, NumObjet, NumLienPage, NumLienLigne from Liens"));
     ASSERT_EQ(rangeesLiens.size(), 1);
     const int32_t numero = rangeesLiens[0].section(QLatin1Char('|'), 0, 0).toInt();
-    EXPECT_EQ(rangeesLiens[0], QStringLiteral("%1|News|%2|0|-1").arg(numero).arg(objet->NumNews));
+    // The row links nowhere until the link editor says where.
+    EXPECT_EQ(rangeesLiens[0], QStringLiteral("%1|News|%2|-1|-1").arg(numero).arg(objet->NumNews));
     EXPECT_NE(objet->NumNews, autre);
     EXPECT_EQ(objet->ListNews().Item(2).numlien, numero);
     EXPECT_EQ(objet->ListNews().Item(1).numlien, -1);
@@ -392,7 +393,7 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
     EXPECT_EQ(appels[0].numlien, numero);
     EXPECT_EQ(appels[0].texte, "");
     EXPECT_EQ(appels[0].numTexte, objet->NumNews);
-    EXPECT_EQ(appels[0].pageDuPorteur, 0);
+    EXPECT_EQ(appels[0].pageDuPorteur, -1);
 
     // A linked item gets no second row; the number the link editor returns is kept.
     e.ouvrirLien = [&](const QString&, int32_t numlien, const QString&, WebTexte&) {

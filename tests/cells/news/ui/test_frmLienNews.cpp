@@ -41,8 +41,6 @@ protected:
         news.Ouvrir(numNews, &con());
         porteur = news.PorteurLien();
         // The holder as the news editor prepares it, and the row it makes for an item without link.
-        porteur->numlien = 0;
-        porteur->numLienLigne = -1;
         numLien = -1;
         porteur->AjouterLien(numLien, QStringLiteral("News"));
     }
@@ -124,7 +122,7 @@ TEST_F(LienNews, EachKindWritesTheItemsRowAndShowsAgain)
             ASSERT_TRUE(f.Valider());
             EXPECT_EQ(f.NumLien(), numLien);
         }
-        EXPECT_EQ(rangee(numLien), QString(c.rangee).arg(numPage));
+        EXPECT_EQ(rangee(numLien), QString(c.rangee).replace(QStringLiteral("%1"), QString::number(numPage)));
         EXPECT_EQ(lignes(QStringLiteral("select ObjetLien, numobjet from Liens where NumLien = %1").arg(numLien)),
                   QStringList{QStringLiteral("News|%1").arg(numNews)});
 
@@ -133,7 +131,7 @@ TEST_F(LienNews, EachKindWritesTheItemsRowAndShowsAgain)
         f.Charger(QStringLiteral("News"), numLien, *porteur);
         EXPECT_TRUE((f.*(c.option))->isChecked());
         ASSERT_TRUE(f.Valider());
-        EXPECT_EQ(rangee(numLien), QString(c.rangee).arg(numPage));
+        EXPECT_EQ(rangee(numLien), QString(c.rangee).replace(QStringLiteral("%1"), QString::number(numPage)));
     }
     EXPECT_EQ(messages.Textes(), QStringList{});
     EXPECT_EQ(lignes(QStringLiteral("select count(*) from Liens")), QStringList{"1"});
