@@ -64,8 +64,10 @@ void WebTexte::SupprimerLien(int32_t numlien)
                 && !Chemin::ContientSeparateur(FileAutreLien)) {
                 const QString fichier = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
                 if (QFileInfo(fichier).isFile()) {
-                    copierFichier(fichier,
-                                  Chemin::Joindre(FichiersTemporairesObjet::DossierTemp(), Chemin::NomFichier(fichier)));
+                    // The working folder comes and goes with the saves of the project.
+                    const QString temp = FichiersTemporairesObjet::DossierTemp();
+                    creerDossier(temp);
+                    copierFichier(fichier, Chemin::Joindre(temp, Chemin::NomFichier(fichier)));
                     QFile::setPermissions(fichier, QFile::permissions(fichier) | QFile::WriteOwner);
                     if (!QFile::remove(fichier))
                         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(fichier));
