@@ -4,6 +4,7 @@
 // command's row; the editor hosted by the object manager, whose save writes the rows; its layout.
 #include "cells/ObjetsTessera.h"
 #include "cells/news/ui/ControleNewsEditeur.h"
+#include "cells/news/ui/frmLienNews.h"
 #include "cells/texte/WebTexte.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/RegistreControles.h"
@@ -12,6 +13,7 @@
 #include "style/CollectionStyle.h"
 #include "tests/cells/news/ui/EditeurNewsDeTest.h"
 #include "tests/cells/ui/GestionnaireDeTest.h"
+#include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"
 
 #include <QGroupBox>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -513,6 +516,28 @@ TEST_F(EditeurNewsHeberge, AcceptedBoxIsSavedWithItsItems)
                                     "where NumNews = %1 order by PositionNews")
                          .arg(numero)),
               (QStringList{"Salon||1|-1", "Soldes||2|-1", "Fermeture|Le 25 décembre|3|-1"}));
+}
+
+TEST_F(EditeurNewsHeberge, LinkChosenInTheManagerIsSavedWithItsItem)
+{
+    const int32_t numero = boite("Infos", {"Salon", "Soldes"});
+    heberger(numero, [&](frmTessera& f, WebNewsCtr& e) {
+        cliquer(e, 2);
+        QuandFenetreModale<frmLienNews>([](frmLienNews& lien) {
+            lien.OptionRetour->click();
+            lien.cmdOK->click();
+        });
+        e.cmdlien->click();
+        f.CommandValider_Click();
+    });
+    const QStringList liens = lignes(QStringLiteral("select NumLien, ObjetLien, numobjet, NumLienPage from Liens"));
+    ASSERT_EQ(liens.size(), 1);
+    const QString lien = liens[0].section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(liens[0], QStringLiteral("%1|News|%2|-2").arg(lien).arg(numero));
+    EXPECT_EQ(lignes(QStringLiteral("select LibelléChamp, NumLien from News_Champ where NumNews = %1 "
+                                    "order by PositionNews")
+                         .arg(numero)),
+              (QStringList{"Salon|-1", QStringLiteral("Soldes|%1").arg(lien)}));
 }
 
 } // namespace
