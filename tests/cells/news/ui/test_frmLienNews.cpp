@@ -11,11 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -255,6 +258,43 @@ TEST_F(LienNews, FitsForEachKind)
         audit.Verifier(&f);
         EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
     }
+}
+
+TEST_F(LienNews, AFileChosenOutsideIsBroughtInByTheProjectSave)
+{
+    QTemporaryDir dehors;
+    const QString chemin = dehors.filePath(QStringLiteral("tarif 2009.pdf"));
+    {
+        QFile fichier(chemin);
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write("prix");
+    }
+    {
+        frmLienNews f;
+        f.Charger(QStringLiteral("News"), numLien, *porteur);
+        messages.Chemins << chemin;
+        f.OptionFichier->click();
+        f.cmdFichier->click();
+        f.NewWindow->setChecked(true);
+        ASSERT_TRUE(f.Valider());
+    }
+    EXPECT_EQ(rangee(numLien), QStringLiteral("-1|-1||tarif 2009.pdf|%1|True").arg(chemin));
+
+    webnews projet;
+    projet.Ouvrir(numNews, &con());
+    projet.Sauvegarder();
+    const QString nom = QString::number(numLien) + QStringLiteral("_tarif_2009.pdf");
+    EXPECT_EQ(rangee(numLien), QStringLiteral("-1|-1||%1||True").arg(nom));
+    QFile copie(QDir(creation.DossierProjet()).filePath(QStringLiteral("donnees/") + nom));
+    ASSERT_TRUE(copie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copie.readAll(), "prix");
+
+    // Reopened, the link shows the file in the project.
+    frmLienNews f;
+    f.Charger(QStringLiteral("News"), numLien, *porteur);
+    EXPECT_TRUE(f.OptionFichier->isChecked());
+    EXPECT_EQ(f.TextFichier->text(), nom);
+    EXPECT_TRUE(f.NewWindow->isChecked());
 }
 
 } // namespace
