@@ -81,7 +81,11 @@ public:
 
     // --- Ticker ---------------------------------------------------------------------------------
     // The style and script block of the box for the studio's preview.
-    QString Previsu(const ParametresPrevisu& parametres) override { (void)parametres; return Previsu(); }
+    QString Previsu(const ParametresPrevisu& parametres) override
+    {
+        (void)parametres;
+        return Previsu();
+    }
     QString Previsu();
     // The same block for a generated page; `Statique` chooses the page links' extension.
     QString Exporter(const ParametresExport& parametres) override { return Exporter(parametres.Statique); }

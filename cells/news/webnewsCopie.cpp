@@ -89,7 +89,8 @@ void webnews::Sauvegarder()
         QList<LienExterieur> liens;
         {
             Recordset rs;
-            rs.Open(QStringLiteral("select * from Liens where ObjetLien ='News' and NumObjet = ? order by PositionLien"),
+            rs.Open(QStringLiteral("select * from Liens where ObjetLien = 'News' and NumObjet = ? "
+                                   "order by PositionLien"),
                     ConnexionNews, Recordset::LectureSeule, {NumNews});
             for (; !rs.Eof(); rs.MoveNext()) {
                 const int32_t page = rs.Entier("NumLienPage", -1);

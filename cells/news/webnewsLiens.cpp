@@ -109,7 +109,8 @@ QString webnews::GenererLienPrevisu(int32_t NumLien, int32_t NumLienPage, bool L
         const QString fichier = !CheminAutreLien.isEmpty() ? Chemin::Normaliser(CheminAutreLien)
                                                             : OutilsImage::FichierDonnees(FileAutreLien);
         const QString adresse = fichier.isEmpty() ? QString() : AdresseLocale(fichier);
-        return QLatin1Char(' ') + fragmentAdresse(adresse, t) + (CheminAutreLien.isEmpty() ? QString() : QStringLiteral(" "));
+        const QString apres = CheminAutreLien.isEmpty() ? QString() : QStringLiteral(" ");
+        return QLatin1Char(' ') + fragmentAdresse(adresse, t) + apres;
     }
     case GenreLien::Page: {
         Recordset rs;
