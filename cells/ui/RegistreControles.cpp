@@ -4,6 +4,7 @@
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/news/ui/ControleNewsEditeur.h"
 #include "cells/plansite/ui/ControlePlanSiteEditeur.h"
 #include "cells/recherche/ui/ControleRechercheEditeur.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
@@ -59,4 +60,5 @@ void RegistreControles::EnregistrerControlesLivres()
                 [](QWidget* parent) { return std::make_unique<ControleRechercheEditeur>(parent); });
     Enregistrer(QStringLiteral("PlanSite"),
                 [](QWidget* parent) { return std::make_unique<ControlePlanSiteEditeur>(parent); });
+    Enregistrer(QStringLiteral("News"), [](QWidget* parent) { return std::make_unique<ControleNewsEditeur>(parent); });
 }

@@ -11,6 +11,7 @@
 #include "cells/image/OutilsPaint.h"
 #include "cells/image/WebImage.h"
 #include "cells/image/ui/ChampStyle.h"
+#include "cells/image/ui/ChoixPageLigne.h"
 #include "cells/image/ui/frmCreerBouton.h"
 #include "cells/image/ui/frmReduireImage.h"
 #include "platform/base/Basic.h"
@@ -158,22 +159,12 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     frametexte = new QLabel(QStringLiteral("Choisissez un type de lien ci dessus (ou aucun) !"), cadres);
     pile->addWidget(frametexte);
 
-    FrameObjet = new QGroupBox(QStringLiteral("Lien vers une page"), cadres);
-    auto* objet = new QGridLayout(FrameObjet);
-    objet->addWidget(new QLabel(QStringLiteral("Lien vers un (une)"), FrameObjet), 0, 0);
-    typelien = new QComboBox(FrameObjet);
-    objet->addWidget(typelien, 0, 1);
-    objet->addWidget(new QLabel(QStringLiteral("Rubrique"), FrameObjet), 0, 2);
-    objet->addWidget(new QLabel(QStringLiteral("Liste des pages"), FrameObjet), 1, 0);
-    listelien = new QListWidget(FrameObjet);
-    objet->addWidget(listelien, 1, 1, 1, 2);
-    objet->addWidget(new QLabel(QStringLiteral("Lien Selectionné"), FrameObjet), 2, 0);
-    numlien = new QLineEdit(FrameObjet);
-    numlien->setReadOnly(true);
-    objet->addWidget(numlien, 2, 1, 1, 2);
-    objet->addWidget(new QLabel(QStringLiteral("Lien vers une ligne"), FrameObjet), 3, 0);
-    ComboLigne = new QComboBox(FrameObjet);
-    objet->addWidget(ComboLigne, 3, 1, 1, 2);
+    ChoixPage = new ChoixPageLigne(cadres);
+    FrameObjet = ChoixPage;
+    typelien = ChoixPage->typelien;
+    listelien = ChoixPage->listelien;
+    numlien = ChoixPage->numlien;
+    ComboLigne = ChoixPage->ComboLigne;
     pile->addWidget(FrameObjet);
 
     FrameAgran = new QGroupBox(QStringLiteral("Grande Image"), cadres);
@@ -248,9 +239,12 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
         if (webimg)
             webimg->LinkWindows = coche;
     });
-    connect(typelien, &QComboBox::activated, this, [this](int index) { ChoisirCategorie(index); });
-    connect(listelien, &QListWidget::itemClicked, this, [this] { ChoisirPage(listelien->currentRow()); });
-    connect(ComboLigne, &QComboBox::currentIndexChanged, this, [this](int index) { ChoisirLigne(index); });
+    ChoixPage->pagesRemplies = [this] {
+        if (webimg)
+            webimg->numlienimage = -1;
+    };
+    ChoixPage->pageChoisie = [this](int32_t) { ChoisirPage(listelien->currentRow()); };
+    ChoixPage->ligneChoisie = [this](int32_t) { ChoisirLigne(ComboLigne->currentIndex()); };
     connect(RechFile, &QToolButton::clicked, this, [this] { RechercherFichier(); });
     connect(GrandeRech, &QToolButton::clicked, this, [this] { RechercherGrandeImage(); });
     connect(CmdMapAjout, &QPushButton::clicked, this, [this] { MapAjouter(); });
@@ -403,14 +397,8 @@ void WebImageCtr::Ouvrir(WebImage* image)
     if (webimg->numlienimage >= 0) {
         const int32_t page = webimg->numlienimage;
         ChoisirOption(ObjetLien);
-        const int categorie = typelien->findText(webimg->TypeLienimage);
-        typelien->setCurrentIndex(categorie);
-        RemplirPages(webimg->TypeLienimage);
-        webimg->numlienimage = page; // the image keeps its page
-        const int position = TabNumPage.indexOf(page);
-        listelien->setCurrentRow(position);
-        numlien->setText(position >= 0 ? listelien->item(position)->text() : QString());
-        RemplirListeLignes();
+        // The image keeps its page, listed or not.
+        ChoixPage->Montrer(webimg->TypeLienimage, page, webimg->numLienLigne);
     } else if (webimg->numlienimage == -2) {
         ChoisirOption(ChoixLienPrec);
     } else if (kind == QLatin1String("agrandie")) {
@@ -480,9 +468,9 @@ int16_t WebImageCtr::Valider()
         if (numlien->text().isEmpty())
             return -4;
         const int position = listelien->currentRow();
-        if (position < 0 || position >= TabNumPage.size())
+        if (ChoixPage->PageA(position) < 0)
             return -4;
-        webimg->numlienimage = TabNumPage.at(position);
+        webimg->numlienimage = ChoixPage->PageA(position);
     }
     if (TexteLien->isChecked()) {
         if (autrelien->text().isEmpty())
@@ -606,38 +594,14 @@ void WebImageCtr::ChoisirOption(QRadioButton* option)
 
 void WebImageCtr::RemplirCategories()
 {
-    typelien->clear();
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from Categorie order by PositionCategorie"), webimg->ConnexionImage);
-    while (!rs.Eof()) {
-        typelien->addItem(rs.Field("LibelleCategorie").toString());
-        rs.MoveNext();
-    }
+    ChoixPage->SetConnexion(webimg->ConnexionImage);
+    ChoixPage->RemplirCategories();
 }
 
 void WebImageCtr::RemplirPages(const QString& categorie)
 {
-    NbPages = 0;
-    TabNumPage.clear();
-    listelien->clear();
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from page where typepage = ? and numpage not in "
-                           "(Select numpage from produits where numtable = -1) order by PositionPage"),
-            webimg->ConnexionImage, Recordset::LectureSeule, {categorie});
-    while (!rs.Eof()) {
-        ++NbPages;
-        TabNumPage.append(Basic::CLng(rs.Field("NumPage")));
-        const QString nom = rs.Field("NomPage").toString();
-        QString entree = nom;
-        if (nom.startsWith(QLatin1Char('$'))) {
-            const QString libelle = rs.Field("LibellePage").toString();
-            const bool visible = Basic::CBool(Basic::Nz(rs.Field("VisibleMenuPage"), false));
-            entree = (visible && libelle != nom ? libelle : nom.mid(1)) + QStringLiteral(" (Page d'accueil) *");
-        }
-        listelien->addItem(entree);
-        rs.MoveNext();
-    }
-    numlien->clear();
+    ChoixPage->SetConnexion(webimg->ConnexionImage);
+    ChoixPage->RemplirPages(categorie);
     webimg->numlienimage = -1;
 }
 
@@ -650,9 +614,10 @@ void WebImageCtr::ChoisirCategorie(int index)
 
 void WebImageCtr::ChoisirPage(int index)
 {
-    if (index < 0 || index >= TabNumPage.size())
+    const int32_t page = ChoixPage->PageA(index);
+    if (page < 0 || !webimg)
         return;
-    webimg->numlienimage = TabNumPage.at(index);
+    webimg->numlienimage = page;
     webimg->autrelien.clear();
     numlien->setText(listelien->item(index)->text());
     RemplirListeLignes();
@@ -660,20 +625,8 @@ void WebImageCtr::ChoisirPage(int index)
 
 void WebImageCtr::RemplirListeLignes()
 {
-    const int32_t ligne = webimg->numLienLigne;
-    const QSignalBlocker bloque(ComboLigne);
-    ComboLigne->clear();
-    ComboLigne->addItem(Aucune, -1);
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from Ligne where numpage = ? order by PositionLigne"), webimg->ConnexionImage,
-            Recordset::LectureSeule, {webimg->numlienimage});
-    while (!rs.Eof()) {
-        ComboLigne->addItem(rs.Field("nomligne").toString(), Basic::CLng(rs.Field("numligne")));
-        rs.MoveNext();
-    }
-    const int position = ComboLigne->findData(ligne);
-    ComboLigne->setCurrentIndex(position < 0 ? 0 : position);
-    ChoisirLigne(ComboLigne->currentIndex());
+    ChoixPage->SetConnexion(webimg->ConnexionImage);
+    ChoixPage->RemplirLignes(webimg->numlienimage, webimg->numLienLigne);
 }
 
 void WebImageCtr::ChoisirLigne(int index)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class ChoixPageLigne;
 class Connexion;
 class WebImage;
 class QButtonGroup;
@@ -107,6 +108,7 @@ public:
     QCheckBox* NewWindow;
     QLabel* frametexte;
     QGroupBox* FrameObjet;
+    ChoixPageLigne* ChoixPage;
     QComboBox* typelien;
     QListWidget* listelien;
     QLineEdit* numlien;
@@ -150,8 +152,6 @@ private:
     QString CheminDonnees(const QString& nom) const;
 
     std::unique_ptr<CollectionMap> ColMap;
-    QVector<int32_t> TabNumPage;
-    int16_t NbPages = 0;
     bool EnChargement = false;
     bool SourceOrigine = true;
     int32_t NumPageCourante = -1;
