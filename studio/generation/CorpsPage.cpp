@@ -151,7 +151,7 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     parametres.Statique = statique;
     parametres.numpage = page.numpage;
 
-    // The page's lines, read once for their rows and for their load scripts.
+    // The page's lines, read once.
     std::vector<std::unique_ptr<WebLigne>> ouvertes;
     Recordset lignes;
     lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne"), page.ConnexionPage,
@@ -163,6 +163,9 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     lignes.Close();
 
     int32_t pourcentage = 0;
+    // The load scripts of this sub-page's lines only: a script of a line shown on another
+    // sub-page would call a function this one does not define and stop the others.
+    QString chargement;
     const int32_t fin = std::min(debut(spage + 1), n);
     for (int32_t i = s; i < fin; ++i) {
         const int32_t numligne = page.TabLignes.at(i).numligne;
@@ -183,6 +186,7 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
                        : QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>");
         }
         texte += html;
+        chargement += ligne.OnLoad();
         if (ligne.TypeHauteur == QLatin1String("%") && ligne.HauteurLigne > 0)
             pourcentage += ligne.HauteurLigne;
     }
@@ -229,8 +233,7 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     texte.replace(QStringLiteral("<$LIEN$>"), classeLien);
 
     texte += Crlf + QStringLiteral("<script language=\"JavaScript1.2\">function startanim() {");
-    for (const std::unique_ptr<WebLigne>& ligne : ouvertes)
-        texte += ligne->OnLoad();
+    texte += chargement;
     texte += Crlf + QStringLiteral("}") + Crlf + QStringLiteral("window.onload = startanim;");
     texte += page.PagePopup ? QStringLiteral("redimform(this,") + QString::number(page.PageWidth) + QLatin1Char(',')
             + QString::number(page.PageHeight) + QStringLiteral(");</script>")

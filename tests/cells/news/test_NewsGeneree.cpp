@@ -6,6 +6,8 @@
 #include "cells/news/webnews.h"
 #include "platform/files/Chemin.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class NewsGeneree : public SiteDeTest
@@ -73,6 +75,31 @@ TEST_F(NewsGeneree, ThePageHoldsAndStartsTheTicker)
         if (QLatin1String(option) == QLatin1String("Statique"))
             EXPECT_EQ(Validateurs::ErreursHtml(Chemin::Joindre(dossier, QStringLiteral("pages/2.html"))), QStringList());
     }
+}
+
+// A page cut into sub-pages: each sub-page starts the boxes it shows and no other, whose start
+// function it would not define.
+TEST_F(NewsGeneree, EachSubPageStartsOnlyTheBoxesItShows)
+{
+    generer(QStringLiteral("Statique"));
+    static const QRegularExpression demarre(QStringLiteral("(objscroll\\d+)_start\\(\\);"));
+    static const QRegularExpression definie(QStringLiteral("function (objscroll\\d+)_start\\(\\)"));
+    int sousPages = 0;
+    for (const QString& nom : fichiers()) {
+        if (!QRegularExpression(QStringLiteral("^pages/2(_\\d+)?\\.html$")).match(nom).hasMatch())
+            continue;
+        ++sousPages;
+        const QString texte = page(nom);
+        const QString appels = texte.mid(texte.indexOf(QStringLiteral("function startanim() {")));
+        QStringList demarrees, definies;
+        for (auto it = demarre.globalMatch(appels); it.hasNext();)
+            demarrees << it.next().captured(1);
+        for (auto it = definie.globalMatch(texte); it.hasNext();)
+            definies << it.next().captured(1);
+        EXPECT_EQ(demarrees, definies) << qPrintable(nom);
+        EXPECT_FALSE(definies.isEmpty()) << qPrintable(nom);
+    }
+    EXPECT_GE(sousPages, 2);
 }
 
 } // namespace
