@@ -185,7 +185,8 @@ void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
             continue;
         }
         if (type == QLatin1String("Diaporama")) {
-            // Its pictures are image objects of their own, flagged with it.
+            // Its pictures are image objects of their own, flagged with it; its row's flag is
+            // set below, as every kind's.
             try {
                 if (std::unique_ptr<ObjetPage> diaporama = RegistreObjets::Creer(type)) {
                     diaporama->Ouvrir(num, &con);
@@ -196,7 +197,6 @@ void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
             } catch (const Erreur&) {
                 // A missing slideshow or picture changes nothing.
             }
-            continue;
         }
         for (const TableObjet& t : TablesObjets) {
             if (type != QLatin1String(t.type))
