@@ -139,15 +139,15 @@ void webdiaporama::stockerNouvelleDiapo(ImageDiapo& diapo, int position)
         image.Enregistrer(false, false);
         diapo.numimage = image.numimage;
     }
-    diapo.num = NomsObjets::MaximumPlusUn(*ConnexionDiaporama, QStringLiteral("Imagesdiapo"), QStringLiteral("num"));
     diapo.numdiaporama = numdiaporama;
+    // num is the table's counter: the database numbers the row.
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Imagesdiapo where num = -1"), ConnexionDiaporama, Recordset::MiseAJour);
     rs.AddNew();
-    rs["num"] = diapo.num;
     rs["numdiaporama"] = numdiaporama;
     rs["numimage"] = diapo.numimage;
     rs.Update();
+    diapo.num = Basic::CLng(rs.Field("num"));
     rs.Close();
 }
 

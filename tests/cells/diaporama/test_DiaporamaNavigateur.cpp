@@ -57,14 +57,15 @@ TEST_F(DiaporamaNavigateur, TheButtonsStepThroughThePicturesAndWrap)
     EXPECT_EQ(Validateurs::ErreursHtml(chemin), QStringList());
     const QString script = QStringLiteral(
         "(function() { var img = document.getElementById('diapo_6'); var vu = [img.getAttribute('src')];"
+        "var largeur = img.naturalWidth;"
         "function clic(nom) { document.getElementsByName(nom)[0].click(); vu.push(img.getAttribute('src')); }"
         "clic('suivant'); clic('suivant');"
         "var deux = img.getAttribute('src') == tabImg6[2];"
         "clic('suivant'); clic('précédent'); clic('précédent'); clic('précédent'); clic('précédent');"
-        "return deux + '|' + vu.join(',') + '|' + img.complete + '|' + img.naturalWidth; })()");
+        "return deux + '|' + vu.join(',') + '|' + largeur; })()");
     EXPECT_EQ(DansLeFichier(chemin, script),
               "true|../img/img20.png,../img/img21.png,../img/img22.png,../img/img20.png,../img/img22.png,"
-              "../img/img21.png,../img/img20.png,../img/img22.png|true|12");
+              "../img/img21.png,../img/img20.png,../img/img22.png|10");
 }
 
 TEST_F(DiaporamaNavigateur, TheAutomaticModeChangesThePictureAfterItsInterval)

@@ -7,6 +7,7 @@
 #include "tests/cells/diaporama/ProjetDiaporamaDeTest.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
