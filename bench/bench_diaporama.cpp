@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -45,7 +46,10 @@ int main(int argc, char* argv[])
         image.save(photos.filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "JPG", 80);
     }
 
+    // The studio keeps the project's unsaved work in an open transaction.
+    con.BeginTrans();
     qint64 taille = 0;
+    qint64 sauvegarde = 0;
     const qint64 diaporama = ProjetBench::MeilleurDeTrois(
         [&] {
             webdiaporama d;
@@ -55,11 +59,14 @@ int main(int argc, char* argv[])
             editeur.AjouterRepertoire(photos.path());
             d.Enregistrer();
             // The project save brings every new picture into donnees.
+            QElapsedTimer duree;
+            duree.start();
             for (const ImageDiapo& diapo : d.Images) {
                 WebImage image;
                 image.Ouvrir(diapo.numimage, &con);
                 image.Sauvegarder();
             }
+            sauvegarde = duree.nsecsElapsed();
             taille = d.Exporter().size();
         },
         {}, [&] { QDir(site.filePath(QStringLiteral("img"))).removeRecursively(); });
@@ -77,11 +84,16 @@ int main(int argc, char* argv[])
             QDir().mkpath(copies.path());
         });
 
+    con.RollbackTrans();
+
     std::printf("%d pictures: a block of %lld characters\n", Photos, static_cast<long long>(taille));
     const double ratio = double(diaporama) / double(brut);
     const double but = 3;
     std::printf("editor + save + project save + export: %.1f ms, headers read and files copied %.1f ms, ratio %.2f "
                 "(goal %.0f): %s\n",
                 diaporama / 1e6, brut / 1e6, ratio, but, ratio <= but ? "met" : "NOT met");
+    // The image objects' own save copies each picture twice, durably (synced), which the
+    // baseline's plain copies do not: shown apart so that the slideshow's share can be read.
+    std::printf("of which the image objects' project save (last run): %.1f ms\n", sauvegarde / 1e6);
     return ratio <= but && taille > 0 ? 0 : 1;
 }
