@@ -25,7 +25,7 @@ QString texteOu(const Recordset& rs, const char* colonne, const QString& defaut)
 
 // The picture's size as the image row can hold it: a side beyond 16 bits gives 0 x 0, as an
 // unreadable file does.
-std::pair<int16_t, int16_t> taillePicture(const QString& chemin)
+std::pair<int16_t, int16_t> tailleImage(const QString& chemin)
 {
     CImageInfo info;
     info.ReadImageInfo(chemin);
@@ -132,7 +132,7 @@ void webdiaporama::stockerNouvelleDiapo(ImageDiapo& diapo, int position)
         image.nomimage = QStringLiteral("Image diapo %1_%2").arg(numdiaporama).arg(position);
         image.identifiantimage = image.nomimage;
         image.cheminimage = diapo.cheminimage;
-        const auto [largeur, hauteur] = taillePicture(diapo.cheminimage);
+        const auto [largeur, hauteur] = tailleImage(diapo.cheminimage);
         image.largeurimage = largeur;
         image.hauteurimage = hauteur;
         image.MustBeExported = true;
