@@ -2,6 +2,7 @@
 
 #include "cells/RegistreObjets.h"
 #include "cells/compteur/WebCompteur.h"
+#include "cells/diaporama/webdiaporama.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
@@ -16,6 +17,7 @@
 void EnregistrerObjetsTessera()
 {
     RegistreObjets::Enregistrer(WebCompteur::Type, [] { return std::make_unique<WebCompteur>(); });
+    RegistreObjets::Enregistrer(webdiaporama::Type, [] { return std::make_unique<webdiaporama>(); });
     RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); });

@@ -1,6 +1,7 @@
 #include "cells/ui/RegistreControles.h"
 
 #include "cells/compteur/ui/ControleCompteurEditeur.h"
+#include "cells/diaporama/ui/ControleDiaporamaEditeur.h"
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
 #include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
@@ -53,6 +54,8 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("Tableau"), [](QWidget* parent) { return std::make_unique<ControleTableauEditeur>(parent); });
     Enregistrer(QStringLiteral("Compteur"),
                 [](QWidget* parent) { return std::make_unique<ControleCompteurEditeur>(parent); });
+    Enregistrer(QStringLiteral("Diaporama"),
+                [](QWidget* parent) { return std::make_unique<ControleDiaporamaEditeur>(parent); });
     Enregistrer(QStringLiteral("ConfigObjet"),
                 [](QWidget* parent) { return std::make_unique<ControleConfigObjetEditeur>(parent); });
     Enregistrer(QStringLiteral("Email"), [](QWidget* parent) { return std::make_unique<ControleEmailEditeur>(parent); });

@@ -1,5 +1,6 @@
 #include "studio/generation/RegenerationSite.h"
 
+#include "cells/RegistreObjets.h"
 #include "cells/tableauavance/WebAdvancedTab.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
@@ -182,6 +183,20 @@ void RegenerationSite::MarquerObjetsPage(int32_t numPage, bool valeur)
                 // A missing table or object changes nothing.
             }
             continue;
+        }
+        if (type == QLatin1String("Diaporama")) {
+            // Its pictures are image objects of their own, flagged with it; its row's flag is
+            // set below, as every kind's.
+            try {
+                if (std::unique_ptr<ObjetPage> diaporama = RegistreObjets::Creer(type)) {
+                    diaporama->Ouvrir(num, &con);
+                    diaporama->MarquerFichiersExport(valeur);
+                    diaporama->MustBeExported = valeur;
+                    diaporama->Enregistrer();
+                }
+            } catch (const Erreur&) {
+                // A missing slideshow or picture changes nothing.
+            }
         }
         for (const TableObjet& t : TablesObjets) {
             if (type != QLatin1String(t.type))

@@ -1,0 +1,99 @@
+// The cost of a slideshow of 500 pictures: a folder of 500 small JPEG files added through the
+// editor (each header read, the list rebuilt), the slideshow saved (an image object per slide),
+// the project save bringing the pictures into donnees, and the export copying them into the
+// site; against a baseline of the same run that only reads the 500 headers and copies the 500
+// files. Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0
+// when it is.
+#include "bench/ProjetBench.h"
+#include "cells/diaporama/ui/WebDiaporamaCtr.h"
+#include "cells/diaporama/webdiaporama.h"
+#include "cells/image/CImageInfo.h"
+#include "cells/image/WebImage.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/Settings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Photos = 500;
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication programme(argc, argv);
+    QTemporaryDir dossier;
+    QTemporaryDir photos;
+    QTemporaryDir site;
+    QTemporaryDir copies;
+    ProjetBench::DossierProjet(dossier.path());
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), site.path());
+    Connexion con;
+    ProjetBench::CreerEtOuvrir(con, dossier.path());
+
+    for (int i = 0; i < Photos; ++i) {
+        QImage image(32 + i % 7, 24 + i % 5, QImage::Format_RGB32);
+        image.fill(QColor(i % 255, 80, 160));
+        image.save(photos.filePath(QStringLiteral("photo%1.jpg").arg(i, 3, 10, QLatin1Char('0'))), "JPG", 80);
+    }
+
+    // The studio keeps the project's unsaved work in an open transaction.
+    con.BeginTrans();
+    qint64 taille = 0;
+    qint64 sauvegarde = 0;
+    const qint64 diaporama = ProjetBench::MeilleurDeTrois(
+        [&] {
+            webdiaporama d;
+            d.Ouvrir(d.Initialiser(&con), &con);
+            WebDiaporamaCtr editeur;
+            editeur.Ouvrir(&d);
+            editeur.AjouterRepertoire(photos.path());
+            d.Enregistrer();
+            // The project save brings every new picture into donnees.
+            QElapsedTimer duree;
+            duree.start();
+            for (const ImageDiapo& diapo : d.Images) {
+                WebImage image;
+                image.Ouvrir(diapo.numimage, &con);
+                image.Sauvegarder();
+            }
+            sauvegarde = duree.nsecsElapsed();
+            taille = d.Exporter().size();
+        },
+        {}, [&] { QDir(site.filePath(QStringLiteral("img"))).removeRecursively(); });
+
+    const qint64 brut = ProjetBench::MeilleurDeTrois(
+        [&] {
+            CImageInfo info;
+            for (const QFileInfo& f : QDir(photos.path()).entryInfoList(QDir::Files)) {
+                info.ReadImageInfo(f.absoluteFilePath());
+                QFile::copy(f.absoluteFilePath(), copies.filePath(f.fileName()));
+            }
+        },
+        {}, [&] {
+            QDir(copies.path()).removeRecursively();
+            QDir().mkpath(copies.path());
+        });
+
+    con.RollbackTrans();
+
+    std::printf("%d pictures: a block of %lld characters\n", Photos, static_cast<long long>(taille));
+    const double ratio = double(diaporama) / double(brut);
+    const double but = 3;
+    std::printf("editor + save + project save + export: %.1f ms, headers read and files copied %.1f ms, ratio %.2f "
+                "(goal %.0f): %s\n",
+                diaporama / 1e6, brut / 1e6, ratio, but, ratio <= but ? "met" : "NOT met");
+    // The image objects' own save copies each picture twice, durably (synced), which the
+    // baseline's plain copies do not: shown apart so that the slideshow's share can be read.
+    std::printf("of which the image objects' project save (last run): %.1f ms\n", sauvegarde / 1e6);
+    return ratio <= but && taille > 0 ? 0 : 1;
+}
