@@ -69,6 +69,13 @@ QString webdiaporama::bloc(bool exporter)
     for (const ImageDiapo& diapo : Images) {
         if (diapo.supprimer)
             continue;
+        // A slide added in the editor and not saved yet has no image object: the preview shows
+        // its picture where the user chose it, as it shows a saved slide's picture not copied yet.
+        if (!exporter && diapo.numimage == -1 && !diapo.cheminimage.isEmpty()) {
+            statements += QStringLiteral("tabImg%1[%2]=\"").arg(numdiaporama).arg(index++)
+                          + chaineScript(AdresseLocale(diapo.cheminimage)) + QStringLiteral("\";");
+            continue;
+        }
         auto image = ouvrirImage(diapo);
         if (!image)
             continue;

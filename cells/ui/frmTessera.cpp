@@ -103,8 +103,9 @@ QRect placeControle(const QString& type)
     static const QHash<QString, QRect> places = {
         {QStringLiteral("Texte"), QRect(90, 495, 6375, 7050)},
         {QStringLiteral("ObjetLibre"), QRect(90, 495, 6735, 7260)},
-        {QStringLiteral("PlanSite"), QRect(90, 540, 6555, 7155)},
-        {QStringLiteral("Diaporama"), QRect(90, 450, 6375, 7050)},
+        // These two start under the tab strip as the others do, their bottom where it was.
+        {QStringLiteral("PlanSite"), QRect(90, 720, 6555, 6975)},
+        {QStringLiteral("Diaporama"), QRect(90, 720, 6375, 6780)},
         {QStringLiteral("Image"), QRect(120, 720, 6420, 6495)},
         {QStringLiteral("Email"), QRect(120, 720, 6420, 6495)},
         {QStringLiteral("News"), QRect(120, 720, 6570, 6495)},

@@ -105,8 +105,10 @@ TEST_F(DiaporamaHtml, PreviewAddressesAPendingPictureWhereItWasChosen)
     const int32_t taille = d.TailleObjet();
     ImageDiapo& nouvelle = d.Images.Add(-1, 5, -1);
     nouvelle.cheminimage = projet.Photo(QStringLiteral("Mes \"photos\" <2>/a b.jpg"), 8, 8);
-    d.Enregistrer();
     const QString adresse = AdresseLocale(nouvelle.cheminimage);
+    // Before the save too, as the object manager previews a slide just added in the editor.
+    EXPECT_TRUE(d.Previsu().contains(QStringLiteral("tabImg5[0]=\"%1\";").arg(adresse))) << d.Previsu().toStdString();
+    d.Enregistrer();
     EXPECT_FALSE(adresse.contains(QLatin1Char('"')));
     const QString statement = QStringLiteral("tabImg5[0]=\"%1\";").arg(adresse);
     EXPECT_TRUE(d.Previsu().contains(statement)) << d.Previsu().toStdString();

@@ -163,18 +163,21 @@ TEST_F(CorpsPageTest, SubPagesAndTheirLinks)
     ligne(4, true, 10, "%");
     const QStringList corps = sousPages(true);
     ASSERT_EQ(corps.size(), 3);
-    const QString scripts = Script + "o1();o2();o3();o4();" + FinScript;
+    // Each sub-page starts the scripts of its own lines only.
+    const QString scripts1 = Script + "o1();" + FinScript;
+    const QString scripts2 = Script + "o2();o3();" + FinScript;
+    const QString scripts3 = Script + "o4();" + FinScript;
     EXPECT_TRUE(corps[0].endsWith("<tr><td height=\"70%\" align=\"right\" width=\"100%\">&nbsp;<a class=\"normal\" "
-                                  "href=\"12_1.html\" target=\"_self\">Page suivante</a>&nbsp;</td></tr>" + scripts))
+                                  "href=\"12_1.html\" target=\"_self\">Page suivante</a>&nbsp;</td></tr>" + scripts1))
         << corps[0].toStdString();
     EXPECT_TRUE(corps[1].endsWith("<tr><td height=\"0%\" align=\"center\" width=\"100%\"><table width=\"100%\"><tr>"
                                   "<td align=\"left\" width=\"50%\">&nbsp;<a class=\"normal\" href=\"12.html\" "
                                   "target=\"_self\">Page précédente</a></td><td align=\"right\" width=\"50%\">&nbsp;"
                                   "<a class=\"normal\" href=\"12_2.html\" target=\"_self\">Page suivante</a></td></tr>"
-                                  "</table></td></tr>" + scripts))
+                                  "</table></td></tr>" + scripts2))
         << corps[1].toStdString();
     EXPECT_TRUE(corps[2].endsWith("<tr><td height=\"90%\" width=\"100%\" align=\"left\">&nbsp;<a class=\"normal\" "
-                                  "href=\"12_1.html\" target=\"_self\">Page précédente</a></td></tr>" + scripts))
+                                  "href=\"12_1.html\" target=\"_self\">Page précédente</a></td></tr>" + scripts3))
         << corps[2].toStdString();
     EXPECT_TRUE(corps[1].contains(">l2</a>") && corps[1].contains(">l3</a>") && !corps[1].contains(">l1</a>"));
 
@@ -183,7 +186,7 @@ TEST_F(CorpsPageTest, SubPagesAndTheirLinks)
     const QStringList dyn = sousPages(false);
     ASSERT_EQ(dyn.size(), 3);
     EXPECT_TRUE(dyn[0].contains("href=\"12_1.php\"")) << dyn[0].toStdString();
-    EXPECT_TRUE(dyn[2].endsWith("href=\"12_1.php\" target=\"_self\">Page précédente</a></td></tr>" + scripts))
+    EXPECT_TRUE(dyn[2].endsWith("href=\"12_1.php\" target=\"_self\">Page précédente</a></td></tr>" + scripts3))
         << dyn[2].toStdString();
 }
 
