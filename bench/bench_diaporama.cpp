@@ -5,12 +5,15 @@
 // files. Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0
 // when it is.
 #include "bench/ProjetBench.h"
+#include "cells/ObjetsTessera.h"
 #include "cells/diaporama/ui/WebDiaporamaCtr.h"
 #include "cells/diaporama/webdiaporama.h"
 #include "cells/image/CImageInfo.h"
 #include "cells/image/WebImage.h"
 #include "platform/db/Connexion.h"
+#include "platform/files/EcritureDifferee.h"
 #include "platform/files/Settings.h"
+#include "studio/project/SauvegardeObjets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,6 +34,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication programme(argc, argv);
+    EnregistrerObjetsTessera(); // the project save opens its objects by kind
     QTemporaryDir dossier;
     QTemporaryDir photos;
     QTemporaryDir site;
@@ -61,13 +65,12 @@ int main(int argc, char* argv[])
             // The project save brings every new picture into donnees.
             QElapsedTimer duree;
             duree.start();
-            for (const ImageDiapo& diapo : d.Images) {
-                WebImage image;
-                image.Ouvrir(diapo.numimage, &con);
-                image.Sauvegarder();
-            }
+            SauvegardeObjets::Sauvegarder(con);
             sauvegarde = duree.nsecsElapsed();
+            // As the generation exports: what it writes reaches the disk at its end.
+            EcritureDifferee ecriture(site.path());
             taille = d.Exporter().size();
+            ecriture.Terminer();
         },
         {}, [&] { QDir(site.filePath(QStringLiteral("img"))).removeRecursively(); });
 

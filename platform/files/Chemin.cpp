@@ -2,6 +2,7 @@
 #include "platform/files/MemoireListes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -122,13 +123,15 @@ QString entryIgnoringCase(const QString& dossier, const QString& nom, bool* estD
     if (MemoireListes* memoire = MemoireListes::Courante()) {
         entree = memoire->Entree(dossier, nom);
     } else {
-        const QStringList entries = QDir(dossier).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& entry : entries)
-            if (entry.compare(nom, Qt::CaseInsensitive) == 0) {
+        // The first match in name order, found in one unsorted pass: a name that is not there
+        // yet (a file about to be written) is looked for in large folders.
+        QDirIterator entries(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            entries.next();
+            const QString entry = entries.fileName();
+            if (entry.compare(nom, Qt::CaseInsensitive) == 0 && (entree.isEmpty() || entry < entree))
                 entree = entry;
-                break;
-            }
+        }
     }
     *estDossier = !entree.isEmpty() && QFileInfo(Joindre(dossier, entree)).isDir();
     return entree;

@@ -1,11 +1,14 @@
 #include "studio/project/SauvegardeObjets.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/ObjetPage.h"
 #include "cells/RegistreObjets.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/EcritureDifferee.h"
 
 #include <QList>
+#include <optional>
 
 namespace {
 
@@ -26,6 +29,11 @@ const TableObjets Tables[] = {
 
 void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progression)
 {
+    // The files brought into donnees reach the disk together at the end, not one by one.
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees();
+    std::optional<EcritureDifferee> ecriture;
+    if (!donnees.isEmpty())
+        ecriture.emplace(donnees);
     for (const TableObjets& table : Tables) {
         const QString type = QString::fromLatin1(table.type);
         if (!RegistreObjets::EstEnregistre(type))
@@ -53,4 +61,6 @@ void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progressio
         } catch (const Erreur&) {
         }
     }
+    if (ecriture)
+        ecriture->Terminer();
 }

@@ -15,5 +15,7 @@ public:
     using Progression = std::function<void(int valeur, int maximum)>;
 
     // Errors of a table (a missing table, an object that fails) are passed over, table by table.
+    // The files brought in are flushed to the disk together at the end: a failure there raises
+    // Erreur 75.
     static void Sauvegarder(Connexion& con, const Progression& progression = {});
 };

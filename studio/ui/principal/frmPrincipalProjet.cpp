@@ -539,12 +539,16 @@ void frmPrincipal::Enregistrer_Click()
     BarreDefilement->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     BarreDefilement->setMinimum(0);
-    SauvegardeObjets::Sauvegarder(*con, [this](int valeur, int maximum) {
-        BarreDefilement->setMaximum(maximum);
-        BarreDefilement->setValue(valeur);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        JournalEnregistrement::Etape("objet");
-    });
+    try {
+        SauvegardeObjets::Sauvegarder(*con, [this](int valeur, int maximum) {
+            BarreDefilement->setMaximum(maximum);
+            BarreDefilement->setValue(valeur);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            JournalEnregistrement::Etape("objet");
+        });
+    } catch (const Erreur& erreur) {
+        echecs << erreur.Texte();
+    }
 
     // 9. and 10. What step 8 wrote is committed with the files it brought in; the working copies
     // are the saved state then, and the folder is emptied whole, so that none is put back over
