@@ -5,6 +5,7 @@
 #include "cells/NomsObjets.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/ui/ChampStyle.h"
+#include "cells/ui/ControlesCompacts.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
 #include "style/ui/PaletteCouleur.h"
@@ -29,81 +30,7 @@
 
 namespace {
 
-// Controls as tall as a line of text needs, so that the three frames fit the editor's place.
-constexpr int HauteurLigne = 20;
-
-QLineEdit* boite(const char* nom, QWidget* parent)
-{
-    QLineEdit* b = OutilsFenetre::Champ(nom, parent);
-    b->setFixedHeight(HauteurLigne);
-    return b;
-}
-
-QLineEdit* apercu(const char* nom, QWidget* parent)
-{
-    QLineEdit* b = boite(nom, parent);
-    b->setReadOnly(true);
-    b->setAlignment(Qt::AlignCenter);
-    return b;
-}
-
-QPushButton* bouton(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setFixedHeight(HauteurLigne);
-    // Narrower than the style's usual button: the editor's place is fixed.
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(texte).remove(QLatin1Char('&'))) + 16);
-    return b;
-}
-
-QCheckBox* caseACocher(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* c = new QCheckBox(texte, parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    return c;
-}
-
-QComboBox* liste(const char* nom, QWidget* parent)
-{
-    auto* l = new QComboBox(parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    l->setEditable(false);
-    l->setFixedHeight(HauteurLigne);
-    return l;
-}
-
-QTreeWidget* grille(const char* nom, QWidget* parent)
-{
-    auto* g = new QTreeWidget(parent);
-    g->setObjectName(QString::fromLatin1(nom));
-    g->setRootIsDecorated(false);
-    g->setUniformRowHeights(true);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setAllColumnsShowFocus(true);
-    g->header()->setStretchLastSection(false);
-    return g;
-}
-
-QGroupBox* cadre(const char* nom, const QString& titre, QWidget* parent)
-{
-    auto* c = new QGroupBox(titre, parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    QFont gras = c->font();
-    gras.setBold(true);
-    c->setFont(gras);
-    return c;
-}
-
-// The frame's title is bold, its controls are not.
-void policeNormale(QGroupBox* c)
-{
-    QFont normale = c->font();
-    normale.setBold(false);
-    for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setFont(normale);
-}
+using namespace ControlesCompacts;
 
 // A column of buttons as wide as the widest caption needs; "+" and "-" share one row of it.
 void largeurColonne(std::initializer_list<QPushButton*> boutons, QPushButton* plus, QPushButton* moins)
@@ -115,12 +42,6 @@ void largeurColonne(std::initializer_list<QPushButton*> boutons, QPushButton* pl
         b->setFixedWidth(largeur);
     plus->setFixedWidth((largeur - 2) / 2);
     moins->setFixedWidth(largeur - 2 - (largeur - 2) / 2);
-}
-
-void serrer(QLayout* disposition)
-{
-    disposition->setContentsMargins(4, 2, 4, 3);
-    disposition->setSpacing(2);
 }
 
 } // namespace
@@ -139,7 +60,7 @@ WebEmailCtr::WebEmailCtr(QWidget* parent) : QWidget(parent)
     disposition->addWidget(FrameDetailChamp, 1);
     construireApparence();
     for (QGroupBox* c : {FrameProprietes, FrameChamps, FrameDetailChamp})
-        policeNormale(c);
+        PoliceNormale(c);
     largeurColonne({cmdNouveau, cmdSupprimer}, cmdPosPlus, cmdPosMoins);
     largeurColonne({cmdAjouterValeur, cmdSupprimerValeur, cmdOK}, cmdMonterValeur, cmdDescendreValeur);
 
@@ -156,16 +77,16 @@ WebEmailCtr::~WebEmailCtr() = default;
 
 void WebEmailCtr::construireProprietes()
 {
-    FrameProprietes = cadre("FrameProprietes", QStringLiteral("Propriétés du formulaire"), this);
+    FrameProprietes = Cadre("FrameProprietes", QStringLiteral("Propriétés du formulaire"), this);
     auto* g = new QGridLayout(FrameProprietes);
-    serrer(g);
-    TextNom = boite("TextNom", FrameProprietes);
-    TextEmail = boite("TextEmail", FrameProprietes);
-    TextSujet = boite("TextSujet", FrameProprietes);
-    lstniveau = liste("lstniveau", FrameProprietes);
+    Serrer(g);
+    TextNom = Boite("TextNom", FrameProprietes);
+    TextEmail = Boite("TextEmail", FrameProprietes);
+    TextSujet = Boite("TextSujet", FrameProprietes);
+    lstniveau = Liste("lstniveau", FrameProprietes);
     lstniveau->addItems({QStringLiteral("Haute"), QStringLiteral("Normale"), QStringLiteral("Basse")});
-    CheckSmtpOrvane = caseACocher("CheckSmtpOrvane", QStringLiteral("Service mail de Orvane"), FrameProprietes);
-    TexteBouton = boite("TexteBouton", FrameProprietes);
+    CheckSmtpOrvane = CaseACocher("CheckSmtpOrvane", QStringLiteral("Service mail de Orvane"), FrameProprietes);
+    TexteBouton = Boite("TexteBouton", FrameProprietes);
     TexteBouton->setText(QStringLiteral("Envoyer"));
     g->addWidget(new QLabel(QStringLiteral("Nom de l'objet"), FrameProprietes), 0, 0);
     g->addWidget(TextNom, 0, 1);
@@ -184,16 +105,16 @@ void WebEmailCtr::construireProprietes()
 
 void WebEmailCtr::construireChamps()
 {
-    FrameChamps = cadre("FrameChamps", QStringLiteral("Liste des champs du formulaire"), this);
+    FrameChamps = Cadre("FrameChamps", QStringLiteral("Liste des champs du formulaire"), this);
     auto* rangee = new QHBoxLayout(FrameChamps);
-    serrer(rangee);
-    GrilleChamps = grille("GrilleChamps", FrameChamps);
+    Serrer(rangee);
+    GrilleChamps = Grille("GrilleChamps", FrameChamps);
     GrilleChamps->setMinimumHeight(66);
     rangee->addWidget(GrilleChamps, 1);
-    cmdNouveau = bouton("cmdNouveau", QStringLiteral("&Ajouter"), FrameChamps);
-    cmdSupprimer = bouton("cmdSupprimer", QStringLiteral("&Supprimer"), FrameChamps);
-    cmdPosPlus = bouton("cmdPosPlus", QStringLiteral("+"), FrameChamps);
-    cmdPosMoins = bouton("cmdPosMoins", QStringLiteral("-"), FrameChamps);
+    cmdNouveau = Bouton("cmdNouveau", QStringLiteral("&Ajouter"), FrameChamps);
+    cmdSupprimer = Bouton("cmdSupprimer", QStringLiteral("&Supprimer"), FrameChamps);
+    cmdPosPlus = Bouton("cmdPosPlus", QStringLiteral("+"), FrameChamps);
+    cmdPosMoins = Bouton("cmdPosMoins", QStringLiteral("-"), FrameChamps);
     auto* boutons = new QVBoxLayout;
     boutons->setSpacing(2);
     boutons->addWidget(cmdNouveau);
@@ -209,22 +130,22 @@ void WebEmailCtr::construireChamps()
 
 void WebEmailCtr::construireDetail()
 {
-    FrameDetailChamp = cadre("FrameDetailChamp", QStringLiteral("Détail du champ sélectionné"), this);
+    FrameDetailChamp = Cadre("FrameDetailChamp", QStringLiteral("Détail du champ sélectionné"), this);
     auto* g = new QGridLayout(FrameDetailChamp);
-    serrer(g);
+    Serrer(g);
     LabelLibelle = new QLabel(QStringLiteral("Libellé"), FrameDetailChamp);
     LabelLibelle->setObjectName(QStringLiteral("LabelLibelle"));
-    TextLibelle = boite("TextLibelle", FrameDetailChamp);
+    TextLibelle = Boite("TextLibelle", FrameDetailChamp);
     LabelType = new QLabel(QStringLiteral("Type de donnée"), FrameDetailChamp);
     LabelType->setObjectName(QStringLiteral("LabelType"));
-    ComboTypes = liste("ComboTypes", FrameDetailChamp);
+    ComboTypes = Liste("ComboTypes", FrameDetailChamp);
     // The longest kind name would widen the frame past the editor's place: the list opens wider.
     ComboTypes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboTypes->setMinimumContentsLength(12);
     ComboTypes->view()->setMinimumWidth(ComboTypes->view()->sizeHintForColumn(0) + 24);
-    champreq = caseACocher("champreq", QStringLiteral("Champs requis"), FrameDetailChamp);
-    champrep = caseACocher("champrep", QStringLiteral("E-mail de retour"), FrameDetailChamp);
-    champoui = caseACocher("champoui", QStringLiteral("Oui par défaut"), FrameDetailChamp);
+    champreq = CaseACocher("champreq", QStringLiteral("Champs requis"), FrameDetailChamp);
+    champrep = CaseACocher("champrep", QStringLiteral("E-mail de retour"), FrameDetailChamp);
+    champoui = CaseACocher("champoui", QStringLiteral("Oui par défaut"), FrameDetailChamp);
     LabelValeurs = new QLabel(QStringLiteral("Valeurs"), FrameDetailChamp);
     LabelValeurs->setObjectName(QStringLiteral("LabelValeurs"));
     g->addWidget(LabelLibelle, 0, 0);
@@ -236,14 +157,14 @@ void WebEmailCtr::construireDetail()
     g->addWidget(champrep, 1, 2);
     g->addWidget(champoui, 2, 2);
 
-    ListValeurs = grille("ListValeurs", FrameDetailChamp);
-    TextValeur = boite("TextValeur", FrameDetailChamp);
+    ListValeurs = Grille("ListValeurs", FrameDetailChamp);
+    TextValeur = Boite("TextValeur", FrameDetailChamp);
     TextValeur->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(255, 255, 192); }"));
-    cmdAjouterValeur = bouton("cmdAjouterValeur", QStringLiteral("&Ajouter"), FrameDetailChamp);
-    cmdSupprimerValeur = bouton("cmdSupprimerValeur", QStringLiteral("&Supprimer"), FrameDetailChamp);
-    cmdMonterValeur = bouton("cmdMonterValeur", QStringLiteral("+"), FrameDetailChamp);
-    cmdDescendreValeur = bouton("cmdDescendreValeur", QStringLiteral("-"), FrameDetailChamp);
-    cmdOK = bouton("cmdOK", QStringLiteral("&Ok"), FrameDetailChamp);
+    cmdAjouterValeur = Bouton("cmdAjouterValeur", QStringLiteral("&Ajouter"), FrameDetailChamp);
+    cmdSupprimerValeur = Bouton("cmdSupprimerValeur", QStringLiteral("&Supprimer"), FrameDetailChamp);
+    cmdMonterValeur = Bouton("cmdMonterValeur", QStringLiteral("+"), FrameDetailChamp);
+    cmdDescendreValeur = Bouton("cmdDescendreValeur", QStringLiteral("-"), FrameDetailChamp);
+    cmdOK = Bouton("cmdOK", QStringLiteral("&Ok"), FrameDetailChamp);
     auto* valeurs = new QGridLayout;
     valeurs->setSpacing(2);
     valeurs->addWidget(ListValeurs, 0, 0, 4, 1);
@@ -265,18 +186,18 @@ void WebEmailCtr::construireApparence()
     auto* g = new QGridLayout;
     g->setContentsMargins(2, 0, 2, 0);
     g->setSpacing(3);
-    CommandStyleChamps = bouton("CommandStyleChamps", QStringLiteral("&Style Champs"), this);
-    TextStyleChamps = apercu("TextStyleChamps", this);
-    CommandCouleurChamps = bouton("CommandCouleurChamps", QStringLiteral("&Couleur Champs"), this);
-    TextCouleurChamps = apercu("TextCouleurChamps", this);
+    CommandStyleChamps = Bouton("CommandStyleChamps", QStringLiteral("&Style Champs"), this);
+    TextStyleChamps = Apercu("TextStyleChamps", this);
+    CommandCouleurChamps = Bouton("CommandCouleurChamps", QStringLiteral("&Couleur Champs"), this);
+    TextCouleurChamps = Apercu("TextCouleurChamps", this);
     TextCouleurChamps->setEnabled(false);
-    CommandStyleFormulaire = bouton("CommandStyleFormulaire", QStringLiteral("&Style Formulaire"), this);
-    TextStyleFormulaire = apercu("TextStyleFormulaire", this);
+    CommandStyleFormulaire = Bouton("CommandStyleFormulaire", QStringLiteral("&Style Formulaire"), this);
+    TextStyleFormulaire = Apercu("TextStyleFormulaire", this);
     SliderLargeurChamps = new QSlider(Qt::Horizontal, this);
     SliderLargeurChamps->setObjectName(QStringLiteral("SliderLargeurChamps"));
     SliderLargeurChamps->setRange(0, 500);
     SliderLargeurChamps->setFixedHeight(HauteurLigne);
-    TextLargeurChamps = apercu("TextLargeurChamps", this);
+    TextLargeurChamps = Apercu("TextLargeurChamps", this);
     TextLargeurChamps->setFixedWidth(TextLargeurChamps->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     g->addWidget(CommandStyleChamps, 0, 0);
     g->addWidget(TextStyleChamps, 0, 1);

@@ -5,6 +5,7 @@
 #include "cells/news/webnews.h"
 #include "cells/news/ui/frmLienNews.h"
 #include "cells/texte/WebTexte.h"
+#include "cells/ui/ControlesCompacts.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -28,56 +29,7 @@
 
 namespace {
 
-constexpr int HauteurLigne = 20;
-
-QLineEdit* boite(const char* nom, QWidget* parent)
-{
-    QLineEdit* b = OutilsFenetre::Champ(nom, parent);
-    b->setFixedHeight(HauteurLigne);
-    return b;
-}
-
-QLineEdit* apercu(const char* nom, QWidget* parent)
-{
-    QLineEdit* b = boite(nom, parent);
-    b->setReadOnly(true);
-    b->setAlignment(Qt::AlignCenter);
-    return b;
-}
-
-QPushButton* bouton(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* b = new QPushButton(texte, parent);
-    b->setObjectName(QString::fromLatin1(nom));
-    b->setFixedHeight(HauteurLigne);
-    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(texte).remove(QLatin1Char('&'))) + 16);
-    return b;
-}
-
-QGroupBox* cadre(const char* nom, const QString& titre, QWidget* parent)
-{
-    auto* c = new QGroupBox(titre, parent);
-    c->setObjectName(QString::fromLatin1(nom));
-    QFont gras = c->font();
-    gras.setBold(true);
-    c->setFont(gras);
-    return c;
-}
-
-// The frame's title is bold, its controls are not.
-void policeNormale(QGroupBox* c)
-{
-    QFont normale = c->font();
-    normale.setBold(false);
-    for (QWidget* w : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setFont(normale);
-}
-
-void serrer(QLayout* disposition)
-{
-    disposition->setContentsMargins(4, 2, 4, 3);
-    disposition->setSpacing(2);
-}
+using namespace ControlesCompacts;
 
 // A size typed in a box: the number rounded half to even; nothing for text that is not a number
 // or one beyond a 32-bit integer.
@@ -112,7 +64,7 @@ WebNewsCtr::WebNewsCtr(QWidget* parent) : QWidget(parent)
     disposition->addWidget(FrameNews, 1);
     disposition->addWidget(FrameDetailChamp, 1);
     for (QGroupBox* c : {FrameProprietes, FrameNews, FrameDetailChamp})
-        policeNormale(c);
+        PoliceNormale(c);
     // One column of buttons as wide as its widest caption; "+" and "-" share one row of it.
     int largeur = std::max(cmdNouveau->minimumWidth(), cmdSupprimer->minimumWidth());
     cmdNouveau->setFixedWidth(largeur);
@@ -136,22 +88,22 @@ WebNewsCtr::~WebNewsCtr() = default;
 
 void WebNewsCtr::construireProprietes()
 {
-    FrameProprietes = cadre("FrameProprietes", QString(), this);
+    FrameProprietes = Cadre("FrameProprietes", QString(), this);
     auto* g = new QGridLayout(FrameProprietes);
-    serrer(g);
-    TextNom = boite("TextNom", FrameProprietes);
-    Largeur = boite("Largeur", FrameProprietes);
-    Hauteur = boite("Hauteur", FrameProprietes);
-    temps = boite("temps", FrameProprietes);
+    Serrer(g);
+    TextNom = Boite("TextNom", FrameProprietes);
+    Largeur = Boite("Largeur", FrameProprietes);
+    Hauteur = Boite("Hauteur", FrameProprietes);
+    temps = Boite("temps", FrameProprietes);
     temps->setAlignment(Qt::AlignCenter);
     temps->setText(QStringLiteral("5"));
     Scrolltemps = new FlechesHautBas(1, 20, 1, 5, FrameProprietes);
     Scrolltemps->setObjectName(QStringLiteral("Scrolltemps"));
-    cmdCouleur = bouton("cmdCouleur", QStringLiteral("&Couleur de fond"), FrameProprietes);
-    TextCouleur = apercu("TextCouleur", FrameProprietes);
+    cmdCouleur = Bouton("cmdCouleur", QStringLiteral("&Couleur de fond"), FrameProprietes);
+    TextCouleur = Apercu("TextCouleur", FrameProprietes);
     TextCouleur->setEnabled(false);
-    cmdImage = bouton("cmdImage", QStringLiteral("&Image de fond"), FrameProprietes);
-    TextImage = boite("TextImage", FrameProprietes);
+    cmdImage = Bouton("cmdImage", QStringLiteral("&Image de fond"), FrameProprietes);
+    TextImage = Boite("TextImage", FrameProprietes);
     TextImage->setReadOnly(true);
 
     g->addWidget(new QLabel(QStringLiteral("Nom de l'objet"), FrameProprietes), 0, 0);
@@ -182,9 +134,9 @@ void WebNewsCtr::construireProprietes()
 
 void WebNewsCtr::construireListe()
 {
-    FrameNews = cadre("FrameNews", QStringLiteral("Liste des news"), this);
+    FrameNews = Cadre("FrameNews", QStringLiteral("Liste des news"), this);
     auto* rangee = new QHBoxLayout(FrameNews);
-    serrer(rangee);
+    Serrer(rangee);
     GrilleChamps = new QTreeWidget(FrameNews);
     GrilleChamps->setObjectName(QStringLiteral("GrilleChamps"));
     GrilleChamps->setRootIsDecorated(false);
@@ -195,10 +147,10 @@ void WebNewsCtr::construireListe()
     GrilleChamps->header()->setStretchLastSection(false);
     GrilleChamps->setMinimumHeight(66);
     rangee->addWidget(GrilleChamps, 1);
-    cmdNouveau = bouton("cmdNouveau", QStringLiteral("&Ajouter"), FrameNews);
-    cmdSupprimer = bouton("cmdSupprimer", QStringLiteral("&Supprimer"), FrameNews);
-    cmdPosPlus = bouton("cmdPosPlus", QStringLiteral("+"), FrameNews);
-    cmdPosMoins = bouton("cmdPosMoins", QStringLiteral("-"), FrameNews);
+    cmdNouveau = Bouton("cmdNouveau", QStringLiteral("&Ajouter"), FrameNews);
+    cmdSupprimer = Bouton("cmdSupprimer", QStringLiteral("&Supprimer"), FrameNews);
+    cmdPosPlus = Bouton("cmdPosPlus", QStringLiteral("+"), FrameNews);
+    cmdPosMoins = Bouton("cmdPosMoins", QStringLiteral("-"), FrameNews);
     auto* boutons = new QVBoxLayout;
     boutons->setSpacing(2);
     boutons->addWidget(cmdNouveau);
@@ -214,17 +166,17 @@ void WebNewsCtr::construireListe()
 
 void WebNewsCtr::construireDetail()
 {
-    FrameDetailChamp = cadre("FrameDetailChamp", QStringLiteral("Détail de la news sélectionnée"), this);
+    FrameDetailChamp = Cadre("FrameDetailChamp", QStringLiteral("Détail de la news sélectionnée"), this);
     auto* g = new QGridLayout(FrameDetailChamp);
-    serrer(g);
+    Serrer(g);
     LabelLibelle = new QLabel(QStringLiteral("Libellé"), FrameDetailChamp);
     LabelLibelle->setObjectName(QStringLiteral("LabelLibelle"));
-    TextLibelle = boite("TextLibelle", FrameDetailChamp);
-    cmdlien = bouton("cmdlien", QStringLiteral("Liens"), FrameDetailChamp);
-    TextStyleTitre = apercu("TextStyleTitre", FrameDetailChamp);
-    BtStyleNewsTitre = bouton("BtStyleNewsTitre", QStringLiteral("&Style titre"), FrameDetailChamp);
-    TextStyleComment = apercu("TextStyleComment", FrameDetailChamp);
-    BtStyleNewsComment = bouton("BtStyleNewsComment", QStringLiteral("&Style commentaire"), FrameDetailChamp);
+    TextLibelle = Boite("TextLibelle", FrameDetailChamp);
+    cmdlien = Bouton("cmdlien", QStringLiteral("Liens"), FrameDetailChamp);
+    TextStyleTitre = Apercu("TextStyleTitre", FrameDetailChamp);
+    BtStyleNewsTitre = Bouton("BtStyleNewsTitre", QStringLiteral("&Style titre"), FrameDetailChamp);
+    TextStyleComment = Apercu("TextStyleComment", FrameDetailChamp);
+    BtStyleNewsComment = Bouton("BtStyleNewsComment", QStringLiteral("&Style commentaire"), FrameDetailChamp);
     LabelComment = new QLabel(QStringLiteral("Commentaire"), FrameDetailChamp);
     LabelComment->setObjectName(QStringLiteral("LabelComment"));
     TextComment = new QPlainTextEdit(FrameDetailChamp);
