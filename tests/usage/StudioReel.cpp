@@ -18,9 +18,11 @@
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
+#include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -253,6 +255,49 @@ QStringList StudioReelTest::VerifierSite(const QStringList& arguments)
     if (!python.waitForFinished(300000) || python.exitCode() != 0)
         return {QStringLiteral("python: ") + QString::fromUtf8(python.readAllStandardError())};
     return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+ControleEditeur* StudioReelTest::ControleDuGestionnaire(frmTessera& t)
+{
+    return t.ControleAffiche();
+}
+
+bool StudioReelTest::GestionnairePret(frmTessera& t, bool bonGenre, QStringList& problemes)
+{
+    if (!bonGenre) {
+        problemes << QStringLiteral("no editor of that kind");
+        QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+        return false;
+    }
+    if (!EcranReel::AttendreActive(&t))
+        problemes << QStringLiteral("the object manager is not active");
+    return true;
+}
+
+bool StudioReelTest::Taper(QLineEdit* boite, const QString& texte)
+{
+    EcranReel::CliquerSouris(boite);
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    EcranReel::Taper(texte);
+    return EcranReel::Attendre([&] { return boite->text() == texte; }, 10000);
+}
+
+QString StudioReelTest::ApercuGestionnaire(frmTessera& t, const QString& nom, const QString& script,
+                                           QStringList& problemes)
+{
+    AuditDisposition audit(QStringLiteral("frmTessera, ") + nom);
+    audit.Verifier(&t);
+    problemes << audit.Defauts();
+    QTest::mouseClick(t.TabFonction, Qt::LeftButton, {}, t.TabFonction->tabRect(1).center());
+    QString vu;
+    (void)QTest::qWaitFor(
+        [&] {
+            vu = ResultatScript(t.brwWebBrowser, script).toString();
+            return !vu.isEmpty();
+        },
+        60000);
+    Etape(QStringLiteral("apercu-") + nom);
+    return vu;
 }
 
 void StudioReelTest::ValiderGestionnaire(frmTessera& t, QStringList& problemes)

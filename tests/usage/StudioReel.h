@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells/ui/ControleEditeur.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 class QComboBox;
+class QLineEdit;
 class QTreeWidgetItem;
 class frmTessera;
 
@@ -68,6 +70,22 @@ protected:
     // The object manager's validation clicked on the display; when the window does not close,
     // `problemes` gets a line and the window is cancelled.
     static void ValiderGestionnaire(frmTessera& t, QStringList& problemes);
+    // The editor of the adapter kind C that the object manager shows, once the manager is the
+    // active window; null, with a line in `problemes` and the manager cancelled, for another kind.
+    template <typename C>
+    static auto* Editeur(frmTessera& t, QStringList& problemes)
+    {
+        auto* controle = dynamic_cast<C*>(ControleDuGestionnaire(t));
+        if (!GestionnairePret(t, controle != nullptr, problemes))
+            return decltype(controle->Controle())(nullptr);
+        return controle->Controle();
+    }
+    // The box's text replaced by `texte`, typed on the keyboard; false when the box does not
+    // come to hold it.
+    static bool Taper(QLineEdit* boite, const QString& texte);
+    // The manager's layout audited (its faults go to `problemes`), then its preview tab shown and
+    // read by `script` until it answers a text; that text, empty after a minute.
+    QString ApercuGestionnaire(frmTessera& t, const QString& nom, const QString& script, QStringList& problemes);
     // An item of a drop-down list chosen with the mouse: the list opened (by its arrow when the
     // list can be typed into), the item clicked; false when the list does not then show it.
     static bool Choisir(QComboBox* liste, const QString& texte);
@@ -83,6 +101,9 @@ protected:
     std::unique_ptr<ProgrammeStudio> studio;
 
 private:
+    static ControleEditeur* ControleDuGestionnaire(frmTessera& t);
+    static bool GestionnairePret(frmTessera& t, bool bonGenre, QStringList& problemes);
+
     std::unique_ptr<MessageService::Portee> m_messages;
     std::unique_ptr<GardeRoute> m_garde;
 };

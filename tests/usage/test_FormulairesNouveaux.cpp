@@ -57,49 +57,6 @@ TEST_F(FormulairesNouveauxEnfant, EcritLesFormulairesEnregistres)
 
 class FormulairesNouveauxTest : public StudioReelTest
 {
-protected:
-    // The editor's control of kind W once the object manager shows it; null (and the manager
-    // cancelled) otherwise.
-    template <typename C>
-    static auto* Controle(frmTessera& t, QStringList& problemes)
-    {
-        auto* controle = dynamic_cast<C*>(t.ControleAffiche());
-        if (!controle) {
-            problemes << QStringLiteral("no editor of that kind");
-            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-            return decltype(controle->Controle())(nullptr);
-        }
-        if (!EcranReel::AttendreActive(&t))
-            problemes << QStringLiteral("the object manager is not active");
-        return controle->Controle();
-    }
-
-    // The box's text replaced by `texte`, typed on the keyboard.
-    static bool Taper(QLineEdit* boite, const QString& texte)
-    {
-        EcranReel::CliquerSouris(boite);
-        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        EcranReel::Taper(texte);
-        return EcranReel::Attendre([&] { return boite->text() == texte; }, 10000);
-    }
-
-    // The manager's layout audited, then its preview tab read by `script` until it answers.
-    QString Apercu(frmTessera& t, const QString& nom, const QString& script, QStringList& problemes)
-    {
-        AuditDisposition audit(QStringLiteral("frmTessera, ") + nom);
-        audit.Verifier(&t);
-        problemes << audit.Defauts();
-        QTest::mouseClick(t.TabFonction, Qt::LeftButton, {}, t.TabFonction->tabRect(1).center());
-        QString vu;
-        (void)QTest::qWaitFor(
-            [&] {
-                vu = ResultatScript(t.brwWebBrowser, script).toString();
-                return !vu.isEmpty();
-            },
-            60000);
-        Etape(QStringLiteral("apercu-") + nom);
-        return vu;
-    }
 };
 
 TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSavedPreviewedAndGenerated)
@@ -116,7 +73,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreCompteur, [&](frmTessera& t) {
-        WebCompteurCtr* c = Controle<ControleCompteurEditeur>(t, problemes);
+        WebCompteurCtr* c = Editeur<ControleCompteurEditeur>(t, problemes);
         if (!c)
             return;
         if (!Taper(c->NomCompteur, QStringLiteral("Visites")))
@@ -130,7 +87,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
                 problemes << QStringLiteral("picture set not chosen");
         }
         Etape(QStringLiteral("compteur"));
-        apercu.compteur = Apercu(t, QStringLiteral("compteur"),
+        apercu.compteur = ApercuGestionnaire(t, QStringLiteral("compteur"),
                                  QStringLiteral("(function() { var i = Array.from(document.images);"
                                                 " if (!i.length || i.some(function(x) { return !x.complete; })) return '';"
                                                 " return i.filter(function(x) { return x.naturalWidth > 0; }).length + ''; })()"),
@@ -142,7 +99,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreRecherche, [&](frmTessera& t) {
-        WebRechercheCtr* r = Controle<ControleRechercheEditeur>(t, problemes);
+        WebRechercheCtr* r = Editeur<ControleRechercheEditeur>(t, problemes);
         if (!r)
             return;
         if (!Taper(r->nomrecherche, QStringLiteral("Chercher")))
@@ -151,7 +108,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
         if (!EcranReel::Attendre([&] { return r->optrech[0]->isChecked(); }, 5000))
             problemes << QStringLiteral("first search option not ticked");
         Etape(QStringLiteral("recherche"));
-        apercu.recherche = Apercu(t, QStringLiteral("recherche"),
+        apercu.recherche = ApercuGestionnaire(t, QStringLiteral("recherche"),
                                   QStringLiteral("Array.from(document.querySelectorAll('input')).map(function(i) {"
                                                  " return i.type + ':' + i.value; }).join(',')"),
                                   problemes);
@@ -162,7 +119,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreFormulaire, [&](frmTessera& t) {
-        WebEmailCtr* e = Controle<ControleEmailEditeur>(t, problemes);
+        WebEmailCtr* e = Editeur<ControleEmailEditeur>(t, problemes);
         if (!e)
             return;
         if (!Taper(e->TextNom, QStringLiteral("Contact")))
@@ -179,7 +136,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
         if (!EcranReel::Attendre([&] { return e->champreq->isChecked(); }, 5000))
             problemes << QStringLiteral("field not made required");
         Etape(QStringLiteral("formulaire"));
-        apercu.formulaire = Apercu(t, QStringLiteral("formulaire"),
+        apercu.formulaire = ApercuGestionnaire(t, QStringLiteral("formulaire"),
                                    QStringLiteral("document.querySelector('form [name=\"Nom\"]') ? 'Nom' : ''"), problemes);
         ValiderGestionnaire(t, problemes);
     });

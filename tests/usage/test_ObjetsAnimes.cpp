@@ -77,53 +77,6 @@ TEST_F(ObjetsAnimesEnfant, EcritLesObjetsEnregistres)
 class ObjetsAnimesTest : public StudioReelTest
 {
 protected:
-    // The kind's editor once the object manager shows it; null (and the manager cancelled)
-    // otherwise.
-    template <typename C>
-    static auto* Controle(frmTessera& t, QStringList& problemes)
-    {
-        auto* controle = dynamic_cast<C*>(t.ControleAffiche());
-        if (!controle) {
-            problemes << QStringLiteral("no editor of that kind");
-            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-            return decltype(controle->Controle())(nullptr);
-        }
-        if (!EcranReel::AttendreActive(&t))
-            problemes << QStringLiteral("the object manager is not active");
-        return controle->Controle();
-    }
-
-    // The box's text replaced by `texte`, typed on the keyboard.
-    static bool Taper(QWidget* boite, const QString& texte, const std::function<QString()>& lu)
-    {
-        EcranReel::CliquerSouris(boite);
-        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        EcranReel::Taper(texte);
-        return EcranReel::Attendre([&] { return lu() == texte; }, 10000);
-    }
-    static bool Taper(QLineEdit* boite, const QString& texte)
-    {
-        return Taper(boite, texte, [boite] { return boite->text(); });
-    }
-
-    // The manager's layout audited, then its preview tab read by `script` until it answers.
-    QString Apercu(frmTessera& t, const QString& nom, const QString& script, QStringList& problemes)
-    {
-        AuditDisposition audit(QStringLiteral("frmTessera, ") + nom);
-        audit.Verifier(&t);
-        problemes << audit.Defauts();
-        QTest::mouseClick(t.TabFonction, Qt::LeftButton, {}, t.TabFonction->tabRect(1).center());
-        QString vu;
-        (void)QTest::qWaitFor(
-            [&] {
-                vu = ResultatScript(t.brwWebBrowser, script).toString();
-                return !vu.isEmpty();
-            },
-            60000);
-        Etape(QStringLiteral("apercu-") + nom);
-        return vu;
-    }
-
     // A news item added and titled, its link chosen in the link editor by `lien`.
     void Actualite(WebNewsCtr& n, const QString& titre, const std::function<void(frmLienNews&)>& lien,
                    QStringList& problemes)
@@ -175,7 +128,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreNews, [&](frmTessera& t) {
-        WebNewsCtr* n = Controle<ControleNewsEditeur>(t, problemes);
+        WebNewsCtr* n = Editeur<ControleNewsEditeur>(t, problemes);
         if (!n)
             return;
         if (!Taper(n->TextNom, QStringLiteral("Actualités")))
@@ -202,7 +155,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
                 problemes << QStringLiteral("file not chosen");
         }, problemes);
         Etape(QStringLiteral("news"));
-        apercu.news = Apercu(t, QStringLiteral("news"),
+        apercu.news = ApercuGestionnaire(t, QStringLiteral("news"),
                              QStringLiteral("(function() { var h = document.documentElement.innerHTML;"
                                             " return h.indexOf('Horaires') >= 0 && h.indexOf('Tarifs') >= 0 ? 'deux' : ''; })()"),
                              problemes);
@@ -213,7 +166,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenrePlanSite, [&](frmTessera& t) {
-        WebPlanSiteCtr* p = Controle<ControlePlanSiteEditeur>(t, problemes);
+        WebPlanSiteCtr* p = Editeur<ControlePlanSiteEditeur>(t, problemes);
         if (!p)
             return;
         if (!Taper(p->nomPlansite, QStringLiteral("Plan du site")))
@@ -227,7 +180,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
         if (!EcranReel::Attendre([&] { return p->ValPourcent->text() == QStringLiteral("30"); }, 5000))
             problemes << QStringLiteral("indent not set: ") + p->ValPourcent->text();
         Etape(QStringLiteral("plan"));
-        apercu.plan = Apercu(t, QStringLiteral("plan"),
+        apercu.plan = ApercuGestionnaire(t, QStringLiteral("plan"),
                              QStringLiteral("Array.from(document.links).map(function(a) { return a.textContent.trim(); })"
                                             ".filter(function(t) { return t === 'Page 1'; }).join(',')"),
                              problemes);
@@ -238,7 +191,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreDiaporama, [&](frmTessera& t) {
-        WebDiaporamaCtr* d = Controle<ControleDiaporamaEditeur>(t, problemes);
+        WebDiaporamaCtr* d = Editeur<ControleDiaporamaEditeur>(t, problemes);
         if (!d)
             return;
         if (!Taper(d->TextNom, QStringLiteral("Vitrine")))
@@ -262,7 +215,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
                 problemes << QStringLiteral("picture not removed");
         }
         Etape(QStringLiteral("diaporama"));
-        apercu.diaporama = Apercu(t, QStringLiteral("diaporama"),
+        apercu.diaporama = ApercuGestionnaire(t, QStringLiteral("diaporama"),
                                   QStringLiteral("(function() { var i = Array.from(document.images).filter(function(x) {"
                                                  " return x.complete && x.naturalWidth > 0; }); return i.length ? 'image' : ''; })()"),
                                   problemes);
