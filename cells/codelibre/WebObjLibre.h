@@ -1,0 +1,108 @@
+#pragma once
+
+#include "cells/ObjetPage.h"
+#include "cells/codelibre/ListFichiers.h"
+#include "cells/codelibre/ListRep.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class Connexion;
+
+// The free code: HTML or script typed by the user and placed into a page unchanged, with files
+// (pictures, scripts, style sheets) arranged in folders. The code lives in donnees/<N>.obj, the
+// object in a row of ObjetLibre, its files in Fichiers (stored in donnees as "obj" + N + "_" +
+// name) and its folders in RepFichiers. The code refers to a file by the marker "<fi" + its
+// number + ">", which Exporter turns into the file's address in the site and Previsu into its
+// address on this computer.
+class WebObjLibre : public ObjetPage
+{
+public:
+    static const QString Type; // "ObjetLibre"
+
+    QString NomLibre;
+    int32_t NumObjLibre = 0;
+    QString codebody;
+    // The code, as read from and written to the code file.
+    QString codesrc;
+    Connexion* ConnexionLibre = nullptr;
+
+    // The two collections, created on first use and owned by the object.
+    class ListRep& ListRep();
+    class ListFichiers& ListFichiers();
+    void SetListRep(std::unique_ptr<class ListRep> liste);
+    void SetListFichiers(std::unique_ptr<class ListFichiers> liste);
+
+    // --- ObjetPage ------------------------------------------------------------------------------
+    QString TypeObjet() const override { return Type; }
+    int32_t Numero() const override { return NumObjLibre; }
+    void SetNumero(int32_t numero) override { NumObjLibre = numero; }
+    QString Nom() const override { return NomLibre; }
+    void SetNom(const QString& nom) override { NomLibre = nom; }
+    Connexion* ConnexionObjet() const override { return ConnexionLibre; }
+
+    // A new object "Nouveau": its row, its root folder row and a code file holding CR LF.
+    // Returns its number. Errors reach the caller.
+    int32_t Initialiser(Connexion* con, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
+    int32_t Initialiser(Connexion* con) { return Initialiser(con, nullptr, -1); }
+    // Loads object `num` with its files and folders (both lists emptied first). `chemsrc` is the
+    // folder of the project whose donnees holds the code, empty for the open one. Failures are
+    // passed over; an object without folder row gets its root row written.
+    bool Ouvrir(int32_t num, Connexion* con, Connexion* conweb = nullptr, const QString& chemsrc = QString()) override;
+    // Writes the code file, the attached files (new ones copied into donnees, removed ones set
+    // aside in temp as "sup_" copies), the folders and the row. Errors reach the caller.
+    bool Enregistrer(bool copy_file = false, bool new_file = false) override;
+    // Deletes the row and the cells showing the object (all but `numcase` when not -1); the code
+    // file is set aside in temp under its own name.
+    void supprimer(int32_t numcase = -1) override;
+    // True when the stored row, code file, folders and files equal the object in memory.
+    bool VerifModif() override;
+    bool VerifFichiers();
+    bool VerifRepFichiers();
+
+    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
+    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
+                                       const QString& nomimg = QString()) override;
+    // The copy in the same project, with its folders and stored files.
+    std::unique_ptr<WebObjLibre> CopieLibre();
+    // The copy into the project open on `concour`; code and stored files are read from
+    // `cheminprojet`/donnees (the open project's when empty).
+    std::unique_ptr<WebObjLibre> CopieLibreVers(Connexion* concour, const QString& cheminprojet = QString());
+
+    // --- Page text ------------------------------------------------------------------------------
+    // Publishes the attached files under <site>/objets/obj<N>/ (folder and file names in lower
+    // case) and returns the code with each marker replaced by "../objets/obj<N>/..." .
+    QString Exporter(const ParametresExport& parametres) override;
+    QString Exporter();
+    // The code with each marker replaced by the file address of the file on this computer.
+    QString Previsu(const ParametresPrevisu& parametres) override;
+    QString Previsu();
+    // The length of Previsu's text.
+    int32_t TailleObjet() override;
+    // The site path of folder `rep` ("/objets/obj<N>/" for the root, then each folder's name and
+    // "/"), empty when the number names no folder of the list or the way to the root is broken.
+    QString getFullPath(const QString& rep) const;
+
+    // --- Editing helpers ------------------------------------------------------------------------
+    // The number a file added now gets and keeps: one more than the largest numfichier of the
+    // table and of the list.
+    int32_t NumeroNouveauFichier() const;
+    // Removes folder `numrep` and its sub-folders; their files move to the root folder. The root
+    // itself is never removed. False when there is no such folder.
+    bool SupprimerRepertoire(const QString& numrep);
+    // The root folder's number, N + "_1".
+    QString NumRacine() const;
+    // The code file <N>.obj in the donnees folder of `cheminprojet` (the open project when empty).
+    QString FichierCode(const QString& cheminprojet = QString()) const;
+    // The name file `chemin` (a source path) is stored under for file number `numfichier`:
+    // "obj" + N + "_" + name, or "obj" + N + "_" + numfichier + "_" + name when another file row
+    // of the project already holds the first.
+    QString NomStocke(const QString& chemin, int32_t numfichier) const;
+
+private:
+    std::unique_ptr<class ListRep> m_listRep;
+    std::unique_ptr<class ListFichiers> m_listFichiers;
+    // The project folder Ouvrir was given (empty: the open project).
+    QString m_cheminProjet;
+};
