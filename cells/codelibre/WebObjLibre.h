@@ -45,7 +45,6 @@ public:
     // A new object "Nouveau": its row, its root folder row and a code file holding CR LF.
     // Returns its number. Errors reach the caller.
     int32_t Initialiser(Connexion* con, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
-    int32_t Initialiser(Connexion* con) { return Initialiser(con, nullptr, -1); }
     // Loads object `num` with its files and folders (both lists emptied first). `chemsrc` is the
     // folder of the project whose donnees holds the code, empty for the open one. Failures are
     // passed over; an object without folder row gets its root row written.
