@@ -14,6 +14,7 @@ namespace {
 
 const QString Copie = QString::fromLatin1(FichiersTemporairesObjet::PrefixeCopie);
 const QString Nouveau = QString::fromLatin1(FichiersTemporairesObjet::PrefixeNouveau);
+const QString Suppression = QString::fromLatin1(FichiersTemporairesObjet::PrefixeSuppression);
 
 Erreur erreurAcces(const QString& chemin)
 {
@@ -125,8 +126,9 @@ bool FichiersTemporairesObjet::Restaurer(const QString& cheminprojet)
                             || (nom.size() > Nouveau.size() && nom.startsWith(Nouveau, Qt::CaseInsensitive));
         if (marque)
             continue;
+        const bool retire = nom.size() > Suppression.size() && nom.startsWith(Suppression, Qt::CaseInsensitive);
         try {
-            copierSur(temp.filePath(nom), Chemin::Resoudre(donnees, nom));
+            copierSur(temp.filePath(nom), Chemin::Resoudre(donnees, retire ? nom.mid(Suppression.size()) : nom));
         } catch (const Erreur&) {
             complet = false;
         }

@@ -14,6 +14,8 @@ class FichiersTemporairesObjet
 public:
     static constexpr const char* PrefixeCopie = "copie_";
     static constexpr const char* PrefixeNouveau = "new_";
+    // A file removed from donnees, put back under the name without the prefix.
+    static constexpr const char* PrefixeSuppression = "sup_";
 
     // The project folder open in the studio (setting Parametres/sauvegarde).
     static QString DossierProjet();

@@ -1,6 +1,7 @@
 #include "cells/ObjetsTessera.h"
 
 #include "cells/RegistreObjets.h"
+#include "cells/codelibre/WebObjLibre.h"
 #include "cells/compteur/WebCompteur.h"
 #include "cells/diaporama/webdiaporama.h"
 #include "cells/donnees/webConfigObjet.h"
@@ -16,6 +17,7 @@
 
 void EnregistrerObjetsTessera()
 {
+    RegistreObjets::Enregistrer(WebObjLibre::Type, [] { return std::make_unique<WebObjLibre>(); });
     RegistreObjets::Enregistrer(WebCompteur::Type, [] { return std::make_unique<WebCompteur>(); });
     RegistreObjets::Enregistrer(webdiaporama::Type, [] { return std::make_unique<webdiaporama>(); });
     RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });

@@ -97,6 +97,7 @@ QList<D> construireDescriptions()
 
     D libre = decrire("ObjetLibre", "WebObjLibre", "ObjetLibre", "NumObjLibre", "NomLibre", Numerotation::CompteurRelu);
     libre.mesure = Mesure::LongueurPrevisu;
+    libre.dossierEnTransfert = true;
     liste << libre;
 
     D config = decrire("ConfigObjet", "webConfigObjet", "ConfigObjet", "NumConfigObjet", "NomConfigObjet",

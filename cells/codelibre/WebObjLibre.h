@@ -45,7 +45,6 @@ public:
     // A new object "Nouveau": its row, its root folder row and a code file holding CR LF.
     // Returns its number. Errors reach the caller.
     int32_t Initialiser(Connexion* con, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
-    int32_t Initialiser(Connexion* con) { return Initialiser(con, nullptr, -1); }
     // Loads object `num` with its files and folders (both lists emptied first). `chemsrc` is the
     // folder of the project whose donnees holds the code, empty for the open one. Failures are
     // passed over; an object without folder row gets its root row written.
@@ -100,7 +99,21 @@ public:
     // of the project already holds the first.
     QString NomStocke(const QString& chemin, int32_t numfichier) const;
 
+    // The code with each file's marker replaced: by the file address on this computer (local),
+    // or by its reference from the site's pages.
+    QString RemplacerMarqueurs(const QString& code, bool local) const;
+
 private:
+    // Folders, files (stored files read from the donnees of `cheminsource`) and body into a copy
+    // just created, then saves it.
+    void copierContenu(WebObjLibre& copie, const QString& cheminsource);
+    // The code to publish or preview: the code file when it holds text, else codesrc.
+    QString codeAPublier() const;
+    // The folder a file is published in: its folder's site path, the root's when that is gone.
+    QString cheminPublie(const Fichiers& fichier) const;
+    // The name a file is published under, in lower case.
+    QString nomPublie(const Fichiers& fichier) const;
+
     std::unique_ptr<class ListRep> m_listRep;
     std::unique_ptr<class ListFichiers> m_listFichiers;
     // The project folder Ouvrir was given (empty: the open project).

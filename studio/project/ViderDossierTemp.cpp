@@ -12,6 +12,7 @@ namespace {
 
 const QString Copie = QStringLiteral("copie_");
 const QString Nouveau = QStringLiteral("new_");
+const QString Suppression = QString::fromLatin1(FichiersTemporairesObjet::PrefixeSuppression);
 
 enum class Sorte { Copie, Marque, Autre };
 
@@ -42,9 +43,12 @@ void remettre(const QString& temp, const QString& donnees, const QString& nom)
             QFile::remove(cree);
         break;
     }
-    case Sorte::Autre:
-        FichierTexte::CopierSur(source, Chemin::Resoudre(donnees, nom));
+    case Sorte::Autre: {
+        // A file removed from the data folder comes back under the name it had there.
+        const bool retire = nom.size() > Suppression.size() && nom.startsWith(Suppression);
+        FichierTexte::CopierSur(source, Chemin::Resoudre(donnees, retire ? nom.mid(Suppression.size()) : nom));
         break;
+    }
     }
 }
 

@@ -85,6 +85,20 @@ TEST_F(ViderDossierTempTest, AReadOnlyCreatedFileStaysAndTheOthersAreStillHandle
     EXPECT_EQ(temp(), QStringList());
 }
 
+TEST_F(ViderDossierTempTest, ARemovedAttachedFileComesBackUnderItsStoredNameOnlyWhenWorkIsAbandoned)
+{
+    for (const bool garder : {false, true}) {
+        SCOPED_TRACE(garder);
+        QFile::remove(projet.Donnees(QStringLiteral("obj7_logo.png")));
+        ecrire(QStringLiteral("temp/sup_obj7_logo.png"), QStringLiteral("logo"));
+        ViderDossierTemp(garder);
+        EXPECT_EQ(existe(QStringLiteral("obj7_logo.png")), !garder);
+        EXPECT_FALSE(existe(QStringLiteral("sup_obj7_logo.png")));
+        EXPECT_EQ(temp(), QStringList());
+    }
+    EXPECT_FALSE(existe(QStringLiteral("obj7_logo.png")));
+}
+
 TEST_F(ViderDossierTempTest, FoldersAreFoundWhateverTheirCaseAndNothingHappensWithoutAProject)
 {
     ProjetStudioDeTest autre{ProjetStudioDeTest::Reglages{.base = false, .donnees = false}};
