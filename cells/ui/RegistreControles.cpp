@@ -1,5 +1,6 @@
 #include "cells/ui/RegistreControles.h"
 
+#include "cells/codelibre/ui/ControleObjetLibreEditeur.h"
 #include "cells/compteur/ui/ControleCompteurEditeur.h"
 #include "cells/diaporama/ui/ControleDiaporamaEditeur.h"
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
@@ -64,4 +65,6 @@ void RegistreControles::EnregistrerControlesLivres()
     Enregistrer(QStringLiteral("PlanSite"),
                 [](QWidget* parent) { return std::make_unique<ControlePlanSiteEditeur>(parent); });
     Enregistrer(QStringLiteral("News"), [](QWidget* parent) { return std::make_unique<ControleNewsEditeur>(parent); });
+    Enregistrer(QStringLiteral("ObjetLibre"),
+                [](QWidget* parent) { return std::make_unique<ControleObjetLibreEditeur>(parent); });
 }

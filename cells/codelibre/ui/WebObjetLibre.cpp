@@ -12,6 +12,7 @@
 #include "webutils/ConvertisseurRtfVue.h"
 #include "webutils/WebUtils.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,10 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -179,7 +183,7 @@ void WebObjetLibre::Positionner(int16_t mode, int32_t largeur)
     auto* disposition = static_cast<QVBoxLayout*>(layout());
     if (mode == 1) {
         disposition->setAlignment(CadreDescription, Qt::AlignHCenter);
-        optionsonglets->setFixedWidth(pixels(std::max<int32_t>(largeur - 40, 6350)));
+        optionsonglets->setFixedWidth(pixels(std::max<int32_t>(largeur - 40, 0)));
     } else if (mode == 0) {
         disposition->setAlignment(CadreDescription, Qt::AlignLeft);
         optionsonglets->setFixedWidth(pixels(6350));

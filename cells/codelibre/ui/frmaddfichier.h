@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QTreeWidget;
+class QTreeWidgetItem;
 class QToolButton;
 class WebObjLibre;
 
@@ -24,5 +25,5 @@ public:
 private:
     void RemplirListeFichiers(WebObjLibre& objet);
     // The position of the row `ligne` ("li" + position as its key).
-    static int Position(const class QTreeWidgetItem* ligne);
+    static int Position(const QTreeWidgetItem* ligne);
 };

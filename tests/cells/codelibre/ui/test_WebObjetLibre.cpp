@@ -2,7 +2,12 @@
 // by Valider, the verification tab, the caret on a file marker, the marker inserted through the
 // chooser, the attached-files page (an incomplete file, the folder list, folder and file
 // deletions, the root's buttons), the two small dialogs and the layout.
+#include "cells/ObjetsTessera.h"
 #include "cells/codelibre/WebObjLibre.h"
+#include "cells/codelibre/ui/ControleObjetLibreEditeur.h"
+#include "cells/ui/RegistreControles.h"
+#include "cells/ui/frmTessera.h"
+#include "tests/cells/ui/GestionnaireDeTest.h"
 #include "cells/codelibre/ui/WebObjetLibre.h"
 #include "cells/codelibre/ui/frm_newrep.h"
 #include "cells/codelibre/ui/frmaddfichier.h"
@@ -48,15 +53,21 @@ protected:
         objet->Ouvrir(numero, &con());
         if (!editeur) {
             editeur = std::make_unique<WebObjetLibre>();
-            editeur->choisirFichier = [this](WebObjLibre&) { return choixFichiers.isEmpty() ? -1 : choixFichiers.takeFirst(); };
-            editeur->nommerRepertoire = [this](const QString& propose) {
-                proposes << propose;
-                return nomsRepertoires.isEmpty() ? QString() : nomsRepertoires.takeFirst();
-            };
+            scripter(*editeur);
         }
         editeur->Initialize(&con());
         editeur->Ouvrir(objet.get());
         return *editeur;
+    }
+
+    // The chooser and the folder-name dialog answer from the test's lists.
+    void scripter(WebObjetLibre& e)
+    {
+        e.choisirFichier = [this](WebObjLibre&) { return choixFichiers.isEmpty() ? -1 : choixFichiers.takeFirst(); };
+        e.nommerRepertoire = [this](const QString& propose) {
+            proposes << propose;
+            return nomsRepertoires.isEmpty() ? QString() : nomsRepertoires.takeFirst();
+        };
     }
 
     // A source file of the test folder.
@@ -123,6 +134,13 @@ protected:
         QTextCursor c = editeur->codertf->textCursor();
         c.setPosition(position);
         editeur->codertf->setTextCursor(c);
+    }
+
+    static void placerCurseurDans(WebObjetLibre& e, int position)
+    {
+        QTextCursor c = e.codertf->textCursor();
+        c.setPosition(position);
+        e.codertf->setTextCursor(c);
     }
 
     std::unique_ptr<WebObjLibre> objet;
@@ -509,6 +527,102 @@ TEST_F(EditeurLibre, FileChooserGivesThePositionChosenOrMinusOne)
         d.CommandAnnuler->click();
     });
     EXPECT_EQ(dialogue.Ouvrir(vide), -1);
+}
+
+// --- Hosted by the object manager ----------------------------------------------------------------
+
+class EditeurLibreHeberge : public EditeurLibre
+{
+protected:
+    void SetUp() override
+    {
+        EditeurLibre::SetUp();
+        EnregistrerObjetsTessera();
+        RegistreControles::EnregistrerControlesLivres();
+        page = lignes(QStringLiteral("select NumPage from Page where NomPage = 'Page 1'")).value(0).toInt();
+    }
+
+    void heberger(int32_t numero, const std::function<void(frmTessera&, WebObjetLibre&)>& action)
+    {
+        OuvrirGestionnaire<ControleObjetLibreEditeur>(con(), QStringLiteral("ObjetLibre"), numero, page, action);
+    }
+
+    int32_t page = 0;
+};
+
+TEST_F(EditeurLibreHeberge, RegisteredAsTheFreeCodeControl)
+{
+    QWidget panneau;
+    auto controle = RegistreControles::Creer(QStringLiteral("ObjetLibre"), &panneau);
+    ASSERT_NE(controle, nullptr);
+    EXPECT_EQ(controle->Widget()->parent(), &panneau);
+    EXPECT_TRUE(controle->AvecPositionner());
+    WebObjLibre o;
+    o.Ouvrir(libre("Code"), &con());
+    controle->Initialize(&con(), page, nullptr);
+    controle->SetModifie(1);
+    controle->Ouvrir(&o, nullptr);
+    EXPECT_EQ(controle->Objet(), &o);
+    EXPECT_EQ(controle->Valider(), 0);
+    EXPECT_EQ(controle->Modifie(), 1);
+    EXPECT_TRUE(o.Modif);
+}
+
+TEST_F(EditeurLibreHeberge, FitsTheManagersPlace)
+{
+    heberger(libre("Place", {}, [&](WebObjLibre& o) { fichiers(o, {"un.png"}); }), [&](frmTessera&, WebObjetLibre& e) {
+        ASSERT_TRUE(e.isVisible());
+        for (QWidget* page : {e.FrameCodeSource, e.FrameFichiers}) {
+            e.optionsonglets->setCurrentWidget(page);
+            QTest::qWait(1);
+            AuditDisposition audit(QStringLiteral("WebObjetLibre"));
+            audit.Verifier(&e);
+            EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+        }
+        EXPECT_TRUE(e.parentWidget()->rect().contains(e.geometry()));
+    });
+}
+
+TEST_F(EditeurLibreHeberge, AcceptedCodeIsSavedWithItsNewFileAndFolder)
+{
+    const int32_t numero = libre("Bandeau", "<p>avant</p>");
+    const QString image = source("logo.png");
+    heberger(numero, [&](frmTessera& f, WebObjetLibre& e) {
+        scripter(e);
+        nomsRepertoires << "images";
+        e.cmd_add_rep->click();
+        messages.Chemins << image;
+        e.cmdNouveau->click();
+        e.LibelleFichier->setText("Logo");
+        e.CommandRech->click();
+        e.listrepfichier->setCurrentIndex(1);
+        emit e.listrepfichier->activated(1);
+        e.codertf->setPlainText(QStringLiteral("<img src=\"\">"));
+        placerCurseurDans(e, 10);
+        choixFichiers << 1;
+        e.addfichier->click();
+        f.CommandValider_Click();
+    });
+    WebObjLibre relu;
+    relu.Ouvrir(numero, &con());
+    ASSERT_EQ(relu.ListFichiers().Count(), 1);
+    const Fichiers& logo = relu.ListFichiers().Item(1);
+    EXPECT_EQ(logo.nomfichier, "Logo");
+    EXPECT_TRUE(relu.codesrc.startsWith("<img src=\"" + logo.Marqueur() + "\">")) << relu.codesrc.toStdString();
+    EXPECT_EQ(relu.getFullPath(logo.numrepdest), QStringLiteral("/objets/obj%1/images/").arg(numero));
+    EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join('\n').toStdString();
+}
+
+TEST_F(EditeurLibreHeberge, AnEmptyNameIsRefusedWithTheManagersMessage)
+{
+    const int32_t numero = libre("Nom");
+    heberger(numero, [&](frmTessera& f, WebObjetLibre& e) {
+        e.NomLibre->clear();
+        f.CommandValider_Click();
+    });
+    EXPECT_TRUE(messages.Textes().contains("Le nom de l'objet ne doit pas être vide"));
+    EXPECT_EQ(lignes(QStringLiteral("select NomLibre from ObjetLibre where NumObjLibre = %1").arg(numero)),
+              QStringList{"Nom"});
 }
 
 } // namespace
