@@ -173,7 +173,8 @@ int16_t WebObjetLibre::Valider()
                                                      QStringLiteral("NumObjLibre"), QStringLiteral("NomLibre"), nom,
                                                      weblibre->NumObjLibre)
                              : nom;
-    weblibre->codesrc = codertf->toPlainText();
+    // The code file keeps Windows line ends, as the box read them.
+    weblibre->codesrc = codertf->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     weblibre->Modif = true;
     return 0;
 }

@@ -200,6 +200,19 @@ TEST_F(EditeurLibre, ValiderTakesTheNameAndCodeOrRefusesAnEmptyName)
     }
 }
 
+TEST_F(EditeurLibre, CodeComesBackWithItsWindowsLineEndsUnchanged)
+{
+    int n = 0;
+    for (const char* code : {"<p>\r\n  <b>x</b>\r\n</p>", "une ligne", ""}) {
+        SCOPED_TRACE(code);
+        WebObjetLibre& e = ouvrir(libre(QStringLiteral("Lignes %1").arg(++n), QString::fromUtf8(code)));
+        const QString lu = objet->codesrc;
+        ASSERT_EQ(e.Valider(), 0);
+        EXPECT_EQ(objet->codesrc, lu);
+        EXPECT_TRUE(objet->VerifModif());
+    }
+}
+
 TEST_F(EditeurLibre, VerifierTabShowsTheCodeColouredByTag)
 {
     WebObjetLibre& e = ouvrir(libre("Vue"));
