@@ -282,7 +282,10 @@ void WebObjetLibre::CommandRech_Click()
     if (!weblibre || IndexFichier < 1 || IndexFichier > weblibre->ListFichiers().Count())
         return;
     const QString chemin = MessageService::Actif().ChoisirFichierOuvrir(QStringLiteral("Source du fichier"),
-                                                                      QStringLiteral("Fichier (*.*)"), QString());
+                                                                      QStringLiteral("Fichier (*)"), QString());
+    // A cancel keeps the source the file had: a stored file must not lose its copy.
+    if (chemin.isEmpty())
+        return;
     weblibre->ListFichiers().Item(IndexFichier).chemin = chemin;
     AfficherDetailFichier();
 }
@@ -404,8 +407,9 @@ void WebObjetLibre::cmd_add_rep_Click()
 {
     if (!weblibre || !NoeudCourant)
         return;
+    // A name that cannot be joined into the site's paths counts as no name.
     const QString nom = nommerRepertoire(QString());
-    if (nom.isEmpty())
+    if (!RepertoireFichier::NomUtilisable(nom))
         return;
     ListRep& reps = weblibre->ListRep();
     reps.Add(reps.NouveauNumero(weblibre->NumObjLibre), nom, CleDeNoeud(NoeudCourant), weblibre->NumObjLibre);
@@ -420,7 +424,7 @@ void WebObjetLibre::cmd_mod_rep_Click()
     if (!r || r->EstRacine())
         return;
     const QString nom = nommerRepertoire(r->nomrep);
-    if (nom.isEmpty())
+    if (!RepertoireFichier::NomUtilisable(nom))
         return;
     r->nomrep = nom;
     ChargerArbreRepertoires();

@@ -338,12 +338,40 @@ TEST_F(EditeurLibre, FolderListReadsEachFoldersWholePath)
     EXPECT_EQ(objet->ListFichiers().Item(1).numrepdest, QStringLiteral("%1_3").arg(n));
     EXPECT_EQ(e.GrilleFichiers->topLevelItem(0)->text(2), objet->getFullPath(QStringLiteral("%1_3").arg(n)));
 
-    // Renaming proposes the name without "/", and takes any text unchanged.
-    cliquerNoeud(e, "petites/");
-    nomsRepertoires << "mini / x";
-    e.cmd_mod_rep->click();
-    EXPECT_EQ(proposes.last(), "petites");
-    EXPECT_NE(noeud(e.TreeFichier, "mini / x/"), nullptr);
+    // Renaming proposes the name without "/"; a name that would break the site's paths is no
+    // name, spaces are kept.
+    const struct
+    {
+        const char* tape;
+        const char* affiche;
+    } renommages[] = {
+        {"mini / x", "petites/"}, {"a\\b", "petites/"}, {"..", "petites/"}, {"", "petites/"},
+        {" mes images ", " mes images /"},
+    };
+    for (const auto& r : renommages) {
+        SCOPED_TRACE(r.tape);
+        QTreeWidgetItem* courant = e.NoeudCourant;
+        ASSERT_NE(courant, nullptr);
+        nomsRepertoires << QString::fromUtf8(r.tape);
+        e.cmd_mod_rep->click();
+        EXPECT_NE(noeud(e.TreeFichier, QString::fromUtf8(r.affiche)), nullptr);
+    }
+    EXPECT_EQ(proposes.mid(2), (QStringList{"petites", "petites", "petites", "petites", "petites"}));
+    nomsRepertoires << "a/b";
+    e.cmd_add_rep->click();
+    EXPECT_EQ(objet->ListRep().Count(), 3);
+}
+
+TEST_F(EditeurLibre, CancelledSourceChoiceKeepsTheSource)
+{
+    WebObjetLibre& e = ouvrir(libre("Source", {}, [&](WebObjLibre& o) { fichiers(o, {"un.png"}); }));
+    cliquer(e.GrilleFichiers, 1);
+    const QString stocke = objet->ListFichiers().Item(1).chemin;
+    ASSERT_FALSE(stocke.isEmpty());
+    e.CommandRech->click(); // the recorder cancels
+    EXPECT_EQ(objet->ListFichiers().Item(1).chemin, stocke);
+    EXPECT_EQ(e.CheminFichier->text(), stocke);
+    EXPECT_EQ(messages.Demandes.size(), 1);
 }
 
 TEST_F(EditeurLibre, RootFolderCanBeNeitherRenamedNorDeleted)
