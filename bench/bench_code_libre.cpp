@@ -1,0 +1,119 @@
+// The cost of the free code's page work. Export: an object with 200 attached files spread over
+// a root and two sub-folders, exported into a site (markers replaced, files published), against
+// a plain copy of the same 200 files. Goal: at most 1.5 times slower. Prints each measure and
+// whether its goal is met; exits 0 when every goal is.
+#include "bench/ProjetBench.h"
+#include "cells/codelibre/WebObjLibre.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/EcritureDifferee.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/Settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Fichiers = 200;
+
+struct Mesure {
+    const char* nom;
+    qint64 mesure = 0;
+    qint64 base = 0;
+    double but = 0;
+
+    double Ratio() const { return double(mesure) / double(base); }
+    bool Atteint() const { return Ratio() <= but; }
+};
+
+// A saved object whose code uses each of its attached files twice; its number.
+int32_t objetAvecFichiers(Connexion& con, const QString& sources)
+{
+    WebObjLibre objet;
+    const int32_t n = objet.Initialiser(&con);
+    objet.Ouvrir(n, &con);
+    const QString images = objet.ListRep().NouveauNumero(n);
+    objet.ListRep().Add(images, QStringLiteral("Images"), objet.NumRacine(), n);
+    const QString petites = objet.ListRep().NouveauNumero(n);
+    objet.ListRep().Add(petites, QStringLiteral("Petites"), images, n);
+    const QString dossiers[] = {objet.NumRacine(), images, petites};
+    QString code;
+    for (int i = 0; i < Fichiers; ++i) {
+        const QString chemin = QDir(sources).filePath(QStringLiteral("Fichier%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        QFile f(chemin);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(4096 + i, char('a' + i % 26)));
+        f.close();
+        const Fichiers& ajoute = objet.ListFichiers().Add(QStringLiteral("F%1").arg(i), chemin, dossiers[i % 3],
+                                                          objet.NumeroNouveauFichier());
+        code += QStringLiteral("<p><img src=\"%1\"> <a href=\"%1\">%2</a></p>\n").arg(ajoute.Marqueur()).arg(i);
+    }
+    objet.codesrc = code;
+    objet.Enregistrer();
+    return n;
+}
+
+Mesure mesurerExport(Connexion& con, const QString& projet, const QString& site)
+{
+    QTemporaryDir sources;
+    QTemporaryDir copies;
+    const int32_t n = objetAvecFichiers(con, sources.path());
+    const QString objets = QDir(site).filePath(QStringLiteral("objets"));
+    Mesure m{"export of 200 attached files", 0, 0, 1.5};
+    qint64 taille = 0;
+    m.mesure = ProjetBench::MeilleurDeTrois(
+        [&] {
+            // As the generation runs: the cell opens the object and exports it; what is written
+            // reaches the disk at the end.
+            EcritureDifferee ecriture(site);
+            WebObjLibre objet;
+            objet.Ouvrir(n, &con);
+            taille = objet.Exporter().size();
+            ecriture.Terminer();
+        },
+        {}, [&] { QDir(objets).removeRecursively(); });
+    const QStringList stockes = QDir(QDir(projet).filePath(QStringLiteral("donnees")))
+                                    .entryList(QStringList{QStringLiteral("obj*_*")}, QDir::Files);
+    m.base = ProjetBench::MeilleurDeTrois(
+        [&] {
+            EcritureDifferee ecriture(copies.path());
+            for (const QString& nom : stockes)
+                FichierTexte::CopierSur(QDir(projet).filePath(QStringLiteral("donnees/") + nom),
+                                        copies.filePath(nom.toLower()));
+            ecriture.Terminer();
+        },
+        {}, [&] {
+            QDir(copies.path()).removeRecursively();
+            QDir().mkpath(copies.path());
+        });
+    std::printf("%d files: a code of %lld characters\n", int(stockes.size()), static_cast<long long>(taille));
+    return m;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication programme(argc, argv);
+    QTemporaryDir projet;
+    QTemporaryDir site;
+    ProjetBench::DossierProjet(projet.path());
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), site.path());
+    Connexion con;
+    ProjetBench::CreerEtOuvrir(con, projet.path());
+
+    QList<Mesure> mesures;
+    mesures << mesurerExport(con, projet.path(), site.path());
+
+    bool atteints = true;
+    for (const Mesure& m : mesures) {
+        std::printf("%s: %.1f ms, baseline %.1f ms, ratio %.2f (goal %.1f): %s\n", m.nom, m.mesure / 1e6,
+                    m.base / 1e6, m.Ratio(), m.but, m.Atteint() ? "met" : "NOT met");
+        atteints = atteints && m.Atteint();
+    }
+    return atteints ? 0 : 1;
+}
