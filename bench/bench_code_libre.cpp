@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Fichiers = 200;
+constexpr int NombreFichiers = 200;
 
 struct Mesure {
     const char* nom;
@@ -42,7 +42,7 @@ int32_t objetAvecFichiers(Connexion& con, const QString& sources)
     objet.ListRep().Add(petites, QStringLiteral("Petites"), images, n);
     const QString dossiers[] = {objet.NumRacine(), images, petites};
     QString code;
-    for (int i = 0; i < Fichiers; ++i) {
+    for (int i = 0; i < NombreFichiers; ++i) {
         const QString chemin = QDir(sources).filePath(QStringLiteral("Fichier%1.png").arg(i, 3, 10, QLatin1Char('0')));
         QFile f(chemin);
         f.open(QIODevice::WriteOnly);
