@@ -238,7 +238,7 @@ QString WebObjLibre::NomStocke(const QString& chemin, int32_t numfichier) const
     const QString nom = prefixe + Chemin::NomFichier(chemin);
     // Published names are lower-cased: names differing only by case would meet in the site.
     Recordset rs;
-    rs.Open(QStringLiteral("select numfichier from Fichiers where lower(CheminFichier) = lower(?) and numfichier <> ?"),
+    rs.Open(QStringLiteral("select numfichier from Fichiers where LCase(CheminFichier) = LCase(?) and numfichier <> ?"),
             ConnexionLibre, Recordset::LectureSeule, {nom, numfichier});
     if (rs.Eof())
         return nom;
@@ -414,10 +414,10 @@ bool WebObjLibre::VerifRepFichiers()
 {
     for (const RepertoireFichier& rep : ListRep()) {
         Recordset rs;
-        rs.Open(QStringLiteral("select NumRep from RepFichiers where NumRep = ? and Nomrep = ? and parent = ? and "
-                               "NumObjLibre = ?"),
-                ConnexionLibre, Recordset::LectureSeule, {rep.numrep, rep.nomrep, rep.parent, NumObjLibre});
-        if (rs.Eof())
+        rs.Open(QStringLiteral("select * from RepFichiers where NumRep = ? and NumObjLibre = ?"), ConnexionLibre,
+                Recordset::LectureSeule, {rep.numrep, NumObjLibre});
+        // Names are compared exactly: a folder renamed only in case is a change.
+        if (rs.Eof() || rs.Texte("Nomrep") != rep.nomrep || rs.Texte("parent") != rep.parent)
             return false;
     }
     return true;
