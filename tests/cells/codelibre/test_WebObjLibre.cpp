@@ -1,5 +1,7 @@
 // The free code's rows, code file, attached files and folders through creation, loading,
 // saving, a close without saving, deletion, copies and the change check.
+#include "cells/RegistreObjets.h"
+#include "cells/Tessera.h"
 #include "cells/codelibre/WebObjLibre.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ViderDossierTemp.h"
@@ -308,6 +310,29 @@ TEST_F(WebObjLibreTest, ACopyIntoAnotherProjectTakesCodeAndFilesFromTheSourcePro
     EXPECT_TRUE(relue.codesrc.startsWith(QStringLiteral("<img src=\"%1\"").arg(relue.ListFichiers().Item(1).Marqueur())));
     // Nothing was written into the source project.
     EXPECT_EQ(ProjetLibreDeTest::Noms(projet.Donnees()).size(), 3);
+}
+
+TEST_F(WebObjLibreTest, ACellCopiedIntoAnotherProjectBringsTheFreeCodeFromTheSourceFolder)
+{
+    EnregistrementTemporaire genre{WebObjLibre::Type, [] { return std::make_unique<WebObjLibre>(); }};
+    WebObjLibre objet;
+    objetAvecFichiers(objet);
+    Tessera cell;
+    cell.Initialiser(55, &projet.Con(), nullptr, false);
+    cell.TypeObjetCase = WebObjLibre::Type;
+    cell.NumObjetCase = objet.NumObjLibre;
+    cell.PositionCase = 1;
+    cell.Enregistrer();
+
+    ProjetLibreDeTest destination; // now the open project
+    const std::unique_ptr<Tessera> copie = cell.CopierTo(projet.Dossier(), &destination.Con());
+    ASSERT_TRUE(copie);
+    const int32_t c = copie->NumObjetCase;
+    WebObjLibre relue;
+    relue.Ouvrir(c, &destination.Con());
+    ASSERT_EQ(relue.ListFichiers().Count(), 2);
+    EXPECT_TRUE(relue.codesrc.startsWith(QStringLiteral("<img src=\"%1\"").arg(relue.ListFichiers().Item(1).Marqueur())));
+    EXPECT_EQ(ProjetLibreDeTest::Octets(destination.Donnees(relue.ListFichiers().Item(1).chemin)), QByteArray("logo a"));
 }
 
 TEST_F(WebObjLibreTest, TheChangeCheckSeesNameCodeFolderAndSourceButNotARemovedFolderAlone)
