@@ -262,15 +262,14 @@ bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
     // that saving an object again and again leaves its file as it is.
     FichierTexte::Ecrire(code, codesrc.endsWith(FinLigne) ? codesrc : codesrc + FinLigne);
 
-    // Folders first: a file whose folder is gone goes to the root.
-    const bool avecRacine = ListRep().Count() > 0;
-    if (avecRacine && !ListRep().Trouver(NumRacine()))
+    // Folders first: the root always stays, and a file whose folder is gone goes to the root.
+    if (!ListRep().Trouver(NumRacine()))
         ListRep().Add(NumRacine(), QStringLiteral("/objets/obj%1/").arg(NumObjLibre), NumRacine(), NumObjLibre);
 
     QList<QVariant> gardes;
     QSet<QString> nomsGardes;
     for (Fichiers& f : ListFichiers()) {
-        if (avecRacine && !ListRep().Trouver(f.numrepdest))
+        if (!ListRep().Trouver(f.numrepdest))
             f.numrepdest = NumRacine();
         if (f.Numfichier <= 0)
             f.Numfichier = NumeroNouveauFichier();
