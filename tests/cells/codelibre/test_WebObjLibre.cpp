@@ -179,6 +179,8 @@ TEST_F(WebObjLibreTest, ReplacedAndRemovedFilesLeaveWorkingCopiesThatAnUnsavedCl
     objetAvecFichiers(objet);
     const int32_t n = objet.NumObjLibre;
     ViderDossierTemp(true); // the project is saved
+    // The studio keeps the unsaved work in a transaction of the project database.
+    projet.Con().BeginTrans();
 
     WebObjLibre edite;
     edite.Ouvrir(n, &projet.Con());
@@ -193,8 +195,10 @@ TEST_F(WebObjLibreTest, ReplacedAndRemovedFilesLeaveWorkingCopiesThatAnUnsavedCl
     EXPECT_EQ(temp(), (QStringList{QStringLiteral("copie_%1.obj").arg(n), QStringLiteral("copie_obj%1_logo.png").arg(n),
                                    QStringLiteral("sup_obj%1_style.css").arg(n)}));
 
-    // Closing without saving puts the code and both files back as they were.
+    // Closing without saving puts the rows, the code and both files back as they were.
+    projet.Con().RollbackTrans();
     ViderDossierTemp(false);
+    EXPECT_EQ(fichiers(n).size(), 2);
     EXPECT_EQ(donnee(QStringLiteral("%1.obj").arg(n)), objet.codesrc.toLatin1() + "\r\n");
     EXPECT_EQ(donnee(QStringLiteral("obj%1_logo.png").arg(n)), QByteArray("logo a"));
     EXPECT_EQ(donnee(QStringLiteral("obj%1_style.css").arg(n)), QByteArray("body{}"));
