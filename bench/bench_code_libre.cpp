@@ -1,81 +1,162 @@
-// The free code's verification view on a 300 KB page: the editor's whole view (the code laid
-// out by the HTML formatter, converted to the view's rich text, shown and coloured tag by tag)
-// against the formatter and its conversion alone. Prints the median times and their ratio
-// (goal: 2x).
+// The cost of the free code's page work. Export: an object with 200 attached files spread over
+// a root and two sub-folders, exported into a site (markers replaced, files published), against
+// a plain copy of the same 200 files. Goal: at most 1.5 times slower. Verification: the editor's
+// view of a 300 KB page (laid out by the HTML formatter, converted, shown and coloured tag by
+// tag) against the formatter and its conversion alone. Goal: at most 2 times slower. Prints each
+// measure and whether its goal is met; exits 0 when every goal is.
+#include "bench/ProjetBench.h"
+#include "cells/codelibre/WebObjLibre.h"
 #include "cells/codelibre/ui/WebObjetLibre.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/EcritureDifferee.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/Settings.h"
 #include "webutils/ConvertisseurRtfVue.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
 #include <QTextEdit>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
-constexpr int Tours = 7;
-constexpr qsizetype TaillePage = 300 * 1024;
+constexpr int NombreFichiers = 200;
+
+struct Mesure {
+    const char* nom;
+    qint64 mesure = 0;
+    qint64 base = 0;
+    double but = 0;
+
+    double Ratio() const { return double(mesure) / double(base); }
+    bool Atteint() const { return Ratio() <= but; }
+};
+
+// A saved object whose code uses each of its attached files twice; its number.
+int32_t objetAvecFichiers(Connexion& con, const QString& sources)
+{
+    WebObjLibre objet;
+    const int32_t n = objet.Initialiser(&con);
+    objet.Ouvrir(n, &con);
+    const QString images = objet.ListRep().NouveauNumero(n);
+    objet.ListRep().Add(images, QStringLiteral("Images"), objet.NumRacine(), n);
+    const QString petites = objet.ListRep().NouveauNumero(n);
+    objet.ListRep().Add(petites, QStringLiteral("Petites"), images, n);
+    const QString dossiers[] = {objet.NumRacine(), images, petites};
+    QString code;
+    for (int i = 0; i < NombreFichiers; ++i) {
+        const QString chemin = QDir(sources).filePath(QStringLiteral("Fichier%1.png").arg(i, 3, 10, QLatin1Char('0')));
+        QFile f(chemin);
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(4096 + i, char('a' + i % 26)));
+        f.close();
+        const Fichiers& ajoute = objet.ListFichiers().Add(QStringLiteral("F%1").arg(i), chemin, dossiers[i % 3],
+                                                          objet.NumeroNouveauFichier());
+        code += QStringLiteral("<p><img src=\"%1\"> <a href=\"%1\">%2</a></p>\n").arg(ajoute.Marqueur()).arg(i);
+    }
+    objet.codesrc = code;
+    objet.Enregistrer();
+    return n;
+}
+
+Mesure mesurerExport(Connexion& con, const QString& projet, const QString& site)
+{
+    QTemporaryDir sources;
+    QTemporaryDir copies;
+    const int32_t n = objetAvecFichiers(con, sources.path());
+    const QString objets = QDir(site).filePath(QStringLiteral("objets"));
+    Mesure m{"export of 200 attached files", 0, 0, 1.5};
+    qint64 taille = 0;
+    m.mesure = ProjetBench::MeilleurDeTrois(
+        [&] {
+            // As the generation runs: the cell opens the object and exports it; what is written
+            // reaches the disk at the end.
+            EcritureDifferee ecriture(site);
+            WebObjLibre objet;
+            objet.Ouvrir(n, &con);
+            taille = objet.Exporter().size();
+            ecriture.Terminer();
+        },
+        {}, [&] { QDir(objets).removeRecursively(); });
+    const QStringList stockes = QDir(QDir(projet).filePath(QStringLiteral("donnees")))
+                                    .entryList(QStringList{QStringLiteral("obj*_*")}, QDir::Files);
+    m.base = ProjetBench::MeilleurDeTrois(
+        [&] {
+            EcritureDifferee ecriture(copies.path());
+            for (const QString& nom : stockes)
+                FichierTexte::CopierSur(QDir(projet).filePath(QStringLiteral("donnees/") + nom),
+                                        copies.filePath(nom.toLower()));
+            ecriture.Terminer();
+        },
+        {}, [&] {
+            QDir(copies.path()).removeRecursively();
+            QDir().mkpath(copies.path());
+        });
+    std::printf("%d files: a code of %lld characters\n", int(stockes.size()), static_cast<long long>(taille));
+    return m;
+}
 
 // A page of the kind users paste: tables of linked pictures and formatted text, with comments.
-QString PageDeTest()
+QString PageVerifiee()
 {
+    constexpr qsizetype Taille = 300 * 1024;
     QString page = QStringLiteral("<html><head><title>Essai</title><meta charset=\"utf-8\">"
                                   "<style>td { padding: 2px; }</style></head><body>\r\n");
-    int i = 0;
-    while (page.size() < TaillePage) {
-        ++i;
+    for (int i = 1; page.size() < Taille; ++i)
         page += QStringLiteral("<!-- bloc %1 -->\r\n<table border=\"0\" width=\"100%\"><tr>\r\n"
                                "\t<td class=\"c%1\"><a href=\"page%1.html\"><img src=\"<fi%1>\" alt=\"image %1\"></a></td>\r\n"
                                "\t<td><font color=\"#336699\"><b>Titre %1</b></font><br><i>texte</i> et "
                                "<strong>suite</strong> &amp; fin</td>\r\n</tr></table>\r\n<div><p>Paragraphe %1"
                                "</p><hr></div>\r\n")
                     .arg(i);
-    }
     return page + QStringLiteral("</body></html>\r\n");
 }
 
-template<typename Action>
-double Mediane(Action action)
+Mesure mesurerVerification()
 {
-    std::vector<double> temps;
-    for (int t = 0; t < Tours; ++t) {
-        const auto debut = std::chrono::steady_clock::now();
-        action();
-        temps.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count());
-    }
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
-}
-
-} // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    const QString page = PageDeTest();
-
-    QString rtf;
-    const double conversion = Mediane([&] {
-        rtf = ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(page));
-    });
-
+    const QString page = PageVerifiee();
+    Mesure m{"verification view of a 300 KB page", 0, 0, 2.0};
     WebObjetLibre editeur;
     editeur.resize(800, 600);
     editeur.show();
     editeur.codertf->setPlainText(page);
-    const double vue = Mediane([&] {
+    m.mesure = ProjetBench::MeilleurDeTrois([&] {
         editeur.ConstruireVerification();
         QApplication::processEvents();
     });
+    QString vue;
+    m.base = ProjetBench::MeilleurDeTrois([&] { vue = ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(page)); });
+    std::printf("%lld characters verified\n", static_cast<long long>(page.size()));
+    return m;
+}
 
-    std::printf("Page: %lld caractères\n", static_cast<long long>(page.size()));
-    std::printf("Mise en forme et conversion seules: %.1f ms (médiane de %d)\n", conversion, Tours);
-    std::printf("Vue de vérification: %.1f ms (médiane de %d)\n", vue, Tours);
-    std::printf("Rapport vérification: %.2fx (objectif 2x)\n", conversion > 0 ? vue / conversion : 0.0);
-    return 0;
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication programme(argc, argv);
+    QTemporaryDir projet;
+    QTemporaryDir site;
+    ProjetBench::DossierProjet(projet.path());
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), site.path());
+    Connexion con;
+    ProjetBench::CreerEtOuvrir(con, projet.path());
+
+    QList<Mesure> mesures;
+    mesures << mesurerExport(con, projet.path(), site.path());
+    mesures << mesurerVerification();
+
+    bool atteints = true;
+    for (const Mesure& m : mesures) {
+        std::printf("%s: %.1f ms, baseline %.1f ms, ratio %.2f (goal %.1f): %s\n", m.nom, m.mesure / 1e6,
+                    m.base / 1e6, m.Ratio(), m.but, m.Atteint() ? "met" : "NOT met");
+        atteints = atteints && m.Atteint();
+    }
+    return atteints ? 0 : 1;
 }

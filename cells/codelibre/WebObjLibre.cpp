@@ -238,15 +238,29 @@ QString WebObjLibre::NomStocke(const QString& chemin, int32_t numfichier) const
     const QString nom = prefixe + Chemin::NomFichier(chemin);
     // Published names are lower-cased: names differing only by case would meet in the site.
     Recordset rs;
-    rs.Open(QStringLiteral("select numfichier from Fichiers where lower(CheminFichier) = lower(?) and numfichier <> ?"),
+    rs.Open(QStringLiteral("select numfichier from Fichiers where LCase(CheminFichier) = LCase(?) and numfichier <> ?"),
             ConnexionLibre, Recordset::LectureSeule, {nom, numfichier});
     if (rs.Eof())
         return nom;
     return prefixe + QString::number(numfichier) + QLatin1Char('_') + Chemin::NomFichier(chemin);
 }
 
+namespace {
+
+// The object that file row `numfichier` belongs to; 0 when there is no such row.
+int32_t proprietaireFichier(Connexion* con, int32_t numfichier)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select NumObjLibre from Fichiers where numfichier = ?"), con, Recordset::LectureSeule,
+            {numfichier});
+    return rs.Eof() ? 0 : rs.Entier("NumObjLibre", -1);
+}
+
+} // namespace
+
 bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
 {
+    const auto proprietaire = [this](int32_t numfichier) { return proprietaireFichier(ConnexionLibre, numfichier); };
     Recordset ligne;
     ligne.Open(QStringLiteral("Select * From ObjetLibre where NumObjLibre = ?"), ConnexionLibre, Recordset::MiseAJour,
                {NumObjLibre});
@@ -262,34 +276,33 @@ bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
     // that saving an object again and again leaves its file as it is.
     FichierTexte::Ecrire(code, codesrc.endsWith(FinLigne) ? codesrc : codesrc + FinLigne);
 
-    // Folders first: a file whose folder is gone goes to the root.
-    const bool avecRacine = ListRep().Count() > 0;
-    if (avecRacine && !ListRep().Trouver(NumRacine()))
+    // Folders first: the root always stays, and a file whose folder is gone goes to the root.
+    if (!ListRep().Trouver(NumRacine()))
         ListRep().Add(NumRacine(), QStringLiteral("/objets/obj%1/").arg(NumObjLibre), NumRacine(), NumObjLibre);
 
     QList<QVariant> gardes;
     QSet<QString> nomsGardes;
+    bool codeRenumerote = false;
     for (Fichiers& f : ListFichiers()) {
-        if (avecRacine && !ListRep().Trouver(f.numrepdest))
+        if (!ListRep().Trouver(f.numrepdest))
             f.numrepdest = NumRacine();
         if (f.Numfichier <= 0)
             f.Numfichier = NumeroNouveauFichier();
+        if (proprietaire(f.Numfichier) != NumObjLibre && proprietaire(f.Numfichier) != 0) {
+            // The number went to another object's file meanwhile: a new one, which the code follows.
+            const QString ancien = f.Marqueur();
+            f.Numfichier = NumeroNouveauFichier();
+            codesrc.replace(ancien, f.Marqueur());
+            codeRenumerote = true;
+        }
+        const bool nouveau = proprietaire(f.Numfichier) == 0;
+        // A file added in the editor is stored under the number its marker already carries.
+        if (nouveau)
+            ConnexionLibre->Execute(QStringLiteral("insert into Fichiers (numfichier, NumObjLibre) values (?, ?)"),
+                                    {f.Numfichier, NumObjLibre});
         Recordset rs;
         rs.Open(QStringLiteral("select * from Fichiers where numfichier = ?"), ConnexionLibre, Recordset::MiseAJour,
                 {f.Numfichier});
-        const bool nouveau = rs.Eof();
-        if (nouveau) {
-            rs.AddNew();
-            rs["numfichier"] = f.Numfichier;
-        } else if (Basic::CLng(rs.Field("NumObjLibre")) != NumObjLibre) {
-            // The number belongs to another object's file: this one gets a number of its own.
-            rs.Close();
-            f.Numfichier = NumeroNouveauFichier();
-            rs.Open(QStringLiteral("select * from Fichiers where numfichier = ?"), ConnexionLibre,
-                    Recordset::MiseAJour, {f.Numfichier});
-            rs.AddNew();
-            rs["numfichier"] = f.Numfichier;
-        }
         rs["NomFichier"] = f.nomfichier;
         if (f.Choisi()) {
             const QString ancien = nouveau ? QString() : rs.Texte("CheminFichier");
@@ -310,6 +323,9 @@ bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
         gardes << f.Numfichier;
         nomsGardes.insert(f.chemin.toLower());
     }
+
+    if (codeRenumerote)
+        FichierTexte::Ecrire(code, codesrc.endsWith(FinLigne) ? codesrc : codesrc + FinLigne);
 
     // Files removed in the editor: their stored files are set aside, then their rows go.
     QString condition = QStringLiteral("NumObjLibre = ?");
@@ -414,10 +430,10 @@ bool WebObjLibre::VerifRepFichiers()
 {
     for (const RepertoireFichier& rep : ListRep()) {
         Recordset rs;
-        rs.Open(QStringLiteral("select NumRep from RepFichiers where NumRep = ? and Nomrep = ? and parent = ? and "
-                               "NumObjLibre = ?"),
-                ConnexionLibre, Recordset::LectureSeule, {rep.numrep, rep.nomrep, rep.parent, NumObjLibre});
-        if (rs.Eof())
+        rs.Open(QStringLiteral("select * from RepFichiers where NumRep = ? and NumObjLibre = ?"), ConnexionLibre,
+                Recordset::LectureSeule, {rep.numrep, NumObjLibre});
+        // Names are compared exactly: a folder renamed only in case is a change.
+        if (rs.Eof() || rs.Texte("Nomrep") != rep.nomrep || rs.Texte("parent") != rep.parent)
             return false;
     }
     return true;

@@ -9,6 +9,8 @@ class QToolButton;
 // an empty one means the user gave up.
 class frm_newrep : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit frm_newrep(QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@ class WebObjLibre;
 // Chooses one of a free code's attached files, to insert its marker into the code.
 class frmaddfichier : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit frmaddfichier(QWidget* parent = nullptr);
 

@@ -493,7 +493,7 @@ TEST_F(EditeurLibre, EachTabFitsItsPlace)
     WebObjetLibre& e = ouvrir(libre("Mise en page", {}, [&](WebObjLibre& o) { fichiers(o, {"un.png"}); }));
     e.show();
     cliquer(e.GrilleFichiers, 1);
-    for (QWidget* page : {e.FrameCodeSource, e.FrameCodeVerifier, e.FrameFichiers, e.FrameScript}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{e.FrameCodeSource, e.FrameCodeVerifier, e.FrameFichiers, e.FrameScript}) {
         SCOPED_TRACE(page->objectName().toStdString());
         e.optionsonglets->setCurrentWidget(page);
         QTest::qWait(1);
@@ -613,7 +613,7 @@ TEST_F(EditeurLibreHeberge, FitsTheManagersPlace)
 {
     heberger(libre("Place", {}, [&](WebObjLibre& o) { fichiers(o, {"un.png"}); }), [&](frmTessera&, WebObjetLibre& e) {
         ASSERT_TRUE(e.isVisible());
-        for (QWidget* page : {e.FrameCodeSource, e.FrameFichiers}) {
+        for (QWidget* page : std::initializer_list<QWidget*>{e.FrameCodeSource, e.FrameFichiers}) {
             e.optionsonglets->setCurrentWidget(page);
             QTest::qWait(1);
             AuditDisposition audit(QStringLiteral("WebObjetLibre"));
