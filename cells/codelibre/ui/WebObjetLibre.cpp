@@ -184,7 +184,8 @@ void WebObjetLibre::Positionner(int16_t mode, int32_t largeur)
     auto* disposition = static_cast<QVBoxLayout*>(layout());
     if (mode == 1) {
         disposition->setAlignment(CadreDescription, Qt::AlignHCenter);
-        optionsonglets->setFixedWidth(pixels(std::max<int32_t>(largeur - 40, 0)));
+        // Never wider than the control itself less its margins.
+        optionsonglets->setFixedWidth(std::max(0, std::min(pixels(largeur - 40), pixels(largeur) - 4)));
     } else if (mode == 0) {
         disposition->setAlignment(CadreDescription, Qt::AlignLeft);
         optionsonglets->setFixedWidth(pixels(6350));

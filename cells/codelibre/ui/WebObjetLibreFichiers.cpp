@@ -155,6 +155,9 @@ void WebObjetLibre::RemplirGrilleFichiers()
             ligne->setData(0, Qt::UserRole, QStringLiteral("li%1").arg(i));
         }
     }
+    // The marker column widens for long numbers.
+    GrilleFichiers->resizeColumnToContents(0);
+    GrilleFichiers->setColumnWidth(0, std::max(GrilleFichiers->columnWidth(0), 600 / 15));
     GrilleFichiers->clearSelection();
     GrilleFichiers->setCurrentItem(nullptr);
     Chargement = chargement;

@@ -19,10 +19,9 @@ frmaddfichier::frmaddfichier(QWidget* parent) : QDialog(parent)
     setModal(true);
     QGroupBox* cadre = ControlesCompacts::Cadre("FrameListe", QStringLiteral("Liste des fichiers"), this);
     GrilleFichiers = ControlesCompacts::Grille("GrilleFichiers", cadre);
-    GrilleFichiers->setHeaderLabels({QString(), QStringLiteral("Nom"), QStringLiteral("Acces")});
-    GrilleFichiers->setColumnHidden(0, true);
-    GrilleFichiers->setColumnWidth(1, 2000 / 15);
-    GrilleFichiers->setColumnWidth(2, 2800 / 15);
+    GrilleFichiers->setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Acces")});
+    GrilleFichiers->setColumnWidth(0, 2000 / 15);
+    GrilleFichiers->setColumnWidth(1, 2800 / 15);
     GrilleFichiers->setFixedSize((2000 + 2800) / 15 + 24, 160);
     auto* liste = new QVBoxLayout(cadre);
     ControlesCompacts::Serrer(liste);
@@ -65,8 +64,7 @@ void frmaddfichier::RemplirListeFichiers(WebObjLibre& objet)
     int i = 0;
     for (const Fichiers& f : objet.ListFichiers()) {
         ++i;
-        auto* ligne = new QTreeWidgetItem(GrilleFichiers, {f.nomfichier, f.nomfichier,
-                                                           WebObjetLibre::DossierSurSite(objet, f.numrepdest)});
+        auto* ligne = new QTreeWidgetItem(GrilleFichiers, {f.nomfichier, WebObjetLibre::DossierSurSite(objet, f.numrepdest)});
         ligne->setData(0, Qt::UserRole, QStringLiteral("li%1").arg(i));
     }
     GrilleFichiers->clearSelection();

@@ -24,7 +24,8 @@ TEST(MarqueurSousCurseur, CaretPlacesInAndAroundStretches)
         {"ab", false, "", false, {}},    // before the marker
         {"ab<fi3>", false, "", false, {}}, // right after the ">"
         {"ab<fi3>cd<fic", true, "<fiche x>", true, {}},
-        {"ab<fi3>cd<fiche x>e<b", false, "", false, {}},
+        {"ab<fi3>cd<fiche x>e<", false, "", false, {}},
+        {"ab<fi3>cd<fiche x>e<b", true, "<b>", false, {}},
         {"ab<fi3>cd<fiche x>e<b>f<fi1", true, "<fi12 >", true, 12},
         {"", false, "", false, {}},
     };

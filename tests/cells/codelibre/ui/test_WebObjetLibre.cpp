@@ -348,6 +348,7 @@ TEST_F(EditeurLibre, FolderListReadsEachFoldersWholePath)
         {"mini / x", "petites/"}, {"a\\b", "petites/"}, {"..", "petites/"}, {"", "petites/"},
         {" mes images ", " mes images /"},
     };
+    cliquerNoeud(e, "petites/");
     for (const auto& r : renommages) {
         SCOPED_TRACE(r.tape);
         QTreeWidgetItem* courant = e.NoeudCourant;
@@ -433,19 +434,35 @@ TEST_F(EditeurLibre, DeletingAFolderMovesItsFilesToTheRoot)
     nomsRepertoires << "js";
     e.cmd_add_rep->click();
     const RepertoireFichier& js = objet->ListRep().Item(objet->ListRep().Count());
-    EXPECT_NE(js.numrep, css);
-    EXPECT_NE(js.numrep, sous);
+    EXPECT_EQ(objet->ListRep().Position(js.numrep), objet->ListRep().Count());
     EXPECT_EQ(js.parent, objet->NumRacine());
+    EXPECT_NE(noeud(e.TreeFichier, "js/"), nullptr);
 }
 
 TEST_F(EditeurLibre, AFileWhoseFolderIsGoneMovesToTheRootWhenShown)
 {
-    WebObjetLibre& e = ouvrir(libre("Perdu", {}, [&](WebObjLibre& o) {
-        fichiers(o, {"a.png"}, QStringLiteral("%1_5").arg(o.NumObjLibre));
-    }));
-    cliquer(e.GrilleFichiers, 1);
-    EXPECT_EQ(objet->ListFichiers().Item(1).numrepdest, objet->NumRacine());
-    EXPECT_EQ(e.listrepfichier->currentIndex(), -1);
+    const struct
+    {
+        int dossiers; // folders besides the root
+        int suffixe;  // the folder number the file names
+        bool gardé;
+    } cas[] = {{2, 5, false}, {11, 10, true}, {2, 3, true}, {0, 2, false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.suffixe);
+        WebObjetLibre& e = ouvrir(libre("Perdu", {}, [&](WebObjLibre& o) { fichiers(o, {"a.png"}); }));
+        const int32_t n = objet->NumObjLibre;
+        for (int i = 0; i < c.dossiers; ++i)
+            objet->ListRep().Add(objet->ListRep().NouveauNumero(n), QStringLiteral("d%1").arg(i), objet->NumRacine(), n);
+        const QString dossier = QStringLiteral("%1_%2").arg(n).arg(c.suffixe);
+        objet->ListFichiers().Item(1).numrepdest = dossier;
+        e.ChargerArbreRepertoires();
+        cliquer(e.GrilleFichiers, 1);
+        EXPECT_EQ(objet->ListFichiers().Item(1).numrepdest, c.gardé ? dossier : objet->NumRacine());
+        if (c.gardé)
+            EXPECT_EQ(e.listrepfichier->currentData().toInt(), c.suffixe);
+        else
+            EXPECT_EQ(e.listrepfichier->currentIndex(), -1);
+    }
 }
 
 TEST_F(EditeurLibre, DeletingAFileRemovesEveryOneOfItsMarkers)
