@@ -197,7 +197,9 @@ bool WebObjLibre::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const Q
             const QString nom = rs.Texte("nomfichier");
             const QString stocke = rs.Texte("CheminFichier");
             const QString rep = rs.Texte("repdest");
-            if (!nom.isEmpty() && !stocke.isEmpty() && !rep.isEmpty())
+            // A stored name is a bare name of donnees: one holding a separator would be read as a
+            // file chosen anywhere on the disk and published with the site.
+            if (!nom.isEmpty() && !stocke.isEmpty() && !rep.isEmpty() && !Chemin::ContientSeparateur(stocke))
                 ListFichiers().Add(nom, stocke, rep, rs.Entier("numfichier", -1));
         }
     });

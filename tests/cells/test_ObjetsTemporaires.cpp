@@ -122,6 +122,16 @@ TEST_F(ObjetsTemporaires, RestoreUndoesTheFilesOfUnsavedWork)
     EXPECT_EQ(QDir(donnees()).entryList(QDir::Files, QDir::Name), (QStringList{"1.html", "2.html"}));
 }
 
+TEST_F(ObjetsTemporaires, RestorePutsARemovedFileBackUnderTheNameWithoutItsPrefix)
+{
+    QDir().mkpath(temp());
+    ecrireFichier(temp(QStringLiteral("sup_obj4_logo.png")), QStringLiteral("logo"));
+    EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(lireFichier(fichier(QStringLiteral("obj4_logo.png"))), "logo");
+    EXPECT_FALSE(QFileInfo::exists(fichier(QStringLiteral("sup_obj4_logo.png"))));
+    EXPECT_EQ(contenuTemp(), QStringList{});
+}
+
 TEST_F(ObjetsTemporaires, RestoreFindsFilesWhateverTheCaseOfTheirNames)
 {
     ecrireFichier(fichier(QStringLiteral("Logo.HTML")), QStringLiteral("changé"));

@@ -85,13 +85,15 @@ TEST_F(WebObjLibreTest, OpeningReadsWhatTheRowsHoldAndEmptiesTheListsFirst)
         int fichiers;
         int dossiers;
     };
-    // Rows written directly: an empty name, file rows missing a column, no folder row.
+    // Rows written directly: an empty name, file rows missing a column or naming a path, no
+    // folder row.
     const Cas cas[] = {
         {"nom vide", "update ObjetLibre set NomLibre = '' where NumObjLibre = {N}", "Objet_{N}", 0, 1},
         {"fichiers incomplets",
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('', 'obj{N}_a.png', '{N}_1', {N});"
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('B', '', '{N}_1', {N});"
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('C', 'obj{N}_c.png', Null, {N});"
+         "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('E', '../../secret.txt', '{N}_1', {N});"
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('D', 'obj{N}_d.png', '{N}_1', {N})",
          "Nouveau", 1, 1},
         {"sans dossier", "delete from RepFichiers where NumObjLibre = {N}", "Nouveau", 0, 1},
