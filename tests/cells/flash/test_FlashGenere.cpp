@@ -30,7 +30,7 @@ TEST_F(FlashGenere, TheAnimationIsCopiedIntoTheSiteAndThePageParses)
 {
     const int32_t n = flash();
     const QString balise = QStringLiteral("<embed src=\"../autres/fla%1.swf\"").arg(n);
-    for (const QString mode : {QStringLiteral("Statique"), QStringLiteral("Dynamique")}) {
+    for (const QString& mode : {QStringLiteral("Statique"), QStringLiteral("Dynamique")}) {
         SCOPED_TRACE(mode.toStdString());
         QDir(dossier).removeRecursively();
         messages.Effacer();
@@ -43,11 +43,8 @@ TEST_F(FlashGenere, TheAnimationIsCopiedIntoTheSiteAndThePageParses)
         ASSERT_FALSE(page.isEmpty()) << fichiers().join(QLatin1Char(' ')).toStdString();
         // The address the page gives, read from the page's folder.
         EXPECT_TRUE(QFileInfo(Chemin::Joindre(dossier, QStringLiteral("pages/../autres/fla%1.swf").arg(n))).isFile());
-        if (mode == QLatin1String("Statique"))
-            EXPECT_EQ(Validateurs::ErreursHtml(Chemin::Joindre(dossier, page)), QStringList()) << page.toStdString();
-        else
-            EXPECT_EQ(Validateurs::ErreursHtml(Chemin::Joindre(dossier, page), QStringLiteral("div")), QStringList())
-                << page.toStdString();
+        const QString contexte = mode == QLatin1String("Statique") ? QString() : QStringLiteral("div");
+        EXPECT_EQ(Validateurs::ErreursHtml(Chemin::Joindre(dossier, page), contexte), QStringList()) << page.toStdString();
     }
 }
 

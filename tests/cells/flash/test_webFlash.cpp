@@ -7,6 +7,8 @@
 #include "tests/support/MessageRecorder.h"
 
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 namespace {
 

@@ -87,8 +87,9 @@ TEST_F(FlashHtml, ExportWritesTheMarkUpAndCopiesTheFileUnderItsLowerCaseName)
         EXPECT_EQ(html, c.attendu);
         EXPECT_EQ(flash.Exporter(false), c.attendu);
         EXPECT_EQ(ErreursPage(html), QStringList());
-        if (!c.identif.isEmpty())
+        if (!c.identif.isEmpty()) {
             EXPECT_EQ(Lire(Site("autres/" + c.identif.toLower())), c.identif);
+        }
     }
     LecteurFlash::SetHote(QString());
 }

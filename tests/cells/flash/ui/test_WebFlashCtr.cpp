@@ -78,8 +78,9 @@ TEST_F(EditeurFlash, OpeningFillsTheBoxesFromTheObject)
         EXPECT_TRUE(e.BoucleFlash->isChecked());
         EXPECT_EQ(e.CheckTrans->isChecked(), c.coche);
         EXPECT_EQ(e.CmdCoulBordure->isEnabled(), c.coche);
-        if (c.coche)
+        if (c.coche) {
             EXPECT_EQ(e.CouleurBordure->text(), WebUtils().ColorToHexa(c.couleur));
+        }
     }
     // Filling the boxes never opened the palette.
     EXPECT_TRUE(messages.Demandes.isEmpty());
