@@ -3,7 +3,9 @@
 // another, and the size.
 #include "tests/cells/flash/ProjetFlash.h"
 
+#include "cells/RegistreObjets.h"
 #include "platform/messages/MessageService.h"
+#include "studio/project/SauvegardeObjets.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QTemporaryDir>
@@ -286,6 +288,27 @@ TEST_F(FlashObjet, TheSizeIsThatOfThePendingFileElseOfTheProjectCopy)
         flash.IdentifFlash = c.identif;
         EXPECT_EQ(flash.TailleObjet(), c.taille) << c.chemin.toStdString() << " " << c.identif.toStdString();
     }
+}
+
+// The studio's save opens every Flash row through the registry and brings pending files in.
+TEST_F(FlashObjet, TheProjectSaveBringsEveryPendingAnimationIn)
+{
+    RegistreObjets::Enregistrer(webFlash::Type, [] { return std::make_unique<webFlash>(); });
+    QTemporaryDir dehors;
+    Ecrire(dehors.filePath("a.swf"), "a");
+    const int32_t enAttente = Nouveau([&](webFlash& f) {
+        f.ChemFichierFlash = dehors.filePath("a.swf");
+        f.IdentifFlash = "a.swf";
+    });
+    const int32_t range = Nouveau([](webFlash& f) { f.IdentifFlash = "fla1.swf"; });
+    ScopedMessageRecorder messages;
+    SauvegardeObjets::Sauvegarder(*con());
+    EXPECT_TRUE(messages.Messages.isEmpty());
+    const QString nom = QStringLiteral("fla%1.swf").arg(enAttente);
+    EXPECT_EQ(Lire(projet->Donnees(nom)), "a");
+    EXPECT_EQ(projet->Lignes("SELECT NumFlash, ChemFichierFlash, IdentifFlash FROM Flash ORDER BY NumFlash"),
+              (QStringList{QStringLiteral("%1||%2").arg(enAttente).arg(nom), QStringLiteral("%1||fla1.swf").arg(range)}));
+    RegistreObjets::Retirer(webFlash::Type);
 }
 
 } // namespace
