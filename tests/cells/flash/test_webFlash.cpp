@@ -37,7 +37,7 @@ TEST_F(FlashObjet, ANewObjectHasNoFileIsTransparentAndFlaggedForExport)
 
 TEST_F(FlashObjet, NullColumnsLoadTheirDefaultsAndThePendingPathIsKept)
 {
-    con()->Execute("INSERT INTO Flash (NumFlash) VALUES (5)");
+    con()->Execute("INSERT INTO Flash (NumFlash, BoucleFlash, MustBeExported) VALUES (5, NULL, NULL)");
     webFlash flash;
     flash.ChemFichierFlash = "/ailleurs/intro.swf";
     flash.NomFlash = "avant";
