@@ -16,7 +16,7 @@ namespace {
 
 using OutilsImage::Attribut;
 
-// The values every piece shares; each is escaped for its double-quoted attribute.
+// The values the object and embed elements share, each escaped for its double-quoted attribute.
 struct Valeurs {
     QString classId;
     QString largeur;
