@@ -1,6 +1,6 @@
 // A Flash object on a page of a site made by the "Générer" command, static and dynamic: the
 // animation is copied into the site's autres folder under its lower-case name, the page holds
-// the mark-up pointing at it, and the page parses.
+// the mark-up pointing at it, and the page (the dynamic site's line file, a table's rows) parses.
 #include "cells/flash/webFlash.h"
 #include "tests/studio/generation/SiteDeTest.h"
 
@@ -43,7 +43,7 @@ TEST_F(FlashGenere, TheAnimationIsCopiedIntoTheSiteAndThePageParses)
         ASSERT_FALSE(page.isEmpty()) << fichiers().join(QLatin1Char(' ')).toStdString();
         // The address the page gives, read from the page's folder.
         EXPECT_TRUE(QFileInfo(Chemin::Joindre(dossier, QStringLiteral("pages/../autres/fla%1.swf").arg(n))).isFile());
-        const QString contexte = mode == QLatin1String("Statique") ? QString() : QStringLiteral("div");
+        const QString contexte = mode == QLatin1String("Statique") ? QString() : QStringLiteral("table");
         EXPECT_EQ(Validateurs::ErreursHtml(Chemin::Joindre(dossier, page), contexte), QStringList()) << page.toStdString();
     }
 }
