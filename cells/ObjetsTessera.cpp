@@ -5,6 +5,7 @@
 #include "cells/compteur/WebCompteur.h"
 #include "cells/diaporama/webdiaporama.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "cells/flash/webFlash.h"
 #include "cells/formulaire/webemail.h"
 #include "cells/image/WebImage.h"
 #include "cells/news/webnews.h"
@@ -20,6 +21,7 @@ void EnregistrerObjetsTessera()
     RegistreObjets::Enregistrer(WebObjLibre::Type, [] { return std::make_unique<WebObjLibre>(); });
     RegistreObjets::Enregistrer(WebCompteur::Type, [] { return std::make_unique<WebCompteur>(); });
     RegistreObjets::Enregistrer(webdiaporama::Type, [] { return std::make_unique<webdiaporama>(); });
+    RegistreObjets::Enregistrer(webFlash::Type, [] { return std::make_unique<webFlash>(); });
     RegistreObjets::Enregistrer(webemail::Type, [] { return std::make_unique<webemail>(); });
     RegistreObjets::Enregistrer(QStringLiteral("Image"), [] { return std::make_unique<WebImage>(); });
     RegistreObjets::Enregistrer(WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); });

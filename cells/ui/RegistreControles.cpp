@@ -4,6 +4,7 @@
 #include "cells/compteur/ui/ControleCompteurEditeur.h"
 #include "cells/diaporama/ui/ControleDiaporamaEditeur.h"
 #include "cells/donnees/ui/ControleConfigObjetEditeur.h"
+#include "cells/flash/ui/ControleFlashEditeur.h"
 #include "cells/formulaire/ui/ControleEmailEditeur.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/news/ui/ControleNewsEditeur.h"
@@ -59,6 +60,7 @@ void RegistreControles::EnregistrerControlesLivres()
                 [](QWidget* parent) { return std::make_unique<ControleDiaporamaEditeur>(parent); });
     Enregistrer(QStringLiteral("ConfigObjet"),
                 [](QWidget* parent) { return std::make_unique<ControleConfigObjetEditeur>(parent); });
+    Enregistrer(QStringLiteral("Flash"), [](QWidget* parent) { return std::make_unique<ControleFlashEditeur>(parent); });
     Enregistrer(QStringLiteral("Email"), [](QWidget* parent) { return std::make_unique<ControleEmailEditeur>(parent); });
     Enregistrer(QStringLiteral("Recherche"),
                 [](QWidget* parent) { return std::make_unique<ControleRechercheEditeur>(parent); });

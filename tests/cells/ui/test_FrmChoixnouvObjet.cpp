@@ -113,6 +113,8 @@ TEST(ChoixSansEditeur, UnGenreSansClasseOuSansControleResteInactif)
 {
     EnregistrerObjetsTessera();
     RegistreControles::EnregistrerControlesLivres();
+    // Whether the Flash kind has a class and a control is the table's to say.
+    RegistreControles::Retirer("Flash");
     const struct {
         bool classe;
         bool controle;

@@ -25,8 +25,9 @@ TEST(RegistreControles, ParGenre)
     EXPECT_TRUE(RegistreControles::EstEnregistre("Image"));
     EXPECT_TRUE(RegistreControles::EstEnregistre("Tableau"));
     EXPECT_TRUE(RegistreControles::EstEnregistre("ConfigObjet"));
-    EXPECT_FALSE(RegistreControles::EstEnregistre("Flash"));
-    EXPECT_EQ(RegistreControles::Creer("Flash", &panneau), nullptr);
+    EXPECT_TRUE(RegistreControles::EstEnregistre("Flash"));
+    EXPECT_FALSE(RegistreControles::EstEnregistre("Inconnu"));
+    EXPECT_EQ(RegistreControles::Creer("Inconnu", &panneau), nullptr);
     EXPECT_EQ(RegistreControles::Creer("texte", &panneau), nullptr);
     auto controle = RegistreControles::Creer("Image", &panneau);
     ASSERT_NE(controle, nullptr);

@@ -1,0 +1,294 @@
+// The Flash object's row: creation, loading, saving, change check, deletion, copies and the
+// import of the chosen animation into the project.
+#include "cells/flash/webFlash.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "cells/NomsObjets.h"
+#include "cells/image/OutilsImage.h"
+#include "platform/base/Basic.h"
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/ErreurBase.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/messages/MessageService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+const QString webFlash::Type = QStringLiteral("Flash");
+
+namespace {
+
+// The project name of object `numero`'s animation taken from `source`: "fla" + number + "." +
+// the source's extension, letter case kept.
+QString NomProjet(int32_t numero, const QString& source)
+{
+    const QString extension = Chemin::Extension(source);
+    QString nom = QStringLiteral("fla") + QString::number(numero);
+    if (!extension.isEmpty())
+        nom += QLatin1Char('.') + extension;
+    return nom;
+}
+
+// Copies `source` into the open project's donnees as `nom`, and into donnees/temp as new_ + nom
+// so that closing without saving takes it away again. False when the main copy failed.
+bool CopierDansProjet(const QString& source, const QString& nom)
+{
+    const QString destination = OutilsImage::FichierDonnees(nom);
+    if (destination.isEmpty() || !FichierTexte::CopierSur(source, destination))
+        return false;
+    const QString temp = OutilsImage::DossierTempCree();
+    if (!temp.isEmpty())
+        FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+    return true;
+}
+
+QString texte(const Recordset& rs, const char* colonne, const QString& siNull)
+{
+    const QVariant v = rs.Field(colonne);
+    return Basic::IsNull(v) ? siNull : v.toString();
+}
+
+int32_t entier(const Recordset& rs, const char* colonne, int32_t siNull)
+{
+    const QVariant v = rs.Field(colonne);
+    return Basic::IsNull(v) ? siNull : Basic::CLng(v);
+}
+
+bool ouiNon(const Recordset& rs, const char* colonne, bool siNull)
+{
+    const QVariant v = rs.Field(colonne);
+    return Basic::IsNull(v) ? siNull : Basic::CBool(v);
+}
+
+} // namespace
+
+int32_t webFlash::Initialiser(Connexion* con, Connexion* conweb, int32_t TypePage)
+{
+    (void)conweb;
+    (void)TypePage;
+    ConFlash = con;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Flash where NumFlash = -1"), ConFlash, Recordset::MiseAJour);
+    rs.AddNew();
+    rs["NomFlash"] = QStringLiteral("Nouveau");
+    rs["ChemFichierFlash"] = QString();
+    rs["HauteurFlash"] = 0;
+    rs["LargeurFlash"] = 0;
+    rs["QualiteFlash"] = QStringLiteral("Haute");
+    rs["BoucleFlash"] = false;
+    rs["CouleurFondFlash"] = -1;
+    rs["IdentifFlash"] = QString();
+    rs["ClassIdFlash"] = QStringLiteral("-1");
+    rs["MustBeExported"] = true;
+    rs.Update();
+    NumFlash = Basic::CLng(rs.Field("NumFlash"));
+    NomFlash = rs.Texte("NomFlash");
+    rs.Close();
+    Modif = true;
+    return NumFlash;
+}
+
+bool webFlash::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QString& chemsrc)
+{
+    (void)conweb;
+    (void)chemsrc;
+    ConFlash = con;
+    try {
+        lireLigne(num);
+    } catch (const Erreur& erreur) {
+        ErreurBase::AfficherErreurChargement(erreur);
+        return false;
+    }
+    return true;
+}
+
+void webFlash::lireLigne(int32_t num)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * From Flash where numFlash = ?"), ConFlash, Recordset::LectureSeule, {num});
+    if (rs.Eof())
+        return;
+    NumFlash = Basic::CLng(rs.Field("NumFlash"));
+    NomFlash = texte(rs, "NomFlash", QString());
+    HauteurFlash = entier(rs, "HauteurFlash", 0);
+    LargeurFlash = entier(rs, "LargeurFlash", 0);
+    ChemFichierFlash = texte(rs, "ChemFichierFlash", ChemFichierFlash);
+    QualiteFlash = texte(rs, "QualiteFlash", QStringLiteral("High"));
+    BoucleFlash = ouiNon(rs, "BoucleFlash", false);
+    CouleurFondFlash = entier(rs, "CouleurFondFlash", 0);
+    IdentifFlash = texte(rs, "IdentifFlash", QString());
+    ClassIdFlash = texte(rs, "ClassIdFlash", QStringLiteral("-1"));
+    MustBeExported = ouiNon(rs, "MustBeExported", true);
+}
+
+bool webFlash::Enregistrer(bool copy_file, bool new_file)
+{
+    (void)copy_file;
+    (void)new_file;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Flash where NumFlash = ?"), ConFlash, Recordset::MiseAJour, {NumFlash});
+    if (!rs.Eof()) {
+        rs["NomFlash"] = NomFlash;
+        rs["ChemFichierFlash"] = ChemFichierFlash;
+        rs["HauteurFlash"] = HauteurFlash;
+        rs["LargeurFlash"] = LargeurFlash;
+        rs["QualiteFlash"] = QualiteFlash;
+        rs["CouleurFondFlash"] = CouleurFondFlash;
+        rs["BoucleFlash"] = BoucleFlash;
+        rs["IdentifFlash"] = IdentifFlash;
+        rs["ClassIdFlash"] = ClassIdFlash;
+        // Every saved change goes out with the next generation.
+        rs["MustBeExported"] = true;
+        rs.Update();
+    }
+    rs.Close();
+    return false;
+}
+
+void webFlash::Sauvegarder()
+{
+    for (;;) {
+        if (ChemFichierFlash.isEmpty())
+            return;
+        const QFileInfo source(Chemin::Normaliser(ChemFichierFlash));
+        const QFileInfo dossier(source.absolutePath());
+        QString question;
+        // No project to copy into, or a folder that cannot be read: the drive is unavailable.
+        if (OutilsImage::DossierDonnees().isEmpty() || (dossier.exists() && !dossier.isReadable()))
+            question = QStringLiteral("Lecteur indisponible");
+        else if (!source.isFile())
+            question = QStringLiteral("Chemin d'accès introuvable");
+        if (!question.isEmpty()) {
+            if (MsgBox(question, vbRetryCancel | vbCritical, QStringLiteral("Enregistrement")) == vbRetry)
+                continue;
+            return;
+        }
+        IdentifFlash = NomProjet(NumFlash, ChemFichierFlash);
+        const QString destination = OutilsImage::FichierDonnees(IdentifFlash);
+        if (destination.isEmpty() || !FichierTexte::CopierSur(source.filePath(), destination)) {
+            // The row keeps the pending path, so that the next save tries again.
+            MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
+            return;
+        }
+        ChemFichierFlash.clear();
+        Enregistrer();
+        return;
+    }
+}
+
+bool webFlash::VerifModif()
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("Select * from Flash where Numflash = ?"), ConFlash, Recordset::LectureSeule, {NumFlash});
+    if (rs.Eof())
+        return false;
+    const auto egalTexte = [&](const char* colonne, const QString& attendu) {
+        const QVariant v = rs.Field(colonne);
+        return !Basic::IsNull(v) && v.toString() == attendu;
+    };
+    const auto egalNombre = [&](const char* colonne, qint64 attendu) {
+        const QVariant v = rs.Field(colonne);
+        return !Basic::IsNull(v) && v.toLongLong() == attendu;
+    };
+    const QVariant boucle = rs.Field("BoucleFlash");
+    return egalNombre("CouleurFondFlash", CouleurFondFlash) && egalTexte("NomFlash", NomFlash)
+           && egalTexte("ChemFichierFlash", ChemFichierFlash) && egalNombre("HauteurFlash", HauteurFlash)
+           && egalNombre("LargeurFlash", LargeurFlash) && egalTexte("IdentifFlash", IdentifFlash)
+           && egalTexte("QualiteFlash", QualiteFlash) && !Basic::IsNull(boucle)
+           && Basic::CBool(boucle) == BoucleFlash && egalTexte("ClassIdFlash", ClassIdFlash);
+}
+
+void webFlash::supprimer(int32_t numcase)
+{
+    // The animation files stay: a copy made before may still show them.
+    if (NumFlash > 0)
+        ConFlash->Execute(QStringLiteral("Delete from Flash where NumFlash = ?"), {NumFlash});
+    NomsObjets::SupprimerCasesObjet(*ConFlash, Type, NumFlash, numcase);
+}
+
+std::unique_ptr<ObjetPage> webFlash::Copie(const QString& nomimg)
+{
+    (void)nomimg;
+    return CopieFlash();
+}
+
+std::unique_ptr<webFlash> webFlash::CopieFlash()
+{
+    auto copie = std::make_unique<webFlash>();
+    const int32_t n = copie->Initialiser(ConFlash);
+    copie->BoucleFlash = BoucleFlash;
+    copie->ChemFichierFlash = ChemFichierFlash;
+    copie->CouleurFondFlash = CouleurFondFlash;
+    copie->HauteurFlash = HauteurFlash;
+    copie->LargeurFlash = LargeurFlash;
+    copie->IdentifFlash = IdentifFlash;
+    // A file of its own, so that a later file chosen for the source leaves the copy alone.
+    const QString fichier = OutilsImage::FichierDonnees(IdentifFlash);
+    if (!fichier.isEmpty() && QFileInfo(fichier).isFile()) {
+        const QString nom = NomProjet(n, IdentifFlash);
+        if (CopierDansProjet(fichier, nom))
+            copie->IdentifFlash = nom;
+    }
+    copie->NomFlash = NomsObjets::NomCopie(NomFlash, n);
+    copie->Modif = Modif;
+    copie->QualiteFlash = QualiteFlash;
+    copie->ClassIdFlash = ClassIdFlash;
+    copie->MustBeExported = true;
+    copie->Enregistrer();
+    return copie;
+}
+
+std::unique_ptr<ObjetPage> webFlash::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
+{
+    (void)nomimg;
+    return CopieFlashVers(cheminprojet, concour);
+}
+
+std::unique_ptr<webFlash> webFlash::CopieFlashVers(const QString& cheminprojet, Connexion* concour)
+{
+    auto copie = std::make_unique<webFlash>();
+    const int32_t n = copie->Initialiser(concour);
+    copie->BoucleFlash = BoucleFlash;
+    copie->IdentifFlash = IdentifFlash;
+    const QString choisi = ChemFichierFlash.isEmpty() ? QString() : Chemin::Normaliser(ChemFichierFlash);
+    const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
+    const QString fichierSource = donneesSource.isEmpty() || IdentifFlash.isEmpty()
+                                          || Chemin::ContientSeparateur(IdentifFlash)
+                                      ? QString()
+                                      : Chemin::Resoudre(donneesSource, IdentifFlash);
+    QString source;
+    if (!choisi.isEmpty() && QFileInfo(choisi).isFile())
+        source = choisi;
+    else if (!fichierSource.isEmpty() && QFileInfo(fichierSource).isFile())
+        source = fichierSource;
+    if (!source.isEmpty()) {
+        const QString nom = NomProjet(n, source);
+        // Once the file is in the receiving project nothing points outside it any more.
+        if (CopierDansProjet(source, nom))
+            copie->IdentifFlash = nom;
+    }
+    copie->ChemFichierFlash.clear();
+    copie->CouleurFondFlash = CouleurFondFlash;
+    copie->HauteurFlash = HauteurFlash;
+    copie->LargeurFlash = LargeurFlash;
+    copie->QualiteFlash = QualiteFlash;
+    copie->ClassIdFlash = ClassIdFlash;
+    copie->NomFlash = NomsObjets::NomCopieTo(NomFlash, n);
+    copie->Modif = true;
+    copie->MustBeExported = true;
+    copie->Enregistrer();
+    return copie;
+}
+
+int32_t webFlash::TailleObjet()
+{
+    const QString fichier = ChemFichierFlash.isEmpty() ? OutilsImage::FichierDonnees(IdentifFlash)
+                                                       : Chemin::Normaliser(ChemFichierFlash);
+    if (fichier.isEmpty())
+        return 0;
+    const QFileInfo info(fichier);
+    return info.isFile() ? static_cast<int32_t>(info.size()) : 0;
+}
