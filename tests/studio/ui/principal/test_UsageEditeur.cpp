@@ -509,7 +509,12 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
         auto* apercu = qobject_cast<VueApercu*>(f.BrowserPage);
         ASSERT_NE(apercu, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([&] { return apercu->PageChargee(); }, 30000));
-        EXPECT_TRUE(ResultatScript(apercu, QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Bienvenue dans l’atelier")));
+        // The flag may still be the previous page's: the text is waited for.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return ResultatScript(apercu, QStringLiteral("document.body ? document.body.innerText : ''"))
+                .toString()
+                .contains(QStringLiteral("Bienvenue dans l’atelier"));
+        }, 30000));
         EXPECT_TRUE(QTest::qWaitFor([&] {
             return ResultatScript(apercu, QStringLiteral("Array.from(document.images).some(i => i.src.endsWith('/donnees/img%1.jpg') && i.naturalWidth === 48)").arg(photo)).toBool();
         }, 30000)) << ResultatScript(apercu, QStringLiteral("Array.from(document.images).map(i => i.src + ' ' + i.naturalWidth).join('\\n')")).toString().toStdString();
