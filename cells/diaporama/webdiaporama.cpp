@@ -277,12 +277,26 @@ std::unique_ptr<ObjetPage> webdiaporama::CopieTo(Connexion* concour, const QStri
 
 std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporama()
 {
+    return copierDans(ConnexionDiaporama, NomsObjets::NomCopie,
+                      [](WebImage& image) { return image.CopieImage(QString()); });
+}
+
+std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporamaVers(Connexion* concour, const QString& cheminprojet)
+{
+    return copierDans(concour, NomsObjets::NomCopieTo,
+                      [&](WebImage& image) { return image.CopieImageVers(concour, cheminprojet); });
+}
+
+std::unique_ptr<webdiaporama> webdiaporama::copierDans(
+    Connexion* cible, const std::function<QString(const QString&, int32_t)>& nommer,
+    const std::function<std::unique_ptr<WebImage>(WebImage&)>& copierImage)
+{
     auto copie = std::make_unique<webdiaporama>();
-    const int32_t m = copie->Initialiser(ConnexionDiaporama);
+    const int32_t m = copie->Initialiser(cible);
     copie->labelprec = labelprec;
     copie->labelsuiv = labelsuiv;
     copie->TempsAffichage = TempsAffichage;
-    copie->NomDiaporama = NomsObjets::NomCopie(NomDiaporama, m);
+    copie->NomDiaporama = nommer(NomDiaporama, m);
     copie->MustBeExported = true;
     for (const ImageDiapo& diapo : Images) {
         if (diapo.supprimer)
@@ -290,30 +304,7 @@ std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporama()
         auto image = ouvrirImage(diapo);
         if (!image)
             continue; // its picture is gone: nothing to copy
-        auto nouvelle = image->CopieImage(QString());
-        copie->Images.Add(-1, m, nouvelle->numimage);
-    }
-    copie->Enregistrer();
-    return copie;
-}
-
-std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporamaVers(Connexion* concour, const QString& cheminprojet)
-{
-    auto copie = std::make_unique<webdiaporama>();
-    const int32_t m = copie->Initialiser(concour);
-    copie->labelprec = labelprec;
-    copie->labelsuiv = labelsuiv;
-    copie->TempsAffichage = TempsAffichage;
-    copie->NomDiaporama = NomsObjets::NomCopieTo(NomDiaporama, m);
-    copie->MustBeExported = true;
-    for (const ImageDiapo& diapo : Images) {
-        if (diapo.supprimer)
-            continue;
-        auto image = ouvrirImage(diapo);
-        if (!image)
-            continue;
-        auto nouvelle = image->CopieImageVers(concour, cheminprojet);
-        copie->Images.Add(-1, m, nouvelle->numimage);
+        copie->Images.Add(-1, m, copierImage(*image)->numimage);
     }
     copie->Enregistrer();
     return copie;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class Connexion;
@@ -88,6 +89,10 @@ public:
 private:
     // The slide's own image object, or null when its row is gone.
     std::unique_ptr<WebImage> ouvrirImage(const ImageDiapo& diapo) const;
+    // A saved copy on `cible`: its name made by `nommer`, each slide's picture by `copierImage`.
+    std::unique_ptr<webdiaporama> copierDans(Connexion* cible,
+                                             const std::function<QString(const QString&, int32_t)>& nommer,
+                                             const std::function<std::unique_ptr<WebImage>(WebImage&)>& copierImage);
     bool imageExiste(int32_t numimage) const;
     void stockerNouvelleDiapo(ImageDiapo& diapo, int position);
     void supprimerDiapo(const ImageDiapo& diapo);
