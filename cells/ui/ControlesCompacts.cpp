@@ -91,4 +91,23 @@ void Serrer(QLayout* disposition)
     disposition->setSpacing(2);
 }
 
+void ListeEtBoutons(QGroupBox* cadre, QTreeWidget* liste, QPushButton* ajouter, QPushButton* supprimer,
+                    QPushButton* monter, QPushButton* descendre)
+{
+    auto* rangee = new QHBoxLayout(cadre);
+    Serrer(rangee);
+    rangee->addWidget(liste, 1);
+    auto* boutons = new QVBoxLayout;
+    boutons->setSpacing(2);
+    boutons->addWidget(ajouter);
+    boutons->addWidget(supprimer);
+    auto* fleches = new QHBoxLayout;
+    fleches->setSpacing(2);
+    fleches->addWidget(monter);
+    fleches->addWidget(descendre);
+    boutons->addLayout(fleches);
+    boutons->addStretch(1);
+    rangee->addLayout(boutons);
+}
+
 } // namespace ControlesCompacts

@@ -29,5 +29,9 @@ QTreeWidget* Grille(const char* nom, QWidget* parent);
 QGroupBox* Cadre(const char* nom, const QString& titre, QWidget* parent);
 void PoliceNormale(QGroupBox* cadre);
 void Serrer(QLayout* disposition);
+// Fills the frame with its list and, at the right, the buttons that add and remove a row with
+// the two moves side by side under them.
+void ListeEtBoutons(QGroupBox* cadre, QTreeWidget* liste, QPushButton* ajouter, QPushButton* supprimer,
+                    QPushButton* monter, QPushButton* descendre);
 
 } // namespace ControlesCompacts

@@ -15,8 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -106,26 +104,13 @@ void WebEmailCtr::construireProprietes()
 void WebEmailCtr::construireChamps()
 {
     FrameChamps = Cadre("FrameChamps", QStringLiteral("Liste des champs du formulaire"), this);
-    auto* rangee = new QHBoxLayout(FrameChamps);
-    Serrer(rangee);
     GrilleChamps = Grille("GrilleChamps", FrameChamps);
     GrilleChamps->setMinimumHeight(66);
-    rangee->addWidget(GrilleChamps, 1);
     cmdNouveau = Bouton("cmdNouveau", QStringLiteral("&Ajouter"), FrameChamps);
     cmdSupprimer = Bouton("cmdSupprimer", QStringLiteral("&Supprimer"), FrameChamps);
     cmdPosPlus = Bouton("cmdPosPlus", QStringLiteral("+"), FrameChamps);
     cmdPosMoins = Bouton("cmdPosMoins", QStringLiteral("-"), FrameChamps);
-    auto* boutons = new QVBoxLayout;
-    boutons->setSpacing(2);
-    boutons->addWidget(cmdNouveau);
-    boutons->addWidget(cmdSupprimer);
-    auto* fleches = new QHBoxLayout;
-    fleches->setSpacing(2);
-    fleches->addWidget(cmdPosPlus);
-    fleches->addWidget(cmdPosMoins);
-    boutons->addLayout(fleches);
-    boutons->addStretch(1);
-    rangee->addLayout(boutons);
+    ListeEtBoutons(FrameChamps, GrilleChamps, cmdNouveau, cmdSupprimer, cmdPosPlus, cmdPosMoins);
 }
 
 void WebEmailCtr::construireDetail()

@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -135,33 +134,13 @@ void WebNewsCtr::construireProprietes()
 void WebNewsCtr::construireListe()
 {
     FrameNews = Cadre("FrameNews", QStringLiteral("Liste des news"), this);
-    auto* rangee = new QHBoxLayout(FrameNews);
-    Serrer(rangee);
-    GrilleChamps = new QTreeWidget(FrameNews);
-    GrilleChamps->setObjectName(QStringLiteral("GrilleChamps"));
-    GrilleChamps->setRootIsDecorated(false);
-    GrilleChamps->setUniformRowHeights(true);
-    GrilleChamps->setSelectionMode(QAbstractItemView::SingleSelection);
-    GrilleChamps->setSelectionBehavior(QAbstractItemView::SelectRows);
-    GrilleChamps->setAllColumnsShowFocus(true);
-    GrilleChamps->header()->setStretchLastSection(false);
+    GrilleChamps = Grille("GrilleChamps", FrameNews);
     GrilleChamps->setMinimumHeight(66);
-    rangee->addWidget(GrilleChamps, 1);
     cmdNouveau = Bouton("cmdNouveau", QStringLiteral("&Ajouter"), FrameNews);
     cmdSupprimer = Bouton("cmdSupprimer", QStringLiteral("&Supprimer"), FrameNews);
     cmdPosPlus = Bouton("cmdPosPlus", QStringLiteral("+"), FrameNews);
     cmdPosMoins = Bouton("cmdPosMoins", QStringLiteral("-"), FrameNews);
-    auto* boutons = new QVBoxLayout;
-    boutons->setSpacing(2);
-    boutons->addWidget(cmdNouveau);
-    boutons->addWidget(cmdSupprimer);
-    auto* fleches = new QHBoxLayout;
-    fleches->setSpacing(2);
-    fleches->addWidget(cmdPosPlus);
-    fleches->addWidget(cmdPosMoins);
-    boutons->addLayout(fleches);
-    boutons->addStretch(1);
-    rangee->addLayout(boutons);
+    ListeEtBoutons(FrameNews, GrilleChamps, cmdNouveau, cmdSupprimer, cmdPosPlus, cmdPosMoins);
 }
 
 void WebNewsCtr::construireDetail()
