@@ -13,6 +13,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
+#include "webutils/WebUtils.h"
 
 namespace {
 
@@ -86,7 +87,8 @@ bool EnregistrementSaisie::CibleRelation(Connexion& con, int32_t numChamp, int32
 
 QString EnregistrementSaisie::Identifiant(const QString& nom)
 {
-    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QLatin1String("``")) + QLatin1Char('`');
+    // The connection reads MariaDB's quoting: the project's and the site's names are quoted alike.
+    return WebUtils::IdentifiantMariaDb(nom);
 }
 
 QString EnregistrementSaisie::TablePhysique(int32_t numTable)

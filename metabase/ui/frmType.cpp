@@ -65,6 +65,8 @@ frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     connect(CmdAnnuler, &QToolButton::clicked, this, [this] { CmdAnnuler_Click(); });
     connect(CheckGestAcces, &QCheckBox::clicked, this,
             [this] { OutilsFenetre::Executer([this] { CheckGestAcces_Click(); }); });
+    // The rights texts name the table as it is typed, saved or not.
+    connect(nomtype, &QLineEdit::textChanged, FrameUtilisateurs, &CadreDroitsTable::DefinirNomType);
 }
 
 void frmType::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom,
@@ -163,7 +165,6 @@ void frmType::CheckGestAcces_Click()
         m_numero = fait.Numero;
     }
     FrameUtilisateurs->DefinirNumTable(m_numero);
-    FrameUtilisateurs->DefinirNomType(nom);
     FrameUtilisateurs->setEnabled(true);
     AjusteHauteur();
 }

@@ -5,6 +5,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/metabase/PetiteConceptionDeTest.h"
+#include "tests/support/LignesSqlite.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -70,14 +71,17 @@ TEST_F(ListesConcepteurTest, SuppressionDUneTable)
 
 TEST_F(ListesConcepteurTest, SuppressionDUnGroupement)
 {
+    ExecuterSqlite(con(), "CREATE TABLE Table10 (num INTEGER PRIMARY KEY, Titre TEXT)");
+    ExecuterSqlite(con(), "INSERT INTO Table10 (num, Titre) VALUES (1, 'Nana')");
     SuppressionsConcepteur::SupprimeGroupement(con(), &vezuzIde, 1);
     EXPECT_EQ(lignes("select CodeGroupement from Groupement"), QStringList{"Disques"});
     EXPECT_EQ(lignes("select CodeTable from [Table]"), QStringList{"Vinyles"});
     EXPECT_EQ(lignes("select NumChamp from Champs order by NumChamp"), QStringList{"3"});
     EXPECT_EQ(dependances(), QStringList{});
     EXPECT_EQ(droits(), QStringList{"Table12"});
-    // Its criteria stay.
+    // Its criteria stay, and its tables' records.
     EXPECT_EQ(lignes("select count(*) from Critere where NumGroupement = 1"), QStringList{"4"});
+    EXPECT_EQ(LignesSqlite(con(), "SELECT num, Titre FROM Table10"), std::vector<std::string>{"1|Nana"});
 }
 
 TEST_F(ListesConcepteurTest, SuppressionDUnCritereUtiliseParDeuxTables)

@@ -253,8 +253,11 @@ TEST_F(ConcepteurUi, GererLesDroitsEnregistreLaTableUneFois)
             EXPECT_TRUE(d.CheckGestAcces->isChecked());
             EXPECT_TRUE(d.FrameUtilisateurs->isVisible());
             EXPECT_EQ(d.Numero(), 13);
+            // The rights texts name the table as typed, before and after the save.
+            EXPECT_EQ(d.FrameUtilisateurs->NomType(), "Essais");
             // OK goes on as the change of the table just written: no second table.
             d.nomtype->setText("Essais d'été");
+            EXPECT_EQ(d.FrameUtilisateurs->NomType(), "Essais d'été");
             cliquer(d.CmdValider);
             EXPECT_FALSE(d.isVisible());
         });
