@@ -14,8 +14,13 @@ namespace {
 
 const QString Fin = QStringLiteral(";\r\n");
 
+// Far above the project's own numbers, so that a record the studio adds later never takes the
+// number of a visitor's row and overwrites it when the tables are published again; still within
+// the nine digits the site's scripts read as a record number.
+constexpr int PremierNumeroSite = 100000000;
+
 // The columns the site's scripts need besides the designed fields. `num` keeps the numbers the
-// project gives; the site numbers its own rows after them.
+// project gives; the rows visitors enter on the site are numbered from PremierNumeroSite.
 const char* const ColonnesFixes = "  `num` INT NOT NULL AUTO_INCREMENT PRIMARY KEY,\r\n"
                                   "  `TypeObjet` VARCHAR(255) NULL,\r\n"
                                   "  `NumPage` INT NOT NULL DEFAULT -1,\r\n"
@@ -45,7 +50,9 @@ QString structure(const QString& table, const QStringList& colonnes)
 {
     const QString nom = WebUtils::IdentifiantMariaDb(table);
     QString sql = QStringLiteral("CREATE TABLE IF NOT EXISTS ") + nom + QStringLiteral(" (\r\n")
-        + QLatin1String(ColonnesFixes) + QStringLiteral(") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") + Fin;
+        + QLatin1String(ColonnesFixes) + QStringLiteral(") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4") + Fin
+        // Never lowers the counter of a table that already numbered past it.
+        + QStringLiteral("ALTER TABLE ") + nom + QStringLiteral(" AUTO_INCREMENT = %1").arg(PremierNumeroSite) + Fin;
     for (const QString& colonne : colonnes)
         sql += QStringLiteral("ALTER TABLE ") + nom + QStringLiteral(" ADD COLUMN IF NOT EXISTS ")
             + WebUtils::IdentifiantMariaDb(colonne) + QStringLiteral(" TEXT NULL") + Fin;

@@ -93,18 +93,18 @@ TEST_F(ScriptTablesSiteTest, RunAgainItKeepsTheVisitorsRows)
     // On the site: a visitor's new record, a record changed, one deleted.
     serveur("INSERT INTO Table1 (Designation, numUtilisateur, EtatProduit) VALUES ('du site', 5, 'Ancien')");
     serveur("UPDATE Table1 SET Designation = 'changée', EtatProduit = 'Modifier' WHERE num = 4");
-    // In the studio: a new record, a new field.
-    sql("INSERT INTO Table1 (num, Designation, [Prix`HT]) VALUES (6, 'Banc', '3')");
+    // In the studio: a new record under the project's next number, a new field.
+    sql("INSERT INTO Table1 (num, Designation, [Prix`HT]) VALUES (5, 'Banc', '3')");
     critere(4, "Couleur", "Couleur");
     champ(1, 4, 2, 3);
     sql("ALTER TABLE Table1 ADD COLUMN Couleur VARCHAR(255)");
-    sql("UPDATE Table1 SET Couleur = 'bleu' WHERE num = 6");
+    sql("UPDATE Table1 SET Couleur = 'bleu' WHERE num = 5");
     publier();
     publier();
 
     EXPECT_EQ(serveur("SELECT num, EtatProduit, numUtilisateur, Designation, `Prix``HT`, Couleur FROM Table1 ORDER BY num"),
-              (QStringList{"4\tAncien\t-1\tChaise\t12\tNULL", "5\tAncien\t5\tdu site\tNULL\tNULL",
-                           "6\tAncien\t-1\tBanc\t3\tbleu"}));
+              (QStringList{"4\tAncien\t-1\tChaise\t12\tNULL", "5\tAncien\t-1\tBanc\t3\tbleu",
+                           "100000000\tAncien\t5\tdu site\tNULL\tNULL"}));
 }
 
 TEST(ScriptTablesSite, NamesAndValuesForMariaDb)
