@@ -1,8 +1,10 @@
 // The cost of the free code's page work. Export: an object with 200 attached files spread over
 // a root and two sub-folders, exported into a site (markers replaced, files published), against
 // a plain copy of the same 200 files. Goal: at most 1.5 times slower. Verification: the editor's
-// view of a 300 KB page (laid out by the HTML formatter, converted, shown and coloured tag by
-// tag) against the formatter and its conversion alone. Goal: at most 2 times slower. Prints each
+// view of a 300 KB page (laid out by the HTML formatter, then written into the view with the
+// tags' colours, in one pass) against the formatter and the conversion of its RTF to the view's
+// HTML. The view no longer goes through that HTML; its conversion stays the baseline, as the
+// cost of converting the formatter's text for a view. Goal: at most 2 times slower. Prints each
 // measure and whether its goal is met; exits 0 when every goal is.
 #include "bench/ProjetBench.h"
 #include "cells/codelibre/WebObjLibre.h"

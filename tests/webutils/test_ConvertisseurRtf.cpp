@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -449,6 +451,215 @@ TEST(SourceColoreeTest, RoundTripThroughTheSourceColouring)
     for (const Bloc& b : lignes)
         lienJaune |= b.texte.contains(QLatin1String("<A HREF=")) && b.couleurs.contains(jaune);
     EXPECT_TRUE(lienJaune);
+}
+
+
+// ------------------------------------------------------------ the view written into a document
+
+// The view through its HTML, as a text box shows it.
+void vueParHtml(QTextDocument& document, const QString& rtf)
+{
+    document.setHtml(ConvertisseurRtfVue().Convertir(rtf));
+}
+
+void vueDirecte(QTextDocument& document, const QString& rtf)
+{
+    ConvertisseurRtfVue().Remplir(document, rtf);
+}
+
+// The fragments of a block, neighbours of one format taken together: how it shows.
+QList<std::pair<QString, QMap<int, QVariant>>> morceaux(const QTextBlock& bloc)
+{
+    QList<std::pair<QString, QMap<int, QVariant>>> liste;
+    for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+        const QMap<int, QVariant> format = it.fragment().charFormat().properties();
+        if (!liste.isEmpty() && liste.last().second == format)
+            liste.last().first += it.fragment().text();
+        else
+            liste.append({it.fragment().text(), format});
+    }
+    return liste;
+}
+
+// Both documents hold the same blocks, texts and formats, property by property.
+void memeDocument(QTextDocument& attendu, QTextDocument& obtenu, const QString& trace)
+{
+    ASSERT_EQ(obtenu.blockCount(), attendu.blockCount()) << qPrintable(trace);
+    QTextBlock b = obtenu.begin();
+    for (QTextBlock a = attendu.begin(); a.isValid(); a = a.next(), b = b.next()) {
+        SCOPED_TRACE(qPrintable(QStringLiteral("block %1: %2").arg(a.blockNumber()).arg(trace)));
+        ASSERT_EQ(b.text(), a.text());
+        EXPECT_EQ(b.blockFormat().properties(), a.blockFormat().properties());
+        EXPECT_EQ(b.charFormat().properties(), a.charFormat().properties());
+        EXPECT_EQ(morceaux(b), morceaux(a));
+    }
+}
+
+struct Caractere {
+    qsizetype position; // in the document's plain text
+    QColor couleur;     // invalid: the text box's own colour
+    bool gras;
+    bool italique;
+};
+
+// The look of the character at `position`.
+QTextCharFormat formatA(QTextDocument& document, qsizetype position)
+{
+    QTextCursor curseur(&document);
+    curseur.setPosition(int(position + 1));
+    return curseur.charFormat();
+}
+
+TEST(VueDirecteTest, TheDocumentIsTheOneTheHtmlGives)
+{
+    const QColor rouge(255, 0, 0), bleu(0, 0, 255);
+    const struct {
+        const char* corps;
+        QStringList blocs; // the text of each block
+        QList<Caractere> caracteres;
+    } cas[] = {
+        {"\\pard\\cf1 rouge \\cf2\\b bleu\\b0  \\i fin\\par }",
+         {"rouge bleu fin"},
+         {{0, rouge, false, false}, {6, bleu, true, false}, {10, bleu, false, false}, {11, bleu, false, true}}},
+        // The automatic colour gives none; a group's look ends with it.
+        {"\\pard\\cf0 a{\\cf1\\i b}c\\cf9 d", {"abcd"},
+         {{0, {}, false, false}, {1, rouge, false, true}, {2, {}, false, false}, {3, {}, false, false}}},
+        // Paragraphs, empty ones too, with their indents; text after the last \par.
+        {"\\pard\\li300 a\\par\\par\\li0\\b b\\par\\tab c", {"a", "", "b", "\tc"},
+         {{0, {}, false, false}, {3, {}, true, false}, {5, {}, true, false}}},
+        {"\\pard\\qc\\ul centre\\ulnone\\par\\pard\\qr droite\\par\\pard\\qj juste\\par\\pard\\bullet puce\\par ",
+         {"centre", "droite", "juste", "\xE2\x80\xA2 puce"}, {{0, {}, false, false}, {7, {}, false, false}}},
+        // Fonts and sizes; escapes and characters that HTML would read as mark-up.
+        {"\\pard\\f1\\fs30 <a href=\"x\">&amp;\\'e9  \\{\\}\\\\</a>\\~!",
+         {"<a href=\"x\">&amp;\xC3\xA9  {}\\</a>\xC2\xA0!"}, {{0, {}, false, false}}},
+        // Breaks inside a run start blocks of the same paragraph; a line separator stays.
+        {"\\pard\\li600\\cf1 un\\'0adeux\\'0d\\'0atrois\\u8233?quatre\\u8232?cinq\\par",
+         {"un", "deux", "", "trois", "quatre\xE2\x80\xA8" "cinq"},
+         {{0, rouge, false, false}, {3, rouge, false, false}, {9, rouge, false, false}}},
+        {"\\pard\\par\\par ", {"", ""}, {}},
+        {"", {""}, {}},
+    };
+    for (const auto& c : cas) {
+        const QString rtf = entete + QString::fromUtf8(c.corps);
+        SCOPED_TRACE(c.corps);
+        QTextDocument parHtml;
+        vueParHtml(parHtml, rtf);
+        QTextDocument directe;
+        vueDirecte(directe, rtf);
+        for (QTextDocument* document : {&parHtml, &directe}) {
+            QStringList blocs;
+            for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+                blocs << b.text();
+            EXPECT_EQ(blocs, c.blocs);
+            for (const Caractere& car : c.caracteres) {
+                const QTextCharFormat f = formatA(*document, car.position);
+                EXPECT_EQ(f.hasProperty(QTextFormat::ForegroundBrush), car.couleur.isValid()) << car.position;
+                if (car.couleur.isValid())
+                    EXPECT_EQ(f.foreground().color(), car.couleur) << car.position;
+                EXPECT_EQ(f.fontWeight() == QFont::Bold, car.gras) << car.position;
+                EXPECT_EQ(f.fontItalic(), car.italique) << car.position;
+            }
+        }
+        memeDocument(parHtml, directe, QString::fromUtf8(c.corps));
+    }
+}
+
+
+TEST(VueDirecteTest, AnyTextAndTheSourceViewGiveTheSameDocumentBothWays)
+{
+    // Random mixtures of what drives the reader, over tables with an odd font name and colours
+    // whose components are out of range.
+    const QString tables = QStringLiteral(
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil 'Cou\"rier' <New>;}}"
+        "{\\colortbl ;\\red255\\green0\\blue0;\\red300\\green-5\\blue0;\\red0\\green0\\blue255;}");
+    const QString alphabet = QStringLiteral("{}\\\\\\'abfsuclparqdin0123456789- ;e9&<>\"\r\n");
+    QRandomGenerator aleatoire(20261215);
+    for (int essai = 0; essai < 1500; ++essai) {
+        QString rtf = tables;
+        const int longueur = aleatoire.bounded(1, 120);
+        for (int i = 0; i < longueur; ++i)
+            rtf += alphabet.at(aleatoire.bounded(alphabet.size()));
+        QTextDocument parHtml, directe;
+        vueParHtml(parHtml, rtf);
+        vueDirecte(directe, rtf);
+        memeDocument(parHtml, directe, rtf);
+        if (HasFatalFailure())
+            return;
+    }
+    // The coloured source of a page, indented, with entities, a server block and a stray "<".
+    const QString source = WebUtils().FormateHTML(QStringLiteral(
+        "<html><head><title>T</title><style>td { x: 1 }</style></head><body>\r\n<table><tr><td>"
+        "<a href=\"x.html\">lien &amp; plus</a><hr><img src=\"i.png\"></td></tr></table>"
+        "<script>if (a < b) c();</script><!-- note --><% echo 1; %> a < b</body></html>"));
+    QTextDocument parHtml, directe;
+    vueParHtml(parHtml, source);
+    vueDirecte(directe, source);
+    EXPECT_GT(directe.blockCount(), 10);
+    memeDocument(parHtml, directe, source);
+}
+
+TEST(VueDirecteTest, ReplacesWhatTheDocumentHeldAndLeavesNothingToUndo)
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("ancien"));
+    QTextCursor(&document).insertText(QStringLiteral("x"));
+    ASSERT_TRUE(document.isUndoAvailable());
+    vueDirecte(document, entete + QStringLiteral("\\pard nouveau\\par"));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("nouveau"));
+    EXPECT_FALSE(document.isUndoAvailable());
+    EXPECT_TRUE(document.isUndoRedoEnabled());
+}
+
+
+// Looks laid over a written view, one range after the other, as an editor would.
+void retoucherApres(QTextDocument& document, const QList<ConvertisseurRtfVue::Retouche>& retouches)
+{
+    QTextCursor curseur(&document);
+    for (const auto& r : retouches) {
+        curseur.setPosition(int(r.debut));
+        curseur.setPosition(int(r.fin + 1), QTextCursor::KeepAnchor);
+        curseur.mergeCharFormat(r.format);
+    }
+}
+
+TEST(VueDirecteTest, RetouchesGiveWhatRestylingTheWrittenViewGives)
+{
+    // Looks that add to, and take away from, those of the text.
+    QTextCharFormat vert, maigre, penche;
+    vert.setForeground(QColor(0, 255, 0));
+    vert.setFontWeight(QFont::Bold);
+    maigre.setFontWeight(QFont::Normal);
+    maigre.setForeground(QColor(0, 0, 255));
+    penche.setFontItalic(true);
+    const QTextCharFormat looks[] = {vert, maigre, penche};
+    const QString alphabet = QStringLiteral("{}\\\\\\'abfsuclparqdin0123456789- ;e9\r\n");
+    QRandomGenerator aleatoire(20261216);
+    for (int essai = 0; essai < 600; ++essai) {
+        QString rtf = entete + QStringLiteral("\\pard\\cf1 debut\\par\\cf2\\b\\'0a x\\'a0y\\u8232?z\\'0dw ");
+        const int longueur = aleatoire.bounded(1, 100);
+        for (int i = 0; i < longueur; ++i)
+            rtf += alphabet.at(aleatoire.bounded(alphabet.size()));
+        // Ranges in order over the text the writer gives, block ends included.
+        QString vu;
+        QList<ConvertisseurRtfVue::Retouche> retouches;
+        const auto retoucheur = [&](const QString& texte) {
+            vu = texte;
+            for (qsizetype p = aleatoire.bounded(4); p < texte.size(); p += 1 + aleatoire.bounded(6)) {
+                const qsizetype fin = qMin(texte.size() - 1, p + aleatoire.bounded(5));
+                retouches.append({p, fin, looks[aleatoire.bounded(3)]});
+                p = fin;
+            }
+            return retouches;
+        };
+        QTextDocument directe, apres;
+        ConvertisseurRtfVue().Remplir(directe, rtf, retoucheur);
+        ASSERT_EQ(vu, directe.toPlainText()) << qPrintable(rtf);
+        vueDirecte(apres, rtf);
+        retoucherApres(apres, retouches);
+        memeDocument(apres, directe, rtf);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "cells/codelibre/ui/ColorerBalises.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QHash>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,25 +48,27 @@ StyleBalise StylePourNom(const QString& nom)
         const char* noms;
         StyleBalise style;
     };
-    static const Entree table[] = {
-        {"A", {Jaune, true, false}},
-        {"BR", {Vert, false, false}},
-        {"HR", {Vert, true, true}},
-        {"CENTER DIV", {Vert, false, false}},
-        {"FONT", {Vert, true, false}},
-        {"BODY HEAD HTML META STYLE TITLE", {Rouge, true, false}},
-        {"B I P STRONG U", {Noir, true, false}},
-        {"IMG", {Magenta, true, false}},
-        {"SCRIPT", {Blanc, true, true}},
-        {"!--", {Blanc, true, false}},
-        {"TABLE TD TR", {Bleu, false, false}},
-    };
-    for (const Entree& e : table) {
-        const QStringList noms = QString::fromLatin1(e.noms).split(QLatin1Char(' '));
-        if (noms.contains(nom))
-            return e.style;
-    }
-    return {Noir, false, false};
+    static const QHash<QString, StyleBalise> styles = [] {
+        const Entree table[] = {
+            {"A", {Jaune, true, false}},
+            {"BR", {Vert, false, false}},
+            {"HR", {Vert, true, true}},
+            {"CENTER DIV", {Vert, false, false}},
+            {"FONT", {Vert, true, false}},
+            {"BODY HEAD HTML META STYLE TITLE", {Rouge, true, false}},
+            {"B I P STRONG U", {Noir, true, false}},
+            {"IMG", {Magenta, true, false}},
+            {"SCRIPT", {Blanc, true, true}},
+            {"!--", {Blanc, true, false}},
+            {"TABLE TD TR", {Bleu, false, false}},
+        };
+        QHash<QString, StyleBalise> h;
+        for (const Entree& e : table)
+            for (const QString& n : QString::fromLatin1(e.noms).split(QLatin1Char(' ')))
+                h.insert(n, e.style);
+        return h;
+    }();
+    return styles.value(nom, StyleBalise{Noir, false, false});
 }
 
 StyleBalise StyleBlocServeur()
@@ -99,21 +102,29 @@ QList<SpanBalise> Spans(const QString& texte)
     return spans;
 }
 
-void Appliquer(QTextDocument& document)
+QList<ConvertisseurRtfVue::Retouche> Retouches(const QString& texte)
 {
-    const QList<SpanBalise> spans = Spans(document.toPlainText());
-    QTextCursor curseur(&document);
-    curseur.beginEditBlock();
+    const QList<SpanBalise> spans = Spans(texte);
+    QList<ConvertisseurRtfVue::Retouche> retouches;
+    retouches.reserve(spans.size());
+    // One format per look, shared by its spans.
+    QList<std::pair<StyleBalise, QTextCharFormat>> formats;
     for (const SpanBalise& s : spans) {
-        curseur.setPosition(int(s.debut));
-        curseur.setPosition(int(s.fin + 1), QTextCursor::KeepAnchor);
-        QTextCharFormat format;
-        format.setForeground(s.style.couleur);
-        format.setFontWeight(s.style.gras ? QFont::Bold : QFont::Normal);
-        format.setFontItalic(s.style.italique);
-        curseur.mergeCharFormat(format);
+        auto it = std::find_if(formats.cbegin(), formats.cend(), [&](const auto& f) {
+            return f.first.couleur == s.style.couleur && f.first.gras == s.style.gras
+                && f.first.italique == s.style.italique;
+        });
+        if (it == formats.cend()) {
+            QTextCharFormat format;
+            format.setForeground(s.style.couleur);
+            format.setFontWeight(s.style.gras ? QFont::Bold : QFont::Normal);
+            format.setFontItalic(s.style.italique);
+            formats.append({s.style, format});
+            it = formats.cend() - 1;
+        }
+        retouches.append({s.debut, s.fin, it->second});
     }
-    curseur.endEditBlock();
+    return retouches;
 }
 
 } // namespace ColorerBalises

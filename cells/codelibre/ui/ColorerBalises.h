@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-class QTextDocument;
+#include "webutils/ConvertisseurRtfVue.h"
 
 // The look the verification view gives to one tag or server block of a free code.
 struct StyleBalise
@@ -22,9 +22,9 @@ struct SpanBalise
     StyleBalise style;
 };
 
-// Colours the tags of a piece of HTML by their name, and "<%" ... "%>" server blocks, over the
-// text a view already shows. The scan stops at a "<" that no ">" closes, and at a "<%" that no
-// "%>" closes: what follows keeps the look it had.
+// Colours the tags of a piece of HTML by their name, and "<%" ... "%>" server blocks, as looks
+// that the view's writer lays over the text it writes. The scan stops at a "<" that no ">"
+// closes, and at a "<%" that no "%>" closes: what follows keeps the look it had.
 namespace ColorerBalises {
 
 // The look of a tag named `nom` (upper case, without "<", "/" or attributes).
@@ -32,7 +32,7 @@ StyleBalise StylePourNom(const QString& nom);
 StyleBalise StyleBlocServeur();
 // The spans of `texte`, in order.
 QList<SpanBalise> Spans(const QString& texte);
-// Styles `document` in place, its plain text read once.
-void Appliquer(QTextDocument& document);
+// The spans of `texte` as looks to lay over it: colour, weight and slant set, the rest kept.
+QList<ConvertisseurRtfVue::Retouche> Retouches(const QString& texte);
 
 } // namespace ColorerBalises

@@ -203,8 +203,9 @@ void WebObjetLibre::optionsonglets_Click(int index)
 void WebObjetLibre::ConstruireVerification()
 {
     codeverif->clear();
-    codeverif->setHtml(ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(codertf->toPlainText())));
-    ColorerBalises::Appliquer(*codeverif->document());
+    ConvertisseurRtfVue().Remplir(*codeverif->document(), WebUtils().FormateHTML(codertf->toPlainText()),
+                                  ColorerBalises::Retouches);
+    codeverif->setTextCursor(QTextCursor(codeverif->document())); // the view opens at the top
 }
 
 void WebObjetLibre::codertf_SelChange()

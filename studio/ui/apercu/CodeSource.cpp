@@ -5,6 +5,7 @@
 #include "webutils/ConvertisseurRtfVue.h"
 #include "webutils/WebUtils.h"
 
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -47,7 +48,9 @@ void CodeSource::OuvrirTexte(const QString& html)
 
 void CodeSource::Preparer(const QString& html)
 {
-    rchVisible->setHtml(ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(html)));
+    rchVisible->clear();
+    ConvertisseurRtfVue().Remplir(*rchVisible->document(), WebUtils().FormateHTML(html));
+    rchVisible->setTextCursor(QTextCursor(rchVisible->document())); // the view opens at the top
 }
 
 void CodeSource::resizeEvent(QResizeEvent* evenement)

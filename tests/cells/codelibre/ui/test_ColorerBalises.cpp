@@ -88,10 +88,11 @@ TEST(ColorerBalises, ScanStopsAtAnOpeningThatNothingCloses)
     }
 }
 
-// The document the view shows for `code`.
-void Vue(QTextDocument& document, const QString& code)
+// The document the view shows for `code`, coloured or as the formatter leaves it.
+void Vue(QTextDocument& document, const QString& code, bool colore = true)
 {
-    document.setHtml(ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(code)));
+    ConvertisseurRtfVue().Remplir(document, WebUtils().FormateHTML(code),
+                                  colore ? ConvertisseurRtfVue::Retoucheur(ColorerBalises::Retouches) : nullptr);
 }
 
 QTextCharFormat FormatDe(QTextDocument& document, const QString& extrait, qsizetype decalage = 1)
@@ -108,7 +109,6 @@ TEST(ColorerBalises, TheViewOfTheFormatterIsStyledTagByTag)
     QTextDocument document;
     Vue(document, QStringLiteral("<table border=1><tr><td><a href=\"p.html\">Lien</a><br><img src=\"i.png\">"
                                  "<strong>fort</strong></td></tr></table>"));
-    ColorerBalises::Appliquer(document);
     const struct
     {
         const char* extrait;
@@ -141,10 +141,9 @@ TEST(ColorerBalises, TextAfterAnUnclosedOpeningKeepsTheFormattersLook)
     // The formatter too reads no tag after a "<" that nothing closes.
     const QString code = QStringLiteral("<b>gras</b> <i>penche</i> a < b et c");
     QTextDocument avant;
-    Vue(avant, code);
+    Vue(avant, code, false);
     QTextDocument document;
     Vue(document, code);
-    ColorerBalises::Appliquer(document);
 
     const QString texte = document.toPlainText();
     const qsizetype arret = texte.indexOf(QLatin1String("< "));
@@ -157,6 +156,47 @@ TEST(ColorerBalises, TextAfterAnUnclosedOpeningKeepsTheFormattersLook)
         EXPECT_EQ(b.charFormat().foreground().color(), a.charFormat().foreground().color()) << p;
         EXPECT_EQ(b.charFormat().fontWeight(), a.charFormat().fontWeight()) << p;
         EXPECT_EQ(b.charFormat().fontItalic(), a.charFormat().fontItalic()) << p;
+    }
+}
+
+
+TEST(ColorerBalises, TheViewWrittenInOnePassIsTheHtmlViewRestyledSpanBySpan)
+{
+    const QString code = QStringLiteral(
+        "<html><head><title>T</title><meta charset=\"utf-8\"><style>td { x: 1 }</style></head><body>\r\n"
+        "<!-- bloc --><table border=\"0\"><tr>\r\n\t<td class=\"c\"><a href=\"p.html\"><img src=\"<fi1>\" alt=\"i\">"
+        "</a></td>\r\n<td><font color=\"#336699\"><b>Titre</b></font><br><i>texte</i> &amp; <strong>suite</strong>"
+        "&nbsp;fin</td></tr></table><div><p>Para</p><hr size=2></div><script>if (a > b) c();</script><h1>x</h1>"
+        "<% echo 1; %><!--note--> a < b <% sans fin <b>y</b></body></html>");
+    // The view through HTML, then each span restyled in place.
+    QTextDocument parHtml;
+    parHtml.setHtml(ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(code)));
+    QTextCursor curseur(&parHtml);
+    const QList<SpanBalise> spans = ColorerBalises::Spans(parHtml.toPlainText());
+    ASSERT_GT(spans.size(), 30);
+    for (const SpanBalise& s : spans) {
+        curseur.setPosition(int(s.debut));
+        curseur.setPosition(int(s.fin + 1), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(s.style.couleur);
+        format.setFontWeight(s.style.gras ? QFont::Bold : QFont::Normal);
+        format.setFontItalic(s.style.italique);
+        curseur.mergeCharFormat(format);
+    }
+    QTextDocument directe;
+    Vue(directe, code);
+
+    ASSERT_EQ(directe.toPlainText(), parHtml.toPlainText());
+    ASSERT_EQ(directe.blockCount(), parHtml.blockCount());
+    for (QTextBlock a = parHtml.begin(), b = directe.begin(); a.isValid(); a = a.next(), b = b.next()) {
+        EXPECT_EQ(b.blockFormat().properties(), a.blockFormat().properties()) << a.blockNumber();
+        EXPECT_EQ(b.charFormat().properties(), a.charFormat().properties()) << a.blockNumber();
+    }
+    for (int p = 1; p < parHtml.characterCount(); ++p) {
+        QTextCursor a(&parHtml), b(&directe);
+        a.setPosition(p);
+        b.setPosition(p);
+        EXPECT_EQ(b.charFormat().properties(), a.charFormat().properties()) << p;
     }
 }
 
