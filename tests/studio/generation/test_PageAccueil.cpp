@@ -1,6 +1,6 @@
 // The home page's references, written for the pages folder, as the site's root reads them:
-// relative URLs of href, src, action, background and url() and include paths go through
-// "pages/"; outside addresses, anchors, absolute paths, markers, script and plain text stay.
+// relative URLs of href, src, action, background, url() and a movie param's value, and include
+// paths go through "pages/"; outside addresses, anchors, absolute paths, markers, script and plain text stay.
 #include "studio/generation/PageAccueil.h"
 
 #include "tests/support/ImpressionQt.h"
