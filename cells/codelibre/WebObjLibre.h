@@ -74,7 +74,8 @@ public:
     // case) and returns the code with each marker replaced by "../objets/obj<N>/..." .
     QString Exporter(const ParametresExport& parametres) override;
     QString Exporter();
-    // The code with each marker replaced by the file address of the file on this computer.
+    // The code in memory (the code file when it is empty) with each marker replaced by the
+    // address of the file on this computer.
     QString Previsu(const ParametresPrevisu& parametres) override;
     QString Previsu();
     // The length of Previsu's text.

@@ -143,7 +143,9 @@ QString WebObjLibre::Previsu(const ParametresPrevisu& parametres)
 
 QString WebObjLibre::Previsu()
 {
-    return RemplacerMarqueurs(codeAPublier(), true);
+    // The code in memory is the file's once opened, and the editor's while it is edited: the
+    // object manager previews an edit before any save writes the file.
+    return RemplacerMarqueurs(codesrc.isEmpty() ? codeAPublier() : codesrc, true);
 }
 
 int32_t WebObjLibre::TailleObjet()

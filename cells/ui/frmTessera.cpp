@@ -102,8 +102,8 @@ QRect placeControle(const QString& type)
 {
     static const QHash<QString, QRect> places = {
         {QStringLiteral("Texte"), QRect(90, 495, 6375, 7050)},
-        {QStringLiteral("ObjetLibre"), QRect(90, 495, 6735, 7260)},
-        // These two start under the tab strip as the others do, their bottom where it was.
+        // These three start under the tab strip as the others do, their bottom where it was.
+        {QStringLiteral("ObjetLibre"), QRect(90, 720, 6735, 7035)},
         {QStringLiteral("PlanSite"), QRect(90, 720, 6555, 6975)},
         {QStringLiteral("Diaporama"), QRect(90, 720, 6375, 6780)},
         {QStringLiteral("Image"), QRect(120, 720, 6420, 6495)},

@@ -43,32 +43,44 @@ QString rebaserCss(const QString& css)
     return resultat + css.mid(dernier);
 }
 
-// The attributes of one start tag (the text between its name and its '>'), rebased.
-QString rebaserAttributs(const QString& attributs)
+// The attributes of one start tag `balise` (the text between its name and its '>'), rebased. A
+// param named "movie" gives its object's file in its value, which is an address too.
+QString rebaserAttributs(const QString& balise, const QString& attributs)
 {
     static const QRegularExpression attribut(
         QStringLiteral(R"re(([^\s"'>/=]+)(\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'=<>`]+)))?)re"));
-    QString resultat;
-    qsizetype dernier = 0;
+    struct Valeur {
+        QString nom;
+        qsizetype debut = -1;
+        qsizetype fin = -1;
+        QString texte;
+    };
+    QList<Valeur> valeurs;
+    bool parametreFichier = false;
     for (auto it = attribut.globalMatch(attributs); it.hasNext();) {
         const auto m = it.next();
-        const QString nom = m.captured(1).toLower();
-        int groupe = 0;
         for (int g = 3; g <= 5; ++g)
-            if (m.capturedStart(g) >= 0)
-                groupe = g;
-        if (groupe == 0)
-            continue;
-        QString valeur = m.captured(groupe);
-        if (nom == QLatin1String("href") || nom == QLatin1String("src") || nom == QLatin1String("action")
-            || nom == QLatin1String("data-action") || nom == QLatin1String("background"))
-            valeur = PageAccueil::RebaserUrl(valeur);
-        else if (nom == QLatin1String("style"))
-            valeur = rebaserCss(valeur);
+            if (m.capturedStart(g) >= 0) {
+                valeurs.append({m.captured(1).toLower(), m.capturedStart(g), m.capturedEnd(g), m.captured(g)});
+                if (valeurs.last().nom == QLatin1String("name"))
+                    parametreFichier = m.captured(g).compare(QLatin1String("movie"), Qt::CaseInsensitive) == 0;
+            }
+    }
+    parametreFichier = parametreFichier && balise == QLatin1String("param");
+    QString resultat;
+    qsizetype dernier = 0;
+    for (const Valeur& v : valeurs) {
+        QString valeur;
+        if (v.nom == QLatin1String("href") || v.nom == QLatin1String("src") || v.nom == QLatin1String("action")
+            || v.nom == QLatin1String("data-action") || v.nom == QLatin1String("background")
+            || (parametreFichier && v.nom == QLatin1String("value")))
+            valeur = PageAccueil::RebaserUrl(v.texte);
+        else if (v.nom == QLatin1String("style"))
+            valeur = rebaserCss(v.texte);
         else
             continue;
-        resultat += attributs.mid(dernier, m.capturedStart(groupe) - dernier) + valeur;
-        dernier = m.capturedEnd(groupe);
+        resultat += attributs.mid(dernier, v.debut - dernier) + valeur;
+        dernier = v.fin;
     }
     return resultat + attributs.mid(dernier);
 }
@@ -170,7 +182,7 @@ QString PageAccueil::Rebaser(const QString& html, const std::function<QString(co
                 resultat += html.mid(lt);
                 break;
             }
-            resultat += html.mid(lt, nomFin - lt) + rebaserAttributs(html.mid(nomFin, fin - nomFin)) + QLatin1Char('>');
+            resultat += html.mid(lt, nomFin - lt) + rebaserAttributs(nom, html.mid(nomFin, fin - nomFin)) + QLatin1Char('>');
             i = fin + 1;
             // Raw text elements: a style block's url() is rebased, a script is kept.
             if (nom == QLatin1String("style") || nom == QLatin1String("script")) {

@@ -1,9 +1,11 @@
-// A free code in a site made by the "Générer" command: it shows an attached picture and a style
-// sheet of a sub-folder whose names carry capitals; the static pages parse in html5lib and every
+// A free code and a Flash object on one page of a site made by the "Générer" command: the code
+// shows an attached picture and a style sheet of a sub-folder whose names carry capitals, the
+// animation is copied into the autres folder; the static pages parse in html5lib and every
 // reference resolves on disk, case included, and the dynamic site served by PHP's server answers
-// for them.
+// for the page, the attached files and the animation.
 #include "cells/codelibre/WebObjLibre.h"
-#include "tests/studio/generation/SiteDeTest.h"
+#include "tests/cells/flash/SiteAvecFlash.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
 #include <QDir>
@@ -12,7 +14,7 @@
 
 namespace {
 
-class CodeLibreGenereTest : public SiteDeTest
+class CodeLibreGenereTest : public SiteAvecFlash
 {
 protected:
     // A source file outside the project.
@@ -53,8 +55,9 @@ protected:
     EnregistrementTemporaire genreLibre{WebObjLibre::Type, [] { return std::make_unique<WebObjLibre>(); }};
 };
 
-TEST_F(CodeLibreGenereTest, ThePagesReachTheAttachedFilesInEachMode)
+TEST_F(CodeLibreGenereTest, ThePageReachesTheAttachedFilesAndTheAnimationInEachMode)
 {
+    const QString F = QString::number(flash(4, 8));
     codeLibre(4);
     const struct {
         const char* option;
@@ -69,9 +72,11 @@ TEST_F(CodeLibreGenereTest, ThePagesReachTheAttachedFilesInEachMode)
         const QStringList publies = fichiers().filter(QStringLiteral("objets/"));
         EXPECT_EQ(publies, (QStringList{QStringLiteral("objets/obj%1/obj%1_photo.png").arg(N),
                                         QStringLiteral("objets/obj%1/styles/obj%1_mise en page.css").arg(N)}));
+        EXPECT_EQ(lire(QStringLiteral("autres/fla%1.swf").arg(F)), QStringLiteral("FWS animation"));
         const QString x = c.extension;
         if (x == QLatin1String(".html")) {
             const QString page = lire(QStringLiteral("pages/4.html"));
+            EXPECT_TRUE(page.contains(QStringLiteral("<embed src=\"../autres/fla%1.swf\"").arg(F)));
             EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"../objets/obj%1/obj%1_photo.png\" alt=\"photo\">").arg(N)))
                 << page.toStdString();
             EXPECT_TRUE(page.contains(
@@ -82,6 +87,14 @@ TEST_F(CodeLibreGenereTest, ThePagesReachTheAttachedFilesInEachMode)
         php = std::make_unique<ServeurPhpDeTest>(dossier);
         ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
         EXPECT_EQ(verifier(QStringList{"http", php->Adresse(), "index.php", "pages/4.php"}), QStringList());
+        ClientHttpDeTest visiteur;
+        const ClientHttpDeTest::Reponse page = visiteur.Lire(php->Adresse() + QStringLiteral("pages/4.php"));
+        EXPECT_EQ(page.statut, 200);
+        EXPECT_TRUE(page.Texte().contains(QStringLiteral("<embed src=\"../autres/fla%1.swf\"").arg(F)));
+        for (const QString& chemin : {QStringLiteral("objets/obj%1/obj%1_photo.png").arg(N),
+                                      QStringLiteral("objets/obj%1/styles/obj%1_mise%20en%20page.css").arg(N),
+                                      QStringLiteral("autres/fla%1.swf").arg(F)})
+            EXPECT_EQ(visiteur.Lire(php->Adresse() + chemin).statut, 200) << chemin.toStdString();
     }
 }
 

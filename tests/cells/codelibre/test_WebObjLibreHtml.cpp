@@ -129,6 +129,22 @@ TEST_F(WebObjLibreHtmlTest, AFileWhoseFolderIsGoneOrWhoseStoredFileIsMissingStay
     EXPECT_FALSE(arbre().contains(QStringLiteral("objets/obj%1/obj%1_style.css").arg(n)));
 }
 
+TEST_F(WebObjLibreHtmlTest, PreviewShowsTheCodeBeingEditedBeforeItIsSaved)
+{
+    objet.codesrc = QStringLiteral("<p>ancien</p>");
+    objet.Enregistrer();
+    WebObjLibre vue;
+    vue.Ouvrir(n, &projet.Con());
+    EXPECT_EQ(vue.Previsu(), QStringLiteral("<p>ancien</p>\r\n"));
+    // Typed and validated in the editor, not saved: the file still holds the old code.
+    vue.codesrc = QStringLiteral("<p>nouveau</p><img src=\"%1\">").arg(marqueur(2));
+    const QString attendu = QStringLiteral("<p>nouveau</p><img src=\"%1\">")
+                                .arg(AdresseLocale(projet.Donnees(QStringLiteral("obj%1_Logo.png").arg(n))));
+    EXPECT_EQ(vue.Previsu(), attendu);
+    EXPECT_EQ(vue.TailleObjet(), attendu.size());
+    EXPECT_EQ(FichierTexte::Lire(vue.FichierCode()), QStringLiteral("<p>ancien</p>\r\n"));
+}
+
 TEST_F(WebObjLibreHtmlTest, PreviewShowsStoredAndJustChosenFilesFromTheDisk)
 {
     objet.codesrc = marqueur(1) + QLatin1Char(' ') + marqueur(2);

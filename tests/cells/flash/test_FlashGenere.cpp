@@ -2,36 +2,19 @@
 // animation is copied into the site's autres folder under its lower-case name, the page holds
 // the mark-up pointing at it, the page parses (the dynamic site's line file inside the table
 // that includes it), and PHP's server answers for the page and the animation.
-#include "cells/flash/webFlash.h"
-#include "tests/studio/generation/SiteDeTest.h"
+#include "tests/cells/flash/SiteAvecFlash.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
 namespace {
 
-class FlashGenere : public SiteDeTest
+class FlashGenere : public SiteAvecFlash
 {
-protected:
-    // A line of page 2 showing an animation stored in donnees under a name with capitals.
-    int32_t flash()
-    {
-        const int32_t numero = ligne(2, 3, false, webFlash::Type);
-        con.Execute(QStringLiteral("INSERT INTO Flash (NumFlash, NomFlash, ChemFichierFlash, HauteurFlash, LargeurFlash, "
-                                   "QualiteFlash, BoucleFlash, CouleurFondFlash, IdentifFlash, ClassIdFlash, "
-                                   "MustBeExported) VALUES (?, 'Intro', '', 200, 300, 'Haute', True, 0, ?, "
-                                   "'D27CDB6E-AE6D-11cf-96B8-444553540000', True)"),
-                    {numero, QStringLiteral("fla%1.SWF").arg(numero)});
-        QDir().mkpath(donnees());
-        FichierTexte::Ecrire(donnees(QStringLiteral("fla%1.SWF").arg(numero)), QStringLiteral("FWS animation"));
-        return numero;
-    }
-
-    EnregistrementTemporaire genreFlash{webFlash::Type, [] { return std::make_unique<webFlash>(); }};
 };
 
 TEST_F(FlashGenere, TheAnimationIsCopiedIntoTheSiteAndThePageParses)
 {
-    const int32_t n = flash();
+    const int32_t n = flash(2, 3);
     const QString balise = QStringLiteral("<embed src=\"../autres/fla%1.swf\"").arg(n);
     for (const QString& mode : {QStringLiteral("Statique"), QStringLiteral("Dynamique")}) {
         SCOPED_TRACE(mode.toStdString());

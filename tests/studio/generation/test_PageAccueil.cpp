@@ -1,6 +1,6 @@
 // The home page's references, written for the pages folder, as the site's root reads them:
-// relative URLs of href, src, action, background and url() and include paths go through
-// "pages/"; outside addresses, anchors, absolute paths, markers, script and plain text stay.
+// relative URLs of href, src, action, background, url() and a movie param's value, and include
+// paths go through "pages/"; outside addresses, anchors, absolute paths, markers, script and plain text stay.
 #include "studio/generation/PageAccueil.h"
 
 #include "tests/support/ImpressionQt.h"
@@ -24,6 +24,8 @@ TEST(PageAccueil, LinkFormsInAndOut)
         {"<style>body { background-image: url(../img/f.png); }</style>", "<style>body { background-image: url(./img/f.png); }</style>"},
         {R"x(<link href="./styles.css" rel="stylesheet">)x", R"x(<link href="./pages/styles.css" rel="stylesheet">)x"},
         {R"x(<a href="./lignes/../2.html">)x", R"x(<a href="./pages/2.html">)x"},
+        {R"x(<param name="movie" value="../autres/fla1.swf"/>)x", R"x(<param name="movie" value="./autres/fla1.swf"/>)x"},
+        {R"x(<PARAM VALUE='../autres/fla1.swf' NAME=Movie>)x", R"x(<PARAM VALUE='./autres/fla1.swf' NAME=Movie>)x"},
         // Kept as they are.
         {R"x(<a href="http://exemple.org/">)x", R"x(<a href="http://exemple.org/">)x"},
         {R"x(<a href="https://exemple.org/a.html">)x", R"x(<a href="https://exemple.org/a.html">)x"},
@@ -37,6 +39,8 @@ TEST(PageAccueil, LinkFormsInAndOut)
         {R"x(<a href="../../hors.html">)x", R"x(<a href="../../hors.html">)x"},
         {R"x(<body data-action="<ACTION>">)x", R"x(<body data-action="<ACTION>">)x"},
         {R"x(<a title="5.php" name="../x">)x", R"x(<a title="5.php" name="../x">)x"},
+        {R"x(<param name="quality" value="../haute">)x", R"x(<param name="quality" value="../haute">)x"},
+        {R"x(<input name="movie" value="../x">)x", R"x(<input name="movie" value="../x">)x"},
         {"href=\"5.php\" dans le texte", "href=\"5.php\" dans le texte"},
         {"<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>",
          "<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>"},
