@@ -11,6 +11,8 @@ if (!isset($scripts[$commande])) {
     exit;
 }
 $nom = $scripts[$commande];
+// A large site's search index may take longer than a page is given.
+@set_time_limit(0);
 $texte = is_file(__DIR__ . '/' . $nom) ? file_get_contents(__DIR__ . '/' . $nom) : false;
 if ($texte === false) {
     echo 'ERREUR : ' . $nom . ' absent du serveur';

@@ -8,11 +8,13 @@ header('Cache-Control: no-store');
 
 // Ends the request with an empty answer unless the query carries the token that the studio
 // wrote into jeton.php for this run; jeton.php goes when the run ends, and with it every answer.
+// One left behind by a run cut off is refused after an hour.
 function ovx_exiger_jeton()
 {
     $ovJeton = '';
-    if (is_file(__DIR__ . '/jeton.php')) {
-        include __DIR__ . '/jeton.php';
+    $fichier = __DIR__ . '/jeton.php';
+    if (is_file($fichier) && filemtime($fichier) > time() - 3600) {
+        include $fichier;
     }
     $recu = isset($_GET['jeton']) && is_string($_GET['jeton']) ? $_GET['jeton'] : '';
     if (!is_string($ovJeton) || strlen($ovJeton) < 32 || !hash_equals($ovJeton, $recu)) {

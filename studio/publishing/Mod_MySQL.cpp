@@ -101,7 +101,10 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
         complet = ftp.EnvoyerFichier(config, QLatin1String(ConfigPhp))
             && ftp.EnvoyerFichier(fichierJeton, QLatin1String(FichierJeton));
         for (const QString& nom : fichiers) {
-            const QString local = ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
+            // data_update.sql is written for each run into the temporary folder, the rest ships.
+            const QString local = nom == QLatin1String(DataUpdateSql)
+                ? ProgramFolder::TempPath() + QLatin1Char('/') + nom
+                : ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
             if (QFileInfo(local).isFile() && !ftp.EnvoyerFichier(local, nom))
                 complet = false;
         }

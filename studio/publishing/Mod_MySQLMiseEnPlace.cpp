@@ -16,6 +16,8 @@ const QString kRecuperation = QStringLiteral("Récupération des informations su
 const QString kTerminee = QStringLiteral("Mise à jour de la base de données terminée");
 constexpr const char* kDossierInclude = "include";
 constexpr const char* kConfigDb = "config_db.php";
+// A large site's search index takes the server a while to write.
+constexpr int kDelaiMiseAJour = 600;
 
 // A step that stops the run, with what the transfer tells the user.
 struct Arret {
@@ -88,7 +90,7 @@ public:
         envoyerProgramme(QStringLiteral("base_update.php"));
         envoyer(donnees, QLatin1String(Mod_MySQL::DataUpdateSql), true);
         for (const char* script : {"./create_tables.sql", "./data_update.sql"}) {
-            const QString reponse = lire(QStringLiteral("base_update.php?command=") + QLatin1String(script));
+            const QString reponse = lire(QStringLiteral("base_update.php?command=") + QLatin1String(script), kDelaiMiseAJour);
             if (reponse.trimmed() != QLatin1String("OK"))
                 throw Arret{causeReponse(QStringLiteral("base_update.php"), reponse)};
         }
@@ -138,11 +140,12 @@ private:
     }
 
     // A script of "mysql" run over HTTP with the run's token.
-    QString lire(const QString& script) const
+    QString lire(const QString& script, int delaiSecondes = 30) const
     {
         const QChar separateur = script.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
         return Mod_MySQL::LireURL(m_adresse + QLatin1String(Mod_MySQL::DossierDistant) + QLatin1Char('/') + script
-                                  + separateur + QStringLiteral("jeton=") + m_jeton);
+                                  + separateur + QStringLiteral("jeton=") + m_jeton,
+                                  delaiSecondes);
     }
 
     void dire(const QString& texte) const

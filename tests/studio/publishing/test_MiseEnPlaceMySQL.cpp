@@ -16,7 +16,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ctime>
 #include <memory>
+#include <utime.h>
 
 namespace {
 
@@ -260,4 +262,9 @@ TEST_F(MiseEnPlaceMySQLTest, ScriptsAnswerNothingWithoutTheToken)
                                  + QStringLiteral("&command=./data_update.sql")),
               QStringLiteral("OK"));
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/data_retrieve.php") + avecJeton), QStringLiteral("77=1;"));
+
+    // A token left behind by a run cut off an hour ago opens nothing.
+    const struct utimbuf ancien {::time(nullptr) - 3700, ::time(nullptr) - 3700};
+    ASSERT_EQ(::utime(QFile::encodeName(m_racine.filePath(QStringLiteral("site/mysql/jeton.php"))).constData(), &ancien), 0);
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton), QString());
 }
