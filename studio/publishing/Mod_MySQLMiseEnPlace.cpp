@@ -63,13 +63,13 @@ public:
         m_jeton = Mod_MySQL::NouveauJeton();
 
         // The site's pages and the scripts share the one file that holds the account.
-        entrer(QLatin1String(kDossierInclude), true);
+        entrer(QLatin1String(kDossierInclude));
         const QString config = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(kConfigDb));
         Mod_MySQL::EcrireConfigPHP(config, serveur, base, login, motDePasse);
         envoyer(config, QLatin1String(kConfigDb), false);
         envoyer(programme(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("class_db.php"), false);
 
-        entrer(QLatin1String(Mod_MySQL::DossierDistant), true);
+        entrer(QLatin1String(Mod_MySQL::DossierDistant));
         // A probe account left by an interrupted options test would stand in for the site's.
         m_ftp.SupprimerFichier(QLatin1String(Mod_MySQL::ConfigPhp));
         envoyer(local(Mod_MySQL::EcrireJeton(m_jeton)), QLatin1String(Mod_MySQL::FichierJeton), true);
@@ -106,10 +106,9 @@ private:
     QString dossierMysql() const { return dossierSite(QLatin1String(Mod_MySQL::DossierDistant)); }
 
     // Enters a folder of the site's, made when missing.
-    void entrer(const QString& dossier, bool creer)
+    void entrer(const QString& dossier)
     {
-        if (creer)
-            m_ftp.CreateDir(dossierSite(dossier)); // already there after an earlier run
+        m_ftp.CreateDir(dossierSite(dossier)); // already there after an earlier run
         if (!m_ftp.SetDir(dossierSite(dossier)))
             throw Arret{QStringLiteral("Le dossier « %1 » du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
     }
