@@ -8,23 +8,35 @@ header('Cache-Control: no-store');
 
 // Ends the request with an empty answer unless the query carries the token that the studio
 // wrote into jeton.php for this run; jeton.php goes when the run ends, and with it every answer.
-// One left behind by a run cut off is refused after an hour.
+// One left behind by a run cut off is refused after an hour. The file is read as text: included,
+// the server's opcode cache could still hold the previous run's.
 function ovx_exiger_jeton()
 {
-    $ovJeton = '';
+    $attendu = '';
     $fichier = __DIR__ . '/jeton.php';
-    if (is_file($fichier) && filemtime($fichier) > time() - 3600) {
-        include $fichier;
+    if (is_file($fichier) && filemtime($fichier) > time() - 3600
+        && preg_match("/'([0-9a-f]{64})'/", (string) file_get_contents($fichier), $trouve)) {
+        $attendu = $trouve[1];
     }
     $recu = isset($_GET['jeton']) && is_string($_GET['jeton']) ? $_GET['jeton'] : '';
-    if (!is_string($ovJeton) || strlen($ovJeton) < 32 || !hash_equals($ovJeton, $recu)) {
+    if ($attendu === '' || !hash_equals($attendu, $recu)) {
         exit;
+    }
+}
+
+// A PHP file the studio has just replaced, compiled afresh rather than taken from the opcode cache.
+function ovx_relire($chemin)
+{
+    if (function_exists('opcache_invalidate')) {
+        @opcache_invalidate($chemin, true);
     }
 }
 
 // The site's own connection, with the account of include/config_db.php.
 function ovx_base_site()
 {
+    ovx_relire(__DIR__ . '/../include/class_db.php');
+    ovx_relire(__DIR__ . '/../include/config_db.php');
     require_once __DIR__ . '/../include/class_db.php';
     return ovx_base();
 }

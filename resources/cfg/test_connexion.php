@@ -8,6 +8,7 @@ require __DIR__ . '/fonctions.php';
 $ok = false;
 try {
     if (is_file(__DIR__ . '/config.php')) {
+        ovx_relire(__DIR__ . '/config.php');
         require __DIR__ . '/config.php';
         mysqli_report(MYSQLI_REPORT_OFF);
         $lien = mysqli_init();

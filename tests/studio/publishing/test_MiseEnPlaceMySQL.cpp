@@ -202,12 +202,16 @@ TEST_F(MiseEnPlaceMySQLTest, ReportsARefusedUpdateAndKeepsTheTablesAsTheyWere)
                                   "values (1, 'admin', '', 1)"));
     ASSERT_TRUE(Publier().Reussie());
 
-    // A name longer than the column: the fourth statement (after three withdrawals) fails.
+    // The group renamed and the member withdrawn go through before a new member's name, longer
+    // than the column, is refused.
+    m_vezuzIde.Sql(QStringLiteral("update Groupe set NomGroupe = 'Admins'"));
     m_vezuzIde.Sql(QStringLiteral("delete from Utilisateur"));
-    m_vezuzIde.Sql(QStringLiteral("update Groupe set NomGroupe = ?"), {QString(300, QLatin1Char('a'))});
+    m_vezuzIde.Sql(QStringLiteral("insert into Utilisateur (numUtilisateur, Nomutilisateur, CodeAcces, numGroupe) "
+                                  "values (2, ?, '', 1)"),
+                   {QString(300, QLatin1Char('a'))});
     const ResultatMiseEnPlace resultat = Publier();
     EXPECT_EQ(resultat.etat, ResultatMiseEnPlace::MiseAJourEchouee);
-    EXPECT_EQ(resultat.cause, QStringLiteral("base_update.php a répondu : ERREUR : instruction 4 de data_update.sql "
+    EXPECT_EQ(resultat.cause, QStringLiteral("base_update.php a répondu : ERREUR : instruction 7 de data_update.sql "
                                              "refusée par la base (erreur 1406)"));
     EXPECT_EQ(m_etapes, QStringList{kRecuperation});
     EXPECT_EQ(Base(QStringLiteral("SELECT * FROM groupe")), QStringLiteral("1\tAdmin\n"));
@@ -229,6 +233,12 @@ TEST_F(MiseEnPlaceMySQLTest, ScriptsAnswerNothingWithoutTheToken)
         installer(ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + QLatin1String(script)),
                   QStringLiteral("mysql/") + QLatin1String(script));
     installer(Mod_MySQL::EcrireJeton(jeton), QStringLiteral("mysql/jeton.php"));
+    // A minute old, as the server's opcode cache takes a file in once it is a few seconds old.
+    const auto vieillir = [this](const QString& relatif, int secondes) {
+        const struct utimbuf date {::time(nullptr) - secondes, ::time(nullptr) - secondes};
+        ASSERT_EQ(::utime(QFile::encodeName(m_racine.filePath(QStringLiteral("site/") + relatif)).constData(), &date), 0);
+    };
+    vieillir(QStringLiteral("mysql/jeton.php"), 60);
     installer(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("include/class_db.php"));
     Mod_MySQL::EcrireConfigPHP(m_racine.filePath(QStringLiteral("site/include/config_db.php")), s_mariadb->Serveur(),
                                kBasePubliee, kLoginPublie, kMotDePassePublie);
@@ -258,13 +268,19 @@ TEST_F(MiseEnPlaceMySQLTest, ScriptsAnswerNothingWithoutTheToken)
     const QString avecJeton = QStringLiteral("?jeton=") + jeton;
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton),
               QStringLiteral("ORVANE_CONNEXION_OK"));
+    // The next run's token at once: the server's opcode cache must not keep this one alive.
+    const QString suivant = Mod_MySQL::NouveauJeton();
+    installer(Mod_MySQL::EcrireJeton(suivant), QStringLiteral("mysql/jeton.php"));
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php?jeton=") + suivant),
+              QStringLiteral("ORVANE_CONNEXION_OK"));
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton), QString());
+    installer(Mod_MySQL::EcrireJeton(jeton), QStringLiteral("mysql/jeton.php"));
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/base_update.php") + avecJeton
                                  + QStringLiteral("&command=./data_update.sql")),
               QStringLiteral("OK"));
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/data_retrieve.php") + avecJeton), QStringLiteral("77=1;"));
 
     // A token left behind by a run cut off an hour ago opens nothing.
-    const struct utimbuf ancien {::time(nullptr) - 3700, ::time(nullptr) - 3700};
-    ASSERT_EQ(::utime(QFile::encodeName(m_racine.filePath(QStringLiteral("site/mysql/jeton.php"))).constData(), &ancien), 0);
+    vieillir(QStringLiteral("mysql/jeton.php"), 3700);
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton), QString());
 }
