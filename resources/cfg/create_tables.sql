@@ -1,22 +1,23 @@
--- Run-time tables of a dynamic site, on MariaDB or MySQL: counters, the search index, users,
--- groups and their rights. Running the script again recreates them empty.
+-- Run-time tables of a dynamic site, on MariaDB: counters, the search index, users, groups and
+-- their rights. Running the script again makes what is missing and keeps every row: tables and
+-- columns are added, never dropped. ovx_studio tells the rows the studio published (the mark of
+-- the publication that last wrote them) from the rows entered on the site (0); it is invisible,
+-- so that SELECT * and inserts without a column list see the tables as they always were.
 SET NAMES utf8mb4;
 
-DROP TABLE IF EXISTS compteur;
-CREATE TABLE compteur (
+CREATE TABLE IF NOT EXISTS compteur (
   Numcompteur INT NOT NULL PRIMARY KEY,
   ValCompteur INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-DROP TABLE IF EXISTS motcle;
-CREATE TABLE motcle (
+CREATE TABLE IF NOT EXISTS motcle (
   NumMotCle INT NOT NULL PRIMARY KEY,
   NomMotCle VARCHAR(255) NOT NULL DEFAULT '',
+  ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE,
   KEY nom (NomMotCle)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-DROP TABLE IF EXISTS motclecorrespondance;
-CREATE TABLE motclecorrespondance (
+CREATE TABLE IF NOT EXISTS motclecorrespondance (
   NumMotCle INT NOT NULL,
   Type INT NOT NULL DEFAULT 0,
   numpage INT NOT NULL DEFAULT 0,
@@ -24,36 +25,64 @@ CREATE TABLE motclecorrespondance (
   cpte INT NOT NULL DEFAULT 0,
   NomPage VARCHAR(255) NOT NULL DEFAULT '',
   nomligne VARCHAR(255) NOT NULL DEFAULT '',
+  ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE,
   KEY motcle (NumMotCle)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-DROP TABLE IF EXISTS droittable;
-CREATE TABLE droittable (
+CREATE TABLE IF NOT EXISTS droittable (
   numGroupe INT NOT NULL,
   NomTable VARCHAR(255) NOT NULL,
   Droits VARCHAR(255) NOT NULL DEFAULT '',
+  ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE,
   PRIMARY KEY (numGroupe, NomTable)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-DROP TABLE IF EXISTS groupe;
-CREATE TABLE groupe (
+CREATE TABLE IF NOT EXISTS groupe (
   numGroupe INT NOT NULL PRIMARY KEY,
-  NomGroupe VARCHAR(255) NOT NULL DEFAULT ''
+  NomGroupe VARCHAR(255) NOT NULL DEFAULT '',
+  ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
-DROP TABLE IF EXISTS groupecateg;
-CREATE TABLE groupecateg (
+CREATE TABLE IF NOT EXISTS groupecateg (
   numGroupe INT NOT NULL,
   numCateg INT NOT NULL,
+  ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE,
   PRIMARY KEY (numGroupe, numCateg)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
 -- CodeAcces holds an Argon2id hash, checked by password_verify.
-DROP TABLE IF EXISTS utilisateur;
-CREATE TABLE utilisateur (
+CREATE TABLE IF NOT EXISTS utilisateur (
   numUtilisateur INT NOT NULL PRIMARY KEY,
   Nomutilisateur VARCHAR(255) NOT NULL,
   CodeAcces VARCHAR(255) NOT NULL DEFAULT '',
   numGroupe INT NOT NULL DEFAULT 0,
+  ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE,
   UNIQUE KEY nom (Nomutilisateur)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
+-- Tables made by an earlier version get the columns they lack.
+ALTER TABLE compteur
+  ADD COLUMN IF NOT EXISTS ValCompteur INT NOT NULL DEFAULT 0;
+ALTER TABLE motcle
+  ADD COLUMN IF NOT EXISTS NomMotCle VARCHAR(255) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE;
+ALTER TABLE motclecorrespondance
+  ADD COLUMN IF NOT EXISTS Type INT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS numpage INT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS numligne INT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS cpte INT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS NomPage VARCHAR(255) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS nomligne VARCHAR(255) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE;
+ALTER TABLE droittable
+  ADD COLUMN IF NOT EXISTS Droits VARCHAR(255) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE;
+ALTER TABLE groupe
+  ADD COLUMN IF NOT EXISTS NomGroupe VARCHAR(255) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE;
+ALTER TABLE groupecateg
+  ADD COLUMN IF NOT EXISTS ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE;
+ALTER TABLE utilisateur
+  ADD COLUMN IF NOT EXISTS CodeAcces VARCHAR(255) NOT NULL DEFAULT '',
+  ADD COLUMN IF NOT EXISTS numGroupe INT NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS ovx_studio BIGINT NOT NULL DEFAULT 0 INVISIBLE;

@@ -1,6 +1,7 @@
 #include "studio/publishing/Mod_MySQL.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <curl/curl.h>
+#include <sodium.h>
 
 namespace {
 
@@ -57,13 +59,34 @@ void Mod_MySQL::EcrireConfigPHP(const QString& chemin, const QString& serveur, c
     FichierTexte::EcrireOctets(chemin, ConfigPhpTexte(serveur, base, login, motDePasse).toUtf8(), FichierTexte::Acces::Prive);
 }
 
+QString Mod_MySQL::NouveauJeton()
+{
+    static const bool pret = sodium_init() >= 0;
+    if (!pret)
+        throw Erreur(5, QStringLiteral("Le générateur aléatoire n'est pas disponible"));
+    QByteArray octets(32, Qt::Uninitialized);
+    randombytes_buf(octets.data(), size_t(octets.size()));
+    return QString::fromLatin1(octets.toHex());
+}
+
+QString Mod_MySQL::EcrireJeton(const QString& jeton)
+{
+    const QString chemin = ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(FichierJeton);
+    const QByteArray texte = "<?php\r\n$ovJeton = " + WebUtils::LitteralPhp(jeton).toLatin1() + ";\r\n";
+    FichierTexte::EcrireOctets(chemin, texte, FichierTexte::Acces::Prive);
+    return chemin;
+}
+
 bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,
-                                    const QString& motDePasse, bool avecSql)
+                                    const QString& motDePasse, bool avecSql, const QString& jeton)
 {
     QString config;
+    QString fichierJeton;
     try {
         config = EcrireConfigPHP(serveur, base, login, motDePasse);
+        fichierJeton = EcrireJeton(jeton);
     } catch (const Erreur&) {
+        QFile::remove(config);
         return false;
     }
     bool complet = true;
@@ -74,10 +97,14 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
                              QStringLiteral("data_retrieve.php")};
         if (avecSql)
             fichiers << QStringLiteral("create_tables.sql") << QStringLiteral("base_update.php")
-                     << QStringLiteral("data_update.sql");
-        complet = ftp.EnvoyerFichier(config, QLatin1String(ConfigPhp));
+                     << QLatin1String(DataUpdateSql);
+        complet = ftp.EnvoyerFichier(config, QLatin1String(ConfigPhp))
+            && ftp.EnvoyerFichier(fichierJeton, QLatin1String(FichierJeton));
         for (const QString& nom : fichiers) {
-            const QString local = ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
+            // data_update.sql is written for each run into the temporary folder, the rest ships.
+            const QString local = nom == QLatin1String(DataUpdateSql)
+                ? ProgramFolder::TempPath() + QLatin1Char('/') + nom
+                : ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
             if (QFileInfo(local).isFile() && !ftp.EnvoyerFichier(local, nom))
                 complet = false;
         }
@@ -86,6 +113,7 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
         complet = false;
     }
     QFile::remove(config);
+    QFile::remove(fichierJeton);
     return complet;
 }
 
@@ -108,4 +136,22 @@ QString Mod_MySQL::LireURL(const QString& url, int delaiSecondes)
     const CURLcode resultat = curl_easy_perform(curl);
     curl_easy_cleanup(curl);
     return resultat == CURLE_OK ? QString::fromUtf8(corps) : QString();
+}
+
+void Mod_MySQL::MajCompteurs(Connexion& vezuzIde, const QString& reponse)
+{
+    qsizetype debut = 0;
+    for (qsizetype fin = reponse.indexOf(QLatin1Char(';')); fin >= 0;
+         debut = fin + 1, fin = reponse.indexOf(QLatin1Char(';'), debut)) {
+        const QStringView morceau = QStringView(reponse).mid(debut, fin - debut);
+        const qsizetype egal = morceau.indexOf(QLatin1Char('='));
+        if (egal < 0)
+            continue;
+        bool numeroLu = false;
+        bool valeurLue = false;
+        const int32_t numero = morceau.left(egal).toInt(&numeroLu);
+        const int32_t valeur = morceau.mid(egal + 1).toInt(&valeurLue);
+        if (numeroLu && valeurLue)
+            vezuzIde.Execute(QStringLiteral("update compteur set valcompteur = ? where numcompteur = ?"), {valeur, numero});
+    }
 }

@@ -1,7 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "studio/publishing/ResultatMiseEnPlace.h"
 
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class Connexion;
 class ObjetFtp;
 
 // The MySQL set-up of a dynamic site over FTP and HTTP: the PHP file holding the database
@@ -13,6 +18,12 @@ public:
     static constexpr const char* DossierDistant = "mysql";
     static constexpr const char* ConfigPhp = "config.php";
     static constexpr int32_t PortParDefaut = 3306;
+    // The PHP file of "mysql" that holds a run's token; the scripts answer nothing without it.
+    static constexpr const char* FichierJeton = "jeton.php";
+    static constexpr const char* DataUpdateSql = "data_update.sql";
+    // The column of the site's tables that tells the rows the studio published (the value of the
+    // run that last wrote them) from the rows entered on the site (0).
+    static constexpr const char* ColonneMarque = "ovx_studio";
 
     // Writes config.php into the program's private temporary folder, readable by the user only,
     // and returns its path. The server may end with ":port" (3306 otherwise). The values are
@@ -25,13 +36,50 @@ public:
                                 const QString& motDePasse);
     static QString ConfigPhpTexte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse);
 
+    // A fresh random token of 64 hexadecimal digits, good for one run of the scripts.
+    static QString NouveauJeton();
+    // jeton.php holding the token, which prints nothing when requested, written into the private
+    // temporary folder, readable by the user only; returns its path. Raises Erreur on failure.
+    static QString EcrireJeton(const QString& jeton);
+
     // On a client standing in the site's remote folder: writes config.php, creates and enters
-    // "mysql", sends config.php and the set-up files of the program's "cfg" folder that exist
-    // (with avecSql also the SQL scripts), and comes back. Nothing is sent when "mysql" cannot be
-    // entered. The local config.php is removed afterwards. True when every file present was sent.
+    // "mysql", sends config.php, jeton.php with `jeton` and the set-up files of the program's
+    // "cfg" folder that exist (with avecSql also the SQL scripts), and comes back. Nothing is sent
+    // when "mysql" cannot be entered. The local copies are removed afterwards. True when every
+    // file present was sent.
     static bool EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,
-                                    const QString& motDePasse, bool avecSql);
+                                    const QString& motDePasse, bool avecSql, const QString& jeton);
 
     // The body of an HTTP GET on the URL; empty when the request fails. At most delaiSecondes.
     static QString LireURL(const QString& url, int delaiSecondes = 30);
+
+    // Writes data_update.sql (Windows-1252, readable by the user only) into the private temporary
+    // folder from the site tables of VezuzIde.mdb and returns its path. Counters are added when
+    // the server lacks them and otherwise keep the server's value; the rows of the six other
+    // tables are added or replaced and marked with `marque` (above 0), after which the marked
+    // rows of an earlier run that the studio no longer has are removed. A table missing from
+    // VezuzIde.mdb leaves its server table as it is. Raises Erreur when a table cannot be read
+    // or the file cannot be written.
+    static QString GenereDataUpdateSql(Connexion& vezuzIde, int64_t marque);
+    // The same with a fresh random mark.
+    static QString GenereDataUpdateSql(Connexion& vezuzIde);
+    // The text of data_update.sql, before its encoding.
+    static QString DataUpdateSqlTexte(Connexion& vezuzIde, int64_t marque);
+
+    // Sets the counters of VezuzIde.mdb from the answer of data_retrieve.php, pieces of
+    // "number=value" each closed by ";". Pieces without "=", without their ";", or whose two
+    // sides are not both integers are skipped. Raises Erreur when an update fails.
+    static void MajCompteurs(Connexion& vezuzIde, const QString& reponse);
+
+    // The set-up of a dynamic site's database before its pages are sent, on a client standing in
+    // the site's remote folder (where it stands again on return): include/config_db.php and
+    // include/class_db.php sent, the set-up scripts and a one-time token sent into "mysql", the
+    // connection tested, the server's counters read back into VezuzIde.mdb, the tables created
+    // or completed and brought up to date from VezuzIde.mdb. Every file sent into "mysql" is
+    // deleted at the end, whatever the outcome. `adresseSite` ends with "/". `etape` is told
+    // the steps shown to the user.
+    static ResultatMiseEnPlace MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base,
+                                                const QString& login, const QString& motDePasse,
+                                                const QString& adresseSite, Connexion& vezuzIde,
+                                                const std::function<void(const QString&)>& etape = {});
 };

@@ -192,15 +192,24 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
                vbInformation, kTitreAucun);
     }
     const QString dossierSite = ftp.RepertoireCourant();
+    QString jeton;
+    try {
+        jeton = Mod_MySQL::NouveauJeton();
+    } catch (const Erreur&) {
+        ftp.Deconnecter();
+        return false;
+    }
     Mod_MySQL::EnvoieFichiersMySQL(ftp, parametres.mysqlServeur, parametres.mysqlBase, parametres.mysqlLogin,
-                                   parametres.mysqlMotDePasse, false);
+                                   parametres.mysqlMotDePasse, false, jeton);
     site = adresse;
-    const QString reponse = Mod_MySQL::LireURL(adresse + QStringLiteral("mysql/test_connexion.php"));
+    const QString reponse = Mod_MySQL::LireURL(adresse + QStringLiteral("mysql/test_connexion.php?jeton=") + jeton);
     const bool reussi = reponse.trimmed() == QLatin1String(JetonSucces);
 
-    // The file holding the database password leaves the server whatever the answer.
+    // The file holding the database password leaves the server whatever the answer, and with
+    // the token gone the scripts left there answer nothing.
     const QString dossier = dossierSite + QLatin1Char('/') + QLatin1String(Mod_MySQL::DossierDistant);
     ftp.SupprimerFichier(dossier + QLatin1Char('/') + QLatin1String(Mod_MySQL::ConfigPhp));
+    ftp.SupprimerFichier(dossier + QLatin1Char('/') + QLatin1String(Mod_MySQL::FichierJeton));
     ftp.Deconnecter();
     return reussi;
 }

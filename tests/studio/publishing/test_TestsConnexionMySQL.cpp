@@ -89,6 +89,7 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
         EXPECT_EQ(site, QStringLiteral("http://127.0.0.1:%1/site/").arg(m_http.Port())) << c.nom;
         EXPECT_TRUE(Distant(QStringLiteral("site/mysql/test_connexion.php"))) << c.nom;
         EXPECT_FALSE(Distant(QStringLiteral("site/mysql/config.php"))) << c.nom;
+        EXPECT_FALSE(Distant(QStringLiteral("site/mysql/jeton.php"))) << c.nom;
         EXPECT_FALSE(Distant(QStringLiteral("site/config.php"))) << c.nom;
     }
     EXPECT_TRUE(m_messages.Textes().isEmpty());

@@ -1,0 +1,186 @@
+// The set-up of a dynamic site's database, run by the transfer before the pages are sent.
+#include "studio/publishing/Mod_MySQL.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/reseau/ObjetFtp.h"
+#include "studio/publishing/TestsConnexion.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kRecuperation = QStringLiteral("Récupération des informations sur le site");
+const QString kTerminee = QStringLiteral("Mise à jour de la base de données terminée");
+constexpr const char* kDossierInclude = "include";
+constexpr const char* kConfigDb = "config_db.php";
+// A large site's search index takes the server a while to write.
+constexpr int kDelaiMiseAJour = 600;
+
+// A step that stops the run, with what the transfer tells the user.
+struct Arret {
+    QString cause;
+};
+
+// The answer of a script as the cause of a failure, short enough for a message.
+QString causeReponse(const QString& script, const QString& reponse)
+{
+    const QString texte = reponse.simplified();
+    if (texte.isEmpty())
+        return script + QStringLiteral(" n'a rien répondu");
+    return script + QStringLiteral(" a répondu : ") + (texte.size() > 200 ? texte.left(200) + QStringLiteral("...") : texte);
+}
+
+class MiseEnPlace
+{
+public:
+    MiseEnPlace(ObjetFtp& ftp, const QString& adresseSite, const std::function<void(const QString&)>& etape)
+        : m_ftp(ftp), m_dossierSite(ftp.RepertoireCourant()), m_adresse(adresseSite), m_etape(etape)
+    {
+    }
+
+    // Whatever happened, the run's local files and every file it sent into "mysql" go, and the
+    // client stands in the site's folder again.
+    ~MiseEnPlace()
+    {
+        for (const QString& chemin : m_locaux)
+            QFile::remove(chemin);
+        if (!m_envoyes.isEmpty() && m_ftp.SetDir(dossierMysql())) {
+            for (const QString& nom : m_envoyes)
+                m_ftp.SupprimerFichier(nom);
+        }
+        m_ftp.SetDir(m_dossierSite);
+    }
+
+    // Once the scripts reached the database, a failure is the update's.
+    bool BaseAtteinte() const { return m_baseAtteinte; }
+
+    void Executer(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse,
+                  Connexion& vezuzIde)
+    {
+        m_jeton = Mod_MySQL::NouveauJeton();
+
+        // The site's pages and the scripts share the one file that holds the account.
+        entrer(QLatin1String(kDossierInclude));
+        const QString config = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(kConfigDb));
+        Mod_MySQL::EcrireConfigPHP(config, serveur, base, login, motDePasse);
+        envoyer(config, QLatin1String(kConfigDb), false);
+        envoyer(programme(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("class_db.php"), false);
+
+        entrer(QLatin1String(Mod_MySQL::DossierDistant));
+        // A probe account left by an interrupted options test would stand in for the site's.
+        m_ftp.SupprimerFichier(QLatin1String(Mod_MySQL::ConfigPhp));
+        envoyer(local(Mod_MySQL::EcrireJeton(m_jeton)), QLatin1String(Mod_MySQL::FichierJeton), true);
+        for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php"})
+            envoyerProgramme(QLatin1String(script));
+
+        const QString test = lire(QStringLiteral("test_connexion.php"));
+        if (test.trimmed() != QLatin1String(TestsConnexion::JetonSucces))
+            throw Arret{causeReponse(QStringLiteral("test_connexion.php"), test)};
+        m_baseAtteinte = true;
+
+        dire(kRecuperation);
+        const QString compteurs = lire(QStringLiteral("data_retrieve.php"));
+        if (compteurs != QLatin1String("ERROR"))
+            Mod_MySQL::MajCompteurs(vezuzIde, compteurs);
+        const QString donnees = local(Mod_MySQL::GenereDataUpdateSql(vezuzIde));
+        envoyerProgramme(QStringLiteral("create_tables.sql"));
+        envoyerProgramme(QStringLiteral("base_update.php"));
+        envoyer(donnees, QLatin1String(Mod_MySQL::DataUpdateSql), true);
+        for (const char* script : {"./create_tables.sql", "./data_update.sql"}) {
+            const QString reponse = lire(QStringLiteral("base_update.php?command=") + QLatin1String(script), kDelaiMiseAJour);
+            if (reponse.trimmed() != QLatin1String("OK"))
+                throw Arret{causeReponse(QStringLiteral("base_update.php"), reponse)};
+        }
+        dire(kTerminee);
+    }
+
+private:
+    QString dossierSite(const QString& dossier) const
+    {
+        return m_dossierSite.endsWith(QLatin1Char('/')) ? m_dossierSite + dossier
+                                                        : m_dossierSite + QLatin1Char('/') + dossier;
+    }
+    QString dossierMysql() const { return dossierSite(QLatin1String(Mod_MySQL::DossierDistant)); }
+
+    // Enters a folder of the site's, made when missing.
+    void entrer(const QString& dossier)
+    {
+        m_ftp.CreateDir(dossierSite(dossier)); // already there after an earlier run
+        if (!m_ftp.SetDir(dossierSite(dossier)))
+            throw Arret{QStringLiteral("Le dossier « %1 » du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
+    }
+
+    // Sends a file into the current remote folder; `temporaire`: deleted at the end of the run.
+    void envoyer(const QString& chemin, const QString& nom, bool temporaire)
+    {
+        if (temporaire)
+            m_envoyes << nom;
+        if (!m_ftp.EnvoyerFichier(chemin, nom))
+            throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
+    }
+
+    void envoyerProgramme(const QString& nom) { envoyer(programme(QStringLiteral("\\cfg\\") + nom), nom, true); }
+
+    static QString programme(const QString& relatif)
+    {
+        const QString chemin = ProgramFolder::Fichier(relatif);
+        if (!QFileInfo(chemin).isFile())
+            throw Arret{QStringLiteral("Le fichier « %1 » manque dans le dossier du programme").arg(relatif)};
+        return chemin;
+    }
+
+    QString local(const QString& chemin)
+    {
+        m_locaux << chemin;
+        return chemin;
+    }
+
+    // A script of "mysql" run over HTTP with the run's token.
+    QString lire(const QString& script, int delaiSecondes = 30) const
+    {
+        const QChar separateur = script.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+        return Mod_MySQL::LireURL(m_adresse + QLatin1String(Mod_MySQL::DossierDistant) + QLatin1Char('/') + script
+                                  + separateur + QStringLiteral("jeton=") + m_jeton,
+                                  delaiSecondes);
+    }
+
+    void dire(const QString& texte) const
+    {
+        if (m_etape)
+            m_etape(texte);
+    }
+
+    ObjetFtp& m_ftp;
+    const QString m_dossierSite;
+    const QString m_adresse;
+    const std::function<void(const QString&)>& m_etape;
+    QString m_jeton;
+    QStringList m_locaux;
+    QStringList m_envoyes;
+    bool m_baseAtteinte = false;
+};
+
+} // namespace
+
+ResultatMiseEnPlace Mod_MySQL::MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base,
+                                                const QString& login, const QString& motDePasse,
+                                                const QString& adresseSite, Connexion& vezuzIde,
+                                                const std::function<void(const QString&)>& etape)
+{
+    MiseEnPlace miseEnPlace(ftp, adresseSite, etape);
+    ResultatMiseEnPlace resultat;
+    try {
+        miseEnPlace.Executer(serveur, base, login, motDePasse, vezuzIde);
+        return resultat;
+    } catch (const Arret& arret) {
+        resultat.cause = arret.cause;
+    } catch (const Erreur& erreur) {
+        // Files that cannot be written, counters that cannot be updated.
+        resultat.cause = erreur.Description();
+    }
+    resultat.etat = miseEnPlace.BaseAtteinte() ? ResultatMiseEnPlace::MiseAJourEchouee : ResultatMiseEnPlace::TestEchoue;
+    return resultat;
+}
