@@ -107,6 +107,7 @@ void ccZip::ViderListe()
 void ccZip::Init(const QString& chemin)
 {
     ViderListe();
+    TexteListage.clear();
     Name = chemin;
     if (QFileInfo(chemin).isFile()) {
         ListerArchive();

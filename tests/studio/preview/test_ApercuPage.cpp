@@ -12,12 +12,12 @@
 
 namespace {
 
-constexpr int32_t NumPage = 12;
+constexpr int32_t PageApercue = 12;
 
-class ObjetApercu : public ObjetDeTest
+class ObjetLigneApercu : public ObjetDeTest
 {
 public:
-    ObjetApercu() : ObjetDeTest(QStringLiteral("News")) {}
+    ObjetLigneApercu() : ObjetDeTest(QStringLiteral("News")) {}
     QString Previsu(const ParametresPrevisu&) override { return QStringLiteral("<span>objet %1</span>").arg(Numero()); }
 };
 
@@ -30,7 +30,7 @@ protected:
         con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, TitrePage, StyleTitrePage, StyleLien, "
                                    "CouleurPageUse, CouleurFondPage) VALUES (?, 'Page', '', '', -1, -1, False, 65280), "
                                    "(13, 'Vide', '', '', -1, -1, True, 16711680)"),
-                    {NumPage});
+                    {PageApercue});
         con.Execute(QStringLiteral("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle) VALUES "
                                    "(6, 'Titre ligne', 'Verdana', 12)"));
         // Stored in the reverse of their positions: the file follows the positions.
@@ -44,7 +44,7 @@ protected:
                                    "AlignTexteTitre, LargeurTitre, CouleurFondTitreLigne, ModeleContenuLigne, SpacePrec, "
                                    "PageNext, HauteurLigne, TypeHauteur) VALUES ('Ligne é', ?, ?, ?, 'LEFT', 'LEFT', 50, "
                                    "16777215, 0, 0, False, -1, 'pixels')"),
-                    {NumPage, position, styleTitre});
+                    {PageApercue, position, styleTitre});
         Recordset rs;
         rs.Open(QStringLiteral("SELECT max(numligne) AS n FROM Ligne"), &con);
         const int32_t numligne = rs.Entier("n", 0);
@@ -66,14 +66,14 @@ protected:
 
     Connexion vezuzide;
     QList<int32_t> lignes;
-    EnregistrementTemporaire genre{QStringLiteral("News"), [] { return std::make_unique<ObjetApercu>(); }};
+    EnregistrementTemporaire genre{QStringLiteral("News"), [] { return std::make_unique<ObjetLigneApercu>(); }};
 };
 
-const QString Debut = "<html><script LANGUAGE=\"JavaScript\">\r\nfunction openwin(f)\r\n{\r\n"
+const QString DebutApercuPage = "<html><script LANGUAGE=\"JavaScript\">\r\nfunction openwin(f)\r\n{\r\n"
                       "mywin=window.open(f,\"mywin\",\"width=600, height=400, scrollbars=yes\");\r\n}\r\n</script>"
                       "<body leftmargin=0 rightmargin=0 topmargin=0 bottommargin=0>"
                       "<table width=\"100%\" cellpadding=\"0\" cellspacing=\"0\" ";
-const QString Fin = "<tr><td height=\"100%\"></td></tr></table></body></html>\r\n";
+const QString FinApercuPage = "<tr><td height=\"100%\"></td></tr></table></body></html>\r\n";
 
 } // namespace
 
@@ -88,14 +88,14 @@ TEST_F(ApercuPageTest, ThePageLinesWithTheirTitleStylesOnThePageColour)
         QString attribut;
     } cas[] = {{false, ""}, {true, "bgcolor=\"#00FF00\""}};
     for (const auto& c : cas) {
-        con.Execute(QStringLiteral("UPDATE Page SET CouleurPageUse = ? WHERE NumPage = ?"), {c.couleur, NumPage});
+        con.Execute(QStringLiteral("UPDATE Page SET CouleurPageUse = ? WHERE NumPage = ?"), {c.couleur, PageApercue});
         webpage courante;
-        int32_t page = NumPage;
+        int32_t page = PageApercue;
         const QString chemin = ApercuPage::GenererApercuPage(page, con, &vezuzide, courante);
         EXPECT_EQ(chemin, QDir(ProgramFolder::TempPath()).filePath("temp.html"));
         EXPECT_EQ(FichierTexte::LireOctets(chemin),
-                  FichierTexte::Encoder(Debut + c.attribut + "><STYLE>" + style6 + "</style>" + corps + Fin));
-        EXPECT_EQ(courante.numpage, NumPage);
+                  FichierTexte::Encoder(DebutApercuPage + c.attribut + "><STYLE>" + style6 + "</style>" + corps + FinApercuPage));
+        EXPECT_EQ(courante.numpage, PageApercue);
     }
 }
 
@@ -104,6 +104,6 @@ TEST_F(ApercuPageTest, APageWithoutLines)
     webpage courante;
     int32_t page = 13;
     const QString chemin = ApercuPage::GenererApercuPage(page, con, &vezuzide, courante);
-    EXPECT_EQ(FichierTexte::Lire(chemin), Debut + "bgcolor=\"#0000FF\"><STYLE></style>" + Fin);
+    EXPECT_EQ(FichierTexte::Lire(chemin), DebutApercuPage + "bgcolor=\"#0000FF\"><STYLE></style>" + FinApercuPage);
     EXPECT_EQ(courante.numpage, 13);
 }

@@ -94,18 +94,22 @@ print(json.dumps(out))
         return lecture;
     }
 
-    // An archive written by Python with the given entry names, each holding its own name.
-    static bool EcrireArchive(const QString& archive, const QStringList& noms)
+    // Archives written by Python, in one run: each path with its entry names, every entry
+    // holding its own name.
+    static bool EcrireArchives(const QList<QPair<QString, QStringList>>& archives)
     {
+        QJsonArray liste;
+        for (const auto& [archive, noms] : archives)
+            liste.append(QJsonArray{archive, QJsonArray::fromStringList(noms)});
         QProcess python;
         python.start(QStringLiteral("python3"),
-                     QStringList{QStringLiteral("-c"),
-                                 QStringLiteral("import sys, zipfile\n"
-                                                "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                                "    for n in sys.argv[2:]:\n"
-                                                "        z.writestr(zipfile.ZipInfo(n), n)\n"),
-                                 archive}
-                         + noms);
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import json, sys, zipfile\n"
+                                     "for chemin, noms in json.loads(sys.argv[1]):\n"
+                                     "    with zipfile.ZipFile(chemin, 'w') as z:\n"
+                                     "        for n in noms:\n"
+                                     "            z.writestr(zipfile.ZipInfo(n), n)\n"),
+                      QString::fromUtf8(QJsonDocument(liste).toJson(QJsonDocument::Compact))});
         return python.waitForFinished(60000) && python.exitCode() == 0;
     }
 };

@@ -141,21 +141,21 @@ TEST_F(ccZipTest, EntriesLeavingTheTargetAreRefused)
 {
     const QStringList fuites = {"../fuite.txt", "a/../../fuite.txt", "/tmp/fuite.txt", "..\\fuite.txt",
                                 "a\\..\\..\\fuite.txt", "C:/fuite.txt", ".."};
-    for (const QString& fuite : fuites) {
-        SCOPED_TRACE(fuite.toStdString());
-        QFile::remove(archive);
-        ASSERT_TRUE(LectureZip::EcrireArchive(archive, {"bon.txt", fuite}));
+    QList<QPair<QString, QStringList>> archives;
+    for (int i = 0; i < fuites.size(); ++i)
+        archives.append({dossier.filePath(QStringLiteral("fuite%1.zip").arg(i)), {"bon.txt", fuites[i]}});
+    ASSERT_TRUE(LectureZip::EcrireArchives(archives));
+    for (int i = 0; i < fuites.size(); ++i) {
+        SCOPED_TRACE(fuites[i].toStdString());
         const QString cible = dossier.filePath(QStringLiteral("cible/dedans"));
-        QDir(dossier.filePath(QStringLiteral("cible"))).removeRecursively();
         ccZip zip;
-        zip.Init(archive);
+        zip.Init(archives[i].first);
         EXPECT_EQ(zip.Decompress(cible), ccZip::EntreeRefusee);
         EXPECT_EQ(contenuExtrait(dossier.filePath(QStringLiteral("cible"))), (QMap<QString, QByteArray>{}));
         EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/fuite.txt")));
     }
     // Harmless names with dots stay inside.
-    QFile::remove(archive);
-    ASSERT_TRUE(LectureZip::EcrireArchive(archive, {"./a/./b.txt", "a/..b", "dossier/"}));
+    ASSERT_TRUE(LectureZip::EcrireArchives({{archive, {"./a/./b.txt", "a/..b", "dossier/"}}}));
     ccZip zip;
     zip.Init(archive);
     const QString cible = dossier.filePath(QStringLiteral("sur"));
@@ -172,7 +172,7 @@ TEST_F(ccZipTest, ExtractionDoesNotFollowALinkedFolder)
     QDir().mkpath(ailleurs);
     QDir().mkpath(cible);
     ASSERT_TRUE(QFile::link(ailleurs, cible + QStringLiteral("/lien")));
-    ASSERT_TRUE(LectureZip::EcrireArchive(archive, {"lien/fuite.txt", "ok.txt"}));
+    ASSERT_TRUE(LectureZip::EcrireArchives({{archive, {"lien/fuite.txt", "ok.txt"}}}));
     ccZip zip;
     zip.Init(archive);
     EXPECT_EQ(zip.Decompress(cible), ccZip::ErreurEntree);
