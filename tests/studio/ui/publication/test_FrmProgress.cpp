@@ -1,11 +1,14 @@
 // The backup's progress window, shown offscreen: the archive built as the window shows, its
-// caption, its bar, the result, and a window the user cannot close.
+// caption, its bar, the result, and a window the user cannot close; then the backup command's
+// offer to send the archive.
 #include "studio/ui/publication/FrmProgress.h"
+#include "studio/ui/publication/SauvegardeEnLigne.h"
 
 #include "studio/project/InfoProjet.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/usage/AuditDisposition.h"
 
 #include <QDir>
@@ -99,4 +102,46 @@ TEST_F(FrmProgressTest, TheOpenProjectGoesIntoItsOutbox)
     ParametresStudio::SetSauvegarde(QString());
     EXPECT_EQ(FrmProgress::Ouvrir(nullptr, QStringLiteral("Mon site"), info), 0);
     EXPECT_EQ(QDir(exportation + QStringLiteral("/_OrvaneTrans/zip")).entryList(QDir::Files), QStringList{});
+}
+
+// Yes runs the transfer once, No leaves the archive for the next transfer; no archive, no offer.
+TEST_F(FrmProgressTest, TheCommandOffersToSendTheArchive)
+{
+    ScopedMessageRecorder messages;
+    ParametresStudio::SetSauvegarde(projet);
+    InfoProjet info;
+    info.RepExport = exportation;
+    const QString archive =
+        exportation + QStringLiteral("/_OrvaneTrans/zip/") + SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet);
+    const struct {
+        int reponse;
+        int transferts;
+    } cas[] = {{vbYes, 1}, {vbNo, 0}};
+    for (const auto& c : cas) {
+        messages.Effacer();
+        messages.Reponses << c.reponse;
+        int transferts = 0;
+        QList<bool> sablier;
+        SauvegardeEnLigne::Executer(nullptr, QStringLiteral("Mon site"), info, [&] {
+            ++transferts;
+            sablier << (QApplication::overrideCursor() != nullptr);
+        });
+        EXPECT_EQ(transferts, c.transferts);
+        EXPECT_EQ(sablier, QList<bool>(c.transferts, true));
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte, "Voulez-vous effectuer le transfert de la sauvegarde maintenant");
+        EXPECT_EQ(messages.Messages[0].titre, "Transfert");
+        EXPECT_EQ(messages.Messages[0].icone, vbInformation);
+        EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
+        EXPECT_TRUE(QFile::exists(archive));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+
+    messages.Effacer();
+    ParametresStudio::SetSauvegarde(racine.filePath(QStringLiteral("absent")));
+    int transferts = 0;
+    SauvegardeEnLigne::Executer(nullptr, QStringLiteral("Mon site"), info, [&] { ++transferts; });
+    EXPECT_EQ(transferts, 0);
+    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
