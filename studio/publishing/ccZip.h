@@ -9,7 +9,8 @@
 // One zip archive on disk, read and written through libzip. Each AddFile is one complete write
 // of the archive (opened, added to, closed), so a caller can report progress file by file.
 // Entries are named relative to DossierBase when the file lies inside it, else by their path
-// without its leading "/".
+// without its leading "/". A new archive is made readable by the user only (0600); symbolic
+// links are never added.
 class ccZip
 {
 public:

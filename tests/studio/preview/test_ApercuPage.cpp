@@ -56,7 +56,7 @@ protected:
         return numligne;
     }
 
-    // A line's own preview, the piece the page preview strings together.
+    // A line's own preview, which the page preview strings together.
     QString previsu(int32_t numligne)
     {
         WebLigne l;
