@@ -79,6 +79,20 @@ QString Secrets::FichierCle()
     return Chemin::Joindre(ProgramFolder::ConfigPath(), QStringLiteral("secrets.key"));
 }
 
+QString Secrets::Empreinte(const QString& texte)
+{
+    // A subkey of its own, so the encryption key is never used by another primitive.
+    const QByteArray k = key();
+    unsigned char sousCle[crypto_shorthash_KEYBYTES];
+    crypto_kdf_derive_from_key(sousCle, sizeof sousCle, 1, "ovxempr", reinterpret_cast<const unsigned char*>(k.constData()));
+    const QByteArray message = texte.toUtf8();
+    unsigned char empreinte[crypto_shorthash_BYTES];
+    crypto_shorthash(empreinte, reinterpret_cast<const unsigned char*>(message.constData()),
+                     static_cast<unsigned long long>(message.size()), sousCle);
+    sodium_memzero(sousCle, sizeof sousCle);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(empreinte), sizeof empreinte).toHex());
+}
+
 bool Secrets::EstChiffre(const QString& texte)
 {
     return texte.startsWith(QLatin1String(Prefixe));

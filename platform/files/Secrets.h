@@ -21,6 +21,10 @@ public:
     static QString Dechiffrer(const QString& texte, bool* ok = nullptr);
     static bool EstChiffre(const QString& texte);
 
+    // A keyed hash of a text, 16 hexadecimal digits: the same for this user's key every time,
+    // not computable without it. Names files that must not be guessed from what they hold.
+    static QString Empreinte(const QString& texte);
+
     static QString HacherMotDePasse(const QString& motDePasse);
     static bool VerifierMotDePasse(const QString& motDePasse, const QString& hache);
 

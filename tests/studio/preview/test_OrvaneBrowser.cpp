@@ -175,6 +175,8 @@ TEST_F(OrvaneBrowserTest, PagesNamedByLinks)
         {"nomcateg=2&spage=0", true, "Titre&nbsp;$Nos", "page=20&amp;nomcateg=2"}, // the category's home page
         {"page=11&nomcateg=1&spage=0&starget=_self&ligne=.html#7", true, "Titre&nbsp;Tarifs", "page=11&amp;nomcateg=1"},
         {"page%3D11%26nomcateg%3D1", true, "Titre&nbsp;Tarifs", "page=11&amp;nomcateg=1"},
+        {"page=11%20&nomcateg=%201&spage=0%20", true, "Titre&nbsp;Tarifs", "page=11&amp;nomcateg=1"},
+        {"page=21&starget=2", true, "Titre&nbsp;Fen", "page=21&amp;nomcateg=2"},
         {"temp.html", false, "", ""},
         {"spage=1&newpage=2", false, "", ""},
     };

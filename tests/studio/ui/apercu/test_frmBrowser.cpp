@@ -344,6 +344,33 @@ TEST_F(frmBrowserTest, ThePanePutsTheProjectConnectionOnTheBuilderFirst)
     }
 }
 
+// The pane leaves the builder alone for the browser's error pages and the empty address: only
+// a preview link gets the project connection.
+TEST_F(frmBrowserTest, ThePaneIgnoresErrorPagesAndTheEmptyAddress)
+{
+    const struct {
+        const char* adresse;
+        bool connexion;
+    } cas[] = {
+        {"ovxapercu://apercu/page=21&nomcateg=2", true},
+        {"ovxapercu://apercu/page=21&nomcateg=2&dnserror", false},
+        {"http:///", false},
+    };
+    for (const auto& c : cas) {
+        OrvaneBrowser sansConnexion;
+        VueApercu vue(nullptr, VueApercu::Mode::Volet);
+        vue.ConnexionProjet = &con;
+        vue.Utiliser(sansConnexion);
+        vue.resize(600, 400);
+        vue.show();
+        QSignalSpy fin(&vue, &QWebEngineView::loadFinished);
+        vue.load(QUrl(QString::fromLatin1(c.adresse)));
+        fin.wait(c.connexion ? 30000 : 3000);
+        EXPECT_EQ(sansConnexion.ConnexionWebBrowser, c.connexion ? &con : nullptr) << c.adresse;
+        EXPECT_EQ(vue.PageChargee(), c.connexion) << c.adresse;
+    }
+}
+
 TEST(frmBrowser, HoverPicturesAndLayout)
 {
     frmBrowser fenetre;

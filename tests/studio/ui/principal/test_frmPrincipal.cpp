@@ -16,6 +16,7 @@
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/site/ModelesDePages.h"
 #include "studio/ui/site/ParametresAvancesSite.h"
+#include "tests/studio/ui/principal/AdressesOuvertes.h"
 #include "studio/ui/principal/frmApropos.h"
 #include "studio/ui/projet/frmDemarrage.h"
 #include "style/BibliothequeStyles.h"
@@ -159,7 +160,10 @@ public:
         Noter("AssistantGraphique");
         return false;
     }
-    void TelechargerModeles() override { Noter("TelechargerModeles"); }
+    void TelechargerModeles() override
+    {
+        Noter(fenetre && fenetre->tmrcursor.isActive() ? "TelechargerModeles tmrcursor" : "TelechargerModeles");
+    }
     void Inter_Site_Click(frmPrincipal&) override { Noter("Inter_Site_Click"); }
     void Ouvrir(Connexion*, int onglet) override { Noter(QStringLiteral("frmOptions %1").arg(onglet)); }
     void AdministrationForum() override { Noter("AdministrationForum"); }
@@ -726,6 +730,77 @@ TEST_F(FenetrePrincipaleTest, WebLinksDoNothingWhileTheProductAddressIsEmpty)
     f.label_site1_Click(33);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+// The three web commands hand the desktop the product's addresses, with the busy pointer on
+// while they do, from their menu entries and task links as well.
+TEST_F(FenetrePrincipaleTest, WebLinksOpenTheProductAddresses)
+{
+    ParametresStudio::SetAdresseSiteWeb(QStringLiteral("www.orvane.example"));
+    AdressesOuvertes navigateur({QStringLiteral("http"), QStringLiteral("https")});
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+    const QString site = QStringLiteral("http://www.orvane.example");
+    const QString forum = QStringLiteral("http://www.orvane.example/phpBB2/");
+    const QString maj = QStringLiteral("http://www.orvane.example?req=telecharger");
+    const struct {
+        std::function<void()> commande;
+        QString adresse;
+    } cas[] = {
+        {[&] { f.site_web_orvane_Click(); }, site},
+        {[&] { f.OuvrirForum(); }, forum},
+        {[&] { f.recherche_maj_Click(); }, maj},
+        {[&] { f.Menus.value(QStringLiteral("site_web_orvane"))->trigger(); }, site},
+        {[&] { f.Menus.value(QStringLiteral("recherche_maj"))->trigger(); }, maj},
+        {[&] { f.label_site1_Click(32); }, site},
+        {[&] { f.label_site1_Click(33); }, forum},
+    };
+    for (const auto& c : cas) {
+        navigateur.Adresses.clear();
+        navigateur.SablierPendant.clear();
+        c.commande();
+        EXPECT_EQ(navigateur.Adresses, QStringList{c.adresse});
+        EXPECT_EQ(navigateur.SablierPendant, QList<bool>{true});
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+// The model download runs with the drag timer stopped; afterwards the timer runs only while the
+// line content shows, whether it ran before or not.
+TEST_F(FenetrePrincipaleTest, ModelDownloadStopsTheDragTimerUntilTheLineContentShows)
+{
+    CommandesInstallees installees;
+    Commandes& c = installees.commandes;
+    frmPrincipal f;
+    c.fenetre = &f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+    QAction* menu = f.Menus.value(QStringLiteral("recherche_maj_ovg"));
+    ASSERT_TRUE(menu->isEnabled());
+    const struct {
+        bool contenuVisible;
+        bool avant;
+        bool apres;
+    } cas[] = {{false, true, false}, {false, false, false}, {true, false, true}, {true, true, true}};
+    for (const auto& k : cas) {
+        if (k.contenuVisible) {
+            f.show();
+            f.Frameprinc->show();
+            f.AfficherCadreProprietes(3, true);
+        }
+        for (const auto& commande : {std::function<void()>([&] { f.MajModelesGraphiques(); }),
+                                     std::function<void()>([&] { menu->trigger(); })}) {
+            k.avant ? f.tmrcursor.start() : f.tmrcursor.stop();
+            c.Appels.clear();
+            c.SablierPendant.clear();
+            commande();
+            EXPECT_EQ(c.Appels, QStringList{"TelechargerModeles"}) << k.contenuVisible << k.avant;
+            EXPECT_EQ(c.SablierPendant, QList<bool>{true});
+            EXPECT_EQ(f.tmrcursor.isActive(), k.apres) << k.contenuVisible << k.avant;
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        }
+    }
+    f.tmrcursor.stop();
 }
 
 TEST_F(FenetrePrincipaleTest, QuitWithoutProjectAsksNothingAndWritesTheSettings)
