@@ -3,6 +3,7 @@
 // reference resolves on disk, case included, and the dynamic site served by PHP's server answers
 // for them.
 #include "cells/codelibre/WebObjLibre.h"
+#include "cells/flash/webFlash.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
@@ -82,6 +83,42 @@ TEST_F(CodeLibreGenereTest, ThePagesReachTheAttachedFilesInEachMode)
         php = std::make_unique<ServeurPhpDeTest>(dossier);
         ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
         EXPECT_EQ(verifier(QStringList{"http", php->Adresse(), "index.php", "pages/4.php"}), QStringList());
+    }
+}
+
+// One page showing the free code and, on the next line, an animation whose stored name has
+// capitals: both objects' files are published and every reference of the page reaches them.
+TEST_F(CodeLibreGenereTest, APageWithAFreeCodeAndAnAnimationReachesAllTheirFiles)
+{
+    EnregistrementTemporaire genreFlash{webFlash::Type, [] { return std::make_unique<webFlash>(); }};
+    codeLibre(4);
+    const int32_t f = ligne(4, 10, false, webFlash::Type);
+    con.Execute(QStringLiteral("INSERT INTO Flash (NumFlash, NomFlash, ChemFichierFlash, HauteurFlash, LargeurFlash, "
+                               "QualiteFlash, BoucleFlash, CouleurFondFlash, IdentifFlash, ClassIdFlash, "
+                               "MustBeExported) VALUES (?, 'Intro', '', 200, 300, 'Haute', False, -1, ?, 'X', True)"),
+                {f, QStringLiteral("fla%1.SWF").arg(f)});
+    FichierTexte::Ecrire(donnees(QStringLiteral("fla%1.SWF").arg(f)), QStringLiteral("FWS animation"));
+    const QString N = QString::number(numero);
+    for (const char* mode : {"Statique", "Dynamique"}) {
+        SCOPED_TRACE(mode);
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(QString::fromLatin1(mode));
+        EXPECT_EQ(fichiers().filter(QStringLiteral("objets/")),
+                  (QStringList{QStringLiteral("objets/obj%1/obj%1_photo.png").arg(N),
+                               QStringLiteral("objets/obj%1/styles/obj%1_mise en page.css").arg(N)}));
+        EXPECT_EQ(lire(QStringLiteral("autres/fla%1.swf").arg(f)), QStringLiteral("FWS animation"));
+        if (QLatin1String(mode) == QLatin1String("Statique")) {
+            const QString page = lire(QStringLiteral("pages/4.html"));
+            EXPECT_TRUE(page.contains(QStringLiteral("<embed src=\"../autres/fla%1.swf\"").arg(f))) << page.toStdString();
+            EXPECT_TRUE(page.contains(QStringLiteral("<img src=\"../objets/obj%1/obj%1_photo.png\"").arg(N)));
+            // html5lib reads the page; every href and src, the animation's included, is a file.
+            EXPECT_EQ(verifier({"fichiers", dossier, ".html"}), QStringList());
+            continue;
+        }
+        php = std::make_unique<ServeurPhpDeTest>(dossier);
+        ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+        EXPECT_EQ(verifier(QStringList{"http", php->Adresse(), "pages/4.php"}), QStringList());
     }
 }
 
