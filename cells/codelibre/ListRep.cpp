@@ -11,7 +11,14 @@ RepertoireFichier& ListRep::Add(const QString& numrep, const QString& nomrep, co
     rep->nomrep = nomrep;
     rep->parent = parent;
     rep->numobjetlibre = numobjetlibre;
+    m_plusGrandSuffixe = std::max(m_plusGrandSuffixe, RepertoireFichier::Suffixe(numrep));
     return Ajouter(std::move(rep), sKey);
+}
+
+void ListRep::Clear()
+{
+    CollectionPointeurs<RepertoireFichier>::Clear();
+    m_plusGrandSuffixe = 1;
 }
 
 RepertoireFichier* ListRep::Trouver(const QString& numrep)
@@ -38,7 +45,7 @@ int ListRep::Position(const QString& numrep) const
 
 QString ListRep::NouveauNumero(int32_t numobjlibre) const
 {
-    int32_t plusGrand = 1;
+    int32_t plusGrand = m_plusGrandSuffixe;
     for (const RepertoireFichier& rep : *this)
         plusGrand = std::max(plusGrand, RepertoireFichier::Suffixe(rep.numrep));
     return QString::number(numobjlibre) + QLatin1Char('_') + QString::number(plusGrand + 1);

@@ -198,8 +198,9 @@ bool WebObjLibre::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const Q
             const QString stocke = rs.Texte("CheminFichier");
             const QString rep = rs.Texte("repdest");
             // A stored name is a bare name of donnees: one holding a separator would be read as a
-            // file chosen anywhere on the disk and published with the site.
-            if (!nom.isEmpty() && !stocke.isEmpty() && !rep.isEmpty() && !Chemin::ContientSeparateur(stocke))
+            // file chosen anywhere on the disk and published with the site, one of dots only would
+            // name a folder.
+            if (!nom.isEmpty() && !rep.isEmpty() && RepertoireFichier::NomUtilisable(stocke))
                 ListFichiers().Add(nom, stocke, rep, rs.Entier("numfichier", -1));
         }
     });

@@ -45,24 +45,6 @@ bool CopierDansProjet(const QString& source, const QString& nom)
     return true;
 }
 
-QString texte(const Recordset& rs, const char* colonne, const QString& siNull)
-{
-    const QVariant v = rs.Field(colonne);
-    return Basic::IsNull(v) ? siNull : v.toString();
-}
-
-int32_t entier(const Recordset& rs, const char* colonne, int32_t siNull)
-{
-    const QVariant v = rs.Field(colonne);
-    return Basic::IsNull(v) ? siNull : Basic::CLng(v);
-}
-
-bool ouiNon(const Recordset& rs, const char* colonne, bool siNull)
-{
-    const QVariant v = rs.Field(colonne);
-    return Basic::IsNull(v) ? siNull : Basic::CBool(v);
-}
-
 } // namespace
 
 int32_t webFlash::Initialiser(Connexion* con, Connexion* conweb, int32_t TypePage)
@@ -99,7 +81,12 @@ bool webFlash::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
     try {
         lireLigne(num);
     } catch (const Erreur& erreur) {
-        ErreurBase::AfficherErreurChargement(erreur);
+        // This kind words the missing-column message with the contact line first.
+        if (erreur.Number() == Erreur::ElementIntrouvable)
+            MsgBox(QStringLiteral("Conctactez Orvane-Atelier !\r\nFormat de base de données incorrecte"), vbCritical,
+                   QStringLiteral("Erreur"));
+        else
+            ErreurBase::AfficherErreurChargement(erreur);
         return false;
     }
     return true;
@@ -112,16 +99,16 @@ void webFlash::lireLigne(int32_t num)
     if (rs.Eof())
         return;
     NumFlash = Basic::CLng(rs.Field("NumFlash"));
-    NomFlash = texte(rs, "NomFlash", QString());
-    HauteurFlash = entier(rs, "HauteurFlash", 0);
-    LargeurFlash = entier(rs, "LargeurFlash", 0);
-    ChemFichierFlash = texte(rs, "ChemFichierFlash", ChemFichierFlash);
-    QualiteFlash = texte(rs, "QualiteFlash", QStringLiteral("High"));
-    BoucleFlash = ouiNon(rs, "BoucleFlash", false);
-    CouleurFondFlash = entier(rs, "CouleurFondFlash", 0);
-    IdentifFlash = texte(rs, "IdentifFlash", QString());
-    ClassIdFlash = texte(rs, "ClassIdFlash", QStringLiteral("-1"));
-    MustBeExported = ouiNon(rs, "MustBeExported", true);
+    NomFlash = rs.Texte("NomFlash");
+    HauteurFlash = rs.Entier("HauteurFlash", 0);
+    LargeurFlash = rs.Entier("LargeurFlash", 0);
+    ChemFichierFlash = rs.Texte("ChemFichierFlash", ChemFichierFlash);
+    QualiteFlash = rs.Texte("QualiteFlash", QStringLiteral("High"));
+    BoucleFlash = rs.OuiNon("BoucleFlash", false);
+    CouleurFondFlash = rs.Entier("CouleurFondFlash", 0);
+    IdentifFlash = rs.Texte("IdentifFlash");
+    ClassIdFlash = rs.Texte("ClassIdFlash", QStringLiteral("-1"));
+    MustBeExported = rs.OuiNon("MustBeExported", true);
 }
 
 bool webFlash::Enregistrer(bool copy_file, bool new_file)

@@ -65,6 +65,21 @@ QString parametresFin(const webFlash& f, const Valeurs& v)
     return html;
 }
 
+// The embed element from its "<" to its download page, without the end of its start tag.
+QString embed(const webFlash& f, const Valeurs& v, const QString& source)
+{
+    QString html = QStringLiteral("<embed src=\"") + source + QStringLiteral("\" loop=\"")
+                   + (f.BoucleFlash ? QStringLiteral("true") : QStringLiteral("false"))
+                   + QStringLiteral("\" menu=\"false\" quality=\"") + v.qualite + QLatin1Char('"');
+    if (f.CouleurFondFlash == -1)
+        html += QStringLiteral(" width=\"") + v.largeur + QStringLiteral("\" height=\"") + v.hauteur
+                + QStringLiteral("\" wmode=\"transparent\"");
+    else
+        html += QStringLiteral(" bgcolor=\"") + v.couleur + QStringLiteral("\" width=\"") + v.largeur
+                + QStringLiteral("\" height=\"") + v.hauteur + QLatin1Char('"');
+    return html + QStringLiteral(" type=\"application/x-shockwave-flash\"") + v.plugin;
+}
+
 QString fin()
 {
     return QStringLiteral("</object></td></tr></table>");
@@ -101,19 +116,9 @@ QString webFlash::Exporter(bool Statique)
     if (!BoucleFlash)
         html += QLatin1Char(' ');
     html += parametresFin(*this, v);
-    if (!IdentifFlash.isEmpty()) {
-        html += QStringLiteral("<embed src=\"") + adresse + QStringLiteral("\" loop=\"")
-                + (BoucleFlash ? QStringLiteral("true") : QStringLiteral("false"))
-                + QStringLiteral("\" menu=\"false\" quality=\"") + v.qualite + QLatin1Char('"');
-        if (CouleurFondFlash == -1)
-            html += QStringLiteral(" width=\"") + v.largeur + QStringLiteral("\" height=\"") + v.hauteur
-                    + QStringLiteral("\" wmode=\"transparent\"");
-        else
-            html += QStringLiteral(" bgcolor=\"") + v.couleur + QStringLiteral("\" width=\"") + v.largeur
-                    + QStringLiteral("\" height=\"") + v.hauteur + QLatin1Char('"');
-        // embed is a void element: no end tag, so that the page parses.
-        html += QStringLiteral(" type=\"application/x-shockwave-flash\"") + v.plugin + QLatin1Char('>');
-    }
+    // embed is a void element: no end tag, so that the page parses.
+    if (!IdentifFlash.isEmpty())
+        html += embed(*this, v, adresse) + QLatin1Char('>');
     return html + fin();
 }
 
@@ -131,16 +136,8 @@ QString webFlash::Previsu()
                                                        : Chemin::Resoudre(donnees, IdentifFlash);
     const QString source = Attribut(OutilsImage::AdresseLocale(fichier));
     const Valeurs v = valeursDe(*this);
-    QString html = debutObjet(v) + QStringLiteral("<param name=\"movie\" value=\"") + source + QStringLiteral("\"/>")
-                   + parametreBoucle(BoucleFlash) + parametresFin(*this, v) + QStringLiteral("<embed src=\"") + source
-                   + QStringLiteral("\" loop=\"") + (BoucleFlash ? QStringLiteral("true") : QStringLiteral("false"))
-                   + QStringLiteral("\" menu=\"false\" quality=\"") + v.qualite + QLatin1Char('"');
-    if (CouleurFondFlash == -1)
-        html += QStringLiteral(" width=\"") + v.largeur + QStringLiteral("\" height=\"") + v.hauteur
-                + QStringLiteral("\" wmode=\"transparent\"");
-    else
-        html += QStringLiteral(" bgcolor=\"") + v.couleur + QStringLiteral("\" width=\"") + v.largeur
-                + QStringLiteral("\" height=\"") + v.hauteur + QLatin1Char('"');
-    html += QStringLiteral(" type=\"application/x-shockwave-flash\"") + v.plugin + QStringLiteral("></embed>");
+    const QString html = debutObjet(v) + QStringLiteral("<param name=\"movie\" value=\"") + source
+                         + QStringLiteral("\"/>") + parametreBoucle(BoucleFlash) + parametresFin(*this, v)
+                         + embed(*this, v, source) + QStringLiteral("></embed>");
     return html + fin();
 }

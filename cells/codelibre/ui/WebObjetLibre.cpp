@@ -153,6 +153,8 @@ void WebObjetLibre::Ouvrir(WebObjLibre* objet)
     ChargerArbreRepertoires();
     RemplirGrilleFichiers();
     ActiverDetailFichier(false);
+    // With no file selected the folders can still be chosen, for the folder commands.
+    TreeFichier->setEnabled(true);
     LibelleFichier->clear();
     CheminFichier->clear();
     cmdSupprimer->setEnabled(false);

@@ -120,6 +120,8 @@ private:
     void LibelleFichier_Change();
     // Selects row `position` of the file grid without handling it as a click.
     void SelectionnerLigne(int position);
+    // After the grid or the folders were rebuilt, the selected file's row and folder again.
+    void MontrerFichierChoisi();
     QString NumRacine() const;
 
     // True while the editor fills its own controls: their changes are not edits.

@@ -3,6 +3,7 @@
 #include "cells/codelibre/ui/WebObjetLibre.h"
 
 #include "cells/codelibre/WebObjLibre.h"
+#include "cells/codelibre/ui/frmaddfichier.h"
 #include "cells/ui/ControlesCompacts.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -27,15 +28,6 @@ namespace {
 using namespace ControlesCompacts;
 
 const QString MessageIncomplet = QStringLiteral("Certains paramètres du fichier sont manquants");
-
-int PositionDeLigne(const QTreeWidgetItem* ligne)
-{
-    if (!ligne)
-        return -1;
-    bool ok = false;
-    const int position = ligne->data(0, Qt::UserRole).toString().mid(2).toInt(&ok);
-    return ok ? position : -1;
-}
 
 QString CleDeNoeud(const QTreeWidgetItem* noeud)
 {
@@ -120,6 +112,7 @@ void WebObjetLibre::construireFichiers()
     cmd_mod_rep->setEnabled(false);
     cmd_sup_rep->setEnabled(false);
     ActiverDetailFichier(false);
+    TreeFichier->setEnabled(true);
 }
 
 QString WebObjetLibre::NumRacine() const
@@ -183,6 +176,14 @@ void WebObjetLibre::ActiverDetailFichier(bool on)
     detail_fichier->setVisible(on);
 }
 
+void WebObjetLibre::MontrerFichierChoisi()
+{
+    if (!weblibre || IndexFichier < 1 || IndexFichier > weblibre->ListFichiers().Count())
+        return;
+    SelectionnerLigne(IndexFichier);
+    AfficherDetailFichier();
+}
+
 bool WebObjetLibre::FichierComplet() const
 {
     return IndexFichier == -1 || (!LibelleFichier->text().isEmpty() && !CheminFichier->text().isEmpty());
@@ -222,7 +223,7 @@ void WebObjetLibre::GrilleFichiers_Click()
     if (!ligne->text(0).isEmpty()) {
         ActiverDetailFichier(true);
         cmdSupprimer->setEnabled(true);
-        IndexFichier = fichiers.IdSelected = PositionDeLigne(ligne);
+        IndexFichier = fichiers.IdSelected = frmaddfichier::Position(ligne);
         GrilleFichiers->scrollToItem(ligne);
         AfficherDetailFichier();
     } else {
@@ -417,6 +418,7 @@ void WebObjetLibre::cmd_add_rep_Click()
     ListRep& reps = weblibre->ListRep();
     reps.Add(reps.NouveauNumero(weblibre->NumObjLibre), nom, CleDeNoeud(NoeudCourant), weblibre->NumObjLibre);
     ChargerArbreRepertoires();
+    MontrerFichierChoisi();
 }
 
 void WebObjetLibre::cmd_mod_rep_Click()
@@ -432,6 +434,7 @@ void WebObjetLibre::cmd_mod_rep_Click()
     r->nomrep = nom;
     ChargerArbreRepertoires();
     RemplirGrilleFichiers();
+    MontrerFichierChoisi();
 }
 
 void WebObjetLibre::cmd_sup_rep_Click()
@@ -449,7 +452,5 @@ void WebObjetLibre::cmd_sup_rep_Click()
     NoeudCourant = nullptr;
     RemplirGrilleFichiers();
     ChargerArbreRepertoires();
-    IndexFichier = weblibre->ListFichiers().IdSelected = -1;
-    ActiverDetailFichier(false);
-    cmdSupprimer->setEnabled(false);
+    MontrerFichierChoisi();
 }

@@ -24,8 +24,9 @@ public:
     QToolButton* CommandAnnuler;
     int FichierChoisi = -1;
 
+    // The position of the row `ligne` of a file list keyed "li" + position; -1 for none.
+    static int Position(const QTreeWidgetItem* ligne);
+
 private:
     void RemplirListeFichiers(WebObjLibre& objet);
-    // The position of the row `ligne` ("li" + position as its key).
-    static int Position(const QTreeWidgetItem* ligne);
 };

@@ -94,6 +94,7 @@ TEST_F(WebObjLibreTest, OpeningReadsWhatTheRowsHoldAndEmptiesTheListsFirst)
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('B', '', '{N}_1', {N});"
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('C', 'obj{N}_c.png', Null, {N});"
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('E', '../../secret.txt', '{N}_1', {N});"
+         "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('F', '..', '{N}_1', {N});"
          "insert into Fichiers (NomFichier, CheminFichier, RepDest, NumObjLibre) values ('D', 'obj{N}_d.png', '{N}_1', {N})",
          "Nouveau", 1, 1},
         {"sans dossier", "delete from RepFichiers where NumObjLibre = {N}", "Nouveau", 0, 1},
@@ -108,6 +109,7 @@ TEST_F(WebObjLibreTest, OpeningReadsWhatTheRowsHoldAndEmptiesTheListsFirst)
 
         WebObjLibre objet;
         objet.ListFichiers().Add(QStringLiteral("reste"), QStringLiteral("x"), QStringLiteral("1_1"), 1);
+        objet.ListRep().Add(QStringLiteral("1_2"), QStringLiteral("reste"), QStringLiteral("1_1"), 1);
         objet.Ouvrir(n, &projet.Con());
         EXPECT_EQ(objet.NomLibre, QString::fromUtf8(c.attenduNom).replace(QStringLiteral("{N}"), N));
         EXPECT_EQ(objet.ListFichiers().Count(), c.fichiers);
@@ -240,6 +242,41 @@ TEST_F(WebObjLibreTest, RemovingAFolderTakesItsSubFoldersAndMovesTheirFilesToThe
     EXPECT_EQ(objet.getFullPath(autre), QStringLiteral("/objets/obj%1/css/").arg(n));
 }
 
+TEST_F(WebObjLibreTest, AFolderNumberIsNeverGivenAgainWhileTheObjectIsEdited)
+{
+    // Folders a (N_2) and b (N_3), both under the root, are stored.
+    WebObjLibre stocke;
+    const int32_t n = stocke.Initialiser(&projet.Con());
+    stocke.Ouvrir(n, &projet.Con());
+    for (const char* nom : {"a", "b"})
+        stocke.ListRep().Add(stocke.ListRep().NouveauNumero(n), QString::fromLatin1(nom), stocke.NumRacine(), n);
+    stocke.Enregistrer();
+    const auto numero = [n](int k) { return QStringLiteral("%1_%2").arg(n).arg(k); };
+
+    const struct {
+        const char* nom;
+        QList<int> retires;
+    } cas[] = {{"none removed", {}}, {"the last", {3}}, {"a middle one", {2}}, {"both", {2, 3}}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        WebObjLibre objet;
+        objet.Ouvrir(n, &projet.Con());
+        for (int k : c.retires)
+            ASSERT_TRUE(objet.SupprimerRepertoire(numero(k)));
+        const QString nouveau = objet.ListRep().NouveauNumero(n);
+        EXPECT_EQ(nouveau, numero(4));
+        objet.ListRep().Add(nouveau, QStringLiteral("c"), objet.NumRacine(), n);
+        EXPECT_EQ(objet.ListRep().NouveauNumero(n), numero(5));
+    }
+
+    // One instance opened on another object starts again from that object's folders.
+    WebObjLibre instance;
+    instance.Ouvrir(n, &projet.Con());
+    const int32_t autre = projet.Nouveau(QStringLiteral("x"));
+    instance.Ouvrir(autre, &projet.Con());
+    EXPECT_EQ(instance.ListRep().NouveauNumero(autre), QStringLiteral("%1_2").arg(autre));
+}
+
 TEST_F(WebObjLibreTest, DeletingKeepsTheGivenCellAndSetsTheCodeFileAside)
 {
     for (const int32_t numcase : {-1, 12}) {
@@ -366,6 +403,11 @@ TEST_F(WebObjLibreTest, TheChangeCheckSeesNameCodeFolderAndSourceButNotARemovedF
              o.SupprimerRepertoire(QStringLiteral("%1_2").arg(o.NumObjLibre));
          }, true},
         {"dossier renommé", [](WebObjLibre& o) { o.ListRep().Item(2).nomrep = QStringLiteral("img"); }, false},
+        // Names are values compared as they are, never patterns: "_" and "%" match nothing else.
+        {"dossier renommé Imag_s", [](WebObjLibre& o) { o.ListRep().Item(2).nomrep = QStringLiteral("Imag_s"); }, false},
+        {"dossier renommé Im%", [](WebObjLibre& o) { o.ListRep().Item(2).nomrep = QStringLiteral("Im%"); }, false},
+        {"fichier renommé L%", [](WebObjLibre& o) { o.ListFichiers().Item(1).nomfichier = QStringLiteral("L%"); }, false},
+        {"fichier renommé L_go", [](WebObjLibre& o) { o.ListFichiers().Item(1).nomfichier = QStringLiteral("L_go"); }, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

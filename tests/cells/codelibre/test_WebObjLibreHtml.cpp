@@ -155,6 +155,7 @@ TEST_F(WebObjLibreHtmlTest, PreviewShowsStoredAndJustChosenFilesFromTheDisk)
     EXPECT_EQ(vue.Previsu(), stocke + QLatin1Char(' ') + AdresseLocale(projet.Donnees(QStringLiteral("obj%1_Logo.png").arg(n)))
                                  + QStringLiteral("\r\n"));
     EXPECT_EQ(vue.TailleObjet(), vue.Previsu().size());
+    EXPECT_EQ(vue.codesrc, objet.codesrc + QStringLiteral("\r\n")); // the markers stay in the code
     // A file chosen in this edit and not saved yet is shown from where it was chosen.
     const QString source = projet.Source(QStringLiteral("neuf #1.png"), "x");
     vue.ListFichiers().Item(2).chemin = source;

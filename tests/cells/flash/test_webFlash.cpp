@@ -59,6 +59,22 @@ TEST_F(FlashObjet, NullColumnsLoadTheirDefaultsAndThePendingPathIsKept)
     EXPECT_EQ(flash.NumFlash, 5);
 }
 
+TEST_F(FlashObjet, AMissingColumnIsReportedAndTheOpeningFails)
+{
+    con()->Execute("INSERT INTO Flash (NumFlash, NomFlash, HauteurFlash) VALUES (5, 'Ancien', 40)");
+    con()->Execute("ALTER TABLE Flash DROP COLUMN ClassIdFlash");
+    ScopedMessageRecorder messages;
+    webFlash flash;
+    EXPECT_FALSE(flash.Ouvrir(5, con()));
+    // The columns read before the missing one keep what they gave.
+    EXPECT_EQ(flash.NomFlash, "Ancien");
+    EXPECT_EQ(flash.HauteurFlash, 40);
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages[0].texte, "Conctactez Orvane-Atelier !\r\nFormat de base de données incorrecte");
+    EXPECT_EQ(messages.Messages[0].titre, "Erreur");
+    EXPECT_EQ(messages.Messages[0].icone, vbCritical);
+}
+
 TEST_F(FlashObjet, SavingTheProjectBringsTheChosenFileInUnderTheObjectsNumber)
 {
     QTemporaryDir dehors;

@@ -356,11 +356,18 @@ TEST_F(EditeurLibre, FolderListReadsEachFoldersWholePath)
         nomsRepertoires << QString::fromUtf8(r.tape);
         e.cmd_mod_rep->click();
         EXPECT_NE(noeud(e.TreeFichier, QString::fromUtf8(r.affiche)), nullptr);
+        // The selected file stays selected and shown in its folder.
+        EXPECT_EQ(e.GrilleFichiers->currentItem(), e.GrilleFichiers->topLevelItem(0));
+        EXPECT_EQ(e.listrepfichier->currentData().toInt(), 3);
     }
     EXPECT_EQ(proposes.mid(2), (QStringList{"petites", "petites", "petites", "petites", "petites"}));
     nomsRepertoires << "a/b";
     e.cmd_add_rep->click();
     EXPECT_EQ(objet->ListRep().Count(), 3);
+    nomsRepertoires << "icones";
+    e.cmd_add_rep->click();
+    EXPECT_EQ(objet->ListRep().Count(), 4);
+    EXPECT_EQ(e.listrepfichier->currentData().toInt(), 3);
 }
 
 TEST_F(EditeurLibre, CancelledSourceChoiceKeepsTheSource)
@@ -399,6 +406,59 @@ TEST_F(EditeurLibre, RootFolderCanBeNeitherRenamedNorDeleted)
     EXPECT_TRUE(proposes.isEmpty());
 }
 
+// The folder tree answers real clicks from the opening on, with or without a selected file; a
+// file deletion turns it off with the file's properties until a file is chosen again.
+TEST_F(EditeurLibre, TheFolderTreeAnswersClicksUnlessAFileWasJustDeleted)
+{
+    WebObjetLibre& e = ouvrir(libre("Arbre", {}, [&](WebObjLibre& o) {
+        for (const char* nom : {"css", "js"})
+            o.ListRep().Add(o.ListRep().NouveauNumero(o.NumObjLibre), QString::fromLatin1(nom), o.NumRacine(),
+                            o.NumObjLibre);
+        fichiers(o, {"a.css", "b.png"});
+    }));
+    e.resize(500, 700);
+    e.show();
+    e.optionsonglets->setCurrentWidget(e.FrameFichiers);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    const QString racine = QStringLiteral("/Objets/obj%1/").arg(objet->NumObjLibre);
+    const auto texte = [&](const char* t) { return *t ? QString::fromLatin1(t) : racine; }; // "": the root
+    const struct
+    {
+        const char* etape;
+        std::function<void()> faire;
+        bool actif;
+        int fichier;         // IndexFichier afterwards
+        const char* clique;  // the node clicked with the mouse
+        const char* retenu;  // the folder the commands then aim at
+    } cas[] = {
+        {"opened", [] {}, true, -1, "css/", "css/"},
+        {"a file selected", [&] { cliquer(e.GrilleFichiers, 1); }, true, 1, "js/", "js/"},
+        {"the folder deleted", [&] {
+             messages.Reponses << vbYes;
+             e.cmd_sup_rep->click();
+         }, true, 1, "css/", "css/"},
+        {"the file deleted", [&] {
+             messages.Reponses << vbYes;
+             e.cmdSupprimer->click();
+         }, false, -1, "", "css/"},
+        {"another file chosen", [&] { cliquer(e.GrilleFichiers, 1); }, true, 1, "", ""},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.etape);
+        c.faire();
+        EXPECT_EQ(e.TreeFichier->isEnabled(), c.actif);
+        EXPECT_EQ(e.IndexFichier, c.fichier);
+        EXPECT_EQ(e.detail_fichier->isEnabled(), c.fichier != -1);
+        QTreeWidgetItem* n = noeud(e.TreeFichier, texte(c.clique));
+        ASSERT_NE(n, nullptr);
+        QTest::mouseClick(e.TreeFichier->viewport(), Qt::LeftButton, {}, e.TreeFichier->visualItemRect(n).center());
+        ASSERT_NE(e.NoeudCourant, nullptr);
+        EXPECT_EQ(e.NoeudCourant->text(0), texte(c.retenu));
+    }
+    EXPECT_EQ(objet->ListRep().Count(), 2);
+    EXPECT_EQ(objet->ListFichiers().Count(), 1);
+}
+
 TEST_F(EditeurLibre, DeletingAFolderMovesItsFilesToTheRoot)
 {
     QString css, sous;
@@ -435,6 +495,8 @@ TEST_F(EditeurLibre, DeletingAFolderMovesItsFilesToTheRoot)
     e.cmd_add_rep->click();
     const RepertoireFichier& js = objet->ListRep().Item(objet->ListRep().Count());
     EXPECT_EQ(objet->ListRep().Position(js.numrep), objet->ListRep().Count());
+    EXPECT_NE(js.numrep, css);
+    EXPECT_NE(js.numrep, sous);
     EXPECT_EQ(js.parent, objet->NumRacine());
     EXPECT_NE(noeud(e.TreeFichier, "js/"), nullptr);
 }

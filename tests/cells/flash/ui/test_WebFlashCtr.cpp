@@ -217,9 +217,10 @@ TEST_F(EditeurFlash, TheManagerShowsTheRefusalsAndSavesAnAcceptedObject)
         vu = true;
         f.CommandValider_Click();
         e.LargeurFlash->setText("320");
-        e.HauteurFlash->setText("240");
         messages.Chemins << "/media/cle/Intro.swf";
         e.ChercherFichier->click();
+        f.CommandValider_Click();
+        e.HauteurFlash->setText("240");
         e.ClassIdFlash->clear();
         f.CommandValider_Click();
         EXPECT_TRUE(f.isVisible());
@@ -227,7 +228,8 @@ TEST_F(EditeurFlash, TheManagerShowsTheRefusalsAndSavesAnAcceptedObject)
         f.CommandValider_Click();
     });
     EXPECT_TRUE(vu);
-    EXPECT_EQ(messages.Textes(), (QStringList{"Fichier flash manquant", "Id de l'objet absent"}));
+    EXPECT_EQ(messages.Textes(),
+              (QStringList{"Fichier flash manquant", "Taille de l'objet non définie", "Id de l'objet absent"}));
     EXPECT_EQ(Ligne(n), QStringList{"Intro|/media/cle/Intro.swf|240|320|Haute|False|-1|Intro.swf|D27CDB6E|True"});
     RegistreObjets::Retirer(QStringLiteral("Flash"));
     RegistreControles::Retirer(QStringLiteral("Flash"));
