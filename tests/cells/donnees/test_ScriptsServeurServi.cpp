@@ -254,7 +254,7 @@ TEST_F(ScriptsServeurServiTest, InputStoresTheCheckedRecordForAVisitorWithTheRig
     // A ticked box and a quote; the pdf document is taken.
     visiteur.PosterFichiers(adresse, {{"TypeProduits", "Table" + p}, {p + "Designation", "l'été"}, {p + "Dispo", "1"}},
                             {{p + "Notice", "notice.pdf", "%PDF-1.4"}});
-    EXPECT_EQ(serveur(QStringLiteral("SELECT `Désignation`, Dispo, Photo, Notice FROM Table%1 WHERE num = 3").arg(produits)),
+    EXPECT_EQ(serveur(QStringLiteral("SELECT `Désignation`, Dispo, Photo, Notice FROM Table%1 ORDER BY num LIMIT 2, 1").arg(produits)),
               QStringList{QStringLiteral("l'été\t1\tNULL\tnotice.pdf")});
 }
 
