@@ -165,8 +165,30 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, lire);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &lecture);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(lecture.total));
-    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii ? 1L : 0L);
+    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii && EstTexte(distant) ? 1L : 0L);
     return Executer() && lecture.envoye == lecture.total;
+}
+
+bool ObjetFtp::EstTexte(const QString& nom)
+{
+    static const QStringList extensions = {QStringLiteral("html"), QStringLiteral("shtml"), QStringLiteral("php"),
+                                           QStringLiteral("css"),  QStringLiteral("js"),    QStringLiteral("txt"),
+                                           QStringLiteral("sql")};
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point >= 0 && extensions.contains(nom.mid(point + 1), Qt::CaseInsensitive);
+}
+
+bool ObjetFtp::Renommer(const QString& ancien, const QString& nouveau)
+{
+    if (!m_curl || !nomSur(ancien) || !nomSur(nouveau))
+        return false;
+    const QString source = QStringLiteral("RNFR ") + Absolu(ancien);
+    const QString cible = QStringLiteral("RNTO ") + Absolu(nouveau);
+    if (Commandes({source, cible}))
+        return true;
+    // Some servers refuse to replace a file by a rename: the target goes first, only once the
+    // source is known to be there (a missing source stops the list before the deletion).
+    return Commandes({source, QStringLiteral("*DELE ") + Absolu(nouveau), source, cible});
 }
 
 int64_t ObjetFtp::TailleFichier(const QString& dossier, const QString& fichier)
@@ -193,6 +215,12 @@ QString ObjetFtp::TelechargerFichier(const QString& fichier, int64_t taille, con
     if (!m_curl || !nomFichierSimple(fichier) || taille < 0)
         return QString();
     const QString local = Chemin::Joindre(dossierLocal, fichier);
+    if (taille == 0) {
+        // Nothing to fetch: only whether the file is there.
+        Preparer(Absolu(fichier), false);
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+        return Executer() ? local : QString();
+    }
     // The bytes go to a file beside the local one, which takes its name only once all came: a
     // transfer that breaks off leaves no file, nor an earlier one cut.
     QSaveFile sortie(local);
@@ -215,8 +243,15 @@ bool ObjetFtp::Commande(const QString& verbe, const QString& nom)
 {
     if (!m_curl || !nomSur(nom))
         return false;
-    const QByteArray ligne = (verbe + QLatin1Char(' ') + Absolu(nom)).toUtf8();
-    curl_slist* commandes = curl_slist_append(nullptr, ligne.constData());
+    return Commandes({verbe + QLatin1Char(' ') + Absolu(nom)});
+}
+
+// Commands sent in order; the first refused ends the request, unless it starts with "*".
+bool ObjetFtp::Commandes(const QStringList& lignes)
+{
+    curl_slist* commandes = nullptr;
+    for (const QString& ligne : lignes)
+        commandes = curl_slist_append(commandes, ligne.toUtf8().constData());
     Preparer(m_courant, true);
     curl_easy_setopt(m_curl, CURLOPT_QUOTE, commandes);
     const bool ok = Executer();
