@@ -236,7 +236,7 @@ TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
         EXPECT_EQ(messages.Messages.first().titre, c.titre);
         EXPECT_EQ(messages.Messages.first().icone, vbCritical);
         EXPECT_FALSE(affichage.visible);
-        EXPECT_TRUE(hote.journal.isEmpty() || hote.journal.last() == QLatin1String("activée")) << hote.journal.join(',').toStdString();
+        EXPECT_TRUE(hote.journal.isEmpty() || hote.journal.last() == QStringLiteral("activée")) << hote.journal.join(',').toStdString();
         EXPECT_FALSE(hote.estSauve);
         EXPECT_EQ(con().CommandTimeout, 30);
     }
@@ -442,9 +442,9 @@ TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
         transfert.transferer(nbexp);
         EXPECT_EQ(nbexp, c.relances);
         EXPECT_EQ(messages.Textes(), QStringList());
-        EXPECT_EQ(serveur->Journal().mid(debut).count(QRegularExpression(QStringLiteral("<- STOR /?a\\.html\\.ovxenvoi$"),
-                                                                         QRegularExpression::MultilineOption))),
-                  std::min(c.echecs + 1, 5));
+        const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.html\\.ovxenvoi$"),
+                                          QRegularExpression::MultilineOption);
+        EXPECT_EQ(serveur->Journal().mid(debut).count(envoiDeA), std::min(c.echecs + 1, 5));
         EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("a.html"))), !c.complet);
         EXPECT_EQ(drapeaux() == QLatin1String("0/0"), c.complet);
         EXPECT_FALSE(affichage.visible);
