@@ -104,10 +104,13 @@ std::optional<double> curlSeul(const QString& site, int port, const QString& dis
         curl_easy_setopt(curl, CURLOPT_READFUNCTION, lire);
         curl_easy_setopt(curl, CURLOPT_READDATA, &fichier);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
-        if (curl_easy_perform(curl) != CURLE_OK) {
+        if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) {
+            std::fprintf(stderr, "libcurl : %s : %s\n", url.constData(), curl_easy_strerror(code));
             ok = false;
             break;
         }
+        // The server's log is read meanwhile, or its pipe fills and the server waits.
+        QCoreApplication::processEvents();
     }
     const double temps = chrono.nsecsElapsed() / 1e9;
     curl_easy_cleanup(curl);
@@ -136,8 +139,11 @@ std::optional<double> transfert(const QString& site, int port, const QString& di
     chrono.start();
     transfert.transferer(nbexp);
     const double temps = chrono.nsecsElapsed() / 1e9;
-    if (hote.projet.Transfere != QLatin1String("oui") || !QDir(sortie.path()).isEmpty())
+    if (hote.projet.Transfere != QLatin1String("oui") || !QDir(sortie.path()).isEmpty()) {
+        std::fprintf(stderr, "transfert incomplet : %s\n",
+                     qPrintable(QDir(sortie.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
         return std::nullopt;
+    }
     return temps;
 }
 

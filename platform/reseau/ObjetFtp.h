@@ -53,9 +53,11 @@ public:
     // Sends a local file into the current remote folder. The progress, when given, is called
     // with the bytes sent and the file's size.
     // The ASCII type, when chosen, is used for text files only (by the remote name's extension):
-    // any other file goes in binary, so that its bytes arrive as they are.
+    // any other file goes in binary, so that its bytes arrive as they are. With `renommerEn`, the
+    // file sent is renamed so (over an earlier file) once complete: true only when it was.
     using Progression = std::function<void(int64_t envoye, int64_t total)>;
-    bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {});
+    bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {},
+                        const QString& renommerEn = QString());
 
     // Renames a remote file of the current folder over another (RNFR, RNTO); where the server
     // will not rename over an existing file, that file is deleted first.
@@ -91,6 +93,7 @@ private:
     bool Executer();
     bool Commande(const QString& verbe, const QString& nom);
     bool Commandes(const QStringList& lignes);
+    bool RemplacerPar(const QString& ancien, const QString& nouveau);
     QString Absolu(const QString& nom) const;
     QString Url(const QString& cheminAbsolu, bool dossier) const;
 

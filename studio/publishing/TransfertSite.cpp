@@ -353,12 +353,15 @@ bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
     const QString nom = fichier.fileName();
     const QString temporaire = nom + QLatin1String(SuffixeEnvoi);
     m_progression.DebutFichier(fichier.size());
-    const bool envoye = ftp.EnvoyerFichier(fichier.absoluteFilePath(), temporaire, [this](int64_t octets, int64_t) {
-        m_progression.Avancer(octets);
-        traiterEvenements();
-    });
+    const bool envoye = ftp.EnvoyerFichier(
+        fichier.absoluteFilePath(), temporaire,
+        [this](int64_t octets, int64_t) {
+            m_progression.Avancer(octets);
+            traiterEvenements();
+        },
+        nom);
     m_progression.FinFichier();
-    return envoye && ftp.Renommer(temporaire, nom);
+    return envoye;
 }
 
 bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)
