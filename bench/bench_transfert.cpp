@@ -1,6 +1,6 @@
 // The site transfer of a generated static site of 1,000 pages (made by `bench_generation
 // --execution`) to an FTP server of 127.0.0.1 (pyftpdlib), against plain libcurl uploads of the
-// same files on one connection in the same run, each the best of three; prints both and their
+// same files on one connection in the same run, each the best of four; prints both and their
 // ratio, with its goal (at most 1.5).
 // Exit code: 0 when the goal is met, 2 when it is not, 1 when a run failed.
 #include "platform/files/Settings.h"
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int Essais = 3;
+constexpr int Essais = 4;
 
 class Hote : public HoteTransfert
 {
@@ -187,8 +187,13 @@ int main(int argc, char* argv[])
     for (int i = 0; i < Essais; ++i) {
         QDir(racine).removeRecursively();
         QDir().mkpath(racine);
-        const std::optional<double> c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
-        const std::optional<double> t = transfert(site, serveur.Port(), QStringLiteral("studio"));
+        // Each goes first in turn: the server's state is the same for both.
+        std::optional<double> c, t;
+        if (i % 2 == 0)
+            c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
+        t = transfert(site, serveur.Port(), QStringLiteral("studio"));
+        if (i % 2 == 1)
+            c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
         if (!c || !t) {
             std::printf("un envoi a echoue\n");
             return 1;
