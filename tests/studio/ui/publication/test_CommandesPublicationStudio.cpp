@@ -2,6 +2,7 @@
 // against an FTP server of 127.0.0.1; the transfer window as the transfer's display.
 #include "platform/files/Settings.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/publication/CommandesPublicationStudio.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "tests/support/ProjetArbreDeTest.h"
@@ -114,4 +115,17 @@ TEST(frmDefilementTest, ShowsTheTransferInProgress)
     affichage.Total(QStringLiteral("Etat du transfert 50 %"));
     EXPECT_FALSE(fenetre.total->isHidden());
     EXPECT_EQ(fenetre.total->text(), QStringLiteral("Etat du transfert 50 %"));
+}
+
+// The program runs its transfer behind the main window's commands; gone, it leaves the seam to
+// none.
+TEST(ProgrammeTransfert, InstallsTheTransferCommands)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    ScopedMessageRecorder messages;
+    {
+        ProgrammeStudio programme(*qApp);
+        EXPECT_EQ(CommandesPublication::Courant(), CommandesPublicationStudio::Raccordement());
+    }
+    EXPECT_EQ(CommandesPublication::Courant(), nullptr);
 }
