@@ -1,16 +1,19 @@
 // A generated site transferred in each mode to an FTP server of 127.0.0.1 (pyftpdlib): the
 // server's folder is the outbox as the generation left it, the outbox ends empty and the flags
 // cleared; after one page is edited and generated again the server receives exactly the new
-// outbox; the site served from the FTP root parses and its links answer.
+// outbox; the site served from the FTP root parses, its links answer and a page shows its
+// pictures in the browser.
 #include "platform/files/Settings.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
 #include <QPair>
+#include <QUrl>
 
 namespace {
 
@@ -142,4 +145,22 @@ TEST_F(TransfertSiteGenereTest, TheTransferredSiteIsServedWhole)
             EXPECT_EQ(verifier(QStringList{"http", php.Adresse(), "index.php"} + adresses), QStringList());
         }
     }
+}
+
+// A page of the transferred site, served over HTTP, shows its pictures in the browser.
+TEST_F(TransfertSiteGenereTest, ATransferredPageShowsItsPictures)
+{
+    generer(QStringLiteral("Statique"));
+    // The objects of the fixture write a stand-in picture: a real one takes its place.
+    image(Chemin::Joindre(dossier, QStringLiteral("img/photo.png")), 40, 30);
+    messages.Effacer();
+    transferer(QStringLiteral("Statique"));
+    ASSERT_EQ(messages.Textes(), QStringList());
+    ServeurLighttpdDeTest http(www());
+    ASSERT_TRUE(http.Demarre()) << http.Erreur().toStdString();
+    const QString images = DansLAdresse(
+        QUrl(http.Adresse() + QStringLiteral("pages/2.html")),
+        QStringLiteral("Array.from(document.images).filter(i => i.src.endsWith('/img/photo.png'))"
+                       ".map(i => i.complete + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ')"));
+    EXPECT_EQ(images, QStringLiteral("true:40x30"));
 }
