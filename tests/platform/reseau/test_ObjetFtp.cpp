@@ -199,7 +199,7 @@ TEST_F(ObjetFtpTest, FetchesAFileOfTheSizeTheServerTells)
     } const cas[] = {
         {"in a folder", QStringLiteral("mes%20images/"), QStringLiteral("fleur.gif"), 2048, octets},
         {"at the root", QString(), QStringLiteral("racine.gif"), 6, "GIF89a"},
-        {"size 0: nothing fetched", QString(), QStringLiteral("vide.gif"), 0, "<absent>"},
+        {"empty", QString(), QStringLiteral("vide.gif"), 0, QByteArray()},
         {"missing", QStringLiteral("mes%20images/"), QStringLiteral("absente.gif"), 0, "<absent>"},
         {"missing folder", QStringLiteral("ailleurs/"), QStringLiteral("fleur.gif"), 0, "<absent>"},
     };
@@ -217,10 +217,7 @@ TEST_F(ObjetFtpTest, FetchesAFileOfTheSizeTheServerTells)
                                                           progres << recu;
                                                       });
         const bool present = c.attendu != "<absent>";
-        // The remote file there: its local path, even when nothing was fetched.
-        const QString distant = QString(c.dossier).replace(QLatin1String("%20"), QLatin1String(" ")) + c.fichier;
-        const bool trouve = present || (c.taille == 0 && QFile::exists(m_distant.filePath(distant)));
-        EXPECT_EQ(chemin, trouve ? local.filePath(c.fichier) : QString());
+        EXPECT_EQ(chemin, present ? local.filePath(c.fichier) : QString());
         EXPECT_EQ(lire(local.filePath(c.fichier)), c.attendu);
         EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden).size(), present ? 1 : 0);
         if (c.taille > 0)
