@@ -152,9 +152,10 @@ bool ObjetFtp::SupprimerFichier(const QString& fichier)
     return Commande(QStringLiteral("DELE"), fichier);
 }
 
-bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression)
+bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression,
+                              const QString& renommerEn)
 {
-    if (!m_curl || !nomSur(distant))
+    if (!m_curl || !nomSur(distant) || (!renommerEn.isEmpty() && !nomSur(renommerEn)))
         return false;
     QFile fichier(local);
     if (!fichier.open(QIODevice::ReadOnly))
@@ -165,8 +166,47 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
     curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, lire);
     curl_easy_setopt(m_curl, CURLOPT_READDATA, &lecture);
     curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(lecture.total));
-    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii ? 1L : 0L);
-    return Executer() && lecture.envoye == lecture.total;
+    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii && EstTexte(distant) ? 1L : 0L);
+    // The rename rides on the upload's request: sent once the server confirmed the file.
+    curl_slist* apres = nullptr;
+    if (!renommerEn.isEmpty()) {
+        apres = curl_slist_append(apres, (QStringLiteral("RNFR ") + Absolu(distant)).toUtf8().constData());
+        apres = curl_slist_append(apres, (QStringLiteral("RNTO ") + Absolu(renommerEn)).toUtf8().constData());
+        curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, apres);
+    }
+    const CURLcode resultat = curl_easy_perform(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(apres);
+    if (lecture.envoye != lecture.total)
+        return false;
+    if (resultat == CURLE_QUOTE_ERROR && apres)
+        return RemplacerPar(distant, renommerEn); // sent, but the rename was refused
+    return resultat == CURLE_OK;
+}
+
+bool ObjetFtp::EstTexte(const QString& nom)
+{
+    static const QStringList extensions = {QStringLiteral("html"), QStringLiteral("shtml"), QStringLiteral("php"),
+                                           QStringLiteral("css"),  QStringLiteral("js"),    QStringLiteral("txt"),
+                                           QStringLiteral("sql")};
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point >= 0 && extensions.contains(nom.mid(point + 1), Qt::CaseInsensitive);
+}
+
+bool ObjetFtp::Renommer(const QString& ancien, const QString& nouveau)
+{
+    if (!m_curl || !nomSur(ancien) || !nomSur(nouveau))
+        return false;
+    return Commandes({QStringLiteral("RNFR ") + Absolu(ancien), QStringLiteral("RNTO ") + Absolu(nouveau)})
+        || RemplacerPar(ancien, nouveau);
+}
+
+// Some servers refuse to replace a file by a rename: the target goes first, only once the source
+// is known to be there (a missing source stops the list before the deletion).
+bool ObjetFtp::RemplacerPar(const QString& ancien, const QString& nouveau)
+{
+    const QString source = QStringLiteral("RNFR ") + Absolu(ancien);
+    return Commandes({source, QStringLiteral("*DELE ") + Absolu(nouveau), source, QStringLiteral("RNTO ") + Absolu(nouveau)});
 }
 
 int64_t ObjetFtp::TailleFichier(const QString& dossier, const QString& fichier)
@@ -215,8 +255,15 @@ bool ObjetFtp::Commande(const QString& verbe, const QString& nom)
 {
     if (!m_curl || !nomSur(nom))
         return false;
-    const QByteArray ligne = (verbe + QLatin1Char(' ') + Absolu(nom)).toUtf8();
-    curl_slist* commandes = curl_slist_append(nullptr, ligne.constData());
+    return Commandes({verbe + QLatin1Char(' ') + Absolu(nom)});
+}
+
+// Commands sent in order; the first refused ends the request, unless it starts with "*".
+bool ObjetFtp::Commandes(const QStringList& lignes)
+{
+    curl_slist* commandes = nullptr;
+    for (const QString& ligne : lignes)
+        commandes = curl_slist_append(commandes, ligne.toUtf8().constData());
     Preparer(m_courant, true);
     curl_easy_setopt(m_curl, CURLOPT_QUOTE, commandes);
     const bool ok = Executer();

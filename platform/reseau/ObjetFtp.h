@@ -29,6 +29,7 @@ public:
     int32_t protocol = 1; // kept for the callers; not read
     QString password;
     QString username;
+    QString remotedir; // kept for the callers; not read
 
     ObjetFtp();
     // libcurl's one-time set-up, for every user of libcurl in the program.
@@ -51,8 +52,24 @@ public:
 
     // Sends a local file into the current remote folder. The progress, when given, is called
     // with the bytes sent and the file's size.
+    // The ASCII type, when chosen, is used for text files only (by the remote name's extension):
+    // any other file goes in binary, so that its bytes arrive as they are. With `renommerEn`, the
+    // file sent is renamed so (over an earlier file) once complete: true only when it was.
     using Progression = std::function<void(int64_t envoye, int64_t total)>;
-    bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {});
+    bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {},
+                        const QString& renommerEn = QString());
+
+    // Renames a remote file of the current folder over another (RNFR, RNTO); where the server
+    // will not rename over an existing file, that file is deleted first.
+    bool Renommer(const QString& ancien, const QString& nouveau);
+
+    // Whether a file of this name is text, sent with the ASCII type when that type is chosen.
+    static bool EstTexte(const QString& nom);
+
+    // Kept for the callers; they do nothing.
+    int32_t NettoieSite() { return 0; }
+    int32_t RecupereSite() { return 0; }
+    QString EnvoieCommande(const QString&) { return QString(); }
 
     // Makes "./" and the folder, each "%20" of it read as a space, the remote current folder,
     // and gives the size in bytes that the server tells of the file there; 0 when it tells
@@ -63,7 +80,8 @@ public:
     // same name, and gives the local path. The progress, when given, is called with the bytes
     // received and the size. The local file is written only when exactly `taille` bytes came
     // and the server ended the transfer well; otherwise, and for a name that is not a plain
-    // file name, nothing is written and the result is empty.
+    // file name, nothing is written and the result is empty. An empty remote file gives an empty
+    // local file.
     QString TelechargerFichier(const QString& fichier, int64_t taille, const QString& dossierLocal,
                                const Progression& progression = {});
 
@@ -74,6 +92,8 @@ private:
     void Preparer(const QString& chemin, bool dossier);
     bool Executer();
     bool Commande(const QString& verbe, const QString& nom);
+    bool Commandes(const QStringList& lignes);
+    bool RemplacerPar(const QString& ancien, const QString& nouveau);
     QString Absolu(const QString& nom) const;
     QString Url(const QString& cheminAbsolu, bool dossier) const;
 

@@ -20,17 +20,6 @@ namespace {
 
 const QString kTitreAucun;
 
-bool modemChoisi()
-{
-    bool modem = false;
-    try {
-        modem = Basic::CBool(Settings::GetSetting(QStringLiteral("provider"), QStringLiteral("type"), QStringLiteral("0")));
-    } catch (const Erreur&) {
-        modem = false;
-    }
-    return modem;
-}
-
 QString texteEtat(int32_t etat)
 {
     switch (etat) {
@@ -131,6 +120,15 @@ private:
 
 } // namespace
 
+bool TestsConnexion::ModemChoisi()
+{
+    try {
+        return Basic::CBool(Settings::GetSetting(QStringLiteral("provider"), QStringLiteral("type"), QStringLiteral("0")));
+    } catch (const Erreur&) {
+        return false;
+    }
+}
+
 bool TestsConnexion::ConfigurerFtp(ObjetFtp& ftp, const ParametresConnexion& parametres, bool passif)
 {
     ftp.username = parametres.login;
@@ -151,7 +149,7 @@ bool TestsConnexion::ConfigurerFtp(ObjetFtp& ftp, const ParametresConnexion& par
 
 bool TestsConnexion::TestFtp(const ParametresConnexion& parametres)
 {
-    if (modemChoisi()
+    if (ModemChoisi()
         && !ConnexionModem(parametres.entreeModem, parametres.loginModem, parametres.motDePasseModem))
         return false;
 
@@ -214,15 +212,15 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
     return reussi;
 }
 
-bool TestsConnexion::ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse)
+bool TestsConnexion::ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse,
+                                    const QString& texteEchecNumerotation, const QString& titreEchecNumerotation)
 {
     ModRas& ras = ModRas::Actif();
     if (ModRas::Handle active = ras.ConnexionActive(entree))
         ras.Raccrocher(active);
     ModRas::Handle handle = ras.Numeroter(entree, login, motDePasse);
     if (handle == 0) {
-        MsgBox(QStringLiteral("Impossible d'initialiser le modem!"), vbCritical,
-               QStringLiteral("Erreur de connexion avec le modem"));
+        MsgBox(texteEchecNumerotation, vbCritical, titreEchecNumerotation);
         return false;
     }
     Sonde(ras, handle).Attendre();

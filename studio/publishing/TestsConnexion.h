@@ -39,13 +39,19 @@ public:
     // What the server's test script prints when the database answers.
     static constexpr const char* JetonSucces = "ORVANE_CONNEXION_OK";
 
+    // Whether the studio reaches the Internet by modem (provider/type; false when missing).
+    static bool ModemChoisi();
+
     static bool TestFtp(const ParametresConnexion& parametres);
     // site: the Site tab's address, made ready (AdresseSite::Formater) once the scripts are sent.
     static bool TestMySQL(const ParametresConnexion& parametres, QString& site);
 
     // Dials the modem entry, hanging up its earlier connection first, and waits for the dial to
-    // succeed or fail. True when the entry is connected.
-    static bool ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse);
+    // succeed or fail. True when the entry is connected. A dial that cannot start is told with
+    // the text and title given (the options test's by default).
+    static bool ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse,
+                               const QString& texteEchecNumerotation = QStringLiteral("Impossible d'initialiser le modem!"),
+                               const QString& titreEchecNumerotation = QStringLiteral("Erreur de connexion avec le modem"));
 
     // The FTP client set for the account; false when the port is no number.
     static bool ConfigurerFtp(ObjetFtp& ftp, const ParametresConnexion& parametres, bool passif);

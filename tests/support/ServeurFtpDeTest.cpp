@@ -8,11 +8,13 @@
 const QString ServeurFtpDeTest::Utilisateur = QStringLiteral("ovx");
 const QString ServeurFtpDeTest::MotDePasse = QStringLiteral("m0t d'passe");
 
-ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier, int coupure)
+ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier, int coupure, int envoiCoupe, qint64 octetsEnvoi)
 {
     QStringList arguments = {QStringLiteral(ORVANE_SERVEUR_FTP_SCRIPT), Utilisateur, MotDePasse, dossier};
-    if (coupure >= 0)
+    if (coupure >= 0 || envoiCoupe > 0)
         arguments << QString::number(coupure);
+    if (envoiCoupe > 0)
+        arguments << QString::number(envoiCoupe) << QString::number(octetsEnvoi);
     ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")), arguments);
     // The first line is the port, once the server listens.
     QDeadlineTimer limite(30000);

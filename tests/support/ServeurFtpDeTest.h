@@ -5,7 +5,9 @@
 
 // An FTP server (pyftpdlib) on 127.0.0.1 for the life of the object, with one account whose
 // home is the folder given, passive and active modes allowed. With `coupure` 0 or more, every
-// download's data connection is closed after that many bytes, as a link that breaks off.
+// download's data connection is closed after that many bytes, as a link that breaks off. With
+// `envoiCoupe` k above 0, the server stops dead once its k-th upload has received `octetsEnvoi`
+// bytes (kept on disk), as a link that breaks off in the middle of a file.
 //   ServeurFtpDeTest ftp(dossier.path());
 //   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
 //   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse
@@ -15,7 +17,7 @@ public:
     static const QString Utilisateur; // "ovx"
     static const QString MotDePasse; // "m0t d'passe"
 
-    explicit ServeurFtpDeTest(const QString& dossier, int coupure = -1);
+    explicit ServeurFtpDeTest(const QString& dossier, int coupure = -1, int envoiCoupe = 0, qint64 octetsEnvoi = 0);
     ~ServeurFtpDeTest();
 
     bool Demarre() const { return m_port > 0; }

@@ -1,12 +1,14 @@
 """An FTP server for the tests: one account over a folder, on 127.0.0.1 and a free port.
 
-    serveur_ftp.py USER PASSWORD FOLDER [CUT]
+    serveur_ftp.py USER PASSWORD FOLDER [CUT [STOR_K STOR_N]]
 
-With CUT, the data connection of every download (RETR) is closed after CUT bytes, as a link that
-breaks off. Prints the port on the first line of its output once it listens; logs every command received on
+With CUT 0 or more, the data connection of every download (RETR) is closed after CUT bytes, as a
+link that breaks off. With STOR_K and STOR_N, the server stops dead (as a link that breaks off)
+once the STOR_K-th upload (from 1) has received STOR_N bytes; those bytes stay written. Prints the port on the first line of its output once it listens; logs every command received on
 its error output (passwords masked). Stops on SIGTERM.
 """
 import logging
+import os
 import signal
 import sys
 
@@ -31,19 +33,55 @@ class CutDTPHandler(DTPHandler):
         return super().send(data)
 
 
+class StopDTPHandler(CutDTPHandler):
+    """Kills the server once the chosen upload has received its bytes."""
+
+    stor_k = 0
+    stor_n = 0
+    stors = 0
+
+    def handle_read(self):
+        if self.receive and StopDTPHandler.stors == StopDTPHandler.stor_k:
+            chunk = self.recv(self.ac_in_buffer_size)
+            left = StopDTPHandler.stor_n - self.tot_bytes_received
+            self.file_obj.write(chunk[:max(left, 0)])
+            self.tot_bytes_received += len(chunk)
+            if self.tot_bytes_received >= StopDTPHandler.stor_n or not chunk:
+                self.file_obj.flush()
+                os.fsync(self.file_obj.fileno())
+                os._exit(0)
+            return
+        super().handle_read()
+
+    handle_read_event = handle_read
+
+
+class CountingFTPHandler(FTPHandler):
+    def ftp_STOR(self, file, mode="w"):
+        StopDTPHandler.stors += 1
+        return super().ftp_STOR(file, mode)
+
+
 def main():
     user, password, folder = sys.argv[1:4]
     cut = int(sys.argv[4]) if len(sys.argv) > 4 else -1
+    stor_k, stor_n = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (0, 0)
     logging.basicConfig(level=logging.DEBUG, stream=sys.stderr, format="%(message)s")
     authorizer = DummyAuthorizer()
     authorizer.add_user(user, password, folder, perm="elradfmwMT")
-    handler = FTPHandler
+    handler = CountingFTPHandler
     handler.authorizer = authorizer
     handler.timeout = 60
     handler.auth_failed_timeout = 0.1
     if cut >= 0:
         CutDTPHandler.limit = cut
         handler.dtp_handler = CutDTPHandler
+        handler.use_sendfile = False
+    if stor_k > 0:
+        CutDTPHandler.limit = cut if cut >= 0 else 1 << 62
+        StopDTPHandler.stor_k = stor_k
+        StopDTPHandler.stor_n = stor_n
+        handler.dtp_handler = StopDTPHandler
         handler.use_sendfile = False
     server = FTPServer(("127.0.0.1", 0), handler)
     signal.signal(signal.SIGTERM, lambda *_: server.close_all() or sys.exit(0))

@@ -21,6 +21,7 @@
 #include "studio/ui/projet/AssistantProjet.h"
 #include "studio/ui/projet/CreationUtilisateurStudio.h"
 #include "studio/ui/projet/OngletUtilisateurs.h"
+#include "studio/ui/publication/CommandesPublicationStudio.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "style/BibliothequeStyles.h"
 #include "style/EditeurStyle.h"
@@ -56,6 +57,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     GestionnaireObjets::Installer(&gestionnaireObjets);
     raccordsObjets.Installer();
     CommandesGeneration::Installer(CommandesGenerationStudio::Raccordement());
+    CommandesPublication::Installer(CommandesPublicationStudio::Raccordement());
     SuiviNumerotation::Installer(frmDefilement::Suivi());
     ExportMetaBase::Installer(&exportMetaBase);
     FenetresMetaBase::Installer(&fenetresMetaBase);
@@ -107,6 +109,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<OccupationStudio>(&raccordsObjets);
     reprendre<AssistantProjet>(&assistantProjet);
     reprendre<SuiviNumerotation>(frmDefilement::Suivi());
+    reprendre<CommandesPublication>(CommandesPublicationStudio::Raccordement());
     reprendre<ExportMetaBase>(&exportMetaBase);
     reprendre<FenetresMetaBase>(&fenetresMetaBase);
     reprendre<EditeurProduit>(&editeurProduit);

@@ -85,7 +85,8 @@ public:
     QListWidgetItem* LigneSel = nullptr; // the selected line's entry
     QString nompagesel, categsel2; // selection kept across tree rebuilds
     std::unique_ptr<clsRecentlyUsedList> m_clsMRU;
-    bool ConnecteModem = false;
+    bool ConnecteModem = false; // the last dial of a transfer connected
+    bool EchecModem = false; // the last dial of a transfer failed
     std::unique_ptr<OrvaneBrowser> objBrowser; // made when first used
     WebAdvancedTab* tabprinc = nullptr; // the cell commands' advanced table, made with that object
 

@@ -3,6 +3,7 @@
 #include "platform/db/Connexion.h"
 #include "studio/ui/generation/HoteGenerationPrincipal.h"
 #include "studio/ui/principal/frmPrincipal.h"
+#include "studio/ui/publication/CommandesPublication.h"
 
 #include <QAction>
 #include <QProgressBar>
@@ -120,7 +121,8 @@ void HoteGenerationPrincipal::DefinirGenerationEnCours(bool enCours)
 
 void HoteGenerationPrincipal::Transfert_Click()
 {
-    // No transfer command yet: answering "Oui" to the transfer question does nothing.
+    if (CommandesPublication* commandes = CommandesPublication::Courant())
+        commandes->Transfert_Click(m_fenetre);
 }
 
 void HoteGenerationPrincipal::CocherModeGeneration(const QString& mode)

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -39,6 +41,15 @@ public:
             f->hide();
     }
 };
+
+// A bar's range and value within an int, in the same proportion.
+void regler(QProgressBar* barre, int64_t maximum, int64_t valeur)
+{
+    const int64_t echelle = maximum / std::numeric_limits<int>::max() + 1;
+    barre->setRange(0, static_cast<int>(maximum / echelle));
+    barre->setValue(static_cast<int>(std::clamp<int64_t>(valeur, 0, maximum) / echelle));
+    barre->setVisible(true);
+}
 
 // Positions are designed in twips; the window works in pixels.
 QRect twips(int x, int y, int largeur, int hauteur)
@@ -107,4 +118,43 @@ void frmDefilement::MarquerEchec(bool echec)
     QPalette palette = encours->palette();
     palette.setColor(QPalette::WindowText, echec ? Qt::red : Qt::black);
     encours->setPalette(palette);
+}
+
+void frmDefilement::Montrer()
+{
+    show();
+    raise();
+}
+
+void frmDefilement::Masquer()
+{
+    hide();
+}
+
+void frmDefilement::Encours(const QString& texte, bool enErreur)
+{
+    MarquerEchec(enErreur);
+    encours->setText(texte);
+}
+
+void frmDefilement::Total(const QString& texte)
+{
+    total->setText(texte);
+    if (!texte.isEmpty())
+        total->setVisible(true);
+}
+
+void frmDefilement::BarreTotale(int64_t maximum, int64_t valeur)
+{
+    regler(Progressupload, maximum, valeur);
+}
+
+void frmDefilement::BarreFichier(int64_t maximum, int64_t valeur)
+{
+    regler(Progressuploadfile, maximum, valeur);
+}
+
+void frmDefilement::MasquerBarreFichier()
+{
+    Progressuploadfile->setVisible(false);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "studio/publishing/AffichageTransfert.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -10,8 +12,8 @@ class SuiviNumerotation;
 // "Transfert en cours . . .": the item in progress and the overall progress of a transfer. Its
 // drivers show it without making it modal, set its controls directly and hide it at the end.
 // It stays above its owner, the main window, while visible. The dial-up tells its progress in
-// `encours` too (Suivi).
-class frmDefilement : public QDialog
+// `encours` too (Suivi). The site transfer drives it as its display.
+class frmDefilement : public QDialog, public AffichageTransfert
 {
     Q_OBJECT
 
@@ -34,6 +36,15 @@ public:
     static SuiviNumerotation* Suivi();
     // `encours` bold and red for a failure, else in normal weight and black.
     void MarquerEchec(bool echec);
+
+    // AffichageTransfert. The bars count in ints: larger totals are shown scaled down.
+    void Montrer() override;
+    void Masquer() override;
+    void Encours(const QString& texte, bool enErreur = false) override;
+    void Total(const QString& texte) override;
+    void BarreTotale(int64_t maximum, int64_t valeur) override;
+    void BarreFichier(int64_t maximum, int64_t valeur) override;
+    void MasquerBarreFichier() override;
 
 protected:
     void reject() override; // no close box

@@ -280,3 +280,47 @@ TEST_F(ObjetFtpTest, KeepsNoFileOfATransferCutShort)
     EXPECT_EQ(lire(local.filePath(QStringLiteral("fleur.gif"))), QByteArray("ancienne"));
     EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fleur.gif")});
 }
+
+// ASCII is for text: a picture sent while the ASCII type is chosen keeps every byte, its line-end
+// bytes included, while a page goes in the ASCII type.
+TEST_F(ObjetFtpTest, SendsPicturesInBinaryWhateverTheTypeChosen)
+{
+    QByteArray png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    png += QByteArray("\r\n\n\r\0\xff", 6).repeated(300);
+    const QString page = Local(QStringLiteral("index.html"), "<p>a</p>\r\n");
+    ObjetFtp ftp;
+    Configurer(ftp);
+    ftp.TypeTransfert = ObjetFtp::TypeAscii;
+    ASSERT_EQ(ftp.Connecter(), 0);
+    for (const char* nom : {"image.png", "IMAGE.PNG", "archive.zip", "sans_extension"}) {
+        m_serveur.Journal();
+        const qsizetype debut = m_serveur.Journal().size();
+        ASSERT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("source"), png), QString::fromLatin1(nom)));
+        EXPECT_EQ(lire(m_distant.filePath(QString::fromLatin1(nom))), png) << nom;
+        EXPECT_FALSE(m_serveur.Journal().mid(debut).contains(QStringLiteral("<- TYPE A"))) << nom;
+    }
+    const qsizetype debut = m_serveur.Journal().size();
+    ASSERT_TRUE(ftp.EnvoyerFichier(page, QStringLiteral("index.html")));
+    EXPECT_TRUE(m_serveur.Journal().mid(debut).contains(QStringLiteral("<- TYPE A")));
+}
+
+// A file sent under a temporary name takes its own name, over an earlier copy; a missing file
+// renames nothing.
+TEST_F(ObjetFtpTest, RenamesAFileOverAnother)
+{
+    ecrireDistant(m_distant.filePath(QStringLiteral("site/page.html")), "ancienne");
+    ObjetFtp ftp;
+    Configurer(ftp);
+    ASSERT_EQ(ftp.Connecter(), 0);
+    ASSERT_TRUE(ftp.SetDir(QStringLiteral("site")));
+    ASSERT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "nouvelle"), QStringLiteral("page.html.envoi")));
+    EXPECT_TRUE(ftp.Renommer(QStringLiteral("page.html.envoi"), QStringLiteral("page.html")));
+    EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("nouvelle"));
+    EXPECT_EQ(QDir(m_distant.filePath(QStringLiteral("site"))).entryList(QDir::Files),
+              QStringList{QStringLiteral("page.html")});
+
+    EXPECT_FALSE(ftp.Renommer(QStringLiteral("absent.html"), QStringLiteral("page.html")));
+    EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("nouvelle"));
+    EXPECT_FALSE(ftp.Renommer(QStringLiteral("page.html"), QStringLiteral("a\r\nDELE page.html")));
+    EXPECT_TRUE(QFile::exists(m_distant.filePath(QStringLiteral("site/page.html"))));
+}

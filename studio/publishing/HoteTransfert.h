@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class Connexion;
+struct InfoProjet;
+
+// What the site transfer needs of the window that starts it (the main window): the project's
+// connections and record, the generation mode, the saved flag, the window's enabling, the site
+// tree's marks and the modem flags.
+class HoteTransfert
+{
+public:
+    virtual ~HoteTransfert() = default;
+
+    virtual Connexion* con() = 0; // the project database; none: nothing cleared
+    virtual Connexion* ConVezuzIde() = 0;
+    virtual InfoProjet& InfosProjet() = 0;
+    virtual QString OptionsGener() const = 0; // "Dynamique", "Statique" or "Statique_ssl"
+    // The check marks of the mode menu: one of the static modes (plain or server-side
+    // includes), or the dynamic one.
+    virtual bool ModeStatiqueCoche() const = 0;
+    virtual bool ModeDynamiqueCoche() const = 0;
+    virtual void MarquerNonSauve() = 0;
+    virtual void Activer(bool actif) = 0;
+    // Clears the export flag of every page object of the project (OrvaneFonc::MarquerObjetsExport).
+    virtual void EffacerExportObjets() = 0;
+    // Takes the " *" mark of pages to generate off the tree's nodes and reloads the tree.
+    virtual void RetirerMarquesArbre() = 0;
+    virtual void DefinirEtatModem(bool connecte, bool echec) = 0;
+};

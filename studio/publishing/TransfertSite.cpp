@@ -1,0 +1,382 @@
+#include "studio/publishing/TransfertSite.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/db/Connexion.h"
+#include "platform/db/DelaiCommande.h"
+#include "platform/files/Chemin.h"
+#include "platform/messages/MessageService.h"
+#include "platform/reseau/ObjetFtp.h"
+#include "platform/files/Settings.h"
+#include "studio/project/InfoProjet.h"
+#include "studio/publishing/AffichageTransfert.h"
+#include "studio/publishing/HoteTransfert.h"
+#include "studio/publishing/ModRas.h"
+#include "studio/publishing/TestsConnexion.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <memory>
+
+namespace {
+
+const QString kTitreErreur = QStringLiteral("Erreur");
+
+void traiterEvenements()
+{
+    QCoreApplication::processEvents();
+}
+
+QString dossierExport()
+{
+    return Chemin::Normaliser(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage")));
+}
+
+} // namespace
+
+TransfertSite::TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace)
+    : m_hote(hote), m_affichage(affichage), m_miseEnPlace(std::move(miseEnPlace)), m_progression(affichage)
+{
+}
+
+void TransfertSite::transferer(int32_t& nbexp)
+{
+    m_baseNonMiseAJour.reset();
+    while (Derouler() == Passage::Relancer) {
+        if (nbexp >= RelancesMax) {
+            m_affichage.Masquer();
+            m_hote.Activer(true);
+            return;
+        }
+        ++nbexp;
+    }
+}
+
+TransfertSite::Passage TransfertSite::Derouler()
+{
+    m_hote.MarquerNonSauve();
+    DelaiCommande delai(m_hote.con());
+    InfoProjet& projet = m_hote.InfosProjet();
+    const bool modem = TestsConnexion::ModemChoisi();
+    m_numerote = false;
+
+    if (projet.FtpServeur.isEmpty() || projet.FtpLogin.isEmpty() || projet.FtpPassword.isEmpty()) {
+        MsgBox(QStringLiteral("Aucun paramètre de transfert selectionné!\nAllez dans Options->Paramètres->tranfert"),
+               vbCritical, QStringLiteral("Transfert impossible"));
+        return Passage::Fini;
+    }
+
+    const bool dynamique = m_hote.OptionsGener() == QLatin1String("Dynamique");
+    std::unique_ptr<ObjetFtp> ftp;
+    bool baseMiseAJour = false;
+    try {
+        const int64_t total = NbFichEnvoyer(dossierExport());
+        // A static site with nothing generated has nothing to send; a dynamic one still has its
+        // database to set up.
+        if (!((m_hote.ModeStatiqueCoche() && total > 0) || m_hote.ModeDynamiqueCoche()))
+            return Passage::Fini;
+        m_hote.Activer(false);
+        m_affichage.Montrer();
+        m_affichage.Total(QString());
+        traiterEvenements();
+
+        if (modem && !Numeroter(projet))
+            return Passage::Fini;
+
+        ftp = std::make_unique<ObjetFtp>();
+        ConfigurerFtp(*ftp, projet);
+        if (ftp->Connecter() == ObjetFtp::ErreurConnexion) {
+            MsgBox(QStringLiteral("Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert"),
+                   vbCritical, QStringLiteral("Erreur de connexion"));
+            m_affichage.Masquer();
+            m_hote.Activer(true);
+            return Passage::Fini;
+        }
+        EntrerDossierDistant(*ftp, projet.RepDistant);
+
+        if (dynamique) {
+            const QString dossierSite = ftp->RepertoireCourant();
+            ResultatMiseEnPlace resultat;
+            if (!m_miseEnPlace) {
+                resultat.etat = ResultatMiseEnPlace::TestEchoue;
+                resultat.cause = QStringLiteral("La mise en place MySQL n'est pas disponible.");
+            } else {
+                // The set-up never stops the transfer: whatever it raises is its failure.
+                try {
+                    resultat = m_miseEnPlace(*ftp, projet, m_hote.ConVezuzIde(),
+                                             [this](const QString& etape) { m_affichage.Encours(etape); });
+                } catch (const Erreur& erreur) {
+                    resultat.etat = ResultatMiseEnPlace::TestEchoue;
+                    resultat.cause = erreur.Description();
+                }
+            }
+            ftp->SetDir(dossierSite);
+            baseMiseAJour = resultat.Reussie();
+            if (baseMiseAJour)
+                m_baseNonMiseAJour.reset();
+            else
+                m_baseNonMiseAJour = resultat;
+        }
+
+        m_affichage.Encours(QStringLiteral("Connexion au serveur..."));
+        m_progression.Initialiser(total);
+    } catch (const Erreur& erreur) {
+        if (erreur.Number() == Erreur::CheminIntrouvable)
+            MsgBox(QStringLiteral("Chemin d'accès d'export introuvable\nVerifiez les paramètres d'export"), vbCritical,
+                   kTitreErreur);
+        else
+            MsgBox(erreur.Description(), vbCritical, kTitreErreur);
+        m_affichage.Masquer();
+        if (m_numerote)
+            Raccrocher(projet);
+        m_hote.Activer(true);
+        return Passage::Fini;
+    }
+
+    Issue issue = Issue::Complete;
+    try {
+        issue = EnvoyerDossier(*ftp, dossierExport(), QString());
+    } catch (const Erreur&) {
+        // What was sent is gone from the outbox: the next pass sends the rest.
+        if (m_numerote)
+            Raccrocher(projet);
+        return Passage::Relancer;
+    }
+    if (issue != Issue::Complete) {
+        m_affichage.Masquer();
+        m_hote.Activer(true);
+        return Passage::Fini;
+    }
+    ftp->Deconnecter();
+    ftp.reset();
+    m_progression.Terminer();
+    m_affichage.Encours(QStringLiteral("Transfert terminé... Mise à jour de la base"));
+
+    m_affichage.Masquer();
+    m_hote.Activer(true);
+    projet.Transfere = QStringLiteral("oui");
+    if (dynamique && baseMiseAJour && !projet.DynamiqueTransfere)
+        projet.DynamiqueTransfere = true;
+    m_affichage.Encours(QString());
+    Finir();
+    if (m_numerote) {
+        ModRas& ras = ModRas::Actif();
+        ModRas::Handle connexion = ras.ConnexionActive(projet.ConnexionRas);
+        if (connexion != 0
+            && MsgBox(QStringLiteral("Voulez-vous vous déconnecter maintenant?"), vbInformation | vbYesNo,
+                      QStringLiteral("Transfert terminé"))
+                   == vbYes)
+            ras.Raccrocher(connexion);
+    }
+    if (m_baseNonMiseAJour) {
+        MsgBox(QStringLiteral("La base de données du site n'a pas été mise à jour.\n") + m_baseNonMiseAJour->cause,
+               vbExclamation, QStringLiteral("Transfert"));
+        m_baseNonMiseAJour.reset();
+    }
+    return Passage::Fini;
+}
+
+// The export flags cleared, so that the next generation writes only what changes from now on;
+// a step that fails does not stop the next.
+void TransfertSite::Finir()
+{
+    if (Connexion* con = m_hote.con()) {
+        for (const char* sql : {"UPDATE PAGE set modifpage = false where modifpage=true", "UPDATE PAGE set ExportBouton = False",
+                                "UPDATE Categorie set ExportBouton = False", "UPDATE Site set ExportFond = False"}) {
+            try {
+                con->Execute(QString::fromLatin1(sql));
+            } catch (const Erreur&) {
+            }
+        }
+    }
+    try {
+        m_hote.EffacerExportObjets();
+    } catch (const Erreur&) {
+    }
+    try {
+        m_hote.RetirerMarquesArbre();
+    } catch (const Erreur&) {
+    }
+}
+
+bool TransfertSite::Numeroter(const InfoProjet& projet)
+{
+    // Flags left by an earlier dial would end this one's wait at once.
+    m_hote.DefinirEtatModem(false, false);
+    const bool connecte =
+        TestsConnexion::ConnexionModem(projet.ConnexionRas, projet.RasLogin, projet.RasPassword,
+                                       QStringLiteral("Impossible de se connecter! Transfert annulé"),
+                                       QStringLiteral("Erreur de connexion"));
+    m_hote.DefinirEtatModem(connecte, !connecte);
+    if (!connecte) {
+        m_affichage.Masquer();
+        m_hote.Activer(true);
+        return false;
+    }
+    m_numerote = true;
+    return true;
+}
+
+void TransfertSite::Raccrocher(const InfoProjet& projet)
+{
+    ModRas& ras = ModRas::Actif();
+    ModRas::Handle connexion = ras.ConnexionActive(projet.ConnexionRas);
+    if (connexion != 0)
+        ras.Raccrocher(connexion);
+}
+
+void TransfertSite::ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet)
+{
+    ftp.username = projet.FtpLogin;
+    ftp.password = projet.FtpPassword;
+    ftp.protocol = 1;
+    ftp.service = QString::fromLatin1(projet.FtpPassif == QLatin1String("TRUE") ? ObjetFtp::ServicePassif
+                                                                                 : ObjetFtp::ServiceActif);
+    QString hote = projet.FtpServeur;
+    hote.remove(QStringLiteral("ftp://"));
+    hote.remove(QStringLiteral("ftp:/"));
+    hote.remove(QStringLiteral("ftp:"));
+    ftp.remotehost = hote;
+    // A port that is no number reaches no server.
+    ftp.remoteport = projet.FtpPort.isEmpty() ? 21 : projet.FtpPort.trimmed().toInt();
+    ftp.TypeTransfert = projet.FtpType == QLatin1String("ASCII") ? ObjetFtp::TypeAscii : ObjetFtp::TypeBinaire;
+}
+
+void TransfertSite::EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier)
+{
+    for (const QString& partie : dossier.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (partie != QLatin1String(".") && partie != QLatin1String(".."))
+            ftp.CreateDir(partie);
+        ftp.SetDir(partie);
+    }
+}
+
+bool TransfertSite::NomAccepte(const QString& nom)
+{
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return false;
+    for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(0), QChar(u'/'), QChar(u'\\')})
+        if (nom.contains(c))
+            return false;
+    return true;
+}
+
+// The entries that a transfer sends, by name: plain files or folders with names that can be
+// sent; links are not followed.
+QFileInfoList TransfertSite::Entrees(const QString& dossier, bool dossiers)
+{
+    const QDir::Filters filtre = (dossiers ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files) | QDir::Hidden | QDir::NoSymLinks;
+    QFileInfoList entrees;
+    for (const QFileInfo& entree : QDir(dossier).entryInfoList(filtre, QDir::Name))
+        if (NomAccepte(entree.fileName()))
+            entrees << entree;
+    return entrees;
+}
+
+int64_t TransfertSite::NbFichEnvoyer(const QString& dossier)
+{
+    if (!QFileInfo(dossier).isDir())
+        throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
+    int64_t total = 0;
+    for (const QFileInfo& fichier : Entrees(dossier, false))
+        total += 1 + fichier.size();
+    for (const QFileInfo& sousDossier : Entrees(dossier, true))
+        total += NbFichEnvoyer(sousDossier.absoluteFilePath());
+    return total;
+}
+
+int32_t TransfertSite::Envoyer(ObjetFtp& objftp, const QString& dossier, const QString& chem)
+{
+    return EnvoyerDossier(objftp, dossier, chem) == Issue::Complete ? 0 : -1;
+}
+
+TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem)
+{
+    DelaiCommande delai(m_hote.con());
+    m_hote.MarquerNonSauve();
+    m_affichage.Total(QString());
+
+    Issue issue = Issue::Complete;
+    for (const QFileInfo& fichier : Entrees(dossier, false)) {
+        const QString element = chem + fichier.fileName();
+        m_affichage.Encours(element);
+        if (!QFile(fichier.absoluteFilePath()).open(QIODevice::ReadOnly)) {
+            MsgBox(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(element), vbCritical, kTitreErreur);
+            issue = Issue::Arretee;
+            break;
+        }
+        if (!EnvoyerFichier(ftp, fichier)) {
+            if (ConnexionPerdue(ftp, element))
+                return Issue::Perdue;
+            ftp.SupprimerFichier(fichier.fileName() + QLatin1String(SuffixeEnvoi));
+            MsgBox(QStringLiteral("Le fichier %1 n'a pas pu être envoyé au serveur.").arg(element), vbCritical,
+                   kTitreErreur);
+            issue = Issue::Arretee;
+            break;
+        }
+        traiterEvenements();
+        SupprimerLocal(fichier.absoluteFilePath());
+    }
+    // What stays of a stopped folder waits for the next transfer; its sub-folders too.
+    if (issue != Issue::Complete)
+        return issue;
+
+    for (const QFileInfo& sousDossier : Entrees(dossier, true)) {
+        const QString nom = sousDossier.fileName();
+        const QString element = chem + nom;
+        ftp.CreateDir(nom); // refused when it is there already
+        if (!ftp.SetDir(nom)) {
+            if (ConnexionPerdue(ftp, element))
+                return Issue::Perdue;
+            MsgBox(QStringLiteral("Le dossier %1 n'a pas pu être créé sur le serveur.").arg(element), vbCritical,
+                   kTitreErreur);
+            issue = Issue::Arretee;
+            continue;
+        }
+        const Issue sous = EnvoyerDossier(ftp, sousDossier.absoluteFilePath(), element + QLatin1Char('/'));
+        if (sous == Issue::Perdue)
+            return sous;
+        if (!ftp.SetDir(QStringLiteral(".."))) {
+            ConnexionPerdue(ftp, element);
+            return Issue::Perdue;
+        }
+        if (sous == Issue::Complete)
+            QDir(dossier).rmdir(nom); // kept when something it holds could not be sent
+        else
+            issue = Issue::Arretee;
+    }
+    return issue;
+}
+
+bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
+{
+    const QString nom = fichier.fileName();
+    const QString temporaire = nom + QLatin1String(SuffixeEnvoi);
+    m_progression.DebutFichier(fichier.size());
+    const bool envoye = ftp.EnvoyerFichier(
+        fichier.absoluteFilePath(), temporaire,
+        [this](int64_t octets, int64_t) {
+            m_progression.Avancer(octets);
+            traiterEvenements();
+        },
+        nom);
+    m_progression.FinFichier();
+    return envoye;
+}
+
+bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)
+{
+    if (ftp.SetDir(ftp.RepertoireCourant()))
+        return false;
+    MsgBox(QStringLiteral("La connexion au serveur a été perdue pendant l'envoi de %1.").arg(element), vbCritical,
+           kTitreErreur);
+    return true;
+}
+
+void TransfertSite::SupprimerLocal(const QString& chemin)
+{
+    QFile fichier(chemin);
+    fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    if (!fichier.remove())
+        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + chemin);
+}

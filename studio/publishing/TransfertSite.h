@@ -1,0 +1,83 @@
+#pragma once
+
+#include "studio/publishing/ProgressionTransfert.h"
+#include "studio/publishing/ResultatMiseEnPlace.h"
+
+#include <QFileInfo>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class AffichageTransfert;
+class Connexion;
+class HoteTransfert;
+class ObjetFtp;
+struct InfoProjet;
+
+// The transfer of the generation folder to the site's remote folder by FTP. The folder is an
+// outbox: each file goes under a temporary name, renamed over its own once complete, and is
+// deleted locally only then, so a transfer that stops leaves exactly the unsent files for the
+// next one and no cut file online. A dynamic site's database is set up first. After a complete
+// upload the project's export flags are cleared.
+class TransfertSite
+{
+public:
+    // The MySQL set-up of a dynamic site, run on the connected client standing in the site's
+    // folder; `etape` tells its steps.
+    using MiseEnPlace = std::function<ResultatMiseEnPlace(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
+                                                          const std::function<void(const QString&)>& etape)>;
+
+    // The suffix of a file while it is being sent.
+    static constexpr const char* SuffixeEnvoi = ".ovxenvoi";
+    // How many times a transfer that failed after its upload is run again.
+    static constexpr int32_t RelancesMax = 4;
+
+    TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace = {});
+    virtual ~TransfertSite() = default;
+
+    // The whole transfer; `nbexp` counts the restarts made.
+    void transferer(int32_t& nbexp);
+
+    // The progress total of a folder's tree: its bytes plus one for each file. Raises Erreur 76
+    // when the folder does not exist.
+    static int64_t NbFichEnvoyer(const QString& dossier);
+    // Sends the folder's tree into the remote current folder and deletes locally what was
+    // sent; `chem` is the remote name of the folder followed by "/", empty for the top. 0 when
+    // everything was sent, -1 when a file or the connection failed.
+    int32_t Envoyer(ObjetFtp& objftp, const QString& dossier, const QString& chem);
+
+    // The client set from the project record: host without its "ftp://", "ftp:/" or "ftp:"
+    // (exact case), port (empty: 21), account, passive mode, transfer type.
+    static void ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet);
+    // Enters the remote folder, part by part, creating each but "." and "..".
+    static void EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier);
+    // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\".
+    static bool NomAccepte(const QString& nom);
+
+protected:
+    // Deletes a sent file, read-only or not; raises Erreur when it stays.
+    virtual void SupprimerLocal(const QString& chemin);
+
+private:
+    enum class Issue { Complete, Arretee, Perdue };
+    enum class Passage { Fini, Relancer };
+
+    Passage Derouler();
+    bool Numeroter(const InfoProjet& projet);
+    void Raccrocher(const InfoProjet& projet);
+    Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);
+    // Sends one file under its temporary name and renames it; false when it did not arrive.
+    bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier);
+    // After a failure: whether the server still answers; when not, says so once.
+    bool ConnexionPerdue(ObjetFtp& ftp, const QString& element);
+    void Finir();
+    static QFileInfoList Entrees(const QString& dossier, bool dossiers);
+
+    HoteTransfert& m_hote;
+    AffichageTransfert& m_affichage;
+    MiseEnPlace m_miseEnPlace;
+    ProgressionTransfert m_progression;
+    bool m_numerote = false;
+    std::optional<ResultatMiseEnPlace> m_baseNonMiseAJour; // kept across restarts
+};

@@ -1,0 +1,80 @@
+#include "studio/ui/publication/HoteTransfertPrincipal.h"
+
+#include "platform/db/Connexion.h"
+#include "studio/generation/OrvaneFonc.h"
+#include "studio/ui/principal/frmPrincipal.h"
+
+#include <QAction>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+Connexion* HoteTransfertPrincipal::con()
+{
+    return m_fenetre.con.get();
+}
+
+Connexion* HoteTransfertPrincipal::ConVezuzIde()
+{
+    return m_fenetre.ConVezuzIde.get();
+}
+
+InfoProjet& HoteTransfertPrincipal::InfosProjet()
+{
+    return m_fenetre.InfosProjet;
+}
+
+QString HoteTransfertPrincipal::OptionsGener() const
+{
+    return m_fenetre.OptionsGener;
+}
+
+bool HoteTransfertPrincipal::Coche(const char* entree) const
+{
+    const QAction* action = m_fenetre.Menus.value(QString::fromLatin1(entree));
+    return action && action->isChecked();
+}
+
+bool HoteTransfertPrincipal::ModeStatiqueCoche() const
+{
+    return Coche("mnu_statique") || Coche("mnu_statique_ssl");
+}
+
+bool HoteTransfertPrincipal::ModeDynamiqueCoche() const
+{
+    return Coche("mnu_dynamique");
+}
+
+void HoteTransfertPrincipal::MarquerNonSauve()
+{
+    m_fenetre.sauve = false;
+}
+
+void HoteTransfertPrincipal::Activer(bool actif)
+{
+    m_fenetre.setEnabled(actif);
+}
+
+void HoteTransfertPrincipal::EffacerExportObjets()
+{
+    OrvaneFonc::MarquerObjetsExport(m_fenetre.con.get(), false);
+}
+
+void HoteTransfertPrincipal::RetirerMarquesArbre()
+{
+    if (QTreeWidget* arbre = m_fenetre.TreeGeneral) {
+        for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+            QString texte = (*it)->text(0);
+            if (texte.endsWith(QLatin1String(" *"))) {
+                texte.chop(2);
+                (*it)->setText(0, texte);
+            }
+        }
+    }
+    m_fenetre.charge_tree();
+}
+
+void HoteTransfertPrincipal::DefinirEtatModem(bool connecte, bool echec)
+{
+    m_fenetre.ConnecteModem = connecte;
+    m_fenetre.EchecModem = echec;
+}

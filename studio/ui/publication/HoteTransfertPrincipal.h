@@ -1,0 +1,29 @@
+#pragma once
+
+#include "studio/publishing/HoteTransfert.h"
+
+class frmPrincipal;
+
+// The main window as the site transfer's host.
+class HoteTransfertPrincipal : public HoteTransfert
+{
+public:
+    explicit HoteTransfertPrincipal(frmPrincipal& fenetre) : m_fenetre(fenetre) {}
+
+    Connexion* con() override;
+    Connexion* ConVezuzIde() override;
+    InfoProjet& InfosProjet() override;
+    QString OptionsGener() const override;
+    bool ModeStatiqueCoche() const override;
+    bool ModeDynamiqueCoche() const override;
+    void MarquerNonSauve() override;
+    void Activer(bool actif) override;
+    void EffacerExportObjets() override;
+    void RetirerMarquesArbre() override;
+    void DefinirEtatModem(bool connecte, bool echec) override;
+
+private:
+    bool Coche(const char* entree) const;
+
+    frmPrincipal& m_fenetre;
+};

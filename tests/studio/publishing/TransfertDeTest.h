@@ -1,0 +1,94 @@
+#pragma once
+
+#include "studio/generation/OrvaneFonc.h"
+#include "studio/project/InfoProjet.h"
+#include "studio/publishing/AffichageTransfert.h"
+#include "studio/publishing/HoteTransfert.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QStringList>
+
+// The window that starts a transfer: what it was asked, in order ("désactivée", "activée",
+// "marques retirées", "modem connecté échec").
+class HoteTransfertDeTest : public HoteTransfert
+{
+public:
+    Connexion* projetCon = nullptr;
+    Connexion* vezuzide = nullptr;
+    InfoProjet projet;
+    QString option = QStringLiteral("Statique");
+    bool estSauve = true;
+    QStringList journal;
+
+    Connexion* con() override { return projetCon; }
+    Connexion* ConVezuzIde() override { return vezuzide; }
+    InfoProjet& InfosProjet() override { return projet; }
+    QString OptionsGener() const override { return option; }
+    bool ModeStatiqueCoche() const override { return option != QLatin1String("Dynamique"); }
+    bool ModeDynamiqueCoche() const override { return option == QLatin1String("Dynamique"); }
+    void MarquerNonSauve() override { estSauve = false; }
+    void Activer(bool actif) override
+    {
+        if (journal.isEmpty() || journal.last() != (actif ? "activée" : "désactivée"))
+            journal << (actif ? QStringLiteral("activée") : QStringLiteral("désactivée"));
+    }
+    void EffacerExportObjets() override { OrvaneFonc::MarquerObjetsExport(projetCon, false); }
+    void RetirerMarquesArbre() override { journal << QStringLiteral("marques retirées"); }
+    void DefinirEtatModem(bool connecte, bool echec) override
+    {
+        journal << QStringLiteral("modem %1 %2").arg(connecte ? "connecté" : "-", echec ? "échec" : "-");
+    }
+};
+
+// The transfer window: its texts, its bars as last set, and whether it shows.
+class AffichageDeTest : public AffichageTransfert
+{
+public:
+    bool visible = false;
+    QStringList encours; // "!" in front of those shown as errors
+    QStringList totaux; // the overall captions, the empty ones left out
+    int64_t maximum = -1;
+    int64_t valeur = -1;
+    QList<int64_t> maximaFichiers;
+    bool barreFichier = false;
+
+    void Montrer() override { visible = true; }
+    void Masquer() override { visible = false; }
+    void Encours(const QString& texte, bool enErreur) override
+    {
+        encours << (enErreur ? QStringLiteral("!") : QString()) + texte;
+    }
+    void Total(const QString& texte) override
+    {
+        if (!texte.isEmpty() && (totaux.isEmpty() || totaux.last() != texte))
+            totaux << texte;
+    }
+    void BarreTotale(int64_t m, int64_t v) override
+    {
+        maximum = m;
+        valeur = v;
+    }
+    void BarreFichier(int64_t m, int64_t) override
+    {
+        if (!barreFichier)
+            maximaFichiers << m;
+        barreFichier = true;
+    }
+    void MasquerBarreFichier() override { barreFichier = false; }
+};
+
+// Every file below a folder, relative, sorted, with its bytes.
+inline QMap<QString, QByteArray> contenuDossier(const QString& dossier)
+{
+    QMap<QString, QByteArray> contenu;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString chemin = it.next();
+        QFile fichier(chemin);
+        fichier.open(QIODevice::ReadOnly);
+        contenu.insert(QDir(dossier).relativeFilePath(chemin), fichier.readAll());
+    }
+    return contenu;
+}

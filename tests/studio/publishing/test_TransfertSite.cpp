@@ -1,0 +1,538 @@
+// The site transfer against an FTP server of 127.0.0.1 (pyftpdlib) on a real new project: the
+// outbox sent and emptied, the export flags cleared, its messages, the remote folder, the
+// progress, an upload cut off and the transfer run again, the restarts, the dial-up through a
+// fake, and the MySQL set-up through a fake.
+#include "studio/publishing/TransfertSite.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/reseau/ObjetFtp.h"
+#include "studio/project/ParametresStudio.h"
+#include "studio/publishing/TestsConnexion.h"
+#include "tests/studio/publishing/RasDeTest.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/ProjetNeufDeTest.h"
+#include "tests/support/ServeurFtpDeTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace {
+
+const QString kPage = QStringLiteral("<html><body>page</body></html>\n");
+
+class TransfertSiteTest : public ProjetNeufDeTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjetNeufDeTest::SetUp();
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+        ParametresStudio::SetStockage(sortie.path());
+        hote.projetCon = &con();
+        hote.projet.FtpServeur = QStringLiteral("127.0.0.1");
+        hote.projet.FtpLogin = ServeurFtpDeTest::Utilisateur;
+        hote.projet.FtpPassword = ServeurFtpDeTest::MotDePasse;
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        hote.projet.FtpPassif = QStringLiteral("TRUE");
+        sql(QStringLiteral("UPDATE Page SET modifpage = True, ExportBouton = True"));
+        sql(QStringLiteral("UPDATE Site SET ExportFond = True"));
+    }
+
+    void ecrire(const QString& relatif, const QByteArray& octets)
+    {
+        const QString chemin = sortie.filePath(relatif);
+        QDir().mkpath(QFileInfo(chemin).path());
+        FichierTexte::EcrireOctets(chemin, octets);
+    }
+
+    // The outbox of a small site: pages at the top, a folder of pictures under a mixed-case name
+    // with a space, an empty file, a hidden one.
+    void remplir()
+    {
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+        ecrire(QStringLiteral(".htaccess"), "Options -Indexes\n");
+        ecrire(QStringLiteral("pages/1.html"), kPage.toUtf8().repeated(40));
+        ecrire(QStringLiteral("pages/vide.css"), {});
+        ecrire(QStringLiteral("img/Mes Images/Photo.PNG"), QByteArray("\x89PNG\r\n\x1a\n\r\n", 11).repeated(100));
+    }
+
+    void transferer(TransfertSite::MiseEnPlace miseEnPlace = {})
+    {
+        TransfertSite transfert(hote, affichage, std::move(miseEnPlace));
+        int32_t nbexp = 0;
+        transfert.transferer(nbexp);
+    }
+
+    // Whether the export flags are all cleared.
+    QString drapeaux()
+    {
+        return lignes(QStringLiteral("SELECT count(*) FROM Page WHERE modifpage <> 0 OR ExportBouton <> 0")).join(' ')
+            + QLatin1Char('/') + lignes(QStringLiteral("SELECT count(*) FROM Site WHERE ExportFond <> 0")).join(' ');
+    }
+
+    QString distant(const QString& relatif = QString()) const
+    {
+        return relatif.isEmpty() ? racine.path() : racine.filePath(relatif);
+    }
+
+    QTemporaryDir sortie;
+    QTemporaryDir racine;
+    std::unique_ptr<ServeurFtpDeTest> serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
+    HoteTransfertDeTest hote;
+    AffichageDeTest affichage;
+};
+
+} // namespace
+
+// The outbox reaches the remote folder byte for byte, folders under their own names, and is left
+// empty; the record says the site was transferred and the flags are cleared.
+TEST_F(TransfertSiteTest, SendsTheOutboxIntoTheRemoteFolderAndClearsTheFlags)
+{
+    remplir();
+    const auto envoye = contenuDossier(sortie.path());
+    hote.projet.RepDistant = QStringLiteral("/public/site/");
+    transferer();
+
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(contenuDossier(distant(QStringLiteral("public/site"))), envoye);
+    EXPECT_EQ(QDir(distant()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"public"});
+    EXPECT_TRUE(QDir(sortie.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
+    EXPECT_EQ(hote.projet.Transfere, QStringLiteral("oui"));
+    EXPECT_FALSE(hote.projet.DynamiqueTransfere);
+    EXPECT_FALSE(hote.estSauve);
+    EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée", "marques retirées"}));
+    EXPECT_FALSE(affichage.visible);
+    EXPECT_EQ(affichage.encours.first(), QStringLiteral("Connexion au serveur..."));
+    EXPECT_TRUE(affichage.encours.contains(QStringLiteral("img/Mes Images/Photo.PNG")));
+    EXPECT_EQ(affichage.encours.mid(affichage.encours.size() - 2),
+              (QStringList{"Transfert terminé... Mise à jour de la base", ""}));
+    EXPECT_EQ(affichage.valeur, affichage.maximum);
+    EXPECT_EQ(con().CommandTimeout, 30);
+}
+
+// The remote folder is walked part by part from the login folder: empty parts skipped, "." and
+// ".." entered without being created.
+TEST_F(TransfertSiteTest, WalksTheRemoteFolderPartByPart)
+{
+    struct Cas {
+        const char* repertoire;
+        const char* arrivee; // where index.html lands, below the server's root
+        QStringList creees; // folders made, below the root
+    } const cas[] = {
+        {"", "index.html", {}},
+        {"/public/site/", "public/site/index.html", {"public", "public/site"}},
+        {"../public", "public/index.html", {"public"}},
+        {"./a/../b", "b/index.html", {"a", "b"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.repertoire);
+        QDir(distant()).removeRecursively();
+        QDir().mkpath(distant());
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+        hote.projet.RepDistant = QString::fromUtf8(c.repertoire);
+        transferer();
+        EXPECT_EQ(contenuDossier(distant()).keys(), QStringList{QString::fromUtf8(c.arrivee)});
+        QStringList creees;
+        QDirIterator it(distant(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            creees << QDir(distant()).relativeFilePath(it.next());
+        creees.sort();
+        EXPECT_EQ(creees, c.creees);
+    }
+    EXPECT_EQ(messages.Textes(), QStringList());
+}
+
+// How the record's host, port and mode reach the server: "ftp://", "ftp:/" and "ftp:" are taken
+// off as typed, not in capitals; a port that is not the server's fails with row 4's message.
+TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
+{
+    const QString echec = QStringLiteral("Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert");
+    const QString port = QString::number(serveur->Port());
+    struct Cas {
+        QString hote;
+        QString port;
+        QString passif;
+        bool envoye;
+    } const cas[] = {
+        {"127.0.0.1", port, "TRUE", true},
+        {"ftp://127.0.0.1", port, "TRUE", true},
+        {"ftp:/127.0.0.1", port, "FALSE", true},
+        {"ftp:127.0.0.1", port, "TRUE", true},
+        {"FTP://127.0.0.1", port, "TRUE", false},
+        {"127.0.0.1", "", "TRUE", false}, // 21: no server there
+        {"127.0.0.1", "2l", "TRUE", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE((c.hote + " port " + c.port + " " + c.passif).toStdString());
+        messages.Effacer();
+        hote.journal.clear();
+        QDir(distant()).removeRecursively();
+        QDir().mkpath(distant());
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+        hote.projet.FtpServeur = c.hote;
+        hote.projet.FtpPort = c.port;
+        hote.projet.FtpPassif = c.passif;
+        const qsizetype debut = serveur->Journal().size();
+        transferer();
+        EXPECT_EQ(QFile::exists(distant(QStringLiteral("index.html"))), c.envoye);
+        EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("index.html"))), !c.envoye);
+        EXPECT_EQ(messages.Textes(), c.envoye ? QStringList() : QStringList{echec});
+        if (!c.envoye) {
+            EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur de connexion"));
+            EXPECT_EQ(messages.Messages.first().icone, vbCritical);
+            EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+            EXPECT_FALSE(affichage.visible);
+        } else {
+            const QString journal = serveur->Journal().mid(debut);
+            EXPECT_EQ(journal.contains(QStringLiteral("<- PASV")) || journal.contains(QStringLiteral("<- EPSV")),
+                      c.passif == QLatin1String("TRUE"));
+        }
+    }
+
+    ObjetFtp ftp;
+    for (const auto& [texte, attendu] : {std::pair{"", 21}, std::pair{"2121", 2121}}) {
+        hote.projet.FtpPort = QString::fromLatin1(texte);
+        TransfertSite::ConfigurerFtp(ftp, hote.projet);
+        EXPECT_EQ(ftp.remoteport, attendu) << texte;
+    }
+}
+
+// The messages that stop a transfer before it sends anything, with their titles; nothing is sent
+// nor cleared, and the window is given back.
+TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
+{
+    const QString aucun = QStringLiteral("Aucun paramètre de transfert selectionné!\nAllez dans Options->Paramètres->tranfert");
+    const QString chemin = QStringLiteral("Chemin d'accès d'export introuvable\nVerifiez les paramètres d'export");
+    struct Cas {
+        const char* nom;
+        void (*changer)(InfoProjet&, QString& stockage);
+        QString texte;
+        QString titre;
+    } const cas[] = {
+        {"no host", [](InfoProjet& p, QString&) { p.FtpServeur.clear(); }, aucun, "Transfert impossible"},
+        {"no user", [](InfoProjet& p, QString&) { p.FtpLogin.clear(); }, aucun, "Transfert impossible"},
+        {"no password", [](InfoProjet& p, QString&) { p.FtpPassword.clear(); }, aucun, "Transfert impossible"},
+        {"no outbox", [](InfoProjet&, QString& s) { s += QStringLiteral("/absent"); }, chemin, "Erreur"},
+        {"no outbox set", [](InfoProjet&, QString& s) { s.clear(); }, chemin, "Erreur"},
+        {"wrong password", [](InfoProjet& p, QString&) { p.FtpPassword = QStringLiteral("faux"); },
+         "Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert", "Erreur de connexion"},
+    };
+    ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+    const InfoProjet juste = hote.projet;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Effacer();
+        hote.projet = juste;
+        QString stockage = sortie.path();
+        c.changer(hote.projet, stockage);
+        ParametresStudio::SetStockage(stockage);
+        transferer();
+        ASSERT_EQ(messages.Textes(), QStringList{c.texte});
+        EXPECT_EQ(messages.Messages.first().titre, c.titre);
+        EXPECT_EQ(messages.Messages.first().icone, vbCritical);
+        EXPECT_FALSE(affichage.visible);
+        EXPECT_TRUE(hote.journal.isEmpty() || hote.journal.last() == QStringLiteral("activée")) << hote.journal.join(',').toStdString();
+        EXPECT_FALSE(hote.estSauve);
+        EXPECT_EQ(con().CommandTimeout, 30);
+    }
+    EXPECT_TRUE(contenuDossier(distant()).isEmpty());
+    EXPECT_TRUE(QFile::exists(sortie.filePath(QStringLiteral("index.html"))));
+    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
+}
+
+// With nothing generated a static site has nothing to do: no connection, no message; a dynamic
+// site still sets up its database and clears the flags.
+TEST_F(TransfertSiteTest, AnEmptyOutboxSendsNothing)
+{
+    transferer();
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_FALSE(serveur->Journal().contains(QStringLiteral("<- USER")));
+    EXPECT_TRUE(hote.journal.isEmpty());
+    EXPECT_FALSE(hote.estSauve);
+    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
+
+    hote.option = QStringLiteral("Dynamique");
+    QStringList appels;
+    transferer([&](ObjetFtp& ftp, const InfoProjet& projet, Connexion*, const std::function<void(const QString&)>& etape) {
+        appels << ftp.RepertoireCourant() + QLatin1Char(' ') + projet.MysqlBase;
+        etape(QStringLiteral("Création des tables"));
+        return ResultatMiseEnPlace{};
+    });
+    EXPECT_EQ(appels, QStringList{"/ OrvaneStudio"});
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
+    EXPECT_TRUE(hote.projet.DynamiqueTransfere);
+    EXPECT_TRUE(affichage.encours.contains(QStringLiteral("Création des tables")));
+    EXPECT_EQ(affichage.maximum, 1);
+}
+
+// A set-up that fails does not stop the transfer: the pages go online and the flags are cleared,
+// then one message tells the database was not updated; the dynamic flag stays unset. A set-up
+// that raises is a failure like another.
+TEST_F(TransfertSiteTest, AFailedSetUpIsToldOnceAtTheEnd)
+{
+    hote.option = QStringLiteral("Dynamique");
+    for (const bool leve : {false, true}) {
+        SCOPED_TRACE(leve ? "raised" : "answered");
+        messages.Effacer();
+        sql(QStringLiteral("UPDATE Page SET modifpage = True"));
+        ecrire(QStringLiteral("index.php"), "<?php echo 1; ?>");
+        transferer([&](ObjetFtp& ftp, const InfoProjet&, Connexion*, const std::function<void(const QString&)>&) {
+            ftp.CreateDir(QStringLiteral("mysql"));
+            ftp.SetDir(QStringLiteral("mysql")); // the transfer comes back to the site's folder
+            if (leve)
+                throw Erreur(5, QStringLiteral("Réponse vide du serveur"));
+            return ResultatMiseEnPlace{ResultatMiseEnPlace::MiseAJourEchouee, QStringLiteral("Table 'x' inconnue")};
+        });
+        ASSERT_EQ(messages.Textes(), QStringList{QStringLiteral("La base de données du site n'a pas été mise à jour.\n")
+                                                 + (leve ? "Réponse vide du serveur" : "Table 'x' inconnue")});
+        EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Transfert"));
+        EXPECT_TRUE(QFile::exists(distant(QStringLiteral("index.php"))));
+        EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
+        EXPECT_EQ(hote.projet.Transfere, QStringLiteral("oui"));
+        EXPECT_FALSE(hote.projet.DynamiqueTransfere);
+    }
+}
+
+// The overall bar counts the bytes plus one per file; the caption follows the bytes sent.
+TEST_F(TransfertSiteTest, CountsTheProgressOfTheWholeTree)
+{
+    EXPECT_EQ(TransfertSite::NbFichEnvoyer(sortie.path()), 0);
+    ecrire(QStringLiteral("a.html"), QByteArray(100, 'a'));
+    ecrire(QStringLiteral("b.html"), {});
+    EXPECT_EQ(TransfertSite::NbFichEnvoyer(sortie.path()), 102);
+    ecrire(QStringLiteral("sous/c.css"), QByteArray(8, 'c'));
+    EXPECT_EQ(TransfertSite::NbFichEnvoyer(sortie.path()), 111);
+
+    transferer();
+    EXPECT_EQ(affichage.maximum, 111);
+    EXPECT_EQ(affichage.valeur, 111);
+    EXPECT_EQ(affichage.maximaFichiers, (QList<int64_t>{100, 0, 8}));
+    // After a's 100 bytes (101 × 100 ÷ 111), then c's 8 (109 × 100 ÷ 111).
+    EXPECT_EQ(affichage.totaux.first(), QStringLiteral("Etat du transfert 90 %"));
+    EXPECT_EQ(affichage.totaux.last(), QStringLiteral("Etat du transfert 98 %"));
+}
+
+// Names that cannot be sent as they are, and links, stay in the outbox; the rest goes.
+TEST_F(TransfertSiteTest, LeavesRefusedNamesAndLinksInTheOutbox)
+{
+    ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+    ecrire(QStringLiteral("a\\b.html"), kPage.toUtf8());
+    ecrire(QStringLiteral("ligne\nDELE index.html"), kPage.toUtf8());
+    ecrire(QStringLiteral("dossier\\x/c.html"), kPage.toUtf8());
+    QTemporaryDir ailleurs;
+    FichierTexte::EcrireOctets(ailleurs.filePath(QStringLiteral("secret.txt")), "secret");
+    ASSERT_TRUE(QFile::link(ailleurs.filePath(QStringLiteral("secret.txt")), sortie.filePath(QStringLiteral("lien.txt"))));
+    ASSERT_TRUE(QFile::link(ailleurs.path(), sortie.filePath(QStringLiteral("lien_dossier"))));
+    const int64_t total = TransfertSite::NbFichEnvoyer(sortie.path());
+    transferer();
+    EXPECT_EQ(contenuDossier(distant()).keys(), QStringList{"index.html"});
+    EXPECT_EQ(QDir(sortie.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"a\\b.html", "dossier\\x", "lien.txt", "lien_dossier", "ligne\nDELE index.html"}));
+    EXPECT_EQ(total, 1 + kPage.toUtf8().size());
+    EXPECT_EQ(FichierTexte::LireOctets(ailleurs.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
+}
+
+// A file the server refuses stops its folder only: one message, the file and the rest of its
+// folder stay in the outbox, other folders are sent, nothing of it is left online under its
+// temporary name, and the flags stay set.
+TEST_F(TransfertSiteTest, AFileTheServerRefusesStopsItsFolder)
+{
+    remplir();
+    ecrire(QStringLiteral("pages/0.html"), kPage.toUtf8());
+    // A folder where the page should go: the server can neither rename over it nor delete it.
+    QDir().mkpath(distant(QStringLiteral("pages/0.html")));
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList{"Le fichier pages/0.html n'a pas pu être envoyé au serveur."});
+    EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(messages.Messages.first().icone, vbCritical);
+    EXPECT_EQ(contenuDossier(sortie.path()).keys(), (QStringList{"pages/0.html", "pages/1.html", "pages/vide.css"}));
+    EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{".htaccess", "img/Mes Images/Photo.PNG", "index.html"}));
+    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
+    EXPECT_NE(hote.projet.Transfere, QStringLiteral("oui"));
+    EXPECT_FALSE(affichage.visible);
+    EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+}
+
+// The link breaks off in the middle of a file: one message, the outbox holds exactly what was not
+// confirmed, the page online is never a cut one, the flags stay. The next transfer, on the
+// server started again, sends exactly the rest and completes the site.
+TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
+{
+    ecrire(QStringLiteral("a.html"), kPage.toUtf8());
+    ecrire(QStringLiteral("b.html"), QByteArray("<p>nouvelle</p>").repeated(400));
+    ecrire(QStringLiteral("c.html"), kPage.toUtf8());
+    ecrire(QStringLiteral("pages/d.html"), kPage.toUtf8());
+    const auto envoye = contenuDossier(sortie.path());
+    FichierTexte::EcrireOctets(distant(QStringLiteral("b.html")), "<p>ancienne</p>");
+
+    serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), -1, 2, 1000);
+    ASSERT_TRUE(serveur->Demarre());
+    hote.projet.FtpPort = QString::number(serveur->Port());
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList{"La connexion au serveur a été perdue pendant l'envoi de b.html."});
+    EXPECT_EQ(contenuDossier(sortie.path()).keys(), (QStringList{"b.html", "c.html", "pages/d.html"}));
+    EXPECT_EQ(FichierTexte::LireOctets(distant(QStringLiteral("b.html"))), QByteArray("<p>ancienne</p>"));
+    EXPECT_EQ(FichierTexte::LireOctets(distant(QStringLiteral("a.html"))), kPage.toUtf8());
+    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
+    EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+
+    messages.Effacer();
+    serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
+    ASSERT_TRUE(serveur->Demarre());
+    hote.projet.FtpPort = QString::number(serveur->Port());
+    transferer();
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(contenuDossier(distant()), envoye);
+    QStringList stor;
+    for (const QString& ligne : serveur->Journal().split(QLatin1Char('\n')))
+        if (ligne.contains(QStringLiteral("<- STOR ")))
+            stor << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
+    EXPECT_EQ(stor, (QStringList{"b.html.ovxenvoi", "c.html.ovxenvoi", "d.html.ovxenvoi"}));
+    EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
+}
+
+namespace {
+
+// A transfer whose deletion of sent files fails a given number of times.
+class TransfertFragile : public TransfertSite
+{
+public:
+    using TransfertSite::TransfertSite;
+    int echecs = 0;
+    int suppressions = 0;
+
+protected:
+    void SupprimerLocal(const QString& chemin) override
+    {
+        ++suppressions;
+        if (echecs-- > 0)
+            throw Erreur(75, QStringLiteral("Erreur d'accès"));
+        TransfertSite::SupprimerLocal(chemin);
+    }
+};
+
+} // namespace
+
+// A failure after the upload started runs the transfer again, silently, up to four times; what
+// was deleted is not sent again. The fifth failure ends it with nothing cleared.
+TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
+{
+    struct Cas {
+        int echecs;
+        int32_t relances;
+        bool complet;
+    } const cas[] = {{0, 0, true}, {2, 2, true}, {5, 4, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.echecs);
+        messages.Effacer();
+        hote.journal.clear();
+        sql(QStringLiteral("UPDATE Page SET modifpage = True"));
+        ecrire(QStringLiteral("a.html"), kPage.toUtf8());
+        ecrire(QStringLiteral("b.html"), kPage.toUtf8());
+        const qsizetype debut = serveur->Journal().size();
+        TransfertFragile transfert(hote, affichage);
+        transfert.echecs = c.echecs;
+        int32_t nbexp = 0;
+        transfert.transferer(nbexp);
+        EXPECT_EQ(nbexp, c.relances);
+        EXPECT_EQ(messages.Textes(), QStringList());
+        const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.html\\.ovxenvoi$"),
+                                          QRegularExpression::MultilineOption);
+        EXPECT_EQ(serveur->Journal().mid(debut).count(envoiDeA), std::min(c.echecs + 1, 5));
+        EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("a.html"))), !c.complet);
+        EXPECT_EQ(drapeaux() == QLatin1String("0/0"), c.complet);
+        EXPECT_FALSE(affichage.visible);
+        EXPECT_EQ(hote.journal.last(), c.complet ? QStringLiteral("marques retirées") : QStringLiteral("activée"));
+    }
+}
+
+namespace {
+
+class TransfertModemTest : public TransfertSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        TransfertSiteTest::SetUp();
+        ParametresStudio::SetConnexionModem(true);
+        TestsConnexion::IntervalleSondage = 1;
+        hote.projet.ConnexionRas = QStringLiteral("monfai");
+        hote.projet.RasLogin = QStringLiteral("jean");
+        hote.projet.RasPassword = QStringLiteral("pw");
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+    }
+
+    RasDeTest ras;
+    ModRas::Portee porteeRas{ras};
+    SuiviDeTest suivi;
+    SuiviNumerotation::Portee porteeSuivi{suivi};
+};
+
+} // namespace
+
+// The dial comes first, its flags cleared before it; a dial that does not start or does not
+// connect stops the transfer with its message.
+TEST_F(TransfertModemTest, DialsBeforeConnecting)
+{
+    struct Cas {
+        const char* nom;
+        bool numerotation;
+        QList<ModRas::Statut> statuts;
+        QString message;
+        QString titre;
+        QStringList journal;
+    } const cas[] = {
+        {"no dial", false, {}, "Impossible de se connecter! Transfert annulé", "Erreur de connexion",
+         {"désactivée", "modem - -", "modem - échec", "activée"}},
+        {"dial failed", true, {{true, 0, 1}, {true, 0, 2}, {false, 0, 0}}, "La connection a échoué!", "Erreur",
+         {"désactivée", "modem - -", "modem - échec", "activée"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Effacer();
+        hote.journal.clear();
+        ras.numerotationPossible = c.numerotation;
+        ras.statuts.clear();
+        for (const ModRas::Statut& statut : c.statuts)
+            ras.statuts.enqueue(statut);
+        transferer();
+        ASSERT_EQ(messages.Textes(), QStringList{c.message});
+        EXPECT_EQ(messages.Messages.first().titre, c.titre);
+        EXPECT_EQ(hote.journal, c.journal);
+        EXPECT_FALSE(serveur->Journal().contains(QStringLiteral("<- USER")));
+        EXPECT_TRUE(QFile::exists(sortie.filePath(QStringLiteral("index.html"))));
+        EXPECT_FALSE(affichage.visible);
+    }
+}
+
+// Connected, the transfer runs, then offers to hang up: Yes hangs up, No keeps the line.
+TEST_F(TransfertModemTest, OffersToHangUpAtTheEnd)
+{
+    for (const int reponse : {vbYes, vbNo}) {
+        SCOPED_TRACE(reponse == vbYes ? "yes" : "no");
+        RasDeTest ras;
+        ModRas::Portee porteeRas(ras);
+        ras.statuts.enqueue({true, 0, 15});
+        ras.statuts.enqueue({true, 0, ModRas::EtatConnecte});
+        suivi.lignes.clear();
+        messages.Effacer();
+        hote.journal.clear();
+        messages.Reponses << reponse;
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+        transferer();
+        ASSERT_EQ(messages.Textes(), QStringList{"Voulez-vous vous déconnecter maintenant?"});
+        EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Transfert terminé"));
+        EXPECT_EQ(messages.Messages.first().icone, vbInformation);
+        EXPECT_EQ(messages.Messages.first().boutons, vbYesNo);
+        EXPECT_EQ(suivi.lignes.mid(0, 2), (QStringList{"Préparation d'appel", "Connecté"}));
+        EXPECT_EQ(hote.journal, (QStringList{"désactivée", "modem - -", "modem connecté -", "activée", "marques retirées"}));
+        EXPECT_EQ(ras.appels.contains(QStringLiteral("raccrocher 7")), reponse == vbYes);
+        EXPECT_TRUE(QFile::exists(distant(QStringLiteral("index.html"))));
+    }
+}

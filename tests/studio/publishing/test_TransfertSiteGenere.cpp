@@ -1,0 +1,166 @@
+// A generated site transferred in each mode to an FTP server of 127.0.0.1 (pyftpdlib): the
+// server's folder is the outbox as the generation left it, the outbox ends empty and the flags
+// cleared; after one page is edited and generated again the server receives exactly the new
+// outbox; the site served from the FTP root parses, its links answer and a page shows its
+// pictures in the browser.
+#include "platform/files/Settings.h"
+#include "studio/publishing/TransfertSite.h"
+#include "tests/studio/generation/SiteDeTest.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ServeurFtpDeTest.h"
+#include "tests/support/ServeurLighttpdDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+
+#include <QPair>
+#include <QUrl>
+
+namespace {
+
+class TransfertSiteGenereTest : public SiteDeTest
+{
+protected:
+    void SetUp() override
+    {
+        SiteDeTest::SetUp();
+        ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
+        transfert.projetCon = &con;
+        transfert.vezuzide = &vezuzide;
+    }
+
+    // The transfer as the main window runs it, the database set-up answering that it worked.
+    void transferer(const QString& option)
+    {
+        transfert.option = option;
+        transfert.projet = hote.projet;
+        transfert.projet.FtpServeur = QStringLiteral("ftp://127.0.0.1");
+        transfert.projet.FtpLogin = ServeurFtpDeTest::Utilisateur;
+        transfert.projet.FtpPassword = ServeurFtpDeTest::MotDePasse;
+        transfert.projet.FtpPort = QString::number(serveur.Port());
+        transfert.projet.FtpPassif = QStringLiteral("TRUE");
+        transfert.projet.RepDistant = QStringLiteral("www");
+        TransfertSite site(transfert, affichage, [](ObjetFtp&, const InfoProjet&, Connexion*, const auto&) {
+            return ResultatMiseEnPlace{};
+        });
+        int32_t nbexp = 0;
+        site.transferer(nbexp);
+    }
+
+    QString www() const { return racineFtp.filePath(QStringLiteral("www")); }
+
+    // The files that the server stored since `debut` of its log, by their remote names.
+    QStringList envois(qsizetype debut)
+    {
+        QStringList noms;
+        for (const QString& ligne : serveur.Journal().mid(debut).split(QLatin1Char('\n')))
+            if (ligne.contains(QStringLiteral("<- STOR ")))
+                noms << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
+        noms.sort();
+        return noms;
+    }
+
+    int flagsRestants()
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT count(*) AS n FROM Page WHERE modifpage <> 0"), &con);
+        return rs.Entier("n", -1);
+    }
+
+    QTemporaryDir racineFtp;
+    ServeurFtpDeTest serveur{racineFtp.path()};
+    HoteTransfertDeTest transfert;
+    AffichageDeTest affichage;
+};
+
+} // namespace
+
+TEST_F(TransfertSiteGenereTest, EachModeReachesTheServerAsGenerated)
+{
+    for (const auto& [option, extension] : QList<QPair<QString, QString>>{
+             {"Statique", ".html"}, {"Statique_ssl", ".shtml"}, {"Dynamique", ".php"}}) {
+        SCOPED_TRACE(option.toStdString());
+        QDir(www()).removeRecursively();
+        QDir(dossier).removeRecursively();
+        messages.Effacer();
+        generer(option);
+        ASSERT_EQ(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage")), dossier);
+        const auto genere = contenuDossier(dossier);
+        ASSERT_TRUE(genere.contains(QStringLiteral("pages/2") + extension));
+        messages.Effacer();
+        transferer(option);
+        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(contenuDossier(www()), genere);
+        EXPECT_TRUE(contenuDossier(dossier).isEmpty());
+        EXPECT_EQ(flagsRestants(), 0);
+        EXPECT_EQ(transfert.projet.DynamiqueTransfere, option == QLatin1String("Dynamique"));
+
+        // One page edited: the next generation writes it again, and the server receives exactly
+        // what the outbox then holds.
+        con.Execute(QStringLiteral("UPDATE Page SET modifpage = True WHERE NumPage = 2"));
+        messages.Reponses << vbNo << vbNo; // no transfer from the generation
+        GenerationSite::Exporter_Click();
+        messages.Reponses.clear();
+        QStringList attendus;
+        for (const QString& fichier : contenuDossier(dossier).keys())
+            attendus << fichier.section(QLatin1Char('/'), -1) + QLatin1String(TransfertSite::SuffixeEnvoi);
+        attendus.sort();
+        ASSERT_TRUE(attendus.contains(QStringLiteral("2") + extension + QLatin1String(TransfertSite::SuffixeEnvoi)));
+        const auto complet = contenuDossier(www());
+        auto apres = complet;
+        for (const auto& [fichier, octets] : contenuDossier(dossier).asKeyValueRange())
+            apres.insert(fichier, octets);
+        const qsizetype debut = serveur.Journal().size();
+        transferer(option);
+        EXPECT_EQ(envois(debut), attendus);
+        EXPECT_EQ(contenuDossier(www()), apres);
+        EXPECT_TRUE(contenuDossier(dossier).isEmpty());
+    }
+}
+
+// The site as the server's folder serves it: every page parses and its local links answer 200.
+TEST_F(TransfertSiteGenereTest, TheTransferredSiteIsServedWhole)
+{
+    const QStringList pages{"pages/0", "pages/2", "pages/2_1", "pages/3", "pages/4", "pages/non_dispo"};
+    for (const auto& [option, extension] : QList<QPair<QString, QString>>{
+             {"Statique", ".html"}, {"Statique_ssl", ".shtml"}, {"Dynamique", ".php"}}) {
+        SCOPED_TRACE(option.toStdString());
+        QDir(www()).removeRecursively();
+        messages.Effacer();
+        generer(option);
+        messages.Effacer();
+        transferer(option);
+        ASSERT_EQ(messages.Textes(), QStringList());
+        QStringList adresses;
+        for (const QString& page : pages)
+            adresses << page + extension;
+        if (extension == QLatin1String(".html")) {
+            EXPECT_EQ(verifier({"fichiers", www(), extension}), QStringList());
+        } else if (extension == QLatin1String(".shtml")) {
+            ServeurLighttpdDeTest http(www());
+            ASSERT_TRUE(http.Demarre()) << http.Erreur().toStdString();
+            EXPECT_EQ(verifier(QStringList{"http", http.Adresse(), "index.shtml"} + adresses), QStringList());
+        } else {
+            ServeurPhpDeTest php(www());
+            ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+            EXPECT_EQ(verifier(QStringList{"http", php.Adresse(), "index.php"} + adresses), QStringList());
+        }
+    }
+}
+
+// A page of the transferred site, served over HTTP, shows its pictures in the browser.
+TEST_F(TransfertSiteGenereTest, ATransferredPageShowsItsPictures)
+{
+    generer(QStringLiteral("Statique"));
+    // The objects of the fixture write a stand-in picture: a real one takes its place.
+    image(Chemin::Joindre(dossier, QStringLiteral("img/photo.png")), 40, 30);
+    messages.Effacer();
+    transferer(QStringLiteral("Statique"));
+    ASSERT_EQ(messages.Textes(), QStringList());
+    ServeurLighttpdDeTest http(www());
+    ASSERT_TRUE(http.Demarre()) << http.Erreur().toStdString();
+    const QString images = DansLAdresse(
+        QUrl(http.Adresse() + QStringLiteral("pages/2.html")),
+        QStringLiteral("Array.from(document.images).filter(i => i.src.endsWith('/img/photo.png'))"
+                       ".map(i => i.complete + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ')"));
+    EXPECT_EQ(images, QStringLiteral("true:40x30"));
+}

@@ -1,0 +1,131 @@
+// The transfer as the main window runs it, from its task link and from the generation's "Oui",
+// against an FTP server of 127.0.0.1; the transfer window as the transfer's display.
+#include "platform/files/Settings.h"
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
+#include "studio/ui/publication/CommandesPublicationStudio.h"
+#include "studio/ui/publication/frmDefilement.h"
+#include "tests/support/ProjetArbreDeTest.h"
+#include "tests/support/ServeurFtpDeTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <limits>
+
+namespace {
+
+class CommandesPublicationStudioTest : public FenetreArbreDeTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), sortie.path());
+        f.InfosProjet.FtpServeur = QStringLiteral("127.0.0.1");
+        f.InfosProjet.FtpLogin = ServeurFtpDeTest::Utilisateur;
+        f.InfosProjet.FtpPassword = ServeurFtpDeTest::MotDePasse;
+        f.InfosProjet.FtpPort = QString::number(serveur.Port());
+        f.InfosProjet.FtpPassif = QStringLiteral("TRUE");
+        f.OptionsGener = QStringLiteral("Statique");
+        f.HoteGenerationFenetre.CocherModeGeneration(QStringLiteral("Statique"));
+    }
+
+    QStringList marques() const
+    {
+        QStringList noeuds;
+        for (QTreeWidgetItemIterator it(f.TreeGeneral); *it; ++it)
+            if ((*it)->text(0).endsWith(QLatin1String(" *")))
+                noeuds << (*it)->text(0);
+        return noeuds;
+    }
+
+    QTemporaryDir sortie;
+    QTemporaryDir racine;
+    ServeurFtpDeTest serveur{racine.path()};
+    CommandesPublication::Portee publication{*CommandesPublicationStudio::Raccordement()};
+};
+
+} // namespace
+
+TEST_F(CommandesPublicationStudioTest, TransfersFromTheLinkAndFromTheGenerationsYes)
+{
+    for (const bool lien : {true, false}) {
+        SCOPED_TRACE(lien ? "link 27" : "generation's Oui");
+        f.con->Execute(QStringLiteral("UPDATE Page SET modifpage = True"));
+        f.charge_tree();
+        ASSERT_FALSE(marques().isEmpty());
+        f.sauve = true;
+        f.InfosProjet.Transfere.clear();
+        QDir().mkpath(sortie.filePath(QStringLiteral("pages")));
+        QFile page(sortie.filePath(QStringLiteral("pages/1.html")));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<p>page</p>");
+        page.close();
+
+        if (lien)
+            f.label_site1_Click(27);
+        else
+            f.HoteGenerationFenetre.Transfert_Click();
+
+        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_TRUE(QFile::exists(racine.filePath(QStringLiteral("pages/1.html"))));
+        EXPECT_TRUE(QDir(sortie.path()).isEmpty());
+        EXPECT_EQ(marques(), QStringList());
+        EXPECT_EQ(lignes(QStringLiteral("SELECT count(*) FROM Page WHERE modifpage <> 0")), QStringList{"0"});
+        EXPECT_EQ(f.InfosProjet.Transfere, QStringLiteral("oui"));
+        EXPECT_FALSE(f.sauve);
+        EXPECT_TRUE(f.isEnabled());
+        EXPECT_FALSE(RegistreFenetres::Charger(QStringLiteral("frmDefilement"))->isVisible());
+        QDir(racine.path()).removeRecursively();
+        QDir().mkpath(racine.path());
+    }
+}
+
+// Totals past the range of an int are shown in proportion; a failure in bold red; the overall
+// caption shows once it holds a text.
+TEST(frmDefilementTest, ShowsTheTransferInProgress)
+{
+    frmDefilement fenetre;
+    AffichageTransfert& affichage = fenetre;
+    affichage.BarreTotale(6'000'000'000LL, 3'000'000'000LL);
+    EXPECT_LE(fenetre.Progressupload->maximum(), std::numeric_limits<int>::max());
+    EXPECT_NEAR(double(fenetre.Progressupload->value()) / fenetre.Progressupload->maximum(), 0.5, 1e-6);
+    EXPECT_FALSE(fenetre.Progressupload->isHidden());
+    affichage.BarreFichier(100, 40);
+    EXPECT_EQ(fenetre.Progressuploadfile->maximum(), 100);
+    EXPECT_EQ(fenetre.Progressuploadfile->value(), 40);
+    EXPECT_FALSE(fenetre.Progressuploadfile->isHidden());
+    affichage.MasquerBarreFichier();
+    EXPECT_TRUE(fenetre.Progressuploadfile->isHidden());
+
+    affichage.Encours(QStringLiteral("Erreur de connexion"), true);
+    EXPECT_TRUE(fenetre.encours->font().bold());
+    EXPECT_EQ(fenetre.encours->palette().color(QPalette::WindowText), QColor(Qt::red));
+    affichage.Encours(QStringLiteral("pages/1.html"));
+    EXPECT_FALSE(fenetre.encours->font().bold());
+    EXPECT_EQ(fenetre.encours->text(), QStringLiteral("pages/1.html"));
+
+    affichage.Total(QString());
+    EXPECT_TRUE(fenetre.total->isHidden());
+    affichage.Total(QStringLiteral("Etat du transfert 50 %"));
+    EXPECT_FALSE(fenetre.total->isHidden());
+    EXPECT_EQ(fenetre.total->text(), QStringLiteral("Etat du transfert 50 %"));
+}
+
+// The program runs its transfer behind the main window's commands; gone, it leaves the seam to
+// none.
+TEST(ProgrammeTransfert, InstallsTheTransferCommands)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    ScopedMessageRecorder messages;
+    {
+        ProgrammeStudio programme(*qApp);
+        EXPECT_EQ(CommandesPublication::Courant(), CommandesPublicationStudio::Raccordement());
+    }
+    EXPECT_EQ(CommandesPublication::Courant(), nullptr);
+}
