@@ -120,6 +120,8 @@ public:
     // The open project's record, written to CheminFichierProjet by the save and the options.
     InfoProjet InfosProjet;
     const QString& FichierProjet() const { return CheminFichierProjet; }
+    // The open project's site record; null while none is loaded.
+    const WebSite* Site() const { return SiteCourant.get(); }
     OrvaneUser* Utilisateur() const { return UtilisateurCourant; }
     int CompteurAutosave() const { return CompteurSauvegarde; }
     bool ArbreAJourFait() const { return ArbreAJour; }
