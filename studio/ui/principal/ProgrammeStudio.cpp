@@ -102,12 +102,17 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<GestionRubriques>(&fenetresStudio);
     reprendre<EditeurCategorie>(&proprietesCategorie);
     reprendre<webpage::QuestionCopie>(&questionCopie);
+    reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);
     reprendre<GenerateurBoutonsCategories>(&boutonsCategories);
+    reprendre<PanneauUtilisateurs::Fabrique>(OngletUtilisateurs::Raccordement());
+    reprendre<CommandesStructure>(CommandesStructureStudio::Raccordement());
+    reprendre<PanneauxEdition>(PanneauxEditionStudio::Raccordement());
     reprendre<GestionnaireObjets>(&gestionnaireObjets);
     reprendre<DroitsGestionObjets>(&raccordsObjets);
     reprendre<OccupationStudio>(&raccordsObjets);
     reprendre<AssistantProjet>(&assistantProjet);
+    reprendre<CommandesGeneration>(CommandesGenerationStudio::Raccordement());
     reprendre<SuiviNumerotation>(frmDefilement::Suivi());
     reprendre<CommandesPublication>(CommandesPublicationStudio::Raccordement());
     reprendre<ExportMetaBase>(&exportMetaBase);
