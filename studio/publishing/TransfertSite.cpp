@@ -8,8 +8,10 @@
 #include "platform/reseau/ObjetFtp.h"
 #include "platform/files/Settings.h"
 #include "studio/project/InfoProjet.h"
+#include "studio/publishing/AdresseSite.h"
 #include "studio/publishing/AffichageTransfert.h"
 #include "studio/publishing/HoteTransfert.h"
+#include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/TestsConnexion.h"
 
@@ -33,6 +35,21 @@ QString dossierExport()
 }
 
 } // namespace
+
+ResultatMiseEnPlace TransfertSite::MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
+                                                       const std::function<void(const QString&)>& etape)
+{
+    const QString adresse = AdresseSite::Formater(projet.AdresseSite);
+    if (!vezuzIde || adresse.isEmpty()) {
+        ResultatMiseEnPlace resultat;
+        resultat.etat = ResultatMiseEnPlace::TestEchoue;
+        resultat.cause = vezuzIde ? QStringLiteral("L'adresse du site n'est pas renseignée.")
+                                  : QStringLiteral("La base des membres du projet n'est pas ouverte.");
+        return resultat;
+    }
+    return Mod_MySQL::MiseEnPlaceMySQL(ftp, projet.MysqlServeur, projet.MysqlBase, projet.MysqlLogin,
+                                       projet.MysqlPassword, adresse, *vezuzIde, etape);
+}
 
 TransfertSite::TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace)
     : m_hote(hote), m_affichage(affichage), m_miseEnPlace(std::move(miseEnPlace)), m_progression(affichage)

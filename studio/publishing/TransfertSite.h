@@ -33,6 +33,10 @@ public:
     // How many times a transfer that failed after its upload is run again.
     static constexpr int32_t RelancesMax = 4;
 
+    // The set-up the studio runs: the project's database account and site address (Mod_MySQL).
+    static ResultatMiseEnPlace MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
+                                                   const std::function<void(const QString&)>& etape);
+
     TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace = {});
     virtual ~TransfertSite() = default;
 

@@ -14,9 +14,7 @@ public:
     // The MySQL set-up that a dynamic site's transfer runs: the project's database account and
     // site address (Mod_MySQL); with none the transfer tells that the site's database was not
     // updated.
-    TransfertSite::MiseEnPlace MiseEnPlace = MiseEnPlaceDuProjet;
-    static ResultatMiseEnPlace MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
-                                                   const std::function<void(const QString&)>& etape);
+    TransfertSite::MiseEnPlace MiseEnPlace = TransfertSite::MiseEnPlaceDuProjet;
 
     void Transfert_Click(frmPrincipal& fenetre) override;
     void sauveligne_projet_Click(frmPrincipal& fenetre) override;

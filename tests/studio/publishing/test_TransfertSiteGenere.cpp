@@ -10,6 +10,7 @@
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
 #include <QPair>
@@ -28,8 +29,9 @@ protected:
         transfert.vezuzide = &vezuzide;
     }
 
-    // The transfer as the main window runs it, the database set-up answering that it worked.
-    void transferer(const QString& option)
+    // The transfer as the main window runs it, by default with a database set-up answering that
+    // it worked.
+    void transferer(const QString& option, const TransfertSite::MiseEnPlace& miseEnPlace = {})
     {
         transfert.option = option;
         transfert.projet = hote.projet;
@@ -39,9 +41,10 @@ protected:
         transfert.projet.FtpPort = QString::number(serveur.Port());
         transfert.projet.FtpPassif = QStringLiteral("TRUE");
         transfert.projet.RepDistant = QStringLiteral("www");
-        TransfertSite site(transfert, affichage, [](ObjetFtp&, const InfoProjet&, Connexion*, const auto&) {
-            return ResultatMiseEnPlace{};
-        });
+        TransfertSite site(transfert, affichage,
+                           miseEnPlace ? miseEnPlace : [](ObjetFtp&, const InfoProjet&, Connexion*, const auto&) {
+                               return ResultatMiseEnPlace{};
+                           });
         int32_t nbexp = 0;
         site.transferer(nbexp);
     }
@@ -163,4 +166,33 @@ TEST_F(TransfertSiteGenereTest, ATransferredPageShowsItsPictures)
         QStringLiteral("Array.from(document.images).filter(i => i.src.endsWith('/img/photo.png'))"
                        ".map(i => i.complete + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ')"));
     EXPECT_EQ(images, QStringLiteral("true:40x30"));
+}
+
+// A dynamic site transferred with the studio's own database set-up: its scripts, sent by FTP into
+// the folder that PHP's web server serves, make and fill the site's tables on a MariaDB of the
+// test's own, and leave nothing in mysql/ but the account in include/config_db.php.
+TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
+{
+    ServeurMariaDbDeTest mariadb(QStringLiteral("publication"), QStringLiteral("publieur"), QStringLiteral("m0t'de$passe"));
+    ASSERT_TRUE(mariadb.Demarre()) << mariadb.Erreur().toStdString();
+    ServeurPhpDeTest php(racineFtp.path());
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    generer(QStringLiteral("Dynamique"));
+    hote.projet.MysqlServeur = mariadb.Serveur();
+    hote.projet.MysqlBase = QStringLiteral("publication");
+    hote.projet.MysqlLogin = QStringLiteral("publieur");
+    hote.projet.MysqlPassword = QStringLiteral("m0t'de$passe");
+    hote.projet.AdresseSite = php.Adresse() + QStringLiteral("www/");
+    messages.Effacer();
+    transferer(QStringLiteral("Dynamique"), TransfertSite::MiseEnPlaceDuProjet);
+
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_TRUE(transfert.projet.DynamiqueTransfere);
+    EXPECT_EQ(mariadb.Sql(QStringLiteral("USE publication; SHOW TABLES;")).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+              (QStringList{"compteur", "droittable", "groupe", "groupecateg", "motcle", "motclecorrespondance",
+                           "utilisateur"}));
+    EXPECT_EQ(QDir(QDir(www()).filePath(QStringLiteral("mysql"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(QFileInfo::exists(QDir(www()).filePath(QStringLiteral("include/config_db.php"))));
+    EXPECT_TRUE(contenuDossier(dossier).isEmpty());
+    EXPECT_EQ(flagsRestants(), 0);
 }
