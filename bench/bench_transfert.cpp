@@ -140,7 +140,7 @@ std::optional<double> transfert(const QString& site, int port, const QString& di
     transfert.transferer(nbexp);
     const double temps = chrono.nsecsElapsed() / 1e9;
     if (hote.projet.Transfere != QLatin1String("oui") || !QDir(sortie.path()).isEmpty()) {
-        std::fprintf(stderr, "transfert incomplet : %s\n",
+        std::fprintf(stderr, "transfer incomplete: %s\n",
                      qPrintable(QDir(sortie.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
         return std::nullopt;
     }
@@ -171,7 +171,7 @@ int main(int argc, char* argv[])
     generation.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_generation"),
                      {QStringLiteral("--execution"), QStringLiteral("1000"), QStringLiteral("10"), QStringLiteral("0"), site});
     if (!generation.waitForFinished(-1) || generation.exitCode() != 0) {
-        std::printf("la generation du site a echoue\n");
+        std::printf("the generation of the site failed\n");
         return 1;
     }
 
@@ -195,7 +195,7 @@ int main(int argc, char* argv[])
         if (i % 2 == 1)
             c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
         if (!c || !t) {
-            std::printf("un envoi a echoue\n");
+            std::printf("an upload failed\n");
             return 1;
         }
         if (!curl || *c < *curl)
@@ -205,9 +205,9 @@ int main(int argc, char* argv[])
     }
     const double rapport = *studio / *curl;
     const bool atteint = rapport <= 1.5;
-    std::printf("transfert d'un site statique de 1000 pages : %d fichiers (meilleur de %d)\n", nombreFichiers(site), Essais);
-    std::printf("libcurl seul, une connexion : %.3f s\n", *curl);
-    std::printf("transfert du studio : %.3f s, rapport %.2f (objectif <= 1.5) : %s\n", *studio, rapport,
-                atteint ? "atteint" : "NON ATTEINT");
+    std::printf("transfer of a static site of 1000 pages: %d files (best of %d)\n", nombreFichiers(site), Essais);
+    std::printf("plain libcurl, one connection: %.3f s\n", *curl);
+    std::printf("the studio's transfer: %.3f s, ratio %.2f (goal 1.5): %s\n", *studio, rapport,
+                atteint ? "met" : "NOT met");
     return atteint ? 0 : 2;
 }
