@@ -23,7 +23,7 @@ $NumTableSel = (int)ovx_parametre(['NumTableSel'], -1);
 $Action = (string)ovx_parametre(['Action'], '');
 $NumProd = (int)ovx_parametre(['NumProd'], 0);
 $NumProdcourant = (string)ovx_parametre(['NumProdcourant', 'NumProdCourant'], '');
-if ($NumProdcourant !== '' && !ctype_digit($NumProdcourant)) {
+if ($NumProdcourant !== '' && !preg_match('/^[0-9]+$/', $NumProdcourant)) {
     $NumProdcourant = '';
 }
 $NumProdPrec = (int)ovx_parametre(['NumProdPrec', 'NumProdprec'], 0);

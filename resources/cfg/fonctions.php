@@ -75,7 +75,7 @@ function ovx_instructions($texte)
             $courante .= substr($texte, $i, $fin - $i);
             $i = $fin;
         } elseif ($c === '-' && substr($texte, $i, 2) === '--'
-                  && ($i + 2 >= $longueur || ctype_space($texte[$i + 2]))) {
+                  && ($i + 2 >= $longueur || strpos(" \t\r\n", $texte[$i + 2]) !== false)) {
             $fin = strpos($texte, "\n", $i);
             $i = $fin === false ? $longueur : $fin + 1;
         } elseif ($c === ';') {
