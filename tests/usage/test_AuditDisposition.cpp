@@ -34,6 +34,7 @@
 #include "studio/ui/projet/frmOptions.h"
 #include "studio/ui/projet/frmPremierEcran.h"
 #include "studio/ui/projet/frmVerifUser.h"
+#include "studio/ui/publication/FrmProgress.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "studio/ui/site/frmListeCateg.h"
 #include "cells/ui/frmTessera.h"
@@ -42,6 +43,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -50,11 +52,13 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -190,6 +194,35 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         telechargement.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&telechargement));
         auditer(&telechargement, QStringLiteral("DownloadFile"));
+    }
+    // The backup's progress window while it packs a project: audited at its first file.
+    {
+        QTemporaryDir sauvegarde;
+        QDir(sauvegarde.path()).mkpath(QStringLiteral("projet/donnees"));
+        QFile fichier(sauvegarde.filePath(QStringLiteral("projet/donnees/page.html")));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(QByteArray(4096, 'a'));
+        fichier.close();
+        class ProgressionAuditee : public FrmProgress
+        {
+        public:
+            std::function<void(FrmProgress*)> auditer;
+            void DefinirValeur(double kilooctets) override
+            {
+                FrmProgress::DefinirValeur(kilooctets);
+                if (auto a = std::exchange(auditer, {}))
+                    a(this);
+            }
+        } progression;
+        bool audite = false;
+        progression.auditer = [&](FrmProgress* fenetre) {
+            audite = QTest::qWaitForWindowExposed(fenetre);
+            auditer(fenetre, QStringLiteral("FrmProgress"));
+        };
+        EXPECT_EQ(progression.Ouvrir(NomLong, sauvegarde.filePath(QStringLiteral("projet")),
+                                     sauvegarde.filePath(QStringLiteral("envoi"))),
+                  1);
+        EXPECT_TRUE(audite);
     }
     // The loading window of the object trees, at its longest step.
     {
