@@ -1,11 +1,13 @@
 <?php
-// Runs one of the two set-up scripts sent beside it, named by the query's command: the tables'
-// definitions (create_tables.sql) or the studio's rows (data_update.sql, in Windows-1252, run
-// whole or not at all). Answers OK, or ERREUR and the statement that failed; any other command
-// is answered with nothing.
+// Runs one of the set-up scripts sent beside it, named by the query's command: the tables'
+// definitions (create_tables.sql), the studio's rows (data_update.sql, in Windows-1252, run
+// whole or not at all) or the designed data tables with their records (tables_site.sql, whose
+// texts escape backslashes). Answers OK, or ERREUR and the statement that failed; any other
+// command is answered with nothing.
 require __DIR__ . '/fonctions.php';
 
-$scripts = ['./create_tables.sql' => 'create_tables.sql', './data_update.sql' => 'data_update.sql'];
+$scripts = ['./create_tables.sql' => 'create_tables.sql', './data_update.sql' => 'data_update.sql',
+            './tables_site.sql' => 'tables_site.sql'];
 $commande = isset($_GET['command']) && is_string($_GET['command']) ? $_GET['command'] : '';
 if (!isset($scripts[$commande])) {
     exit;
@@ -29,7 +31,9 @@ try {
 $numero = 0;
 try {
     $pdo->exec("SET NAMES latin1");
-    $pdo->exec("SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES'))");
+    if ($nom !== 'tables_site.sql') {
+        $pdo->exec("SET SESSION sql_mode = TRIM(BOTH ',' FROM CONCAT(@@SESSION.sql_mode, ',NO_BACKSLASH_ESCAPES'))");
+    }
     $donnees = $nom === 'data_update.sql';
     if ($donnees) {
         $pdo->beginTransaction();

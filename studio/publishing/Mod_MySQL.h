@@ -21,6 +21,8 @@ public:
     // The PHP file of "mysql" that holds a run's token; the scripts answer nothing without it.
     static constexpr const char* FichierJeton = "jeton.php";
     static constexpr const char* DataUpdateSql = "data_update.sql";
+    // The designed data tables' script (backslash escapes, unlike the studio's rows).
+    static constexpr const char* TablesSiteSql = "tables_site.sql";
     // The column of the site's tables that tells the rows the studio published (the value of the
     // run that last wrote them) from the rows entered on the site (0).
     static constexpr const char* ColonneMarque = "ovx_studio";
@@ -76,10 +78,12 @@ public:
     // include/class_db.php sent, the set-up scripts and a one-time token sent into "mysql", the
     // connection tested, the server's counters read back into VezuzIde.mdb, the tables created
     // or completed and brought up to date from VezuzIde.mdb. Every file sent into "mysql" is
-    // deleted at the end, whatever the outcome. `adresseSite` ends with "/". `etape` is told
-    // the steps shown to the user.
+    // deleted at the end, whatever the outcome. `adresseSite` ends with "/". With `conProjet`,
+    // the data tables designed in the project's database are created or completed on the site
+    // and given the project's records. `etape` is told the steps shown to the user.
     static ResultatMiseEnPlace MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base,
                                                 const QString& login, const QString& motDePasse,
                                                 const QString& adresseSite, Connexion& vezuzIde,
+                                                Connexion* conProjet = nullptr,
                                                 const std::function<void(const QString&)>& etape = {});
 };

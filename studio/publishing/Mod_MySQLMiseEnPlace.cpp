@@ -1,8 +1,11 @@
 // The set-up of a dynamic site's database, run by the transfer before the pages are sent.
 #include "studio/publishing/Mod_MySQL.h"
 
+#include "metabase/ScriptTablesSite.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/Recordset.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/publishing/TestsConnexion.h"
@@ -58,7 +61,7 @@ public:
     bool BaseAtteinte() const { return m_baseAtteinte; }
 
     void Executer(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse,
-                  Connexion& vezuzIde)
+                  Connexion& vezuzIde, Connexion* conProjet)
     {
         m_jeton = Mod_MySQL::NouveauJeton();
 
@@ -89,8 +92,16 @@ public:
         envoyerProgramme(QStringLiteral("create_tables.sql"));
         envoyerProgramme(QStringLiteral("base_update.php"));
         envoyer(donnees, QLatin1String(Mod_MySQL::DataUpdateSql), true);
-        for (const char* script : {"./create_tables.sql", "./data_update.sql"}) {
-            const QString reponse = lire(QStringLiteral("base_update.php?command=") + QLatin1String(script), kDelaiMiseAJour);
+        QStringList scripts{QStringLiteral("create_tables.sql"), QLatin1String(Mod_MySQL::DataUpdateSql)};
+        if (conProjet && TablesConcues(*conProjet)) {
+            const QString tables = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(Mod_MySQL::TablesSiteSql));
+            // Records entered by customers can be personal: private like the studio's rows.
+            FichierTexte::Ecrire(tables, ScriptTablesSite::Script(*conProjet), FichierTexte::Acces::Prive);
+            envoyer(tables, QLatin1String(Mod_MySQL::TablesSiteSql), true);
+            scripts << QLatin1String(Mod_MySQL::TablesSiteSql);
+        }
+        for (const QString& script : scripts) {
+            const QString reponse = lire(QStringLiteral("base_update.php?command=./") + script, kDelaiMiseAJour);
             if (reponse.trimmed() != QLatin1String("OK"))
                 throw Arret{causeReponse(QStringLiteral("base_update.php"), reponse)};
         }
@@ -98,6 +109,14 @@ public:
     }
 
 private:
+    // Whether the project has data tables of its own design to publish.
+    static bool TablesConcues(Connexion& con)
+    {
+        Recordset tables;
+        tables.Open(QStringLiteral("Select count(*) as n from [Table]"), &con, Recordset::LectureSeule);
+        return tables.Entier("n", 0) > 0;
+    }
+
     QString dossierSite(const QString& dossier) const
     {
         return m_dossierSite.endsWith(QLatin1Char('/')) ? m_dossierSite + dossier
@@ -168,12 +187,13 @@ private:
 ResultatMiseEnPlace Mod_MySQL::MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base,
                                                 const QString& login, const QString& motDePasse,
                                                 const QString& adresseSite, Connexion& vezuzIde,
+                                                Connexion* conProjet,
                                                 const std::function<void(const QString&)>& etape)
 {
     MiseEnPlace miseEnPlace(ftp, adresseSite, etape);
     ResultatMiseEnPlace resultat;
     try {
-        miseEnPlace.Executer(serveur, base, login, motDePasse, vezuzIde);
+        miseEnPlace.Executer(serveur, base, login, motDePasse, vezuzIde, conProjet);
         return resultat;
     } catch (const Arret& arret) {
         resultat.cause = arret.cause;

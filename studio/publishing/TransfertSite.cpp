@@ -36,7 +36,8 @@ QString dossierExport()
 
 } // namespace
 
-ResultatMiseEnPlace TransfertSite::MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
+ResultatMiseEnPlace TransfertSite::MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* conProjet,
+                                                       Connexion* vezuzIde,
                                                        const std::function<void(const QString&)>& etape)
 {
     const QString adresse = AdresseSite::Formater(projet.AdresseSite);
@@ -48,7 +49,7 @@ ResultatMiseEnPlace TransfertSite::MiseEnPlaceDuProjet(ObjetFtp& ftp, const Info
         return resultat;
     }
     return Mod_MySQL::MiseEnPlaceMySQL(ftp, projet.MysqlServeur, projet.MysqlBase, projet.MysqlLogin,
-                                       projet.MysqlPassword, adresse, *vezuzIde, etape);
+                                       projet.MysqlPassword, adresse, *vezuzIde, conProjet, etape);
 }
 
 TransfertSite::TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace)
@@ -120,7 +121,7 @@ TransfertSite::Passage TransfertSite::Derouler()
             } else {
                 // The set-up never stops the transfer: whatever it raises is its failure.
                 try {
-                    resultat = m_miseEnPlace(*ftp, projet, m_hote.ConVezuzIde(),
+                    resultat = m_miseEnPlace(*ftp, projet, m_hote.con(), m_hote.ConVezuzIde(),
                                              [this](const QString& etape) { m_affichage.Encours(etape); });
                 } catch (const Erreur& erreur) {
                     resultat.etat = ResultatMiseEnPlace::TestEchoue;

@@ -25,7 +25,8 @@ class TransfertSite
 public:
     // The MySQL set-up of a dynamic site, run on the connected client standing in the site's
     // folder; `etape` tells its steps.
-    using MiseEnPlace = std::function<ResultatMiseEnPlace(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
+    using MiseEnPlace = std::function<ResultatMiseEnPlace(ObjetFtp& ftp, const InfoProjet& projet, Connexion* conProjet,
+                                                          Connexion* vezuzIde,
                                                           const std::function<void(const QString&)>& etape)>;
 
     // The suffix of a file while it is being sent.
@@ -33,8 +34,10 @@ public:
     // How many times a transfer that failed after its upload is run again.
     static constexpr int32_t RelancesMax = 4;
 
-    // The set-up the studio runs: the project's database account and site address (Mod_MySQL).
-    static ResultatMiseEnPlace MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* vezuzIde,
+    // The set-up the studio runs: the project's database account and site address (Mod_MySQL),
+    // with the designed data tables of the project's database.
+    static ResultatMiseEnPlace MiseEnPlaceDuProjet(ObjetFtp& ftp, const InfoProjet& projet, Connexion* conProjet,
+                                                   Connexion* vezuzIde,
                                                    const std::function<void(const QString&)>& etape);
 
     TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace = {});

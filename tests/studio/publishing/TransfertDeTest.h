@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Erreur.h"
+
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/publishing/AffichageTransfert.h"
@@ -53,12 +55,16 @@ public:
     int64_t valeur = -1;
     QList<int64_t> maximaFichiers;
     bool barreFichier = false;
+    QString echecSur; // a step caption on which the window raises an error, as a failing step would
+
 
     void Montrer() override { visible = true; }
     void Masquer() override { visible = false; }
     void Encours(const QString& texte, bool enErreur) override
     {
         encours << (enErreur ? QStringLiteral("!") : QString()) + texte;
+        if (!echecSur.isEmpty() && texte == echecSur)
+            throw Erreur(7, QStringLiteral("Mémoire insuffisante"));
     }
     void Total(const QString& texte) override
     {

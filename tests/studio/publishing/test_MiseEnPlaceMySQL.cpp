@@ -59,7 +59,7 @@ protected:
     {
         m_etapes.clear();
         return Mod_MySQL::MiseEnPlaceMySQL(m_client, s_mariadb->Serveur(), kBasePubliee, kLoginPublie, motDePasse,
-                                           adresse.isEmpty() ? Site() : adresse, m_vezuzIde.Con(),
+                                           adresse.isEmpty() ? Site() : adresse, m_vezuzIde.Con(), m_conProjet,
                                            [this](const QString& texte) { m_etapes << texte; });
     }
 
@@ -90,6 +90,7 @@ protected:
     ObjetFtp m_client;
     QString m_dossierSite;
     VezuzIdeDeTest m_vezuzIde;
+    Connexion* m_conProjet = nullptr; // no designed tables unless a test gives a project
     QStringList m_etapes;
 };
 

@@ -258,8 +258,10 @@ TEST_F(TransfertSiteTest, AnEmptyOutboxSendsNothing)
 
     hote.option = QStringLiteral("Dynamique");
     QStringList appels;
-    transferer([&](ObjetFtp& ftp, const InfoProjet& projet, Connexion*, const std::function<void(const QString&)>& etape) {
+    transferer([&](ObjetFtp& ftp, const InfoProjet& projet, Connexion* conProjet, Connexion*,
+                   const std::function<void(const QString&)>& etape) {
         appels << ftp.RepertoireCourant() + QLatin1Char(' ') + projet.MysqlBase;
+        EXPECT_EQ(conProjet, &con()); // the designed tables are published from it
         etape(QStringLiteral("Création des tables"));
         return ResultatMiseEnPlace{};
     });
@@ -282,7 +284,7 @@ TEST_F(TransfertSiteTest, AFailedSetUpIsToldOnceAtTheEnd)
         messages.Effacer();
         sql(QStringLiteral("UPDATE Page SET modifpage = True"));
         ecrire(QStringLiteral("index.php"), "<?php echo 1; ?>");
-        transferer([&](ObjetFtp& ftp, const InfoProjet&, Connexion*, const std::function<void(const QString&)>&) {
+        transferer([&](ObjetFtp& ftp, const InfoProjet&, Connexion*, Connexion*, const std::function<void(const QString&)>&) {
             ftp.CreateDir(QStringLiteral("mysql"));
             ftp.SetDir(QStringLiteral("mysql")); // the transfer comes back to the site's folder
             if (leve)
@@ -509,6 +511,25 @@ TEST_F(TransfertModemTest, DialsBeforeConnecting)
         EXPECT_TRUE(QFile::exists(sortie.filePath(QStringLiteral("index.html"))));
         EXPECT_FALSE(affichage.visible);
     }
+}
+
+// Any other error before the upload shows its own description; the line the transfer dialled is
+// hung up and nothing is sent or cleared.
+TEST_F(TransfertModemTest, AnyOtherErrorBeforeTheUploadIsShownAndHangsUp)
+{
+    ras.statuts.enqueue({true, 0, ModRas::EtatConnecte});
+    affichage.echecSur = QStringLiteral("Connexion au serveur...");
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList{"Mémoire insuffisante"});
+    EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(messages.Messages.first().icone, vbCritical);
+    EXPECT_TRUE(ras.appels.contains(QStringLiteral("raccrocher 7"))) << ras.appels.join(',').toStdString();
+    EXPECT_FALSE(affichage.visible);
+    EXPECT_EQ(hote.journal.last(), QStringLiteral("activée"));
+    EXPECT_EQ(con().CommandTimeout, 30);
+    EXPECT_FALSE(QFile::exists(distant(QStringLiteral("index.html"))));
+    EXPECT_TRUE(QFile::exists(sortie.filePath(QStringLiteral("index.html"))));
+    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
 }
 
 // Connected, the transfer runs, then offers to hang up: Yes hangs up, No keeps the line.

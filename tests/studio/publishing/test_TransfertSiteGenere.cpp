@@ -42,7 +42,7 @@ protected:
         transfert.projet.FtpPassif = QStringLiteral("TRUE");
         transfert.projet.RepDistant = QStringLiteral("www");
         TransfertSite site(transfert, affichage,
-                           miseEnPlace ? miseEnPlace : [](ObjetFtp&, const InfoProjet&, Connexion*, const auto&) {
+                           miseEnPlace ? miseEnPlace : [](ObjetFtp&, const InfoProjet&, Connexion*, Connexion*, const auto&) {
                                return ResultatMiseEnPlace{};
                            });
         int32_t nbexp = 0;
@@ -183,14 +183,27 @@ TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
     hote.projet.MysqlLogin = QStringLiteral("publieur");
     hote.projet.MysqlPassword = QStringLiteral("m0t'de$passe");
     hote.projet.AdresseSite = php.Adresse() + QStringLiteral("www/");
+    // A table of the project's own design, with a record whose text needs escaping.
+    con.Execute(QStringLiteral("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) "
+                               "VALUES (1, 1, 1, 'Articles', 'Articles')"));
+    con.Execute(QStringLiteral("INSERT INTO Critere (NumCritere, NumObjet, NumGroupement, CodeCritere, CodeCritereSQL) "
+                               "VALUES (1, 1, 1, 'Désignation', 'Designation')"));
+    con.Execute(QStringLiteral("INSERT INTO Champs (NumTable, NumCritere, NumTypeData, Position) VALUES (1, 1, 2, 0)"));
+    con.Execute(QStringLiteral("CREATE TABLE Table1 (num INTEGER PRIMARY KEY AUTOINCREMENT, "
+                               "numUtilisateur INTEGER DEFAULT -1, Designation VARCHAR(255))"));
+    con.Execute(QStringLiteral("INSERT INTO Table1 (num, Designation) VALUES (4, ?)"),
+                {QStringLiteral("Chaise « l'été » \\ 1');")});
     messages.Effacer();
     transferer(QStringLiteral("Dynamique"), TransfertSite::MiseEnPlaceDuProjet);
 
     EXPECT_EQ(messages.Textes(), QStringList());
     EXPECT_TRUE(transfert.projet.DynamiqueTransfere);
-    EXPECT_EQ(mariadb.Sql(QStringLiteral("USE publication; SHOW TABLES;")).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-              (QStringList{"compteur", "droittable", "groupe", "groupecateg", "motcle", "motclecorrespondance",
-                           "utilisateur"}));
+    QStringList tables = mariadb.Sql(QStringLiteral("USE publication; SHOW TABLES;")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    tables.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(tables, (QStringList{"compteur", "droittable", "groupe", "groupecateg", "motcle", "motclecorrespondance",
+                                   "Table1", "utilisateur"}));
+    EXPECT_EQ(mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; USE publication; SELECT num, Designation FROM Table1;")),
+              QStringLiteral("4\tChaise « l'été » \\\\ 1');\n")); // the client writes a backslash as two
     EXPECT_EQ(QDir(QDir(www()).filePath(QStringLiteral("mysql"))).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_TRUE(QFileInfo::exists(QDir(www()).filePath(QStringLiteral("include/config_db.php"))));
     EXPECT_TRUE(contenuDossier(dossier).isEmpty());
