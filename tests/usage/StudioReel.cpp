@@ -14,6 +14,7 @@
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
@@ -23,6 +24,8 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +45,10 @@
 
 StudioReelTest::StudioReelTest()
 {
+    // A studio started again by its parent test carries on in the parent's home folder, where
+    // the project's settings and the user's key stand.
+    if (qEnvironmentVariableIsSet(ProcessusEnfant::VariableProjet))
+        return;
     home.Set(maison.path());
     config.Set(maison.filePath(QStringLiteral(".config")));
     donnees.Set(maison.filePath(QStringLiteral(".local/share")));
@@ -117,10 +124,10 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     QTest::qWait(50);
 }
 
-void StudioReelTest::AjouterLigne()
+void StudioReelTest::AjouterLigne(QTreeWidgetItem* page)
 {
     frmPrincipal& f = Fenetre();
-    Cliquer(PremierNoeud(QStringLiteral("pa")));
+    Cliquer(page ? page : PremierNoeud(QStringLiteral("pa")));
     LienTache* ajout = f.label_site1.value(15);
     ASSERT_TRUE(ajout && ajout->isEnabled());
     QTest::mouseClick(ajout, Qt::LeftButton, {}, QPoint(4, 4));
@@ -152,10 +159,10 @@ void StudioReelTest::Ajouter(int genre, const std::function<void(frmTessera&)>& 
     QTest::mouseClick(Fenetre().CommandNouveau, Qt::LeftButton);
 }
 
-void StudioReelTest::LigneAvecTexte(const QString& paragraphe)
+void StudioReelTest::LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* page)
 {
     frmPrincipal& f = Fenetre();
-    AjouterLigne();
+    AjouterLigne(page);
     ASSERT_FALSE(HasFatalFailure());
     bool ecrit = false;
     Ajouter(GenreTexte, [&](frmTessera& t) {
@@ -188,6 +195,25 @@ void StudioReelTest::LigneAvecTexte(const QString& paragraphe)
     QTest::mouseClick(canevas, Qt::LeftButton, {}, vignette);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1; }));
     Etape(QStringLiteral("case-choisie"));
+}
+
+bool StudioReelTest::Menu(const QList<QAction*>& chemin)
+{
+    if (chemin.isEmpty() || chemin.contains(nullptr))
+        return false;
+    QMenuBar* barre = Fenetre().menuBar();
+    EcranReel::CliquerSouris(barre, barre->actionGeometry(chemin.first()).center());
+    for (QAction* entree : chemin.mid(1)) {
+        QMenu* menu = nullptr;
+        if (!EcranReel::Attendre([&] {
+                menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                return menu && menu->actions().contains(entree);
+            }, 10000))
+            return false;
+        Etape(QStringLiteral("menu-") + entree->objectName());
+        EcranReel::CliquerSouris(menu, menu->actionGeometry(entree).center());
+    }
+    return EcranReel::Attendre([] { return QApplication::activePopupWidget() == nullptr; }, 10000);
 }
 
 bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
+class QAction;
 class QComboBox;
 class QLineEdit;
 class QTreeWidgetItem;
@@ -41,18 +42,23 @@ protected:
     QTreeWidgetItem* PremierNoeud(const QString& genre);
     // A left click on the node, as the user gives it.
     void Cliquer(QTreeWidgetItem* noeud);
-    // A new line on the first page, through the page's task link "Ajouter une ligne", opened on
-    // the line canvas.
-    void AjouterLigne();
+    // A new line on `page` (by default the first page), through the page's task link "Ajouter une
+    // ligne", opened on the line canvas.
+    void AjouterLigne(QTreeWidgetItem* page = nullptr);
     // The selected line's contents on the canvas, through the link bar's "Contenu de la ligne".
     void ContenuLigne();
     // "&Ajouter" on the open line: the insert dialog's kind `genre` (Genre...), then `gestion` in
     // the object manager once it shows.
     static constexpr int GenreImage = 0, GenreTexte = 1;
     void Ajouter(int genre, const std::function<void(frmTessera&)>& gestion);
-    // A new line on the first page holding a text typed in the editor, its cell clicked on the
-    // canvas.
-    void LigneAvecTexte(const QString& paragraphe);
+    // A new line on `page` (by default the first page) holding a text typed in the editor, its
+    // cell clicked on the canvas.
+    void LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* page = nullptr);
+    // The entries of the main window's menus clicked with the mouse: a title of the menu bar, then
+    // the entries down to the one wanted (a sub-menu's own entry opens it). An entry that opens a
+    // modal window returns when that window closes, so its handling is set up first
+    // (QuandFenetreModale). False when a menu did not show the next entry.
+    bool Menu(const QList<QAction*>& chemin);
     // The whole site generated in the mode of the menu entry `entreeMode` ("mnu_statique",
     // "mnu_statique_ssl", "mnu_dynamique"), from the tool bar's "Forcer" and "Générer" buttons with
     // no transfer after; done once `accueil`, the home page, is written and the window is back.

@@ -1,0 +1,284 @@
+// A site published as a new user does it on the real display. The options dialog, opened from the
+// menu, takes the FTP account (passive mode ticked), the remote folder, the MySQL account and the
+// site's address; the project is saved and the studio quit. Another studio reopens it, switches
+// to the dynamic mode, generates with Ctrl+I and answers "Oui" to the transfer: the site, sent by
+// FTP (pyftpdlib) and served by PHP over a MariaDB of the test's own, lets a member into the
+// members-only page and keeps out a member without the right. The online backup then answered
+// "Oui" puts the project's archive on the server.
+#include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/Secrets.h"
+#include "platform/messages/MessageService.h"
+#include "studio/generation/GenerationSite.h"
+#include "studio/ui/principal/frmPrincipal.h"
+#include "studio/ui/projet/frmOptions.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/LignesDe.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
+#include "tests/support/ServeurFtpDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/usage/AuditDisposition.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace
+{
+const QString EnfantPublication = QStringLiteral("PublicationSiteEnfant.GenereTransfereEtSauvegarde");
+const QString TexteMembres = QStringLiteral("Pain du jour pour les membres");
+// The site's database account, with characters that break quoting.
+const QString BaseSite = QStringLiteral("boulangerie");
+const QString LoginSite = QStringLiteral("publieur");
+const QString MotDePasseSite = QStringLiteral("m0t'de$pa\"sse");
+
+// The other studio: the saved project opened again, generated in the dynamic mode and sent, then
+// its backup sent; it writes what the user was told.
+class PublicationSiteEnfant : public StudioReelTest
+{
+protected:
+    void SetUp() override
+    {
+        fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
+        sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
+        if (fichier.isEmpty())
+            GTEST_SKIP() << "run as a child process by its parent test";
+        StudioReelTest::SetUp();
+    }
+
+    // Waits until the transfer has ended: the window enabled again and the outbox empty.
+    bool TransfertTermine(const QString& boite)
+    {
+        return EcranReel::Attendre(
+            [&] {
+                return Fenetre().isEnabled() && !Fenetre().BarreDefilement->isVisible()
+                       && QDirIterator(boite, QDir::Files, QDirIterator::Subdirectories).hasNext() == false;
+            },
+            300000);
+    }
+
+    QString fichier;
+    QString sortie;
+};
+
+TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
+{
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    QStringList journal;
+
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
+                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }, 10000));
+    journal << QStringLiteral("mode ") + f.OptionsGener;
+
+    // Ctrl+I: the whole site generated, then "Oui" to the transfer.
+    messages.Effacer();
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")});
+    const QString boite = GenerationSite::DossierGeneration(f.InfosProjet);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return messages.Textes().contains(GenerationSite::QuestionTransfert); }, 300000))
+        << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
+    QTest::qWait(300); // the screen repainted before its picture
+    Etape(QStringLiteral("transfere"));
+    journal << QStringLiteral("generation ") + messages.Textes().join(u'|');
+
+    // The backup: archived under its progress window, then "Oui" sends it with the site.
+    messages.Effacer();
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("sauveligne_projet"))}));
+    EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
+    QTest::qWait(300);
+    Etape(QStringLiteral("sauvegarde"));
+    journal << QStringLiteral("sauvegarde ") + messages.Textes().join(u'|');
+    journal << QStringLiteral("transfere ") + f.InfosProjet.Transfere
+                   + (f.InfosProjet.DynamiqueTransfere ? QStringLiteral(" dynamique") : QString());
+    FichierTexte::Ecrire(sortie, journal.join(u'\n'));
+}
+
+class PublicationSiteTest : public StudioReelTest
+{
+protected:
+    // The first node of the tree showing this name, marked " *" while it awaits generation.
+    QTreeWidgetItem* Noeud(const QString& nom)
+    {
+        for (QTreeWidgetItemIterator i(Fenetre().TreeGeneral); *i; ++i)
+            if ((*i)->text(0) == nom || (*i)->text(0) == nom + QStringLiteral(" *"))
+                return *i;
+        return nullptr;
+    }
+
+    // The box's text typed on the keyboard after a click into it.
+    static bool Saisir(QDialog& d, const char* nom, const QString& texte)
+    {
+        auto* boite = d.findChild<QLineEdit*>(QLatin1String(nom));
+        return boite && Taper(boite, texte);
+    }
+
+    static bool Onglet(QTabWidget* onglets, const QString& legende)
+    {
+        for (int i = 0; i < onglets->count(); ++i)
+            if (onglets->tabText(i) == legende) {
+                QTabBar* barre = onglets->tabBar();
+                EcranReel::CliquerSouris(barre, barre->tabRect(i).center());
+                return EcranReel::Attendre([&] { return onglets->currentIndex() == i; }, 5000);
+            }
+        return false;
+    }
+
+    static void Auditer(QWidget* fenetre, const QString& nom, QStringList& problemes)
+    {
+        AuditDisposition audit(nom);
+        audit.Verifier(fenetre);
+        problemes << audit.Defauts();
+    }
+};
+
+TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamicSiteAndItsBackup)
+{
+    QTemporaryDir racine;
+    ServeurFtpDeTest ftp(racine.path());
+    ASSERT_TRUE(ftp.Demarre()) << qPrintable(ftp.Erreur());
+    ServeurPhpDeTest php(racine.path());
+    ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
+    ServeurMariaDbDeTest mariadb(BaseSite, LoginSite, MotDePasseSite);
+    ASSERT_TRUE(mariadb.Demarre()) << qPrintable(mariadb.Erreur());
+    const QString www = racine.filePath(QStringLiteral("www"));
+
+    // The home category is members-only for its "Page 1"; its right goes to the bakers' group,
+    // whose member "membre" may come in, not "autre" of another group. (The access rows are those
+    // the category dialog writes.)
+    const QString fichier = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    const QString dossierBases = QFileInfo(fichier).path() + QStringLiteral("/Database/");
+    QString numPage;
+    {
+        Connexion con;
+        con.Open(dossierBases + QFileInfo(fichier).completeBaseName() + QStringLiteral(".mdb"));
+        const QString accueil =
+            LignesDe(con, QStringLiteral("select NumCategorie from Categorie where Libellecategorie = 'Accueil'")).value(0);
+        ASSERT_FALSE(accueil.isEmpty());
+        con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = ?"),
+                    {accueil.toInt()});
+        con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NomPage = 'Page 1'"));
+        numPage = LignesDe(con, QStringLiteral("select NumPage from Page where NomPage = 'Page 1'")).value(0);
+        Connexion vezuzIde;
+        vezuzIde.Open(dossierBases + QStringLiteral("VezuzIde.mdb"));
+        vezuzIde.Execute(QStringLiteral("insert into Groupe (numGroupe, NomGroupe) values (20, 'Boulangers'), (21, 'Voisins')"));
+        vezuzIde.Execute(QStringLiteral("insert into GroupeCateg (numCateg, numGroupe) values (?, 20)"), {accueil.toInt()});
+        vezuzIde.Execute(QStringLiteral("insert into Utilisateur (numUtilisateur, Nomutilisateur, CodeAcces, numGroupe) "
+                                        "values (30, 'membre', ?, 20), (31, 'autre', ?, 21)"),
+                         {Secrets::HacherMotDePasse(QStringLiteral("secret")), Secrets::HacherMotDePasse(QStringLiteral("voisin"))});
+    }
+
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    QStringList problemes;
+    QTreeWidgetItem* page1 = Noeud(QStringLiteral("Page 1"));
+    ASSERT_NE(page1, nullptr);
+    LigneAvecTexte(TexteMembres, page1);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Options > Paramètres: the transfer tab filled, passive mode ticked; the site tab's address.
+    QuandFenetreModale<frmOptions>([&](frmOptions& d) {
+        if (!EcranReel::AttendreActive(&d))
+            problemes << QStringLiteral("options not active");
+        auto* onglets = d.findChild<QTabWidget*>(QStringLiteral("optionsonglets"));
+        if (!onglets || !Onglet(onglets, QStringLiteral("Transfert")))
+            problemes << QStringLiteral("transfer tab not shown");
+        const struct {
+            const char* nom;
+            QString texte;
+        } champs[] = {
+            {"ipadresse", QStringLiteral("ftp://127.0.0.1")},
+            {"portAdresse", QString::number(ftp.Port())},
+            {"login", ServeurFtpDeTest::Utilisateur},
+            {"password", ServeurFtpDeTest::MotDePasse},
+            {"remotesite", QStringLiteral("www")},
+            {"mysql_serveur", mariadb.Serveur()},
+            {"mysql_base", BaseSite},
+            {"mysql_login", LoginSite},
+            {"mysql_password", MotDePasseSite},
+        };
+        for (const auto& champ : champs)
+            if (!Saisir(d, champ.nom, champ.texte))
+                problemes << QStringLiteral("not typed: ") + QLatin1String(champ.nom);
+        auto* passif = d.findChild<QCheckBox*>(QStringLiteral("mode_passif"));
+        if (passif) {
+            EcranReel::CliquerSouris(passif, QPoint(6, passif->height() / 2));
+            if (!EcranReel::Attendre([&] { return passif->isChecked(); }, 5000))
+                problemes << QStringLiteral("passive mode not ticked");
+        }
+        Auditer(&d, QStringLiteral("frmOptions, transfert"), problemes);
+        Etape(QStringLiteral("options-transfert"));
+        if (!onglets || !Onglet(onglets, QStringLiteral("Site")))
+            problemes << QStringLiteral("site tab not shown");
+        if (!Saisir(d, "site", php.Adresse() + QStringLiteral("www/")))
+            problemes << QStringLiteral("site address not typed");
+        Etape(QStringLiteral("options-site"));
+        if (!EcranReel::CliquerPourFermer(&d, d.findChild<QPushButton*>(QStringLiteral("cmdValider"))))
+            problemes << QStringLiteral("the options did not take the click");
+    });
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Options")), f.Menus.value(QStringLiteral("Parametres"))}));
+    EXPECT_EQ(problemes, QStringList());
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(f.InfosProjet.FtpPassif, QStringLiteral("TRUE"));
+
+    // Saved from the keyboard, then the studio quit from its menu.
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    // No password stands in the clear in the project file.
+    const QByteArray projet = FichierTexte::LireOctets(fichier);
+    EXPECT_FALSE(projet.contains(ServeurFtpDeTest::MotDePasse.toUtf8()));
+    EXPECT_FALSE(projet.contains(MotDePasseSite.toUtf8()));
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    studio.reset();
+
+    // Another studio generates, transfers and backs up.
+    const QString sortie = maison.filePath(QStringLiteral("publication.txt"));
+    ProcessusEnfant enfant(EnfantPublication, fichier, sortie);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return enfant.processus.state() == QProcess::NotRunning; }, 540000));
+    const QString dit = QString::fromUtf8(enfant.processus.readAll());
+    ASSERT_TRUE(QFile::exists(sortie)) << qPrintable(dit.right(4000));
+    EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'),
+              (QStringList{QStringLiteral("mode Dynamique"),
+                           QStringLiteral("generation ") + GenerationSite::QuestionTransfert,
+                           QStringLiteral("sauvegarde Voulez-vous effectuer le transfert de la sauvegarde maintenant"),
+                           QStringLiteral("transfere oui dynamique")}))
+        << qPrintable(dit.right(4000));
+
+    // The site is served: a member comes in, another member and a wrong password do not.
+    EXPECT_TRUE(QFileInfo::exists(www + QStringLiteral("/index.php")));
+    EXPECT_EQ(StudioReelTest::VerifierSite({QStringLiteral("membres"),
+                                            php.Adresse() + QStringLiteral("www/pages/%1.php").arg(numPage), TexteMembres,
+                                            QStringLiteral("membre"), QStringLiteral("secret"), QStringLiteral("autre"),
+                                            QStringLiteral("voisin")}),
+              QStringList());
+    EXPECT_EQ(StudioReelTest::VerifierSite({QStringLiteral("http"), php.Adresse() + QStringLiteral("www/"),
+                                            QStringLiteral("index.php")}),
+              QStringList());
+    // The set-up left nothing in "mysql"; the backup is on the server under its unguessable name.
+    EXPECT_EQ(QDir(www + QStringLiteral("/mysql")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    const QStringList archives = QDir(www + QStringLiteral("/zip")).entryList({QStringLiteral("*.zip")}, QDir::Files);
+    ASSERT_EQ(archives.size(), 1) << qPrintable(QDir(www).entryList().join(u' '));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Boulangerie_Martin_[0-9a-f]{16}\\.zip$")).match(archives.first()).hasMatch())
+        << qPrintable(archives.first());
+    EXPECT_GT(QFileInfo(www + QStringLiteral("/zip/") + archives.first()).size(), 1000);
+}
+} // namespace
