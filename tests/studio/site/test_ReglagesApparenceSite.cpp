@@ -346,8 +346,9 @@ TEST(TaillesMenus, ATypedMenuSizeIsKeptBetweenOneAndTwoHundred)
         EXPECT_EQ(s.upDown, c.upDownApres);
         EXPECT_EQ(s.boite, QString::fromLatin1(c.boite));
         EXPECT_EQ(s.stockee, c.stockee);
-        if (c.stockee)
+        if (c.stockee) {
             EXPECT_EQ(s.taille, c.taille);
+        }
     }
     EXPECT_EQ(TaillesMenus::ValeurUpDown(450), 400);
     EXPECT_EQ(TaillesMenus::ValeurUpDown(399), 399);

@@ -47,6 +47,12 @@ protected:
     void SetUp() override
     {
         ProjetNeufDeTest::SetUp();
+        // The site forgets a button model that the program folder does not hold.
+        programme.Ecrire(QStringLiteral("modeles/Rectangles/rect01.png"), "bouton");
+        // The frame of the preview and what it reads.
+        for (const char* nom : {"main_haut_preview.sps", "fonts.sps", "styles.css"})
+            programme.Ecrire(QStringLiteral("cfg/") + QLatin1String(nom),
+                             FichierTexte::LireOctets(Chemin::Joindre(programme.Livre(), QStringLiteral("cfg/") + QLatin1String(nom))));
         WebSite depart;
         ASSERT_TRUE(depart.Ouvrir(con(), false));
         depart.PositionMenuCategories = 0;
@@ -196,7 +202,7 @@ TEST_F(ValidationApparenceSiteTest, WidthsThatPassTheChecks)
         controles.txt_fixe_predef = QString::fromLatin1(c.texte);
         EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
     }
-    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_EQ(messages.Textes(), QStringList());
 }
 
 TEST_F(ValidationApparenceSiteTest, AnUntouchedSiteRegeneratesNothingButIsSavedWithItsPreview)
@@ -209,6 +215,7 @@ TEST_F(ValidationApparenceSiteTest, AnUntouchedSiteRegeneratesNothingButIsSavedW
     const QString apercu = Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("main.html"));
     ASSERT_TRUE(QFileInfo(apercu).isFile());
     EXPECT_EQ(FichierTexte::Lire(apercu), site.Previsu(projet));
+    EXPECT_TRUE(FichierTexte::Lire(apercu).contains(site.TitreSite));
     EXPECT_FALSE(QFileInfo::exists(Chemin::Joindre(ProgramFolder::Path(), QStringLiteral("main.html"))));
 }
 
@@ -412,4 +419,90 @@ TEST_F(ValidationApparenceSiteTest, ATemplateNoLongerListedIsForgotten)
     EXPECT_EQ(validation.Valider(controles), ValidationApparenceSite::Issue::Fermee);
     EXPECT_FALSE(peint);
     EXPECT_EQ(lignes(QStringLiteral("SELECT ModeleSite, ExportFond FROM Site")), QStringList{QStringLiteral("-1|True")});
+}
+
+TEST_F(ValidationApparenceSiteTest, AGraphicTemplateHasItsPicturesMadeForTheNewMenuSizes)
+{
+    programme.Ecrire(QStringLiteral("ModSite/Essai/desc.mod"),
+                     "NAME:Essai\nOX:100\nOY:60\nDX:800\nDY:600\nHAUTEUR:60\nLARGEUR:100\nPAGES:HAUT\nCATEG:GAUCHE\n"
+                     "BT_HAUT:200\nBT_GAUCHE:200\nBTMASK_HAUT:30\nBTMASK_GAUCHE:30\n");
+    sql(QStringLiteral("DELETE FROM ModeleSite"));
+    sql(QStringLiteral("INSERT INTO ModeleSite (NumModeleSite, NomModeleSite) VALUES (1, 'Essai')"));
+    ecrire(QStringLiteral("categ_fond.png"), "ancienne bande");
+    sql(QStringLiteral("UPDATE Site SET ModeleSite = 'Essai', PositionMenuCategories = 1, PositionMenuPages = 0, "
+                       "ImageFondSite = 'fond.png', ImageFondCateg = 'categ_fond.png', CouleurPerso = ?, "
+                       "CouleurFondSite = ?"),
+        {0x302010, 0xC0B0A0});
+    ouvrir();
+    site.TailleMenuCategories = 90;
+    controles.TailleMenuCateg = QStringLiteral("90");
+    controles.CheckGenAuto = true;
+
+    QList<ValidationApparenceSite::PeintureModele> peintures;
+    ValidationApparenceSite validation(site, marques, projet);
+    validation.PeindreModele = [&](const ValidationApparenceSite::PeintureModele& p) { peintures << p; };
+    EXPECT_EQ(validation.Valider(controles), ValidationApparenceSite::Issue::Fermee);
+
+    ASSERT_EQ(peintures.size(), 1);
+    const auto& p = peintures[0];
+    EXPECT_TRUE(p.Modele.endsWith(QStringLiteral("ModSite/Essai/modele.png")));
+    EXPECT_TRUE(p.Masque.endsWith(QStringLiteral("ModSite/Essai/modele_mask.png")));
+    EXPECT_EQ(std::vector<int32_t>({p.Ox, p.Oy, p.Dx, p.dy, p.PositionCategories, p.PositionPages, p.Largeur, p.hauteur}),
+              std::vector<int32_t>({100, 60, 800, 600, 1, 0, 90, site.TailleMenuPages}));
+    EXPECT_EQ(QStringList({p.FondSite, p.Angle, p.BandeCategories, p.BandePages}),
+              QStringList({fichier(QStringLiteral("image_fond.png")), fichier(QStringLiteral("angle.png")),
+                           fichier(QStringLiteral("categ_fond.png")), fichier(QStringLiteral("pages_fond.png"))}));
+    EXPECT_EQ(std::vector<int32_t>({p.RougeTeinte, p.VertTeinte, p.BleuTeinte, p.RougePage, p.VertPage, p.BleuPage,
+                                    p.Drapeau}),
+              std::vector<int32_t>({0x10, 0x20, 0x30, 0xA0, 0xB0, 0xC0, -1}));
+    EXPECT_EQ(lignes(QStringLiteral("SELECT ImageFondSite, ImageFondCateg, ImageFondPages, LogoSite, "
+                                    "BackgroundPosition, ExportFond FROM Site")),
+              QStringList{QStringLiteral("image_fond.png|categ_fond.png|pages_fond.png|angle.png|right top|True")});
+    EXPECT_EQ(lire(QStringLiteral("temp/copie_categ_fond.png")), QByteArray("ancienne bande"));
+
+    // Without automatic pictures the names are set but nothing is drawn.
+    ouvrir();
+    site.TailleMenuCategories = 80;
+    controles.TailleMenuCateg = QStringLiteral("80");
+    ValidationApparenceSite sansGeneration(site, marques, projet);
+    sansGeneration.PeindreModele = [&](const ValidationApparenceSite::PeintureModele& p) { peintures << p; };
+    EXPECT_EQ(sansGeneration.Valider(controles), ValidationApparenceSite::Issue::Fermee);
+    EXPECT_EQ(peintures.size(), 1);
+}
+
+TEST_F(ValidationApparenceSiteTest, ACustomModelPictureIsCutWhenTheMenusChange)
+{
+    ecrire(QStringLiteral("perso.jpg"), "photo");
+    sql(QStringLiteral("UPDATE Site SET imgmodele = 'perso.jpg', PositionMenuCategories = 0, PositionMenuPages = -1"));
+    ouvrir();
+    controles.CheckGenAuto = true;
+    controles.CheckMenuPages = false;
+    controles.ComboPositionPages = 1; // the switched-off page menu's list shows "Droite"
+    site.TailleMenuCategories = 70;
+    controles.TailleMenuCateg = QStringLiteral("70");
+
+    QList<ValidationApparenceSite::DecoupeModele> decoupes;
+    ValidationApparenceSite validation(site, marques, projet);
+    validation.DecouperImage = [&](const ValidationApparenceSite::DecoupeModele& d) { decoupes << d; };
+    EXPECT_EQ(validation.Valider(controles), ValidationApparenceSite::Issue::Fermee);
+    ASSERT_EQ(decoupes.size(), 1);
+    EXPECT_EQ(decoupes[0].Extension, QStringLiteral("jpg"));
+    EXPECT_EQ(decoupes[0].Chemin, fichier(QStringLiteral("perso.jpg")));
+    EXPECT_EQ(decoupes[0].Donnees, donnees + QLatin1Char('/'));
+    EXPECT_EQ(decoupes[0].PositionCategories, 0);
+    EXPECT_EQ(decoupes[0].PositionPages, 1);
+    EXPECT_EQ(lignes(QStringLiteral("SELECT ImageFondSite, ImageFondCateg, ImageFondPages, LogoSite, "
+                                    "BackgroundPosition FROM Site")),
+              QStringList{QStringLiteral("image_fond.jpg|categ_fond.jpg||angle.jpg|right top")});
+
+    // The same with the picture gone: nothing to cut.
+    QFile::remove(fichier(QStringLiteral("perso.jpg")));
+    ouvrir();
+    controles.CheckGenAuto = true;
+    site.TailleMenuCategories = 60;
+    controles.TailleMenuCateg = QStringLiteral("60");
+    ValidationApparenceSite sansImage(site, marques, projet);
+    sansImage.DecouperImage = [&](const ValidationApparenceSite::DecoupeModele& d) { decoupes << d; };
+    EXPECT_EQ(sansImage.Valider(controles), ValidationApparenceSite::Issue::Fermee);
+    EXPECT_EQ(decoupes.size(), 1);
 }
