@@ -92,3 +92,14 @@ PositionsMenus::Cotes PositionsMenus::Activation(const WebSite& site, bool menug
     cotes.pages = menugroupe ? cotes.categories : deCote(site.PositionMenuPages);
     return cotes;
 }
+
+PositionsMenus::Cotes PositionsMenus::Grouper(WebSite& site, bool groupe)
+{
+    site.menugroupe = groupe;
+    if (!groupe) {
+        site.allvisible = false;
+        site.imghautmenu.clear();
+        site.imgbasmenu.clear();
+    }
+    return Activation(site, groupe);
+}

@@ -45,4 +45,8 @@ public:
     static void InverserMenus(WebSite& site, MarquesApparenceSite& marques);
 
     static Cotes Activation(const WebSite& site, bool menugroupe);
+
+    // "Grouper les menus" ticked or cleared: stored at once; cleared, the menu block loses its
+    // pictures and the menus are no longer shown permanently. Returns the side controls' enabling.
+    static Cotes Grouper(WebSite& site, bool groupe);
 };

@@ -230,6 +230,28 @@ TEST(PositionsMenus, SideControlsFollowTheMenusAndGroupingFollowsTheCategories)
     }
 }
 
+TEST(PositionsMenus, UngroupingDropsTheBlockPicturesAndThePermanentMenus)
+{
+    WebSite site = menus(0, 1);
+    site.imghautmenu = QStringLiteral("haut.png");
+    site.imgbasmenu = QStringLiteral("bas.png");
+    site.allvisible = true;
+
+    PositionsMenus::Cotes cotes = PositionsMenus::Grouper(site, true);
+    EXPECT_TRUE(site.menugroupe);
+    EXPECT_FALSE(cotes.categories);
+    EXPECT_FALSE(cotes.pages) << "grouped under a top category menu: no side controls";
+    EXPECT_EQ(site.imghautmenu, QStringLiteral("haut.png"));
+    EXPECT_TRUE(site.allvisible);
+
+    cotes = PositionsMenus::Grouper(site, false);
+    EXPECT_FALSE(site.menugroupe);
+    EXPECT_TRUE(cotes.pages);
+    EXPECT_EQ(site.imghautmenu, QString());
+    EXPECT_EQ(site.imgbasmenu, QString());
+    EXPECT_FALSE(site.allvisible);
+}
+
 TEST(CouleursMenusModele, TheMenuColourMixesTheDarkenedTemplateColourWithThePageColour)
 {
     struct Cas
