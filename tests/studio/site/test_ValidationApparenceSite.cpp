@@ -506,3 +506,20 @@ TEST_F(ValidationApparenceSiteTest, ACustomModelPictureIsCutWhenTheMenusChange)
     EXPECT_EQ(sansImage.Valider(controles), ValidationApparenceSite::Issue::Fermee);
     EXPECT_EQ(decoupes.size(), 1);
 }
+
+TEST_F(ValidationApparenceSiteTest, ACancelledExchangeLeavesTheFilesAsTheRowNamesThem)
+{
+    ecrire(QStringLiteral("categ_fond.png"), "bande des rubriques");
+    ecrire(QStringLiteral("pages_fond.png"), "bande des pages");
+    sql(QStringLiteral("UPDATE Site SET ImageFondCateg = 'categ_fond.png', ImageFondPages = 'pages_fond.png'"));
+    ouvrir();
+    GrillePositionFond grille;
+    ASSERT_EQ(PositionsMenus::ChoisirPositionPages(site, 0, 0, marques, grille), PositionsMenus::Issue::Echangee);
+    // Cancelled: the caller reads the site again.
+    WebSite relu;
+    ASSERT_TRUE(relu.Ouvrir(con(), false));
+    EXPECT_EQ(relu.PositionMenuCategories, 0);
+    EXPECT_EQ(lire(relu.ImageFondCateg), QByteArray("bande des rubriques"));
+    EXPECT_EQ(lire(relu.ImageFondPages), QByteArray("bande des pages"));
+    EXPECT_FALSE(QFileInfo::exists(FichiersTemporairesObjet::DossierTemp()));
+}
