@@ -523,3 +523,43 @@ TEST_F(ValidationApparenceSiteTest, ACancelledExchangeLeavesTheFilesAsTheRowName
     EXPECT_EQ(lire(relu.ImageFondPages), QByteArray("bande des pages"));
     EXPECT_FALSE(QFileInfo::exists(FichiersTemporairesObjet::DossierTemp()));
 }
+
+TEST_F(ValidationApparenceSiteTest, EveryPictureTheSaveReplacesIsKeptForARollback)
+{
+    struct Cas
+    {
+        const char* nom;
+        const char* colonne;
+        const char* stocke;
+        const char* choisi;
+        QString WebSite::*propriete;
+        QString ControlesApparenceSite::*boite;
+    };
+    const Cas cas[] = {
+        {"site icon", "iconsite", "favicon.ico", "neuve.ico", &WebSite::iconsite, &ControlesApparenceSite::imgiconsite},
+        {"page background", "ImageFondSite", "image_fond.jpg", "neuf.jpg", &WebSite::ImageFondSite,
+         &ControlesApparenceSite::ImageFondSite},
+        {"page menu background", "ImageFondPages", "pages_fond.gif", "neuf.gif", &WebSite::ImageFondPages,
+         &ControlesApparenceSite::ImageFondPages},
+    };
+    QTemporaryDir ailleurs;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString stocke = QString::fromLatin1(c.stocke);
+        ecrire(stocke, "sauvegardée");
+        sql(QStringLiteral("UPDATE Site SET %1 = ?").arg(QLatin1String(c.colonne)), {stocke});
+        ouvrir();
+        const QString choisi = ailleurs.filePath(QString::fromLatin1(c.choisi));
+        FichierTexte::EcrireOctets(choisi, "choisie");
+        site.*c.propriete = choisi;
+        controles.*c.boite = choisi;
+
+        EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+        EXPECT_EQ(lire(stocke), QByteArray("choisie"));
+        EXPECT_EQ(lire(QStringLiteral("temp/copie_") + stocke), QByteArray("sauvegardée"));
+        EXPECT_EQ(lignes(QStringLiteral("SELECT %1 FROM Site").arg(QLatin1String(c.colonne))), QStringList{stocke});
+
+        ASSERT_TRUE(FichiersTemporairesObjet::Restaurer());
+        EXPECT_EQ(lire(stocke), QByteArray("sauvegardée"));
+    }
+}
