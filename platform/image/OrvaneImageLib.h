@@ -58,6 +58,15 @@ void OvxSaveImage(const QImage& picture, const QString& chemin, int32_t type, in
 void OvxRedim(QImage& destination, const QImage& source);
 void OvxRedim2(QImage& destination, const QImage& source);
 
+// The picture becomes the template thumbnail at its own size, tinted: each pixel of the
+// thumbnail (a grey: its light and shade) times the tint where the mask is white, the page colour
+// where the mask is black, and the weighted mix of the two for the greys between. An empty mask
+// path tints the whole thumbnail. The thumbnail raises as a read does; a mask of another size is
+// stretched to the thumbnail's.
+void OvxMiniAllInWonderSeul(QImage& picture, const QString& miniature, const QString& masque,
+                            int32_t typeMiniature, int32_t typeMasque, int32_t rougeTeinte, int32_t vertTeinte,
+                            int32_t bleuTeinte, int32_t rougePage, int32_t vertPage, int32_t bleuPage);
+
 // The pixel size of the picture that the file holds, told by its bytes whatever its extension
 // says, from its header alone (a picture of any size is not decoded). Raises 53, 76, 75 as above,
 // and 481 when the bytes are no picture that the library reads (a text file named ".jpg").

@@ -447,3 +447,37 @@ TEST_F(OrvaneImageLibTest, FailuresRaiseTheirErrorAndLeaveNoFile)
 }
 
 } // namespace
+
+TEST_F(OrvaneImageLibTest, MiniAllInWonderSeulTintsTheGreysWhereTheMaskIsWhite)
+{
+    // Columns: mask white, black, mid grey; rows: thumbnail grey 255 and 128.
+    QImage gris(3, 2, QImage::Format_RGB32);
+    QImage masque(3, 2, QImage::Format_RGB32);
+    for (int x = 0; x < 3; ++x) {
+        gris.setPixel(x, 0, qRgb(255, 255, 255));
+        gris.setPixel(x, 1, qRgb(128, 128, 128));
+        const int m = x == 0 ? 255 : (x == 1 ? 0 : 102);
+        masque.setPixel(x, 0, qRgb(m, m, m));
+        masque.setPixel(x, 1, qRgb(m, m, m));
+    }
+    const QString miniature = ecrire(QStringLiteral("miniature.png"), gris, "PNG");
+    const QString masqueFichier = ecrire(QStringLiteral("miniature_mask.png"), masque, "PNG");
+
+    QImage boite(300, 200, QImage::Format_RGB32);
+    OvxMiniAllInWonderSeul(boite, miniature, masqueFichier, TypePng, TypePng, 200, 100, 50, 10, 20, 30);
+    ASSERT_EQ(boite.size(), QSize(3, 2)); // the thumbnail's own size
+    EXPECT_EQ(boite.pixel(0, 0), qRgb(200, 100, 50)); // white grey, full tint
+    EXPECT_EQ(boite.pixel(0, 1), qRgb(100, 50, 25)); // grey 128 darkens the tint
+    EXPECT_EQ(boite.pixel(1, 0), qRgb(10, 20, 30)); // black mask: the page colour
+    EXPECT_EQ(boite.pixel(1, 1), qRgb(10, 20, 30));
+    // 102/255 of the tint, the rest of the page colour: (102*200 + 153*10) / 255 = 86.
+    EXPECT_EQ(boite.pixel(2, 0), qRgb(86, 52, 38));
+
+    QImage sansMasque;
+    OvxMiniAllInWonderSeul(sansMasque, miniature, QString(), TypePng, TypePng, 200, 100, 50, 10, 20, 30);
+    EXPECT_EQ(sansMasque.pixel(1, 0), qRgb(200, 100, 50));
+
+    EXPECT_THROW(OvxMiniAllInWonderSeul(sansMasque, chemin(QStringLiteral("absente.png")), QString(), TypePng,
+                                        TypePng, 0, 0, 0, 0, 0, 0),
+                 Erreur);
+}
