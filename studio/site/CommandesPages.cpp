@@ -82,7 +82,7 @@ QStringList CommandesPages::CategoriesDestination(Connexion& con, const QString&
     return libelles;
 }
 
-void CommandesPages::DeplacerPage(Connexion& con, int32_t numero, const QString& categorie)
+bool CommandesPages::DeplacerPage(Connexion& con, int32_t numero, const QString& categorie)
 {
     QString ancienne;
     int32_t position = 0;
@@ -91,7 +91,7 @@ void CommandesPages::DeplacerPage(Connexion& con, int32_t numero, const QString&
         rs.Open(QStringLiteral("select TypePage, PositionPage from Page where NumPage = ?"), &con,
                 Recordset::LectureSeule, {numero});
         if (rs.Eof())
-            return;
+            return false;
         ancienne = rs.Texte("TypePage");
         position = rs.Entier("PositionPage", 0);
     }
@@ -103,11 +103,20 @@ void CommandesPages::DeplacerPage(Connexion& con, int32_t numero, const QString&
         if (!rs.Eof())
             nombre = rs.Entier("cpte", 0);
     }
-    con.Execute(QStringLiteral("UPDATE Page set typePage = ?, PositionPage = ? WHERE NumPage = ?"),
-                {categorie, nombre + 1, numero});
+    bool membres = false;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("select ControleAccesCategorie from Categorie where LibelleCategorie = ?"), &con,
+                Recordset::LectureSeule, {categorie});
+        if (!rs.Eof())
+            membres = rs.OuiNon("ControleAccesCategorie", false);
+    }
+    con.Execute(QStringLiteral("UPDATE Page set typePage = ?, PositionPage = ?, AccesPage = ? WHERE NumPage = ?"),
+                {categorie, nombre + 1, membres ? 1 : 0, numero});
     if (position > 0)
         con.Execute(QStringLiteral("update Page set PositionPage = PositionPage - 1 where TypePage = ? and PositionPage > ?"),
                     {ancienne, position});
+    return true;
 }
 
 QString CommandesPages::DeplacerLigne(Connexion& con, int32_t numero, int32_t pageDestination)
@@ -147,6 +156,27 @@ QString CommandesPages::CopierLigneVers(Connexion& con, Connexion* conVezuzIde, 
         return QString();
     ligne.Copier(mode, pageDestination);
     return ReponseDestination(con, pageDestination);
+}
+
+bool CommandesPages::RattacherPage(Connexion& con, int32_t numero, int32_t modele)
+{
+    webpage source;
+    if (!source.Ouvrir(modele, &con, false))
+        return false;
+    con.Execute(QStringLiteral("Update Page Set referentpage = ? Where numpage = ?"), {modele, numero});
+    webpage page;
+    if (!page.Ouvrir(numero, &con, false))
+        return false;
+    page.AlignTitre = source.AlignTitre;
+    page.CouleurFondPage = source.CouleurFondPage;
+    page.CouleurFondTitrePage = source.CouleurFondTitrePage;
+    page.StyleTitrePage = source.StyleTitrePage;
+    page.StyleLien = source.StyleLien;
+    page.MaxLignePage = source.MaxLignePage;
+    page.ModifPage = true;
+    bool bouton = true;
+    page.Enregistrer(bouton);
+    return true;
 }
 
 void CommandesPages::MarquerPage(Connexion& con, int32_t page)

@@ -32,8 +32,9 @@ public:
     // The categories a page can be moved to: those of the site menu but `actuelle`, in menu order.
     static QStringList CategoriesDestination(Connexion& con, const QString& actuelle);
     // Moves page `numero` to the end of category `categorie` and closes the gap it leaves in its
-    // former category.
-    static void DeplacerPage(Connexion& con, int32_t numero, const QString& categorie);
+    // former category. The page takes the access of its new category, as a new page does: a page
+    // moved into a members-only category is protected. False when the page does not exist.
+    static bool DeplacerPage(Connexion& con, int32_t numero, const QString& categorie);
     // Moves line `numero` to the end of page `pageDestination`, closing the gap it leaves.
     // Answers the move dialog's text for the destination, empty when the line does not exist.
     static QString DeplacerLigne(Connexion& con, int32_t numero, int32_t pageDestination);
@@ -41,6 +42,11 @@ public:
     // `pageDestination`. Answers the move dialog's text for the destination.
     static QString CopierLigneVers(Connexion& con, Connexion* conVezuzIde, int32_t numero, int32_t mode,
                                    int32_t pageDestination);
+
+    // Attaches page `numero` to model page `modele`: the page records it as its referent, takes
+    // the model's title and colour settings and is marked for generation, its menu button too.
+    // False when either page does not exist.
+    static bool RattacherPage(Connexion& con, int32_t numero, int32_t modele);
 
     // Generation marks of the moves: a page whose lines changed, and the pages of the
     // categories whose page menus changed.

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -122,6 +123,19 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     arbre->scrollToItem(noeud);
     QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
     QTest::qWait(50);
+}
+
+bool StudioReelTest::MenuArbre(QTreeWidgetItem* noeud, QAction* entree)
+{
+    QTreeWidget* arbre = Fenetre().TreeGeneral;
+    arbre->scrollToItem(noeud);
+    EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center(), 3);
+    QMenu* menu = nullptr;
+    if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 10000))
+        return false;
+    Etape(QStringLiteral("menu"));
+    EcranReel::CliquerSouris(menu, menu->actionGeometry(entree).center());
+    return EcranReel::Attendre([&] { return !menu->isVisible(); }, 10000);
 }
 
 void StudioReelTest::AjouterLigne(QTreeWidgetItem* page)

@@ -42,6 +42,9 @@ protected:
     QTreeWidgetItem* PremierNoeud(const QString& genre);
     // A left click on the node, as the user gives it.
     void Cliquer(QTreeWidgetItem* noeud);
+    // The entry of the tree's context menu, shown by a right click on `noeud`, clicked; false when
+    // the menu does not show or does not close.
+    bool MenuArbre(QTreeWidgetItem* noeud, QAction* entree);
     // A new line on `page` (by default the first page), through the page's task link "Ajouter une
     // ligne", opened on the line canvas.
     void AjouterLigne(QTreeWidgetItem* page = nullptr);

@@ -184,19 +184,6 @@ protected:
             problemes << QStringLiteral("a window stayed open");
     }
 
-    // The entry of the tree's context menu, shown by a right click on `noeud`, clicked.
-    bool Menu(QTreeWidgetItem* noeud, QAction* entree)
-    {
-        QTreeWidget* arbre = Fenetre().TreeGeneral;
-        arbre->scrollToItem(noeud);
-        EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center(), 3);
-        QMenu* menu = nullptr;
-        if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 10000))
-            return false;
-        Etape(QStringLiteral("menu"));
-        EcranReel::CliquerSouris(menu, menu->actionGeometry(entree).center());
-        return EcranReel::Attendre([&] { return !menu->isVisible(); }, 10000);
-    }
 };
 
 TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGeneratedAndServed)
@@ -258,7 +245,7 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
         Etape(QStringLiteral("apercu"));
         ValiderGestionnaire(t, vu.problemes);
     });
-    ASSERT_TRUE(Menu(rubrique, pageCatalogue));
+    ASSERT_TRUE(MenuArbre(rubrique, pageCatalogue));
     ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 120000));
     ASSERT_EQ(LignesDe(*f.con, QStringLiteral("select count(*) from ConfigObjet")), QStringList{"1"});
     const int32_t numero = LignesDe(*f.con, QStringLiteral("select NumConfigObjet from ConfigObjet")).value(0).toInt();

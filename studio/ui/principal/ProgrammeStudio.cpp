@@ -46,6 +46,8 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     fenetresCellules.Installer();
     fenetresStudio.Installer();
     EditeurCategorie::Installer(&proprietesCategorie);
+    DeplacementObjets::Installer(&deplacementObjets);
+    RattachementModele::Installer(&rattachementModele);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -72,6 +74,8 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     // The main window is the program; the login of a project opening, and the options and forum
     // dialogs, work on it.
     FenetrePrincipale::Installer(&fenetre);
+    // A copied line's objects are opened with the project's VezuzIde.mdb, which the main window holds.
+    deplacementObjets.ConnexionVezuzIde = [this] { return fenetre.ConVezuzIde.get(); };
     EditeurTableauAvance::Installer(&editeurTableauAvance);
     identification = std::make_unique<frmVerifUser>(&fenetre);
     DialogueIdentification::Installer(identification.get());
@@ -101,6 +105,8 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurTableauAvance>(&editeurTableauAvance);
     reprendre<GestionRubriques>(&fenetresStudio);
     reprendre<EditeurCategorie>(&proprietesCategorie);
+    reprendre<DeplacementObjets>(&deplacementObjets);
+    reprendre<RattachementModele>(&rattachementModele);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);

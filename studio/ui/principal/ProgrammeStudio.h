@@ -18,7 +18,9 @@
 #include "studio/ui/projet/AssistantCreationProjet.h"
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/projet/frmVerifUser.h"
+#include "studio/ui/site/Frm_Deplacement.h"
 #include "studio/ui/site/frmCategorie.h"
+#include "studio/ui/site/frmModele.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <memory>
@@ -48,6 +50,8 @@ private:
     FenetresCellules fenetresCellules;
     FenetresStudio fenetresStudio;
     frmCategorie proprietesCategorie;
+    Frm_Deplacement deplacementObjets;
+    frmModele rattachementModele;
     frmCopierObjet questionCopie;
     BoutonsPageGeneres boutonsPage;
     BoutonsCategoriesGeneres boutonsCategories;

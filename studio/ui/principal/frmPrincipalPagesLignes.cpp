@@ -117,8 +117,11 @@ void frmPrincipal::copy_envoyer_vers_Click()
     Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
     ViderCanevasLigne();
     NumLigneOuverte = -1;
-    if (auto* nom = findChild<QLineEdit*>(QStringLiteral("TextNomLigne")))
+    if (auto* nom = findChild<QLineEdit*>(QStringLiteral("TextNomLigne"))) {
+        // Emptying the box resets the display only: the copied line, selected again, keeps its name.
+        const QSignalBlocker silence(nom);
         nom->clear();
+    }
     EtatEditeurLigne(1);
     AfficherAideAccueil();
 }

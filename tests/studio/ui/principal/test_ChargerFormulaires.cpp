@@ -29,9 +29,11 @@ namespace {
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
-    const QStringList noms{"CodeSource",          "frmBrowser",           "frmCategorie",     "frmChoixInsertObjet",
+    const QStringList noms{"CodeSource",          "Frm_Deplacement",
+                           "frmBrowser",           "frmCategorie",     "frmChoixInsertObjet",
                            "frmChoixLigne",       "frmChoixModeleObjet",  "frmChoixNouvellePage", "frmCopierObjet",
                            "frmDefilement",       "frmGalerie",           "frmListePage",      "frmModeGeneration",
+                           "frmModele",
                            "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
