@@ -314,6 +314,7 @@ void frmPrincBouton::sourisApercu(QEvent* evenement)
         }
         return;
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
         if (souris->button() == Qt::RightButton) {
             m_verrou = false;
             Shape1->hide();
@@ -321,24 +322,24 @@ void frmPrincBouton::sourisApercu(QEvent* evenement)
             m_dernierClic = {-1, -1};
             return;
         }
-        if (cellule == m_dernierClic)
-            return;
-        m_dernierClic = cellule;
-        placerCadre(cellule);
-        if (celluleValide(cellule)) {
-            m_cellule = cellule.x() + OrvaneImageLib::ColonnesGrille * cellule.y();
-            Shape1->show();
-        } else {
-            Shape1->hide();
-            m_cellule = -1;
+        // The second press of a double click comes as the double click itself.
+        if (cellule != m_dernierClic) {
+            m_dernierClic = cellule;
+            placerCadre(cellule);
+            if (celluleValide(cellule)) {
+                m_cellule = cellule.x() + OrvaneImageLib::ColonnesGrille * cellule.y();
+                Shape1->show();
+            } else {
+                Shape1->hide();
+                m_cellule = -1;
+            }
         }
-        return;
-    case QEvent::MouseButtonRelease:
-        if (souris->button() != Qt::RightButton)
-            choisir(false);
+        if (type == QEvent::MouseButtonDblClick)
+            choisir(true);
         return;
     default:
-        choisir(true);
+        if (souris->button() != Qt::RightButton)
+            choisir(false);
         return;
     }
 }
