@@ -6,6 +6,7 @@
 #include "tests/paint/ModelesBoutonsDeTest.h"
 #include "tests/support/Fichiers.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/usage/AuditDisposition.h"
 
 #include <QDir>
 #include <QLabel>
@@ -107,6 +108,17 @@ TEST_F(FenetreGenerateur, AModelThatIsNoPictureReachesTheCaller)
         EXPECT_EQ(e.Number(), 481);
     }
     EXPECT_TRUE(QDir(sortie.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(FenetreGenerateur, TheWindowsLayoutIsClean)
+{
+    OrvanePaint::frmCreerBouton fenetre;
+    fenetre.setWindowTitle(QStringLiteral("Création des boutons de catégorie"));
+    fenetre.LabelProgress->setText(QStringLiteral("Paramétrage des boutons"));
+    fenetre.show();
+    AuditDisposition audit(QStringLiteral("frmCreerBouton"));
+    audit.Verifier(&fenetre);
+    EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
 }
 
 } // namespace
