@@ -232,6 +232,28 @@ TEST_F(ChoixDuBouton, APaletteColourIsTakenAndPaintedOnRelease)
     });
 }
 
+TEST_F(ChoixDuBouton, AGridHigherThanItsAreaScrolls)
+{
+    for (int i = 10; i < 26; ++i)
+        ASSERT_TRUE(ModelesBoutonsDeTest::EcrireModele(modele(QStringLiteral("Textures/t%1.png").arg(i)), 128, true, 92, 46));
+    choisir(QString(), [&](frmPrincBouton& f) {
+        EXPECT_FALSE(f.vscScroll->isVisible()) << "one model of Ovales";
+        montrerDossier(f, QStringLiteral("Textures"));
+        ASSERT_EQ(f.PictureBouton->height(), 6 * 55 + 5);
+        ASSERT_TRUE(f.vscScroll->isVisible());
+        EXPECT_EQ(f.vscScroll->maximum(), 6 * 55 + 5 - f.picScrollBox->height());
+        EXPECT_EQ(f.vscScroll->singleStep(), 100);
+        EXPECT_EQ(f.vscScroll->pageStep(), 200);
+        EXPECT_EQ(f.vscScroll->geometry().right(), f.picScrollBox->width() - 1);
+        EXPECT_EQ(f.vscScroll->height(), f.picScrollBox->height());
+        f.vscScroll->setValue(20);
+        EXPECT_EQ(f.PictureBouton->y(), -20);
+        montrerDossier(f, QStringLiteral("Rectangles"));
+        EXPECT_FALSE(f.vscScroll->isVisible());
+        EXPECT_EQ(f.PictureBouton->y(), 0);
+    });
+}
+
 TEST_F(ChoixDuBouton, NoModelsFolderLeavesOnlyCancel)
 {
     QTemporaryDir vide;
