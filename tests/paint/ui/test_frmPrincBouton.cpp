@@ -232,6 +232,19 @@ TEST_F(ChoixDuBouton, APaletteColourIsTakenAndPaintedOnRelease)
     });
 }
 
+TEST_F(ChoixDuBouton, TheUsersOwnStoredModelIsFoundInTheUsersFolder)
+{
+    const QString resultat = choisir(QStringLiteral("\\modeles\\Personnalises\\moi.png"), [&](frmPrincBouton& f) {
+        EXPECT_EQ(f.DossierCourant(), donnees.filePath(QStringLiteral("Orvane Studio/modeles/Personnalises")));
+        EXPECT_EQ(f.CelluleChoisie(), 0);
+        QTest::mouseClick(f.CmdValider, Qt::LeftButton);
+    });
+    // The callers keep the path from "\modeles" on: the same stored model comes back.
+    QString stocke = resultat;
+    stocke.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    EXPECT_EQ(stocke.mid(stocke.indexOf(QStringLiteral("\\modeles"))), QStringLiteral("\\modeles\\Personnalises\\moi.png"));
+}
+
 TEST_F(ChoixDuBouton, AGridHigherThanItsAreaScrolls)
 {
     for (int i = 10; i < 26; ++i)

@@ -2,6 +2,7 @@
 // image editor library paints them into the data folder and the heights are kept in the site.
 #include "studio/ui/generation/CreateurBoutonsStudio.h"
 
+#include "studio/generation/ExportImagesSite.h"
 #include "tests/paint/ModelesBoutonsDeTest.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 
@@ -60,6 +61,12 @@ TEST_F(BoutonsDuSite, TheMenusButtonsArePaintedIntoTheDataFolderAndTheirHeightsK
         << ModelesBoutonsDeTest::IdentiteGm(donnees(QStringLiteral("page_sel.jpg"))).toStdString();
     EXPECT_GT(site.HauteurCourantPages, 0);
     EXPECT_TRUE(messages.Textes().isEmpty());
+
+    // The generated site takes them into its img folder, byte for byte.
+    ExportImagesSite images(site);
+    images.CopierBoutons();
+    for (const char* nom : {"categ.png", "categ_sel.png", "page.jpg", "page_sel.jpg"})
+        EXPECT_EQ(contenu(genere(QStringLiteral("img/") + QLatin1String(nom))), contenu(donnees(QLatin1String(nom)))) << nom;
 }
 
 TEST_F(BoutonsDuSite, AModelThatIsNoPictureIsSaidAndLeavesTheHeight)
