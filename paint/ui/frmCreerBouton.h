@@ -34,6 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The window closes when the job ends, never before (Escape does nothing).
+    void reject() override {}
 
 private:
     void executer();
