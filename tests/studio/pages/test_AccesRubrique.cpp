@@ -30,8 +30,15 @@ TEST_F(AccesRubriqueTest, GroupsTakeTheHighestNumberPlusOneAndListTheirMembers)
     vez().Execute(QStringLiteral("Delete from Groupe where numGroupe = 1"));
     vez().Execute(QStringLiteral("Insert into Groupe (numGroupe, NomGroupe) values (7, 'L''équipe')"));
     EXPECT_EQ(acces.AjouterGroupe(QStringLiteral("Amis")), 8); // a freed lower number is not reused
-    vez().Execute(QStringLiteral("Insert into Utilisateur (numUtilisateur, numGroupe, Nomutilisateur, CodeAcces) "
-                                 "values (3, 7, 'Zoé', 'x'), (4, 2, 'Marc', 'y'), (5, 7, 'Léa', 'z')"));
+    const struct {
+        int numero;
+        int groupe;
+        const char* nom;
+    } membres[] = {{3, 7, "Zoé"}, {4, 2, "Marc"}, {5, 7, "Léa"}};
+    for (const auto& m : membres)
+        vez().Execute(QStringLiteral("Insert into Utilisateur (numUtilisateur, numGroupe, Nomutilisateur, CodeAcces) "
+                                     "values (?, ?, ?, '')"),
+                      {m.numero, m.groupe, QString::fromUtf8(m.nom)});
 
     QStringList arbre;
     for (const AccesRubrique::Groupe& g : acces.Groupes()) {
