@@ -44,7 +44,7 @@ namespace {
 [[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmCategorie"), [] { return new frmCategorie; });
 const QString TitreAttention = QStringLiteral("Attention");
 const QString TexteStyleTitre = QStringLiteral("Nom d'utilisateur");
-constexpr int LargeurDialogue = 414; // 6210 twips
+constexpr int LargeurDialogue = 414; // 6210 twips: the narrowest the dialog gets
 
 // The text after the last "." of a picture name, with its dot; empty without one.
 QString extensionAvecPoint(const QString& nom)
@@ -229,6 +229,20 @@ frmCategorie::frmCategorie(QWidget* parent)
     for (QToolButton* bouton : {CommandValider, CommandAnnuler})
         bouton->setCursor(Qt::PointingHandCursor);
     TextCategorie->setMinimumWidth(LargeurDialogue / 2);
+    // The buttons and side frames keep one width whatever the node clicked: the dialog does not
+    // change width under the user's pointer.
+    int largeurBouton = 0;
+    for (const char* legende : {"Ajouter Utilisateur", "Supprimer Utilisateur", "Ajouter Groupe", "Supprimer Groupe"}) {
+        CmdSupp->setText(QString::fromUtf8(legende));
+        largeurBouton = qMax(largeurBouton, CmdSupp->sizeHint().width());
+    }
+    CmdSupp->setText(QStringLiteral("Supprimer"));
+    CmdAjoute->setMinimumWidth(largeurBouton);
+    CmdSupp->setMinimumWidth(largeurBouton);
+    const int largeurCadre = qMax(FrameCateg->minimumSizeHint().width(), FrameUser->minimumSizeHint().width());
+    FrameCateg->setMinimumWidth(largeurCadre);
+    FrameUser->setMinimumWidth(largeurCadre);
+    principal->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(CommandValider, &QToolButton::clicked, this, [this] {
         if (Valider())
@@ -408,15 +422,12 @@ bool frmCategorie::Ouvrir(WebCategorie& categorie, bool modification, Connexion*
 
 void frmCategorie::Affiche()
 {
-    const bool grand = CheckGestAcces->isChecked();
     const QRect avant = geometry();
-    FrameGestAcces->setVisible(grand);
-    layout()->activate();
-    const QSize taille(qMax(LargeurDialogue, layout()->minimumSize().width()), layout()->minimumSize().height());
-    setFixedSize(taille);
+    FrameGestAcces->setVisible(CheckGestAcces->isChecked());
+    layout()->activate(); // the dialog takes the size its layout asks
     // A switch made by the user keeps the dialog's centre where it was.
     if (isVisible())
-        move(avant.center() - QPoint(taille.width() / 2, taille.height() / 2));
+        move(avant.center() - QPoint(width() / 2, height() / 2));
 }
 
 // Specific pictures ---------------------------------------------------------------------------
@@ -497,10 +508,13 @@ void frmCategorie::RetoucheImage_Click(bool selectionnee)
         }
         // The user's own file is never written: the editor works on a copy in the data folder,
         // which the category takes when the picture was saved.
-        if (donnees.isEmpty() || !QFileInfo(nom).isFile()) {
+        if (!QFileInfo(nom).isFile()) {
+            // The editor says that the file is missing.
             editeur->OuvrirOrvanePaint(nom, 1, m_categorie->ConCategorie, false, hauteurCateg, hauteurPages, -1, -1);
             return;
         }
+        if (donnees.isEmpty())
+            return;
         QDir().mkpath(donnees);
         const QString copie = Chemin::Joindre(
             donnees, CreationGalerie::NomLibre(donnees, QStringLiteral("retouche_categ") + QString::number(m_categorie->NumCategorie)

@@ -356,7 +356,7 @@ TEST_F(ProprietesRubriqueTest, TheAddressEnablesItsTargetAndBothAreStored)
         EXPECT_TRUE(d.urltarget->isEnabled());
         QTest::keyClick(d.url, Qt::Key_Backspace);
         EXPECT_FALSE(d.urltarget->isEnabled());
-        QTest::keyClicks(d.url, QStringLiteral("https://exemple.org/l'été?a=1&b=2"));
+        d.url->insert(QStringLiteral("https://exemple.org/l'été?a=1&b=2"));
         QTest::mouseClick(d.urltarget, Qt::LeftButton);
         valider(d);
     });
@@ -589,6 +589,7 @@ TEST_F(ProprietesRubriqueTest, DeletingAGroupAsksFirstAMemberGoesWithoutAQuestio
     v.Execute(QStringLiteral("INSERT INTO DroitTable (NomTable, NumGroupe, Droits) VALUES ('Table1', 1, 'L')"));
     messages.Reponses << vbNo << vbYes;
     ouvrir([](frmCategorie& d) {
+        QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("A"));
         QTest::mouseClick(d.CmdSupp, Qt::LeftButton);
         EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des Groupes", "  A", "    Léa", "    Marc", "  B", "    Zoé"}));
