@@ -15,6 +15,8 @@
 #include "studio/ui/projet/frmCreerUser.h"
 #include "tests/style/BibliothequeStylesDeTest.h"
 #include "tests/support/FenetreModale.h"
+#include "studio/ui/principal/FenetrePrincipale.h"
+#include "tests/support/ProjetArbreDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 
@@ -640,4 +642,52 @@ TEST_F(ProprietesRubriqueTest, BothLayoutsPassTheLayoutAudit)
     });
     EXPECT_TRUE(defauts.isEmpty()) << qPrintable(defauts.join(u'\n'));
     EXPECT_GT(hauteurGrande, hauteurPetite);
+}
+
+namespace proprietes_rubrique {
+
+// The main window open on a new project with its members' database, the real dialog installed.
+class ProprietesRubriqueFenetreTest : public FenetreArbreDeTest
+{
+protected:
+    ProprietesRubriqueFenetreTest()
+    {
+        f.ConVezuzIde = std::make_unique<Connexion>();
+        f.ConVezuzIde->Open(programme.Projets(QStringLiteral("Mon site/Database/VezuzIde.mdb")));
+    }
+    frmCategorie dialogue;
+    EditeurCategorie::Portee portee{dialogue};
+    FenetrePrincipale::Portee principale{f};
+};
+
+} // namespace proprietes_rubrique
+
+using proprietes_rubrique::ProprietesRubriqueFenetreTest;
+
+// The category command of the main window: the dialog finds the window's members' database on
+// its own, and a rename with access on protects the pages that follow the new label.
+TEST_F(ProprietesRubriqueFenetreTest, TheMainWindowsCategoryCommandManagesItsMembers)
+{
+    f.ConVezuzIde->Execute(QStringLiteral("INSERT INTO Groupe (numGroupe, NomGroupe) VALUES (4, 'Clients')"));
+    const QStringList pages = lignes(QStringLiteral("SELECT NumPage FROM Page WHERE TypePage = 'Accueil' ORDER BY NumPage"));
+    ASSERT_FALSE(pages.isEmpty());
+    choisir(QStringLiteral("tyAccueil"));
+    QStringList arbre;
+    QuandFenetreModale<frmCategorie>([&](frmCategorie& d) {
+        arbre = proprietes_rubrique::textes(d.TreeView1);
+        QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
+        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Clients"));
+        QTest::mouseClick(d.CmdAjCateg, Qt::LeftButton);
+        d.TextCategorie->setText(QStringLiteral("L'accueil"));
+        QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+    });
+    f.ModifierRubrique();
+    EXPECT_EQ(arbre, (QStringList{"Gestion des Groupes", "  Clients"}));
+    EXPECT_EQ(LignesDe(*f.ConVezuzIde, QStringLiteral("SELECT numCateg, numGroupe FROM GroupeCateg")), QStringList{"0|4"});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie, ControleAccesCategorie FROM Categorie WHERE NumCategorie = 0")),
+              QStringList{"L'accueil|True"});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT NumPage FROM Page WHERE TypePage = 'L''accueil' AND AccesPage = 1 ORDER BY NumPage")),
+              pages);
+    EXPECT_NE(f.NoeudParCle(QStringLiteral("tyL'accueil")), nullptr);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << qPrintable(messages.Textes().join(u'\n'));
 }
