@@ -691,3 +691,24 @@ TEST_F(ProprietesRubriqueFenetreTest, TheMainWindowsCategoryCommandManagesItsMem
     EXPECT_NE(f.NoeudParCle(QStringLiteral("tyL'accueil")), nullptr);
     EXPECT_TRUE(messages.Messages.isEmpty()) << qPrintable(messages.Textes().join(u'\n'));
 }
+
+// Each opening puts the dialog back in the middle of its owner, wherever the user left it.
+TEST_F(ProprietesRubriqueTest, TheDialogOpensCentredOnItsOwnerEachTime)
+{
+    QWidget proprietaire;
+    proprietaire.setGeometry(200, 150, 900, 700);
+    proprietaire.show();
+    frmCategorie centre(&proprietaire);
+    centre.ConVezuzIde = creation.ConVezuzIde();
+    EditeurCategorie::Portee installe{centre};
+    QList<QPoint> milieux;
+    for (int ouverture = 0; ouverture < 2; ++ouverture)
+        ouvrir([&](frmCategorie& d) {
+            milieux << d.frameGeometry().center();
+            d.move(d.pos() + QPoint(120, 90));
+            annuler(d);
+        });
+    ASSERT_EQ(milieux.size(), 2);
+    for (const QPoint& milieu : milieux)
+        EXPECT_LE((milieu - proprietaire.frameGeometry().center()).manhattanLength(), 30) << milieu.x() << ',' << milieu.y();
+}
