@@ -551,7 +551,7 @@ void frmCategorie::mettreDeCoteImagesRetirees()
             continue;
         // The first copy set aside holds the picture as it was saved: a later one never replaces it.
         Essayer([&] {
-            const QString temp = Chemin::Joindre(donnees, QStringLiteral("temp"));
+            const QString temp = FichiersTemporairesObjet::DossierTemp();
             QDir().mkpath(temp);
             const QString deCote = Chemin::Joindre(temp, nom);
             if (!QFileInfo::exists(deCote) && !FichierTexte::CopierSur(fichier, deCote))
