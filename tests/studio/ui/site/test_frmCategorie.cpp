@@ -712,3 +712,114 @@ TEST_F(ProprietesRubriqueTest, TheDialogOpensCentredOnItsOwnerEachTime)
     for (const QPoint& milieu : milieux)
         EXPECT_LE((milieu - proprietaire.frameGeometry().center()).manhattanLength(), 30) << milieu.x() << ',' << milieu.y();
 }
+
+#include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
+
+namespace proprietes_rubrique {
+
+class ProprietesRubriqueServieTest : public SiteDeTest
+{
+protected:
+    frmCategorie dialogue;
+    EditeurCategorie::Portee portee{dialogue};
+};
+
+// The members' rows of VezuzIde.mdb as the dynamic site's base holds them.
+QString insertions(Connexion& vezuzIde)
+{
+    const auto texte = [](const QString& valeur) { return u'\'' + QString(valeur).replace(u'\'', QStringLiteral("''")) + u'\''; };
+    QString sql = QStringLiteral("USE site;");
+    Recordset groupes;
+    groupes.Open(QStringLiteral("SELECT * FROM Groupe"), &vezuzIde);
+    for (; !groupes.Eof(); groupes.MoveNext())
+        sql += QStringLiteral(" INSERT INTO groupe (numGroupe, NomGroupe) VALUES (%1, %2);")
+                   .arg(groupes.Entier("numGroupe", 0))
+                   .arg(texte(groupes.Texte("NomGroupe")));
+    Recordset membres;
+    membres.Open(QStringLiteral("SELECT * FROM Utilisateur"), &vezuzIde);
+    for (; !membres.Eof(); membres.MoveNext())
+        sql += QStringLiteral(" INSERT INTO utilisateur (numUtilisateur, Nomutilisateur, CodeAcces, numGroupe) VALUES (%1, %2, %3, %4);")
+                   .arg(membres.Entier("numUtilisateur", 0))
+                   .arg(texte(membres.Texte("Nomutilisateur")), texte(membres.Texte("CodeAcces")))
+                   .arg(membres.Entier("numGroupe", 0));
+    Recordset droits;
+    droits.Open(QStringLiteral("SELECT * FROM GroupeCateg"), &vezuzIde);
+    for (; !droits.Eof(); droits.MoveNext())
+        sql += QStringLiteral(" INSERT INTO groupecateg (numGroupe, numCateg) VALUES (%1, %2);")
+                   .arg(droits.Entier("numGroupe", 0))
+                   .arg(droits.Entier("numCateg", 0));
+    return sql;
+}
+
+} // namespace proprietes_rubrique
+
+using proprietes_rubrique::ProprietesRubriqueServieTest;
+
+// A category made members-only in the dialog, with a group, a member and a grant made there too:
+// the dynamic site served by PHP over MariaDB shows its page to that member only.
+TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOnlyCategory)
+{
+    const QString motDePasseSql = QStringLiteral("mot'de\"pa$s\\e");
+    ServeurMariaDbDeTest base(QStringLiteral("site"), QStringLiteral("web"), motDePasseSql);
+    ASSERT_TRUE(base.Demarre()) << base.Erreur().toStdString();
+    ASSERT_TRUE(SiteServiDeTest::ViderBase(base, ProgramFolder::Path())) << base.Erreur().toStdString();
+    hote.projet.MysqlServeur = base.Serveur();
+    hote.projet.MysqlPassword = motDePasseSql;
+    con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = False WHERE NumCategorie = 3"));
+    con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 0 WHERE TypePage = 'Membres'"));
+
+    dialogue.ConVezuzIde = &vezuzide;
+    messages.Saisies << QStringLiteral("Clients");
+    QuandFenetreModale<frmCategorie>([](frmCategorie& d) {
+        QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
+        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Gestion des Groupes"));
+        QTest::mouseClick(d.CmdAjoute, Qt::LeftButton);
+        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Clients"));
+        QuandFenetreModale<frmCreerUser>([](frmCreerUser& u) {
+            u.findChild<QLineEdit*>(QStringLiteral("NomUser"))->setText(QStringLiteral("lea"));
+            u.findChild<QLineEdit*>(QStringLiteral("PasseUser"))->setText(QStringLiteral("s'cret\"1"));
+            u.findChild<QLineEdit*>(QStringLiteral("PasseVerif"))->setText(QStringLiteral("s'cret\"1"));
+            QTest::mouseClick(u.findChild<QAbstractButton*>(QStringLiteral("CmdValider")), Qt::LeftButton);
+        });
+        QTest::mouseClick(d.CmdAjoute, Qt::LeftButton);
+        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Clients"));
+        QTest::mouseClick(d.CmdAjCateg, Qt::LeftButton);
+        QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+    });
+    WebCategorie categorie;
+    categorie.Ouvrir(3, &con, true);
+    ASSERT_EQ(categorie.Enregistrer(), "");
+    ASSERT_EQ(projet.Lignes(QStringLiteral("SELECT AccesPage FROM Page WHERE NumPage = 5")), QStringList{"1"});
+    ASSERT_TRUE(base.Script((QStringLiteral("SET NAMES utf8mb4; ") + proprietes_rubrique::insertions(vezuzide)).toUtf8()))
+        << base.Erreur().toStdString();
+
+    generer(QStringLiteral("Dynamique"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString page = php.Adresse() + QStringLiteral("pages/lignes/6.php");
+
+    // The line's file is there and guarded: a visitor without the right gets nothing of it.
+    ClientHttpDeTest anonyme;
+    const auto refus = anonyme.Lire(page);
+    EXPECT_EQ(refus.statut, 403);
+    EXPECT_FALSE(refus.Texte().contains(QStringLiteral("objet 6")));
+    ClientHttpDeTest intrus;
+    EXPECT_FALSE(intrus.Poster(php.Adresse() + QStringLiteral("pages/5.php"),
+                               {{QStringLiteral("ovx_login"), QStringLiteral("lea")},
+                                {QStringLiteral("ovx_motdepasse"), QStringLiteral("faux")}})
+                     .Texte()
+                     .contains(QStringLiteral("objet 6")));
+    EXPECT_FALSE(intrus.Lire(page).Texte().contains(QStringLiteral("objet 6")));
+    ClientHttpDeTest membre;
+    const auto entree = membre.Poster(php.Adresse() + QStringLiteral("pages/5.php"),
+                                      {{QStringLiteral("ovx_login"), QStringLiteral("lea")},
+                                       {QStringLiteral("ovx_motdepasse"), QStringLiteral("s'cret\"1")}});
+    EXPECT_EQ(entree.statut, 200);
+    const auto ligne = membre.Lire(page);
+    EXPECT_EQ(ligne.statut, 200);
+    EXPECT_TRUE(ligne.Texte().contains(QStringLiteral("objet 6"))) << ligne.Texte().toStdString();
+}
