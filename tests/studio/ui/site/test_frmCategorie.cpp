@@ -760,7 +760,8 @@ QString insertions(Connexion& vezuzIde)
 using proprietes_rubrique::ProprietesRubriqueServieTest;
 
 // A category made members-only in the dialog, with a group, a member and a grant made there too:
-// the dynamic site served by PHP over MariaDB shows its page to that member only.
+// the dynamic site served by PHP over MariaDB shows its page to that member only. The password
+// holds an accent: the site's form sends it in Windows-1252, the studio hashed it in UTF-8.
 TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOnlyCategory)
 {
     const QString motDePasseSql = QStringLiteral("mot'de\"pa$s\\e");
@@ -781,8 +782,8 @@ TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOn
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Clients"));
         QuandFenetreModale<frmCreerUser>([](frmCreerUser& u) {
             u.findChild<QLineEdit*>(QStringLiteral("NomUser"))->setText(QStringLiteral("lea"));
-            u.findChild<QLineEdit*>(QStringLiteral("PasseUser"))->setText(QStringLiteral("s'cret\"1"));
-            u.findChild<QLineEdit*>(QStringLiteral("PasseVerif"))->setText(QStringLiteral("s'cret\"1"));
+            u.findChild<QLineEdit*>(QStringLiteral("PasseUser"))->setText(QStringLiteral("s'écret"));
+            u.findChild<QLineEdit*>(QStringLiteral("PasseVerif"))->setText(QStringLiteral("s'écret"));
             QTest::mouseClick(u.findChild<QAbstractButton*>(QStringLiteral("CmdValider")), Qt::LeftButton);
         });
         QTest::mouseClick(d.CmdAjoute, Qt::LeftButton);
@@ -817,7 +818,7 @@ TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOn
     ClientHttpDeTest membre;
     const auto entree = membre.Poster(php.Adresse() + QStringLiteral("pages/5.php"),
                                       {{QStringLiteral("ovx_login"), QStringLiteral("lea")},
-                                       {QStringLiteral("ovx_motdepasse"), QStringLiteral("s'cret\"1")}});
+                                       {QStringLiteral("ovx_motdepasse"), QStringLiteral("s'écret")}});
     EXPECT_EQ(entree.statut, 200);
     const auto ligne = membre.Lire(page);
     EXPECT_EQ(ligne.statut, 200);
