@@ -103,11 +103,11 @@ protected:
         Cliquer(f.TreeGeneral->topLevelItem(0));
         bool tape = false;
         QuandFenetreModale<frmCategorie>([&](frmCategorie& d) {
-            QTest::mouseClick(d.TextLibelle, Qt::LeftButton);
-            d.TextLibelle->selectAll();
+            QTest::mouseClick(d.TextCategorie, Qt::LeftButton);
+            d.TextCategorie->selectAll();
             EcranReel::Taper(libelle);
-            tape = EcranReel::Attendre([&] { return d.TextLibelle->text() == libelle; }, 10000);
-            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            tape = EcranReel::Attendre([&] { return d.TextCategorie->text() == libelle; }, 10000);
+            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
         });
         // The "Rubrique" tab of the task pane holds the link.
         QTest::mouseClick(f.OngletsFonction, Qt::LeftButton, {}, f.OngletsFonction->tabRect(1).center());

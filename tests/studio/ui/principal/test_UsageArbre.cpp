@@ -143,8 +143,8 @@ struct Utilisateur {
     static void nommerRubrique(const QString& libelle)
     {
         QuandFenetreModale<frmCategorie>([libelle](frmCategorie& d) {
-            d.TextLibelle->setText(libelle);
-            QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            d.TextCategorie->setText(libelle);
+            QTest::mouseClick(d.CommandValider, Qt::LeftButton);
         });
     }
     static void copierLigneCommeClone()

@@ -9,7 +9,7 @@
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -48,16 +48,16 @@ TEST_F(frmCategorieTest, ConfirmationChecksTheLabelThenCopiesIt)
     };
     QString saisie;
     QTimer::singleShot(0, &dialogue, [&] {
-        auto* ok = dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        auto* ok = dialogue.CommandValider;
         for (const auto& cas : refus) {
             messages.Effacer();
-            dialogue.TextLibelle->setText(cas.saisie);
+            dialogue.TextCategorie->setText(cas.saisie);
             QTest::mouseClick(ok, Qt::LeftButton);
             EXPECT_TRUE(dialogue.isVisible()) << cas.saisie.toStdString();
             EXPECT_EQ(messages.Textes(), cas.messages);
         }
         messages.Effacer();
-        dialogue.TextLibelle->setText(QStringLiteral("Produits"));
+        dialogue.TextCategorie->setText(QStringLiteral("Produits"));
         QTest::mouseClick(ok, Qt::LeftButton);
     });
 
@@ -74,10 +74,10 @@ TEST_F(frmCategorieTest, CancellingReportsCancelledAndOwnButtonsNeedASiteButtonM
     con.Execute(QStringLiteral("DELETE FROM Site"));
     con.Execute(QStringLiteral("INSERT INTO Site (NumSite, TypBouton) VALUES (1, '')"));
     QTimer::singleShot(0, &dialogue, [&] {
-        QTest::mouseClick(dialogue.CheckBouton, Qt::LeftButton);
-        EXPECT_FALSE(dialogue.CheckBouton->isChecked());
-        dialogue.TextLibelle->setText(QStringLiteral("Autre"));
-        QTest::mouseClick(dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+        QTest::mouseClick(dialogue.CheckimgSpec, Qt::LeftButton);
+        EXPECT_FALSE(dialogue.CheckimgSpec->isChecked());
+        dialogue.TextCategorie->setText(QStringLiteral("Autre"));
+        QTest::mouseClick(dialogue.CommandAnnuler, Qt::LeftButton);
     });
     WebCategorie categorie;
     categorie.Ouvrir(1, &con, true);
@@ -113,8 +113,9 @@ TEST_F(frmCategorieTest, ChangingTheAccessMarksTheCategorysPagesForGeneration)
                                        "VALUES (?, 'Page', 'Accueil', ?, False)"),
                         {num, c.avant ? 1 : 0});
         QTimer::singleShot(0, &dialogue, [&] {
-            dialogue.CheckAcces->setChecked(c.apres);
-            QTest::mouseClick(dialogue.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            if (dialogue.CheckGestAcces->isChecked() != c.apres)
+                QTest::mouseClick(dialogue.CheckGestAcces, Qt::LeftButton);
+            QTest::mouseClick(dialogue.CommandValider, Qt::LeftButton);
         });
         WebCategorie categorie;
         categorie.Ouvrir(1, &con, true);
