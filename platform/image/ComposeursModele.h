@@ -9,11 +9,13 @@
 //
 // The pieces of a layout: the site background (the page area), the corner where a top menu and a
 // side menu meet, the category-menu band and the page-menu band. Menu positions: 0 top, 1 right,
-// 2 left. An empty output path means that piece is not wanted. Failures raise Erreur as the
-// other routines of the library do (OrvaneImageLib.h); 5 when a wanted piece has no area.
+// 2 left; any other counts as the top. An empty output path means that piece is not wanted.
+// Failures raise Erreur as the other routines of the library do (OrvaneImageLib.h); 5 when a
+// wanted piece has no area. Every piece is made before any is written.
 namespace OrvaneImageLib {
 
-// The pieces of a graphic template, tinted (TeinteModele) and written in `typeSortie` (3 PNG).
+// The pieces of a graphic template, tinted (TeinteModele; an empty mask path tints the whole
+// picture) and written in `typeSortie` (3 PNG).
 // The template picture's own layout: its corner is (0, 0)-(ox, oy), a top band oy high runs
 // right of the corner, a side band ox wide runs below it on the left, and the page area is
 // (ox, oy)-(dx, dy) (to the picture's edge where dx or dy do not lie past the corner).
@@ -43,9 +45,9 @@ void OvxMiniAllInWonder(QImage& picture, const QString& miniature1, const QStrin
 // The user's own picture of a whole page cut along its menus, each piece written in `typeSortie`
 // (0: the type of the output's extension). `cote` is the width of the side menus, `haut` the
 // height of the top menu (0: none). A band is present when its path is given; it lies where its
-// position says (0 top, 1 right, 2 left; any other counts as the top), so a side column lies on
-// the right when a present band stands at 1, on the left when one stands at 2, and, with no
-// present band at a side, where `droite` says (non-zero: on the right). The top band runs between
+// position says, so a side column lies on the right when a present band stands at 1, on the left
+// when one stands at 2, and, with no present band at a side, where `droite` says (non-zero: on
+// the right). The top band runs between
 // the side columns, the side columns below the top band, the corner is the top band's height on
 // the side column's width, and the site background is the rest. Band slices are stretched to
 // `coteTranche` wide or `hautTranche` high when those are given and differ from the cut.
