@@ -571,6 +571,24 @@ TEST_F(ValidationApparenceSiteTest, AShippedTemplateIsComposedIntoTheFourPicture
     }
 }
 
+TEST_F(ValidationApparenceSiteTest, ATemplateWhosePictureIsMissingStillLetsTheSiteBeSaved)
+{
+    programme.Ecrire(QStringLiteral("ModSite/Essai/desc.mod"),
+                     "NAME:Essai\nOX:100\nOY:60\nDX:800\nDY:600\nHAUTEUR:60\nLARGEUR:100\nPAGES:GAUCHE\nCATEG:HAUT\n");
+    sql(QStringLiteral("DELETE FROM ModeleSite"));
+    sql(QStringLiteral("INSERT INTO ModeleSite (NumModeleSite, NomModeleSite) VALUES (1, 'Essai')"));
+    sql(QStringLiteral("UPDATE Site SET ModeleSite = 'Essai', ImageFondSite = 'image_fond.png'"));
+    ouvrir();
+    site.TailleMenuCategories = 75;
+    controles.TailleMenuCateg = QStringLiteral("75");
+    controles.CheckGenAuto = true;
+    EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+    EXPECT_EQ(lignes(QStringLiteral("SELECT TailleMenuCategories, ImageFondCateg, LogoSite FROM Site")),
+              QStringList{QStringLiteral("75|categ_fond.png|angle.png")});
+    for (const char* nom : {"image_fond.png", "angle.png", "categ_fond.png", "pages_fond.png"})
+        EXPECT_FALSE(existe(QLatin1String(nom))) << nom;
+}
+
 TEST_F(ValidationApparenceSiteTest, ACustomModelPictureIsCutWhenTheMenusChange)
 {
     ecrire(QStringLiteral("perso.jpg"), "photo");
