@@ -4,6 +4,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
 #include "platform/image/ImageGraphicsMagick.h"
+#include "platform/image/TeinteModele.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -305,34 +306,11 @@ void OvxMiniAllInWonderSeul(QImage& picture, const QString& miniature, const QSt
                             int32_t typeMiniature, int32_t typeMasque, int32_t rougeTeinte, int32_t vertTeinte,
                             int32_t bleuTeinte, int32_t rougePage, int32_t vertPage, int32_t bleuPage)
 {
-    const QImage gris = lire(miniature, typeMiniature).image.convertToFormat(QImage::Format_Grayscale8);
-    QImage poids;
-    if (!masque.isEmpty()) {
-        poids = lire(masque, typeMasque).image.convertToFormat(QImage::Format_Grayscale8);
-        if (poids.size() != gris.size())
-            poids = poids.scaled(gris.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    const auto borne = [](int32_t v) { return std::clamp(v, 0, 255); };
-    const int teinte[3] = {borne(rougeTeinte), borne(vertTeinte), borne(bleuTeinte)};
-    const int page[3] = {borne(rougePage), borne(vertPage), borne(bleuPage)};
-
-    QImage resultat(gris.size(), QImage::Format_RGB32);
-    for (int y = 0; y < gris.height(); ++y) {
-        const uchar* ligneGris = gris.constScanLine(y);
-        const uchar* lignePoids = poids.isNull() ? nullptr : poids.constScanLine(y);
-        auto* sortie = reinterpret_cast<QRgb*>(resultat.scanLine(y));
-        for (int x = 0; x < gris.width(); ++x) {
-            const int g = ligneGris[x];
-            const int m = lignePoids ? lignePoids[x] : 255;
-            int c[3];
-            for (int i = 0; i < 3; ++i) {
-                const int teinte_i = (g * teinte[i] + 127) / 255;
-                c[i] = (m * teinte_i + (255 - m) * page[i] + 127) / 255;
-            }
-            sortie[x] = qRgb(c[0], c[1], c[2]);
-        }
-    }
-    picture = resultat;
+    const QImage gris = lire(miniature, typeMiniature).image;
+    const QImage poids = masque.isEmpty() ? QImage() : lire(masque, typeMasque).image;
+    const TeinteModele teinte(TeinteModele::Couleur(rougeTeinte, vertTeinte, bleuTeinte),
+                              TeinteModele::Couleur(rougePage, vertPage, bleuPage));
+    picture = teinte.Appliquer(gris, poids);
 }
 
 void OvxRedim(QImage& destination, const QImage& source)

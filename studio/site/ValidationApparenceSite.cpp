@@ -2,10 +2,13 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Basic.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/image/ComposeursModele.h"
+#include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/site/ControlesApparenceSite.h"
@@ -41,8 +44,21 @@ int32_t positionEffective(int32_t stockee, int32_t liste)
 
 ValidationApparenceSite::ValidationApparenceSite(WebSite& site, MarquesApparenceSite& marques,
                                                  const InfoProjet& projet)
-    : m_site(site), m_marques(marques), m_projet(projet)
+    : PeindreModele(&ValidationApparenceSite::Peindre)
+    , DecouperImage(&DecoupeImageModele::Decouper)
+    , m_site(site)
+    , m_marques(marques)
+    , m_projet(projet)
 {
+}
+
+void ValidationApparenceSite::Peindre(const PeintureModele& p)
+{
+    using namespace OrvaneImageLib;
+    OvxAllInWonder(p.Modele, p.Masque, TypePng, TypePng, TypePng, p.Ox, p.Oy, p.Dx, p.dy, p.PositionCategories,
+                   p.PositionPages, p.Largeur, p.hauteur, p.FondSite, p.Angle, p.BandeCategories, p.BandePages,
+                   p.RougeTeinte, p.VertTeinte, p.BleuTeinte, p.RougePage, p.VertPage, p.BleuPage, p.Drapeau,
+                   p.Drapeau, p.Drapeau, p.Drapeau);
 }
 
 QString ValidationApparenceSite::PositionFondPourMenus(int32_t categories, int32_t pages)
@@ -312,38 +328,26 @@ void ValidationApparenceSite::regenererModele(const ControlesApparenceSite& c, c
             if (!nom.isEmpty())
                 protegerRemplace(Chemin::NomFichier(nom));
         if (PeindreModele)
-            PeindreModele(p);
+            Essayer([&] { PeindreModele(p); });
     }
 }
 
 void ValidationApparenceSite::decouperImageModele(const ControlesApparenceSite& c)
 {
-    const QString extension = Chemin::Extension(m_site.imgmodele);
     QString chemin = m_site.imgmodele;
     if (!Chemin::ContientSeparateur(chemin)) {
         chemin = donnees(chemin);
         if (!QFileInfo(chemin).isFile())
             return;
     }
-    DecoupeModele d;
-    d.Extension = extension;
-    d.Donnees = m_donnees + QLatin1Char('/');
-    d.Chemin = chemin;
-    d.PositionCategories = positionEffective(m_site.PositionMenuCategories, c.ComboPositionCategories);
-    d.PositionPages = positionEffective(m_site.PositionMenuPages, c.ComboPositionPages);
-
-    const QString point = QStringLiteral(".") + extension;
-    m_site.ImageFondSite = QStringLiteral("image_fond") + point;
-    m_site.ImageFondCateg = c.CheckMenuCateg ? QStringLiteral("categ_fond") + point : QString();
-    m_site.ImageFondPages = c.CheckMenuPages ? QStringLiteral("pages_fond") + point : QString();
-    const bool bande = c.CheckMenuCateg || c.CheckMenuPages;
-    m_site.LogoSite = bande ? QStringLiteral("angle") + point : QString();
-    m_site.BackgroundPosition = PositionFondPourMenus(d.PositionCategories, d.PositionPages);
-    for (const QString& nom : {m_site.ImageFondSite, m_site.ImageFondCateg, m_site.ImageFondPages, m_site.LogoSite})
-        if (!nom.isEmpty())
-            protegerRemplace(nom);
+    const DecoupeModele d = DecoupeImageModele::Preparer(
+        m_site, Chemin::Extension(m_site.imgmodele), m_donnees + QLatin1Char('/'), chemin, c.CheckMenuCateg,
+        c.CheckMenuPages, c.ComboPositionCategories, c.ComboPositionPages);
+    for (const QString& sortie : {d.FondSite, d.Angle, d.BandeCategories, d.BandePages})
+        if (!sortie.isEmpty())
+            protegerRemplace(Chemin::NomFichier(sortie));
     if (DecouperImage)
-        DecouperImage(d);
+        Essayer([&] { DecouperImage(d); });
 }
 
 void ValidationApparenceSite::genererMenus(int32_t code)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "studio/site/DecoupeImageModele.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -35,14 +37,8 @@ public:
         int32_t Drapeau = 0; // -1 when one menu stands on the right and the other at the top
     };
 
-    // A custom model picture cut into the site's pictures.
-    struct DecoupeModele
-    {
-        QString Extension; // "jpg", "gif" or "png"
-        QString Donnees; // the data folder, ending with a separator
-        QString Chemin; // the picture
-        int32_t PositionCategories = 0, PositionPages = 0; // a menu off counts where its list shows
-    };
+    // The site's own model picture cut into the site's pictures.
+    using DecoupeModele = DecoupeImageModele::Arguments;
 
     enum class Issue {
         ResteOuverte, // an entry was refused, with its message
@@ -51,8 +47,9 @@ public:
 
     ValidationApparenceSite(WebSite& site, MarquesApparenceSite& marques, const InfoProjet& projet);
 
-    // The picture work of the image library, done by whoever provides it; with none the
-    // properties are still set but no picture is drawn.
+    // The picture work, by the image library unless a test puts its own; with none the
+    // properties are still set but no picture is drawn. A failing picture work leaves the rest of
+    // the validation to go on: the site is saved naming the pictures it asked for.
     std::function<void(const PeintureModele&)> PeindreModele;
     std::function<void(const DecoupeModele&)> DecouperImage;
 
@@ -60,6 +57,9 @@ public:
 
     // The regeneration code of the last validation: 1 category menu, 2 page menu, 3 both.
     int32_t CodeRegeneration() const { return m_code; }
+
+    // The template's pieces made by the image library, as PNG files.
+    static void Peindre(const PeintureModele& p);
 
     // The words that place the page background: "right top" when one menu stands on the right
     // and the other at the top, else "top left".

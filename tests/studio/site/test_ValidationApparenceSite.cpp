@@ -18,8 +18,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -470,6 +473,122 @@ TEST_F(ValidationApparenceSiteTest, AGraphicTemplateHasItsPicturesMadeForTheNewM
     EXPECT_EQ(peintures.size(), 1);
 }
 
+TEST_F(ValidationApparenceSiteTest, AShippedTemplateIsComposedIntoTheFourPictures)
+{
+    for (const char* nom : {"desc.mod", "modele.png", "modele_mask.png"})
+        programme.Ecrire(QStringLiteral("ModSite/Horizon/") + QLatin1String(nom),
+                         FichierTexte::LireOctets(Chemin::Joindre(programme.Livre(), QStringLiteral("ModSite/Horizon/")
+                                                                                          + QLatin1String(nom))));
+    const QImage gris = QImage(Chemin::Joindre(programme.Livre(), QStringLiteral("ModSite/Horizon/modele.png")))
+                            .convertToFormat(QImage::Format_Grayscale8);
+    const QImage masque = QImage(Chemin::Joindre(programme.Livre(), QStringLiteral("ModSite/Horizon/modele_mask.png")))
+                              .convertToFormat(QImage::Format_Grayscale8);
+    ASSERT_EQ(gris.size(), QSize(800, 600));
+    sql(QStringLiteral("DELETE FROM ModeleSite"));
+    sql(QStringLiteral("INSERT INTO ModeleSite (NumModeleSite, NomModeleSite) VALUES (1, 'Horizon')"));
+
+    // The template's corner is 160 × 90 and its page area runs to 800 × 600.
+    struct Piece
+    {
+        const char* nom;
+        QRect source; // where it lies in the template
+        QSize taille;
+    };
+    const struct Cas
+    {
+        const char* cas;
+        int32_t categories, pages, tailleCategories, taillePages;
+        bool miroir;
+        std::vector<Piece> pieces;
+    } cas[] = {
+        {"categories at the top, pages at the left, at the template's sizes", 0, 2, 90, 160, false,
+         {{"image_fond.png", {160, 90, 640, 510}, {640, 510}},
+          {"angle.png", {0, 0, 160, 90}, {160, 90}},
+          {"categ_fond.png", {160, 0, 640, 90}, {640, 90}},
+          {"pages_fond.png", {0, 90, 160, 510}, {160, 510}}}},
+        {"categories on the right, pages at the top: mirrored", 1, 0, 160, 90, true,
+         {{"image_fond.png", {160, 90, 640, 510}, {640, 510}},
+          {"angle.png", {0, 0, 160, 90}, {160, 90}},
+          {"categ_fond.png", {0, 90, 160, 510}, {160, 510}},
+          {"pages_fond.png", {160, 0, 640, 90}, {640, 90}}}},
+        {"smaller menus: the bands are made to their sizes", 0, 2, 60, 120, false,
+         {{"image_fond.png", {}, {640, 510}},
+          {"angle.png", {}, {120, 60}},
+          {"categ_fond.png", {}, {640, 60}},
+          {"pages_fond.png", {}, {120, 510}}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        // A red tint over a blue page: blue tells the mask's weight, red the grey where the mask is white.
+        sql(QStringLiteral("UPDATE Site SET ModeleSite = 'Horizon', PositionMenuCategories = ?, PositionMenuPages = ?, "
+                           "TailleMenuCategories = 10, TailleMenuPages = 10, ImageFondSite = 'image_fond.png', "
+                           "CouleurPerso = ?, CouleurFondSite = ?"),
+            {c.categories, c.pages, 0x0000FF, 0xFF0000});
+        ouvrir();
+        site.TailleMenuCategories = c.tailleCategories;
+        site.TailleMenuPages = c.taillePages;
+        controles.TailleMenuCateg = QString::number(c.tailleCategories);
+        controles.TailleMenuDetail = QString::number(c.taillePages);
+        controles.CheckGenAuto = true;
+        EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+        EXPECT_EQ(lignes(QStringLiteral("SELECT ImageFondSite, ImageFondCateg, ImageFondPages, LogoSite, "
+                                        "BackgroundPosition FROM Site")),
+                  QStringList{QStringLiteral("image_fond.png|categ_fond.png|pages_fond.png|angle.png|")
+                              + (c.miroir ? QStringLiteral("right top") : QStringLiteral("top left"))});
+
+        int blancs = 0, noirs = 0; // points under a white or a black mask
+        for (const Piece& p : c.pieces) {
+            SCOPED_TRACE(p.nom);
+            QImageReader lecteur(fichier(QLatin1String(p.nom)));
+            EXPECT_EQ(lecteur.format(), QByteArray("png"));
+            const QImage piece = lecteur.read().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(piece.size(), p.taille);
+            if (p.source.isEmpty())
+                continue;
+            for (int y = 0; y < piece.height(); y += 7) {
+                for (int x = 0; x < piece.width(); x += 7) {
+                    const int sx = p.source.x() + (c.miroir ? p.source.width() - 1 - x : x);
+                    const int sy = p.source.y() + y;
+                    const int g = qGray(gris.pixel(sx, sy));
+                    const int m = qGray(masque.pixel(sx, sy));
+                    const QRgb pixel = piece.pixel(x, y);
+                    ASSERT_EQ(qGreen(pixel), 0) << x << "," << y;
+                    ASSERT_EQ(qBlue(pixel), 255 - m) << x << "," << y;
+                    if (m == 255) {
+                        ASSERT_EQ(qRed(pixel), g) << x << "," << y;
+                        ++blancs;
+                    } else if (m == 0) {
+                        ASSERT_EQ(qRed(pixel), 0) << x << "," << y;
+                        ++noirs;
+                    }
+                }
+            }
+        }
+        if (!c.pieces[0].source.isEmpty()) {
+            EXPECT_GT(blancs, 100);
+            EXPECT_GT(noirs, 100);
+        }
+    }
+}
+
+TEST_F(ValidationApparenceSiteTest, ATemplateWhosePictureIsMissingStillLetsTheSiteBeSaved)
+{
+    programme.Ecrire(QStringLiteral("ModSite/Essai/desc.mod"),
+                     "NAME:Essai\nOX:100\nOY:60\nDX:800\nDY:600\nHAUTEUR:60\nLARGEUR:100\nPAGES:GAUCHE\nCATEG:HAUT\n");
+    sql(QStringLiteral("DELETE FROM ModeleSite"));
+    sql(QStringLiteral("INSERT INTO ModeleSite (NumModeleSite, NomModeleSite) VALUES (1, 'Essai')"));
+    sql(QStringLiteral("UPDATE Site SET ModeleSite = 'Essai', ImageFondSite = 'image_fond.png'"));
+    ouvrir();
+    site.TailleMenuCategories = 75;
+    controles.TailleMenuCateg = QStringLiteral("75");
+    controles.CheckGenAuto = true;
+    EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+    EXPECT_EQ(lignes(QStringLiteral("SELECT TailleMenuCategories, ImageFondCateg, LogoSite FROM Site")),
+              QStringList{QStringLiteral("75|categ_fond.png|angle.png")});
+    for (const char* nom : {"image_fond.png", "angle.png", "categ_fond.png", "pages_fond.png"})
+        EXPECT_FALSE(existe(QLatin1String(nom))) << nom;
+}
+
 TEST_F(ValidationApparenceSiteTest, ACustomModelPictureIsCutWhenTheMenusChange)
 {
     ecrire(QStringLiteral("perso.jpg"), "photo");
@@ -491,9 +610,15 @@ TEST_F(ValidationApparenceSiteTest, ACustomModelPictureIsCutWhenTheMenusChange)
     EXPECT_EQ(decoupes[0].Donnees, donnees + QLatin1Char('/'));
     EXPECT_EQ(decoupes[0].PositionCategories, 0);
     EXPECT_EQ(decoupes[0].PositionPages, 1);
+    // A top menu alone meets no side menu: no corner, and the switched-off page menu stands
+    // nowhere, so the background stays at the top left.
+    EXPECT_EQ(decoupes[0].Haut, 70);
+    EXPECT_EQ(decoupes[0].Cote, 0);
+    EXPECT_EQ(decoupes[0].Angle, QString());
+    EXPECT_EQ(decoupes[0].BandePages, QString());
     EXPECT_EQ(lignes(QStringLiteral("SELECT ImageFondSite, ImageFondCateg, ImageFondPages, LogoSite, "
                                     "BackgroundPosition FROM Site")),
-              QStringList{QStringLiteral("image_fond.jpg|categ_fond.jpg||angle.jpg|right top")});
+              QStringList{QStringLiteral("image_fond.jpg|categ_fond.jpg|||top left")});
 
     // The same with the picture gone: nothing to cut.
     QFile::remove(fichier(QStringLiteral("perso.jpg")));
@@ -505,6 +630,97 @@ TEST_F(ValidationApparenceSiteTest, ACustomModelPictureIsCutWhenTheMenusChange)
     sansImage.DecouperImage = [&](const ValidationApparenceSite::DecoupeModele& d) { decoupes << d; };
     EXPECT_EQ(sansImage.Valider(controles), ValidationApparenceSite::Issue::Fermee);
     EXPECT_EQ(decoupes.size(), 1);
+}
+
+TEST_F(ValidationApparenceSiteTest, TheCutAsksForACornerOnlyWhereATopMenuMeetsASideMenu)
+{
+    const struct Cas
+    {
+        const char* cas;
+        const char* extension;
+        int32_t categories, pages; // stored; -1 off
+        int32_t listeCategories;
+        int32_t haut, cote, type, droite;
+        const char* ligne; // ImageFondSite|ImageFondCateg|ImageFondPages|LogoSite|BackgroundPosition
+    } cas[] = {
+        {"categories at the top, pages at the left", "png", 0, 2, 0, 120, 150, 3, 0,
+         "image_fond.png|categ_fond.png|pages_fond.png|angle.png|top left"},
+        {"both at the left: the page menu's width, no corner", "png", 2, 2, 2, 0, 150, 3, 0,
+         "image_fond.png|categ_fond.png|pages_fond.png|logo.gif|top left"},
+        {"categories on the right, pages at the top", "png", 1, 0, 1, 150, 120, 3, -1,
+         "image_fond.png|categ_fond.png|pages_fond.png|angle.png|right top"},
+        {"a picture spelt jpeg has no type code", "jpeg", 0, 2, 0, 120, 150, 0, 0,
+         "image_fond.jpeg|categ_fond.jpeg|pages_fond.jpeg|angle.jpeg|top left"},
+        {"category menu off, its list showing the right", "png", -1, 0, 1, 150, 0, 3, 0,
+         "image_fond.png||pages_fond.png|logo.gif|top left"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const QString image = QStringLiteral("perso.") + QLatin1String(c.extension);
+        ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB32).save(fichier(image), c.extension));
+        sql(QStringLiteral("UPDATE Site SET imgmodele = '', LogoSite = 'logo.gif', PositionMenuCategories = ?, "
+                           "PositionMenuPages = ?, TailleMenuCategories = 120, TailleMenuPages = 150"),
+            {c.categories, c.pages});
+        ouvrir();
+        site.imgmodele = image; // newly chosen: the cut is due
+        controles.CheckGenAuto = true;
+        controles.ComboPositionCategories = c.listeCategories;
+
+        QList<ValidationApparenceSite::DecoupeModele> decoupes;
+        ValidationApparenceSite validation(site, marques, projet);
+        validation.DecouperImage = [&](const ValidationApparenceSite::DecoupeModele& d) { decoupes << d; };
+        EXPECT_EQ(validation.Valider(controles), ValidationApparenceSite::Issue::Fermee);
+        ASSERT_EQ(decoupes.size(), 1);
+        const auto& d = decoupes[0];
+        EXPECT_EQ(std::vector<int32_t>({d.Type, d.Haut, d.Cote, d.Largeur, d.Hauteur, d.PositionCategories, d.Droite}),
+                  std::vector<int32_t>({c.type, c.haut, c.cote, 40, 30, c.listeCategories, c.droite}));
+        EXPECT_EQ(d.Chemin, fichier(image));
+        EXPECT_EQ(d.FondSite, d.Donnees + QStringLiteral("image_fond.") + QLatin1String(c.extension));
+        EXPECT_EQ(d.Angle.isEmpty(), c.haut == 0 || c.cote == 0);
+        EXPECT_EQ(d.BandeCategories.isEmpty(), c.categories == -1);
+        EXPECT_EQ(lignes(QStringLiteral("SELECT ImageFondSite, ImageFondCateg, ImageFondPages, LogoSite, "
+                                        "BackgroundPosition FROM Site")),
+                  QStringList{QLatin1String(c.ligne)});
+    }
+}
+
+TEST_F(ValidationApparenceSiteTest, AnOwnPictureIsCutIntoTheDataFolder)
+{
+    // Each quarter of the page picture its own colour: the slices show where they were cut.
+    QImage page(800, 600, QImage::Format_RGB32);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            page.setPixel(x, y, qRgb(x < 150 ? 40 : 200, y < 120 ? 60 : 180, 90));
+    ASSERT_TRUE(page.save(fichier(QStringLiteral("perso.png")), "PNG"));
+    ecrire(QStringLiteral("categ_fond.png"), "ancienne bande");
+    sql(QStringLiteral("UPDATE Site SET imgmodele = '', PositionMenuCategories = 0, PositionMenuPages = 2, "
+                       "TailleMenuCategories = 120, TailleMenuPages = 150"));
+    ouvrir();
+    site.imgmodele = QStringLiteral("perso.png");
+    controles.CheckGenAuto = true;
+    EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+
+    const struct
+    {
+        const char* nom;
+        QSize taille;
+        QRgb couleur;
+    } tranches[] = {
+        {"image_fond.png", {650, 480}, qRgb(200, 180, 90)},
+        {"angle.png", {150, 120}, qRgb(40, 60, 90)},
+        {"categ_fond.png", {650, 120}, qRgb(200, 60, 90)},
+        {"pages_fond.png", {150, 480}, qRgb(40, 180, 90)},
+    };
+    for (const auto& t : tranches) {
+        SCOPED_TRACE(t.nom);
+        QImageReader lecteur(fichier(QLatin1String(t.nom)));
+        EXPECT_EQ(lecteur.format(), QByteArray("png"));
+        const QImage tranche = lecteur.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(tranche.size(), t.taille);
+        EXPECT_EQ(tranche.pixel(0, 0), t.couleur);
+        EXPECT_EQ(tranche.pixel(t.taille.width() - 1, t.taille.height() - 1), t.couleur);
+    }
+    EXPECT_EQ(lire(QStringLiteral("temp/copie_categ_fond.png")), QByteArray("ancienne bande"));
 }
 
 TEST_F(ValidationApparenceSiteTest, ACancelledExchangeLeavesTheFilesAsTheRowNamesThem)

@@ -1,0 +1,52 @@
+#include "platform/image/TeinteModele.h"
+
+#include <algorithm>
+
+namespace {
+
+int composante(int valeur, int gris, int poids, int page)
+{
+    const int teintee = (gris * valeur + 127) / 255;
+    return (poids * teintee + (255 - poids) * page + 127) / 255;
+}
+
+} // namespace
+
+TeinteModele::TeinteModele(QRgb teinte, QRgb page)
+    : m_teinte{qRed(teinte), qGreen(teinte), qBlue(teinte)}
+    , m_page{qRed(page), qGreen(page), qBlue(page)}
+{
+}
+
+QRgb TeinteModele::Couleur(int32_t rouge, int32_t vert, int32_t bleu)
+{
+    const auto borne = [](int32_t v) { return std::clamp(v, 0, 255); };
+    return qRgb(borne(rouge), borne(vert), borne(bleu));
+}
+
+QRgb TeinteModele::Pixel(int gris, int poids) const
+{
+    return qRgb(composante(m_teinte[0], gris, poids, m_page[0]), composante(m_teinte[1], gris, poids, m_page[1]),
+                composante(m_teinte[2], gris, poids, m_page[2]));
+}
+
+QImage TeinteModele::Appliquer(const QImage& source, const QImage& masque) const
+{
+    const QImage gris = source.convertToFormat(QImage::Format_Grayscale8);
+    QImage poids;
+    if (!masque.isNull()) {
+        poids = masque.convertToFormat(QImage::Format_Grayscale8);
+        if (poids.size() != gris.size())
+            poids = poids.scaled(gris.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    QImage resultat(gris.size(), QImage::Format_RGB32);
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* ligneGris = gris.constScanLine(y);
+        const uchar* lignePoids = poids.isNull() ? nullptr : poids.constScanLine(y);
+        auto* sortie = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+        for (int x = 0; x < gris.width(); ++x)
+            sortie[x] = Pixel(ligneGris[x], lignePoids ? lignePoids[x] : 255);
+    }
+    return resultat;
+}
