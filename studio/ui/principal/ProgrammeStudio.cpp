@@ -46,6 +46,8 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     fenetresCellules.Installer();
     fenetresStudio.Installer();
     EditeurCategorie::Installer(&proprietesCategorie);
+    EditeurApparenceSite::Installer(&apparenceSite);
+    ParametresAvancesSite::Installer(&parametresAvancesSite);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -101,6 +103,8 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurTableauAvance>(&editeurTableauAvance);
     reprendre<GestionRubriques>(&fenetresStudio);
     reprendre<EditeurCategorie>(&proprietesCategorie);
+    reprendre<EditeurApparenceSite>(&apparenceSite);
+    reprendre<ParametresAvancesSite>(&parametresAvancesSite);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);

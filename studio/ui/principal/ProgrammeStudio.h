@@ -18,7 +18,9 @@
 #include "studio/ui/projet/AssistantCreationProjet.h"
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/projet/frmVerifUser.h"
+#include "studio/ui/site/ParametresAvancesSiteStudio.h"
 #include "studio/ui/site/frmCategorie.h"
+#include "studio/ui/site/frm_WebSite.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <memory>
@@ -48,6 +50,8 @@ private:
     FenetresCellules fenetresCellules;
     FenetresStudio fenetresStudio;
     frmCategorie proprietesCategorie;
+    frm_WebSite apparenceSite;
+    ParametresAvancesSiteStudio parametresAvancesSite;
     frmCopierObjet questionCopie;
     BoutonsPageGeneres boutonsPage;
     BoutonsCategoriesGeneres boutonsCategories;

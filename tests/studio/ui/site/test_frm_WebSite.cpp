@@ -1,0 +1,348 @@
+// The site appearance dialog on a real new project, offscreen: loading, the picture rows and
+// their pickers, the confirmation's checks and messages, what it writes, and the layout.
+#include "studio/ui/site/frm_WebSite.h"
+
+#include "cells/FichiersTemporairesObjet.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "studio/site/ValidationApparenceSite.h"
+#include "studio/site/WebSite.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/ProjetNeufDeTest.h"
+#include "tests/usage/AuditDisposition.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FrmWebSiteTest : public ProjetNeufDeTest
+{
+public: // the tables of cases act on the fixture
+    void SetUp() override
+    {
+        ProjetNeufDeTest::SetUp();
+        // The frame preview that the confirmation writes is built from the shipped template.
+        programme.Ecrire(QStringLiteral("cfg/main_haut_preview.sps"),
+                         FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/cfg/main_haut_preview.sps")));
+        ASSERT_TRUE(site.Ouvrir(con(), false));
+    }
+
+    QString donnees() const { return FichiersTemporairesObjet::DossierDonnees(); }
+    QStringList ligneSite() { return lignes(QStringLiteral("SELECT * FROM Site")); }
+
+    // Loads the dialog and shows it without its modal loop.
+    void ouvrir()
+    {
+        dialogue.OuvrirSite(site);
+        dialogue.show();
+    }
+    template <typename T> T* c(const char* nom) { return dialogue.Controle<T>(QLatin1String(nom)); }
+    void cliquer(const char* nom) { QTest::mouseClick(c<QAbstractButton>(nom), Qt::LeftButton, {}, QPoint(4, 4)); }
+
+    // A picture file of the given name in a folder of its own.
+    QString image(const QString& nom, const char* format)
+    {
+        const QString chemin = ailleurs.filePath(nom);
+        QImage i(30, 20, QImage::Format_RGB32);
+        i.fill(Qt::red);
+        EXPECT_TRUE(i.save(chemin, format));
+        return chemin;
+    }
+
+    WebSite site;
+    frm_WebSite dialogue;
+    QTemporaryDir ailleurs;
+};
+
+// Open on the project's own site and confirm at once: the row as stored, but for the values
+// that loading normalises (a fixed width list, the page background options, an empty corner
+// picture stored as "Pas d'image"); nothing regenerated, result -1.
+TEST_F(FrmWebSiteTest, OuvrirPuisValiderSansRienChanger)
+{
+    const QStringList avant = ligneSite();
+    sql(QStringLiteral("UPDATE Page SET ModifPage = False"));
+    ouvrir();
+    cliquer("CommandValider");
+    EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dialogue.Resultat, -1);
+    EXPECT_FALSE(dialogue.isVisible());
+    WebSite relu;
+    ASSERT_TRUE(relu.Ouvrir(con(), false));
+    WebSite ancien;
+    ancien.Ouvrir(con(), false);
+    EXPECT_EQ(relu.VerifModif(site), 0);
+    EXPECT_EQ(relu.TitreSite, QStringLiteral("Mon site"));
+    EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = True")), QStringList{QStringLiteral("0")});
+    EXPECT_TRUE(QFile::exists(ValidationApparenceSite::FichierApercu()));
+    // The listed normalisations only.
+    const QStringList apres = ligneSite();
+    ASSERT_EQ(apres.size(), avant.size());
+    const QStringList a = avant.first().split(QLatin1Char('|'));
+    const QStringList b = apres.first().split(QLatin1Char('|'));
+    ASSERT_EQ(a.size(), b.size());
+    QStringList changes;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            changes << a[i] + QStringLiteral(" -> ") + b[i];
+    for (const QString& change : changes)
+        EXPECT_TRUE(change.endsWith(QLatin1String("-> no-repeat")) || change.endsWith(QLatin1String("-> scroll")) ||
+                    change.endsWith(QLatin1String("-> Pas d'image")) || change.endsWith(QLatin1String("-> 640")) ||
+                    change.endsWith(QLatin1String("-> 10")))
+            << change.toStdString();
+}
+
+// The four checks: each message exact, the dialog left open, the row untouched.
+TEST_F(FrmWebSiteTest, VerificationsDeLaValidation)
+{
+    const struct {
+        const char* nom;
+        std::function<void(FrmWebSiteTest&)> saisir;
+        const char* message;
+        const char* titre;
+        int icone;
+    } cas[] = {
+        {"predefined width not a number",
+         [](FrmWebSiteTest& t) {
+             t.c<QRadioButton>("Option1_2")->setChecked(true);
+             t.c<QLineEdit>("txt_fixe_predef")->setText(QStringLiteral("large"));
+         },
+         "Veuillez saisir une valeur numérique supérieure à 640 pour la taille de votre site", "Orvane Studio",
+         vbExclamation},
+        {"predefined width of 639",
+         [](FrmWebSiteTest& t) {
+             t.c<QRadioButton>("Option1_2")->setChecked(true);
+             t.c<QLineEdit>("txt_fixe_predef")->setText(QStringLiteral("639"));
+         },
+         "Veuillez saisir une valeur supérieure à 640 pour la taille de votre site", "Orvane Studio", vbExclamation},
+        {"picture buttons without a model",
+         [](FrmWebSiteTest& t) {
+             t.site.TypBoutonDetail.clear();
+             t.c<QCheckBox>("TypBoutonDetail")->setChecked(true);
+         },
+         "Pas de modèle de bouton sélectionné", "Erreur", vbExclamation},
+        {"size of an active menu empty",
+         [](FrmWebSiteTest& t) {
+             t.c<QCheckBox>("CheckMenuCateg")->setChecked(true);
+             t.c<QLineEdit>("TailleMenuCateg")->setText(QString());
+         },
+         "Attention vous n'avez saisi tous les champs. Les tailles des menus doivent être remplies.", "Orvane Studio",
+         vbExclamation},
+        {"empty title", [](FrmWebSiteTest& t) { t.c<QLineEdit>("TitreSite")->clear(); }, "Vous devez saisir un titre",
+         "Erreur", 0},
+    };
+    const QStringList avant = ligneSite();
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        messages.Effacer();
+        site.Ouvrir(con(), false);
+        ouvrir();
+        k.saisir(*this);
+        dialogue.CommandValider_Click();
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte, QString::fromUtf8(k.message));
+        EXPECT_EQ(messages.Messages[0].titre, QString::fromUtf8(k.titre));
+        EXPECT_EQ(messages.Messages[0].icone, k.icone);
+        EXPECT_TRUE(dialogue.isVisible());
+        EXPECT_EQ(ligneSite(), avant);
+    }
+    // 640 itself is accepted.
+    messages.Effacer();
+    site.Ouvrir(con(), false);
+    ouvrir();
+    c<QRadioButton>("Option1_2")->setChecked(true);
+    c<QLineEdit>("txt_fixe_predef")->setText(QStringLiteral("640"));
+    dialogue.CommandValider_Click();
+    EXPECT_TRUE(messages.Textes().isEmpty());
+    EXPECT_FALSE(dialogue.isVisible());
+}
+
+// A new page background colour changes both menus' look: the result is 0 and only the category
+// home pages and the pages of the page menu are marked for generation. A menu size below 10
+// becomes 10.
+TEST_F(FrmWebSiteTest, CouleurDeFondRegenereLesMenus)
+{
+    sql(QStringLiteral("UPDATE Site SET PositionMenuCategories = 0, PositionMenuPages = 2"));
+    site.Ouvrir(con(), false);
+    ouvrir();
+    cliquer("CommandValider"); // the row as loading normalises it
+    sql(QStringLiteral("UPDATE Page SET ModifPage = False"));
+
+    site.Ouvrir(con(), false);
+    ouvrir();
+    messages.Couleurs << 0x00336699;
+    cliquer("CommandPaletteFond");
+    EXPECT_EQ(c<QLineEdit>("TextCouleurFond")->text(), QStringLiteral("#996633"));
+    cliquer("CommandValider");
+    EXPECT_EQ(dialogue.Resultat, 0);
+    EXPECT_EQ(lignes(QStringLiteral("SELECT CouleurFondSite FROM Site")), QStringList{QString::number(0x00336699)});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = True AND "
+                                    "NOT (Left(NomPage, 1) = '$' OR VisibleMenuPage = True)")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = False AND Left(NomPage, 1) = '$'")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_NE(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = True")), QStringList{QStringLiteral("0")});
+
+    site.Ouvrir(con(), false);
+    ouvrir();
+    c<QLineEdit>("TailleMenuDetail")->setText(QStringLiteral("9"));
+    cliquer("CommandValider");
+    EXPECT_EQ(lignes(QStringLiteral("SELECT TailleMenuPages FROM Site")), QStringList{QStringLiteral("10")});
+    EXPECT_EQ(c<QLineEdit>("TailleMenuDetail")->text(), QStringLiteral("10"));
+}
+
+// The menu background pickers: a ".bmp" becomes a PNG of the data folder marked as new, a
+// ".BMP" keeps its path, a cancel keeps the picture there was or drops the row when none.
+TEST_F(FrmWebSiteTest, ChoixDesFondsDeMenu)
+{
+    const QString bmp = image(QStringLiteral("fond.bmp"), "BMP");
+    const QString bmpMajuscules = image(QStringLiteral("FOND2.BMP"), "BMP");
+    site.ImageFondCateg.clear();
+    site.ImageFondPages.clear();
+    site.LockPicture = false;
+    site.GenAuto = false;
+    ouvrir();
+
+    messages.Chemins << bmp;
+    cliquer("CmdRechFondCateg");
+    const QString converti = QDir(donnees()).filePath(QStringLiteral("temp_imgfondcateg.png"));
+    EXPECT_TRUE(QImage(converti).size() == QSize(30, 20));
+    EXPECT_TRUE(QFile::exists(QDir(donnees()).filePath(QStringLiteral("temp/new_temp_imgfondcateg.png"))));
+    EXPECT_EQ(site.ImageFondCateg, converti);
+    EXPECT_EQ(c<QLineEdit>("ImageFondCateg")->text(), converti);
+    EXPECT_TRUE(c<QCheckBox>("CheckImgFondRubrique")->isChecked());
+    EXPECT_TRUE(c<QComboBox>("ImageFondCategRepeat")->isEnabled());
+
+    c<QTabBar>("TabStrip")->setCurrentIndex(1);
+    messages.Chemins << bmpMajuscules;
+    cliquer("CmdRechFondPages");
+    EXPECT_EQ(site.ImageFondPages, bmpMajuscules);
+    EXPECT_FALSE(QFile::exists(QDir(donnees()).filePath(QStringLiteral("temp_imgfondpages.png"))));
+
+    // Cancel with a picture set: nothing changes.
+    c<QTabBar>("TabStrip")->setCurrentIndex(0);
+    cliquer("CmdRechFondCateg");
+    EXPECT_EQ(site.ImageFondCateg, converti);
+    EXPECT_TRUE(c<QCheckBox>("CheckImgFondRubrique")->isChecked());
+
+    // Untick: the member emptied, the box reads "Pas d'image"; a cancel then leaves none.
+    c<QTabBar>("TabStrip")->setCurrentIndex(1);
+    cliquer("CheckImgFondPage");
+    EXPECT_EQ(site.ImageFondPages, QString());
+    EXPECT_EQ(c<QLineEdit>("ImageFondPages")->text(), QStringLiteral("Pas d'image"));
+    cliquer("CheckImgFondPage"); // ticking picks a file: cancelled
+    EXPECT_FALSE(c<QCheckBox>("CheckImgFondPage")->isChecked());
+    EXPECT_EQ(c<QLineEdit>("ImageFondPages")->text(), QStringLiteral("Pas d'image"));
+    EXPECT_EQ(messages.Demandes.size(), 4);
+    EXPECT_EQ(messages.Demandes[0].filtre, frm_WebSite::FiltreImages);
+}
+
+// Unticking a picture row writes its value: "Pas d'image" for the backgrounds, empty for the
+// block pictures; the page background's lists go with it.
+TEST_F(FrmWebSiteTest, DecocherUneImage)
+{
+    site.ImageFondSite = QStringLiteral("fond.jpg");
+    site.ImageExtFondSite = QStringLiteral("ext.jpg");
+    site.imghautmenu = QStringLiteral("haut.gif");
+    site.LockPicture = false;
+    site.GenAuto = false;
+    ouvrir();
+    const struct {
+        const char* caseImage;
+        const char* boite;
+        std::function<QString()> valeur;
+        const char* attendu;
+    } cas[] = {
+        {"CheckImageFond", "ImageFondSite", [this] { return site.ImageFondSite; }, "Pas d'image"},
+        {"CheckImageExtFondsite", "ImageExtFondSite", [this] { return site.ImageExtFondSite; }, "Pas d'image"},
+        {"CheckImgHautMenu", "imghautmenu", [this] { return site.imghautmenu; }, ""},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.caseImage);
+        ASSERT_TRUE(c<QCheckBox>(k.caseImage)->isChecked());
+        cliquer(k.caseImage);
+        EXPECT_EQ(k.valeur(), QString::fromUtf8(k.attendu));
+        EXPECT_EQ(c<QLineEdit>(k.boite)->text(), QStringLiteral("Pas d'image"));
+        EXPECT_FALSE(c<QLineEdit>(k.boite)->isEnabled());
+    }
+    EXPECT_FALSE(c<QComboBox>("BackgroundRepeat")->isEnabled());
+    EXPECT_TRUE(messages.Demandes.isEmpty());
+}
+
+// A corner picture picked by its path is copied in as "logo." + its extension at confirmation,
+// the earlier file kept in temp for a leaving without saving.
+TEST_F(FrmWebSiteTest, ImageEnAngleCopieeALaValidation)
+{
+    const QString dossier = donnees();
+    QDir().mkpath(dossier);
+    QImage ancienne(8, 8, QImage::Format_RGB32);
+    ancienne.fill(Qt::blue);
+    ASSERT_TRUE(ancienne.save(QDir(dossier).filePath(QStringLiteral("logo.png"))));
+    site.LogoSite = QStringLiteral("logo.png");
+    site.LockPicture = false;
+    site.GenAuto = false;
+    site.Enregistrer();
+    const QString nouvelle = image(QStringLiteral("angle.png"), "PNG");
+    ouvrir();
+    messages.Chemins << nouvelle;
+    cliquer("CommandLogoRech");
+    EXPECT_EQ(c<QLineEdit>("LogoSite")->text(), nouvelle);
+    cliquer("CommandValider");
+    EXPECT_EQ(lignes(QStringLiteral("SELECT LogoSite FROM Site")), QStringList{QStringLiteral("logo.png")});
+    EXPECT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("logo.png"))).size(), QSize(30, 20));
+    EXPECT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("temp/copie_logo.png"))).size(), QSize(8, 8));
+}
+
+// Ouvrir runs the modal loop and returns the result; cancel hides the dialog and writes nothing.
+TEST_F(FrmWebSiteTest, AnnulerNEcritRien)
+{
+    const QStringList avant = ligneSite();
+    QuandFenetreModale<frm_WebSite>([](frm_WebSite& d) {
+        d.Controle<QLineEdit>(QStringLiteral("TitreSite"))->setText(QStringLiteral("Autre titre"));
+        QTest::mouseClick(d.Controle<QAbstractButton>(QStringLiteral("CommandAnnuler")), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialogue.Ouvrir(site), -1);
+    EXPECT_FALSE(dialogue.isVisible());
+    EXPECT_EQ(ligneSite(), avant);
+}
+
+// The controls whose service this program lacks stay disabled.
+TEST_F(FrmWebSiteTest, ServicesAbsentsDesactives)
+{
+    site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
+    site.menugroupe = true;
+    site.LogoSite = QStringLiteral("logo.png");
+    site.LockPicture = false;
+    site.GenAuto = false;
+    ouvrir();
+    for (const char* nom : {"CmdBoutonCateg", "CmdRetoucheLogo", "CommandBloc"})
+        EXPECT_FALSE(c<QWidget>(nom)->isEnabled()) << nom;
+    EXPECT_TRUE(c<QWidget>("CommandLogoRech")->isEnabled());
+}
+
+// Nothing overlapping, cut or empty, on both tabs.
+TEST_F(FrmWebSiteTest, Disposition)
+{
+    ouvrir();
+    EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Paramètres avancés du site"));
+    EXPECT_EQ(dialogue.size(), QSize(864, 610));
+    for (int onglet : {0, 1}) {
+        c<QTabBar>("TabStrip")->setCurrentIndex(onglet);
+        AuditDisposition audit(QStringLiteral("frm_WebSite"));
+        audit.Verifier(&dialogue);
+        EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+    }
+}
+
+} // namespace
