@@ -122,6 +122,8 @@ QString ValidationApparenceSite::FichierApercu()
 
 int32_t ValidationApparenceSite::Enregistrer(WebSite& site, Saisie& saisie, const InfoProjet& projet)
 {
+    if (!site.ConSite)
+        return -1;
     Connexion& con = *site.ConSite;
 
     // Menu sizes of at least 10: the box takes "10" and its handler stores it.

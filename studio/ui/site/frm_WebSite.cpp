@@ -183,7 +183,8 @@ void frm_WebSite::construire()
 
     // The position grid: 1005 twips, its thumbnail 330.
     auto* grille = place(new QLabel(site), QStringLiteral("PosImg"), 340, 136, 67, 67);
-    grille->setPixmap(dessinGrille(67));
+    const QPixmap dessin = OutilsFenetre::ImageFenetre(QStringLiteral("grille_position.png"));
+    grille->setPixmap(dessin.isNull() ? dessinGrille(67) : dessin);
     m_miniatureFond = place(new QLabel(grille), QStringLiteral("PicImgFond"), 0, 0, ChargementApparenceSite::CoteMiniature,
                             ChargementApparenceSite::CoteMiniature);
     m_miniatureFond->setScaledContents(true);
@@ -394,18 +395,16 @@ void frm_WebSite::construire()
 
     // --- Preview and confirmation -------------------------------------------------------------
     auto* apercu = place(new QGroupBox(this), QStringLiteral("FrameApercu"), 436, 428, 422, 176);
-    m_apercu = place(new QLabel(apercu), QStringLiteral("ApercuGeneral"), 6, 6, 234, 161);
+    m_apercu = place(new QLabel(apercu), QStringLiteral("ApercuGeneral"), 6, 8, 176, 121);
     m_apercu->setScaledContents(true);
     m_apercu->setPixmap(QPixmap::fromImage(ApercuGeneral));
-    bouton(apercu, QStringLiteral("CmdReferencement"), QStringLiteral("Paramètres de ré&férencement"), 252, 6, 164);
-    caseACocher(apercu, QStringLiteral("Checklockpicture"), QStringLiteral("Verrouiller les images"), 252, 36, 164)
-        ->setToolTip(QStringLiteral("Verrouiller les images de site"));
-    caseACocher(apercu, QStringLiteral("CheckGenAuto"), QStringLiteral("Génération automatique"), 252, 60, 164)
-        ->setToolTip(QStringLiteral("Génération automatique des images"));
+    bouton(apercu, QStringLiteral("CmdReferencement"), QStringLiteral("Paramètres de ré&férencement"), 188, 6, 228);
+    caseACocher(apercu, QStringLiteral("Checklockpicture"), QStringLiteral("Verrouiller les images de site"), 188, 36, 228);
+    caseACocher(apercu, QStringLiteral("CheckGenAuto"), QStringLiteral("Génération automatique des images"), 188, 60, 228);
     auto* valider = OutilsFenetre::BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton,
                                                   QStringLiteral("Valider"), apercu);
-    valider->setGeometry(300, 112, 48, 48);
+    valider->setGeometry(250, 110, 48, 48);
     auto* annuler = OutilsFenetre::BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
                                                   QStringLiteral("Annuler"), apercu);
-    annuler->setGeometry(360, 112, 48, 48);
+    annuler->setGeometry(320, 110, 48, 48);
 }

@@ -5,6 +5,7 @@
 #include "studio/ui/apercu/CodeSource.h"
 #include "studio/ui/apercu/frmBrowser.h"
 #include "studio/ui/site/frmCategorie.h"
+#include "studio/ui/site/frm_WebSite.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "studio/ui/principal/frmChoixLigne.h"
 #include "studio/ui/principal/frmCopierObjet.h"
@@ -25,14 +26,16 @@ namespace {
                                                             &frmCategorie::Valider, &frmCopierObjet::Choix,
                                                             &frmWebMenu::ChargerListe, &frmChoixInsertObjet::Inserer,
                                                             &frmChoixLigne::Choisir, &frmReferencement::Referencer,
-                                                            &frmTitreLigne::Editer, &frmGalerie::Instance);
+                                                            &frmTitreLigne::Editer, &frmGalerie::Instance,
+                                                            &frm_WebSite::OuvrirSite);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
     const QStringList noms{"CodeSource",          "frmBrowser",           "frmCategorie",     "frmChoixInsertObjet",
                            "frmChoixLigne",       "frmChoixModeleObjet",  "frmChoixNouvellePage", "frmCopierObjet",
                            "frmDefilement",       "frmGalerie",           "frmListePage",      "frmModeGeneration",
-                           "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu"};
+                           "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu",
+                           "frm_WebSite"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
