@@ -210,7 +210,7 @@ void frm_WebSite::construire()
     };
     int y = 216;
     for (const Rangee& r : rangees) {
-        rangeeImage(site, 8, y, 150, 168, QLatin1String(r.caseImage), QString::fromUtf8(r.legende),
+        rangeeImage(site, 8, y, 160, 158, QLatin1String(r.caseImage), QString::fromUtf8(r.legende),
                     QLatin1String(r.nom), QLatin1String(r.previsu), QLatin1String(r.retouche),
                     QLatin1String(r.recherche));
         y += 26;
@@ -222,8 +222,8 @@ void frm_WebSite::construire()
     rangeeCouleur(site, QStringLiteral("LabelCouleurBordure"), QStringLiteral("Couleur Bordure"),
                   QStringLiteral("TextCouleurBordure"), QStringLiteral("CommandPaletteBordure"), 8, 400, 150);
     caseACocher(site, QStringLiteral("CheckAllvisible"), QStringLiteral("Affichage permanent des menus"), 8, 428, 260);
-    caseACocher(site, QStringLiteral("CheckIconSite"), QStringLiteral("Icône de site et de navigateur"), 8, 454, 200);
-    auto* icone = boite(site, QStringLiteral("imgiconsite"), 210, 454, 146, 150);
+    caseACocher(site, QStringLiteral("CheckIconSite"), QStringLiteral("Icône de site et de navigateur"), 8, 454, 214);
+    auto* icone = boite(site, QStringLiteral("imgiconsite"), 224, 454, 132, 150);
     icone->setReadOnly(true);
     icone->setEnabled(false);
     petitBouton(site, QStringLiteral("CommandPrevisuiconsite"), QStringLiteral("V"), Retoucher, 360, 454);
@@ -233,10 +233,10 @@ void frm_WebSite::construire()
                        110);
     etiquette(bloc, QStringLiteral("LabelBloc"), QStringLiteral("Définir un bloc"), 8, 20, 140);
     bouton(bloc, QStringLiteral("CommandBloc"), QStringLiteral("Bloc..."), 150, 19, 80);
-    rangeeImage(bloc, 8, 48, 140, 164, QStringLiteral("CheckImgHautMenu"), QStringLiteral("Image haut de bloc"),
+    rangeeImage(bloc, 8, 48, 152, 150, QStringLiteral("CheckImgHautMenu"), QStringLiteral("Image haut de bloc"),
                 QStringLiteral("imghautmenu"), QStringLiteral("CommandPrevisuimghautmenu"),
                 QStringLiteral("CmdRetoucheimghautmenu"), QStringLiteral("CommandRechercheimghautmenu"));
-    rangeeImage(bloc, 8, 76, 140, 164, QStringLiteral("CheckImgBasMenu"), QStringLiteral("Image bas de bloc"),
+    rangeeImage(bloc, 8, 76, 152, 150, QStringLiteral("CheckImgBasMenu"), QStringLiteral("Image bas de bloc"),
                 QStringLiteral("imgbasmenu"), QStringLiteral("CommandPrevisuimgbasmenu"),
                 QStringLiteral("CmdRetoucheimgbasmenu"), QStringLiteral("CommandRechercheimgbasmenu"));
 
@@ -342,7 +342,7 @@ void frm_WebSite::construire()
             auto* b = boite(reglages, n(nomBoite), xc, yc + 18, 74);
             b->setReadOnly(true);
             b->setEnabled(false);
-            bouton(reglages, n(nomPalette), QStringLiteral("&Palette"), xc + 80, yc + 17, 70);
+            bouton(reglages, n(nomPalette), QStringLiteral("&Palette"), xc + 80, yc + 18, 70);
         };
         rangeeCouleurMenu(m.etiquetteCouleur, QStringLiteral("Couleur fond"), m.couleurMenu, m.paletteMenu, 18);
         rangeeCouleurMenu(m.categories ? "LabelCaseCateg" : "LabelCasePages",
@@ -395,12 +395,12 @@ void frm_WebSite::construire()
 
     // --- Preview and confirmation -------------------------------------------------------------
     auto* apercu = place(new QGroupBox(this), QStringLiteral("FrameApercu"), 436, 428, 422, 176);
-    m_apercu = place(new QLabel(apercu), QStringLiteral("ApercuGeneral"), 6, 8, 176, 121);
+    m_apercu = place(new QLabel(apercu), QStringLiteral("ApercuGeneral"), 6, 8, 150, 103);
     m_apercu->setScaledContents(true);
     m_apercu->setPixmap(QPixmap::fromImage(ApercuGeneral));
-    bouton(apercu, QStringLiteral("CmdReferencement"), QStringLiteral("Paramètres de ré&férencement"), 188, 6, 228);
-    caseACocher(apercu, QStringLiteral("Checklockpicture"), QStringLiteral("Verrouiller les images de site"), 188, 36, 228);
-    caseACocher(apercu, QStringLiteral("CheckGenAuto"), QStringLiteral("Génération automatique des images"), 188, 60, 228);
+    bouton(apercu, QStringLiteral("CmdReferencement"), QStringLiteral("Paramètres de ré&férencement"), 162, 6, 254);
+    caseACocher(apercu, QStringLiteral("Checklockpicture"), QStringLiteral("Verrouiller les images de site"), 162, 36, 254);
+    caseACocher(apercu, QStringLiteral("CheckGenAuto"), QStringLiteral("Génération automatique des images"), 162, 60, 254);
     auto* valider = OutilsFenetre::BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton,
                                                   QStringLiteral("Valider"), apercu);
     valider->setGeometry(250, 110, 48, 48);

@@ -102,10 +102,11 @@ void frm_WebSite::CheckImage_Click(const QString& caseImage)
         return;
     auto* boite = Controle<QAbstractButton>(caseImage);
     if (boite->isChecked()) {
-        // Ticking picks a file, once the dialog is on screen.
+        // Ticking picks a file, once the dialog is on screen, as the row's search button does
+        // (which the untick disabled).
         if (isVisible())
             if (auto* recherche = Controle<QAbstractButton>(QLatin1String(r->recherche)))
-                recherche->click();
+                Q_EMIT recherche->clicked(false);
         return;
     }
     QStringList controles{QLatin1String(r->recherche), QLatin1String(r->nom)};

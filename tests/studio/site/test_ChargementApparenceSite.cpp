@@ -52,6 +52,10 @@ void verifier(const ChargementApparenceSite::Resultat& r, const Attendu& a)
 {
     SCOPED_TRACE(std::string(a.controle) + "." + a.champ);
     const auto it = r.controles.find(QLatin1String(a.controle));
+    if (std::string(a.champ) == "non") { // the control's value is left alone
+        EXPECT_TRUE(it == r.controles.end() || !it->valeur.has_value());
+        return;
+    }
     ASSERT_NE(it, r.controles.end()) << "control not set by loading";
     const Etat& e = *it;
     const std::string champ = a.champ;
@@ -70,8 +74,6 @@ void verifier(const ChargementApparenceSite::Resultat& r, const Attendu& a)
     } else if (champ == "valeur") {
         ASSERT_TRUE(e.valeur.has_value());
         EXPECT_EQ(*e.valeur, std::get<int>(a.valeur));
-    } else if (champ == "non") { // the control's value is left alone
-        EXPECT_FALSE(e.valeur.has_value());
     }
 }
 
@@ -208,6 +210,8 @@ const std::vector<Cas> CasDeChargement = {
       {"CmdRetoucheimgextfondsite", "actif", false}},
      [](const WebSite& s) { EXPECT_EQ(s.ImageExtFondSite, QString()); }},
 };
+
+void PrintTo(const Cas& cas, std::ostream* os) { *os << cas.nom; }
 
 class ChargementApparenceSiteTest : public ::testing::TestWithParam<Cas>
 {

@@ -4,6 +4,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/ValidationApparenceSite.h"
 #include "studio/site/WebSite.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -34,13 +36,23 @@ public: // the tables of cases act on the fixture
     {
         ProjetNeufDeTest::SetUp();
         // The frame preview that the confirmation writes is built from the shipped template.
-        programme.Ecrire(QStringLiteral("cfg/main_haut_preview.sps"),
-                         FichierTexte::LireOctets(programme.Livre() + QStringLiteral("/cfg/main_haut_preview.sps")));
+        for (const QString& fichier : {QStringLiteral("cfg/main_haut_preview.sps"), QStringLiteral("cfg/styles.css")})
+            programme.Ecrire(fichier, FichierTexte::LireOctets(programme.Livre() + QLatin1Char('/') + fichier));
         ASSERT_TRUE(site.Ouvrir(con(), false));
     }
 
     QString donnees() const { return FichiersTemporairesObjet::DossierDonnees(); }
     QStringList ligneSite() { return lignes(QStringLiteral("SELECT * FROM Site")); }
+    // The Site row by column name.
+    QMap<QString, QString> ligneNommee()
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM Site"), &con());
+        QMap<QString, QString> valeurs;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            valeurs[rs.FieldName(i)] = rs.Field(i).toString();
+        return valeurs;
+    }
 
     // Loads the dialog and shows it without its modal loop.
     void ouvrir()
@@ -66,41 +78,40 @@ public: // the tables of cases act on the fixture
     QTemporaryDir ailleurs;
 };
 
-// Open on the project's own site and confirm at once: the row as stored, but for the values
-// that loading normalises (a fixed width list, the page background options, an empty corner
-// picture stored as "Pas d'image"); nothing regenerated, result -1.
+// Open on the project's own site and confirm at once: the row as stored, but for the values that
+// loading normalises. Opened again and confirmed untouched, nothing changes at all: the row,
+// no page marked, result -1.
 TEST_F(FrmWebSiteTest, OuvrirPuisValiderSansRienChanger)
 {
-    const QStringList avant = ligneSite();
-    sql(QStringLiteral("UPDATE Page SET ModifPage = False"));
+    const QMap<QString, QString> avant = ligneNommee();
     ouvrir();
     cliquer("CommandValider");
     EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(dialogue.Resultat, -1);
     EXPECT_FALSE(dialogue.isVisible());
-    WebSite relu;
-    ASSERT_TRUE(relu.Ouvrir(con(), false));
-    WebSite ancien;
-    ancien.Ouvrir(con(), false);
-    EXPECT_EQ(relu.VerifModif(site), 0);
-    EXPECT_EQ(relu.TitreSite, QStringLiteral("Mon site"));
+    const QMap<QString, QString> normalisee = ligneNommee();
+    QStringList changes;
+    for (auto it = avant.cbegin(); it != avant.cend(); ++it)
+        if (normalisee.value(it.key()) != it.value())
+            changes << it.key() + QStringLiteral(": ") + it.value() + QStringLiteral(" -> ") + normalisee.value(it.key());
+    // The new project leaves the page background options, the corner picture and a free width
+    // unset and its category menu at a position beyond the list; those changes call for every
+    // page again, hence the site pictures' export mark.
+    EXPECT_EQ(changes, (QStringList{QStringLiteral("BackgroundAttachment:  -> scroll"),
+                                    QStringLiteral("BackgroundRepeat:  -> no-repeat"),
+                                    QStringLiteral("ExportFond: false -> true"),
+                                    QStringLiteral("LogoSite:  -> Pas d'image"),
+                                    QStringLiteral("PositionMenuCategories: 3 -> 2"),
+                                    QStringLiteral("TailleSite: 0 -> 640")}));
+
+    sql(QStringLiteral("UPDATE Page SET ModifPage = False"));
+    site.Ouvrir(con(), false);
+    ouvrir();
+    cliquer("CommandValider");
+    EXPECT_TRUE(messages.Textes().isEmpty());
+    EXPECT_EQ(dialogue.Resultat, -1);
+    EXPECT_EQ(ligneNommee(), normalisee);
     EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = True")), QStringList{QStringLiteral("0")});
     EXPECT_TRUE(QFile::exists(ValidationApparenceSite::FichierApercu()));
-    // The listed normalisations only.
-    const QStringList apres = ligneSite();
-    ASSERT_EQ(apres.size(), avant.size());
-    const QStringList a = avant.first().split(QLatin1Char('|'));
-    const QStringList b = apres.first().split(QLatin1Char('|'));
-    ASSERT_EQ(a.size(), b.size());
-    QStringList changes;
-    for (int i = 0; i < a.size(); ++i)
-        if (a[i] != b[i])
-            changes << a[i] + QStringLiteral(" -> ") + b[i];
-    for (const QString& change : changes)
-        EXPECT_TRUE(change.endsWith(QLatin1String("-> no-repeat")) || change.endsWith(QLatin1String("-> scroll")) ||
-                    change.endsWith(QLatin1String("-> Pas d'image")) || change.endsWith(QLatin1String("-> 640")) ||
-                    change.endsWith(QLatin1String("-> 10")))
-            << change.toStdString();
 }
 
 // The four checks: each message exact, the dialog left open, the row untouched.
