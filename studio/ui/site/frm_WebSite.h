@@ -25,6 +25,8 @@ public:
 
     // Loads the record, shows the dialog modally and returns Resultat.
     int32_t Ouvrir(WebSite& site) override;
+    // Ouvrir without the modal loop: the fixed lists filled, the grid cell reset, the record loaded.
+    void Preparer(WebSite& site);
     // Sets every control from the record, with no handler acting as a user's edit.
     void OuvrirSite(WebSite& site);
 

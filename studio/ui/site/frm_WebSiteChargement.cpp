@@ -21,6 +21,14 @@
 
 int32_t frm_WebSite::Ouvrir(WebSite& site)
 {
+    Preparer(site);
+    exec();
+    SiteEdite = nullptr;
+    return Resultat;
+}
+
+void frm_WebSite::Preparer(WebSite& site)
+{
     const struct {
         const char* nom;
         QStringList elements;
@@ -45,9 +53,6 @@ int32_t frm_WebSite::Ouvrir(WebSite& site)
     LigneFond = 0;
     m_miniatureFond->move(0, 0);
     OuvrirSite(site);
-    exec();
-    SiteEdite = nullptr;
-    return Resultat;
 }
 
 void frm_WebSite::OuvrirSite(WebSite& site)

@@ -3,6 +3,7 @@
 #include "studio/ui/site/frm_WebSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "cells/image/OutilsPaint.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
@@ -57,7 +59,7 @@ public: // the tables of cases act on the fixture
     // Loads the dialog and shows it without its modal loop.
     void ouvrir()
     {
-        dialogue.OuvrirSite(site);
+        dialogue.Preparer(site);
         dialogue.show();
     }
     template <typename T> T* c(const char* nom) { return dialogue.Controle<T>(QLatin1String(nom)); }
@@ -354,6 +356,188 @@ TEST_F(FrmWebSiteTest, Disposition)
         audit.Verifier(&dialogue);
         EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The image editor's entry points as the dialog calls them: the files it is asked to retouch
+// and the model the button chooser answers.
+class OutilsPaintDeTest final : public OutilsPaint
+{
+public:
+    bool OuvrirOrvanePaint(const QString& nom, int16_t, Connexion*, bool decoupage, int32_t&, int32_t&, int32_t p_categ,
+                           int32_t p_pages) override
+    {
+        Retouches << nom;
+        EXPECT_FALSE(decoupage);
+        EXPECT_EQ(p_categ, -1);
+        EXPECT_EQ(p_pages, -1);
+        return true;
+    }
+    QString ChoixBouton(int32_t& Coul, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const QString&, Connexion*,
+                        const QString& boutonsel) override
+    {
+        Selections << boutonsel;
+        if (CouleurChoisie >= 0)
+            Coul = CouleurChoisie;
+        return Modele;
+    }
+    QString OuvrirUnBouton(const QString&, Connexion*, int32_t, int32_t, int32_t, const QString&, const QString&,
+                           const QString&, int32_t, int32_t, const QFont&, int32_t, int32_t, int32_t, int32_t) override
+    {
+        return QString();
+    }
+
+    QStringList Retouches;
+    QStringList Selections;
+    QString Modele;
+    int32_t CouleurChoisie = -1;
+};
+
+class FrmWebSiteOutilsTest : public FrmWebSiteTest
+{
+public:
+    void SetUp() override
+    {
+        FrmWebSiteTest::SetUp();
+        site.LockPicture = false;
+        site.GenAuto = false;
+    }
+    OutilsPaintDeTest outils;
+    OutilsPaint::Portee portee{outils};
+};
+
+// Retouching: a bare name opens the data folder's file; a picture still named by its path is
+// copied into the data folder under a free name, marked as new, and the row names the copy, so
+// the user's own file is never written; an empty row opens nothing.
+TEST_F(FrmWebSiteOutilsTest, RetoucherUneImage)
+{
+    const QString dossier = donnees();
+    QDir().mkpath(dossier);
+    const QString ailleursCateg = image(QStringLiteral("bandeau.gif"), "PNG");
+    const QString ailleursFond = image(QStringLiteral("fond.jpg"), "JPG");
+    QFile::copy(ailleursCateg, QDir(dossier).filePath(QStringLiteral("file_tmp_categ.gif"))); // the name is taken
+    site.LogoSite = QStringLiteral("angle.png");
+    site.ImageFondCateg = ailleursCateg;
+    site.ImageFondSite = ailleursFond;
+    site.imghautmenu.clear();
+    ouvrir();
+
+    cliquer("CmdRetoucheLogo");
+    cliquer("CmdRetoucheImageFondCateg");
+    cliquer("CmdRetoucheimgfond");
+    EXPECT_EQ(outils.Retouches, (QStringList{QDir(dossier).filePath(QStringLiteral("angle.png")),
+                                             QDir(dossier).filePath(QStringLiteral("file_tmp_categ_2.gif")),
+                                             QDir(dossier).filePath(QStringLiteral("file_tmp_imagefondsite.jpg"))}));
+    EXPECT_EQ(c<QLineEdit>("ImageFondCateg")->text(), QStringLiteral("file_tmp_categ_2.gif"));
+    EXPECT_EQ(site.ImageFondSite, QStringLiteral("file_tmp_imagefondsite.jpg"));
+    EXPECT_TRUE(QFile::exists(QDir(dossier).filePath(QStringLiteral("temp/new_file_tmp_categ_2.gif"))));
+    EXPECT_TRUE(QFile::exists(QDir(dossier).filePath(QStringLiteral("temp/new_file_tmp_imagefondsite.jpg"))));
+
+    // A row without a picture opens nothing.
+    outils.Retouches.clear();
+    c<QWidget>("CmdRetoucheimghautmenu")->setEnabled(true);
+    cliquer("CmdRetoucheimghautmenu");
+    EXPECT_TRUE(outils.Retouches.isEmpty());
+}
+
+// The button model chooser: the model is kept from its "modeles" folder on (a path without one
+// whole), a new cell colour is shown; a cancel with no model unticks the buttons box.
+TEST_F(FrmWebSiteOutilsTest, ChoixDuModeleDeBouton)
+{
+    const struct {
+        const char* modele; // what the chooser answers
+        const char* avant; // the model set before
+        const char* stocke;
+        bool coche;
+    } cas[] = {
+        {"/opt/orvane/modeles/Rectangles/rect01.png", "", "\\modeles\\Rectangles\\rect01.png", true},
+        {"C:\\Programmes\\Orvane\\modeles\\Ronds\\rond.png", "", "\\modeles\\Ronds\\rond.png", true},
+        {"/ailleurs/bouton.png", "", "/ailleurs/bouton.png", true},
+        {"", "", "", false},
+        {"", "\\modeles\\Ronds\\rond.png", "\\modeles\\Ronds\\rond.png", true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.modele);
+        site.TypBouton = QString::fromUtf8(k.avant);
+        ouvrir();
+        outils.Modele = QString::fromUtf8(k.modele);
+        c<QCheckBox>("TypBouton")->setChecked(true);
+        c<QWidget>("CmdBoutonCateg")->setEnabled(true);
+        cliquer("CmdBoutonCateg");
+        EXPECT_EQ(site.TypBouton, QString::fromUtf8(k.stocke));
+        EXPECT_EQ(c<QCheckBox>("TypBouton")->isChecked(), k.coche);
+    }
+    // A colour chosen with the model is shown in the cell colour box.
+    site.TypBouton.clear();
+    ouvrir();
+    outils.Modele = QStringLiteral("/opt/modeles/a.png");
+    outils.CouleurChoisie = 0x0000FF;
+    cliquer("TypBouton"); // ticking opens the chooser
+    EXPECT_EQ(site.CouleurCaseMenuCategories, 0x0000FF);
+    EXPECT_EQ(c<QLineEdit>("CouleurCaseMenuCategories")->text(), QStringLiteral("#FF0000"));
+    EXPECT_EQ(outils.Selections.last(), QString());
+}
+
+// Lock and automatic pictures: ticking the automatic pictures locks them; unticking it only
+// frees the lock box, the pictures stay locked until the lock box is unticked.
+TEST_F(FrmWebSiteTest, VerrouEtImagesAutomatiques)
+{
+    site.LockPicture = false;
+    site.GenAuto = false;
+    site.LogoSite = QStringLiteral("logo.png");
+    ouvrir();
+    ASSERT_TRUE(c<QWidget>("CommandLogoRech")->isEnabled());
+    cliquer("CheckGenAuto");
+    EXPECT_TRUE(site.GenAuto);
+    EXPECT_TRUE(site.LockPicture);
+    EXPECT_TRUE(c<QCheckBox>("Checklockpicture")->isChecked());
+    EXPECT_FALSE(c<QWidget>("CommandLogoRech")->isEnabled());
+    EXPECT_FALSE(c<QWidget>("BackgroundRepeat")->isEnabled());
+    cliquer("CheckGenAuto");
+    EXPECT_FALSE(site.GenAuto);
+    EXPECT_TRUE(site.LockPicture);
+    EXPECT_TRUE(c<QWidget>("Checklockpicture")->isEnabled());
+    EXPECT_FALSE(c<QWidget>("CommandLogoRech")->isEnabled());
+    cliquer("Checklockpicture");
+    EXPECT_FALSE(site.LockPicture);
+    EXPECT_TRUE(c<QWidget>("CommandLogoRech")->isEnabled());
+}
+
+// Menu switches and options: unticking a menu turns it off and disables its frame, ticking it
+// again takes the place its list kept; a style box unticked stores "-1"; the permanent menus
+// box and the background lists write the record.
+TEST_F(FrmWebSiteTest, MenusEtOptions)
+{
+    site.PositionMenuPages = 1;
+    site.menugroupe = false;
+    ouvrir();
+    c<QTabBar>("TabStrip")->setCurrentIndex(1);
+    cliquer("CheckMenuPages");
+    EXPECT_EQ(site.PositionMenuPages, -1);
+    EXPECT_FALSE(c<QWidget>("Frame_Pages")->isEnabled());
+    EXPECT_EQ(c<QComboBox>("ComboPositionPages")->currentIndex(), 1);
+    cliquer("CheckMenuPages");
+    EXPECT_EQ(site.PositionMenuPages, 1);
+    EXPECT_TRUE(c<QWidget>("Frame_Pages")->isEnabled());
+
+    c<QCheckBox>("CheckStylePage")->setChecked(true);
+    cliquer("CheckStylePage");
+    EXPECT_EQ(site.StylePages, QStringLiteral("-1"));
+    EXPECT_EQ(c<QLabel>("TextStyleMenu")->text(), QStringLiteral("(Aucun)"));
+    EXPECT_FALSE(c<QWidget>("CommandStyleMenu")->isEnabled());
+
+    c<QTabBar>("TabStrip")->setCurrentIndex(0);
+    const bool permanent = site.allvisible;
+    cliquer("CheckAllvisible");
+    EXPECT_EQ(site.allvisible, !permanent);
+
+    c<QComboBox>("BackgroundFixed")->setEnabled(true);
+    c<QComboBox>("BackgroundFixed")->setCurrentIndex(0);
+    emit c<QComboBox>("BackgroundFixed")->activated(0);
+    EXPECT_EQ(site.BackgroundAttachment, QStringLiteral("fixed"));
 }
 
 } // namespace
