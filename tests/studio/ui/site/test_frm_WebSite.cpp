@@ -541,3 +541,57 @@ TEST_F(FrmWebSiteTest, MenusEtOptions)
 }
 
 } // namespace
+
+namespace {
+
+// A menu background picked by its path replaces the data folder's "categ_fond" file when the
+// site is saved: the replaced file is kept first in temp, so that leaving without saving puts
+// it back; the row then names the standard file holding the new picture.
+TEST_F(FrmWebSiteTest, FondDeMenuRemplaceSauvegarde)
+{
+    const QString dossier = donnees();
+    QDir().mkpath(dossier);
+    QImage ancienne(8, 8, QImage::Format_RGB32);
+    ancienne.fill(Qt::blue);
+    ASSERT_TRUE(ancienne.save(QDir(dossier).filePath(QStringLiteral("categ_fond.png"))));
+    sql(QStringLiteral("UPDATE Site SET ImageFondCateg = 'categ_fond.png', LockPicture = False, GenAuto = False"));
+    site.Ouvrir(con(), false);
+    const QString nouvelle = image(QStringLiteral("bandeau.png"), "PNG");
+    ouvrir();
+    messages.Chemins << nouvelle;
+    cliquer("CmdRechFondCateg");
+    EXPECT_EQ(c<QLineEdit>("ImageFondCateg")->text(), nouvelle);
+    cliquer("CommandValider");
+    EXPECT_EQ(lignes(QStringLiteral("SELECT ImageFondCateg FROM Site")), QStringList{QStringLiteral("categ_fond.png")});
+    EXPECT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("categ_fond.png"))).size(), QSize(30, 20));
+    EXPECT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("temp/copie_categ_fond.png"))).size(), QSize(8, 8));
+    EXPECT_EQ(QImage(nouvelle).size(), QSize(30, 20)); // the picked file itself is untouched
+}
+
+} // namespace
+
+namespace {
+
+// Installed as the site record's appearance editor, the dialog opens from WebSite::Ouvrir with
+// display: a confirmed colour change around the site answers true, an untouched one false.
+TEST_F(FrmWebSiteTest, OuvertParLeSite)
+{
+    EditeurApparenceSite::Portee portee(dialogue);
+    QuandFenetreModale<frm_WebSite>([](frm_WebSite& d) {
+        QTest::mouseClick(d.Controle<QAbstractButton>(QStringLiteral("CommandValider")), Qt::LeftButton);
+    });
+    WebSite premier;
+    EXPECT_FALSE(premier.Ouvrir(con(), true)); // normalised, but no menu changed
+
+    messages.Couleurs << 0x00102030;
+    QuandFenetreModale<frm_WebSite>([](frm_WebSite& d) {
+        QTest::mouseClick(d.Controle<QAbstractButton>(QStringLiteral("CommandPaletteFondSite")), Qt::LeftButton);
+        QTest::mouseClick(d.Controle<QAbstractButton>(QStringLiteral("CommandValider")), Qt::LeftButton);
+    });
+    WebSite second;
+    EXPECT_TRUE(second.Ouvrir(con(), true));
+    EXPECT_EQ(lignes(QStringLiteral("SELECT CouleurBody FROM Site")), QStringList{QString::number(0x00102030)});
+    EXPECT_TRUE(messages.Textes().isEmpty());
+}
+
+} // namespace
