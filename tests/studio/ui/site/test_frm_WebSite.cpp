@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/ValidationApparenceSite.h"
 #include "studio/site/WebSite.h"
+#include "style/WebStyle.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/usage/AuditDisposition.h"
@@ -592,6 +593,52 @@ TEST_F(FrmWebSiteTest, OuvertParLeSite)
     EXPECT_TRUE(second.Ouvrir(con(), true));
     EXPECT_EQ(lignes(QStringLiteral("SELECT CouleurBody FROM Site")), QStringList{QString::number(0x00102030)});
     EXPECT_TRUE(messages.Textes().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The menu style samples: a style's label in its font and colour, on black for a light colour
+// and on white otherwise, its box ticked; a number without a row shows "(Aucun)" unticked.
+TEST_F(FrmWebSiteTest, EchantillonsDesStylesDeMenu)
+{
+    const auto creer = [this](const QString& libelle, int32_t couleur, bool gras) {
+        WebStyle style;
+        const int32_t numero = style.Initialiser(&con(), false, true);
+        style.Ouvrir(numero, &con());
+        style.StyleLabel = libelle;
+        style.FontNameStyle = QStringLiteral("Verdana");
+        style.FontColorStyle = couleur;
+        style.FontBoldStyle = gras;
+        style.Enregistrer();
+        return numero;
+    };
+    const int32_t clair = creer(QStringLiteral("Menu clair"), 0x00F0F0F0, true); // 240 * 3 > 450
+    const int32_t sombre = creer(QStringLiteral("Menu sombre"), 0x00969696, false); // 150 * 3 = 450
+    const struct {
+        QString numero;
+        const char* texte;
+        bool coche;
+        QColor fond;
+        bool gras;
+    } cas[] = {
+        {QString::number(clair), "Menu clair", true, Qt::black, true},
+        {QString::number(sombre), "Menu sombre", true, Qt::white, false},
+        {QStringLiteral("9999"), "(Aucun)", false, Qt::white, false},
+        {QStringLiteral("-1"), "(Aucun)", false, Qt::white, false},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.numero.toStdString());
+        site.StyleCategories = k.numero;
+        ouvrir();
+        auto* echantillon = c<QLabel>("TextStyleCategorie");
+        EXPECT_EQ(echantillon->text(), QString::fromUtf8(k.texte));
+        EXPECT_EQ(c<QCheckBox>("CheckStyleRubrique")->isChecked(), k.coche);
+        EXPECT_EQ(echantillon->palette().color(QPalette::Window), k.fond);
+        EXPECT_EQ(echantillon->font().bold(), k.gras);
+        EXPECT_EQ(site.StyleCategories, k.numero); // loading leaves the number as stored
+    }
 }
 
 } // namespace
