@@ -417,7 +417,8 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         {site.iconsite, "CheckIconSite", "imgiconsite", nullptr, "CommandRechercheimgiconsite", "CommandPrevisuiconsite"},
     };
     for (const Ligne& l : lignes) {
-        const bool image = !l.valeur.isEmpty();
+        // An icon dropped in the dialog is stored as "Pas d'image": no icon either.
+        const bool image = ImageDefinie(l.valeur);
         e[QLatin1String(l.caseImage)].coche = image;
         e[QLatin1String(l.nom)].actif = image;
         e[QLatin1String(l.nom)].texte = image ? l.valeur : PasDImage;
