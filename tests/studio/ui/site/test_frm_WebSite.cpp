@@ -7,6 +7,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
+#include "studio/project/ViderDossierTemp.h"
 #include "studio/site/ValidationApparenceSite.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
@@ -639,6 +640,43 @@ TEST_F(FrmWebSiteTest, EchantillonsDesStylesDeMenu)
         EXPECT_EQ(echantillon->font().bold(), k.gras);
         EXPECT_EQ(site.StyleCategories, k.numero); // loading leaves the number as stored
     }
+}
+
+} // namespace
+
+namespace {
+
+// Files and rows agree whatever the user does: a confirmed change whose project is then left
+// without saving goes back to the last saved pictures, and a BMP converted by a picker of a
+// cancelled dialog leaves nothing behind once the work is abandoned.
+TEST_F(FrmWebSiteTest, AbandonRemetLesFichiers)
+{
+    const QString dossier = donnees();
+    QDir().mkpath(dossier);
+    QImage ancienne(8, 8, QImage::Format_RGB32);
+    ancienne.fill(Qt::blue);
+    ASSERT_TRUE(ancienne.save(QDir(dossier).filePath(QStringLiteral("logo.png"))));
+    sql(QStringLiteral("UPDATE Site SET LogoSite = 'logo.png', LockPicture = False, GenAuto = False"));
+    site.Ouvrir(con(), false);
+
+    // Confirmed: a new corner picture replaces logo.png.
+    ouvrir();
+    messages.Chemins << image(QStringLiteral("angle.png"), "PNG");
+    cliquer("CommandLogoRech");
+    cliquer("CommandValider");
+    ASSERT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("logo.png"))).size(), QSize(30, 20));
+
+    // Cancelled: a converted menu background was written.
+    site.Ouvrir(con(), false);
+    ouvrir();
+    messages.Chemins << image(QStringLiteral("fond.bmp"), "BMP");
+    cliquer("CmdRechFondCateg");
+    ASSERT_TRUE(QFile::exists(QDir(dossier).filePath(QStringLiteral("temp_imgfondcateg.png"))));
+    cliquer("CommandAnnuler");
+
+    ViderDossierTemp(false);
+    EXPECT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("logo.png"))).size(), QSize(8, 8));
+    EXPECT_FALSE(QFile::exists(QDir(dossier).filePath(QStringLiteral("temp_imgfondcateg.png"))));
 }
 
 } // namespace
