@@ -61,6 +61,11 @@ void ValidationApparenceSite::Peindre(const PeintureModele& p)
                    p.Drapeau, p.Drapeau, p.Drapeau);
 }
 
+QString ValidationApparenceSite::FichierApercu()
+{
+    return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("main.html"));
+}
+
 QString ValidationApparenceSite::PositionFondPourMenus(int32_t categories, int32_t pages)
 {
     const bool droiteEtHaut = (categories == 1 && pages == 0) || (categories == 0 && pages == 1);
@@ -148,7 +153,7 @@ ValidationApparenceSite::Issue ValidationApparenceSite::Valider(ControlesApparen
     }
 
     m_site.Enregistrer();
-    FichierTexte::Ecrire(Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("main.html")),
+    FichierTexte::Ecrire(FichierApercu(),
                          m_site.Previsu(m_projet));
     return Issue::Fermee;
 }

@@ -61,6 +61,9 @@ public:
     // The template's pieces made by the image library, as PNG files.
     static void Peindre(const PeintureModele& p);
 
+    // Where the frame preview "main.html" is written: the program's private temporary folder.
+    static QString FichierApercu();
+
     // The words that place the page background: "right top" when one menu stands on the right
     // and the other at the top, else "top left".
     static QString PositionFondPourMenus(int32_t categories, int32_t pages);

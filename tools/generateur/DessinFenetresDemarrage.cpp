@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -209,6 +210,16 @@ int DessinFenetresDemarrage::Generer(const QString& ressources)
     e.ecrire(QStringLiteral("annuler.png"), 32, 32, [](QPainter& p) {
         rond(p, QRectF(2, 2, 28, 28), QColor(190, 60, 50));
         croix(p, QRectF(2, 2, 28, 28), Qt::white);
+    });
+    // The site dialog's page-background position grid: 1005 twips, 3 x 3 cells.
+    e.ecrire(QStringLiteral("grille_position.png"), 67, 67, [](QPainter& p) {
+        p.fillRect(0, 0, 67, 67, Qt::white);
+        p.setPen(QPen(QColor(150, 160, 180), 1));
+        for (int i = 0; i <= 3; ++i) {
+            const int x = std::min(66, i * 22);
+            p.drawLine(x, 0, x, 66);
+            p.drawLine(0, x, 66, x);
+        }
     });
 
     // Loading window: 6600 x 4485 twips, the steps band from 3285 twips down.

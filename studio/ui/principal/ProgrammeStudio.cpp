@@ -48,6 +48,8 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     EditeurCategorie::Installer(&proprietesCategorie);
     DeplacementObjets::Installer(&deplacementObjets);
     RattachementModele::Installer(&rattachementModele);
+    EditeurApparenceSite::Installer(&apparenceSite);
+    ParametresAvancesSite::Installer(&parametresAvancesSite);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -108,6 +110,8 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurCategorie>(&proprietesCategorie);
     reprendre<DeplacementObjets>(&deplacementObjets);
     reprendre<RattachementModele>(&rattachementModele);
+    reprendre<EditeurApparenceSite>(&apparenceSite);
+    reprendre<ParametresAvancesSite>(&parametresAvancesSite);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);

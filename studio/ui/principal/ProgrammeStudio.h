@@ -20,8 +20,10 @@
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/projet/frmVerifUser.h"
 #include "studio/ui/site/Frm_Deplacement.h"
+#include "studio/ui/site/frm_WebSite.h"
 #include "studio/ui/site/frmCategorie.h"
 #include "studio/ui/site/frmModele.h"
+#include "studio/ui/site/ParametresAvancesSiteStudio.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <memory>
@@ -53,6 +55,8 @@ private:
     frmCategorie proprietesCategorie;
     Frm_Deplacement deplacementObjets;
     frmModele rattachementModele;
+    frm_WebSite apparenceSite;
+    ParametresAvancesSiteStudio parametresAvancesSite;
     frmCopierObjet questionCopie;
     BoutonsPageGeneres boutonsPage;
     BoutonsCategoriesGeneres boutonsCategories;

@@ -5,6 +5,7 @@
 #include "studio/ui/apercu/CodeSource.h"
 #include "studio/ui/apercu/frmBrowser.h"
 #include "studio/ui/site/frmCategorie.h"
+#include "studio/ui/site/frm_WebSite.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "studio/ui/principal/frmChoixLigne.h"
 #include "studio/ui/principal/frmCopierObjet.h"
@@ -25,7 +26,8 @@ namespace {
                                                             &frmCategorie::Valider, &frmCopierObjet::Choix,
                                                             &frmWebMenu::ChargerListe, &frmChoixInsertObjet::Inserer,
                                                             &frmChoixLigne::Choisir, &frmReferencement::Referencer,
-                                                            &frmTitreLigne::Editer, &frmGalerie::Instance);
+                                                            &frmTitreLigne::Editer, &frmGalerie::Instance,
+                                                            &frm_WebSite::OuvrirSite);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
@@ -34,7 +36,8 @@ TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
                            "frmChoixLigne",       "frmChoixModeleObjet",  "frmChoixNouvellePage", "frmCopierObjet",
                            "frmDefilement",       "frmGalerie",           "frmListePage",      "frmModeGeneration",
                            "frmModele",
-                           "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu"};
+                           "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu",
+                           "frm_WebSite"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
