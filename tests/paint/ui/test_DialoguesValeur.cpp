@@ -10,6 +10,7 @@
 #include "paint/ui/frmTolerance.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/usage/AuditDisposition.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,34 @@ TEST(ValeurEditeur, NoiseNamesItsValuePercentage)
     const auto ouvrir = [&] { return int(dialogue.Ouvrir()); };
     EXPECT_EQ(ouvrirPuis(dialogue, 12, true, ouvrir).resultat, 12);
     EXPECT_EQ(dialogue.Percentage(), 12);
+}
+
+} // namespace
+
+namespace {
+
+// Every value dialog, as shown: nothing overlapping, cut or empty.
+TEST(ValeurEditeur, EveryDialogIsLaidOutCleanly)
+{
+    std::vector<std::unique_ptr<DialogueCurseur>> dialogues;
+    dialogues.push_back(std::make_unique<frmAddNoise>());
+    dialogues.push_back(std::make_unique<frmAntiYeuxRouges>());
+    dialogues.push_back(std::make_unique<frmCadre>());
+    dialogues.push_back(std::make_unique<frmMosaique>());
+    dialogues.push_back(std::make_unique<frmRotation>());
+    dialogues.push_back(std::make_unique<frmTolerance>());
+    dialogues.push_back(std::make_unique<frmBlur>());
+    dialogues.push_back(std::make_unique<frmBrightness>());
+    dialogues.push_back(std::make_unique<frmFade>());
+    for (const auto& dialogue : dialogues) {
+        AuditDisposition audit(dialogue->windowTitle());
+        QuandFenetreModale([&](QWidget* fenetre) {
+            audit.Verifier(fenetre);
+            dialogue->Annuler();
+        });
+        dialogue->exec();
+        EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "paint/ui/frmResize.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/usage/AuditDisposition.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QCheckBox>
@@ -196,6 +197,26 @@ TEST(Redimensionner, AnnulerAndEscapeLeaveItCancelled)
         dialogue.exec();
         EXPECT_TRUE(dialogue.Cancelled);
         EXPECT_EQ(dialogue.ImageWidth, 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Redimensionner, IsLaidOutCleanlyInBothModes)
+{
+    for (const int mode : {0, 1}) {
+        frmResize dialogue;
+        dialogue.SetSize(640, 480);
+        AuditDisposition audit(QStringLiteral("frmResize"));
+        QuandFenetreModale([&](QWidget* fenetre) {
+            dialogue.ChoisirMode(mode);
+            audit.Verifier(fenetre);
+            dialogue.Annuler();
+        });
+        dialogue.exec();
+        EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
     }
 }
 
