@@ -2,7 +2,9 @@
 
 #include "paint/ui/VueImageEditeur.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/image/Numerisation.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/ChoixNumeriseur.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
 #include "style/ui/PaletteCouleur.h"
@@ -37,9 +39,6 @@ frmPrinc::Scanner& scannerInstalle()
     static frmPrinc::Scanner scanner;
     return scanner;
 }
-
-const QString MessageEchecNumerisation =
-    QStringLiteral("Attention, la communication TWAIN a échoué. Vérifier le branchement de votre appareil et ces pilotes.");
 
 QString texteCouleur(int32_t couleur)
 {
@@ -358,6 +357,9 @@ void frmPrinc::construire()
     definirCouleurRemplissage(0xFFFFFF);
     dessinerPalette();
     afficherLecture();
+    // The colourise command has no hue dialog yet.
+    Action(QStringLiteral("coloriser"))->setEnabled(false);
+    m_outils.at(0)->setEnabled(false);
 }
 
 void frmPrinc::dessinerPalette()
@@ -396,10 +398,10 @@ bool frmPrinc::Preparer(const QString& nom, int16_t Opti, Connexion* con, bool d
         selectsource_Click();
         if (m_echecTwain)
             return false;
-        const QImage image = scannerInstalle().Acquerir ? scannerInstalle().Acquerir(this) : QImage();
+        const QImage image = acquerir();
         if (image.isNull()) {
             m_echecTwain = true;
-            MsgBox(MessageEchecNumerisation, vbCritical);
+            MsgBox(Numerisation::MessageEchec, vbCritical);
             return false;
         }
         finirNumerisation(image, false);
@@ -693,17 +695,34 @@ void frmPrinc::decouper_Click()
 
 void frmPrinc::selectsource_Click()
 {
-    const auto& choisir = scannerInstalle().ChoisirSource;
-    m_echecTwain = !(choisir && choisir(this));
+    bool choisi = false;
+    if (const auto& choisir = scannerInstalle().ChoisirSource) {
+        choisi = choisir(this);
+    } else {
+        ChoixNumeriseur choix(this);
+        m_appareil = choix.Ouvrir();
+        choisi = !m_appareil.isEmpty();
+    }
+    m_echecTwain = !choisi;
     m_scanner->setEnabled(true);
+}
+
+QImage frmPrinc::acquerir()
+{
+    if (const auto& acquerirInstalle = scannerInstalle().Acquerir)
+        return acquerirInstalle(this);
+    if (m_appareil.isEmpty())
+        return {};
+    Sablier sablier;
+    return Numerisation::Acquerir(m_appareil);
 }
 
 void frmPrinc::Scanner_Click()
 {
-    const QImage image = scannerInstalle().Acquerir ? scannerInstalle().Acquerir(this) : QImage();
+    const QImage image = acquerir();
     if (image.isNull()) {
         m_echecTwain = true;
-        MsgBox(MessageEchecNumerisation, vbCritical);
+        MsgBox(Numerisation::MessageEchec, vbCritical);
         return;
     }
     finirNumerisation(image, true);

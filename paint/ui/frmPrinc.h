@@ -42,8 +42,9 @@ public:
 
     ModeleEditeurImage& Modele() { return m_modele; }
 
-    // The scanner behind "Selectionner la source" and "Scanner": choosing a device answers
-    // whether one was chosen; acquiring answers the picture, null on a failure.
+    // The scanner behind "Selectionner la source" and "Scanner", SANE's unless another is
+    // installed: choosing a device answers whether one was chosen; acquiring answers the
+    // picture, null on a failure.
     struct Scanner {
         std::function<bool(QWidget*)> ChoisirSource;
         std::function<QImage(QWidget*)> Acquerir;
@@ -130,6 +131,7 @@ private:
     void afficherLecture();
     void placerLignesDepart();
     void definirCouleurRemplissage(int32_t couleur);
+    QImage acquerir();
     void finirNumerisation(const QImage& image, bool etapeHistorique);
 
     void vueAppui(QPointF position, Qt::MouseButton bouton);
@@ -141,6 +143,7 @@ private:
     int32_t m_couleurRemplissage = 0xFFFFFF;
     bool m_lignesPlacees = false;
     bool m_echecTwain = false;
+    QString m_appareil; // the scanning device chosen
 
     QScrollArea* m_boite = nullptr;
     VueImageEditeur* m_vue = nullptr;

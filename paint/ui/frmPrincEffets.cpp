@@ -7,7 +7,6 @@
 #include "paint/ui/frmAddNoise.h"
 #include "paint/ui/frmAntiYeuxRouges.h"
 #include "paint/ui/frmCadre.h"
-#include "paint/ui/frmColoriser.h"
 #include "paint/ui/frmMosaique.h"
 #include "paint/ui/frmResize.h"
 #include "paint/ui/frmRotation.h"
@@ -108,14 +107,7 @@ void frmPrinc::inverser_Click()
 
 void frmPrinc::coloriser_Click()
 {
-    frmColoriser dialogue(this);
-    const int32_t resultat = dialogue.Ouvrir();
-    if (resultat <= 0)
-        return;
-    const float teinte = dialogue.Teinte();
-    const float saturation = dialogue.Saturation();
-    const float luminosite = dialogue.Luminosite();
-    AppliquerEffet([&](QImage& image) { return EffetsImage::Coloriser(image, resultat, teinte, saturation, luminosite); });
+    // Waits for its hue dialog: the command stays disabled until then.
 }
 
 void frmPrinc::anti_yeux_rouges_Click()

@@ -1,0 +1,469 @@
+#include "platform/image/OperationsImage.h"
+
+#include "platform/base/Erreur.h"
+
+#include <Magick++.h>
+
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+#include <random>
+#include <vector>
+
+namespace OrvaneImageLib {
+
+namespace {
+
+// The loops below read pixels as 0xAARRGGBB words: other formats are converted for the work and
+// back afterwards, so the caller's picture keeps its format.
+class PixelsDeTravail
+{
+public:
+    explicit PixelsDeTravail(QImage& image) : m_image(image), m_format(image.format())
+    {
+        if (m_format != QImage::Format_RGB32 && m_format != QImage::Format_ARGB32)
+            m_image.convertTo(QImage::Format_ARGB32);
+    }
+    ~PixelsDeTravail()
+    {
+        if (m_image.format() != m_format)
+            m_image.convertTo(m_format);
+    }
+    PixelsDeTravail(const PixelsDeTravail&) = delete;
+    PixelsDeTravail& operator=(const PixelsDeTravail&) = delete;
+
+    QRgb* Ligne(int y) { return reinterpret_cast<QRgb*>(m_image.scanLine(y)); }
+    int Largeur() const { return m_image.width(); }
+    int Hauteur() const { return m_image.height(); }
+
+private:
+    QImage& m_image;
+    QImage::Format m_format;
+};
+
+template <typename Transformation>
+void chaquePixel(QImage& image, Transformation transformation)
+{
+    if (image.isNull())
+        return;
+    PixelsDeTravail pixels(image);
+    for (int y = 0; y < pixels.Hauteur(); ++y) {
+        QRgb* ligne = pixels.Ligne(y);
+        for (int x = 0; x < pixels.Largeur(); ++x)
+            ligne[x] = transformation(ligne[x]);
+    }
+}
+
+int borne(int valeur)
+{
+    return std::clamp(valeur, 0, 255);
+}
+
+// Components through a table of 256 entries: the same change on each of red, green and blue.
+void chaqueComposante(QImage& image, const std::array<uchar, 256>& table)
+{
+    chaquePixel(image, [&table](QRgb p) {
+        return qRgba(table[qRed(p)], table[qGreen(p)], table[qBlue(p)], qAlpha(p));
+    });
+}
+
+std::array<uchar, 256> tableVers(int cible, double part)
+{
+    std::array<uchar, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = uchar(borne(int(std::lround(c + (cible - c) * part))));
+    return table;
+}
+
+std::array<uchar, 256> tableContraste(double facteur)
+{
+    std::array<uchar, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = uchar(borne(int(std::lround(127.5 + (c - 127.5) * facteur))));
+    return table;
+}
+
+// Mean over a square of side 2 × rayon + 1, cut by the edges, by running sums along the rows
+// then the columns.
+void moyenneCarree(QImage& image, int rayon)
+{
+    if (image.isNull())
+        return;
+    PixelsDeTravail pixels(image);
+    const int largeur = pixels.Largeur();
+    const int hauteur = pixels.Hauteur();
+    std::vector<int> sommes(size_t(largeur) * size_t(hauteur) * 4);
+    std::vector<int> comptes(size_t(largeur) * size_t(hauteur));
+    for (int y = 0; y < hauteur; ++y) {
+        const QRgb* ligne = pixels.Ligne(y);
+        for (int x = 0; x < largeur; ++x) {
+            int r = 0, g = 0, b = 0, a = 0, n = 0;
+            for (int i = std::max(0, x - rayon); i <= std::min(largeur - 1, x + rayon); ++i) {
+                r += qRed(ligne[i]);
+                g += qGreen(ligne[i]);
+                b += qBlue(ligne[i]);
+                a += qAlpha(ligne[i]);
+                ++n;
+            }
+            const size_t k = size_t(y) * size_t(largeur) + size_t(x);
+            sommes[4 * k] = r;
+            sommes[4 * k + 1] = g;
+            sommes[4 * k + 2] = b;
+            sommes[4 * k + 3] = a;
+            comptes[k] = n;
+        }
+    }
+    for (int y = 0; y < hauteur; ++y) {
+        QRgb* ligne = pixels.Ligne(y);
+        for (int x = 0; x < largeur; ++x) {
+            int s[4] = {0, 0, 0, 0};
+            int n = 0;
+            for (int j = std::max(0, y - rayon); j <= std::min(hauteur - 1, y + rayon); ++j) {
+                const size_t k = size_t(j) * size_t(largeur) + size_t(x);
+                for (int c = 0; c < 4; ++c)
+                    s[c] += sommes[4 * k + c];
+                n += comptes[k];
+            }
+            ligne[x] = qRgba((s[0] + n / 2) / n, (s[1] + n / 2) / n, (s[2] + n / 2) / n, (s[3] + n / 2) / n);
+        }
+    }
+}
+
+void initialiserMagick()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
+}
+
+// A GraphicsMagick operation on the picture's pixels; the alpha channel is kept as it was.
+template <typename Operation>
+void parMagick(QImage& image, Operation operation)
+{
+    if (image.isNull())
+        return;
+    initialiserMagick();
+    const QImage::Format format = image.format();
+    QImage pixels = image.convertToFormat(QImage::Format_RGBX8888);
+    try {
+        Magick::Image travail(unsigned(pixels.width()), unsigned(pixels.height()), "RGBA", Magick::CharPixel,
+                              pixels.constBits());
+        travail.matte(false);
+        operation(travail);
+        std::vector<uchar> rgb(size_t(pixels.width()) * size_t(pixels.height()) * 3);
+        travail.write(0, 0, unsigned(pixels.width()), unsigned(pixels.height()), "RGB", Magick::CharPixel,
+                      rgb.data());
+        QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < resultat.height(); ++y) {
+            auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
+            const uchar* source = rgb.data() + size_t(y) * size_t(resultat.width()) * 3;
+            for (int x = 0; x < resultat.width(); ++x)
+                ligne[x] = qRgba(source[3 * x], source[3 * x + 1], source[3 * x + 2], qAlpha(ligne[x]));
+        }
+        image = resultat.convertToFormat(format);
+    } catch (const Magick::Exception& e) {
+        throw Erreur(Erreur::ArgumentIncorrect, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// Hue in sixths, lightness and saturation from 0 to 1, back to a component from 0 to 255.
+int composanteHls(float m1, float m2, float teinte)
+{
+    while (teinte < 0)
+        teinte += 6;
+    while (teinte >= 6)
+        teinte -= 6;
+    float valeur;
+    if (teinte < 1)
+        valeur = m1 + (m2 - m1) * teinte;
+    else if (teinte < 3)
+        valeur = m2;
+    else if (teinte < 4)
+        valeur = m1 + (m2 - m1) * (4 - teinte);
+    else
+        valeur = m1;
+    return borne(int(std::lround(valeur * 255)));
+}
+
+} // namespace
+
+void OvxCrop(QImage& destination, const QImage& source, int32_t x, int32_t y)
+{
+    if (destination.isNull() || source.isNull())
+        return;
+    const QRect region(x, y, destination.width(), destination.height());
+    const QRect zone = region & source.rect();
+    destination.fill(Qt::transparent);
+    if (zone.isEmpty())
+        return;
+    QPainter peintre(&destination);
+    peintre.setCompositionMode(QPainter::CompositionMode_Source);
+    peintre.drawImage(zone.topLeft() - region.topLeft(), source, zone);
+}
+
+void OvxFiltre(QImage& image, int32_t code)
+{
+    switch (code) {
+    case FiltreLisser:
+        moyenneCarree(image, 1);
+        return;
+    case FiltreLisserDavantage:
+        moyenneCarree(image, 2);
+        return;
+    case FiltreContours:
+        parMagick(image, [](Magick::Image& i) { i.edge(1); });
+        return;
+    case FiltreEmboss:
+        parMagick(image, [](Magick::Image& i) { i.emboss(1, 0.5); });
+        return;
+    case FiltreEclaircir:
+        chaqueComposante(image, tableVers(255, 0.15));
+        return;
+    case FiltreEclaircirDavantage:
+        chaqueComposante(image, tableVers(255, 0.30));
+        return;
+    case FiltreAssombrir:
+        chaqueComposante(image, tableVers(0, 0.15));
+        return;
+    case FiltreAssombrirDavantage:
+        chaqueComposante(image, tableVers(0, 0.30));
+        return;
+    case FiltreContraster:
+        chaqueComposante(image, tableContraste(1.2));
+        return;
+    case FiltreContrasterDavantage:
+        chaqueComposante(image, tableContraste(1.5));
+        return;
+    default:
+        throw Erreur::Standard(Erreur::ArgumentIncorrect, QString::number(code));
+    }
+}
+
+void OvxBlur(QImage& image, double rayon, double sigma)
+{
+    parMagick(image, [rayon, sigma](Magick::Image& i) { i.blur(rayon, sigma); });
+}
+
+void OvxBruit(QImage& image, int32_t pourcentage, int32_t couleur)
+{
+    if (pourcentage <= 0)
+        return;
+    std::mt19937 hasard(20261215u);
+    std::uniform_int_distribution<int> tirage(0, 99);
+    std::uniform_int_distribution<uint32_t> teinte(0, 0xFFFFFFu);
+    const QRgb fixe = qRgb(couleur & 0xFF, (couleur >> 8) & 0xFF, (couleur >> 16) & 0xFF);
+    chaquePixel(image, [&](QRgb p) -> QRgb {
+        if (tirage(hasard) >= pourcentage)
+            return p;
+        const QRgb nouvelle = couleur == -1 ? QRgb(teinte(hasard)) : fixe;
+        return qRgba(qRed(nouvelle), qGreen(nouvelle), qBlue(nouvelle), qAlpha(p));
+    });
+}
+
+void OvxCadre(QImage& image, int32_t largeur)
+{
+    if (image.isNull() || largeur <= 0)
+        return;
+    PixelsDeTravail pixels(image);
+    const int l = pixels.Largeur();
+    const int h = pixels.Hauteur();
+    for (int y = 0; y < h; ++y) {
+        QRgb* ligne = pixels.Ligne(y);
+        for (int x = 0; x < l; ++x) {
+            const int gauche = x, haut = y, droite = l - 1 - x, bas = h - 1 - y;
+            const int distance = std::min({gauche, haut, droite, bas});
+            if (distance >= largeur)
+                continue;
+            // The nearest edge decides; on a corner's diagonal the top and left bands win.
+            const bool clair = std::min(gauche, haut) <= std::min(droite, bas);
+            const int cible = clair ? 255 : 0;
+            const QRgb p = ligne[x];
+            ligne[x] = qRgba((qRed(p) + cible + 1) / 2, (qGreen(p) + cible + 1) / 2, (qBlue(p) + cible + 1) / 2,
+                             qAlpha(p));
+        }
+    }
+}
+
+void OvxColoriser(QImage& image, float teinte, float luminosite, float saturation)
+{
+    const float decalage = luminosite - 0.5f;
+    const float s = std::clamp(saturation, 0.0f, 1.0f);
+    chaquePixel(image, [&](QRgb p) {
+        const int maximum = std::max({qRed(p), qGreen(p), qBlue(p)});
+        const int minimum = std::min({qRed(p), qGreen(p), qBlue(p)});
+        const float l = std::clamp((maximum + minimum) / 510.0f + decalage, 0.0f, 1.0f);
+        const float m2 = l <= 0.5f ? l * (1 + s) : l + s - l * s;
+        const float m1 = 2 * l - m2;
+        return qRgba(composanteHls(m1, m2, teinte + 2), composanteHls(m1, m2, teinte),
+                     composanteHls(m1, m2, teinte - 2), qAlpha(p));
+    });
+}
+
+void OvxMosaique(QImage& image, int32_t taille)
+{
+    if (image.isNull() || taille <= 1)
+        return;
+    PixelsDeTravail pixels(image);
+    for (int y0 = 0; y0 < pixels.Hauteur(); y0 += taille) {
+        const int y1 = std::min(pixels.Hauteur(), y0 + taille);
+        for (int x0 = 0; x0 < pixels.Largeur(); x0 += taille) {
+            const int x1 = std::min(pixels.Largeur(), x0 + taille);
+            long long s[4] = {0, 0, 0, 0};
+            for (int y = y0; y < y1; ++y) {
+                const QRgb* ligne = pixels.Ligne(y);
+                for (int x = x0; x < x1; ++x) {
+                    s[0] += qRed(ligne[x]);
+                    s[1] += qGreen(ligne[x]);
+                    s[2] += qBlue(ligne[x]);
+                    s[3] += qAlpha(ligne[x]);
+                }
+            }
+            const long long n = (long long)(x1 - x0) * (y1 - y0);
+            const QRgb moyenne = qRgba(int((s[0] + n / 2) / n), int((s[1] + n / 2) / n), int((s[2] + n / 2) / n),
+                                       int((s[3] + n / 2) / n));
+            for (int y = y0; y < y1; ++y)
+                std::fill(pixels.Ligne(y) + x0, pixels.Ligne(y) + x1, moyenne);
+        }
+    }
+}
+
+void OvxAntiYeuxRouges(QImage& image, float coefficient)
+{
+    const float part = std::clamp(coefficient, 0.0f, 1.0f);
+    chaquePixel(image, [part](QRgb p) {
+        const int autre = std::max(qGreen(p), qBlue(p));
+        if (qRed(p) <= autre)
+            return p;
+        return qRgba(autre + int(std::lround((qRed(p) - autre) * part)), qGreen(p), qBlue(p), qAlpha(p));
+    });
+}
+
+void OvxInverser(QImage& image)
+{
+    if (!image.isNull())
+        image.mirror(true, true);
+}
+
+void OvxNegatif(QImage& image)
+{
+    chaquePixel(image, [](QRgb p) { return qRgba(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p), qAlpha(p)); });
+}
+
+void OvxNiveauGris(QImage& image)
+{
+    chaquePixel(image, [](QRgb p) {
+        const int gris = (299 * qRed(p) + 587 * qGreen(p) + 114 * qBlue(p) + 500) / 1000;
+        return qRgba(gris, gris, gris, qAlpha(p));
+    });
+}
+
+void OvxRenverser(QImage& image)
+{
+    if (!image.isNull())
+        image.mirror(false, true);
+}
+
+void OvxRetourner(QImage& image)
+{
+    if (!image.isNull())
+        image.mirror(true, false);
+}
+
+void OvxRotate(QImage& destination, double centreX, double centreY, const QImage& source, int32_t,
+               double angle, int32_t mode)
+{
+    if (destination.isNull() || source.isNull())
+        return;
+    const QImage depart = source.convertToFormat(QImage::Format_ARGB32);
+    const double radians = angle * M_PI / 180.0;
+    // Quarter turns take exact sines, so that every pixel centre lands on a pixel centre.
+    const long long quarts = std::llround(angle / 90.0);
+    const bool quart = std::abs(angle - double(quarts) * 90.0) < 1e-9;
+    static const double sinus[4] = {0, 1, 0, -1};
+    const double s = quart ? sinus[((quarts % 4) + 4) % 4] : std::sin(radians);
+    const double c = quart ? sinus[((quarts + 1) % 4 + 4) % 4] : std::cos(radians);
+    const double demiLargeur = depart.width() / 2.0;
+    const double demiHauteur = depart.height() / 2.0;
+    const bool lisse = mode == 2 && !quart;
+    const int ls = depart.width();
+    const int hs = depart.height();
+    auto pixelSource = [&](int x, int y) {
+        return reinterpret_cast<const QRgb*>(depart.constScanLine(y))[x];
+    };
+    PixelsDeTravail pixels(destination);
+    for (int y = 0; y < pixels.Hauteur(); ++y) {
+        QRgb* ligne = pixels.Ligne(y);
+        const double dy = y + 0.5 - centreY;
+        for (int x = 0; x < pixels.Largeur(); ++x) {
+            const double dx = x + 0.5 - centreX;
+            // The inverse turn brings the destination point back into the source.
+            const double sx = c * dx + s * dy + demiLargeur;
+            const double sy = -s * dx + c * dy + demiHauteur;
+            if (!lisse) {
+                const int ix = int(std::floor(sx));
+                const int iy = int(std::floor(sy));
+                if (ix >= 0 && iy >= 0 && ix < ls && iy < hs)
+                    ligne[x] = pixelSource(ix, iy);
+                continue;
+            }
+            const double fx = sx - 0.5;
+            const double fy = sy - 0.5;
+            if (fx < -0.5 || fy < -0.5 || fx > ls - 0.5 || fy > hs - 0.5)
+                continue;
+            const int x0 = std::clamp(int(std::floor(fx)), 0, ls - 1);
+            const int y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
+            const int x1 = std::min(x0 + 1, ls - 1);
+            const int y1 = std::min(y0 + 1, hs - 1);
+            const double ax = std::clamp(fx - x0, 0.0, 1.0);
+            const double ay = std::clamp(fy - y0, 0.0, 1.0);
+            const QRgb p00 = pixelSource(x0, y0), p10 = pixelSource(x1, y0);
+            const QRgb p01 = pixelSource(x0, y1), p11 = pixelSource(x1, y1);
+            auto melange = [&](int (*composante)(QRgb)) {
+                const double haut = composante(p00) * (1 - ax) + composante(p10) * ax;
+                const double bas = composante(p01) * (1 - ax) + composante(p11) * ax;
+                return borne(int(std::lround(haut * (1 - ay) + bas * ay)));
+            };
+            ligne[x] = qRgba(melange(qRed), melange(qGreen), melange(qBlue), melange(qAlpha));
+        }
+    }
+}
+
+void OvxRemplirZoneFinal(QImage& image, int32_t x, int32_t y, int32_t rougeReference, int32_t vertReference,
+                         int32_t bleuReference, int32_t rouge, int32_t vert, int32_t bleu, int32_t tolerance)
+{
+    if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return;
+    PixelsDeTravail pixels(image);
+    const int largeur = pixels.Largeur();
+    const int hauteur = pixels.Hauteur();
+    auto dans = [&](QRgb p) {
+        return std::abs(qRed(p) - rougeReference) <= tolerance && std::abs(qGreen(p) - vertReference) <= tolerance
+            && std::abs(qBlue(p) - bleuReference) <= tolerance;
+    };
+    // Visited pixels are marked apart: the fill colour itself may lie within the tolerance.
+    std::vector<bool> vu(size_t(largeur) * size_t(hauteur), false);
+    std::vector<std::pair<int, int>> pile{{x, y}};
+    while (!pile.empty()) {
+        const auto [px, py] = pile.back();
+        pile.pop_back();
+        const size_t k = size_t(py) * size_t(largeur) + size_t(px);
+        if (vu[k])
+            continue;
+        vu[k] = true;
+        QRgb& p = pixels.Ligne(py)[px];
+        if (!dans(p))
+            continue;
+        p = qRgba(borne(rouge), borne(vert), borne(bleu), qAlpha(p));
+        if (px > 0)
+            pile.emplace_back(px - 1, py);
+        if (px + 1 < largeur)
+            pile.emplace_back(px + 1, py);
+        if (py > 0)
+            pile.emplace_back(px, py - 1);
+        if (py + 1 < hauteur)
+            pile.emplace_back(px, py + 1);
+    }
+}
+
+} // namespace OrvaneImageLib
