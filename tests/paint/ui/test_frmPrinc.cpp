@@ -1,21 +1,24 @@
 // The image editor window, offscreen: its layout, tool bar, effect commands as history steps,
 // the fill tool, scanning, and its opening through the library's entry class.
-#include "paint/ui/OrvanePcls.h"
 #include "paint/ui/DialogueCurseur.h"
+#include "paint/ui/OrvanePcls.h"
 #include "paint/ui/frmPrinc.h"
 #include "paint/ui/frmResize.h"
+#include "platform/ui/ChoixNumeriseur.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/NumeriseurDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -326,6 +329,67 @@ TEST_F(frmPrincTest, AScannedPictureOpensWithoutCutModeAndIsSavedUnderItsName)
     EXPECT_EQ(QImage(scan).size(), QSize(30, 20));
     EXPECT_EQ(categ, 40);
     EXPECT_EQ(pages, 50);
+}
+
+// Answers the modal windows as they come, each by its kind, until the scope ends.
+class ReponsesModales
+{
+public:
+    ReponsesModales(std::function<void(ChoixNumeriseur&)> choix, std::function<void(frmPrinc&)> editeur)
+    {
+        m_minuterie.setInterval(10);
+        QObject::connect(&m_minuterie, &QTimer::timeout, [this, choix, editeur] {
+            QWidget* modale = QApplication::activeModalWidget();
+            if (!modale || !modale->isVisible() || modale == m_derniere)
+                return;
+            m_derniere = modale;
+            if (auto* c = dynamic_cast<ChoixNumeriseur*>(modale)) {
+                ++Choix;
+                choix(*c);
+            } else if (auto* f = dynamic_cast<frmPrinc*>(modale)) {
+                ++Editeurs;
+                editeur(*f);
+            }
+        });
+        m_minuterie.start();
+    }
+    int Choix = 0;
+    int Editeurs = 0;
+
+private:
+    QTimer m_minuterie;
+    QWidget* m_derniere = nullptr;
+};
+
+TEST_F(frmPrincTest, AScanFromTheSaneTestDeviceIsEditedAndSavedUnderItsName)
+{
+    ActiverNumeriseurDeTest("Solid black");
+    const QString scan = dossier.filePath(QStringLiteral("img3.jpg"));
+    QSize taille;
+    ReponsesModales reponses([](ChoixNumeriseur& choix) { choix.Valider(); },
+                             [&](frmPrinc& f) {
+                                 taille = f.Modele().ImageReelle.size();
+                                 f.negatif_Click();
+                                 f.Valider_Click();
+                             });
+    EXPECT_TRUE(OrvanePcls().OuvrirOrvanePaint(scan, 0, nullptr));
+    EXPECT_EQ(reponses.Choix, 1);
+    EXPECT_EQ(reponses.Editeurs, 1);
+    EXPECT_EQ(taille, QSize(157, 196));
+    const QImage ecrite(scan, "JPEG");
+    ASSERT_EQ(ecrite.size(), QSize(157, 196));
+    EXPECT_GT(qGray(ecrite.pixel(80, 100)), 250) << "the black scan saved as its negative";
+}
+
+TEST_F(frmPrincTest, NoSaneDeviceChosenGivesUpBeforeTheWindow)
+{
+    ActiverNumeriseurDeTest();
+    ScopedMessageRecorder messages;
+    ReponsesModales reponses([](ChoixNumeriseur& choix) { choix.reject(); }, [](frmPrinc& f) { f.CmdAnnuler_Click(); });
+    EXPECT_FALSE(OrvanePcls().OuvrirOrvanePaint(dossier.filePath(QStringLiteral("img4.jpg")), 0, nullptr));
+    EXPECT_EQ(reponses.Choix, 1);
+    EXPECT_EQ(reponses.Editeurs, 0);
+    EXPECT_TRUE(messages.Textes().isEmpty());
 }
 
 TEST_F(frmPrincTest, AMissingFileIsRefusedBeforeTheWindowOpens)
