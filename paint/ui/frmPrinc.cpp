@@ -3,6 +3,7 @@
 #include "paint/ui/VueImageEditeur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/Numerisation.h"
+#include "platform/image/OperationsImage.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/ChoixNumeriseur.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -687,7 +688,7 @@ void frmPrinc::ChoisirCouleurPalette(QPoint point)
 void frmPrinc::decouper_Click()
 {
     Sablier sablier;
-    m_modele.Decouper(m_vue->size());
+    m_modele.Decouper(m_vue->size(), OrvaneImageLib::OvxCrop);
     rafraichir();
 }
 

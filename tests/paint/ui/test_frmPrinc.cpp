@@ -221,6 +221,33 @@ TEST_F(frmPrincTest, ZoomSizesTheViewOnly)
     EXPECT_EQ(f.Modele().ImageReelle.size(), QSize(120, 80));
 }
 
+TEST_F(frmPrincTest, ASelectionDrawnAtTwoToOneIsCroppedByTheDeleteKeyCommand)
+{
+    frmPrinc f;
+    ASSERT_TRUE(f.Preparer(fichier, 1, nullptr, false, 0, 0, -1, -1));
+    const QImage origine = f.Modele().ImageReelle;
+    f.Zoom_Click(10); // 2:1
+    QWidget* vue = f.findChild<QWidget*>(QStringLiteral("sPic"));
+    QTest::mousePress(vue, Qt::LeftButton, {}, QPoint(40, 20));
+    QTest::mouseMove(vue, QPoint(100, 60));
+    EXPECT_EQ(panneau(f, "position")->text(), " -> 100,60 = 61,41");
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, QPoint(139, 79));
+    EXPECT_EQ(f.Action("decouper")->shortcut(), QKeySequence(Qt::Key_Delete));
+    f.Action("decouper")->trigger();
+    ASSERT_EQ(f.Modele().ImageReelle.size(), QSize(50, 30));
+    EXPECT_EQ(f.Modele().ImageReelle, origine.copy(20, 10, 50, 30));
+    EXPECT_EQ(vue->size(), QSize(100, 60));
+    EXPECT_EQ(panneau(f, "taille")->text(), " 50 x 30 ");
+    EXPECT_EQ(f.Modele().NumHistorique, 1);
+
+    // The fill tool drops the selection: the crop then does nothing.
+    QTest::mousePress(vue, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(vue, Qt::LeftButton, {}, QPoint(30, 30));
+    f.cmdpot_Click();
+    f.decouper_Click();
+    EXPECT_EQ(f.Modele().NumHistorique, 1);
+}
+
 TEST_F(frmPrincTest, TheFillToolFillsTheRegionUnderThePressInTheChosenColour)
 {
     QImage deuxMoities(20, 10, QImage::Format_RGB32);
