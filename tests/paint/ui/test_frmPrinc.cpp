@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -484,6 +485,43 @@ TEST_F(frmPrincTest, DraggingAGuideLineWithTheMouseShowsTheMenuSize)
     EXPECT_EQ(panneau(f, "CodeG")->text(), QString::number(qGreen(pixel)));
     EXPECT_EQ(panneau(f, "CodeB")->text(), QString::number(qBlue(pixel)));
     EXPECT_EQ(panneau(f, "position")->text(), " 700,0");
+
+    // Over the box around the view the readout empties.
+    f.Zoom_Click(6); // 1:4: the view no longer fills its box
+    QWidget* boite = f.findChild<QScrollArea*>(QStringLiteral("picScrollBox"))->viewport();
+    QTest::mouseMove(boite, QPoint(2, 2));
+    EXPECT_EQ(panneau(f, "CodeR")->text(), "X");
+    EXPECT_EQ(panneau(f, "CodeB")->text(), "X");
+    EXPECT_EQ(panneau(f, "position")->text(), "");
+}
+
+TEST_F(frmPrincTest, ThePaletteGivesItsColourOnlyStrictlyInside)
+{
+    frmPrinc f;
+    auto* palette = f.findChild<QLabel*>(QStringLiteral("picPalette"));
+    const QImage pixels = palette->pixmap().toImage();
+    QTest::mousePress(palette, Qt::LeftButton, {}, QPoint(0, 10));
+    EXPECT_EQ(f.CouleurRemplissage(), 0xFFFFFF) << "the edge gives nothing";
+    QTest::mousePress(palette, Qt::LeftButton, {}, QPoint(30, 25));
+    const QRgb choisi = pixels.pixel(30, 25);
+    EXPECT_EQ(f.CouleurRemplissage(), qRed(choisi) | (qGreen(choisi) << 8) | (qBlue(choisi) << 16));
+    EXPECT_NE(f.CouleurRemplissage(), 0xFFFFFF);
+}
+
+TEST_F(frmPrincTest, ARotationFillsTheUncoveredCornersWithTheFillColour)
+{
+    frmPrinc f;
+    ASSERT_TRUE(f.Preparer(fichier, 1, nullptr, false, 0, 0, -1, -1));
+    ScopedMessageRecorder messages;
+    messages.Couleurs << 0x00FF00; // green
+    f.ColorSelDef_Click();
+    RepondreDialogue(QStringLiteral("45"));
+    f.rotation_Click();
+    const QImage& image = f.Modele().ImageReelle;
+    EXPECT_EQ(image.size(), QSize(141, 142)) << "the height from rounded corners";
+    EXPECT_EQ(image.pixel(0, 0), qRgb(0, 255, 0));
+    EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(0, 255, 0));
+    EXPECT_EQ(f.Modele().NumHistorique, 1);
 }
 
 TEST_F(frmPrincTest, TheCloseBoxAsksTheQuestionsAndNoKeepsTheWindow)
