@@ -95,6 +95,54 @@ TEST_F(frmPrincTest, ToolBarButtonsCarryTheirTooltips)
         EXPECT_EQ(f.BoutonOutil(n)->toolTip(), bulles.at(n)) << n;
 }
 
+TEST_F(frmPrincTest, MenuCommandsCarryTheirCaptionsAndShortcuts)
+{
+    const struct {
+        const char* objet;
+        const char* texte;
+        QKeySequence raccourci;
+    } cas[] = {
+        {"selectsource", "Selectionner la source", {}},
+        {"Scanner", "Scanner", {}},
+        {"savefichier", "Enregi&strer", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"quitterfichier", "&Retour à OrvaneStudio", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {"Annuler", "&Annuler", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {"retablir", "Ré&tablir", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"Renverser", "Re&nverser", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Retourner", "R&etourner", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"inverser", "&Inverser", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {"rotation", "Ro&tation", QKeySequence(Qt::CTRL | Qt::Key_T)},
+        {"redimensionner", "Re&dimensionner", QKeySequence(Qt::CTRL | Qt::Key_W)},
+        {"decouper", "&Découper", QKeySequence(Qt::Key_Delete)},
+        {"coloriser", "C&oloriser", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"niveau_gris", "Nivea&u de gris", QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {"negatif", "Né&gatif", QKeySequence(Qt::CTRL | Qt::Key_G)},
+        {"anti_yeux_rouges", "Anti yeux rouges", {}},
+        {"ombre_more", "Assombrir d'avantage", {}},
+        {"contrast_more", "Contraster d'avantage", {}},
+        {"cadre", "Cadre simple", {}},
+        {"lisser_more", "Lisser d'avantage", {}},
+        {"Bruit", "personnalisé", {}},
+        {"flou", "Flou léger", {}},
+        {"flou_more", "D'avantage de flou", {}},
+        {"cmdemboss", "Emboss", {}},
+    };
+    frmPrinc f;
+    for (const auto& c : cas) {
+        QAction* action = f.Action(QString::fromLatin1(c.objet));
+        ASSERT_NE(action, nullptr) << c.objet;
+        EXPECT_EQ(action->text(), QString::fromUtf8(c.texte)) << c.objet;
+        EXPECT_EQ(action->shortcut(), c.raccourci) << c.objet;
+    }
+    // Ctrl+Z reaches the undo command from the keyboard.
+    ASSERT_TRUE(f.Preparer(fichier, 1, nullptr, false, 0, 0, -1, -1));
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.negatif_Click();
+    QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(f.Modele().NumHistorique, 0);
+}
+
 TEST_F(frmPrincTest, EachEffectWithoutAValueIsOneHistoryStep)
 {
     const char* commandes[] = {"niveau_gris", "negatif",  "ombre",      "ombre_more", "Brightness", "Brightness_more",
