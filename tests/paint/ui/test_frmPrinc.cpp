@@ -480,13 +480,15 @@ TEST_F(frmPrincTest, CutModeReturnsTheSizesAcceptedWithOk)
 {
     const struct {
         const char* nom;
+        bool enregistrer;
         bool ok;
         bool resultat;
         int32_t categ;
         int32_t pages;
     } cas[] = {
-        {"OK", true, true, 30, 50},
-        {"cancel picture", false, false, 40, 50},
+        {"OK", false, true, true, 30, 50},
+        {"cancel picture", false, false, false, 40, 50},
+        {"saved, then the cancel picture", true, false, true, 40, 50},
     };
     for (const auto& c : cas) {
         QuandFenetreModale<frmPrinc>([&](frmPrinc& f) {
@@ -494,6 +496,8 @@ TEST_F(frmPrincTest, CutModeReturnsTheSizesAcceptedWithOk)
             EXPECT_EQ(f.Modele().CoupeY, 40) << "the category line placed from its size";
             EXPECT_EQ(f.Modele().CoupeX, 50);
             f.Modele().CoupeY = 30;
+            if (c.enregistrer)
+                f.savefichier_Click();
             if (c.ok)
                 f.Valider_Click();
             else
