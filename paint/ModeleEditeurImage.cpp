@@ -2,6 +2,7 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/image/EcritureBmp.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
 
@@ -146,7 +147,7 @@ void ModeleEditeurImage::Afficher()
 
 bool ModeleEditeurImage::SauverImage(const QImage& image, const QString& fichier)
 {
-    return !image.isNull() && image.save(fichier, "BMP");
+    return OrvaneImageLib::EcrireBmp(image, fichier);
 }
 
 QString ModeleEditeurImage::CheminInstantane(int numero)

@@ -3,6 +3,7 @@
 #include "paint/ui/VueImageEditeur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/Numerisation.h"
+#include "platform/image/OperationsBoutons.h"
 #include "platform/image/OperationsImage.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/ChoixNumeriseur.h"
@@ -53,7 +54,7 @@ QIcon icone(const QString& nom)
     return QFileInfo::exists(chemin) ? QIcon(chemin) : QIcon();
 }
 
-// The palette shows every hue across and the lightness downwards, grey at the right edge.
+// The palette picture: a press, or a move with the left button held, picks its colour.
 class PalettePeinte : public QLabel
 {
 public:
@@ -366,16 +367,7 @@ void frmPrinc::construire()
 void frmPrinc::dessinerPalette()
 {
     QImage image(m_palette->size(), QImage::Format_RGB32);
-    const int largeurTeintes = image.width() - 8;
-    for (int y = 0; y < image.height(); ++y) {
-        const double clarte = 1.0 - double(y) / (image.height() - 1);
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor couleur = x < largeurTeintes
-                ? QColor::fromHslF(double(x) / largeurTeintes, 1.0, clarte)
-                : QColor::fromHslF(0, 0, clarte);
-            image.setPixel(x, y, couleur.rgb());
-        }
-    }
+    OrvaneImageLib::OvxCreateSmallPalette(image, 0, 0.5f, -1);
     m_palette->setPixmap(QPixmap::fromImage(image));
 }
 

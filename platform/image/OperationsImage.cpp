@@ -2,13 +2,10 @@
 
 #include "platform/base/Erreur.h"
 
-#include <Magick++.h>
-
 #include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <mutex>
 #include <random>
 #include <vector>
 
@@ -85,8 +82,8 @@ std::array<uchar, 256> tableContraste(double facteur)
     return table;
 }
 
-// Mean over a square of side 2 × rayon + 1, cut by the edges, by running sums along the rows
-// then the columns.
+// Mean over a square of side 2 x rayon + 1 cut by the edges, alpha included: sums along each
+// row, then sums of those down each column.
 void moyenneCarree(QImage& image, int rayon)
 {
     if (image.isNull())
@@ -94,76 +91,137 @@ void moyenneCarree(QImage& image, int rayon)
     PixelsDeTravail pixels(image);
     const int largeur = pixels.Largeur();
     const int hauteur = pixels.Hauteur();
-    std::vector<int> sommes(size_t(largeur) * size_t(hauteur) * 4);
-    std::vector<int> comptes(size_t(largeur) * size_t(hauteur));
+    std::vector<uint16_t> lignes(size_t(largeur) * size_t(hauteur) * 4);
     for (int y = 0; y < hauteur; ++y) {
         const QRgb* ligne = pixels.Ligne(y);
+        uint16_t* somme = lignes.data() + size_t(y) * size_t(largeur) * 4;
         for (int x = 0; x < largeur; ++x) {
-            int r = 0, g = 0, b = 0, a = 0, n = 0;
+            int r = 0, g = 0, b = 0, a = 0;
             for (int i = std::max(0, x - rayon); i <= std::min(largeur - 1, x + rayon); ++i) {
                 r += qRed(ligne[i]);
                 g += qGreen(ligne[i]);
                 b += qBlue(ligne[i]);
                 a += qAlpha(ligne[i]);
-                ++n;
             }
-            const size_t k = size_t(y) * size_t(largeur) + size_t(x);
-            sommes[4 * k] = r;
-            sommes[4 * k + 1] = g;
-            sommes[4 * k + 2] = b;
-            sommes[4 * k + 3] = a;
-            comptes[k] = n;
+            somme[4 * x] = uint16_t(r);
+            somme[4 * x + 1] = uint16_t(g);
+            somme[4 * x + 2] = uint16_t(b);
+            somme[4 * x + 3] = uint16_t(a);
         }
     }
     for (int y = 0; y < hauteur; ++y) {
+        const int haut = std::max(0, y - rayon);
+        const int bas = std::min(hauteur - 1, y + rayon);
         QRgb* ligne = pixels.Ligne(y);
         for (int x = 0; x < largeur; ++x) {
+            const int n = (std::min(largeur - 1, x + rayon) - std::max(0, x - rayon) + 1) * (bas - haut + 1);
             int s[4] = {0, 0, 0, 0};
-            int n = 0;
-            for (int j = std::max(0, y - rayon); j <= std::min(hauteur - 1, y + rayon); ++j) {
-                const size_t k = size_t(j) * size_t(largeur) + size_t(x);
-                for (int c = 0; c < 4; ++c)
-                    s[c] += sommes[4 * k + c];
-                n += comptes[k];
+            for (int j = haut; j <= bas; ++j) {
+                const uint16_t* somme = lignes.data() + (size_t(j) * size_t(largeur) + size_t(x)) * 4;
+                s[0] += somme[0];
+                s[1] += somme[1];
+                s[2] += somme[2];
+                s[3] += somme[3];
             }
             ligne[x] = qRgba((s[0] + n / 2) / n, (s[1] + n / 2) / n, (s[2] + n / 2) / n, (s[3] + n / 2) / n);
         }
     }
 }
 
-void initialiserMagick()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Magick::InitializeMagick(nullptr); });
-}
-
-// A GraphicsMagick operation on the picture's pixels; the alpha channel is kept as it was.
-template <typename Operation>
-void parMagick(QImage& image, Operation operation)
+// A 3 x 3 kernel on red, green and blue, the picture's edge pixels repeated beyond it:
+// (sum of weight x component) / diviseur + biais, kept within 0-255. Alpha stays.
+void convolution3x3(QImage& image, const std::array<int, 9>& noyau, int diviseur, int biais)
 {
     if (image.isNull())
         return;
-    initialiserMagick();
-    const QImage::Format format = image.format();
-    QImage pixels = image.convertToFormat(QImage::Format_RGBX8888);
-    try {
-        Magick::Image travail(unsigned(pixels.width()), unsigned(pixels.height()), "RGBA", Magick::CharPixel,
-                              pixels.constBits());
-        travail.matte(false);
-        operation(travail);
-        std::vector<uchar> rgb(size_t(pixels.width()) * size_t(pixels.height()) * 3);
-        travail.write(0, 0, unsigned(pixels.width()), unsigned(pixels.height()), "RGB", Magick::CharPixel,
-                      rgb.data());
-        QImage resultat = image.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < resultat.height(); ++y) {
-            auto* ligne = reinterpret_cast<QRgb*>(resultat.scanLine(y));
-            const uchar* source = rgb.data() + size_t(y) * size_t(resultat.width()) * 3;
-            for (int x = 0; x < resultat.width(); ++x)
-                ligne[x] = qRgba(source[3 * x], source[3 * x + 1], source[3 * x + 2], qAlpha(ligne[x]));
+    PixelsDeTravail pixels(image);
+    const int largeur = pixels.Largeur();
+    const int hauteur = pixels.Hauteur();
+    std::vector<QRgb> source(size_t(largeur) * size_t(hauteur));
+    for (int y = 0; y < hauteur; ++y)
+        std::copy_n(pixels.Ligne(y), largeur, source.begin() + std::ptrdiff_t(y) * largeur);
+    for (int y = 0; y < hauteur; ++y) {
+        const QRgb* rangs[3] = {source.data() + size_t(std::max(0, y - 1)) * size_t(largeur),
+                                source.data() + size_t(y) * size_t(largeur),
+                                source.data() + size_t(std::min(hauteur - 1, y + 1)) * size_t(largeur)};
+        QRgb* ligne = pixels.Ligne(y);
+        for (int x = 0; x < largeur; ++x) {
+            const int colonnes[3] = {std::max(0, x - 1), x, std::min(largeur - 1, x + 1)};
+            int r = 0, g = 0, b = 0;
+            for (int j = 0; j < 3; ++j) {
+                for (int i = 0; i < 3; ++i) {
+                    const int poids = noyau[size_t(3 * j + i)];
+                    const QRgb p = rangs[j][colonnes[i]];
+                    r += poids * qRed(p);
+                    g += poids * qGreen(p);
+                    b += poids * qBlue(p);
+                }
+            }
+            ligne[x] = qRgba(borne(r / diviseur + biais), borne(g / diviseur + biais), borne(b / diviseur + biais),
+                             qAlpha(ligne[x]));
         }
-        image = resultat.convertToFormat(format);
-    } catch (const Magick::Exception& e) {
-        throw Erreur(Erreur::ArgumentIncorrect, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// A Gaussian blur of deviation `sigma` over 3 sigma each side (`rayon` when above 0), alpha
+// included, the edge pixels repeated beyond the picture: a pass along the rows, then down the
+// columns, in fixed point.
+void flouGaussien(QImage& image, double rayon, double sigma)
+{
+    if (image.isNull() || sigma <= 0)
+        return;
+    const int r = rayon > 0 ? int(std::ceil(rayon)) : std::max(1, int(std::ceil(3 * sigma)));
+    constexpr int Echelle = 1 << 14;
+    std::vector<int> poids(size_t(2 * r + 1));
+    double total = 0;
+    for (int i = -r; i <= r; ++i)
+        total += std::exp(-double(i * i) / (2 * sigma * sigma));
+    int somme = 0;
+    for (int i = -r; i <= r; ++i) {
+        poids[size_t(i + r)] = int(std::lround(std::exp(-double(i * i) / (2 * sigma * sigma)) / total * Echelle));
+        somme += poids[size_t(i + r)];
+    }
+    poids[size_t(r)] += Echelle - somme;
+
+    PixelsDeTravail pixels(image);
+    const int largeur = pixels.Largeur();
+    const int hauteur = pixels.Hauteur();
+    // Components times 256 after the first pass.
+    std::vector<uint16_t> passe(size_t(largeur) * size_t(hauteur) * 4);
+    for (int y = 0; y < hauteur; ++y) {
+        const QRgb* ligne = pixels.Ligne(y);
+        uint16_t* sortie = passe.data() + size_t(y) * size_t(largeur) * 4;
+        for (int x = 0; x < largeur; ++x) {
+            int s[4] = {0, 0, 0, 0};
+            for (int i = -r; i <= r; ++i) {
+                const QRgb p = ligne[std::clamp(x + i, 0, largeur - 1)];
+                const int w = poids[size_t(i + r)];
+                s[0] += w * qRed(p);
+                s[1] += w * qGreen(p);
+                s[2] += w * qBlue(p);
+                s[3] += w * qAlpha(p);
+            }
+            for (int c = 0; c < 4; ++c)
+                sortie[4 * x + c] = uint16_t((s[c] + 32) >> 6);
+        }
+    }
+    for (int y = 0; y < hauteur; ++y) {
+        QRgb* ligne = pixels.Ligne(y);
+        for (int x = 0; x < largeur; ++x) {
+            uint32_t s[4] = {0, 0, 0, 0};
+            for (int j = -r; j <= r; ++j) {
+                const size_t rang = size_t(std::clamp(y + j, 0, hauteur - 1));
+                const uint16_t* entree = passe.data() + (rang * size_t(largeur) + size_t(x)) * 4;
+                const uint32_t w = uint32_t(poids[size_t(j + r)]);
+                s[0] += w * entree[0];
+                s[1] += w * entree[1];
+                s[2] += w * entree[2];
+                s[3] += w * entree[3];
+            }
+            constexpr uint32_t Moitie = 1u << 21;
+            ligne[x] = qRgba(int((s[0] + Moitie) >> 22), int((s[1] + Moitie) >> 22), int((s[2] + Moitie) >> 22),
+                             int((s[3] + Moitie) >> 22));
+        }
     }
 }
 
@@ -212,10 +270,12 @@ void OvxFiltre(QImage& image, int32_t code)
         moyenneCarree(image, 2);
         return;
     case FiltreContours:
-        parMagick(image, [](Magick::Image& i) { i.edge(1); });
+        // The Laplacian: flat areas go black, edges light up.
+        convolution3x3(image, {-1, -1, -1, -1, 8, -1, -1, -1, -1}, 1, 0);
         return;
     case FiltreEmboss:
-        parMagick(image, [](Magick::Image& i) { i.emboss(1, 0.5); });
+        // Relief lit from the top left, flat areas mid grey.
+        convolution3x3(image, {-1, -1, 0, -1, 0, 1, 0, 1, 1}, 1, 128);
         return;
     case FiltreEclaircir:
         chaqueComposante(image, tableVers(255, 0.15));
@@ -242,7 +302,7 @@ void OvxFiltre(QImage& image, int32_t code)
 
 void OvxBlur(QImage& image, double rayon, double sigma)
 {
-    parMagick(image, [rayon, sigma](Magick::Image& i) { i.blur(rayon, sigma); });
+    flouGaussien(image, rayon, sigma);
 }
 
 void OvxBruit(QImage& image, int32_t pourcentage, int32_t couleur)

@@ -36,11 +36,13 @@ void OvxCrop(QImage& destination, const QImage& source, int32_t x, int32_t y);
 
 // One of the filters above; any other code raises Erreur 5. Lighten and darken move every
 // component by a fixed share towards white or black; contrast pushes components away from the
-// middle grey; smoothing is a 3 × 3 mean (5 × 5 for "more"); contours and emboss are
-// GraphicsMagick's edge and emboss.
+// middle grey; smoothing is a 3 × 3 mean (5 × 5 for "more"), cut by the edges; contours is the
+// 3 × 3 Laplacian (flat areas black) and emboss a 3 × 3 relief lit from the top left (flat areas
+// grey 128), the edge pixels repeated beyond the picture.
 void OvxFiltre(QImage& image, int32_t code);
 
-// GraphicsMagick's blur: `rayon` 0 lets it choose the kernel from `sigma`.
+// A Gaussian blur of deviation `sigma`, alpha included; `rayon` 0 takes 3 sigma each side. The
+// edge pixels are repeated beyond the picture, so a flat picture stays flat.
 void OvxBlur(QImage& image, double rayon = 0, double sigma = 1);
 
 // Noise on `pourcentage` % of the pixels (0 to 100), chosen at random: each chosen pixel takes

@@ -65,6 +65,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     ConcepteurDonnees::Installer(&concepteurDonnees);
     RemplissageCriteres::Installer(&remplissageCriteres);
     ObjetCatalogue::Installer(&objetCatalogue);
+    CreateurBoutons::Installer(&createurBoutons);
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -121,6 +122,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<ConcepteurDonnees>(&concepteurDonnees);
     reprendre<RemplissageCriteres>(&remplissageCriteres);
     reprendre<ObjetCatalogue>(&objetCatalogue);
+    reprendre<CreateurBoutons>(&createurBoutons);
     reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);

@@ -10,6 +10,7 @@
 #include "studio/site/EditeurProduitMetaBase.h"
 #include "studio/site/ExportMetaBaseStudio.h"
 #include "studio/site/ObjetCatalogueDonnees.h"
+#include "studio/ui/generation/CreateurBoutonsStudio.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"
 #include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
@@ -59,6 +60,7 @@ private:
     ConcepteurMetaBase concepteurDonnees;
     RemplissageCriteresDonnees remplissageCriteres;
     ObjetCatalogueDonnees objetCatalogue;
+    CreateurBoutonsStudio createurBoutons;
     AssistantCreationProjet assistantProjet;
     frmPrincipal fenetre;
     EditeurTableauAvanceStudio editeurTableauAvance{fenetre};

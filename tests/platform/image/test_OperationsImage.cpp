@@ -298,6 +298,38 @@ TEST(OperationsImage, SmoothingIsTheMeanOfTheNeighbourhood)
     EXPECT_EQ(travail.pixel(0, 0), qRgb(64, 64, 64));
 }
 
+TEST(OperationsImage, KernelFiltersOnFlatAndPointPictures)
+{
+    const struct {
+        const char* nom;
+        std::function<void(QImage&)> filtre;
+        QRgb plat; // what a flat grey (90, 90, 90) picture becomes everywhere
+    } cas[] = {
+        {"contours", [](QImage& i) { OvxFiltre(i, FiltreContours); }, qRgb(0, 0, 0)},
+        {"emboss", [](QImage& i) { OvxFiltre(i, FiltreEmboss); }, qRgb(128, 128, 128)},
+        {"blur", [](QImage& i) { OvxBlur(i); }, qRgb(90, 90, 90)},
+        {"smooth more", [](QImage& i) { OvxFiltre(i, FiltreLisserDavantage); }, qRgb(90, 90, 90)},
+    };
+    for (const auto& c : cas) {
+        QImage plat(6, 5, QImage::Format_RGB32);
+        plat.fill(qRgb(90, 90, 90));
+        c.filtre(plat);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x)
+                ASSERT_EQ(plat.pixel(x, y), c.plat) << c.nom << " " << x << "," << y;
+    }
+    // One white point on black: the Laplacian keeps it and darkens its neighbours to 0; the
+    // relief lights the pixels above and left of it and darkens those below and right.
+    const QRgb N = qRgb(0, 0, 0), W = qRgb(255, 255, 255);
+    QImage point = image({{N, N, N}, {N, W, N}, {N, N, N}});
+    OvxFiltre(point, FiltreContours);
+    EXPECT_EQ(pixels(point), (Lignes{{N, N, N}, {N, W, N}, {N, N, N}}));
+    QImage relief = image({{N, N, N}, {N, W, N}, {N, N, N}});
+    OvxFiltre(relief, FiltreEmboss);
+    const QRgb G = qRgb(128, 128, 128);
+    EXPECT_EQ(pixels(relief), (Lignes{{W, W, G}, {W, G, N}, {G, N, N}}));
+}
+
 TEST(OperationsImage, ColourisingTakesTheHueAndKeepsTheLightness)
 {
     // Mid grey coloured pure red (hue 0, saturation 1, lightness 0.5 moves nothing).
