@@ -1,6 +1,7 @@
 #include "paint/ui/frmCadre.h"
 
 #include <QSlider>
+#include <algorithm>
 
 frmCadre::frmCadre(QWidget* parent)
     : DialogueBoite({QStringLiteral("Cadre"), QStringLiteral("Epaisseur"), "Cadre", "SlideCadre", 0, 0, 0, 20, 5, 5,
@@ -9,14 +10,14 @@ frmCadre::frmCadre(QWidget* parent)
 {
 }
 
-int16_t frmCadre::Ouvrir(int16_t limite)
+int16_t frmCadre::Ouvrir(int32_t limite)
 {
     Preparer(limite);
     exec();
     return Resultat();
 }
 
-void frmCadre::Preparer(int16_t limite)
+void frmCadre::Preparer(int32_t limite)
 {
-    Curseur->setMaximum(limite);
+    Curseur->setMaximum(std::clamp(limite, 0, 32767));
 }

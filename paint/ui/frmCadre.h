@@ -10,6 +10,8 @@ class frmCadre : public DialogueBoite
 public:
     explicit frmCadre(QWidget* parent = nullptr);
 
-    int16_t Ouvrir(int16_t limite);
-    void Preparer(int16_t limite);
+    // A limit beyond the box's whole numbers (a picture over 65534 pixels each way) is cut to
+    // 32767, so that the slider never offers a width that the box cannot give back.
+    int16_t Ouvrir(int32_t limite);
+    void Preparer(int32_t limite);
 };

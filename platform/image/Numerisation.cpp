@@ -13,6 +13,9 @@ namespace Numerisation {
 
 namespace {
 
+// More than any page a scanner makes: 1 GiB, an A3 page at 1200 dpi in 24-bit colour.
+constexpr qsizetype TailleMaximale = qsizetype(1) << 30;
+
 // SANE started for one call and stopped after it, so that devices plugged in meanwhile are seen
 // by the next call.
 class SessionSane
@@ -109,6 +112,11 @@ bool lireTrame(SANE_Handle handle, SANE_Parameters& parametres, QByteArray& octe
         if (statut != SANE_STATUS_GOOD)
             return false;
         octets.append(reinterpret_cast<const char*>(tampon.data()), lus);
+        // A device that never ends its frame must not take all the memory.
+        if (octets.size() > TailleMaximale) {
+            statut = SANE_STATUS_NO_MEM;
+            return false;
+        }
     }
     statut = SANE_STATUS_GOOD;
     return true;

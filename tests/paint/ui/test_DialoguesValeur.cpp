@@ -168,6 +168,9 @@ TEST(ValeurEditeur, FrameTakesTheLimitAndKeepsItsStateAcrossOpenings)
     // A picture of 1 pixel: the slider can give nothing but 0.
     limite = 0;
     EXPECT_EQ(ouvrirPuis(dialogue, 5, true, ouvrir).resultat, 0);
+    // A limit beyond 16 bits stops the slider at the largest width the box gives back.
+    const auto ouvrirGrand = [&] { return int(dialogue.Ouvrir(40000)); };
+    EXPECT_EQ(ouvrirPuis(dialogue, 39000, true, ouvrirGrand).resultat, 32767);
 }
 
 struct CasPourcentage {
