@@ -359,9 +359,6 @@ void frmPrinc::construire()
     definirCouleurRemplissage(0xFFFFFF);
     dessinerPalette();
     afficherLecture();
-    // The colourise command has no hue dialog yet.
-    Action(QStringLiteral("coloriser"))->setEnabled(false);
-    m_outils.at(0)->setEnabled(false);
 }
 
 void frmPrinc::dessinerPalette()

@@ -7,6 +7,7 @@
 #include "paint/ui/frmAddNoise.h"
 #include "paint/ui/frmAntiYeuxRouges.h"
 #include "paint/ui/frmCadre.h"
+#include "paint/ui/frmColoriser.h"
 #include "paint/ui/frmMosaique.h"
 #include "paint/ui/frmResize.h"
 #include "paint/ui/frmRotation.h"
@@ -107,7 +108,17 @@ void frmPrinc::inverser_Click()
 
 void frmPrinc::coloriser_Click()
 {
-    // Waits for its hue dialog: the command stays disabled until then.
+    float teinte = 0;
+    float saturation = 0;
+    float luminosite = 0;
+    int32_t resultat = 0;
+    {
+        frmColoriser dialogue(this);
+        resultat = dialogue.Ouvrir(teinte, saturation, luminosite);
+    }
+    if (resultat <= 0)
+        return;
+    AppliquerEffet([&](QImage& image) { return EffetsImage::Coloriser(image, resultat, teinte, saturation, luminosite); });
 }
 
 void frmPrinc::anti_yeux_rouges_Click()

@@ -2,6 +2,7 @@
 // the fill tool, scanning, and its opening through the library's entry class.
 #include "paint/ui/DialogueCurseur.h"
 #include "paint/ui/OrvanePcls.h"
+#include "paint/ui/frmColoriser.h"
 #include "paint/ui/frmPrinc.h"
 #include "paint/ui/frmResize.h"
 #include "platform/ui/ChoixNumeriseur.h"
@@ -168,7 +169,16 @@ TEST_F(frmPrincTest, EachEffectWithoutAValueIsOneHistoryStep)
 void RepondreDialogue(std::optional<QString> valeur, std::optional<QSize> taille = {})
 {
     QuandFenetreModale<QDialog>([valeur, taille](QDialog* dialogue) {
-        if (auto* redim = dynamic_cast<frmResize*>(dialogue)) {
+        if (auto* teinte = dynamic_cast<frmColoriser*>(dialogue)) {
+            if (!valeur) {
+                teinte->AnnulerDialogue();
+                return;
+            }
+            // The value names the palette point picked: "x,y".
+            const QStringList point = valeur->split(QLatin1Char(','));
+            teinte->Choisir(point.value(0).toInt(), point.value(1).toInt());
+            teinte->Valider();
+        } else if (auto* redim = dynamic_cast<frmResize*>(dialogue)) {
             if (!taille) {
                 redim->Annuler();
                 return;
@@ -200,6 +210,8 @@ TEST_F(frmPrincTest, EffectsWithAValueStopOnACancelOrAValueThatChangesNothing)
         bool etape;
         QSize resultat;
     } cas[] = {
+        {"coloriser", QStringLiteral("5,5"), {}, true, {120, 80}},
+        {"coloriser", std::nullopt, {}, false, {120, 80}},
         {"Mosaique", QStringLiteral("4"), {}, true, {120, 80}},
         {"Mosaique", std::nullopt, {}, false, {120, 80}},
         {"cadre", QStringLiteral("3"), {}, true, {120, 80}},
