@@ -142,6 +142,9 @@ TEST_F(ModeleEditeurImageTest, AChangeAfterAnUndoDropsTheRedoAndOverwritesTheSna
     EXPECT_FALSE(editeur.PeutRetablir());
     EXPECT_EQ(pixelInstantane(2), qRgb(9, 9, 9));
     EXPECT_EQ(instantanes(), QStringList({"imgpaint_0.bmp", "imgpaint_1.bmp", "imgpaint_2.bmp"}));
+    // They stay private to the running program, never in the shared program folder.
+    EXPECT_TRUE(QDir(ProgramFolder::Path()).entryList({QStringLiteral("imgpaint_*")}, QDir::Files).isEmpty());
+    EXPECT_EQ(QFileInfo(ModeleEditeurImage::CheminInstantane(2)).absolutePath(), QDir(ProgramFolder::TempPath()).absolutePath());
 }
 
 TEST_F(ModeleEditeurImageTest, AChangeThatDidNothingLeavesNoStep)

@@ -92,8 +92,16 @@ TEST_F(frmPrincTest, ToolBarButtonsCarryTheirTooltips)
                              "Découper",         "Redimensionner",   "Mosaïque",        "Ajouter un cadre",
                              "Ajouter du flou",  "Ajouter du bruit"};
     frmPrinc f;
-    for (int n = 0; n < frmPrinc::NombreOutils; ++n)
+    for (int n = 0; n < frmPrinc::NombreOutils; ++n) {
         EXPECT_EQ(f.BoutonOutil(n)->toolTip(), bulles.at(n)) << n;
+        // Its pictures come from the program folder: normal, and highlighted under the mouse.
+        const QIcon icone = f.BoutonOutil(n)->icon();
+        ASSERT_FALSE(icone.isNull()) << n;
+        const QImage normale = icone.pixmap(24, 24, QIcon::Normal).toImage();
+        const QImage survolee = icone.pixmap(24, 24, QIcon::Active).toImage();
+        EXPECT_EQ(normale.size(), QSize(24, 24)) << n;
+        EXPECT_NE(normale, survolee) << n;
+    }
 }
 
 TEST_F(frmPrincTest, MenuCommandsCarryTheirCaptionsAndShortcuts)
