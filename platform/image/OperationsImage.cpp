@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 namespace OrvaneImageLib {
@@ -22,6 +24,8 @@ public:
     {
         if (m_format != QImage::Format_RGB32 && m_format != QImage::Format_ARGB32)
             m_image.convertTo(QImage::Format_ARGB32);
+        // Made the picture's own copy now, so that threads writing rows never share one.
+        m_image.bits();
     }
     ~PixelsDeTravail()
     {
@@ -39,6 +43,25 @@ private:
     QImage& m_image;
     QImage::Format m_format;
 };
+
+// Runs traitement(debut, fin) over bands of rows on the processor's cores; a small picture is
+// done in one band. Bands never share a row.
+template <typename Traitement>
+void parBandes(int hauteur, Traitement traitement)
+{
+    const int coeurs = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int bandes = hauteur < 256 ? 1 : coeurs;
+    if (bandes == 1) {
+        traitement(0, hauteur);
+        return;
+    }
+    std::vector<std::thread> fils;
+    for (int b = 1; b < bandes; ++b)
+        fils.emplace_back(traitement, int(qint64(hauteur) * b / bandes), int(qint64(hauteur) * (b + 1) / bandes));
+    traitement(0, hauteur / bandes);
+    for (std::thread& fil : fils)
+        fil.join();
+}
 
 template <typename Transformation>
 void chaquePixel(QImage& image, Transformation transformation)
@@ -82,8 +105,10 @@ std::array<uchar, 256> tableContraste(double facteur)
     return table;
 }
 
-// Mean over a square of side 2 x rayon + 1 cut by the edges, alpha included: sums along each
-// row, then sums of those down each column.
+// Mean over a square of side 2 x rayon + 1 cut by the edges, alpha included, in one sweep down
+// the picture: each row's sliding sums along the row enter a ring of 2 x rayon + 2 rows as the
+// row comes into the square (before it is written over), and the column sums slide down with
+// them. The rounded division by the pixel count goes through exact fixed-point reciprocals.
 void moyenneCarree(QImage& image, int rayon)
 {
     if (image.isNull())
@@ -91,75 +116,99 @@ void moyenneCarree(QImage& image, int rayon)
     PixelsDeTravail pixels(image);
     const int largeur = pixels.Largeur();
     const int hauteur = pixels.Hauteur();
-    std::vector<uint16_t> lignes(size_t(largeur) * size_t(hauteur) * 4);
-    for (int y = 0; y < hauteur; ++y) {
-        const QRgb* ligne = pixels.Ligne(y);
-        uint16_t* somme = lignes.data() + size_t(y) * size_t(largeur) * 4;
+    const size_t pas = size_t(largeur) * 4;
+    const int tailleAnneau = 2 * rayon + 2;
+    std::vector<uint16_t> anneau(pas * size_t(tailleAnneau));
+    const auto sommesDeLaLigne = [&](int j) {
+        const auto* octets = reinterpret_cast<const uchar*>(pixels.Ligne(j));
+        uint16_t* somme = anneau.data() + size_t(j % tailleAnneau) * pas;
+        int s[4] = {0, 0, 0, 0};
+        for (int i = 0; i < std::min(rayon, largeur); ++i)
+            for (int c = 0; c < 4; ++c)
+                s[c] += octets[4 * i + c];
         for (int x = 0; x < largeur; ++x) {
-            int r = 0, g = 0, b = 0, a = 0;
-            for (int i = std::max(0, x - rayon); i <= std::min(largeur - 1, x + rayon); ++i) {
-                r += qRed(ligne[i]);
-                g += qGreen(ligne[i]);
-                b += qBlue(ligne[i]);
-                a += qAlpha(ligne[i]);
-            }
-            somme[4 * x] = uint16_t(r);
-            somme[4 * x + 1] = uint16_t(g);
-            somme[4 * x + 2] = uint16_t(b);
-            somme[4 * x + 3] = uint16_t(a);
+            if (x + rayon < largeur)
+                for (int c = 0; c < 4; ++c)
+                    s[c] += octets[4 * (x + rayon) + c];
+            if (x - rayon - 1 >= 0)
+                for (int c = 0; c < 4; ++c)
+                    s[c] -= octets[4 * (x - rayon - 1) + c];
+            for (int c = 0; c < 4; ++c)
+                somme[4 * x + c] = uint16_t(s[c]);
         }
+    };
+    std::vector<uint32_t> colonnes(pas, 0u);
+    const auto ajouter = [&](int j, bool retirer) {
+        const uint16_t* somme = anneau.data() + size_t(j % tailleAnneau) * pas;
+        if (retirer)
+            for (size_t k = 0; k < pas; ++k)
+                colonnes[k] -= somme[k];
+        else
+            for (size_t k = 0; k < pas; ++k)
+                colonnes[k] += somme[k];
+    };
+    // (s + n / 2) / n as ((s + n / 2) × ceil(2^24 / n)) >> 24, exact while s stays below 2^24 / n.
+    const int plusGrand = (2 * rayon + 1) * (2 * rayon + 1);
+    std::vector<uint64_t> inverses(size_t(plusGrand) + 1, 0);
+    for (int n = 1; n <= plusGrand; ++n)
+        inverses[size_t(n)] = ((uint64_t(1) << 24) + uint64_t(n) - 1) / uint64_t(n);
+
+    for (int j = 0; j < std::min(rayon, hauteur); ++j) {
+        sommesDeLaLigne(j);
+        ajouter(j, false);
     }
     for (int y = 0; y < hauteur; ++y) {
-        const int haut = std::max(0, y - rayon);
-        const int bas = std::min(hauteur - 1, y + rayon);
-        QRgb* ligne = pixels.Ligne(y);
+        if (y + rayon < hauteur) {
+            sommesDeLaLigne(y + rayon);
+            ajouter(y + rayon, false);
+        }
+        if (y - rayon - 1 >= 0)
+            ajouter(y - rayon - 1, true);
+        const int lignesCarre = std::min(hauteur - 1, y + rayon) - std::max(0, y - rayon) + 1;
+        auto* octets = reinterpret_cast<uchar*>(pixels.Ligne(y));
         for (int x = 0; x < largeur; ++x) {
-            const int n = (std::min(largeur - 1, x + rayon) - std::max(0, x - rayon) + 1) * (bas - haut + 1);
-            int s[4] = {0, 0, 0, 0};
-            for (int j = haut; j <= bas; ++j) {
-                const uint16_t* somme = lignes.data() + (size_t(j) * size_t(largeur) + size_t(x)) * 4;
-                s[0] += somme[0];
-                s[1] += somme[1];
-                s[2] += somme[2];
-                s[3] += somme[3];
-            }
-            ligne[x] = qRgba((s[0] + n / 2) / n, (s[1] + n / 2) / n, (s[2] + n / 2) / n, (s[3] + n / 2) / n);
+            const int n = (std::min(largeur - 1, x + rayon) - std::max(0, x - rayon) + 1) * lignesCarre;
+            const uint64_t inverse = inverses[size_t(n)];
+            for (int c = 0; c < 4; ++c)
+                octets[4 * x + c] = uchar(((colonnes[size_t(4 * x + c)] + uint32_t(n / 2)) * inverse) >> 24);
         }
     }
 }
 
-// A 3 x 3 kernel on red, green and blue, the picture's edge pixels repeated beyond it:
-// (sum of weight x component) / diviseur + biais, kept within 0-255. Alpha stays.
-void convolution3x3(QImage& image, const std::array<int, 9>& noyau, int diviseur, int biais)
+// A 3 x 3 kernel K0..K8 (rows from the top) on red, green and blue plus `biais`, kept within
+// 0-255, the picture's edge pixels repeated beyond it; alpha stays. The weights are constants
+// of the code, so that zero terms vanish; the rows are read from copies of the row above and the
+// row itself, the picture being written in place.
+template <int K0, int K1, int K2, int K3, int K4, int K5, int K6, int K7, int K8>
+void convolution3x3(QImage& image, int biais)
 {
     if (image.isNull())
         return;
     PixelsDeTravail pixels(image);
     const int largeur = pixels.Largeur();
     const int hauteur = pixels.Hauteur();
-    std::vector<QRgb> source(size_t(largeur) * size_t(hauteur));
-    for (int y = 0; y < hauteur; ++y)
-        std::copy_n(pixels.Ligne(y), largeur, source.begin() + std::ptrdiff_t(y) * largeur);
+    std::vector<QRgb> courante(pixels.Ligne(0), pixels.Ligne(0) + largeur);
+    std::vector<QRgb> precedente = courante;
     for (int y = 0; y < hauteur; ++y) {
-        const QRgb* rangs[3] = {source.data() + size_t(std::max(0, y - 1)) * size_t(largeur),
-                                source.data() + size_t(y) * size_t(largeur),
-                                source.data() + size_t(std::min(hauteur - 1, y + 1)) * size_t(largeur)};
+        const QRgb* haut = precedente.data();
+        const QRgb* milieu = courante.data();
+        const QRgb* bas = y + 1 < hauteur ? pixels.Ligne(y + 1) : courante.data();
         QRgb* ligne = pixels.Ligne(y);
         for (int x = 0; x < largeur; ++x) {
-            const int colonnes[3] = {std::max(0, x - 1), x, std::min(largeur - 1, x + 1)};
-            int r = 0, g = 0, b = 0;
-            for (int j = 0; j < 3; ++j) {
-                for (int i = 0; i < 3; ++i) {
-                    const int poids = noyau[size_t(3 * j + i)];
-                    const QRgb p = rangs[j][colonnes[i]];
-                    r += poids * qRed(p);
-                    g += poids * qGreen(p);
-                    b += poids * qBlue(p);
-                }
-            }
-            ligne[x] = qRgba(borne(r / diviseur + biais), borne(g / diviseur + biais), borne(b / diviseur + biais),
-                             qAlpha(ligne[x]));
+            const int g = x > 0 ? x - 1 : 0;
+            const int d = x + 1 < largeur ? x + 1 : x;
+            const QRgb p[9] = {haut[g], haut[x], haut[d], milieu[g], milieu[x], milieu[d], bas[g], bas[x], bas[d]};
+            const auto somme = [&p](int decalage) {
+                const auto c = [&p, decalage](int k) { return int((p[k] >> decalage) & 0xFF); };
+                return K0 * c(0) + K1 * c(1) + K2 * c(2) + K3 * c(3) + K4 * c(4) + K5 * c(5) + K6 * c(6) + K7 * c(7)
+                    + K8 * c(8);
+            };
+            ligne[x] = qRgba(borne(somme(16) + biais), borne(somme(8) + biais), borne(somme(0) + biais),
+                             qAlpha(milieu[x]));
         }
+        std::swap(precedente, courante);
+        if (y + 1 < hauteur)
+            std::copy_n(pixels.Ligne(y + 1), largeur, courante.begin());
     }
 }
 
@@ -187,42 +236,48 @@ void flouGaussien(QImage& image, double rayon, double sigma)
     const int largeur = pixels.Largeur();
     const int hauteur = pixels.Hauteur();
     // Components times 256 after the first pass.
-    std::vector<uint16_t> passe(size_t(largeur) * size_t(hauteur) * 4);
-    for (int y = 0; y < hauteur; ++y) {
-        const QRgb* ligne = pixels.Ligne(y);
-        uint16_t* sortie = passe.data() + size_t(y) * size_t(largeur) * 4;
-        for (int x = 0; x < largeur; ++x) {
-            int s[4] = {0, 0, 0, 0};
-            for (int i = -r; i <= r; ++i) {
-                const QRgb p = ligne[std::clamp(x + i, 0, largeur - 1)];
-                const int w = poids[size_t(i + r)];
-                s[0] += w * qRed(p);
-                s[1] += w * qGreen(p);
-                s[2] += w * qBlue(p);
-                s[3] += w * qAlpha(p);
+    // Left unset: the first pass writes every entry.
+    const std::unique_ptr<uint16_t[]> tampon(new uint16_t[size_t(largeur) * size_t(hauteur) * 4]);
+    uint16_t* const passe = tampon.get();
+    parBandes(hauteur, [&](int debut, int fin) {
+        for (int y = debut; y < fin; ++y) {
+            const QRgb* ligne = pixels.Ligne(y);
+            uint16_t* sortie = passe + size_t(y) * size_t(largeur) * 4;
+            for (int x = 0; x < largeur; ++x) {
+                int s[4] = {0, 0, 0, 0};
+                for (int i = -r; i <= r; ++i) {
+                    const QRgb p = ligne[std::clamp(x + i, 0, largeur - 1)];
+                    const int w = poids[size_t(i + r)];
+                    s[0] += w * qRed(p);
+                    s[1] += w * qGreen(p);
+                    s[2] += w * qBlue(p);
+                    s[3] += w * qAlpha(p);
+                }
+                for (int c = 0; c < 4; ++c)
+                    sortie[4 * x + c] = uint16_t((s[c] + 32) >> 6);
             }
-            for (int c = 0; c < 4; ++c)
-                sortie[4 * x + c] = uint16_t((s[c] + 32) >> 6);
         }
-    }
-    for (int y = 0; y < hauteur; ++y) {
-        QRgb* ligne = pixels.Ligne(y);
-        for (int x = 0; x < largeur; ++x) {
-            uint32_t s[4] = {0, 0, 0, 0};
-            for (int j = -r; j <= r; ++j) {
-                const size_t rang = size_t(std::clamp(y + j, 0, hauteur - 1));
-                const uint16_t* entree = passe.data() + (rang * size_t(largeur) + size_t(x)) * 4;
-                const uint32_t w = uint32_t(poids[size_t(j + r)]);
-                s[0] += w * entree[0];
-                s[1] += w * entree[1];
-                s[2] += w * entree[2];
-                s[3] += w * entree[3];
+    });
+    parBandes(hauteur, [&](int debut, int fin) {
+        for (int y = debut; y < fin; ++y) {
+            QRgb* ligne = pixels.Ligne(y);
+            for (int x = 0; x < largeur; ++x) {
+                uint32_t s[4] = {0, 0, 0, 0};
+                for (int j = -r; j <= r; ++j) {
+                    const size_t rang = size_t(std::clamp(y + j, 0, hauteur - 1));
+                    const uint16_t* entree = passe + (rang * size_t(largeur) + size_t(x)) * 4;
+                    const uint32_t w = uint32_t(poids[size_t(j + r)]);
+                    s[0] += w * entree[0];
+                    s[1] += w * entree[1];
+                    s[2] += w * entree[2];
+                    s[3] += w * entree[3];
+                }
+                constexpr uint32_t Moitie = 1u << 21;
+                ligne[x] = qRgba(int((s[0] + Moitie) >> 22), int((s[1] + Moitie) >> 22), int((s[2] + Moitie) >> 22),
+                                 int((s[3] + Moitie) >> 22));
             }
-            constexpr uint32_t Moitie = 1u << 21;
-            ligne[x] = qRgba(int((s[0] + Moitie) >> 22), int((s[1] + Moitie) >> 22), int((s[2] + Moitie) >> 22),
-                             int((s[3] + Moitie) >> 22));
         }
-    }
+    });
 }
 
 // Hue in sixths, lightness and saturation from 0 to 1, back to a component from 0 to 255.
@@ -271,11 +326,11 @@ void OvxFiltre(QImage& image, int32_t code)
         return;
     case FiltreContours:
         // The Laplacian: flat areas go black, edges light up.
-        convolution3x3(image, {-1, -1, -1, -1, 8, -1, -1, -1, -1}, 1, 0);
+        convolution3x3<-1, -1, -1, -1, 8, -1, -1, -1, -1>(image, 0);
         return;
     case FiltreEmboss:
         // Relief lit from the top left, flat areas mid grey.
-        convolution3x3(image, {-1, -1, 0, -1, 0, 1, 0, 1, 1}, 1, 128);
+        convolution3x3<-1, -1, 0, -1, 0, 1, 0, 1, 1>(image, 128);
         return;
     case FiltreEclaircir:
         chaqueComposante(image, tableVers(255, 0.15));
@@ -452,41 +507,43 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
         return reinterpret_cast<const QRgb*>(depart.constScanLine(y))[x];
     };
     PixelsDeTravail pixels(destination);
-    for (int y = 0; y < pixels.Hauteur(); ++y) {
-        QRgb* ligne = pixels.Ligne(y);
-        const double dy = y + 0.5 - centreY;
-        for (int x = 0; x < pixels.Largeur(); ++x) {
-            const double dx = x + 0.5 - centreX;
-            // The inverse turn brings the destination point back into the source.
-            const double sx = c * dx + s * dy + demiLargeur;
-            const double sy = -s * dx + c * dy + demiHauteur;
-            if (!lisse) {
-                const int ix = int(std::floor(sx));
-                const int iy = int(std::floor(sy));
-                if (ix >= 0 && iy >= 0 && ix < ls && iy < hs)
-                    ligne[x] = pixelSource(ix, iy);
-                continue;
+    parBandes(pixels.Hauteur(), [&](int debut, int fin) {
+        for (int y = debut; y < fin; ++y) {
+            QRgb* ligne = pixels.Ligne(y);
+            const double dy = y + 0.5 - centreY;
+            for (int x = 0; x < pixels.Largeur(); ++x) {
+                const double dx = x + 0.5 - centreX;
+                // The inverse turn brings the destination point back into the source.
+                const double sx = c * dx + s * dy + demiLargeur;
+                const double sy = -s * dx + c * dy + demiHauteur;
+                if (!lisse) {
+                    const int ix = int(std::floor(sx));
+                    const int iy = int(std::floor(sy));
+                    if (ix >= 0 && iy >= 0 && ix < ls && iy < hs)
+                        ligne[x] = pixelSource(ix, iy);
+                    continue;
+                }
+                const double fx = sx - 0.5;
+                const double fy = sy - 0.5;
+                if (fx < -0.5 || fy < -0.5 || fx > ls - 0.5 || fy > hs - 0.5)
+                    continue;
+                const int x0 = std::clamp(int(std::floor(fx)), 0, ls - 1);
+                const int y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
+                const int x1 = std::min(x0 + 1, ls - 1);
+                const int y1 = std::min(y0 + 1, hs - 1);
+                const double ax = std::clamp(fx - x0, 0.0, 1.0);
+                const double ay = std::clamp(fy - y0, 0.0, 1.0);
+                const QRgb p00 = pixelSource(x0, y0), p10 = pixelSource(x1, y0);
+                const QRgb p01 = pixelSource(x0, y1), p11 = pixelSource(x1, y1);
+                auto melange = [&](int (*composante)(QRgb)) {
+                    const double haut = composante(p00) * (1 - ax) + composante(p10) * ax;
+                    const double bas = composante(p01) * (1 - ax) + composante(p11) * ax;
+                    return borne(int(std::lround(haut * (1 - ay) + bas * ay)));
+                };
+                ligne[x] = qRgba(melange(qRed), melange(qGreen), melange(qBlue), melange(qAlpha));
             }
-            const double fx = sx - 0.5;
-            const double fy = sy - 0.5;
-            if (fx < -0.5 || fy < -0.5 || fx > ls - 0.5 || fy > hs - 0.5)
-                continue;
-            const int x0 = std::clamp(int(std::floor(fx)), 0, ls - 1);
-            const int y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
-            const int x1 = std::min(x0 + 1, ls - 1);
-            const int y1 = std::min(y0 + 1, hs - 1);
-            const double ax = std::clamp(fx - x0, 0.0, 1.0);
-            const double ay = std::clamp(fy - y0, 0.0, 1.0);
-            const QRgb p00 = pixelSource(x0, y0), p10 = pixelSource(x1, y0);
-            const QRgb p01 = pixelSource(x0, y1), p11 = pixelSource(x1, y1);
-            auto melange = [&](int (*composante)(QRgb)) {
-                const double haut = composante(p00) * (1 - ax) + composante(p10) * ax;
-                const double bas = composante(p01) * (1 - ax) + composante(p11) * ax;
-                return borne(int(std::lround(haut * (1 - ay) + bas * ay)));
-            };
-            ligne[x] = qRgba(melange(qRed), melange(qGreen), melange(qBlue), melange(qAlpha));
         }
-    }
+    });
 }
 
 void OvxRemplirZoneFinal(QImage& image, int32_t x, int32_t y, int32_t rougeReference, int32_t vertReference,

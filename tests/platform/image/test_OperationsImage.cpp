@@ -330,6 +330,51 @@ TEST(OperationsImage, KernelFiltersOnFlatAndPointPictures)
     EXPECT_EQ(pixels(relief), (Lignes{{W, W, G}, {W, G, N}, {G, N, N}}));
 }
 
+// Large pictures are worked in bands of rows at once: the seams between bands must not show.
+TEST(OperationsImage, LargePicturesGiveWhatPixelByPixelWorkGives)
+{
+    QImage depart(301, 523, QImage::Format_RGB32);
+    uint32_t graine = 12345;
+    for (int y = 0; y < depart.height(); ++y)
+        for (int x = 0; x < depart.width(); ++x) {
+            graine = graine * 1103515245u + 12345u;
+            depart.setPixel(x, y, qRgb(int(graine >> 24), int((graine >> 16) & 0xFF), (x * 7 + y * 3) & 0xFF));
+        }
+
+    // The mean of the 5 × 5 square cut by the edges, computed pixel by pixel.
+    QImage lisse = depart;
+    OvxFiltre(lisse, FiltreLisserDavantage);
+    for (int y = 0; y < depart.height(); ++y)
+        for (int x = 0; x < depart.width(); ++x) {
+            int s[3] = {0, 0, 0}, n = 0;
+            for (int j = std::max(0, y - 2); j <= std::min(depart.height() - 1, y + 2); ++j)
+                for (int i = std::max(0, x - 2); i <= std::min(depart.width() - 1, x + 2); ++i) {
+                    const QRgb p = depart.pixel(i, j);
+                    s[0] += qRed(p);
+                    s[1] += qGreen(p);
+                    s[2] += qBlue(p);
+                    ++n;
+                }
+            ASSERT_EQ(lisse.pixel(x, y), qRgb((s[0] + n / 2) / n, (s[1] + n / 2) / n, (s[2] + n / 2) / n))
+                << x << "," << y;
+        }
+
+    // A quarter turn: pixel (x, y) lands on (height - 1 - y, x).
+    QImage tournee(depart.height(), depart.width(), QImage::Format_RGB32);
+    OvxRotate(tournee, depart.height() / 2.0, depart.width() / 2.0, depart, 0xFFFFFF, 90, 2);
+    for (int y = 0; y < depart.height(); ++y)
+        for (int x = 0; x < depart.width(); ++x)
+            ASSERT_EQ(tournee.pixel(depart.height() - 1 - y, x), depart.pixel(x, y)) << x << "," << y;
+
+    // A blur of a picture symmetric top to bottom stays symmetric.
+    QImage symetrique = depart;
+    for (int y = 0; y < depart.height() / 2; ++y)
+        for (int x = 0; x < depart.width(); ++x)
+            symetrique.setPixel(x, depart.height() - 1 - y, symetrique.pixel(x, y));
+    OvxBlur(symetrique, 0, 2);
+    EXPECT_EQ(symetrique, symetrique.mirrored(false, true));
+}
+
 TEST(OperationsImage, ColourisingTakesTheHueAndKeepsTheLightness)
 {
     // Mid grey coloured pure red (hue 0, saturation 1, lightness 0.5 moves nothing).
