@@ -24,8 +24,10 @@ public:
     {
         if (m_format != QImage::Format_RGB32 && m_format != QImage::Format_ARGB32)
             m_image.convertTo(QImage::Format_ARGB32);
-        // Made the picture's own copy now, so that threads writing rows never share one.
-        m_image.bits();
+        // The picture's own copy is made here, once: rows are then reached from its first byte, so
+        // that threads writing rows never touch the picture object itself.
+        m_debut = m_image.bits();
+        m_pas = m_image.bytesPerLine();
     }
     ~PixelsDeTravail()
     {
@@ -35,13 +37,15 @@ public:
     PixelsDeTravail(const PixelsDeTravail&) = delete;
     PixelsDeTravail& operator=(const PixelsDeTravail&) = delete;
 
-    QRgb* Ligne(int y) { return reinterpret_cast<QRgb*>(m_image.scanLine(y)); }
+    QRgb* Ligne(int y) const { return reinterpret_cast<QRgb*>(m_debut + qsizetype(y) * m_pas); }
     int Largeur() const { return m_image.width(); }
     int Hauteur() const { return m_image.height(); }
 
 private:
     QImage& m_image;
     QImage::Format m_format;
+    uchar* m_debut = nullptr;
+    qsizetype m_pas = 0;
 };
 
 // Runs traitement(debut, fin) over bands of rows on the processor's cores; a small picture is
