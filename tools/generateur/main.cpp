@@ -22,6 +22,7 @@
 #include "tools/generateur/DessinImagesTableauAvance.h"
 #include "tools/generateur/DessinLogoSite.h"
 #include "tools/generateur/DessinModelesSite.h"
+#include "tools/generateur/DessinOutilsPaint.h"
 #include "tools/generateur/DessinPuceCatalogue.h"
 #include "tools/generateur/DessinVignettesPages.h"
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
         sortie << DessinLogoSite::Generer(ressources) << " site logo\n";
         sortie << DessinPuceCatalogue::Generer(ressources) << " catalogue line bullet\n";
         sortie << DessinChiffresCompteur::Generer(ressources) << " hit-counter digits\n";
+        sortie << DessinOutilsPaint::Generer(ressources) << " image editor pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;
