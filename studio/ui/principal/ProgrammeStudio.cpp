@@ -23,6 +23,7 @@
 #include "studio/ui/projet/OngletUtilisateurs.h"
 #include "studio/ui/publication/CommandesPublicationStudio.h"
 #include "studio/ui/publication/frmDefilement.h"
+#include "studio/ui/site/ModelesDePagesStudio.h"
 #include "style/BibliothequeStyles.h"
 #include "style/EditeurStyle.h"
 
@@ -65,6 +66,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     ConcepteurDonnees::Installer(&concepteurDonnees);
     RemplissageCriteres::Installer(&remplissageCriteres);
     ObjetCatalogue::Installer(&objetCatalogue);
+    ModelesDePages::Installer(ModelesDePagesStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -121,6 +123,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<ConcepteurDonnees>(&concepteurDonnees);
     reprendre<RemplissageCriteres>(&remplissageCriteres);
     reprendre<ObjetCatalogue>(&objetCatalogue);
+    reprendre<ModelesDePages>(ModelesDePagesStudio::Raccordement());
     reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
