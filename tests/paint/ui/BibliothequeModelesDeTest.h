@@ -27,7 +27,7 @@ protected:
     };
     using Lignes = std::vector<std::vector<Cellule>>;
 
-    static QColor CouleurIcone(int indice) { return QColor::fromHsv(indice * 36, 255, 255); }
+    static QColor CouleurIcone(int indice) { return QColor(QColor::fromHsv(indice * 36, 255, 255).rgb()); }
 
     void SetUp() override
     {
