@@ -324,3 +324,35 @@ TEST_F(frmModelePageTest, AProjectOfTheVersionBeforeGainsTheRegistrationTable)
     EXPECT_EQ(LignesDe(ouverte, QStringLiteral("select nom, chemin from ProjetModele")),
               QStringList{"Autre|" + dossierAutre()});
 }
+
+TEST_F(frmModelePageTest, TheShippedLibraryOffersModelsOfOneToFourCellsALine)
+{
+    const QString livre = programme.Livre();
+    auto source = SourcesModeles::Ouvrir(SourcesModeles::DossierBibliotheque(livre), SourcesModeles::NomBibliotheque);
+    const QStringList categories = LignesDe(
+        *source, QStringLiteral("select LibelleCategorie from Categorie where positionCategorie > 0 order by "
+                                "positionCategorie"));
+    EXPECT_GE(categories.size(), 3);
+    int septLignes = 0;
+    for (const QString& categorie : categories) {
+        const QStringList pages =
+            LignesDe(*source, QStringLiteral("select NumPage from Page where TypePage = ?"), {categorie});
+        EXPECT_FALSE(pages.isEmpty()) << categorie.toStdString();
+        for (const QString& page : pages) {
+            cModele modele;
+            modele.OuvrirPage(*source, page.toInt());
+            septLignes += modele.ListeLigne()->Count() == 7;
+            for (const auto& ligne : *modele.ListeLigne()) {
+                EXPECT_GE(ligne->ListeObjet()->Count(), 1);
+                EXPECT_LE(ligne->ListeObjet()->Count(), 4);
+                for (const auto& objet : *ligne->ListeObjet())
+                    EXPECT_TRUE(objet->TypeObjet == QLatin1String("Texte") || objet->TypeObjet == QLatin1String("Image"));
+            }
+        }
+    }
+    EXPECT_EQ(septLignes, 1);
+
+    EXPECT_EQ(QImage(livre + QStringLiteral("/bmp/modelespage/cadre.png")).size(), QSize(130, 160));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(QImage(livre + QStringLiteral("/bmp/modelespage/icone_%1.png").arg(i)).size(), QSize(24, 24)) << i;
+}
