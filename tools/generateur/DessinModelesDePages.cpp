@@ -1,6 +1,14 @@
 #include "tools/generateur/DessinModelesDePages.h"
 
+#include "cells/ObjetsTessera.h"
+#include "cells/image/WebImage.h"
+#include "cells/texte/WebTexte.h"
 #include "platform/db/Connexion.h"
+#include "platform/files/Settings.h"
+#include "platform/messages/MessageService.h"
+#include "studio/generation/GenerationSite.h"
+#include "studio/generation/HoteGeneration.h"
+#include "studio/project/InfoProjet.h"
 #include "studio/project/CreationProjet.h"
 
 #include <QDir>
@@ -251,6 +259,91 @@ const std::vector<Categorie>& categories()
     return liste;
 }
 
+// A model object of the kind: a text of a few words, or the program folder's new picture.
+int32_t nouvelObjet(Connexion& con, const QString& type)
+{
+    if (type == QLatin1String("Image")) {
+        WebImage image;
+        const int32_t numero = image.InitialiserModele(&con);
+        image.identifiantimage = QStringLiteral("Image %1").arg(numero);
+        image.Enregistrer();
+        return numero;
+    }
+    WebTexte texte;
+    const int32_t numero = texte.Initialiser(&con);
+    texte.ContenuRTF = QStringLiteral("<p>Votre texte ici : présentez votre activité en quelques phrases.</p>");
+    texte.Enregistrer();
+    return numero;
+}
+
+// What the static generation needs of a main window, over the library being made.
+class HoteBibliotheque : public HoteGeneration
+{
+public:
+    HoteBibliotheque(CreationProjet& creation, const QString& dossier) : m_creation(creation), m_projet(creation.Projet())
+    {
+        m_projet.RepExport = QDir(dossier).filePath(QStringLiteral("Site Export"));
+        QDir().mkpath(m_projet.RepExport);
+    }
+    Connexion* con() override { return &m_creation.Con(); }
+    Connexion* ConVezuzIde() override { return m_creation.ConVezuzIde(); }
+    InfoProjet& Projet() override { return m_projet; }
+    QString CheminFichierProjet() const override { return m_creation.CheminResultat(); }
+    QString OptionsGener() const override { return QStringLiteral("Statique"); }
+    void DefinirOptionsGener(const QString&) override {}
+    bool sauve() const override { return true; }
+    void DefinirSauve(bool) override {}
+    void Enregistrer_Click() override {}
+    int32_t NbExport() const override { return 0; }
+    void Definirnbpage(int32_t n) override { m_pages = n; }
+    int32_t nbpage() const override { return m_pages; }
+    void BarreDefilement(bool, int32_t, int32_t) override {}
+    void BarreStatut(bool) override {}
+    void Sablier(bool) override {}
+    void ArreterMinuterieLigne() override {}
+    bool GenerationEnCours() const override { return m_enCours; }
+    void DefinirGenerationEnCours(bool enCours) override { m_enCours = enCours; }
+    void Transfert_Click() override {}
+    void CocherModeGeneration(const QString&) override {}
+    void ActiverAdministrationForum() override {}
+
+private:
+    CreationProjet& m_creation;
+    InfoProjet m_projet;
+    int32_t m_pages = 0;
+    bool m_enCours = false;
+};
+
+// Answers the generation's closing question (transfer) with no, and fails on any other message.
+class MessagesBibliotheque : public MessageService
+{
+public:
+    int MsgBox(const QString& texte, int, const QString&) override
+    {
+        if (texte == GenerationSite::QuestionTransfert)
+            return vbNo;
+        throw std::runtime_error(("generation: " + texte).toStdString());
+    }
+    QString ChoisirFichierOuvrir(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChoisirFichierEnregistrer(const QString&, const QString&, const QString&) override { return {}; }
+    QString ChoisirDossier(const QString&, const QString&) override { return {}; }
+    int32_t ChoisirCouleur(int32_t) override { return -1; }
+    QString InputBox(const QString&, const QString&, const QString& defaut) override { return defaut; }
+};
+
+void generer(CreationProjet& creation, const QString& dossier)
+{
+    HoteBibliotheque hote(creation, dossier);
+    MessagesBibliotheque messages;
+    HoteGeneration::Portee porteeHote(hote);
+    MessageService::Portee porteeMessages(messages);
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"),
+                          GenerationSite::DossierGeneration(hote.Projet()));
+    GenerationSite::Exporter_Click();
+    if (!QFileInfo(QDir(GenerationSite::DossierGeneration(hote.Projet())).filePath(QStringLiteral("pages"))).isDir())
+        throw std::runtime_error("the library's pages were not generated");
+}
+
 void creerBibliotheque(const QString& ressources)
 {
     const QString dossier = QDir(ressources).filePath(QStringLiteral("Modeles de pages"));
@@ -283,6 +376,7 @@ void creerBibliotheque(const QString& ressources)
     Connexion& con = creation.Con();
     // Only the library's own categories are offered.
     con.Execute(QStringLiteral("update Categorie set positionCategorie = 0"));
+    EnregistrerObjetsTessera();
     int32_t numCategorie = 1000, numPage = 1000, numLigne = 1000;
     int position = 0;
     for (const Categorie& categorie : categories()) {
@@ -303,12 +397,16 @@ void creerBibliotheque(const QString& ressources)
                 for (const Cellule& cellule : ligne)
                     con.Execute(QStringLiteral("insert into Case (numligne, PositionCase, TypeObjetCase, LargeurCase, "
                                                "AlignCase, AlignVertCase, AlignObjCase, CouleurFondCase, "
-                                               "NumObjetCase) values (?, ?, ?, ?, ?, 'MIDDLE', 'CENTER', -1, -1)"),
+                                               "NumObjetCase) values (?, ?, ?, ?, ?, 'MIDDLE', 'CENTER', -1, ?)"),
                                 {numLigne, ++positionCase, QString::fromUtf8(cellule.type), cellule.largeur,
-                                 QString::fromUtf8(cellule.align)});
+                                 QString::fromUtf8(cellule.align), nouvelObjet(con, QString::fromUtf8(cellule.type))});
             }
         }
     }
+    // Every page is generated once, as the studio's static generation writes it, so that the
+    // chooser can show it.
+    con.Execute(QStringLiteral("update Page set ModifPage = True"));
+    generer(creation, dossier);
     const QString fichierProjet = creation.Terminer();
     // The chooser reads the database alone: the project file (which names this machine's folders)
     // and the site's server database are not shipped.

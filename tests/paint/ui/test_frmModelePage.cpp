@@ -9,6 +9,7 @@
 #include "paint/ui/frmPrevisuPage.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/PreparationBases.h"
@@ -17,7 +18,9 @@
 #include "tests/support/LignesDe.h"
 #include "tests/usage/AuditDisposition.h"
 
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -339,6 +342,16 @@ TEST_F(frmModelePageTest, TheShippedLibraryOffersModelsOfOneToFourCellsALine)
             LignesDe(*source, QStringLiteral("select NumPage from Page where TypePage = ?"), {categorie});
         EXPECT_FALSE(pages.isEmpty()) << categorie.toStdString();
         for (const QString& page : pages) {
+            // Its static page, whose pictures resolve, for the preview.
+            const QString genere = SourcesModeles::DossierBibliotheque(livre) +
+                                   QStringLiteral("Site Export/_OrvaneTrans/pages/") + page + QStringLiteral(".html");
+            const QString html = QString::fromLatin1(FichierTexte::LireOctets(genere));
+            EXPECT_TRUE(html.contains(QLatin1String("</html>"), Qt::CaseInsensitive)) << genere.toStdString();
+            static const QRegularExpression image(QStringLiteral("src=\"(\\.\\./img/[^\"]+)\""));
+            for (auto it = image.globalMatch(html); it.hasNext();) {
+                const QString relatif = it.next().captured(1);
+                EXPECT_TRUE(QFileInfo::exists(QFileInfo(genere).dir().filePath(relatif))) << relatif.toStdString();
+            }
             cModele modele;
             modele.OuvrirPage(*source, page.toInt());
             septLignes += modele.ListeLigne()->Count() == 7;
