@@ -1,3 +1,4 @@
+#include "cells/ObjetsTessera.h"
 #include "paint/CListeModele.h"
 #include "paint/ListeLigne.h"
 #include "paint/SourcesModeles.h"
@@ -34,7 +35,7 @@ class frmModelePageTest : public BibliothequeModelesDeTest
 {
 protected:
     // Opens the chooser through the library's entry and runs `action` on it while it shows.
-    bool ouvrir(const std::function<void(frmModelePage&)>& action)
+    bool ouvrir(const std::function<void(frmModelePage&)>& action, const QString& chemin = ProgramFolder::Path())
     {
         QuandFenetreModale<frmModelePage>([&](frmModelePage& fenetre) {
             action(fenetre);
@@ -42,7 +43,7 @@ protected:
             if (fenetre.isVisible())
                 fenetre.CmdAnnuler_Click();
         });
-        return OrvanePcls().OuvrirModelePage(con(), n, ProgramFolder::Path(), chemdest, nomdest, condest);
+        return OrvanePcls().OuvrirModelePage(con(), n, chemin, chemdest, nomdest, condest);
     }
 
     static QStringList arbre(frmModelePage& fenetre)
@@ -368,4 +369,55 @@ TEST_F(frmModelePageTest, TheShippedLibraryOffersModelsOfOneToFourCellsALine)
     EXPECT_EQ(QImage(livre + QStringLiteral("/bmp/modelespage/cadre.png")).size(), QSize(130, 160));
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(QImage(livre + QStringLiteral("/bmp/modelespage/icone_%1.png").arg(i)).size(), QSize(24, 24)) << i;
+}
+
+TEST_F(frmModelePageTest, AShippedModelBringsItsObjectsAndTheirFilesIntoTheProject)
+{
+    // The kinds the studio registers at start.
+    EnregistrerObjetsTessera();
+    const QString livre = programme.Livre();
+    // "Texte et image" of the first category: a text of 60 percent and a picture of 40.
+    ASSERT_TRUE(ouvrir(
+        [&](frmModelePage& fenetre) {
+            QTreeWidgetItem* bibliotheque = fenetre.Noeud(SourcesModeles::NomBibliotheque);
+            ASSERT_NE(bibliotheque, nullptr);
+            fenetre.TreeViewBouton_NodeClick(bibliotheque->child(0));
+            cliquer(fenetre, 1);
+            EXPECT_EQ(fenetre.NomModele->text(), QStringLiteral("Texte et image"));
+            fenetre.CommandValider_Click();
+        },
+        livre));
+    EXPECT_EQ(chemdest, SourcesModeles::DossierBibliotheque(livre));
+
+    webpage page;
+    const int32_t numero = page.Initialiser(QStringLiteral("Accueil"), &con(), false, -1, QStringLiteral("Standard"));
+    page.NomPage = QStringLiteral("Offre");
+    page.LibellePage = QStringLiteral("Offre");
+    bool bouton = false;
+    page.Enregistrer(bouton);
+    page.CopierFrom(n, chemdest, condest.get());
+
+    const QStringList cases = LignesDe(con(),
+                                       QStringLiteral("select c.TypeObjetCase, c.LargeurCase, c.NumObjetCase from Ligne l, "
+                                                      "Case c where c.numligne = l.numligne and l.numpage = ? order by "
+                                                      "c.PositionCase"),
+                                       {numero});
+    ASSERT_EQ(cases.size(), 2) << cases.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(cases.at(0).startsWith(QLatin1String("Texte|60|")));
+    EXPECT_TRUE(cases.at(1).startsWith(QLatin1String("Image|40|")));
+    const QString texte = cases.at(0).section(QLatin1Char('|'), 2);
+    const QString image = cases.at(1).section(QLatin1Char('|'), 2);
+    EXPECT_NE(texte, QStringLiteral("-1"));
+    EXPECT_NE(image, QStringLiteral("-1"));
+    // The copies are the project's own rows, and their files are in its donnees folder.
+    EXPECT_TRUE(QFileInfo::exists(Chemin::Resoudre(programme.Projets(QStringLiteral("Mon site")),
+                                                   QStringLiteral("donnees/") + texte + QStringLiteral(".html"))));
+    EXPECT_EQ(LignesDe(con(), QStringLiteral("select count(*) from Texte where NumTexte = ?"), {texte.toInt()}),
+              QStringList{"1"});
+    const QStringList fichier =
+        LignesDe(con(), QStringLiteral("select fichierimage from Image where numimage = ?"), {image.toInt()});
+    ASSERT_EQ(fichier.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(Chemin::Resoudre(programme.Projets(QStringLiteral("Mon site")),
+                                                   QStringLiteral("donnees/") + fichier.at(0))))
+        << fichier.at(0).toStdString();
 }
