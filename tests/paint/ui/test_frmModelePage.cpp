@@ -421,3 +421,26 @@ TEST_F(frmModelePageTest, AShippedModelBringsItsObjectsAndTheirFilesIntoTheProje
                                                    QStringLiteral("donnees/") + fichier.at(0))))
         << fichier.at(0).toStdString();
 }
+
+TEST_F(frmModelePageTest, ACategoryClickedWhileAnotherLoadsWaitsForItsEnd)
+{
+    ouvrir([&](frmModelePage& fenetre) {
+        // Delivered by the events that the loading of "Vitrine" lets run.
+        QMetaObject::invokeMethod(
+            &fenetre,
+            [&] {
+                EXPECT_TRUE(fenetre.EnChargement());
+                fenetre.TreeViewBouton_NodeClick(fenetre.Noeud(QStringLiteral("ty_0_102")));
+            },
+            Qt::QueuedConnection);
+        fenetre.TreeViewBouton_NodeClick(fenetre.Noeud(QStringLiteral("ty_0_101")));
+        EXPECT_FALSE(fenetre.EnChargement());
+        QCoreApplication::processEvents();
+        QStringList noms;
+        for (const auto& modele : *fenetre.Liste().listemodele())
+            noms << modele->NomModele;
+        EXPECT_EQ(noms, (QStringList{"Contact", "Recherche"}));
+        EXPECT_EQ(fenetre.NombreModeles(), 2);
+        EXPECT_EQ(fenetre.PictureBouton->Image.size(), QSize(533, 171));
+    });
+}
