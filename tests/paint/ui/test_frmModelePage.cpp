@@ -14,7 +14,10 @@
 #include "studio/pages/webpage.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/PreparationBases.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
+#include "studio/ui/site/ModelesDePagesStudio.h"
 #include "tests/paint/ui/BibliothequeModelesDeTest.h"
+#include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/usage/AuditDisposition.h"
@@ -443,4 +446,16 @@ TEST_F(frmModelePageTest, ACategoryClickedWhileAnotherLoadsWaitsForItsEnd)
         EXPECT_EQ(fenetre.NombreModeles(), 2);
         EXPECT_EQ(fenetre.PictureBouton->Image.size(), QSize(533, 171));
     });
+}
+
+// The program opens the chooser behind the page wizard; gone, it leaves the seam to none.
+TEST(ProgrammeModelesDePages, InstallsThePageTemplateChooser)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    ScopedMessageRecorder messages;
+    {
+        ProgrammeStudio programme(*qApp);
+        EXPECT_EQ(ModelesDePages::Courant(), ModelesDePagesStudio::Raccordement());
+    }
+    EXPECT_EQ(ModelesDePages::Courant(), nullptr);
 }
