@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QWebEngineView>
@@ -458,4 +459,21 @@ TEST(ProgrammeModelesDePages, InstallsThePageTemplateChooser)
         EXPECT_EQ(ModelesDePages::Courant(), ModelesDePagesStudio::Raccordement());
     }
     EXPECT_EQ(ModelesDePages::Courant(), nullptr);
+}
+
+TEST_F(frmModelePageTest, ThePreviewShowsThePageMaximisedUntilClosed)
+{
+    const QString page = dossierBibliotheque() + QStringLiteral("Site Export/_OrvaneTrans/pages/201.html");
+    frmPrevisuPage apercu;
+    QUrl montree;
+    bool agrandie = false;
+    QTimer::singleShot(200, &apercu, [&] {
+        montree = apercu.Web->url();
+        agrandie = apercu.isMaximized();
+        apercu.close();
+    });
+    apercu.Ouvrir(page);
+    EXPECT_EQ(montree, QUrl::fromLocalFile(page));
+    EXPECT_TRUE(agrandie);
+    EXPECT_FALSE(apercu.isVisible());
 }
