@@ -36,9 +36,6 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree =
-    RegistreFenetres::Declarer(QStringLiteral("frmModelePage"), [] { return new frmModelePage; });
-
 constexpr int RoleCle = Qt::UserRole;
 const QString CleRacine = QStringLiteral("racine");
 const QString PrefixeCategorie = QStringLiteral("ty_");
