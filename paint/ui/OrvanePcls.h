@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class Connexion;
@@ -51,4 +52,11 @@ public:
     bool OuvrirOrvanePaint(const QString& nom, int16_t Opti, Connexion* con, bool decoupage = false,
                            int32_t* t_categ = nullptr, int32_t* t_pages = nullptr, int32_t p_categ = -1,
                            int32_t p_pages = -1);
+
+    // The page-template chooser on the project of `con`, `chemin` being the program folder.
+    // True when a model page was chosen: `n` is its number, `chemdest` and `nomdest` the folder
+    // and name of the project holding it, `condest` an open connection on that project's
+    // database, the caller's from then on. False when cancelled, the four left as they were.
+    bool OuvrirModelePage(Connexion& con, int32_t& n, const QString& chemin, QString& chemdest, QString& nomdest,
+                          std::unique_ptr<Connexion>& condest);
 };

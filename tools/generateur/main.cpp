@@ -21,6 +21,7 @@
 #include "tools/generateur/DessinImagesTableau.h"
 #include "tools/generateur/DessinImagesTableauAvance.h"
 #include "tools/generateur/DessinLogoSite.h"
+#include "tools/generateur/DessinModelesDePages.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinOutilsPaint.h"
 #include "tools/generateur/DessinPuceCatalogue.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv)
         sortie << DessinPuceCatalogue::Generer(ressources) << " catalogue line bullet\n";
         sortie << DessinChiffresCompteur::Generer(ressources) << " hit-counter digits\n";
         sortie << DessinOutilsPaint::Generer(ressources) << " image editor pictures\n";
+        sortie << DessinModelesDePages::Generer(ressources) << " page-template chooser pictures and library\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

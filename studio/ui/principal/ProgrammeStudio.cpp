@@ -23,6 +23,7 @@
 #include "studio/ui/projet/OngletUtilisateurs.h"
 #include "studio/ui/publication/CommandesPublicationStudio.h"
 #include "studio/ui/publication/frmDefilement.h"
+#include "studio/ui/site/ModelesDePagesStudio.h"
 #include "style/BibliothequeStyles.h"
 #include "style/EditeurStyle.h"
 
@@ -70,6 +71,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     RemplissageCriteres::Installer(&remplissageCriteres);
     ObjetCatalogue::Installer(&objetCatalogue);
     CreateurBoutons::Installer(&createurBoutons);
+    ModelesDePages::Installer(ModelesDePagesStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -133,6 +135,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<RemplissageCriteres>(&remplissageCriteres);
     reprendre<ObjetCatalogue>(&objetCatalogue);
     reprendre<CreateurBoutons>(&createurBoutons);
+    reprendre<ModelesDePages>(ModelesDePagesStudio::Raccordement());
     reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);
