@@ -9,7 +9,7 @@
 #include "platform/ui/ChoixNumeriseur.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include <QAction>
 #include <QApplication>

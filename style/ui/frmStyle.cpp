@@ -8,7 +8,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/db/Recordset.h"
 #include "style/ui/Toggle.h"

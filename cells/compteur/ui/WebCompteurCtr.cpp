@@ -10,7 +10,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "cells/ui/ControlesCompacts.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>

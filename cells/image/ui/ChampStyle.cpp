@@ -2,7 +2,7 @@
 
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QLineEdit>

@@ -25,7 +25,7 @@
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
 #include "style/CollectionStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>

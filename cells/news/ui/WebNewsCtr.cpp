@@ -9,7 +9,7 @@
 #include "cells/ui/FlechesHautBas.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QGridLayout>

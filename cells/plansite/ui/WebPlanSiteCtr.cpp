@@ -5,7 +5,7 @@
 #include "cells/plansite/webplansite.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>

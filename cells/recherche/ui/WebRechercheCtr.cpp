@@ -10,7 +10,7 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

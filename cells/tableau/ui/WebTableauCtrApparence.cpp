@@ -11,7 +11,7 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>

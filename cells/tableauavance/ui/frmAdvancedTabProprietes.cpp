@@ -9,7 +9,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/ui/Navigateur.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include <QLineEdit>
 #include <cstdint>

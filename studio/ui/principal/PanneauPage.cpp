@@ -11,7 +11,7 @@
 #include "studio/ui/principal/PanneauxEdition.h"
 #include "studio/ui/principal/PlacementControles.h"
 #include "studio/ui/principal/frmPrincipal.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>

@@ -17,6 +17,7 @@
 #include "studio/ui/apercu/frmBrowser.h"
 #include "studio/ui/generation/CommandesGenerationStudio.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
+#include "studio/ui/principal/OutilsPaintStudio.h"
 #include "studio/ui/principal/PanneauxEditionStudio.h"
 #include "studio/ui/projet/AssistantProjet.h"
 #include "studio/ui/projet/CreationUtilisateurStudio.h"
@@ -72,6 +73,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     ObjetCatalogue::Installer(&objetCatalogue);
     CreateurBoutons::Installer(&createurBoutons);
     ModelesDePages::Installer(ModelesDePagesStudio::Raccordement());
+    OutilsPaint::Installer(OutilsPaintStudio::Raccordement());
 
     // The new-project wizard that the start screen and the File menu start.
     AssistantProjet::Installer(&assistantProjet);
@@ -136,6 +138,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<ObjetCatalogue>(&objetCatalogue);
     reprendre<CreateurBoutons>(&createurBoutons);
     reprendre<ModelesDePages>(ModelesDePagesStudio::Raccordement());
+    reprendre<OutilsPaint>(OutilsPaintStudio::Raccordement());
     reprendre<CreationUtilisateur>(CreationUtilisateurStudio::Raccordement());
     DialoguesOptions::Installer(nullptr);
     DialogueIdentification::Installer(nullptr);

@@ -12,7 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/principal/CouleurBoite.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/ui/principal/HautBas.h"
 #include "style/CollectionStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>

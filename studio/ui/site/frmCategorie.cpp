@@ -20,7 +20,7 @@
 #include "studio/site/WebSite.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -11,7 +11,7 @@
 #include "studio/site/WebSite.h"
 #include "studio/ui/principal/CommandesStructure.h"
 #include "style/CollectionStyle.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QAbstractButton>

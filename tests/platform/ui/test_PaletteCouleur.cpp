@@ -1,7 +1,7 @@
 // The colour picker: the layout 0x00BBGGRR both ways, the scripted answers of tests and the
 // studio's real Qt colour dialog.
 #include "platform/ui/MessageBoxService.h"
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/FenetreModale.h"

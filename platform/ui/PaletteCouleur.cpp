@@ -1,4 +1,4 @@
-#include "style/ui/PaletteCouleur.h"
+#include "platform/ui/PaletteCouleur.h"
 
 #include "platform/messages/MessageService.h"
 
