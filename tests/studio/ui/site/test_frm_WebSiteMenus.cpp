@@ -575,3 +575,48 @@ TEST_F(FrmWebSiteMenusTest, RetoucherImageModele)
 }
 
 } // namespace
+
+namespace {
+
+// The link pictures: a ".bmp" becomes a PNG of the data folder with its working copy, a ".BMP"
+// keeps its path, unticking empties the picture and shows "Pas d'image".
+TEST_F(FrmWebSiteMenusTest, ImagesDesLiens)
+{
+    const struct {
+        const char* caseImage;
+        const char* boite;
+        QString WebSite::*propriete;
+        const char* converti;
+    } liens[] = {
+        {"CheckLienPrec", "imgprec", &WebSite::imgprec, "temp_imgprec_site.png"},
+        {"CheckLienSuiv", "imgsuiv", &WebSite::imgsuiv, "temp_imgsuiv_site.png"},
+    };
+    for (const auto& l : liens) {
+        SCOPED_TRACE(l.caseImage);
+        site.*(l.propriete) = QString();
+        ouvrir();
+        const QString bmp = image(QStringLiteral("lien.bmp"), "BMP");
+        messages.Chemins << bmp;
+        cliquer(l.caseImage);
+        const QString converti = QDir(donnees()).filePath(QLatin1String(l.converti));
+        EXPECT_EQ(site.*(l.propriete), converti);
+        EXPECT_EQ(c<QLineEdit>(l.boite)->text(), converti);
+        EXPECT_EQ(QImage(converti).size(), QSize(30, 20));
+        EXPECT_TRUE(QFile::exists(QDir(donnees()).filePath(QStringLiteral("temp/new_") + QLatin1String(l.converti))));
+        EXPECT_TRUE(c<QCheckBox>(l.caseImage)->isChecked());
+
+        const QString majuscules = image(QStringLiteral("LIEN.BMP"), "BMP");
+        messages.Chemins << majuscules;
+        QTest::mouseClick(dialogue.Controle<QAbstractButton>(QStringLiteral("CommandRecherche") + QLatin1String(l.boite)),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_EQ(site.*(l.propriete), majuscules);
+
+        cliquer(l.caseImage);
+        EXPECT_EQ(site.*(l.propriete), QString());
+        EXPECT_EQ(c<QLineEdit>(l.boite)->text(), QStringLiteral("Pas d'image"));
+        EXPECT_FALSE(c<QWidget>(l.boite)->isEnabled());
+        dialogue.hide();
+    }
+}
+
+} // namespace
