@@ -32,10 +32,10 @@ void frm_WebSite::ComboPosition_Click(bool categories)
     const int32_t autre = Controle<QComboBox>(listePosition(!categories))->currentIndex();
     MarquesApparenceSite marques;
     marques.EchangeFondsMenus = EchangeFondsMenus;
-    const PositionsMenus::Issue issue =
+    const PositionsMenus::Issue suite =
         categories ? PositionsMenus::ChoisirPositionCategories(*SiteEdite, choisie, autre, marques, Grille)
                    : PositionsMenus::ChoisirPositionPages(*SiteEdite, choisie, autre, marques, Grille);
-    switch (issue) {
+    switch (suite) {
     case PositionsMenus::Issue::Refusee: {
         // The list goes back to the stored place, silently.
         Chargement = true;
