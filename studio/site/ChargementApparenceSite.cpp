@@ -109,7 +109,7 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     // the button size; with grouped menus the page width follows the category width.
     site.HautPlusCateg = borne(site.HautPlusCateg, BoutonMin, BoutonMax);
     site.LongPlusCateg = borne(site.LongPlusCateg, BoutonMin, BoutonMax);
-    site.HautPlusPages = borne(site.HautPlusPages, BoutonMin, BoutonMax);
+    site.HautPlusPages = borne(site.HautPlusPages, HautPlusPagesMin, BoutonMax);
     site.LongPlusPages = borne(site.LongPlusPages, BoutonMin, BoutonMax);
     if (site.menugroupe)
         site.LongPlusPages = site.LongPlusCateg;

@@ -65,8 +65,11 @@ public:
     // within these.
     static constexpr int32_t TailleMenuMin = 1;
     static constexpr int32_t TailleMenuMax = 200;
-    static constexpr int32_t BoutonMin = 0;
-    static constexpr int32_t BoutonMax = 300;
+    // The button sliders add -50 % to +50 % to a button's size; the page buttons' height
+    // shrinks by 20 % at most.
+    static constexpr int32_t BoutonMin = -50;
+    static constexpr int32_t BoutonMax = 50;
+    static constexpr int32_t HautPlusPagesMin = -20;
     static constexpr int32_t EspacementMin = 0;
     static constexpr int32_t EspacementMax = 500;
     static constexpr int32_t BordureMax = 100;

@@ -4,6 +4,7 @@
 
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "studio/site/TaillesMenus.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -78,10 +79,20 @@ QScrollBar* hautBas(QWidget* parent, const QString& nom, int x, int y, int mini,
     return h;
 }
 
-QSlider* curseur(QWidget* parent, const QString& nom, int x, int y, int l, int mini, int maxi)
+QSlider* curseur(QWidget* parent, const QString& nom, int x, int y, int l, int mini, int maxi, int pas = 1)
 {
     auto* c = place(new QSlider(Qt::Horizontal, parent), nom, x, y, l, 22);
     c->setRange(mini, maxi);
+    c->setSingleStep(pas);
+    c->setPageStep(pas);
+    return c;
+}
+
+// A button size slider: steps of 5 %, a tick every 10 %.
+QSlider* curseurBouton(QWidget* parent, const QString& nom, int x, int y, int l, int mini)
+{
+    auto* c = curseur(parent, nom, x, y, l, mini, ChargementApparenceSite::BoutonMax, 5);
+    c->setTickInterval(10);
     return c;
 }
 
@@ -316,8 +327,7 @@ void frm_WebSite::construire()
         liste(reglages, n(m.position), 80, 20, 112);
         etiquette(reglages, QString(), QStringLiteral("Taille"), 6, 46, 70);
         boite(reglages, n(m.taille), 80, 46, 50);
-        hautBas(reglages, n(m.plusMoins), 132, 46, ChargementApparenceSite::TailleMenuMin,
-                ChargementApparenceSite::TailleMenuMax);
+        hautBas(reglages, n(m.plusMoins), 132, 46, ChargementApparenceSite::TailleMenuMin, TaillesMenus::TailleMax);
         caseACocher(reglages, n(m.caseStyle), n(m.legendeStyle), 6, 72, 120);
         bouton(reglages, n(m.commandeStyle), QStringLiteral("&Style"), 128, 71, 64);
         auto* style = place(new QLabel(QStringLiteral("(Aucun)"), reglages), n(m.texteStyle), 6, 98, 186, 22);
@@ -373,12 +383,13 @@ void frm_WebSite::construire()
         jpeg->setEnabled(false);
         png->setEnabled(false);
         etiquette(boutons, n(m.etiquetteLargeur), QStringLiteral("Largeur"), 6, 90, 60);
-        curseur(boutons, n(m.largeur), 70, 90, 110, ChargementApparenceSite::BoutonMin, ChargementApparenceSite::BoutonMax);
+        curseurBouton(boutons, n(m.largeur), 70, 90, 110, ChargementApparenceSite::BoutonMin);
         auto* texteLargeur = boite(boutons, n(m.texteLargeur), 184, 90, 44);
         texteLargeur->setReadOnly(true);
         texteLargeur->setEnabled(false);
         etiquette(boutons, n(m.etiquetteHauteur), QStringLiteral("Hauteur"), 6, 114, 60);
-        curseur(boutons, n(m.hauteur), 70, 114, 110, ChargementApparenceSite::BoutonMin, ChargementApparenceSite::BoutonMax);
+        curseurBouton(boutons, n(m.hauteur), 70, 114, 110,
+                      m.categories ? ChargementApparenceSite::BoutonMin : ChargementApparenceSite::HautPlusPagesMin);
         auto* texteHauteur = boite(boutons, n(m.texteHauteur), 184, 114, 44);
         texteHauteur->setReadOnly(true);
         texteHauteur->setEnabled(false);

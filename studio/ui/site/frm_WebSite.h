@@ -2,6 +2,7 @@
 
 #include "studio/site/ChargementApparenceSite.h"
 #include "studio/site/EditeurApparenceSite.h"
+#include "studio/site/GrillePositionFond.h"
 #include "studio/site/SchemaSite.h"
 
 #include <QDialog>
@@ -39,8 +40,12 @@ public:
     int32_t StylesModifies = -1; // -1 none, 1 category style button, 2 page, 3 both
     bool MenuRubriquesModifie = false;
     bool MenuPagesModifie = false;
-    int32_t ColonneFond = 0; // cell of the page-background position grid
-    int32_t LigneFond = 0;
+    // The menus exchanged their background pictures an odd number of times: the validation
+    // exchanges the files.
+    bool EchangeFondsMenus = false;
+    // The page-background position grid: its current cell (ColonneFond, LigneFond) and the
+    // thumbnail's cell.
+    GrillePositionFond Grille;
 
     // The control of that name.
     template <typename T> T* Controle(const QString& nom) const { return findChild<T*>(nom); }
@@ -49,8 +54,10 @@ public:
     void ActiverImagesSite(bool actif);
     void ActiverGroupeFond(int32_t groupe, bool actif);
     void CalculCoordPos(const QString& position, int32_t& colonne, int32_t& ligne) const;
-    void PlacerImageFond(int32_t colonne, int32_t ligne);
-    void AfficherStylesMenus();
+    void PositionneImageFond(int32_t colonne, int32_t ligne);
+    void AfficheStylesMenu();
+    // Enables the centring boxes and the interval and offset sliders of the menus on a side.
+    void ActiverCotes();
     void DessinerApercu();
     void VerifPositionPicture();
 
@@ -93,6 +100,11 @@ public:
     void ComboPosition_Click(bool categories);
     void txt_fixe_predef_Change();
     void CommandBloc_Click();
+    // The position grid under the pointer (left button held or released), in the grid's pixels.
+    void PosImg_Souris(const QPoint& point);
+    void PicImgFond_Relache();
+    // The site's model picture cut again in the image editor, reached by no control.
+    void RetoucherImageModele();
 
     // Confirmation and cancel.
     void CommandValider_Click();
@@ -113,10 +125,13 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void construire();
     void relier();
+    void relierCouleurs();
+    void relierGrille();
     void appliquer(const ChargementApparenceSite::Resultat& etat);
     void afficherMiniatureFond(const QString& fichier);
     void afficherCouleur(const QString& boite, int32_t couleur);
@@ -126,6 +141,10 @@ private:
     QString choisirFichier(const QString& filtre) const;
     void retoucher(QLineEdit* boite);
     void activerLigne(const QStringList& noms, bool actif);
+    void afficherMenusEchanges();
+    void afficherCouleurMenu(bool categories);
+    void afficherTaillesMenus();
+    void afficherFondsMenus();
 
     QLabel* m_apercu = nullptr;
     QLabel* m_miniatureFond = nullptr;

@@ -9,7 +9,6 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/WebSite.h"
-#include "style/WebStyle.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -49,8 +48,7 @@ void frm_WebSite::Preparer(WebSite& site)
         liste->clear();
         liste->addItems(l.elements);
     }
-    ColonneFond = 0;
-    LigneFond = 0;
+    Grille = GrillePositionFond();
     m_miniatureFond->move(0, 0);
     OuvrirSite(site);
 }
@@ -64,6 +62,7 @@ void frm_WebSite::OuvrirSite(WebSite& site)
     MenuRubriquesModifie = false;
     MenuPagesModifie = false;
     StylesModifies = -1;
+    EchangeFondsMenus = false;
     SiteEdite = &site;
 
     const ChargementApparenceSite::Resultat etat = ChargementApparenceSite::Charger(site, dossierDonnees());
@@ -83,7 +82,7 @@ void frm_WebSite::OuvrirSite(WebSite& site)
     int32_t colonne = 0;
     int32_t ligne = 0;
     CalculCoordPos(site.BackgroundPosition, colonne, ligne);
-    PlacerImageFond(colonne, ligne);
+    PositionneImageFond(colonne, ligne);
 
     if (!etat.imageModele.isEmpty()) {
         Schema.ChargerImageModele(site);
@@ -95,7 +94,7 @@ void frm_WebSite::OuvrirSite(WebSite& site)
     }
 
     DessinerApercu();
-    AfficherStylesMenus();
+    AfficheStylesMenu();
     Chargement = false;
 }
 
@@ -177,22 +176,6 @@ void frm_WebSite::CalculCoordPos(const QString& position, int32_t& colonne, int3
     ChargementApparenceSite::CalculCoordPos(position, colonne, ligne);
 }
 
-void frm_WebSite::PlacerImageFond(int32_t colonne, int32_t ligne)
-{
-    bool change = false;
-    if (colonne != ColonneFond) {
-        ColonneFond = colonne;
-        change = true;
-    }
-    if (ligne != LigneFond) {
-        LigneFond = ligne;
-        change = true;
-    }
-    m_miniatureFond->move(ColonneFond * m_miniatureFond->width(), LigneFond * m_miniatureFond->height());
-    if (change && SiteEdite)
-        SiteEdite->BackgroundPosition = ChargementApparenceSite::MotPosition(ColonneFond, LigneFond);
-}
-
 void frm_WebSite::ActiverImagesSite(bool actif)
 {
     const struct {
@@ -255,46 +238,4 @@ void frm_WebSite::activerLigne(const QStringList& noms, bool actif)
     for (const QString& nom : noms)
         if (QWidget* controle = findChild<QWidget*>(nom))
             controle->setEnabled(actif);
-}
-
-void frm_WebSite::AfficherStylesMenus()
-{
-    const struct {
-        QString numero;
-        const char* boite;
-        const char* caseStyle;
-    } menus[] = {
-        {SiteEdite->StyleCategories, "TextStyleCategorie", "CheckStyleRubrique"},
-        {SiteEdite->StylePages, "TextStyleMenu", "CheckStylePage"},
-    };
-    for (const auto& m : menus) {
-        auto* boite = Controle<QLabel>(QLatin1String(m.boite));
-        auto* caseStyle = Controle<QAbstractButton>(QLatin1String(m.caseStyle));
-        const QSignalBlocker bloque(caseStyle);
-        bool ok = false;
-        const int32_t numero = m.numero.trimmed().toInt(&ok);
-        WebStyle style;
-        const bool trouve = ok && numero > 0 && SiteEdite->ConSite && style.Ouvrir(numero, SiteEdite->ConSite) &&
-                            style.numstyle > 0;
-        QFont police(trouve ? style.FontNameStyle : QStringLiteral("Arial"));
-        QColor couleur = Qt::black;
-        QColor fond = Qt::white;
-        if (trouve) {
-            police.setBold(style.FontBoldStyle);
-            police.setItalic(style.FontItalicStyle);
-            police.setUnderline(style.FontUnderlineStyle);
-            const int32_t c = style.FontColorStyle;
-            couleur = QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-            // A light text is shown on black.
-            if (couleur.red() + couleur.green() + couleur.blue() > 450)
-                fond = Qt::black;
-        }
-        boite->setText(trouve ? style.StyleLabel : QStringLiteral("(Aucun)"));
-        boite->setFont(police);
-        QPalette palette = boite->palette();
-        palette.setColor(QPalette::WindowText, couleur);
-        palette.setColor(QPalette::Window, fond);
-        boite->setPalette(palette);
-        caseStyle->setChecked(trouve);
-    }
 }

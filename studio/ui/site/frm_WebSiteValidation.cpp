@@ -55,6 +55,7 @@ void frm_WebSite::CommandValider_Click()
     marques.StylesModifies = StylesModifies;
     marques.MenuRubriquesModifie = MenuRubriquesModifie;
     marques.MenuPagesModifie = MenuPagesModifie;
+    marques.EchangeFondsMenus = EchangeFondsMenus;
 
     // The project record gives the preview its site address and metas; without a main window a
     // blank one does.
@@ -70,6 +71,7 @@ void frm_WebSite::CommandValider_Click()
         MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
     }
     Resultat = marques.Resultat;
+    EchangeFondsMenus = marques.EchangeFondsMenus;
     // The validation brings sizes into range: the boxes show what was saved.
     for (const auto& [nom, valeur] : {std::pair{"TailleMenuCateg", controles.TailleMenuCateg},
                                       std::pair{"TailleMenuDetail", controles.TailleMenuDetail}}) {
