@@ -13,15 +13,6 @@ namespace {
 // std::nearbyint rounds a half to the even neighbour in the default rounding mode.
 int32_t arrondiPair(double valeur) { return static_cast<int32_t>(std::nearbyint(valeur)); }
 
-struct Grille {
-    const char* mot;
-    int32_t colonne;
-    int32_t ligne;
-};
-constexpr Grille MotsGrille[] = {
-    {"top left", 0, 0}, {"left", 0, 1},  {"bottom left", 0, 2}, {"top", 1, 0},         {"center", 1, 1},
-    {"bottom", 1, 2},   {"right top", 2, 0}, {"right", 2, 1},   {"bottom right", 2, 2},
-};
 
 // Fills the state map control by control.
 class Etats
@@ -73,24 +64,6 @@ int32_t ChargementApparenceSite::PourcentMiniature(int32_t largeur, int32_t haut
     const double rx = std::max(0.01, static_cast<double>(cote) / largeur);
     const double ry = std::max(0.01, static_cast<double>(cote) / hauteur);
     return arrondiPair(std::min(rx, ry) * 100.0);
-}
-
-void ChargementApparenceSite::CalculCoordPos(const QString& position, int32_t& colonne, int32_t& ligne)
-{
-    for (const Grille& g : MotsGrille)
-        if (position == QLatin1String(g.mot)) {
-            colonne = g.colonne;
-            ligne = g.ligne;
-            return;
-        }
-}
-
-QString ChargementApparenceSite::MotPosition(int32_t colonne, int32_t ligne)
-{
-    for (const Grille& g : MotsGrille)
-        if (g.colonne == colonne && g.ligne == ligne)
-            return QLatin1String(g.mot);
-    return QStringLiteral("top left");
 }
 
 ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site, const QString& dossierDonnees)

@@ -50,12 +50,6 @@ public:
     // times 100, rounded half to even.
     static int32_t PourcentMiniature(int32_t largeur, int32_t hauteur, int32_t cote);
 
-    // The grid cell (column, row, each 0 to 2) of a background-position keyword; any other text
-    // leaves both as they were.
-    static void CalculCoordPos(const QString& position, int32_t& colonne, int32_t& ligne);
-    // The keyword of a cell: the table of CalculCoordPos read backwards.
-    static QString MotPosition(int32_t colonne, int32_t ligne);
-
     // True when a picture value names a picture (neither empty nor "Pas d'image").
     static bool ImageDefinie(const QString& valeur);
 

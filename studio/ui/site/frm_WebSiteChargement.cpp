@@ -173,7 +173,7 @@ void frm_WebSite::afficherMiniatureFond(const QString& fichier)
 
 void frm_WebSite::CalculCoordPos(const QString& position, int32_t& colonne, int32_t& ligne) const
 {
-    ChargementApparenceSite::CalculCoordPos(position, colonne, ligne);
+    GrillePositionFond::CalculCoordPos(position, colonne, ligne);
 }
 
 void frm_WebSite::ActiverImagesSite(bool actif)

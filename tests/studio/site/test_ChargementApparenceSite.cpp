@@ -293,25 +293,4 @@ TEST(ChargementApparenceSite, PourcentDeLaMiniature)
     EXPECT_EQ(ChargementApparenceSite::PourcentMiniature(44, 200, 22), 11);
 }
 
-TEST(ChargementApparenceSite, GrilleDePosition)
-{
-    const struct {
-        const char* mot;
-        int colonne;
-        int ligne;
-    } cas[] = {{"top left", 0, 0}, {"left", 0, 1}, {"bottom left", 0, 2}, {"top", 1, 0}, {"center", 1, 1},
-               {"bottom", 1, 2}, {"right top", 2, 0}, {"right", 2, 1}, {"bottom right", 2, 2}};
-    for (const auto& c : cas) {
-        int32_t colonne = 9, ligne = 9;
-        ChargementApparenceSite::CalculCoordPos(QLatin1String(c.mot), colonne, ligne);
-        EXPECT_EQ(colonne, c.colonne) << c.mot;
-        EXPECT_EQ(ligne, c.ligne) << c.mot;
-        EXPECT_EQ(ChargementApparenceSite::MotPosition(c.colonne, c.ligne), QLatin1String(c.mot));
-    }
-    int32_t colonne = 1, ligne = 2;
-    ChargementApparenceSite::CalculCoordPos(QStringLiteral("Top Left"), colonne, ligne);
-    EXPECT_EQ(colonne, 1);
-    EXPECT_EQ(ligne, 2);
-}
-
 } // namespace
