@@ -81,20 +81,15 @@ void frmAssistantFormsQuilletKit::construire()
     Frame1 = new QGroupBox(QStringLiteral("Choix des formulaires"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(place(90, 1620, 7890, 2085));
-    frmSaisie = case_("frmSaisie", QStringLiteral("Formulaire de saisie de données"), Frame1, place(315, 450, 3600, 600));
+    // One box a row across the frame: the captions are too long for two columns.
+    const int largeurCase = Frame1->width() - 30;
+    frmSaisie = case_("frmSaisie", QStringLiteral("Formulaire de saisie de données"), Frame1, {21, 24, largeurCase, 24});
     frmModif = case_("frmModif", QStringLiteral("Formulaire de modification et de suppresion de données"), Frame1,
-                     place(4095, 450, 3700, 600));
-    frmRecherche =
-        case_("frmRecherche", QStringLiteral("Formulaire de recherche de données"), Frame1, place(315, 1260, 3600, 600));
+                     {21, 52, largeurCase, 24});
+    frmRecherche = case_("frmRecherche", QStringLiteral("Formulaire de recherche de données"), Frame1,
+                         {21, 80, largeurCase, 24});
     frmPagedetail = case_("frmPagedetail", QStringLiteral("Formulaire \"Page de détails\" de données"), Frame1,
-                          place(4095, 1260, 3700, 600));
-    frmModif->setStyleSheet(QString());
-    // The longest caption wraps within its place rather than running out of the frame.
-    for (QCheckBox* boite : {frmSaisie, frmModif, frmRecherche, frmPagedetail}) {
-        const QFontMetrics mesure(boite->font());
-        if (mesure.horizontalAdvance(boite->text()) + 24 > boite->width())
-            boite->setToolTip(boite->text());
-    }
+                          {21, 108, largeurCase, 24});
 
     CommandValider = OutilsFenetre::BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton,
                                                    QStringLiteral("Valider"), this);
