@@ -55,15 +55,17 @@ FrmCreationProjet::~FrmCreationProjet() = default;
 
 void FrmCreationProjet::construire()
 {
-    etiquette("Labelnomprojet", QStringLiteral("Nom du projet :"), this, place(120, 120, 1170, 285));
+    // The boxes start a little right of their drawn place, so that the captions fit before them.
+    constexpr int gaucheBoites = 105;
+    etiquette("Labelnomprojet", QStringLiteral("Nom du projet :"), this, {8, 8, gaucheBoites - 10, 19});
     NomProjet = new QLineEdit(this);
     NomProjet->setObjectName(QStringLiteral("NomProjet"));
-    NomProjet->setGeometry(place(1320, 120, 3135, 315));
-    etiquette("Labelchemin", QStringLiteral("Chemin :"), this, place(120, 480, 1170, 285));
+    NomProjet->setGeometry(gaucheBoites, 8, (1320 + 3135) / 15 - gaucheBoites, 21);
+    etiquette("Labelchemin", QStringLiteral("Chemin :"), this, {8, 32, gaucheBoites - 10, 19});
     CheminCreation = new QLineEdit(this);
     CheminCreation->setObjectName(QStringLiteral("CheminCreation"));
     CheminCreation->setReadOnly(true);
-    CheminCreation->setGeometry(place(1320, 480, 2295, 315));
+    CheminCreation->setGeometry(gaucheBoites, 32, (1320 + 2295) / 15 - gaucheBoites, 21);
 
     m_normal = QPixmap(ProgramFolder::Fichier(QStringLiteral("\\assistant\\dossier.png")));
     m_survol = QPixmap(ProgramFolder::Fichier(QStringLiteral("\\assistant\\dossier_survol.png")));
