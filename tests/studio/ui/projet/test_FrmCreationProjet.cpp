@@ -82,10 +82,11 @@ TEST_F(FrmCreationProjetTest, ThePageTypeListFillsTheListOrStopsTheCreation)
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
         messages.Effacer();
-        if (c.types)
+        if (c.types) {
             ecrireTypes(*c.types);
-        else
+        } else {
             QFile::remove(ProgramFolder::Fichier(QStringLiteral("\\cfg\\TypePage.sps")));
+        }
         FrmCreationProjet fenetre;
         QStringList liste;
         for (int i = 0; i < fenetre.ListType->count(); ++i)
@@ -95,8 +96,7 @@ TEST_F(FrmCreationProjetTest, ThePageTypeListFillsTheListOrStopsTheCreation)
         EXPECT_EQ(messages.Textes(), c.messages);
         for (const MessageRecorder::Message& message : messages.Messages)
             EXPECT_EQ(message.icone, vbExclamation);
-        if (!c.liste.isEmpty())
-            EXPECT_EQ(fenetre.ListType->currentRow(), 0);
+        EXPECT_EQ(fenetre.ListType->currentRow(), c.liste.isEmpty() ? -1 : 0);
     }
 }
 
