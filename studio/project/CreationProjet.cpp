@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -99,7 +100,7 @@ QString premierDossierAbsent(const QString& chemin)
     return absent;
 }
 
-void lienMenu(WebStyle& style, const QString& libelle)
+void lienMenu(WebStyle& style, const QString& libelle, int32_t couleurLien = Blanc)
 {
     style.StyleLabel = libelle;
     style.FontNameStyle = QStringLiteral("Tahoma");
@@ -109,7 +110,7 @@ void lienMenu(WebStyle& style, const QString& libelle)
     style.FontItalicStyle = false;
     style.FontUnderlineStyle = false;
     style.IsLink = true;
-    style.LinkFontColorStyle = Blanc;
+    style.LinkFontColorStyle = couleurLien;
     style.LinkFontBoldStyle = true;
     style.LinkFontItalicStyle = false;
     style.LinkFontUnderlineStyle = false;
@@ -124,6 +125,14 @@ struct PageInitiale {
     int32_t position;
     int visible; // -1: the column keeps its default
 };
+
+struct CategorieInitiale {
+    const QString& libelle;
+    int32_t position;
+    bool menu;
+};
+
+const QString Contacts = QStringLiteral("Contacts");
 
 } // namespace
 
@@ -163,22 +172,10 @@ QString CreationProjet::DossierProjet() const
 
 bool CreationProjet::CreerProjet(QString& nomProjet, const QString& cheminCreation, clsRecentlyUsedList* projetsRecents)
 {
-    if (nomProjet.isEmpty() || cheminCreation.isEmpty()) {
-        MsgBox(MessageSaisie, vbInformation, QStringLiteral("Attention"));
+    QString dossier;
+    QString nom;
+    if (!verifierSaisie(nomProjet, cheminCreation, MessageSaisie, dossier, nom))
         return false;
-    }
-    const QString dossier = QDir::cleanPath(Chemin::Normaliser(cheminCreation));
-    const QString nom = NettoyerNom(nomProjet);
-    nomProjet = nom;
-    // A project named VezuzIde would have VezuzIde.mdb as its own database.
-    if (nom.isEmpty() || nom.compare(QLatin1String("VezuzIde"), Qt::CaseInsensitive) == 0) {
-        MsgBox(MessageSaisie, vbInformation, QStringLiteral("Attention"));
-        return false;
-    }
-    if (QFileInfo::exists(Chemin::Resoudre(dossier, nom))) {
-        MsgBox(MessageProjetExistant, vbCritical, QStringLiteral("Erreur"));
-        return false;
-    }
 
     const QString aSupprimer = premierDossierAbsent(Chemin::Joindre(dossier, nom));
     const ReglageSauve optionGen(QStringLiteral("Generation"), QStringLiteral("OptionGen"));
@@ -213,23 +210,83 @@ bool CreationProjet::CreerProjet(QString& nomProjet, const QString& cheminCreati
             Essayer([&] { liste->Remove(m_cheminResultat); });
             Essayer([&] { liste->UpdateMenu(); });
         }
-        m_cheminResultat.clear();
-        m_dossierProjet.clear();
-        m_projet = InfoProjet();
-        MsgBox(MessageEchec + QStringLiteral("\r\n") + erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        abandonner(erreur.Texte());
         return false;
     }
     m_cree = true;
     return true;
 }
 
+bool CreationProjet::CreerProjetRapide(QString& nomProjet, const QString& cheminCreation, const QString& typePage,
+                                       int32_t positionType)
+{
+    QString dossier;
+    QString nom;
+    if (!verifierSaisie(nomProjet, cheminCreation, MessageSaisieRapide, dossier, nom))
+        return false;
+
+    // The project is not opened: the generation mode that reading the new project file stores is
+    // put back, as everything else the settings hold.
+    const ReglageSauve optionGen(QStringLiteral("Generation"), QStringLiteral("OptionGen"));
+    m_rapide = true;
+    m_typePage = typePage;
+    m_positionType = positionType;
+    try {
+        creer(dossier, nom);
+        optionGen.Restaurer();
+        fermerConnexions(true);
+    } catch (const Erreur& erreur) {
+        fermerConnexions(false);
+        // The parent folder is the user's, chosen in the folder chooser: only the project goes.
+        if (!m_dossierProjet.isEmpty() && QFileInfo::exists(m_dossierProjet))
+            QDir(m_dossierProjet).removeRecursively();
+        optionGen.Restaurer();
+        abandonner(erreur.Texte());
+        return false;
+    }
+    m_cree = true;
+    return true;
+}
+
+bool CreationProjet::verifierSaisie(QString& nomProjet, const QString& cheminCreation, const QString& messageSaisie,
+                                    QString& dossier, QString& nom) const
+{
+    if (nomProjet.isEmpty() || cheminCreation.isEmpty()) {
+        MsgBox(messageSaisie, vbInformation, QStringLiteral("Attention"));
+        return false;
+    }
+    dossier = QDir::cleanPath(Chemin::Normaliser(cheminCreation));
+    nom = NettoyerNom(nomProjet);
+    nomProjet = nom;
+    // A project named VezuzIde would have VezuzIde.mdb as its own database.
+    if (nom.isEmpty() || nom.compare(QLatin1String("VezuzIde"), Qt::CaseInsensitive) == 0) {
+        MsgBox(messageSaisie, vbInformation, QStringLiteral("Attention"));
+        return false;
+    }
+    if (QFileInfo::exists(Chemin::Resoudre(dossier, nom))) {
+        MsgBox(MessageProjetExistant, vbCritical, QStringLiteral("Erreur"));
+        return false;
+    }
+    return true;
+}
+
+void CreationProjet::abandonner(const QString& cause)
+{
+    m_cheminResultat.clear();
+    m_dossierProjet.clear();
+    m_projet = InfoProjet();
+    MsgBox(MessageEchec + QStringLiteral("\r\n") + cause, vbCritical, QStringLiteral("Erreur"));
+}
+
 void CreationProjet::creer(const QString& dossier, const QString& nom)
 {
-    // Folders.
-    if (!QDir().mkpath(dossier))
+    // Folders; the quick dialog's parent folder is one that exists.
+    if (!m_rapide && !QDir().mkpath(dossier))
         throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
-    m_dossierProjet = Chemin::Joindre(dossier, nom);
-    creerDossier(m_dossierProjet);
+    // Known only once made, so that a failure removes no folder of someone else's.
+    const QString dossierProjet = Chemin::Joindre(dossier, nom);
+    creerDossier(dossierProjet);
+    m_dossierProjet = dossierProjet;
     const QString dossierBase = Chemin::Joindre(m_dossierProjet, QStringLiteral("Database"));
     creerDossierPrive(dossierBase);
     creerDossierPrive(Chemin::Joindre(m_dossierProjet, QStringLiteral("donnees")));
@@ -249,6 +306,8 @@ void CreationProjet::creer(const QString& dossier, const QString& nom)
     CreerBase(nom, dossierBase, ScriptProjet);
     m_con.Open(Chemin::Joindre(dossierBase, nom + QStringLiteral(".mdb")));
     creerLignes(nom);
+    if (m_rapide)
+        return;
 
     if (QFileInfo(ProgramFolder::Fichier(ScriptVezuzIde)).isFile()) {
         CreerBase(QStringLiteral("VezuzIde"), dossierBase, ScriptVezuzIde);
@@ -284,31 +343,31 @@ void CreationProjet::creerLignes(const QString& nom)
     site.CouleurCaseMenuPages = 13655389;
     site.TailleMenuCategories = 110;
     site.TailleMenuPages = 40;
-    site.Separateur = QStringLiteral(" | ");
+    site.Separateur = m_rapide ? QStringLiteral("|") : QStringLiteral(" | ");
     site.StyleCategories = QString::number(rubriques.numstyle);
     site.DecalHauteurRubrique = 50;
     site.HauteurRubrique = 16;
     site.CouleurFondSite = Blanc;
-    site.PositionBoutonCategories = 1;
-    site.PositionBoutonPages = 1;
-    site.GenAuto = true;
-    site.LockPicture = true;
+    if (!m_rapide) {
+        site.PositionBoutonCategories = 1;
+        site.PositionBoutonPages = 1;
+        site.GenAuto = true;
+        site.LockPicture = true;
+    }
 
     WebStyle pages;
     pages.Initialiser(&m_con, false, true);
-    lienMenu(pages, QStringLiteral("Pages"));
+    lienMenu(pages, QStringLiteral("Pages"), m_rapide ? 10794815 : Blanc);
     site.StylePages = QString::number(pages.numstyle);
 
     {
         Recordset categories;
         categories.Open(QStringLiteral("Categorie"), &m_con, Recordset::MiseAJour);
-        const struct {
-            const QString& libelle;
-            int32_t position;
-            bool menu;
-        } lignes[] = {{Accueil, 1, true}, {AutresPages, -1, false}};
+        const std::vector<CategorieInitiale> lignes =
+            m_rapide ? std::vector<CategorieInitiale>{{Accueil, -1, true}, {AutresPages, -1, false}, {Contacts, 2, true}}
+                     : std::vector<CategorieInitiale>{{Accueil, 1, true}, {AutresPages, -1, false}};
         int32_t numero = n;
-        for (const auto& ligne : lignes) {
+        for (const CategorieInitiale& ligne : lignes) {
             categories.AddNew();
             categories["NumCategorie"] = numero++;
             categories["Libellecategorie"] = ligne.libelle;
@@ -319,8 +378,10 @@ void CreationProjet::creerLignes(const QString& nom)
             categories["StyleTexteAccesCategorie"] = -1;
             categories["CouleurFondAccesCategorie"] = Blanc;
             categories["StyleInputBoutonCategorie"] = -1;
-            categories["urltarget"] = false;
-            categories["url"] = QString();
+            if (!m_rapide) {
+                categories["urltarget"] = false;
+                categories["url"] = QString();
+            }
             categories["numobjet"] = -1;
             categories.Update();
         }
@@ -328,13 +389,19 @@ void CreationProjet::creerLignes(const QString& nom)
 
     const int32_t p = numeroSuivant(m_con, QStringLiteral("Select Max(NumPage) as MaxNum From Page"));
     {
-        const PageInitiale lignes[] = {
-            {"$Accueil", Accueil, nullptr, nullptr, 1, -1},
-            {"$NonDispo", AutresPages, nullptr, "Non Disponible", 1, -1},
-            {"Page 1", Accueil, "Page 1", "", 2, 1},
-            {"Page 2", Accueil, "Page 2", "", 3, 1},
-            {"Page 3", Accueil, "Page 3", "", 4, 0},
-        };
+        const std::vector<PageInitiale> lignes =
+            m_rapide ? std::vector<PageInitiale>{
+                           {"$Accueil", Accueil, nullptr, nullptr, 1, -1},
+                           {"$NonDispo", AutresPages, nullptr, "Non Disponible", 1, -1},
+                           {"$Contacts", Contacts, nullptr, nullptr, 1, -1},
+                       }
+                     : std::vector<PageInitiale>{
+                           {"$Accueil", Accueil, nullptr, nullptr, 1, -1},
+                           {"$NonDispo", AutresPages, nullptr, "Non Disponible", 1, -1},
+                           {"Page 1", Accueil, "Page 1", "", 2, 1},
+                           {"Page 2", Accueil, "Page 2", "", 3, 1},
+                           {"Page 3", Accueil, "Page 3", "", 4, 0},
+                       };
         Recordset table;
         table.Open(QStringLiteral("Page"), &m_con, Recordset::MiseAJour);
         int32_t numero = p;
@@ -358,7 +425,8 @@ void CreationProjet::creerLignes(const QString& nom)
             table["ReferentPage"] = -1;
             if (ligne.visible >= 0)
                 table["VisibleMenuPage"] = ligne.visible == 1;
-            table["ExportBouton"] = true;
+            if (!m_rapide)
+                table["ExportBouton"] = true;
             table.Update();
         }
     }
@@ -367,8 +435,14 @@ void CreationProjet::creerLignes(const QString& nom)
 
     m_con.Execute(QStringLiteral("insert into Type values(0,'Standard',0)"));
     m_con.Execute(QStringLiteral("insert into Type values(1,'Standard',1)"));
-    m_con.Execute(QStringLiteral("insert into Type values(2,'Produits',1)"));
-    m_con.Execute(QStringLiteral("insert into Objet (CodeObjet) values ('Produits')"));
+    if (!m_rapide) {
+        m_con.Execute(QStringLiteral("insert into Type values(2,'Produits',1)"));
+        m_con.Execute(QStringLiteral("insert into Objet (CodeObjet) values ('Produits')"));
+    } else if (!m_typePage.isEmpty() && m_typePage != Standard) {
+        m_con.Execute(QStringLiteral("insert into Type (NumType, LibelleType, ObjetType) values (?, ?, 1)"),
+                      {m_positionType + 2, m_typePage});
+        m_con.Execute(QStringLiteral("insert into Objet (CodeObjet) values (?)"), {m_typePage});
+    }
     SchemaConcepteur::VerifierTypesDonnees(m_con);
     SchemaConcepteur::SemerTypesControle(m_con);
 }

@@ -59,6 +59,18 @@ public:
     // then holds an open transaction, and so does the VezuzIde one.
     bool CreerProjet(QString& nomProjet, const QString& cheminCreation, clsRecentlyUsedList* projetsRecents = nullptr);
 
+    // Refusal of the quick creation (title "Attention").
+    static inline const QString MessageSaisieRapide =
+        QStringLiteral("Pas de nom de projet ou de chemin\r\nVerifier vos saisies!");
+    // The smaller project of the one-window dialog, in the existing folder `cheminCreation`: the
+    // project database only, three categories ("Accueil", "Autres pages", "Contacts") with their
+    // home pages, the site with the separator "|", and the page type `typePage` (a type row and
+    // its Objet row) unless it is "Standard". Same name cleaning, refusals and clean-up after a
+    // failure as CreerProjet. The settings and the recent list stay as they were, and the
+    // connection is committed and closed before it returns: CheminResultat() is the project file.
+    bool CreerProjetRapide(QString& nomProjet, const QString& cheminCreation, const QString& typePage,
+                           int32_t positionType);
+
     bool Cree() const { return m_cree; }
     // The project file, empty until a creation succeeded.
     const QString& CheminResultat() const { return m_cheminResultat; }
@@ -98,6 +110,9 @@ public:
     QString Terminer();
 
 private:
+    bool verifierSaisie(QString& nomProjet, const QString& cheminCreation, const QString& messageSaisie,
+                        QString& dossier, QString& nom) const;
+    void abandonner(const QString& cause);
     void creer(const QString& dossier, const QString& nom);
     void creerLignes(const QString& nom);
     void nettoyerTemp() const;
@@ -110,4 +125,7 @@ private:
     QString m_dossierProjet;
     QStringList m_modeles;
     bool m_cree = false;
+    bool m_rapide = false;
+    QString m_typePage;
+    int32_t m_positionType = 0;
 };

@@ -1,0 +1,158 @@
+#include "studio/ui/site/frmAssistantFormsQuilletKit.h"
+
+#include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/RegistreFenetres.h"
+#include "platform/ui/Sablier.h"
+#include "studio/site/CreationFormulaires.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(
+    QStringLiteral("frmAssistantFormsQuilletKit"), [] { return new frmAssistantFormsQuilletKit; });
+
+// Places are given in twips, as the window was drawn.
+QRect place(int x, int y, int largeur, int hauteur)
+{
+    return {x / 15, y / 15, largeur / 15, hauteur / 15};
+}
+
+QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent, const QRect& zone)
+{
+    auto* label = new QLabel(texte, parent);
+    label->setObjectName(QLatin1String(nom));
+    label->setGeometry(zone);
+    return label;
+}
+
+QCheckBox* case_(const char* nom, const QString& texte, QWidget* parent, const QRect& zone)
+{
+    auto* boite = new QCheckBox(texte, parent);
+    boite->setObjectName(QLatin1String(nom));
+    boite->setGeometry(zone);
+    return boite;
+}
+
+void remplir(QComboBox* liste, const QList<CreationFormulaires::Element>& elements)
+{
+    liste->clear();
+    liste->setEnabled(true);
+    for (const CreationFormulaires::Element& element : elements)
+        liste->addItem(element.Libelle, element.Numero);
+    if (liste->count() > 0)
+        liste->setCurrentIndex(0);
+}
+
+} // namespace
+
+frmAssistantFormsQuilletKit::frmAssistantFormsQuilletKit(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    RegistreFenetres::Ajouter(QStringLiteral("frmAssistantFormsQuilletKit"), this);
+    setWindowTitle(Titre);
+    setFixedSize(8070 / 15, 4395 / 15);
+    construire();
+}
+
+frmAssistantFormsQuilletKit::~frmAssistantFormsQuilletKit() = default;
+
+void frmAssistantFormsQuilletKit::construire()
+{
+    etiquette("Label2", QStringLiteral("Groupement"), this, place(720, 90, 1800, 285));
+    nomgroupement = etiquette("nomgroupement", QString(), this, place(2610, 90, 4740, 285));
+    QPalette palette = nomgroupement->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+    nomgroupement->setPalette(palette);
+
+    etiquette("LabelListCategs", QStringLiteral("Choix du module"), this, place(720, 495, 1800, 285));
+    ListCategs = new QComboBox(this);
+    ListCategs->setObjectName(QStringLiteral("ListCategs"));
+    ListCategs->setGeometry(place(2610, 450, 4740, 375));
+    etiquette("Labelrubrique", QStringLiteral("Choix du rubrique"), this, place(720, 1035, 1800, 285));
+    listrubrique = new QComboBox(this);
+    listrubrique->setObjectName(QStringLiteral("listrubrique"));
+    listrubrique->setGeometry(place(2610, 990, 4740, 375));
+
+    Frame1 = new QGroupBox(QStringLiteral("Choix des formulaires"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(place(90, 1620, 7890, 2085));
+    // One box a row across the frame: the captions are too long for two columns.
+    const int largeurCase = Frame1->width() - 30;
+    frmSaisie = case_("frmSaisie", QStringLiteral("Formulaire de saisie de données"), Frame1, {21, 24, largeurCase, 24});
+    frmModif = case_("frmModif", QStringLiteral("Formulaire de modification et de suppresion de données"), Frame1,
+                     {21, 52, largeurCase, 24});
+    frmRecherche = case_("frmRecherche", QStringLiteral("Formulaire de recherche de données"), Frame1,
+                         {21, 80, largeurCase, 24});
+    frmPagedetail = case_("frmPagedetail", QStringLiteral("Formulaire \"Page de détails\" de données"), Frame1,
+                          {21, 108, largeurCase, 24});
+
+    CommandValider = OutilsFenetre::BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton,
+                                                   QStringLiteral("Valider"), this);
+    CommandValider->setGeometry(place(6450, 3840, 450, 450));
+    CommandAnnuler = OutilsFenetre::BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
+                                                   QStringLiteral("Annuler"), this);
+    CommandAnnuler->setGeometry(place(7470, 3840, 450, 450));
+    for (QToolButton* bouton : {CommandValider, CommandAnnuler})
+        bouton->setIconSize(bouton->size() - QSize(4, 4));
+
+    connect(CommandValider, &QToolButton::clicked, this, &frmAssistantFormsQuilletKit::valider);
+    connect(CommandAnnuler, &QToolButton::clicked, this, &frmAssistantFormsQuilletKit::reject);
+}
+
+bool frmAssistantFormsQuilletKit::Ouvrir(int32_t numgroupement, Connexion* con, Connexion* conVezuzIde)
+{
+    m_con = con;
+    m_conVezuzIde = conVezuzIde;
+    m_resultat = true;
+    for (QCheckBox* boite : {frmSaisie, frmModif, frmRecherche, frmPagedetail})
+        boite->setChecked(false);
+
+    OutilsFenetre::Executer([&] {
+        const CreationFormulaires creation(*m_con, m_conVezuzIde);
+        nomgroupement->setText(creation.Groupement(numgroupement));
+        remplir(ListCategs, creation.Tables(numgroupement));
+        remplir(listrubrique, creation.Rubriques());
+    });
+
+    if (parentWidget())
+        move(parentWidget()->geometry().center() - rect().center());
+    exec();
+    m_con = nullptr;
+    m_conVezuzIde = nullptr;
+    return m_resultat;
+}
+
+void frmAssistantFormsQuilletKit::valider()
+{
+    CreationFormulaires::Formulaires choix;
+    choix.setFlag(CreationFormulaires::Saisie, frmSaisie->isChecked());
+    choix.setFlag(CreationFormulaires::Modification, frmModif->isChecked());
+    choix.setFlag(CreationFormulaires::Recherche, frmRecherche->isChecked());
+    choix.setFlag(CreationFormulaires::Details, frmPagedetail->isChecked());
+    if (choix && (ListCategs->currentIndex() < 0 || listrubrique->currentIndex() < 0)) {
+        MsgBox(MessageChoixManquant, vbInformation, QStringLiteral("Attention"));
+        return;
+    }
+    if (choix && m_con) {
+        const Sablier sablier;
+        OutilsFenetre::Executer([&] {
+            CreationFormulaires creation(*m_con, m_conVezuzIde);
+            creation.Creer(listrubrique->currentText(),
+                           {ListCategs->currentText(), ListCategs->currentData().toInt()}, choix);
+        });
+    }
+    m_resultat = true;
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmAssistantFormsQuilletKit::reject()
+{
+    m_resultat = false;
+    QDialog::reject();
+}

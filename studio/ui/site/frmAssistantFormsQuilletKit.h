@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+class Connexion;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+// "Assistant de création de formulaires": picks a data table of a grouping, a category of the
+// site and any of the four forms, then has CreationFormulaires add their pages.
+class frmAssistantFormsQuilletKit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static inline const QString Titre = QStringLiteral("Assistant de création de formulaires");
+    // Shown, title "Attention", when a form is ticked without a table or a category to use.
+    static inline const QString MessageChoixManquant =
+        QStringLiteral("Choisissez un module et une rubrique pour créer les formulaires.");
+
+    explicit frmAssistantFormsQuilletKit(QWidget* parent = nullptr);
+    ~frmAssistantFormsQuilletKit() override;
+
+    // Fills the window from the project on `con`, shows it modally and returns true after OK
+    // (whether or not anything was made), false after cancel. Everything is written through con.
+    bool Ouvrir(int32_t numgroupement, Connexion* con, Connexion* conVezuzIde);
+
+    QLabel* nomgroupement = nullptr;
+    QComboBox* ListCategs = nullptr;
+    QComboBox* listrubrique = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QCheckBox* frmSaisie = nullptr;
+    QCheckBox* frmModif = nullptr;
+    QCheckBox* frmRecherche = nullptr;
+    QCheckBox* frmPagedetail = nullptr;
+    QToolButton* CommandValider = nullptr;
+    QToolButton* CommandAnnuler = nullptr;
+
+public slots:
+    void reject() override;
+
+private:
+    void construire();
+    void valider();
+
+    Connexion* m_con = nullptr;
+    Connexion* m_conVezuzIde = nullptr;
+    bool m_resultat = true;
+};

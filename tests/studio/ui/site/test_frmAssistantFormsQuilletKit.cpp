@@ -1,0 +1,135 @@
+// The data-forms wizard driven offscreen on a real new project holding a designed data table.
+#include "studio/ui/site/frmAssistantFormsQuilletKit.h"
+
+#include "platform/ui/RegistreFenetres.h"
+#include "studio/pages/WebCategorie.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/ProjetNeufDeTest.h"
+#include "tests/usage/AuditDisposition.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+class frmAssistantFormsQuilletKitTest : public ProjetNeufDeTest
+{
+protected:
+    void SetUp() override
+    {
+        ProjetNeufDeTest::SetUp();
+        sql(QStringLiteral("insert into Groupement (NumGroupement, CodeGroupement, NumObjet) values (4, 'Boutique', 0)"));
+        sql(QStringLiteral("insert into [Table] (NumTable, CodeTable, NumGroupement, NumObjet) values (3, 'Clients', 4, 0)"));
+        sql(QStringLiteral("insert into [Table] (NumTable, CodeTable, NumGroupement, NumObjet) values (6, 'Commandes', 4, 0)"));
+        WebCategorie rubrique;
+        rubrique.Initialiser(&con(), false);
+        rubrique.Libellecategorie = QStringLiteral("Catalogue");
+        rubrique.Enregistrer();
+    }
+
+    // Opens the wizard on grouping `groupement`; `scenario` acts on it once shown and, unless it
+    // closed it, the window is cancelled so that the test goes on.
+    bool ouvrir(int32_t groupement, const std::function<void(frmAssistantFormsQuilletKit&)>& scenario)
+    {
+        QuandFenetreModale<frmAssistantFormsQuilletKit>([scenario](frmAssistantFormsQuilletKit& fenetre) {
+            scenario(fenetre);
+            if (fenetre.isVisible())
+                fenetre.CommandAnnuler->click();
+        });
+        return fenetre.Ouvrir(groupement, &con(), creation.ConVezuzIde());
+    }
+
+    QStringList pagesCreees()
+    {
+        return lignes(QStringLiteral("select NomPage, TypePage from Page where NomPage not like '$%' and "
+                                     "NomPage not like 'Page %' order by numpage"));
+    }
+
+    frmAssistantFormsQuilletKit fenetre;
+};
+
+TEST_F(frmAssistantFormsQuilletKitTest, ShowsTheGroupingItsTablesAndCategoriesWithNothingTicked)
+{
+    bool vu = false;
+    ouvrir(4, [&](frmAssistantFormsQuilletKit& f) {
+        vu = true;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Assistant de création de formulaires"));
+        EXPECT_EQ(f.nomgroupement->text(), QStringLiteral("Boutique"));
+        ASSERT_EQ(f.ListCategs->count(), 2);
+        EXPECT_EQ(f.ListCategs->currentText(), QStringLiteral("Clients"));
+        EXPECT_EQ(f.ListCategs->itemData(1).toInt(), 6);
+        EXPECT_EQ(f.listrubrique->currentText(), QStringLiteral("Accueil"));
+        EXPECT_EQ(f.listrubrique->itemText(1), QStringLiteral("Catalogue"));
+        for (QCheckBox* boite : {f.frmSaisie, f.frmModif, f.frmRecherche, f.frmPagedetail})
+            EXPECT_FALSE(boite->isChecked()) << boite->objectName().toStdString();
+        EXPECT_EQ(f.frmPagedetail->text(), QStringLiteral("Formulaire \"Page de détails\" de données"));
+        AuditDisposition audit(QStringLiteral("frmAssistantFormsQuilletKit"));
+        audit.Verifier(&f);
+        EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+    });
+    EXPECT_TRUE(vu);
+}
+
+TEST_F(frmAssistantFormsQuilletKitTest, OkCreatesTheTickedFormsAndCancelNothing)
+{
+    const struct {
+        const char* nom;
+        std::function<void(frmAssistantFormsQuilletKit&)> scenario;
+        bool resultat;
+        QStringList pages;
+    } cas[] = {
+        {"cancel", [](frmAssistantFormsQuilletKit& f) {
+             f.frmSaisie->setChecked(true);
+             f.CommandAnnuler->click();
+         },
+         false, {}},
+        {"nothing ticked", [](frmAssistantFormsQuilletKit& f) { f.CommandValider->click(); }, true, {}},
+        {"search and details of Commandes", [](frmAssistantFormsQuilletKit& f) {
+             f.ListCategs->setCurrentIndex(1);
+             f.listrubrique->setCurrentIndex(1);
+             f.frmRecherche->setChecked(true);
+             f.frmPagedetail->setChecked(true);
+             f.CommandValider->click();
+         },
+         true, {"Recherche sur Commandes|Catalogue", "Détails sur Commandes|Catalogue"}},
+        // Each opening starts unticked: OK alone makes nothing more.
+        {"reopened", [](frmAssistantFormsQuilletKit& f) { f.CommandValider->click(); }, true,
+         {"Recherche sur Commandes|Catalogue", "Détails sur Commandes|Catalogue"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(ouvrir(4, c.scenario), c.resultat);
+        EXPECT_FALSE(fenetre.isVisible());
+        EXPECT_EQ(pagesCreees(), c.pages);
+    }
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
+TEST_F(frmAssistantFormsQuilletKitTest, ATickedFormWithoutATableIsRefused)
+{
+    bool ouverte = false;
+    // Grouping 8 has no table.
+    const bool resultat = ouvrir(8, [&](frmAssistantFormsQuilletKit& f) {
+        EXPECT_EQ(f.nomgroupement->text(), QString());
+        EXPECT_EQ(f.ListCategs->count(), 0);
+        f.frmSaisie->setChecked(true);
+        f.CommandValider->click();
+        ouverte = f.isVisible();
+    });
+    EXPECT_TRUE(ouverte);
+    EXPECT_FALSE(resultat);
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Choisissez un module et une rubrique pour créer les formulaires."));
+    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
+    EXPECT_TRUE(pagesCreees().isEmpty());
+}
+
+TEST(frmAssistantFormsQuilletKitRegistre, IsDeclaredUnderItsName)
+{
+    EXPECT_TRUE(RegistreFenetres::Noms().contains(QStringLiteral("frmAssistantFormsQuilletKit")));
+}
+
+} // namespace
