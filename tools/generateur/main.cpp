@@ -21,6 +21,7 @@
 #include "tools/generateur/DessinImagesTableau.h"
 #include "tools/generateur/DessinImagesTableauAvance.h"
 #include "tools/generateur/DessinLogoSite.h"
+#include "tools/generateur/DessinModelesGraphiques.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinPuceCatalogue.h"
 #include "tools/generateur/DessinVignettesPages.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv)
         sortie << DessinLogoSite::Generer(ressources) << " site logo\n";
         sortie << DessinPuceCatalogue::Generer(ressources) << " catalogue line bullet\n";
         sortie << DessinChiffresCompteur::Generer(ressources) << " hit-counter digits\n";
+        sortie << DessinModelesGraphiques::Generer(ressources) << " graphic-model files\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

@@ -19,7 +19,7 @@
 namespace {
 
 // What the window would show.
-class SuiviDeTest : public MiseAJourModelesGraphiques::Suivi
+class SuiviMiseAJourDeTest : public MiseAJourModelesGraphiques::Suivi
 {
 public:
     QStringList etats;
@@ -89,7 +89,14 @@ protected:
         m_modeles = miseAJour.ModelesManquants;
         return issue;
     }
-    bool Connecte() { return m_ftp.Journal().contains(QStringLiteral("USER")); }
+    // Whether the account logged on since the last call.
+    bool Connecte()
+    {
+        const qsizetype connexions = m_ftp.Journal().count(QStringLiteral("USER"));
+        const bool nouvelle = connexions > m_connexions;
+        m_connexions = connexions;
+        return nouvelle;
+    }
 
     DossierDeTest m_config{DossierDeTest::Config};
     DossierDeTest m_programme{DossierDeTest::Programme};
@@ -100,8 +107,9 @@ protected:
     ServeurFtpDeTest m_ftp{m_distant.path()};
     ServeurPhpDeTest m_http{m_web.path()};
     ScopedMessageRecorder m_messages;
-    SuiviDeTest m_suivi;
+    SuiviMiseAJourDeTest m_suivi;
     int m_modeles = 0;
+    qsizetype m_connexions = 0;
 };
 
 using Issue = MiseAJourModelesGraphiques::Issue;
@@ -121,8 +129,8 @@ TEST_F(MiseAJourModelesTest, FetchesAMissingModelWithItsPictures)
                            QStringLiteral("Mise à jour disponible,1 modèle à télécharger..."),
                            QStringLiteral("Téléchargement en cours...(1 / 1)"),
                            QStringLiteral("Téléchargement terminé avec succès")}));
-    EXPECT_EQ(m_suivi.totalMaximum, 5000 + 300 + 29);
-    EXPECT_EQ(m_suivi.dernierTotal, 5000 + 300 + 29);
+    EXPECT_EQ(m_suivi.totalMaximum, 5000 + 300 + 26);
+    EXPECT_EQ(m_suivi.dernierTotal, 5000 + 300 + 26);
     EXPECT_EQ(lire(Utilisateur(QStringLiteral("Bleu/a.ovg"))), QByteArray("NAME:a\r\nMODELENAME:a.jpg\r\n"));
     EXPECT_EQ(lire(Utilisateur(QStringLiteral("Bleu/a.jpg"))), QByteArray(5000, 'j'));
     EXPECT_EQ(lire(Utilisateur(QStringLiteral("Bleu/a_min.png"))), QByteArray(300, 'p'));
@@ -180,7 +188,7 @@ TEST_F(MiseAJourModelesTest, NoHostNoLogin)
         SCOPED_TRACE(c.reponse);
         Repondre(c.reponse);
         m_suivi.etats.clear();
-        m_ftp.Journal();
+        Connecte();
         const Issue issue = Executer();
         EXPECT_EQ(Connecte(), c.connecte);
         if (!c.connecte) {
@@ -261,7 +269,7 @@ TEST_F(MiseAJourModemTest, DialsFirstAndStopsWhenTheDialFails)
         ras.statuts.enqueue(c.statut);
         ModRas::Portee portee(ras);
         m_messages.Effacer();
-        m_ftp.Journal();
+        Connecte();
         EXPECT_EQ(Executer(), c.issue);
         EXPECT_EQ(m_messages.Textes(), c.messages);
         EXPECT_TRUE(ras.appels.contains(QStringLiteral("numeroter fai  ")));
