@@ -276,3 +276,18 @@ TEST_F(MiseAJourModemTest, DialsFirstAndStopsWhenTheDialFails)
         EXPECT_EQ(Connecte(), c.issue != Issue::NumerotationEchouee);
     }
 }
+
+TEST_F(MiseAJourModelesTest, AFileCutOffIsNotKeptNorCalledASuccess)
+{
+    Distant(QStringLiteral("Bleu/a.ovg"), QByteArray(5000, 'a'));
+    Distant(QStringLiteral("Bleu/b.ovg"), QByteArray(5000, 'b'));
+    ServeurFtpDeTest coupe(m_distant.path(), 1000);
+    ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+    MiseAJourModelesGraphiques::SetPortFtp(coupe.Port());
+
+    EXPECT_EQ(Executer(), Issue::Incomplet);
+    EXPECT_EQ(m_suivi.etats.last(), QStringLiteral("Téléchargement incomplet : des fichiers n'ont pas pu être reçus"));
+    EXPECT_FALSE(m_suivi.etats.contains(QStringLiteral("Téléchargement terminé avec succès")));
+    EXPECT_EQ(m_suivi.fichiers, (QStringList{QStringLiteral("a.ovg"), QStringLiteral("b.ovg")}));
+    EXPECT_EQ(QDir(Utilisateur(QStringLiteral("Bleu"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
