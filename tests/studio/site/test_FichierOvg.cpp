@@ -3,9 +3,14 @@
 
 #include "studio/site/WebSite.h"
 
+#include "platform/files/ProgramFolder.h"
 #include "tests/support/DossierDeTest.h"
+#include "tests/support/VariableDeTest.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -140,4 +145,33 @@ TEST(FichierOvgCouleurs, MenusTakeTheColourOfTheirSide)
     WebSite site;
     FichierOvg().AppliquerCouleurs(site);
     EXPECT_EQ(site.CouleurBody, 0);
+}
+
+TEST(FichierOvgLivres, ShippedModelsNameTheirPictures)
+{
+    VariableDeTest programme("ORVANE_PROGRAM_DIR");
+    programme.Unset();
+    const QString racine = ProgramFolder::Path() + QStringLiteral("/ModSiteGraphics");
+    QStringList categories;
+    int modeles = 0;
+    QDirIterator fichiers(racine, {QStringLiteral("*.ovg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (fichiers.hasNext()) {
+        const QString chemin = fichiers.next();
+        SCOPED_TRACE(chemin.toStdString());
+        FichierOvg ovg;
+        ASSERT_TRUE(ovg.Ouvrir(chemin));
+        ++modeles;
+        categories << QFileInfo(chemin).dir().dirName();
+        EXPECT_FALSE(ovg.ovg.isEmpty());
+        EXPECT_FALSE(QImage(ovg.modelename).isNull());
+        const QImage vignette(ovg.modeleminname);
+        EXPECT_FALSE(vignette.isNull());
+        EXPECT_LE(vignette.width(), 513);
+        EXPECT_LE(vignette.height(), 513);
+        for (const QString& couleur : {ovg.bgcolorhor, ovg.bgcolorvert, ovg.bgcolorsite})
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^#[0-9A-F]{6}$")).match(couleur).hasMatch()) << couleur.toStdString();
+    }
+    categories.removeDuplicates();
+    EXPECT_GE(categories.size(), 2);
+    EXPECT_GE(modeles, 4);
 }
