@@ -2,6 +2,7 @@
 #include "studio/ui/site/frmDownloadModele.h"
 
 #include "studio/project/ParametresStudio.h"
+#include "tests/studio/publishing/RasDeTest.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ServeurFtpDeTest.h"
@@ -98,4 +99,22 @@ TEST_F(DownloadModeleTest, OkDuringTheRunStopsIt)
     EXPECT_EQ(QDir(dossier + QStringLiteral("Bleu")).entryList(QDir::Files).size()
                   + QDir(dossier + QStringLiteral("Vert")).entryList(QDir::Files).size(),
               1);
+}
+
+TEST_F(DownloadModeleTest, AFailedDialClosesTheWindow)
+{
+    ParametresStudio::SetConnexionModem(true);
+    ParametresStudio::SetFournisseur(QStringLiteral("fai"));
+    RasDeTest ras;
+    ras.entrees << QStringLiteral("fai");
+    ras.numerotationPossible = false;
+    ModRas::Portee portee(ras);
+
+    frmDownloadModele fenetre;
+    fenetre.Ouvrir();
+    EXPECT_FALSE(fenetre.isVisible());
+    EXPECT_EQ(m_messages.Textes(), QStringList{QStringLiteral("Impossible de se connecter! Téléchargement impossible")});
+    ASSERT_EQ(m_messages.Messages.size(), 1);
+    EXPECT_EQ(m_messages.Messages[0].titre, QStringLiteral("Erreur de connexion"));
+    EXPECT_EQ(fenetre.etat->text(), QString());
 }
