@@ -71,12 +71,10 @@ void frmDownloadModele::Ouvrir()
 
 MiseAJourModelesGraphiques::Issue frmDownloadModele::Executer()
 {
-    m_enCours = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     MiseAJourModelesGraphiques miseAJour(*this);
     const auto issue = miseAJour.Executer();
     QApplication::restoreOverrideCursor();
-    m_enCours = false;
     return issue;
 }
 

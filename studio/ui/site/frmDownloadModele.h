@@ -40,6 +40,5 @@ public slots:
 
 private:
     bool m_arrete = false;
-    bool m_enCours = false;
     int64_t m_echelle = 1; // bytes a step of the bars: a QProgressBar counts in int
 };
