@@ -79,6 +79,12 @@ size_t ecrire(char* tampon, size_t taille, size_t nombre, void* donnees)
     return static_cast<size_t>(octets);
 }
 
+size_t garder(char* tampon, size_t taille, size_t nombre, void* donnees)
+{
+    static_cast<QByteArray*>(donnees)->append(tampon, static_cast<qsizetype>(taille * nombre));
+    return taille * nombre;
+}
+
 size_t ignorer(char*, size_t taille, size_t nombre, void*)
 {
     return taille * nombre;
@@ -248,6 +254,53 @@ QString ObjetFtp::TelechargerFichier(const QString& fichier, int64_t taille, con
         return QString();
     }
     return local;
+}
+
+QList<ObjetFtp::Entree> ObjetFtp::ListerDossier(bool* ok)
+{
+    if (ok)
+        *ok = false;
+    QList<Entree> entrees;
+    if (!m_curl)
+        return entrees;
+    QByteArray reponse;
+    Preparer(m_courant, true);
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, "MLSD");
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, garder);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &reponse);
+    if (!Executer())
+        return entrees;
+    // Each line: "fact=value;fact=value; name", the name after the first blank.
+    for (const QByteArray& ligneBrute : reponse.split('\n')) {
+        QByteArray ligne = ligneBrute;
+        if (ligne.endsWith('\r'))
+            ligne.chop(1);
+        const qsizetype blanc = ligne.indexOf(' ');
+        if (blanc < 0)
+            continue;
+        Entree entree;
+        entree.nom = QString::fromUtf8(ligne.mid(blanc + 1));
+        QString type;
+        for (const QByteArray& fait : ligne.left(blanc).split(';')) {
+            const qsizetype egal = fait.indexOf('=');
+            if (egal < 0)
+                continue;
+            const QByteArray cle = fait.left(egal).toLower();
+            const QByteArray valeur = fait.mid(egal + 1);
+            if (cle == "type")
+                type = QString::fromLatin1(valeur).toLower();
+            else if (cle == "size")
+                entree.taille = valeur.toLongLong();
+        }
+        if (type == QLatin1String("cdir") || type == QLatin1String("pdir") || entree.nom.isEmpty())
+            continue;
+        entree.dossier = type == QLatin1String("dir");
+        entrees << entree;
+    }
+    if (ok)
+        *ok = true;
+    return entrees;
 }
 
 // A command on a path, sent before the request's own folder change, so the path is absolute.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -84,6 +85,16 @@ public:
     // local file.
     QString TelechargerFichier(const QString& fichier, int64_t taille, const QString& dossierLocal,
                                const Progression& progression = {});
+
+    // An entry of a remote folder listing.
+    struct Entree {
+        QString nom;
+        bool dossier = false;
+        int64_t taille = 0;
+    };
+    // The files and folders of the remote current folder, from the server's machine listing
+    // (MLSD), without the folder itself and its parent; *ok false when the listing failed.
+    QList<Entree> ListerDossier(bool* ok = nullptr);
 
     // The remote current folder, absolute.
     QString RepertoireCourant() const { return m_courant; }

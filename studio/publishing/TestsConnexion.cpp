@@ -213,7 +213,8 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
 }
 
 bool TestsConnexion::ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse,
-                                    const QString& texteEchecNumerotation, const QString& titreEchecNumerotation)
+                                    const QString& texteEchecNumerotation, const QString& titreEchecNumerotation,
+                                    const QString& texteEchecConnexion)
 {
     ModRas& ras = ModRas::Actif();
     if (ModRas::Handle active = ras.ConnexionActive(entree))
@@ -229,7 +230,7 @@ bool TestsConnexion::ConnexionModem(const QString& entree, const QString& login,
             suivi->Normal();
         return true;
     }
-    MsgBox(QStringLiteral("La connection a échoué!"), vbCritical, QStringLiteral("Erreur"));
+    MsgBox(texteEchecConnexion, vbCritical, QStringLiteral("Erreur"));
     if (SuiviNumerotation* suivi = SuiviNumerotation::Courant())
         suivi->Masquer();
     return false;

@@ -22,6 +22,7 @@
 #include "tools/generateur/DessinImagesTableauAvance.h"
 #include "tools/generateur/DessinLogoSite.h"
 #include "tools/generateur/DessinModelesDePages.h"
+#include "tools/generateur/DessinModelesGraphiques.h"
 #include "tools/generateur/DessinModelesSite.h"
 #include "tools/generateur/DessinOutilsPaint.h"
 #include "tools/generateur/DessinPuceCatalogue.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         sortie << DessinChiffresCompteur::Generer(ressources) << " hit-counter digits\n";
         sortie << DessinOutilsPaint::Generer(ressources) << " image editor pictures\n";
         sortie << DessinModelesDePages::Generer(ressources) << " page-template chooser pictures and library\n";
+        sortie << DessinModelesGraphiques::Generer(ressources) << " graphic-model files\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

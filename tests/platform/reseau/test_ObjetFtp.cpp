@@ -324,3 +324,34 @@ TEST_F(ObjetFtpTest, RenamesAFileOverAnother)
     EXPECT_FALSE(ftp.Renommer(QStringLiteral("page.html"), QStringLiteral("a\r\nDELE page.html")));
     EXPECT_TRUE(QFile::exists(m_distant.filePath(QStringLiteral("site/page.html"))));
 }
+
+TEST_F(ObjetFtpTest, ListsTheCurrentFolderInBothModes)
+{
+    QDir(m_distant.path()).mkpath(QStringLiteral("Bleu/Profond"));
+    QFile fichier(m_distant.filePath(QStringLiteral("Bleu/a b.ovg")));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write(QByteArray(1234, 'x'));
+    fichier.close();
+    for (const bool passif : {true, false}) {
+        SCOPED_TRACE(passif ? "passive" : "active");
+        ObjetFtp ftp;
+        Configurer(ftp, passif);
+        ASSERT_EQ(ftp.Connecter(), 0);
+        ASSERT_TRUE(ftp.SetDir(QStringLiteral("Bleu")));
+        bool ok = false;
+        QList<ObjetFtp::Entree> entrees = ftp.ListerDossier(&ok);
+        ASSERT_TRUE(ok);
+        std::sort(entrees.begin(), entrees.end(),
+                  [](const ObjetFtp::Entree& a, const ObjetFtp::Entree& b) { return a.nom < b.nom; });
+        ASSERT_EQ(entrees.size(), 2);
+        EXPECT_EQ(entrees[0].nom, QStringLiteral("Profond"));
+        EXPECT_TRUE(entrees[0].dossier);
+        EXPECT_EQ(entrees[1].nom, QStringLiteral("a b.ovg"));
+        EXPECT_FALSE(entrees[1].dossier);
+        EXPECT_EQ(entrees[1].taille, 1234);
+    }
+    ObjetFtp horsLigne;
+    bool ok = true;
+    EXPECT_TRUE(horsLigne.ListerDossier(&ok).isEmpty());
+    EXPECT_FALSE(ok);
+}
