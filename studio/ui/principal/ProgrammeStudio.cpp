@@ -50,6 +50,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     RattachementModele::Installer(&rattachementModele);
     EditeurApparenceSite::Installer(&apparenceSite);
     ParametresAvancesSite::Installer(&parametresAvancesSite);
+    ChoixModeleSite::Installer(&choixModeleSite);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -112,6 +113,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<RattachementModele>(&rattachementModele);
     reprendre<EditeurApparenceSite>(&apparenceSite);
     reprendre<ParametresAvancesSite>(&parametresAvancesSite);
+    reprendre<ChoixModeleSite>(&choixModeleSite);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);
