@@ -237,7 +237,15 @@ TEST(frmModeleSite, LeBandeauEstPeintSurLaCouleurDePageDuTheme)
     // Both thumbnails are drawn at their places.
     const QImage miniature(Chemin::Joindre(ProgramFolder::Path(), QStringLiteral("ModSite/M1/miniature.png")));
     ASSERT_FALSE(miniature.isNull());
-    EXPECT_NE(bande.copy(5, 14, miniature.width(), miniature.height()), bande.copy(0, 0, 1, 1));
+    for (const QPoint& coin : {QPoint(5, 14), QPoint(311, 14)}) {
+        int teintes = 0;
+        for (int y = 0; y < miniature.height(); ++y)
+            for (int x = 0; x < miniature.width(); ++x)
+                teintes += bande.pixelColor(coin + QPoint(x, y)) != attendue;
+        EXPECT_GT(teintes, miniature.width() * miniature.height() / 10) << coin.x();
+        // Nothing is drawn between the two cells.
+        EXPECT_EQ(bande.pixelColor(coin.x() + miniature.width() + 2, 120), attendue) << coin.x();
+    }
 }
 
 TEST(frmModeleSite, LeChoixInstalleOuvreLaFenetreEtAnnulerNeChangeRien)
