@@ -416,8 +416,15 @@ TEST_F(ModelesSiteTest, LesCopiesDesImagesDuSiteNeSontJamaisRemplacees)
     const QByteArray premier = FichierTexte::LireOctets(Chemin::Joindre(donnees, QStringLiteral("image_fond.png")));
     ouvrirSite();
     ASSERT_EQ(appliquer(QStringLiteral("Epure"), 2), ApplicationModeleSite::Resultat::Applique);
-    EXPECT_FALSE(QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_image_fond.png"))));
+    const QString copie = Chemin::Joindre(temp, QStringLiteral("copie_image_fond.png"));
+    EXPECT_EQ(FichierTexte::LireOctets(copie), premier);
     EXPECT_NE(FichierTexte::LireOctets(Chemin::Joindre(donnees, QStringLiteral("image_fond.png"))), premier);
+
+    // A third apply keeps the first backups.
+    ouvrirSite();
+    ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 3), ApplicationModeleSite::Resultat::Applique);
+    EXPECT_EQ(FichierTexte::LireOctets(copie), premier);
+    EXPECT_EQ(FichierTexte::LireOctets(Chemin::Joindre(temp, QStringLiteral("copie_fond_perso.gif"))), "avant");
 }
 
 TEST_F(ModelesSiteTest, UnModeleIllisibleLaisseLaBaseEtLesImagesCommeAvant)
