@@ -338,6 +338,8 @@ TEST_F(ModelesSiteTest, UnNouveauThemeReprendLesTitresDeLignesEtReutiliseSesStyl
     ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
     ouvrirSite();
     const int32_t ancienTitre = site.StyleTitreLigne;
+    sql(QStringLiteral("INSERT INTO Ligne (nomligne, numpage, PositionLigne, StyleTitre) VALUES ('Titre', 0, 9, ?)"),
+        {ancienTitre});
     sql(QStringLiteral("UPDATE Ligne SET StyleTitre = ?"), {ancienTitre});
     const QStringList stylesAvant = lignes(QStringLiteral("SELECT * FROM Style ORDER BY NumStyle"));
 
