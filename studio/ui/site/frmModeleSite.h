@@ -27,6 +27,8 @@ class QWebEngineView;
 // the choice to the site when it differs from the site's settings (ApplicationModeleSite).
 class frmModeleSite : public QDialog, public ProgressionModele
 {
+    Q_OBJECT
+
 public:
     explicit frmModeleSite(QWidget* parent = nullptr);
     ~frmModeleSite() override;
