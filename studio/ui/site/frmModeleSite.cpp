@@ -145,10 +145,10 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     Checkteinte->setChecked(true);
     lbCol = new QLabel(QStringLiteral("Hexa"), this);
     lbCol->setObjectName(QStringLiteral("lbCol"));
-    lbCol->setGeometry(625, 392, 30, 21);
+    lbCol->setGeometry(625, 392, 34, 21);
     txCol = new QLineEdit(QStringLiteral("#DDDDDD"), this);
     txCol->setObjectName(QStringLiteral("txCol"));
-    txCol->setGeometry(657, 392, 62, 21);
+    txCol->setGeometry(661, 392, 58, 21);
     ColorSelDef = new QLabel(this);
     ColorSelDef->setObjectName(QStringLiteral("ColorSelDef"));
     ColorSelDef->setGeometry(721, 392, 89, 21);
@@ -264,10 +264,8 @@ void frmModeleSite::chargerThemes()
         txCol->setText(ThemeCourant.CouleurDefaut);
     }
     MajEnCours = false;
-    if (!propre && ThemeCourant.CouleurDefaut.isEmpty())
-        txCol_Change();
-    else
-        peindre(ColorSelDef, CouleurPersoChoisie);
+    // The box's text made a colour ("#cccc99" reads "#CCCC99", an empty default "#000000").
+    txCol_Change();
 
     m_palette = QImage(picPalette->size(), QImage::Format_RGB32);
     m_palette.fill(Qt::white);
@@ -500,6 +498,7 @@ void frmModeleSite::ListeTheme_NodeClick(QTreeWidgetItem* noeud)
 {
     if (!noeud)
         return;
+    ListeTheme->setCurrentItem(noeud);
     const QString cle = noeud->data(0, RoleCle).toString();
     if (cle == m_dernierNoeud)
         return;
