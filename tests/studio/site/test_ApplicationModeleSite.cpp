@@ -194,7 +194,7 @@ TEST_F(ModelesSiteTest, LaPageDApercuSansThemeEstLeCadreVide)
     EXPECT_TRUE(page.contains("<font class=\"StyleTitre\">Titre&nbsp;de&nbsp;la&nbsp;ligne</font>"));
     // Single-byte text: "évolutif" in Windows-1252.
     EXPECT_TRUE(page.contains("un logiciel \xE9volutif, simple"));
-    EXPECT_EQ(page.count('\n'), 1);
+    EXPECT_TRUE(page.endsWith("<tr><td height=\"100%\"></td></tr></table></body></html>\r\n"));
 }
 
 TEST_F(ModelesSiteTest, LeStyleEstTrouveParSonLibelleOuAjouteApresLePlusGrand)
@@ -405,13 +405,13 @@ TEST_F(ModelesSiteTest, SansPositionsDeLAppelantLeModeleGardeSaDisposition)
 TEST_F(ModelesSiteTest, LesCopiesDesImagesDuSiteNeSontJamaisRemplacees)
 {
     ouvrirSite();
-    FichierTexte::EcrireOctets(Chemin::Joindre(donnees, QStringLiteral("fond_perso.gif")), "avant");
-    site.ImageFondSite = QStringLiteral("fond_perso.gif");
+    FichierTexte::EcrireOctets(Chemin::Joindre(donnees, QStringLiteral("logo_perso.gif")), "avant");
+    site.LogoSite = QStringLiteral("logo_perso.gif");
     ASSERT_TRUE(site.Enregistrer());
     ouvrirSite();
     ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
     const QString temp = FichiersTemporairesObjet::DossierTemp();
-    EXPECT_EQ(FichierTexte::LireOctets(Chemin::Joindre(temp, QStringLiteral("copie_fond_perso.gif"))), "avant");
+    EXPECT_EQ(FichierTexte::LireOctets(Chemin::Joindre(temp, QStringLiteral("copie_logo_perso.gif"))), "avant");
     // The pictures the apply adds are marked new.
     EXPECT_TRUE(QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("new_angle.png"))));
 
@@ -426,7 +426,7 @@ TEST_F(ModelesSiteTest, LesCopiesDesImagesDuSiteNeSontJamaisRemplacees)
     ouvrirSite();
     ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 3), ApplicationModeleSite::Resultat::Applique);
     EXPECT_EQ(FichierTexte::LireOctets(copie), premier);
-    EXPECT_EQ(FichierTexte::LireOctets(Chemin::Joindre(temp, QStringLiteral("copie_fond_perso.gif"))), "avant");
+    EXPECT_EQ(FichierTexte::LireOctets(Chemin::Joindre(temp, QStringLiteral("copie_logo_perso.gif"))), "avant");
 }
 
 TEST_F(ModelesSiteTest, UnModeleIllisibleLaisseLaBaseEtLesImagesCommeAvant)
