@@ -606,8 +606,8 @@ bool frmModeleSite::eventFilter(QObject* objet, QEvent* evenement)
             picPalette_Souris(p.x(), p.y(), false);
     } else if (objet == ColorSelDef && evenement->type() == QEvent::MouseButtonDblClick) {
         ColorSelDef_DblClick();
-    } else if (objet == ListeTheme->viewport() && evenement->type() == QEvent::MouseMove) {
-        if (CaseSelection < 0 && Shape1->isVisible())
+    } else if (evenement->type() == QEvent::MouseMove && ListeTheme && objet == ListeTheme->viewport()) {
+        if (CaseSelection < 0 && Shape1 && Shape1->isVisible())
             cacherCadre();
     }
     return QDialog::eventFilter(objet, evenement);
