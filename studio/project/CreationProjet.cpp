@@ -445,6 +445,14 @@ void CreationProjet::creerLignes(const QString& nom)
     }
     SchemaConcepteur::VerifierTypesDonnees(m_con);
     SchemaConcepteur::SemerTypesControle(m_con);
+
+    // The palette's first fifteen colours (0x00BBGGRR); a template's apply writes the site's
+    // own colours after them, from 16 on.
+    static constexpr int32_t Palette[15] = {0x000000, 0xFFFFFF, 0x808080, 0xC0C0C0, 0x000080,
+                                            0x0000FF, 0x008000, 0x00FF00, 0x800000, 0xFF0000,
+                                            0x008080, 0x00FFFF, 0x800080, 0xFF00FF, 0x808000};
+    for (int32_t i = 0; i < 15; ++i)
+        m_con.Execute(QStringLiteral("insert into Couleurs (NumCouleur,CodeCouleur) values(?,?)"), {i + 1, Palette[i]});
 }
 
 QStringList CreationProjet::ChargerModelesRubrique()

@@ -52,6 +52,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     RattachementModele::Installer(&rattachementModele);
     EditeurApparenceSite::Installer(&apparenceSite);
     ParametresAvancesSite::Installer(&parametresAvancesSite);
+    ChoixModeleSite::Installer(&choixModeleSite);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -116,6 +117,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<RattachementModele>(&rattachementModele);
     reprendre<EditeurApparenceSite>(&apparenceSite);
     reprendre<ParametresAvancesSite>(&parametresAvancesSite);
+    reprendre<ChoixModeleSite>(&choixModeleSite);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);

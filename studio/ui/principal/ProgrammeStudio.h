@@ -19,6 +19,7 @@
 #include "studio/ui/projet/AssistantCreationProjet.h"
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/projet/frmVerifUser.h"
+#include "studio/ui/site/ChoixModeleSiteStudio.h"
 #include "studio/ui/site/Frm_Deplacement.h"
 #include "studio/ui/site/frm_WebSite.h"
 #include "studio/ui/site/frmCategorie.h"
@@ -57,6 +58,7 @@ private:
     frmModele rattachementModele;
     frm_WebSite apparenceSite;
     ParametresAvancesSiteStudio parametresAvancesSite;
+    ChoixModeleSiteStudio choixModeleSite;
     frmCopierObjet questionCopie;
     BoutonsPageGeneres boutonsPage;
     BoutonsCategoriesGeneres boutonsCategories;

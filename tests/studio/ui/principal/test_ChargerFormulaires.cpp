@@ -10,6 +10,7 @@
 #include "studio/ui/principal/frmChoixLigne.h"
 #include "studio/ui/principal/frmCopierObjet.h"
 #include "studio/ui/site/frmGalerie.h"
+#include "studio/ui/site/frmModeleSite.h"
 #include "studio/ui/site/frmReferencement.h"
 #include "studio/ui/principal/frmTitreLigne.h"
 #include "studio/ui/site/frmWebMenu.h"
@@ -27,7 +28,7 @@ namespace {
                                                             &frmWebMenu::ChargerListe, &frmChoixInsertObjet::Inserer,
                                                             &frmChoixLigne::Choisir, &frmReferencement::Referencer,
                                                             &frmTitreLigne::Editer, &frmGalerie::Instance,
-                                                            &frm_WebSite::OuvrirSite);
+                                                            &frm_WebSite::OuvrirSite, &frmModeleSite::Charger);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
@@ -35,7 +36,7 @@ TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
                            "frmBrowser",           "frmCategorie",     "frmChoixInsertObjet",
                            "frmChoixLigne",       "frmChoixModeleObjet",  "frmChoixNouvellePage", "frmCopierObjet",
                            "frmDefilement",       "frmGalerie",           "frmListePage",      "frmModeGeneration",
-                           "frmModele",
+                           "frmModele",           "frmModeleSite",
                            "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu",
                            "frm_WebSite"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);

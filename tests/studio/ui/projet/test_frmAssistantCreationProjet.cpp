@@ -3,10 +3,13 @@
 #include "studio/ui/projet/frmAssistantCreationProjet.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/ui/site/ChoixModeleSite.h"
+#include "studio/ui/site/ChoixModeleSiteStudio.h"
+#include "studio/ui/site/frmModeleSite.h"
 #include "studio/ui/principal/FenetrePrincipale.h"
 #include "studio/ui/projet/frmDemarrage.h"
 #include "tests/studio/project/ProgrammeCreation.h"
@@ -15,6 +18,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/VariableDeTest.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -306,6 +311,40 @@ TEST_F(frmAssistantCreationProjetTest, ChosenTemplateAndThemeAreShownAndLeadOn)
     });
     const QString attendu = ProgramFolder::Path() + QStringLiteral("|0|-1|-1|60|60");
     EXPECT_EQ(choix.appels, (QStringList{attendu, attendu, attendu}));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+}
+
+// The blue button with the studio's own chooser: a template double-clicked on the strip after a
+// theme click is applied to the new site, whose names the step then shows.
+TEST_F(frmAssistantCreationProjetTest, TheBlueButtonAppliesWhatTheStudioChooserChooses)
+{
+    for (const QString& dossier : {QStringLiteral("ModSite/Horizon"), QStringLiteral("modeles")}) {
+        QDirIterator it(programme.Livre() + u'/' + dossier, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString chemin = it.next();
+            programme.Ecrire(QDir(programme.Livre()).relativeFilePath(chemin), FichierTexte::LireOctets(chemin));
+        }
+    }
+    ChoixModeleSiteStudio choix;
+    ChoixModeleSite::Portee portee(choix);
+    QString titre;
+    lancer([&] {
+        saisirNom(QStringLiteral("Bleu"));
+        cliquer("cmdright");
+        QuandFenetreModale<frmModeleSite>([&](frmModeleSite& d) {
+            titre = d.windowTitle();
+            d.ListeTheme_NodeClick(d.ListeTheme->topLevelItem(0)->child(2));
+            d.PictureBouton_MouseMove(100, 50);
+            d.PictureBouton_DblClick();
+        });
+        cliquer("PictureAssistant1");
+        EXPECT_EQ(controle<QLineEdit>("nommodele")->text(), QStringLiteral("Horizon"));
+        EXPECT_EQ(controle<QLineEdit>("nomtheme")->text(), QStringLiteral("Cerise"));
+        EXPECT_EQ(LignesDe(assistant.Creation()->Con(),
+                           QStringLiteral("select ModeleSite, themesite, ImageFondSite, LogoSite from Site")),
+                  QStringList{"Horizon|3|image_fond.png|angle.png"});
+    });
+    EXPECT_EQ(titre, QStringLiteral("Modèles de site"));
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
 }
 
