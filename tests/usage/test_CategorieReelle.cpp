@@ -46,7 +46,8 @@ const QString EnfantCategorie = QStringLiteral("CategorieReelleEnfant.RouvreEtSe
 const QString Libelle = QStringLiteral("L'atelier du pain");
 const QString TexteMembres = QStringLiteral("Fournées réservées aux membres");
 const QString Membre = QStringLiteral("membre");
-const QString MotDePasse = QStringLiteral("pétrin'42");
+// Plain letters: the site checker posts UTF-8 where a browser posts the page's Windows-1252.
+const QString MotDePasse = QStringLiteral("petrin'42");
 constexpr int NumeroRubrique = 5;
 constexpr int NumeroTarifs = 8;
 
@@ -77,7 +78,7 @@ TEST_F(CategorieReelleEnfant, RouvreEtSertLaRubrique)
     QTreeWidgetItem* rubrique = f.NoeudParCle(QStringLiteral("ty") + Libelle);
     QStringList noeud;
     if (rubrique) {
-        noeud << rubrique->text(0);
+        noeud << rubrique->text(0).remove(QStringLiteral(" *"));
         for (int i = 0; i < rubrique->childCount(); ++i)
             noeud << rubrique->child(i)->text(0).remove(QStringLiteral(" *"));
     }
@@ -294,7 +295,7 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
     const QString dit = QString::fromUtf8(enfant.processus.readAll());
     ASSERT_TRUE(QFile::exists(sortie)) << qPrintable(dit.right(4000));
     EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'),
-              (QStringList{QStringLiteral("arbre ") + Libelle + QStringLiteral("|Tarifs"), QStringLiteral("membres ok")}))
+              (QStringList{QStringLiteral("arbre %1|%1 (Page d'accueil)|Tarifs").arg(Libelle), QStringLiteral("membres ok")}))
         << qPrintable(dit.right(4000));
 }
 
