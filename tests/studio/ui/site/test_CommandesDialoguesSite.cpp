@@ -1,8 +1,10 @@
 // The site appearance and category dialogs as the program installs them: no command of the main
 // window waits on them, and the commands that need them open them on a real new project.
 #include "studio/pages/EditeurCategorie.h"
+#include "studio/pages/GestionRubriques.h"
 #include "studio/site/EditeurApparenceSite.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
+#include "studio/ui/principal/FenetresStudio.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/site/ParametresAvancesSite.h"
 #include "studio/ui/site/ParametresAvancesSiteStudio.h"
@@ -48,8 +50,8 @@ TEST(ProgrammeDialoguesSite, NoCommandIsOffForWantOfTheAppearanceOrCategoryDialo
 
 namespace commandes_dialogues_site {
 
-// The main window on a new project with the program's structure commands and the appearance,
-// settings and category dialogs installed as the program installs them.
+// The main window on a new project with the program's structure commands, the category manager
+// and the appearance, settings and category dialogs installed as the program installs them.
 class CommandesDialoguesSiteTest : public FenetreArbreDeTest
 {
 protected:
@@ -67,6 +69,8 @@ protected:
     }
 
     CommandesStructure::Portee programme{*CommandesStructureStudio::Raccordement()};
+    FenetresStudio fenetres;
+    GestionRubriques::Portee porteeGestion{fenetres};
     frm_WebSite apparence;
     EditeurApparenceSite::Portee porteeApparence{apparence};
     ParametresAvancesSiteStudio parametres;
@@ -98,6 +102,8 @@ TEST_F(CommandesDialoguesSiteTest, TheRootAndCategoryCommandsOpenTheirDialogs)
     ASSERT_TRUE(f.label_site1.value(10)->isEnabled());
     EXPECT_EQ(Titre<frmCategorie>([&] { f.label_site1_Click(10); }, "CommandAnnuler"), proprietesRubrique);
     EXPECT_EQ(proprietes.TextCategorie->text(), QStringLiteral("Accueil"));
+    // The tree is rebuilt after the category's save: the category is chosen again.
+    cliquer(QStringLiteral("tyAccueil"));
     EXPECT_EQ(Titre<frmCategorie>([&] { f.cmd_h_Click(0); }, "CommandAnnuler"), proprietesRubrique);
 
     // A new category from task link 11, cancelled: no row is left.
