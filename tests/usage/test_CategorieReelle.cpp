@@ -44,7 +44,8 @@ namespace categorie_reelle
 {
 const QString EnfantCategorie = QStringLiteral("CategorieReelleEnfant.RouvreEtSertLaRubrique");
 const QString Libelle = QStringLiteral("L'atelier du pain");
-const QString TexteMembres = QStringLiteral("Fournées réservées aux membres");
+// Plain letters: the site writes accents as character references, which the checker reads raw.
+const QString TexteMembres = QStringLiteral("Pain du jour pour les membres");
 const QString Membre = QStringLiteral("membre");
 // Plain letters: the site checker posts UTF-8 where a browser posts the page's Windows-1252.
 const QString MotDePasse = QStringLiteral("petrin'42");
@@ -256,7 +257,10 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
     Etape(QStringLiteral("rubrique-modifiee"));
     EXPECT_EQ(problemes, QStringList());
     EXPECT_EQ(messages.Textes(), QStringList());
-    EXPECT_EQ(messages.Demandes.value(0).legende, QStringLiteral("Nom du nouveau Groupe:"));
+    QStringList demandes;
+    for (const auto& demande : messages.Demandes)
+        demandes << demande.legende;
+    EXPECT_EQ(demandes, (QStringList{"Ouvrir", "Nom du nouveau Groupe:"}));
     EXPECT_EQ(arbreDialogue, (QStringList{"Gestion des Groupes", "Voisins", "autre", "Boulangers", Membre}));
     EXPECT_EQ(autorises, QStringList{"Boulangers"});
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
