@@ -4,6 +4,7 @@
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
+#include "studio/project/clsRecentlyUsedList.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"

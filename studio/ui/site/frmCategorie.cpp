@@ -682,8 +682,8 @@ bool frmCategorie::Valider()
 {
     if (!m_categorie)
         return false;
-    if (!validerAcces())
-        return false;
+    // The label is checked before the access steps, which write the grants and the pages' flags
+    // at once: a refused label then leaves nothing written that a Cancel could not take back.
     const QString libelle = TextCategorie->text().trimmed();
     if (libelle != m_categorie->Libellecategorie) {
         if (libelle.isEmpty()) {
@@ -705,6 +705,8 @@ bool frmCategorie::Valider()
             return false;
         }
     }
+    if (!validerAcces())
+        return false;
     m_categorie->url = url->text();
     mettreDeCoteImagesRetirees();
     // The access steps above used the label the category had when the dialog opened.

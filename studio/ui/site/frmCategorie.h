@@ -19,7 +19,7 @@ class QWidget;
 // "Propriétés de la rubrique": the category properties dialog. Every choice goes straight into
 // the caller's record, which the caller saves; the dialog writes at once only the picture files
 // it converts or retouches and, in VezuzIde, the members, groups and grants of its access side
-// (frmCategorieAcces.cpp). Confirmation checks the access and the label, then copies the label.
+// (frmCategorieAcces.cpp). Confirmation checks the label, then the access, then copies the label.
 // A specific picture that is unticked is set aside from the data folder only at confirmation,
 // so that a cancelled dialog leaves the files and the stored row agreeing.
 class frmCategorie : public QDialog, public EditeurCategorie

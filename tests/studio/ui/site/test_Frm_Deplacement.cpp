@@ -11,6 +11,7 @@
 #include "studio/ui/site/RattachementModele.h"
 #include "studio/ui/site/frmModele.h"
 #include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/studio/ui/principal/EtatsCommandes.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
@@ -310,37 +311,9 @@ TEST(ProgrammeDialoguesStructure, NoEntryOrLinkIsOffForWantOfTheMoveOrAttachDial
     ASSERT_NE(DeplacementObjets::Courant(), nullptr);
     ASSERT_NE(RattachementModele::Courant(), nullptr);
 
-    // Every tree entry for each node kind, and every task link of the page and line panels.
-    auto etats = [&f] {
-        QMap<QString, bool> actifs;
-        for (int genre = 0; genre <= 4; ++genre) {
-            f.PreparerMenuArbre(genre);
-            for (auto it = f.MenuArbre.cbegin(); it != f.MenuArbre.cend(); ++it)
-                actifs[QStringLiteral("%1 %2").arg(it.key()).arg(genre)] = it.value()->isEnabled();
-        }
-        for (const char* groupe : {"rubrique", "page", "ligne"})
-            f.ActiverLiensTaches(QString::fromLatin1(groupe), true);
-        for (auto it = f.label_site1.cbegin(); it != f.label_site1.cend(); ++it)
-            actifs[QStringLiteral("lien %1").arg(it.key())] = it.value()->isEnabled();
-        return actifs;
-    };
-    const QMap<QString, bool> installes = etats();
-    QStringList dependants;
-    {
-        DeplacementObjets* deplacement = DeplacementObjets::Courant();
-        RattachementModele* rattachement = RattachementModele::Courant();
-        DeplacementObjets::Installer(nullptr);
-        RattachementModele::Installer(nullptr);
-        const QMap<QString, bool> sans = etats();
-        DeplacementObjets::Installer(deplacement);
-        RattachementModele::Installer(rattachement);
-        for (auto it = installes.cbegin(); it != installes.cend(); ++it) {
-            if (it.value() != sans.value(it.key()))
-                dependants << it.key() + (it.value() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        }
-    }
-    EXPECT_EQ(dependants, (QStringList{"RattacherA 2 on", "RattacherA 3 on", "envoyer_vers 2 on", "lien 16 on",
-                                       "lien 20 on", "lien 21 on"}));
+    EXPECT_EQ(CommandesDependantes<DeplacementObjets>(f),
+              (QStringList{"envoyer_vers 2 on", "lien 16 on", "lien 20 on", "lien 21 on"}));
+    EXPECT_EQ(CommandesDependantes<RattachementModele>(f), (QStringList{"RattacherA 2 on", "RattacherA 3 on"}));
 }
 
 namespace {

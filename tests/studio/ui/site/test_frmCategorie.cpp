@@ -577,6 +577,32 @@ TEST_F(ProprietesRubriqueTest, ConfirmingWithoutAllowedGroupsAsksAndAccessOffOpe
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
+// A refused label stops the confirmation before the access steps write anything: switching the
+// access off, emptying the label and confirming, then cancelling, keeps the grants and the
+// protected pages of the members-only category.
+TEST_F(ProprietesRubriqueTest, ARefusedLabelLeavesTheGrantsAndPagesForACancel)
+{
+    sql("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 7");
+    sql("DELETE FROM Page");
+    sql("INSERT INTO Page (NumPage, NomPage, TypePage, AccesPage, ModifPage) VALUES (21, 'p', 'L''atelier', 1, False)");
+    Connexion& v = *creation.ConVezuzIde();
+    v.Execute(QStringLiteral("INSERT INTO Groupe (numGroupe, NomGroupe) VALUES (1, 'A')"));
+    v.Execute(QStringLiteral("INSERT INTO GroupeCateg (numCateg, numGroupe) VALUES (7, 1)"));
+    bool resteOuvert = false;
+    ouvrir([&](frmCategorie& d) {
+        QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
+        d.TextCategorie->clear();
+        valider(d);
+        resteOuvert = d.isVisible();
+        annuler(d);
+    });
+    EXPECT_TRUE(resteOuvert);
+    EXPECT_EQ(messages.Textes(), QStringList{frmCategorie::MessageLibelleVide});
+    EXPECT_EQ(vez("SELECT numCateg, numGroupe FROM GroupeCateg"), QStringList{"7|1"});
+    EXPECT_EQ(lignes("SELECT ControleAccesCategorie FROM Categorie WHERE NumCategorie = 7"), QStringList{"True"});
+    EXPECT_EQ(lignes("SELECT AccesPage, ModifPage FROM Page"), QStringList{"1|False"});
+}
+
 TEST_F(ProprietesRubriqueTest, DeletingAGroupAsksFirstAMemberGoesWithoutAQuestion)
 {
     Connexion& v = *creation.ConVezuzIde();
