@@ -7,7 +7,6 @@
 #include "platform/image/OperationsImage.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/ChoixNumeriseur.h"
-#include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
 #include "platform/ui/PaletteCouleur.h"
 
@@ -33,8 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const bool declare = RegistreFenetres::Declarer(QStringLiteral("frmPrinc"), [] { return new frmPrinc; });
 
 frmPrinc::Scanner& scannerInstalle()
 {
@@ -94,7 +91,6 @@ void frmPrinc::InstallerScanner(Scanner scanner)
 
 frmPrinc::frmPrinc(QWidget* parent) : QDialog(parent)
 {
-    RegistreFenetres::Ajouter(QStringLiteral("frmPrinc"), this);
     setWindowTitle(QStringLiteral("OrvanePaint 3.0"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     construire();

@@ -32,13 +32,13 @@ namespace {
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
-    const QStringList noms{"CodeSource",          "Frm_Deplacement",
-                           "frmBrowser",           "frmCategorie",     "frmChoixInsertObjet",
-                           "frmChoixLigne",       "frmChoixModeleObjet",  "frmChoixNouvellePage", "frmCopierObjet",
-                           "frmDefilement",       "frmGalerie",           "frmListePage",      "frmModeGeneration",
-                           "frmModele",           "frmModeleSite",
-                           "frmOrvane",           "frmReferencement",     "frmTitreLigne",     "frmWebMenu",
-                           "frm_WebSite"};
+    const QStringList noms{"CodeSource",          "FrmCreationProjet",    "Frm_Deplacement",
+                           "frmAssistantFormsQuilletKit",                 "frmBrowser",        "frmCategorie",
+                           "frmChoixInsertObjet", "frmChoixLigne",        "frmChoixModeleObjet", "frmChoixNouvellePage",
+                           "frmCopierObjet",      "frmDefilement",        "frmDownloadModele", "frmGalerie",
+                           "frmListePage",        "frmModeGeneration",    "frmModele",         "frmModeleSite",
+                           "frmModeleSiteGraphic", "frmOrvane",           "frmReferencement",  "frmTitreLigne",
+                           "frmWebMenu",          "frm_WebSite"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);
 
     // A window the program holds already is the one shown, not a second.
