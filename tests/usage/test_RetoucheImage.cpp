@@ -1,0 +1,204 @@
+// A picture retouched in the image editor, as a user does it on the real display: a PNG added to a
+// line, "Retoucher l'image" clicked in the object manager, the negative chosen from the editor's
+// menus, saved and the editor left; the object validated and the project saved, its row read back
+// by another process; then a static site that serves the negative picture.
+#include "cells/image/OutilsImage.h"
+#include "cells/image/ui/ControleImageEditeur.h"
+#include "cells/image/ui/WebImageCtr.h"
+#include "cells/ui/frmTessera.h"
+#include "paint/ui/frmPrinc.h"
+#include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/messages/MessageService.h"
+#include "studio/ui/principal/frmPrincipal.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/LignesDe.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
+#include "tests/usage/AuditDisposition.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+const QString EnfantImage = QStringLiteral("RetoucheImageEnfant.EcritLImageEnregistree");
+
+QString BaseDuProjet(const QString& fichier)
+{
+    return QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
+           + QStringLiteral(".mdb");
+}
+
+// The colour of a picture file's pixel as "r,g,b"; empty when the file does not load.
+QString Couleur(const QString& chemin, int x = 10, int y = 10)
+{
+    QImage image(chemin);
+    if (image.isNull())
+        return QString();
+    const QColor c = image.pixelColor(x, y);
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// The other process: the saved project opened again, the picture object's row written out.
+class RetoucheImageEnfant : public EnfantDeTest
+{
+};
+
+TEST_F(RetoucheImageEnfant, EcritLImageEnregistree)
+{
+    Connexion con;
+    con.Open(BaseDuProjet(fichier));
+    FichierTexte::Ecrire(sortie, LignesDe(con, QStringLiteral("select fichierimage, MustBeExported from Image "
+                                                              "order by numimage"))
+                                     .join(QLatin1Char('\n')));
+}
+
+class RetoucheImageTest : public StudioReelTest
+{
+};
+
+TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
+{
+    const QString fichier = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QString photo = maison.filePath(QStringLiteral("vitrine.png"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("gm"), {QStringLiteral("convert"), QStringLiteral("-size"),
+                                                       QStringLiteral("120x80"), QStringLiteral("xc:rgb(200,150,50)"),
+                                                       photo}),
+              0);
+    ASSERT_EQ(Couleur(photo), QStringLiteral("200,150,50"));
+
+    struct {
+        QStringList problemes;
+        QString nom, cheminEditeur;
+        QString avantEffet, apresEffet, fichierApresEnregistrement;
+        int etapes = -1;
+        bool ferme = false;
+    } vu;
+    Ajouter(GenreImage, [&](frmTessera& t) {
+        auto* controle = dynamic_cast<ControleImageEditeur*>(t.ControleAffiche());
+        if (!controle) {
+            vu.problemes << QStringLiteral("no image control");
+            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        WebImageCtr* image = controle->Controle();
+        if (!EcranReel::AttendreActive(&t))
+            vu.problemes << QStringLiteral("the object manager is not active");
+        messages.Chemins << photo;
+        EcranReel::CliquerSouris(image->ChercherFichier);
+        if (!EcranReel::Attendre([&] { return !image->nomimage->text().isEmpty() && image->CmdRetouche->isEnabled(); },
+                                 10000))
+            vu.problemes << QStringLiteral("no picture chosen");
+        Etape(QStringLiteral("image-choisie"));
+
+        QuandFenetreModale<frmPrinc>([&](frmPrinc& p) {
+            if (!EcranReel::AttendreActive(&p))
+                vu.problemes << QStringLiteral("the editor is not active");
+            QTest::qWait(300);
+            Etape(QStringLiteral("editeur"));
+            AuditDisposition audit(QStringLiteral("frmPrinc"));
+            audit.Verifier(&p);
+            vu.problemes << audit.Defauts();
+            vu.cheminEditeur = p.Modele().nom;
+            vu.avantEffet = Couleur(vu.cheminEditeur);
+
+            // "Effets", "Couleurs", "Négatif" clicked with the mouse.
+            auto* barre = p.findChild<QMenuBar*>();
+            QMenu* effets = nullptr;
+            for (QAction* a : barre ? barre->actions() : QList<QAction*>())
+                if (a->text() == QStringLiteral("&Effets"))
+                    effets = a->menu();
+            QAction* negatif = p.Action(QStringLiteral("negatif"));
+            if (!barre || !effets || !negatif) {
+                vu.problemes << QStringLiteral("no negative in the menus");
+            } else {
+                EcranReel::CliquerSouris(barre, barre->actionGeometry(effets->menuAction()).center());
+                if (!EcranReel::Attendre([&] { return effets->isVisible(); }, 5000))
+                    vu.problemes << QStringLiteral("the effects menu does not show");
+                QMenu* couleurs = nullptr;
+                for (QAction* a : effets->actions())
+                    if (a->text() == QStringLiteral("Couleurs"))
+                        couleurs = a->menu();
+                if (couleurs) {
+                    EcranReel::CliquerSouris(effets, effets->actionGeometry(couleurs->menuAction()).center());
+                    if (!EcranReel::Attendre([&] { return couleurs->isVisible(); }, 5000))
+                        vu.problemes << QStringLiteral("the colours menu does not show");
+                    Etape(QStringLiteral("menu-couleurs"));
+                    EcranReel::CliquerSouris(couleurs, couleurs->actionGeometry(negatif).center());
+                }
+                if (!EcranReel::Attendre([&] { return p.Modele().NumHistorique == 1; }, 10000))
+                    vu.problemes << QStringLiteral("no history step after the negative");
+            }
+            vu.etapes = p.Modele().NumHistorique;
+            const QColor c = p.Modele().ImageReelle.pixelColor(10, 10);
+            vu.apresEffet = QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+            Etape(QStringLiteral("negatif"));
+
+            // Saved from the keyboard, then left through "Retour à OrvaneStudio".
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+            if (!EcranReel::Attendre([&] { return p.Modele().ImageEnregistree; }, 10000))
+                vu.problemes << QStringLiteral("the picture was not saved");
+            vu.fichierApresEnregistrement = Couleur(vu.cheminEditeur);
+            messages.Reponses << vbYes;
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
+            vu.ferme = EcranReel::Attendre([&] { return !p.isVisible(); }, 10000);
+            if (!vu.ferme)
+                p.CmdAnnuler_Click();
+        });
+        EcranReel::CliquerSouris(image->CmdRetouche);
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 60000))
+            vu.problemes << QStringLiteral("the object manager is not back in front");
+        vu.nom = image->nomimage->text();
+        Etape(QStringLiteral("retour"));
+        ValiderGestionnaire(t, vu.problemes);
+    });
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    EXPECT_EQ(vu.problemes, QStringList());
+    EXPECT_TRUE(vu.ferme);
+    ASSERT_FALSE(vu.nom.isEmpty());
+    // The editor works on the project's own copy of the picture, never on the file chosen.
+    EXPECT_EQ(QFileInfo(vu.cheminEditeur).canonicalFilePath(),
+              QFileInfo(OutilsImage::FichierDonnees(vu.nom)).canonicalFilePath());
+    EXPECT_EQ(vu.avantEffet, QStringLiteral("200,150,50"));
+    EXPECT_EQ(vu.etapes, 1);
+    EXPECT_EQ(vu.apresEffet, QStringLiteral("55,105,205"));
+    EXPECT_EQ(vu.fichierApresEnregistrement, QStringLiteral("55,105,205"));
+    EXPECT_EQ(Couleur(photo), QStringLiteral("200,150,50"));
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Souhaitez vous quitter Orvane Paint ?")});
+
+    // Saved from the keyboard; another process finds the picture marked for the next export.
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    const QString sortie = maison.filePath(QStringLiteral("image.txt"));
+    ProcessusEnfant enfant(EnfantImage, fichier, sortie);
+    ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
+    enfant.processus.waitForFinished(30000);
+    EXPECT_EQ(FichierTexte::Lire(sortie), vu.nom + QStringLiteral("|True"));
+
+    // The static site carries the negative, and its pages find every file they name.
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString exportee = Export() + QStringLiteral("/img/") + vu.nom.toLower();
+    EXPECT_EQ(Couleur(exportee), QStringLiteral("55,105,205")) << qPrintable(exportee);
+    EXPECT_EQ(VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")}), QStringList())
+        << qPrintable(Export());
+}
+} // namespace
