@@ -1,7 +1,8 @@
 // A picture retouched in the image editor, as a user does it on the real display: a PNG added to a
 // line, "Retoucher l'image" clicked in the object manager, the negative chosen from the editor's
 // menus, saved and the editor left; the object validated and the project saved, its row read back
-// by another process; then a static site that serves the negative picture.
+// by another process; then a static site that serves the negative picture. The same for a picture
+// scanned from the SANE test device.
 #include "cells/image/OutilsImage.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
@@ -10,9 +11,11 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/ChoixNumeriseur.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
+#include "tests/support/NumeriseurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
@@ -24,12 +27,15 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 namespace
 {
@@ -49,6 +55,22 @@ QString Couleur(const QString& chemin, int x = 10, int y = 10)
         return QString();
     const QColor c = image.pixelColor(x, y);
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// QuandFenetreModale for a window without Q_OBJECT (the device choice): found by dynamic_cast.
+void QuandChoixNumeriseur(std::function<void(ChoixNumeriseur&)> action)
+{
+    auto* minuterie = new QTimer;
+    minuterie->setInterval(10);
+    QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
+        auto* choix = dynamic_cast<ChoixNumeriseur*>(QApplication::activeModalWidget());
+        if (!choix || !choix->isVisible())
+            return;
+        minuterie->stop();
+        minuterie->deleteLater();
+        action(*choix);
+    });
+    minuterie->start();
 }
 
 // The other process: the saved project opened again, the picture object's row written out.
@@ -198,6 +220,110 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
     ASSERT_FALSE(HasFatalFailure());
     const QString exportee = Export() + QStringLiteral("/img/") + vu.nom.toLower();
     EXPECT_EQ(Couleur(exportee), QStringLiteral("55,105,205")) << qPrintable(exportee);
+    EXPECT_EQ(VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")}), QStringList())
+        << qPrintable(Export());
+}
+
+TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTheSite)
+{
+    ActiverNumeriseurDeTest("Solid black");
+    const QString fichier = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+
+    struct {
+        QStringList problemes;
+        QString nom, appareil;
+        QSize taille;
+        bool editeur = false;
+    } vu;
+    Ajouter(GenreImage, [&](frmTessera& t) {
+        auto* controle = dynamic_cast<ControleImageEditeur*>(t.ControleAffiche());
+        if (!controle) {
+            vu.problemes << QStringLiteral("no image control");
+            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        WebImageCtr* image = controle->Controle();
+        if (!EcranReel::AttendreActive(&t))
+            vu.problemes << QStringLiteral("the object manager is not active");
+
+        // The SANE test device clicked in the device list, then validated.
+        QuandChoixNumeriseur([&](ChoixNumeriseur& c) {
+            if (!EcranReel::AttendreActive(&c))
+                vu.problemes << QStringLiteral("the device choice is not active");
+            if (!EcranReel::Attendre([&] { return c.Liste->count() > 0; }, 30000)) {
+                vu.problemes << QStringLiteral("no scanning device listed");
+                c.reject();
+                return;
+            }
+            Etape(QStringLiteral("appareils"));
+            AuditDisposition audit(QStringLiteral("ChoixNumeriseur"));
+            audit.Verifier(&c);
+            vu.problemes << audit.Defauts();
+            QListWidgetItem* premier = c.Liste->item(0);
+            EcranReel::CliquerSouris(c.Liste->viewport(), c.Liste->visualItemRect(premier).center());
+            if (!EcranReel::Attendre([&] { return c.Liste->currentRow() == 0 && c.BoutonValider->isEnabled(); }, 5000))
+                vu.problemes << QStringLiteral("the device was not chosen");
+            vu.appareil = c.Choisi();
+            if (!EcranReel::CliquerPourFermer(&c, c.BoutonValider)) {
+                vu.problemes << QStringLiteral("the device choice stayed open");
+                c.reject();
+            }
+        });
+        // The scan in the editor, kept with "OK".
+        QuandFenetreModale<frmPrinc>([&](frmPrinc& p) {
+            vu.editeur = true;
+            if (!EcranReel::AttendreActive(&p))
+                vu.problemes << QStringLiteral("the editor is not active");
+            vu.taille = p.Modele().ImageReelle.size();
+            QTest::qWait(300);
+            Etape(QStringLiteral("numerisation"));
+            QAbstractButton* ok = nullptr;
+            for (auto* b : p.findChildren<QAbstractButton*>())
+                if (b->text() == QStringLiteral("OK"))
+                    ok = b;
+            if (!ok || !EcranReel::CliquerPourFermer(&p, ok)) {
+                vu.problemes << QStringLiteral("the editor did not close with OK");
+                p.CmdAnnuler_Click();
+            }
+        });
+        EcranReel::CliquerSouris(image->CmdScan);
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 60000))
+            vu.problemes << QStringLiteral("the object manager is not back in front");
+        vu.nom = image->nomimage->text();
+        QTest::qWait(300); // for the picture of the screen only: the new name drawn
+        Etape(QStringLiteral("image-numerisee"));
+        ValiderGestionnaire(t, vu.problemes);
+    });
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    EXPECT_EQ(vu.problemes, QStringList());
+    EXPECT_TRUE(vu.appareil.startsWith(QStringLiteral("test:"))) << qPrintable(vu.appareil);
+    EXPECT_TRUE(vu.editeur);
+    EXPECT_EQ(vu.taille, QSize(157, 196));
+    ASSERT_FALSE(vu.nom.isEmpty());
+    EXPECT_EQ(messages.Textes(), QStringList());
+
+    // Saved; another process finds the scanned picture as the object's file.
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    const QString sortie = maison.filePath(QStringLiteral("image.txt"));
+    ProcessusEnfant enfant(EnfantImage, fichier, sortie);
+    ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
+    enfant.processus.waitForFinished(30000);
+    EXPECT_EQ(FichierTexte::Lire(sortie), vu.nom + QStringLiteral("|True"));
+    const QImage donnees(OutilsImage::FichierDonnees(vu.nom));
+    EXPECT_EQ(donnees.size(), QSize(157, 196)) << qPrintable(OutilsImage::FichierDonnees(vu.nom));
+
+    // The static site serves the black scan.
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage exportee(Export() + QStringLiteral("/img/") + vu.nom.toLower());
+    ASSERT_EQ(exportee.size(), QSize(157, 196)) << qPrintable(Export());
+    EXPECT_LT(qGray(exportee.pixel(80, 100)), 5);
     EXPECT_EQ(VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")}), QStringList())
         << qPrintable(Export());
 }
