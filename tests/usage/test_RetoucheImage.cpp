@@ -2,12 +2,14 @@
 // line, "Retoucher l'image" clicked in the object manager, the negative chosen from the editor's
 // menus, saved and the editor left; the object validated and the project saved, its row read back
 // by another process; then a static site that serves the negative picture. The same for a picture
-// scanned from the SANE test device.
+// scanned from the SANE test device, and for a button picture made by the button dialog.
 #include "cells/image/OutilsImage.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
+#include "cells/image/ui/frmCreerBouton.h"
 #include "cells/ui/frmTessera.h"
 #include "paint/ui/frmPrinc.h"
+#include "paint/ui/frmPrincBouton.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/messages/MessageService.h"
@@ -57,18 +59,20 @@ QString Couleur(const QString& chemin, int x = 10, int y = 10)
     return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
-// QuandFenetreModale for a window without Q_OBJECT (the device choice): found by dynamic_cast.
-void QuandChoixNumeriseur(std::function<void(ChoixNumeriseur&)> action)
+// QuandFenetreModale for the windows without Q_OBJECT (the device choice, the button dialog):
+// found by dynamic_cast.
+template <typename Fenetre>
+void QuandDialogue(std::function<void(Fenetre&)> action)
 {
     auto* minuterie = new QTimer;
     minuterie->setInterval(10);
     QObject::connect(minuterie, &QTimer::timeout, [minuterie, action = std::move(action)] {
-        auto* choix = dynamic_cast<ChoixNumeriseur*>(QApplication::activeModalWidget());
-        if (!choix || !choix->isVisible())
+        auto* fenetre = dynamic_cast<Fenetre*>(QApplication::activeModalWidget());
+        if (!fenetre || !fenetre->isVisible())
             return;
         minuterie->stop();
         minuterie->deleteLater();
-        action(*choix);
+        action(*fenetre);
     });
     minuterie->start();
 }
@@ -251,7 +255,7 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
             vu.problemes << QStringLiteral("the object manager is not active");
 
         // The SANE test device clicked in the device list, then validated.
-        QuandChoixNumeriseur([&](ChoixNumeriseur& c) {
+        QuandDialogue<ChoixNumeriseur>([&](ChoixNumeriseur& c) {
             if (!EcranReel::AttendreActive(&c))
                 vu.problemes << QStringLiteral("the device choice is not active");
             if (!EcranReel::Attendre([&] { return c.Liste->count() > 0; }, 30000)) {
@@ -324,6 +328,106 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
     const QImage exportee(Export() + QStringLiteral("/img/") + vu.nom.toLower());
     ASSERT_EQ(exportee.size(), QSize(157, 196)) << qPrintable(Export());
     EXPECT_LT(qGray(exportee.pixel(80, 100)), 5);
+    EXPECT_EQ(VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")}), QStringList())
+        << qPrintable(Export());
+}
+
+TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
+{
+    const QString fichier = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+
+    struct {
+        QStringList problemes;
+        QString nom, modele;
+        int numimage = -2;
+    } vu;
+    Ajouter(GenreImage, [&](frmTessera& t) {
+        auto* controle = dynamic_cast<ControleImageEditeur*>(t.ControleAffiche());
+        if (!controle) {
+            vu.problemes << QStringLiteral("no image control");
+            QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
+            return;
+        }
+        WebImageCtr* image = controle->Controle();
+        if (!EcranReel::AttendreActive(&t))
+            vu.problemes << QStringLiteral("the object manager is not active");
+
+        QuandDialogue<frmCreerBouton>([&](frmCreerBouton& b) {
+            if (!EcranReel::AttendreActive(&b))
+                vu.problemes << QStringLiteral("the button dialog is not active");
+            if (!Taper(b.nombouton, QStringLiteral("Commander")))
+                vu.problemes << QStringLiteral("the label was not typed");
+            // The model: the first of the chooser's first folder, double-clicked.
+            QuandFenetreModale<frmPrincBouton>([&](frmPrincBouton& c) {
+                if (!EcranReel::AttendreActive(&c))
+                    vu.problemes << QStringLiteral("the model chooser is not active");
+                Etape(QStringLiteral("modeles-de-boutons"));
+                AuditDisposition audit(QStringLiteral("frmPrincBouton"));
+                audit.Verifier(&c);
+                vu.problemes << audit.Defauts();
+                EcranReel::DeplacerSouris(c.PictureBouton, QPoint(50, 27));
+                EcranReel::CliquerSouris(c.PictureBouton, QPoint(50, 27));
+                if (!EcranReel::Attendre([&] { return c.CelluleChoisie() == 0; }, 5000))
+                    vu.problemes << QStringLiteral("no model clicked");
+                vu.modele = c.Resultat();
+                if (!EcranReel::CliquerPourFermer(&c, c.CmdValider)) {
+                    vu.problemes << QStringLiteral("the model chooser stayed open");
+                    QTest::mouseClick(c.CmdAnnuler, Qt::LeftButton);
+                }
+            });
+            EcranReel::CliquerSouris(b.CmdBoutonCateg);
+            if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &b; }, 30000))
+                vu.problemes << QStringLiteral("the button dialog is not back in front");
+            Etape(QStringLiteral("bouton"));
+            AuditDisposition audit(QStringLiteral("frmCreerBouton"));
+            audit.Verifier(&b);
+            vu.problemes << audit.Defauts();
+            if (!EcranReel::CliquerPourFermer(&b, b.CommandValider)) {
+                vu.problemes << QStringLiteral("the button dialog stayed open");
+                QTest::mouseClick(b.CommandAnnuler, Qt::LeftButton);
+            }
+        });
+        EcranReel::CliquerSouris(image->CommandBouton);
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 60000))
+            vu.problemes << QStringLiteral("the object manager is not back in front");
+        vu.nom = image->nomimage->text();
+        QTest::qWait(300); // for the picture of the screen only: the new name drawn
+        Etape(QStringLiteral("image-bouton"));
+        ValiderGestionnaire(t, vu.problemes);
+    });
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    EXPECT_EQ(vu.problemes, QStringList());
+    EXPECT_FALSE(vu.modele.isEmpty());
+    EXPECT_EQ(messages.Textes(), QStringList());
+    const QString numimage = LignesDe(*f.con, QStringLiteral("select max(numimage) from Image")).value(0);
+    EXPECT_EQ(vu.nom, QStringLiteral("genbouton_%1.png").arg(numimage));
+
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    const QString sortie = maison.filePath(QStringLiteral("image.txt"));
+    ProcessusEnfant enfant(EnfantImage, fichier, sortie);
+    ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
+    enfant.processus.waitForFinished(30000);
+    // Saved, the button is copied among the project's pictures under the object's number.
+    const QString enregistree = QStringLiteral("img%1.png").arg(numimage);
+    EXPECT_EQ(FichierTexte::Lire(sortie), enregistree + QStringLiteral("|True"));
+    // 100 wide as the dialog asked, at least 32 high: the label may ask for more.
+    const QImage bouton(OutilsImage::FichierDonnees(enregistree));
+    EXPECT_EQ(bouton.width(), 100);
+    EXPECT_GE(bouton.height(), 32);
+
+    // The static site serves that very button.
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QImage exportee(Export() + QStringLiteral("/img/") + enregistree);
+    EXPECT_FALSE(bouton.isNull());
+    EXPECT_EQ(exportee.convertToFormat(QImage::Format_RGB32), bouton.convertToFormat(QImage::Format_RGB32))
+        << qPrintable(Export());
     EXPECT_EQ(VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")}), QStringList())
         << qPrintable(Export());
 }
