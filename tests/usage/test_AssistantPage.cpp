@@ -2,7 +2,8 @@
 // "Assistant de création d'une page" from a category's context menu, the new page named, a
 // category of the library opened in the page-template chooser and a model clicked among its
 // thumbnails; the new page's line, cells and objects (with the picture's file) saved and read back
-// by another process; then a static site whose pages parse and find every file they name.
+// by another process; then a static site whose pages parse and find every file they name, and the
+// site served in each mode.
 #include "cells/image/OutilsImage.h"
 #include "paint/CListeModele.h"
 #include "paint/SourcesModeles.h"
@@ -192,5 +193,11 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
     EXPECT_TRUE(QFileInfo::exists(Export() + QStringLiteral("/img/") + nomImage.toLower())) << qPrintable(Export());
     EXPECT_EQ(VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")}), QStringList())
         << qPrintable(Export());
+
+    // Served as a host serves it, in each mode: the home page and the new page, their pictures.
+    ServirDansChaqueMode([&](const QString& adresse, const QString& accueil) {
+        const QString page = QStringLiteral("pages/%1.%2").arg(numpage, QFileInfo(accueil).suffix());
+        EXPECT_EQ(VerifierSite({QStringLiteral("http"), adresse, accueil, page}), QStringList()) << qPrintable(adresse);
+    });
 }
 } // namespace
