@@ -1,8 +1,9 @@
 // A picture retouched in the image editor, as a user does it on the real display: a PNG added to a
 // line, "Retoucher l'image" clicked in the object manager, the negative chosen from the editor's
-// menus, saved and the editor left; the object validated and the project saved, its row read back
-// by another process; then a static site that serves the negative picture. The same for a picture
-// scanned from the SANE test device, and for a button picture made by the button dialog.
+// menus, saved and the editor left, the preview tab showing it; the object validated and the
+// project saved, its row read back by another process; then a static site that serves the
+// negative picture. The same for a picture scanned from the SANE test device, and for a button
+// picture made by the button dialog.
 #include "cells/image/OutilsImage.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
@@ -113,7 +114,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
     struct {
         QStringList problemes;
         QString nom, cheminEditeur;
-        QString avantEffet, apresEffet, fichierApresEnregistrement;
+        QString avantEffet, apresEffet, fichierApresEnregistrement, apercu;
         int etapes = -1;
         bool ferme = false;
     } vu;
@@ -193,6 +194,15 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
             vu.problemes << QStringLiteral("the object manager is not back in front");
         vu.nom = image->nomimage->text();
         Etape(QStringLiteral("retour"));
+        // The preview tab shows the retouched picture, not the one first chosen.
+        vu.apercu = ApercuGestionnaire(
+            t, QStringLiteral("retouche"),
+            QStringLiteral("(function() { var i = document.images[0]; if (!i || !i.complete || !i.naturalWidth) "
+                           "return ''; var c = document.createElement('canvas'); c.width = i.naturalWidth; "
+                           "c.height = i.naturalHeight; var g = c.getContext('2d'); g.drawImage(i, 0, 0); "
+                           "try { var d = g.getImageData(10, 10, 1, 1).data; return d[0] + ',' + d[1] + ',' + d[2]; }"
+                           " catch (e) { return 'illisible'; } })()"),
+            vu.problemes);
         ValiderGestionnaire(t, vu.problemes);
     });
     ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
@@ -206,6 +216,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
     EXPECT_EQ(vu.etapes, 1);
     EXPECT_EQ(vu.apresEffet, QStringLiteral("55,105,205"));
     EXPECT_EQ(vu.fichierApresEnregistrement, QStringLiteral("55,105,205"));
+    EXPECT_EQ(vu.apercu, QStringLiteral("55,105,205"));
     EXPECT_EQ(Couleur(photo), QStringLiteral("200,150,50"));
     EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Souhaitez vous quitter Orvane Paint ?")});
 
