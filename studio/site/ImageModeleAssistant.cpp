@@ -331,14 +331,14 @@ void ImageModeleAssistant::DessinerApercu()
     if (m_controles.Texte(Champ::imgmodele).isEmpty()) {
         m_apercu = QImage(W, H, QImage::Format_RGB32);
         m_apercu.fill(Qt::white);
-    } else {
-        if (!m_propre.isNull())
-            m_apercu = m_propre.copy();
+    } else if (!m_propre.isNull()) {
+        m_apercu = m_propre.copy();
         m_controles.MontrerApercu(true);
-    }
-    if (m_apercu.isNull()) {
+    } else {
+        // No picture was loaded: marks are drawn on a clean preview, never over earlier ones.
         m_apercu = QImage(W, H, QImage::Format_RGB32);
         m_apercu.fill(Qt::white);
+        m_controles.MontrerApercu(true);
     }
 
     {
@@ -555,6 +555,10 @@ void ImageModeleAssistant::EchangerMenus()
 
 void ImageModeleAssistant::DecouperImageModele(QString& ext, QString& dossier, QString& image)
 {
+    // The slices are named from the extension: one taken from a name without a dot (a whole
+    // path) must not put folders into their names.
+    if (Chemin::ContientSeparateur(ext))
+        ext = Chemin::Extension(ext);
     if (!dossier.isEmpty() && !Chemin::EstSeparateur(dossier.back()))
         dossier += QLatin1Char('/');
     if (!Chemin::ContientSeparateur(image))

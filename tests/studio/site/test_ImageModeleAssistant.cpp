@@ -689,6 +689,25 @@ TEST_F(ImageModeleAssistantTest, CutNamesTheSlicesAndAsksTheLibraryForThem)
     }
 }
 
+TEST_F(ImageModeleAssistantTest, SlicesAreNamedInTheDataFolderWhateverTheExtensionHolds)
+{
+    const QString modele = donnee(QStringLiteral("modele"));
+    image(modele, 800, 600, "PNG");
+    const QString ailleurs = utilisateur(QStringLiteral("sortie"));
+
+    // The extension of a name without a dot is the whole name: a path here.
+    QString ext = ailleurs;
+    QString dossier = donnees + QLatin1Char('/');
+    QString image = modele;
+    travail->DecouperImageModele(ext, dossier, image);
+
+    EXPECT_EQ(ext, QString());
+    EXPECT_EQ(site.ImageFondSite, QStringLiteral("image_fond."));
+    EXPECT_EQ(site.ImageFondCateg, QStringLiteral("categ_fond."));
+    EXPECT_EQ(travail->DerniereDecoupe().FondSite, donnee(QStringLiteral("image_fond.")));
+    EXPECT_EQ(QDir(dossierUtilisateur.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
 TEST_F(ImageModeleAssistantTest, StoredSitePicturesAreCopiedOnceBeforeTheyAreReplaced)
 {
     const QString ailleurs = utilisateur(QStringLiteral("fond_perso.jpg"));
