@@ -143,12 +143,11 @@ ImageModeleAssistant::ImageModeleAssistant(WebSite& site, ControlesAssistantGrap
 {
 }
 
-QString ImageModeleAssistant::cheminModele() const
+QString ImageModeleAssistant::fichier(const QString& nom) const
 {
-    const QString texte = m_controles.Texte(Champ::imgmodele);
-    if (texte.isEmpty() || Chemin::ContientSeparateur(texte))
-        return texte;
-    return Chemin::Resoudre(m_donnees, texte);
+    if (nom.isEmpty() || Chemin::ContientSeparateur(nom))
+        return nom;
+    return Chemin::Resoudre(m_donnees, nom);
 }
 
 QString ImageModeleAssistant::dossierTemp() const
@@ -158,13 +157,13 @@ QString ImageModeleAssistant::dossierTemp() const
     return temp;
 }
 
-void ImageModeleAssistant::garderCopie(const QString& fichier) const
+void ImageModeleAssistant::garderCopie(const QString& chemin) const
 {
-    if (!QFileInfo(fichier).isFile())
+    if (!QFileInfo(chemin).isFile())
         return;
-    const QString copie = Chemin::Joindre(dossierTemp(), QStringLiteral("copie_") + Chemin::NomFichier(fichier));
+    const QString copie = Chemin::Joindre(dossierTemp(), QStringLiteral("copie_") + Chemin::NomFichier(chemin));
     if (!QFileInfo::exists(copie))
-        FichierTexte::CopierSur(fichier, copie);
+        FichierTexte::CopierSur(chemin, copie);
 }
 
 void ImageModeleAssistant::ecrireChampCoupe(Champ champ, const QString& texte)
@@ -259,13 +258,13 @@ void ImageModeleAssistant::CopierImagesSite(QString& dossier)
     for (const QString& nom : {stocke.ImageFondCateg, stocke.ImageFondPages, stocke.ImageFondSite, stocke.LogoSite,
                                stocke.ImageExtFondSite}) {
         if (!nom.isEmpty())
-            garderCopie(Chemin::ContientSeparateur(nom) ? nom : Chemin::Resoudre(m_donnees, nom));
+            garderCopie(fichier(nom));
     }
 }
 
 void ImageModeleAssistant::AfficherInfosImage()
 {
-    const QString chemin = cheminModele();
+    const QString chemin = fichier(m_controles.Texte(Champ::imgmodele));
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
         return;
     m_lecteur.ReadImageInfo(chemin);
@@ -300,7 +299,7 @@ void ImageModeleAssistant::ChargerImageApercu(QString& ext, QString&)
         }
 
         ext = m_controles.Texte(Champ::imgmodele).right(3).toLower();
-        const QString chemin = cheminModele();
+        const QString chemin = fichier(m_controles.Texte(Champ::imgmodele));
         QImage image;
         if (ext != QLatin1String("png")) {
             image.load(chemin);
@@ -351,13 +350,13 @@ void ImageModeleAssistant::DessinerApercu()
             dessinerBande(p, m_site, m_site.PositionMenuPages, 0, m_site.CouleurMenuPages);
             dessinerBande(p, m_site, m_site.PositionMenuCategories, 0, m_site.CouleurMenuCategories);
         } else {
-            const QString chemin =
-                Chemin::ContientSeparateur(m_site.imgmodele) ? m_site.imgmodele : Chemin::Resoudre(m_donnees, m_site.imgmodele);
-            m_lecteur.ReadImageInfo(chemin);
+            m_lecteur.ReadImageInfo(fichier(m_site.imgmodele));
             // Both ratios are real: a picture lower than half the preview still places its marks.
             const double rx = double(m_lecteur.Width()) / W;
             const double ry = double(m_lecteur.Height()) / H;
-            const auto taille = [&](int32_t t, int32_t position) { return tailleApercu(t, position == Haut ? ry : rx); };
+            const auto taille = [&](int32_t t, int32_t position) {
+                return tailleApercu(t, position == Haut ? ry : rx);
+            };
             const int32_t mC = taille(m_site.TailleMenuCategories, m_site.PositionMenuCategories);
             const int32_t mP = taille(m_site.TailleMenuPages, m_site.PositionMenuPages);
             const bool bordure = m_site.BordureSite > 0;
@@ -516,9 +515,6 @@ void ImageModeleAssistant::EchangerMenus()
     m_site.TailleMenuCategories = m_site.TailleMenuPages;
     m_site.TailleMenuPages = sc;
 
-    const auto fichier = [&](const QString& nom) {
-        return Chemin::ContientSeparateur(nom) ? nom : Chemin::Resoudre(m_donnees, nom);
-    };
     const auto donnees = [&](const QString& nom) { return Chemin::Joindre(m_donnees, nom); };
     const QString C = m_site.ImageFondCateg;
     const QString P = m_site.ImageFondPages;

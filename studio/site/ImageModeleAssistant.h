@@ -21,8 +21,8 @@ public:
     // its own control changes. `donnees` is the project's data folder, ending with a separator.
     ImageModeleAssistant(WebSite& site, ControlesAssistantGraphique& controles, bool& occupe, const QString& donnees);
 
-    // Takes the picture `nom` (empty: the user cancelled) as the site's model picture; `nom`
-    // receives the new path when the file is renamed.
+    // Takes the picture `nom` (empty: the user cancelled) as the site's model picture. The user's
+    // file is never renamed, so `nom` comes back as given.
     void ChargerImagePerso(QString& nom);
     // Keeps a copy under "temp/copie_" of each site picture as last stored.
     void CopierImagesSite(QString& dossier);
@@ -49,12 +49,13 @@ public:
     static constexpr int32_t HauteurApercu = 206;
 
 private:
-    // The model picture the field names: a bare name lies in the data folder.
-    QString cheminModele() const;
+    // A picture named by the record or a field: a bare name lies in the data folder, a path is
+    // taken as it stands.
+    QString fichier(const QString& nom) const;
     // donnees/temp, made when missing.
     QString dossierTemp() const;
     // The first copy of a file about to change, as "temp/copie_" + its file name; later calls keep it.
-    void garderCopie(const QString& fichier) const;
+    void garderCopie(const QString& chemin) const;
     // The work's own writes of `x` and `y`, which must not restart the window's timer.
     void ecrireChampCoupe(ControlesAssistantGraphique::Champ champ, const QString& texte);
     // A menu's size at its position read from the cut point; a field that holds no number leaves it.

@@ -86,7 +86,8 @@ const QRgb Blanc = qRgb(255, 255, 255);
 // A colour read back from a JPEG is near the one written.
 bool proche(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 && std::abs(qBlue(a) - qBlue(b)) <= 8;
+    const auto ecart = [](int u, int v) { return std::abs(u - v) <= 8; };
+    return ecart(qRed(a), qRed(b)) && ecart(qGreen(a), qGreen(b)) && ecart(qBlue(a), qBlue(b));
 }
 
 class ImageModeleAssistantTest : public ProjetNeufDeTest
@@ -212,7 +213,8 @@ TEST_F(ImageModeleAssistantTest, OwnPictureIsConvertedOrUsedWhereItLiesAndCutInt
         EXPECT_EQ(QList<int32_t>({site.LongPlusCateg, site.LongPlusPages, site.HautPlusCateg, site.HautPlusPages}),
                   QList<int32_t>({0, 0, 0, 0}));
         EXPECT_EQ(site.ModeleSite, QStringLiteral("-1"));
-        EXPECT_EQ(QList<int32_t>({site.themesite, site.StyleTitreLigne, site.StyleTexte}), QList<int32_t>({-1, -1, -1}));
+        EXPECT_EQ(QList<int32_t>({site.themesite, site.StyleTitreLigne, site.StyleTexte}),
+                  QList<int32_t>({-1, -1, -1}));
 
         const QString ext = QLatin1String(c.ext);
         EXPECT_EQ(QStringList({site.ImageFondSite, site.ImageFondCateg, site.ImageFondPages, site.LogoSite,
@@ -431,7 +433,8 @@ TEST_F(ImageModeleAssistantTest, PreviewMarksTheMenusOverThePicture)
     };
     const Cas cas[] = {
         // Ratios 2 and 2: the top menu of 100 is a line at y = 50, the left one of 60 at x = 30.
-        {"600x412", 600, 412, 2, 60, 0, 100, {{100, 50}, {299, 50}, {30, 100}, {30, 0}}, {{100, 49}, {100, 51}, {29, 100}, {31, 100}}},
+        {"600x412", 600, 412, 2, 60, 0, 100, {{100, 50}, {299, 50}, {30, 100}, {30, 0}},
+         {{100, 49}, {100, 51}, {29, 100}, {31, 100}}},
         // A picture lower than half the preview: ry is about 0.485, 50 pixels give 103.
         {"600x100", 600, 100, -1, 0, 0, 50, {{100, 103}}, {{100, 102}, {100, 104}, {100, 50}}},
         // A band on the right is filled from the cut to the edge.
@@ -561,7 +564,8 @@ TEST_F(ImageModeleAssistantTest, SwappingTheMenusTradesTheirSettingsAndBackgroun
          "categ_fond.png", "pages_fond.png", {"categ_fond.png=P", "pages_fond.png=C"},
          {"copie_categ_fond.png", "copie_pages_fond.png"}},
         {"deux extensions", {"categ_fond.png=C", "pages_fond.jpg=P"}, "categ_fond.png", "pages_fond.jpg", "",
-         "categ_fond.jpg", "pages_fond.png", {"categ_fond.jpg=P", "categ_fond.png=C", "pages_fond.jpg=P", "pages_fond.png=C"},
+         "categ_fond.jpg", "pages_fond.png",
+         {"categ_fond.jpg=P", "categ_fond.png=C", "pages_fond.jpg=P", "pages_fond.png=C"},
          {"copie_categ_fond.png", "copie_pages_fond.jpg"}},
         {"aucun", {}, "", "", "", "", "", {}, {}},
     };
