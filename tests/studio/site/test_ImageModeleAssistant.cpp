@@ -435,6 +435,8 @@ TEST_F(ImageModeleAssistantTest, PreviewMarksTheMenusOverThePicture)
         // Ratios 2 and 2: the top menu of 100 is a line at y = 50, the left one of 60 at x = 30.
         {"600x412", 600, 412, 2, 60, 0, 100, {{100, 50}, {299, 50}, {30, 100}, {30, 0}},
          {{100, 49}, {100, 51}, {29, 100}, {31, 100}}},
+        // Halves go to the even neighbour: 30.5 and 50.5 give 30 and 50.
+        {"moities", 600, 412, 2, 61, 0, 101, {{30, 100}, {100, 50}}, {{31, 100}, {100, 51}}},
         // A picture lower than half the preview: ry is about 0.485, 50 pixels give 103.
         {"600x100", 600, 100, -1, 0, 0, 50, {{100, 103}}, {{100, 102}, {100, 104}, {100, 50}}},
         // A band on the right is filled from the cut to the edge.
