@@ -82,6 +82,17 @@ QString ValeursDialogue(frm_WebSite& d)
         .join(u'|');
 }
 
+// The dialog's layout preview as the window draws it: its size, and the colours at its foot of
+// the left edge (the page menu's band) and of the right edge (the category menu's band).
+QString ApercuDialogue(frm_WebSite& d)
+{
+    const QImage vu = d.Controle<QLabel>(QStringLiteral("ApercuGeneral"))->grab().toImage();
+    return QStringLiteral("%1x%2 %3 %4")
+        .arg(vu.width())
+        .arg(vu.height())
+        .arg(vu.pixelColor(5, vu.height() - 6).name(), vu.pixelColor(vu.width() - 6, vu.height() - 6).name());
+}
+
 // The root of the main window's tree double-clicked with the real mouse; `dialogue` runs on the
 // appearance dialog once it shows, and must close it. False when the dialog did not show and close.
 bool DoubleCliquerRacine(frmPrincipal& f, const std::function<void(frm_WebSite&)>& dialogue)
@@ -160,7 +171,7 @@ TEST_F(ApparenceSiteReelleEnfant, RouvreMontreEtGenere)
     QString valeurs;
     const bool ferme = DoubleCliquerRacine(f, [&](frm_WebSite& d) {
         EcranReel::AttendreActive(&d);
-        valeurs = ValeursDialogue(d);
+        valeurs = ValeursDialogue(d) + QLatin1Char(' ') + ApercuDialogue(d);
         Etape(QStringLiteral("dialogue-rouvert"));
         EcranReel::CliquerPourFermer(&d, d.Controle<QAbstractButton>(QStringLiteral("CommandAnnuler")));
     });
@@ -257,6 +268,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
     Cliquer(f.TreeGeneral->topLevelItem(0));
     QStringList problemes;
     ChoixAffiches choix;
+    QString apercu;
     {
         MessageService::Portee portee(choix);
         const bool ferme = DoubleCliquerRacine(f, [&](frm_WebSite& d) {
@@ -327,6 +339,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
 
             Etape(QStringLiteral("dialogue-rempli"));
             Auditer(&d, QStringLiteral("frm_WebSite, rempli"), problemes);
+            apercu = ApercuDialogue(d);
             if (!EcranReel::CliquerPourFermer(&d, d.Controle<QAbstractButton>(QStringLiteral("CommandValider"))))
                 problemes << QStringLiteral("the appearance dialog stayed open");
         });
@@ -335,6 +348,8 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
     }
     Etape(QStringLiteral("valide"));
     EXPECT_EQ(problemes, QStringList());
+    // Drawn at its own size: the page menu's band on the left, the category menu's on the right.
+    EXPECT_EQ(apercu, QStringLiteral("300x206 %1 %2").arg(CouleurPages, CouleurRubriques));
     EXPECT_EQ(choix.Textes(), QStringList());
     QStringList demandes;
     for (const auto& demande : choix.Demandes)
@@ -371,7 +386,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
               (QStringList{QStringLiteral("apercu rubriques a droite|pages a gauche|rgb(51, 102, 153)|rgb(153, 102, 51)|"
                                           "100% 100%|image"),
                            QStringLiteral("fond 40x30"),
-                           QStringLiteral("dialogue Droite|Gauche|oui|%1|%2|oui|900|oui|%3|44,44")
+                           QStringLiteral("dialogue Droite|Gauche|oui|%1|%2|oui|900|oui|%3|44,44 300x206 %2 %1")
                                .arg(CouleurRubriques, CouleurPages, image),
                            QStringLiteral("html5lib ok"),
                            QStringLiteral("css background-position: bottom right;"),
