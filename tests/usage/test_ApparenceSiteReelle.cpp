@@ -237,8 +237,9 @@ protected:
                 problemes << QStringLiteral("the colour picker stayed open");
         });
         EcranReel::CliquerSouris(d.Controle<QAbstractButton>(QLatin1String(palette)));
-        if (!EcranReel::Attendre([&] { return d.Controle<QLineEdit>(QLatin1String(boite))->text() == couleur; }, 30000))
-            problemes << QStringLiteral("%1 shows %2").arg(QLatin1String(boite), d.Controle<QLineEdit>(QLatin1String(boite))->text());
+        auto* montree = d.Controle<QLineEdit>(QLatin1String(boite));
+        if (!EcranReel::Attendre([&] { return montree->text() == couleur; }, 30000))
+            problemes << QStringLiteral("%1 shows %2").arg(QLatin1String(boite), montree->text());
         EcranReel::AttendreActive(&d);
     }
 
@@ -289,8 +290,9 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
             if (!Choisir(d.Controle<QComboBox>(QStringLiteral("ComboPositionPages")), QStringLiteral("Gauche")))
                 problemes << QStringLiteral("page menu not moved");
             Colorier(d, "CommandPaletteDetail", "TextCouleurDetail", CouleurPages, problemes);
-            Cocher(d.Controle<QAbstractButton>(QStringLiteral("menugroupe")));
-            if (!EcranReel::Attendre([&] { return d.Controle<QAbstractButton>(QStringLiteral("menugroupe"))->isChecked(); }, 5000))
+            auto* grouper = d.Controle<QAbstractButton>(QStringLiteral("menugroupe"));
+            Cocher(grouper);
+            if (!EcranReel::Attendre([&] { return grouper->isChecked(); }, 5000))
                 problemes << QStringLiteral("menus not grouped");
             Onglet(d, 0);
 
@@ -320,15 +322,17 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
                     problemes << QStringLiteral("the file dialog stayed open");
             });
             Cocher(d.Controle<QAbstractButton>(QStringLiteral("CheckImageFond")));
-            if (!EcranReel::Attendre([&] { return d.Controle<QLineEdit>(QStringLiteral("ImageFondSite"))->text().endsWith(QLatin1String(".png")); }, 60000))
-                problemes << QStringLiteral("no page background: ") + d.Controle<QLineEdit>(QStringLiteral("ImageFondSite"))->text();
+            auto* fond = d.Controle<QLineEdit>(QStringLiteral("ImageFondSite"));
+            if (!EcranReel::Attendre([&] { return fond->text().endsWith(QLatin1String(".png")); }, 60000))
+                problemes << QStringLiteral("no page background: ") + fond->text();
             EcranReel::AttendreActive(&d);
 
             // The grid's bottom right cell clicked.
             auto* grille = d.Controle<QLabel>(QStringLiteral("PosImg"));
             auto* vignette = d.Controle<QLabel>(QStringLiteral("PicImgFond"));
             EcranReel::CliquerSouris(grille, QPoint(vignette->width() * 5 / 2, vignette->height() * 5 / 2));
-            if (!EcranReel::Attendre([&] { return vignette->pos() == QPoint(vignette->width() * 2, vignette->height() * 2); }, 5000))
+            const QPoint coin(vignette->width() * 2, vignette->height() * 2);
+            if (!EcranReel::Attendre([&] { return vignette->pos() == coin; }, 5000))
                 problemes << QStringLiteral("thumbnail not moved");
 
             // The predefined width typed after its option.
