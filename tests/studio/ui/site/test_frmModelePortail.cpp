@@ -60,6 +60,7 @@ protected:
     {
         ProjetNeufDeTest::SetUp();
         ASSERT_TRUE(site.Ouvrir(con(), false));
+        site.allvisible = false;
         // Azur: all four pictures. Vert: buttons and a bottom picture only.
         bloc(QStringLiteral("Azur/imghm.gif"), imageBloc(280, 40, "gif"));
         bloc(QStringLiteral("Azur/imgrub.gif"), imageBloc(280, 40, "gif", Qt::red));
@@ -322,11 +323,44 @@ TEST_F(ModelePortailTest, CancelAndOkWithoutABlockLeaveTheRecord)
     EXPECT_FALSE(QDir(CheminModele::DossierPersonnalises()).exists());
 }
 
+// A button model that cannot be copied is reported; the record is left as it was and the window
+// stays open.
+TEST_F(ModelePortailTest, UncopiableModelLeavesTheRecord)
+{
+    // A file where the user's models folder should be.
+    const QString dossier = CheminModele::DossierPersonnalises();
+    QDir().mkpath(Chemin::Dossier(dossier));
+    FichierTexte::EcrireOctets(dossier, "x");
+    frmModelePortail f;
+    bool ouverte = false;
+    EXPECT_FALSE(ouvrir(f, [&](frmModelePortail& fenetre) {
+        cliquer(fenetre, QStringLiteral("Azur"));
+        fenetre.CommandValider->click();
+        ouverte = fenetre.isVisible();
+        fenetre.CmdAnnuler->click();
+    }));
+    EXPECT_TRUE(ouverte);
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages[0].texte,
+              QStringLiteral("75: Erreur d'accès au chemin/fichier : ") + Chemin::Joindre(dossier, QStringLiteral("Azur_imgrub.gif")));
+    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
+    EXPECT_EQ(site.imghautmenu, QString());
+    EXPECT_FALSE(site.allvisible);
+}
+
 // The root becomes the chosen name without composing anything: the block shown stays the one OK
 // takes. A block composed after another keeps none of the other's pictures.
 TEST_F(ModelePortailTest, RootAndLaterBlocks)
 {
+    // The root alone: OK closes the window with nothing to write, and the record is left alone.
     frmModelePortail f;
+    EXPECT_FALSE(ouvrir(f, [&](frmModelePortail& fenetre) {
+        cliquer(fenetre, QStringLiteral("Modèles de bloc"));
+        fenetre.CommandValider->click();
+    }));
+    EXPECT_FALSE(site.allvisible);
+    EXPECT_TRUE(messages.Messages.isEmpty());
+
     QByteArray avantRacine;
     QByteArray apresRacine;
     EXPECT_TRUE(ouvrir(f, [&](frmModelePortail& fenetre) {
