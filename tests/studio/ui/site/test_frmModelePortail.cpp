@@ -9,6 +9,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/image/ImageGraphicsMagick.h"
 #include "studio/site/WebSite.h"
+#include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
@@ -423,6 +424,25 @@ TEST_F(ModelePortailTest, DoubleClickOnABlockTakesIt)
         QTest::mouseDClick(fenetre.TreeViewBouton->viewport(), Qt::LeftButton, {}, zone.center());
     }));
     EXPECT_EQ(site.TypBouton, QStringLiteral("\\modeles\\Personnalises\\Vert_imgrub.png"));
+}
+
+// With no project open there is no folder to compose into: a click composes nothing.
+TEST(ModelePortailSansProjet, ComposesNothing)
+{
+    DossierDeTest programme(DossierDeTest::Programme);
+    DossierDeTest config(DossierDeTest::Config);
+    ASSERT_TRUE(programme.Ecrire(QStringLiteral("BlocsPortail/Azur/imgrub.png"), imageBloc(280, 40, "png")));
+    ASSERT_TRUE(programme.Ecrire(QStringLiteral("BlocsPortail/Azur/imgpag.png"), imageBloc(280, 40, "png")));
+    frmModelePortail f;
+    f.RemplirArbre();
+    f.RenduWeb({}, {}, {}, {});
+    const auto azur = f.TreeViewBouton->findItems(QStringLiteral("Azur"), Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(azur.size(), 1);
+    emit f.TreeViewBouton->itemClicked(azur.first(), 0);
+    EXPECT_EQ(f.BlocChoisi(), QStringLiteral("Azur"));
+    EXPECT_EQ(f.Apercu(), BlocPortail::Chemins());
+    EXPECT_EQ(FichierTexte::LireOctets(frmModelePortail::CheminApercu()),
+              QByteArray("<html><table height=\"10\" cellpadding=\"0\" cellspacing=\"0\" align=\"center\"></table></html>"));
 }
 
 TEST_F(ModelePortailTest, LayoutHoldsTogether)
