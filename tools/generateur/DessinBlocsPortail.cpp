@@ -24,7 +24,7 @@ const Bloc kBlocs[] = {
 
 struct Fichier {
     int bloc; // in kBlocs
-    DessinBlocsPortail::Piece piece;
+    DessinBlocsPortail::Role role;
     const char* nom;
 };
 
@@ -51,27 +51,27 @@ void ecrire(const QString& chemin, const QByteArray& octets)
 
 } // namespace
 
-QImage DessinBlocsPortail::Dessiner(Piece piece, const QColor& fond, const QColor& trait)
+QImage DessinBlocsPortail::Dessiner(Role role, const QColor& fond, const QColor& trait)
 {
     // Twice the menu's width; buttons high enough to stay above the smallest button height.
-    const QSize taille = piece == Haut ? QSize(280, 80) : piece == Bas ? QSize(280, 40) : QSize(280, 64);
+    const QSize taille = role == Haut ? QSize(280, 80) : role == Bas ? QSize(280, 40) : QSize(280, 64);
     QImage image(taille, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF cadre = QRectF(image.rect()).adjusted(2, 2, -2, -2);
     QLinearGradient degrade(0, 0, 0, taille.height());
-    if (piece == Haut || piece == Bas) {
+    if (role == Haut || role == Bas) {
         // The header is rounded at the top, the footer at the bottom: the other half of the
         // rounded shape lies outside the picture, so both meet the buttons flat.
-        const QRectF forme = piece == Haut ? cadre.adjusted(0, 0, 0, cadre.height())
+        const QRectF forme = role == Haut ? cadre.adjusted(0, 0, 0, cadre.height())
                                            : cadre.adjusted(0, -cadre.height(), 0, 0);
-        degrade.setColorAt(0, fond.lighter(piece == Haut ? 150 : 100));
-        degrade.setColorAt(1, fond.lighter(piece == Haut ? 100 : 150));
+        degrade.setColorAt(0, fond.lighter(role == Haut ? 150 : 100));
+        degrade.setColorAt(1, fond.lighter(role == Haut ? 100 : 150));
         p.setPen(QPen(trait, 3));
         p.setBrush(degrade);
         p.drawRoundedRect(forme, 18, 18);
-        if (piece == Haut) {
+        if (role == Haut) {
             p.setPen(Qt::NoPen);
             p.setBrush(fond.lighter(180));
             for (int i = 0; i < 4; ++i)
@@ -79,8 +79,8 @@ QImage DessinBlocsPortail::Dessiner(Piece piece, const QColor& fond, const QColo
         }
         return image;
     }
-    degrade.setColorAt(0, fond.lighter(piece == Rubrique ? 140 : 170));
-    degrade.setColorAt(1, fond.lighter(piece == Rubrique ? 95 : 120));
+    degrade.setColorAt(0, fond.lighter(role == Rubrique ? 140 : 170));
+    degrade.setColorAt(1, fond.lighter(role == Rubrique ? 95 : 120));
     p.setPen(QPen(trait, 3));
     p.setBrush(degrade);
     p.drawRect(cadre);
@@ -98,7 +98,7 @@ int DessinBlocsPortail::Generer(const QString& ressources)
         const QString nom = QLatin1String(f.nom);
         const QByteArray format = nom.section(QLatin1Char('.'), -1).toLatin1();
         ecrire(dossier.filePath(nom),
-               ImageGraphicsMagick::Encoder(Dessiner(f.piece, bloc.fond, bloc.trait), format, false, false));
+               ImageGraphicsMagick::Encoder(Dessiner(f.role, bloc.fond, bloc.trait), format, false, false));
         ++ecrits;
     }
     return ecrits;

@@ -11,10 +11,10 @@
 class DessinBlocsPortail
 {
 public:
-    enum Piece { Haut, Bas, Rubrique, Page };
+    enum Role { Haut, Bas, Rubrique, Page };
 
     // One picture of a block in its colours: a rounded header or footer, or a bevelled button.
-    static QImage Dessiner(Piece piece, const QColor& fond, const QColor& trait);
+    static QImage Dessiner(Role role, const QColor& fond, const QColor& trait);
     // Writes every block below `ressources`; returns the number of files written.
     static int Generer(const QString& ressources);
 };
