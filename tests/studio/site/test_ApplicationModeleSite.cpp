@@ -13,6 +13,7 @@
 #include "studio/site/WebSite.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cListeThemeSite.h"
+#include "style/WebStyle.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "webutils/WebUtils.h"
 
@@ -20,6 +21,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -195,6 +197,52 @@ TEST_F(ModelesSiteTest, LaPageDApercuSansThemeEstLeCadreVide)
     // Single-byte text: "évolutif" in Windows-1252.
     EXPECT_TRUE(page.contains("un logiciel \xE9volutif, simple"));
     EXPECT_TRUE(page.endsWith("<tr><td height=\"100%\"></td></tr></table></body></html>\r\n"));
+}
+
+TEST(ApercuTheme, LaPageDUnThemeEstEcriteOctetPourOctet)
+{
+    themesite theme;
+    theme.FontNameStyleT = QStringLiteral("Georgia");
+    theme.FontSizeStyleT = 14;
+    theme.FontColorStyleT = QStringLiteral("#AA0000");
+    theme.FontBoldStyleT = true;
+    theme.FontNameStyleTxt = QStringLiteral("Verdana");
+    theme.FontSizeStyleTxt = 9;
+    theme.FontColorStyleTxt = QStringLiteral("#003366");
+    theme.FontItalicStyleTxt = true;
+    theme.FontUnderlineStyleTxt = true;
+    theme.CouleurFondPage = QStringLiteral("#FFFFEE");
+    theme.CouleurFondTitreLigne = QStringLiteral("#336699");
+    // The two rules are the style writer's own CSS for these fonts.
+    const auto css = [](const char* nom, const QString& police, int16_t taille, const QString& couleur, bool gras,
+                        bool italique, bool souligne) {
+        WebStyle style;
+        style.StyleName = QLatin1String(nom);
+        style.FontNameStyle = police;
+        style.FontSizeStyle = taille;
+        style.FontColorStyle = WebUtils().HexaToLong(couleur);
+        style.FontBoldStyle = gras;
+        style.FontItalicStyle = italique;
+        style.FontUnderlineStyle = souligne;
+        return style.GenererStyle(false).toLatin1();
+    };
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("temp.html"));
+    ApercuTheme::Ecrire(chemin, &theme);
+    EXPECT_EQ(FichierTexte::LireOctets(chemin),
+              "<html><STYLE>" + css("StyleTitre", QStringLiteral("Georgia"), 14, QStringLiteral("#AA0000"), true, false, false)
+                  + css("StyleTexte", QStringLiteral("Verdana"), 9, QStringLiteral("#003366"), false, true, true)
+                  + "</style><body leftmargin=\"0\" rightmargin=\"0\" topmargin=\"0\" bottommargin=\"0\">"
+                    "<table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" height=\"100%\" width=\"100%\" "
+                    "bgcolor=\"#FFFFEE\"><tr><td><table>"
+                    "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\" width=\"50%\"><tr><td align=\"left\" "
+                    "bgcolor=\"#336699\" width=\"100%\"><font class=\"StyleTitre\">Titre&nbsp;de&nbsp;la&nbsp;ligne"
+                    "</font></td></tr></table></td></tr><tr><td height=\"20\">&nbsp;</td></tr><tr><td>"
+                    "<font class=\"StyleTexte\">Orvane Studio est un logiciel \xE9volutif, simple et complet de "
+                    "cr\xE9" "ation et de maintenance de site Web dynamique. Il convient tout aussi bien \xE0 la "
+                    "r\xE9" "alisation d'une simple vitrine de vos activit\xE9s que dans la mise en place d'un "
+                    "v\xE9ritable outil de gestion de contenu dynamique et interactif.</font></td></tr>"
+                    "<tr><td height=\"100%\"></td></tr></table></body></html>\r\n");
 }
 
 TEST_F(ModelesSiteTest, LeStyleEstTrouveParSonLibelleOuAjouteApresLePlusGrand)

@@ -198,9 +198,8 @@ TEST_F(CreationFormulairesTest, TheSiteTextStyleGivesTheTextsTheirLookAndTheObje
         {0x00336699});
     sql(QStringLiteral("update Site set StyleTexte = 9"));
     CreationFormulaires creation(con(), this->creation.ConVezuzIde());
-    int32_t style = 0;
-    const CreationFormulaires::Apparence apparence = creation.ApparenceSite(style);
-    EXPECT_EQ(style, 9);
+    const CreationFormulaires::Apparence apparence = PoliceTexteSite::Lire(con());
+    EXPECT_EQ(apparence.NumStyle, 9);
     EXPECT_EQ(CreationFormulaires::TexteRtf(QStringLiteral("Titre"), apparence),
               QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}\r\n"
                              "{\\colortbl ;\\red153\\green102\\blue51;}\r\n"
