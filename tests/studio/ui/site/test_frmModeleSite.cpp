@@ -225,7 +225,7 @@ TEST(frmModeleSite, UnClicDeThemeChangeLApercuEtLaTeinte)
     EXPECT_EQ(fenetre.txCol->text(), fenetre.Themes.Item(1)->CouleurDefaut);
 }
 
-// A button event on the palette at that point, with the buttons then held.
+// A button event on a control at that point, with the buttons then held.
 void souris(QWidget* palette, QEvent::Type type, const QPoint& point, Qt::MouseButton bouton, Qt::MouseButtons tenus)
 {
     QMouseEvent evenement(type, QPointF(point), palette->mapToGlobal(QPointF(point)), bouton, tenus, Qt::NoModifier);
@@ -275,6 +275,43 @@ TEST(frmModeleSite, LaPaletteDonneSaCouleurAuGlisserEtDecocheLaTeinteAuRelacher)
     souris(fenetre.picPalette, QEvent::MouseButtonPress, QPoint(0, 40), Qt::LeftButton, Qt::LeftButton);
     souris(fenetre.picPalette, QEvent::MouseButtonRelease, QPoint(0, 40), Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(fenetre.txCol->text(), hexa(arrivee));
+}
+
+TEST(frmModeleSite, LeSelecteurDeCouleurEtLeDoubleClicSurUneMiniature)
+{
+    ProjetChoix projet(2, QStringLiteral("M1"));
+    frmModeleSite fenetre;
+    projet.charger(fenetre);
+    const QString texte = fenetre.txCol->text();
+    const bool coche = fenetre.Checkteinte->isChecked();
+    const int32_t couleur = fenetre.CouleurPersoChoisie;
+
+    // Nothing chosen: everything stays.
+    souris(fenetre.ColorSelDef, QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(projet.messages.Demandes.size(), 1);
+    EXPECT_EQ(projet.messages.Demandes.at(0).couleur, couleur);
+    EXPECT_EQ(fenetre.txCol->text(), texte);
+    EXPECT_EQ(fenetre.Checkteinte->isChecked(), coche);
+    EXPECT_EQ(fenetre.CouleurPersoChoisie, couleur);
+
+    // A colour chosen: the box, the swatch and the tint take it, the theme's tint is left.
+    fenetre.Checkteinte->setChecked(true);
+    projet.messages.Couleurs << 0x336699;
+    souris(fenetre.ColorSelDef, QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre.txCol->text(), QStringLiteral("#996633"));
+    EXPECT_EQ(fenetre.CouleurPersoChoisie, 0x336699);
+    EXPECT_EQ(fenetre.ColorSelDef->property("couleur").toInt(), 0x336699);
+    EXPECT_FALSE(fenetre.Checkteinte->isChecked());
+
+    // A double click on the right thumbnail chooses it and confirms at once.
+    souris(fenetre.PictureBouton, QEvent::MouseMove, QPoint(400, 50), Qt::NoButton, Qt::NoButton);
+    souris(fenetre.PictureBouton, QEvent::MouseButtonDblClick, QPoint(400, 50), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre.result(), QDialog::Accepted);
+    EXPECT_TRUE(fenetre.Applique());
+    WebSite site;
+    ASSERT_TRUE(site.Ouvrir(projet.con(), false));
+    EXPECT_EQ(site.ModeleSite, QStringLiteral("M2"));
+    EXPECT_EQ(site.CouleurPerso, 0x336699);
 }
 
 TEST(frmModeleSite, LeBandeauEstPeintSurLaCouleurDePageDuTheme)
