@@ -450,6 +450,76 @@ TEST_F(ModelesSiteTest, SansPositionsDeLAppelantLeModeleGardeSaDisposition)
     }
 }
 
+TEST_F(ModelesSiteTest, UnMenuADroiteEtLAutreEnHautRetourneLesImagesDuModele)
+{
+    ouvrirSite();
+    ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
+    const QStringList noms = {QStringLiteral("image_fond.png"), QStringLiteral("angle.png"),
+                              QStringLiteral("categ_fond.png"), QStringLiteral("pages_fond.png")};
+    struct Cas
+    {
+        int32_t sposcateg, spospages;
+        const char* position;
+    };
+    QList<QImage> gauche;
+    for (const Cas& c : {Cas{2, 0, "top left"}, Cas{1, 0, "right top"}}) {
+        SCOPED_TRACE(c.position);
+        ouvrirSite();
+        site.CouleurPerso = 1; // the same choice applied again
+        ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1, 0x3366CC, c.sposcateg, c.spospages),
+                  ApplicationModeleSite::Resultat::Applique);
+        WebSite lu;
+        ASSERT_TRUE(lu.Ouvrir(con(), false));
+        EXPECT_EQ(lu.BackgroundPosition, QLatin1String(c.position));
+        EXPECT_EQ(lu.PositionMenuCategories, c.sposcateg);
+        QList<QImage> images;
+        for (const QString& nom : noms)
+            images << QImage(Chemin::Joindre(donnees, nom)).convertToFormat(QImage::Format_RGB32);
+        if (gauche.isEmpty()) {
+            gauche = images;
+            continue;
+        }
+        // With the side menu on the right every piece is the left layout's turned over: new
+        // pictures, but for the top band, a gradient from top to bottom that reads the same.
+        QStringList retournees;
+        for (qsizetype i = 0; i < noms.size(); ++i) {
+            ASSERT_FALSE(images.at(i).isNull()) << noms.at(i).toStdString();
+            EXPECT_EQ(images.at(i), gauche.at(i).mirrored(true, false)) << noms.at(i).toStdString();
+            if (images.at(i) != gauche.at(i))
+                retournees << noms.at(i);
+        }
+        EXPECT_EQ(retournees, (QStringList{QStringLiteral("image_fond.png"), QStringLiteral("angle.png"),
+                                           QStringLiteral("categ_fond.png")}));
+    }
+}
+
+TEST_F(ModelesSiteTest, UnModeleSansFondNiBandeNiAngleViderLesImagesEtGardeLesTailles)
+{
+    dossierModele(programme, QStringLiteral("Nu"), {"miniature.png", "desc.mod", "modele.png", "modele_mask.png"});
+    ouvrirSite();
+    ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
+    ouvrirSite();
+    site.TailleMenuCategories = 123;
+    site.TailleMenuPages = 45;
+    ASSERT_TRUE(site.Enregistrer());
+    ouvrirSite();
+
+    ASSERT_EQ(appliquer(QStringLiteral("Nu"), 2), ApplicationModeleSite::Resultat::Applique)
+        << messages.Textes().join(QLatin1Char('\n')).toStdString();
+    const themesite& theme = *themes.Item(2);
+    const WebUtils wu;
+    WebSite lu;
+    ASSERT_TRUE(lu.Ouvrir(con(), false));
+    EXPECT_EQ(QStringList({lu.ModeleSite, lu.ImageFondSite, lu.ImageFondCateg, lu.ImageFondPages, lu.LogoSite}),
+              (QStringList{QStringLiteral("Nu"), QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(lu.TailleMenuCategories, 123);
+    EXPECT_EQ(lu.TailleMenuPages, 45);
+    EXPECT_EQ(lu.CouleurMenuCategories, wu.HexaToLong(theme.CouleurMenuCategories));
+    EXPECT_EQ(lu.CouleurMenuPages, wu.HexaToLong(theme.CouleurMenuPages));
+    EXPECT_EQ(lu.CouleurCaseMenuCategories, wu.HexaToLong(theme.CouleurCaseMenuCategories));
+    EXPECT_EQ(lu.CouleurCaseMenuPages, wu.HexaToLong(theme.CouleurCaseMenuPages));
+}
+
 TEST_F(ModelesSiteTest, LesCopiesDesImagesDuSiteNeSontJamaisRemplacees)
 {
     ouvrirSite();
