@@ -493,7 +493,7 @@ TEST_F(ModelesSiteTest, UnMenuADroiteEtLAutreEnHautRetourneLesImagesDuModele)
     }
 }
 
-TEST_F(ModelesSiteTest, UnModeleSansFondNiBandeNiAngleViderLesImagesEtGardeLesTailles)
+TEST_F(ModelesSiteTest, UnModeleSansFondNiBandeNiAngleVideLesImagesEtGardeLesTailles)
 {
     dossierModele(programme, QStringLiteral("Nu"), {"miniature.png", "desc.mod", "modele.png", "modele_mask.png"});
     ouvrirSite();
