@@ -8,7 +8,7 @@
 //    (goal: at most 1.5);
 //  - the chooser's strip repainted (the two thumbnails tinted over the theme's page colour),
 //    beside a plain draw of the same two thumbnails read from their files (goal: at most 3).
-// Prints the median of each and their ratios.
+// Prints the median of each and their ratios, the two sides taken in turns in the same run.
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
@@ -34,6 +34,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -125,6 +127,13 @@ void benchmarkPasOptimise(const QImage& image)
 
 int main(int argc, char** argv)
 {
+    // GraphicsMagick's OpenMP threads spin between its calls unless told to sleep, and would
+    // then take the processors from the work measured after them: the run starts again with
+    // them sleeping (the library reads the setting when it loads).
+    if (!std::getenv("OMP_WAIT_POLICY")) {
+        setenv("OMP_WAIT_POLICY", "PASSIVE", 1);
+        execv("/proc/self/exe", argv);
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
