@@ -81,9 +81,8 @@ void decouperAvecMagick(const QString& source, const std::vector<QRect>& tranche
     for (const QRect& r : tranches) {
         Magick::Image tranche = image;
         tranche.crop(Magick::Geometry(unsigned(r.width()), unsigned(r.height()), r.x(), r.y()));
-        // Written in colour, as the tinted slices are.
-        tranche.type(Magick::TrueColorType);
-        tranche.magick(format);
+        // Written in colour, as the tinted slices are: PNG24, not the grey its pixels would allow.
+        tranche.magick(qstrcmp(format, "PNG") == 0 ? "PNG24" : format);
         tranche.write(Chemin::Joindre(dossier, QStringLiteral("gm_%1.%2").arg(n++).arg(QString::fromLatin1(format).toLower()))
                           .toStdString());
     }
