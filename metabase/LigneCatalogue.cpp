@@ -9,8 +9,6 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
-#include "style/WebStyle.h"
-#include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -94,7 +92,7 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
     const QStringList lignes = LignesChamps(numTable);
     // The body is kept as the text object keeps every body, in HTML: the RTF document goes
     // through the reader of old bodies, so that its "<Prix>" markers read as the editor writes them.
-    texte.ContenuRTF = CorpsRtf(PoliceDuSite(), lignes);
+    texte.ContenuRTF = CorpsRtf(PoliceTexteSite::Lire(m_con), lignes);
     int32_t aucuneLigne = -1;
     int32_t aucunProduit = -1;
     const QString html = texte.PrevisuRtf(aucuneLigne, aucunProduit);
@@ -126,50 +124,7 @@ QStringList LigneCatalogue::LignesChamps(int32_t numTable) const
     return lignes;
 }
 
-LigneCatalogue::Police LigneCatalogue::PoliceDuSite() const
-{
-    Police police;
-    Recordset site;
-    site.Open(QStringLiteral("select StyleTexte from Site"), &m_con);
-    const int32_t style = site.Eof() ? 0 : site.Entier("StyleTexte", 0);
-    site.Close();
-    if (style < 1)
-        return police;
-    WebStyle texte;
-    texte.Ouvrir(style, &m_con);
-    police.Nom = texte.FontNameStyle;
-    police.Taille = texte.FontSizeStyle;
-    police.Gras = texte.FontBoldStyle;
-    police.Italique = texte.FontItalicStyle;
-    police.Souligne = texte.FontUnderlineStyle;
-    police.Couleur = texte.FontColorStyle;
-    return police;
-}
-
 QString LigneCatalogue::CorpsRtf(const Police& police, const QStringList& lignesChamps)
 {
-    const WebUtils utils;
-    const QString taille = QString::number(2 * int(police.Taille));
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ") + police.Nom
-        + QStringLiteral(";}}") + FinLigne;
-    rtf += QStringLiteral("{\\colortbl ;\\red") + QString::number(utils.ColorToRed(police.Couleur))
-        + QStringLiteral("\\green") + QString::number(utils.ColorToGreen(police.Couleur)) + QStringLiteral("\\blue")
-        + QString::number(utils.ColorToBlue(police.Couleur)) + QStringLiteral(";}") + FinLigne;
-    rtf += QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\lang1036");
-    if (police.Souligne)
-        rtf += QStringLiteral("\\ul");
-    if (police.Italique)
-        rtf += QStringLiteral("\\i");
-    if (police.Gras)
-        rtf += QStringLiteral("\\b");
-    rtf += QStringLiteral("\\f0\\fs") + taille + QLatin1Char(' ');
-    rtf += lignesChamps.join(QString());
-    if (police.Souligne)
-        rtf += QStringLiteral("\\ulnone");
-    if (police.Italique)
-        rtf += QStringLiteral("\\i0");
-    if (police.Gras)
-        rtf += QStringLiteral("\\b0");
-    rtf += QStringLiteral("\\fs") + taille + FinLigne + QStringLiteral("\\par }");
-    return rtf;
+    return police.OuvertureRtf() + lignesChamps.join(QString()) + police.FermetureRtf(2 * int32_t(police.Taille));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "webutils/PoliceTexteSite.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -14,14 +16,7 @@ class LigneCatalogue
 {
 public:
     // The font of the text: the site's text style, "Times New Roman" 10 in black without one.
-    struct Police {
-        QString Nom = QStringLiteral("Times New Roman");
-        int16_t Taille = 10;
-        bool Gras = false;
-        bool Italique = false;
-        bool Souligne = false;
-        int32_t Couleur = 0; // 0x00BBGGRR
-    };
+    using Police = PoliceTexteSite;
 
     LigneCatalogue(Connexion& con, Connexion* conVezuzIde);
 
@@ -33,7 +28,6 @@ public:
 
     // "Prix: <Prix> " and CR LF: one line per field at positions 0 to 3 of the table.
     QStringList LignesChamps(int32_t numTable) const;
-    Police PoliceDuSite() const;
     // The RTF document of the text: the font and its colour, then the field lines.
     static QString CorpsRtf(const Police& police, const QStringList& lignesChamps);
 

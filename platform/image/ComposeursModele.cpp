@@ -25,6 +25,15 @@ QImage lireFichier(const QString& chemin, int32_t type)
     return image;
 }
 
+// A template picture or mask as the tint reads it: the file's own format (a grey stays a grey,
+// which the tint reads without converting it), a picture with transparency premultiplied as a
+// picture box holds it.
+QImage lireGris(const QString& chemin, int32_t type)
+{
+    const QImage image = LireFichierImage(chemin, type);
+    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied) : image;
+}
+
 // The part of the picture in the zone, stretched to the size when that differs.
 QImage morceau(const QImage& image, const QRect& zone, const QSize& taille)
 {
@@ -151,8 +160,8 @@ void OvxAllInWonder(const QString& modele, const QString& masque, int32_t typeMo
         return;
     const TeinteModele teinte(TeinteModele::Couleur(rougeTeinte, vertTeinte, bleuTeinte),
                               TeinteModele::Couleur(rougePage, vertPage, bleuPage));
-    const QImage poids = masque.isEmpty() ? QImage() : lireFichier(masque, typeMasque);
-    const QImage image = teinte.Appliquer(lireFichier(modele, typeModele), poids);
+    const QImage poids = masque.isEmpty() ? QImage() : lireGris(masque, typeMasque);
+    const QImage image = teinte.Appliquer(lireGris(modele, typeModele), poids);
     const GabaritModele gabarit(image.size(), ox, oy, dx, dy, largeur, hauteur);
 
     std::vector<Sortie> sorties;
@@ -190,8 +199,8 @@ void OvxMiniAllInWonder(QImage& picture, const QString& miniature1, const QStrin
                              int32_t typeMasque, QPoint point) {
         if (miniature.isEmpty())
             return;
-        const QImage poids = masque.isEmpty() ? QImage() : lireFichier(masque, typeMasque);
-        cases.push_back({point, teinte.Appliquer(lireFichier(miniature, typeMiniature), poids)});
+        const QImage poids = masque.isEmpty() ? QImage() : lireGris(masque, typeMasque);
+        cases.push_back({point, teinte.Appliquer(lireGris(miniature, typeMiniature), poids)});
     };
     if (nombre >= 1)
         ajouter(miniature1, typeMiniature1, masque1, typeMasque1, QPoint(x1, y1));

@@ -276,6 +276,11 @@ QSize TailleFichierImage(const QString& chemin)
     return taille;
 }
 
+QImage LireFichierImage(const QString& chemin, int32_t type)
+{
+    return lire(chemin, type).image;
+}
+
 void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, int32_t /*profondeur*/)
 {
     const QImage fichier = lire(chemin, type).image;

@@ -45,6 +45,10 @@ void OvxAllInWonderPlus(const QString& source, int32_t typeSource, const QString
 // tells its own colour depth: `profondeur` (what the caller read from the header) is not needed.
 void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, int32_t profondeur);
 
+// The decoded file as its bytes give it (a grey PNG stays an 8-bit grey picture), with no
+// conversion; raises as OvxLoadFileToPicture does.
+QImage LireFichierImage(const QString& chemin, int32_t type);
+
 // Writes the picture. Flags are Basic booleans (non-zero is true): `entrelace` writes an
 // interlaced GIF or a progressive JPEG; `tramage` dithers when a GIF needs a palette.
 // Pixels of the colour rouge, vert, bleu become transparent (in a JPEG they keep their colour);

@@ -60,12 +60,42 @@ private:
     std::array<std::optional<QByteArray>, 4> m_contenus;
 };
 
-// The template's band colour or the theme's plain colour for one menu, with its picture path.
-struct MenuModele
+// The site's fields of one menu, categories or pages.
+struct ChampsMenu
 {
-    QString nom;
-    QString chemin;
+    QString& image;
+    int32_t& couleur;
+    int32_t& decalHauteur;
+    int32_t& taille;
+    int32_t& couleurCase;
 };
+
+// One menu's band: the template's band picture, in the colour of the side the menu stands on,
+// or, for a template without one, no picture and the theme's plain colour. Returns the path the
+// band is to be written to, empty when none.
+QString BandeMenu(const ChampsMenu& menu, const QString& imageModele, const QString& nomImage, int32_t position,
+                  int32_t hauteurModele, const CouleursMenusModele::Couleurs& couleurs, const QString& couleurTheme,
+                  const QString& couleurCaseTheme, const QString& donnees)
+{
+    const WebUtils wu;
+    QString chemin;
+    if (!imageModele.isEmpty()) {
+        menu.image = nomImage;
+        chemin = Chemin::Joindre(donnees, nomImage);
+        if (position != 0) {
+            menu.couleur = couleurs.cote;
+            menu.decalHauteur = 100;
+        } else {
+            menu.couleur = couleurs.haut;
+        }
+        menu.taille = hauteurModele;
+    } else {
+        menu.image.clear();
+        menu.couleur = wu.HexaToLong(couleurTheme);
+    }
+    menu.couleurCase = wu.HexaToLong(couleurCaseTheme);
+    return chemin;
+}
 
 } // namespace
 
@@ -219,40 +249,18 @@ void ApplicationModeleSite::appliquer(const Choix& choix, const QString& donnees
 
     progression(QStringLiteral("Génération de l'image de fond de catégorie"));
     const CouleursMenusModele::Couleurs menus = CouleursMenusModele::Calculer(modele, choix.CouleurPerso, page);
-    QString cheminCategories;
-    if (!modele.ImageFondCateg.isEmpty()) {
-        m_site.ImageFondCateg = QStringLiteral("categ_fond.png");
-        cheminCategories = Chemin::Joindre(donnees, m_site.ImageFondCateg);
-        if (modele.PositionMenuCategories != 0) {
-            m_site.CouleurMenuCategories = menus.cote;
-            m_site.DecalHauteurRubrique = 100;
-        } else {
-            m_site.CouleurMenuCategories = menus.haut;
-        }
-        m_site.TailleMenuCategories = modele.HauteurRubrique;
-    } else {
-        m_site.ImageFondCateg.clear();
-        m_site.CouleurMenuCategories = wu.HexaToLong(theme.CouleurMenuCategories);
-    }
-    m_site.CouleurCaseMenuCategories = wu.HexaToLong(theme.CouleurCaseMenuCategories);
+    const QString cheminCategories = BandeMenu(
+        {m_site.ImageFondCateg, m_site.CouleurMenuCategories, m_site.DecalHauteurRubrique, m_site.TailleMenuCategories,
+         m_site.CouleurCaseMenuCategories},
+        modele.ImageFondCateg, QStringLiteral("categ_fond.png"), modele.PositionMenuCategories, modele.HauteurRubrique,
+        menus, theme.CouleurMenuCategories, theme.CouleurCaseMenuCategories, donnees);
 
     progression(QStringLiteral("Génération de l'image de fond de pages"));
-    QString cheminPages;
-    if (!modele.ImageFondPages.isEmpty()) {
-        m_site.ImageFondPages = QStringLiteral("pages_fond.png");
-        cheminPages = Chemin::Joindre(donnees, m_site.ImageFondPages);
-        if (modele.PositionMenuPages != 0) {
-            m_site.CouleurMenuPages = menus.cote;
-            m_site.DecalHauteurPage = 100;
-        } else {
-            m_site.CouleurMenuPages = menus.haut;
-        }
-        m_site.TailleMenuPages = modele.HauteurPage;
-    } else {
-        m_site.ImageFondPages.clear();
-        m_site.CouleurMenuPages = wu.HexaToLong(theme.CouleurMenuPages);
-    }
-    m_site.CouleurCaseMenuPages = wu.HexaToLong(theme.CouleurCaseMenuPages);
+    const QString cheminPages = BandeMenu(
+        {m_site.ImageFondPages, m_site.CouleurMenuPages, m_site.DecalHauteurPage, m_site.TailleMenuPages,
+         m_site.CouleurCaseMenuPages},
+        modele.ImageFondPages, QStringLiteral("pages_fond.png"), modele.PositionMenuPages, modele.HauteurPage, menus,
+        theme.CouleurMenuPages, theme.CouleurCaseMenuPages, donnees);
 
     progression(QStringLiteral("Génération de l'image en angle"));
     QString cheminAngle;

@@ -7,8 +7,6 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/pages/webpage.h"
-#include "style/WebStyle.h"
-#include "webutils/WebUtils.h"
 
 namespace {
 
@@ -31,28 +29,6 @@ const Sorte Sortes[] = {
     {CreationFormulaires::Recherche, "Recherche sur ", webConfigObjet::Recherche, "10;-1;", false},
     {CreationFormulaires::Details, "Détails sur ", TexteAvance, nullptr, false},
 };
-
-// The characters that RTF reads as its own, and those outside ASCII, which a cp1252 document
-// carries as escapes.
-QString echapperRtf(const QString& texte)
-{
-    QString sortie;
-    sortie.reserve(texte.size());
-    for (const QChar c : texte) {
-        const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            sortie += QLatin1Char('\\');
-            sortie += c;
-        } else if (u > 127 && u < 256) {
-            sortie += QStringLiteral("\\'%1").arg(int(u), 2, 16, QLatin1Char('0'));
-        } else if (u >= 256) {
-            sortie += QStringLiteral("\\u%1?").arg(int(int16_t(u)));
-        } else {
-            sortie += c;
-        }
-    }
-    return sortie;
-}
 
 } // namespace
 
@@ -140,57 +116,9 @@ QString CreationFormulaires::NomPageUnique(const QString& nom) const
     return compte > 0 ? nom + QString::number(compte + 1) : nom;
 }
 
-CreationFormulaires::Apparence CreationFormulaires::ApparenceSite(int32_t& styleTexte) const
-{
-    styleTexte = 0;
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("select themesite,StyleTitreLigne,StyleTexte from Site"), &m_con);
-        if (!rs.Eof())
-            styleTexte = rs.Entier("StyleTexte", 0);
-    }
-    Apparence apparence;
-    if (styleTexte < 1)
-        return apparence;
-    WebStyle style;
-    style.Ouvrir(styleTexte, &m_con);
-    apparence.Police = style.FontNameStyle;
-    apparence.Taille = style.FontSizeStyle;
-    apparence.Couleur = style.FontColorStyle;
-    apparence.Gras = style.FontBoldStyle;
-    apparence.Italique = style.FontItalicStyle;
-    apparence.Souligne = style.FontUnderlineStyle;
-    return apparence;
-}
-
 QString CreationFormulaires::TexteRtf(const QString& corps, const Apparence& apparence)
 {
-    const WebUtils outils;
-    const QString fin = QStringLiteral("\r\n");
-    QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ")
-                  + echapperRtf(apparence.Police) + QStringLiteral(";}}") + fin;
-    rtf += QStringLiteral("{\\colortbl ;\\red%1\\green%2\\blue%3;}")
-               .arg(outils.ColorToRed(apparence.Couleur))
-               .arg(outils.ColorToGreen(apparence.Couleur))
-               .arg(outils.ColorToBlue(apparence.Couleur))
-           + fin;
-    rtf += QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\lang1036");
-    if (apparence.Souligne)
-        rtf += QStringLiteral("\\ul");
-    if (apparence.Italique)
-        rtf += QStringLiteral("\\i");
-    if (apparence.Gras)
-        rtf += QStringLiteral("\\b");
-    rtf += QStringLiteral("\\f0\\fs%1 ").arg(apparence.Taille * 2);
-    rtf += corps;
-    if (apparence.Souligne)
-        rtf += QStringLiteral("\\ulnone");
-    if (apparence.Italique)
-        rtf += QStringLiteral("\\i0");
-    if (apparence.Gras)
-        rtf += QStringLiteral("\\b0");
-    rtf += QStringLiteral("\\fs%1").arg(apparence.Taille) + fin + QStringLiteral("\\par }");
-    return rtf;
+    return apparence.OuvertureRtf() + corps + apparence.FermetureRtf(apparence.Taille);
 }
 
 void CreationFormulaires::ajouterLigneObjet(const QString& nom, const QString& genre, int32_t numpage,
@@ -203,8 +131,8 @@ void CreationFormulaires::ajouterLigneObjet(const QString& nom, const QString& g
     if (numligne <= -1)
         return;
 
-    int32_t styleTexte = 0;
-    const Apparence apparence = ApparenceSite(styleTexte);
+    const Apparence apparence = PoliceTexteSite::Lire(m_con);
+    const int32_t styleTexte = apparence.NumStyle;
 
     int32_t numero = 0;
     QString type;
@@ -249,7 +177,7 @@ int32_t CreationFormulaires::creerTexte(const QString& nom, const Apparence& app
     texte.TexteBrut = nom;
     texte.NomTexte = QStringLiteral("txt_catalogue_") + QString::number(table.Numero);
     texte.NumTableCritere = -1;
-    ecrireCorps(texte, TexteRtf(echapperRtf(nom), apparence));
+    ecrireCorps(texte, TexteRtf(PoliceTexteSite::Echapper(nom), apparence));
     return texte.NumTexte;
 }
 
@@ -267,7 +195,7 @@ int32_t CreationFormulaires::creerListeChamps(const Apparence& apparence, const 
         const QString code = rs.Texte("CodeCritere");
         const QString ligne = code + QStringLiteral(": <") + code + QStringLiteral("> ");
         liste += ligne + QStringLiteral("\r\n\\par ");
-        listeRtf += echapperRtf(ligne) + QStringLiteral("\r\n\\par ");
+        listeRtf += PoliceTexteSite::Echapper(ligne) + QStringLiteral("\r\n\\par ");
     }
     texte.TexteBrut = liste;
     texte.NumTableCritere = table.Numero;

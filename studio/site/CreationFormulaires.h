@@ -1,5 +1,7 @@
 #pragma once
 
+#include "webutils/PoliceTexteSite.h"
+
 #include <QFlags>
 #include <QList>
 #include <QString>
@@ -27,14 +29,7 @@ public:
     };
 
     // The look of the created texts: the site's text style, or Times New Roman 10 in black.
-    struct Apparence {
-        QString Police = QStringLiteral("Times New Roman");
-        int32_t Taille = 10;
-        int32_t Couleur = 0;
-        bool Gras = false;
-        bool Italique = false;
-        bool Souligne = false;
-    };
+    using Apparence = PoliceTexteSite;
 
     CreationFormulaires(Connexion& con, Connexion* conVezuzIde);
 
@@ -56,8 +51,6 @@ public:
     // The RTF document of a created text: `corps` in the look given, its "\", "{" and "}"
     // escaped.
     static QString TexteRtf(const QString& corps, const Apparence& apparence);
-    // The site's text style as a look (the default one when the site has none).
-    Apparence ApparenceSite(int32_t& styleTexte) const;
 
 private:
     void ajouterLigneObjet(const QString& nom, const QString& genre, int32_t numpage, int32_t redirection,

@@ -262,17 +262,17 @@ TEST_F(MiseAJourBaseTest, LeTexteDuCatalogueGardeSesMarquesDansSonCorpsHtml)
 
 TEST_F(MiseAJourBaseTest, LaPoliceDuSiteVientDeSonStyleDeTexte)
 {
-    LigneCatalogue catalogue(con(), creation.ConVezuzIde());
-    const LigneCatalogue::Police defaut = catalogue.PoliceDuSite();
-    EXPECT_EQ(QStringList({defaut.Nom, QString::number(defaut.Taille), QString::number(defaut.Couleur)}),
-              (QStringList{"Times New Roman", "10", "0"}));
+    const PoliceTexteSite defaut = PoliceTexteSite::Lire(con());
+    EXPECT_EQ(QStringList({defaut.Nom, QString::number(defaut.Taille), QString::number(defaut.Couleur),
+                           QString::number(defaut.NumStyle)}),
+              (QStringList{"Times New Roman", "10", "0", "0"}));
     sql("insert into Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, FontBoldStyle, "
         "FontItalicStyle, FontUnderlineStyle, IsLink) values (900, 'Catalogue', 'Verdana', 14, 255, True, False, False, False)");
     sql("update Site set StyleTexte = 900");
-    const LigneCatalogue::Police site = catalogue.PoliceDuSite();
+    const PoliceTexteSite site = PoliceTexteSite::Lire(con());
     EXPECT_EQ(QStringList({site.Nom, QString::number(site.Taille), QString::number(site.Gras),
-                           QString::number(site.Couleur)}),
-              (QStringList{"Verdana", "14", "1", "255"}));
+                           QString::number(site.Couleur), QString::number(site.NumStyle)}),
+              (QStringList{"Verdana", "14", "1", "255", "900"}));
 }
 
 TEST_F(MiseAJourBaseTest, LeProjetFermeSansEnregistrerPerdLaConception)

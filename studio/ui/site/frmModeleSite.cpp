@@ -95,7 +95,7 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     const QString assistant = ProgramFolder::Fichier(QStringLiteral("\\assistant"));
     for (const auto& [i, nom] : {std::pair{0, "fleche_gauche.png"}, std::pair{1, "fleche_gauche_off.png"},
                                  std::pair{2, "fleche_droite.png"}, std::pair{3, "fleche_droite_off.png"}})
-        m_fleches[i] = QImage(Chemin::Resoudre(assistant, QLatin1String(nom)));
+        m_fleches[i] = QIcon(QPixmap::fromImage(QImage(Chemin::Resoudre(assistant, QLatin1String(nom)))));
     auto fleche = [this](const char* nom, int x) {
         auto* bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1String(nom));
@@ -290,8 +290,8 @@ void frmModeleSite::majFleches()
     const bool droite = DebutPage + 2 <= Modeles.count();
     cmdleft->setEnabled(gauche);
     cmdright->setEnabled(droite);
-    cmdleft->setIcon(QIcon(QPixmap::fromImage(m_fleches[gauche ? 0 : 1])));
-    cmdright->setIcon(QIcon(QPixmap::fromImage(m_fleches[droite ? 2 : 3])));
+    cmdleft->setIcon(m_fleches[gauche ? 0 : 1]);
+    cmdright->setIcon(m_fleches[droite ? 2 : 3]);
 }
 
 void frmModeleSite::DessinerMiniatures()
@@ -316,8 +316,13 @@ void frmModeleSite::DessinerMiniatures()
     const int32_t pr = wu.ColorToRed(page), pg = wu.ColorToGreen(page), pb = wu.ColorToBlue(page);
     QImage bande(PictureBouton->size(), QImage::Format_RGB32);
     bande.fill(couleurQt(page));
-    Shape1->setStyleSheet(QStringLiteral("border: 2px solid %1; background: transparent;")
-                              .arg(couleurQt(wu.ComposantesToRGB(255 - pr, 255 - pg, 255 - pb)).name()));
+    // A new rule makes Qt polish the frame again: only a new page colour sets one.
+    const QString cadre = QStringLiteral("border: 2px solid %1; background: transparent;")
+                              .arg(couleurQt(wu.ComposantesToRGB(255 - pr, 255 - pg, 255 - pb)).name());
+    if (cadre != m_styleCadre) {
+        m_styleCadre = cadre;
+        Shape1->setStyleSheet(cadre);
+    }
     try {
         OrvaneImageLib::OvxMiniAllInWonder(bande, miniatures[0], miniatures[1], 3, 3, masques[0], masques[1], 3, 3, 5,
                                            14, 311, 14, wu.ColorToRed(CouleurPersoChoisie),
@@ -326,7 +331,7 @@ void frmModeleSite::DessinerMiniatures()
     } catch (const Erreur&) {
         // A thumbnail that cannot be read leaves its cell in the page colour.
     }
-    PictureBouton->setPixmap(QPixmap::fromImage(bande));
+    PictureBouton->setPixmap(QPixmap::fromImage(std::move(bande)));
 
     if (CaseSelection < 0) {
         CommandValider->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "studio/site/cListeThemeSite.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QImage>
 #include <cstdint>
 
@@ -126,6 +127,7 @@ private:
     int32_t m_sposcateg = -1, m_spospages = -1, m_staillecateg = 60, m_staillepages = 60;
     QString m_dernierNoeud;
     QImage m_palette;
-    QImage m_fleches[4];
+    QIcon m_fleches[4];
+    QString m_styleCadre; // the frame's last colour rule, set again only when it changes
     bool m_applique = false;
 };

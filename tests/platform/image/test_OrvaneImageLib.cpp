@@ -371,6 +371,15 @@ TEST_F(OrvaneImageLibTest, LoadFileToPictureFillsANullPictureOrDrawsIntoASizedOn
     EXPECT_EQ(boite.pixel(0, 0), Rouge);
     EXPECT_EQ(boite.pixel(19, 9), Bleu);
     EXPECT_EQ(boite.pixel(23, 11), qRgb(255, 255, 255));
+
+    // Read as it is: a grey picture stays grey, the colour one keeps its pixels.
+    QImage gris(6, 4, QImage::Format_Grayscale8);
+    gris.fill(QColor(77, 77, 77));
+    const QImage lueGrise = LireFichierImage(ecrire(QStringLiteral("gris.png"), gris, "PNG"), TypePng);
+    EXPECT_EQ(lueGrise.format(), QImage::Format_Grayscale8);
+    EXPECT_EQ(lueGrise, gris);
+    const QImage lue = LireFichierImage(fichier, TypePng);
+    EXPECT_EQ(lue.convertToFormat(QImage::Format_RGB32), vide);
 }
 
 TEST_F(OrvaneImageLibTest, RedimScalesTheSourceToTheDestinationsSize)
@@ -421,6 +430,10 @@ TEST_F(OrvaneImageLibTest, FailuresRaiseTheirErrorAndLeaveNoFile)
          QStringLiteral("Chemin d'accès introuvable : ") + sansDossier},
         {"missing file to load", [&] { OvxLoadFileToPicture(picture, absent, TypePng, 24); }, 53,
          QStringLiteral("Fichier introuvable : ") + absent},
+        {"missing file to read", [&] { picture = LireFichierImage(absent, TypePng); }, 53,
+         QStringLiteral("Fichier introuvable : ") + absent},
+        {"no picture to read", [&] { picture = LireFichierImage(dechet.fileName(), TypePng); }, 481,
+         QStringLiteral("Image incorrecte : ") + dechet.fileName()},
         {"not a picture", [&] { OvxRedimFromFile(dechet.fileName(), sortie, TypePng, TypePng, 50); }, 481,
          QStringLiteral("Image incorrecte : ") + dechet.fileName()},
         {"missing destination folder", [&] { OvxAllInWonderPlus(source, TypePng, sansDossier, TypePng, 5, 5); },

@@ -13,6 +13,7 @@
 #include "studio/site/WebSite.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cListeThemeSite.h"
+#include "style/WebStyle.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "webutils/WebUtils.h"
 
@@ -20,6 +21,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -195,6 +197,52 @@ TEST_F(ModelesSiteTest, LaPageDApercuSansThemeEstLeCadreVide)
     // Single-byte text: "évolutif" in Windows-1252.
     EXPECT_TRUE(page.contains("un logiciel \xE9volutif, simple"));
     EXPECT_TRUE(page.endsWith("<tr><td height=\"100%\"></td></tr></table></body></html>\r\n"));
+}
+
+TEST(ApercuTheme, LaPageDUnThemeEstEcriteOctetPourOctet)
+{
+    themesite theme;
+    theme.FontNameStyleT = QStringLiteral("Georgia");
+    theme.FontSizeStyleT = 14;
+    theme.FontColorStyleT = QStringLiteral("#AA0000");
+    theme.FontBoldStyleT = true;
+    theme.FontNameStyleTxt = QStringLiteral("Verdana");
+    theme.FontSizeStyleTxt = 9;
+    theme.FontColorStyleTxt = QStringLiteral("#003366");
+    theme.FontItalicStyleTxt = true;
+    theme.FontUnderlineStyleTxt = true;
+    theme.CouleurFondPage = QStringLiteral("#FFFFEE");
+    theme.CouleurFondTitreLigne = QStringLiteral("#336699");
+    // The two rules are the style writer's own CSS for these fonts.
+    const auto css = [](const char* nom, const QString& police, int16_t taille, const QString& couleur, bool gras,
+                        bool italique, bool souligne) {
+        WebStyle style;
+        style.StyleName = QLatin1String(nom);
+        style.FontNameStyle = police;
+        style.FontSizeStyle = taille;
+        style.FontColorStyle = WebUtils().HexaToLong(couleur);
+        style.FontBoldStyle = gras;
+        style.FontItalicStyle = italique;
+        style.FontUnderlineStyle = souligne;
+        return style.GenererStyle(false).toLatin1();
+    };
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("temp.html"));
+    ApercuTheme::Ecrire(chemin, &theme);
+    EXPECT_EQ(FichierTexte::LireOctets(chemin),
+              "<html><STYLE>" + css("StyleTitre", QStringLiteral("Georgia"), 14, QStringLiteral("#AA0000"), true, false, false)
+                  + css("StyleTexte", QStringLiteral("Verdana"), 9, QStringLiteral("#003366"), false, true, true)
+                  + "</style><body leftmargin=\"0\" rightmargin=\"0\" topmargin=\"0\" bottommargin=\"0\">"
+                    "<table border=\"0\" cellpadding=\"2\" cellspacing=\"2\" height=\"100%\" width=\"100%\" "
+                    "bgcolor=\"#FFFFEE\"><tr><td><table>"
+                    "<table cellpadding=\"0\" cellspacing=\"0\" border=\"0\" width=\"50%\"><tr><td align=\"left\" "
+                    "bgcolor=\"#336699\" width=\"100%\"><font class=\"StyleTitre\">Titre&nbsp;de&nbsp;la&nbsp;ligne"
+                    "</font></td></tr></table></td></tr><tr><td height=\"20\">&nbsp;</td></tr><tr><td>"
+                    "<font class=\"StyleTexte\">Orvane Studio est un logiciel \xE9volutif, simple et complet de "
+                    "cr\xE9" "ation et de maintenance de site Web dynamique. Il convient tout aussi bien \xE0 la "
+                    "r\xE9" "alisation d'une simple vitrine de vos activit\xE9s que dans la mise en place d'un "
+                    "v\xE9ritable outil de gestion de contenu dynamique et interactif.</font></td></tr>"
+                    "<tr><td height=\"100%\"></td></tr></table></body></html>\r\n");
 }
 
 TEST_F(ModelesSiteTest, LeStyleEstTrouveParSonLibelleOuAjouteApresLePlusGrand)
@@ -400,6 +448,76 @@ TEST_F(ModelesSiteTest, SansPositionsDeLAppelantLeModeleGardeSaDisposition)
         EXPECT_EQ(lu.PositionMenuCategories, c.categories) << c.sposcateg << "," << c.spospages;
         EXPECT_EQ(lu.PositionMenuPages, c.pages) << c.sposcateg << "," << c.spospages;
     }
+}
+
+TEST_F(ModelesSiteTest, UnMenuADroiteEtLAutreEnHautRetourneLesImagesDuModele)
+{
+    ouvrirSite();
+    ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
+    const QStringList noms = {QStringLiteral("image_fond.png"), QStringLiteral("angle.png"),
+                              QStringLiteral("categ_fond.png"), QStringLiteral("pages_fond.png")};
+    struct Cas
+    {
+        int32_t sposcateg, spospages;
+        const char* position;
+    };
+    QList<QImage> gauche;
+    for (const Cas& c : {Cas{2, 0, "top left"}, Cas{1, 0, "right top"}}) {
+        SCOPED_TRACE(c.position);
+        ouvrirSite();
+        site.CouleurPerso = 1; // the same choice applied again
+        ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1, 0x3366CC, c.sposcateg, c.spospages),
+                  ApplicationModeleSite::Resultat::Applique);
+        WebSite lu;
+        ASSERT_TRUE(lu.Ouvrir(con(), false));
+        EXPECT_EQ(lu.BackgroundPosition, QLatin1String(c.position));
+        EXPECT_EQ(lu.PositionMenuCategories, c.sposcateg);
+        QList<QImage> images;
+        for (const QString& nom : noms)
+            images << QImage(Chemin::Joindre(donnees, nom)).convertToFormat(QImage::Format_RGB32);
+        if (gauche.isEmpty()) {
+            gauche = images;
+            continue;
+        }
+        // With the side menu on the right every piece is the left layout's turned over: new
+        // pictures, but for the top band, a gradient from top to bottom that reads the same.
+        QStringList retournees;
+        for (qsizetype i = 0; i < noms.size(); ++i) {
+            ASSERT_FALSE(images.at(i).isNull()) << noms.at(i).toStdString();
+            EXPECT_EQ(images.at(i), gauche.at(i).mirrored(true, false)) << noms.at(i).toStdString();
+            if (images.at(i) != gauche.at(i))
+                retournees << noms.at(i);
+        }
+        EXPECT_EQ(retournees, (QStringList{QStringLiteral("image_fond.png"), QStringLiteral("angle.png"),
+                                           QStringLiteral("categ_fond.png")}));
+    }
+}
+
+TEST_F(ModelesSiteTest, UnModeleSansFondNiBandeNiAngleVideLesImagesEtGardeLesTailles)
+{
+    dossierModele(programme, QStringLiteral("Nu"), {"miniature.png", "desc.mod", "modele.png", "modele_mask.png"});
+    ouvrirSite();
+    ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
+    ouvrirSite();
+    site.TailleMenuCategories = 123;
+    site.TailleMenuPages = 45;
+    ASSERT_TRUE(site.Enregistrer());
+    ouvrirSite();
+
+    ASSERT_EQ(appliquer(QStringLiteral("Nu"), 2), ApplicationModeleSite::Resultat::Applique)
+        << messages.Textes().join(QLatin1Char('\n')).toStdString();
+    const themesite& theme = *themes.Item(2);
+    const WebUtils wu;
+    WebSite lu;
+    ASSERT_TRUE(lu.Ouvrir(con(), false));
+    EXPECT_EQ(QStringList({lu.ModeleSite, lu.ImageFondSite, lu.ImageFondCateg, lu.ImageFondPages, lu.LogoSite}),
+              (QStringList{QStringLiteral("Nu"), QString(), QString(), QString(), QString()}));
+    EXPECT_EQ(lu.TailleMenuCategories, 123);
+    EXPECT_EQ(lu.TailleMenuPages, 45);
+    EXPECT_EQ(lu.CouleurMenuCategories, wu.HexaToLong(theme.CouleurMenuCategories));
+    EXPECT_EQ(lu.CouleurMenuPages, wu.HexaToLong(theme.CouleurMenuPages));
+    EXPECT_EQ(lu.CouleurCaseMenuCategories, wu.HexaToLong(theme.CouleurCaseMenuCategories));
+    EXPECT_EQ(lu.CouleurCaseMenuPages, wu.HexaToLong(theme.CouleurCaseMenuPages));
 }
 
 TEST_F(ModelesSiteTest, LesCopiesDesImagesDuSiteNeSontJamaisRemplacees)

@@ -198,9 +198,8 @@ TEST_F(CreationFormulairesTest, TheSiteTextStyleGivesTheTextsTheirLookAndTheObje
         {0x00336699});
     sql(QStringLiteral("update Site set StyleTexte = 9"));
     CreationFormulaires creation(con(), this->creation.ConVezuzIde());
-    int32_t style = 0;
-    const CreationFormulaires::Apparence apparence = creation.ApparenceSite(style);
-    EXPECT_EQ(style, 9);
+    const CreationFormulaires::Apparence apparence = PoliceTexteSite::Lire(con());
+    EXPECT_EQ(apparence.NumStyle, 9);
     EXPECT_EQ(CreationFormulaires::TexteRtf(QStringLiteral("Titre"), apparence),
               QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Verdana;}}\r\n"
                              "{\\colortbl ;\\red153\\green102\\blue51;}\r\n"
@@ -241,6 +240,16 @@ TEST(CreationFormulairesRtf, DefaultLookEscapesOnlyWhatRtfReads)
               QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Times New Roman;}}\r\n"
                              "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
                              "\\viewkind4\\uc1\\pard\\cf1\\lang1036\\f0\\fs20 Saisie de Clients\\fs10\r\n"
+                             "\\par }"));
+    // A font name that RTF would read as its own marks, or outside ASCII, is escaped as well.
+    CreationFormulaires::Apparence police;
+    police.Nom = QStringLiteral("Tr{\u00E9}bu\\chet");
+    police.Taille = 8;
+    police.Italique = true;
+    EXPECT_EQ(CreationFormulaires::TexteRtf(QStringLiteral("T"), police),
+              QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Tr\\{\\'e9\\}bu\\\\chet;}}\r\n"
+                             "{\\colortbl ;\\red0\\green0\\blue0;}\r\n"
+                             "\\viewkind4\\uc1\\pard\\cf1\\lang1036\\i\\f0\\fs16 T\\i0\\fs8\r\n"
                              "\\par }"));
 }
 

@@ -17,12 +17,14 @@
 #include "tests/usage/AuditDisposition.h"
 #include "webutils/WebUtils.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -221,6 +223,95 @@ TEST(frmModeleSite, UnClicDeThemeChangeLApercuEtLaTeinte)
     EXPECT_EQ(fenetre.txCol->text(), QStringLiteral("#010203"));
     fenetre.Checkteinte->click();
     EXPECT_EQ(fenetre.txCol->text(), fenetre.Themes.Item(1)->CouleurDefaut);
+}
+
+// A button event on a control at that point, with the buttons then held.
+void souris(QWidget* palette, QEvent::Type type, const QPoint& point, Qt::MouseButton bouton, Qt::MouseButtons tenus)
+{
+    QMouseEvent evenement(type, QPointF(point), palette->mapToGlobal(QPointF(point)), bouton, tenus, Qt::NoModifier);
+    QApplication::sendEvent(palette, &evenement);
+}
+
+TEST(frmModeleSite, LaPaletteDonneSaCouleurAuGlisserEtDecocheLaTeinteAuRelacher)
+{
+    ProjetChoix projet(2, QStringLiteral("M1"));
+    frmModeleSite fenetre;
+    projet.charger(fenetre);
+    const QImage palette = fenetre.picPalette->pixmap().toImage();
+    ASSERT_EQ(palette.size(), QSize(185, 98));
+    const auto hexa = [&](const QPoint& p) {
+        const QColor c = palette.pixelColor(p);
+        return WebUtils().ColorToHexa(WebUtils().ComposantesToRGB(c.red(), c.green(), c.blue()));
+    };
+    const QPoint depart(20, 30), arrivee(150, 70);
+    ASSERT_NE(hexa(depart), hexa(arrivee));
+    const QString avant = fenetre.txCol->text();
+    const QImage bandeAvant = fenetre.PictureBouton->pixmap().toImage();
+
+    // The right button takes nothing.
+    souris(fenetre.picPalette, QEvent::MouseButtonPress, depart, Qt::RightButton, Qt::RightButton);
+    souris(fenetre.picPalette, QEvent::MouseButtonRelease, depart, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(fenetre.txCol->text(), avant);
+    EXPECT_TRUE(fenetre.Checkteinte->isChecked());
+
+    // Pressed and dragged: the box and the swatch follow, the strip waits for the release.
+    souris(fenetre.picPalette, QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre.txCol->text(), hexa(depart));
+    souris(fenetre.picPalette, QEvent::MouseMove, arrivee, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre.txCol->text(), hexa(arrivee));
+    EXPECT_EQ(fenetre.CouleurPersoChoisie, WebUtils().HexaToLong(hexa(arrivee)));
+    EXPECT_EQ(fenetre.ColorSelDef->property("couleur").toInt(), fenetre.CouleurPersoChoisie);
+    EXPECT_TRUE(fenetre.Checkteinte->isChecked());
+    EXPECT_EQ(fenetre.PictureBouton->pixmap().toImage(), bandeAvant);
+
+    // Released: the theme's tint is no longer used and the strip shows the new one.
+    souris(fenetre.picPalette, QEvent::MouseButtonRelease, arrivee, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(fenetre.txCol->text(), hexa(arrivee));
+    EXPECT_FALSE(fenetre.Checkteinte->isChecked());
+    EXPECT_NE(fenetre.PictureBouton->pixmap().toImage(), bandeAvant);
+
+    // A move without a button, or outside the palette, changes nothing.
+    souris(fenetre.picPalette, QEvent::MouseMove, depart, Qt::NoButton, Qt::NoButton);
+    souris(fenetre.picPalette, QEvent::MouseButtonPress, QPoint(0, 40), Qt::LeftButton, Qt::LeftButton);
+    souris(fenetre.picPalette, QEvent::MouseButtonRelease, QPoint(0, 40), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(fenetre.txCol->text(), hexa(arrivee));
+}
+
+TEST(frmModeleSite, LeSelecteurDeCouleurEtLeDoubleClicSurUneMiniature)
+{
+    ProjetChoix projet(2, QStringLiteral("M1"));
+    frmModeleSite fenetre;
+    projet.charger(fenetre);
+    const QString texte = fenetre.txCol->text();
+    const bool coche = fenetre.Checkteinte->isChecked();
+    const int32_t couleur = fenetre.CouleurPersoChoisie;
+
+    // Nothing chosen: everything stays.
+    souris(fenetre.ColorSelDef, QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    ASSERT_EQ(projet.messages.Demandes.size(), 1);
+    EXPECT_EQ(projet.messages.Demandes.at(0).couleur, couleur);
+    EXPECT_EQ(fenetre.txCol->text(), texte);
+    EXPECT_EQ(fenetre.Checkteinte->isChecked(), coche);
+    EXPECT_EQ(fenetre.CouleurPersoChoisie, couleur);
+
+    // A colour chosen: the box, the swatch and the tint take it, the theme's tint is left.
+    fenetre.Checkteinte->setChecked(true);
+    projet.messages.Couleurs << 0x336699;
+    souris(fenetre.ColorSelDef, QEvent::MouseButtonDblClick, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre.txCol->text(), QStringLiteral("#996633"));
+    EXPECT_EQ(fenetre.CouleurPersoChoisie, 0x336699);
+    EXPECT_EQ(fenetre.ColorSelDef->property("couleur").toInt(), 0x336699);
+    EXPECT_FALSE(fenetre.Checkteinte->isChecked());
+
+    // A double click on the right thumbnail chooses it and confirms at once.
+    souris(fenetre.PictureBouton, QEvent::MouseMove, QPoint(400, 50), Qt::NoButton, Qt::NoButton);
+    souris(fenetre.PictureBouton, QEvent::MouseButtonDblClick, QPoint(400, 50), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(fenetre.result(), QDialog::Accepted);
+    EXPECT_TRUE(fenetre.Applique());
+    WebSite site;
+    ASSERT_TRUE(site.Ouvrir(projet.con(), false));
+    EXPECT_EQ(site.ModeleSite, QStringLiteral("M2"));
+    EXPECT_EQ(site.CouleurPerso, 0x336699);
 }
 
 TEST(frmModeleSite, LeBandeauEstPeintSurLaCouleurDePageDuTheme)
