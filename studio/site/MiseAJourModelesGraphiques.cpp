@@ -54,7 +54,8 @@ void MiseAJourModelesGraphiques::SetUtilisateurFtp(const QString& utilisateur)
 
 QString MiseAJourModelesGraphiques::MotDePasseFtp()
 {
-    return Secrets::Dechiffrer(Settings::GetSetting(kSection, QStringLiteral("motdepasse")));
+    // The account's built-in password is the setting's first value, as shipped (in clear).
+    return Secrets::Dechiffrer(Settings::GetSetting(kSection, QStringLiteral("motdepasse"), QStringLiteral("*kiwa_pe7*")));
 }
 
 void MiseAJourModelesGraphiques::SetMotDePasseFtp(const QString& clair)

@@ -2,6 +2,7 @@
 // dial-up through a fake.
 #include "studio/site/MiseAJourModelesGraphiques.h"
 
+#include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/publishing/TestsConnexion.h"
 #include "tests/studio/publishing/RasDeTest.h"
@@ -234,6 +235,22 @@ TEST(MiseAJourModelesNoms, HostsAndFileNames)
     for (const char* nom : {"", ".", "..", "a/b", "a\\b"})
         EXPECT_FALSE(MiseAJourModelesGraphiques::NomSur(QString::fromUtf8(nom))) << nom;
     EXPECT_TRUE(MiseAJourModelesGraphiques::NomSur(QStringLiteral("a b.ovg")));
+}
+
+// The maker's account is a setting: the shipped one until the user sets another, its password
+// never in clear in the file.
+TEST(MiseAJourModelesCompte, IsReadFromTheSettingsWithThePasswordEncrypted)
+{
+    DossierDeTest config(DossierDeTest::Config);
+    EXPECT_EQ(MiseAJourModelesGraphiques::UtilisateurFtp(), QStringLiteral("user_ov"));
+    EXPECT_EQ(MiseAJourModelesGraphiques::MotDePasseFtp(), QStringLiteral("*kiwa_pe7*"));
+    EXPECT_EQ(MiseAJourModelesGraphiques::PortFtp(), 21);
+
+    MiseAJourModelesGraphiques::SetMotDePasseFtp(QStringLiteral("s3cret modèles"));
+    EXPECT_EQ(MiseAJourModelesGraphiques::MotDePasseFtp(), QStringLiteral("s3cret modèles"));
+    QFile fichier(Settings::ApplicationFile());
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(fichier.readAll().contains("s3cret"));
 }
 
 class MiseAJourModemTest : public MiseAJourModelesTest
