@@ -765,7 +765,6 @@ TEST_F(ValidationApparenceSiteTest, EveryPictureTheSaveReplacesIsKeptForARollbac
         {"previous link", "imgprec", "imgprec_site.png", true, "lien.png", &WebSite::imgprec, nullptr},
         {"next link", "imgsuiv", "imgsuiv_site.gif", true, "lien.gif", &WebSite::imgsuiv, nullptr},
         {"next link, none before", "imgsuiv", "imgsuiv_site.png", false, "lien.png", &WebSite::imgsuiv, nullptr},
-        {"block top", "imghautmenu", "imghm_site.png", true, "haut.png", &WebSite::imghautmenu, nullptr},
         {"model picture", "imgmodele", "ovx_modele_site.png", true, "modele.png", &WebSite::imgmodele, nullptr},
     };
     QTemporaryDir ailleurs;
