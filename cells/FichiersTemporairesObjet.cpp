@@ -93,6 +93,12 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
     }
 }
 
+void FichiersTemporairesObjet::ProtegerRemplacement(const QString& fichier)
+{
+    const bool existe = QFileInfo(fichier).isFile();
+    Proteger(fichier, existe, !existe);
+}
+
 bool FichiersTemporairesObjet::Vider(const QString& cheminprojet)
 {
     const QString chemin = DossierTemp(cheminprojet);

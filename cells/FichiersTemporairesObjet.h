@@ -30,6 +30,9 @@ public:
     // content copied when it exists, an empty marker otherwise). Creates donnees/temp when missing.
     // Errors of the file system raise Erreur (76 path not found, 75 access error).
     static void Proteger(const QString& fichier, bool copy_file, bool new_file, bool remplacerCopie = false);
+    // Before `fichier` is written whole: an existing file keeps its content of the last save, a
+    // missing one is marked new.
+    static void ProtegerRemplacement(const QString& fichier);
 
     // The project was saved: empties donnees/temp. False when an entry could not be removed.
     static bool Vider(const QString& cheminprojet = QString());

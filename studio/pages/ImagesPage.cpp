@@ -40,20 +40,26 @@ QString ImagesPage::Preparer(const QString& choisi, Genre genre, int32_t numpage
 {
     if (!EstBmp(choisi))
         return choisi;
+    const QString nom = QStringLiteral("temp_") + Code(genre) + QLatin1Char('_') + QString::number(numpage)
+                        + QStringLiteral(".png");
+    const QString destination = ConvertirEnPng(choisi, nom);
+    if (!QFileInfo(destination).isFile())
+        throw Erreur::Standard(Erreur::FichierIntrouvable, destination);
+    return destination;
+}
+
+QString ImagesPage::ConvertirEnPng(const QString& choisi, const QString& nom)
+{
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (donnees.isEmpty())
         throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
     QDir().mkpath(donnees);
-    const QString nom = QStringLiteral("temp_") + Code(genre) + QLatin1Char('_') + QString::number(numpage)
-                        + QStringLiteral(".png");
     const QString destination = Chemin::Joindre(donnees, nom);
     const bool existait = QFileInfo::exists(destination);
     if (existait && !marqueNouveau(destination))
         FichiersTemporairesObjet::Proteger(destination, true, false);
     OrvaneImageLib::OvxRedimFromFile(choisi, destination, OrvaneImageLib::TypeAutre, OrvaneImageLib::TypePng, 100);
-    if (!QFileInfo(destination).isFile())
-        throw Erreur::Standard(Erreur::FichierIntrouvable, destination);
-    if (!existait)
+    if (!existait && QFileInfo(destination).isFile())
         FichiersTemporairesObjet::Proteger(destination, false, true);
     return destination;
 }

@@ -28,6 +28,12 @@ public:
     // as copie_. Raises Erreur when there is no project folder or the conversion fails.
     static QString Preparer(const QString& choisi, Genre genre, int32_t numpage);
 
+    // `choisi` converted to a PNG at full size as the file `nom` of donnees; returns its full
+    // path. A conversion that makes the file marks it new_; one that replaces it keeps its saved
+    // content as copie_. Raises Erreur when there is no project folder; a failed conversion writes
+    // nothing and marks nothing.
+    static QString ConvertirEnPng(const QString& choisi, const QString& nom);
+
     // The file a picture value names: a full path as it is, a bare name in donnees.
     static QString Fichier(const QString& valeur);
 

@@ -29,6 +29,14 @@ void supprimerFichier(const QString& chemin)
     QFile::remove(chemin);
 }
 
+// A picture copied over a file of donnees: what the last project save had there is kept, so
+// that a project left without saving finds the pictures its rows name.
+bool copierDansDonnees(const QString& source, const QString& destination)
+{
+    FichiersTemporairesObjet::ProtegerRemplacement(destination);
+    return FichierTexte::CopierSur(source, destination);
+}
+
 } // namespace
 
 int32_t WebCategorie::Initialiser(Connexion* connexion, bool display)
@@ -190,7 +198,7 @@ QString WebCategorie::Enregistrer()
                 return;
             if (Chemin::FichierExiste(membre)) {
                 const QString nom = QStringLiteral("categ_") + numero + suffixe + Chemin::ExtensionAvecPoint(membre);
-                if (!FichierTexte::CopierSur(membre, Chemin::Joindre(donnees, nom)))
+                if (!copierDansDonnees(membre, Chemin::Joindre(donnees, nom)))
                     return;
                 membre = nom;
             } else {
@@ -207,16 +215,16 @@ QString WebCategorie::Enregistrer()
         if (AutreBoutonCategorie.isEmpty() && !AutreBoutonCategorieSel.isEmpty()) {
             const QString source = Chemin::Joindre(donnees, AutreBoutonCategorieSel);
             if (QFileInfo(source).isFile())
-                FichierTexte::CopierSur(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero
-                                                                    + Chemin::ExtensionAvecPoint(AutreBoutonCategorieSel)));
+                copierDansDonnees(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero
+                                                          + Chemin::ExtensionAvecPoint(AutreBoutonCategorieSel)));
         }
     });
     Essayer([&] {
         if (AutreBoutonCategorieSel.isEmpty() && !AutreBoutonCategorie.isEmpty()) {
             const QString source = Chemin::Joindre(donnees, AutreBoutonCategorie);
             if (QFileInfo(source).isFile())
-                FichierTexte::CopierSur(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
-                                                                    + Chemin::ExtensionAvecPoint(AutreBoutonCategorie)));
+                copierDansDonnees(source, Chemin::Joindre(donnees, QStringLiteral("categ_") + numero + QStringLiteral("_sel")
+                                                          + Chemin::ExtensionAvecPoint(AutreBoutonCategorie)));
         }
     });
 
@@ -245,7 +253,7 @@ QString WebCategorie::Enregistrer()
                 rs[colonne] = QString();
             } else if (Chemin::ContientSeparateur(membre)) {
                 const QString nom = prefixe + numero + u'.' + Chemin::Extension(membre);
-                if (FichierTexte::CopierSur(membre, Chemin::Joindre(donnees, nom)))
+                if (copierDansDonnees(membre, Chemin::Joindre(donnees, nom)))
                     rs[colonne] = nom;
             } else {
                 rs[colonne] = membre;

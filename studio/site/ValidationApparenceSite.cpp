@@ -90,8 +90,7 @@ void ValidationApparenceSite::proteger(const QString& nom) const
 // does not, so that a rollback gives back exactly the folder of the last save.
 void ValidationApparenceSite::protegerRemplace(const QString& nom) const
 {
-    const bool existe = QFileInfo(donnees(nom)).isFile();
-    FichiersTemporairesObjet::Proteger(donnees(nom), existe, !existe);
+    FichiersTemporairesObjet::ProtegerRemplacement(donnees(nom));
 }
 
 ValidationApparenceSite::Issue ValidationApparenceSite::Valider(ControlesApparenceSite& c)

@@ -89,9 +89,11 @@ public:
         int32_t typeSource = entete.ImageType();
         if (typeSource < OrvaneImageLib::TypeGif || typeSource > OrvaneImageLib::TypePng)
             typeSource = typeDestination;
+        const QString destination = Fichier(avecExtension(radical, extension));
+        FichiersTemporairesObjet::ProtegerRemplacement(destination);
         // A picture is at least one pixel each way: an empty menu width must not stop the save.
-        OrvaneImageLib::OvxAllInWonderPlus(source, typeSource, Fichier(avecExtension(radical, extension)),
-                                           typeDestination, std::max(1, largeur), std::max(1, nouvelleHauteur));
+        OrvaneImageLib::OvxAllInWonderPlus(source, typeSource, destination, typeDestination, std::max(1, largeur),
+                                           std::max(1, nouvelleHauteur));
     }
 
 private:
@@ -160,6 +162,8 @@ private:
         const QByteArray octets = lecture.readAll();
         if (lecture.error() != QFileDevice::NoError)
             throw erreurAcces(source);
+        // A project left without saving finds the pictures its row names.
+        FichiersTemporairesObjet::ProtegerRemplacement(destination);
         FichierTexte::Remplacer(destination, octets);
     }
 

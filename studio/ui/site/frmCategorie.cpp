@@ -10,7 +10,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
-#include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -463,16 +462,11 @@ void frmCategorie::RechercheImage_Click(bool selectionnee)
     const bool converti = Essayer([&] {
         if (choisi.mid(choisi.lastIndexOf(QLatin1Char('.')) + 1) != QLatin1String("bmp"))
             return;
-        const QString donnees = FichiersTemporairesObjet::DossierDonnees();
-        if (donnees.isEmpty())
-            throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
-        QDir().mkpath(donnees);
-        const QString cible = Chemin::Joindre(donnees, QStringLiteral("tempcateg") + QString::number(m_categorie->NumCategorie)
-                                                           + i.suffixeConverti + QStringLiteral(".png"));
-        OrvaneImageLib::OvxRedimFromFile(choisi, cible, OrvaneImageLib::TypeAutre, OrvaneImageLib::TypePng, 100);
+        const QString cible = ImagesPage::ConvertirEnPng(
+            choisi, QStringLiteral("tempcateg") + QString::number(m_categorie->NumCategorie) + i.suffixeConverti
+                        + QStringLiteral(".png"));
         if (!QFileInfo(cible).isFile())
             throw Erreur::Standard(Erreur::FichierIntrouvable, cible);
-        FichiersTemporairesObjet::Proteger(cible, false, true, false);
         nom = cible;
     });
     if (!converti)

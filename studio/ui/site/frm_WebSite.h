@@ -4,6 +4,7 @@
 #include "studio/site/EditeurApparenceSite.h"
 #include "studio/site/GrillePositionFond.h"
 #include "studio/site/SchemaSite.h"
+#include "studio/site/WebSite.h"
 
 #include <QDialog>
 #include <QImage>
@@ -11,7 +12,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class WebSite;
 struct ControlesApparenceSite;
 
 // "Paramètres avancés du site": the site-wide look of the open site in one window (frame,
@@ -110,6 +110,8 @@ public:
     void CommandValider_Click();
     // What the controls hold, as the validation reads them.
     ControlesApparenceSite Controles() const;
+    // Cancel: the record is put back as it was before the opening, so that no later save writes what was
+    // cancelled.
     void CommandAnnuler_Click();
 
     // Messages of the dialog.
@@ -146,6 +148,8 @@ private:
     void afficherTaillesMenus();
     void afficherFondsMenus();
 
+    // The record as the opening found it, for a cancel.
+    WebSite m_siteOuvert;
     QLabel* m_apercu = nullptr;
     QLabel* m_miniatureFond = nullptr;
 };

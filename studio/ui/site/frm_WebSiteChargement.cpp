@@ -65,6 +65,7 @@ void frm_WebSite::OuvrirSite(WebSite& site)
     StylesModifies = -1;
     EchangeFondsMenus = false;
     SiteEdite = &site;
+    m_siteOuvert = site;
 
     const ChargementApparenceSite::Resultat etat = ChargementApparenceSite::Charger(site, dossierDonnees());
     appliquer(etat);

@@ -6,10 +6,11 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsPaint.h"
+#include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
-#include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
+#include "studio/pages/ImagesPage.h"
 #include "studio/site/WebSite.h"
 
 #include <QAbstractButton>
@@ -149,20 +150,15 @@ void frm_WebSite::choisirImage(QLineEdit* boite, QCheckBox* caseImage, QString& 
         return;
     }
     QString choisi = fichier;
-    if (!pourIcone && Chemin::Extension(fichier) == QLatin1String("bmp")) {
-        const QString donnees = dossierDonnees();
-        QDir().mkpath(Chemin::Joindre(donnees, QStringLiteral("temp")));
-        const QString converti = Chemin::Joindre(donnees, nomConverti);
-        OrvaneImageLib::OvxRedimFromFile(fichier, converti, OrvaneImageLib::TypeAutre, OrvaneImageLib::TypePng, 100);
-        if (QFile::exists(converti))
-            FichiersTemporairesObjet::Proteger(converti, false, true);
-        choisi = converti;
-    }
+    // The converted file keeps the content it had at the last project save, so that a project
+    // left without saving finds the pictures its rows name.
+    if (!pourIcone && Chemin::Extension(fichier) == QLatin1String("bmp"))
+        Essayer([&] { choisi = ImagesPage::ConvertirEnPng(fichier, nomConverti); });
     propriete = choisi;
     boite->setText(choisi);
     const RangeeImage* r = rangeeParCase(caseBouton->objectName());
     QStringList controles{QLatin1String(r->nom), QLatin1String(r->recherche), QLatin1String(r->previsu)};
-    if (*r->retouche)
+    if (*r->retouche && OutilsPaint::Courant())
         controles << QLatin1String(r->retouche);
     if (r->nom == QLatin1String("ImageFondCateg"))
         controles << QStringLiteral("ImageFondCategRepeat");
@@ -269,7 +265,10 @@ void frm_WebSite::retoucher(QLineEdit* boite)
     Sablier sablier;
     const QString donnees = dossierDonnees();
     QString nom = boite->text();
-    if (Chemin::ContientSeparateur(nom)) {
+    if (!Chemin::ContientSeparateur(nom)) {
+        // A picture of the data folder keeps its saved content before the editor rewrites it.
+        Essayer([&] { ImagesPage::ProtegerAvantRetouche(Chemin::Joindre(donnees, nom)); });
+    } else {
         if (!QFile::exists(nom)) {
             int32_t t = 0, u = 0;
             outils->OuvrirOrvanePaint(nom, 1, SiteEdite->ConSite, false, t, u, -1, -1);

@@ -87,6 +87,8 @@ void frm_WebSite::CommandAnnuler_Click() { reject(); }
 
 void frm_WebSite::reject()
 {
+    if (SiteEdite)
+        *SiteEdite = m_siteOuvert;
     hide();
     QDialog::reject();
 }

@@ -2,6 +2,7 @@
 // home page following a new label, button pictures) and deletion with its pages.
 #include "studio/pages/WebCategorie.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/db/Connexion.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/WebMenu.h"
@@ -201,4 +202,34 @@ TEST_F(WebCategorieTest, SavingCopiesChosenPicturesIntoDonnees)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nom;
         EXPECT_EQ(f.readAll(), QByteArray(nom[0] == 'i' ? "HAUT" : "BOUTON")) << nom;
     }
+}
+
+// The files the save writes into donnees keep what the last project save had there, or are marked
+// new: a project left without saving finds the pictures its rows name.
+TEST_F(WebCategorieTest, PicturesTheSaveReplacesComeBackWhenTheProjectIsLeftUnsaved)
+{
+    categorie(7, QStringLiteral("Produits"), 1);
+    EcrireOctets(donnees(QStringLiteral("categ_7.gif")), "SAUVE");
+    EcrireOctets(donnees(QStringLiteral("categ_7_sel.gif")), "SAUVE SEL");
+    con.Execute(QStringLiteral("UPDATE Categorie SET AutreBoutonCategorie = 'categ_7.gif', "
+                               "AutreBoutonCategorieSel = 'categ_7_sel.gif' WHERE NumCategorie = 7"));
+    QTemporaryDir ailleurs;
+    const QString bouton = ailleurs.filePath(QStringLiteral("bouton.gif"));
+    const QString haut = ailleurs.filePath(QStringLiteral("haut.png"));
+    EcrireOctets(bouton, "BOUTON");
+    EcrireOctets(haut, "HAUT");
+
+    WebCategorie cat;
+    cat.Ouvrir(7, &con, false);
+    cat.AutreBoutonCategorie = bouton;
+    cat.imghautmenu = haut;
+    EXPECT_EQ(cat.Enregistrer(), "");
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("categ_7.gif"))), "BOUTON");
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("temp/copie_categ_7.gif"))), "SAUVE");
+    EXPECT_TRUE(QFile::exists(donnees(QStringLiteral("temp/new_imghm_7.png"))));
+
+    ASSERT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("categ_7.gif"))), "SAUVE");
+    EXPECT_EQ(OctetsDe(donnees(QStringLiteral("categ_7_sel.gif"))), "SAUVE SEL");
+    EXPECT_FALSE(QFile::exists(donnees(QStringLiteral("imghm_7.png"))));
 }

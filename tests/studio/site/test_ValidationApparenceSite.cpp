@@ -740,42 +740,82 @@ TEST_F(ValidationApparenceSiteTest, ACancelledExchangeLeavesTheFilesAsTheRowName
     EXPECT_FALSE(QFileInfo::exists(FichiersTemporairesObjet::DossierTemp()));
 }
 
+// Every file of the data folder that the save writes keeps its saved content, or is marked new
+// when there was none, so that a project left without saving finds the pictures its row names.
 TEST_F(ValidationApparenceSiteTest, EveryPictureTheSaveReplacesIsKeptForARollback)
 {
     struct Cas
     {
         const char* nom;
         const char* colonne;
-        const char* stocke;
+        const char* stocke; // the standard name the save writes
+        bool sauvee; // the row named it and the data folder held it
         const char* choisi;
         QString WebSite::*propriete;
-        QString ControlesApparenceSite::*boite;
+        QString ControlesApparenceSite::*boite; // none for the pictures the validation does not read
     };
     const Cas cas[] = {
-        {"site icon", "iconsite", "favicon.ico", "neuve.ico", &WebSite::iconsite, &ControlesApparenceSite::imgiconsite},
-        {"page background", "ImageFondSite", "image_fond.jpg", "neuf.jpg", &WebSite::ImageFondSite,
+        {"site icon", "iconsite", "favicon.ico", true, "neuve.ico", &WebSite::iconsite, &ControlesApparenceSite::imgiconsite},
+        {"page background", "ImageFondSite", "image_fond.jpg", true, "neuf.jpg", &WebSite::ImageFondSite,
          &ControlesApparenceSite::ImageFondSite},
-        {"page menu background", "ImageFondPages", "pages_fond.gif", "neuf.gif", &WebSite::ImageFondPages,
+        {"page menu background", "ImageFondPages", "pages_fond.gif", true, "neuf.gif", &WebSite::ImageFondPages,
          &ControlesApparenceSite::ImageFondPages},
+        {"site background", "ImageExtFondSite", "image_extfond.png", true, "neuf.png", &WebSite::ImageExtFondSite,
+         nullptr},
+        {"previous link", "imgprec", "imgprec_site.png", true, "lien.png", &WebSite::imgprec, nullptr},
+        {"next link", "imgsuiv", "imgsuiv_site.gif", true, "lien.gif", &WebSite::imgsuiv, nullptr},
+        {"next link, none before", "imgsuiv", "imgsuiv_site.png", false, "lien.png", &WebSite::imgsuiv, nullptr},
+        {"model picture", "imgmodele", "ovx_modele_site.png", true, "modele.png", &WebSite::imgmodele, nullptr},
     };
     QTemporaryDir ailleurs;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         const QString stocke = QString::fromLatin1(c.stocke);
-        ecrire(stocke, "sauvegardée");
-        sql(QStringLiteral("UPDATE Site SET %1 = ?").arg(QLatin1String(c.colonne)), {stocke});
+        if (c.sauvee)
+            ecrire(stocke, "sauvegardée");
+        sql(QStringLiteral("UPDATE Site SET %1 = ?").arg(QLatin1String(c.colonne)), {c.sauvee ? stocke : QString()});
         ouvrir();
         const QString choisi = ailleurs.filePath(QString::fromLatin1(c.choisi));
         FichierTexte::EcrireOctets(choisi, "choisie");
         site.*c.propriete = choisi;
-        controles.*c.boite = choisi;
+        if (c.boite)
+            controles.*c.boite = choisi;
 
         EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
         EXPECT_EQ(lire(stocke), QByteArray("choisie"));
-        EXPECT_EQ(lire(QStringLiteral("temp/copie_") + stocke), QByteArray("sauvegardée"));
+        EXPECT_EQ(existe(QStringLiteral("temp/copie_") + stocke), c.sauvee);
+        EXPECT_EQ(existe(QStringLiteral("temp/new_") + stocke), !c.sauvee);
         EXPECT_EQ(lignes(QStringLiteral("SELECT %1 FROM Site").arg(QLatin1String(c.colonne))), QStringList{stocke});
 
         ASSERT_TRUE(FichiersTemporairesObjet::Restaurer());
-        EXPECT_EQ(lire(stocke), QByteArray("sauvegardée"));
+        if (c.sauvee)
+            EXPECT_EQ(lire(stocke), QByteArray("sauvegardée"));
+        else
+            EXPECT_FALSE(existe(stocke));
     }
+}
+
+// The block pictures' variants at the menu's width are made again by the save: the variant of the
+// last project save comes back with its picture.
+TEST_F(ValidationApparenceSiteTest, TheBlockPictureVariantIsKeptForARollback)
+{
+    QImage sauvee(8, 8, QImage::Format_RGB32);
+    sauvee.fill(Qt::blue);
+    ASSERT_TRUE(sauvee.save(fichier(QStringLiteral("imgbm_site.png"))));
+    ASSERT_TRUE(sauvee.save(fichier(QStringLiteral("imgbm_site_gen.png"))));
+    const QByteArray variante = lire(QStringLiteral("imgbm_site_gen.png"));
+    sql(QStringLiteral("UPDATE Site SET imgbasmenu = 'imgbm_site.png', TailleMenuCategories = 120, LongPlusCateg = 0, "
+                           "HautPlusCateg = 0"));
+    ouvrir();
+    QTemporaryDir ailleurs;
+    QImage choisie(30, 20, QImage::Format_RGB32);
+    choisie.fill(Qt::red);
+    ASSERT_TRUE(choisie.save(ailleurs.filePath(QStringLiteral("bas.png"))));
+    site.imgbasmenu = ailleurs.filePath(QStringLiteral("bas.png"));
+
+    EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+    EXPECT_EQ(QImageReader(fichier(QStringLiteral("imgbm_site_gen.png"))).size(), QSize(120, 20));
+    ASSERT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(lire(QStringLiteral("imgbm_site_gen.png")), variante);
+    EXPECT_EQ(QImageReader(fichier(QStringLiteral("imgbm_site.png"))).size(), QSize(8, 8));
 }

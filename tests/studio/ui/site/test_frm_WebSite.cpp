@@ -370,9 +370,10 @@ public:
     OutilsPaint::Portee portee{outils};
 };
 
-// Retouching: a bare name opens the data folder's file; a picture still named by its path is
-// copied into the data folder under a free name, marked as new, and the row names the copy, so
-// the user's own file is never written; an empty row opens nothing.
+// Retouching: a bare name opens the data folder's file, whose saved content is kept first; a
+// picture still named by its path is copied into the data folder under a free name, marked as
+// new, and the row names the copy, so the user's own file is never written; an empty row opens
+// nothing.
 TEST_F(FrmWebSiteOutilsTest, RetoucherUneImage)
 {
     const QString dossier = donnees();
@@ -380,6 +381,7 @@ TEST_F(FrmWebSiteOutilsTest, RetoucherUneImage)
     const QString ailleursCateg = image(QStringLiteral("bandeau.gif"), "PNG");
     const QString ailleursFond = image(QStringLiteral("fond.jpg"), "JPG");
     QFile::copy(ailleursCateg, QDir(dossier).filePath(QStringLiteral("file_tmp_categ.gif"))); // the name is taken
+    QFile::copy(ailleursFond, QDir(dossier).filePath(QStringLiteral("angle.png")));
     site.LogoSite = QStringLiteral("angle.png");
     site.ImageFondCateg = ailleursCateg;
     site.ImageFondSite = ailleursFond;
@@ -396,6 +398,7 @@ TEST_F(FrmWebSiteOutilsTest, RetoucherUneImage)
     EXPECT_EQ(site.ImageFondSite, QStringLiteral("file_tmp_imagefondsite.jpg"));
     EXPECT_TRUE(QFile::exists(QDir(dossier).filePath(QStringLiteral("temp/new_file_tmp_categ_2.gif"))));
     EXPECT_TRUE(QFile::exists(QDir(dossier).filePath(QStringLiteral("temp/new_file_tmp_imagefondsite.jpg"))));
+    EXPECT_EQ(QImage(QDir(dossier).filePath(QStringLiteral("temp/copie_angle.png"))).size(), QSize(30, 20));
 
     // A row without a picture opens nothing.
     outils.Retouches.clear();

@@ -620,3 +620,92 @@ TEST_F(FrmWebSiteMenusTest, ImagesDesLiens)
 }
 
 } // namespace
+
+namespace {
+
+// The link pictures' pickers cancelled: a picture there was stays; without one the row is
+// dropped, its box cleared, as unticking it would.
+TEST_F(FrmWebSiteMenusTest, ChoixDImageDeLienAnnule)
+{
+    const struct {
+        const char* caseImage;
+        const char* boite;
+        QString WebSite::*propriete;
+        const char* avant;
+        const char* clic; // the search button, or the box ticked
+        bool coche;
+        const char* texte;
+    } cas[] = {
+        {"CheckLienPrec", "imgprec", &WebSite::imgprec, "lien.gif", "CommandRechercheimgprec", true, "lien.gif"},
+        {"CheckLienSuiv", "imgsuiv", &WebSite::imgsuiv, "lien.gif", "CommandRechercheimgsuiv", true, "lien.gif"},
+        {"CheckLienPrec", "imgprec", &WebSite::imgprec, "", "CheckLienPrec", false, "Pas d'image"},
+        {"CheckLienSuiv", "imgsuiv", &WebSite::imgsuiv, "", "CheckLienSuiv", false, "Pas d'image"},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(std::string(k.clic) + " " + k.avant);
+        site.*(k.propriete) = QString::fromUtf8(k.avant);
+        ouvrir();
+        cliquer(k.clic);
+        EXPECT_EQ(site.*(k.propriete), QString::fromUtf8(k.avant));
+        EXPECT_EQ(c<QLineEdit>(k.boite)->text(), QString::fromUtf8(k.texte));
+        EXPECT_EQ(c<QCheckBox>(k.caseImage)->isChecked(), k.coche);
+        EXPECT_EQ(c<QWidget>(k.boite)->isEnabled(), k.coche);
+        dialogue.hide();
+    }
+    EXPECT_EQ(messages.Demandes.size(), 4);
+}
+
+// A BMP converted over a file of the data folder keeps that file's saved content, so that a
+// project left without saving gets it back; without the image editor the retouch button stays
+// off once a picture is chosen.
+TEST_F(FrmWebSiteMenusTest, ConversionDUneImageDeLienProtegee)
+{
+    imageDonnees(QStringLiteral("temp_imgprec_site.png"), 8);
+    site.imgprec.clear();
+    ouvrir();
+    messages.Chemins << image(QStringLiteral("lien.bmp"), "BMP");
+    cliquer("CheckLienPrec");
+    EXPECT_EQ(site.imgprec, QDir(donnees()).filePath(QStringLiteral("temp_imgprec_site.png")));
+    EXPECT_EQ(QImage(site.imgprec).size(), QSize(30, 20));
+    EXPECT_EQ(coteDonnees(QStringLiteral("temp/copie_temp_imgprec_site.png")), 8);
+    EXPECT_FALSE(QFile::exists(QDir(donnees()).filePath(QStringLiteral("temp/new_temp_imgprec_site.png"))));
+    EXPECT_TRUE(c<QWidget>("CommandRechercheimgprec")->isEnabled());
+    EXPECT_FALSE(c<QWidget>("CmdRetoucheimgprec")->isEnabled());
+
+    ASSERT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(coteDonnees(QStringLiteral("temp_imgprec_site.png")), 8);
+}
+
+// The dialog's cancel puts the record back as it was before the opening: a later save of the
+// record (the search-engine settings save it) writes the row unchanged.
+TEST_F(FrmWebSiteMenusTest, AnnulerRemetLEnregistrement)
+{
+    imageDonnees(QStringLiteral("lien.png"), 8);
+    sql(QStringLiteral("UPDATE Site SET imgprec = 'lien.png', imgsuiv = '', LockPicture = False, GenAuto = False"));
+    ASSERT_TRUE(site.Ouvrir(con(), false));
+    ASSERT_TRUE(site.Enregistrer()); // the row as a save of the loaded record writes it
+    const QStringList avant = ligneSite();
+    const WebSite lu = site;
+
+    ouvrir();
+    c<QLineEdit>("TitreSite")->setText(QStringLiteral("Titre abandonné"));
+    cliquer("CheckLienPrec");
+    messages.Chemins << image(QStringLiteral("suivant.bmp"), "BMP");
+    cliquer("CheckLienSuiv");
+    c<QSlider>("Slh_rubrique")->setValue(37);
+    ASSERT_EQ(site.imgprec, QString());
+    ASSERT_FALSE(site.imgsuiv.isEmpty());
+    cliquer("CommandAnnuler");
+
+    EXPECT_FALSE(dialogue.isVisible());
+    EXPECT_EQ(site.imgprec, QStringLiteral("lien.png"));
+    EXPECT_EQ(site.imgsuiv, QString());
+    EXPECT_EQ(site.TitreSite, lu.TitreSite);
+    EXPECT_EQ(site.HauteurRubrique, lu.HauteurRubrique);
+    EXPECT_EQ(site.VerifModifComplete(lu), 0);
+    ASSERT_TRUE(site.Enregistrer());
+    EXPECT_EQ(ligneSite(), avant);
+    EXPECT_EQ(coteDonnees(QStringLiteral("lien.png")), 8);
+}
+
+} // namespace
