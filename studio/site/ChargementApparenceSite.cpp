@@ -261,9 +261,10 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     e[QStringLiteral("ImageFondPagesRepeat")].index = site.ImageFondPagesRepeat != 0 ? 1 : 0;
     site.ImageFondPagesRepeat = site.ImageFondPagesRepeat != 0 ? 1 : 0;
 
-    // Corner picture: only the empty text counts as none here.
+    // Corner picture. "Pas d'image" counts as none too: the first validation stores it for a site
+    // without a corner picture, which must not reopen as a ticked row naming no picture.
     e[QStringLiteral("LogoSite")].texte = site.LogoSite;
-    const bool logo = !site.LogoSite.isEmpty();
+    const bool logo = ImageDefinie(site.LogoSite);
     e[QStringLiteral("CheckLogo")].coche = logo;
     e.actif({QStringLiteral("LogoSite"), QStringLiteral("CmdRetoucheLogo"), QStringLiteral("CommandLogoRech")}, logo);
     if (!logo)
