@@ -2,8 +2,8 @@
 // appearance dialog opened by a double click on the tree's root, "Boutons images" ticked on the
 // categories tab and on the pages tab, a model chosen for each in the button-model chooser (the
 // pages' in a colour typed as its code), the dialog validated. The four button pictures are made
-// at the sizes the dialog shows and their heights stored with the site; the main window's preview
-// shows them. Saved, the project is opened by another studio, which finds the same rows and
+// (the category buttons at the width the dialog shows) and their heights stored with the site; the
+// main window's preview shows them. Saved, the project is opened by another studio, which finds the same rows and
 // pictures, previews them and generates a static site whose pages parse and whose style sheet
 // names pictures that are there, copied byte for byte.
 #include "cells/FichiersTemporairesObjet.h"
