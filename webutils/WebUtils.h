@@ -99,7 +99,8 @@ public:
                           const QString& Couleur, const QString& TypeSelect,
                           const QString& NomLien = QStringLiteral("LienMenu"), int32_t heigh = 0,
                           bool makesel = false) const;
-    // One cell of a picture-button menu; `Nomtitre` and `divName` are not used.
+    // One cell of a picture-button menu; `Nomtitre` (such as class="categ") goes into the cell's
+    // td, so that the style sheet gives it its button picture; `divName` is not used.
     QString CreerCaseMenuImg(const QString& Titre, const QString& Nomtitre, const QString& Lien,
                              const QString& typelien, const QString& Couleur, const QString& TypeSelect,
                              const QString& divName, const QString& NomLien = QStringLiteral("LienMenu"),

@@ -149,7 +149,7 @@ QString WebUtils::CreerCaseMenu(const QString& Titre, const QString& Lien, const
         + QLatin1Char('>') + Titre + QStringLiteral("</font>");
 }
 
-QString WebUtils::CreerCaseMenuImg(const QString& Titre, const QString& /*Nomtitre*/, const QString& Lien,
+QString WebUtils::CreerCaseMenuImg(const QString& Titre, const QString& Nomtitre, const QString& Lien,
                                    const QString& typelien, const QString& Couleur, const QString& TypeSelect,
                                    const QString& /*divName*/, const QString& NomLien, int16_t heigh,
                                    const QString& rescript) const
@@ -158,8 +158,11 @@ QString WebUtils::CreerCaseMenuImg(const QString& Titre, const QString& /*Nomtit
     if (Titre.isEmpty())
         return QStringLiteral("<td bgcolor=") + Q + Couleur + Q + QLatin1Char(' ') + hauteur + QStringLiteral(" >")
             + rescript + QStringLiteral("&nbsp;</TD>");
-    const QString debut = QStringLiteral("<td align=") + Q + QStringLiteral("center") + Q + QStringLiteral(" valign=")
-        + Q + QStringLiteral("middle") + Q + QLatin1Char(' ') + hauteur + QLatin1Char('>') + rescript;
+    // The cell's class names the button picture that the style sheet sets as its background.
+    const QString classe = Nomtitre.isEmpty() ? QString() : Nomtitre + QLatin1Char(' ');
+    const QString debut = QStringLiteral("<td ") + classe + QStringLiteral("align=") + Q + QStringLiteral("center") + Q
+        + QStringLiteral(" valign=") + Q + QStringLiteral("middle") + Q + QLatin1Char(' ') + hauteur + QLatin1Char('>')
+        + rescript;
     if (Lien.isEmpty())
         return debut + QStringLiteral("<font class=") + Q + NomLien + Q + QLatin1Char('>') + Titre
             + QStringLiteral("</font>");

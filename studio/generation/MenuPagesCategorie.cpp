@@ -74,9 +74,11 @@ MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages&
         }
         if (courante && !titre.isEmpty()) {
             const QString classe = statique || !horizontal ? QStringLiteral("page_sel") : QStringLiteral("LienMenu");
-            return outils.CreerCaseMenuImg(titre, QString(), n, b, Couleur, QString(), QString(), classe);
+            return outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page_sel\""), n, b, Couleur, QString(), QString(),
+                                           classe);
         }
-        return outils.CreerCaseMenuImg(titre, QString(), n, b, Couleur, QString(), QString(), horizontal ? QString() : x);
+        return outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page\""), n, b, Couleur, QString(), QString(),
+                                       horizontal ? QString() : x);
     };
     // A column's cell with its row and the spacing row after it.
     const auto ligne = [&](const QString& c) {

@@ -44,8 +44,9 @@ QString OrvaneFonc::GenererSousMenuPages(int32_t numPageCourante, const QString&
         const QString titre = TexteHtml::Echapper(pages.Texte("NomPage"));
         // The current page is shown, not linked.
         const QString html = courante
-            ? outils.CreerCaseMenuImg(titre, QString(), n, e, couleur, e, QString(), QStringLiteral("LienMenu"))
-            : outils.CreerCaseMenuImg(titre, QString(), n, e, couleur, QString(), QString(), x);
+            ? outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page_sel\""), n, e, couleur, e, QString(),
+                                      QStringLiteral("LienMenu"))
+            : outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page\""), n, e, couleur, QString(), QString(), x);
         return html.endsWith(QLatin1String("</TD>")) ? html : html + QStringLiteral("</td>");
     };
 

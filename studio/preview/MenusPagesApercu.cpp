@@ -82,7 +82,7 @@ QString MenusPagesApercu::Ligne(const QString& categorie) const
         const bool courante = e.page == m_courante;
         if (m_boutons)
             menu += courante ? QStringLiteral("<td valign=\"middle\" class=\"page_sel\"><a class=\"page_sel\" ")
-                             : QStringLiteral("<td valign=\"middle\"><a class=\"detail\" ");
+                             : QStringLiteral("<td valign=\"middle\" class=\"page\"><a class=\"detail\" ");
         else
             menu += QStringLiteral("<td valign=\"middle\" ") + b
                 + (courante ? QStringLiteral("><a class=\"detail2\" ") : QStringLiteral("><a class=\"detail\" "));
@@ -119,8 +119,9 @@ QString MenusPagesApercu::Colonne(const QString& categorie) const
         for (const Entree& e : liste) {
             const bool courante = e.page == m_courante;
             if (m_boutons)
-                menu += QStringLiteral("<tr><td valign=\"middle\" ") + h
-                    + (courante ? QStringLiteral("><a class=\"page_sel\" ") : QStringLiteral("><a class=\"detail\" "))
+                menu += (courante ? QStringLiteral("<tr><td valign=\"middle\" class=\"page_sel\" ")
+                                  : QStringLiteral("<tr><td valign=\"middle\" class=\"page\" "))
+                    + h + (courante ? QStringLiteral("><a class=\"page_sel\" ") : QStringLiteral("><a class=\"detail\" "))
                     + lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">") + sansDollar(e.nom)
                     + QStringLiteral("</a></td></tr>");
             else
@@ -162,17 +163,19 @@ void MenusPagesApercu::Groupes(QString& texte) const
             const bool courante = e.page == m_courante;
             const QString classe = courante ? (m_boutons ? QStringLiteral("page_sel") : QStringLiteral("detail2"))
                                             : QStringLiteral("detail");
+            const QString classeBouton =
+                courante ? QStringLiteral(" class=\"page_sel\"") : QStringLiteral(" class=\"page\"");
             const QString a = QStringLiteral("<a class=\"") + classe + QStringLiteral("\" ") + lien(e.page, e.categorie)
                 + QStringLiteral(" target=\"_self\">") + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle))
                 + QStringLiteral("</a></td>");
             if (vertical) {
-                menu += (m_boutons ? QStringLiteral("<tr><td valign=\"middle\" ") + h + QLatin1Char('>')
+                menu += (m_boutons ? QStringLiteral("<tr><td valign=\"middle\"") + classeBouton + QLatin1Char(' ') + h + QLatin1Char('>')
                                    : QStringLiteral("<tr><td align=\"center\" valign=\"middle\" ") + h + b + QStringLiteral(" > "))
                     + a + QStringLiteral("</tr>");
                 if (m_site.HauteurPage > 0)
                     menu += QStringLiteral("<tr><td height=\"") + QString::number(m_site.HauteurPage) + QStringLiteral("\"></td></tr>");
             } else {
-                menu += (m_boutons ? QStringLiteral("<td valign=\"middle\" ") + h + QLatin1Char('>')
+                menu += (m_boutons ? QStringLiteral("<td valign=\"middle\"") + classeBouton + QLatin1Char(' ') + h + QLatin1Char('>')
                                    : QStringLiteral("<td align=\"center\" valign=\"middle\">"))
                     + a;
             }

@@ -16,6 +16,7 @@
 #include "studio/ui/site/frmChoixNouvellePage.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
@@ -30,6 +31,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWebEngineView>
 
 namespace
 {
@@ -146,12 +148,36 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
     });
     ASSERT_TRUE(MenuArbre(categorie, f.MenuArbre.value(QStringLiteral("assistant_page"))));
     ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    // The main window's preview loads the new page in its turn: its title and the model's text,
+    // then its picture (below, once its name is known).
+    QString apercu;
+    (void)EcranReel::Attendre(
+        [&] {
+            apercu = ResultatScript(f.BrowserPage, QStringLiteral("document.readyState + '|' + "
+                                                                  "document.body.innerText.replace(/\\s+/g, ' ')"))
+                         .toString();
+            return apercu.startsWith(QLatin1String("complete|")) && apercu.contains(NomPage);
+        },
+        30000);
     Etape(QStringLiteral("page-creee"));
+    EXPECT_TRUE(apercu.startsWith(QStringLiteral("complete|"))) << qPrintable(apercu);
+    EXPECT_TRUE(apercu.contains(NomPage) && apercu.contains(QStringLiteral("Votre texte ici"))) << qPrintable(apercu);
     EXPECT_EQ(vu.problemes, QStringList());
     EXPECT_TRUE(vu.valide);
     EXPECT_EQ(vu.modele, QStringLiteral("Texte et image"));
     EXPECT_EQ(vu.nombreLignes, QStringLiteral("1"));
     EXPECT_EQ(messages.Textes(), QStringList());
+
+    // The preview shows the model's picture, loaded.
+    const QString imageApercu = LignesDe(*f.con, SqlCases, {NomPage}).value(1).section(u'|', 5).toLower();
+    EXPECT_EQ(ResultatScript(f.BrowserPage,
+                             QStringLiteral("Array.from(document.images).filter(function(i) { return i.complete && "
+                                            "i.naturalWidth > 0 && decodeURIComponent(i.src).toLowerCase()"
+                                            ".endsWith('/%1'); }).length")
+                                 .arg(imageApercu))
+                  .toInt(),
+              1)
+        << qPrintable(imageApercu);
 
     // The new page stands in the category, selected in the tree.
     const QStringList pages =

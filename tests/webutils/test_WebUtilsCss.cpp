@@ -165,6 +165,11 @@ TEST(WebUtilsMenu, CreerCaseMenuImg)
         {utilsCss.CreerCaseMenuImg(QStringLiteral("Titre"), QString(), QStringLiteral("p.php?n="), QStringLiteral("2"),
                                 QStringLiteral("#CCC"), QStringLiteral("3"), QString()),
          "<td align=\"center\" valign=\"middle\" ><a class=\"LienMenu\" href=\"p.php?n=2\">Titre</a>"},
+        // The cell's class names its button picture; the empty cell takes none.
+        {utilsCss.CreerCaseMenuImg(QStringLiteral("Titre"), QStringLiteral("class=\"categ\""), QStringLiteral("p.php?n="),
+                                QStringLiteral("2"), QStringLiteral("#CCC"), QStringLiteral("3"), QStringLiteral("categ_2"),
+                                QString()),
+         "<td class=\"categ\" align=\"center\" valign=\"middle\" ><a class=\"\" href=\"p.php?n=2\">Titre</a>"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(c.obtenu, QLatin1String(c.attendu));

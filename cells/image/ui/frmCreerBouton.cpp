@@ -136,8 +136,9 @@ void frmCreerBouton::Preparer(Connexion* con, int32_t numimage)
     HautPlusCateg->setValue(0);
     TextLargeurCateg->setText(QStringLiteral("100"));
     TextHauteurCateg->setText(QStringLiteral("32"));
-    TextCouleurCateg->clear();
-    CouleurCaseMenuCategories->clear();
+    // The boxes show from the start the colours the button is made with, chosen or not.
+    MontrerCouleur(TextCouleurCateg, CouleurFondBouton);
+    MontrerCouleur(CouleurCaseMenuCategories, CouleurCaseBouton);
     ComboPositionBoutonCateg->clear();
     ComboPositionBoutonCateg->addItems({QStringLiteral("Gauche"), QStringLiteral("Centre"), QStringLiteral("Droite")});
     ComboPositionBoutonCateg->setCurrentIndex(1);
@@ -158,7 +159,9 @@ void frmCreerBouton::MontrerCouleur(QLineEdit* boite, int32_t couleur)
 {
     boite->setText(WebUtils().ColorToHexa(couleur));
     const QColor fond = PaletteCouleur::VersQColor(couleur);
-    boite->setStyleSheet(QStringLiteral("background-color: %1;").arg(fond.name()));
+    // The code stays readable on a dark colour.
+    const QString texte = qGray(fond.rgb()) < 128 ? QStringLiteral("#ffffff") : QStringLiteral("#000000");
+    boite->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(fond.name(), texte));
 }
 
 void frmCreerBouton::ChoisirModele()

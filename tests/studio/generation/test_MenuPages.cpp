@@ -170,11 +170,11 @@ TEST_F(MenuPagesTest, PictureButtons)
 {
     const QString bouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
     QString m = dyn("HOR", 7, bouton);
-    EXPECT_TRUE(m.contains("<td align=\"center\" valign=\"middle\" ><a class=\"\" href=\"3.php\">Accueil</a>")) << m.toStdString();
-    EXPECT_TRUE(m.contains("<td align=\"center\" valign=\"middle\" ><a class=\"LienMenu\" href=\"7.php\">Tarifs</a>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"\" href=\"3.php\">Accueil</a>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><a class=\"LienMenu\" href=\"7.php\">Tarifs</a>")) << m.toStdString();
     m = dyn("VERT", 7, bouton);
-    EXPECT_TRUE(m.contains("<tr><td align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">Accueil</a></tr>")) << m.toStdString();
-    EXPECT_TRUE(m.contains("<a class=\"page_sel\" href=\"7.php\">Tarifs</a>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<tr><td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">Accueil</a></tr>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><a class=\"page_sel\" href=\"7.php\">Tarifs</a>")) << m.toStdString();
     Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
     m = stat("HOR", false, 7, bouton);
     EXPECT_TRUE(m.contains("<a class=\"page_sel\" href=\"7.html\">Tarifs</a>")) << m.toStdString();
@@ -225,11 +225,11 @@ TEST_F(MenuPagesTest, SubMenusOfAGroupedCategory)
     EXPECT_FALSE(sous(99).contains("Lien_menu2"));
     EXPECT_EQ(OrvaneFonc::GenererSousMenuPages(7, "Vide", "VERT", con, QString(), false, 0, 0, 0), QString());
 
-    // Buttons: the page names; the current page shown, not linked.
+    // Buttons: the page names, each cell naming its button picture; the current page shown, not linked.
     const QString m = sous(7, QStringLiteral("\\modeles\\Rectangles\\rect01.png"));
-    EXPECT_TRUE(m.contains("<tr><td align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">p</a></td></tr>"))
+    EXPECT_TRUE(m.contains("<tr><td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">p</a></td></tr>"))
         << m.toStdString();
-    EXPECT_TRUE(m.contains("<font class=\"LienMenuSel\">p</font></td></tr>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><font class=\"LienMenuSel\">p</font></td></tr>")) << m.toStdString();
 
     const QString fichier = genere("sous.html");
     FichierTexte::Ecrire(fichier, "<!DOCTYPE html><html><head><title>m</title></head><body><table><tr><td>"

@@ -68,7 +68,9 @@ const QString enTeteHorizontalStatique = QStringLiteral(
 const QString finHorizontal = QStringLiteral("</tr></table></td></tr>\r\n</table>\r\n");
 
 const QString texte = QStringLiteral("<td align=\"center\" valign=\"middle\"  bgcolor=\"<COULEURCASEMENUCATEG>\">");
-const QString bouton = QStringLiteral("<td align=\"center\" valign=\"middle\" >");
+// A button cell names its picture, the plain or the selected category button.
+const QString bouton = QStringLiteral("<td class=\"categ\" align=\"center\" valign=\"middle\" >");
+const QString boutonChoisi = QStringLiteral("<td class=\"categ_sel\" align=\"center\" valign=\"middle\" >");
 const QString boutique = QStringLiteral("href=\"http://boutique.example/?a=1&amp;b=2\" target=\"_BLANK\">Boutique</a>");
 const QString separateur =
     QStringLiteral("<td align=\"center\" valign=\"middle\"  ><font class=\"Menu_haut\"><SEPARATEUR></font>\r\n");
@@ -176,7 +178,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          enTeteVerticalDynamique + "<tr><td height=\"50%\"></td></tr><tr><td height=\"15\"></td></tr>"
              + imgHaut + "<tr>" + bouton + "<a class=\"\" href=\"3.php\">Accueil</a><br/>*SOUS_DETAIL_COLONNE1*</td></tr>" + imgBas + espace
              + imgHaut + "<tr>" + bouton + "<a class=\"\" " + boutique + "<br/>*SOUS_DETAIL_COLONNE2*</td></tr>" + imgBas + espace
-             + imgHaut + "<tr>" + bouton + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>" + imgBas + espace
+             + imgHaut + "<tr>" + boutonChoisi + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>" + imgBas + espace
              + imgHaut + imgBas + espace
              + finVerticalCentre},
         // The counter counts rows: the last entry shown is followed by a separator.
@@ -190,7 +192,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          enTeteHorizontal
              + bouton + "<a class=\"\" href=\"3.php\">Accueil</a>"
              + bouton + "<a class=\"\" " + boutique
-             + bouton + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a>"
+             + boutonChoisi + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a>"
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
 
         // Static sites: ".shtml" with server-side includes, ".html" otherwise.
@@ -211,7 +213,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          enTeteHorizontalStatique
              + bouton + "<a class=\"\" href=\"3.html\">Accueil</a>" + separateur
              + bouton + "<a class=\"\" " + boutique + separateur
-             + bouton + "<a class=\"LienMenu\" href=\"13.html\">L'équipe</a>" + separateur
+             + boutonChoisi + "<a class=\"LienMenu\" href=\"13.html\">L'équipe</a>" + separateur
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
         {"statique horizontal autre genre", Mode::Statique, "Statique", {.orientation = H, .type = "Liste"},
          enTeteHorizontalStatique + separateur + separateur + separateur + finHorizontal},
@@ -230,7 +232,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          enTeteVerticalApercu
              + "<tr>" + bouton + "<a class=\"\" href=\"self=1\">Accueil</a></td></tr>"
              + "<tr>" + bouton + "<a class=\"\" " + boutique + "</td></tr>"
-             + imgHautEquipe + "<tr>" + bouton + "<a class=\"categ_sel\" href=\"self=3\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>"
+             + imgHautEquipe + "<tr>" + boutonChoisi + "<a class=\"categ_sel\" href=\"self=3\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>"
              + "<tr>" + bouton + "<a class=\"\" href=\"self=5\">Archives &lt;2020&gt;</a></td></tr>"
              + finVertical},
         {"apercu horizontal texte", Mode::Apercu, nullptr, {.orientation = H, .hauteur = 20},
@@ -244,7 +246,7 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          enTeteHorizontal
              + bouton + "<a class=\"\" href=\"self=1\">Accueil</a></td>"
              + bouton + "<a class=\"\" " + boutique + "</td>"
-             + bouton + "<a class=\"LienMenu\" href=\"self=3\">L'équipe</a></td>"
+             + boutonChoisi + "<a class=\"LienMenu\" href=\"self=3\">L'équipe</a></td>"
              + bouton + "<a class=\"\" href=\"self=5\">Archives &lt;2020&gt;</a></td>"
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
     };

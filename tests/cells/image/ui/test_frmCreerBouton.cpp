@@ -87,6 +87,27 @@ TEST_F(FrmCreerBoutonTest, SlidersGiveTheButtonSize)
     }
 }
 
+// The colours the button is made with show from the opening, before any is chosen, each code
+// readable on its colour.
+TEST_F(FrmCreerBoutonTest, TheColourBoxesShowTheColoursAtOpening)
+{
+    frmCreerBouton dialogue;
+    dialogue.Preparer(&projet.Con(), 5);
+    EXPECT_EQ(dialogue.TextCouleurCateg->text(), QStringLiteral("#0000FF"));
+    EXPECT_EQ(dialogue.TextCouleurCateg->styleSheet(), QStringLiteral("background-color: #0000ff; color: #ffffff;"));
+    EXPECT_EQ(dialogue.CouleurCaseMenuCategories->text(), QStringLiteral("#000000"));
+    EXPECT_EQ(dialogue.CouleurCaseMenuCategories->styleSheet(),
+              QStringLiteral("background-color: #000000; color: #ffffff;"));
+
+    // A light colour chosen is written in black; a new opening shows the first colours again.
+    messages.Couleurs << 0xCCFFFF;
+    dialogue.ChoisirCouleurFond();
+    EXPECT_EQ(dialogue.TextCouleurCateg->text(), QStringLiteral("#FFFFCC"));
+    EXPECT_EQ(dialogue.TextCouleurCateg->styleSheet(), QStringLiteral("background-color: #ffffcc; color: #000000;"));
+    dialogue.Preparer(&projet.Con(), 6);
+    EXPECT_EQ(dialogue.TextCouleurCateg->text(), QStringLiteral("#0000FF"));
+}
+
 TEST_F(FrmCreerBoutonTest, TextAndModelAreRequired)
 {
     frmCreerBouton dialogue;
