@@ -74,6 +74,15 @@ void StudioReelTest::SetUp()
     m_garde = std::make_unique<GardeRoute>(std::chrono::minutes(10));
 }
 
+void StudioReelEnfantTest::SetUp()
+{
+    fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
+    sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
+    if (fichier.isEmpty())
+        GTEST_SKIP() << "run as a child process by its parent test";
+    StudioReelTest::SetUp();
+}
+
 void StudioReelTest::TearDown()
 {
     if (HasFailure())

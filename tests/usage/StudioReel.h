@@ -116,3 +116,14 @@ private:
     std::unique_ptr<MessageService::Portee> m_messages;
     std::unique_ptr<GardeRoute> m_garde;
 };
+
+// The other studio of a road: skipped unless a ProcessusEnfant started it, whose saved project
+// and output file it finds in `fichier` and `sortie`.
+class StudioReelEnfantTest : public StudioReelTest
+{
+protected:
+    void SetUp() override;
+
+    QString fichier;
+    QString sortie;
+};

@@ -113,20 +113,8 @@ bool DoubleCliquerRacine(frmPrincipal& f, const std::function<void(frm_WebSite&)
 
 // The other studio: the saved project opened again; the preview of its main window read, its
 // appearance dialog's values read, then the static site generated; it writes what it found.
-class ApparenceSiteReelleEnfant : public StudioReelTest
+class ApparenceSiteReelleEnfant : public StudioReelEnfantTest
 {
-protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
-        sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run as a child process by its parent test";
-        StudioReelTest::SetUp();
-    }
-
-    QString fichier;
-    QString sortie;
 };
 
 TEST_F(ApparenceSiteReelleEnfant, RouvreMontreEtGenere)

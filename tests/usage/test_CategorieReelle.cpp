@@ -54,20 +54,8 @@ constexpr int NumeroTarifs = 8;
 
 // The other studio: the saved project opened again, the category's node read in its tree, then
 // the dynamic site generated and served; it writes what it found.
-class CategorieReelleEnfant : public StudioReelTest
+class CategorieReelleEnfant : public StudioReelEnfantTest
 {
-protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
-        sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run as a child process by its parent test";
-        StudioReelTest::SetUp();
-    }
-
-    QString fichier;
-    QString sortie;
 };
 
 TEST_F(CategorieReelleEnfant, RouvreEtSertLaRubrique)

@@ -176,20 +176,8 @@ QString LargeursFeuilles(const QString& site, const QStringList& noms)
 
 // The other studio: the saved project opened again; it writes the site's row, the pictures of its
 // data folder, what its preview paints, then the static site's pictures and its checks.
-class MenusBoutonsEnfant : public StudioReelTest
+class MenusBoutonsEnfant : public StudioReelEnfantTest
 {
-protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
-        sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run as a child process by its parent test";
-        StudioReelTest::SetUp();
-    }
-
-    QString fichier;
-    QString sortie;
 };
 
 TEST_F(MenusBoutonsEnfant, RouvreApercoitEtGenere)

@@ -54,20 +54,8 @@ void Auditer(QWidget* fenetre, const QString& nom, QStringList& problemes)
 }
 
 // The other studio: the saved project opened again, previewed and generated; it writes what it saw.
-class ModeleSiteEnfant : public StudioReelTest
+class ModeleSiteEnfant : public StudioReelEnfantTest
 {
-protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
-        sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run as a child process by its parent test";
-        StudioReelTest::SetUp();
-    }
-
-    QString fichier;
-    QString sortie;
 };
 
 // The page's background pictures that are the template's, each once: "name WxH" as the browser

@@ -47,18 +47,9 @@ const QString MotDePasseSite = QStringLiteral("m0t'de$pa\"sse");
 
 // The other studio: the saved project opened again, generated in the dynamic mode and sent, then
 // its backup sent; it writes what the user was told.
-class PublicationSiteEnfant : public StudioReelTest
+class PublicationSiteEnfant : public StudioReelEnfantTest
 {
 protected:
-    void SetUp() override
-    {
-        fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
-        sortie = qEnvironmentVariable(ProcessusEnfant::VariableSortie);
-        if (fichier.isEmpty())
-            GTEST_SKIP() << "run as a child process by its parent test";
-        StudioReelTest::SetUp();
-    }
-
     // Waits until the transfer has ended: the window enabled again and the outbox empty.
     bool TransfertTermine(const QString& boite)
     {
