@@ -53,6 +53,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     EditeurApparenceSite::Installer(&apparenceSite);
     ParametresAvancesSite::Installer(&parametresAvancesSite);
     ChoixModeleSite::Installer(&choixModeleSite);
+    AssistantsGraphiques::Installer(&assistantsGraphiques);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -118,6 +119,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurApparenceSite>(&apparenceSite);
     reprendre<ParametresAvancesSite>(&parametresAvancesSite);
     reprendre<ChoixModeleSite>(&choixModeleSite);
+    reprendre<AssistantsGraphiques>(&assistantsGraphiques);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);
