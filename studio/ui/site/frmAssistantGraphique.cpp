@@ -392,9 +392,15 @@ bool frmAssistantGraphique::Ouvrir(WebSite& wsite)
 void frmAssistantGraphique::Charger(WebSite& wsite)
 {
     TimerPointcoupe.stop();
+    // The picture work lives as long as the window works on the same site and project, so the
+    // last valid cut point stays between openings.
+    const QString dossier = donnees();
+    if (!m_travail || m_site != &wsite || m_donneesTravail != dossier) {
+        m_travail = std::make_unique<ImageModeleAssistant>(wsite, *this, Occupe, dossier);
+        m_donneesTravail = dossier;
+    }
     m_site = &wsite;
     m_con = wsite.ConSite;
-    m_travail = std::make_unique<ImageModeleAssistant>(wsite, *this, Occupe, donnees());
     Occupe = true;
     BoutonSurvole = -1;
     for (int i = 0; i < 2; ++i)

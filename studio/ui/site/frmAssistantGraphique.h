@@ -143,6 +143,7 @@ private:
     Connexion* m_con = nullptr;
     WebUtils m_utils;
     std::unique_ptr<ImageModeleAssistant> m_travail;
+    QString m_donneesTravail; // the data folder the picture work was made for
     bool m_remplissage = false; // the window fills its lists: their handlers stay quiet
     bool m_valide = false;
     bool m_sablier = false;
