@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -290,22 +291,32 @@ TEST_F(AssistantGraphiqueTest, PickedPositionsAreStoredUnlessTheMenuIsAbsent)
         bool listeCategories; // which list the user picks in
         int32_t choix;
         int32_t apresCategories, apresPages;
+        int32_t tailleCategories, taillePages; // 40 and 150 before
     };
     const Cas cas[] = {
-        {"categories moved", 0, 2, true, 1, 1, 2},
-        {"pages moved", 0, 2, false, 1, 0, 1},
-        {"absent categories menu", -1, 2, true, 0, -1, 2},
-        {"absent pages menu", 1, -1, false, 1, 1, -1},
+        {"categories moved", 0, 2, true, 1, 1, 2, 40, 150},
+        {"pages moved", 0, 2, false, 1, 0, 1, 40, 150},
+        {"absent categories menu", -1, 2, true, 0, -1, 2, 40, 150},
+        {"absent pages menu", 1, -1, false, 0, 1, -1, 40, 150},
+        // Onto the other menu's place: the two menus trade places and sizes, once.
+        {"categories onto the pages' place", 0, 2, true, 2, 2, 0, 150, 40},
+        {"pages onto the categories' place", 0, 2, false, 0, 2, 0, 150, 40},
+        {"absent pages menu onto the categories' place", 1, -1, false, 1, -1, 1, 150, 40},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         modele(QStringLiteral("Bleu"), QString(), -1);
         site.PositionMenuCategories = c.categories;
         site.PositionMenuPages = c.pages;
+        site.TailleMenuCategories = 40;
+        site.TailleMenuPages = 150;
         charger();
         (c.listeCategories ? fenetre.ComboPositionCategories : fenetre.ComboPositionPages)->setCurrentIndex(c.choix);
         EXPECT_EQ(site.PositionMenuCategories, c.apresCategories);
         EXPECT_EQ(site.PositionMenuPages, c.apresPages);
+        EXPECT_EQ(site.TailleMenuCategories, c.tailleCategories);
+        EXPECT_EQ(site.TailleMenuPages, c.taillePages);
+        EXPECT_FALSE(fenetre.Occupe);
     }
 
     // While the window is busy the categories list stores nothing.
@@ -527,6 +538,24 @@ TEST_F(AssistantGraphiqueTest, OwnPictureChoiceAsksTheFileChooser)
     fenetre.Occupe = true;
     fenetre.PictureAssistant_Click(0);
     EXPECT_EQ(messages.Demandes.size(), 1);
+
+    // A picture chosen becomes the site's model, shown with its facts and its preview.
+    const QString photo = QDir(programme.Projets()).filePath(QStringLiteral("vitrine.png"));
+    image(photo, 800, 600);
+    fenetre.Occupe = false;
+    fenetre.pic_perso_Click();
+    messages.Chemins << photo;
+    fenetre.PictureAssistant_Click(0);
+    EXPECT_EQ(site.ModeleSite, QStringLiteral("-1"));
+    EXPECT_EQ(site.imgmodele, photo);
+    EXPECT_EQ(fenetre.imgmodele->text(), photo);
+    EXPECT_EQ(fenetre.largeur->text(), QStringLiteral("800"));
+    EXPECT_EQ(fenetre.hauteur->text(), QStringLiteral("600"));
+    EXPECT_FALSE(fenetre.ApercuGeneral->isHidden());
+    EXPECT_EQ(fenetre.ApercuGeneral->pixmap().size(), QSize(300, 206));
+    EXPECT_TRUE(fenetre.cmdimgmodele->isEnabled());
+    EXPECT_FALSE(fenetre.Occupe);
+    EXPECT_FALSE(fenetre.TimerPointcoupe.isActive());
 }
 
 TEST_F(AssistantGraphiqueTest, BlueButtonsHighlightUnderTheMouse)
@@ -653,17 +682,20 @@ TEST_F(AssistantGraphiqueTest, ValidationClosesMarksPagesAndRedrawsBothMenus)
         QString image;
         QStringList marquees;
         bool exportFond;
+        QString fondSite; // the site background slice the cut names
     };
+    image(donnees(QStringLiteral("photo.png")), 800, 600);
     const Cas cas[] = {
-        {"no model", "", "", {"0"}, false},
-        {"template", "Bleu", "", {"0"}, false},
-        {"template with a picture still named", "Bleu", "photo.png", pages, true},
+        {"no model", "", "", {"0"}, false, ""},
+        {"template", "Bleu", "", {"0"}, false, ""},
+        {"template with a picture still named", "Bleu", "photo.png", pages, true, "image_fond.png"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         sql("UPDATE Page SET modifpage = False");
         sql("UPDATE Categorie SET ExportBouton = False");
         modele(c.modele, c.image, -1);
+        site.ImageFondSite.clear();
         site.ExportFond = false;
         site.HauteurCourantCateg = 0;
         site.HauteurCourantPages = 0;
@@ -683,6 +715,8 @@ TEST_F(AssistantGraphiqueTest, ValidationClosesMarksPagesAndRedrawsBothMenus)
         EXPECT_EQ(boutons.menus, (QStringList{"Categ", "Pages"}));
         EXPECT_EQ(lignes("select count(*) from Page where modifpage = True"), c.marquees);
         EXPECT_EQ(site.ExportFond, c.exportFond);
+        EXPECT_EQ(site.ImageFondSite, c.fondSite);
+        EXPECT_EQ(QFileInfo::exists(donnees(QStringLiteral("image_fond.png"))), !c.fondSite.isEmpty());
         EXPECT_EQ(site.HauteurCourantCateg, 30);
         EXPECT_EQ(site.HauteurCourantPages, 30);
     }
