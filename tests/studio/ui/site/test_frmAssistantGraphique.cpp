@@ -12,6 +12,7 @@
 #include "studio/site/WebSite.h"
 #include "studio/ui/site/AssistantsGraphiquesStudio.h"
 #include "studio/ui/site/ChoixModeleSite.h"
+#include "studio/ui/site/frmModeleSiteGraphic.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/usage/AuditDisposition.h"
@@ -26,6 +27,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace assistant_graphique {
 
@@ -556,6 +558,50 @@ TEST_F(AssistantGraphiqueTest, OwnPictureChoiceAsksTheFileChooser)
     EXPECT_TRUE(fenetre.cmdimgmodele->isEnabled());
     EXPECT_FALSE(fenetre.Occupe);
     EXPECT_FALSE(fenetre.TimerPointcoupe.isActive());
+}
+
+// The download behind "Rechercher": counts its openings.
+class TelechargementDeTest final : public AssistantsGraphiques
+{
+public:
+    int ouvertures = 0;
+    bool AssistantGraphique(WebSite&) override { return false; }
+    void TelechargerModeles() override { ++ouvertures; }
+};
+
+TEST_F(AssistantGraphiqueTest, GraphicModelsAreTakenAsTheOwnPictureOrFetched)
+{
+    programme.Ecrire(QStringLiteral("ModSiteGraphics/Bleu/vague.ovg"),
+                     "NAME:vague\r\nMODELENAME:vague.png\r\nbgcolorHOR:#336699\r\nbgcolorSITE:#00FF00\r\n");
+    const QString modeleGraphique = QDir(ProgramFolder::Path()).filePath(QStringLiteral("ModSiteGraphics/Bleu/vague.png"));
+    image(modeleGraphique, 1024, 700);
+    modele(QString(), QString(), -1);
+    site.PositionMenuCategories = 0;
+    charger();
+    fenetre.pic_perso_Click();
+
+    // Cancelled: nothing taken.
+    QuandFenetreModale<frmModeleSiteGraphic>([](frmModeleSiteGraphic& f) { f.CmdAnnuler->click(); });
+    QTest::mouseClick(fenetre.cmdsitegraphic, Qt::LeftButton);
+    EXPECT_TRUE(site.imgmodele.isEmpty());
+
+    QuandFenetreModale<frmModeleSiteGraphic>([](frmModeleSiteGraphic& f) {
+        const auto noeuds = f.TreeViewBouton->findItems(QStringLiteral("vague.ovg"), Qt::MatchExactly | Qt::MatchRecursive);
+        if (!noeuds.isEmpty())
+            emit f.TreeViewBouton->itemClicked(noeuds.first(), 0);
+        f.CommandValider->click();
+    });
+    QTest::mouseClick(fenetre.cmdsitegraphic, Qt::LeftButton);
+    EXPECT_EQ(site.imgmodele, modeleGraphique);
+    EXPECT_EQ(site.ModeleSite, QStringLiteral("-1"));
+    EXPECT_EQ(site.CouleurMenuCategories, 0x996633);
+    EXPECT_EQ(site.CouleurBody, 0x00FF00);
+    EXPECT_EQ(fenetre.largeur->text(), QStringLiteral("1024"));
+
+    TelechargementDeTest telechargement;
+    AssistantsGraphiques::Portee portee(telechargement);
+    QTest::mouseClick(fenetre.cmd_searchmodele, Qt::LeftButton);
+    EXPECT_EQ(telechargement.ouvertures, 1);
 }
 
 TEST_F(AssistantGraphiqueTest, BlueButtonsHighlightUnderTheMouse)
