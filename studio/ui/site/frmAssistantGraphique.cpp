@@ -284,8 +284,10 @@ QWidget* frmAssistantGraphique::construireImageModele()
     grilleInfos->addWidget(etiquette(QStringLiteral("Taille"), infos), 2, 0);
     grilleInfos->addWidget(Taille, 2, 1);
     grilleInfos->addWidget(etiquette(QStringLiteral("ko"), infos), 2, 2);
-    for (QLineEdit* c : {largeur, hauteur, Taille})
-        c->setFixedWidth(70);
+    largeur->setFixedWidth(70);
+    hauteur->setFixedWidth(70);
+    // The size in kilobytes comes unrounded ("2.763671875").
+    Taille->setFixedWidth(Taille->fontMetrics().horizontalAdvance(QStringLiteral("00000.000000000")) + 12);
 
     auto* coupe = new QGroupBox(QStringLiteral("Point de coupe"), f);
     coupe->setObjectName(QStringLiteral("FramePointCoupe"));
