@@ -1,8 +1,9 @@
 // The graphic wizard on the real display, as a new user dresses a new site with it: Ctrl+G, the
-// own-picture mode, a picture chosen, the cut point typed, validation; the site saved by the main
-// window and generated with the cut backgrounds.
+// own-picture mode, a picture chosen in the file dialog by its typed path, the cut point typed,
+// validation; the site saved by the main window and generated with the cut backgrounds.
 #include "paint/ui/frmPrincBouton.h"
 #include "platform/db/Connexion.h"
+#include "platform/ui/MessageBoxService.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -51,6 +53,7 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
 
     struct {
         bool active = false;
+        bool dialogue = false;
         int32_t mode = -1;
         QString largeur, hauteur, x, y;
         bool minuterie = false;
@@ -63,7 +66,20 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         Etape(QStringLiteral("assistant"));
         EcranReel::CliquerSouris(f.pic_perso);
         vu.mode = f.ModeAssistant;
-        messages.Chemins << photo;
+        // The program's own file dialog, the picture's path typed into it.
+        MessageBoxService boites;
+        MessageService::Portee dialogues(boites);
+        QuandFenetreModale<QFileDialog>([&](QFileDialog& d) {
+            vu.dialogue = EcranReel::AttendreActive(&d);
+            EcranReel::Taper(photo);
+            QTest::qWait(300);
+            Etape(QStringLiteral("chemin-tape"));
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+            if (!EcranReel::Attendre([&] { return !d.isVisible(); }, 10000)) {
+                vu.dialogue = false;
+                d.reject();
+            }
+        });
         EcranReel::CliquerSouris(f.PictureAssistant[0]);
         (void)EcranReel::Attendre([&] { return !f.largeur->text().isEmpty(); }, 20000);
         vu.largeur = f.largeur->text();
@@ -91,6 +107,7 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
 
     EXPECT_TRUE(vu.active);
     EXPECT_EQ(vu.mode, 1);
+    EXPECT_TRUE(vu.dialogue);
     EXPECT_EQ(vu.largeur, QStringLiteral("800"));
     EXPECT_EQ(vu.hauteur, QStringLiteral("600"));
     EXPECT_TRUE(vu.minuterie);
