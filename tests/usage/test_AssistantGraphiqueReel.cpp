@@ -9,6 +9,7 @@
 #include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmModeleSite.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
+#include <QUrl>
 
 namespace
 {
@@ -154,6 +156,24 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
     EXPECT_EQ(ecrites, tranches) << qPrintable(Export());
     for (const QString& tranche : tranches)
         EXPECT_TRUE(textes.contains(("../img/" + tranche).toUtf8())) << qPrintable(tranche);
+
+    // The browser showing the home page puts them behind its elements, from files that exist.
+    const QStringList fonds =
+        DansLeFichier(QDir(Export()).filePath(QStringLiteral("index.html")),
+                      QStringLiteral("Array.prototype.map.call(document.querySelectorAll('*'), function (e) {"
+                                     " return getComputedStyle(e).backgroundImage; }).filter(function (f) {"
+                                     " return f.indexOf('url(') == 0; }).join('|')"))
+            .split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList montrees;
+    for (const QString& fond : fonds) {
+        const QUrl adresse(fond.mid(5, fond.size() - 7)); // url("...")
+        if (QFileInfo::exists(adresse.toLocalFile()))
+            montrees << adresse.fileName();
+    }
+    montrees.sort();
+    montrees.removeDuplicates();
+    for (const QString& tranche : tranches)
+        EXPECT_TRUE(montrees.contains(tranche)) << qPrintable(tranche + QStringLiteral(": ") + fonds.join(u' '));
 }
 
 TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
