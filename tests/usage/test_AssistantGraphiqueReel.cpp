@@ -1,6 +1,8 @@
 // The graphic wizard on the real display, as a new user dresses a new site with it: Ctrl+G, the
-// own-picture mode, a picture chosen in the file dialog by its typed path, the cut point typed,
-// validation; the site saved by the main window and generated with the cut backgrounds.
+// own-picture mode, a picture chosen in the file dialog by its typed path, the cut point typed and
+// moved in the image editor's cut mode, validation; the site saved by the main window and
+// generated with the cut backgrounds.
+#include "paint/ui/frmPrinc.h"
 #include "paint/ui/frmPrincBouton.h"
 #include "platform/db/Connexion.h"
 #include "platform/ui/MessageBoxService.h"
@@ -59,6 +61,9 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         int32_t mode = -1;
         QString largeur, hauteur, x, y;
         bool minuterie = false;
+        bool editeur = false;
+        int32_t ligneAvant = 0, ligneApres = 0;
+        QString yRetouche;
         bool fermee = false;
         bool fini = false;
     } vu;
@@ -98,6 +103,31 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         vu.y = f.y->text();
         QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("point-de-coupe"));
+
+        // "Modifier": the image editor in cut mode, its top line dragged 20 pixels down, then OK.
+        QuandFenetreModale<frmPrinc>([&](frmPrinc& e) {
+            vu.editeur = EcranReel::AttendreActive(&e);
+            QTest::qWait(500);
+            QWidget* image = e.findChild<QWidget*>(QStringLiteral("sPic"));
+            const double zoom = e.Modele().FacteurZoom;
+            vu.ligneAvant = e.Modele().CoupeY;
+            const QPoint prise(qRound(400 * zoom), qRound(vu.ligneAvant * zoom));
+            const QPoint depot(prise.x(), qRound((vu.ligneAvant + 20) * zoom));
+            EcranReel::DeplacerSouris(image, prise);
+            EcranReel::AppuyerSouris(image, prise);
+            EcranReel::DeplacerSouris(image, depot);
+            EcranReel::RelacherSouris(image, depot);
+            vu.ligneApres = e.Modele().CoupeY;
+            Etape(QStringLiteral("retouche"));
+            auto* ok = e.findChild<QPushButton*>(QStringLiteral("Valider"));
+            if (!ok || !EcranReel::CliquerPourFermer(&e, ok))
+                e.CmdAnnuler_Click();
+        });
+        EcranReel::CliquerSouris(f.cmdimgmodele);
+        (void)EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; }, 60000);
+        vu.yRetouche = f.y->text();
+        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
+        Etape(QStringLiteral("apres-retouche"));
         vu.fermee = EcranReel::CliquerPourFermer(&f, f.CommandValider);
         vu.fini = true;
     });
@@ -115,6 +145,10 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
     EXPECT_TRUE(vu.minuterie);
     EXPECT_EQ(vu.x, QStringLiteral("150"));
     EXPECT_EQ(vu.y, QStringLiteral("100"));
+    EXPECT_TRUE(vu.editeur);
+    EXPECT_EQ(vu.ligneAvant, 100);
+    EXPECT_EQ(vu.ligneApres, 120);
+    EXPECT_EQ(vu.yRetouche, QStringLiteral("120"));
     EXPECT_TRUE(vu.fermee);
     EXPECT_TRUE(messages.Textes().isEmpty()) << qPrintable(messages.Textes().join(u'|'));
 
