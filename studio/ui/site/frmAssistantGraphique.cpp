@@ -124,7 +124,11 @@ frmAssistantGraphique::frmAssistantGraphique(QWidget* parent)
 
     for (int i = 0; i < 2; ++i)
         dessinerBouton(i, 3 * i + 2);
-    dessinerModes(4, 2, 6);
+    // Until a site is loaded the window shows the no-model mode.
+    dessinerModes(4, 2, 5);
+    Framepredefini->hide();
+    Frameimagemodele->hide();
+    labelwarning->hide();
 
     TimerPointcoupe.setSingleShot(true);
     TimerPointcoupe.setInterval(800);

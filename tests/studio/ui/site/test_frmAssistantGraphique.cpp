@@ -783,6 +783,16 @@ TEST_F(AssistantGraphiqueTest, OnlyValidationClosesTheWindow)
 
 TEST_F(AssistantGraphiqueTest, EachModeIsLaidOutCleanly)
 {
+    // As the studio loads it before any use: the no-model mode.
+    {
+        frmAssistantGraphique neuve;
+        neuve.show();
+        AuditDisposition audit(QStringLiteral("frmAssistantGraphique"));
+        audit.Verifier(&neuve);
+        EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
+        EXPECT_EQ(neuve.ImagesModes, (std::array<int32_t, 3>{2, 4, 5}));
+    }
+
     image(donnees(QStringLiteral("photo.png")), 800, 600);
     struct Cas
     {
