@@ -661,6 +661,7 @@ TEST_F(AssistantGraphiqueTest, RetouchTakesTheMenuSizesTheEditorReturns)
         {"absent menu passes 0", -1, 1, 0, 180, "1 1 0,150 -1,1", 0, 180},
         {"sizes as given", 0, 2, 40, 150, "1 1 40,150 0,2", 40, 150},
     };
+    image(donnees(QStringLiteral("photo.png")), 800, 600);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         modele(QStringLiteral("-1"), QStringLiteral("photo.png"), -1);
@@ -670,6 +671,7 @@ TEST_F(AssistantGraphiqueTest, RetouchTakesTheMenuSizesTheEditorReturns)
         site.TailleMenuPages = 150;
         charger();
         fenetre.imgmodele->setText(QStringLiteral("photo.png"));
+        const QImage apercu = fenetre.ApercuGeneral->pixmap().toImage();
         outils.appels.clear();
         outils.tailleCateg = c.tailleCateg;
         outils.taillePages = c.taillePages;
@@ -677,6 +679,10 @@ TEST_F(AssistantGraphiqueTest, RetouchTakesTheMenuSizesTheEditorReturns)
         EXPECT_EQ(outils.appels, QStringList{QStringLiteral("OuvrirOrvanePaint ") + donnees("photo.png") + " " + c.appel});
         EXPECT_EQ(site.TailleMenuCategories, c.apresCateg);
         EXPECT_EQ(site.TailleMenuPages, c.apresPages);
+        // The preview is drawn again only for sizes that changed.
+        const bool memes = c.apresCateg == 40 && c.apresPages == 150;
+        EXPECT_EQ(fenetre.ApercuGeneral->pixmap().toImage() == apercu, memes);
+        EXPECT_EQ(fenetre.y->text(), QString::number(c.categories == 0 ? c.apresCateg : 0));
         EXPECT_TRUE(fenetre.cmdimgmodele->isEnabled());
         EXPECT_TRUE(fenetre.CommandValider->isEnabled());
     }
