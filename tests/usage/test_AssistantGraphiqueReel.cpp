@@ -10,6 +10,7 @@
 #include "studio/site/WebSite.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmModeleSite.h"
+#include "studio/ui/site/frmModeleSiteGraphic.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace
@@ -298,5 +300,71 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
     EXPECT_TRUE(site.TypBouton.endsWith(QFileInfo(vu.bouton).fileName())) << qPrintable(site.TypBouton);
     EXPECT_TRUE(site.GenAuto);
     EXPECT_EQ(messages.Textes(), QStringList());
+}
+
+TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    ASSERT_FALSE(HasFatalFailure());
+    struct {
+        QStringList problemes;
+        QString chemin, largeur;
+        bool fini = false;
+    } vu;
+    QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& f) {
+        if (!EcranReel::AttendreActive(&f))
+            vu.problemes << QStringLiteral("the wizard is not active");
+        EcranReel::CliquerSouris(f.pic_perso);
+
+        // "Définir": the glacier of the program's blue models, clicked in the tree, then OK.
+        QuandFenetreModale<frmModeleSiteGraphic>([&](frmModeleSiteGraphic& g) {
+            if (!EcranReel::AttendreActive(&g))
+                vu.problemes << QStringLiteral("the graphic-model chooser is not active");
+            const auto noeuds =
+                g.TreeViewBouton->findItems(QStringLiteral("glacier.ovg"), Qt::MatchExactly | Qt::MatchRecursive);
+            if (noeuds.isEmpty()) {
+                vu.problemes << QStringLiteral("no glacier model listed");
+                g.CmdAnnuler->click();
+                return;
+            }
+            g.TreeViewBouton->scrollToItem(noeuds.first());
+            const QRect place = g.TreeViewBouton->visualItemRect(noeuds.first());
+            EcranReel::CliquerSouris(g.TreeViewBouton->viewport(), place.center());
+            if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }, 10000))
+                vu.problemes << QStringLiteral("the model was not shown");
+            QTest::qWait(300); // for the picture of the screen only: the last changes drawn
+            Etape(QStringLiteral("modele-graphique"));
+            if (!EcranReel::CliquerPourFermer(&g, g.CommandValider)) {
+                vu.problemes << QStringLiteral("the graphic-model chooser stayed open");
+                g.CmdAnnuler->click();
+            }
+        });
+        EcranReel::CliquerSouris(f.cmdsitegraphic);
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f && !f.largeur->text().isEmpty(); },
+                                 30000))
+            vu.problemes << QStringLiteral("the wizard did not take the model");
+        vu.chemin = f.imgmodele->text();
+        vu.largeur = f.largeur->text();
+        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
+        Etape(QStringLiteral("modele-pris"));
+        if (!EcranReel::CliquerPourFermer(&f, f.CommandValider))
+            vu.problemes << QStringLiteral("the wizard stayed open");
+        vu.fini = true;
+    });
+    ASSERT_TRUE(EcranReel::AttendreActive(&Fenetre()));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.fini && QApplication::activeModalWidget() == nullptr; }, 120000));
+    Etape(QStringLiteral("valide"));
+
+    EXPECT_EQ(vu.problemes, QStringList());
+    EXPECT_TRUE(vu.chemin.endsWith(QStringLiteral("ModSiteGraphics/Bleu/glacier.jpg"))) << qPrintable(vu.chemin);
+    EXPECT_EQ(vu.largeur, QStringLiteral("780"));
+    EXPECT_EQ(messages.Textes(), QStringList());
+    WebSite site;
+    ASSERT_TRUE(site.Ouvrir(*Fenetre().con, false));
+    EXPECT_EQ(site.ModeleSite, QStringLiteral("-1"));
+    EXPECT_EQ(site.ImageFondSite, QStringLiteral("image_fond.jpg"));
+    EXPECT_EQ(site.TailleSite, 780);
+    EXPECT_TRUE(site.TailleFixeSite);
 }
 } // namespace
