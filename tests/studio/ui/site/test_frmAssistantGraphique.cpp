@@ -478,8 +478,9 @@ TEST_F(AssistantGraphiqueTest, RemovalAsksThenClearsOrKeeps)
         EXPECT_EQ(site.themesite, c.apresTheme);
         EXPECT_EQ(site.ImageFondCateg, c.apresFond);
         EXPECT_EQ(site.LogoSite.isEmpty(), c.apresFond.isEmpty());
-        if (c.reponse == vbYes)
+        if (c.reponse == vbYes) {
             EXPECT_TRUE(site.imgmodele.isEmpty());
+        }
     }
 }
 
@@ -819,8 +820,9 @@ TEST_F(AssistantGraphiqueTest, EachModeIsLaidOutCleanly)
         audit.Verifier(&fenetre);
         EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
         // The window keeps one size whatever it shows.
-        if (taille.isValid())
+        if (taille.isValid()) {
             EXPECT_EQ(fenetre.size(), taille);
+        }
         taille = fenetre.size();
         EXPECT_FALSE(fenetre.pic_modele->pixmap().isNull());
         EXPECT_FALSE(fenetre.img_nothing->pixmap().isNull());
