@@ -1,10 +1,11 @@
 // The graphic wizard on the real display, as a new user dresses a new site with it: Ctrl+G, the
 // own-picture mode, a picture chosen in the file dialog by its typed path, the cut point typed and
-// moved in the image editor's cut mode, validation; the site saved by the main window and
-// generated with the cut backgrounds.
+// moved in the image editor's cut mode, validation; the site saved by the main window, generated
+// with the cut backgrounds, and read again from the project's file by another process.
 #include "paint/ui/frmPrinc.h"
 #include "paint/ui/frmPrincBouton.h"
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/site/WebSite.h"
@@ -12,7 +13,9 @@
 #include "studio/ui/site/frmModeleSite.h"
 #include "studio/ui/site/frmModeleSiteGraphic.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -33,6 +36,23 @@
 
 namespace
 {
+// The site's pictures and menu sizes as the project's file holds them.
+const QString SqlSite = QStringLiteral("select ModeleSite, ImageFondSite, ImageFondCateg, ImageFondPages, "
+                                       "TailleMenuCategories, TailleMenuPages from Site");
+
+// The other process: the saved project's database opened again, its site row written out.
+class AssistantGraphiqueEnfant : public EnfantDeTest
+{
+};
+
+TEST_F(AssistantGraphiqueEnfant, EcritLeSite)
+{
+    Connexion con;
+    con.Open(QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
+             + QStringLiteral(".mdb"));
+    FichierTexte::Ecrire(sortie, LignesDe(con, SqlSite).join(QLatin1Char('\n')));
+}
+
 class AssistantGraphiqueReelTest : public StudioReelTest
 {
 };
@@ -47,7 +67,8 @@ void saisir(QLineEdit* boite, const QString& texte)
 
 TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
 {
-    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    const QString projet = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(projet);
     ASSERT_FALSE(HasFatalFailure());
     // A shop front 800 by 600: a dark band at the top, a lighter one down the left.
     const QString photo = maison.filePath(QStringLiteral("vitrine.png"));
@@ -210,6 +231,14 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
     montrees.removeDuplicates();
     for (const QString& tranche : tranches)
         EXPECT_TRUE(montrees.contains(tranche)) << qPrintable(tranche + QStringLiteral(": ") + fonds.join(u' '));
+
+    // The generation saved the project first: another process reads the same site from its file.
+    const QString sortie = maison.filePath(QStringLiteral("site.txt"));
+    ProcessusEnfant enfant(QStringLiteral("AssistantGraphiqueEnfant.EcritLeSite"), projet, sortie);
+    ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
+    enfant.processus.waitForFinished(30000);
+    EXPECT_EQ(FichierTexte::Lire(sortie), LignesDe(*Fenetre().con, SqlSite).join(QLatin1Char('\n')));
+    EXPECT_TRUE(FichierTexte::Lire(sortie).startsWith(QStringLiteral("-1|image_fond.png|"))) << qPrintable(sortie);
 }
 
 TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
