@@ -8,6 +8,7 @@
 //   generer_ressources <resources folder>
 #include "tools/generateur/DessinAssistantGraphique.h"
 #include "tools/generateur/DessinAssistantProjet.h"
+#include "tools/generateur/DessinBlocsPortail.h"
 #include "tools/generateur/DessinBoutons.h"
 #include "tools/generateur/DessinBoutonsApercu.h"
 #include "tools/generateur/DessinCanevasLigne.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv)
         sortie << DessinOutilsPaint::Generer(ressources) << " image editor pictures\n";
         sortie << DessinModelesDePages::Generer(ressources) << " page-template chooser pictures and library\n";
         sortie << DessinModelesGraphiques::Generer(ressources) << " graphic-model files\n";
+        sortie << DessinBlocsPortail::Generer(ressources) << " portal block pictures\n";
     } catch (const std::exception& e) {
         erreurs << e.what() << '\n';
         return 1;

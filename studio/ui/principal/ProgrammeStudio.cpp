@@ -54,6 +54,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     ParametresAvancesSite::Installer(&parametresAvancesSite);
     ChoixModeleSite::Installer(&choixModeleSite);
     AssistantsGraphiques::Installer(&assistantsGraphiques);
+    ChoixBlocPortail::Installer(&choixBlocPortail);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
     webpage::DessinBoutons::Installer(&boutonsPage);
@@ -120,6 +121,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<ParametresAvancesSite>(&parametresAvancesSite);
     reprendre<ChoixModeleSite>(&choixModeleSite);
     reprendre<AssistantsGraphiques>(&assistantsGraphiques);
+    reprendre<ChoixBlocPortail>(&choixBlocPortail);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());
     reprendre<webpage::DessinBoutons>(&boutonsPage);

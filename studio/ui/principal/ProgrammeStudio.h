@@ -20,6 +20,7 @@
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/projet/frmVerifUser.h"
 #include "studio/ui/site/AssistantsGraphiquesStudio.h"
+#include "studio/ui/site/ChoixBlocPortailStudio.h"
 #include "studio/ui/site/ChoixModeleSiteStudio.h"
 #include "studio/ui/site/Frm_Deplacement.h"
 #include "studio/ui/site/frm_WebSite.h"
@@ -61,6 +62,7 @@ private:
     ParametresAvancesSiteStudio parametresAvancesSite;
     ChoixModeleSiteStudio choixModeleSite;
     AssistantsGraphiquesStudio assistantsGraphiques;
+    ChoixBlocPortailStudio choixBlocPortail;
     frmCopierObjet questionCopie;
     BoutonsPageGeneres boutonsPage;
     BoutonsCategoriesGeneres boutonsCategories;

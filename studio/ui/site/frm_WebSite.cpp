@@ -160,36 +160,45 @@ void frm_WebSite::construire()
 {
     // --- Site frame ------------------------------------------------------------------------
     auto* site = place(new QGroupBox(QStringLiteral("Site"), this), QStringLiteral("FrameSite"), 6, 4, 424, 600);
-    etiquette(site, QStringLiteral("LabelTitre"), QStringLiteral("Titre"), 8, 20, 50);
-    boite(site, QStringLiteral("TitreSite"), 60, 20, 356);
+    // The site frame's rows come every 24 pixels, so that the options and the referencing button
+    // find room under the block frame and the preview keeps its own size at the right.
+    etiquette(site, QStringLiteral("LabelTitre"), QStringLiteral("Titre"), 8, 18, 50);
+    boite(site, QStringLiteral("TitreSite"), 60, 18, 356);
 
+    // The two fixed widths share the second line, each with its box beside its option.
     auto* largeur = place(new QGroupBox(QStringLiteral("Largeur du site"), site), QStringLiteral("FrametailleSite"),
-                          8, 46, 408, 86);
+                          8, 44, 408, 66);
     auto* groupeLargeur = new QButtonGroup(this);
-    const QString legendesLargeur[] = {QStringLiteral("Taille libre (tout l'ecran)"), QStringLiteral("Taille fixe"),
-                                       QStringLiteral("Taille fixe prédéfinie")};
+    struct Largeur {
+        const char* legende;
+        int x, y, l;
+    };
+    const Largeur largeurs[] = {{"Taille libre (tout l'ecran)", 8, 18, 220},
+                                {"Taille fixe", 234, 18, 90},
+                                {"Taille fixe prédéfinie", 8, 40, 160}};
     for (int i = 0; i < 3; ++i) {
-        auto* option = place(new QRadioButton(legendesLargeur[i], largeur), ChargementApparenceSite::Indice(QStringLiteral("Option1"), i),
-                             8, 18 + i * 22, i == 0 ? 220 : 160, 22);
+        const Largeur& l = largeurs[i];
+        auto* option = place(new QRadioButton(QString::fromUtf8(l.legende), largeur),
+                             ChargementApparenceSite::Indice(QStringLiteral("Option1"), i), l.x, l.y, l.l, 22);
         groupeLargeur->addButton(option, i);
     }
-    liste(largeur, QStringLiteral("ComboTaille"), 172, 40, 80);
-    boite(largeur, QStringLiteral("txt_fixe_predef"), 172, 62, 80);
+    liste(largeur, QStringLiteral("ComboTaille"), 324, 18, 80);
+    boite(largeur, QStringLiteral("txt_fixe_predef"), 172, 40, 80);
 
-    etiquette(site, QStringLiteral("LabelRepeat"), QStringLiteral("Image répétée"), 8, 138, 96)->setEnabled(false);
-    liste(site, QStringLiteral("BackgroundRepeat"), 106, 138, 64)->setEnabled(false);
-    etiquette(site, QStringLiteral("Labelimagefixee"), QStringLiteral("Image fixée"), 176, 138, 80)->setEnabled(false);
-    liste(site, QStringLiteral("BackgroundFixed"), 258, 138, 64)->setEnabled(false);
+    etiquette(site, QStringLiteral("LabelRepeat"), QStringLiteral("Image répétée"), 8, 114, 96)->setEnabled(false);
+    liste(site, QStringLiteral("BackgroundRepeat"), 106, 114, 64)->setEnabled(false);
+    etiquette(site, QStringLiteral("Labelimagefixee"), QStringLiteral("Image fixée"), 176, 114, 80)->setEnabled(false);
+    liste(site, QStringLiteral("BackgroundFixed"), 258, 114, 64)->setEnabled(false);
 
-    etiquette(site, QStringLiteral("Labelepaisseur"), QStringLiteral("Epaisseur bordure    (0 si pas de bordure)"), 8, 164,
+    etiquette(site, QStringLiteral("Labelepaisseur"), QStringLiteral("Epaisseur bordure    (0 si pas de bordure)"), 8, 138,
               250);
-    boite(site, QStringLiteral("TailleBordureSite"), 260, 164, 44)->setText(QStringLiteral("0"));
-    hautBas(site, QStringLiteral("PlusMoins"), 306, 164, 0, ChargementApparenceSite::BordureMax);
-    etiquette(site, QStringLiteral("LabelSeparateur"), QStringLiteral("Séparateur de pages"), 8, 190, 150);
-    boite(site, QStringLiteral("Separateur"), 160, 190, 60, 5);
+    boite(site, QStringLiteral("TailleBordureSite"), 260, 138, 44)->setText(QStringLiteral("0"));
+    hautBas(site, QStringLiteral("PlusMoins"), 306, 138, 0, ChargementApparenceSite::BordureMax);
+    etiquette(site, QStringLiteral("LabelSeparateur"), QStringLiteral("Séparateur de pages"), 8, 162, 150);
+    boite(site, QStringLiteral("Separateur"), 160, 162, 60, 5);
 
     // The position grid: 1005 twips, its thumbnail 330.
-    auto* grille = place(new QLabel(site), QStringLiteral("PosImg"), 340, 136, 67, 67);
+    auto* grille = place(new QLabel(site), QStringLiteral("PosImg"), 340, 114, 67, 67);
     const QPixmap dessin = OutilsFenetre::ImageFenetre(QStringLiteral("grille_position.png"));
     grille->setPixmap(dessin.isNull() ? dessinGrille(67) : dessin);
     m_miniatureFond = place(new QLabel(grille), QStringLiteral("PicImgFond"), 0, 0, ChargementApparenceSite::CoteMiniature,
@@ -215,37 +224,40 @@ void frm_WebSite::construire()
         {"CheckLienSuiv", "Image lien suivant", "imgsuiv", "CommandPrevisuimgsuiv", "CmdRetoucheimgsuiv",
          "CommandRechercheimgsuiv"},
     };
-    int y = 216;
+    int y = 186;
     for (const Rangee& r : rangees) {
         rangeeImage(site, 8, y, 160, 158, QLatin1String(r.caseImage), QString::fromUtf8(r.legende),
                     QLatin1String(r.nom), QLatin1String(r.previsu), QLatin1String(r.retouche),
                     QLatin1String(r.recherche));
-        y += 26;
+        y += 24;
     }
     rangeeCouleur(site, QStringLiteral("LabelCouleurFondSite"), QStringLiteral("Couleur Fond de site"),
-                  QStringLiteral("TextCouleurFondSite"), QStringLiteral("CommandPaletteFondSite"), 8, 348, 150);
+                  QStringLiteral("TextCouleurFondSite"), QStringLiteral("CommandPaletteFondSite"), 8, 308, 150);
     rangeeCouleur(site, QStringLiteral("LabelCouleurFond"), QStringLiteral("Couleur Fond de page"),
-                  QStringLiteral("TextCouleurFond"), QStringLiteral("CommandPaletteFond"), 8, 374, 150);
+                  QStringLiteral("TextCouleurFond"), QStringLiteral("CommandPaletteFond"), 8, 332, 150);
     rangeeCouleur(site, QStringLiteral("LabelCouleurBordure"), QStringLiteral("Couleur Bordure"),
-                  QStringLiteral("TextCouleurBordure"), QStringLiteral("CommandPaletteBordure"), 8, 400, 150);
-    caseACocher(site, QStringLiteral("CheckAllvisible"), QStringLiteral("Affichage permanent des menus"), 8, 428, 260);
-    caseACocher(site, QStringLiteral("CheckIconSite"), QStringLiteral("Icône de site et de navigateur"), 8, 454, 214);
-    auto* icone = boite(site, QStringLiteral("imgiconsite"), 224, 454, 132, 150);
+                  QStringLiteral("TextCouleurBordure"), QStringLiteral("CommandPaletteBordure"), 8, 356, 150);
+    caseACocher(site, QStringLiteral("CheckAllvisible"), QStringLiteral("Affichage permanent des menus"), 8, 380, 260);
+    caseACocher(site, QStringLiteral("Checklockpicture"), QStringLiteral("Verrouiller les images de site"), 8, 404, 260);
+    caseACocher(site, QStringLiteral("CheckGenAuto"), QStringLiteral("Génération automatique des images"), 8, 428, 260);
+    caseACocher(site, QStringLiteral("CheckIconSite"), QStringLiteral("Icône de site et de navigateur"), 8, 452, 214);
+    auto* icone = boite(site, QStringLiteral("imgiconsite"), 224, 452, 132, 150);
     icone->setReadOnly(true);
     icone->setEnabled(false);
-    petitBouton(site, QStringLiteral("CommandPrevisuiconsite"), QStringLiteral("V"), Retoucher, 360, 454);
-    petitBouton(site, QStringLiteral("CommandRechercheimgiconsite"), QStringLiteral("..."), QString(), 386, 454);
+    petitBouton(site, QStringLiteral("CommandPrevisuiconsite"), QStringLiteral("V"), Retoucher, 360, 452);
+    petitBouton(site, QStringLiteral("CommandRechercheimgiconsite"), QStringLiteral("..."), QString(), 386, 452);
 
-    auto* bloc = place(new QGroupBox(QStringLiteral("Bloc graphique"), site), QStringLiteral("FrameBloc"), 8, 482, 408,
-                       110);
-    etiquette(bloc, QStringLiteral("LabelBloc"), QStringLiteral("Définir un bloc"), 8, 20, 140);
-    bouton(bloc, QStringLiteral("CommandBloc"), QStringLiteral("Bloc..."), 150, 19, 80);
-    rangeeImage(bloc, 8, 48, 152, 150, QStringLiteral("CheckImgHautMenu"), QStringLiteral("Image haut de bloc"),
+    auto* bloc = place(new QGroupBox(QStringLiteral("Bloc graphique"), site), QStringLiteral("FrameBloc"), 8, 478, 408,
+                       90);
+    etiquette(bloc, QStringLiteral("LabelBloc"), QStringLiteral("Définir un bloc"), 8, 18, 140);
+    bouton(bloc, QStringLiteral("CommandBloc"), QStringLiteral("Bloc..."), 150, 17, 80);
+    rangeeImage(bloc, 8, 42, 152, 150, QStringLiteral("CheckImgHautMenu"), QStringLiteral("Image haut de bloc"),
                 QStringLiteral("imghautmenu"), QStringLiteral("CommandPrevisuimghautmenu"),
                 QStringLiteral("CmdRetoucheimghautmenu"), QStringLiteral("CommandRechercheimghautmenu"));
-    rangeeImage(bloc, 8, 76, 152, 150, QStringLiteral("CheckImgBasMenu"), QStringLiteral("Image bas de bloc"),
+    rangeeImage(bloc, 8, 65, 152, 150, QStringLiteral("CheckImgBasMenu"), QStringLiteral("Image bas de bloc"),
                 QStringLiteral("imgbasmenu"), QStringLiteral("CommandPrevisuimgbasmenu"),
                 QStringLiteral("CmdRetoucheimgbasmenu"), QStringLiteral("CommandRechercheimgbasmenu"));
+    bouton(site, QStringLiteral("CmdReferencement"), QStringLiteral("Paramètres de ré&férencement"), 8, 572, 254);
 
     // --- Menus tabs -------------------------------------------------------------------------
     auto* onglets = place(new QTabBar(this), QStringLiteral("TabStrip"), 436, 4, 200, 26);
@@ -321,97 +333,97 @@ void frm_WebSite::construire()
     };
     const auto n = [](const char* nom) { return QString::fromUtf8(nom); };
     for (const Menu& m : menus) {
-        auto* cadre = place(new QGroupBox(n(m.titre), this), n(m.cadre), 436, 32, 422, 392);
-        auto* reglages = place(new QGroupBox(n(m.titreSousCadre), cadre), n(m.sousCadre), 6, 18, 410, 222);
-        etiquette(reglages, QString(), QStringLiteral("Position"), 6, 20, 70);
-        liste(reglages, n(m.position), 80, 20, 112);
-        etiquette(reglages, QString(), QStringLiteral("Taille"), 6, 46, 70);
-        boite(reglages, n(m.taille), 80, 46, 50);
-        hautBas(reglages, n(m.plusMoins), 132, 46, ChargementApparenceSite::TailleMenuMin, TaillesMenus::TailleMax);
-        caseACocher(reglages, n(m.caseStyle), n(m.legendeStyle), 6, 72, 120);
-        bouton(reglages, n(m.commandeStyle), QStringLiteral("&Style"), 128, 71, 64);
-        auto* style = place(new QLabel(QStringLiteral("(Aucun)"), reglages), n(m.texteStyle), 6, 98, 186, 22);
+        // Rows every 23 pixels, so that the preview under the menus keeps its own size.
+        auto* cadre = place(new QGroupBox(n(m.titre), this), n(m.cadre), 436, 30, 422, 360);
+        auto* reglages = place(new QGroupBox(n(m.titreSousCadre), cadre), n(m.sousCadre), 6, 18, 410, 204);
+        etiquette(reglages, QString(), QStringLiteral("Position"), 6, 18, 70);
+        liste(reglages, n(m.position), 80, 18, 112);
+        etiquette(reglages, QString(), QStringLiteral("Taille"), 6, 41, 70);
+        boite(reglages, n(m.taille), 80, 41, 50);
+        hautBas(reglages, n(m.plusMoins), 132, 41, ChargementApparenceSite::TailleMenuMin, TaillesMenus::TailleMax);
+        caseACocher(reglages, n(m.caseStyle), n(m.legendeStyle), 6, 64, 120);
+        bouton(reglages, n(m.commandeStyle), QStringLiteral("&Style"), 128, 64, 64)->resize(64, 23);
+        auto* style = place(new QLabel(QStringLiteral("(Aucun)"), reglages), n(m.texteStyle), 6, 87, 186, 22);
         style->setAutoFillBackground(true);
         caseACocher(reglages, ChargementApparenceSite::Indice(QStringLiteral("OptionPos"), m.categories ? 0 : 1),
-                    QStringLiteral("Centrer le menu"), 6, 124, 186);
-        etiquette(reglages, n(m.labh), QStringLiteral("Intervalle"), 6, 150, 70);
-        curseur(reglages, n(m.slh), 80, 150, 112, ChargementApparenceSite::EspacementMin,
+                    QStringLiteral("Centrer le menu"), 6, 110, 186);
+        etiquette(reglages, n(m.labh), QStringLiteral("Intervalle"), 6, 133, 70);
+        curseur(reglages, n(m.slh), 80, 133, 112, ChargementApparenceSite::EspacementMin,
                 ChargementApparenceSite::EspacementMax);
-        etiquette(reglages, n(m.labcal), QStringLiteral("Décalage"), 6, 176, 70);
-        curseur(reglages, n(m.sldec), 80, 176, 112, ChargementApparenceSite::EspacementMin,
+        etiquette(reglages, n(m.labcal), QStringLiteral("Décalage"), 6, 156, 70);
+        curseur(reglages, n(m.sldec), 80, 156, 112, ChargementApparenceSite::EspacementMin,
                 ChargementApparenceSite::EspacementMax);
+        if (!m.categories)
+            caseACocher(reglages, QStringLiteral("menugroupe"), QStringLiteral("Grouper les menus"), 6, 179, 186);
 
         const int xc = 200;
         const auto rangeeCouleurMenu = [&](const char* nomEtiquette, const QString& legende, const char* nomBoite,
                                            const char* nomPalette, int yc) {
-            etiquette(reglages, n(nomEtiquette), legende, xc, yc, 204, 18);
-            auto* b = boite(reglages, n(nomBoite), xc, yc + 18, 74);
+            etiquette(reglages, n(nomEtiquette), legende, xc, yc, 204, 17);
+            auto* b = boite(reglages, n(nomBoite), xc, yc + 17, 74);
             b->setReadOnly(true);
             b->setEnabled(false);
-            bouton(reglages, n(nomPalette), QStringLiteral("&Palette"), xc + 80, yc + 18, 70);
+            bouton(reglages, n(nomPalette), QStringLiteral("&Palette"), xc + 80, yc + 17, 70);
         };
         rangeeCouleurMenu(m.etiquetteCouleur, QStringLiteral("Couleur fond"), m.couleurMenu, m.paletteMenu, 18);
         rangeeCouleurMenu(m.categories ? "LabelCaseCateg" : "LabelCasePages",
-                          QStringLiteral("Couleur case  non sélectionnée"), m.couleurCase, m.paletteCase, 60);
+                          QStringLiteral("Couleur case  non sélectionnée"), m.couleurCase, m.paletteCase, 59);
         rangeeCouleurMenu(m.categories ? "LabelCaseSelCateg" : "LabelCaseSelPages",
-                          QStringLiteral("Couleur case sélectionnée"), m.couleurCaseSel, m.paletteCaseSel, 102);
-        if (!m.categories)
-            caseACocher(reglages, QStringLiteral("menugroupe"), QStringLiteral("Grouper les menus"), xc, 146, 204);
-        etiquette(reglages, n(m.etiquetteFond), QStringLiteral("Image de fond"), xc, 170, 90);
-        caseACocher(reglages, n(m.caseFond), QString(), xc + 92, 170, 20);
-        liste(reglages, n(m.repetition), xc + 114, 170, 92)->setEnabled(false);
-        auto* nomFond = boite(reglages, n(m.nomFond), xc, 194, 122);
+                          QStringLiteral("Couleur case sélectionnée"), m.couleurCaseSel, m.paletteCaseSel, 100);
+        etiquette(reglages, n(m.etiquetteFond), QStringLiteral("Image de fond"), xc, 142, 90);
+        caseACocher(reglages, n(m.caseFond), QString(), xc + 92, 142, 20);
+        liste(reglages, n(m.repetition), xc + 114, 142, 92)->setEnabled(false);
+        auto* nomFond = boite(reglages, n(m.nomFond), xc, 166, 122);
         nomFond->setReadOnly(true);
-        petitBouton(reglages, n(m.previsuFond), QStringLiteral("V"), Retoucher, xc + 126, 194);
-        petitBouton(reglages, n(m.retoucheFond), QStringLiteral("R"), Retoucher, xc + 152, 194);
-        petitBouton(reglages, n(m.rechercheFond), QStringLiteral("..."), QString(), xc + 178, 194);
+        petitBouton(reglages, n(m.previsuFond), QStringLiteral("V"), Retoucher, xc + 126, 166);
+        petitBouton(reglages, n(m.retoucheFond), QStringLiteral("R"), Retoucher, xc + 152, 166);
+        petitBouton(reglages, n(m.rechercheFond), QStringLiteral("..."), QString(), xc + 178, 166);
 
-        auto* boutons = place(new QGroupBox(QStringLiteral("Paramètres des boutons"), cadre), n(m.cadreBoutons), 6, 244,
-                              410, 142);
+        auto* boutons = place(new QGroupBox(QStringLiteral("Paramètres des boutons"), cadre), n(m.cadreBoutons), 6, 224,
+                              410, 134);
         caseACocher(boutons, n(m.typBouton), QStringLiteral("Boutons images"), 6, 18, 124);
-        bouton(boutons, n(m.selection), QStringLiteral("Sélectionner"), 132, 17, 96)->setEnabled(false);
-        etiquette(boutons, n(m.etiquettePosition), QStringLiteral("Position"), 6, 42, 60);
-        liste(boutons, n(m.positionBouton), 70, 42, 96);
+        auto* selection = bouton(boutons, n(m.selection), QStringLiteral("Sélectionner"), 132, 18, 96);
+        selection->resize(96, 23);
+        selection->setEnabled(false);
+        etiquette(boutons, n(m.etiquettePosition), QStringLiteral("Position"), 6, 41, 60);
+        liste(boutons, n(m.positionBouton), 70, 41, 96);
         auto* groupeComp = new QButtonGroup(this);
         auto* jpeg = place(new QRadioButton(QStringLiteral("JPEG"), boutons), ChargementApparenceSite::Indice(n(m.comp), 0),
-                           6, 66, 60, 22);
+                           6, 64, 60, 22);
         auto* png = place(new QRadioButton(QStringLiteral("PNG avec transparence"), boutons),
-                          ChargementApparenceSite::Indice(n(m.comp), 1), 70, 66, 166, 22);
+                          ChargementApparenceSite::Indice(n(m.comp), 1), 70, 64, 166, 22);
         groupeComp->addButton(jpeg, 0);
         groupeComp->addButton(png, 1);
         (m.categories ? png : jpeg)->setChecked(true);
         jpeg->setEnabled(false);
         png->setEnabled(false);
-        etiquette(boutons, n(m.etiquetteLargeur), QStringLiteral("Largeur"), 6, 90, 60);
-        curseurBouton(boutons, n(m.largeur), 70, 90, 110, ChargementApparenceSite::BoutonMin);
-        auto* texteLargeur = boite(boutons, n(m.texteLargeur), 184, 90, 44);
+        etiquette(boutons, n(m.etiquetteLargeur), QStringLiteral("Largeur"), 6, 87, 60);
+        curseurBouton(boutons, n(m.largeur), 70, 87, 110, ChargementApparenceSite::BoutonMin);
+        auto* texteLargeur = boite(boutons, n(m.texteLargeur), 184, 87, 44);
         texteLargeur->setReadOnly(true);
         texteLargeur->setEnabled(false);
-        etiquette(boutons, n(m.etiquetteHauteur), QStringLiteral("Hauteur"), 6, 114, 60);
-        curseurBouton(boutons, n(m.hauteur), 70, 114, 110,
+        etiquette(boutons, n(m.etiquetteHauteur), QStringLiteral("Hauteur"), 6, 110, 60);
+        curseurBouton(boutons, n(m.hauteur), 70, 110, 110,
                       m.categories ? ChargementApparenceSite::BoutonMin : ChargementApparenceSite::HautPlusPagesMin);
-        auto* texteHauteur = boite(boutons, n(m.texteHauteur), 184, 114, 44);
+        auto* texteHauteur = boite(boutons, n(m.texteHauteur), 184, 110, 44);
         texteHauteur->setReadOnly(true);
         texteHauteur->setEnabled(false);
         // The button model, shown as a picture.
-        auto* modele = place(new QLabel(boutons), n(m.navigateur), 240, 18, 162, 118);
+        auto* modele = place(new QLabel(boutons), n(m.navigateur), 240, 18, 162, 112);
         modele->setAlignment(Qt::AlignCenter);
         modele->setText(QStringLiteral("Modèle"));
         cadre->setVisible(m.categories);
     }
 
     // --- Preview and confirmation -------------------------------------------------------------
-    auto* apercu = place(new QGroupBox(this), QStringLiteral("FrameApercu"), 436, 428, 422, 176);
-    m_apercu = place(new QLabel(apercu), QStringLiteral("ApercuGeneral"), 6, 8, 150, 103);
-    m_apercu->setScaledContents(true);
+    // The layout preview at the size it is drawn (4500 x 3090 twips), pixel for pixel.
+    auto* apercu = place(new QGroupBox(this), QStringLiteral("FrameApercu"), 436, 392, 422, 214);
+    m_apercu = place(new QLabel(apercu), QStringLiteral("ApercuGeneral"), 4, 4, SchemaSite::Largeur, SchemaSite::Hauteur);
     m_apercu->setPixmap(QPixmap::fromImage(Schema.ApercuGeneral));
-    bouton(apercu, QStringLiteral("CmdReferencement"), QStringLiteral("Paramètres de ré&férencement"), 162, 6, 254);
-    caseACocher(apercu, QStringLiteral("Checklockpicture"), QStringLiteral("Verrouiller les images de site"), 162, 36, 254);
-    caseACocher(apercu, QStringLiteral("CheckGenAuto"), QStringLiteral("Génération automatique des images"), 162, 60, 254);
     auto* valider = OutilsFenetre::BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton,
                                                   QStringLiteral("Valider"), apercu);
-    valider->setGeometry(250, 110, 48, 48);
+    valider->setGeometry(312, 158, 48, 48);
     auto* annuler = OutilsFenetre::BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
                                                   QStringLiteral("Annuler"), apercu);
-    annuler->setGeometry(320, 110, 48, 48);
+    annuler->setGeometry(366, 158, 48, 48);
 }

@@ -9,6 +9,7 @@
 #include "studio/site/StylesMenusSite.h"
 #include "studio/site/TaillesMenus.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/site/ChoixBlocPortail.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -138,8 +139,7 @@ void frm_WebSite::menugroupe_Click()
     const bool groupe = Controle<QAbstractButton>(QStringLiteral("menugroupe"))->isChecked();
     SiteEdite->menugroupe = groupe;
     activerLigne({QStringLiteral("ComboPositionPages")}, !groupe);
-    // The block chooser is not part of this program yet.
-    activerLigne({QStringLiteral("CommandBloc")}, false);
+    activerLigne({QStringLiteral("CommandBloc")}, groupe && ChoixBlocPortail::Courant());
     if (!groupe) {
         SiteEdite->allvisible = false;
         for (const QString& caseBloc : {QStringLiteral("CheckImgBasMenu"), QStringLiteral("CheckImgHautMenu")}) {

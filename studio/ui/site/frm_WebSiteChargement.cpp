@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/site/ChoixBlocPortail.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -76,7 +77,8 @@ void frm_WebSite::OuvrirSite(WebSite& site)
                       QStringLiteral("CmdRetoucheImageFondCateg"), QStringLiteral("CmdRetoucheImageFondPage"),
                       QStringLiteral("CmdRetoucheimgprec"), QStringLiteral("CmdRetoucheimgsuiv")},
                      false);
-    activerLigne({QStringLiteral("CommandBloc")}, false);
+    if (!ChoixBlocPortail::Courant())
+        activerLigne({QStringLiteral("CommandBloc")}, false);
 
     afficherMiniatureFond(etat.miniatureFond);
     int32_t colonne = 0;

@@ -6,10 +6,12 @@
 #include "studio/site/PositionsMenus.h"
 #include "studio/site/TaillesMenus.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/site/ChoixBlocPortail.h"
 #include "webutils/WebUtils.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -163,5 +165,22 @@ void frm_WebSite::ComboTaille_Click()
         SiteEdite->TailleSite = Controle<QComboBox>(QStringLiteral("ComboTaille"))->currentText().toInt();
 }
 
-// The block-model chooser is not part of this program yet: its button stays disabled.
-void frm_WebSite::CommandBloc_Click() {}
+// A block applied to the record shows in every control. The reload must not forget the user's
+// earlier edits that only the dialog remembers (a pending exchange of the menus' backgrounds,
+// the style marks), which the validation still has to act on.
+void frm_WebSite::CommandBloc_Click()
+{
+    ChoixBlocPortail* choix = ChoixBlocPortail::Courant();
+    if (!SiteEdite || !choix || !choix->Ouvrir(*SiteEdite))
+        return;
+    QCoreApplication::processEvents();
+    const int32_t styles = StylesModifies;
+    const bool rubriques = MenuRubriquesModifie;
+    const bool pages = MenuPagesModifie;
+    const bool echange = EchangeFondsMenus;
+    OuvrirSite(*SiteEdite);
+    StylesModifies = styles;
+    MenuRubriquesModifie = rubriques;
+    MenuPagesModifie = pages;
+    EchangeFondsMenus = echange;
+}

@@ -39,7 +39,7 @@ TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
                            "frmBrowser",        "frmCategorie",
                            "frmChoixInsertObjet", "frmChoixLigne",        "frmChoixModeleObjet", "frmChoixNouvellePage",
                            "frmCopierObjet",      "frmDefilement",        "frmDownloadModele", "frmGalerie",
-                           "frmListePage",        "frmModeGeneration",    "frmModele",         "frmModeleSite",
+                           "frmListePage",        "frmModeGeneration",    "frmModele",         "frmModelePortail", "frmModeleSite",
                            "frmModeleSiteGraphic", "frmOrvane",           "frmReferencement",  "frmTitreLigne",
                            "frmWebMenu",          "frm_WebSite"};
     EXPECT_EQ(RegistreFenetres::Noms(), noms);

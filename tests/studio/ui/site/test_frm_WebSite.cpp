@@ -298,12 +298,19 @@ TEST_F(FrmWebSiteTest, ServicesAbsentsDesactives)
     EXPECT_TRUE(c<QWidget>("CommandLogoRech")->isEnabled());
 }
 
-// Nothing overlapping, cut or empty, on both tabs.
+// Nothing overlapping, cut or empty, on both tabs; the layout preview shown pixel for pixel as
+// the schematic draws it, whole inside its frame.
 TEST_F(FrmWebSiteTest, Disposition)
 {
     ouvrir();
     EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Paramètres avancés du site"));
     EXPECT_EQ(dialogue.size(), QSize(864, 610));
+    auto* apercu = c<QLabel>("ApercuGeneral");
+    EXPECT_EQ(apercu->size(), QSize(300, 206));
+    EXPECT_FALSE(apercu->hasScaledContents());
+    EXPECT_EQ(apercu->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              dialogue.Schema.ApercuGeneral.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(apercu->parentWidget()->rect().contains(apercu->geometry()));
     for (int onglet : {0, 1}) {
         c<QTabBar>("TabStrip")->setCurrentIndex(onglet);
         AuditDisposition audit(QStringLiteral("frm_WebSite"));
