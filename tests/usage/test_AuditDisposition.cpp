@@ -54,6 +54,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWebEngineView>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>

@@ -6,6 +6,7 @@
 // one drawing class per family.
 // Captions are drawn in DejaVu Sans, which must be installed.
 //   generer_ressources <resources folder>
+#include "tools/generateur/DessinAssistantGraphique.h"
 #include "tools/generateur/DessinAssistantProjet.h"
 #include "tools/generateur/DessinBlocsPortail.h"
 #include "tools/generateur/DessinBoutons.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
         sortie << DessinBoutonsApercu::Generer(ressources) << " preview-window buttons\n";
         sortie << DessinFenetresDemarrage::Generer(ressources) << " start, loading and about pictures\n";
         sortie << DessinAssistantProjet::Generer(ressources) << " project wizard pictures\n";
+        sortie << DessinAssistantGraphique::Generer(ressources) << " graphic wizard pictures\n";
         sortie << DessinIconesArbre::Generer(ressources) << " site tree pictures\n";
         sortie << DessinIconesObjets::Generer(ressources) << " object-tree icons\n";
         sortie << DessinIconesDroits::Generer(ressources) << " rights-tree pictures\n";

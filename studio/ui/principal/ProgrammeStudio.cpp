@@ -53,6 +53,7 @@ ProgrammeStudio::ProgrammeStudio(QApplication& application)
     EditeurApparenceSite::Installer(&apparenceSite);
     ParametresAvancesSite::Installer(&parametresAvancesSite);
     ChoixModeleSite::Installer(&choixModeleSite);
+    AssistantsGraphiques::Installer(&assistantsGraphiques);
     ChoixBlocPortail::Installer(&choixBlocPortail);
     webpage::QuestionCopie::Installer(&questionCopie);
     OrvaneBrowser::Fenetre::Installer(frmBrowser::Raccordement());
@@ -119,6 +120,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<EditeurApparenceSite>(&apparenceSite);
     reprendre<ParametresAvancesSite>(&parametresAvancesSite);
     reprendre<ChoixModeleSite>(&choixModeleSite);
+    reprendre<AssistantsGraphiques>(&assistantsGraphiques);
     reprendre<ChoixBlocPortail>(&choixBlocPortail);
     reprendre<webpage::QuestionCopie>(&questionCopie);
     reprendre<OrvaneBrowser::Fenetre>(frmBrowser::Raccordement());

@@ -19,6 +19,7 @@
 #include "studio/ui/projet/AssistantCreationProjet.h"
 #include "studio/ui/projet/DialoguesOptionsStudio.h"
 #include "studio/ui/projet/frmVerifUser.h"
+#include "studio/ui/site/AssistantsGraphiquesStudio.h"
 #include "studio/ui/site/ChoixBlocPortailStudio.h"
 #include "studio/ui/site/ChoixModeleSiteStudio.h"
 #include "studio/ui/site/Frm_Deplacement.h"
@@ -60,6 +61,7 @@ private:
     frm_WebSite apparenceSite;
     ParametresAvancesSiteStudio parametresAvancesSite;
     ChoixModeleSiteStudio choixModeleSite;
+    AssistantsGraphiquesStudio assistantsGraphiques;
     ChoixBlocPortailStudio choixBlocPortail;
     frmCopierObjet questionCopie;
     BoutonsPageGeneres boutonsPage;

@@ -11,8 +11,8 @@ class AssistantsGraphiques : public Raccord<AssistantsGraphiques>
 public:
     virtual ~AssistantsGraphiques() = default;
 
-    // Runs the graphic wizard modally on the site; the chosen settings are copied onto it when
-    // the wizard ends with its result. False when it was cancelled.
+    // Runs the graphic wizard modally on the site, which it edits in place without saving it.
+    // True once the wizard has closed.
     virtual bool AssistantGraphique(WebSite& site) = 0;
     // Opens the graphic-model download dialog modally.
     virtual void TelechargerModeles() = 0;

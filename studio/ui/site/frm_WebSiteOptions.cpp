@@ -5,6 +5,7 @@
 #include "cells/image/OutilsPaint.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Sablier.h"
+#include "studio/site/CheminModeleBouton.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/principal/CommandesStructure.h"
 #include "webutils/WebUtils.h"
@@ -25,16 +26,6 @@
 namespace {
 
 using Images = ChargementApparenceSite;
-
-// A model picture's path from its "modeles" folder on, written as the record keeps it.
-QString cheminModele(const QString& chemin)
-{
-    const QString normal = QString(chemin).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const qsizetype debut = normal.indexOf(QLatin1String("/modeles"), 0, Qt::CaseInsensitive);
-    if (debut < 0)
-        return chemin;
-    return normal.mid(debut).replace(QLatin1Char('/'), QLatin1Char('\\'));
-}
 
 } // namespace
 
@@ -169,7 +160,7 @@ void frm_WebSite::CmdBouton_Click(bool categories)
         outils->ChoixBouton(coul, u.ColorToRed(coul), u.ColorToGreen(coul), u.ColorToBlue(coul), u.ColorToRed(fond),
                             u.ColorToGreen(fond), u.ColorToBlue(fond), ProgramFolder::Path(), SiteEdite->ConSite, modele);
     if (!chemin.isEmpty()) {
-        modele = cheminModele(chemin);
+        modele = CheminModeleBouton(chemin);
         if (coul != couleurCase) {
             couleurCase = coul;
             const QString boite = categories ? QStringLiteral("CouleurCaseMenuCategories") : QStringLiteral("CouleurCaseMenuPages");

@@ -4,6 +4,7 @@
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/ui/apercu/CodeSource.h"
 #include "studio/ui/apercu/frmBrowser.h"
+#include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmCategorie.h"
 #include "studio/ui/site/frm_WebSite.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
@@ -28,12 +29,14 @@ namespace {
                                                             &frmWebMenu::ChargerListe, &frmChoixInsertObjet::Inserer,
                                                             &frmChoixLigne::Choisir, &frmReferencement::Referencer,
                                                             &frmTitreLigne::Editer, &frmGalerie::Instance,
-                                                            &frm_WebSite::OuvrirSite, &frmModeleSite::Charger);
+                                                            &frm_WebSite::OuvrirSite, &frmModeleSite::Charger,
+                                                            &frmAssistantGraphique::Charger);
 
 TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
 {
     const QStringList noms{"CodeSource",          "FrmCreationProjet",    "Frm_Deplacement",
-                           "frmAssistantFormsQuilletKit",                 "frmBrowser",        "frmCategorie",
+                           "frmAssistantFormsQuilletKit",                 "frmAssistantGraphique",
+                           "frmBrowser",        "frmCategorie",
                            "frmChoixInsertObjet", "frmChoixLigne",        "frmChoixModeleObjet", "frmChoixNouvellePage",
                            "frmCopierObjet",      "frmDefilement",        "frmDownloadModele", "frmGalerie",
                            "frmListePage",        "frmModeGeneration",    "frmModele",         "frmModelePortail", "frmModeleSite",
