@@ -60,9 +60,6 @@ protected:
             },
             300000);
     }
-
-    QString fichier;
-    QString sortie;
 };
 
 TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
