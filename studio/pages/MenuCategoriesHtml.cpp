@@ -287,8 +287,9 @@ QString MenuCategoriesHtml::cellule(Variante variante, const Parametres& p, cons
             return outils.CreerCaseMenuImg(entree.titre, QStringLiteral("class=\"categ_sel\""), entree.lien,
                                            entree.typelien, couleur, typeSelect, QString(),
                                            apercuVertical ? QStringLiteral("categ_sel") : QStringLiteral("LienMenu"));
-        return outils.CreerCaseMenuImg(entree.titre, QStringLiteral("class=\"categ\""), entree.lien, entree.typelien, couleur, typeSelect,
-                                       QStringLiteral("categ_") + QString::number(entree.num), QString());
+        return outils.CreerCaseMenuImg(entree.titre, QStringLiteral("class=\"categ\""), entree.lien, entree.typelien,
+                                       couleur, typeSelect, QStringLiteral("categ_") + QString::number(entree.num),
+                                       QString());
     }
     return {};
 }
