@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/principal/frmPrincipal.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmModeleSite.h"
 #include "studio/ui/site/frmModeleSiteGraphic.h"
@@ -17,6 +18,7 @@
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/usage/EcranReel.h"
+#include "tests/usage/SiteRouvertEnfant.h"
 #include "tests/usage/StudioReel.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
@@ -243,7 +246,8 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
 
 TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
 {
-    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    const QString projet = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(projet);
     ASSERT_FALSE(HasFatalFailure());
     struct {
         QStringList problemes;
@@ -329,6 +333,26 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
     EXPECT_TRUE(site.TypBouton.endsWith(QFileInfo(vu.bouton).fileName())) << qPrintable(site.TypBouton);
     EXPECT_TRUE(site.GenAuto);
     EXPECT_EQ(messages.Textes(), QStringList());
+
+    // Saved from the keyboard and the studio quit; another studio previews and generates it.
+    frmPrincipal& f = Fenetre();
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    studio.reset();
+    // The template's own slices, its menus 60 high across its 800 wide picture.
+    const QStringList tranches = {QStringLiteral("categ_fond.png PNG 800x60"), QStringLiteral("image_fond.png PNG 800x540"),
+                                  QStringLiteral("pages_fond.png PNG 800x60")};
+    ASSERT_EQ(SiteRouvert::Tranches(projet),
+              (QStringList{QStringLiteral("categ_fond.png"), QStringLiteral("image_fond.png"), QStringLiteral("pages_fond.png")}));
+    const QString sortie = maison.filePath(QStringLiteral("modele.txt"));
+    ProcessusEnfant enfant(SiteRouvert::Enfant, projet, sortie);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return enfant.processus.state() == QProcess::NotRunning; }, 540000));
+    const QString dit = QString::fromUtf8(enfant.processus.readAll());
+    ASSERT_TRUE(QFile::exists(sortie)) << qPrintable(dit.right(4000));
+    EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'), SiteRouvert::Attendu(tranches)) << qPrintable(dit.right(4000));
 }
 
 TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)

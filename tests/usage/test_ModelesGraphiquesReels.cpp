@@ -10,25 +10,23 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/site/MiseAJourModelesGraphiques.h"
-#include "studio/site/WebSite.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmDownloadModele.h"
 #include "studio/ui/site/frmModeleSiteGraphic.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
+#include "tests/usage/SiteRouvertEnfant.h"
 #include "tests/usage/StudioReel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -42,108 +40,18 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QWebEngineView>
 #include <functional>
 
 namespace
 {
-const QString EnfantModeles = QStringLiteral("ModelesGraphiquesEnfant.ApercuEtGeneration");
 const QString CategorieDistante = QStringLiteral("Montagne");
 const QString DescriptionModele = QStringLiteral("sommet.ovg");
-// The site's slices as the project's file names them, one a line.
-const QString SqlTranches = QStringLiteral("select ImageFondSite, ImageFondCateg, ImageFondPages, LogoSite from Site");
 
 void AuditerFenetre(QWidget* fenetre, const QString& nom, QStringList& problemes)
 {
     AuditDisposition audit(nom);
     audit.Verifier(fenetre);
     problemes << audit.Defauts();
-}
-
-// The slices named by the site's row of the project `fichier`, sorted.
-QStringList TranchesDuSite(const QString& fichier)
-{
-    Connexion con;
-    con.Open(QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
-             + QStringLiteral(".mdb"));
-    QStringList noms = LignesDe(con, SqlTranches).value(0).split(u'|', Qt::SkipEmptyParts);
-    noms.removeAll(QStringLiteral("Null"));
-    for (QString& nom : noms)
-        nom = nom.toLower();
-    noms.sort();
-    return noms;
-}
-
-// The page's backgrounds that are among `noms`, each once: "name WxH" as the browser loaded it
-// ("name erreur" when it did not), sorted; empty while one is still loading, "aucun" and every
-// background of the page while none of them is there.
-QString ScriptFondsTranches(const QStringList& noms)
-{
-    return QStringLiteral(R"js((function(noms) {
-  window.fondsCharges = window.fondsCharges || {};
-  var tous = [];
-  document.querySelectorAll('*').forEach(function(e) {
-    var m = /url\("?([^")]*)"?\)/.exec(getComputedStyle(e).backgroundImage);
-    if (!m) return;
-    tous.push(m[1]);
-    var u = m[1];
-    if (noms.indexOf(u.split('?')[0].split('/').pop().toLowerCase()) < 0 || u in window.fondsCharges) return;
-    window.fondsCharges[u] = '';
-    var i = new Image();
-    i.onload = function() { window.fondsCharges[u] = i.naturalWidth + 'x' + i.naturalHeight; };
-    i.onerror = function() { window.fondsCharges[u] = 'erreur'; };
-    i.src = u;
-  });
-  var cles = Object.keys(window.fondsCharges);
-  if (cles.length === 0) return 'aucun ' + tous.join(' ');
-  if (cles.some(function(u) { return window.fondsCharges[u] === ''; })) return '';
-  return cles.map(function(u) { return u.split('?')[0].split('/').pop().toLowerCase() + ' ' + window.fondsCharges[u]; }).sort().join('|');
-})(['%1']))js")
-        .arg(noms.join(QStringLiteral("','")));
-}
-
-// The other studio: the saved project opened again, its preview pane read, the static site
-// generated and checked; it writes what it saw.
-class ModelesGraphiquesEnfant : public StudioReelEnfantTest
-{
-};
-
-TEST_F(ModelesGraphiquesEnfant, ApercuEtGeneration)
-{
-    Ouvrir(fichier);
-    frmPrincipal& f = Fenetre();
-    const QStringList tranches = TranchesDuSite(fichier);
-    QStringList journal;
-
-    // The main window's preview pane, showing the home page as the project opens.
-    QString fonds;
-    (void)QTest::qWaitFor(
-        [&] {
-            fonds = ResultatScript(f.BrowserPage, ScriptFondsTranches(tranches)).toString();
-            return !fonds.isEmpty() && !fonds.startsWith(QLatin1String("aucun"));
-        },
-        60000);
-    journal << QStringLiteral("volet ") + fonds;
-    Etape(QStringLiteral("volet"));
-    journal << QStringLiteral("messages ") + messages.Textes().join(u'|');
-
-    // The static site, its pages through html5lib, its slices through GraphicsMagick.
-    Generer("mnu_statique", QStringLiteral("index.html"));
-    ASSERT_FALSE(HasFatalFailure());
-    const QStringList problemes = VerifierSite({QStringLiteral("fichiers"), Export(), QStringLiteral("html")});
-    journal << QStringLiteral("html5lib ") + (problemes.isEmpty() ? QStringLiteral("ok") : problemes.join(u' '));
-    for (const QString& nom : tranches) {
-        QString trouve;
-        for (QDirIterator i(Export(), {nom}, QDir::Files, QDirIterator::Subdirectories); i.hasNext();)
-            trouve = i.next();
-        QProcess gm;
-        gm.start(QStringLiteral("gm"), {QStringLiteral("identify"), QStringLiteral("-format"), QStringLiteral("%m %wx%h"),
-                                        trouve});
-        gm.waitForFinished(30000);
-        journal << QStringLiteral("tranche ") + nom + u' '
-                       + (trouve.isEmpty() ? QStringLiteral("absente") : QString::fromUtf8(gm.readAllStandardOutput()).trimmed());
-    }
-    FichierTexte::Ecrire(sortie, journal.join(u'\n'));
 }
 
 class ModelesGraphiquesReelsTest : public StudioReelTest
@@ -333,8 +241,8 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
     ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
     studio.reset();
 
-    // The project's file: the own picture in place of a template, the model's colours, a fixed
-    // width of the picture's.
+    // The project's file: the own picture in place of a template, with a fixed width, the
+    // picture's.
     {
         Connexion con;
         con.Open(QFileInfo(fichier).path() + QStringLiteral("/Database/") + QFileInfo(fichier).completeBaseName()
@@ -343,24 +251,19 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
                                                "ExportFond from Site")),
                   QStringList{QStringLiteral("-1|image_fond.jpg|800|True|True")});
     }
-    const QStringList tranches = {QStringLiteral("angle.jpg 110x40"), QStringLiteral("categ_fond.jpg 110x560"),
-                                  QStringLiteral("image_fond.jpg 690x560"), QStringLiteral("pages_fond.jpg 690x40")};
+    const QStringList tranches = {QStringLiteral("angle.jpg JPEG 110x40"), QStringLiteral("categ_fond.jpg JPEG 110x560"),
+                                  QStringLiteral("image_fond.jpg JPEG 690x560"), QStringLiteral("pages_fond.jpg JPEG 690x40")};
     QStringList noms;
     for (const QString& tranche : tranches)
         noms << tranche.section(u' ', 0, 0);
-    ASSERT_EQ(TranchesDuSite(fichier), noms);
+    ASSERT_EQ(SiteRouvert::Tranches(fichier), noms);
 
     // Another studio previews and generates.
     const QString sortie = maison.filePath(QStringLiteral("modeles.txt"));
-    ProcessusEnfant enfant(EnfantModeles, fichier, sortie);
+    ProcessusEnfant enfant(SiteRouvert::Enfant, fichier, sortie);
     ASSERT_TRUE(EcranReel::Attendre([&] { return enfant.processus.state() == QProcess::NotRunning; }, 540000));
     const QString dit = QString::fromUtf8(enfant.processus.readAll());
     ASSERT_TRUE(QFile::exists(sortie)) << qPrintable(dit.right(4000));
-    QStringList attendu{QStringLiteral("volet ") + tranches.join(u'|'), QStringLiteral("messages "),
-                        QStringLiteral("html5lib ok")};
-    for (const QString& tranche : tranches)
-        attendu << QStringLiteral("tranche ") + tranche.section(u' ', 0, 0) + QStringLiteral(" JPEG ")
-                       + tranche.section(u' ', 1, 1);
-    EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'), attendu) << qPrintable(dit.right(4000));
+    EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'), SiteRouvert::Attendu(tranches)) << qPrintable(dit.right(4000));
 }
 } // namespace
