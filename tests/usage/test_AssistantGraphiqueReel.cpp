@@ -252,7 +252,7 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
     struct {
         QStringList problemes;
         QString modele, nomAffiche, bouton, libelle;
-        int32_t pages = -1;
+        int32_t pages = -1, categories = -1;
         bool fini = false;
     } vu;
     QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& f) {
@@ -289,6 +289,7 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
                 vu.pages = place;
         if (!Choisir(f.ComboPositionPages, f.ComboPositionPages->itemText(vu.pages)))
             vu.problemes << QStringLiteral("the pages position was not picked");
+        vu.categories = f.ComboPositionCategories->currentIndex();
 
         // A button model for the categories menu: the chooser's first model.
         QuandFenetreModale<frmPrincBouton>([&](frmPrincBouton& b) {
@@ -324,11 +325,12 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
     EXPECT_EQ(vu.nomAffiche, vu.modele);
     EXPECT_EQ(vu.libelle, QStringLiteral("Bouton sélectionné : ") + QFileInfo(vu.bouton).fileName());
 
-    // Saved by the main window: the template, the menu position picked, the button model.
+    // Saved by the main window: the template, the menu positions shown, the button model.
     WebSite site;
     ASSERT_TRUE(site.Ouvrir(*Fenetre().con, false));
     EXPECT_EQ(site.ModeleSite, vu.modele);
     EXPECT_EQ(site.PositionMenuPages, vu.pages);
+    EXPECT_EQ(site.PositionMenuCategories, vu.categories);
     EXPECT_TRUE(site.TypBouton.startsWith(QStringLiteral("\\modeles\\"))) << qPrintable(site.TypBouton);
     EXPECT_TRUE(site.TypBouton.endsWith(QFileInfo(vu.bouton).fileName())) << qPrintable(site.TypBouton);
     EXPECT_TRUE(site.GenAuto);
