@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBoxService.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/principal/frmPrincipal.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmModeleSite.h"
 #include "studio/ui/site/frmModeleSiteGraphic.h"
@@ -17,6 +18,7 @@
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/usage/EcranReel.h"
+#include "tests/usage/SiteRouvertEnfant.h"
 #include "tests/usage/StudioReel.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 #include <QPushButton>
 #include <QToolButton>
@@ -243,12 +246,13 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
 
 TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
 {
-    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    const QString projet = CreerProjet(QStringLiteral("Boulangerie Martin"));
+    Ouvrir(projet);
     ASSERT_FALSE(HasFatalFailure());
     struct {
         QStringList problemes;
         QString modele, nomAffiche, bouton, libelle;
-        int32_t pages = -1;
+        int32_t pages = -1, categories = -1;
         bool fini = false;
     } vu;
     QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& f) {
@@ -285,6 +289,7 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
                 vu.pages = place;
         if (!Choisir(f.ComboPositionPages, f.ComboPositionPages->itemText(vu.pages)))
             vu.problemes << QStringLiteral("the pages position was not picked");
+        vu.categories = f.ComboPositionCategories->currentIndex();
 
         // A button model for the categories menu: the chooser's first model.
         QuandFenetreModale<frmPrincBouton>([&](frmPrincBouton& b) {
@@ -320,15 +325,36 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
     EXPECT_EQ(vu.nomAffiche, vu.modele);
     EXPECT_EQ(vu.libelle, QStringLiteral("Bouton sélectionné : ") + QFileInfo(vu.bouton).fileName());
 
-    // Saved by the main window: the template, the menu position picked, the button model.
+    // Saved by the main window: the template, the menu positions shown, the button model.
     WebSite site;
     ASSERT_TRUE(site.Ouvrir(*Fenetre().con, false));
     EXPECT_EQ(site.ModeleSite, vu.modele);
     EXPECT_EQ(site.PositionMenuPages, vu.pages);
+    EXPECT_EQ(site.PositionMenuCategories, vu.categories);
     EXPECT_TRUE(site.TypBouton.startsWith(QStringLiteral("\\modeles\\"))) << qPrintable(site.TypBouton);
     EXPECT_TRUE(site.TypBouton.endsWith(QFileInfo(vu.bouton).fileName())) << qPrintable(site.TypBouton);
     EXPECT_TRUE(site.GenAuto);
     EXPECT_EQ(messages.Textes(), QStringList());
+
+    // Saved from the keyboard and the studio quit; another studio previews and generates it.
+    frmPrincipal& f = Fenetre();
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    studio.reset();
+    // The template's own slices, its menus 60 high across its 800 wide picture.
+    const QStringList tranches = {QStringLiteral("categ_fond.png PNG 800x60"), QStringLiteral("image_fond.png PNG 800x540"),
+                                  QStringLiteral("pages_fond.png PNG 800x60")};
+    ASSERT_EQ(SiteRouvert::Tranches(projet),
+              (QStringList{QStringLiteral("categ_fond.png"), QStringLiteral("image_fond.png"), QStringLiteral("pages_fond.png")}));
+    const QString sortie = maison.filePath(QStringLiteral("modele.txt"));
+    ProcessusEnfant enfant(SiteRouvert::Enfant, projet, sortie);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return enfant.processus.state() == QProcess::NotRunning; }, 540000));
+    const QString dit = QString::fromUtf8(enfant.processus.readAll());
+    ASSERT_TRUE(QFile::exists(sortie)) << qPrintable(dit.right(4000));
+    EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'), SiteRouvert::Attendu(tranches)) << qPrintable(dit.right(4000));
 }
 
 TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)

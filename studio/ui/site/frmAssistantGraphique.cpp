@@ -475,6 +475,28 @@ void frmAssistantGraphique::DetecterMode()
     }
 }
 
+void frmAssistantGraphique::afficherPositions()
+{
+    // The record fills the lists: their handlers store nothing and never swap the menus.
+    m_remplissage = true;
+    WebSite& s = *m_site;
+    if (s.PositionMenuCategories == -1) {
+        ComboPositionCategories->setCurrentIndex(s.PositionMenuPages <= 0 ? 2 : 1);
+    } else {
+        if (s.PositionMenuCategories > 2)
+            s.PositionMenuCategories = 2;
+        ComboPositionCategories->setCurrentIndex(s.PositionMenuCategories);
+    }
+    if (s.PositionMenuPages == -1) {
+        ComboPositionPages->setCurrentIndex(s.PositionMenuCategories <= 1 ? 2 : 0);
+    } else {
+        if (s.PositionMenuPages > 2)
+            s.PositionMenuPages = 2;
+        ComboPositionPages->setCurrentIndex(s.PositionMenuPages);
+    }
+    m_remplissage = false;
+}
+
 void frmAssistantGraphique::AfficherMode(int32_t mode)
 {
     if (!m_site)
@@ -511,22 +533,10 @@ void frmAssistantGraphique::AfficherMode(int32_t mode)
         ComboTaille->setCurrentIndex(0);
     }
 
-    WebSite& s = *m_site;
-    if (s.PositionMenuCategories == -1) {
-        ComboPositionCategories->setCurrentIndex(s.PositionMenuPages <= 0 ? 2 : 1);
-    } else {
-        if (s.PositionMenuCategories > 2)
-            s.PositionMenuCategories = 2;
-        ComboPositionCategories->setCurrentIndex(s.PositionMenuCategories);
-    }
-    if (s.PositionMenuPages == -1) {
-        ComboPositionPages->setCurrentIndex(s.PositionMenuCategories <= 1 ? 2 : 0);
-    } else {
-        if (s.PositionMenuPages > 2)
-            s.PositionMenuPages = 2;
-        ComboPositionPages->setCurrentIndex(s.PositionMenuPages);
-    }
     m_remplissage = false;
+    afficherPositions();
+
+    WebSite& s = *m_site;
 
     if (s.themesite > 0)
         AfficherNomsModeleTheme();

@@ -136,6 +136,8 @@ private:
     void dessinerModes(int32_t perso, int32_t modele, int32_t aucun);
     void dessinerBouton(int index, int32_t position);
     void viderChampsImage();
+    // The position lists show the record's menu positions.
+    void afficherPositions();
     void choisirImagePerso();
     QString donnees() const;
 

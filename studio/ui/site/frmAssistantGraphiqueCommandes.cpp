@@ -104,6 +104,9 @@ void frmAssistantGraphique::PictureAssistant_Click(int index)
         essayer([&] { LaisserPasserEvenements(); });
         essayer([&] { m_site->Ouvrir(*m_con, false); });
         essayer([&] { AfficherNomsModeleTheme(); });
+        // A template may bring its own menu positions: the lists follow, or the next pick would
+        // be compared with, and stored against, positions the site no longer has.
+        afficherPositions();
         viderChampsImage();
         cmdimgmodele->setEnabled(false);
         m_site->GenAuto = true;

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <optional>
+#include <utility>
 
 namespace assistant_graphique {
 
@@ -40,6 +42,8 @@ public:
     bool applique = false;
     int32_t theme = 0;
     std::function<void()> pendant; // runs while the chooser is open
+    // The menu positions the template brings (categories, pages), stored with it when set.
+    std::optional<std::pair<int32_t, int32_t>> positions;
     bool Ouvrir(Connexion& con, const QString& chem, int16_t gene, int32_t& sposcateg, int32_t& spospages,
                 int32_t& staillecateg, int32_t& staillepages) override
     {
@@ -50,6 +54,9 @@ public:
         if (applique)
             con.Execute(QStringLiteral("UPDATE Site SET ModeleSite = 'Bleu', themesite = ?, imgmodele = ''"),
                         {theme});
+        if (applique && positions)
+            con.Execute(QStringLiteral("UPDATE Site SET PositionMenuCategories = ?, PositionMenuPages = ?"),
+                        {positions->first, positions->second});
         return applique;
     }
 };
@@ -508,6 +515,7 @@ TEST_F(AssistantGraphiqueTest, TemplateChooserReloadsTheRecordItStored)
     // meanwhile so neither blue button answers.
     choixModele.applique = true;
     choixModele.theme = numTheme;
+    choixModele.positions = std::pair<int32_t, int32_t>{2, 0};
     bool occupe = false;
     choixModele.pendant = [&] {
         occupe = fenetre.Occupe;
@@ -524,6 +532,11 @@ TEST_F(AssistantGraphiqueTest, TemplateChooserReloadsTheRecordItStored)
     EXPECT_EQ(fenetre.imgmodele->text(), QString());
     EXPECT_FALSE(fenetre.cmdimgmodele->isEnabled());
     EXPECT_FALSE(fenetre.Occupe);
+    // The template's menu positions shown in the lists, the record left as the template put it.
+    EXPECT_EQ(fenetre.ComboPositionCategories->currentText(), QStringLiteral("Gauche"));
+    EXPECT_EQ(fenetre.ComboPositionPages->currentText(), QStringLiteral("Haut"));
+    EXPECT_EQ(site.PositionMenuCategories, 2);
+    EXPECT_EQ(site.PositionMenuPages, 0);
 }
 
 TEST_F(AssistantGraphiqueTest, OwnPictureChoiceAsksTheFileChooser)
