@@ -1,6 +1,6 @@
 #include "tools/generateur/DessinAssistantGraphique.h"
 
-#include "tools/generateur/PoliceDessin.h"
+#include "tools/generateur/ToileDessin.h"
 
 #include <QDir>
 #include <QImage>
@@ -21,20 +21,12 @@ const QColor Orange(236, 150, 40);
 
 QImage dessiner(int largeur, int hauteur, const std::function<void(QPainter&)>& dessin)
 {
-    QImage image(largeur, hauteur, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    dessin(p);
-    return image;
+    return ToileDessin::Peindre(largeur, hauteur, dessin);
 }
 
 void texte(QPainter& p, const QRectF& place, const QString& mots, int taille, bool gras, const QColor& couleur)
 {
-    p.setFont(PoliceDessin::Police(taille, gras));
-    p.setPen(couleur);
-    PoliceDessin::Ecrire(p, place, int(Qt::AlignCenter | Qt::TextWordWrap), mots);
+    ToileDessin::Texte(p, place, mots, taille, gras, couleur, int(Qt::AlignCenter | Qt::TextWordWrap));
 }
 
 // A small page: a menu band on top and at the left, text lines in the rest.

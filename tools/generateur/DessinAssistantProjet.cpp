@@ -1,6 +1,6 @@
 #include "tools/generateur/DessinAssistantProjet.h"
 
-#include "tools/generateur/PoliceDessin.h"
+#include "tools/generateur/ToileDessin.h"
 
 #include <QDir>
 #include <QImage>
@@ -20,21 +20,13 @@ const QColor GrisClair(222, 222, 222);
 
 QImage dessiner(int largeur, int hauteur, const std::function<void(QPainter&)>& dessin)
 {
-    QImage image(largeur, hauteur, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    dessin(p);
-    return image;
+    return ToileDessin::Peindre(largeur, hauteur, dessin);
 }
 
 void texte(QPainter& p, const QRectF& place, const QString& mots, int taille, bool gras, const QColor& couleur,
            Qt::Alignment alignement = Qt::AlignCenter)
 {
-    p.setFont(PoliceDessin::Police(taille, gras));
-    p.setPen(couleur);
-    PoliceDessin::Ecrire(p, place, int(alignement), mots);
+    ToileDessin::Texte(p, place, mots, taille, gras, couleur, int(alignement));
 }
 
 // A round arrow pointing left or right, coloured when available, grey when not.
