@@ -204,7 +204,7 @@ void frmPrinc::Remplir(QPointF point)
         const QImage avant = image;
         OrvaneImageLib::OvxRemplirZoneFinal(image, pixel.x(), pixel.y(), qRed(reference), qGreen(reference),
                                             qBlue(reference), couleur & 0xFF, (couleur >> 8) & 0xFF,
-                                            (couleur >> 16) & 0xFF, tolerance);
+                                            (couleur >> 16) & 0xFF, tolerance, qAlpha(reference));
         return image != avant;
     });
 }
