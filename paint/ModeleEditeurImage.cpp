@@ -190,9 +190,8 @@ bool ModeleEditeurImage::Enregistrer()
 {
     try {
         const int32_t type = TypeImageDuNom(nom);
-        // PNG keeps the alpha, GIF its transparent colour; the other types are written opaque.
-        const bool transparence = type == OrvaneImageLib::TypePng || type == OrvaneImageLib::TypeGif;
-        const QImage ecrite = transparence ? ImageReelle : OrvaneImageLib::SurFondBlanc(ImageReelle);
+        // PNG keeps the alpha; the other types are written opaque, over white.
+        const QImage ecrite = type == OrvaneImageLib::TypePng ? ImageReelle : OrvaneImageLib::SurFondBlanc(ImageReelle);
         OrvaneImageLib::OvxSaveImage(ecrite, nom, type, -1, -1, -1, -1, -1);
     } catch (const Erreur& erreur) {
         // The picture stays unsaved, so that closing still asks about it.

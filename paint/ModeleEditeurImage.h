@@ -59,7 +59,7 @@ public:
     // The picture type code of a file name, from its last three characters: "jpg" 2, "gif" 1,
     // "png" 3, anything else 0.
     static int32_t TypeImageDuNom(const QString& nom);
-    // Saves the picture into its own file, in the type of its name: a PNG or a GIF keeps the
+    // Saves the picture into its own file, in the type of its name: a PNG keeps the
     // transparency, the other types get the picture over white. A failure is shown and leaves
     // the picture unsaved.
     bool Enregistrer();

@@ -548,26 +548,29 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
                 const double ay = std::clamp(fy - y0, 0.0, 1.0);
                 const QRgb p00 = pixelSource(x0, y0), p10 = pixelSource(x1, y0);
                 const QRgb p01 = pixelSource(x0, y1), p11 = pixelSource(x1, y1);
-                auto melange = [&](auto valeur) {
+                // The component at bit `decalage` mixed over the four pixels; `pondere` weighs it by
+                // the pixel's opacity.
+                auto melange = [&](int decalage, bool pondere = false) {
+                    const auto valeur = [decalage, pondere](QRgb p) {
+                        const double composante = double((p >> decalage) & 0xFF);
+                        return pondere ? composante * qAlpha(p) : composante;
+                    };
                     const double haut = valeur(p00) * (1 - ax) + valeur(p10) * ax;
                     const double bas = valeur(p01) * (1 - ax) + valeur(p11) * ax;
                     return haut * (1 - ay) + bas * ay;
                 };
                 const auto arrondi = [](double v) { return borne(int(std::lround(v))); };
                 if (!transparence) {
-                    ligne[x] = qRgba(arrondi(melange(qRed)), arrondi(melange(qGreen)), arrondi(melange(qBlue)),
-                                     arrondi(melange(qAlpha)));
+                    ligne[x] = qRgba(arrondi(melange(16)), arrondi(melange(8)), arrondi(melange(0)),
+                                     arrondi(melange(24)));
                     continue;
                 }
                 // Each colour weighs by its opacity, so that transparent neighbours lend no colour.
-                const double opacite = melange(qAlpha);
-                const auto couleur = [&](int (*composante)(QRgb)) {
-                    if (opacite <= 0)
-                        return 0;
-                    const auto ponderee = [composante](QRgb p) { return double(composante(p)) * qAlpha(p); };
-                    return arrondi(melange(ponderee) / opacite);
+                const double opacite = melange(24);
+                const auto couleur = [&](int decalage) {
+                    return opacite > 0 ? arrondi(melange(decalage, true) / opacite) : 0;
                 };
-                ligne[x] = qRgba(couleur(qRed), couleur(qGreen), couleur(qBlue), arrondi(opacite));
+                ligne[x] = qRgba(couleur(16), couleur(8), couleur(0), arrondi(opacite));
             }
         }
     });

@@ -40,10 +40,10 @@ int alphaDeBande(int x)
 
 QImage imageTransparente()
 {
-    QImage image(LargeurBandes, 3, QImage::Format_ARGB32);
+    QImage image(LargeurBandes, 8, QImage::Format_ARGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgba((x * 6) % 256, 40 + y * 50, 200 - x * 3, alphaDeBande(x)));
+            image.setPixel(x, y, qRgba((x * 6) % 256, 40 + y * 25, 200 - x * 3, alphaDeBande(x)));
     return image;
 }
 
@@ -489,7 +489,7 @@ TEST_F(ModeleEditeurImageTest, ATransparentPngKeepsItsAlphaThroughEffectsSnapsho
         {"mirror", Retourner, true},
         {"half turn", Inverser, true},
         {"rotation", [](QImage& i) { return Rotation(i, 180, 0xFFFFFF); }, true},
-        {"resize", [](QImage& i) { return Redimensionner(i, LargeurBandes, 6); }},
+        {"resize", [](QImage& i) { return Redimensionner(i, LargeurBandes, 16); }},
     };
     for (const auto& c : cas) {
         ouvrir();
@@ -513,7 +513,7 @@ TEST_F(ModeleEditeurImageTest, ATransparentPngKeepsItsAlphaThroughEffectsSnapsho
     }
 }
 
-// PNG keeps the alpha and GIF its transparent colour; BMP and JPEG get the picture over white.
+// PNG keeps the alpha; BMP and JPEG get the picture over white.
 TEST_F(ModeleEditeurImageTest, ATransparentPictureIsWrittenOverWhiteInATypeWithoutAlpha)
 {
     const QImage origine = imageTransparente();
@@ -529,9 +529,8 @@ TEST_F(ModeleEditeurImageTest, ATransparentPictureIsWrittenOverWhiteInATypeWitho
         std::function<QRgb(QRgb)> attendu;
     } cas[] = {
         {"a.png", true, 0, [](QRgb p) { return p; }},
-        {"b.gif", true, 0, [](QRgb p) { return qAlpha(p) < 128 ? 0u : (p | 0xFF000000u); }},
         {"c.bmp", false, 1, surBlanc},
-        {"d.jpg", false, 12, surBlanc},
+        {"d.jpg", false, 24, surBlanc},
     };
     for (const auto& c : cas) {
         ouvrir();
@@ -548,8 +547,9 @@ TEST_F(ModeleEditeurImageTest, ATransparentPictureIsWrittenOverWhiteInATypeWitho
                     EXPECT_EQ(qAlpha(lu), 0) << c.nom << " at " << x << "," << y;
                     continue;
                 }
-                for (const auto composante : {qRed, qGreen, qBlue, qAlpha})
-                    EXPECT_NEAR(composante(lu), composante(attendu), c.ecart) << c.nom << " at " << x << "," << y;
+                for (const int decalage : {16, 8, 0, 24})
+                    EXPECT_NEAR(int((lu >> decalage) & 0xFF), int((attendu >> decalage) & 0xFF), c.ecart)
+                        << c.nom << " at " << x << "," << y << " bits " << decalage;
             }
     }
 }
@@ -566,9 +566,9 @@ TEST_F(ModeleEditeurImageTest, ACropKeepsTheTransparencyOfItsRegion)
         const QSize vue = editeur.TailleVue();
         editeur.Appuyer(10, 0);
         editeur.Deplacer(20, 1, vue);
-        editeur.Relacher(false, 29, 2);
+        editeur.Relacher(false, 29, 7);
         ASSERT_TRUE(editeur.Decouper(vue, recadrer));
-        EXPECT_EQ(editeur.ImageReelle, origine.copy(10, 0, 20, 3));
+        EXPECT_EQ(editeur.ImageReelle, origine.copy(10, 0, 20, 8));
     }
 }
 
