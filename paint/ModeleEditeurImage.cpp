@@ -20,18 +20,22 @@ constexpr double DistancePrise = 8; // a press nearer than this to a guide line 
 constexpr double DistancePointeur = 20; // the pointer shows what a press would grab
 constexpr int DemiCroix = 8;
 
-// The editor works on opaque pictures, as its snapshots keep them: transparent parts show white.
-QImage imageOpaque(const QImage& image)
+// The editor works on 32-bit pictures: RGB32 for an opaque one, ARGB32 (not premultiplied, so
+// that colours under partial transparency come back exactly) for one with transparent pixels.
+// A picture whose alpha channel is opaque everywhere is taken as opaque.
+QImage imageDeTravail(const QImage& image)
 {
     if (image.isNull() || image.format() == QImage::Format_RGB32)
         return image;
     if (!image.hasAlphaChannel())
         return image.convertToFormat(QImage::Format_RGB32);
-    QImage opaque(image.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::white);
-    QPainter peintre(&opaque);
-    peintre.drawImage(0, 0, image);
-    return opaque;
+    QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        if (std::any_of(ligne, ligne + argb.width(), [](QRgb p) { return qAlpha(p) != 255; }))
+            return argb;
+    }
+    return argb.convertToFormat(QImage::Format_RGB32);
 }
 
 int32_t versPixelImage(double v, int32_t limiteVue, double facteur)
@@ -71,9 +75,9 @@ void ModeleEditeurImage::OuvrirImage(const QString& fichier)
         CoupeY = 0;
     }
     try {
-        QImage lue;
-        OrvaneImageLib::OvxLoadFileToPicture(lue, fichier, TypeImageDuNom(fichier), 0);
-        ImageReelle = imageOpaque(lue);
+        // Read as the file holds it: the loader's premultiplied form would round the colours of
+        // half-transparent pixels.
+        ImageReelle = imageDeTravail(OrvaneImageLib::LireFichierImage(fichier, TypeImageDuNom(fichier)));
     } catch (const Erreur&) {
         // An unreadable file leaves the picture as it was; the window opens all the same.
     }
@@ -87,7 +91,7 @@ void ModeleEditeurImage::PrendreImage(const QImage& image, bool etapeHistorique)
         AvantModification();
     else
         ImageScannee = true;
-    ImageReelle = imageOpaque(image);
+    ImageReelle = imageDeTravail(image);
     SelectionEnCours = false;
     ApresModification();
 }
@@ -111,7 +115,7 @@ bool ModeleEditeurImage::Modifier(const std::function<bool(QImage&)>& changement
     if (!changement(copie))
         return false;
     AvantModification();
-    ImageReelle = imageOpaque(copie);
+    ImageReelle = imageDeTravail(copie);
     ApresModification();
     return true;
 }
@@ -185,7 +189,10 @@ int32_t ModeleEditeurImage::TypeImageDuNom(const QString& nomFichier)
 bool ModeleEditeurImage::Enregistrer()
 {
     try {
-        OrvaneImageLib::OvxSaveImage(ImageReelle, nom, TypeImageDuNom(nom), -1, -1, -1, -1, -1);
+        const int32_t type = TypeImageDuNom(nom);
+        // PNG keeps the alpha; the other types are written opaque, over white.
+        const QImage ecrite = type == OrvaneImageLib::TypePng ? ImageReelle : OrvaneImageLib::SurFondBlanc(ImageReelle);
+        OrvaneImageLib::OvxSaveImage(ecrite, nom, type, -1, -1, -1, -1, -1);
     } catch (const Erreur& erreur) {
         // The picture stays unsaved, so that closing still asks about it.
         MsgBox(erreur.Texte(), vbCritical);
@@ -434,12 +441,15 @@ bool ModeleEditeurImage::Decouper(QSize vue, const Recadrage& recadrer)
     if (dansImage.isEmpty())
         return false;
     Modifier([&](QImage& image) {
-        QImage recadree(dansImage.size(), QImage::Format_RGB32);
-        recadree.fill(Qt::white);
+        // A picture with transparency keeps it in the cropped region.
+        const bool alpha = image.hasAlphaChannel();
+        QImage recadree(dansImage.size(), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        recadree.fill(alpha ? Qt::transparent : Qt::white);
         if (recadrer) {
             recadrer(recadree, image, dansImage.x(), dansImage.y());
         } else {
             QPainter peintre(&recadree);
+            peintre.setCompositionMode(QPainter::CompositionMode_Source);
             peintre.drawImage(QPoint(0, 0), image, dansImage);
         }
         image = recadree;

@@ -12,7 +12,8 @@
 #include <functional>
 #include <optional>
 
-// What the image editor works on, without its window: the real-size picture, the history of
+// What the image editor works on, without its window: the real-size picture (RGB32, or ARGB32
+// when it has transparent pixels, which every effect and snapshot keeps), the history of
 // snapshots kept as BMP files in the program's private temporary folder, the zoom, the
 // selection and the cut point of the cut mode with the menu sizes measured from it, saving and
 // the closing questions. Positions given by the window are view pixels; the model turns them
@@ -58,8 +59,9 @@ public:
     // The picture type code of a file name, from its last three characters: "jpg" 2, "gif" 1,
     // "png" 3, anything else 0.
     static int32_t TypeImageDuNom(const QString& nom);
-    // Saves the picture into its own file, in the type of its name. A failure is shown and
-    // leaves the picture unsaved.
+    // Saves the picture into its own file, in the type of its name: a PNG keeps the
+    // transparency, the other types get the picture over white. A failure is shown and leaves
+    // the picture unsaved.
     bool Enregistrer();
 
     int32_t LargeurReelle() const { return ImageReelle.width(); }

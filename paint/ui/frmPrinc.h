@@ -17,6 +17,8 @@ class QMenu;
 class QScrollArea;
 class QToolButton;
 class VueImageEditeur;
+class frmCadre;
+class frmColoriser;
 
 // The image editor "OrvanePaint 3.0": a picture file of the project (or a scanned picture) with
 // its effects, tools, zoom and history; in cut mode two guide lines measure the site's menus on
@@ -124,6 +126,10 @@ private:
     QAction* ajouterAction(QMenu* menu, const QString& objet, const QString& texte, void (frmPrinc::*commande)(),
                            const QKeySequence& raccourci = {});
     void executerOutil(int index);
+    // The frame and hue dialogs live as long as the editor, so that each opening finds the
+    // width and the colour of the last one.
+    frmCadre& dialogueCadre();
+    frmColoriser& dialogueTeinte();
     void dessinerPalette();
 
     void rafraichir();
@@ -164,4 +170,6 @@ private:
     QAction* m_annuler = nullptr;
     QAction* m_retablir = nullptr;
     QAction* m_scanner = nullptr;
+    frmCadre* m_cadre = nullptr;
+    frmColoriser* m_teinte = nullptr;
 };

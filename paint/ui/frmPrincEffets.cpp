@@ -17,6 +17,20 @@
 
 #include <QLabel>
 
+frmCadre& frmPrinc::dialogueCadre()
+{
+    if (!m_cadre)
+        m_cadre = new frmCadre(this);
+    return *m_cadre;
+}
+
+frmColoriser& frmPrinc::dialogueTeinte()
+{
+    if (!m_teinte)
+        m_teinte = new frmColoriser(this);
+    return *m_teinte;
+}
+
 // --- without a value ---
 
 void frmPrinc::niveau_gris_Click()
@@ -111,11 +125,7 @@ void frmPrinc::coloriser_Click()
     float teinte = 0;
     float saturation = 0;
     float luminosite = 0;
-    int32_t resultat = 0;
-    {
-        frmColoriser dialogue(this);
-        resultat = dialogue.Ouvrir(teinte, saturation, luminosite);
-    }
+    const int32_t resultat = dialogueTeinte().Ouvrir(teinte, saturation, luminosite);
     if (resultat <= 0)
         return;
     AppliquerEffet([&](QImage& image) { return EffetsImage::Coloriser(image, resultat, teinte, saturation, luminosite); });
@@ -132,8 +142,7 @@ void frmPrinc::anti_yeux_rouges_Click()
 
 void frmPrinc::cadre_Click()
 {
-    frmCadre dialogue(this);
-    const int32_t largeur = dialogue.Ouvrir(int16_t(EffetsImage::LimiteCadre(m_modele.ImageReelle)));
+    const int32_t largeur = dialogueCadre().Ouvrir(int16_t(EffetsImage::LimiteCadre(m_modele.ImageReelle)));
     if (largeur < 1)
         return;
     AppliquerEffet([&](QImage& image) { return EffetsImage::Cadre(image, largeur); });
@@ -204,7 +213,7 @@ void frmPrinc::Remplir(QPointF point)
         const QImage avant = image;
         OrvaneImageLib::OvxRemplirZoneFinal(image, pixel.x(), pixel.y(), qRed(reference), qGreen(reference),
                                             qBlue(reference), couleur & 0xFF, (couleur >> 8) & 0xFF,
-                                            (couleur >> 16) & 0xFF, tolerance);
+                                            (couleur >> 16) & 0xFF, tolerance, qAlpha(reference));
         return image != avant;
     });
 }

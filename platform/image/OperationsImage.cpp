@@ -16,14 +16,22 @@ namespace OrvaneImageLib {
 namespace {
 
 // The loops below read pixels as 0xAARRGGBB words: other formats are converted for the work and
-// back afterwards, so the caller's picture keeps its format.
+// back afterwards, so the caller's picture keeps its format. Operations that mix neighbouring
+// pixels ask for premultiplied words where the picture has alpha, so that each colour weighs by
+// its opacity: the hidden colour of a transparent pixel never bleeds into its neighbours.
 class PixelsDeTravail
 {
 public:
-    explicit PixelsDeTravail(QImage& image) : m_image(image), m_format(image.format())
+    enum Melange { SansMelange, AvecMelange };
+
+    explicit PixelsDeTravail(QImage& image, Melange melange = SansMelange) : m_image(image), m_format(image.format())
     {
-        if (m_format != QImage::Format_RGB32 && m_format != QImage::Format_ARGB32)
-            m_image.convertTo(QImage::Format_ARGB32);
+        const bool premultiplie = melange == AvecMelange && image.hasAlphaChannel();
+        const QImage::Format travail = premultiplie ? QImage::Format_ARGB32_Premultiplied
+            : m_format == QImage::Format_RGB32 ? QImage::Format_RGB32
+                                               : QImage::Format_ARGB32;
+        if (m_format != travail)
+            m_image.convertTo(travail);
         // The picture's own copy is made here, once: rows are then reached from its first byte, so
         // that threads writing rows never touch the picture object itself.
         m_debut = m_image.bits();
@@ -117,7 +125,7 @@ void moyenneCarree(QImage& image, int rayon)
 {
     if (image.isNull())
         return;
-    PixelsDeTravail pixels(image);
+    PixelsDeTravail pixels(image, PixelsDeTravail::AvecMelange);
     const int largeur = pixels.Largeur();
     const int hauteur = pixels.Hauteur();
     const size_t pas = size_t(largeur) * 4;
@@ -236,7 +244,7 @@ void flouGaussien(QImage& image, double rayon, double sigma)
     }
     poids[size_t(r)] += Echelle - somme;
 
-    PixelsDeTravail pixels(image);
+    PixelsDeTravail pixels(image, PixelsDeTravail::AvecMelange);
     const int largeur = pixels.Largeur();
     const int hauteur = pixels.Hauteur();
     // Components times 256 after the first pass.
@@ -423,7 +431,7 @@ void OvxMosaique(QImage& image, int32_t taille)
 {
     if (image.isNull() || taille <= 1)
         return;
-    PixelsDeTravail pixels(image);
+    PixelsDeTravail pixels(image, PixelsDeTravail::AvecMelange);
     for (int y0 = 0; y0 < pixels.Hauteur(); y0 += taille) {
         const int y1 = std::min(pixels.Hauteur(), y0 + taille);
         for (int x0 = 0; x0 < pixels.Largeur(); x0 += taille) {
@@ -505,6 +513,7 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
     const double demiLargeur = depart.width() / 2.0;
     const double demiHauteur = depart.height() / 2.0;
     const bool lisse = mode == 2 && !quart;
+    const bool transparence = source.hasAlphaChannel();
     const int ls = depart.width();
     const int hs = depart.height();
     auto pixelSource = [&](int x, int y) {
@@ -539,19 +548,37 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
                 const double ay = std::clamp(fy - y0, 0.0, 1.0);
                 const QRgb p00 = pixelSource(x0, y0), p10 = pixelSource(x1, y0);
                 const QRgb p01 = pixelSource(x0, y1), p11 = pixelSource(x1, y1);
-                auto melange = [&](int (*composante)(QRgb)) {
-                    const double haut = composante(p00) * (1 - ax) + composante(p10) * ax;
-                    const double bas = composante(p01) * (1 - ax) + composante(p11) * ax;
-                    return borne(int(std::lround(haut * (1 - ay) + bas * ay)));
+                // The component at bit `decalage` mixed over the four pixels; `pondere` weighs it by
+                // the pixel's opacity.
+                auto melange = [&](int decalage, bool pondere = false) {
+                    const auto valeur = [decalage, pondere](QRgb p) {
+                        const double composante = double((p >> decalage) & 0xFF);
+                        return pondere ? composante * qAlpha(p) : composante;
+                    };
+                    const double haut = valeur(p00) * (1 - ax) + valeur(p10) * ax;
+                    const double bas = valeur(p01) * (1 - ax) + valeur(p11) * ax;
+                    return haut * (1 - ay) + bas * ay;
                 };
-                ligne[x] = qRgba(melange(qRed), melange(qGreen), melange(qBlue), melange(qAlpha));
+                const auto arrondi = [](double v) { return borne(int(std::lround(v))); };
+                if (!transparence) {
+                    ligne[x] = qRgba(arrondi(melange(16)), arrondi(melange(8)), arrondi(melange(0)),
+                                     arrondi(melange(24)));
+                    continue;
+                }
+                // Each colour weighs by its opacity, so that transparent neighbours lend no colour.
+                const double opacite = melange(24);
+                const auto couleur = [&](int decalage) {
+                    return opacite > 0 ? arrondi(melange(decalage, true) / opacite) : 0;
+                };
+                ligne[x] = qRgba(couleur(16), couleur(8), couleur(0), arrondi(opacite));
             }
         }
     });
 }
 
 void OvxRemplirZoneFinal(QImage& image, int32_t x, int32_t y, int32_t rougeReference, int32_t vertReference,
-                         int32_t bleuReference, int32_t rouge, int32_t vert, int32_t bleu, int32_t tolerance)
+                         int32_t bleuReference, int32_t rouge, int32_t vert, int32_t bleu, int32_t tolerance,
+                         int32_t alphaReference)
 {
     if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height())
         return;
@@ -560,7 +587,7 @@ void OvxRemplirZoneFinal(QImage& image, int32_t x, int32_t y, int32_t rougeRefer
     const int hauteur = pixels.Hauteur();
     auto dans = [&](QRgb p) {
         return std::abs(qRed(p) - rougeReference) <= tolerance && std::abs(qGreen(p) - vertReference) <= tolerance
-            && std::abs(qBlue(p) - bleuReference) <= tolerance;
+            && std::abs(qBlue(p) - bleuReference) <= tolerance && std::abs(qAlpha(p) - alphaReference) <= tolerance;
     };
     // Visited pixels are marked apart: the fill colour itself may lie within the tolerance.
     std::vector<bool> vu(size_t(largeur) * size_t(hauteur), false);
@@ -575,7 +602,7 @@ void OvxRemplirZoneFinal(QImage& image, int32_t x, int32_t y, int32_t rougeRefer
         QRgb& p = pixels.Ligne(py)[px];
         if (!dans(p))
             continue;
-        p = qRgba(borne(rouge), borne(vert), borne(bleu), qAlpha(p));
+        p = qRgb(borne(rouge), borne(vert), borne(bleu));
         if (px > 0)
             pile.emplace_back(px - 1, py);
         if (px + 1 < largeur)

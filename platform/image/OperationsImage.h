@@ -5,7 +5,9 @@
 
 // The pixel operations of the image editor, on QImages changed in place. Where two pictures pass,
 // the destination comes first. Whatever a picture's format, it comes back in that format; alpha
-// is kept as it was, except where a routine says otherwise.
+// is kept as it was, except where a routine says otherwise. The routines that mix neighbouring
+// pixels (smoothing, blur, mosaic, smooth rotation) weigh each colour by its opacity, so that
+// the colour hidden under a transparent pixel never shows in its neighbours.
 //
 // The three turns, named as the editor names them:
 //   OvxRenverser  upside down: row y becomes row (height - 1 - y);
@@ -80,16 +82,18 @@ void OvxRetourner(QImage& image);
 // with that centre at (centreX, centreY) of the destination, counted in pixel edges: (width / 2.0,
 // height / 2.0) is the destination's middle, so odd sizes turn without losing a row. Destination
 // pixels that the turned source does not cover keep their colour: the caller fills the background
-// first. `mode` 2 interpolates smoothly, any other value takes the nearest source pixel; quarter
-// turns land exactly on pixels in both modes. `couleur` is accepted for callers that pass one and
-// not used.
+// first. `mode` 2 interpolates smoothly (each colour weighed by its opacity), any other value
+// takes the nearest source pixel; quarter turns land exactly on pixels in both modes. `couleur`
+// is accepted for callers that pass one and not used.
 void OvxRotate(QImage& destination, double centreX, double centreY, const QImage& source, int32_t couleur,
                double angle, int32_t mode);
 
-// Flood fill from (x, y): the 4-connected region of pixels whose red, green and blue each differ
-// by at most `tolerance` from the reference colour takes the fill colour (alpha kept). A starting
-// point outside the picture, or whose own colour lies outside the tolerance, fills nothing.
+// Flood fill from (x, y): the 4-connected region of pixels whose red, green, blue and alpha each
+// differ by at most `tolerance` from the reference colour takes the fill colour, opaque. A
+// starting point outside the picture, or whose own colour lies outside the tolerance, fills
+// nothing.
 void OvxRemplirZoneFinal(QImage& image, int32_t x, int32_t y, int32_t rougeReference, int32_t vertReference,
-                         int32_t bleuReference, int32_t rouge, int32_t vert, int32_t bleu, int32_t tolerance);
+                         int32_t bleuReference, int32_t rouge, int32_t vert, int32_t bleu, int32_t tolerance,
+                         int32_t alphaReference = 255);
 
 } // namespace OrvaneImageLib

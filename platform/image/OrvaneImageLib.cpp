@@ -138,17 +138,6 @@ QByteArray formatEcriture(int32_t type, const QString& chemin, const QByteArray&
                  QStringLiteral("Type d'image inconnu pour l'enregistrement : %1").arg(chemin));
 }
 
-QImage surFondBlanc(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return image;
-    QImage fond(image.size(), QImage::Format_RGB32);
-    fond.fill(Qt::white);
-    QPainter peintre(&fond);
-    peintre.drawImage(0, 0, image);
-    return fond;
-}
-
 bool estComposante(int32_t valeur)
 {
     return valeur >= 0 && valeur <= 255;
@@ -191,7 +180,7 @@ QByteArray encoder(const QImage& picture, const QByteArray& format, const Option
         ecrivain.setQuality(QualiteJpeg);
         ecrivain.setProgressiveScanWrite(options.entrelace);
     }
-    if (!ecrivain.write(jpeg ? surFondBlanc(image) : image))
+    if (!ecrivain.write(jpeg ? SurFondBlanc(image) : image))
         return {};
     return octets;
 }
@@ -229,6 +218,17 @@ QImage redimensionner(const QImage& image, const QSize& taille)
 }
 
 } // namespace
+
+QImage SurFondBlanc(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return image;
+    QImage fond(image.size(), QImage::Format_RGB32);
+    fond.fill(Qt::white);
+    QPainter peintre(&fond);
+    peintre.drawImage(0, 0, image);
+    return fond;
+}
 
 TypeImage TypeDeLExtension(const QString& extension)
 {

@@ -27,6 +27,9 @@ enum TypeImage : int32_t {
     TypeDuFichier = -1, // as a destination type: the format of the source's bytes (a BMP stays a BMP)
 };
 
+// The picture drawn over white, as an opaque RGB32 picture; a picture without alpha as it is.
+QImage SurFondBlanc(const QImage& image);
+
 // The type of a file extension (without its dot), in any case: gif, jpg/jpeg/jpe, png; TypeAutre
 // for the others, which the library writes in the kind of the destination's extension.
 TypeImage TypeDeLExtension(const QString& extension);

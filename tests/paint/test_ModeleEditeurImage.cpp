@@ -1,13 +1,16 @@
 // The image editor without its window: zoom, history of snapshot files, saving by type,
 // closing questions, the cut mode's guide lines and measured menu sizes, selection and crop.
+#include "paint/EffetsImage.h"
 #include "paint/ModeleEditeurImage.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/image/OperationsImage.h"
 #include "tests/support/MessageRecorder.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,6 +26,24 @@ QImage imageReperee(int largeur, int hauteur)
     for (int y = 0; y < hauteur; ++y)
         for (int x = 0; x < largeur; ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, 0x80));
+    return image;
+}
+
+// Three bands of 13 columns: transparent, half-transparent (128), opaque; every pixel has a
+// colour of its own, the transparent ones too.
+constexpr int LargeurBandes = 39;
+
+int alphaDeBande(int x)
+{
+    return x < 13 ? 0 : x < 26 ? 128 : 255;
+}
+
+QImage imageTransparente()
+{
+    QImage image(LargeurBandes, 8, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba((x * 6) % 256, 40 + y * 25, 200 - x * 3, alphaDeBande(x)));
     return image;
 }
 
@@ -430,6 +451,125 @@ TEST_F(ModeleEditeurImageTest, AScanTakenFromTheMenuIsAStepOfItsOwn)
     EXPECT_EQ(editeur.ImageReelle.size(), QSize(8, 6));
     editeur.Annuler();
     EXPECT_EQ(editeur.ImageReelle.size(), QSize(40, 30));
+}
+
+// A picture with transparency keeps it through every effect, in its snapshots and in its PNG
+// file; in the middle of each band its alpha is the band's (the other way round after the
+// effects that turn the picture left to right).
+TEST_F(ModeleEditeurImageTest, ATransparentPngKeepsItsAlphaThroughEffectsSnapshotsAndSaving)
+{
+    const QImage origine = imageTransparente();
+    ASSERT_TRUE(origine.save(fichier));
+    using namespace EffetsImage;
+    const struct {
+        const char* nom;
+        std::function<bool(QImage&)> effet;
+        bool retourne = false;
+    } cas[] = {
+        {"grey", NiveauGris},
+        {"negative", Negatif},
+        {"colourise", [](QImage& i) { return Coloriser(i, 1, 2.0f, 0.5f, 0.5f); }},
+        {"red eye", [](QImage& i) { return AntiYeuxRouges(i, 50); }},
+        {"darken", Assombrir},
+        {"darken more", AssombrirDavantage},
+        {"lighten", Eclaircir},
+        {"lighten more", EclaircirDavantage},
+        {"contrast", Contraster},
+        {"contrast more", ContrasterDavantage},
+        {"frame", [](QImage& i) { return Cadre(i, 1); }},
+        {"smooth", Lisser},
+        {"smooth more", LisserDavantage},
+        {"noise", [](QImage& i) { return Bruit(i, 50); }},
+        {"blur", Flou},
+        {"blur more", FlouDavantage},
+        {"mosaic", [](QImage& i) { return Mosaique(i, 13); }},
+        {"contours", Contours},
+        {"emboss", Emboss},
+        {"upside down", Renverser},
+        {"mirror", Retourner, true},
+        {"half turn", Inverser, true},
+        {"rotation", [](QImage& i) { return Rotation(i, 180, 0xFFFFFF); }, true},
+        {"resize", [](QImage& i) { return Redimensionner(i, LargeurBandes, 16); }},
+    };
+    for (const auto& c : cas) {
+        ouvrir();
+        ASSERT_EQ(editeur.ImageReelle.format(), QImage::Format_ARGB32) << c.nom;
+        ASSERT_EQ(editeur.ImageReelle, origine) << c.nom << ": opened as the file holds it";
+        ASSERT_TRUE(editeur.Modifier(c.effet)) << c.nom;
+        EXPECT_EQ(editeur.ImageReelle.format(), QImage::Format_ARGB32) << c.nom;
+        for (int y = 0; y < editeur.HauteurReelle(); ++y)
+            for (const int x : {6, 19, 32})
+                EXPECT_EQ(qAlpha(editeur.ImageReelle.pixel(x, y)), alphaDeBande(c.retourne ? 38 - x : x))
+                    << c.nom << " at " << x << "," << y;
+        EXPECT_EQ(QImage(ModeleEditeurImage::CheminInstantane(1)).convertToFormat(QImage::Format_ARGB32),
+                  editeur.ImageReelle)
+            << c.nom << ": the snapshot keeps the alpha";
+
+        ASSERT_TRUE(editeur.Enregistrer()) << c.nom;
+        EXPECT_EQ(QImage(fichier).convertToFormat(QImage::Format_ARGB32), editeur.ImageReelle) << c.nom;
+        ASSERT_TRUE(editeur.Annuler());
+        EXPECT_EQ(editeur.ImageReelle, origine) << c.nom << ": the undo comes back to the transparent picture";
+        ASSERT_TRUE(origine.save(fichier));
+    }
+}
+
+// PNG keeps the alpha; BMP and JPEG get the picture over white.
+TEST_F(ModeleEditeurImageTest, ATransparentPictureIsWrittenOverWhiteInATypeWithoutAlpha)
+{
+    const QImage origine = imageTransparente();
+    ASSERT_TRUE(origine.save(fichier));
+    const auto surBlanc = [](QRgb p) {
+        const auto composante = [&p](int c) { return (c * qAlpha(p) + 255 * (255 - qAlpha(p)) + 127) / 255; };
+        return qRgb(composante(qRed(p)), composante(qGreen(p)), composante(qBlue(p)));
+    };
+    const struct {
+        const char* nom;
+        bool alpha;
+        int ecart; // how far a component may lie from the expected one
+        std::function<QRgb(QRgb)> attendu;
+    } cas[] = {
+        {"a.png", true, 0, [](QRgb p) { return p; }},
+        {"c.bmp", false, 1, surBlanc},
+        {"d.jpg", false, 24, surBlanc},
+    };
+    for (const auto& c : cas) {
+        ouvrir();
+        editeur.nom = dossier.filePath(QString::fromLatin1(c.nom));
+        ASSERT_TRUE(editeur.Enregistrer()) << c.nom;
+        const QImage relue = QImage(editeur.nom).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(relue.size(), origine.size()) << c.nom;
+        EXPECT_EQ(QImage(editeur.nom).hasAlphaChannel(), c.alpha) << c.nom;
+        for (int y = 0; y < origine.height(); ++y)
+            for (int x = 0; x < origine.width(); ++x) {
+                const QRgb lu = relue.pixel(x, y);
+                const QRgb attendu = c.attendu(origine.pixel(x, y));
+                if (qAlpha(attendu) == 0) {
+                    EXPECT_EQ(qAlpha(lu), 0) << c.nom << " at " << x << "," << y;
+                    continue;
+                }
+                for (const int decalage : {16, 8, 0, 24})
+                    EXPECT_NEAR(int((lu >> decalage) & 0xFF), int((attendu >> decalage) & 0xFF), c.ecart)
+                        << c.nom << " at " << x << "," << y << " bits " << decalage;
+            }
+    }
+}
+
+// A crop keeps the transparency of its region, through the window's crop routine as through the
+// model's own copy.
+TEST_F(ModeleEditeurImageTest, ACropKeepsTheTransparencyOfItsRegion)
+{
+    const QImage origine = imageTransparente();
+    ASSERT_TRUE(origine.save(fichier));
+    for (const ModeleEditeurImage::Recadrage& recadrer :
+         {ModeleEditeurImage::Recadrage(), ModeleEditeurImage::Recadrage(OrvaneImageLib::OvxCrop)}) {
+        ouvrir();
+        const QSize vue = editeur.TailleVue();
+        editeur.Appuyer(10, 0);
+        editeur.Deplacer(20, 1, vue);
+        editeur.Relacher(false, 29, 7);
+        ASSERT_TRUE(editeur.Decouper(vue, recadrer));
+        EXPECT_EQ(editeur.ImageReelle, origine.copy(10, 0, 20, 8));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // The image editor window, offscreen: its layout, tool bar, effect commands as history steps,
 // the fill tool, scanning, and its opening through the library's entry class.
+#include "paint/EffetsImage.h"
+#include "paint/mHLSRGB.h"
 #include "paint/ui/DialogueCurseur.h"
 #include "paint/ui/OrvanePcls.h"
 #include "paint/ui/frmColoriser.h"
@@ -248,6 +250,64 @@ TEST_F(frmPrincTest, EffectsWithAValueStopOnACancelOrAValueThatChangesNothing)
             EXPECT_EQ(f.Modele().ImageReelle, origine) << nom;
         EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("sPic"))->size(), c.resultat) << nom << ": the view follows";
     }
+}
+
+// Within one editor, the frame dialog reopens on the width last chosen and the hue dialog on the
+// colour last picked, which validating without a new choice applies again.
+TEST_F(frmPrincTest, TheFrameAndHueDialogsReopenOnTheirLastValues)
+{
+    frmPrinc f;
+    ASSERT_TRUE(f.Preparer(fichier, 1, nullptr, false, 0, 0, -1, -1));
+    const auto ouvrir = [&f](const char* commande, std::function<void(QDialog*)> reponse) {
+        QuandFenetreModale<QDialog>(std::move(reponse));
+        f.Action(QString::fromLatin1(commande))->trigger();
+    };
+
+    ouvrir("cadre", [](QDialog* d) {
+        auto* cadre = dynamic_cast<DialogueCurseur*>(d);
+        cadre->Curseur->setValue(6);
+        QTest::mouseClick(cadre->BoutonValider, Qt::LeftButton);
+    });
+    ASSERT_EQ(f.Modele().NumHistorique, 1);
+    QImage attendue = f.Modele().ImageReelle;
+    QString boite;
+    int curseur = -1;
+    ouvrir("cadre", [&](QDialog* d) {
+        auto* cadre = dynamic_cast<DialogueCurseur*>(d);
+        boite = cadre->Boite->text();
+        curseur = cadre->Curseur->value();
+        QTest::mouseClick(cadre->BoutonValider, Qt::LeftButton);
+    });
+    EXPECT_EQ(boite, "6");
+    EXPECT_EQ(curseur, 6);
+    ASSERT_EQ(f.Modele().NumHistorique, 2);
+    EffetsImage::Cadre(attendue, 6);
+    EXPECT_EQ(f.Modele().ImageReelle, attendue);
+
+    QRgb choisie = 0;
+    ouvrir("coloriser", [&](QDialog* d) {
+        auto* teinte = dynamic_cast<frmColoriser*>(d);
+        teinte->Choisir(200, 30);
+        choisie = teinte->Palette().pixel(200, 30);
+        QTest::mouseClick(teinte->CmdValider, Qt::LeftButton);
+    });
+    ASSERT_EQ(f.Modele().NumHistorique, 3);
+    attendue = f.Modele().ImageReelle;
+    QRgb relue = 0;
+    QColor bande;
+    ouvrir("coloriser", [&](QDialog* d) {
+        auto* teinte = dynamic_cast<frmColoriser*>(d);
+        relue = qRgb(teinte->r, teinte->g, teinte->b);
+        bande = teinte->picSelected->palette().color(QPalette::Window);
+        QTest::mouseClick(teinte->CmdValider, Qt::LeftButton);
+    });
+    EXPECT_EQ(relue, choisie);
+    EXPECT_EQ(bande.rgb(), choisie) << "the strip shows the colour that validating gives";
+    ASSERT_EQ(f.Modele().NumHistorique, 4);
+    float h = 0, sat = 0, l = 0;
+    mHLSRGB::RgbVersHls(qRed(choisie), qGreen(choisie), qBlue(choisie), h, sat, l);
+    EffetsImage::Coloriser(attendue, 1, h, sat, l);
+    EXPECT_EQ(f.Modele().ImageReelle, attendue);
 }
 
 TEST_F(frmPrincTest, TheToleranceDialogSetsTheToleranceAndItsCancelKeepsIt)

@@ -28,8 +28,38 @@ TEST(EcritureBmp, WritesEveryPixelBackInPlace)
         EXPECT_EQ(lecteur.format(), "bmp");
         const QImage relue = lecteur.read().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(relue, motif(QImage::Format_RGB32)) << format;
-        EXPECT_EQ(QFile(chemin).size(), 54 + 5 * 3 * 4);
+        // A picture with an alpha channel takes the header that names it.
+        EXPECT_EQ(QFile(chemin).size(), (format == QImage::Format_ARGB32 ? 122 : 54) + 5 * 3 * 4) << format;
     }
+}
+
+TEST(EcritureBmp, APictureWithAlphaComesBackWithItsTransparency)
+{
+    QImage transparente(3, 2, QImage::Format_ARGB32);
+    const QRgb pixels[] = {qRgba(200, 10, 20, 128), qRgba(1, 2, 3, 0), qRgba(5, 6, 7, 255),
+                           qRgba(200, 100, 50, 1), qRgba(9, 9, 9, 254), qRgba(0, 0, 0, 0)};
+    for (int i = 0; i < 6; ++i)
+        transparente.setPixel(i % 3, i / 3, pixels[i]);
+    QTemporaryDir dossier;
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        const QString chemin = dossier.filePath(QStringLiteral("imgpaint_%1.bmp").arg(int(format)));
+        const QImage ecrite = transparente.convertToFormat(format);
+        ASSERT_TRUE(OrvaneImageLib::EcrireBmp(ecrite, chemin));
+        const QImage relue(chemin);
+        ASSERT_TRUE(relue.hasAlphaChannel()) << format;
+        EXPECT_EQ(relue.convertToFormat(QImage::Format_ARGB32), ecrite.convertToFormat(QImage::Format_ARGB32))
+            << format;
+    }
+
+    // GraphicsMagick, the library's other reader, takes the alpha back too (it counts opacity).
+    QProcess gm;
+    gm.start(QStringLiteral("gm"), {QStringLiteral("convert"), dossier.filePath(QStringLiteral("imgpaint_%1.bmp")
+                                                                                   .arg(int(QImage::Format_ARGB32))),
+                                    QStringLiteral("txt:-")});
+    ASSERT_TRUE(gm.waitForFinished(30000));
+    const QString texte = QString::fromUtf8(gm.readAllStandardOutput());
+    EXPECT_TRUE(texte.contains(QStringLiteral("0,0: (200, 10, 20,127)"))) << texte.toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("1,0: (  1,  2,  3,255)"))) << texte.toStdString();
 }
 
 TEST(EcritureBmp, GraphicsMagickReadsTheFile)

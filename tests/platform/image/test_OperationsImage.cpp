@@ -119,6 +119,58 @@ TEST(OperationsImage, AlphaAndFormatAreKeptByTheColourOperations)
     EXPECT_EQ(pixels(rgb888), (Lignes{{qRgb(76, 76, 76), qRgb(18, 18, 18)}}));
 }
 
+// Opaque red beside transparent black: the operations that mix neighbours give half-transparent
+// pixels at the border, and each of them stays pure red, the hidden black lending no colour.
+TEST(OperationsImage, MixingOperationsWeighEachColourByItsOpacity)
+{
+    const QRgb rouge = qRgb(255, 0, 0), vide = qRgba(0, 0, 0, 0);
+    const Lignes damier = {{rouge, rouge, vide, vide, rouge, rouge}, {rouge, rouge, vide, vide, rouge, rouge},
+                           {vide, vide, rouge, rouge, vide, vide},   {vide, vide, rouge, rouge, vide, vide},
+                           {rouge, rouge, vide, vide, rouge, rouge}, {rouge, rouge, vide, vide, rouge, rouge}};
+    const struct {
+        const char* nom;
+        std::function<void(QImage&)> operation;
+    } cas[] = {
+        {"smooth", [](QImage& i) { OvxFiltre(i, FiltreLisser); }},
+        {"smooth more", [](QImage& i) { OvxFiltre(i, FiltreLisserDavantage); }},
+        {"blur", [](QImage& i) { OvxBlur(i, 0, 1); }},
+        {"mosaic", [](QImage& i) { OvxMosaique(i, 3); }},
+        {"smooth rotation", [](QImage& i) {
+             QImage destination(i.size(), i.format());
+             destination.fill(Qt::transparent);
+             OvxRotate(destination, 3, 3, i, 0xFFFFFF, 30, 2);
+             i = destination;
+         }},
+    };
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        for (const auto& c : cas) {
+            QImage travail = image(damier, format);
+            c.operation(travail);
+            EXPECT_EQ(travail.format(), format) << c.nom;
+            int melanges = 0;
+            for (const auto& ligne : pixels(travail.convertToFormat(QImage::Format_ARGB32)))
+                for (const QRgb p : ligne) {
+                    if (qAlpha(p) == 0)
+                        continue;
+                    melanges += qAlpha(p) < 255;
+                    EXPECT_EQ(p & RGB_MASK, rouge & RGB_MASK) << c.nom << " alpha " << qAlpha(p) << " in " << format;
+                }
+            EXPECT_GT(melanges, 0) << c.nom;
+        }
+    }
+}
+
+// A fill from a transparent pixel takes only the transparent region, and makes it opaque; the
+// opaque pixels of the same hidden colour stay as they were.
+TEST(OperationsImage, AFillMatchesAlphaTooAndPaintsOpaque)
+{
+    const QRgb noir = qRgb(0, 0, 0), vide = qRgba(0, 0, 0, 0), mi = qRgba(0, 0, 0, 120);
+    QImage travail = image({{vide, vide, noir}, {vide, mi, noir}}, QImage::Format_ARGB32);
+    OvxRemplirZoneFinal(travail, 0, 0, 0, 0, 0, 0, 0, 255, 10, 0);
+    const QRgb bleu = qRgb(0, 0, 255);
+    EXPECT_EQ(pixels(travail), (Lignes{{bleu, bleu, noir}, {bleu, mi, noir}}));
+}
+
 TEST(OperationsImage, ACropRunningPastTheSourceLeavesTransparentPixels)
 {
     QImage destination(2, 2, QImage::Format_ARGB32);
