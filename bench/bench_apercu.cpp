@@ -3,7 +3,9 @@
 // page named by its link, built in memory and encoded. The same page exported for generation
 // is timed beside it: the generated frame (made once per generation, so outside the timing)
 // filled with the category menu, the page menu and the page body. Prints the median preview
-// time (goal: under 100 ms) and its ratio to the export (goal: 1.5x).
+// time (goal: under 100 ms) and its ratio to the export (goal: at most 1.5x); exits 1 when one is
+// missed.
+#include "bench/Objectifs.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/db/Connexion.h"
@@ -229,9 +231,12 @@ int main(int argc, char** argv)
                 static_cast<long long>(genere.size()), genere.contains(texte) ? "present" : "MISSING");
     Rapport rapport;
     benchmark::RunSpecifiedBenchmarks(&rapport);
-    std::printf("Preview of a 90-cell page: median %.1f ms (goal: under 100 ms)\n", rapport.apercu);
-    if (rapport.exportation > 0)
-        std::printf("Preview / export of the same page: %.2fx (goal: 1.5x)\n", rapport.apercu / rapport.exportation);
+    // A figure filtered out of the run has no goal to check.
+    Objectifs objectifs;
+    if (rapport.apercu > 0)
+        objectifs.Sous("preview of a 90-cell page, median", rapport.apercu, 100, " ms", 1);
+    if (rapport.apercu > 0 && rapport.exportation > 0)
+        objectifs.AuPlus("preview / export of the same page", rapport.apercu / rapport.exportation, 1.5);
     benchmark::Shutdown();
-    return 0;
+    return objectifs.CodeDeSortie();
 }

@@ -1,7 +1,9 @@
 // The site layout schematic redrawn as a slider drag redraws it: the category menu size moving
 // step by step, once over a 4000 × 3000 graphic-model picture (read and scaled when the dialog
 // opens, outside the timing) and once on the plain canvas. Prints the median time of a redraw in
-// each mode and their ratio (goal: under 2, a redraw never reading or scaling the picture again).
+// each mode and their ratio (goal: under 2, a redraw never reading or scaling the picture again);
+// exits 1 when it is missed.
+#include "bench/Objectifs.h"
 #include "studio/site/SchemaSite.h"
 #include "studio/site/WebSite.h"
 
@@ -134,8 +136,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&rapport);
     std::printf("Redraw over the model picture: median %.1f us; plain redraw: median %.1f us\n", rapport.modele,
                 rapport.simple);
-    if (rapport.simple > 0)
-        std::printf("Model / plain redraw: %.2fx (goal: 2x)\n", rapport.modele / rapport.simple);
+    // Without both figures (one filtered out), there is no ratio to check.
+    Objectifs objectifs;
+    if (rapport.modele > 0 && rapport.simple > 0)
+        objectifs.Sous("model / plain redraw", rapport.modele / rapport.simple, 2);
     benchmark::Shutdown();
-    return 0;
+    return objectifs.CodeDeSortie();
 }

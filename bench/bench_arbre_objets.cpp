@@ -1,7 +1,8 @@
 // Loads the first level of the existing-objects tree and then every page of a project of 500
 // pages and 5,000 cells (texts, images and tables), then runs the same queries through the
 // database layer alone, reading the same columns, and prints how many times slower the tree load
-// is (goal: 3).
+// is (goal: at most 3; exits 1 when it is missed).
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/arbres/ChargeurArbre.h"
 #include "cells/arbres/ChampCleNoeud.h"
@@ -122,6 +123,7 @@ int main(int argc, char* argv[])
     std::printf("existing-objects tree: %d pages, %d cells, %d nodes, %.1f ms\n", Pages,
                 Pages * LignesParPage * CasesParLigne, noeuds, tempsArbre / 1e6);
     std::printf("same queries through the database layer: %.1f ms\n", tempsRequetes / 1e6);
-    std::printf("ratio: %.2f (goal 3)\n", double(tempsArbre) / double(tempsRequetes));
-    return 0;
+    Objectifs objectifs;
+    objectifs.AuPlus("existing-objects tree / its queries", double(tempsArbre) / double(tempsRequetes), 3);
+    return objectifs.CodeDeSortie();
 }

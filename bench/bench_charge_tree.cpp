@@ -1,7 +1,9 @@
 // Rebuilds the main window's site tree on a project of 1,000 pages with 5 lines each (10
 // categories), and runs the rebuild's queries alone through the database layer (the site, the
 // intro page, the categories, the pages of each category and the lines of each page, every field
-// the rebuild reads); prints the median times of both and their ratio (goal: at most 3).
+// the rebuild reads); prints the median times of both and their ratio (goal: at most 3); exits 1
+// when it is missed.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -133,6 +135,7 @@ int main(int argc, char* argv[])
     std::printf("  rebuild of the window's tree: %.1f ms (median of %d)\n", arbre, Tours);
     std::printf("  node list from the database:  %.1f ms\n", modele);
     std::printf("  the rebuild's queries alone:  %.1f ms (checksum %d)\n", seules, lus);
-    std::printf("  ratio tree / queries: %.2f (goal: at most 3)\n", arbre / seules);
-    return arbre / seules <= 3.0 ? 0 : 1;
+    Objectifs objectifs;
+    objectifs.AuPlus("window's tree / its queries", arbre / seules, 3);
+    return objectifs.CodeDeSortie();
 }

@@ -1,7 +1,8 @@
 // Opens the object picker on a project of 500 pages, 2,000 tables holding 10,000 object markers
 // and 5,000 objects that no cell shows, expands "Non référencé" and every page, then runs the same
 // queries and file reads through the database layer alone and prints how many times slower the
-// picker is. Exits 0 when it is at most 3 times slower.
+// picker is. Exits 0 when it is at most 3 times slower, 1 when it is not.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/Tessera.h"
 #include "cells/arbres/GenresArbre.h"
@@ -193,6 +194,7 @@ int main(int argc, char* argv[])
     std::printf("object picker: %d pages, %d tables, %d markers, %d nodes, %.1f ms\n", Pages, Tableaux,
                 Tableaux * MarqueursParTableau, noeuds, tempsChoix / 1e6);
     std::printf("same queries and file reads through the database layer: %.1f ms\n", tempsRequetes / 1e6);
-    std::printf("ratio: %.2f (goal 3)\n", ratio);
-    return ratio <= 3.0 ? 0 : 1;
+    Objectifs objectifs;
+    objectifs.AuPlus("object picker / its queries", ratio, 3);
+    return objectifs.CodeDeSortie();
 }

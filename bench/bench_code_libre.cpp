@@ -5,7 +5,8 @@
 // tags' colours, in one pass) against the formatter and the conversion of its RTF to the view's
 // HTML. The view no longer goes through that HTML; its conversion stays the baseline, as the
 // cost of converting the formatter's text for a view. Goal: at most 2 times slower. Prints each
-// measure and whether its goal is met; exits 0 when every goal is.
+// measure and whether its goal is met; exits 0 when every goal is, 1 when one is missed.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/codelibre/WebObjLibre.h"
 #include "cells/codelibre/ui/WebObjetLibre.h"
@@ -35,7 +36,6 @@ struct Mesure {
     double but = 0;
 
     double Ratio() const { return double(mesure) / double(base); }
-    bool Atteint() const { return Ratio() <= but; }
 };
 
 // A saved object whose code uses each of its attached files twice; its number.
@@ -154,11 +154,10 @@ int main(int argc, char* argv[])
     mesures << mesurerExport(con, projet.path(), site.path());
     mesures << mesurerVerification();
 
-    bool atteints = true;
+    Objectifs objectifs;
     for (const Mesure& m : mesures) {
-        std::printf("%s: %.1f ms, baseline %.1f ms, ratio %.2f (goal %.1f): %s\n", m.nom, m.mesure / 1e6,
-                    m.base / 1e6, m.Ratio(), m.but, m.Atteint() ? "met" : "NOT met");
-        atteints = atteints && m.Atteint();
+        std::printf("%s: %.1f ms, baseline %.1f ms\n", m.nom, m.mesure / 1e6, m.base / 1e6);
+        objectifs.AuPlus(m.nom, m.Ratio(), m.but);
     }
-    return atteints ? 0 : 1;
+    return objectifs.CodeDeSortie();
 }

@@ -3,7 +3,8 @@
 // the project save bringing the pictures into donnees, and the export copying them into the
 // site; against a baseline of the same run that only reads the 500 headers and copies the 500
 // files. Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0
-// when it is.
+// when it is, 1 when it is missed, 2 when the slideshow came out empty.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/diaporama/ui/WebDiaporamaCtr.h"
@@ -90,13 +91,12 @@ int main(int argc, char* argv[])
     con.RollbackTrans();
 
     std::printf("%d pictures: a block of %lld characters\n", Photos, static_cast<long long>(taille));
-    const double ratio = double(diaporama) / double(brut);
-    const double but = 3;
-    std::printf("editor + save + project save + export: %.1f ms, headers read and files copied %.1f ms, ratio %.2f "
-                "(goal %.0f): %s\n",
-                diaporama / 1e6, brut / 1e6, ratio, but, ratio <= but ? "met" : "NOT met");
+    std::printf("editor + save + project save + export: %.1f ms, headers read and files copied %.1f ms\n",
+                diaporama / 1e6, brut / 1e6);
+    Objectifs objectifs;
+    objectifs.AuPlus("slideshow / headers read and files copied", double(diaporama) / double(brut), 3);
     // The image objects' own save copies each picture twice, durably (synced), which the
     // baseline's plain copies do not: shown apart so that the slideshow's share can be read.
     std::printf("of which the image objects' project save (last run): %.1f ms\n", sauvegarde / 1e6);
-    return ratio <= but && taille > 0 ? 0 : 1;
+    return taille > 0 ? objectifs.CodeDeSortie() : Objectifs::EchecDeLaMesure;
 }

@@ -3,7 +3,8 @@
 // rows those objects stand on raw through the database layer in the same run: each chosen
 // table's row, its fields with their criteria, the values of its list fields and the masks.
 // Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0 when
-// it is.
+// it is, 1 when it is missed, 2 when no page code came out.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Connexion.h"
@@ -146,9 +147,8 @@ int main(int argc, char* argv[])
 
     std::printf("%d objects over %d tables of %d fields: %lld characters of page code and server pages\n", Objets,
                 Tables, Champs, static_cast<long long>(taille));
-    const double ratio = double(generation) / double(brut);
-    const double but = 3;
-    std::printf("Exporter + ExporterASP: %.1f ms, raw design reads %.1f ms, ratio %.2f (goal %.0f): %s\n",
-                generation / 1e6, brut / 1e6, ratio, but, ratio <= but ? "met" : "NOT met");
-    return ratio <= but && taille > 0 ? 0 : 1;
+    std::printf("Exporter + ExporterASP: %.1f ms, raw design reads %.1f ms\n", generation / 1e6, brut / 1e6);
+    Objectifs objectifs;
+    objectifs.AuPlus("Exporter + ExporterASP / raw design reads", double(generation) / double(brut), 3);
+    return taille > 0 ? objectifs.CodeDeSortie() : Objectifs::EchecDeLaMesure;
 }

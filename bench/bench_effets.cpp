@@ -3,6 +3,8 @@
 // private temporary folder). Beside each, GraphicsMagick's nearest own operation on the same
 // picture, in the same run. Prints the median of each and their ratio (goal: at most 2), then one
 // snapshot against a plain write of the same BMP bytes, encoded beforehand (goal: at most 1.2).
+// Exits 1 when a goal is missed.
+#include "bench/Objectifs.h"
 #include "paint/EffetsImage.h"
 #include "platform/image/EcritureBmp.h"
 #include "platform/files/ProgramFolder.h"
@@ -160,7 +162,8 @@ int main(int argc, char** argv)
         pire = std::max(pire, ratio);
         std::printf("%-20s %12.1f %12.1f %8.2f%s\n", effet.nom, notre, magick, ratio, ratio > 2 ? "  above goal 2" : "");
     }
-    std::printf("worst effect ratio: %.2f (goal: at most 2)\n", pire);
+    Objectifs objectifs;
+    objectifs.AuPlus("worst effect / GraphicsMagick", pire, 2);
 
     const QString simple = ProgramFolder::TempPath() + QStringLiteral("/simple.bmp");
     ecrireInstantane(depart);
@@ -180,7 +183,7 @@ int main(int argc, char** argv)
     }
     const double instant = mediane(tempsInstantane);
     const double bmp = mediane(tempsSimple);
-    std::printf("snapshot %.1f ms, plain BMP write %.1f ms, ratio %.2f (goal: at most 1.2)\n", instant, bmp,
-                instant / bmp);
-    return 0;
+    std::printf("snapshot %.1f ms, plain BMP write %.1f ms\n", instant, bmp);
+    objectifs.AuPlus("snapshot / plain BMP write", instant / bmp, 1.2);
+    return objectifs.CodeDeSortie();
 }

@@ -11,7 +11,8 @@
 // Each generation runs in a child process of its own (`bench_generation --execution <pages>
 // <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
 // times of 1,000 and 5,000 pages are the best of five runs.
-// Exit code: 0 when every goal is met, 2 when one is not, 1 when a run failed.
+// Exit code: 0 when every goal is met, 1 when one is missed, 2 when a run failed.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "platform/db/Connexion.h"
@@ -294,14 +295,6 @@ std::optional<double> tempsHugo(int pages, int rubriques, int essais)
     return meilleur;
 }
 
-bool g_tousAtteints = true;
-
-const char* verdict(bool atteint)
-{
-    g_tousAtteints = g_tousAtteints && atteint;
-    return atteint ? "atteint" : "NON ATTEINT";
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -336,36 +329,35 @@ int main(int argc, char* argv[])
     // the square of the pages (for information: no goal).
     const std::optional<Mesure> dixRubriques = mesurer(5000, 10, 0, 1);
     if (!mille || !encombre || !cinqMille || !dixRubriques) {
-        std::printf("une generation a echoue\n");
-        return 1;
+        std::printf("a generation failed\n");
+        return Objectifs::EchecDeLaMesure;
     }
     const std::optional<double> hugo = tempsHugo(1000, 1000 / PagesParRubrique, Essais);
 
-    std::printf("generation statique : 1000 pages (%d par rubrique), %d objets, %d fichiers, %.1f Mo (meilleur de %d)\n",
+    std::printf("static generation: 1000 pages (%d a category), %d objects, %d files, %.1f MB (best of %d)\n",
                 PagesParRubrique, 1000 * LignesParPage, mille->fichiers, mille->octets / 1e6, Essais);
-    std::printf("temps, 1000 pages : %.3f s (objectif < 2 s) : %s\n", mille->temps, verdict(mille->temps < 2.0));
+    Objectifs objectifs;
+    objectifs.Sous("time of 1000 pages", mille->temps, 2, " s", 3);
     const double rapportCopie = mille->temps / mille->copie;
     if (hugo) {
-        std::printf("hugo, site de meme forme : %.3f s, rapport %.2f (objectif <= 2) : %s\n", *hugo,
-                    mille->temps / *hugo, verdict(mille->temps <= 2.0 * *hugo));
-        std::printf("copie simple sans synchronisation : %.3f s, rapport %.1f (pour information)\n", mille->copie,
-                    rapportCopie);
+        std::printf("hugo, a site of the same shape: %.3f s\n", *hugo);
+        objectifs.AuPlus("1000 pages / hugo", mille->temps / *hugo, 2);
+        std::printf("plain copy without syncing: %.3f s, ratio %.1f (for information)\n", mille->copie, rapportCopie);
     } else {
-        std::printf("hugo absent ; copie simple sans synchronisation : %.3f s, rapport %.1f (objectif <= 3) : %s\n",
-                    mille->copie, rapportCopie, verdict(rapportCopie <= 3.0));
+        std::printf("no hugo; plain copy without syncing: %.3f s\n", mille->copie);
+        objectifs.AuPlus("1000 pages / plain copy", rapportCopie, 3);
     }
-    const double echelle = cinqMille->temps / mille->temps;
-    std::printf("temps, 5000 pages (%d par rubrique) : %.3f s, %.2f fois 1000 pages (objectif <= 5.5) : %s\n",
-                PagesParRubrique, cinqMille->temps, echelle, verdict(echelle <= 5.5));
-    std::printf("5000 pages en 10 rubriques (menus de 500 pages, %.0f Mo) : %.3f s, %.2f fois 1000 pages (pour information)\n",
+    std::printf("5000 pages (%d a category): %.3f s\n", PagesParRubrique, cinqMille->temps);
+    objectifs.AuPlus("5000 pages / 1000 pages", cinqMille->temps / mille->temps, 5.5);
+    std::printf("5000 pages in 10 categories (menus of 500 pages, %.0f MB): %.3f s, %.2f times 1000 pages "
+                "(for information)\n",
                 dixRubriques->octets / 1e6, dixRubriques->temps, dixRubriques->temps / mille->temps);
     const double ecart = (encombre->temps - mille->temps) / mille->temps;
-    std::printf("2000 fichiers sans rapport dans donnees : %.3f s, ecart %+.1f %% (objectif < 10 %%) : %s\n",
-                encombre->temps, 100 * ecart, verdict(std::abs(ecart) < 0.10));
+    std::printf("2000 unrelated files in donnees: %.3f s, change %+.1f %%\n", encombre->temps, 100 * ecart);
+    objectifs.Sous("change of the time with 2000 unrelated files", 100 * std::abs(ecart), 10, " %", 1);
     const double memoire = std::max({mille->memoire, encombre->memoire, cinqMille->memoire, dixRubriques->memoire});
-    std::printf("memoire de pointe d'une generation : %.1f Mo (objectif < 300 Mo) : %s\n", memoire,
-                verdict(memoire < 300));
-    std::printf("messages autres que le transfert : %d\n",
+    objectifs.Sous("peak memory of a generation", memoire, 300, " MB", 1);
+    std::printf("messages other than the transfer: %d\n",
                 mille->autres + encombre->autres + cinqMille->autres + dixRubriques->autres);
-    return g_tousAtteints ? 0 : 2;
+    return objectifs.CodeDeSortie();
 }

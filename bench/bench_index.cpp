@@ -1,6 +1,7 @@
 // Rebuilds the search index of 500 pages of 4 texts of 300 words each, then inserts the same
 // index rows with plain prepared statements through sqlite3, and prints how many times slower
-// the rebuild is (goal: 2).
+// the rebuild is (goal: at most 2; exits 1 when it is missed).
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -142,6 +143,7 @@ int main(int argc, char* argv[])
 
     std::printf("index rebuild: %zu words, %zu rows, %.1f ms\n", mots.size(), lignes.size(), reconstruction / 1e6);
     std::printf("plain prepared inserts: %.1f ms\n", brut / 1e6);
-    std::printf("ratio: %.2f (goal 2)\n", double(reconstruction) / double(brut));
-    return 0;
+    Objectifs objectifs;
+    objectifs.AuPlus("index rebuild / plain prepared inserts", double(reconstruction) / double(brut), 2);
+    return objectifs.CodeDeSortie();
 }

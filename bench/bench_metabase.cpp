@@ -3,7 +3,9 @@
 // then 10 criteria renamed and 5 fields removed; MiseAJourBase brings the physical tables in step
 // again, against the same renames and drops run raw through SQLite. Both run inside the project's
 // open transaction, as in the studio, and are undone after each run. Goal: at most 3 times slower.
-// Prints the measures and whether the goal is met; exits 0 when it is.
+// Prints the measures and whether the goal is met; exits 0 when it is, 1 when it is missed, 2 when
+// the tables do not hold the expected columns.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "metabase/MiseAJourBase.h"
 #include "metabase/NomSQL.h"
@@ -151,9 +153,8 @@ int main(int argc, char* argv[])
     const int attendues = tables * (CriteresParGroupement + 2) - ChampsRetires;
     if (colonnesApres != attendues)
         std::fprintf(stderr, "the physical tables hold %d columns, %d expected\n", colonnesApres, attendues);
-    const double ratio = double(application) / double(brut);
-    const double but = 3;
-    std::printf("MiseAJourBase: %.1f ms, raw structure statements %.1f ms, ratio %.2f (goal %.0f): %s\n",
-                application / 1e6, brut / 1e6, ratio, but, ratio <= but ? "met" : "NOT met");
-    return ratio <= but && colonnesApres == attendues ? 0 : 1;
+    std::printf("MiseAJourBase: %.1f ms, raw structure statements %.1f ms\n", application / 1e6, brut / 1e6);
+    Objectifs objectifs;
+    objectifs.AuPlus("MiseAJourBase / raw structure statements", double(application) / double(brut), 3);
+    return colonnesApres == attendues ? objectifs.CodeDeSortie() : Objectifs::EchecDeLaMesure;
 }

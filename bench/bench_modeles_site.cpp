@@ -8,7 +8,9 @@
 //    (goal: at most 1.5);
 //  - the chooser's strip repainted (the two thumbnails tinted over the theme's page colour),
 //    beside a plain draw of the same two thumbnails read from their files (goal: at most 3).
-// Prints the median of each and their ratios, the two sides taken in turns in the same run.
+// Prints the median of each and their ratios, the two sides taken in turns in the same run; exits 1
+// when a goal is missed, 2 when the project or the templates cannot be had.
+#include "bench/Objectifs.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
@@ -151,7 +153,7 @@ int main(int argc, char** argv)
     QString nom = QStringLiteral("Banc modeles");
     if (!creation.CreerProjet(nom, maison.filePath(QStringLiteral("projets")) + QLatin1Char('/'))) {
         std::fprintf(stderr, "project not made\n");
-        return 1;
+        return Objectifs::EchecDeLaMesure;
     }
     Connexion& con = creation.Con();
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
@@ -162,7 +164,7 @@ int main(int argc, char** argv)
     ChargementModelesSite::ChargerThemes(con, themes);
     if (modeles.count() == 0 || themes.count() == 0) {
         std::fprintf(stderr, "no template or no theme in %s\n", qPrintable(programme));
-        return 1;
+        return Objectifs::EchecDeLaMesure;
     }
     QTemporaryDir sortieMagick;
     const WebUtils wu;
@@ -287,7 +289,9 @@ int main(int argc, char** argv)
     const double ratioBande = bande / dessin;
     std::printf("%-28s %10.2f %10.2f %8.2f%s   (against a plain draw)\n", "strip repaint", bande, dessin, ratioBande,
                 ratioBande > 3 ? "  above goal 3" : "");
-    std::printf("worst template apply: %.2f, own picture cut: %.2f (goal: at most 1.5); strip: %.2f (goal: at most 3)\n",
-                pireModele, ratioCoupe, ratioBande);
-    return 0;
+    Objectifs objectifs;
+    objectifs.AuPlus("worst template apply / GraphicsMagick", pireModele, 1.5);
+    objectifs.AuPlus("own picture cut / GraphicsMagick", ratioCoupe, 1.5);
+    objectifs.AuPlus("strip repaint / plain draw", ratioBande, 3);
+    return objectifs.CodeDeSortie();
 }

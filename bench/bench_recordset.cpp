@@ -1,7 +1,9 @@
 // Reads 10,000 rows of a Page table through Recordset, fields by name, and the same query
 // through raw sqlite3, then prints how many times slower the record set is. The machine being
 // shared, each runs in many short repetitions and the ratio is that of the fastest ones (what
-// the code costs when nothing else disturbs it). The goal is within 1.5 times.
+// the code costs when nothing else disturbs it). The goal is within 1.5 times; exits 1 when it is
+// missed.
+#include "bench/Objectifs.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
@@ -142,8 +144,10 @@ int main(int argc, char** argv)
     fixture(); // built before the timings
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.raw > 0)
-        std::printf("Recordset / raw sqlite3: %.2fx (goal: within 1.5x)\n", reporter.recordset / reporter.raw);
+    // Without both figures (one filtered out), there is no ratio to check.
+    Objectifs objectifs;
+    if (reporter.raw > 0 && reporter.recordset > 0)
+        objectifs.AuPlus("Recordset / raw sqlite3", reporter.recordset / reporter.raw, 1.5);
     benchmark::Shutdown();
-    return 0;
+    return objectifs.CodeDeSortie();
 }

@@ -6,7 +6,8 @@
 //    paste command does once the separator is chosen, against splitting the same text into its
 //    fields in memory. Goal: at most 20 times slower.
 // Each ratio prints its measures and whether its goal is met; the program exits 0 when every
-// goal is.
+// goal is, 1 when one is missed.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
@@ -33,12 +34,10 @@
 
 namespace {
 
-bool afficherRatio(const char* nom, qint64 mesure, qint64 reference, double but)
+void verifierRatio(Objectifs& objectifs, const char* nom, qint64 mesure, qint64 reference, double but)
 {
-    const double ratio = double(mesure) / double(reference);
-    std::printf("%s: %.1f ms, baseline %.1f ms, ratio %.2f (goal %.0f): %s\n", nom, mesure / 1e6, reference / 1e6,
-                ratio, but, ratio <= but ? "met" : "NOT met");
-    return ratio <= but;
+    std::printf("%s: %.1f ms, baseline %.1f ms\n", nom, mesure / 1e6, reference / 1e6);
+    objectifs.AuPlus(nom, double(mesure) / double(reference), but);
 }
 
 constexpr int Tableaux = 200;
@@ -81,7 +80,7 @@ void remplirTableaux(Connexion& con, const QString& donnees)
     con.CommitTrans();
 }
 
-bool ratioExport(Connexion& con, const QString& donnees)
+void ratioExport(Objectifs& objectifs, Connexion& con, const QString& donnees)
 {
     remplirTableaux(con, donnees);
     // The studio keeps its project's transaction open while a project is open: so do the measures.
@@ -126,7 +125,7 @@ bool ratioExport(Connexion& con, const QString& donnees)
     std::printf("export: %d tables of %d x %d cells, %d text cells, %lld characters\n", Tableaux, Colonnes, Rangees,
                 Tableaux * Colonnes * Rangees / UnSurMarque, static_cast<long long>(octets));
     std::printf("of which the texts' own Ouvrir and Exporter: %.1f ms\n", textes / 1e6);
-    return afficherRatio("export of the tables", export_, lectures, 3);
+    verifierRatio(objectifs, "export of the tables", export_, lectures, 3);
 }
 
 constexpr int LignesCollees = 5000;
@@ -184,7 +183,7 @@ qint64 decouper(const QString& texte, int& champs)
     return chrono.nsecsElapsed();
 }
 
-bool ratioCollage()
+void ratioCollage(Objectifs& objectifs)
 {
     const QString texte = bloc();
     // Best of three runs each, after one run of each.
@@ -202,7 +201,7 @@ bool ratioCollage()
     }
     std::printf("paste: %d lines of %d fields, %d cells in the grid, %d fields split\n", LignesCollees, ChampsColles,
                 cellules, champs);
-    return afficherRatio("paste into the editor's grid", tempsCollage, tempsDecoupage, 20);
+    verifierRatio(objectifs, "paste into the editor's grid", tempsCollage, tempsDecoupage, 20);
 }
 
 } // namespace
@@ -228,8 +227,8 @@ int main(int argc, char* argv[])
     // A generation reads the settings once for its run: so do the measures.
     MemoireReglages reglages;
 
-    bool buts = true;
-    buts = ratioExport(con, donnees) && buts;
-    buts = ratioCollage() && buts;
-    return buts ? 0 : 1;
+    Objectifs objectifs;
+    ratioExport(objectifs, con, donnees);
+    ratioCollage(objectifs);
+    return objectifs.CodeDeSortie();
 }

@@ -2,7 +2,9 @@
 // texts (90 texts of its own, 90 in its sub-tables), then reads the same rows and files through
 // the database and file layers alone, as many times as the tables read them (the sub-tables
 // and texts once for the opening and once for the export, the texts again for the size), and
-// prints how many times slower the tables are. Exits 0 when they are at most 3 times slower.
+// prints how many times slower the tables are. Exits 0 when they are at most 3 times slower, 1
+// when they are not.
+#include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/tableauavance/WebAdvancedTab.h"
@@ -176,6 +178,7 @@ int main(int argc, char* argv[])
     std::printf("advanced tables: %d tables of %dx%d, %zu sub-tables, %zu texts, %lld characters, %.1f ms\n",
                 Tableaux, Taille, Taille, contenu.sous.size(), contenu.textes.size(), caracteres, tempsTableaux / 1e6);
     std::printf("same rows and files through the database and file layers: %.1f ms\n", tempsLectures / 1e6);
-    std::printf("ratio: %.2f (goal 3)\n", ratio);
-    return ratio <= 3.0 ? 0 : 1;
+    Objectifs objectifs;
+    objectifs.AuPlus("advanced tables / their reads", ratio, 3);
+    return objectifs.CodeDeSortie();
 }

@@ -2,7 +2,8 @@
 // --execution`) to an FTP server of 127.0.0.1 (pyftpdlib), against plain libcurl uploads of the
 // same files on one connection in the same run, each the best of four; prints both and their
 // ratio, with its goal (at most 1.5).
-// Exit code: 0 when the goal is met, 2 when it is not, 1 when a run failed.
+// Exit code: 0 when the goal is met, 1 when it is missed, 2 when a run failed.
+#include "bench/Objectifs.h"
 #include "platform/files/Settings.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/project/InfoProjet.h"
@@ -172,7 +173,7 @@ int main(int argc, char* argv[])
                      {QStringLiteral("--execution"), QStringLiteral("1000"), QStringLiteral("10"), QStringLiteral("0"), site});
     if (!generation.waitForFinished(-1) || generation.exitCode() != 0) {
         std::printf("the generation of the site failed\n");
-        return 1;
+        return Objectifs::EchecDeLaMesure;
     }
 
     const QString racine = dossier.filePath(QStringLiteral("serveur"));
@@ -180,7 +181,7 @@ int main(int argc, char* argv[])
     ServeurFtpDeTest serveur(racine);
     if (!serveur.Demarre()) {
         std::printf("%s\n", qPrintable(serveur.Erreur()));
-        return 1;
+        return Objectifs::EchecDeLaMesure;
     }
     // In turns, so that both meet the same state of the machine.
     std::optional<double> curl, studio;
@@ -196,18 +197,17 @@ int main(int argc, char* argv[])
             c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
         if (!c || !t) {
             std::printf("an upload failed\n");
-            return 1;
+            return Objectifs::EchecDeLaMesure;
         }
         if (!curl || *c < *curl)
             curl = c;
         if (!studio || *t < *studio)
             studio = t;
     }
-    const double rapport = *studio / *curl;
-    const bool atteint = rapport <= 1.5;
     std::printf("transfer of a static site of 1000 pages: %d files (best of %d)\n", nombreFichiers(site), Essais);
     std::printf("plain libcurl, one connection: %.3f s\n", *curl);
-    std::printf("the studio's transfer: %.3f s, ratio %.2f (goal 1.5): %s\n", *studio, rapport,
-                atteint ? "met" : "NOT met");
-    return atteint ? 0 : 2;
+    std::printf("the studio's transfer: %.3f s\n", *studio);
+    Objectifs objectifs;
+    objectifs.AuPlus("studio's transfer / plain libcurl", *studio / *curl, 1.5);
+    return objectifs.CodeDeSortie();
 }
