@@ -303,6 +303,34 @@ QList<ObjetFtp::Entree> ObjetFtp::ListerDossier(bool* ok)
     return entrees;
 }
 
+QStringList ObjetFtp::ListerNoms(bool* ok)
+{
+    bool liste = false;
+    QStringList noms;
+    for (const Entree& entree : ListerDossier(&liste))
+        noms << entree.nom;
+    if (!liste && m_curl) {
+        QByteArray reponse;
+        Preparer(m_courant, true);
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, garder);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &reponse);
+        liste = Executer();
+        // Some servers give each name with the folder asked in front.
+        for (QByteArray ligne : reponse.split('\n')) {
+            if (ligne.endsWith('\r'))
+                ligne.chop(1);
+            const QString nom = QString::fromUtf8(ligne).section(QLatin1Char('/'), -1);
+            if (liste && !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String(".."))
+                noms << nom;
+        }
+    }
+    if (ok)
+        *ok = liste;
+    return noms;
+}
+
 // A command on a path, sent before the request's own folder change, so the path is absolute.
 bool ObjetFtp::Commande(const QString& verbe, const QString& nom)
 {
