@@ -90,6 +90,18 @@ size_t ignorer(char*, size_t taille, size_t nombre, void*)
     return taille * nombre;
 }
 
+// libcurl hands the control connection's reply lines here: a refusal (code 400 or above) is kept
+// as the server wrote it.
+size_t noterRefus(char* tampon, size_t taille, size_t nombre, void* donnees)
+{
+    const QByteArray ligne = QByteArray(tampon, static_cast<qsizetype>(taille * nombre)).trimmed();
+    bool code = false;
+    const int valeur = ligne.left(3).toInt(&code);
+    if (code && valeur >= 400 && valeur < 600)
+        *static_cast<QString*>(donnees) = QString::fromUtf8(ligne);
+    return taille * nombre;
+}
+
 } // namespace
 
 void ObjetFtp::InitialiserCurl()
@@ -357,6 +369,9 @@ bool ObjetFtp::Commandes(const QStringList& lignes)
 void ObjetFtp::Preparer(const QString& chemin, bool dossier)
 {
     curl_easy_reset(m_curl);
+    m_dernierRefus.clear();
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, noterRefus);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &m_dernierRefus);
     curl_easy_setopt(m_curl, CURLOPT_URL, Url(chemin, dossier).toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_USERNAME, username.toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.toUtf8().constData());

@@ -349,9 +349,12 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             break;
         }
         if (!EnvoyerFichier(ftp, fichier)) {
+            const QString refus = ftp.DernierRefus(); // before another request replaces it
             if (ConnexionPerdue(ftp, element))
                 return Issue::Perdue;
             arret = QStringLiteral("Le fichier %1 n'a pas pu être envoyé au serveur.").arg(element);
+            if (!refus.isEmpty())
+                arret += QLatin1Char('\n') + refus;
             break;
         }
         traiterEvenements();

@@ -344,25 +344,47 @@ TEST_F(TransfertSiteTest, LeavesRefusedNamesAndLinksInTheOutbox)
     EXPECT_EQ(FichierTexte::LireOctets(ailleurs.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
 }
 
-// A file the server refuses stops its folder only: one message, the file and the rest of its
-// folder stay in the outbox, other folders are sent, nothing of it is left online under its
-// temporary name, and the flags stay set.
+// A file the server refuses stops its folder only: one message with the server's reply, the file
+// and the rest of its folder stay in the outbox, other folders are sent, nothing of it is left
+// online under its temporary name, and the flags stay set.
 TEST_F(TransfertSiteTest, AFileTheServerRefusesStopsItsFolder)
 {
-    remplir();
-    ecrire(QStringLiteral("pages/0.html"), kPage.toUtf8());
-    // A folder where the page should go: the server can neither rename over it nor delete it.
-    QDir().mkpath(distant(QStringLiteral("pages/0.html")));
-    transferer();
-    ASSERT_EQ(messages.Textes(), QStringList{"Le fichier pages/0.html n'a pas pu être envoyé au serveur."});
-    EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur"));
-    EXPECT_EQ(messages.Messages.first().icone, vbCritical);
-    EXPECT_EQ(contenuDossier(sortie.path()).keys(), (QStringList{"pages/0.html", "pages/1.html", "pages/vide.css"}));
-    EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{".htaccess", "img/Mes Images/Photo.PNG", "index.html"}));
-    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
-    EXPECT_NE(hote.projet.Transfere, QStringLiteral("oui"));
-    EXPECT_FALSE(affichage.visible);
-    EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+    struct Cas {
+        const char* nom;
+        QStringList pannes;
+        QString reponse;
+    } const cas[] = {
+        // A folder where the page should go: the server can neither rename over it nor delete it.
+        {"a folder in the way", {}, "550 Is a directory."},
+        {"a read-only folder", {"--lecture-seule", "pages"}, "550 Permission denied."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Effacer();
+        hote.journal.clear();
+        QDir(distant()).removeRecursively();
+        QDir().mkpath(distant());
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), c.pannes);
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        if (c.pannes.isEmpty())
+            QDir().mkpath(distant(QStringLiteral("pages/0.html")));
+        remplir();
+        ecrire(QStringLiteral("pages/0.html"), kPage.toUtf8());
+        transferer();
+        ASSERT_EQ(messages.Textes(),
+                  QStringList{"Le fichier pages/0.html n'a pas pu être envoyé au serveur.\n" + c.reponse});
+        EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur"));
+        EXPECT_EQ(messages.Messages.first().icone, vbCritical);
+        EXPECT_EQ(contenuDossier(sortie.path()).keys(), (QStringList{"pages/0.html", "pages/1.html", "pages/vide.css"}));
+        EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{".htaccess", "img/Mes Images/Photo.PNG", "index.html"}));
+        EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
+        EXPECT_NE(hote.projet.Transfere, QStringLiteral("oui"));
+        EXPECT_FALSE(affichage.visible);
+        EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+        QDir(sortie.path()).removeRecursively();
+        QDir().mkpath(sortie.path());
+    }
 }
 
 // The server dies between an upload and its rename, at each file in turn. Whatever name it then
