@@ -90,6 +90,18 @@ size_t ignorer(char*, size_t taille, size_t nombre, void*)
     return taille * nombre;
 }
 
+// libcurl hands the control connection's reply lines here: a refusal (code 400 or above) is kept
+// as the server wrote it.
+size_t noterRefus(char* tampon, size_t taille, size_t nombre, void* donnees)
+{
+    const QByteArray ligne = QByteArray(tampon, static_cast<qsizetype>(taille * nombre)).trimmed();
+    bool code = false;
+    const int valeur = ligne.left(3).toInt(&code);
+    if (code && valeur >= 400 && valeur < 600)
+        *static_cast<QString*>(donnees) = QString::fromUtf8(ligne);
+    return taille * nombre;
+}
+
 } // namespace
 
 void ObjetFtp::InitialiserCurl()
@@ -303,6 +315,34 @@ QList<ObjetFtp::Entree> ObjetFtp::ListerDossier(bool* ok)
     return entrees;
 }
 
+QStringList ObjetFtp::ListerNoms(bool* ok)
+{
+    bool liste = false;
+    QStringList noms;
+    for (const Entree& entree : ListerDossier(&liste))
+        noms << entree.nom;
+    if (!liste && m_curl) {
+        QByteArray reponse;
+        Preparer(m_courant, true);
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
+        curl_easy_setopt(m_curl, CURLOPT_DIRLISTONLY, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, garder);
+        curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, &reponse);
+        liste = Executer();
+        // Some servers give each name with the folder asked in front.
+        for (QByteArray ligne : reponse.split('\n')) {
+            if (ligne.endsWith('\r'))
+                ligne.chop(1);
+            const QString nom = QString::fromUtf8(ligne).section(QLatin1Char('/'), -1);
+            if (liste && !nom.isEmpty() && nom != QLatin1String(".") && nom != QLatin1String(".."))
+                noms << nom;
+        }
+    }
+    if (ok)
+        *ok = liste;
+    return noms;
+}
+
 // A command on a path, sent before the request's own folder change, so the path is absolute.
 bool ObjetFtp::Commande(const QString& verbe, const QString& nom)
 {
@@ -329,6 +369,9 @@ bool ObjetFtp::Commandes(const QStringList& lignes)
 void ObjetFtp::Preparer(const QString& chemin, bool dossier)
 {
     curl_easy_reset(m_curl);
+    m_dernierRefus.clear();
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, noterRefus);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &m_dernierRefus);
     curl_easy_setopt(m_curl, CURLOPT_URL, Url(chemin, dossier).toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_USERNAME, username.toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_PASSWORD, password.toUtf8().constData());

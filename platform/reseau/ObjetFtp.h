@@ -95,6 +95,13 @@ public:
     // The files and folders of the remote current folder, from the server's machine listing
     // (MLSD), without the folder itself and its parent; *ok false when the listing failed.
     QList<Entree> ListerDossier(bool* ok = nullptr);
+    // The names of the files and folders of the remote current folder: from the machine listing,
+    // or from the plain list of names (NLST) where the server has no machine listing.
+    QStringList ListerNoms(bool* ok = nullptr);
+
+    // The last refusal of the server in the last request, as it replied it ("553 Could not create
+    // file."); empty when it refused nothing.
+    QString DernierRefus() const { return m_dernierRefus; }
 
     // The remote current folder, absolute.
     QString RepertoireCourant() const { return m_courant; }
@@ -110,4 +117,5 @@ private:
 
     CURL* m_curl = nullptr;
     QString m_courant;
+    QString m_dernierRefus;
 };

@@ -279,6 +279,30 @@ bool TransfertSite::NomAccepte(const QString& nom)
     return true;
 }
 
+QString TransfertSite::NomTemporaire(const QString& nom)
+{
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    if (point <= 0)
+        return nom + QLatin1String(SuffixeEnvoi);
+    return nom.left(point) + QLatin1String(SuffixeEnvoi) + nom.mid(point);
+}
+
+bool TransfertSite::EstTemporaire(const QString& nom)
+{
+    const QLatin1String marque(SuffixeEnvoi);
+    if (nom.size() > marque.size() && nom.endsWith(marque))
+        return true;
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    return point > marque.size() && QStringView(nom).left(point).endsWith(marque);
+}
+
+void TransfertSite::SupprimerTemporaires(ObjetFtp& ftp)
+{
+    for (const QString& nom : ftp.ListerNoms())
+        if (EstTemporaire(nom))
+            ftp.SupprimerFichier(nom);
+}
+
 // The entries that a transfer sends, by name: plain files or folders with names that can be
 // sent; links are not followed.
 QFileInfoList TransfertSite::Entrees(const QString& dossier, bool dossiers)
@@ -314,30 +338,36 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
     m_hote.MarquerNonSauve();
     m_affichage.Total(QString());
 
-    Issue issue = Issue::Complete;
+    // What an earlier transfer left under a temporary name would be served as it is.
+    SupprimerTemporaires(ftp);
+    QString arret; // the message of a file that stops the folder
     for (const QFileInfo& fichier : Entrees(dossier, false)) {
         const QString element = chem + fichier.fileName();
         m_affichage.Encours(element);
         if (!QFile(fichier.absoluteFilePath()).open(QIODevice::ReadOnly)) {
-            MsgBox(QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(element), vbCritical, kTitreErreur);
-            issue = Issue::Arretee;
+            arret = QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(element);
             break;
         }
         if (!EnvoyerFichier(ftp, fichier)) {
+            const QString refus = ftp.DernierRefus(); // before another request replaces it
             if (ConnexionPerdue(ftp, element))
                 return Issue::Perdue;
-            ftp.SupprimerFichier(fichier.fileName() + QLatin1String(SuffixeEnvoi));
-            MsgBox(QStringLiteral("Le fichier %1 n'a pas pu être envoyé au serveur.").arg(element), vbCritical,
-                   kTitreErreur);
-            issue = Issue::Arretee;
+            arret = QStringLiteral("Le fichier %1 n'a pas pu être envoyé au serveur.").arg(element);
+            if (!refus.isEmpty())
+                arret += QLatin1Char('\n') + refus;
             break;
         }
         traiterEvenements();
         SupprimerLocal(fichier.absoluteFilePath());
     }
+    SupprimerTemporaires(ftp);
     // What stays of a stopped folder waits for the next transfer; its sub-folders too.
-    if (issue != Issue::Complete)
-        return issue;
+    if (!arret.isEmpty()) {
+        MsgBox(arret, vbCritical, kTitreErreur);
+        return Issue::Arretee;
+    }
+
+    Issue issue = Issue::Complete;
 
     for (const QFileInfo& sousDossier : Entrees(dossier, true)) {
         const QString nom = sousDossier.fileName();
@@ -369,7 +399,7 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
 bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
 {
     const QString nom = fichier.fileName();
-    const QString temporaire = nom + QLatin1String(SuffixeEnvoi);
+    const QString temporaire = NomTemporaire(nom);
     m_progression.DebutFichier(fichier.size());
     const bool envoye = ftp.EnvoyerFichier(
         fichier.absoluteFilePath(), temporaire,

@@ -18,8 +18,10 @@ struct InfoProjet;
 // The transfer of the generation folder to the site's remote folder by FTP. The folder is an
 // outbox: each file goes under a temporary name, renamed over its own once complete, and is
 // deleted locally only then, so a transfer that stops leaves exactly the unsent files for the
-// next one and no cut file online. A dynamic site's database is set up first. After a complete
-// upload the project's export flags are cleared.
+// next one and no cut file online. The temporary name keeps the file's extension, so that the
+// web server treats it as the file itself, and the temporary names that a stopped transfer left
+// are deleted from each remote folder the next one enters and leaves. A dynamic site's database
+// is set up first. After a complete upload the project's export flags are cleared.
 class TransfertSite
 {
 public:
@@ -29,7 +31,7 @@ public:
                                                           Connexion* vezuzIde,
                                                           const std::function<void(const QString&)>& etape)>;
 
-    // The suffix of a file while it is being sent.
+    // The mark of a file's name while it is being sent.
     static constexpr const char* SuffixeEnvoi = ".ovxenvoi";
     // How many times a transfer that failed after its upload is run again.
     static constexpr int32_t RelancesMax = 4;
@@ -61,6 +63,11 @@ public:
     static void EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier);
     // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\".
     static bool NomAccepte(const QString& nom);
+    // The name a file is sent under: the mark before its extension ("config_db.ovxenvoi.php"),
+    // after a name without one (".htaccess.ovxenvoi").
+    static QString NomTemporaire(const QString& nom);
+    // Whether a remote name is a temporary one: of that form, or of the older "index.php.ovxenvoi".
+    static bool EstTemporaire(const QString& nom);
 
 protected:
     // Deletes a sent file, read-only or not; raises Erreur when it stays.
@@ -78,6 +85,8 @@ private:
     bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier);
     // After a failure: whether the server still answers; when not, says so once.
     bool ConnexionPerdue(ObjetFtp& ftp, const QString& element);
+    // Deletes the temporary names of the remote current folder.
+    static void SupprimerTemporaires(ObjetFtp& ftp);
     void Finir();
     static QFileInfoList Entrees(const QString& dossier, bool dossiers);
 

@@ -15,6 +15,16 @@ ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier, int coupure, int envo
         arguments << QString::number(coupure);
     if (envoiCoupe > 0)
         arguments << QString::number(envoiCoupe) << QString::number(octetsEnvoi);
+    Demarrer(arguments);
+}
+
+ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier, const QStringList& pannes)
+{
+    Demarrer(QStringList{QStringLiteral(ORVANE_SERVEUR_FTP_SCRIPT), Utilisateur, MotDePasse, dossier} + pannes);
+}
+
+void ServeurFtpDeTest::Demarrer(const QStringList& arguments)
+{
     ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")), arguments);
     // The first line is the port, once the server listens.
     QDeadlineTimer limite(30000);

@@ -2,12 +2,16 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // An FTP server (pyftpdlib) on 127.0.0.1 for the life of the object, with one account whose
 // home is the folder given, passive and active modes allowed. With `coupure` 0 or more, every
 // download's data connection is closed after that many bytes, as a link that breaks off. With
 // `envoiCoupe` k above 0, the server stops dead once its k-th upload has received `octetsEnvoi`
-// bytes (kept on disk), as a link that breaks off in the middle of a file.
+// bytes (kept on disk), as a link that breaks off in the middle of a file. `pannes` are options
+// of tests/support/serveur_ftp.py: {"--meurt-au-renommage", "2"} stops it dead on the second
+// RNFR, {"--lecture-seule", "pages"} makes the folder "pages" refuse writes, {"--sans-mlsd"}
+// takes the machine listing away.
 //   ServeurFtpDeTest ftp(dossier.path());
 //   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
 //   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse
@@ -18,6 +22,7 @@ public:
     static const QString MotDePasse; // "m0t d'passe"
 
     explicit ServeurFtpDeTest(const QString& dossier, int coupure = -1, int envoiCoupe = 0, qint64 octetsEnvoi = 0);
+    ServeurFtpDeTest(const QString& dossier, const QStringList& pannes);
     ~ServeurFtpDeTest();
 
     bool Demarre() const { return m_port > 0; }
@@ -28,6 +33,8 @@ public:
     QString Journal();
 
 private:
+    void Demarrer(const QStringList& arguments);
+
     QProcess m_processus;
     int m_port = 0;
     QString m_erreur;

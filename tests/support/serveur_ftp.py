@@ -1,18 +1,26 @@
 """An FTP server for the tests: one account over a folder, on 127.0.0.1 and a free port.
 
-    serveur_ftp.py USER PASSWORD FOLDER [CUT [STOR_K STOR_N]]
+    serveur_ftp.py USER PASSWORD FOLDER [CUT [STOR_K STOR_N]] [OPTIONS]
 
 With CUT 0 or more, the data connection of every download (RETR) is closed after CUT bytes, as a
 link that breaks off. With STOR_K and STOR_N, the server stops dead (as a link that breaks off)
 once the STOR_K-th upload (from 1) has received STOR_N bytes; those bytes stay written. Prints the port on the first line of its output once it listens; logs every command received on
 its error output (passwords masked). Stops on SIGTERM.
+
+Options:
+  --meurt-au-renommage K   stops dead on receiving the K-th RNFR (from 1), the file sent kept
+  --lecture-seule FOLDER   refuses to write any file below FOLDER (relative to the account's
+                           home), as a read-only folder does: "550 Permission denied."
+  --sans-mlsd              has no machine listing (MLSD, MLST), as some servers
 """
+import errno
 import logging
 import os
 import signal
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -57,12 +65,46 @@ class StopDTPHandler(CutDTPHandler):
 
 
 class CountingFTPHandler(FTPHandler):
+    rnfr_k = 0
+    rnfrs = 0
+
     def ftp_STOR(self, file, mode="w"):
         StopDTPHandler.stors += 1
         return super().ftp_STOR(file, mode)
 
+    def ftp_RNFR(self, path):
+        CountingFTPHandler.rnfrs += 1
+        if CountingFTPHandler.rnfrs == CountingFTPHandler.rnfr_k:
+            os._exit(0)
+        return super().ftp_RNFR(path)
+
+
+class ReadOnlyFS(AbstractedFS):
+    """Refuses to open for writing any file below `folder`."""
+
+    folder = None
+
+    def open(self, filename, mode):
+        if "r" not in mode or "+" in mode:
+            if os.path.commonpath([os.path.realpath(filename), ReadOnlyFS.folder]) == ReadOnlyFS.folder:
+                raise PermissionError(errno.EACCES, os.strerror(errno.EACCES), filename)
+        return super().open(filename, mode)
+
+
+def option(name, has_value=True):
+    """Takes an option off the command line: its value, True for a flag, None when absent."""
+    if name not in sys.argv:
+        return None
+    i = sys.argv.index(name)
+    value = sys.argv[i + 1] if has_value else True
+    del sys.argv[i:i + (2 if has_value else 1)]
+    return value
+
 
 def main():
+    rnfr_k = option("--meurt-au-renommage")
+    read_only = option("--lecture-seule")
+    no_mlsd = option("--sans-mlsd", has_value=False)
     user, password, folder = sys.argv[1:4]
     cut = int(sys.argv[4]) if len(sys.argv) > 4 else -1
     stor_k, stor_n = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (0, 0)
@@ -77,6 +119,13 @@ def main():
         CutDTPHandler.limit = cut
         handler.dtp_handler = CutDTPHandler
         handler.use_sendfile = False
+    if rnfr_k is not None:
+        CountingFTPHandler.rnfr_k = int(rnfr_k)
+    if read_only is not None:
+        ReadOnlyFS.folder = os.path.realpath(os.path.join(folder, read_only))
+        handler.abstracted_fs = ReadOnlyFS
+    if no_mlsd:
+        handler.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
     if stor_k > 0:
         CutDTPHandler.limit = cut if cut >= 0 else 1 << 62
         StopDTPHandler.stor_k = stor_k

@@ -11,8 +11,11 @@
 #include "studio/publishing/TestsConnexion.h"
 #include "tests/studio/publishing/RasDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
+#include "tests/support/ServeurLighttpdDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,9 +45,10 @@ protected:
         sql(QStringLiteral("UPDATE Site SET ExportFond = True"));
     }
 
-    void ecrire(const QString& relatif, const QByteArray& octets)
+    void ecrire(const QString& relatif, const QByteArray& octets) { ecrireDans(sortie.filePath(relatif), octets); }
+
+    static void ecrireDans(const QString& chemin, const QByteArray& octets)
     {
-        const QString chemin = sortie.filePath(relatif);
         QDir().mkpath(QFileInfo(chemin).path());
         FichierTexte::EcrireOctets(chemin, octets);
     }
@@ -340,25 +344,157 @@ TEST_F(TransfertSiteTest, LeavesRefusedNamesAndLinksInTheOutbox)
     EXPECT_EQ(FichierTexte::LireOctets(ailleurs.filePath(QStringLiteral("secret.txt"))), QByteArray("secret"));
 }
 
-// A file the server refuses stops its folder only: one message, the file and the rest of its
-// folder stay in the outbox, other folders are sent, nothing of it is left online under its
-// temporary name, and the flags stay set.
+// A file the server refuses stops its folder only: one message with the server's reply, the file
+// and the rest of its folder stay in the outbox, other folders are sent, nothing of it is left
+// online under its temporary name, and the flags stay set.
 TEST_F(TransfertSiteTest, AFileTheServerRefusesStopsItsFolder)
 {
-    remplir();
-    ecrire(QStringLiteral("pages/0.html"), kPage.toUtf8());
-    // A folder where the page should go: the server can neither rename over it nor delete it.
-    QDir().mkpath(distant(QStringLiteral("pages/0.html")));
-    transferer();
-    ASSERT_EQ(messages.Textes(), QStringList{"Le fichier pages/0.html n'a pas pu être envoyé au serveur."});
-    EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur"));
-    EXPECT_EQ(messages.Messages.first().icone, vbCritical);
-    EXPECT_EQ(contenuDossier(sortie.path()).keys(), (QStringList{"pages/0.html", "pages/1.html", "pages/vide.css"}));
-    EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{".htaccess", "img/Mes Images/Photo.PNG", "index.html"}));
-    EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
-    EXPECT_NE(hote.projet.Transfere, QStringLiteral("oui"));
-    EXPECT_FALSE(affichage.visible);
-    EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+    struct Cas {
+        const char* nom;
+        QStringList pannes;
+        QString reponse;
+    } const cas[] = {
+        // A folder where the page should go: the server can neither rename over it nor delete it.
+        {"a folder in the way", {}, "550 Is a directory."},
+        {"a read-only folder", {"--lecture-seule", "pages"}, "550 Permission denied."},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        messages.Effacer();
+        hote.journal.clear();
+        QDir(distant()).removeRecursively();
+        QDir().mkpath(distant());
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), c.pannes);
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        if (c.pannes.isEmpty())
+            QDir().mkpath(distant(QStringLiteral("pages/0.html")));
+        remplir();
+        ecrire(QStringLiteral("pages/0.html"), kPage.toUtf8());
+        transferer();
+        ASSERT_EQ(messages.Textes(),
+                  QStringList{"Le fichier pages/0.html n'a pas pu être envoyé au serveur.\n" + c.reponse});
+        EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur"));
+        EXPECT_EQ(messages.Messages.first().icone, vbCritical);
+        EXPECT_EQ(contenuDossier(sortie.path()).keys(), (QStringList{"pages/0.html", "pages/1.html", "pages/vide.css"}));
+        EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{".htaccess", "img/Mes Images/Photo.PNG", "index.html"}));
+        EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
+        EXPECT_NE(hote.projet.Transfere, QStringLiteral("oui"));
+        EXPECT_FALSE(affichage.visible);
+        EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
+        QDir(sortie.path()).removeRecursively();
+        QDir().mkpath(sortie.path());
+    }
+}
+
+// The server dies between an upload and its rename, at each file in turn. Whatever name it then
+// holds, PHP's web server shows neither the database password nor PHP source, and lighttpd works
+// the includes of a page; the next transfer completes the site and leaves no temporary name.
+TEST_F(TransfertSiteTest, ACutBeforeTheRenameShowsNothingTheFileWouldNot)
+{
+    const QByteArray motDePasse = "S3cr3t-mysql";
+    const QStringList ordre{"index.php", "page.shtml", "include/config_db.php", "include/menu.html"};
+    ServeurPhpDeTest php(distant());
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    ServeurLighttpdDeTest lighttpd(distant());
+    ASSERT_TRUE(lighttpd.Demarre()) << lighttpd.Erreur().toStdString();
+    for (qsizetype k = 0; k < ordre.size(); ++k) {
+        SCOPED_TRACE(ordre[k].toStdString());
+        messages.Effacer();
+        ecrire(QStringLiteral("index.php"), "<?php $titre = 'Accueil'; ?><html><?php echo $titre; ?></html>\n");
+        ecrire(QStringLiteral("page.shtml"), "<html><!--#include virtual=\"/include/menu.html\" --></html>\n");
+        ecrire(QStringLiteral("include/config_db.php"), "<?php\n$ovPasswd = '" + motDePasse + "';\n?>");
+        ecrire(QStringLiteral("include/menu.html"), "<p>menu</p>\n");
+        const auto envoye = contenuDossier(sortie.path());
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(),
+                                                     QStringList{"--meurt-au-renommage", QString::number(k + 1)});
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        transferer();
+        ASSERT_EQ(messages.Textes(),
+                  QStringList{"La connexion au serveur a été perdue pendant l'envoi de " + ordre[k] + "."});
+        const QString dossier = QFileInfo(ordre[k]).path();
+        ASSERT_TRUE(QFile::exists(distant(dossier + '/' + TransfertSite::NomTemporaire(QFileInfo(ordre[k]).fileName()))));
+
+        ClientHttpDeTest visiteur;
+        for (const QString& nom : contenuDossier(distant()).keys()) {
+            SCOPED_TRACE(nom.toStdString());
+            const auto parPhp = visiteur.Lire(php.Adresse() + nom);
+            EXPECT_EQ(parPhp.statut, 200);
+            EXPECT_FALSE(parPhp.corps.contains(motDePasse));
+            EXPECT_FALSE(parPhp.corps.contains("<?php"));
+            const auto parLighttpd = visiteur.Lire(lighttpd.Adresse() + nom);
+            EXPECT_EQ(parLighttpd.statut, 200);
+            EXPECT_FALSE(parLighttpd.corps.contains("<!--#"));
+        }
+
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
+        ASSERT_TRUE(serveur->Demarre());
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        messages.Effacer();
+        transferer();
+        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(contenuDossier(distant()), envoye);
+    }
+}
+
+// The temporary names that earlier transfers left, of both forms, go from each folder a transfer
+// enters, before it sends anything there, on a server with or without the machine listing; other
+// names stay.
+TEST_F(TransfertSiteTest, RemovesTheTemporaryNamesEarlierTransfersLeft)
+{
+    for (const QStringList& pannes : {QStringList(), QStringList{"--sans-mlsd"}}) {
+        SCOPED_TRACE(pannes.join(' ').toStdString());
+        messages.Effacer();
+        QDir(distant()).removeRecursively();
+        for (const char* nom : {"index.php.ovxenvoi", ".htaccess.ovxenvoi", "page.ovxenvoi.html", "lisez.moi",
+                                "ovxenvoi.html", "a.ovxenvoi.b.html", "include/config_db.php.ovxenvoi",
+                                "include/menu.ovxenvoi.html"})
+            ecrireDans(distant(QString::fromLatin1(nom)), "<?php");
+        ecrire(QStringLiteral("index.php"), "<?php echo 1; ?>");
+        ecrire(QStringLiteral("include/config_db.php"), "<?php $ovPasswd = 'x'; ?>");
+        const auto envoye = contenuDossier(sortie.path());
+
+        // Cut in the first upload: the folder was already cleared.
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), QStringList{"-1", "1", "5"} + pannes);
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        transferer();
+        ASSERT_EQ(messages.Textes(), QStringList{"La connexion au serveur a été perdue pendant l'envoi de index.php."});
+        EXPECT_EQ(QDir(distant()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{"a.ovxenvoi.b.html", "index.ovxenvoi.php", "lisez.moi", "ovxenvoi.html"}));
+
+        messages.Effacer();
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), pannes);
+        ASSERT_TRUE(serveur->Demarre());
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        transferer();
+        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{"a.ovxenvoi.b.html", "include/config_db.php", "index.php",
+                                                                 "lisez.moi", "ovxenvoi.html"}));
+        EXPECT_EQ(contenuDossier(distant()).value("include/config_db.php"), envoye.value("include/config_db.php"));
+    }
+}
+
+// The temporary name keeps the extension that tells the web server what the file is.
+TEST(NomTemporaire, KeepsTheExtension)
+{
+    struct Cas {
+        const char* nom;
+        const char* temporaire;
+    } const cas[] = {
+        {"config_db.php", "config_db.ovxenvoi.php"}, {"page.2.shtml", "page.2.ovxenvoi.shtml"},
+        {".htaccess", ".htaccess.ovxenvoi"},         {"LISEZMOI", "LISEZMOI.ovxenvoi"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom)), QString::fromLatin1(c.temporaire));
+        EXPECT_TRUE(TransfertSite::EstTemporaire(QString::fromLatin1(c.temporaire))) << c.temporaire;
+        EXPECT_FALSE(TransfertSite::EstTemporaire(QString::fromLatin1(c.nom))) << c.nom;
+    }
+    for (const char* nom : {"index.php.ovxenvoi", "a.b.ovxenvoi"})
+        EXPECT_TRUE(TransfertSite::EstTemporaire(QString::fromLatin1(nom))) << nom;
+    for (const char* nom : {".ovxenvoi", "ovxenvoi.html", ".ovxenvoi.php", "a.ovxenvoi.b.html"})
+        EXPECT_FALSE(TransfertSite::EstTemporaire(QString::fromLatin1(nom))) << nom;
 }
 
 // The link breaks off in the middle of a file: one message, the outbox holds exactly what was not
@@ -395,7 +531,7 @@ TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
     for (const QString& ligne : serveur->Journal().split(QLatin1Char('\n')))
         if (ligne.contains(QStringLiteral("<- STOR ")))
             stor << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
-    EXPECT_EQ(stor, (QStringList{"b.html.ovxenvoi", "c.html.ovxenvoi", "d.html.ovxenvoi"}));
+    EXPECT_EQ(stor, (QStringList{"b.ovxenvoi.html", "c.ovxenvoi.html", "d.ovxenvoi.html"}));
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
 }
 
@@ -444,7 +580,7 @@ TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
         transfert.transferer(nbexp);
         EXPECT_EQ(nbexp, c.relances);
         EXPECT_EQ(messages.Textes(), QStringList());
-        const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.html\\.ovxenvoi$"),
+        const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.ovxenvoi\\.html$"),
                                           QRegularExpression::MultilineOption);
         EXPECT_EQ(serveur->Journal().mid(debut).count(envoiDeA), std::min(c.echecs + 1, 5));
         EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("a.html"))), !c.complet);

@@ -105,9 +105,9 @@ TEST_F(TransfertSiteGenereTest, EachModeReachesTheServerAsGenerated)
         messages.Reponses.clear();
         QStringList attendus;
         for (const QString& fichier : contenuDossier(dossier).keys())
-            attendus << fichier.section(QLatin1Char('/'), -1) + QLatin1String(TransfertSite::SuffixeEnvoi);
+            attendus << TransfertSite::NomTemporaire(fichier.section(QLatin1Char('/'), -1));
         attendus.sort();
-        ASSERT_TRUE(attendus.contains(QStringLiteral("2") + extension + QLatin1String(TransfertSite::SuffixeEnvoi)));
+        ASSERT_TRUE(attendus.contains(TransfertSite::NomTemporaire(QStringLiteral("2") + extension)));
         const auto complet = contenuDossier(www());
         auto apres = complet;
         for (const auto& [fichier, octets] : contenuDossier(dossier).asKeyValueRange())
