@@ -91,6 +91,19 @@ QString WebUtils::ColorToHexa(int32_t color) const
         + CompleteChaine(hexa16(ColorToBlue(color)), 0, zero, 2);
 }
 
+QString WebUtils::CodeCouleurSaisi(const QString& texte)
+{
+    QString chiffres = texte.left(7).toUpper().remove(QLatin1Char('#'));
+    while (chiffres.size() < 6)
+        chiffres += QLatin1Char('0');
+    QString code = QStringLiteral("#");
+    for (const QChar c : chiffres.left(6))
+        code += (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+                    ? c
+                    : QLatin1Char('0');
+    return code;
+}
+
 int32_t WebUtils::HexaToValeur(const QString& texte) const
 {
     static const QString chiffres = QStringLiteral("0123456789ABCDEF");

@@ -27,6 +27,10 @@ public:
 
     // "#RRGGBB", upper-case; each component is written as a 16-bit value, so -1 gives #FFFF0000.
     QString ColorToHexa(int32_t color) const;
+    // What a colour box keeps of a typed code: "#" and six upper-case hexadecimal digits, from
+    // the first seven characters without their "#", padded with "0"; a character other than an
+    // ASCII digit or a letter A to F (other scripts' digits included) becomes "0".
+    static QString CodeCouleurSaisi(const QString& texte);
     // "#RRGGBB" ("#" optional) -> 0x00BBGGRR. Raises Erreur 6 beyond the 32-bit range.
     int32_t HexaToLong(const QString& sHexColor) const;
     // The value of a pair of hexadecimal digits ("3A" -> 58). Raises Erreur 5 on an empty text.

@@ -80,7 +80,8 @@ public:
     std::unique_ptr<webnews> CopieNewsVers(Connexion* concour, const QString& cheminprojet = QString());
 
     // --- Ticker ---------------------------------------------------------------------------------
-    // The style and script block of the box for the studio's preview.
+    // The style and script block of the box for the studio's preview; a box without items is an
+    // empty frame of its size, with nothing to scroll.
     QString Previsu(const ParametresPrevisu& parametres) override
     {
         (void)parametres;
@@ -92,7 +93,7 @@ public:
     QString Exporter(bool Statique);
     // The length of Previsu's text (popup pages of picture links are written on the way).
     int32_t TailleObjet() override;
-    // The statement that starts the ticker: "objscroll<NumNews>_start();".
+    // The statement that starts the ticker: "objscroll<NumNews>_start();", empty without items.
     QString OnLoad() override;
 
     // --- Item links -----------------------------------------------------------------------------

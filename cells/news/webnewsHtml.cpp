@@ -37,6 +37,9 @@ int32_t webnews::TailleObjet()
 
 QString webnews::OnLoad()
 {
+    // An empty box has nothing to scroll and defines no start function.
+    if (ListNews().Count() == 0)
+        return QString();
     return QStringLiteral("objscroll%1_start();").arg(NumNews);
 }
 
@@ -129,13 +132,21 @@ QString webnews::bloc(bool pourExport, bool Statique)
       << d + QStringLiteral("('<div id=") + o + QStringLiteral("_cadre STYLE=\"position:absolute;width:'+(") + o
              + QStringLiteral("_largeur-8)+'px;height:'+(") + o
              + QStringLiteral("_hauteur-8)+'px;top:4px;left:4px;clip:rect(0px '+(") + o
-             + QStringLiteral("_largeur-8)+'px '+(") + o + QStringLiteral("_hauteur-8)+'px 0px)\">');")
-      << d + QStringLiteral("('<div id=") + o + QStringLiteral("er_1 style=\"position:absolute;width:'+(") + o
+             + QStringLiteral("_largeur-8)+'px '+(") + o + QStringLiteral("_hauteur-8)+'px 0px)\">');");
+    // A box without items stays an empty frame of its size: no layers and nothing to scroll.
+    if (items.Count() == 0) {
+        l << d + QStringLiteral("('</div></div>');") << QStringLiteral("</script>");
+        return l.join(FinLigne);
+    }
+    // A single item leaves the second layer empty until the first start writes it there.
+    const QString suivant =
+        items.Count() > 1 ? QStringLiteral("'+") + o + QStringLiteral("_message[1]+'") : QString();
+    l << d + QStringLiteral("('<div id=") + o + QStringLiteral("er_1 style=\"position:absolute;width:'+(") + o
              + QStringLiteral("_largeur-8)+'px;left:0px;top:0px;\" CLASS=") + o + QStringLiteral(">'+") + o
              + QStringLiteral("_message[0]+'</div>');")
       << d + QStringLiteral("('<div id=") + o + QStringLiteral("er_2 style=\"position:absolute;width:'+(") + o
              + QStringLiteral("_largeur-8)+'px;left:0px;top:'+") + o + QStringLiteral("_hauteur+'px;\" CLASS=") + o
-             + QStringLiteral(">'+") + o + QStringLiteral("_message[1]+'</div>');")
+             + QLatin1Char('>') + suivant + QStringLiteral("</div>');")
       << d + QStringLiteral("('</div></div>');")
       << o + QStringLiteral("_mode =1;")
       << o + QStringLiteral("_actuel = 0;");

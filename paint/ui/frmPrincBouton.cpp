@@ -384,16 +384,7 @@ void frmPrincBouton::codeChange()
         return;
     m_occupe = true;
     const int position = txCol->cursorPosition();
-    QString code = txCol->text().left(7).toUpper().remove(QLatin1Char('#'));
-    while (code.size() < 6)
-        code.append(QLatin1Char('0'));
-    QString normal = QStringLiteral("#");
-    for (int i = 0; i < 6; ++i) {
-        const QChar c = code.at(i);
-        normal.append((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-                          ? c
-                          : QLatin1Char('0'));
-    }
+    const QString normal = WebUtils::CodeCouleurSaisi(txCol->text());
     txCol->setText(normal);
     txCol->setCursorPosition(position == 0 ? 1 : position);
     const WebUtils utils;

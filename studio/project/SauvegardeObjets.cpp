@@ -38,27 +38,30 @@ void SauvegardeObjets::Sauvegarder(Connexion& con, const Progression& progressio
         const QString type = QString::fromLatin1(table.type);
         if (!RegistreObjets::EstEnregistre(type))
             continue;
+        QList<int32_t> numeros;
         try {
-            QList<int32_t> numeros;
-            {
-                Recordset rs;
-                rs.Open(QString::fromLatin1(table.requete), &con);
-                for (; !rs.Eof(); rs.MoveNext())
-                    numeros.append(rs.Entier(table.colonne, -1));
-            }
-            if (numeros.isEmpty())
-                continue;
-            if (progression)
-                progression(0, int(numeros.size()));
-            std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(type);
-            int fait = 0;
-            for (int32_t numero : numeros) {
+            Recordset rs;
+            rs.Open(QString::fromLatin1(table.requete), &con);
+            for (; !rs.Eof(); rs.MoveNext())
+                numeros.append(rs.Entier(table.colonne, -1));
+        } catch (const Erreur&) {
+            continue;
+        }
+        if (numeros.isEmpty())
+            continue;
+        if (progression)
+            progression(0, int(numeros.size()));
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(type);
+        int fait = 0;
+        for (int32_t numero : numeros) {
+            // An object that fails is left for the next save; the others of its kind go on.
+            try {
                 if (objet && objet->Ouvrir(numero, &con))
                     objet->Sauvegarder();
-                if (progression)
-                    progression(++fait, int(numeros.size()));
+            } catch (const Erreur&) {
             }
-        } catch (const Erreur&) {
+            if (progression)
+                progression(++fait, int(numeros.size()));
         }
     }
     if (ecriture)

@@ -14,7 +14,8 @@ public:
     // Told the row count when a table with rows begins (valeur 0), then each row done.
     using Progression = std::function<void(int valeur, int maximum)>;
 
-    // Errors of a table (a missing table, an object that fails) are passed over, table by table.
+    // Errors are passed over: a table that cannot be read skips its kind, an object that fails
+    // only itself.
     // The files brought in are flushed to the disk together at the end: a failure there raises
     // Erreur 75.
     static void Sauvegarder(Connexion& con, const Progression& progression = {});

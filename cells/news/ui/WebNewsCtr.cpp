@@ -7,10 +7,7 @@
 #include "cells/texte/WebTexte.h"
 #include "cells/ui/ControlesCompacts.h"
 #include "cells/ui/FlechesHautBas.h"
-#include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "platform/ui/PaletteCouleur.h"
-#include "webutils/WebUtils.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,12 +95,6 @@ void WebNewsCtr::construireProprietes()
     temps->setText(QStringLiteral("5"));
     Scrolltemps = new FlechesHautBas(1, 20, 1, 5, FrameProprietes);
     Scrolltemps->setObjectName(QStringLiteral("Scrolltemps"));
-    cmdCouleur = Bouton("cmdCouleur", QStringLiteral("&Couleur de fond"), FrameProprietes);
-    TextCouleur = Apercu("TextCouleur", FrameProprietes);
-    TextCouleur->setEnabled(false);
-    cmdImage = Bouton("cmdImage", QStringLiteral("&Image de fond"), FrameProprietes);
-    TextImage = Boite("TextImage", FrameProprietes);
-    TextImage->setReadOnly(true);
 
     g->addWidget(new QLabel(QStringLiteral("Nom de l'objet"), FrameProprietes), 0, 0);
     g->addWidget(TextNom, 0, 1, 1, 5);
@@ -120,15 +111,6 @@ void WebNewsCtr::construireProprietes()
     g->addLayout(duree, 1, 5);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    // The background on a row of its own, so that its buttons do not widen the columns above.
-    auto* fond = new QHBoxLayout;
-    fond->setSpacing(2);
-    TextCouleur->setFixedWidth(TextCouleur->fontMetrics().horizontalAdvance(QStringLiteral("#FFFFFF")) + 16);
-    fond->addWidget(cmdCouleur);
-    fond->addWidget(TextCouleur);
-    fond->addWidget(cmdImage);
-    fond->addWidget(TextImage, 1);
-    g->addLayout(fond, 2, 0, 1, 6);
 }
 
 void WebNewsCtr::construireListe()
@@ -185,8 +167,6 @@ void WebNewsCtr::connecter()
             Taille_Change(Hauteur, objet->Hauteur);
     });
     connect(Scrolltemps, &QSpinBox::valueChanged, this, [this](int valeur) { temps->setText(QString::number(valeur)); });
-    connect(cmdCouleur, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { cmdCouleur_Click(); }); });
-    connect(cmdImage, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { cmdImage_Click(); }); });
 
     // A row chosen by the mouse or the keyboard is a click; rows selected while the grid is
     // refilled are not.
@@ -228,7 +208,6 @@ void WebNewsCtr::Ouvrir(webnews* news)
         const QSignalBlocker bloque(Scrolltemps);
         Scrolltemps->setValue(objet->TempsAffichage);
     }
-    AfficherFond();
     RemplirGrille();
     QTreeWidgetItem* rangee = GrilleChamps->currentItem();
     if (rangee && rangee->isSelected()) {
@@ -268,45 +247,6 @@ void WebNewsCtr::Taille_Change(QLineEdit* boite, int32_t& taille)
     int32_t lue = 0;
     if (LireTaille(boite->text(), lue))
         taille = lue;
-}
-
-void WebNewsCtr::cmdCouleur_Click()
-{
-    if (!objet)
-        return;
-    const int32_t couleur = PaletteCouleur::ChoixCouleur(objet->bgcolor, objet->ConnexionNews);
-    if (couleur == -1)
-        return;
-    objet->bgcolor = couleur;
-    AfficherFond();
-}
-
-void WebNewsCtr::cmdImage_Click()
-{
-    if (!objet)
-        return;
-    const QString chemin = MessageService::Actif().ChoisirFichierOuvrir(
-        QStringLiteral("Image de fond"), QStringLiteral("Images (*.gif *.jpg *.jpeg *.png *.bmp)"), QString());
-    // A cancel keeps the picture.
-    if (chemin.isEmpty())
-        return;
-    objet->ImgBackground = chemin;
-    AfficherFond();
-}
-
-void WebNewsCtr::AfficherFond()
-{
-    const int32_t couleur = objet->bgcolor;
-    const QColor fond = PaletteCouleur::VersQColor(couleur);
-    TextCouleur->setText(WebUtils().ColorToHexa(couleur));
-    // The colour's own name written on it, readable whatever the colour.
-    TextCouleur->setStyleSheet(fond.isValid()
-                                   ? QStringLiteral("QLineEdit { background-color: %1; color: %2; }")
-                                         .arg(fond.name(), fond.lightness() > 127 ? QStringLiteral("black")
-                                                                                   : QStringLiteral("white"))
-                                   : QString());
-    TextImage->setText(objet->ImgBackground);
-    TextImage->setCursorPosition(0);
 }
 
 // --- Link -----------------------------------------------------------------------------------------

@@ -17,8 +17,8 @@ class QTreeWidgetItem;
 class WebTexte;
 class webnews;
 
-// The editor of one news box inside the object manager window: its name, size, display time,
-// background colour and picture, and its ordered items, each with its title, comment, the style
+// The editor of one news box inside the object manager window: its name, size, display time and
+// its ordered items, each with its title, comment, the style
 // of each (shown in a preview box) and its link. Every edit goes at once into the object in
 // memory, except the name and the display time, which Valider writes; the window saves the
 // object. Only the link command writes to the database (the item's row of Liens).
@@ -51,8 +51,6 @@ public:
     // -1 moves the current item one place up the ticker ("+"), +1 one place down ("-").
     void DeplacerNews(int sens);
     void Style_Click(bool titre);
-    void cmdCouleur_Click();
-    void cmdImage_Click();
     void cmdlien_Click();
 
     // The link editor the link command opens: given the kind "News", the item's link number, an
@@ -68,10 +66,6 @@ public:
     QLineEdit* Hauteur;
     QLineEdit* temps;
     FlechesHautBas* Scrolltemps;
-    QPushButton* cmdCouleur;
-    QLineEdit* TextCouleur;
-    QPushButton* cmdImage;
-    QLineEdit* TextImage;
     // The items.
     QGroupBox* FrameNews;
     QTreeWidget* GrilleChamps;
@@ -100,7 +94,6 @@ private:
     void RemplirGrille();
     void AfficherDetail();
     void AfficherApercuStyles();
-    void AfficherFond();
     void ActiverDetail(bool on);
     void TextLibelle_Change();
     void TextComment_Change();

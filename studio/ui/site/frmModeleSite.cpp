@@ -424,17 +424,6 @@ void frmModeleSite::cmdright_Click()
     DessinerMiniatures();
 }
 
-QString frmModeleSite::NormaliserCouleur(const QString& texte)
-{
-    QString chiffres = texte.left(7).toUpper().remove(QLatin1Char('#'));
-    while (chiffres.size() < 6)
-        chiffres += QLatin1Char('0');
-    QString resultat = QStringLiteral("#");
-    for (QChar c : chiffres.left(6))
-        resultat += (c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))) ? c : QLatin1Char('0');
-    return resultat;
-}
-
 void frmModeleSite::majCouleur(int32_t couleur)
 {
     CouleurPersoChoisie = couleur;
@@ -447,7 +436,7 @@ void frmModeleSite::txCol_Change()
         return;
     MajEnCours = true;
     const int curseur = txCol->cursorPosition();
-    txCol->setText(NormaliserCouleur(txCol->text()));
+    txCol->setText(WebUtils::CodeCouleurSaisi(txCol->text()));
     txCol->setCursorPosition(curseur == 0 ? 1 : std::min<int>(curseur, txCol->text().size()));
     majCouleur(WebUtils().HexaToLong(txCol->text()));
     MajEnCours = false;

@@ -48,10 +48,6 @@ public:
     void AfficheProgress(const QString& titre) override;
     void FermerProgress() override;
 
-    // The colour box's text made a colour: the first 7 characters in upper case without "#",
-    // padded with "0" to 6, each that is no hexadecimal digit read "0" ("ab" gives "#AB0000").
-    static QString NormaliserCouleur(const QString& texte);
-
     // Handlers, named after the controls they serve; coordinates in pixels of the control.
     void DessinerMiniatures();
     void PictureBouton_MouseMove(int x, int y);

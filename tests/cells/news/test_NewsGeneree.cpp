@@ -81,6 +81,23 @@ TEST_F(NewsGeneree, ThePageHoldsAndStartsTheTicker)
 // function it would not define.
 TEST_F(NewsGeneree, EachSubPageStartsOnlyTheBoxesItShows)
 {
+    // Every box of the page holds an item: an empty one has nothing to start.
+    QList<int32_t> boites;
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT NumNews FROM News WHERE NumNews IN (SELECT numligne FROM Ligne WHERE numpage = 2)"),
+                &con);
+        for (; !rs.Eof(); rs.MoveNext())
+            boites << rs.Entier("NumNews", -1);
+    }
+    for (const int32_t n : boites) {
+        webnews boite;
+        boite.Ouvrir(n, &con);
+        if (boite.ListNews().Count() == 0) {
+            boite.ListNews().Add(-1, QStringLiteral("Info"), QString(), -1, -1, -1, 1);
+            boite.Enregistrer();
+        }
+    }
     generer(QStringLiteral("Statique"));
     static const QRegularExpression demarre(QStringLiteral("(objscroll\\d+)_start\\(\\);"));
     static const QRegularExpression definie(QStringLiteral("function (objscroll\\d+)_start\\(\\)"));

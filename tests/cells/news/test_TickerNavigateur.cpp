@@ -1,7 +1,7 @@
 // The news ticker run by the real browser (Qt WebEngine, offscreen) in a generated page file, its
 // animation started as the page's start-up code starts it: the items follow one another and
-// scroll up, a single item cycles, and a picture link opens its popup page through the frame's
-// openwin, window.open being recorded.
+// scroll up, a single item cycles, an empty box stays an empty frame, and a picture link opens
+// its popup page through the frame's openwin, window.open being recorded.
 #include "tests/cells/news/ProjetNews.h"
 
 #include "platform/files/ProgramFolder.h"
@@ -123,6 +123,26 @@ TEST_F(TickerDansLeNavigateur, ASingleItemCyclesOutAndBackIn)
     EXPECT_TRUE(sorti);
     EXPECT_EQ(ResultatScript(vue.get(), "document.getElementById('" + prefixe + "er_2').textContent").toString(),
               "SeulcSeul");
+}
+
+// An empty box, in the generated page and in the preview: a frame of its size that shows nothing
+// (no "undefined" for items that are not there) and has no animation to start.
+TEST_F(TickerDansLeNavigateur, AnEmptyBoxIsAnEmptyFrame)
+{
+    webnews boite;
+    boite.Ouvrir(NouvelleBoite(), con());
+    boite.Largeur = 150;
+    boite.Hauteur = 40;
+    prefixe = "objscroll" + QString::number(boite.NumNews);
+    Charger(PageDuSite(boite));
+    const QString cadre = "document.getElementById('" + prefixe + "_relativ')";
+    EXPECT_EQ(ResultatScript(vue.get(), cadre + ".offsetWidth + 'x' + " + cadre + ".offsetHeight").toString(), "150x40");
+    EXPECT_EQ(ResultatScript(vue.get(), cadre + ".textContent").toString(), "");
+    EXPECT_EQ(ResultatScript(vue.get(), "typeof " + prefixe + "_start").toString(), "undefined");
+
+    const QString apercu = DansLeNavigateur("<!DOCTYPE html><html><body>" + boite.Previsu() + "</body></html>",
+                                            cadre + ".textContent + '|' + document.body.innerText");
+    EXPECT_EQ(apercu, "|");
 }
 
 TEST_F(TickerDansLeNavigateur, APictureLinkOpensItsPopupSizedToThePicture)

@@ -1,7 +1,7 @@
-// The news ticker's block: the whole text for an empty box, the item lines, styles and their
-// escaping, the start statement; every kind of item link in the preview and in each generation
-// mode, with the popup pages of picture links and the linked files copied into the site; the
-// generated page parsed by html5lib.
+// The news ticker's block: the whole text for an empty box and for boxes of one and two items,
+// the item lines, styles and their escaping, the start statement; every kind of item link in the
+// preview and in each generation mode, with the popup pages of picture links and the linked files
+// copied into the site; the generated page parsed by html5lib.
 #include "tests/cells/news/ProjetNews.h"
 
 #include "cells/GestionCriteres.h"
@@ -46,37 +46,65 @@ protected:
         return style.GenererStyle(false);
     }
 
+    // Makes the box number 7, of 200 x 60 pixels and 3 seconds, and gives the lines of its
+    // block from the style element to its frame, its messages apart.
+    QStringList Boite7()
+    {
+        boite.NumNews = 7;
+        boite.Largeur = 200;
+        boite.Hauteur = 60;
+        boite.TempsAffichage = 3;
+        return {
+            "<STYLE type=\"text/css\">",
+            ".objscroll7 {font-size:14px;font-family:Verdana;color:#000000;}",
+            RegleParDefaut(false),
+            RegleParDefaut(true),
+            "",
+            "</style>",
+            "<script language=\"JavaScript1.2\">",
+            "objscroll7_largeur = 200;",
+            "objscroll7_hauteur = 60;",
+            "objscroll7_bgcolor = '';",
+            "objscroll7_background = \"\";",
+            "objscroll7_pause_seconde = 3;",
+            "objscroll7_message = new Array;",
+            "function d7(texte)",
+            "{",
+            "document.write(texte);",
+            "}",
+            "d7('<div id=objscroll7_relativ STYLE=\"position:relative;width:'+objscroll7_largeur+'px;height:'+objscroll7_hauteur+'px;background-color:'+objscroll7_bgcolor+';background-image:url('+objscroll7_background+')\">');",
+            "d7('<div id=objscroll7_cadre STYLE=\"position:absolute;width:'+(objscroll7_largeur-8)+'px;height:'+(objscroll7_hauteur-8)+'px;top:4px;left:4px;clip:rect(0px '+(objscroll7_largeur-8)+'px '+(objscroll7_hauteur-8)+'px 0px)\">');",
+        };
+    }
+
     webnews boite;
 };
 
-TEST_F(TickerNews, AnEmptyBoxWritesTheWholeBlock)
+// An empty box is an empty frame of its size: no layer names an item that is not there, and
+// nothing is started.
+TEST_F(TickerNews, AnEmptyBoxWritesItsFrameAndNothingToScroll)
 {
-    boite.NumNews = 7;
-    boite.Largeur = 200;
-    boite.Hauteur = 60;
-    boite.TempsAffichage = 3;
-    const QString attendu = QStringList({
-        "<STYLE type=\"text/css\">",
-        ".objscroll7 {font-size:14px;font-family:Verdana;color:#000000;}",
-        RegleParDefaut(false),
-        RegleParDefaut(true),
-        "",
-        "</style>",
-        "<script language=\"JavaScript1.2\">",
-        "objscroll7_largeur = 200;",
-        "objscroll7_hauteur = 60;",
-        "objscroll7_bgcolor = '';",
-        "objscroll7_background = \"\";",
-        "objscroll7_pause_seconde = 3;",
-        "objscroll7_message = new Array;",
-        "function d7(texte)",
-        "{",
-        "document.write(texte);",
-        "}",
-        "d7('<div id=objscroll7_relativ STYLE=\"position:relative;width:'+objscroll7_largeur+'px;height:'+objscroll7_hauteur+'px;background-color:'+objscroll7_bgcolor+';background-image:url('+objscroll7_background+')\">');",
-        "d7('<div id=objscroll7_cadre STYLE=\"position:absolute;width:'+(objscroll7_largeur-8)+'px;height:'+(objscroll7_hauteur-8)+'px;top:4px;left:4px;clip:rect(0px '+(objscroll7_largeur-8)+'px '+(objscroll7_hauteur-8)+'px 0px)\">');",
-        "d7('<div id=objscroll7er_1 style=\"position:absolute;width:'+(objscroll7_largeur-8)+'px;left:0px;top:0px;\" CLASS=objscroll7>'+objscroll7_message[0]+'</div>');",
-        "d7('<div id=objscroll7er_2 style=\"position:absolute;width:'+(objscroll7_largeur-8)+'px;left:0px;top:'+objscroll7_hauteur+'px;\" CLASS=objscroll7>'+objscroll7_message[1]+'</div>');",
+    const QStringList tete = Boite7();
+    const QString attendu = (tete + QStringList{"d7('</div></div>');", "</script>"}).join("\r\n");
+    EXPECT_EQ(boite.Previsu(), attendu);
+    EXPECT_EQ(boite.Exporter(true), attendu);
+    EXPECT_EQ(boite.TailleObjet(), attendu.size());
+    EXPECT_EQ(boite.OnLoad(), "");
+}
+
+// A box with items: its two layers, the first with the first item and the second with the
+// second item, or empty when there is a single one; the animation's three functions.
+TEST_F(TickerNews, ABoxWithItemsWritesItsLayersAndItsAnimation)
+{
+    const QStringList tete = Boite7();
+    boite.ListNews().Add(-1, "Un", "", -1, -1, -1, 1);
+    const QString un = "objscroll7_message[0]='<span><a class=\"liendefaut\">Un</font></a></SPAN><Br><span><font "
+                       "class=\"textedefaut\"></font></span>';";
+    const QString deux = "objscroll7_message[1]='<span><a class=\"liendefaut\">Deux</font></a></SPAN><Br><span><font "
+                         "class=\"textedefaut\"></font></span>';";
+    const QString couche1 = "d7('<div id=objscroll7er_1 style=\"position:absolute;width:'+(objscroll7_largeur-8)+'px;left:0px;top:0px;\" CLASS=objscroll7>'+objscroll7_message[0]+'</div>');";
+    const QString couche2 = "d7('<div id=objscroll7er_2 style=\"position:absolute;width:'+(objscroll7_largeur-8)+'px;left:0px;top:'+objscroll7_hauteur+'px;\" CLASS=objscroll7>";
+    const QStringList animation = {
         "d7('</div></div>');",
         "objscroll7_mode =1;",
         "objscroll7_actuel = 0;",
@@ -121,11 +149,18 @@ TEST_F(TickerNews, AnEmptyBoxWritesTheWholeBlock)
         "objscroll7_start();",
         "}",
         "</script>",
-    }).join("\r\n");
-    EXPECT_EQ(boite.Previsu(), attendu);
-    EXPECT_EQ(boite.Exporter(true), attendu);
-    EXPECT_EQ(boite.TailleObjet(), attendu.size());
+    };
+    // The messages stand between the head and the frame.
+    const QStringList debut = tete.mid(0, tete.indexOf("objscroll7_message = new Array;") + 1);
+    const QStringList cadre = tete.mid(debut.size());
+    EXPECT_EQ(boite.Previsu(),
+              (debut + QStringList{un} + cadre + QStringList{couche1, couche2 + "</div>');"} + animation).join("\r\n"));
     EXPECT_EQ(boite.OnLoad(), "objscroll7_start();");
+
+    boite.ListNews().Add(-1, "Deux", "", -1, -1, -1, 2);
+    EXPECT_EQ(boite.Exporter(false), (debut + QStringList{un, deux} + cadre
+                                      + QStringList{couche1, couche2 + "'+objscroll7_message[1]+'</div>');"} + animation)
+                                         .join("\r\n"));
 }
 
 TEST_F(TickerNews, ItemLinesEscapeWhatWouldBreakTheScript)

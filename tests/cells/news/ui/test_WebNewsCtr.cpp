@@ -1,7 +1,7 @@
 // The news editor on a project made by the creation code: opening (display time repaired, no
 // item, the remembered position), items added, moved, renamed and deleted, the style previews,
-// sizes, display time and names taken by Valider, the background colour and picture, the link
-// command's row; the editor hosted by the object manager, whose save writes the rows; its layout.
+// sizes, display time and names taken by Valider, no background setting, the link command's row;
+// the editor hosted by the object manager, whose save writes the rows; its layout.
 #include "cells/ObjetsTessera.h"
 #include "cells/news/ui/ControleNewsEditeur.h"
 #include "cells/news/ui/frmLienNews.h"
@@ -343,25 +343,23 @@ TEST_F(EditeurNews, OpeningAnotherBoxSelectsTheRememberedPosition)
     EXPECT_EQ(e.TextLibelle->text(), "");
 }
 
-TEST_F(EditeurNews, BackgroundColourAndPictureChosenOrKept)
+// The box's background colour and picture are no settings of the editor: the ticker shows
+// neither, so the editor offers no control for them and keeps what the row holds.
+TEST_F(EditeurNews, OffersNoBackgroundAndKeepsTheStoredOne)
 {
-    WebNewsCtr& e = ouvrir(boite("Infos"));
-    EXPECT_EQ(e.TextCouleur->text(), "#FFFFFF");
-    messages.Couleurs << 0x336699 << -1;
-    e.cmdCouleur->click();
+    WebNewsCtr& e = ouvrir(boite("Infos", {}, [](webnews& n) {
+        n.bgcolor = 0x336699;
+        n.ImgBackground = "fond.png";
+    }));
+    QStringList boutons;
+    for (const QPushButton* b : e.findChildren<QPushButton*>())
+        boutons << b->text();
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{"&Ajouter", "&Style commentaire", "&Style titre", "&Supprimer", "+", "-",
+                                    "Liens"}));
+    EXPECT_EQ(e.Valider(), 0);
     EXPECT_EQ(objet->bgcolor, 0x336699);
-    EXPECT_EQ(e.TextCouleur->text(), "#996633");
-    e.cmdCouleur->click();
-    EXPECT_EQ(objet->bgcolor, 0x336699);
-    ASSERT_EQ(messages.Demandes.size(), 2);
-    EXPECT_EQ(messages.Demandes[1].couleur, 0x336699);
-
-    messages.Chemins << QStringLiteral("/images/fond bleu.png");
-    e.cmdImage->click();
-    EXPECT_EQ(objet->ImgBackground, "/images/fond bleu.png");
-    EXPECT_EQ(e.TextImage->text(), "/images/fond bleu.png");
-    e.cmdImage->click(); // cancelled
-    EXPECT_EQ(objet->ImgBackground, "/images/fond bleu.png");
+    EXPECT_EQ(objet->ImgBackground, "fond.png");
 }
 
 TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)

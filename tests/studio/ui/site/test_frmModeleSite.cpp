@@ -132,24 +132,28 @@ TEST(frmModeleSite, LesFlechesTournentLesPagesEtOublientLeChoix)
     EXPECT_EQ(fenetre.Shape1->pos(), QPoint(309, 14));
 }
 
+// The colour box keeps "#" and six hexadecimal digits, and the tint follows them. Only ASCII
+// digits are digits: those of other scripts become "0" as any other character.
 TEST(frmModeleSite, LaBoiteDeCouleurGardeSixChiffresHexadecimaux)
 {
     struct Cas
     {
         const char* saisi;
         const char* attendu;
+        int32_t couleur;
     };
-    for (const Cas& c : {Cas{"ab", "#AB0000"}, Cas{"#12G45Z9", "#120450"}, Cas{"", "#000000"},
-                         Cas{"#ffcc00", "#FFCC00"}, Cas{"##1", "#100000"}})
-        EXPECT_EQ(frmModeleSite::NormaliserCouleur(QLatin1String(c.saisi)), QLatin1String(c.attendu)) << c.saisi;
-
     ProjetChoix projet(2);
     frmModeleSite fenetre;
     projet.charger(fenetre);
-    fenetre.txCol->setText(QStringLiteral("ab"));
-    EXPECT_EQ(fenetre.txCol->text(), QStringLiteral("#AB0000"));
-    EXPECT_EQ(fenetre.CouleurPersoChoisie, 0x0000AB);
-    EXPECT_EQ(fenetre.ColorSelDef->property("couleur").toInt(), 0x0000AB);
+    for (const Cas& c : {Cas{"ab", "#AB0000", 0x0000AB}, Cas{"#12G45Z9", "#120450", 0x500412},
+                         Cas{"", "#000000", 0}, Cas{"#ffcc00", "#FFCC00", 0x00CCFF}, Cas{"##1", "#100000", 0x10},
+                         Cas{"\u0663AB", "#0AB000", 0x00B00A}, Cas{"#\uFF11\uFF12F", "#00F000", 0x00F000},
+                         Cas{"1\u09692345", "#102345", 0x452310}}) {
+        fenetre.txCol->setText(QString::fromUtf8(c.saisi));
+        EXPECT_EQ(fenetre.txCol->text(), QLatin1String(c.attendu)) << c.saisi;
+        EXPECT_EQ(fenetre.CouleurPersoChoisie, c.couleur) << c.saisi;
+        EXPECT_EQ(fenetre.ColorSelDef->property("couleur").toInt(), c.couleur) << c.saisi;
+    }
 }
 
 TEST(frmModeleSite, LaCouleurPersonnaliseeDuSiteEstGardeeSurSonTheme)
