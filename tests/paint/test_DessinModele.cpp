@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -214,4 +215,44 @@ TEST_F(DessinModeleTest, CopiesTheThumbnailAtTheSpotGiven)
     EXPECT_EQ(cible.pixelColor(137 + 129, 171 + 159), QColor(Qt::white));
     EXPECT_EQ(cible.pixelColor(137 + 130, 171 + 159), QColor(Qt::black));
     EXPECT_EQ(cible.copy(137, 171, 130, 160), dessin->Canevas().convertToFormat(cible.format()));
+}
+
+TEST_F(DessinModeleTest, ExtremeWidthsFromAModelFileDrawWithinTheCanvas)
+{
+    constexpr int plusLarge = std::numeric_limits<int32_t>::max();
+    constexpr int plusEtroite = std::numeric_limits<int32_t>::min();
+    struct Exemple {
+        const char* nom;
+        std::vector<Case> cases;
+        std::vector<QRect> icones; // in the order of the kinds; null: past the canvas
+    };
+    const QString texte = QStringLiteral("Texte"), image = QStringLiteral("Image");
+    const std::vector<Exemple> exemples = {
+        // A box wider than the line is drawn at its start; what follows lies past the canvas.
+        {"la plus large", {{texte, plusLarge, "LEFT"}}, {{6, 18, 24, 24}}},
+        {"deux plus larges", {{texte, plusLarge, "LEFT"}, {image, plusLarge, "RIGHT"}}, {{6, 18, 24, 24}, {}}},
+        // A negative width is a one-pixel slot.
+        {"la plus etroite", {{texte, plusEtroite, "LEFT"}}, {{6, 30, 1, 1}}},
+        {"deux plus etroites", {{texte, plusEtroite, "NOJUSTIFY"}, {image, plusEtroite, "NOJUSTIFY"}},
+         {{6, 30, 1, 1}, {11, 30, 1, 1}}},
+        // The gap left by a negative total pushes a centred slot past the canvas.
+        {"la plus etroite centree", {{texte, plusEtroite, "CENTER"}}, {{}}},
+        {"une droite apres une etroite", {{texte, plusEtroite, "LEFT"}, {image, 40, "RIGHT"}}, {{6, 30, 1, 1}, {}}},
+        {"les deux extremes", {{texte, plusLarge, "LEFT"}, {image, plusEtroite, "LEFT"}}, {{6, 18, 24, 24}, {}}},
+    };
+    for (const Exemple& exemple : exemples) {
+        SCOPED_TRACE(exemple.nom);
+        modele = cModele();
+        modele.NomModele = QStringLiteral("Modèle");
+        ligne(exemple.cases);
+        cible.fill(Qt::black);
+        dessin->CreateGraphicModele(cible, modele, 0, 0, 1);
+        for (std::size_t i = 0; i < exemple.cases.size(); ++i)
+            EXPECT_EQ(zoneIcone(DessinModele::IndiceIcone(exemple.cases[i].type), 0, 52), exemple.icones[i])
+                << exemple.cases[i].type.toStdString();
+        // The rest of the thumbnail is drawn: the name is there.
+        EXPECT_FALSE(zone(QColor(108, 108, 108), 100, 160).isNull());
+    }
+    EXPECT_EQ(DessinModele::LargeurBoite(plusEtroite), 1);
+    EXPECT_GE(DessinModele::LargeurBoite(plusLarge), DessinModele::Largeur);
 }
