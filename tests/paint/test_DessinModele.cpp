@@ -229,8 +229,8 @@ TEST_F(DessinModeleTest, ExtremeWidthsFromAModelFileDrawWithinTheCanvas)
     const QString texte = QStringLiteral("Texte"), image = QStringLiteral("Image");
     const std::vector<Exemple> exemples = {
         // A box wider than the line is drawn at its start; what follows lies past the canvas.
-        {"la plus large", {{texte, plusLarge, "LEFT"}}, {{6, 18, 24, 24}}},
         {"deux plus larges", {{texte, plusLarge, "LEFT"}, {image, plusLarge, "RIGHT"}}, {{6, 18, 24, 24}, {}}},
+        {"la plus large", {{texte, plusLarge, "LEFT"}}, {{6, 18, 24, 24}}},
         // A negative width is a one-pixel slot.
         {"la plus etroite", {{texte, plusEtroite, "LEFT"}}, {{6, 30, 1, 1}}},
         {"deux plus etroites", {{texte, plusEtroite, "NOJUSTIFY"}, {image, plusEtroite, "NOJUSTIFY"}},

@@ -54,7 +54,7 @@ TEST_F(WebAdvancedTabPartage, ASubTableNamedTwiceIsOpenedOnceAndShownTwice)
     WebAdvancedTab t = ouvrir(1);
     EXPECT_EQ(lectures(sql), 3);
     ASSERT_EQ(t.colsoustab.size(), 2);
-    EXPECT_EQ(t.colsoustab[0], t.colsoustab[1]) << "one table behind both cells";
+    EXPECT_EQ(t.colsoustab[0].get(), t.colsoustab[1].get()) << "one table behind both cells";
     EXPECT_EQ(t.Previsu(), debut + moitie(t2) + moitie(t2) + fin);
     EXPECT_EQ(t.Exporter(parametres()).count(QStringLiteral("[News 3 ")), 4);
     EXPECT_EQ(t.OnLoad(), QStringLiteral("objscroll3_start();").repeated(4));
@@ -78,7 +78,7 @@ TEST_F(WebAdvancedTabPartage, TablesSharedAcrossTheTreeAreOpenedOncePerOpening)
     ASSERT_EQ(t.colsoustab.size(), 2);
     ASSERT_EQ(t.colsoustab[0]->colsoustab.size(), 1);
     ASSERT_EQ(t.colsoustab[1]->colsoustab.size(), 1);
-    EXPECT_EQ(t.colsoustab[0]->colsoustab[0], t.colsoustab[1]->colsoustab[0]);
+    EXPECT_EQ(t.colsoustab[0]->colsoustab[0].get(), t.colsoustab[1]->colsoustab[0].get());
     EXPECT_TRUE(t.colsoustab[0]->colsoustab[0]->colsoustab.isEmpty()) << "table 2 is not opened inside itself";
     EXPECT_EQ(t.Previsu().count(QStringLiteral("{Image 8 ")), 2);
 }
@@ -134,5 +134,5 @@ TEST_F(WebAdvancedTabPartage, ACopyCopiesEachSubTableOnceAndNamesItWhereverTheSo
     EXPECT_EQ(octets(fichier(2 * Profondeur)),
               texte({"1", "1", "<colonnes>100;", "<lignes>100;", "<type>News<num>4,middle,center,#######"}));
     ASSERT_EQ(copie->colsoustab.size(), 2);
-    EXPECT_EQ(copie->colsoustab[0], copie->colsoustab[1]);
+    EXPECT_EQ(copie->colsoustab[0].get(), copie->colsoustab[1].get());
 }
