@@ -1,5 +1,6 @@
 #include "metabase/EnregistrementCritere.h"
 
+#include "metabase/ColonnesSite.h"
 #include "metabase/NomSQL.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
@@ -46,11 +47,24 @@ int32_t EnregistrementCritere::EnregistreCritere(Connexion& con, const QString& 
         MsgBox(QStringLiteral("Veuillez saisir un nom de critère."), vbExclamation);
         return -1;
     }
+    const QString code = NomSQL(nom);
+    // The identifier names the criterion's column in the site's tables too.
+    if (ColonnesSite::EstFixe(code)) {
+        MsgBox(QStringLiteral("Attention, ce nom de critère est réservé au site, veuillez en choisir un autre."),
+               vbExclamation, QStringLiteral("Attention"));
+        return -1;
+    }
+    if (ColonnesSite::EstTropLong(code)) {
+        MsgBox(QStringLiteral("Veuillez raccourcir le nom de votre critère.\r\n"
+                              "Il ne doit pas dépasser %1 caractères.")
+                   .arg(ColonnesSite::LongueurMaximum),
+               vbExclamation);
+        return -1;
+    }
     const int32_t numObjet =
         SchemaConcepteur::NumeroObjetProduits(con);
     const int32_t numGroupement = SchemaConcepteur::PremierEntier(
         con, QStringLiteral("select NumGroupement from Groupement where CodeGroupement = ?"), {nomGroupement}, 0);
-    const QString code = NomSQL(nom);
     // Identifiers are compared, so names that differ only by accents, blanks or quotes clash;
     // the criterion being changed does not clash with itself.
     if (SchemaConcepteur::PremierEntier(con,

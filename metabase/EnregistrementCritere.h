@@ -22,7 +22,8 @@ struct Proposition {
 };
 Proposition LireCritere(Connexion& con, int32_t numCritere);
 
-// Checks a name, then writes a new criterion (numCritere -1) or changes one of grouping
+// Checks a name (its identifier must be neither one of the site tables' own columns nor longer
+// than the server takes), then writes a new criterion (numCritere -1) or changes one of grouping
 // nomGroupement. A refused name shows its message and writes nothing: the result is then -1;
 // otherwise it is the criterion's number. A changed identifier keeps the one the criterion's
 // columns bear until the design is applied again.

@@ -1,6 +1,7 @@
 #include "metabase/ScriptTablesSite.h"
 
 #include "cells/donnees/TablesDonnees.h"
+#include "metabase/ColonnesSite.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
@@ -29,7 +30,9 @@ const char* const ColonnesFixes = "  `num` INT NOT NULL AUTO_INCREMENT PRIMARY K
                                   "  `EtatProduit` VARCHAR(255) NOT NULL DEFAULT '',\r\n"
                                   "  `numUtilisateur` INT NOT NULL DEFAULT -1\r\n";
 
-// The column names of a designed table's fields, in the table's order.
+// The column names of a designed table's fields, in the table's order. A criterion stored under
+// a name the site's tables cannot hold (one of their own columns, or too long for the server)
+// is left out, so that the script still runs.
 QStringList champs(Connexion& con, int32_t table)
 {
     QStringList noms;
@@ -40,7 +43,7 @@ QStringList champs(Connexion& con, int32_t table)
                   &con, Recordset::LectureSeule, {table});
     for (; !criteres.Eof(); criteres.MoveNext()) {
         const QString nom = criteres.Texte("CodeCritereSQL");
-        if (!nom.isEmpty() && !noms.contains(nom, Qt::CaseInsensitive))
+        if (ColonnesSite::Acceptable(nom) && !noms.contains(nom, Qt::CaseInsensitive))
             noms.append(nom);
     }
     return noms;

@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include <limits>
+
 namespace {
 
 constexpr int HautBande = 36;
@@ -45,8 +47,10 @@ int DessinModele::IndiceIcone(const QString& typeObjet)
 
 int DessinModele::LargeurBoite(int32_t largeur)
 {
-    // A slot of 3 percent or less would have no width: it stays visible as a 1-pixel slot.
-    return qMax(1, Basic::CLng(double(largeur) * LargeurLigne / 100.0 - 4));
+    // A slot of 3 percent or less would have no width: it stays visible as a 1-pixel slot. A
+    // width from a model file past any line's is kept within an int; it reaches past the canvas.
+    const double pixels = double(largeur) * LargeurLigne / 100.0 - 4;
+    return Basic::CLng(qBound(1.0, pixels, double(std::numeric_limits<int32_t>::max())));
 }
 
 DessinModele::DessinModele(QImage cadre, QVector<QImage> icones, QFont police)
@@ -121,7 +125,8 @@ void DessinModele::dessinerLigne(const CLigneModele& ligne, int y)
 {
     std::shared_ptr<ListeObjet> objets = const_cast<CLigneModele&>(ligne).ListeObjet();
     const int n = objets->Count();
-    int total = 0;
+    // Widths come from the model file: their sum is taken beyond an int's range.
+    qint64 total = 0;
     int justifies = 1;
     for (const auto& objet : *objets) {
         total += objet->largeur;
@@ -132,13 +137,16 @@ void DessinModele::dessinerLigne(const CLigneModele& ligne, int y)
     double g = 0;
     int c = 0;
     if (ecart) {
-        g = justifies == 1 ? (100 - total) / 2.0 : (100 - total) / ((justifies - 1) * 2.0);
-        g = g * LargeurLigne / 100.0;
+        const double reste = double(100 - total);
+        g = justifies == 1 ? reste / 2.0 : reste / ((justifies - 1) * 2.0);
+        // A gap wider than the canvas shows the same as any wider one: the slots it pushes lie
+        // past the canvas.
+        g = qMin(g * LargeurLigne / 100.0, double(Largeur));
     }
 
     QPainter p(&m_canevas);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    int x = 2;
+    qint64 x = 2; // grows past the canvas with extreme widths; nothing is drawn there
     for (const auto& objet : *objets) {
         const QImage& image = icone(objet->TypeObjet);
         x += 4;
@@ -163,12 +171,13 @@ void DessinModele::dessinerLigne(const CLigneModele& ligne, int y)
                 x += decalage;
             c = m_reste;
         }
-        if (boite < image.width()) {
+        // A slot past the canvas only moves the pen on.
+        if (x < Largeur && boite < image.width()) {
             QImage reduite(boite, boite, QImage::Format_RGB32);
             OrvaneImageLib::OvxRedim(reduite, image);
-            p.drawImage(x, y + Basic::CLng((HautBande - boite) / 2.0), reduite);
-        } else {
-            p.drawImage(x, y + (HautBande - image.height()) / 2, image);
+            p.drawImage(int(x), y + Basic::CLng((HautBande - boite) / 2.0), reduite);
+        } else if (x < Largeur) {
+            p.drawImage(int(x), y + (HautBande - image.height()) / 2, image);
         }
         x += boite;
     }

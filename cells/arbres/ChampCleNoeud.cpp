@@ -4,7 +4,8 @@
 
 QString ChampCleNoeud(const QString& cle, int n)
 {
-    if (n < 1)
+    // Keys carry four fields at most: whatever follows a fourth "_" is no field of its own.
+    if (n < 1 || n > 4)
         return QString();
     const QStringList champs = cle.split(QLatin1Char('_'));
     // A key without "_" has no fields.

@@ -3,7 +3,8 @@
 #include <QString>
 #include <cstdint>
 
-// Field n (from 1) of a node key whose fields are separated by "_"; "" for a missing field.
+// Field n (1 to 4) of a node key whose fields are separated by "_"; "" for a missing field and
+// for any other n.
 QString ChampCleNoeud(const QString& cle, int n);
 
 // The keys of the object trees. The same object has the same key in every tree, so a node met in

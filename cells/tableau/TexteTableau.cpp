@@ -55,9 +55,8 @@ TexteTableau TexteTableau::Lire(const QString& texte)
             if (jeton == QLatin1String(LargeurAuto))
                 tableau.pleineLargeur = true;
         }
-        // Columns the line does not reach stay automatic, so the table spans the width.
-        if (colonne < colonnes)
-            tableau.pleineLargeur = true;
+        // Columns the line does not reach stay automatic; the table spans the width only when a
+        // "*" was read.
         debutCellules = position;
     }
 

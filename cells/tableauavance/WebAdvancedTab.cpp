@@ -32,12 +32,22 @@ int32_t WebAdvancedTab::getidtab(const WebAdvancedTab& soustab) const
 
 WebAdvancedTab* WebAdvancedTab::TabPere(const WebAdvancedTab& tabsel)
 {
+    TableauxVus vus;
+    return tabPere(tabsel, vus);
+}
+
+WebAdvancedTab* WebAdvancedTab::tabPere(const WebAdvancedTab& tabsel, TableauxVus& vus)
+{
+    vus.insert(this);
     for (const std::shared_ptr<WebAdvancedTab>& sous : colsoustab) {
         if (!sous)
             continue;
         if (sous->num == tabsel.num)
             return this;
-        if (WebAdvancedTab* pere = sous->TabPere(tabsel))
+        // A sub-table searched before, from another cell or table, holds nothing new.
+        if (vus.contains(sous.get()))
+            continue;
+        if (WebAdvancedTab* pere = sous->tabPere(tabsel, vus))
             return pere;
     }
     return nullptr;
@@ -141,15 +151,18 @@ bool WebAdvancedTab::estOuvertAuDessus(int32_t numero) const
     return numero == num || m_ancetres.contains(numero);
 }
 
-std::shared_ptr<WebAdvancedTab> WebAdvancedTab::ouvrirSousTableau(int32_t numero, int32_t l, int32_t c,
-                                                                  const QString& cheminprojet) const
+std::shared_ptr<WebAdvancedTab> WebAdvancedTab::sousTableauLu(int32_t numero, int32_t l, int32_t c,
+                                                              const QString& cheminprojet, SousTableauxLus& lus) const
 {
     if (estOuvertAuDessus(numero))
         return nullptr;
+    if (std::shared_ptr<WebAdvancedTab> deja = lus.value(numero))
+        return deja;
     auto sous = std::make_shared<WebAdvancedTab>();
     sous->m_ancetres = m_ancetres;
     sous->m_ancetres.append(num);
     sous->ConnexionAdvancedTabWeb = ConnexionAdvancedTabWeb;
-    sous->Ouvrir(numero, ConnexionAdvancedTab, l, c, false, false, cheminprojet);
+    sous->charger(numero, ConnexionAdvancedTab, l, c, cheminprojet, lus);
+    lus.insert(numero, sous);
     return sous;
 }

@@ -3,7 +3,9 @@
 #include "cells/ObjetPage.h"
 #include "cells/tableauavance/EntreeCellule.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,7 +20,10 @@ class ObjetsCellule;
 // any depth. Its table-wide look is a row of AdvancedTab; its grid is the layout file
 // <num>.tav of the project's donnees folder, one cell entry (EntreeCellule) per line; the
 // objects of its own cells are listed in ListObjetsTabAv. A sub-table is a table of its own
-// named by a "<tableau>" entry; an open table holds its sub-tables open in colsoustab.
+// named by a "<tableau>" entry; an open table holds its sub-tables open in colsoustab. A table
+// named in several cells, of this table or of tables below it, is read once per opening and one
+// object stands in each of those cells, so that its shape cannot make the reading grow
+// exponentially; every walk over the tree (export, saves, flags, copies) works once per table.
 //
 // The grid is indexed from 1 to nbli and 1 to nbcol (index 0 unused); it exists once InitMatrice
 // or a layout file has made it, and a grid access before that, or with an index outside 0 to 10,
@@ -199,19 +204,38 @@ public:
     void RedimensionnerMatrice(const QString& chaine, int32_t nb);
 
 private:
+    // The sub-tables read from storage by one opening, or by one walk that reads them again,
+    // by number.
+    using SousTableauxLus = QHash<int32_t, std::shared_ptr<WebAdvancedTab>>;
+    // The tables one walk over the tree in memory has already been through.
+    using TableauxVus = QSet<const WebAdvancedTab*>;
+
     void verifierCellule(int32_t l, int32_t c) const;
-    // The grid from TabHtml; with avecSousTableaux the sub-tables it names are opened too.
-    void lireGrille(const QString& cheminprojet, bool avecSousTableaux);
+    // Reads the row, the layout file and the sub-tables (those not in `lus` yet) of table numero.
+    void charger(int32_t numero, Connexion* con, int32_t xc, int32_t yc, const QString& cheminprojet,
+                 SousTableauxLus& lus);
+    // The grid from TabHtml; with `lus` the sub-tables it names are opened too.
+    void lireGrille(const QString& cheminprojet, SousTableauxLus* lus);
     // The layout file's text for the grid: counts, sizes, one line per uncovered cell.
     QString texteMiseEnPage() const;
-    // A sub-table opened under this table (same connections, the open project or cheminprojet);
-    // null when it is this table or one above it, so that a table nested in itself ends.
-    std::shared_ptr<WebAdvancedTab> ouvrirSousTableau(int32_t numero, int32_t l, int32_t c,
-                                                      const QString& cheminprojet = QString()) const;
+    // Sub-table `numero` read from storage under this table (same connections, the open project
+    // or cheminprojet), or the one `lus` already holds; null when it is this table or one above
+    // it, so that a table nested in itself ends.
+    std::shared_ptr<WebAdvancedTab> sousTableauLu(int32_t numero, int32_t l, int32_t c, const QString& cheminprojet,
+                                                  SousTableauxLus& lus) const;
     bool estOuvertAuDessus(int32_t numero) const;
+    bool enregistrer(bool copy_file, bool new_file, TableauxVus& vus);
+    void ecrireFichier(bool copy_file, bool new_file, TableauxVus& vus);
+    QString onLoad(SousTableauxLus& lus);
+    QString exporter(const ParametresExport& parametres, SousTableauxLus& lus);
+    void exportFile(const QString& Valeur, TableauxVus& vus);
+    WebAdvancedTab* tabPere(const WebAdvancedTab& tabsel, TableauxVus& vus);
     QString contenuPrevisu(const EntreeCellule& e, int32_t& taille, ObjetsCellule& objets);
     QString debutCellule(const EntreeCellule& e, int32_t& colonne) const;
-    std::unique_ptr<WebAdvancedTab> copier(Connexion* connexion, const QString& cheminprojet, bool versProjet);
+    // The copy of this table; `copies` holds the copies of the sub-tables made so far by the same
+    // copy, by source number, so that each is copied once and named wherever the source was.
+    std::unique_ptr<WebAdvancedTab> copier(Connexion* connexion, const QString& cheminprojet, bool versProjet,
+                                           SousTableauxLus& lus, SousTableauxLus& copies);
     // The selection rectangle lies in the grid.
     bool selectionDansGrille() const;
     // The column widths ("col") or row heights ("li"); null for another word.

@@ -43,15 +43,21 @@ std::unique_ptr<ObjetPage> WebAdvancedTab::CopieTo(Connexion* concour, const QSt
 
 std::unique_ptr<WebAdvancedTab> WebAdvancedTab::CopieTableau()
 {
-    return copier(ConnexionAdvancedTab, QString(), false);
+    SousTableauxLus lus;
+    SousTableauxLus copies;
+    return copier(ConnexionAdvancedTab, QString(), false, lus, copies);
 }
 
 std::unique_ptr<WebAdvancedTab> WebAdvancedTab::CopieTableauVers(const QString& cheminprojet, Connexion* concour)
 {
-    return copier(concour, cheminprojet, true);
+    SousTableauxLus lus;
+    SousTableauxLus copies;
+    return copier(concour, cheminprojet, true, lus, copies);
 }
 
-std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, const QString& cheminprojet, bool versProjet)
+// The sub-tables are read again from storage, each once for the whole copy, and copied once.
+std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, const QString& cheminprojet, bool versProjet,
+                                                       SousTableauxLus& lus, SousTableauxLus& copies)
 {
     auto copie = std::make_unique<WebAdvancedTab>();
     copie->nom = QStringLiteral("Copie_de_") + nom;
@@ -94,12 +100,15 @@ std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, con
                                               autrePremierChamp(ligne.texte, EntreeCellule::Objet(e.objet.type,
                                                                                                   copieObjet->Numero()))});
                 } else if (e.EstSousTableau()) {
-                    const std::shared_ptr<WebAdvancedTab> sous =
-                        ouvrirSousTableau(e.sousTableau, l, c, versProjet ? cheminprojet : QString());
-                    if (!sous)
-                        continue;
-                    std::shared_ptr<WebAdvancedTab> copieSous =
-                        versProjet ? sous->CopieTableauVers(cheminprojet, connexion) : sous->CopieTableau();
+                    std::shared_ptr<WebAdvancedTab> copieSous = copies.value(e.sousTableau);
+                    if (!copieSous) {
+                        const std::shared_ptr<WebAdvancedTab> sous =
+                            sousTableauLu(e.sousTableau, l, c, versProjet ? cheminprojet : QString(), lus);
+                        if (!sous)
+                            continue;
+                        copieSous = sous->copier(connexion, cheminprojet, versProjet, lus, copies);
+                        copies.insert(e.sousTableau, copieSous);
+                    }
                     copie->AddsousTab(copieSous);
                     remplacements.append({ligne.debut, ligne.longueur,
                                           autrePremierChamp(ligne.texte, EntreeCellule::SousTableau(copieSous->num))});
@@ -124,7 +133,7 @@ std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, con
     // The copy's grid and contents list at once, so that its objects count as referenced.
     copie->TabHtml = texte;
     copie->m_grille = false;
-    copie->lireGrille(QString(), false);
+    copie->lireGrille(QString(), nullptr);
     copie->RemplirListObjetsTabAv();
     return copie;
 }

@@ -70,10 +70,11 @@ void WebAdvancedTab::OuvrirTableau(const QString& cheminprojet)
 
 void WebAdvancedTab::construireTableau(const QString& cheminprojet)
 {
-    lireGrille(cheminprojet, true);
+    SousTableauxLus lus;
+    lireGrille(cheminprojet, &lus);
 }
 
-void WebAdvancedTab::lireGrille(const QString& cheminprojet, bool avecSousTableaux)
+void WebAdvancedTab::lireGrille(const QString& cheminprojet, SousTableauxLus* lus)
 {
     if (TabHtml.isEmpty())
         return;
@@ -92,8 +93,8 @@ void WebAdvancedTab::lireGrille(const QString& cheminprojet, bool avecSousTablea
             const QString texte = curseur.Suivante().texte;
             const EntreeCellule e = EntreeCellule::Lire(texte);
             m_matrice[l][c] = texte;
-            if (avecSousTableaux && e.EstSousTableau()) {
-                if (std::shared_ptr<WebAdvancedTab> sous = ouvrirSousTableau(e.sousTableau, l, c, cheminprojet))
+            if (lus && e.EstSousTableau()) {
+                if (std::shared_ptr<WebAdvancedTab> sous = sousTableauLu(e.sousTableau, l, c, cheminprojet, *lus))
                     AddsousTab(sous);
             }
             if (e.EstAncre()) {
@@ -128,6 +129,12 @@ QString WebAdvancedTab::texteMiseEnPage() const
 
 void WebAdvancedTab::EcritureFichier(bool copy_file, bool new_file)
 {
+    TableauxVus vus{this};
+    ecrireFichier(copy_file, new_file, vus);
+}
+
+void WebAdvancedTab::ecrireFichier(bool copy_file, bool new_file, TableauxVus& vus)
+{
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (donnees.isEmpty())
         throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
@@ -141,7 +148,8 @@ void WebAdvancedTab::EcritureFichier(bool copy_file, bool new_file)
 
     FichierTexte::Ecrire(chemin, texteMiseEnPage());
 
+    // A sub-table named in several cells, or under several tables, is saved once.
     for (const std::shared_ptr<WebAdvancedTab>& sous : colsoustab)
-        if (sous)
-            sous->Enregistrer(copy_file, new_file);
+        if (sous && !vus.contains(sous.get()))
+            sous->enregistrer(copy_file, new_file, vus);
 }

@@ -110,10 +110,17 @@ QString WebAdvancedTab::Exporter(const ParametresExport& parametres)
 QString WebAdvancedTab::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
                                  const QString& mysql_password, bool Statique, int32_t numligne, int32_t numpage)
 {
+    SousTableauxLus lus;
+    return exporter(ParametresExport::Site(mysql_serveur, mysql_base, mysql_login, mysql_password, Statique, numligne,
+                                           numpage),
+                    lus);
+}
+
+// The sub-tables are read again from storage, each once for the whole tree.
+QString WebAdvancedTab::exporter(const ParametresExport& parametres, SousTableauxLus& lus)
+{
     if (TabHtml.isEmpty() || !m_grille)
         return QString();
-    const ParametresExport parametres = ParametresExport::Site(mysql_serveur, mysql_base, mysql_login, mysql_password,
-                                                               Statique, numligne, numpage);
 
     QString html = QStringLiteral("<table width=\"100%\" height=\"100%\" border=") + QString::number(Border)
                    + QStringLiteral(" cellspacing=") + QString::number(cellspacing) + QStringLiteral(" cellpadding=")
@@ -135,8 +142,8 @@ QString WebAdvancedTab::Exporter(const QString& mysql_serveur, const QString& my
             const int32_t colonne = j;
             html += debutCellule(e, j);
             if (e.EstSousTableau()) {
-                if (std::shared_ptr<WebAdvancedTab> sous = ouvrirSousTableau(e.sousTableau, ligne, colonne))
-                    html += sous->Exporter(parametres);
+                if (std::shared_ptr<WebAdvancedTab> sous = sousTableauLu(e.sousTableau, ligne, colonne, QString(), lus))
+                    html += sous->exporter(parametres, lus);
             } else if (e.EstObjet()) {
                 html += exporterObjet(e.objet.type, e.objet.numero, objets, parametres);
             } else {
@@ -165,6 +172,13 @@ QString WebAdvancedTab::exporterObjet(const QString& typeobjet, int32_t numobjet
 
 void WebAdvancedTab::ExportFile(const QString& Valeur)
 {
+    TableauxVus vus;
+    exportFile(Valeur, vus);
+}
+
+void WebAdvancedTab::exportFile(const QString& Valeur, TableauxVus& vus)
+{
+    vus.insert(this);
     if (!m_grille)
         return;
     const bool valeur = Basic::CBool(QVariant(Valeur));
@@ -177,8 +191,10 @@ void WebAdvancedTab::ExportFile(const QString& Valeur)
             if (e.EstAncre())
                 j += std::max(e.colonnes, 1) - 1;
             if (e.EstSousTableau()) {
-                if (WebAdvancedTab* sous = getsoustab(e.sousTableau))
-                    sous->ExportFile(Valeur);
+                // A sub-table named in several cells, or under several tables, is flagged once.
+                WebAdvancedTab* sous = getsoustab(e.sousTableau);
+                if (sous && !vus.contains(sous))
+                    sous->exportFile(Valeur, vus);
             } else if (e.EstObjet()) {
                 if (ObjetPage* objet = objets.Ouvrir(e.objet.type, e.objet.numero)) {
                     objet->MustBeExported = valeur;

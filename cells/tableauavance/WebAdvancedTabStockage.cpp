@@ -89,6 +89,18 @@ bool WebAdvancedTab::Ouvrir(int32_t numero, Connexion* con, Connexion* conweb, c
 void WebAdvancedTab::Ouvrir(int32_t numero, Connexion* con, int32_t xc, int32_t yc, bool Display, bool newobject,
                             const QString& cheminprojet)
 {
+    SousTableauxLus lus;
+    charger(numero, con, xc, yc, cheminprojet, lus);
+
+    if (Display) {
+        if (FenetresTableauAvance* fenetres = FenetresTableauAvance::Courant())
+            fenetres->Ouvrir(*this, newobject);
+    }
+}
+
+void WebAdvancedTab::charger(int32_t numero, Connexion* con, int32_t xc, int32_t yc, const QString& cheminprojet,
+                             SousTableauxLus& lus)
+{
     ConnexionAdvancedTab = con;
     {
         Recordset rs;
@@ -110,16 +122,18 @@ void WebAdvancedTab::Ouvrir(int32_t numero, Connexion* con, int32_t xc, int32_t 
     OuvrirTableau(cheminprojet);
     // Without a layout text the table has no grid, whatever an earlier opening left.
     m_grille = false;
-    construireTableau(cheminprojet);
-
-    if (Display) {
-        if (FenetresTableauAvance* fenetres = FenetresTableauAvance::Courant())
-            fenetres->Ouvrir(*this, newobject);
-    }
+    lireGrille(cheminprojet, &lus);
 }
 
 bool WebAdvancedTab::Enregistrer(bool copy_file, bool new_file)
 {
+    TableauxVus vus;
+    return enregistrer(copy_file, new_file, vus);
+}
+
+bool WebAdvancedTab::enregistrer(bool copy_file, bool new_file, TableauxVus& vus)
+{
+    vus.insert(this);
     ConnexionAdvancedTab->Execute(QStringLiteral("Delete * from ListObjetsTabAv where numtabav=?"), {num});
     RemplirListObjetsTabAv();
 
@@ -138,7 +152,7 @@ bool WebAdvancedTab::Enregistrer(bool copy_file, bool new_file)
     rs["MustBeExported"] = true;
     rs.Update();
     rs.Close();
-    EcritureFichier(copy_file, new_file);
+    ecrireFichier(copy_file, new_file, vus);
     return false;
 }
 
@@ -182,6 +196,13 @@ void WebAdvancedTab::supprimer(int32_t numcase)
 
 QString WebAdvancedTab::OnLoad()
 {
+    SousTableauxLus lus;
+    return onLoad(lus);
+}
+
+// The sub-tables are read again from storage, each once for the whole tree.
+QString WebAdvancedTab::onLoad(SousTableauxLus& lus)
+{
     if (!m_grille)
         return QString();
     QString resultat;
@@ -195,8 +216,8 @@ QString WebAdvancedTab::OnLoad()
                     if (ObjetPage* objet = objets.Ouvrir(e.objet.type, e.objet.numero))
                         resultat += objet->OnLoad();
             } else if (e.EstSousTableau()) {
-                if (std::shared_ptr<WebAdvancedTab> sous = ouvrirSousTableau(e.sousTableau, l, c))
-                    resultat += sous->OnLoad();
+                if (std::shared_ptr<WebAdvancedTab> sous = sousTableauLu(e.sousTableau, l, c, QString(), lus))
+                    resultat += sous->onLoad(lus);
             }
         }
     }

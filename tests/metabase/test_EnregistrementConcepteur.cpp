@@ -119,6 +119,11 @@ TEST_F(EnregistrementConcepteurTest, CriteresRefuses)
                                            "Les caratères . , ! ne sont pas autorisés");
     const QString vide = QStringLiteral("Veuillez saisir un nom de critère.");
     const QString pris = QStringLiteral("Attention, ce nom de critère est déjà utilisé, veuillez en choisir un autre.");
+    const QString reserve = QStringLiteral("Attention, ce nom de critère est réservé au site, veuillez en choisir un autre.");
+    const QString long_ = QStringLiteral("Veuillez raccourcir le nom de votre critère.\r\n"
+                                         "Il ne doit pas dépasser 64 caractères.");
+    const QByteArray soixanteQuatre(64, 'a');
+    const QByteArray soixanteCinq = "é" + QByteArray(64, 'a');
     const struct {
         const char* groupement;
         const char* nom;
@@ -133,6 +138,14 @@ TEST_F(EnregistrementConcepteurTest, CriteresRefuses)
         {"Livres", "titre", -1, pris, "Attention"},     // same identifier whatever the case
         {"Livres", "Prix", 20, pris, "Attention"},      // a change to another criterion's name
         {"Livres", "TÎtre", -1, QString(), nullptr},    // a capital keeps its accent: another identifier
+        // The columns the site's tables hold besides the criteria, whatever the case.
+        {"Livres", "num", -1, reserve, "Attention"},
+        {"Livres", "NumPage", 22, reserve, "Attention"},
+        {"Livres", "numligne", -1, reserve, "Attention"},
+        {"Livres", "Etat Produit", -1, QString(), nullptr}, // its identifier is Etat_Produit
+        // The server's limit for a column's name.
+        {"Livres", soixanteCinq.constData(), -1, long_, "Orvane Studio"},
+        {"Livres", soixanteQuatre.constData(), -1, QString(), nullptr},
     };
     for (const auto& c : cas) {
         messages.Effacer();

@@ -107,6 +107,34 @@ TEST_F(ScriptTablesSiteTest, RunAgainItKeepsTheVisitorsRows)
                            "100000000\tAncien\t5\tdu site\tNULL\tNULL"}));
 }
 
+TEST_F(ScriptTablesSiteTest, CriteriaTheSiteCannotHoldAreLeftOut)
+{
+    // A stored design from before such names were refused: criteria named like the site's own
+    // columns, in any case, and one longer than the server takes.
+    const QByteArray long_ = "Remarque" + QByteArray(57, 'x');
+    critere(4, "num", "num");
+    critere(5, "NumPage", "NumPage");
+    critere(6, "etatproduit", "etatproduit");
+    critere(7, long_.constData(), long_.constData());
+    for (int32_t c = 4; c <= 7; ++c)
+        champ(1, c, 2, c);
+    sql(QStringLiteral("ALTER TABLE Table1 ADD COLUMN NumPage VARCHAR(255)"));
+    sql(QStringLiteral("ALTER TABLE Table1 ADD COLUMN etatproduit VARCHAR(255)"));
+    sql(QStringLiteral("ALTER TABLE Table1 ADD COLUMN [%1] VARCHAR(255)").arg(QString::fromLatin1(long_)));
+    sql(QStringLiteral("INSERT INTO Table1 (num, Designation, NumPage, etatproduit, [%1]) VALUES (4, 'Chaise', 'p. 12', "
+                       "'neuf', 'longue')")
+            .arg(QString::fromLatin1(long_)));
+    sql("INSERT INTO Produits (NumTable, NomTable, NumPage, NumLigne) VALUES (4, 'Table1', 6, 31)");
+    publier();
+
+    EXPECT_EQ(serveur("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = 'site' "
+                      "AND TABLE_NAME = 'Table1' ORDER BY ORDINAL_POSITION"),
+              (QStringList{"num", "TypeObjet", "NumPage", "NumLigne", "NomPage", "EtatProduit", "numUtilisateur",
+                           "Designation", "Prix`HT", "Photo"}));
+    EXPECT_EQ(serveur("SELECT num, NumPage, NumLigne, EtatProduit, Designation FROM Table1"),
+              QStringList{"4\t6\t31\tAncien\tChaise"});
+}
+
 TEST(ScriptTablesSite, NamesAndValuesForMariaDb)
 {
     EXPECT_EQ(WebUtils::IdentifiantMariaDb("Prix`HT"), "`Prix``HT`");

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -25,6 +26,13 @@ struct Case {
     QString type;
     int largeur;
     QString align;
+};
+
+// One line of slots and where each slot's icon lands; a null rectangle: past the canvas.
+struct Exemple {
+    const char* nom;
+    std::vector<Case> cases;
+    std::vector<QRect> icones; // in the order of the kinds
 };
 
 class DessinModeleTest : public ::testing::Test
@@ -56,6 +64,20 @@ protected:
         modele.ListeLigne()->Add(100, 100, objets);
     }
 
+    // Draws the example's line as the model's only one and checks where its icons landed.
+    void verifier(const Exemple& exemple)
+    {
+        SCOPED_TRACE(exemple.nom);
+        modele = cModele();
+        modele.NomModele = QStringLiteral("Modèle");
+        ligne(exemple.cases);
+        cible.fill(Qt::black);
+        dessin->CreateGraphicModele(cible, modele, 0, 0, 1);
+        for (std::size_t i = 0; i < exemple.cases.size(); ++i)
+            EXPECT_EQ(zoneIcone(DessinModele::IndiceIcone(exemple.cases[i].type), 0, 52), exemple.icones[i])
+                << exemple.cases[i].type.toStdString();
+    }
+
     // Where the pixels of that colour lie in the thumbnail drawn at (0, 0) of the target.
     QRect zone(const QColor& couleur, int haut = 0, int bas = DessinModele::Hauteur) const
     {
@@ -81,11 +103,6 @@ protected:
 
 TEST_F(DessinModeleTest, PlacesSlotsByWidthAndAlignment)
 {
-    struct Exemple {
-        const char* nom;
-        std::vector<Case> cases;
-        std::vector<QRect> icones; // in the order of the kinds
-    };
     const QString texte = QStringLiteral("Texte"), image = QStringLiteral("Image");
     const std::vector<Exemple> exemples = {
         // 90 percent, two centred slots: gap 2.5 percent = 3 pixels each side.
@@ -103,17 +120,8 @@ TEST_F(DessinModeleTest, PlacesSlotsByWidthAndAlignment)
         // A slot of 3 percent or less stays a one-pixel slot and the line goes on.
         {"minuscule", {{texte, 3, "NOJUSTIFY"}, {image, 50, "NOJUSTIFY"}}, {{6, 30, 1, 1}, {11, 18, 24, 24}}},
     };
-    for (const Exemple& exemple : exemples) {
-        SCOPED_TRACE(exemple.nom);
-        modele = cModele();
-        modele.NomModele = QStringLiteral("Modèle");
-        ligne(exemple.cases);
-        cible.fill(Qt::black);
-        dessin->CreateGraphicModele(cible, modele, 0, 0, 1);
-        for (std::size_t i = 0; i < exemple.cases.size(); ++i)
-            EXPECT_EQ(zoneIcone(DessinModele::IndiceIcone(exemple.cases[i].type), 0, 52), exemple.icones[i])
-                << exemple.cases[i].type.toStdString();
-    }
+    for (const Exemple& exemple : exemples)
+        verifier(exemple);
 }
 
 TEST_F(DessinModeleTest, KindsTakeTheirIconAndUnlistedKindsTheImageIcon)
@@ -214,4 +222,31 @@ TEST_F(DessinModeleTest, CopiesTheThumbnailAtTheSpotGiven)
     EXPECT_EQ(cible.pixelColor(137 + 129, 171 + 159), QColor(Qt::white));
     EXPECT_EQ(cible.pixelColor(137 + 130, 171 + 159), QColor(Qt::black));
     EXPECT_EQ(cible.copy(137, 171, 130, 160), dessin->Canevas().convertToFormat(cible.format()));
+}
+
+TEST_F(DessinModeleTest, ExtremeWidthsFromAModelFileDrawWithinTheCanvas)
+{
+    constexpr int plusLarge = std::numeric_limits<int32_t>::max();
+    constexpr int plusEtroite = std::numeric_limits<int32_t>::min();
+    const QString texte = QStringLiteral("Texte"), image = QStringLiteral("Image");
+    const std::vector<Exemple> exemples = {
+        // A box wider than the line is drawn at its start; what follows lies past the canvas.
+        {"deux plus larges", {{texte, plusLarge, "LEFT"}, {image, plusLarge, "RIGHT"}}, {{6, 18, 24, 24}, {}}},
+        {"la plus large", {{texte, plusLarge, "LEFT"}}, {{6, 18, 24, 24}}},
+        // A negative width is a one-pixel slot.
+        {"la plus etroite", {{texte, plusEtroite, "LEFT"}}, {{6, 30, 1, 1}}},
+        {"deux plus etroites", {{texte, plusEtroite, "NOJUSTIFY"}, {image, plusEtroite, "NOJUSTIFY"}},
+         {{6, 30, 1, 1}, {11, 30, 1, 1}}},
+        // The gap left by a negative total pushes a centred slot past the canvas.
+        {"la plus etroite centree", {{texte, plusEtroite, "CENTER"}}, {{}}},
+        {"une droite apres une etroite", {{texte, plusEtroite, "LEFT"}, {image, 40, "RIGHT"}}, {{6, 30, 1, 1}, {}}},
+        {"les deux extremes", {{texte, plusLarge, "LEFT"}, {image, plusEtroite, "LEFT"}}, {{6, 18, 24, 24}, {}}},
+    };
+    for (const Exemple& exemple : exemples) {
+        verifier(exemple);
+        // The rest of the thumbnail is drawn: the name is there.
+        EXPECT_FALSE(zone(QColor(108, 108, 108), 100, 160).isNull()) << exemple.nom;
+    }
+    EXPECT_EQ(DessinModele::LargeurBoite(plusEtroite), 1);
+    EXPECT_GE(DessinModele::LargeurBoite(plusLarge), DessinModele::Largeur);
 }

@@ -24,6 +24,11 @@ TEST(ChampCleNoeud, LitLeChampDemande)
         {"objta_7_15", 2, "7"},              {"page_4", 2, "4"},
         {"autres", 1, ""},                   {"ch12", 1, ""},
         {"case_0_TableauAvance_2", 3, "TableauAvance"},
+        // Only fields 1 to 4 are read: a fifth one, or more, is never given.
+        {"a_b_c_d_e", 4, "d"},               {"a_b_c_d_e", 5, ""},
+        {"a_b_c_d_e_f", 6, ""},              {"a_b", 3, ""},
+        {"a_b_", 3, ""},                     {"a_b_", 2, "b"},
+        {"", 1, ""},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(ChampCleNoeud(QString::fromUtf8(c.cle), c.n), QString::fromUtf8(c.attendu)) << c.cle << " " << c.n;

@@ -24,8 +24,12 @@ TEST(TexteTableau, LitLesComptesLesLargeursEtLesCellules)
         {"widths all numbers", "2\r\n1\r\n<largeurcolonnes>120 80 \r\na\r\nb", true, 2, 1, false, {"120", "80"}, {"a", "b"}},
         {"a star among the widths", "2\r\n1\r\n<largeurcolonnes>* 80 \r\na\r\nb\r\n", true, 2, 1, true, {"*", "80"},
          {"a", "b"}},
-        {"fewer widths than columns", "3\r\n1\r\n<largeurcolonnes>120 \r\na\r\nb\r\nc", true, 3, 1, true,
+        // The columns the line does not reach are automatic, but only a "*" read spans the width.
+        {"fewer widths than columns", "3\r\n1\r\n<largeurcolonnes>120 \r\na\r\nb\r\nc", true, 3, 1, false,
          {"120", "*", "*"}, {"a", "b", "c"}},
+        {"fewer widths than columns, one a star", "3\r\n1\r\n<largeurcolonnes>* 120 \r\na\r\nb\r\nc", true, 3,
+         1, true, {"*", "120", "*"}, {"a", "b", "c"}},
+        {"an empty widths line", "2\r\n1\r\n<largeurcolonnes>\r\na\r\nb", true, 2, 1, false, {"*", "*"}, {"a", "b"}},
         {"surplus widths ignored", "1\r\n1\r\n<largeurcolonnes>10 20 30 \r\na", true, 1, 1, false, {"10"}, {"a"}},
         {"empty tokens skipped, last without its blank", "2\r\n1\r\n<largeurcolonnes>10  20\r\na\r\nb", true, 2, 1, false,
          {"10", "20"}, {"a", "b"}},
