@@ -387,7 +387,7 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
                              "(3, 2, 'Ancien', 'Chou', '0', NULL, NULL), (4, 1, 'Supprimer', 'Vieux', '0', NULL, NULL);")
                   .arg(produits));
     demarrer();
-    const QString adresse = modif;
+    const QString adresse = php->Adresse() + modif;
     ClientHttpDeTest visiteur;
     auto ouvrir = [&](int num, int action = 0) {
         return visiteur.Lire(adresse + QStringLiteral("?Numtable=%1&NumProd=%2&Action=%3").arg(p).arg(num).arg(action)).Texte();
@@ -551,11 +551,11 @@ TEST_F(ScriptsServeurServiTest, APictureNamedInCapitalsShowsOnTheLineOfItsRecord
     const QByteArray png = imagePng();
     ASSERT_EQ(visiteur.PosterFichiers(saisie, {{"TypeProduits", "Table" + p}, {p + "Designation", "Chaise"}},
                                       {{p + "Photo", "Photo.JPG", png}}).statut, 303);
-    EXPECT_EQ(serveur(QStringLiteral("SELECT num, Photo FROM Table%1 ORDER BY num").arg(produits)),
-              (QStringList{"1\tNULL", "2\tphoto.jpg"}));
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 ORDER BY num").arg(produits)), (QStringList{"NULL", "photo.jpg"}));
     EXPECT_EQ(fichiers(), QStringList{"photo.jpg"});
 
-    const QString adresse = php->Adresse() + QStringLiteral("pages/ligne.php?NumProdCourant=2");
+    const QString adresse = php->Adresse() + QStringLiteral("pages/ligne.php?NumProdCourant=")
+        + serveur(QStringLiteral("SELECT max(num) FROM Table%1").arg(produits)).value(0);
     static const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
     const QString lien = source.match(visiteur.Lire(adresse).Texte()).captured(1);
     EXPECT_EQ(lien, "../fichiers/photo.jpg");
@@ -623,8 +623,8 @@ TEST_F(ScriptsServeurServiTest, ATextLongerThanTheFormTakesIsRefused)
         EXPECT_EQ(reponse.statut, c.messages.isEmpty() ? 303 : 200) << c.cas;
         EXPECT_EQ(messages(reponse.Texte()), c.messages) << c.cas;
     }
-    EXPECT_EQ(serveur(QStringLiteral("SELECT num, LENGTH(`Désignation`) FROM Table%1 ORDER BY num").arg(produits)),
-              (QStringList{"1\t4", "2\t255", "3\t262"}));
+    EXPECT_EQ(serveur(QStringLiteral("SELECT LENGTH(`Désignation`) FROM Table%1 ORDER BY num").arg(produits)),
+              (QStringList{"4", "255", "262"}));
 
     const auto refus = modifier(visiteur, modif, 1, {{p + "Designation", QString(70000, QLatin1Char('a'))}});
     EXPECT_EQ(refus.statut, 200);
