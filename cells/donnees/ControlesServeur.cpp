@@ -62,6 +62,13 @@ QString ControlesServeur::Lignes(const QList<ChampServeur>& champs, Connexion* c
                 : valeur + QStringLiteral(" === ''");
             lignes += erreur(absent, QStringLiteral("La saisie de ") + libelle + QStringLiteral(" est obligatoire!"));
         }
+        if (avecRequis && !champ.EstFichier()) {
+            const QString longueur = QString::number(LongueurSaisie);
+            lignes += erreur(QStringLiteral("ovx_longueur(") + valeur + QStringLiteral(") > ") + longueur,
+                             QStringLiteral("Saisie de ") + libelle
+                                 + QStringLiteral(" trop longue! Veuillez saisir au plus ") + longueur
+                                 + QStringLiteral(" caractères."));
+        }
         if (champ.controle != -1 && !champ.EstFichier()) {
             const QString leMasque = masque(champ.controle, con);
             if (!leMasque.isEmpty())

@@ -264,7 +264,7 @@ QString ScriptModificationServeur::MiseAJour(int32_t numtable)
                 + QStringLiteral("$File = $erreurs ? null : ovx_fichier(") + champ.NomPhp() + QStringLiteral(", [")
                 + litteraux.join(QStringLiteral(", ")) + QStringLiteral("], ")
                 + (champ.type == TablesDonnees::FichierImage ? QStringLiteral("true") : QStringLiteral("false"))
-                + QStringLiteral(");") + Crlf + QStringLiteral("if ($File !== null) {") + Crlf
+                + QStringLiteral(", $erreurs);") + Crlf + QStringLiteral("if ($File !== null) {") + Crlf
                 + QStringLiteral("$debstr = $debstr . ") + affecte + QStringLiteral("; $valeurs[] = $File;") + Crlf
                 + QStringLiteral("}") + Crlf + QStringLiteral("$File = null;") + Crlf + QStringLiteral("}");
             break;

@@ -67,7 +67,7 @@ QString enregistrementFichier(const ChampServeur& champ, const QStringList& exte
     return QStringLiteral("$File = $erreurs ? null : ovx_fichier(") + champ.NomPhp() + QStringLiteral(", [")
         + litteraux.join(QStringLiteral(", ")) + QStringLiteral("], ")
         + (champ.type == TablesDonnees::FichierImage ? QStringLiteral("true") : QStringLiteral("false"))
-        + QStringLiteral(");");
+        + QStringLiteral(", $erreurs);");
 }
 
 QString brasSaisie(const ChampServeur& champ, int k, Connexion* con)

@@ -118,34 +118,21 @@ function ovx_retour($adresse)
     exit;
 }
 
-// The picture or file sent in field $nom saved in the site's fichiers folder: its first eight
-// characters, a point and its extension, blanks as '_', in small letters, a name already taken
-// getting a number; null when nothing was sent or the type is not allowed.
+// The picture or file sent in field $nom saved in the site's fichiers folder, under the rule of
+// every form of the site (class_db.php); null when nothing was sent or the kind is not taken.
+// When the folder takes no file the page ends with the message, before anything is changed.
 function ovx_fichier_envoye($nom, $image, array $extensions = [])
 {
-    if (!isset($_FILES[$nom]) || !is_array($_FILES[$nom]) || ($_FILES[$nom]['error'] ?? UPLOAD_ERR_NO_FILE) !== UPLOAD_ERR_OK) {
+    if (!isset($_FILES[$nom]) || !is_array($_FILES[$nom]) || !ovx_envoi_permis($_FILES[$nom], $extensions, $image)) {
         return null;
     }
-    $envoye = (string)$_FILES[$nom]['name'];
-    $extension = strtolower(pathinfo($envoye, PATHINFO_EXTENSION));
-    $base = pathinfo($envoye, PATHINFO_FILENAME);
-    $permises = $image ? ['jpg', 'jpeg', 'gif', 'png'] : array_map('strtolower', $extensions);
-    $interdites = ['php', 'php3', 'php4', 'php5', 'php7', 'phtml', 'phar', 'phps', 'pht', 'shtml', 'shtm', 'stm',
-                   'cgi', 'pl', 'py', 'asp', 'aspx', 'asa', 'cer', 'jsp', 'exe', 'sh', 'htaccess'];
-    if ($extension === '' || in_array($extension, $interdites, true) || !in_array($extension, $permises, true)) {
-        return null;
-    }
-    $debut = preg_replace('/[^A-Za-z0-9_-]/', '_', substr($base, 0, 8));
-    $dossier = __DIR__ . '/../fichiers';
-    if (!is_dir($dossier)) {
-        mkdir($dossier, 0755, true);
-    }
-    $fichier = strtolower($debut . '.' . $extension);
-    for ($i = 1; file_exists($dossier . '/' . $fichier); $i++) {
-        $fichier = strtolower($debut . '_' . $i . '.' . $extension);
-    }
-    if (!move_uploaded_file($_FILES[$nom]['tmp_name'], $dossier . '/' . $fichier)) {
-        return null;
+    $fichier = ovx_ranger_envoi($_FILES[$nom]);
+    if ($fichier === null) {
+        while (ob_get_level() > 0) {
+            ob_end_clean();
+        }
+        echo '<html><body><p>' . ovx_html(OVX_ENVOI_IMPOSSIBLE) . '</p></body></html>';
+        exit;
     }
     return $fichier;
 }

@@ -56,6 +56,13 @@ function ovx_masque($valeur, $masque)
     return true;
 }
 
+// The length of a posted text as the visitor typed it: the browser sends a character that the
+// page's character set lacks as one "&#...;" reference.
+function ovx_longueur($valeur)
+{
+    return strlen(preg_replace('/&#(?:[0-9]{1,7}|[xX][0-9A-Fa-f]{1,6});/', '.', $valeur));
+}
+
 // The session's token, sent back by the forms that change records.
 function ovx_jeton()
 {
@@ -136,84 +143,39 @@ function ovx_enregistrement_offert($numTable, $num, $rang)
     return null;
 }
 
-// Extensions that a web server may run: never taken, whatever a field allows.
-function ovx_extension_executable($extension)
-{
-    return preg_match('/^(php[0-9]?|phtml|pht|phps|phar|inc|shtml?|stm|cgi|pl|py|rb|sh|asp|aspx|asa|asax|ascx|cer|jsp|jspx|exe|dll|bat|cmd|com|htaccess|htpasswd|html?|xhtml|svg|js|mjs)$/i', $extension) === 1;
-}
-
 function ovx_fichier_envoye($nom)
 {
     $nom = ovx_nom_poste($nom);
     return isset($_FILES[$nom]['error']) && !is_array($_FILES[$nom]['error']) && $_FILES[$nom]['error'] !== UPLOAD_ERR_NO_FILE;
 }
 
-// The sent name cut into its base and extension, or null when it has none.
-function ovx_nom_envoye($nom)
-{
-    $nom = ovx_nom_poste($nom);
-    $envoye = basename(str_replace('\\', '/', (string)$_FILES[$nom]['name']));
-    $point = strrpos($envoye, '.');
-    if ($point === false || $point === 0 || $point === strlen($envoye) - 1) {
-        return null;
-    }
-    return [substr($envoye, 0, $point), substr($envoye, $point + 1)];
-}
-
-// True when no file was sent for the field or when the one sent is of a type it takes: a
-// picture (jpg, jpeg, gif, png, and a picture indeed) or one of the field's extensions (none:
-// any), never a file the server would run.
+// True when no file was sent for the field or when the one sent is of a kind it takes.
 function ovx_fichier_accepte($nom, array $extensions, $image)
 {
-    if (!ovx_fichier_envoye($nom)) {
-        return true;
-    }
-    $fichier = $_FILES[ovx_nom_poste($nom)];
-    if ($fichier['error'] !== UPLOAD_ERR_OK || !is_uploaded_file($fichier['tmp_name'])) {
-        return false;
-    }
-    $parties = ovx_nom_envoye($nom);
-    if ($parties === null) {
-        return false;
-    }
-    $extension = strtolower($parties[1]);
-    if (ovx_extension_executable($extension) || preg_match('/^[a-z0-9]{1,10}$/', $extension) !== 1) {
-        return false;
-    }
-    if ($extensions && !in_array($extension, $extensions, true)) {
-        return false;
-    }
-    return !$image || @getimagesize($fichier['tmp_name']) !== false;
+    return !ovx_fichier_envoye($nom) || ovx_envoi_permis($_FILES[ovx_nom_poste($nom)], $extensions, $image);
 }
 
-// Saves the field's upload into the site's "fichiers" folder and returns its name: the first 8
-// characters of the sent name, ".", the extension, blanks and dots made "_"; a name already taken
-// gets a number. Null when no acceptable file was sent.
-function ovx_fichier($nom, array $extensions, $image)
+// Saves the field's upload into the site's "fichiers" folder and returns the name it was given;
+// null when no acceptable file was sent. When the folder takes no file, the message joins
+// $erreurs and the files this request saved before are taken away: nothing stays of a record
+// that is not stored.
+function ovx_fichier($nom, array $extensions, $image, array &$erreurs)
 {
+    static $ranges = [];
     if (!ovx_fichier_envoye($nom) || !ovx_fichier_accepte($nom, $extensions, $image)) {
         return null;
     }
-    [$base, $extension] = ovx_nom_envoye($nom);
-    $base = str_replace([' ', '.'], '_', substr($base, 0, 8));
-    $base = preg_replace('/[\x00-\x1F\x7F\/\\\\:*?"<>|]/', '_', $base);
-    $dossier = __DIR__ . '/../fichiers';
-    if (!is_dir($dossier)) {
-        mkdir($dossier, 0755, true);
-    }
-    for ($i = 0; ; $i++) {
-        $candidat = ($i === 0 ? $base : $base . '_' . $i) . '.' . $extension;
-        $reserve = @fopen($dossier . '/' . $candidat, 'x');
-        if ($reserve !== false) {
-            fclose($reserve);
-            break;
+    $fichier = ovx_ranger_envoi($_FILES[ovx_nom_poste($nom)]);
+    if ($fichier === null) {
+        foreach ($ranges as $range) {
+            @unlink(ovx_dossier_fichiers() . '/' . $range);
         }
-    }
-    if (!move_uploaded_file($_FILES[ovx_nom_poste($nom)]['tmp_name'], $dossier . '/' . $candidat)) {
-        @unlink($dossier . '/' . $candidat);
+        $ranges = [];
+        $erreurs[] = OVX_ENVOI_IMPOSSIBLE;
         return null;
     }
-    return $candidat;
+    $ranges[] = $fichier;
+    return $fichier;
 }
 
 // The messages of the refused values.

@@ -15,17 +15,18 @@ function ShowTabl(id) {
 	}
 }
 // True when the value fits the input mask, one character for each character of the mask:
-// # a digit, ? a letter a to z of either case, ! a letter or a digit, * any character, any
-// other character itself.
+// # a digit, ? a letter (a to z of either case, or one of the accented letters of the page's
+// character set, as the server reads them), ! a letter or a digit, * any character, any other
+// character itself.
 function CheckChamp(valeur, masque) {
 	if (valeur == '' || masque == '' || valeur.length != masque.length) return false;
-	var chiffres = '0123456789', lettres = 'abcdefghijklmnopqrstuvwxyz';
 	for (var i = 0; i < masque.length; i++) {
-		var c = valeur.charAt(i), m = masque.charAt(i), min = c.toLowerCase();
+		var c = valeur.charAt(i), m = masque.charAt(i);
+		var lettre = /^[A-Za-z\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u00FF]$/.test(c), chiffre = /^[0-9]$/.test(c);
 		var passe;
-		if (m == '#') passe = min.length == 1 && chiffres.indexOf(min) >= 0;
-		else if (m == '?') passe = min.length == 1 && lettres.indexOf(min) >= 0;
-		else if (m == '!') passe = min.length == 1 && (chiffres + lettres).indexOf(min) >= 0;
+		if (m == '#') passe = chiffre;
+		else if (m == '?') passe = lettre;
+		else if (m == '!') passe = lettre || chiffre;
 		else if (m == '*') passe = true;
 		else passe = c == m;
 		if (!passe) return false;

@@ -114,3 +114,98 @@ function ovx_html($texte)
 {
     return htmlspecialchars((string)$texte, ENT_QUOTES | ENT_SUBSTITUTE, 'Windows-1252');
 }
+
+// Files sent by visitors through the site's forms, kept in the site's "fichiers" folder.
+
+// What a file field takes when its designer named no kinds: pictures, documents and archives,
+// which browsers show or download as they are, never as a page of the site.
+const OVX_ENVOIS_ORDINAIRES = ['jpg', 'jpeg', 'gif', 'png', 'pdf', 'txt', 'rtf', 'doc', 'docx', 'xls', 'xlsx', 'ppt',
+                               'pptx', 'odt', 'ods', 'odp', 'zip', '7z'];
+
+const OVX_ENVOI_IMPOSSIBLE = "Le fichier envoy\xe9 n'a pas pu \xeatre enregistr\xe9 sur le site, veuillez recommencer plus tard.";
+
+// Kinds that a web server runs or that a browser opens as a page of the site, with its
+// scripts: refused even when a designer lists them.
+function ovx_extension_dangereuse($extension)
+{
+    return preg_match('/^(php[0-9]*|pht|phtm|phtml|phps|phar|pgif|inc|s?html?|stm|xht|xhtml|xml|xsl|xslt|svgz?|js|mjs'
+                      . '|mht|mhtml|swf|hta|cgi|fcgi|pl|py|rb|sh|asp|aspx|asa|asax|ascx|ashx|asmx|cer|jsp|jspx|exe|dll'
+                      . '|bat|cmd|com|vbs|wsf|htaccess|htpasswd)$/i', $extension) === 1;
+}
+
+// True when a field takes files of that extension: a picture field its four kinds of picture,
+// another field the kinds its designer listed, or without a list the ordinary kinds.
+function ovx_extension_permise($extension, array $extensions, $image)
+{
+    $extension = strtolower((string)$extension);
+    if ($image) {
+        $permises = ['jpg', 'jpeg', 'gif', 'png'];
+    } else {
+        $permises = $extensions ? array_map('strtolower', $extensions) : OVX_ENVOIS_ORDINAIRES;
+    }
+    return preg_match('/^[a-z0-9]{1,10}$/', $extension) === 1 && in_array($extension, $permises, true)
+        && !ovx_extension_dangereuse($extension);
+}
+
+// A sent file's name cut into its base and extension, or null when it has none.
+function ovx_parties_nom($envoye)
+{
+    $envoye = basename(str_replace('\\', '/', (string)$envoye));
+    $point = strrpos($envoye, '.');
+    if ($point === false || $point === 0 || $point === strlen($envoye) - 1) {
+        return null;
+    }
+    return [substr($envoye, 0, $point), substr($envoye, $point + 1)];
+}
+
+// True when an entry of $_FILES came whole and is of a kind the field takes; a picture field
+// takes only what reads as a picture.
+function ovx_envoi_permis(array $fichier, array $extensions, $image)
+{
+    if (($fichier['error'] ?? null) !== UPLOAD_ERR_OK || !is_string($fichier['tmp_name'] ?? null)
+        || !is_uploaded_file($fichier['tmp_name'])) {
+        return false;
+    }
+    $parties = ovx_parties_nom($fichier['name'] ?? '');
+    return $parties !== null && ovx_extension_permise($parties[1], $extensions, $image)
+        && (!$image || @getimagesize($fichier['tmp_name']) !== false);
+}
+
+function ovx_dossier_fichiers()
+{
+    return __DIR__ . '/../fichiers';
+}
+
+// Moves an accepted upload into the fichiers folder under the name the pages link to: the first
+// 8 characters of the sent name, "_" for any but an ASCII letter, digit or "-", a point and the
+// extension, all in small letters; a name already taken gets a number. Null, and nothing left
+// behind, when the folder takes no file.
+function ovx_ranger_envoi(array $fichier)
+{
+    [$base, $extension] = ovx_parties_nom($fichier['name']);
+    $base = strtolower(preg_replace('/[^A-Za-z0-9_-]/', '_', substr($base, 0, 8)));
+    $extension = strtolower($extension);
+    $dossier = ovx_dossier_fichiers();
+    if (!is_dir($dossier)) {
+        @mkdir($dossier, 0755, true);
+    }
+    for ($i = 0; $i < 1000; $i++) {
+        $nom = ($i === 0 ? $base : $base . '_' . $i) . '.' . $extension;
+        $chemin = $dossier . '/' . $nom;
+        $reserve = @fopen($chemin, 'x');
+        if ($reserve === false) {
+            if (file_exists($chemin)) {
+                continue;
+            }
+            // Not a name taken: the folder itself refuses.
+            return null;
+        }
+        fclose($reserve);
+        if (@move_uploaded_file($fichier['tmp_name'], $chemin)) {
+            return $nom;
+        }
+        @unlink($chemin);
+        return null;
+    }
+    return null;
+}

@@ -20,13 +20,14 @@
 namespace {
 
 // The client: each step a method, an address and form fields ("nom=valeur", sent in
-// Windows-1252; "@nom=fichier" sends a file); "jeton" as a value takes the token of the last
-// page's form. Prints, per step,
-// the status, the redirection and the page in hexadecimal.
+// Windows-1252; "@nom=fichier" sends a small picture, "!nom=fichier" a text, under that file
+// name); "jeton" as a value takes the token of the last page's form. Prints, per step, the
+// status, the redirection and the page in hexadecimal.
 const char* Client = R"py(
 import sys, re, urllib.request, urllib.parse, http.cookiejar
 class SansSuite(urllib.request.HTTPRedirectHandler):
     def redirect_request(self, *a, **k): return None
+IMAGE = b'GIF89a\x01\x00\x01\x00\x00\x00\x00;'
 ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()), SansSuite())
 jeton = ''
 for etape in sys.argv[1:]:
@@ -37,15 +38,16 @@ for etape in sys.argv[1:]:
     if methode == 'POST':
         paires = [c.split('=', 1) for c in champs]
         paires = [(n, jeton if v == 'jeton' else v) for n, v in paires]
-        if any(n.startswith('@') for n, v in paires):
-            # "@champ=nom": a small picture sent under that name, the form then sent as multipart.
+        if any(n.startswith(('@', '!')) for n, v in paires):
+            # A file sent under that name, the form then sent as multipart.
             limite = 'frontiere0123456789'
             donnees = b''
             for n, v in paires:
                 donnees += b'--' + limite.encode() + b'\r\n'
-                if n.startswith('@'):
+                if n.startswith(('@', '!')):
+                    contenu = IMAGE if n[0] == '@' else b'<script>alert(1)</script>'
                     donnees += ('Content-Disposition: form-data; name="%s"; filename="%s"\r\n' % (n[1:], v)).encode('cp1252')
-                    donnees += b'Content-Type: application/octet-stream\r\n\r\nGIF89a\r\n'
+                    donnees += b'Content-Type: application/octet-stream\r\n\r\n' + contenu + b'\r\n'
                 else:
                     donnees += ('Content-Disposition: form-data; name="%s"\r\n\r\n' % n).encode('cp1252')
                     donnees += v.encode('cp1252') + b'\r\n'
@@ -302,7 +304,8 @@ TEST_F(ChampsTexteServiTest, ModListeFollowsTheRightsOfTheMembersGroup)
 }
 
 // A picture field of the listed table: the file is saved in the site's fichiers folder under
-// its short name, a taken name gets another, and a script is refused.
+// its short name in small letters, a taken name gets another; the kinds are those of the other
+// forms of the site: a script, a page or a text under a picture's name is refused.
 TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
 {
     champ(tableAvis, QStringLiteral("Image"), 8, 2);
@@ -319,22 +322,27 @@ TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
     FichierTexte::Ecrire(site + QStringLiteral("/fichiers/vacances.gif"), QStringLiteral("déjà là"));
 
     const QString champImage = QString::number(tableAvis) + QStringLiteral("Image");
+    // `fichier`: "@" and a name sends a picture, "!" and a name a text.
     const auto envoi = [&](int32_t num, const QString& fichier) {
         return QStringList{
             QStringLiteral("GET|") + modListe(QStringLiteral("Action=Modif&NumProd=%1&NumPagePrec=catalogue&NumProdPrec=1").arg(num)),
             QStringLiteral("POST|")
                 + modListe(QStringLiteral("NumProdcourant=%1&NumProdprec=1&NumPageprec=catalogue&Action=Modif").arg(num))
-                + QStringLiteral("|ovx_jeton=jeton|@") + champImage + QLatin1Char('=') + fichier};
+                + QStringLiteral("|ovx_jeton=jeton|") + fichier.left(1) + champImage + QLatin1Char('=') + fichier.mid(1)};
     };
-    const QList<Reponse> r = requetes(envoi(4, QStringLiteral("Vacances d'été.GIF")) + envoi(5, QStringLiteral("code.php")));
-    ASSERT_EQ(r.size(), 4);
-    EXPECT_EQ(r[1].statut, 200);
-    EXPECT_EQ(r[3].statut, 200);
+    QStringList etapes = envoi(4, QStringLiteral("@Vacances d'été.GIF"));
+    for (const char* refuse : {"@code.php", "@image.svg", "@page.xml", "@page.xht", "!texte.gif", "!texte.png"})
+        etapes += envoi(5, QString::fromUtf8(refuse));
+    const QList<Reponse> r = requetes(etapes);
+    ASSERT_EQ(r.size(), etapes.size());
+    for (qsizetype i = 1; i < r.size(); i += 2)
+        EXPECT_EQ(r[i].statut, 200) << i;
     // The fields the request did not send keep their values.
     EXPECT_EQ(serveur(QStringLiteral("SELECT num, Image, Commentaire FROM Table%1 WHERE num IN (4, 5) ORDER BY num").arg(tableAvis)),
               QStringLiteral("4\tvacances_1.gif\tTrès bien\n5\tNULL\tMoyen\n"));
-    EXPECT_EQ(FichierTexte::LireOctets(site + QStringLiteral("/fichiers/vacances_1.gif")), QByteArray("GIF89a"));
-    EXPECT_FALSE(QFileInfo::exists(site + QStringLiteral("/fichiers/code.php")));
+    EXPECT_EQ(FichierTexte::LireOctets(site + QStringLiteral("/fichiers/vacances_1.gif")).left(6), QByteArray("GIF89a"));
+    EXPECT_EQ(QDir(site + QStringLiteral("/fichiers")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"vacances.gif", "vacances_1.gif"}));
 }
 
 } // namespace

@@ -122,6 +122,8 @@ TEST_F(ScriptsServeurTest, InputBuildsTheColumnsAndPlaceholdersOfTheNewRecord)
     EXPECT_EQ(o.GenereCase(), crlf(QStringLiteral(R"x(
  Case "Table%1":
 $numtable = %1;
+if (ovx_longueur(ovx_requete('%1Garage')) > 255) { $erreurs[] = 'Saisie de "Garage" trop longue! Veuillez saisir au plus 255 caractères.'; }
+if (ovx_longueur(ovx_requete('%1Ville')) > 255) { $erreurs[] = 'Saisie de "Ville" trop longue! Veuillez saisir au plus 255 caractères.'; }
 if (!ovx_fichier_accepte('%1Photo', ['jpg', 'jpeg', 'gif', 'png'], true)) { $erreurs[] = 'Format de fichier incorrect pour "Photo" !'; }
 
 if (ovx_requete('%1Garage') !== "") { 
@@ -156,7 +158,7 @@ $boolfirst = false;
 }
 
 if (count($_FILES) >= 1) {
-$File = $erreurs ? null : ovx_fichier('%1Photo', ['jpg', 'jpeg', 'gif', 'png'], true);
+$File = $erreurs ? null : ovx_fichier('%1Photo', ['jpg', 'jpeg', 'gif', 'png'], true, $erreurs);
 if ($File !== null) {
 if ($boolfirst == false) {
 $debstr = $debstr .  ',`Photo`'; 
@@ -196,6 +198,7 @@ TEST_F(ScriptsServeurTest, InputFirstFieldsOpenTheLists)
     EXPECT_EQ(o.GenereCase(), crlf(QStringLiteral(R"x(
  Case "Table%1":
 $numtable = %1;
+if (ovx_longueur(ovx_requete('%1Garage')) > 255) { $erreurs[] = 'Saisie de "Garage" trop longue! Veuillez saisir au plus 255 caractères.'; }
 
 if (ovx_requete('%1Garage') === "") {
 $debstr = '`Garage`';
@@ -213,7 +216,7 @@ $numtable = %2;
 if (!ovx_fichier_accepte('%2Plan', ['pdf'], false)) { $erreurs[] = 'Format de fichier incorrect pour "Plan" !'; }
 
 if (count($_FILES) >= 1) {
-$File = $erreurs ? null : ovx_fichier('%2Plan', ['pdf'], false);
+$File = $erreurs ? null : ovx_fichier('%2Plan', ['pdf'], false, $erreurs);
 if ($File !== null) {
 $debstr = '`Plan`'; 
 $finstr = "?"; $valeurs[] = $File;
@@ -225,6 +228,7 @@ break;
 
  Case "Table%3":
 $numtable = %3;
+if (ovx_longueur(ovx_requete('%3Ville')) > 255) { $erreurs[] = 'Saisie de "Ville" trop longue! Veuillez saisir au plus 255 caractères.'; }
 
 if (ovx_requete('%3Ville') !== "") { 
 $debstr = '`Ville`'; 
@@ -254,9 +258,11 @@ TEST_F(ScriptsServeurTest, TheServerChecksWhatTheFormsCheck)
     champ(t, QStringLiteral("Liste"), 7);
     const QString n = QString::number(t);
     const QString controles = crlf(QStringLiteral(R"x(if (ovx_requete('%1Code') === '') { $erreurs[] = 'La saisie de "L\'été" est obligatoire!'; }
+if (ovx_longueur(ovx_requete('%1Code')) > 255) { $erreurs[] = 'Saisie de "L\'été" trop longue! Veuillez saisir au plus 255 caractères.'; }
 if (ovx_requete('%1Code') !== '' && !ovx_masque(ovx_requete('%1Code'), '##?\'')) { $erreurs[] = 'Saisie de "L\'été" incorrect! Veuillez saisir suivant le masque:##?\''; }
 if (!ovx_fichier_envoye('%1Plan')) { $erreurs[] = 'La saisie de "Plan" est obligatoire!'; }
 if (!ovx_fichier_accepte('%1Plan', [], false)) { $erreurs[] = 'Format de fichier incorrect pour "Plan" !'; }
+if (ovx_longueur(ovx_requete('%1Lien')) > 255) { $erreurs[] = 'Saisie de "Lien" trop longue! Veuillez saisir au plus 255 caractères.'; }
 if (ovx_requete('%1Lien') !== '' && ovx_entier(ovx_requete('%1Lien')) === null) { $erreurs[] = 'Saisie de "Lien" incorrect!'; }
 )x")
                                          .arg(n));
@@ -265,10 +271,11 @@ if (ovx_requete('%1Lien') !== '' && ovx_entier(ovx_requete('%1Lien')) === null) 
     webConfigObjet modification = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa1;%1;").arg(t));
     EXPECT_TRUE(modification.GenereCase().contains(
         crlf(QStringLiteral("\n case \"[Table%1]\":\n$numtablesel = %1;\n").arg(n)) + controles));
-    // The search checks the masks alone.
+    // The search checks the masks alone: it stores nothing.
     webConfigObjet recherche = objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(t));
-    EXPECT_TRUE(recherche.GenereCase().contains(controles.section(QStringLiteral("\r\n"), 1, 1) + QStringLiteral("\r\n")));
+    EXPECT_TRUE(recherche.GenereCase().contains(controles.section(QStringLiteral("\r\n"), 2, 2) + QStringLiteral("\r\n")));
     EXPECT_FALSE(recherche.GenereCase().contains(QStringLiteral("obligatoire")));
+    EXPECT_FALSE(recherche.GenereCase().contains(QStringLiteral("trop longue")));
 }
 
 TEST_F(ScriptsServeurTest, ModificationShowsTheRecordThenUpdatesIt)
@@ -361,7 +368,7 @@ $debstr = $debstr . ',`Garage` = ?'; $valeurs[] = ovx_requete('%1Garage');
 }
 $debstr = $debstr . ',`Marque` = ?'; $valeurs[] = ovx_requete('%1Marque');
 if (count($_FILES) >= 1) {
-$File = $erreurs ? null : ovx_fichier('%1Photo', [], false);
+$File = $erreurs ? null : ovx_fichier('%1Photo', [], false, $erreurs);
 if ($File !== null) {
 $debstr = $debstr . ',`Photo` = ?'; $valeurs[] = $File;
 }

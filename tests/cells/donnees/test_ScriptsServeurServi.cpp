@@ -3,6 +3,7 @@
 // suite's own, and visited over real HTTP with a session cookie: what they store, find and
 // change, and what they refuse.
 #include "cells/donnees/webConfigObjet.h"
+#include "cells/texte/FragmentsChampsPhp.h"
 #include "metabase/ScriptTablesSite.h"
 #include "metabase/ChampsTable.h"
 #include "platform/files/Chemin.h"
@@ -149,6 +150,53 @@ protected:
     {
         php = std::make_unique<ServeurPhpDeTest>(site.path());
         ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    }
+
+    // A "Fichier autre" field of the products whose designer named no kinds, in the design and
+    // on the site.
+    void ajouterAnnexe()
+    {
+        const int32_t g = nombre(QStringLiteral("select NumGroupement from [Table] where NumTable = ?"), {produits});
+        champ(produits, critere(QStringLiteral("Annexe"), 9, g), 9, -1);
+        base->Sql(QStringLiteral("USE site; ALTER TABLE Table%1 ADD COLUMN Annexe TEXT NULL;").arg(produits));
+    }
+
+    // The session's token, read from the form of record `num` of the modification page.
+    QString jeton(ClientHttpDeTest& visiteur, const QString& adresse, int num)
+    {
+        static const QRegularExpression forme(QStringLiteral("name=\"ovx_jeton\" type=\"hidden\" value=\"([0-9a-f]+)\""));
+        return forme.match(visiteur.Lire(adresse + QStringLiteral("?Numtable=%1&NumProd=%2&Action=0").arg(produits).arg(num)).Texte())
+            .captured(1);
+    }
+
+    // Record `num` changed through the modification page with these values and files.
+    ClientHttpDeTest::Reponse modifier(ClientHttpDeTest& visiteur, const QString& adresse, int num, const Champs& valeurs,
+                                       const QList<ClientHttpDeTest::Fichier>& fichiers = {})
+    {
+        const QString p = QString::number(produits);
+        const QString n = QString::number(num);
+        const Champs champs{{"NumTableSel", p}, {"NumProdcourant", n}, {"NumProdprec", n},
+                            {"ovx_jeton", jeton(visiteur, adresse, num)}};
+        return visiteur.PosterFichiers(adresse + QStringLiteral("?Action=0&NumTable=%1").arg(p), champs + valeurs, fichiers);
+    }
+
+    // The input and the modification pages served, over record 1 "Banc" of member 1, who is
+    // logged in: their addresses.
+    std::pair<QString, QString> servirBanc(ClientHttpDeTest& visiteur)
+    {
+        const QString saisie = page(webConfigObjet::Saisie, QStringLiteral("pa7;%1;").arg(produits), QStringLiteral("SaisCata"));
+        const QString modif =
+            page(webConfigObjet::Modification, QStringLiteral("10;-1;pa7;%1;").arg(produits), QStringLiteral("ProdMod"));
+        base->Sql(QStringLiteral("USE site; INSERT INTO Table%1 (num, numUtilisateur, EtatProduit, `Désignation`) "
+                                 "VALUES (1, 1, 'Ancien', 'Banc');").arg(produits));
+        demarrer();
+        connecter(visiteur, 1);
+        return {php->Adresse() + saisie, php->Adresse() + modif};
+    }
+
+    QStringList fichiers()
+    {
+        return QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name);
     }
 
     // Rows of the site's base, tab-separated, read in UTF-8.
@@ -451,6 +499,138 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
     EXPECT_EQ(serveur(QStringLiteral("SELECT num, EtatProduit FROM Table%1 ORDER BY num").arg(p)),
               (QStringList{"1\tSupprimer", "2\tAncien", "3\tAncien", "4\tSupprimer"}));
     EXPECT_FALSE(montre(1));
+}
+
+// A file field whose designer named no kinds takes pictures, documents and archives only: what a
+// browser would open as a page of the site, with its scripts, or what a server would run, is
+// refused with the field's message on the input page as on the modification page.
+TEST_F(ScriptsServeurServiTest, AFileFieldWithoutKindsTakesOnlyTheOrdinaryOnes)
+{
+    ajouterAnnexe();
+    ClientHttpDeTest visiteur;
+    const auto [saisie, modif] = servirBanc(visiteur);
+    const QString p = QString::number(produits);
+    const QByteArray script = "<x:script xmlns:x=\"http://www.w3.org/1999/xhtml\">alert(document.cookie)</x:script>";
+    const Champs banc{{"TypeProduits", "Table" + p}, {p + "Designation", "Banc"}};
+    const QStringList format{QStringLiteral("Format de fichier incorrect pour \"Annexe\" !")};
+    for (const char* nom : {"k.xml", "l.xht", "m.xsl", "n.phtm", "o.pgif", "p.xhtml", "q.svg", "r.html", "s.htm", "t.shtml",
+                            "u.js", "v.php", "w.PHP5", "x.phtml", "y.phar", "z.asp", "a.cgi", "b.pl", "c.exe", ".htaccess",
+                            "sans_extension", "d.inc", "e.jsp", "f.sh"}) {
+        const QString fichier = QString::fromLatin1(nom);
+        EXPECT_EQ(messages(visiteur.PosterFichiers(saisie, banc, {{p + "Annexe", fichier, script}}).Texte()),
+                  format) << nom << " input";
+        EXPECT_EQ(messages(modifier(visiteur, modif, 1, {{p + "Designation", "Banc"}},
+                                    {{p + "Annexe", fichier, script}}).Texte()),
+                  format) << nom << " modification";
+    }
+    EXPECT_EQ(serveur(QStringLiteral("SELECT num, EtatProduit, Annexe FROM Table%1").arg(produits)),
+              QStringList{"1\tAncien\tNULL"});
+    EXPECT_EQ(fichiers(), QStringList{});
+
+    // Documents and archives are taken, named in small letters.
+    for (const char* nom : {"rapport.pdf", "Comptes 2026.XLSX", "photos.zip"})
+        EXPECT_EQ(visiteur.PosterFichiers(saisie, banc, {{p + "Annexe", QString::fromLatin1(nom), "PK"}}).statut, 303)
+            << nom;
+    modifier(visiteur, modif, 1, {{p + "Designation", "Banc"}}, {{p + "Annexe", "Lettre.ODT", "PK"}});
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Annexe FROM Table%1 ORDER BY num").arg(produits)),
+              (QStringList{"lettre.odt", "rapport.pdf", "comptes_.xlsx", "photos.zip"}));
+    EXPECT_EQ(fichiers(), (QStringList{"comptes_.xlsx", "lettre.odt", "photos.zip", "rapport.pdf"}));
+}
+
+// A picture sent with a name in capitals is stored and linked under one spelling, in small
+// letters: the line that shows the record shows the picture.
+TEST_F(ScriptsServeurServiTest, APictureNamedInCapitalsShowsOnTheLineOfItsRecord)
+{
+    ClientHttpDeTest visiteur;
+    const QString saisie = servirBanc(visiteur).first;
+    const FragmentsChampsPhp ligne(1);
+    FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/ligne.php")),
+                         QStringLiteral("<?php include_once '../include/class_db.php'; ?>\r\n") + ligne.Ouverture(produits)
+                             + ligne.Image(QStringLiteral("Photo")));
+    const QString p = QString::number(produits);
+    const QByteArray png = imagePng();
+    ASSERT_EQ(visiteur.PosterFichiers(saisie, {{"TypeProduits", "Table" + p}, {p + "Designation", "Chaise"}},
+                                      {{p + "Photo", "Photo.JPG", png}}).statut, 303);
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 ORDER BY num").arg(produits)), (QStringList{"NULL", "photo.jpg"}));
+    EXPECT_EQ(fichiers(), QStringList{"photo.jpg"});
+
+    const QString adresse = php->Adresse() + QStringLiteral("pages/ligne.php?NumProdCourant=")
+        + serveur(QStringLiteral("SELECT max(num) FROM Table%1").arg(produits)).value(0);
+    static const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
+    const QString lien = source.match(visiteur.Lire(adresse).Texte()).captured(1);
+    EXPECT_EQ(lien, "../fichiers/photo.jpg");
+    const auto image = visiteur.Lire(QUrl(adresse).resolved(QUrl(lien)).toString());
+    EXPECT_EQ(image.statut, 200);
+    EXPECT_EQ(image.corps, png);
+}
+
+// When the fichiers folder takes no file, the page answers at once with its message and keeps
+// nothing of the request: no record, and no file it had saved before.
+TEST_F(ScriptsServeurServiTest, AnUploadTheSiteCannotKeepIsRefusedWithNothingStored)
+{
+    ClientHttpDeTest visiteur;
+    const QString saisie = servirBanc(visiteur).first;
+    const QString p = QString::number(produits);
+    const QByteArray png = imagePng();
+    const Champs banc{{"TypeProduits", "Table" + p}, {p + "Designation", "Banc"}};
+    const QStringList impossible{
+        QStringLiteral("Le fichier envoyé n'a pas pu être enregistré sur le site, veuillez recommencer plus tard.")};
+
+    // A file where the folder should be.
+    FichierTexte::Ecrire(site.filePath(QStringLiteral("fichiers")), QStringLiteral("pas un dossier"));
+    const auto refus = visiteur.PosterFichiers(saisie, banc, {{p + "Photo", "photo.png", png}});
+    EXPECT_EQ(refus.statut, 200);
+    EXPECT_EQ(messages(refus.Texte()), impossible);
+    EXPECT_EQ(erreursHtml(refus.corps), QStringList{});
+    EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(produits)), QStringList{"1"});
+
+    // Every name the document could take is taken: the picture saved before it goes too.
+    QFile::remove(site.filePath(QStringLiteral("fichiers")));
+    QDir().mkpath(site.filePath(QStringLiteral("fichiers")));
+    FichierTexte::Ecrire(site.filePath(QStringLiteral("fichiers/notice.pdf")), QString());
+    for (int i = 1; i < 1000; ++i)
+        FichierTexte::Ecrire(site.filePath(QStringLiteral("fichiers/notice_%1.pdf").arg(i)), QString());
+    EXPECT_EQ(messages(visiteur.PosterFichiers(saisie, banc,
+                                               {{p + "Photo", "photo.png", png}, {p + "Notice", "notice.pdf", "%PDF-1.4"}})
+                           .Texte()),
+              impossible);
+    EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(produits)), QStringList{"1"});
+    EXPECT_EQ(fichiers().size(), 1000);
+    EXPECT_FALSE(fichiers().contains(QStringLiteral("photo.png")));
+}
+
+// A text longer than the form's fields take is refused with its own message and nothing is
+// stored; a character that the page's set lacks, sent as a reference, counts as one.
+TEST_F(ScriptsServeurServiTest, ATextLongerThanTheFormTakesIsRefused)
+{
+    ClientHttpDeTest visiteur;
+    const auto [saisie, modif] = servirBanc(visiteur);
+    const QString p = QString::number(produits);
+    const QStringList tropLong{
+        QStringLiteral("Saisie de \"Désignation\" trop longue! Veuillez saisir au plus 255 caractères.")};
+    const struct {
+        const char* cas;
+        QString valeur;
+        QStringList messages;
+    } cas[] = {
+        {"70,000 characters", QString(70000, QLatin1Char('a')), tropLong},
+        {"256 characters", QString(256, QLatin1Char('b')), tropLong},
+        {"255 characters", QString(255, QLatin1Char('c')), {}},
+        {"255 with a reference", QString(254, QLatin1Char('d')) + QStringLiteral("&#20013;"), {}},
+    };
+    for (const auto& c : cas) {
+        const auto reponse = visiteur.Poster(saisie, {{"TypeProduits", "Table" + p}, {p + "Designation", c.valeur}});
+        EXPECT_EQ(reponse.statut, c.messages.isEmpty() ? 303 : 200) << c.cas;
+        EXPECT_EQ(messages(reponse.Texte()), c.messages) << c.cas;
+    }
+    EXPECT_EQ(serveur(QStringLiteral("SELECT LENGTH(`Désignation`) FROM Table%1 ORDER BY num").arg(produits)),
+              (QStringList{"4", "255", "262"}));
+
+    const auto refus = modifier(visiteur, modif, 1, {{p + "Designation", QString(70000, QLatin1Char('a'))}});
+    EXPECT_EQ(refus.statut, 200);
+    EXPECT_EQ(messages(refus.Texte()), tropLong);
+    EXPECT_EQ(serveur(QStringLiteral("SELECT EtatProduit, `Désignation` FROM Table%1 WHERE num = 1").arg(produits)),
+              QStringList{"Ancien\tBanc"});
 }
 
 } // namespace

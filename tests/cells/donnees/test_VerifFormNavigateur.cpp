@@ -1,7 +1,6 @@
 // The three form templates filled as the object's export fills them, with the object's real
 // checks and table chooser, run in the embedded browser: what a visitor's browser lets through,
 // the alerts it shows (caught by replacing window.alert), the table blocks it switches.
-#include "metabase/MasqueSaisie.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/cells/donnees/ChampsVerifiesDeTest.h"
 #include "tests/studio/generation/Validateurs.h"
@@ -11,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <utility>
@@ -336,8 +336,10 @@ TEST_F(VerifFormNavigateurTest, ChoosingATableShowsItsBlockAlone)
     }
 }
 
-// CheckChamp is the browser's side of the studio's own mask check: they agree on every case.
-TEST_F(VerifFormNavigateurTest, TheMaskTestOfThePageAgreesWithTheStudios)
+// The mask test of each page that has one, CheckChamp, applies the server's rule (ovx_masque of
+// the pages' PHP, which reads the values in the pages' Windows-1252): what the browser lets
+// through the server takes, accented letters included, and what it stops the server refuses.
+TEST_F(VerifFormNavigateurTest, TheMaskTestOfEachPageAgreesWithTheServers)
 {
     const struct {
         const char* valeur;
@@ -349,34 +351,56 @@ TEST_F(VerifFormNavigateurTest, TheMaskTestOfThePageAgreesWithTheStudios)
         {"1a-34", "##-##", false},
         {"1234", "##-##", false},
         {"Ab", "??", true},
-        {"\xC3\xA9"
-         "a",
-         "??", false},
+        {"Éva", "???", true},
+        {"çàÿ", "???", true},
+        {"Ø1", "?#", true},
+        {"×a", "??", false},
+        {"÷a", "??", false},
+        {"ša", "??", false},
         {"a1Z", "!!!", true},
+        {"è1É", "!!!", true},
         {"a-1", "!!!", false},
-        {"x\xC3\xA7"
-         "1",
-         "***", true},
+        {"xç1", "***", true},
         {"abc", "**", false},
         {"A1", "A#", true},
         {"a1", "A#", false},
+        {"é1", "É#", false},
         {"06 12 34 56 78", "## ## ## ## ##", true},
         {"06.12.34.56.78", "## ## ## ## ##", false},
         {"", "##", false},
         {"12", "", false},
     };
-    webConfigObjet o = objet(webConfigObjet::Recherche, QStringLiteral("10;-1;%1;").arg(maisons));
-    const QString page = document(formulaire("ProduitsHTML.sps", o, cadre({}), "Rechercher"));
     QStringList appels;
-    for (const auto& c : cas)
+    QStringList paires;
+    QStringList attendues;
+    for (const auto& c : cas) {
+        const QString valeur = QString::fromUtf8(c.valeur);
+        const QString masque = QString::fromUtf8(c.masque);
         appels << QStringLiteral("!!CheckChamp(%1, %2) + ''").arg(litteral(c.valeur), litteral(c.masque));
-    const QStringList obtenues = reponses(DansLeNavigateur(page, "JSON.stringify([" + appels.join(",") + "])"));
-    ASSERT_EQ(obtenues.size(), qsizetype(std::size(cas))) << obtenues.join("\n").toStdString();
-    for (size_t i = 0; i < std::size(cas); ++i) {
-        SCOPED_TRACE(std::string(cas[i].valeur) + " / " + cas[i].masque);
-        EXPECT_EQ(obtenues.at(qsizetype(i)), cas[i].passe ? "true" : "false");
-        EXPECT_EQ(MasqueSaisie::VerifieMasque(QString::fromUtf8(cas[i].valeur), QString::fromUtf8(cas[i].masque)),
-                  cas[i].passe);
+        paires << QStringLiteral("[hex2bin('%1'), hex2bin('%2')]")
+                      .arg(QString::fromLatin1(FichierTexte::Encoder(valeur).toHex()),
+                           QString::fromLatin1(FichierTexte::Encoder(masque).toHex()));
+        attendues << (c.passe ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+
+    const QString serveur =
+        parPhp(QStringLiteral("<?php\n") + modele(QStringLiteral("ProdFonctionsASP.sps"))
+               + QStringLiteral("\n$cas = [%1];\necho json_encode(array_map(function ($c) { "
+                                "return ovx_masque($c[0], $c[1]) ? 'true' : 'false'; }, $cas));")
+                     .arg(paires.join(QStringLiteral(", "))));
+    EXPECT_EQ(reponses(serveur), attendues);
+
+    static const QRegularExpression fonction(QStringLiteral("function CheckChamp\\(valeur, masque\\) \\{.*?\\n\\}"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    for (const char* nom : {"ProduitsHTML.sps", "ProdSaisHTML.sps", "ProdModASP.sps"}) {
+        SCOPED_TRACE(nom);
+        const QString code = fonction.match(modele(QString::fromLatin1(nom))).captured(0);
+        ASSERT_FALSE(code.isEmpty());
+        const QStringList obtenues = reponses(DansLeNavigateur(document(QStringLiteral("<script>") + code + QStringLiteral("</script>")),
+                                                               "JSON.stringify([" + appels.join(",") + "])"));
+        ASSERT_EQ(obtenues.size(), attendues.size()) << obtenues.join("\n").toStdString();
+        for (qsizetype i = 0; i < attendues.size(); ++i)
+            EXPECT_EQ(obtenues.at(i), attendues.at(i)) << cas[i].valeur << " / " << cas[i].masque;
     }
 }
 
