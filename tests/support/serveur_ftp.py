@@ -6,15 +6,35 @@ With CUT 0 or more, the data connection of every download (RETR) is closed after
 link that breaks off. With STOR_K and STOR_N, the server stops dead (as a link that breaks off)
 once the STOR_K-th upload (from 1) has received STOR_N bytes; those bytes stay written. Prints the port on the first line of its output once it listens; logs every command received on
 its error output (passwords masked). Stops on SIGTERM.
+
+With ORVANE_FTP_TAILLES set in its environment (a JSON object: file name -> size), the listings
+(MLSD, LIST) give those files that size, whatever they hold, as a broken or hostile server would.
 """
+import json
 import logging
 import os
 import signal
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+class ListedSizesFS(AbstractedFS):
+    """Lists the sizes given by file name in place of the real ones."""
+
+    sizes = {}
+
+    def stat(self, path):
+        st = super().stat(path)
+        size = self.sizes.get(os.path.basename(path))
+        if size is None:
+            return st
+        values = list(st)
+        values[6] = size  # st_size
+        return os.stat_result(values)
 
 
 class CutDTPHandler(DTPHandler):
@@ -73,6 +93,9 @@ def main():
     handler.authorizer = authorizer
     handler.timeout = 60
     handler.auth_failed_timeout = 0.1
+    if os.environ.get("ORVANE_FTP_TAILLES"):
+        ListedSizesFS.sizes = json.loads(os.environ["ORVANE_FTP_TAILLES"])
+        handler.abstracted_fs = ListedSizesFS
     if cut >= 0:
         CutDTPHandler.limit = cut
         handler.dtp_handler = CutDTPHandler
