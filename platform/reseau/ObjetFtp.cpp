@@ -251,6 +251,12 @@ QString ObjetFtp::TelechargerFichier(const QString& fichier, int64_t taille, con
     if (!m_curl || !nomFichierSimple(fichier) || taille < 0)
         return QString();
     const QString local = Chemin::Joindre(dossierLocal, fichier);
+    // Nothing expected, nothing read nor written: the remote file is only looked up.
+    if (taille == 0) {
+        Preparer(Absolu(fichier), false);
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+        return Executer() ? local : QString();
+    }
     // The bytes go to a file beside the local one, which takes its name only once all came: a
     // transfer that breaks off leaves no file, nor an earlier one cut.
     QSaveFile sortie(local);

@@ -81,8 +81,8 @@ public:
     // same name, and gives the local path. The progress, when given, is called with the bytes
     // received and the size. The local file is written only when exactly `taille` bytes came
     // and the server ended the transfer well; otherwise, and for a name that is not a plain
-    // file name, nothing is written and the result is empty. An empty remote file gives an empty
-    // local file.
+    // file name, nothing is written and the result is empty. A `taille` of 0 reads and writes
+    // nothing: the local path when the remote file is there, whatever it holds, else empty.
     QString TelechargerFichier(const QString& fichier, int64_t taille, const QString& dossierLocal,
                                const Progression& progression = {});
 

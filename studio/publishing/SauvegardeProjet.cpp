@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -121,7 +123,6 @@ int SauvegardeProjet::GenererArchive(const QString& dossierProjet, const QString
     const QString boiteCanonique = boite.canonicalFilePath();
     ccZip zip;
     zip.Init(QDir(dossierZip).filePath(NomArchive(titreSite, projet)));
-    zip.DossierBase = QFileInfo(projet).absolutePath();
     const QString prefixe = QFileInfo(projet).fileName() + QLatin1Char('/');
 
     QFileInfoList fichiers;
@@ -141,26 +142,37 @@ int SauvegardeProjet::GenererArchive(const QString& dossierProjet, const QString
     }
     QCoreApplication::processEvents();
 
+    // The archive is written once, with every file; the snapshots of the databases stay until then.
+    std::vector<ccZip::Fichier> entrees;
+    std::vector<std::unique_ptr<QTemporaryFile>> instantanes;
     for (const QFileInfo& fichier : fichiers) {
         const QString nom = prefixe + QDir(projet).relativeFilePath(fichier.absoluteFilePath());
         if (estBaseSqlite(fichier.absoluteFilePath())) {
-            QTemporaryFile copie(QDir(ProgramFolder::TempPath()).filePath(QStringLiteral("instantane-XXXXXX.db")));
-            if (copie.open() && instantane(fichier.absoluteFilePath(), copie.fileName()))
-                zip.AjouterSous(copie.fileName(), nom);
+            auto copie = std::make_unique<QTemporaryFile>(
+                QDir(ProgramFolder::TempPath()).filePath(QStringLiteral("instantane-XXXXXX.db")));
+            const bool pris = copie->open() && instantane(fichier.absoluteFilePath(), copie->fileName());
+            copie->close();
+            // A database SQLite cannot read has no source: left out of the archive.
+            entrees.push_back({pris ? copie->fileName() : QString(), nom});
+            instantanes.push_back(std::move(copie));
         } else {
-            zip.AddFile(fichier.absoluteFilePath(), false, false);
+            entrees.push_back({fichier.absoluteFilePath(), nom});
         }
-        if (maximum > valeur) {
-            valeur += double(fichier.size()) / 1024;
+        QCoreApplication::processEvents();
+    }
+    for (const QFileInfo& fichier : fichiersDe(projet))
+        if (fichier.fileName().right(3).toLower() == QLatin1String("ovx"))
+            entrees.push_back({fichier.absoluteFilePath(), prefixe + fichier.fileName()});
+
+    // The bar moves as each file of the folders goes into the archive.
+    zip.AjouterFichiers(entrees, [&](size_t position) {
+        if (position < size_t(fichiers.size()) && maximum > valeur) {
+            valeur += double(fichiers.at(qsizetype(position)).size()) / 1024;
             if (suivi)
                 suivi->DefinirValeur(valeur);
         }
         QCoreApplication::processEvents();
-    }
-
-    for (const QFileInfo& fichier : fichiersDe(projet))
-        if (fichier.fileName().right(3).toLower() == QLatin1String("ovx"))
-            zip.AddFile(fichier.absoluteFilePath(), true, false);
+    });
 
     if (QFileInfo::exists(zip.Name))
         QFile::setPermissions(zip.Name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -3,11 +3,12 @@
 #include "platform/base/Collection.h"
 
 #include <QString>
-#include <utility>
+#include <functional>
 #include <vector>
 
 // One zip archive on disk, read and written through libzip. Each AddFile is one complete write
-// of the archive (opened, added to, closed), so a caller can report progress file by file.
+// of the archive (opened, added to, closed); AjouterFichiers writes many files in one run,
+// telling the caller as each file goes in, so that adding n files costs one write, not n.
 // Entries are named relative to DossierBase when the file lies inside it, else by their path
 // without its leading "/". A new archive is made readable by the user only (0600); symbolic
 // links are never added.
@@ -40,11 +41,23 @@ public:
     int AddFile(const QString& chemin, bool recurse, bool sansDossiers);
     // Adds one file's content under the given entry name.
     int AjouterSous(const QString& source, const QString& nomEntree);
+
+    // A file to add, and the entry name it takes.
+    struct Fichier {
+        QString source;
+        QString nom;
+    };
+    // Adds the files in one library run: the archive is written once. A file that cannot be read
+    // when its turn comes is left out and the others kept (ErreurEntree then). `apresFichier` is
+    // told each file's position in the list once, as its bytes go into the archive or as it is
+    // left out.
+    int AjouterFichiers(const std::vector<Fichier>& fichiers, const std::function<void(size_t)>& apresFichier = {});
     // The name at a position from 1, empty outside the list.
     QString GetFile(int index) const;
     // Extracts every entry below the target folder, replacing files and making folders. An
     // archive holding an entry that would land outside the target (an absolute name, a drive,
-    // a ".." step) is refused whole.
+    // a ".." step) is refused whole; an entry whose way passes a link already in the target that
+    // leads out of it is skipped, nothing made for it (ErreurEntree), and the others extracted.
     int Decompress(const QString& cible);
     // What the last listing gathered: the comment, then the entry names, with no separator.
     QString GetZipInfo() const { return TexteListage; }
@@ -55,7 +68,8 @@ private:
     void LireCommentaireArchive();
     QString nomEntree(const QString& chemin, bool sansDossiers) const;
     // One library run: the files under their entry names, or an empty folder's entry.
-    int ecrire(const std::vector<std::pair<QString, QString>>& fichiers, const QString& dossier);
+    int ecrire(const std::vector<Fichier>& fichiers, const QString& dossier,
+               const std::function<void(size_t)>& apresFichier = {});
 
     QString TexteListage;
 };

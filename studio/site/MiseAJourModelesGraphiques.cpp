@@ -10,10 +10,11 @@
 #include "studio/publishing/TestsConnexion.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,6 +29,27 @@ bool estModele(const QString& nom)
 QString joindre(const QString& relatif, const QString& nom)
 {
     return relatif.isEmpty() ? nom : relatif + QLatin1Char('/') + nom;
+}
+
+// The sizes and counts come from the server's listing: a sum of them stops at the largest value
+// rather than wrap round, so that a broken or hostile listing cannot make it negative.
+int64_t plusBorne(int64_t somme, int64_t octets)
+{
+    constexpr int64_t plafond = std::numeric_limits<int64_t>::max();
+    return octets > plafond - somme ? plafond : somme + octets;
+}
+
+void unDePlus(int& compte)
+{
+    if (compte < std::numeric_limits<int>::max())
+        ++compte;
+}
+
+// An entry the walks take: a plain name and, for a file, a size the listing can hold (none is
+// below 0).
+bool utilisable(const ObjetFtp::Entree& entree)
+{
+    return MiseAJourModelesGraphiques::NomSur(entree.nom) && (entree.dossier || entree.taille >= 0);
 }
 
 } // namespace
@@ -188,16 +210,16 @@ void MiseAJourModelesGraphiques::Compter(ObjetFtp& ftp, const QString& relatif)
 {
     QStringList dossiers;
     for (const ObjetFtp::Entree& entree : ftp.ListerDossier()) {
-        if (!NomSur(entree.nom))
+        if (!utilisable(entree))
             continue;
         const QString chemin = joindre(relatif, entree.nom);
         if (entree.dossier) {
             QDir().mkpath(Chemin::Joindre(DossierUtilisateur(), chemin));
             dossiers << entree.nom;
         } else if (Manquant(chemin)) {
-            OctetsManquants += entree.taille;
+            OctetsManquants = plusBorne(OctetsManquants, entree.taille);
             if (estModele(entree.nom))
-                ++ModelesManquants;
+                unDePlus(ModelesManquants);
         } else {
             continue;
         }
@@ -218,7 +240,7 @@ void MiseAJourModelesGraphiques::Telecharger(ObjetFtp& ftp, const QString& relat
 {
     QStringList dossiers;
     for (const ObjetFtp::Entree& entree : ftp.ListerDossier()) {
-        if (!NomSur(entree.nom))
+        if (!utilisable(entree))
             continue;
         const QString chemin = joindre(relatif, entree.nom);
         if (entree.dossier) {
@@ -233,14 +255,14 @@ void MiseAJourModelesGraphiques::Telecharger(ObjetFtp& ftp, const QString& relat
         const int64_t avant = m_recu;
         const QString recu = ftp.TelechargerFichier(
             entree.nom, entree.taille, dossierLocal, [&](int64_t octets, int64_t taille) {
-                m_suivi.Progression(octets, taille, std::min(avant + octets, OctetsManquants));
+                m_suivi.Progression(octets, taille, std::min(plusBorne(avant, octets), OctetsManquants));
             });
         if (recu.isEmpty()) {
             m_echec = true;
         } else {
-            m_recu = std::min(avant + entree.taille, OctetsManquants);
+            m_recu = std::min(plusBorne(avant, entree.taille), OctetsManquants);
             if (estModele(entree.nom)) {
-                ++ModelesTelecharges;
+                unDePlus(ModelesTelecharges);
                 m_suivi.Etat(QStringLiteral("Téléchargement en cours...(") + QString::number(ModelesTelecharges)
                              + QStringLiteral(" / ") + QString::number(ModelesManquants) + QLatin1Char(')'));
             }

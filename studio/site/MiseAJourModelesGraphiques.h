@@ -9,7 +9,8 @@ class ObjetFtp;
 // ModSiteGraphics folder. The maker's web server names the FTP host (its answer to
 // "/ov_update.php"); the account is a setting. A file is missing when neither the program's
 // folder nor the user's holds it; nothing is ever replaced or deleted, and a file takes its name
-// only once whole. Remote names that are not plain file names are skipped.
+// only once whole. Remote names that are not plain file names, and files listed with a size
+// below 0, are skipped; the sums of the listed sizes stop at the largest value, never wrap round.
 class MiseAJourModelesGraphiques
 {
 public:

@@ -12,8 +12,12 @@ Options:
   --lecture-seule FOLDER   refuses to write any file below FOLDER (relative to the account's
                            home), as a read-only folder does: "550 Permission denied."
   --sans-mlsd              has no machine listing (MLSD, MLST), as some servers
+
+With ORVANE_FTP_TAILLES set in its environment (a JSON object: file name -> size), the listings
+(MLSD, LIST) give those files that size, whatever they hold, as a broken or hostile server would.
 """
 import errno
+import json
 import logging
 import os
 import signal
@@ -23,6 +27,21 @@ from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import DTPHandler, FTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+class ListedSizesFS(AbstractedFS):
+    """Lists the sizes given by file name in place of the real ones."""
+
+    sizes = {}
+
+    def stat(self, path):
+        st = super().stat(path)
+        size = self.sizes.get(os.path.basename(path))
+        if size is None:
+            return st
+        values = list(st)
+        values[6] = size  # st_size
+        return os.stat_result(values)
 
 
 class CutDTPHandler(DTPHandler):
@@ -115,6 +134,9 @@ def main():
     handler.authorizer = authorizer
     handler.timeout = 60
     handler.auth_failed_timeout = 0.1
+    if os.environ.get("ORVANE_FTP_TAILLES"):
+        ListedSizesFS.sizes = json.loads(os.environ["ORVANE_FTP_TAILLES"])
+        handler.abstracted_fs = ListedSizesFS
     if cut >= 0:
         CutDTPHandler.limit = cut
         handler.dtp_handler = CutDTPHandler

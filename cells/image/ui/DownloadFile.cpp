@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
@@ -79,6 +80,10 @@ void DownloadFile::Telecharger()
             progbar->setValue(enBarre(recu));
             QCoreApplication::processEvents();
         });
+        // For a size of 0 the client only finds the file; the server said it is empty: so is the copy.
+        QFile vide(Resultat);
+        if (taille == 0 && !Resultat.isEmpty() && !vide.open(QIODevice::WriteOnly))
+            Resultat.clear();
         progbar->setValue(0);
         ftp.Deconnecter();
     } else {

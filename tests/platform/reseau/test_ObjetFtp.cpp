@@ -188,7 +188,6 @@ TEST_F(ObjetFtpTest, FetchesAFileOfTheSizeTheServerTells)
     const QByteArray octets = octets2048();
     ecrireDistant(m_distant.filePath(QStringLiteral("mes images/fleur.gif")), octets);
     ecrireDistant(m_distant.filePath(QStringLiteral("racine.gif")), "GIF89a");
-    ecrireDistant(m_distant.filePath(QStringLiteral("vide.gif")), {});
 
     struct Cas {
         const char* nom;
@@ -199,7 +198,6 @@ TEST_F(ObjetFtpTest, FetchesAFileOfTheSizeTheServerTells)
     } const cas[] = {
         {"in a folder", QStringLiteral("mes%20images/"), QStringLiteral("fleur.gif"), 2048, octets},
         {"at the root", QString(), QStringLiteral("racine.gif"), 6, "GIF89a"},
-        {"empty", QString(), QStringLiteral("vide.gif"), 0, QByteArray()},
         {"missing", QStringLiteral("mes%20images/"), QStringLiteral("absente.gif"), 0, "<absent>"},
         {"missing folder", QStringLiteral("ailleurs/"), QStringLiteral("fleur.gif"), 0, "<absent>"},
     };
@@ -239,6 +237,45 @@ TEST_F(ObjetFtpTest, FetchesAFileOfTheSizeTheServerTells)
         EXPECT_EQ(ftp.TelechargerFichier(nom, 2048, local.path()), QString()) << nom.toStdString();
     }
     EXPECT_TRUE(QDir(local.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// A size of 0 fetches nothing: the local path when the remote file is there, empty or not, and
+// no local file written nor an earlier one touched; empty when there is no such file.
+TEST_F(ObjetFtpTest, ASizeOfZeroReadsAndWritesNothing)
+{
+    ecrireDistant(m_distant.filePath(QStringLiteral("fleur.gif")), octets2048());
+    ecrireDistant(m_distant.filePath(QStringLiteral("vide.gif")), {});
+    ecrireDistant(m_distant.filePath(QStringLiteral("garde.gif")), "distant");
+    QDir(m_distant.path()).mkpath(QStringLiteral("dossier"));
+    QTemporaryDir local;
+    ecrireDistant(local.filePath(QStringLiteral("garde.gif")), "local");
+
+    struct Cas {
+        const char* fichier;
+        bool trouve;
+    } const cas[] = {
+        {"fleur.gif", true}, {"vide.gif", true}, {"garde.gif", true}, {"absente.gif", false}, {"dossier", false},
+    };
+    ObjetFtp ftp;
+    Configurer(ftp);
+    ASSERT_EQ(ftp.Connecter(), 0);
+    const qsizetype debut = m_serveur.Journal().size();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        const QString nom = QString::fromLatin1(c.fichier);
+        bool progres = false;
+        EXPECT_EQ(ftp.TelechargerFichier(nom, 0, local.path(), [&](int64_t, int64_t) { progres = true; }),
+                  c.trouve ? local.filePath(nom) : QString());
+        EXPECT_FALSE(progres);
+    }
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("garde.gif")});
+    EXPECT_EQ(lire(local.filePath(QStringLiteral("garde.gif"))), "local");
+    EXPECT_FALSE(m_serveur.Journal().mid(debut).contains(QStringLiteral("RETR")));
+    // The connection still serves a download after.
+    const QString fleur = local.filePath(QStringLiteral("fleur.gif"));
+    EXPECT_EQ(ftp.TelechargerFichier(QStringLiteral("fleur.gif"), 2048, local.path()), fleur);
+    EXPECT_EQ(lire(fleur), octets2048());
 }
 
 // A file is kept only when all its bytes came: neither a file that changed size since it was

@@ -20,12 +20,18 @@ class SuiviEnregistre : public SuiviArchive
 {
 public:
     void DefinirMaximum(double ko) override { maximum = ko; }
-    void DefinirValeur(double ko) override { valeurs << ko; }
+    void DefinirValeur(double ko) override
+    {
+        valeurs << ko;
+        taillesArchive << QFileInfo(archive).size();
+    }
     void DefinirLegende(const QString& texte) override { legendes << texte; }
 
     double maximum = -1;
     QList<double> valeurs;
     QStringList legendes;
+    QString archive;              // its size is read at each step of the bar
+    QList<qint64> taillesArchive;
 };
 
 // A database the studio holds open in WAL mode, its last rows still in the WAL file only: a
@@ -81,10 +87,11 @@ TEST_F(SauvegardeProjetTest, ArchivesTheProjectIntoTheOutboxZipFolder)
     BaseOuverte projetBase(projet + QStringLiteral("/Database/Mon Projet.mdb"), 40);
     BaseOuverte vezuz(projet + QStringLiteral("/Database/VezuzIde.mdb"), 7);
     SuiviEnregistre suivi;
+    const QString nom = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet);
+    suivi.archive = boite + QStringLiteral("/zip/") + nom;
 
     ASSERT_EQ(SauvegardeProjet::GenererArchive(projet, boite, QStringLiteral("Mon site"), &suivi), 1);
 
-    const QString nom = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet);
     EXPECT_EQ(QDir(boite + QStringLiteral("/zip")).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
     const QString archive = boite + QStringLiteral("/zip/") + nom;
     EXPECT_EQ(ModeDe(archive), 0600u);
@@ -114,6 +121,9 @@ TEST_F(SauvegardeProjetTest, ArchivesTheProjectIntoTheOutboxZipFolder)
     EXPECT_EQ(suivi.valeurs.first(), 0);
     EXPECT_DOUBLE_EQ(suivi.valeurs.last(), suivi.maximum);
     EXPECT_GT(suivi.maximum, 2.9);
+    // The archive is written once, with every file, not again after each: while the bar moves,
+    // nothing of it is on disk yet.
+    EXPECT_EQ(suivi.taillesArchive, QList<qint64>(5, 0));
 }
 
 // The name holds the title, made safe for a file name, and a part the published site does not

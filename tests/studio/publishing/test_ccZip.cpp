@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +179,71 @@ TEST_F(ccZipTest, ExtractionDoesNotFollowALinkedFolder)
     EXPECT_EQ(zip.Decompress(cible), ccZip::ErreurEntree);
     EXPECT_EQ(contenuExtrait(ailleurs), (QMap<QString, QByteArray>{}));
     EXPECT_EQ(OctetsDe(cible + QStringLiteral("/ok.txt")), "ok.txt");
+}
+
+// Many files in one run: each told once, in the list's positions; a file missing from the start
+// and one that goes away while the archive is written are left out, the others kept.
+TEST_F(ccZipTest, AddsAListOfFilesInOneRun)
+{
+    const QString disparu = source("projet/donnees/disparu.txt");
+    LectureZip::EcrireFichier(disparu, "disparu");
+    ccZip zip;
+    zip.Init(archive);
+    zip.Comm = QStringLiteral("Lot");
+    QList<size_t> annonces;
+    // The first file told (the missing one, as the list is read) takes the other away before the
+    // archive is written.
+    const int resultat = zip.AjouterFichiers({{source("projet/base/site.mdb"), QStringLiteral("base/site.mdb")},
+                                              {disparu, QStringLiteral("disparu.txt")},
+                                              {source("projet/absent.txt"), QStringLiteral("absent.txt")},
+                                              {source("projet/donnees/lien"), QStringLiteral("lien")},
+                                              {source("projet/donnees/été.txt"), QStringLiteral("données/été.txt")}},
+                                             [&](size_t position) {
+                                                 annonces << position;
+                                                 QFile::remove(disparu);
+                                             });
+    EXPECT_EQ(resultat, ccZip::ErreurEntree);
+    std::sort(annonces.begin(), annonces.end());
+    EXPECT_EQ(annonces, (QList<size_t>{0, 1, 2, 3, 4}));
+
+    const LectureZip lu = LectureZip::Lire(archive);
+    ASSERT_TRUE(lu.lue) << lu.erreur.toStdString();
+    EXPECT_EQ(lu.noms(), (QStringList{"base/site.mdb", "données/été.txt"}));
+    EXPECT_EQ(lu.commentaire, "Lot");
+    EXPECT_EQ(lu.entrees[0].methode, 8);
+    EXPECT_EQ(lu.entrees[0].octets, QByteArray(5000, 'b'));
+    EXPECT_EQ(lu.entrees[1].octets, "accents\r\n");
+    EXPECT_EQ(ModeDe(archive), 0600u);
+    EXPECT_EQ(zip.count(), 2);
+    EXPECT_EQ(zip.GetFile(2), "données/été.txt");
+}
+
+// Nothing is made or written out of the target through a link already in it: a folder, a file
+// or a link that leads nowhere; the other entries still come out.
+TEST_F(ccZipTest, ExtractionMakesNothingThroughALinkLeadingOut)
+{
+    const QString ailleurs = dossier.filePath(QStringLiteral("ailleurs"));
+    const QString cible = dossier.filePath(QStringLiteral("cible"));
+    LectureZip::EcrireFichier(ailleurs + QStringLiteral("/garde.txt"), "garde");
+    QDir().mkpath(cible + QStringLiteral("/vrai"));
+    ASSERT_TRUE(QFile::link(ailleurs, cible + QStringLiteral("/lien")));
+    ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/garde.txt"), cible + QStringLiteral("/garde.txt")));
+    ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/perdu"), cible + QStringLiteral("/perdu")));
+    ASSERT_TRUE(QFile::link(ailleurs + QStringLiteral("/nouveau.txt"), cible + QStringLiteral("/nouveau.txt")));
+    ASSERT_TRUE(QFile::link(cible + QStringLiteral("/vrai"), cible + QStringLiteral("/interne")));
+    const QStringList fuites = {"lien/sous/fuite.txt", "lien/dossier/", "lien/a/b/c/", "garde.txt",
+                                "perdu/fuite.txt", "perdu/", "nouveau.txt"};
+    for (const QString& fuite : fuites) {
+        SCOPED_TRACE(fuite.toStdString());
+        ASSERT_TRUE(LectureZip::EcrireArchives({{archive, {fuite, "ok.txt", "interne/dedans.txt"}}}));
+        QFile::remove(cible + QStringLiteral("/ok.txt"));
+        ccZip zip;
+        zip.Init(archive);
+        EXPECT_EQ(zip.Decompress(cible), ccZip::ErreurEntree);
+        EXPECT_EQ(contenuExtrait(ailleurs), (QMap<QString, QByteArray>{{"garde.txt", "garde"}}));
+        EXPECT_EQ(QDir(ailleurs).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"garde.txt"});
+        EXPECT_EQ(OctetsDe(cible + QStringLiteral("/ok.txt")), "ok.txt");
+        // A link that stays inside the target is followed.
+        EXPECT_EQ(OctetsDe(cible + QStringLiteral("/vrai/dedans.txt")), "interne/dedans.txt");
+    }
 }

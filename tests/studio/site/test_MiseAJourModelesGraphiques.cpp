@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -307,4 +308,33 @@ TEST_F(MiseAJourModelesTest, AFileCutOffIsNotKeptNorCalledASuccess)
     EXPECT_FALSE(m_suivi.etats.contains(QStringLiteral("Téléchargement terminé avec succès")));
     EXPECT_EQ(m_suivi.fichiers, (QStringList{QStringLiteral("a.ovg"), QStringLiteral("b.ovg")}));
     EXPECT_EQ(QDir(Utilisateur(QStringLiteral("Bleu"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A listing whose sizes cannot be true: two files of the largest size, whose sum would wrap
+// round, and one below 0. The total stops at the largest size, the update is still announced,
+// the file below 0 is left alone, and the files that do not come as listed are not kept.
+TEST_F(MiseAJourModelesTest, SizesAListingCannotHoldDoNotWrapRound)
+{
+    Distant(QStringLiteral("Bleu/a.ovg"), "A");
+    Distant(QStringLiteral("Bleu/b.ovg"), "B");
+    Distant(QStringLiteral("Bleu/c.ovg"), "C");
+    Distant(QStringLiteral("Bleu/d.jpg"), "JPG");
+    const int64_t plus = std::numeric_limits<int64_t>::max();
+    VariableDeTest tailles("ORVANE_FTP_TAILLES",
+                           QStringLiteral(R"({"a.ovg": %1, "b.ovg": %1, "c.ovg": -5})").arg(plus));
+    ServeurFtpDeTest menteur(m_distant.path());
+    ASSERT_TRUE(menteur.Demarre()) << menteur.Erreur().toStdString();
+    MiseAJourModelesGraphiques::SetPortFtp(menteur.Port());
+
+    EXPECT_EQ(Executer(), Issue::Incomplet);
+    EXPECT_EQ(m_modeles, 2);
+    EXPECT_TRUE(m_suivi.etats.contains(QStringLiteral("Mise à jour disponible,2 modèles à télécharger...")));
+    EXPECT_EQ(m_suivi.totalMaximum, plus);
+    EXPECT_GE(m_suivi.dernierTotal, 0);
+    QStringList fichiers = m_suivi.fichiers;
+    fichiers.sort();
+    EXPECT_EQ(fichiers, (QStringList{QStringLiteral("a.ovg"), QStringLiteral("b.ovg"), QStringLiteral("d.jpg")}));
+    EXPECT_EQ(QDir(Utilisateur(QStringLiteral("Bleu"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("d.jpg")});
+    EXPECT_EQ(lire(Utilisateur(QStringLiteral("Bleu/d.jpg"))), QByteArray("JPG"));
 }
