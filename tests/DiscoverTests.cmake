@@ -38,6 +38,11 @@ if(NOT EXISTS "${LISTE}" OR "${PROGRAMME}" IS_NEWER_THAN "${LISTE}" OR CMAKE_CUR
     foreach(j RANGE ${dernierTest})
       string(JSON nomTest GET "${suite}" testsuite ${j} name)
       string(JSON fichier GET "${suite}" testsuite ${j} file)
+      # A compiler cache with a base folder compiles from relative paths, which start at the top
+      # of the build tree (the parent of DOSSIER).
+      if(NOT IS_ABSOLUTE "${fichier}")
+        get_filename_component(fichier "${fichier}" ABSOLUTE BASE_DIR "${DOSSIER}/..")
+      endif()
       file(RELATIVE_PATH etiquette "${SOURCES}" "${fichier}")
       string(REGEX REPLACE "\\.[^./]*$" "" etiquette "${etiquette}")
       set(nom "${nomSuite}.${nomTest}")
