@@ -103,15 +103,15 @@ void Mod_MySQL::NettoyerDossierMysql(ObjetFtp& ftp)
     static const QRegularExpression nomEnvoi(
         QStringLiteral("^(jeton|config|create_tables|data_update|tables_site)_[0-9a-f]{32}\\.php$"));
     bool liste = false;
-    const QList<ObjetFtp::Entree> entrees = ftp.ListerDossier(&liste);
+    const QStringList noms = ftp.ListerNoms(&liste);
     if (!liste) {
         for (const QString& nom : fixes)
             ftp.SupprimerFichier(nom);
         return;
     }
-    for (const ObjetFtp::Entree& entree : entrees) {
-        if (!entree.dossier && (fixes.contains(entree.nom) || nomEnvoi.match(entree.nom).hasMatch()))
-            ftp.SupprimerFichier(entree.nom);
+    for (const QString& nom : noms) {
+        if (fixes.contains(nom) || nomEnvoi.match(nom).hasMatch())
+            ftp.SupprimerFichier(nom);
     }
 }
 

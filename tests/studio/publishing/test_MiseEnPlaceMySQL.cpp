@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <ctime>
 #include <memory>
+#include <utility>
 #include <signal.h>
 #include <unistd.h>
 #include <utime.h>
@@ -385,21 +386,28 @@ TEST_F(MiseEnPlaceMySQLTest, RemovesWhatEarlierRunsLeftBeforeSendingAnything)
     for (const char* base : {"jeton", "config", "create_tables", "data_update", "tables_site"})
         restes << coupe.Nom(QLatin1String(base));
     const QStringList autres{QStringLiteral("data_update.sql.bak"), QStringLiteral("jeton_1.php"), QStringLiteral("notes.txt")};
-    for (const QString& nom : restes + autres)
-        FichierTexte::EcrireOctets(mysql.filePath(nom), kCourriel.toUtf8());
 
-    const ResultatMiseEnPlace resultat = Publier();
-    ASSERT_TRUE(resultat.Reussie()) << resultat.cause.toStdString();
-    EXPECT_EQ(FichiersMysql(), autres);
-    EXPECT_TRUE(mysql.exists(QStringLiteral("photos")));
-    // Every one of them went before the first file was sent.
-    const QString journal = m_ftp.Journal();
-    const qsizetype premierEnvoi = journal.indexOf(QStringLiteral("STOR "));
-    ASSERT_GE(premierEnvoi, 0);
-    for (const QString& nom : restes) {
-        const qsizetype suppression = journal.indexOf(QStringLiteral("DELE ") + m_dossierSite + QStringLiteral("/mysql/") + nom);
-        EXPECT_GE(suppression, 0) << nom.toStdString();
-        EXPECT_LT(suppression, premierEnvoi) << nom.toStdString();
+    // Servers with a machine listing and servers with a plain list of names alike.
+    ServeurFtpDeTest sansMlsd(m_racine.path(), QStringList{QStringLiteral("--sans-mlsd")});
+    ASSERT_TRUE(sansMlsd.Demarre()) << sansMlsd.Erreur().toStdString();
+    ObjetFtp clientSansMlsd;
+    connecter(clientSansMlsd, sansMlsd.Port());
+    for (auto [serveur, client] : {std::pair{&m_ftp, &m_client}, std::pair{&sansMlsd, &clientSansMlsd}}) {
+        for (const QString& nom : restes + autres)
+            FichierTexte::EcrireOctets(mysql.filePath(nom), kCourriel.toUtf8());
+        const ResultatMiseEnPlace resultat = Publier(*client);
+        ASSERT_TRUE(resultat.Reussie()) << resultat.cause.toStdString();
+        EXPECT_EQ(FichiersMysql(), autres);
+        EXPECT_TRUE(mysql.exists(QStringLiteral("photos")));
+        // Every one of them went before the first file was sent.
+        const QString journal = serveur->Journal();
+        const qsizetype premierEnvoi = journal.indexOf(QStringLiteral("STOR "));
+        ASSERT_GE(premierEnvoi, 0);
+        for (const QString& nom : restes) {
+            const qsizetype suppression = journal.indexOf(QStringLiteral("DELE /site/mysql/") + nom);
+            EXPECT_GE(suppression, 0) << nom.toStdString();
+            EXPECT_LT(suppression, premierEnvoi) << nom.toStdString();
+        }
     }
 }
 
