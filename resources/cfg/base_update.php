@@ -1,21 +1,22 @@
 <?php
-// Runs one of the set-up scripts sent beside it, named by the query's command: the tables'
-// definitions (create_tables.sql), the studio's rows (data_update.sql, in Windows-1252, run
-// whole or not at all) or the designed data tables with their records (tables_site.sql, whose
-// texts escape backslashes). Answers OK, or ERREUR and the statement that failed; any other
-// command is answered with nothing.
+// Runs one of the set-up scripts sent beside it for the run, named by the query's command: the
+// tables' definitions (create_tables.sql), the studio's rows (data_update.sql, in Windows-1252,
+// run whole or not at all) or the designed data tables with their records (tables_site.sql, whose
+// texts escape backslashes). Each came as the run's <name>_<run>.php, which prints nothing when
+// requested. Answers OK, or ERREUR and the statement that failed; any other command is answered
+// with nothing.
 require __DIR__ . '/fonctions.php';
 
-$scripts = ['./create_tables.sql' => 'create_tables.sql', './data_update.sql' => 'data_update.sql',
-            './tables_site.sql' => 'tables_site.sql'];
+$scripts = ['./create_tables.sql' => 'create_tables', './data_update.sql' => 'data_update',
+            './tables_site.sql' => 'tables_site'];
 $commande = isset($_GET['command']) && is_string($_GET['command']) ? $_GET['command'] : '';
 if (!isset($scripts[$commande])) {
     exit;
 }
-$nom = $scripts[$commande];
+$nom = substr($commande, 2);
 // A large site's search index may take longer than a page is given.
 @set_time_limit(0);
-$texte = is_file(__DIR__ . '/' . $nom) ? file_get_contents(__DIR__ . '/' . $nom) : false;
+$texte = ovx_donnees($scripts[$commande]);
 if ($texte === false) {
     echo 'ERREUR : ' . $nom . ' absent du serveur';
     exit;

@@ -6,17 +6,44 @@ ini_set('display_errors', '0');
 header('Content-Type: text/plain; charset=utf-8');
 header('Cache-Control: no-store');
 
-// Ends the request with an empty answer unless the query carries the token that the studio
-// wrote into jeton.php for this run; jeton.php goes when the run ends, and with it every answer.
-// One left behind by a run cut off is refused after an hour. The file is read as text: included,
-// the server's opcode cache could still hold the previous run's.
+// The first bytes of the files that a run of the studio sends beside the scripts: requested, such
+// a file answers 404 and nothing else, PHP reading no further. Their data follows.
+const OVX_ENTETE = "<?php http_response_code(404); __halt_compiler();\r\n";
+
+// The path of the run's file `nom`, "<nom>_<run>.php", the run named by the query's envoi; ''
+// when the query names none.
+function ovx_fichier_envoi($nom)
+{
+    $envoi = isset($_GET['envoi']) && is_string($_GET['envoi']) ? $_GET['envoi'] : '';
+    if (!preg_match('/^[0-9a-f]{32}$/D', $envoi)) {
+        return '';
+    }
+    return __DIR__ . '/' . $nom . '_' . $envoi . '.php';
+}
+
+// The data of the run's file `nom` after its first bytes; false when it is missing or other.
+function ovx_donnees($nom)
+{
+    $fichier = ovx_fichier_envoi($nom);
+    $texte = $fichier !== '' && is_file($fichier) ? file_get_contents($fichier) : false;
+    if ($texte === false || strncmp($texte, OVX_ENTETE, strlen(OVX_ENTETE)) !== 0) {
+        return false;
+    }
+    return (string) substr($texte, strlen(OVX_ENTETE));
+}
+
+// Ends the request with an empty answer unless the query carries the token that the studio sent
+// for this run (jeton_<run>.php), before anything else is read; the file goes when the run ends,
+// and with it every answer. One left behind by a run cut off is refused after an hour.
 function ovx_exiger_jeton()
 {
     $attendu = '';
-    $fichier = __DIR__ . '/jeton.php';
-    if (is_file($fichier) && filemtime($fichier) > time() - 3600
-        && preg_match("/'([0-9a-f]{64})'/", (string) file_get_contents($fichier), $trouve)) {
-        $attendu = $trouve[1];
+    $fichier = ovx_fichier_envoi('jeton');
+    if ($fichier !== '' && is_file($fichier) && filemtime($fichier) > time() - 3600) {
+        $lu = ovx_donnees('jeton');
+        if ($lu !== false && preg_match('/^[0-9a-f]{64}$/D', $lu)) {
+            $attendu = $lu;
+        }
     }
     $recu = isset($_GET['jeton']) && is_string($_GET['jeton']) ? $_GET['jeton'] : '';
     if ($attendu === '' || !hash_equals($attendu, $recu)) {

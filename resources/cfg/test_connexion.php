@@ -1,15 +1,17 @@
 <?php
 // Tells the studio whether the site's database answers: prints ORVANE_CONNEXION_OK when it does,
 // ORVANE_CONNEXION_ECHEC otherwise. The account is the site's (include/config_db.php), or, for
-// the options dialog's test, the one of a config.php sent beside this file for that test alone.
+// the options dialog's test, the one of the run's config_<run>.php sent beside this file for that
+// test alone.
 // No detail of a failure (host, account, server message) leaves the server.
 require __DIR__ . '/fonctions.php';
 
 $ok = false;
 try {
-    if (is_file(__DIR__ . '/config.php')) {
-        ovx_relire(__DIR__ . '/config.php');
-        require __DIR__ . '/config.php';
+    $config = ovx_fichier_envoi('config');
+    if ($config !== '' && is_file($config)) {
+        ovx_relire($config);
+        require $config;
         mysqli_report(MYSQLI_REPORT_OFF);
         $lien = mysqli_init();
         if ($lien !== false

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <curl/curl.h>
 #include <sodium.h>
 
@@ -69,42 +70,74 @@ QString Mod_MySQL::NouveauJeton()
     return QString::fromLatin1(octets.toHex());
 }
 
-QString Mod_MySQL::EcrireJeton(const QString& jeton)
+Mod_MySQL::Envoi Mod_MySQL::Envoi::Nouveau()
 {
-    const QString chemin = ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(FichierJeton);
-    const QByteArray texte = "<?php\r\n$ovJeton = " + WebUtils::LitteralPhp(jeton).toLatin1() + ";\r\n";
-    FichierTexte::EcrireOctets(chemin, texte, FichierTexte::Acces::Prive);
+    return Envoi{NouveauJeton().left(32), NouveauJeton()};
+}
+
+QString Mod_MySQL::Envoi::Nom(const QString& base) const
+{
+    return base + QLatin1Char('_') + numero + QStringLiteral(".php");
+}
+
+QString Mod_MySQL::Envoi::Requete() const
+{
+    return QStringLiteral("envoi=") + numero + QStringLiteral("&jeton=") + jeton;
+}
+
+QString Mod_MySQL::EcrireDonnees(const QString& nom, const QByteArray& octets)
+{
+    const QString chemin = ProgramFolder::TempPath() + QLatin1Char('/') + nom;
+    FichierTexte::EcrireOctets(chemin, QByteArray(EnteteDonnees) + octets, FichierTexte::Acces::Prive);
     return chemin;
 }
 
-bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,
-                                    const QString& motDePasse, bool avecSql, const QString& jeton)
+void Mod_MySQL::NettoyerDossierMysql(ObjetFtp& ftp)
 {
-    QString config;
-    QString fichierJeton;
+    // The names that earlier versions sent as they are.
+    static const QStringList fixes{QLatin1String(ConfigPhp), QStringLiteral("jeton.php"), QStringLiteral("fonctions.php"),
+                                   QStringLiteral("test_connexion.php"), QStringLiteral("data_retrieve.php"),
+                                   QStringLiteral("base_update.php"), QStringLiteral("create_tables.sql"),
+                                   QLatin1String(DataUpdateSql), QLatin1String(TablesSiteSql)};
+    // The files of a run, Envoi::Nom.
+    static const QRegularExpression nomEnvoi(
+        QStringLiteral("^(jeton|config|create_tables|data_update|tables_site)_[0-9a-f]{32}\\.php$"));
+    bool liste = false;
+    const QStringList noms = ftp.ListerNoms(&liste);
+    if (!liste) {
+        for (const QString& nom : fixes)
+            ftp.SupprimerFichier(nom);
+        return;
+    }
+    for (const QString& nom : noms) {
+        if (fixes.contains(nom) || nomEnvoi.match(nom).hasMatch())
+            ftp.SupprimerFichier(nom);
+    }
+}
+
+bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,
+                                    const QString& motDePasse, const Envoi& envoi)
+{
+    QStringList locaux;
     try {
-        config = EcrireConfigPHP(serveur, base, login, motDePasse);
-        fichierJeton = EcrireJeton(jeton);
+        locaux << ProgramFolder::TempPath() + QLatin1Char('/') + envoi.Nom(QStringLiteral("config"));
+        EcrireConfigPHP(locaux.last(), serveur, base, login, motDePasse);
+        locaux << EcrireDonnees(envoi.Nom(QStringLiteral("jeton")), envoi.jeton.toLatin1());
     } catch (const Erreur&) {
-        QFile::remove(config);
+        for (const QString& chemin : locaux)
+            QFile::remove(chemin);
         return false;
     }
     bool complet = true;
     ftp.CreateDir(QLatin1String(DossierDistant)); // already there after an earlier run
-    // Outside "mysql" the files, config.php first, would land in the site's public folder.
+    // Outside "mysql" the files, the account first, would land in the site's public folder.
     if (ftp.SetDir(QLatin1String(DossierDistant))) {
-        QStringList fichiers{QStringLiteral("fonctions.php"), QStringLiteral("test_connexion.php"),
-                             QStringLiteral("data_retrieve.php")};
-        if (avecSql)
-            fichiers << QStringLiteral("create_tables.sql") << QStringLiteral("base_update.php")
-                     << QLatin1String(DataUpdateSql);
-        complet = ftp.EnvoyerFichier(config, QLatin1String(ConfigPhp))
-            && ftp.EnvoyerFichier(fichierJeton, QLatin1String(FichierJeton));
-        for (const QString& nom : fichiers) {
-            // data_update.sql is written for each run into the temporary folder, the rest ships.
-            const QString local = nom == QLatin1String(DataUpdateSql)
-                ? ProgramFolder::TempPath() + QLatin1Char('/') + nom
-                : ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
+        NettoyerDossierMysql(ftp);
+        for (const QString& local : locaux)
+            complet = ftp.EnvoyerFichier(local, QFileInfo(local).fileName()) && complet;
+        for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php"}) {
+            const QString nom = QLatin1String(script);
+            const QString local = ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
             if (QFileInfo(local).isFile() && !ftp.EnvoyerFichier(local, nom))
                 complet = false;
         }
@@ -112,8 +145,8 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
     } else {
         complet = false;
     }
-    QFile::remove(config);
-    QFile::remove(fichierJeton);
+    for (const QString& chemin : locaux)
+        QFile::remove(chemin);
     return complet;
 }
 

@@ -18,14 +18,29 @@ public:
     static constexpr const char* DossierDistant = "mysql";
     static constexpr const char* ConfigPhp = "config.php";
     static constexpr int32_t PortParDefaut = 3306;
-    // The PHP file of "mysql" that holds a run's token; the scripts answer nothing without it.
-    static constexpr const char* FichierJeton = "jeton.php";
     static constexpr const char* DataUpdateSql = "data_update.sql";
     // The designed data tables' script (backslash escapes, unlike the studio's rows).
     static constexpr const char* TablesSiteSql = "tables_site.sql";
     // The column of the site's tables that tells the rows the studio published (the value of the
     // run that last wrote them) from the rows entered on the site (0).
     static constexpr const char* ColonneMarque = "ovx_studio";
+    // The first bytes of the data files that a run sends into "mysql": requested, such a file
+    // answers 404 and nothing else, PHP reading no further. The scripts read the data after them.
+    static constexpr const char* EnteteDonnees = "<?php http_response_code(404); __halt_compiler();\r\n";
+
+    // One run of the set-up scripts: the random part of the names of the files it sends into
+    // "mysql" beside them, and the token that its requests carry and the scripts check first.
+    struct Envoi {
+        QString numero; // 32 hexadecimal digits
+        QString jeton; // 64 hexadecimal digits
+
+        // Raises Erreur when the random generator is not available.
+        static Envoi Nouveau();
+        // The run's file `base` of "mysql": "<base>_<numero>.php".
+        QString Nom(const QString& base) const;
+        // The query that names the run and carries its token: "envoi=...&jeton=...".
+        QString Requete() const;
+    };
 
     // Writes config.php into the program's private temporary folder, readable by the user only,
     // and returns its path. The server may end with ":port" (3306 otherwise). The values are
@@ -40,17 +55,22 @@ public:
 
     // A fresh random token of 64 hexadecimal digits, good for one run of the scripts.
     static QString NouveauJeton();
-    // jeton.php holding the token, which prints nothing when requested, written into the private
-    // temporary folder, readable by the user only; returns its path. Raises Erreur on failure.
-    static QString EcrireJeton(const QString& jeton);
+    // `octets` behind EnteteDonnees in the file `nom` of the private temporary folder, readable by
+    // the user only; returns its path. Raises Erreur on failure.
+    static QString EcrireDonnees(const QString& nom, const QByteArray& octets);
 
-    // On a client standing in the site's remote folder: writes config.php, creates and enters
-    // "mysql", sends config.php, jeton.php with `jeton` and the set-up files of the program's
-    // "cfg" folder that exist (with avecSql also the SQL scripts), and comes back. Nothing is sent
-    // when "mysql" cannot be entered. The local copies are removed afterwards. True when every
-    // file present was sent.
+    // On a client standing in "mysql": deletes what set-ups left there, the files of a run cut
+    // off and the fixed names of earlier versions, and nothing else. Without a listing from the
+    // server, only the fixed names go.
+    static void NettoyerDossierMysql(ObjetFtp& ftp);
+
+    // On a client standing in the site's remote folder: creates and enters "mysql", deletes what
+    // earlier runs left there, sends the account as the run's config file, the run's token and
+    // the test scripts of the program's "cfg" folder, and comes back. Nothing is sent when
+    // "mysql" cannot be entered. The local copies are removed afterwards. True when every file
+    // present was sent.
     static bool EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,
-                                    const QString& motDePasse, bool avecSql, const QString& jeton);
+                                    const QString& motDePasse, const Envoi& envoi);
 
     // The body of an HTTP GET on the URL; empty when the request fails. At most delaiSecondes.
     static QString LireURL(const QString& url, int delaiSecondes = 30);
@@ -74,11 +94,12 @@ public:
     static void MajCompteurs(Connexion& vezuzIde, const QString& reponse);
 
     // The set-up of a dynamic site's database before its pages are sent, on a client standing in
-    // the site's remote folder (where it stands again on return): include/config_db.php and
-    // include/class_db.php sent, the set-up scripts and a one-time token sent into "mysql", the
-    // connection tested, the server's counters read back into VezuzIde.mdb, the tables created
-    // or completed and brought up to date from VezuzIde.mdb. Every file sent into "mysql" is
-    // deleted at the end, whatever the outcome. `adresseSite` ends with "/". With `conProjet`,
+    // the site's remote folder (where it stands again on return): what earlier runs left in
+    // "mysql" deleted first, include/config_db.php and include/class_db.php sent, the set-up
+    // scripts, a one-time token and the run's data files sent into "mysql", the connection tested,
+    // the server's counters read back into VezuzIde.mdb, the tables created or completed and
+    // brought up to date from VezuzIde.mdb. Every file sent into "mysql" is deleted at the end,
+    // whatever the outcome. `adresseSite` ends with "/". With `conProjet`,
     // the data tables designed in the project's database are created or completed on the site
     // and given the project's records. `etape` is told the steps shown to the user.
     static ResultatMiseEnPlace MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base,
@@ -86,4 +107,8 @@ public:
                                                 const QString& adresseSite, Connexion& vezuzIde,
                                                 Connexion* conProjet = nullptr,
                                                 const std::function<void(const QString&)>& etape = {});
+
+    // Told each file the set-up sends, each request and its deletions at the end, for the tests
+    // that kill a studio there; nothing when unset.
+    static inline std::function<void(const QString& etape)> Temoin;
 };

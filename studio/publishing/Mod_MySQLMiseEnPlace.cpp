@@ -51,6 +51,7 @@ public:
         for (const QString& chemin : m_locaux)
             QFile::remove(chemin);
         if (!m_envoyes.isEmpty() && m_ftp.SetDir(dossierMysql())) {
+            temoin(QStringLiteral("suppression"));
             for (const QString& nom : m_envoyes)
                 m_ftp.SupprimerFichier(nom);
         }
@@ -63,7 +64,11 @@ public:
     void Executer(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse,
                   Connexion& vezuzIde, Connexion* conProjet)
     {
-        m_jeton = Mod_MySQL::NouveauJeton();
+        m_envoi = Mod_MySQL::Envoi::Nouveau();
+
+        // What a run cut off left in "mysql" goes before anything is sent.
+        entrer(QLatin1String(Mod_MySQL::DossierDistant));
+        Mod_MySQL::NettoyerDossierMysql(m_ftp);
 
         // The site's pages and the scripts share the one file that holds the account.
         entrer(QLatin1String(kDossierInclude));
@@ -73,9 +78,7 @@ public:
         envoyer(programme(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("class_db.php"), false);
 
         entrer(QLatin1String(Mod_MySQL::DossierDistant));
-        // A probe account left by an interrupted options test would stand in for the site's.
-        m_ftp.SupprimerFichier(QLatin1String(Mod_MySQL::ConfigPhp));
-        envoyer(local(Mod_MySQL::EcrireJeton(m_jeton)), QLatin1String(Mod_MySQL::FichierJeton), true);
+        envoyerDonnees(QStringLiteral("jeton"), m_envoi.jeton.toLatin1());
         for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php"})
             envoyerProgramme(QLatin1String(script));
 
@@ -88,16 +91,16 @@ public:
         const QString compteurs = lire(QStringLiteral("data_retrieve.php"));
         if (compteurs != QLatin1String("ERROR"))
             Mod_MySQL::MajCompteurs(vezuzIde, compteurs);
-        const QString donnees = local(Mod_MySQL::GenereDataUpdateSql(vezuzIde));
-        envoyerProgramme(QStringLiteral("create_tables.sql"));
+        const QByteArray donnees = FichierTexte::LireOctets(local(Mod_MySQL::GenereDataUpdateSql(vezuzIde)));
+        // The scripts go as data files, which print nothing when requested, under the run's names.
+        envoyerDonnees(QStringLiteral("create_tables"),
+                       FichierTexte::LireOctets(programme(QStringLiteral("\\cfg\\create_tables.sql"))));
         envoyerProgramme(QStringLiteral("base_update.php"));
-        envoyer(donnees, QLatin1String(Mod_MySQL::DataUpdateSql), true);
+        envoyerDonnees(QStringLiteral("data_update"), donnees);
         QStringList scripts{QStringLiteral("create_tables.sql"), QLatin1String(Mod_MySQL::DataUpdateSql)};
         if (conProjet && TablesConcues(*conProjet)) {
-            const QString tables = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(Mod_MySQL::TablesSiteSql));
             // Records entered by customers can be personal: private like the studio's rows.
-            FichierTexte::Ecrire(tables, ScriptTablesSite::Script(*conProjet), FichierTexte::Acces::Prive);
-            envoyer(tables, QLatin1String(Mod_MySQL::TablesSiteSql), true);
+            envoyerDonnees(QStringLiteral("tables_site"), FichierTexte::Encoder(ScriptTablesSite::Script(*conProjet)));
             scripts << QLatin1String(Mod_MySQL::TablesSiteSql);
         }
         for (const QString& script : scripts) {
@@ -137,11 +140,19 @@ private:
     {
         if (temporaire)
             m_envoyes << nom;
+        temoin(QStringLiteral("envoi ") + nom);
         if (!m_ftp.EnvoyerFichier(chemin, nom))
             throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
     }
 
     void envoyerProgramme(const QString& nom) { envoyer(programme(QStringLiteral("\\cfg\\") + nom), nom, true); }
+
+    // The run's data file `base` of "mysql", under its name of the run.
+    void envoyerDonnees(const QString& base, const QByteArray& octets)
+    {
+        const QString nom = m_envoi.Nom(base);
+        envoyer(local(Mod_MySQL::EcrireDonnees(nom, octets)), nom, true);
+    }
 
     static QString programme(const QString& relatif)
     {
@@ -157,13 +168,20 @@ private:
         return chemin;
     }
 
-    // A script of "mysql" run over HTTP with the run's token.
+    // A script of "mysql" run over HTTP, the query naming the run and carrying its token.
     QString lire(const QString& script, int delaiSecondes = 30) const
     {
+        temoin(QStringLiteral("requête ") + script);
         const QChar separateur = script.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
         return Mod_MySQL::LireURL(m_adresse + QLatin1String(Mod_MySQL::DossierDistant) + QLatin1Char('/') + script
-                                  + separateur + QStringLiteral("jeton=") + m_jeton,
+                                      + separateur + m_envoi.Requete(),
                                   delaiSecondes);
+    }
+
+    static void temoin(const QString& etape)
+    {
+        if (Mod_MySQL::Temoin)
+            Mod_MySQL::Temoin(etape);
     }
 
     void dire(const QString& texte) const
@@ -176,7 +194,7 @@ private:
     const QString m_dossierSite;
     const QString m_adresse;
     const std::function<void(const QString&)>& m_etape;
-    QString m_jeton;
+    Mod_MySQL::Envoi m_envoi;
     QStringList m_locaux;
     QStringList m_envoyes;
     bool m_baseAtteinte = false;

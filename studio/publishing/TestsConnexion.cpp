@@ -190,24 +190,24 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
                vbInformation, kTitreAucun);
     }
     const QString dossierSite = ftp.RepertoireCourant();
-    QString jeton;
+    Mod_MySQL::Envoi envoi;
     try {
-        jeton = Mod_MySQL::NouveauJeton();
+        envoi = Mod_MySQL::Envoi::Nouveau();
     } catch (const Erreur&) {
         ftp.Deconnecter();
         return false;
     }
     Mod_MySQL::EnvoieFichiersMySQL(ftp, parametres.mysqlServeur, parametres.mysqlBase, parametres.mysqlLogin,
-                                   parametres.mysqlMotDePasse, false, jeton);
+                                   parametres.mysqlMotDePasse, envoi);
     site = adresse;
-    const QString reponse = Mod_MySQL::LireURL(adresse + QStringLiteral("mysql/test_connexion.php?jeton=") + jeton);
+    const QString reponse = Mod_MySQL::LireURL(adresse + QStringLiteral("mysql/test_connexion.php?") + envoi.Requete());
     const bool reussi = reponse.trimmed() == QLatin1String(JetonSucces);
 
     // The file holding the database password leaves the server whatever the answer, and with
     // the token gone the scripts left there answer nothing.
     const QString dossier = dossierSite + QLatin1Char('/') + QLatin1String(Mod_MySQL::DossierDistant);
-    ftp.SupprimerFichier(dossier + QLatin1Char('/') + QLatin1String(Mod_MySQL::ConfigPhp));
-    ftp.SupprimerFichier(dossier + QLatin1Char('/') + QLatin1String(Mod_MySQL::FichierJeton));
+    for (const char* base : {"config", "jeton"})
+        ftp.SupprimerFichier(dossier + QLatin1Char('/') + envoi.Nom(QLatin1String(base)));
     ftp.Deconnecter();
     return reussi;
 }

@@ -3,6 +3,7 @@
 #include "tests/support/ServeursDeTest.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QStringList>
 
 const QString ServeurFtpDeTest::Utilisateur = QStringLiteral("ovx");
@@ -25,6 +26,8 @@ ServeurFtpDeTest::ServeurFtpDeTest(const QString& dossier, const QStringList& pa
 
 void ServeurFtpDeTest::Demarrer(const QStringList& arguments)
 {
+    if (m_journal.open())
+        m_processus.setStandardErrorFile(m_journal.fileName());
     ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")), arguments);
     // The first line is the port, once the server listens.
     QDeadlineTimer limite(30000);
@@ -36,7 +39,7 @@ void ServeurFtpDeTest::Demarrer(const QStringList& arguments)
         m_port = port;
         return;
     }
-    m_erreur = QStringLiteral("Le serveur FTP ne démarre pas : ") + QString::fromUtf8(m_processus.readAllStandardError());
+    m_erreur = QStringLiteral("Le serveur FTP ne démarre pas : ") + Journal();
     ServeursDeTest::Arreter(m_processus);
 }
 
@@ -47,7 +50,7 @@ ServeurFtpDeTest::~ServeurFtpDeTest()
 
 QString ServeurFtpDeTest::Journal()
 {
-    m_processus.waitForReadyRead(200);
-    m_journal += QString::fromUtf8(m_processus.readAllStandardError());
-    return m_journal;
+    // The server writes each command down before it answers it.
+    QFile fichier(m_journal.fileName());
+    return fichier.open(QIODevice::ReadOnly) ? QString::fromUtf8(fichier.readAll()) : QString();
 }

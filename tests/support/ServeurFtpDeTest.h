@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 // An FTP server (pyftpdlib) on 127.0.0.1 for the life of the object, with one account whose
 // home is the folder given, passive and active modes allowed. With `coupure` 0 or more, every
@@ -36,7 +37,9 @@ private:
     void Demarrer(const QStringList& arguments);
 
     QProcess m_processus;
+    // The server's log goes to a file: a pipe that nobody reads while a test runs would fill up
+    // and stop the server.
+    QTemporaryFile m_journal;
     int m_port = 0;
     QString m_erreur;
-    QString m_journal;
 };

@@ -1,5 +1,7 @@
 // The set-up of a dynamic site's database end to end: the files go by FTP into the folder that
-// PHP's web server serves, the scripts run over HTTP against a MariaDB of the suite's own.
+// PHP's web server serves, the scripts run over HTTP against a MariaDB of the suite's own. A set-up
+// killed or cut off at any step leaves nothing that a visitor can read, and the next one removes
+// what it left.
 #include "studio/publishing/Mod_MySQL.h"
 
 #include "platform/files/FichierTexte.h"
@@ -7,17 +9,23 @@
 #include "platform/reseau/ObjetFtp.h"
 #include "tests/studio/publishing/VezuzIdeDeTest.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/VariableDeTest.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ctime>
 #include <memory>
+#include <utility>
+#include <signal.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -27,6 +35,57 @@ const QString kLoginPublie = QStringLiteral("publieur");
 const QString kMotDePassePublie = QStringLiteral("m0t'de\\passe$X");
 const QString kRecuperation = QStringLiteral("Récupération des informations sur le site");
 const QString kTerminee = QStringLiteral("Mise à jour de la base de données terminée");
+// A customer's address, in the studio's members and in a designed table's record.
+const QString kCourriel = QStringLiteral("client@exemple.fr");
+// The step at which the child set-up kills itself (0: none).
+const char* const kArretMiseEnPlace = "ORVANE_TEST_ARRET_MISE_EN_PLACE";
+
+// A client logged in to the test's FTP server, standing in the folder "site".
+void connecter(ObjetFtp& client, int port)
+{
+    client.remotehost = QStringLiteral("127.0.0.1");
+    client.remoteport = port;
+    client.username = ServeurFtpDeTest::Utilisateur;
+    client.password = ServeurFtpDeTest::MotDePasse;
+    client.service = QString::fromLatin1(ObjetFtp::ServicePassif);
+    ASSERT_EQ(client.Connecter(), 0);
+    ASSERT_TRUE(client.SetDir(QStringLiteral("site")));
+}
+
+// Members of the studio, a customer among them.
+void membres(VezuzIdeDeTest& vezuzIde)
+{
+    vezuzIde.Sql(QStringLiteral("insert into Groupe (numGroupe, NomGroupe) values (1, 'Clients')"));
+    vezuzIde.Sql(QStringLiteral("insert into Utilisateur (numUtilisateur, Nomutilisateur, CodeAcces, numGroupe) "
+                                "values (1, ?, '$argon2id$v=19$m=65536,t=4,p=1$YWJj$ZGVm', 1)"),
+                 {kCourriel});
+}
+
+// A project's designed table 1 holding a customer's record, as the data-table designer leaves it.
+class TablesConcuesDeTest
+{
+public:
+    TablesConcuesDeTest()
+    {
+        m_con.Open(Chemin(), true);
+        for (const char* sql :
+             {"CREATE TABLE [Table] (NumTable INTEGER)", "CREATE TABLE Critere (NumCritere INTEGER, CodeCritereSQL VARCHAR(255))",
+              "CREATE TABLE Champs (NumChamp INTEGER, NumTable INTEGER, NumCritere INTEGER, Position INTEGER)",
+              "CREATE TABLE Produits (NumTable INTEGER, NomTable VARCHAR(255), NumPage INTEGER, NumLigne INTEGER)",
+              "CREATE TABLE Table1 (num INTEGER PRIMARY KEY, numUtilisateur INTEGER, Courriel VARCHAR(255))",
+              "INSERT INTO [Table] (NumTable) VALUES (1)", "INSERT INTO Critere VALUES (1, 'Courriel')",
+              "INSERT INTO Champs VALUES (1, 1, 1, 0)"})
+            m_con.Execute(QString::fromLatin1(sql));
+        m_con.Execute(QStringLiteral("INSERT INTO Table1 VALUES (1, -1, ?)"), {kCourriel});
+    }
+
+    QString Chemin() const { return m_dossier.filePath(QStringLiteral("projet.mdb")); }
+    Connexion& Con() { return m_con; }
+
+private:
+    QTemporaryDir m_dossier;
+    Connexion m_con;
+};
 
 class MiseEnPlaceMySQLTest : public ::testing::Test
 {
@@ -45,20 +104,19 @@ protected:
         ASSERT_TRUE(m_ftp.Demarre()) << m_ftp.Erreur().toStdString();
         ASSERT_TRUE(m_http.Demarre()) << m_http.Erreur().toStdString();
         ASSERT_TRUE(QDir(m_racine.path()).mkpath(QStringLiteral("site")));
-        m_client.remotehost = QStringLiteral("127.0.0.1");
-        m_client.remoteport = m_ftp.Port();
-        m_client.username = ServeurFtpDeTest::Utilisateur;
-        m_client.password = ServeurFtpDeTest::MotDePasse;
-        m_client.service = QString::fromLatin1(ObjetFtp::ServicePassif);
-        ASSERT_EQ(m_client.Connecter(), 0);
-        ASSERT_TRUE(m_client.SetDir(QStringLiteral("site")));
+        connecter(m_client, m_ftp.Port());
         m_dossierSite = m_client.RepertoireCourant();
     }
 
     ResultatMiseEnPlace Publier(const QString& motDePasse = kMotDePassePublie, const QString& adresse = QString())
     {
+        return Publier(m_client, motDePasse, adresse);
+    }
+    ResultatMiseEnPlace Publier(ObjetFtp& client, const QString& motDePasse = kMotDePassePublie,
+                                const QString& adresse = QString())
+    {
         m_etapes.clear();
-        return Mod_MySQL::MiseEnPlaceMySQL(m_client, s_mariadb->Serveur(), kBasePubliee, kLoginPublie, motDePasse,
+        return Mod_MySQL::MiseEnPlaceMySQL(client, s_mariadb->Serveur(), kBasePubliee, kLoginPublie, motDePasse,
                                            adresse.isEmpty() ? Site() : adresse, m_vezuzIde.Con(), m_conProjet,
                                            [this](const QString& texte) { m_etapes << texte; });
     }
@@ -79,6 +137,18 @@ protected:
             const QString chemin = it.next();
             if (FichierTexte::LireOctets(chemin).contains(texte.toUtf8()))
                 fichiers << QDir(site).relativeFilePath(chemin);
+        }
+        return fichiers;
+    }
+    // The files of the site whose request by a visitor answers anything, relative to the site.
+    QStringList Lisibles() const
+    {
+        QStringList fichiers;
+        const QString site = m_racine.filePath(QStringLiteral("site"));
+        for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString relatif = QDir(site).relativeFilePath(it.next());
+            if (!Mod_MySQL::LireURL(Site() + relatif).isEmpty())
+                fichiers << relatif;
         }
         return fichiers;
     }
@@ -220,68 +290,235 @@ TEST_F(MiseEnPlaceMySQLTest, ReportsARefusedUpdateAndKeepsTheTablesAsTheyWere)
     EXPECT_EQ(FichiersMysql(), QStringList());
 }
 
-// The scripts answer nothing, and run nothing, without the run's token; with it they work.
+// The scripts answer nothing, and run nothing, without the run's name and token; with them they
+// work. The run's files print nothing when requested.
 TEST_F(MiseEnPlaceMySQLTest, ScriptsAnswerNothingWithoutTheToken)
 {
-    const QString jeton = Mod_MySQL::NouveauJeton();
+    const Mod_MySQL::Envoi envoi = Mod_MySQL::Envoi::Nouveau();
     QDir(m_racine.path()).mkpath(QStringLiteral("site/mysql"));
     QDir(m_racine.path()).mkpath(QStringLiteral("site/include"));
     const auto installer = [this](const QString& source, const QString& relatif) {
         ASSERT_TRUE(FichierTexte::CopierSur(source, m_racine.filePath(QStringLiteral("site/") + relatif))) << relatif.toStdString();
     };
-    for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php", "base_update.php",
-                               "create_tables.sql"})
+    for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php", "base_update.php"})
         installer(ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + QLatin1String(script)),
                   QStringLiteral("mysql/") + QLatin1String(script));
-    installer(Mod_MySQL::EcrireJeton(jeton), QStringLiteral("mysql/jeton.php"));
+    const auto installerJeton = [&installer](const Mod_MySQL::Envoi& e) {
+        installer(Mod_MySQL::EcrireDonnees(e.Nom(QStringLiteral("jeton")), e.jeton.toLatin1()),
+                  QStringLiteral("mysql/") + e.Nom(QStringLiteral("jeton")));
+    };
+    installerJeton(envoi);
     // A minute old, as the server's opcode cache takes a file in once it is a few seconds old.
     const auto vieillir = [this](const QString& relatif, int secondes) {
         const struct utimbuf date {::time(nullptr) - secondes, ::time(nullptr) - secondes};
         ASSERT_EQ(::utime(QFile::encodeName(m_racine.filePath(QStringLiteral("site/") + relatif)).constData(), &date), 0);
     };
-    vieillir(QStringLiteral("mysql/jeton.php"), 60);
+    vieillir(QStringLiteral("mysql/") + envoi.Nom(QStringLiteral("jeton")), 60);
     installer(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("include/class_db.php"));
     Mod_MySQL::EcrireConfigPHP(m_racine.filePath(QStringLiteral("site/include/config_db.php")), s_mariadb->Serveur(),
                                kBasePubliee, kLoginPublie, kMotDePassePublie);
-    FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/mysql/data_update.sql")),
-                               "insert into compteur set numcompteur=77, valcompteur =1;\r\n");
-    ASSERT_TRUE(s_mariadb->Script("USE publication;\n" + FichierTexte::LireOctets(m_racine.filePath(
-                                                             QStringLiteral("site/mysql/create_tables.sql")))))
+    installer(Mod_MySQL::EcrireDonnees(envoi.Nom(QStringLiteral("data_update")),
+                                       "insert into compteur set numcompteur=77, valcompteur =1;\r\n"),
+              QStringLiteral("mysql/") + envoi.Nom(QStringLiteral("data_update")));
+    ASSERT_TRUE(s_mariadb->Script("USE publication;\n" + FichierTexte::LireOctets(ProgramFolder::Fichier(
+                                                             QStringLiteral("\\cfg\\create_tables.sql")))))
         << s_mariadb->Erreur().toStdString();
 
+    const QString jeton = envoi.jeton;
     const QString faux = QString(jeton).replace(0, 1, jeton.startsWith(QLatin1Char('0')) ? QStringLiteral("1") : QStringLiteral("0"));
+    const QString autre = Mod_MySQL::Envoi::Nouveau().numero;
+    const QString nommee = QStringLiteral("envoi=") + envoi.numero;
     const QString requetes[] = {
         QStringLiteral("test_connexion.php"),
-        QStringLiteral("test_connexion.php?jeton=") + faux,
-        QStringLiteral("test_connexion.php?jeton[]=") + jeton,
-        QStringLiteral("data_retrieve.php?jeton="),
-        QStringLiteral("base_update.php?command=./data_update.sql"),
-        QStringLiteral("base_update.php?command=./data_update.sql&jeton=") + jeton.left(63),
-        QStringLiteral("base_update.php?command=../include/config_db.php&jeton=") + jeton,
-        QStringLiteral("base_update.php?command=data_update.sql&jeton=") + jeton,
-        QStringLiteral("fonctions.php?jeton=") + jeton,
-        QStringLiteral("jeton.php"),
+        QStringLiteral("test_connexion.php?jeton=") + jeton,
+        QStringLiteral("test_connexion.php?%1&jeton=%2").arg(nommee, faux),
+        QStringLiteral("test_connexion.php?%1&jeton[]=%2").arg(nommee, jeton),
+        QStringLiteral("test_connexion.php?envoi=%1&jeton=%2").arg(autre, jeton),
+        QStringLiteral("test_connexion.php?envoi=%1.php&jeton=%2").arg(envoi.numero, jeton),
+        QStringLiteral("data_retrieve.php?%1&jeton=").arg(nommee),
+        QStringLiteral("base_update.php?command=./data_update.sql&") + nommee,
+        QStringLiteral("base_update.php?command=./data_update.sql&%1&jeton=%2").arg(nommee, jeton.left(63)),
+        QStringLiteral("base_update.php?command=../include/config_db.php&") + envoi.Requete(),
+        QStringLiteral("base_update.php?command=data_update.sql&") + envoi.Requete(),
+        QStringLiteral("fonctions.php?") + envoi.Requete(),
+        envoi.Nom(QStringLiteral("jeton")),
+        envoi.Nom(QStringLiteral("data_update")),
     };
     for (const QString& requete : requetes)
         EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/") + requete), QString()) << requete.toStdString();
     EXPECT_EQ(Base(QStringLiteral("SELECT count(*) FROM compteur")), QStringLiteral("0\n"));
 
-    const QString avecJeton = QStringLiteral("?jeton=") + jeton;
+    const QString avecJeton = QLatin1Char('?') + envoi.Requete();
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton),
               QStringLiteral("ORVANE_CONNEXION_OK"));
-    // The next run's token at once: the server's opcode cache must not keep this one alive.
-    const QString suivant = Mod_MySQL::NouveauJeton();
-    installer(Mod_MySQL::EcrireJeton(suivant), QStringLiteral("mysql/jeton.php"));
-    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php?jeton=") + suivant),
+    // The next run's token at once; this run's token goes with its file.
+    const Mod_MySQL::Envoi suivant = Mod_MySQL::Envoi::Nouveau();
+    installerJeton(suivant);
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php?") + suivant.Requete()),
               QStringLiteral("ORVANE_CONNEXION_OK"));
-    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton), QString());
-    installer(Mod_MySQL::EcrireJeton(jeton), QStringLiteral("mysql/jeton.php"));
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/base_update.php") + avecJeton
                                  + QStringLiteral("&command=./data_update.sql")),
               QStringLiteral("OK"));
     EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/data_retrieve.php") + avecJeton), QStringLiteral("77=1;"));
+    // Another run's data are not this run's.
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/base_update.php?command=./data_update.sql&")
+                                 + suivant.Requete()),
+              QStringLiteral("ERREUR : data_update.sql absent du serveur"));
+    ASSERT_TRUE(QFile::remove(m_racine.filePath(QStringLiteral("site/mysql/") + envoi.Nom(QStringLiteral("jeton")))));
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton), QString());
 
     // A token left behind by a run cut off an hour ago opens nothing.
-    vieillir(QStringLiteral("mysql/jeton.php"), 3700);
-    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php") + avecJeton), QString());
+    vieillir(QStringLiteral("mysql/") + suivant.Nom(QStringLiteral("jeton")), 3700);
+    EXPECT_EQ(Mod_MySQL::LireURL(Site() + QStringLiteral("mysql/test_connexion.php?") + suivant.Requete()), QString());
+}
+
+// Before it sends anything, a set-up deletes what earlier ones left in mysql/: the files that
+// earlier versions sent under fixed names, and those of a run cut off. Other files stay.
+TEST_F(MiseEnPlaceMySQLTest, RemovesWhatEarlierRunsLeftBeforeSendingAnything)
+{
+    const QDir mysql(m_racine.filePath(QStringLiteral("site/mysql")));
+    ASSERT_TRUE(mysql.mkpath(QStringLiteral("photos")));
+    const Mod_MySQL::Envoi coupe = Mod_MySQL::Envoi::Nouveau();
+    QStringList restes{QStringLiteral("config.php"), QStringLiteral("jeton.php"), QStringLiteral("fonctions.php"),
+                       QStringLiteral("test_connexion.php"), QStringLiteral("data_retrieve.php"),
+                       QStringLiteral("base_update.php"), QStringLiteral("create_tables.sql"),
+                       QStringLiteral("data_update.sql"), QStringLiteral("tables_site.sql")};
+    for (const char* base : {"jeton", "config", "create_tables", "data_update", "tables_site"})
+        restes << coupe.Nom(QLatin1String(base));
+    const QStringList autres{QStringLiteral("data_update.sql.bak"), QStringLiteral("jeton_1.php"), QStringLiteral("notes.txt")};
+
+    // Servers with a machine listing and servers with a plain list of names alike.
+    ServeurFtpDeTest sansMlsd(m_racine.path(), QStringList{QStringLiteral("--sans-mlsd")});
+    ASSERT_TRUE(sansMlsd.Demarre()) << sansMlsd.Erreur().toStdString();
+    ObjetFtp clientSansMlsd;
+    connecter(clientSansMlsd, sansMlsd.Port());
+    for (auto [serveur, client] : {std::pair{&m_ftp, &m_client}, std::pair{&sansMlsd, &clientSansMlsd}}) {
+        for (const QString& nom : restes + autres)
+            FichierTexte::EcrireOctets(mysql.filePath(nom), kCourriel.toUtf8());
+        const ResultatMiseEnPlace resultat = Publier(*client);
+        ASSERT_TRUE(resultat.Reussie()) << resultat.cause.toStdString();
+        EXPECT_EQ(FichiersMysql(), autres);
+        EXPECT_TRUE(mysql.exists(QStringLiteral("photos")));
+        // Every one of them went before the first file was sent.
+        const QString journal = serveur->Journal();
+        const qsizetype premierEnvoi = journal.indexOf(QStringLiteral("STOR "));
+        ASSERT_GE(premierEnvoi, 0);
+        for (const QString& nom : restes) {
+            const qsizetype suppression = journal.indexOf(QStringLiteral("DELE /site/mysql/") + nom);
+            EXPECT_GE(suppression, 0) << nom.toStdString();
+            EXPECT_LT(suppression, premierEnvoi) << nom.toStdString();
+        }
+    }
+}
+
+// A link cut in the middle of any file the set-up sends leaves nothing that a visitor can read,
+// the customers' records included; the next set-up removes what is left.
+TEST_F(MiseEnPlaceMySQLTest, ALinkCutDuringAnUploadLeavesNothingReadable)
+{
+    membres(m_vezuzIde);
+    TablesConcuesDeTest tables;
+    m_conProjet = &tables.Con();
+    int coupures = 0;
+    for (int envoi = 1; envoi < 30; ++envoi) {
+        // The server stops dead once the envoi-th file has received 70 bytes.
+        ServeurFtpDeTest coupe(m_racine.path(), -1, envoi, 70);
+        ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+        ObjetFtp client;
+        connecter(client, coupe.Port());
+        const ResultatMiseEnPlace resultat = Publier(client);
+        if (resultat.Reussie())
+            break; // past the last file sent
+        ++coupures;
+        EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
+        EXPECT_EQ(Lisibles(), QStringList()) << "cut in file " << envoi;
+
+        const ResultatMiseEnPlace suivante = Publier();
+        ASSERT_TRUE(suivante.Reussie()) << suivante.cause.toStdString();
+        EXPECT_EQ(FichiersMysql(), QStringList()) << "cut in file " << envoi;
+    }
+    // include/config_db.php, include/class_db.php, the token, three scripts, create_tables,
+    // base_update.php, the studio's rows and the designed tables.
+    EXPECT_EQ(coupures, 10);
+    EXPECT_EQ(Base(QStringLiteral("SELECT Courriel FROM Table1")), kCourriel + QLatin1Char('\n'));
+}
+
+// The child: the set-up of the site its parent serves, killed at the step that the parent names;
+// run to its end, it writes the steps it went through.
+class MiseEnPlaceTueeEnfant : public EnfantDeTest
+{
+};
+
+TEST_F(MiseEnPlaceTueeEnfant, MetLaBaseEnPlace)
+{
+    // The FTP port, the site's address, the database server and the designed tables' project.
+    const QStringList valeurs = QString::fromUtf8(FichierTexte::LireOctets(fichier)).split(QLatin1Char('\n'));
+    ASSERT_EQ(valeurs.size(), 4);
+    ObjetFtp client;
+    connecter(client, valeurs[0].toInt());
+    VezuzIdeDeTest vezuzIde;
+    membres(vezuzIde);
+    Connexion projet;
+    projet.Open(valeurs[3]);
+
+    const int tuerA = qEnvironmentVariable(kArretMiseEnPlace).toInt();
+    QStringList etapes;
+    Mod_MySQL::Temoin = [&](const QString& etape) {
+        etapes << etape;
+        if (etapes.size() == tuerA)
+            ::kill(::getpid(), SIGKILL);
+    };
+    const ResultatMiseEnPlace resultat = Mod_MySQL::MiseEnPlaceMySQL(client, valeurs[2], kBasePubliee, kLoginPublie,
+                                                                     kMotDePassePublie, valeurs[1], vezuzIde.Con(), &projet);
+    Mod_MySQL::Temoin = nullptr;
+    ASSERT_TRUE(resultat.Reussie()) << resultat.cause.toStdString();
+    FichierTexte::EcrireOctets(sortie, etapes.join(QLatin1Char('\n')).toUtf8());
+}
+
+// A studio killed before any file it sends, any request and the final deletions leaves nothing
+// that a visitor can read; the next set-up completes and leaves nothing in mysql/.
+TEST_F(MiseEnPlaceMySQLTest, AStudioKilledAtAnyStepLeavesNothingReadable)
+{
+    TablesConcuesDeTest tables;
+    m_conProjet = &tables.Con();
+    QTemporaryDir echanges;
+    const QString parametres = echanges.filePath(QStringLiteral("parametres.txt"));
+    const QString sortie = echanges.filePath(QStringLiteral("etapes.txt"));
+    FichierTexte::EcrireOctets(parametres, QStringList{QString::number(m_ftp.Port()), Site(), s_mariadb->Serveur(),
+                                                       tables.Chemin()}
+                                               .join(QLatin1Char('\n'))
+                                               .toUtf8());
+    const auto lancer = [&](int tuerA) {
+        VariableDeTest arret(kArretMiseEnPlace, QString::number(tuerA));
+        ProcessusEnfant enfant(QStringLiteral("MiseEnPlaceTueeEnfant.MetLaBaseEnPlace"), parametres, sortie);
+        EXPECT_TRUE(enfant.processus.waitForFinished(120000));
+        EXPECT_EQ(enfant.processus.exitStatus(), tuerA == 0 ? QProcess::NormalExit : QProcess::CrashExit)
+            << enfant.processus.readAll().toStdString();
+    };
+
+    lancer(0);
+    QStringList etapes = QString::fromUtf8(FichierTexte::LireOctets(sortie)).split(QLatin1Char('\n'));
+    ASSERT_EQ(FichiersMysql(), QStringList());
+    static const QRegularExpression numero(QStringLiteral("_[0-9a-f]{32}\\.php$"));
+    EXPECT_EQ(QStringList(etapes).replaceInStrings(numero, QStringLiteral("_N.php")),
+              (QStringList{QStringLiteral("envoi config_db.php"), QStringLiteral("envoi class_db.php"),
+                           QStringLiteral("envoi jeton_N.php"), QStringLiteral("envoi fonctions.php"),
+                           QStringLiteral("envoi test_connexion.php"), QStringLiteral("envoi data_retrieve.php"),
+                           QStringLiteral("requête test_connexion.php"), QStringLiteral("requête data_retrieve.php"),
+                           QStringLiteral("envoi create_tables_N.php"), QStringLiteral("envoi base_update.php"),
+                           QStringLiteral("envoi data_update_N.php"), QStringLiteral("envoi tables_site_N.php"),
+                           QStringLiteral("requête base_update.php?command=./create_tables.sql"),
+                           QStringLiteral("requête base_update.php?command=./data_update.sql"),
+                           QStringLiteral("requête base_update.php?command=./tables_site.sql"),
+                           QStringLiteral("suppression")}));
+
+    for (int etape = 1; etape <= etapes.size(); ++etape) {
+        lancer(etape);
+        const std::string ou = etapes[etape - 1].toStdString();
+        // The token goes third: from then on the killed run leaves files behind.
+        EXPECT_EQ(FichiersMysql().isEmpty(), etape <= 3) << ou;
+        EXPECT_EQ(Lisibles(), QStringList()) << ou;
+        const ResultatMiseEnPlace suivante = Publier();
+        ASSERT_TRUE(suivante.Reussie()) << ou << ": " << suivante.cause.toStdString();
+        EXPECT_EQ(FichiersMysql(), QStringList()) << ou;
+    }
 }

@@ -2,6 +2,7 @@
 // and the server's test script reaches a MariaDB of the test's own.
 #include "studio/publishing/TestsConnexion.h"
 
+#include "platform/files/FichierTexte.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/ImpressionQt.h"
 #include "tests/support/MessageRecorder.h"
@@ -56,6 +57,10 @@ protected:
 
     QString Site() const { return QStringLiteral("HTTP://127.0.0.1:%1/site").arg(m_http.Port()); }
     bool Distant(const QString& relatif) const { return QFile::exists(m_racine.filePath(relatif)); }
+    QStringList Fichiers(const QString& dossier) const
+    {
+        return QDir(m_racine.filePath(dossier)).entryList(QDir::Files | QDir::Hidden);
+    }
 
     static inline std::unique_ptr<ServeurMariaDbDeTest> s_mariadb;
     DossierDeTest m_config{DossierDeTest::Config};
@@ -67,7 +72,8 @@ protected:
 
 } // namespace
 
-// Success and failure alike leave the scripts on the server but never config.php.
+// Success and failure alike leave the test scripts on the server but never the account nor the
+// token; what an earlier set-up cut off left in mysql/ goes first.
 TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
 {
     struct Cas {
@@ -80,17 +86,21 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
         {"wrong password", QStringLiteral("faux"), kBase, false},
         {"unknown base", kMotDePasse, QStringLiteral("autre"), false},
     };
+    const QStringList scripts{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
+                              QStringLiteral("test_connexion.php")};
     for (const Cas& c : cas) {
+        QDir(m_racine.path()).mkpath(QStringLiteral("site/mysql"));
+        for (const char* reste : {"site/mysql/config.php", "site/mysql/data_update.sql",
+                                  "site/mysql/tables_site_0123456789abcdef0123456789abcdef.php"})
+            FichierTexte::EcrireOctets(m_racine.filePath(QLatin1String(reste)), "client@exemple.fr");
         ParametresConnexion p = Compte();
         p.mysqlMotDePasse = c.motDePasse;
         p.mysqlBase = c.base;
         QString site = Site();
         EXPECT_EQ(TestsConnexion::TestMySQL(p, site), c.attendu) << c.nom;
         EXPECT_EQ(site, QStringLiteral("http://127.0.0.1:%1/site/").arg(m_http.Port())) << c.nom;
-        EXPECT_TRUE(Distant(QStringLiteral("site/mysql/test_connexion.php"))) << c.nom;
-        EXPECT_FALSE(Distant(QStringLiteral("site/mysql/config.php"))) << c.nom;
-        EXPECT_FALSE(Distant(QStringLiteral("site/mysql/jeton.php"))) << c.nom;
-        EXPECT_FALSE(Distant(QStringLiteral("site/config.php"))) << c.nom;
+        EXPECT_EQ(Fichiers(QStringLiteral("site/mysql")), scripts) << c.nom;
+        EXPECT_EQ(Fichiers(QStringLiteral("site")), QStringList()) << c.nom;
     }
     EXPECT_TRUE(m_messages.Textes().isEmpty());
     EXPECT_FALSE(m_ftp.Journal().contains(kMotDePasse));
@@ -137,6 +147,7 @@ TEST_F(TestMySQLTest, GoesOnFromTheLoginFolderWhenTheRemoteFolderIsWrong)
     EXPECT_EQ(m_messages.Textes(),
               QStringList{QStringLiteral("Votre connexion ftp fonctionne bien, mais vous n'avez pas bien renseigné "
                                          "l'adresse du site\nVous pouvez la saisir à l'aide de l'onglet Site")});
-    EXPECT_TRUE(Distant(QStringLiteral("mysql/test_connexion.php")));
-    EXPECT_FALSE(Distant(QStringLiteral("mysql/config.php")));
+    EXPECT_EQ(Fichiers(QStringLiteral("mysql")),
+              (QStringList{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
+                           QStringLiteral("test_connexion.php")}));
 }
