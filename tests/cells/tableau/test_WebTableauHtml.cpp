@@ -77,8 +77,13 @@ TEST_F(WebTableauHtml, LesDeuxMembresDonnentLeTableau)
              return "<table border=2 cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" ><tr>" + tabCorps("*", "x", a)
                     + tabCorps("80", "y", a) + "</tr></table>";
          }},
+        // The column the widths line does not reach stays automatic; without a "*" read, the table
+        // keeps its own width.
         {"fewer widths than columns", "2\r\n1\r\n<largeurcolonnes>50 \r\nx\r\ny", [](WebTableau& t) { t.MenuH = t.Menuv = false; },
-         [](bool a) { return TabOuverture + "<tr>" + tabCorps("50", "x", a) + tabCorps("*", "y", a) + "</tr></table>"; }},
+         [](bool a) {
+             return "<table border=0 bgcolor=\"#FFFFFF\" cellpadding=\"0\" cellspacing=\"0\" ><tr>"
+                    + tabCorps("50", "x", a) + tabCorps("*", "y", a) + "</tr></table>";
+         }},
         {"header column only", "2\r\n2\r\na\r\nb\r\nc\r\nd", [](WebTableau& t) { t.MenuH = false; },
          [](bool a) {
              return TabOuverture + "<tr>" + tabEnteteColonne("*", "a") + tabCorps("*", "b", a) + "</tr><tr>"
