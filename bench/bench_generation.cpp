@@ -103,9 +103,14 @@ QString texteLigne(int numLigne, int p, int pages)
         .arg((p + 1) % pages);
 }
 
-void projet(Connexion& con, int pages, int rubriques)
+// Each line's text: its row, and its body in the donnees folder as the editor stores it, so that
+// every page writes the same paragraphs that Hugo's side renders.
+void projet(Connexion& con, const QString& donnees, int pages, int rubriques)
 {
-    const auto ligne = [&con, pages](int numLigne, int p, int l) {
+    const auto ligne = [&con, &donnees, pages](int numLigne, int p, int l) {
+        QFile corps(QDir(donnees).filePath(QStringLiteral("%1.html").arg(numLigne)));
+        if (corps.open(QIODevice::WriteOnly))
+            corps.write((texteLigne(numLigne, p, pages) + QStringLiteral("\r\n")).toLatin1());
         con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, ContenuRTFTexte, MustBeExported) "
                                    "VALUES (?, 't', ?, ?, True)"),
                     {numLigne, QStringLiteral("Texte %1").arg(numLigne), texteLigne(numLigne, p, pages)});
@@ -157,7 +162,7 @@ int execution(int pages, int rubriques, int sansRapport, const QString& garder)
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
     Connexion con;
     ProjetBench::CreerEtOuvrir(con, dossier.path());
-    projet(con, pages, rubriques);
+    projet(con, donnees, pages, rubriques);
     con.BeginTrans();
 
     Hote hote;
@@ -268,15 +273,30 @@ void siteHugo(const QString& racine, int pages, int rubriques)
     }
 }
 
-// Hugo's build of that site, the best of `essais`; none without Hugo.
-std::optional<double> tempsHugo(int pages, int rubriques, int essais)
+// Hugo's build of that site: the best time of `essais` and the bytes it writes.
+struct MesureHugo {
+    double temps = 0;
+    qint64 octets = 0;
+};
+
+qint64 octetsDuDossier(const QString& dossier)
+{
+    qint64 octets = 0;
+    QDirIterator it(dossier, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        octets += QFileInfo(it.next()).size();
+    return octets;
+}
+
+// None without Hugo.
+std::optional<MesureHugo> tempsHugo(int pages, int rubriques, int essais)
 {
     const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
     if (hugo.isEmpty())
         return std::nullopt;
     QTemporaryDir dossier;
     siteHugo(dossier.filePath(QStringLiteral("site")), pages, rubriques);
-    std::optional<double> meilleur;
+    std::optional<MesureHugo> meilleur;
     for (int i = 0; i < essais; ++i) {
         QDir(dossier.filePath(QStringLiteral("public"))).removeRecursively();
         QProcess processus;
@@ -289,8 +309,8 @@ std::optional<double> tempsHugo(int pages, int rubriques, int essais)
             return std::nullopt;
         }
         const double temps = chrono.nsecsElapsed() / 1e9;
-        if (!meilleur || temps < *meilleur)
-            meilleur = temps;
+        if (!meilleur || temps < meilleur->temps)
+            meilleur = MesureHugo{temps, octetsDuDossier(dossier.filePath(QStringLiteral("public")))};
     }
     return meilleur;
 }
@@ -332,7 +352,7 @@ int main(int argc, char* argv[])
         std::printf("a generation failed\n");
         return Objectifs::EchecDeLaMesure;
     }
-    const std::optional<double> hugo = tempsHugo(1000, 1000 / PagesParRubrique, Essais);
+    const std::optional<MesureHugo> hugo = tempsHugo(1000, 1000 / PagesParRubrique, Essais);
 
     std::printf("static generation: 1000 pages (%d a category), %d objects, %d files, %.1f MB (best of %d)\n",
                 PagesParRubrique, 1000 * LignesParPage, mille->fichiers, mille->octets / 1e6, Essais);
@@ -340,8 +360,9 @@ int main(int argc, char* argv[])
     objectifs.Sous("time of 1000 pages", mille->temps, 2, " s", 3);
     const double rapportCopie = mille->temps / mille->copie;
     if (hugo) {
-        std::printf("hugo, a site of the same shape: %.3f s\n", *hugo);
-        objectifs.AuPlus("1000 pages / hugo", mille->temps / *hugo, 2);
+        std::printf("hugo, a site of the same shape: %.3f s, %.1f MB written (the studio: %.1f MB)\n", hugo->temps,
+                    hugo->octets / 1e6, mille->octets / 1e6);
+        objectifs.AuPlus("1000 pages / hugo", mille->temps / hugo->temps, 2);
         std::printf("plain copy without syncing: %.3f s, ratio %.1f (for information)\n", mille->copie, rapportCopie);
     } else {
         std::printf("no hugo; plain copy without syncing: %.3f s\n", mille->copie);
