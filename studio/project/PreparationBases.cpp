@@ -4,6 +4,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/LiaisonSqlite.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
@@ -54,6 +55,23 @@ bool aucuneLigne(Connexion& con, const QString& sql)
     const bool vide = rs.Eof();
     rs.Close();
     return vide;
+}
+
+qint64 valeurPragma(Connexion& con, const char* pragma)
+{
+    InstructionSqlite lecture(con.Handle(), QString::fromLatin1(pragma));
+    return lecture.Avancer() ? lecture.Entier(0) : 0;
+}
+
+// Compacting rewrites the whole file, which a large project pays for at each opening: it is worth
+// it only once deletions have left a quarter of the file or more free, or after a crash, whose
+// leftover journal only a write to the file clears.
+bool compactageUtile(Connexion& con)
+{
+    if (QFileInfo::exists(con.Fichier() + QStringLiteral("-journal")))
+        return true;
+    const qint64 libres = valeurPragma(con, "PRAGMA freelist_count");
+    return libres > 0 && libres * 4 >= valeurPragma(con, "PRAGMA page_count");
 }
 
 void statuer(const PreparationBases::Statut& statut, const char* texte)
@@ -150,7 +168,8 @@ void PreparationBases::CompacterBaseProjet(const QString& cheminBase)
     Essayer([&] {
         Connexion connexion;
         connexion.Open(cheminBase);
-        connexion.Execute(QStringLiteral("VACUUM"));
+        if (compactageUtile(connexion))
+            connexion.Execute(QStringLiteral("VACUUM"));
         connexion.Close();
     });
     rendreModifiable(cheminBase);

@@ -27,7 +27,9 @@ public:
     static std::unique_ptr<Connexion> PreparerVezuzIde(const QString& chem);
 
     // Compacts the project database in place (SQLite's VACUUM, run before any connection holds a
-    // transaction on it). A failure leaves the file as it was and is passed over.
+    // transaction on it) when deletions have left a quarter of it or more free, or when a crash
+    // left its journal beside it; any other database is left as it is. A failure leaves the file
+    // as it was and is passed over.
     static void CompacterBaseProjet(const QString& cheminBase);
 
     // The schema upgrade of the project database: true when the script ran (the record then

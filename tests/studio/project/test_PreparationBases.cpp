@@ -351,6 +351,35 @@ TEST_F(PreparationBasesTest, CompactionShrinksTheDatabaseInPlaceAndLeavesACopyLy
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
+// Rewriting the file at every opening costs time on a large project: a database with little free
+// space is left as it is, to the byte; one that deletions have left largely free is compacted.
+TEST_F(PreparationBasesTest, CompactionRewritesOnlyADatabaseThatDeletionsLeftLargelyFree)
+{
+    Connexion& con = projet.Con();
+    con.BeginTrans();
+    for (int i = 1; i <= 400; ++i)
+        con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut) VALUES (?, 'T', ?)"),
+                    {i, QString(2000, QLatin1Char('x'))});
+    con.CommitTrans();
+    con.Execute(QStringLiteral("DELETE FROM Texte WHERE NumTexte > 390"));
+    con.Close();
+    QFile base(projet.Base());
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    const QByteArray avant = base.readAll();
+    base.close();
+
+    PreparationBases::CompacterBaseProjet(projet.Base());
+    ASSERT_TRUE(base.open(QIODevice::ReadOnly));
+    EXPECT_EQ(base.readAll(), avant);
+    base.close();
+
+    con.Open(projet.Base());
+    con.Execute(QStringLiteral("DELETE FROM Texte WHERE NumTexte > 10"));
+    con.Close();
+    PreparationBases::CompacterBaseProjet(projet.Base());
+    EXPECT_LT(QFileInfo(projet.Base()).size(), avant.size() * 3 / 4);
+}
+
 TEST_F(PreparationBasesTest, ReadOnlyFilesOfDatabaseAndDonneesBecomeWritable)
 {
     QDir().mkpath(projet.Donnees(QStringLiteral("sous")));
