@@ -9,6 +9,8 @@
 #include "style/WebStyle.h"
 #include "webutils/WebUtils.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Couleur = QStringLiteral("<COULEURCASEMENUDETAIL>");
@@ -132,14 +134,21 @@ MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages&
         }
     }
     m_fin += QStringLiteral("</table>");
-    m_imageFond = ReglesFond::ImageDefinie(site.ImageFondPages);
-    if (m_imageFond)
-        m_imageFondPages = QStringLiteral("../img/") + ReglesFond::NomImgFondPages(site);
+    // The background is the menu's own, the same for every page: set once in its opening.
+    if (ReglesFond::ImageDefinie(site.ImageFondPages))
+        m_debut.replace(QStringLiteral("<IMGFONDPAGES>"), QStringLiteral("../img/") + ReglesFond::NomImgFondPages(site));
+    else
+        m_debut.replace(QStringLiteral(" background=\"<IMGFONDPAGES>\""), QString());
+    m_taille = m_debut.size() + m_fin.size() + m_separateur.size() * std::max<qsizetype>(0, m_cellules.size() - 1);
+    for (const Cellule& c : std::as_const(m_cellules))
+        m_taille += std::max(c.simple.size(), c.courante.size());
 }
 
 QString MenuPagesCategorie::Pour(int32_t numPageCourante) const
 {
-    QString html = m_debut;
+    QString html;
+    html.reserve(m_taille);
+    html += m_debut;
     for (qsizetype k = 0; k < m_cellules.size(); ++k) {
         if (k > 0)
             html += m_separateur;
@@ -147,10 +156,5 @@ QString MenuPagesCategorie::Pour(int32_t numPageCourante) const
         html += c.num == numPageCourante ? c.courante : c.simple;
     }
     html += m_fin;
-    // No picture: no background attribute.
-    if (m_imageFond)
-        html.replace(QStringLiteral("<IMGFONDPAGES>"), m_imageFondPages);
-    else
-        html.replace(QStringLiteral(" background=\"<IMGFONDPAGES>\""), QString());
     return html;
 }

@@ -44,6 +44,5 @@ private:
     QVector<Cellule> m_cellules;
     QString m_separateur; // between two cells of a row
     QString m_fin;
-    bool m_imageFond = false;
-    QString m_imageFondPages;
+    qsizetype m_taille = 0; // the longest menu's length, reserved before it is put together
 };
