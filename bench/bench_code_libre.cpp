@@ -2,10 +2,9 @@
 // a root and two sub-folders, exported into a site (markers replaced, files published), against
 // a plain copy of the same 200 files. Goal: at most 1.5 times slower. Verification: the editor's
 // view of a 300 KB page (laid out by the HTML formatter, then written into the view with the
-// tags' colours, in one pass) against the formatter and the conversion of its RTF to the view's
-// HTML. The view no longer goes through that HTML; its conversion stays the baseline, as the
-// cost of converting the formatter's text for a view. Goal: at most 2 times slower. Prints each
-// measure and whether its goal is met; exits 0 when every goal is, 1 when one is missed.
+// tags' colours, in one pass) against the same formatter's text put uncoloured into a view of the
+// same size: what colouring the tags costs. Goal: at most 2 times slower. Prints each measure and
+// whether its goal is met; exits 0 when every goal is, 1 when one is missed.
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/codelibre/WebObjLibre.h"
@@ -14,7 +13,6 @@
 #include "platform/files/EcritureDifferee.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "webutils/ConvertisseurRtfVue.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -130,8 +128,14 @@ Mesure mesurerVerification()
         editeur.ConstruireVerification();
         QApplication::processEvents();
     });
-    QString vue;
-    m.base = ProjetBench::MeilleurDeTrois([&] { vue = ConvertisseurRtfVue().Convertir(WebUtils().FormateHTML(page)); });
+    QTextEdit simple;
+    simple.setReadOnly(true);
+    simple.resize(editeur.codeverif->size());
+    simple.show();
+    m.base = ProjetBench::MeilleurDeTrois([&] {
+        simple.setPlainText(WebUtils().FormateHTML(page));
+        QApplication::processEvents();
+    });
     std::printf("%lld characters verified\n", static_cast<long long>(page.size()));
     return m;
 }
