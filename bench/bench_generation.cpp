@@ -6,7 +6,8 @@
 //    generated files that syncs none of them;
 //  - 5,000 pages of the same shape (50 categories of 100 pages): within 5.5x the time of 1,000;
 //    the same pages in 10 categories, whose menus grow with the pages, are timed for information;
-//  - 2,000 unrelated files in the data folder: the time of 1,000 pages changes by less than 10 %;
+//  - 2,000 unrelated files in the data folder: the time of 1,000 pages changes by less than 10 %
+//    (the median of the changes measured in each turn);
 //  - the peak memory of a run: under 300 MB.
 // Each generation runs in a child process of its own (`bench_generation --execution <pages>
 // <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -328,6 +330,9 @@ int main(int argc, char* argv[])
     // turns so that all meet the same state of the machine (a first run finds colder caches than
     // the later ones, and a shared machine is busier at some moments than at others).
     std::optional<Mesure> mille, encombre, cinqMille;
+    // The change the unrelated files make, taken in each turn between two runs next to each other:
+    // their median, which one busy moment does not move.
+    std::vector<double> ecarts;
     for (int i = 0; i < Essais; ++i) {
         const std::optional<Mesure> seul = mesurer(1000, 1000 / PagesParRubrique, 0, 1);
         const std::optional<Mesure> avecFichiers = mesurer(1000, 1000 / PagesParRubrique, 2000, 1);
@@ -341,6 +346,7 @@ int main(int argc, char* argv[])
                            std::max(seul->memoire, mille ? mille->memoire : 0.0), seul->autres};
         if (!encombre || avecFichiers->temps < encombre->temps)
             encombre = avecFichiers;
+        ecarts.push_back((avecFichiers->temps - seul->temps) / seul->temps);
         if (!cinqMille || grand->temps < cinqMille->temps)
             cinqMille = Mesure{grand->temps, grand->copie, grand->fichiers, grand->octets,
                                std::max(grand->memoire, cinqMille ? cinqMille->memoire : 0.0), grand->autres};
@@ -373,8 +379,10 @@ int main(int argc, char* argv[])
     std::printf("5000 pages in 10 categories (menus of 500 pages, %.0f MB): %.3f s, %.2f times 1000 pages "
                 "(for information)\n",
                 dixRubriques->octets / 1e6, dixRubriques->temps, dixRubriques->temps / mille->temps);
-    const double ecart = (encombre->temps - mille->temps) / mille->temps;
-    std::printf("2000 unrelated files in donnees: %.3f s, change %+.1f %%\n", encombre->temps, 100 * ecart);
+    std::sort(ecarts.begin(), ecarts.end());
+    const double ecart = ecarts[ecarts.size() / 2];
+    std::printf("2000 unrelated files in donnees: %.3f s (best), change %+.1f %% (median of %d turns)\n",
+                encombre->temps, 100 * ecart, int(ecarts.size()));
     objectifs.Sous("change of the time with 2000 unrelated files", 100 * std::abs(ecart), 10, " %", 1);
     const double memoire = std::max({mille->memoire, encombre->memoire, cinqMille->memoire, dixRubriques->memoire});
     objectifs.Sous("peak memory of a generation", memoire, 300, " MB", 1);
