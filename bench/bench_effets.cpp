@@ -6,7 +6,8 @@
 //    snapshot the editor writes (the picture as BMP into the program's private temporary folder),
 //    as the user waits for it (goal: at most 2);
 //  - one snapshot against a plain write of the same BMP bytes, encoded beforehand (goal: 1.2).
-// Each figure is the median of five runs. Exits 1 when a goal is missed.
+// Each figure is the median of five runs (ours and QImage's taken in turns). Exits 1 when a goal
+// is missed.
 #include "bench/Objectifs.h"
 #include "paint/EffetsImage.h"
 #include "platform/image/EcritureBmp.h"
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,19 +69,29 @@ double mesurer(const std::function<void()>& action)
     return mediane(temps);
 }
 
-// The effect on a picture of the editor's own: a copy of `depart` made before the clock starts,
-// as the editor's picture is never shared when an effect runs.
-double mesurerEffet(const QImage& depart, const std::function<bool(QImage&)>& effet)
+// The effect on a picture of the editor's own (a copy of `depart` made before the clock starts, as
+// the editor's picture is never shared when an effect runs) and the baseline, taken in turns after
+// one run of each that is not counted: both meet the same moments of a shared machine and the same
+// state of the memory allocator. The medians of each.
+std::pair<double, double> mesurerEnAlternance(const QImage& depart, const std::function<bool(QImage&)>& effet,
+                                              const std::function<void()>& base)
 {
-    std::vector<double> temps;
-    for (int i = 0; i < Essais; ++i) {
+    std::vector<double> temps, tempsBase;
+    for (int i = 0; i <= Essais; ++i) {
         QImage image = depart.copy();
         QElapsedTimer chrono;
         chrono.start();
         effet(image);
-        temps.push_back(double(chrono.nsecsElapsed()) / 1e6);
+        const double t = double(chrono.nsecsElapsed()) / 1e6;
+        chrono.restart();
+        base();
+        const double b = double(chrono.nsecsElapsed()) / 1e6;
+        if (i > 0) {
+            temps.push_back(t);
+            tempsBase.push_back(b);
+        }
     }
-    return mediane(temps);
+    return {mediane(temps), mediane(tempsBase)};
 }
 
 QString instantane()
@@ -179,8 +192,7 @@ int main(int argc, char** argv)
         double notre = 0, base = 0;
         const char* contre = "";
         if (effet.qimage) {
-            notre = mesurerEffet(depart, effet.notre);
-            base = mesurer([&] { effet.qimage(depart); });
+            std::tie(notre, base) = mesurerEnAlternance(depart, effet.notre, [&] { effet.qimage(depart); });
             pireQImage = std::max(pireQImage, notre / base);
             contre = "QImage";
         } else {

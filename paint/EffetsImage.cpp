@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace EffetsImage {
 
@@ -182,7 +183,7 @@ bool Rotation(QImage& image, int32_t angle, int32_t couleurFond)
     QImage tournee(taille, source.format());
     if (tournee.isNull())
         return false; // too large to be made: the picture stays as it was
-    image = tournee;
+    image = std::move(tournee);
     image.fill(QColor(mHLSRGB::RougeCouleur(couleurFond) & 0xFF, mHLSRGB::VertCouleur(couleurFond) & 0xFF,
                       mHLSRGB::BleuCouleur(couleurFond) & 0xFF));
     OvxRotate(image, taille.width() / 2.0, taille.height() / 2.0, source, 0xFFFFFF, double(angle), 2);
@@ -197,7 +198,7 @@ bool Redimensionner(QImage& image, int32_t largeur, int32_t hauteur)
     QImage redimensionnee(largeur, hauteur, source.format());
     if (redimensionnee.isNull())
         return false; // too large to be made: the picture stays as it was
-    image = redimensionnee;
+    image = std::move(redimensionnee);
     image.fill(Qt::transparent);
     OvxRedim(image, source);
     return true;

@@ -474,6 +474,13 @@ void OvxInverser(QImage& image)
 
 void OvxNegatif(QImage& image)
 {
+    // QImage inverts colour words itself, alpha kept, much faster than a pixel at a time; other
+    // formats (palettes among them, whose indexes it would invert) take the loop.
+    const QImage::Format format = image.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) {
+        image.invertPixels(QImage::InvertRgb);
+        return;
+    }
     chaquePixel(image, [](QRgb p) { return qRgba(255 - qRed(p), 255 - qGreen(p), 255 - qBlue(p), qAlpha(p)); });
 }
 
@@ -502,7 +509,9 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
 {
     if (destination.isNull() || source.isNull())
         return;
-    const QImage depart = source.convertToFormat(QImage::Format_ARGB32);
+    // RGB32 words already read as opaque ARGB32 ones.
+    const QImage depart =
+        source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_ARGB32);
     const double radians = angle * M_PI / 180.0;
     // Quarter turns take exact sines, so that every pixel centre lands on a pixel centre.
     const long long quarts = std::llround(angle / 90.0);
@@ -544,33 +553,36 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
                 const int y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
                 const int x1 = std::min(x0 + 1, ls - 1);
                 const int y1 = std::min(y0 + 1, hs - 1);
-                const double ax = std::clamp(fx - x0, 0.0, 1.0);
-                const double ay = std::clamp(fy - y0, 0.0, 1.0);
-                const QRgb p00 = pixelSource(x0, y0), p10 = pixelSource(x1, y0);
-                const QRgb p01 = pixelSource(x0, y1), p11 = pixelSource(x1, y1);
-                // The component at bit `decalage` mixed over the four pixels; `pondere` weighs it by
-                // the pixel's opacity.
-                auto melange = [&](int decalage, bool pondere = false) {
-                    const auto valeur = [decalage, pondere](QRgb p) {
-                        const double composante = double((p >> decalage) & 0xFF);
-                        return pondere ? composante * qAlpha(p) : composante;
-                    };
-                    const double haut = valeur(p00) * (1 - ax) + valeur(p10) * ax;
-                    const double bas = valeur(p01) * (1 - ax) + valeur(p11) * ax;
-                    return haut * (1 - ay) + bas * ay;
-                };
-                const auto arrondi = [](double v) { return borne(int(std::lround(v))); };
+                // The four pixels' weights in 1/65536, summing to exactly 65536: whole numbers keep
+                // the mix fast on large pictures.
+                const int ax = int(std::clamp(fx - x0, 0.0, 1.0) * 256 + 0.5);
+                const int ay = int(std::clamp(fy - y0, 0.0, 1.0) * 256 + 0.5);
+                const QRgb p[4] = {pixelSource(x0, y0), pixelSource(x1, y0), pixelSource(x0, y1), pixelSource(x1, y1)};
+                const int64_t w[4] = {(256 - ax) * (256 - ay), ax * (256 - ay), (256 - ax) * ay, ax * ay};
                 if (!transparence) {
-                    ligne[x] = qRgba(arrondi(melange(16)), arrondi(melange(8)), arrondi(melange(0)),
-                                     arrondi(melange(24)));
+                    int64_t r = 0, g = 0, b = 0;
+                    for (int k = 0; k < 4; ++k) {
+                        r += w[k] * qRed(p[k]);
+                        g += w[k] * qGreen(p[k]);
+                        b += w[k] * qBlue(p[k]);
+                    }
+                    ligne[x] = qRgb(int((r + 32768) >> 16), int((g + 32768) >> 16), int((b + 32768) >> 16));
                     continue;
                 }
                 // Each colour weighs by its opacity, so that transparent neighbours lend no colour.
-                const double opacite = melange(24);
-                const auto couleur = [&](int decalage) {
-                    return opacite > 0 ? arrondi(melange(decalage, true) / opacite) : 0;
-                };
-                ligne[x] = qRgba(couleur(16), couleur(8), couleur(0), arrondi(opacite));
+                int64_t a = 0, r = 0, g = 0, b = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int64_t poids = w[k] * qAlpha(p[k]);
+                    a += poids;
+                    r += poids * qRed(p[k]);
+                    g += poids * qGreen(p[k]);
+                    b += poids * qBlue(p[k]);
+                }
+                if (a == 0) {
+                    ligne[x] = 0;
+                    continue;
+                }
+                ligne[x] = qRgba(int((r + a / 2) / a), int((g + a / 2) / a), int((b + a / 2) / a), int((a + 32768) >> 16));
             }
         }
     });
