@@ -1,6 +1,7 @@
 // The cheese shop generated in dynamic mode and served by PHP's own server over a MariaDB server of
 // the test's own, its tables and records sent by the designer's script: the pictures and sheets
-// of the records reach the site under the names its pages link to.
+// of the records reach the site under the names its pages link to, every page a visitor meets
+// parses, and the search results sit in the rows of a table.
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
@@ -101,6 +102,39 @@ TEST_F(BoutiqueServieTest, TheRecordsFilesAnswerUnderTheCatalogueLinks)
                            QStringLiteral("Array.from(document.images).filter(i => i.src.endsWith('/fichiers/comte.jpg'))"
                                           ".map(i => i.complete + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ')")),
               QStringLiteral("true:40x30"));
+}
+
+TEST_F(BoutiqueServieTest, EveryPageParsesAndTheResultsSitInTableRows)
+{
+    // The pages a visitor meets, each parsed as served: the home page, the catalogue, the forms and
+    // the results of a search that finds one cheese, two, and none.
+    QTemporaryDir copies;
+    QStringList problemes;
+    for (const QString& adresse : {QStringLiteral("default.php"), page(pageCatalogue), page(pageSaisie), page(pageModification),
+                                   page(pageRecherche), resultats(QStringLiteral("Comt")), resultats(QStringLiteral("o")),
+                                   resultats(QStringLiteral("Cheddar"))}) {
+        int statut = 0;
+        const QByteArray corps = lire(php->Adresse() + adresse, statut);
+        if (statut != 200)
+            problemes << adresse + QStringLiteral(" statut ") + QString::number(statut);
+        for (const char* alerte : {"Fatal error", "Warning</b>", "Notice</b>", "Deprecated</b>"})
+            if (corps.contains(alerte))
+                problemes << adresse + QStringLiteral(" PHP: ") + QString::fromLatin1(corps.mid(corps.indexOf(alerte), 200));
+        const QString copie = copies.filePath(QStringLiteral("page.html"));
+        FichierTexte::EcrireOctets(copie, corps);
+        for (const QString& erreur : Validateurs::ErreursHtml(copie))
+            problemes << adresse + QStringLiteral(" html5lib: ") + erreur;
+    }
+    EXPECT_EQ(problemes, QStringList());
+
+    // The records found, each in the rows of its own part of the results' table: a spacing row, then
+    // the catalogue line that shows it.
+    const QString lignes =
+        QStringLiteral("Array.from(document.querySelectorAll('table.resultats > tbody.resultat')).map(b => b.id + '='"
+                       " + Array.from(b.rows).map(r => r.textContent.replace(/\\s+/g, ' ').trim()).join('/')).join(' | ')");
+    EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + resultats(QStringLiteral("o"))), lignes),
+              QStringLiteral("resultat1=/Nom: Comté Photo: Fiche: Comté | resultat3=/Nom: Roquefort Photo: Fiche: Roquefort"));
+    EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + resultats(QStringLiteral("Cheddar"))), lignes), QString());
 }
 
 } // namespace
