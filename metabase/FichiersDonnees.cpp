@@ -31,6 +31,8 @@ QStringList Valeurs(Connexion& con)
 {
     QStringList valeurs;
     QSet<QString> vues;
+    if (!con.EstTable(QStringLiteral("Table")))
+        return valeurs;
     Recordset tables;
     tables.Open(QStringLiteral("Select NumTable from [Table] order by NumTable"), &con);
     for (; !tables.Eof(); tables.MoveNext()) {
