@@ -3,6 +3,7 @@
 #include "metabase/WebMetaBase.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "metabase/FichiersDonnees.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
@@ -12,7 +13,6 @@
 #include "platform/db/schema/DefinitionColonne.h"
 #include "platform/db/schema/DefinitionTable.h"
 #include "platform/files/Chemin.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 
 #include <QDir>
@@ -85,25 +85,14 @@ void completerTable(Connexion& exportation, const QString& table, const QList<De
 }
 
 // The file of a field's value, from the project's donnees into the generation's fichiers, under
-// its name in lower case. Only a bare file name of donnees is copied.
+// the name the pages link to.
 void copierFichier(const QString& valeur)
 {
-    if (valeur.isEmpty() || Chemin::ContientSeparateur(valeur) || valeur.contains(QStringLiteral("..")))
-        return;
-    const QString donnees = FichiersTemporairesObjet::DossierDonnees();
-    if (donnees.isEmpty())
-        return;
-    const QString source = Chemin::Resoudre(donnees, valeur);
-    if (!Chemin::FichierExiste(source))
-        return;
     QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
     if (stockage.isEmpty())
         stockage = QDir::tempPath();
-    const QString fichiers = Chemin::Joindre(stockage, QStringLiteral("fichiers"));
-    if (!QDir().mkpath(fichiers))
-        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + fichiers);
-    if (!FichierTexte::CopierSur(source, Chemin::Joindre(fichiers, valeur.toLower())))
-        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + fichiers);
+    FichiersDonnees::Copier(FichiersTemporairesObjet::DossierDonnees(), valeur,
+                            Chemin::Joindre(stockage, QStringLiteral("fichiers")));
 }
 
 // The data types whose value names a file of donnees: "Fichier image" and "Fichier autre".

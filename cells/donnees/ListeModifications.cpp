@@ -59,12 +59,13 @@ std::unique_ptr<WebLigne> ListeModifications::modele() const
 QString ListeModifications::liensProteges() const
 {
     const QString rscfg = QStringLiteral("$rscfg_") + m_objet;
-    const QString debut = QStringLiteral("<a class=\"") + m_contexte.classe + QStringLiteral("\" href=");
+    // The addresses stand in quoted attributes, their "&" written as entities: the page parses.
+    const QString debut = QStringLiteral("<a class=\"") + m_contexte.classe + QStringLiteral("\" href=\"");
     const QString adresse = QStringLiteral("ProdMod") + m_objet + QStringLiteral(".php?Numtable=") + m_table
-                            + QStringLiteral("&NumProd=<?= (int)") + rscfg + QStringLiteral("['num'] ?>&Action=");
+                            + QStringLiteral("&amp;NumProd=<?= (int)") + rscfg + QStringLiteral("['num'] ?>&amp;Action=");
     const QString modifier = debut + QStringLiteral("javascript:openwinform('") + adresse
-                             + QStringLiteral("0',400,380)>Modifier</a>&nbsp;-&nbsp;");
-    const QString supprimer = debut + QLatin1Char('"') + adresse + QStringLiteral("1\">Supprimer</a>");
+                             + QStringLiteral("0',400,380)\">Modifier</a>&nbsp;-&nbsp;");
+    const QString supprimer = debut + adresse + QStringLiteral("1\">Supprimer</a>");
 
     // Every record, else the member's own, else those whose owner is in his group.
     const auto groupe = [&](const QString& droit, const QString& lien) {

@@ -39,10 +39,14 @@ if (!$erreurs && $numtable !== null && in_array($numtable, $tablesObjet, true)) 
 <?php if ($erreurs) { ovx_erreurs($erreurs); } elseif (!$resultats) { ?>
 <p>Aucun enregistrement ne correspond à votre recherche.</p>
 <?php } ?>
+<?php if ($resultats) { ?>
+<table class="resultats" border="0" cellpadding="0" cellspacing="0" width="100%">
 <?php foreach ($resultats as $rs_rech) { ?>
-<div class="resultat" id="resultat<?php echo (int)$rs_rech['num']; ?>">
+<tbody class="resultat" id="resultat<?php echo (int)$rs_rech['num']; ?>">
 <RESULTIMMOASP>
-</div>
+</tbody>
+<?php } ?>
+</table>
 <?php } ?>
 <?php if ($pages > 1) { ?>
 <p class="pages">

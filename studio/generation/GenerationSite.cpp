@@ -14,6 +14,7 @@
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/ExportMetaBase.h"
+#include "studio/generation/FichiersDonneesSite.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/PageAccueil.h"
@@ -101,16 +102,19 @@ void Execution::Executer()
         return;
     }
 
-    // The generation folder: emptied in the static modes, kept in the dynamic mode.
+    // The generation folder: emptied in the static modes, kept in the dynamic mode. What an
+    // emptied or new folder held is gone: the records' files are brought again.
     QDir racine(dossier);
     if (racine.exists()) {
         if (mode != GenerationSite::Dynamique) {
             racine.removeRecursively();
             QDir().mkpath(dossier);
+            FichiersDonneesSite::Oublier(dossier);
         }
     } else {
         // A folder that cannot be made is reported by the sub-folder step.
         QDir().mkpath(dossier);
+        FichiersDonneesSite::Oublier(dossier);
     }
 
     // Favicon.
@@ -185,6 +189,9 @@ void Execution::Executer()
     // The catalogue lines belong to no page: no page writes their files.
     if (mode == GenerationSite::Dynamique && meta)
         meta->GenereLigneProduits(&m_con, m_hote.ConVezuzIde(), dossier);
+    // The pictures and files that the records name, linked by the pages from ../fichiers/.
+    if (mode == GenerationSite::Dynamique)
+        FichiersDonneesSite::Exporter(m_con, dossier);
 
     if (mode == GenerationSite::Dynamique && passe.objetRecherchePresent) {
         affiche(6, QString(), QStringLiteral("Initialisation"));

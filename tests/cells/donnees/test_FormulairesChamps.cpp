@@ -430,9 +430,9 @@ TEST_F(ListeModificationsTest, TheSitesListIncludesTheLinesOfTheRecordsBehindThe
                                              "\\'Supprimer\\' ORDER BY `num`';")
                                   .arg(t)));
     const QString liensModifier =
-        Crlf + "<?php if ($BoolAffMod == true): ?><a class=\"normal\" href=javascript:openwinform('ProdMod" + n
-        + QStringLiteral(".php?Numtable=%1&NumProd=<?= (int)$rscfg_").arg(t) + n
-        + "['num'] ?>&Action=0',400,380)>Modifier</a>&nbsp;-&nbsp;";
+        Crlf + "<?php if ($BoolAffMod == true): ?><a class=\"normal\" href=\"javascript:openwinform('ProdMod" + n
+        + QStringLiteral(".php?Numtable=%1&amp;NumProd=<?= (int)$rscfg_").arg(t) + n
+        + "['num'] ?>&amp;Action=0',400,380)\">Modifier</a>&nbsp;-&nbsp;";
     EXPECT_TRUE(site.contains(QStringLiteral("<?php if ((int)$rscfg_") + n
                               + QStringLiteral("['NumLigne'] === -1): ?><?php include './lignes/%1.html'; ?>"
                                                "<tr><td colspan=\"0\" width=\"50%\" align=\"center\">")
@@ -442,8 +442,8 @@ TEST_F(ListeModificationsTest, TheSitesListIncludesTheLinesOfTheRecordsBehindThe
                               + QStringLiteral("<?php include './lignes/%1.html'; ?>").arg(propre) + Crlf
                               + "<tr><td colspan=\"0\" width=\"50%\" align=\"center\">" + liensModifier));
     EXPECT_TRUE(site.contains(QStringLiteral("<a class=\"normal\" href=\"ProdMod") + n
-                              + QStringLiteral(".php?Numtable=%1&NumProd=<?= (int)$rscfg_").arg(t) + n
-                              + "['num'] ?>&Action=1\">Supprimer</a>"));
+                              + QStringLiteral(".php?Numtable=%1&amp;NumProd=<?= (int)$rscfg_").arg(t) + n
+                              + "['num'] ?>&amp;Action=1\">Supprimer</a>"));
     EXPECT_TRUE(site.endsWith("<?php endif; ?>" + Crlf));
     EXPECT_EQ(erreurPhp(site), "");
     EXPECT_EQ(erreurPhp(QString(site).replace("<NBLIGNEPAGES>", "10").replace("<STYLELIENLPAGES>", "lien")), "");

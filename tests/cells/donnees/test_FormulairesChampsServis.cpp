@@ -158,9 +158,9 @@ protected:
             const QString numero = m.captured(1);
             const QString suite = m.captured(2);
             const QString adresse =
-                QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=%3&Action=").arg(numeroObjet).arg(t).arg(numero);
+                QStringLiteral("ProdMod%1.php?Numtable=%2&amp;NumProd=%3&amp;Action=").arg(numeroObjet).arg(t).arg(numero);
             enregistrements << numero + QLatin1Char(':')
-                                   + (suite.contains(adresse + "0',400,380)>Modifier</a>") ? "M" : "-")
+                                   + (suite.contains(adresse + "0',400,380)\">Modifier</a>") ? "M" : "-")
                                    + (suite.contains(adresse + "1\">Supprimer</a>") ? "S" : "-");
         }
         return enregistrements.join(QLatin1Char(' '));

@@ -98,3 +98,14 @@ inline QMap<QString, QByteArray> contenuDossier(const QString& dossier)
     }
     return contenu;
 }
+
+// The files an FTP server stored, by their remote names, in the order of its log (lines
+// "... <- STOR chemin").
+inline QStringList EnvoisDuJournal(const QString& journal)
+{
+    QStringList noms;
+    for (const QString& ligne : journal.split(QLatin1Char('\n')))
+        if (ligne.contains(QStringLiteral("<- STOR ")))
+            noms << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
+    return noms;
+}

@@ -527,11 +527,7 @@ TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
     transferer();
     EXPECT_EQ(messages.Textes(), QStringList());
     EXPECT_EQ(contenuDossier(distant()), envoye);
-    QStringList stor;
-    for (const QString& ligne : serveur->Journal().split(QLatin1Char('\n')))
-        if (ligne.contains(QStringLiteral("<- STOR ")))
-            stor << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
-    EXPECT_EQ(stor, (QStringList{"b.ovxenvoi.html", "c.ovxenvoi.html", "d.ovxenvoi.html"}));
+    EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), (QStringList{"b.ovxenvoi.html", "c.ovxenvoi.html", "d.ovxenvoi.html"}));
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
 }
 

@@ -54,10 +54,7 @@ protected:
     // The files that the server stored since `debut` of its log, by their remote names.
     QStringList envois(qsizetype debut)
     {
-        QStringList noms;
-        for (const QString& ligne : serveur.Journal().mid(debut).split(QLatin1Char('\n')))
-            if (ligne.contains(QStringLiteral("<- STOR ")))
-                noms << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
+        QStringList noms = EnvoisDuJournal(serveur.Journal().mid(debut));
         noms.sort();
         return noms;
     }

@@ -1,0 +1,140 @@
+// The cheese shop generated in dynamic mode and served by PHP's own server over a MariaDB server of
+// the test's own, its tables and records sent by the designer's script: the pictures and sheets
+// of the records reach the site under the names its pages link to, every page a visitor meets
+// parses, and the search results sit in the rows of a table.
+#include "metabase/ScriptTablesSite.h"
+#include "platform/files/ProgramFolder.h"
+#include "tests/studio/generation/BoutiqueDeTest.h"
+#include "tests/support/NavigateurDeTest.h"
+#include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/SiteServiDeTest.h"
+
+#include <QProcess>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+class BoutiqueServieTest : public BoutiqueDeTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_base = std::make_unique<ServeurMariaDbDeTest>(QStringLiteral("site"), QStringLiteral("web"),
+                                                         QStringLiteral("mot'de\"pa$s\\e"));
+    }
+    static void TearDownTestSuite() { s_base.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_base->Demarre()) << s_base->Erreur().toStdString();
+        BoutiqueDeTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        hote.projet.MysqlServeur = s_base->Serveur();
+        ASSERT_TRUE(SiteServiDeTest::ViderBase(*s_base, ProgramFolder::Path())) << s_base->Erreur().toStdString();
+        ASSERT_TRUE(s_base->Script("USE site;\n" + FichierTexte::Encoder(ScriptTablesSite::Script(con))))
+            << s_base->Erreur().toStdString();
+        generer(QStringLiteral("Dynamique"));
+        php = std::make_unique<ServeurPhpDeTest>(dossier);
+        ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    }
+
+    static QString page(int32_t numero) { return QStringLiteral("pages/%1.php").arg(numero); }
+
+    // The results page of the search object, for a name searched.
+    QString resultats(const QString& nom) const
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT NumConfigObjet FROM ConfigObjet WHERE typeobjet = 'Recherche produits'"), &con);
+        return QStringLiteral("pages/RechCata%1.php?TypeProduits=Table%2&%2Nom=%3")
+            .arg(rs.Entier("NumConfigObjet", -1))
+            .arg(table)
+            .arg(QString::fromLatin1(QUrl::toPercentEncoding(nom)));
+    }
+
+    // The body of a request, and its status.
+    static QByteArray lire(const QString& url, int& statut)
+    {
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), {"-s", "-g", "-w", "\n%{http_code}", url});
+        if (!curl.waitForFinished(30000))
+            return {};
+        QByteArray sortie = curl.readAllStandardOutput();
+        const qsizetype fin = sortie.lastIndexOf('\n');
+        statut = sortie.mid(fin + 1).toInt();
+        return sortie.left(fin);
+    }
+
+    static inline std::unique_ptr<ServeurMariaDbDeTest> s_base;
+    std::unique_ptr<ServeurPhpDeTest> php;
+};
+
+TEST_F(BoutiqueServieTest, TheRecordsFilesAnswerUnderTheCatalogueLinks)
+{
+    const QMap<QString, QString> attendus{{"fichiers/brie.png", "brie.png"},
+                                          {"fichiers/comte.jpg", "Comte.jpg"},
+                                          {"fichiers/comte.pdf", "comte.pdf"},
+                                          {"fichiers/roquefort.txt", "Roquefort.TXT"}};
+    QStringList presents;
+    for (const QString& fichier : fichiers())
+        if (fichier.startsWith(QLatin1String("fichiers/")))
+            presents << fichier;
+    EXPECT_EQ(presents, attendus.keys());
+
+    // Each link of the catalogue into ../fichiers/ answers the bytes of the file the record names.
+    int statut = 0;
+    const QString catalogue = QString::fromLatin1(lire(php->Adresse() + page(pageCatalogue), statut));
+    ASSERT_EQ(statut, 200);
+    static const QRegularExpression lien(QStringLiteral("(?:src|href)=\"\\.\\./(fichiers/[^\"]+)\""));
+    QStringList liens;
+    for (auto it = lien.globalMatch(catalogue); it.hasNext();)
+        liens << it.next().captured(1);
+    liens.removeDuplicates();
+    liens.sort();
+    EXPECT_EQ(liens, attendus.keys()) << catalogue.toStdString();
+    for (const QString& relatif : liens) {
+        EXPECT_EQ(lire(php->Adresse() + relatif, statut), contenu(donnees(attendus.value(relatif)))) << relatif.toStdString();
+        EXPECT_EQ(statut, 200) << relatif.toStdString();
+    }
+    // The browser shows the cheese's picture.
+    EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + page(pageCatalogue)),
+                           QStringLiteral("Array.from(document.images).filter(i => i.src.endsWith('/fichiers/comte.jpg'))"
+                                          ".map(i => i.complete + ':' + i.naturalWidth + 'x' + i.naturalHeight).join(' ')")),
+              QStringLiteral("true:40x30"));
+}
+
+TEST_F(BoutiqueServieTest, EveryPageParsesAndTheResultsSitInTableRows)
+{
+    // The pages a visitor meets, each parsed as served: the home page, the catalogue, the forms and
+    // the results of a search that finds one cheese, two, and none.
+    QTemporaryDir copies;
+    QStringList problemes;
+    for (const QString& adresse : {QStringLiteral("default.php"), page(pageCatalogue), page(pageSaisie), page(pageModification),
+                                   page(pageRecherche), resultats(QStringLiteral("Comt")), resultats(QStringLiteral("o")),
+                                   resultats(QStringLiteral("Cheddar"))}) {
+        int statut = 0;
+        const QByteArray corps = lire(php->Adresse() + adresse, statut);
+        if (statut != 200)
+            problemes << adresse + QStringLiteral(" statut ") + QString::number(statut);
+        for (const char* alerte : {"Fatal error", "Warning</b>", "Notice</b>", "Deprecated</b>"})
+            if (corps.contains(alerte))
+                problemes << adresse + QStringLiteral(" PHP: ") + QString::fromLatin1(corps.mid(corps.indexOf(alerte), 200));
+        const QString copie = copies.filePath(QStringLiteral("page.html"));
+        FichierTexte::EcrireOctets(copie, corps);
+        for (const QString& erreur : Validateurs::ErreursHtml(copie))
+            problemes << adresse + QStringLiteral(" html5lib: ") + erreur;
+    }
+    EXPECT_EQ(problemes, QStringList());
+
+    // The records found, each in the rows of its own part of the results' table: a spacing row, then
+    // the catalogue line that shows it.
+    const QString lignes =
+        QStringLiteral("Array.from(document.querySelectorAll('table.resultats > tbody.resultat')).map(b => b.id + '='"
+                       " + Array.from(b.rows).map(r => r.textContent.replace(/\\s+/g, ' ').trim()).join('/')).join(' | ')");
+    EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + resultats(QStringLiteral("o"))), lignes),
+              QStringLiteral("resultat1=/Nom: Comté Photo: Fiche: Comté | resultat3=/Nom: Roquefort Photo: Fiche: Roquefort"));
+    EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + resultats(QStringLiteral("Cheddar"))), lignes), QString());
+}
+
+} // namespace
