@@ -329,6 +329,9 @@ void frmPrincipal::EtatEditeurLigne(int etat)
     default:
         break;
     }
+    // The frames raised above share their place with the link bar, and draw no background: the
+    // bar stays on top, or its links would show but take no click.
+    FrameMenuHaut->raise();
     ChargementEnCours = garde;
     ChargementLigne = false;
 }
