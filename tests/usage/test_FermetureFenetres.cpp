@@ -96,7 +96,7 @@ TEST_F(FermetureFenetresTest, TheLineTitleIsTypedWhereTheCursorIsAndShowsInTheNo
 {
     Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
     frmPrincipal& f = Fenetre();
-    LigneAvecTexte(QStringLiteral("Pain au levain"));
+    AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(CliquerLien(LienHaut(3)));
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible(); }, 10000));

@@ -330,8 +330,10 @@ void frmPrincipal::EtatEditeurLigne(int etat)
         break;
     }
     // The frames raised above share their place with the link bar, and draw no background: the
-    // bar stays on top, or its links would show but take no click.
-    FrameMenuHaut->raise();
+    // bar stays on top, or its links would show but take no click. (The first call comes before
+    // the bar is made.)
+    if (FrameMenuHaut)
+        FrameMenuHaut->raise();
     ChargementEnCours = garde;
     ChargementLigne = false;
 }

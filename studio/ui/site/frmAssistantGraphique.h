@@ -2,6 +2,7 @@
 
 #include "studio/site/ControlesAssistantGraphique.h"
 #include "studio/site/ImageModeleAssistant.h"
+#include "studio/site/WebSite.h"
 #include "webutils/WebUtils.h"
 
 #include <QDialog>
@@ -18,7 +19,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class WebSite;
 
 // "Assistant graphique": dresses the open site from a predefined template and theme, from the
 // user's own picture cut into the site's backgrounds, or with no model at all. It edits the
