@@ -170,7 +170,7 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
     const int32_t largeur = f.Site()->TailleSite;
     const bool fixe = f.Site()->TailleFixeSite;
     struct {
-        bool fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
         QStringList questions;
     } vu;
 
@@ -182,11 +182,12 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
         vu.fermeSansQuestion = EcranReel::Attendre([&] { return !a.isVisible(); }, 10000);
         if (!vu.fermeSansQuestion)
             a.done(QDialog::Rejected);
+        vu.traite = true;
     });
     const qsizetype avant = messages.Textes().size();
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.fermeSansQuestion || QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no wizard";
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
@@ -195,6 +196,9 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
     bool fini = false;
     QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& a) {
         EcranReel::AttendreActive(&a);
+        // The template mode's panel, where the width is set.
+        EcranReel::CliquerSouris(a.pic_modele);
+        EcranReel::Attendre([&] { return a.Option1[0]->isVisible(); }, 5000);
         EcranReel::CliquerSouris(a.Option1[a.Option1[0]->isChecked() ? 1 : 0]);
         EcranReel::Attendre([&] { return f.Site()->TailleFixeSite != fixe; }, 5000);
         const qsizetype debut = messages.Textes().size();
@@ -226,7 +230,7 @@ TEST_F(FermetureFenetresTest, TheAppearanceDialogAsksBeforeTheTitleBarDropsAnEdi
     frmPrincipal& f = Fenetre();
     const QString titre = f.Site()->TitreSite;
     struct {
-        bool fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
         QStringList questions;
     } vu;
     // From the site tab's "Paramètres avancés du site".
@@ -240,10 +244,11 @@ TEST_F(FermetureFenetresTest, TheAppearanceDialogAsksBeforeTheTitleBarDropsAnEdi
         vu.fermeSansQuestion = EcranReel::Attendre([&] { return !d.isVisible(); }, 10000);
         if (!vu.fermeSansQuestion)
             d.CommandAnnuler_Click();
+        vu.traite = true;
     });
     const qsizetype avant = messages.Textes().size();
     ASSERT_TRUE(ouvrir());
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no dialog";
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
@@ -287,7 +292,7 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
     const QStringList noms = LignesDe(*f.con, sqlNom);
     ASSERT_EQ(noms.size(), 1);
     struct {
-        bool fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
         QStringList questions;
     } vu;
 
@@ -297,11 +302,12 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
         vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); }, 10000);
         if (!vu.fermeSansQuestion)
             t.CommandAnnuler_Click();
+        vu.traite = true;
     });
     const qsizetype avant = messages.Textes().size();
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }, 10000));
     EcranReel::CliquerSouris(f.CommandModifier);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.fermeSansQuestion || QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no object manager";
     EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
