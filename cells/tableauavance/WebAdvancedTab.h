@@ -168,6 +168,9 @@ public:
     // The same into the project open on `concour`, from this table of the project `cheminprojet`.
     std::unique_ptr<WebAdvancedTab> CopieTableauVers(const QString& cheminprojet, Connexion* concour);
     bool VerifModif() override { return false; }
+    // What a save of this table and its sub-tables would store (their rows' values and layout
+    // files), as one text: two equal texts save the same.
+    QString Empreinte() const;
 
     // --- Merging and cell attributes (WebAdvancedTabFusion.cpp) ---------------------------------
     // Merges the selection rectangle; returns the objects of the cells it covered beyond the
@@ -226,6 +229,7 @@ private:
     bool estOuvertAuDessus(int32_t numero) const;
     bool enregistrer(bool copy_file, bool new_file, TableauxVus& vus);
     void ecrireFichier(bool copy_file, bool new_file, TableauxVus& vus);
+    QString empreinte(TableauxVus& vus) const;
     QString onLoad(SousTableauxLus& lus);
     QString exporter(const ParametresExport& parametres, SousTableauxLus& lus);
     void exportFile(const QString& Valeur, TableauxVus& vus);

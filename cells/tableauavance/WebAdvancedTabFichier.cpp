@@ -127,6 +127,26 @@ QString WebAdvancedTab::texteMiseEnPage() const
     return texte;
 }
 
+QString WebAdvancedTab::Empreinte() const
+{
+    TableauxVus vus;
+    return empreinte(vus);
+}
+
+QString WebAdvancedTab::empreinte(TableauxVus& vus) const
+{
+    vus.insert(this);
+    const QStringList valeurs{QString::number(num),         nom,
+                              bgcolor,                      QString::number(Border),
+                              bordercolor,                  QString::number(styletable),
+                              QString::number(cellpadding), QString::number(cellspacing)};
+    QString texte = valeurs.join(QLatin1Char('|')) + FinLigne + (m_grille ? texteMiseEnPage() : QString());
+    for (const std::shared_ptr<WebAdvancedTab>& sous : colsoustab)
+        if (sous && !vus.contains(sous.get()))
+            texte += sous->empreinte(vus);
+    return texte;
+}
+
 void WebAdvancedTab::EcritureFichier(bool copy_file, bool new_file)
 {
     TableauxVus vus{this};

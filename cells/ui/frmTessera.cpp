@@ -29,6 +29,7 @@
 #include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/QuestionAnnulation.h"
 #include "style/WebStyle.h"
 
 #include <QCheckBox>
@@ -827,6 +828,8 @@ bool frmTessera::AfficherObjet(const QString& type, int32_t num)
                 CommandValider->hide();
         }
     });
+    m_apercuAffiche.clear();
+    OutilsFenetre::Executer([&] { m_apercuAffiche = apercuObjetAffiche(); });
     SelectionnerOnglet(0);
     unsetCursor();
     con->SetCommandTimeout(30);
@@ -1096,11 +1099,53 @@ void frmTessera::CmdCopier_Click()
 
 void frmTessera::reject()
 {
-    // Escape and the window's close act as the visible closing image.
-    if (CmdFermer->isVisible())
+    // Escape and the window's close act as the visible closing image; a cancel that would drop
+    // the user's work asks first.
+    if (CmdFermer->isVisible()) {
         CmdFermer_Click();
-    else
-        CommandAnnuler_Click();
+        return;
+    }
+    if (annulationPerdrait() && !QuitterSansEnregistrer(windowTitle()))
+        return;
+    CommandAnnuler_Click();
+}
+
+QString frmTessera::apercuObjetAffiche()
+{
+    ControleEditeur* controle = ControleAffiche();
+    if (!CaseCourante || !controle || m_typeAffiche != CaseCourante->TypeObjetCase)
+        return {};
+    controle->ModifierTableau();
+    if (controle->Valider(true) != 0)
+        return {};
+    return CaseCourante->Previsu(m_objets[m_typeAffiche], -1);
+}
+
+bool frmTessera::annulationPerdrait()
+{
+    if (!CaseCourante || modeConsultation())
+        return false;
+    ControleEditeur* controle = ControleAffiche();
+    ObjetPage* objet = ObjetAffiche();
+    const bool affiche = controle && objet && m_typeAffiche == CaseCourante->TypeObjetCase;
+    const bool nouveau = affiche && controle->Modifie() == 1;
+    const bool autreChoix = CaseCourante->NumObjetCase != -1
+                            && (CaseCourante->TypeObjetCase != TypeObjetInitial
+                                || QString::number(CaseCourante->NumObjetCase) != NumObjetInitial);
+    if (autreChoix && !nouveau)
+        return true;
+    if (!affiche)
+        return false;
+    bool perdu = false;
+    OutilsFenetre::Executer([&] {
+        if (nouveau) {
+            perdu = apercuObjetAffiche() != m_apercuAffiche;
+        } else {
+            controle->ModifierTableau();
+            perdu = controle->Valider(true) == 0 && !objet->VerifModif();
+        }
+    });
+    return perdu;
 }
 
 void frmTessera::fermer()

@@ -168,6 +168,12 @@ private:
     bool modeConsultation() const { return NumObjetInitial.isEmpty(); }
     void choisirNoeud(const QString& cle);
     void supprimerCelluleSansObjet();
+    // The shown object's cell as a preview draws it, its fields taken; empty when they are
+    // refused or the kind has no editor.
+    QString apercuObjetAffiche();
+    // True when the cancel would drop something of the user's: another stored object chosen for
+    // the cell, the stored object shown changed, or a new object filled in.
+    bool annulationPerdrait();
     bool objetInitialExiste() const;
     void creerObjet(const QString& type);
     void supprimerApercu();
@@ -191,6 +197,7 @@ private:
     std::map<QString, std::unique_ptr<ObjetPage>> m_objets;        // edit instances by kind
     std::map<QString, std::unique_ptr<ControleEditeur>> m_controles; // controls by kind
     QString m_typeAffiche;
+    QString m_apercuAffiche; // apercuObjetAffiche() when the object was shown
     IconesObjets m_icones;
     QHash<const QWidget*, QRect> m_twips;
     QRect m_fenetreTwips;

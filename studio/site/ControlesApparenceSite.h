@@ -25,4 +25,6 @@ struct ControlesApparenceSite
     bool CheckGenAuto = false; // "Génération automatique des images"
     int32_t ComboPositionCategories = 0; // the position shown, also for a menu switched off
     int32_t ComboPositionPages = 0;
+
+    bool operator==(const ControlesApparenceSite& autres) const = default;
 };

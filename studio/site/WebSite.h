@@ -118,6 +118,9 @@ public:
     // 1 when every page must be generated again.
     int32_t VerifModifComplete(const WebSite& ancien) const;
 
+    // Every member equal, the not-stored ones included.
+    bool operator==(const WebSite& autre) const = default;
+
     // Takes the settings of another record (its row and connection included), but not the
     // selected-cell colours, the menu background repeats, the head text, the icon, the
     // permanent-menu flag and the menu-block and page-part pictures.

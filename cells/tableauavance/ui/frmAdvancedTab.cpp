@@ -66,7 +66,8 @@ QLabel* boiteCouleur(const char* nom, QWidget* parent)
 } // namespace
 
 frmAdvancedTab::frmAdvancedTab(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_fond(FondVide())
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_fond(FondVide())
 {
     setObjectName(QStringLiteral("frmAdvancedTab"));
     setWindowTitle(QStringLiteral("Tableau avancé"));
@@ -445,6 +446,7 @@ void frmAdvancedTab::Ouvrir(WebAdvancedTab& tableau, bool newobject)
     m_enfonce = false;
     Apercu->FormeSelVisible = false;
     m_selectionne = m_principal;
+    m_empreinteOuverture = tableau.Empreinte();
     exec();
     m_objets.reset();
     m_principal = nullptr;

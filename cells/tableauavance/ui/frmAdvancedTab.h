@@ -179,8 +179,8 @@ public:
 protected:
     void showEvent(QShowEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;
-    // The window closes only through its confirm and cancel buttons.
-    void reject() override {}
+    // Escape and the title bar's close cancel, as the cancel button does.
+    void reject() override { CommandAnnuler_Click(); }
 
 private:
     void construireFenetre();
@@ -194,6 +194,8 @@ private:
     // Handles and their drags.
     void placerPoignee(PoigneeTableauAvance* poignee, double position, bool colonne);
     bool m_premierDeplacement = true;
+    // What the table would save, as it was at the opening: a cancel asks only when it differs.
+    QString m_empreinteOuverture;
 
     // Table commands.
     void cmdFusion_Click();

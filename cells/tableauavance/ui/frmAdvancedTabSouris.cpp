@@ -8,6 +8,7 @@
 #include "cells/tableauavance/ui/frmAjoutLC.h"
 #include "cells/tableauavance/ui/frmSuppLC.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/QuestionAnnulation.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -374,9 +375,10 @@ void frmAdvancedTab::CommandValider_Click()
 
 void frmAdvancedTab::CommandAnnuler_Click()
 {
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?"), vbExclamation | vbYesNo,
-               QStringLiteral("Tableau avancé"))
-        != vbYes)
+    if (!m_principal)
+        return;
+    if (m_principal->Empreinte() != m_empreinteOuverture
+        && !QuitterSansEnregistrer(QStringLiteral("Tableau avancé")))
         return;
     if (m_nouveau)
         m_principal->supprimer(-1);

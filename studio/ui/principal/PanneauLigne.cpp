@@ -333,8 +333,9 @@ void PanneauLigne::AfficherStyleTitre()
                 police.setUnderline(rs.OuiNon("FontUnderlineStyle", false));
                 TextStyleTitre->setText(rs.Texte("StyleLabel"));
                 TextStyleTitre->setFont(police);
+                // The title box keeps the normal colours: a light style on a light background
+                // would hide what is typed.
                 TextTitre->setFont(police);
-                Peindre(TextTitre, PaletteCouleur::VersQColor(c), QColor());
                 const int somme = utils.ColorToRed(c) + utils.ColorToGreen(c) + utils.ColorToBlue(c);
                 // A light style is shown on black so that it can be read.
                 Peindre(TextStyleTitre, PaletteCouleur::VersQColor(c), somme < 451 ? Qt::white : Qt::black);
@@ -472,7 +473,6 @@ void PanneauLigne::CommandPaletteFondligne_Click()
         return;
     ligne()->CouleurFondTitreLigne = couleur;
     afficherCouleur(couleur);
-    Peindre(TextTitre, QColor(), PaletteCouleur::VersQColor(couleur));
     appliquer(false);
 }
 

@@ -90,7 +90,11 @@ void frmPrincipal::MontrerPageAjoutee(const QString& cle)
     charge_tree();
     sauve = false;
     ActiveButton(3);
-    SelectionnerNoeud(cle);
+    // The new page is shown as a click on its node shows it: its properties with it.
+    if (QTreeWidgetItem* noeud = SelectionnerNoeud(cle)) {
+        TreeGeneral_NodeClick(noeud);
+        return;
+    }
     EtatEditeurLigne(1);
     SelectionOnglet(3, true);
 }

@@ -329,6 +329,11 @@ void frmPrincipal::EtatEditeurLigne(int etat)
     default:
         break;
     }
+    // The frames raised above share their place with the link bar, and draw no background: the
+    // bar stays on top, or its links would show but take no click. (The first call comes before
+    // the bar is made.)
+    if (FrameMenuHaut)
+        FrameMenuHaut->raise();
     ChargementEnCours = garde;
     ChargementLigne = false;
 }

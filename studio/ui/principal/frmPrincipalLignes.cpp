@@ -82,6 +82,8 @@ void frmPrincipal::AjouterLigne(bool)
     sauve = false;
     if (ligne.numligne == -1)
         return;
+    // The new line is the selected node: its tab and links, as a click on it gives them.
+    SelectionOnglet(4, true);
     ActiverLiensTaches(QStringLiteral("page"), false);
     // The line panel alone comes forward to name the new line; the content panel, enabled, shows
     // when the user asks for it.

@@ -4,11 +4,11 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/QuestionAnnulation.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/site/WebSite.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -67,7 +67,7 @@ void garderPlace(QWidget* w)
 } // namespace
 
 frmAssistantGraphique::frmAssistantGraphique(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmAssistantGraphique"), this);
     setWindowTitle(QStringLiteral("Assistant graphique"));
@@ -392,7 +392,7 @@ bool frmAssistantGraphique::Ouvrir(WebSite& wsite)
     Occupe = false;
     exec();
     TimerPointcoupe.stop();
-    return true;
+    return m_valide;
 }
 
 void frmAssistantGraphique::Charger(WebSite& wsite)
@@ -427,6 +427,7 @@ void frmAssistantGraphique::Charger(WebSite& wsite)
     DetecterMode();
     AfficherMode(ModeAssistant);
     Occupe = false;
+    m_siteOuvert = wsite;
 }
 
 void frmAssistantGraphique::viderChampsImage()
@@ -674,14 +675,17 @@ void frmAssistantGraphique::Sablier(bool actif)
     m_sablier = actif;
 }
 
-void frmAssistantGraphique::reject() {}
-
-void frmAssistantGraphique::closeEvent(QCloseEvent* evenement)
+void frmAssistantGraphique::reject()
 {
-    if (m_valide)
-        QDialog::closeEvent(evenement);
-    else
-        evenement->ignore();
+    if (Occupe || !m_site)
+        return;
+    if (!(*m_site == m_siteOuvert)) {
+        if (!QuitterSansEnregistrer(windowTitle()))
+            return;
+        *m_site = m_siteOuvert;
+    }
+    TimerPointcoupe.stop();
+    QDialog::reject();
 }
 
 bool frmAssistantGraphique::eventFilter(QObject* objet, QEvent* evenement)

@@ -2,6 +2,7 @@
 
 #include "studio/site/ControlesAssistantGraphique.h"
 #include "studio/site/ImageModeleAssistant.h"
+#include "studio/site/WebSite.h"
 #include "webutils/WebUtils.h"
 
 #include <QDialog>
@@ -18,11 +19,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
-class WebSite;
 
 // "Assistant graphique": dresses the open site from a predefined template and theme, from the
 // user's own picture cut into the site's backgrounds, or with no model at all. It edits the
-// caller's site record in place and never writes its row; only validation closes it.
+// caller's site record in place and never writes its row. Escape and the title bar's close
+// cancel: the record goes back as it was at the opening, after a question when it changed.
 class frmAssistantGraphique : public QDialog, public ControlesAssistantGraphique
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     explicit frmAssistantGraphique(QWidget* parent = nullptr);
     ~frmAssistantGraphique() override;
 
-    // Fills the window from `wsite`, shows it modally and returns true once validation closed it.
+    // Fills the window from `wsite`, shows it modally and returns true once validation closed it,
+    // false when it was cancelled.
     bool Ouvrir(WebSite& wsite);
     // The filling of Ouvrir without showing the window.
     void Charger(WebSite& wsite);
@@ -123,12 +125,11 @@ public:
     QToolButton* CommandValider = nullptr;
 
 public slots:
-    // Only validation closes the window: Escape does nothing.
+    // The cancel, from Escape and the title bar's close; nothing while a picture is being worked.
     void reject() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     QWidget* construirePredefini();
@@ -142,6 +143,7 @@ private:
     QString donnees() const;
 
     WebSite* m_site = nullptr;
+    WebSite m_siteOuvert; // the record as the opening found it, put back by a cancel
     Connexion* m_con = nullptr;
     WebUtils m_utils;
     std::unique_ptr<ImageModeleAssistant> m_travail;

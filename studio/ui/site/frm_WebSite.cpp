@@ -150,7 +150,7 @@ frm_WebSite::frm_WebSite(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frm_WebSite"), this);
     setWindowTitle(QStringLiteral("Paramètres avancés du site"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(864, 610);
     construire();
     relier();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "studio/site/ChargementApparenceSite.h"
+#include "studio/site/ControlesApparenceSite.h"
 #include "studio/site/EditeurApparenceSite.h"
 #include "studio/site/GrillePositionFond.h"
 #include "studio/site/SchemaSite.h"
@@ -12,7 +13,6 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-struct ControlesApparenceSite;
 
 // "Paramètres avancés du site": the site-wide look of the open site in one window (frame,
 // both menus on two tabs, pictures, options, a drawn preview of the layout). Every handler
@@ -110,9 +110,12 @@ public:
     void CommandValider_Click();
     // What the controls hold, as the validation reads them.
     ControlesApparenceSite Controles() const;
-    // Cancel: the record is put back as it was before the opening, so that no later save writes what was
-    // cancelled.
+    // Cancel: the record is put back as it was before the opening, so that no later save writes
+    // what was cancelled. Escape and the title bar's close cancel too, after a question when the
+    // record or the boxes changed.
     void CommandAnnuler_Click();
+    // True when the record or the boxes differ from what the opening showed.
+    bool Modifie() const;
 
     // Messages of the dialog.
     static inline const QString QuestionPropresBoutons = QStringLiteral(
@@ -148,8 +151,11 @@ private:
     void afficherTaillesMenus();
     void afficherFondsMenus();
 
-    // The record as the opening found it, for a cancel.
+    // The record as the opening found it, for a cancel; the record and the boxes once loaded, to
+    // tell an edit.
     WebSite m_siteOuvert;
+    WebSite m_siteCharge;
+    ControlesApparenceSite m_controlesCharges;
     QLabel* m_apercu = nullptr;
     QLabel* m_miniatureFond = nullptr;
 };

@@ -99,6 +99,8 @@ void frm_WebSite::OuvrirSite(WebSite& site)
     DessinerApercu();
     AfficheStylesMenu();
     Chargement = false;
+    m_siteCharge = site;
+    m_controlesCharges = Controles();
 }
 
 void frm_WebSite::appliquer(const ChargementApparenceSite::Resultat& etat)

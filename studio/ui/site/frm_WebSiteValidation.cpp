@@ -3,6 +3,7 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/QuestionAnnulation.h"
 #include "platform/ui/Sablier.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/ServicesPrincipal.h"
@@ -83,12 +84,23 @@ void frm_WebSite::CommandValider_Click()
     accept();
 }
 
-void frm_WebSite::CommandAnnuler_Click() { reject(); }
-
-void frm_WebSite::reject()
+void frm_WebSite::CommandAnnuler_Click()
 {
     if (SiteEdite)
         *SiteEdite = m_siteOuvert;
     hide();
     QDialog::reject();
+}
+
+bool frm_WebSite::Modifie() const
+{
+    return SiteEdite && (!(*SiteEdite == m_siteCharge) || !(Controles() == m_controlesCharges));
+}
+
+void frm_WebSite::reject()
+{
+    // Escape or the title bar: an edit is dropped only when the user says so.
+    if (Modifie() && !QuitterSansEnregistrer(windowTitle()))
+        return;
+    CommandAnnuler_Click();
 }

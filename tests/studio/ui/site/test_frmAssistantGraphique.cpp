@@ -788,17 +788,16 @@ TEST_F(AssistantGraphiqueTest, ValidationClosesMarksPagesAndRedrawsBothMenus)
     }
 }
 
-TEST_F(AssistantGraphiqueTest, OnlyValidationClosesTheWindow)
+TEST_F(AssistantGraphiqueTest, EscapeAndTheCloseBoxCancel)
 {
     charger();
     fenetre.show();
-    QTest::keyClick(&fenetre, Qt::Key_Escape);
-    EXPECT_TRUE(fenetre.isVisible());
-    fenetre.close();
-    EXPECT_TRUE(fenetre.isVisible());
-    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Assistant graphique"));
-    EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(fenetre.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(fenetre.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    // Nothing changed: Escape closes without a question.
+    QTest::keyClick(&fenetre, Qt::Key_Escape);
+    EXPECT_FALSE(fenetre.isVisible());
+    EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
 TEST_F(AssistantGraphiqueTest, EachModeIsLaidOutCleanly)

@@ -1,0 +1,9 @@
+#include "platform/ui/QuestionAnnulation.h"
+
+#include "platform/messages/MessageService.h"
+
+bool QuitterSansEnregistrer(const QString& titre)
+{
+    return MsgBox(QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?"), vbExclamation | vbYesNo, titre)
+           == vbYes;
+}

@@ -1,0 +1,442 @@
+// What a new user met on the real display while dressing a bakery's site: the line's title typed
+// into its box, the task links right after an object is placed or a page added, and the windows
+// closed by the title bar's close box (the window manager's close request) or by Escape, which
+// cancel as the window's cancel does and ask first only when an edit would be lost.
+#include "cells/WebLigne.h"
+#include "cells/tableauavance/WebAdvancedTab.h"
+#include "cells/tableauavance/ui/frmAdvancedTab.h"
+#include "cells/tableauavance/ui/frmInsertionTableau.h"
+#include "cells/ui/frmTessera.h"
+#include "platform/messages/MessageService.h"
+#include "studio/site/InsertionObjet.h"
+#include "studio/site/WebSite.h"
+#include "studio/ui/principal/CanevasLigne.h"
+#include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/PanneauLigne.h"
+#include "studio/ui/principal/PanneauPage.h"
+#include "studio/ui/principal/frmChoixInsertObjet.h"
+#include "studio/ui/principal/frmPrincipal.h"
+#include "studio/ui/site/frmAssistantGraphique.h"
+#include "studio/ui/site/frm_WebSite.h"
+#include "tests/support/FenetreModale.h"
+#include "tests/support/LignesDe.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace
+{
+const QString Question = QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?");
+
+class FermetureFenetresTest : public StudioReelTest
+{
+protected:
+    // The link of the bar above the panels: 2 "Propriétés de la page", 3 "Propriétés de la ligne".
+    LienTache* LienHaut(int index)
+    {
+        for (LienTache* lien : Fenetre().findChildren<LienTache*>(QStringLiteral("cmd_h")))
+            if (lien->property("index").toInt() == index)
+                return lien;
+        return nullptr;
+    }
+
+    // A real click on a task link, once it shows enabled.
+    static bool CliquerLien(LienTache* lien)
+    {
+        if (!lien || !EcranReel::Attendre([&] { return lien->isVisible() && lien->isEnabled(); }, 10000))
+            return false;
+        EcranReel::CliquerSouris(lien, QPoint(6, lien->height() / 2));
+        return true;
+    }
+
+    // A tab of the task panel clicked: 1 "Rubrique", 3 "Ligne".
+    void Onglet(int index)
+    {
+        QTabBar* onglets = Fenetre().OngletsFonction;
+        EcranReel::CliquerSouris(onglets, onglets->tabRect(index).center());
+        EcranReel::Attendre([&] { return onglets->currentIndex() == index; }, 10000);
+    }
+
+    // The close box of the active window's title bar, through the window manager: Alt+F4, which
+    // openbox turns into the window's close request.
+    static void FermerParLaBarreDeTitre(QWidget* fenetre)
+    {
+        EcranReel::AttendreActive(fenetre);
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+    }
+
+    // The messages shown from now on, as the recorder answers them.
+    QStringList Nouveaux(qsizetype avant) const { return messages.Textes().mid(avant); }
+
+    // The cell of the first object drawn on the line's canvas, double-clicked with the mouse.
+    void DoubleCliquerCase()
+    {
+        CanevasLigne* canevas = Fenetre().Canevas();
+        int cellule = 0;
+        while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
+            ++cellule;
+        ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
+        EcranReel::DeplacerSouris(canevas, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
+        EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                            QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    }
+};
+
+TEST_F(FermetureFenetresTest, TheLineTitleIsTypedWhereTheCursorIsAndShowsInTheNormalColours)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(CliquerLien(LienHaut(3)));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible(); }, 10000));
+    QLineEdit* titre = f.PanneauProprietesLigne().TextTitre;
+    const QString texte = QStringLiteral("Bienvenue à la Boulangerie Martin");
+    EcranReel::CliquerSouris(titre);
+    // At a person's pace: the preview rebuilt after each key has time to finish.
+    EcranReel::Taper(texte, 150);
+    EXPECT_TRUE(EcranReel::Attendre([&] { return titre->text() == texte; }, 20000)) << qPrintable(titre->text());
+    Etape(QStringLiteral("titre-tape"));
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select TitreLigne from Ligne where NumLigne = %1").arg(f.Ligne()->numligne)),
+              QStringList{texte});
+    // The box reads as every other box: the normal text colour on the normal background.
+    const QPalette normale = QApplication::palette(titre);
+    EXPECT_EQ(titre->palette().color(QPalette::Text), normale.color(QPalette::Text));
+    EXPECT_EQ(titre->palette().color(QPalette::Base), normale.color(QPalette::Base));
+}
+
+TEST_F(FermetureFenetresTest, TaskLinksWorkRightAfterAnObjectIsPlacedAndAPageIsAdded)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    LigneAvecTexte(QStringLiteral("Pain au levain"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The object just placed: the link bar shows the line's, then the page's properties.
+    EXPECT_TRUE(CliquerLien(LienHaut(3)));
+    EXPECT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible() && !f.Frame2->isVisible(); }, 10000))
+        << "\"Propriétés de la ligne\" did nothing";
+    Etape(QStringLiteral("proprietes-ligne"));
+    EXPECT_TRUE(CliquerLien(LienHaut(2)));
+    EXPECT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible() && !f.FrameLigne->isVisible(); }, 10000))
+        << "\"Propriétés de la page\" did nothing";
+    Etape(QStringLiteral("proprietes-page"));
+
+    // The "Ligne" tab's "Ajouter une ligne".
+    const QString compte = QStringLiteral("select count(*) from Ligne where NumLigne > 0");
+    const QStringList lignesAvant = LignesDe(*f.con, compte);
+    Onglet(3);
+    EXPECT_TRUE(CliquerLien(f.label_site1.value(18)));
+    EXPECT_TRUE(EcranReel::Attendre([&] { return LignesDe(*f.con, compte) != lignesAvant; }, 20000))
+        << "\"Ajouter une ligne\" did nothing";
+    Etape(QStringLiteral("ligne-ajoutee"));
+
+    // "Ajouter une page" on the category: the new page's properties show at once.
+    Cliquer(PremierNoeud(QStringLiteral("ty")));
+    const QStringList pagesAvant = LignesDe(*f.con, QStringLiteral("select NumPage from Page order by NumPage"));
+    Onglet(1);
+    ASSERT_TRUE(CliquerLien(f.label_site1.value(7)));
+    ASSERT_TRUE(EcranReel::Attendre(
+        [&] { return LignesDe(*f.con, QStringLiteral("select NumPage from Page order by NumPage")) != pagesAvant; },
+        20000));
+    const QString numero = LignesDe(*f.con, QStringLiteral("select max(NumPage) from Page")).value(0);
+    const QString nom = LignesDe(*f.con, QStringLiteral("select NomPage from Page where NumPage = ") + numero).value(0);
+    QLineEdit* nomPage = f.PanneauProprietesPage().NomPage;
+    EXPECT_TRUE(EcranReel::Attendre(
+        [&] {
+            return f.NodeSel && frmPrincipal::CleNoeud(f.NodeSel) == QStringLiteral("pa") + numero
+                   && f.Framepage->isVisible() && nomPage->text() == nom;
+        },
+        10000))
+        << "page " << qPrintable(numero) << " \"" << qPrintable(nom) << "\", the panel shows \""
+        << qPrintable(nomPage->text()) << '"';
+    Etape(QStringLiteral("page-ajoutee"));
+}
+
+TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    const int32_t largeur = f.Site()->TailleSite;
+    const bool fixe = f.Site()->TailleFixeSite;
+    struct {
+        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        QStringList questions;
+    } vu;
+
+    // Nothing changed: Escape closes at once.
+    QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& a) {
+        EcranReel::AttendreActive(&a);
+        Etape(QStringLiteral("assistant"));
+        QTest::keyClick(&a, Qt::Key_Escape);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !a.isVisible(); }, 10000);
+        if (!vu.fermeSansQuestion)
+            a.done(QDialog::Rejected);
+        vu.traite = true;
+    });
+    const qsizetype avant = messages.Textes().size();
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no wizard";
+    EXPECT_TRUE(vu.fermeSansQuestion);
+    EXPECT_EQ(Nouveaux(avant), QStringList());
+
+    // The site's width changed: the title bar's close asks; No keeps the wizard and the change,
+    // Yes drops the change.
+    bool fini = false;
+    QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& a) {
+        EcranReel::AttendreActive(&a);
+        // The template mode's panel, where the width is set.
+        EcranReel::CliquerSouris(a.pic_modele);
+        EcranReel::Attendre([&] { return a.Option1[0]->isVisible(); }, 5000);
+        EcranReel::CliquerSouris(a.Option1[a.Option1[0]->isChecked() ? 1 : 0]);
+        EcranReel::Attendre([&] { return f.Site()->TailleFixeSite != fixe; }, 5000);
+        const qsizetype debut = messages.Textes().size();
+        messages.Reponses << vbNo;
+        FermerParLaBarreDeTitre(&a);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        QTest::qWait(300); // for the screen's picture: the window still there
+        vu.resteOuverte = a.isVisible() && f.Site()->TailleFixeSite != fixe;
+        messages.Reponses << vbYes;
+        FermerParLaBarreDeTitre(&a);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !a.isVisible(); }, 10000);
+        vu.questions = messages.Textes().mid(debut);
+        if (!vu.fermeApresOui)
+            a.done(QDialog::Rejected);
+        fini = true;
+    });
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    EXPECT_TRUE(vu.resteOuverte);
+    EXPECT_TRUE(vu.fermeApresOui);
+    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+    EXPECT_EQ(f.Site()->TailleFixeSite, fixe);
+    EXPECT_EQ(f.Site()->TailleSite, largeur);
+}
+
+TEST_F(FermetureFenetresTest, TheAppearanceDialogAsksBeforeTheTitleBarDropsAnEdit)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    const QString titre = f.Site()->TitreSite;
+    struct {
+        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        QStringList questions;
+    } vu;
+    // From the site tab's "Paramètres avancés du site".
+    const auto ouvrir = [&] {
+        Onglet(0);
+        return CliquerLien(f.label_site1.value(3));
+    };
+
+    QuandFenetreModale<frm_WebSite>([&](frm_WebSite& d) {
+        FermerParLaBarreDeTitre(&d);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !d.isVisible(); }, 10000);
+        if (!vu.fermeSansQuestion)
+            d.CommandAnnuler_Click();
+        vu.traite = true;
+    });
+    const qsizetype avant = messages.Textes().size();
+    ASSERT_TRUE(ouvrir());
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no dialog";
+    EXPECT_TRUE(vu.fermeSansQuestion);
+    EXPECT_EQ(Nouveaux(avant), QStringList());
+
+    bool fini = false;
+    QuandFenetreModale<frm_WebSite>([&](frm_WebSite& d) {
+        EcranReel::AttendreActive(&d);
+        QLineEdit* boite = d.Controle<QLineEdit>(QStringLiteral("TitreSite"));
+        EcranReel::CliquerSouris(boite);
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("End")});
+        EcranReel::Taper(QStringLiteral(" et fils"));
+        EcranReel::Attendre([&] { return boite->text().endsWith(QLatin1String(" et fils")); }, 10000);
+        const qsizetype debut = messages.Textes().size();
+        messages.Reponses << vbNo;
+        QTest::keyClick(&d, Qt::Key_Escape);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        vu.resteOuverte = d.isVisible() && boite->text().endsWith(QLatin1String(" et fils"));
+        messages.Reponses << vbYes;
+        FermerParLaBarreDeTitre(&d);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !d.isVisible(); }, 10000);
+        vu.questions = messages.Textes().mid(debut);
+        if (!vu.fermeApresOui)
+            d.CommandAnnuler_Click();
+        fini = true;
+    });
+    ASSERT_TRUE(ouvrir());
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    EXPECT_TRUE(vu.resteOuverte);
+    EXPECT_TRUE(vu.fermeApresOui);
+    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+    EXPECT_EQ(f.Site()->TitreSite, titre);
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select TitreSite from Site")), QStringList{titre});
+}
+
+TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    LigneAvecTexte(QStringLiteral("Pain au levain"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString sqlNom = QStringLiteral("select NomTexte from Texte");
+    const QStringList noms = LignesDe(*f.con, sqlNom);
+    ASSERT_EQ(noms.size(), 1);
+    struct {
+        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        QStringList questions;
+    } vu;
+
+    // The cell's object opened from the line's "Modifier", closed untouched by the title bar.
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        FermerParLaBarreDeTitre(&t);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); }, 10000);
+        if (!vu.fermeSansQuestion)
+            t.CommandAnnuler_Click();
+        vu.traite = true;
+    });
+    const qsizetype avant = messages.Textes().size();
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }, 10000));
+    EcranReel::CliquerSouris(f.CommandModifier);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no object manager";
+    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(vu.fermeSansQuestion);
+    EXPECT_EQ(Nouveaux(avant), QStringList());
+
+    // Its name changed: Escape asks; No keeps the manager and the name, Yes drops the name.
+    bool fini = false;
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        EcranReel::AttendreActive(&t);
+        QLineEdit* nom = nullptr;
+        for (QLineEdit* boite : t.findChildren<QLineEdit*>())
+            if (boite->isVisible() && boite->text() == noms.value(0))
+                nom = boite;
+        if (nom) {
+            EcranReel::CliquerSouris(nom);
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("End")});
+            EcranReel::Taper(QStringLiteral("_levain"));
+            EcranReel::Attendre([&] { return nom->text().endsWith(QLatin1String("_levain")); }, 10000);
+        }
+        const qsizetype debut = messages.Textes().size();
+        messages.Reponses << vbNo;
+        QTest::keyClick(&t, Qt::Key_Escape);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        vu.resteOuverte = nom && t.isVisible() && nom->text().endsWith(QLatin1String("_levain"));
+        messages.Reponses << vbYes;
+        FermerParLaBarreDeTitre(&t);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); }, 10000);
+        vu.questions = messages.Textes().mid(debut);
+        if (!vu.fermeApresOui)
+            t.CommandAnnuler_Click();
+        fini = true;
+    });
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }, 10000));
+    EcranReel::CliquerSouris(f.CommandModifier);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    EXPECT_TRUE(vu.resteOuverte);
+    EXPECT_TRUE(vu.fermeApresOui);
+    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+    EXPECT_EQ(LignesDe(*f.con, sqlNom), noms);
+    // The cell keeps its text.
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select count(*) from Case where TypeObjetCase = 'Texte'")),
+              QStringList{QStringLiteral("1")});
+}
+
+TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitleBar)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+    struct {
+        int editeurs = 0;
+        bool fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        QStringList questions;
+    } vu;
+    // Every editor that shows: the first left as it is by the title bar, the second with its name
+    // changed; one opened by the insertion itself is validated untouched first.
+    std::function<void(frmAdvancedTab&)> editeur = [&](frmAdvancedTab& e) {
+        EcranReel::AttendreActive(&e);
+        ++vu.editeurs;
+        Etape(QStringLiteral("editeur"));
+        FermerParLaBarreDeTitre(&e);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !e.isVisible(); }, 10000);
+        if (!vu.fermeSansQuestion)
+            e.done(QDialog::Rejected);
+    };
+
+    QuandFenetreModale<frmChoixInsertObjet>([&](frmChoixInsertObjet& d) {
+        QRadioButton* avance = d.OptionImage.at(InsertionObjet::TableauAvance);
+        EcranReel::AttendreActive(&d);
+        EcranReel::CliquerSouris(avance, QPoint(6, avance->height() / 2));
+        EcranReel::Attendre([&] { return avance->isChecked(); }, 5000);
+        QuandFenetreModale<frmInsertionTableau>([&](frmInsertionTableau& taille) {
+            EcranReel::AttendreActive(&taille);
+            EcranReel::CliquerSouris(taille.NomTab);
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+            EcranReel::Taper(QStringLiteral("Horaires"));
+            EcranReel::Attendre([&] { return taille.NomTab->text() == QLatin1String("Horaires"); }, 5000);
+            EcranReel::CliquerPourFermer(&taille, taille.CommandValider);
+            // An editor opened by the insertion is validated as it is.
+            QuandFenetreModale<frmAdvancedTab>([](frmAdvancedTab& e) {
+                EcranReel::AttendreActive(&e);
+                EcranReel::CliquerPourFermer(&e, e.CommandValider);
+            });
+        });
+        EcranReel::CliquerSouris(d.CommandValider);
+    });
+    EcranReel::CliquerSouris(f.CommandNouveau);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return LignesDe(*f.con, QStringLiteral("select nom from AdvancedTab"))
+                                                  == QStringList{QStringLiteral("Horaires")}; },
+                                    30000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+
+    // Opened from its cell on the line's canvas, closed untouched by the title bar.
+    QuandFenetreModale<frmAdvancedTab>(editeur);
+    const qsizetype avant = messages.Textes().size();
+    DoubleCliquerCase();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.editeurs == 1; }, 30000)) << "no editor";
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    EXPECT_TRUE(vu.fermeSansQuestion);
+    EXPECT_EQ(Nouveaux(avant), QStringList());
+
+    // Its name changed: Escape asks; No keeps the editor and the name, Yes drops the name.
+    bool fini = false;
+    QuandFenetreModale<frmAdvancedTab>([&](frmAdvancedTab& e) {
+        EcranReel::AttendreActive(&e);
+        EcranReel::CliquerSouris(e.NomTab);
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("End")});
+        EcranReel::Taper(QStringLiteral(" du jour"));
+        EcranReel::Attendre([&] { return e.TabPrinc()->nom == QLatin1String("Horaires du jour"); }, 10000);
+        const qsizetype debut = messages.Textes().size();
+        messages.Reponses << vbNo;
+        QTest::keyClick(&e, Qt::Key_Escape);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        vu.resteOuverte = e.isVisible() && e.NomTab->text() == QLatin1String("Horaires du jour");
+        messages.Reponses << vbYes;
+        FermerParLaBarreDeTitre(&e);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !e.isVisible(); }, 10000);
+        vu.questions = messages.Textes().mid(debut);
+        if (!vu.fermeApresOui)
+            e.done(QDialog::Rejected);
+        fini = true;
+    });
+    DoubleCliquerCase();
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    EXPECT_TRUE(vu.resteOuverte);
+    EXPECT_TRUE(vu.fermeApresOui);
+    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select nom from AdvancedTab")), QStringList{QStringLiteral("Horaires")});
+}
+
+} // namespace
