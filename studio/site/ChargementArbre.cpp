@@ -199,7 +199,12 @@ void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent,
 
 QString ChargementArbre::TexteComptes() const
 {
-    return QString::number(Charges) + QStringLiteral(" pages chargées (") + QString::number(AExporter)
+    return TexteComptes(Charges, AExporter);
+}
+
+QString ChargementArbre::TexteComptes(int charges, int aExporter)
+{
+    return QString::number(charges) + QStringLiteral(" pages chargées (") + QString::number(aExporter)
         + QStringLiteral(" à exporter)");
 }
 

@@ -114,6 +114,24 @@ void frmPrincipal::charge_tree()
     AfficherStatut();
 }
 
+void frmPrincipal::CompterPagesMarquees()
+{
+    int pages = 0;
+    int marquees = 0;
+    for (QTreeWidgetItemIterator it(TreeGeneral); *it; ++it) {
+        if (!CleNoeud(*it).startsWith(QLatin1String("pa")))
+            continue;
+        ++pages;
+        if ((*it)->text(0).endsWith(QLatin1String(" *")))
+            ++marquees;
+    }
+    if (marquees == NbExport)
+        return;
+    NbExport = marquees;
+    TexteStatut = ChargementArbre::TexteComptes(pages, marquees);
+    AfficherStatut();
+}
+
 void frmPrincipal::EffacerMarquesEnregistrees()
 {
     const QString marque = QStringLiteral(" *");
@@ -386,5 +404,10 @@ void frmPrincipal::ConnecterArbre()
         // The button of the press, as the tree's mouse handling noted it.
         if (TreeGeneral->property("boutonPresse").toInt() == Qt::LeftButton)
             TreeGeneral_NodeClick(noeud);
+    });
+    // A page's star set or taken away outside a rebuild (which writes the counts itself).
+    connect(TreeGeneral, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* noeud) {
+        if (CleNoeud(noeud).startsWith(QLatin1String("pa")))
+            CompterPagesMarquees();
     });
 }

@@ -63,7 +63,8 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmDefilement"), this);
     setWindowTitle(QStringLiteral("Transfert en cours . . ."));
-    setFixedSize(twips(0, 0, 6615, 1500).size());
+    // Tall enough for the overall bar under the state's text.
+    setFixedSize(twips(0, 0, 6615, 1605).size());
     setModal(false);
 
     Frame1 = new QGroupBox(QStringLiteral("Fichier en cours"), this);
@@ -80,7 +81,7 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
 
     Progressupload = new QProgressBar(this);
     Progressupload->setObjectName(QStringLiteral("Progressupload"));
-    Progressupload->setGeometry(twips(0, 1230, 6645, 285));
+    Progressupload->setGeometry(twips(60, 1230, 6495, 285));
     Progressupload->setTextVisible(false);
     total = new QLabel(QStringLiteral("Etat du transfert"), this);
     total->setObjectName(QStringLiteral("total"));
