@@ -208,6 +208,17 @@ QString ChargementArbre::TexteComptes(int charges, int aExporter)
         + QStringLiteral(" à exporter)");
 }
 
+void ChargementArbre::Compter(Connexion& con, int& charges, int& aExporter)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select count(*) as Pages, sum(iif(ModifPage, 1, 0)) as Marquees from Page "
+                           "where TypePage = ? or TypePage in "
+                           "(select LibelleCategorie from Categorie where SystemCategorie = 0)"),
+            &con, Recordset::LectureSeule, {AutresPages});
+    charges = rs.Eof() ? 0 : rs.Entier("Pages", 0);
+    aExporter = rs.Eof() ? 0 : rs.Entier("Marquees", 0);
+}
+
 QString ChargementArbre::TexteSauvegarde(int intervalle, bool actif, int minutesRestantes, bool singulier)
 {
     if (intervalle < 1 || !actif)

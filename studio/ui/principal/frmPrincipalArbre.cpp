@@ -3,6 +3,7 @@
 
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -116,19 +117,13 @@ void frmPrincipal::charge_tree()
 
 void frmPrincipal::CompterPagesMarquees()
 {
-    int pages = 0;
-    int marquees = 0;
-    for (QTreeWidgetItemIterator it(TreeGeneral); *it; ++it) {
-        if (!CleNoeud(*it).startsWith(QLatin1String("pa")))
-            continue;
-        ++pages;
-        if ((*it)->text(0).endsWith(QLatin1String(" *")))
-            ++marquees;
-    }
-    if (marquees == NbExport)
+    if (!con)
         return;
+    int charges = 0;
+    int marquees = 0;
+    Essayer([&] { ChargementArbre::Compter(*con, charges, marquees); });
     NbExport = marquees;
-    TexteStatut = ChargementArbre::TexteComptes(pages, marquees);
+    TexteStatut = ChargementArbre::TexteComptes(charges, marquees);
     AfficherStatut();
 }
 
