@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
+
 namespace
 {
 // Qt's own parts of a control (a tab widget's stack, a scroll bar, a splitter's handle).
