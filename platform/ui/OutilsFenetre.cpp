@@ -67,6 +67,8 @@ void LargeurPourTitre(QWidget* fenetre)
     police.setBold(true);
     // Each side of the title keeps room for three buttons of the title bar.
     const int largeur = QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + 2 * 64;
+    // A dialog that builds its layout lazily (QInputDialog) builds it when asked its size.
+    (void)fenetre->sizeHint();
     if (auto* boite = qobject_cast<QVBoxLayout*>(fenetre->layout()))
         boite->addStrut(largeur);
     else if (fenetre->minimumWidth() == fenetre->maximumWidth())

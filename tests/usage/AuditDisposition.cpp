@@ -186,8 +186,9 @@ bool AuditDisposition::NomInterne(const QString& legende)
     static const QRegularExpression chameau(QStringLiteral("^[A-Za-z]*[a-z][A-Z][a-z][A-Za-z0-9]*$"));
     static const QRegularExpression souligne(QStringLiteral("^[A-Za-z0-9]+(_[A-Za-z0-9]+)+$"));
     static const QRegularExpression balise(QStringLiteral("<[A-Za-z]+_[A-Za-z0-9]+>"));
+    // A kind string counts alone only: "Email :" before a box is a word.
     return chameau.match(texte).hasMatch() || souligne.match(texte).hasMatch() || balise.match(texte).hasMatch()
-        || GenresInternes().contains(texte);
+        || GenresInternes().contains(legende.trimmed());
 }
 
 // openbox, as tests/usage/ecran-reel starts it with its default theme, draws the window's icon on

@@ -402,8 +402,6 @@ TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
     ASSERT_FALSE(HasFatalFailure());
     // The style a theme named "Automne" gives to the lines' titles.
     f.con->Execute(QStringLiteral("update Style set StyleLabel = 'Automne_titreligne' where StyleLabel = 'Pages'"));
-    ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
-    f.label_site1_Click(15);
     QString genre;
     f.ChoixInsertObjet = [&genre](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable, int32_t) {
         Tessera cellule;
@@ -414,14 +412,16 @@ TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
         cellule.Enregistrer(false, true);
         return numcase;
     };
-    f.cmd_h_Click(4);
-    int objet = 0;
+    // Each object alone on a new line of the page.
+    const int objet = 1;
     for (const char* g : {"Tableau", "ObjetLibre", "PlanSite", "Compteur", "Email"}) {
         genre = QString::fromLatin1(g);
         SCOPED_TRACE(genre.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
+        f.label_site1_Click(15);
+        f.cmd_h_Click(4);
         ASSERT_TRUE(f.CommandNouveau->isEnabled());
         QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
-        ++objet;
         ASSERT_TRUE(f.Canevas()->pivobj(objet).visible);
         if (genre == QLatin1String("Tableau"))
             f.con->Execute(QStringLiteral("update Tableau set StyleMenuH = (select NumStyle from Style where StyleLabel = "
@@ -457,7 +457,9 @@ TEST_F(AuditDispositionTest, TheOptionsOfAProjectWithUsersInEveryTab)
         ouvert = true;
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&options));
         auditer(&options, QStringLiteral("frmOptions, projet avec utilisateurs"));
-        options.reject();
+        // The dialog has no close box and Escape does nothing: its "Annuler".
+        if (auto* annuler = options.findChild<QPushButton*>(QStringLiteral("CmdAnnuler")))
+            annuler->click();
     });
     f.Parametres_Click();
     EXPECT_TRUE(ouvert);

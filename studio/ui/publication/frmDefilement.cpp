@@ -25,10 +25,8 @@ class SuiviDefilement final : public SuiviNumerotation
 public:
     void Afficher(const QString& texte, bool enErreur) override
     {
-        if (frmDefilement* f = fenetre()) {
-            f->MarquerEchec(enErreur);
-            f->encours->setText(texte);
-        }
+        if (frmDefilement* f = fenetre())
+            f->Encours(texte, enErreur);
     }
     void Normal() override
     {
@@ -85,7 +83,8 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
     Progressupload->setTextVisible(false);
     total = new QLabel(QStringLiteral("Etat du transfert"), this);
     total->setObjectName(QStringLiteral("total"));
-    total->setGeometry(twips(4830, 960, 1740, 255));
+    total->setGeometry(twips(2640, 960, 3915, 255));
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setForegroundRole(QPalette::Highlight);
 
     // What loading the window does.
@@ -135,7 +134,9 @@ void frmDefilement::Masquer()
 void frmDefilement::Encours(const QString& texte, bool enErreur)
 {
     MarquerEchec(enErreur);
-    encours->setText(texte);
+    // A long path loses its middle, so that its folder and its file name both show.
+    encours->setText(encours->fontMetrics().elidedText(texte, Qt::ElideMiddle, encours->width()));
+    encours->setToolTip(texte);
 }
 
 void frmDefilement::Total(const QString& texte)
