@@ -26,6 +26,7 @@
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/principal/ChargerFormulaires.h"
 #include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/PanneauPage.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/principal/frmApropos.h"
 #include "studio/ui/projet/frmAssistantCreationProjet.h"
@@ -45,6 +46,7 @@
 #include "tests/support/MessageRecorder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QDir>
 #include <QFile>
@@ -466,7 +468,7 @@ TEST_F(AuditDispositionTest, TheOptionsOfAProjectWithUsersInEveryTab)
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
 }
 
-// A page marked for export by an edit of one of its lines is counted in the status bar at once,
+// A page marked for export by a change of its properties is counted in the status bar at once,
 // as the tree shows its star.
 TEST_F(AuditDispositionTest, TheStatusBarCountsThePagesMarkedForExport)
 {
@@ -478,22 +480,16 @@ TEST_F(AuditDispositionTest, TheStatusBarCountsThePagesMarkedForExport)
     EXPECT_TRUE(f.PanneauStatut1->text().startsWith(charges + QStringLiteral(" pages chargées (0 à exporter)")))
         << f.PanneauStatut1->text().toStdString();
 
-    // A text added to a new line of the page, as "&Ajouter" adds it.
+    // The page's own background colour, chosen in its properties.
     ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
-    f.label_site1_Click(15);
-    f.ChoixInsertObjet = [](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable, int32_t) {
-        Tessera cellule;
-        const int32_t numcase = cellule.Initialiser(numligne, con, conweb, false, numTable);
-        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(QStringLiteral("Texte"));
-        cellule.NumObjetCase = objet->Initialiser(con, conweb, numTable);
-        cellule.TypeObjetCase = QStringLiteral("Texte");
-        cellule.Enregistrer(false, true);
-        return numcase;
-    };
-    f.cmd_h_Click(4);
-    ASSERT_TRUE(f.CommandNouveau->isEnabled());
-    QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
-    ASSERT_TRUE(f.Canevas()->pivobj(1).visible);
+    f.cmd_h_Click(2);
+    QCheckBox* couleur = f.PanneauProprietesPage().CouleurPageUse;
+    ASSERT_TRUE(couleur->isVisible() && couleur->isEnabled());
+    messages.Couleurs << 0x3366CC;
+    QTest::mouseClick(couleur, Qt::LeftButton, {}, QPoint(6, couleur->height() / 2));
+    QTreeWidgetItem* page = f.NoeudParCle(QStringLiteral("pa3"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->text(0).endsWith(QStringLiteral(" *"))) << page->text(0).toStdString();
     EXPECT_TRUE(f.PanneauStatut1->text().startsWith(charges + QStringLiteral(" pages chargées (1 à exporter)")))
         << f.PanneauStatut1->text().toStdString();
     EXPECT_EQ(f.NbExport, 1);
