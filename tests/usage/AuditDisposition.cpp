@@ -1,7 +1,5 @@
 #include "tests/usage/AuditDisposition.h"
 
-#include "cells/ui/FrmChoixnouvObjet.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractScrollArea>
@@ -96,18 +94,11 @@ QString TexteAffiche(const QLabel* label)
                                               : label->text();
 }
 
-// The kind strings that cells store and that the studio shows under a caption of their own
-// ("Email" is shown as "Formulaire", "PlanSite" as "Plan de site").
-const QStringList& GenresInternes()
+// The values of the code that the program knows to show under a caption of their own.
+QStringList& NomsConnus()
 {
-    static const QStringList genres = [] {
-        QStringList liste;
-        for (const FrmChoixnouvObjet::Option& option : FrmChoixnouvObjet::Options())
-            if (option.libelle != option.type)
-                liste << option.type;
-        return liste;
-    }();
-    return genres;
+    static QStringList noms;
+    return noms;
 }
 
 QString Taille(QSize taille)
@@ -178,6 +169,13 @@ void AuditDisposition::Verifier(QWidget* racine)
     parcourirOnglets(racine);
 }
 
+void AuditDisposition::AjouterNomsInternes(const QStringList& noms)
+{
+    for (const QString& nom : noms)
+        if (!NomsConnus().contains(nom))
+            NomsConnus() << nom;
+}
+
 bool AuditDisposition::NomInterne(const QString& legende)
 {
     QString texte = TexteSansRaccourci(legende).trimmed();
@@ -188,7 +186,7 @@ bool AuditDisposition::NomInterne(const QString& legende)
     static const QRegularExpression balise(QStringLiteral("<[A-Za-z]+_[A-Za-z0-9]+>"));
     // A kind string counts alone only: "Email :" before a box is a word.
     return chameau.match(texte).hasMatch() || souligne.match(texte).hasMatch() || balise.match(texte).hasMatch()
-        || GenresInternes().contains(legende.trimmed());
+        || NomsConnus().contains(legende.trimmed());
 }
 
 // openbox, as tests/usage/ecran-reel starts it with its default theme, draws the window's icon on

@@ -40,9 +40,12 @@ public:
     // "objectName (Class) [x,y wxh] "caption"", as a fault names a control.
     static QString Decrire(const QWidget* controle);
     // True when the caption is a name of the code rather than words for the user: one word in
-    // camel case or joined by underscores, a placeholder between angle brackets, or a kind string
-    // that the studio shows under another caption.
+    // camel case or joined by underscores, a placeholder between angle brackets, or one of the
+    // values given below.
     static bool NomInterne(const QString& legende);
+    // Values of the code that the program shows under a caption of their own (a kind string such
+    // as "Email", shown as "Formulaire"): shown alone as a caption, they are faults.
+    static void AjouterNomsInternes(const QStringList& noms);
     // The room the window manager leaves for the window's title in its title bar, in pixels;
     // -1 when the window has no title bar.
     static int PlaceTitre(const QWidget* fenetre);
