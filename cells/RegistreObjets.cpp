@@ -147,6 +147,18 @@ const QStringList& RegistreObjets::Types()
     return types;
 }
 
+QString RegistreObjets::Libelle(const QString& type)
+{
+    // The kinds whose string is not the caption that the object chooser gives them.
+    static const QHash<QString, QString> libelles = {
+        {QStringLiteral("Email"), QStringLiteral("Formulaire")},
+        {QStringLiteral("ObjetLibre"), QStringLiteral("Objet libre")},
+        {QStringLiteral("PlanSite"), QStringLiteral("Plan de site")},
+        {QStringLiteral("ConfigObjet"), QStringLiteral("Données")},
+    };
+    return libelles.value(type, type);
+}
+
 bool RegistreObjets::EstType(const QString& type)
 {
     return Description(type) != nullptr;

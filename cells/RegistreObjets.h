@@ -66,6 +66,9 @@ public:
     // The thirteen kind strings, in the order of the contract.
     static const QStringList& Types();
     static bool EstType(const QString& type);
+    // The caption the user reads for a kind: "Plan de site" for "PlanSite", the kind string
+    // itself where it is a French word already.
+    static QString Libelle(const QString& type);
     // The description of a kind, nullptr for a string outside the thirteen.
     static const DescriptionType* Description(const QString& type);
 

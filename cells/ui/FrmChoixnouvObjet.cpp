@@ -3,21 +3,18 @@
 #include "cells/RegistreObjets.h"
 #include "cells/ui/RegistreControles.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/OutilsFenetre.h"
 
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QRadioButton>
 #include <QStyle>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
-
-// The form is laid out in twips; the screen shows 15 twips to a pixel at 96 dots per inch.
-QRect enPixels(int gauche, int haut, int largeur, int hauteur)
-{
-    return QRect(gauche / 15, haut / 15, largeur / 15, hauteur / 15);
-}
 
 FrmChoixnouvObjet::Option option(const char* libelle, const char* type, const char* icone, bool active,
                                  bool visible = true)
@@ -25,13 +22,11 @@ FrmChoixnouvObjet::Option option(const char* libelle, const char* type, const ch
     return {QString::fromUtf8(libelle), QString::fromUtf8(type), QString::fromUtf8(icone), active, visible};
 }
 
-// Where each option stands in the frame: the left column, the right column, the last line.
-const QRect Places[] = {
-    enPixels(600, 300, 1500, 255),  enPixels(600, 600, 1500, 255),  enPixels(600, 900, 1500, 255),
-    enPixels(2580, 1200, 1400, 255), enPixels(2580, 900, 1400, 255),  enPixels(2580, 600, 1400, 255),
-    enPixels(2580, 300, 1400, 255),  enPixels(600, 1500, 1500, 255), enPixels(600, 1200, 1500, 255),
-    enPixels(600, 1800, 1500, 255),  enPixels(360, 1860, 3000, 255), enPixels(2580, 1500, 1400, 255),
-    enPixels(2580, 1800, 1400, 255),
+// Where each option stands in the frame, as (row, column): the left column, the right column,
+// and "Insérer un objet existant" alone on the last row, under both.
+constexpr int DerniereRangee = 6;
+const QPoint Places[] = {
+    {0, 0}, {1, 0}, {2, 0}, {3, 1}, {2, 1}, {1, 1}, {0, 1}, {4, 0}, {3, 0}, {5, 0}, {DerniereRangee, 0}, {4, 1}, {5, 1},
 };
 
 } // namespace
@@ -61,18 +56,23 @@ FrmChoixnouvObjet::FrmChoixnouvObjet(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmChoixnouvObjet"));
     setWindowTitle(QStringLiteral("Création d'un nouvel objet"));
-    setFixedSize(enPixels(0, 0, 4170, 3135).size());
 
     ListeObjet = new QGroupBox(QStringLiteral("Objets "), this);
     ListeObjet->setObjectName(QStringLiteral("ListeObjet"));
-    ListeObjet->setGeometry(enPixels(120, 60, 3915, 2265));
+    auto* grille = new QGridLayout(ListeObjet);
+    grille->setHorizontalSpacing(24);
+    grille->setVerticalSpacing(4);
 
     const QList<Option>& options = Options();
     for (int i = 0; i < options.size(); ++i) {
         const Option& o = options.at(i);
         auto* bouton = new QRadioButton(o.libelle, ListeObjet);
         bouton->setObjectName(QStringLiteral("OptionImage_%1").arg(i));
-        bouton->setGeometry(Places[i]);
+        const QPoint place = Places[i];
+        if (place.x() == DerniereRangee)
+            grille->addWidget(bouton, place.x(), 0, 1, 2);
+        else
+            grille->addWidget(bouton, place.x(), place.y());
         // An option is offered only when its kind can be made here and then edited.
         const bool fabricable = o.type == options.at(IndexInsererExistant).type
                                 || (RegistreObjets::EstEnregistre(o.type) && RegistreControles::EstEnregistre(o.type));
@@ -89,16 +89,23 @@ FrmChoixnouvObjet::FrmChoixnouvObjet(QWidget* parent)
 
     CommandValider = new QToolButton(this);
     CommandValider->setObjectName(QStringLiteral("CommandValider"));
-    CommandValider->setGeometry(enPixels(2880, 2460, 450, 450));
+    CommandValider->setFixedSize(30, 30);
     CommandValider->setAutoRaise(true);
     CommandValider->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     CommandValider->setIconSize(CommandValider->size() - QSize(4, 4));
     CommandAnnuler = new QToolButton(this);
     CommandAnnuler->setObjectName(QStringLiteral("CommandAnnuler"));
-    CommandAnnuler->setGeometry(enPixels(3480, 2460, 450, 450));
+    CommandAnnuler->setFixedSize(30, 30);
     CommandAnnuler->setAutoRaise(true);
     CommandAnnuler->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     CommandAnnuler->setIconSize(CommandAnnuler->size() - QSize(4, 4));
+
+    // The window keeps the size its options ask, and room enough for its title.
+    auto* disposition = new QVBoxLayout(this);
+    disposition->addWidget(ListeObjet);
+    disposition->addLayout(OutilsFenetre::RangeeBoutons({CommandValider, CommandAnnuler}));
+    disposition->setSizeConstraint(QLayout::SetFixedSize);
+    OutilsFenetre::LargeurPourTitre(this);
     connect(CommandValider, &QToolButton::clicked, this, &QDialog::accept);
     connect(CommandAnnuler, &QToolButton::clicked, this, &FrmChoixnouvObjet::reject);
 }

@@ -502,7 +502,7 @@ void frmTessera::TabFonction_Click(int index)
     auto itControle = m_controles.find(type);
     ControleEditeur* controle = itControle == m_controles.end() ? nullptr : itControle->second.get();
     if (index == 0) {
-        TabFonction->setTabText(0, type);
+        TabFonction->setTabText(0, RegistreObjets::Libelle(type));
         brwWebBrowser->hide();
         FrameRecherche->hide();
         if (controle) {

@@ -104,6 +104,7 @@ void frmType::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& grou
         controle->setEnabled(table);
     FrameUtilisateurs->ActiverCommandes(table);
     FrameUtilisateurs->setEnabled(droits);
+    OutilsFenetre::LargeurPourTitre(this);
     AjusteHauteur();
     nomtype->setFocus();
     exec();

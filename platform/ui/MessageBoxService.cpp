@@ -1,6 +1,7 @@
 #include "platform/ui/MessageBoxService.h"
 
 #include "platform/ui/FenetreOuvrante.h"
+#include "platform/ui/OutilsFenetre.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
@@ -121,7 +122,10 @@ int32_t MessageBoxService::ChoisirCouleur(int32_t couleur)
 
 QString MessageBoxService::InputBox(const QString& invite, const QString& titre, const QString& defaut)
 {
-    bool ok = false;
-    const QString texte = QInputDialog::getText(parentWindow(), Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
-    return ok ? texte : QString();
+    QInputDialog dialogue(parentWindow());
+    dialogue.setWindowTitle(Titre(titre));
+    dialogue.setLabelText(invite);
+    dialogue.setTextValue(defaut);
+    OutilsFenetre::LargeurPourTitre(&dialogue);
+    return dialogue.exec() == QDialog::Accepted ? dialogue.textValue() : QString();
 }

@@ -2,8 +2,12 @@
 
 #include "platform/files/ProgramFolder.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace OutilsFenetre {
 
@@ -55,6 +59,22 @@ QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons)
     for (QWidget* bouton : boutons)
         rangee->addWidget(bouton);
     return rangee;
+}
+
+void LargeurPourTitre(QWidget* fenetre)
+{
+    QFont police = fenetre->font();
+    police.setBold(true);
+    // Each side of the title keeps room for three buttons of the title bar.
+    const int largeur = QFontMetrics(police).horizontalAdvance(fenetre->windowTitle()) + 2 * 64;
+    // A dialog that builds its layout lazily (QInputDialog) builds it when asked its size.
+    (void)fenetre->sizeHint();
+    if (auto* boite = qobject_cast<QVBoxLayout*>(fenetre->layout()))
+        boite->addStrut(largeur);
+    else if (fenetre->minimumWidth() == fenetre->maximumWidth())
+        fenetre->setFixedWidth(std::max(fenetre->width(), largeur));
+    else
+        fenetre->setMinimumWidth(std::max(fenetre->minimumWidth(), largeur));
 }
 
 QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& annuler, const char* nomValider,

@@ -44,6 +44,12 @@ QHBoxLayout* PiedDialogue(QWidget* parent, QToolButton*& valider, QToolButton*& 
 QHBoxLayout* PiedDialogueStyle(QWidget* parent, QToolButton*& valider, QToolButton*& annuler,
                                const char* nomValider = "CmdValider", const char* nomAnnuler = "CmdAnnuler");
 
+// Widens the window, when needed, so that the window manager draws its whole title: the title
+// is centred in the title bar, with the window's icon on one side and its buttons on the other.
+// A window laid out in a vertical box keeps the width through its layout; call again when the
+// title changes.
+void LargeurPourTitre(QWidget* fenetre);
+
 // Runs a command of the window. A database or file error must not go through the event loop:
 // the user reads it and the window stays usable.
 template<typename Action>

@@ -199,8 +199,24 @@ void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent,
 
 QString ChargementArbre::TexteComptes() const
 {
-    return QString::number(Charges) + QStringLiteral(" pages chargées (") + QString::number(AExporter)
+    return TexteComptes(Charges, AExporter);
+}
+
+QString ChargementArbre::TexteComptes(int charges, int aExporter)
+{
+    return QString::number(charges) + QStringLiteral(" pages chargées (") + QString::number(aExporter)
         + QStringLiteral(" à exporter)");
+}
+
+void ChargementArbre::Compter(Connexion& con, int& charges, int& aExporter)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select count(*) as Pages, sum(iif(ModifPage, 1, 0)) as Marquees from Page "
+                           "where TypePage = ? or TypePage in "
+                           "(select LibelleCategorie from Categorie where SystemCategorie = 0)"),
+            &con, Recordset::LectureSeule, {AutresPages});
+    charges = rs.Eof() ? 0 : rs.Entier("Pages", 0);
+    aExporter = rs.Eof() ? 0 : rs.Entier("Marquees", 0);
 }
 
 QString ChargementArbre::TexteSauvegarde(int intervalle, bool actif, int minutesRestantes, bool singulier)

@@ -50,6 +50,11 @@ public:
 
     // The status text's page-count part: "12 pages chargées (3 à exporter)".
     QString TexteComptes() const;
+    // "12 pages chargées (3 à exporter)".
+    static QString TexteComptes(int charges, int aExporter);
+    // The counts a rebuild would give, read from the project without building the tree: the
+    // pages of the categories and of "Autres pages", and those of them waiting for generation.
+    static void Compter(Connexion& con, int& charges, int& aExporter);
     // The autosave part: " - 10 minutes avant la sauvegarde automatique", or empty when the
     // interval is under 1 or the autosave is off. `singulier`: one minute left reads
     // "1 minute" (the countdown's tick says so; the tree's rebuild keeps "1 minutes").

@@ -1,6 +1,7 @@
 #include "tests/usage/AuditDisposition.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -13,18 +14,24 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionTab>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 
 namespace
 {
@@ -78,6 +85,20 @@ QString Legende(const QWidget* widget)
     if (const auto* liste = qobject_cast<const QComboBox*>(widget))
         return liste->currentText();
     return {};
+}
+
+// The text a label shows, its markup left out.
+QString TexteAffiche(const QLabel* label)
+{
+    return Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                                              : label->text();
+}
+
+// The values of the code that the program knows to show under a caption of their own.
+QStringList& NomsConnus()
+{
+    static QStringList noms;
+    return noms;
 }
 
 QString Taille(QSize taille)
@@ -139,9 +160,100 @@ void AuditDisposition::Verifier(QWidget* racine)
         m_defauts << QStringLiteral("%1: not shown").arg(m_fenetre);
         return;
     }
+    if (racine->isWindow())
+        verifierTitre(racine);
     verifierTexte(racine);
+    verifierLegende(racine);
     verifierDisposition(racine);
     parcourir(racine);
+    parcourirOnglets(racine);
+}
+
+void AuditDisposition::AjouterNomsInternes(const QStringList& noms)
+{
+    for (const QString& nom : noms)
+        if (!NomsConnus().contains(nom))
+            NomsConnus() << nom;
+}
+
+bool AuditDisposition::NomInterne(const QString& legende)
+{
+    QString texte = TexteSansRaccourci(legende).trimmed();
+    if (texte.endsWith(QLatin1Char(':')))
+        texte = texte.chopped(1).trimmed();
+    static const QRegularExpression chameau(QStringLiteral("^[A-Za-z]*[a-z][A-Z][a-z][A-Za-z0-9]*$"));
+    static const QRegularExpression souligne(QStringLiteral("^[A-Za-z0-9]+(_[A-Za-z0-9]+)+$"));
+    static const QRegularExpression balise(QStringLiteral("<[A-Za-z]+_[A-Za-z0-9]+>"));
+    // A kind string counts alone only: "Email :" before a box is a word.
+    return chameau.match(texte).hasMatch() || souligne.match(texte).hasMatch() || balise.match(texte).hasMatch()
+        || NomsConnus().contains(legende.trimmed());
+}
+
+// openbox, as tests/usage/ecran-reel starts it with its default theme, draws the window's icon on
+// the left of the title bar and its iconify, maximise and close buttons on the right, and centres
+// the title on the whole bar: the title has twice the room between the bar's middle and the
+// buttons. Each button with its gap is the bar's height less four pixels.
+int AuditDisposition::PlaceTitre(const QWidget* fenetre)
+{
+    const QRect cadre = fenetre->frameGeometry();
+    const int barre = fenetre->geometry().top() - cadre.top();
+    if (barre < 8)
+        return -1;
+    return cadre.width() - 2 * (3 * (barre - 4) + 6);
+}
+
+// The title bar's font of that theme: Sans, 8 points, bold.
+int AuditDisposition::LargeurTitre(const QString& titre)
+{
+    QFont police(QStringLiteral("Sans"));
+    police.setPointSize(8);
+    police.setBold(true);
+    return QFontMetrics(police).horizontalAdvance(titre) + 2;
+}
+
+void AuditDisposition::verifierTitre(QWidget* fenetre)
+{
+    QString titre = fenetre->windowTitle();
+    titre.remove(QStringLiteral("[*]"));
+    if (titre.isEmpty())
+        return;
+    if (NomInterne(titre))
+        signaler(fenetre, QStringLiteral("shows the name of the code \"%1\" as its title").arg(titre));
+    const int place = PlaceTitre(fenetre);
+    const int besoin = LargeurTitre(titre);
+    if (place >= 0 && besoin > place)
+        signaler(fenetre, QStringLiteral("cuts its title \"%1\": %2 pixels needed, the title bar leaves %3")
+                              .arg(titre)
+                              .arg(besoin)
+                              .arg(place));
+}
+
+// Every page of each tab widget shown, as the user clicks through its tabs; the page that was
+// shown comes back at the end.
+void AuditDisposition::parcourirOnglets(QWidget* widget)
+{
+    for (QTabWidget* onglets : widget->findChildren<QTabWidget*>()) {
+        if (!onglets->isVisible())
+            continue;
+        const int courant = onglets->currentIndex();
+        for (int i = 0; i < onglets->count(); ++i) {
+            if (i == courant || !onglets->isTabEnabled(i) || !onglets->isTabVisible(i))
+                continue;
+            onglets->setCurrentIndex(i);
+            QApplication::processEvents();
+            QWidget* page = onglets->widget(i);
+            if (!page || !page->isVisible())
+                continue;
+            verifierTexte(page);
+            verifierDisposition(page);
+            parcourir(page);
+            parcourirOnglets(page);
+        }
+        if (onglets->currentIndex() != courant) {
+            onglets->setCurrentIndex(courant);
+            QApplication::processEvents();
+        }
+    }
 }
 
 void AuditDisposition::VerifierPanneau(QWidget* panneau)
@@ -162,6 +274,7 @@ void AuditDisposition::parcourir(QWidget* widget)
         if (!defilant)
             verifierDedans(enfant);
         verifierTexte(enfant);
+        verifierLegende(enfant);
         verifierDisposition(enfant);
         verifierArbre(enfant);
     }
@@ -254,18 +367,118 @@ void AuditDisposition::verifierTexte(QWidget* widget)
         besoin = QSize(fm.horizontalAdvance(TexteSansRaccourci(boite->title())) + 2 * fm.averageCharWidth(),
                        fm.height());
     } else if (auto* onglets = qobject_cast<QTabBar*>(widget)) {
-        // Tabs squeezed below what they ask are drawn with their captions cut.
-        if (onglets->count() > 0 && onglets->sizeHint().width() > onglets->width() && !onglets->usesScrollButtons())
-            signaler(onglets, QStringLiteral("cuts its tabs: %1 needed").arg(Taille(onglets->sizeHint())));
+        verifierOnglets(onglets);
         return;
     } else if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget)
                || qobject_cast<QAbstractSpinBox*>(widget)) {
+        if (auto* liste = qobject_cast<QComboBox*>(widget))
+            verifierListe(liste);
+        else if (auto* boite = qobject_cast<QLineEdit*>(widget))
+            verifierBoite(boite);
         besoin = QSize(0, fm.height() + 2);
     } else {
         return;
     }
     if (besoin.width() > widget->width() || besoin.height() > widget->height())
         signaler(widget, QStringLiteral("is too small for its text: %1 needed").arg(Taille(besoin)));
+}
+
+void AuditDisposition::verifierOnglets(QTabBar* onglets)
+{
+    // Tabs squeezed below what they ask are drawn with their captions cut.
+    if (onglets->count() > 0 && onglets->sizeHint().width() > onglets->width() && !onglets->usesScrollButtons())
+        signaler(onglets, QStringLiteral("cuts its tabs: %1 needed").arg(Taille(onglets->sizeHint())));
+    const QFontMetrics fm(onglets->font());
+    QStyleOptionTab option;
+    option.initFrom(onglets);
+    const int marges = onglets->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, onglets);
+    for (int i = 0; i < onglets->count(); ++i) {
+        if (!onglets->isTabVisible(i))
+            continue;
+        const QString texte = onglets->tabText(i);
+        int besoin = fm.horizontalAdvance(TexteSansRaccourci(texte)) + marges;
+        if (!onglets->tabIcon(i).isNull())
+            besoin += onglets->iconSize().width() + 4;
+        if (!texte.isEmpty() && besoin > onglets->tabRect(i).width())
+            signaler(onglets, QStringLiteral("cuts the tab \"%1\": %2 pixels needed, the tab has %3")
+                                  .arg(texte)
+                                  .arg(besoin)
+                                  .arg(onglets->tabRect(i).width()));
+    }
+}
+
+// Each item, once chosen, is drawn in the list's field: none may be wider.
+void AuditDisposition::verifierListe(QComboBox* liste)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(liste);
+    option.editable = liste->isEditable();
+    option.frame = liste->hasFrame();
+    const QRect champ =
+        liste->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, liste);
+    const QFontMetrics fm(liste->font());
+    QStringList coupes;
+    int besoin = 0;
+    for (int i = 0; i < liste->count(); ++i) {
+        int largeur = fm.horizontalAdvance(liste->itemText(i)) + 2;
+        if (!liste->itemIcon(i).isNull())
+            largeur += liste->iconSize().width() + 4;
+        if (largeur > champ.width()) {
+            coupes << liste->itemText(i);
+            besoin = std::max(besoin, largeur);
+        }
+    }
+    if (!coupes.isEmpty())
+        signaler(liste, QStringLiteral("cuts its items \"%1\": %2 pixels needed, its field has %3")
+                            .arg(coupes.join(QStringLiteral("\", \"")).left(120))
+                            .arg(besoin)
+                            .arg(champ.width()));
+}
+
+// A box the user only reads shows its whole text, or at least its beginning: a name cut to its
+// end ("e_titreligne") reads as another name.
+void AuditDisposition::verifierBoite(QLineEdit* boite)
+{
+    if (!boite->isReadOnly() || boite->text().isEmpty() || boite->echoMode() != QLineEdit::Normal)
+        return;
+    const QMargins marges = boite->textMargins();
+    const int cadre = boite->hasFrame() ? boite->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, boite) : 0;
+    const int place = boite->width() - 2 * cadre - 4 - marges.left() - marges.right();
+    const int besoin = QFontMetrics(boite->font()).horizontalAdvance(boite->text());
+    if (besoin > place && boite->cursorPosition() > 0)
+        signaler(boite, QStringLiteral("shows the end of its text only: %1 pixels needed, it has %2")
+                            .arg(besoin)
+                            .arg(place));
+}
+
+// What the user reads on a control must be words, and a button must show something.
+void AuditDisposition::verifierLegende(QWidget* widget)
+{
+    QStringList legendes;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->pixmap().isNull())
+            legendes << TexteAffiche(label);
+    } else if (auto* bouton = qobject_cast<QAbstractButton*>(widget)) {
+        legendes << bouton->text();
+        const QByteArray classe = widget->metaObject()->className();
+        auto* poussoir = qobject_cast<QPushButton*>(widget);
+        auto* outil = qobject_cast<QToolButton*>(widget);
+        // A flat button shows a colour of its own; an arrow, a menu or a style sheet draws itself.
+        const bool dessine = (poussoir && (poussoir->isFlat() || poussoir->menu()))
+            || (outil && (outil->arrowType() != Qt::NoArrow || outil->menu())) || !widget->styleSheet().isEmpty();
+        if ((classe == "QPushButton" || classe == "QToolButton") && !dessine && bouton->text().isEmpty()
+            && bouton->icon().isNull())
+            signaler(bouton, QStringLiteral("has neither caption nor icon"));
+    } else if (auto* boite = qobject_cast<QGroupBox*>(widget)) {
+        legendes << boite->title();
+    } else if (auto* onglets = qobject_cast<QTabBar*>(widget)) {
+        for (int i = 0; i < onglets->count(); ++i)
+            if (onglets->isTabVisible(i))
+                legendes << onglets->tabText(i);
+    }
+    for (const QString& legende : legendes)
+        if (!legende.isEmpty() && NomInterne(legende))
+            signaler(widget, QStringLiteral("shows the name of the code \"%1\" as a caption").arg(legende));
 }
 
 // A control laid out by a layout must have what its layout asks at least.

@@ -4,14 +4,22 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+class QLineEdit;
+class QTabBar;
 class QWidget;
 
 // Checks a shown window as the user sees it, and keeps what is wrong, each fault naming the window
 // and the controls: every visible control lies inside its parent; no two visible siblings overlap,
 // unless one is a frame that holds the other (which then must keep clear of the frame's title and
-// controls); no caption of a label, button, check box, option, group box or tab is wider or
-// taller than its control (measured with the control's font and style); no control is smaller
-// than its layout needs; no tree cuts the names it shows; a shown group box or panel is not empty.
+// controls); no text is wider or taller than the rectangle it is drawn in (captions of labels,
+// buttons, check boxes, options, group boxes and tabs, each item of a drop-down list in the list's
+// field, the text of a read-only box, the window's title in the title bar the window manager
+// draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
+// kind string); no button is left with neither caption nor icon; no control is smaller than its
+// layout needs; no tree cuts the names it shows; a shown group box or panel is not empty. Every
+// page of a tab widget is looked at in turn, as the user clicks through them, then the page shown
+// before comes back.
 //   AuditDisposition audit(QStringLiteral("frmOptions"));
 //   audit.Verifier(fenetre);
 //   EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport();
@@ -31,13 +39,31 @@ public:
 
     // "objectName (Class) [x,y wxh] "caption"", as a fault names a control.
     static QString Decrire(const QWidget* controle);
+    // True when the caption is a name of the code rather than words for the user: one word in
+    // camel case or joined by underscores, a placeholder between angle brackets, or one of the
+    // values given below.
+    static bool NomInterne(const QString& legende);
+    // Values of the code that the program shows under a caption of their own (a kind string such
+    // as "Email", shown as "Formulaire"): shown alone as a caption, they are faults.
+    static void AjouterNomsInternes(const QStringList& noms);
+    // The room the window manager leaves for the window's title in its title bar, in pixels;
+    // -1 when the window has no title bar.
+    static int PlaceTitre(const QWidget* fenetre);
+    // The width the window manager needs to draw this title whole.
+    static int LargeurTitre(const QString& titre);
 
 private:
     void parcourir(QWidget* widget);
+    void parcourirOnglets(QWidget* widget);
     void verifierDedans(QWidget* widget);
     void verifierVoisins(const QList<QWidget*>& voisins);
     void verifierTenu(QWidget* cadre, QWidget* tenu);
     void verifierTexte(QWidget* widget);
+    void verifierOnglets(QTabBar* onglets);
+    void verifierListe(QComboBox* liste);
+    void verifierBoite(QLineEdit* boite);
+    void verifierLegende(QWidget* widget);
+    void verifierTitre(QWidget* fenetre);
     void verifierDisposition(QWidget* widget);
     void verifierArbre(QWidget* widget);
     void signaler(const QWidget* controle, const QString& defaut);

@@ -20,6 +20,7 @@
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
 #include "tests/usage/AuditDisposition.h"
+#include "cells/ui/FrmChoixnouvObjet.h"
 #include "tests/usage/EcranReel.h"
 
 #include <QAbstractItemView>
@@ -46,6 +47,12 @@
 
 StudioReelTest::StudioReelTest()
 {
+    // The kind strings that the object chooser shows under another caption.
+    QStringList genres;
+    for (const FrmChoixnouvObjet::Option& option : FrmChoixnouvObjet::Options())
+        if (option.libelle != option.type)
+            genres << option.type;
+    AuditDisposition::AjouterNomsInternes(genres);
     // A studio started again by its parent test carries on in the parent's home folder, where
     // the project's settings and the user's key stand.
     if (qEnvironmentVariableIsSet(ProcessusEnfant::VariableProjet))

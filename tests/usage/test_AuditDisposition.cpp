@@ -26,6 +26,7 @@
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/principal/ChargerFormulaires.h"
 #include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/PanneauPage.h"
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/principal/frmApropos.h"
 #include "studio/ui/projet/frmAssistantCreationProjet.h"
@@ -34,6 +35,9 @@
 #include "studio/ui/projet/frmOptions.h"
 #include "studio/ui/projet/frmPremierEcran.h"
 #include "studio/ui/projet/frmVerifUser.h"
+#include "studio/project/OrvaneUser.h"
+#include "platform/ui/MessageBoxService.h"
+#include <QInputDialog>
 #include "studio/ui/publication/FrmProgress.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "studio/ui/site/frmListeCateg.h"
@@ -42,6 +46,7 @@
 #include "tests/support/MessageRecorder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QDir>
 #include <QFile>
@@ -225,6 +230,40 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
                   1);
         EXPECT_TRUE(audite);
     }
+    // The transfer window as a transfer fills it: both bars shown under the file being sent.
+    {
+        frmDefilement transfert;
+        transfert.Montrer();
+        transfert.Encours(QStringLiteral("Envoi de pages/") + NomLong + QStringLiteral(".html"), false);
+        transfert.BarreFichier(4096, 1024);
+        transfert.BarreTotale(100, 40);
+        transfert.Total(QStringLiteral("Etat du transfert 41 %"));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&transfert));
+        auditer(&transfert, QStringLiteral("frmDefilement, transfert"));
+        transfert.Masquer();
+    }
+    // The login window after a refused password, under its title "Identification incorrecte".
+    {
+        OrvaneUser utilisateur;
+        utilisateur.ConnectionUser = f.con.get();
+        QuandFenetreModale<frmVerifUser>([&](frmVerifUser& d) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+            auditer(&d, QStringLiteral("frmVerifUser, identification incorrecte"));
+            d.done(QDialog::Rejected);
+        });
+        frmVerifUser identification;
+        identification.Ouvrir(utilisateur, 1);
+    }
+    // The input box of the dialogs that name a new group.
+    {
+        QuandFenetreModale<QInputDialog>([&](QInputDialog& d) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&d));
+            auditer(&d, QStringLiteral("InputBox, Création de groupe"));
+            d.reject();
+        });
+        MessageBoxService().InputBox(QStringLiteral("Nom du nouveau Groupe:"), QStringLiteral("Création de groupe"),
+                                     QStringLiteral("Nouveau groupe"));
+    }
     // The loading window of the object trees, at its longest step.
     {
         Frm_DefilChargeObjet chargement;
@@ -354,4 +393,104 @@ TEST_F(AuditDispositionTest, TheCriterionPickerOverADesignedTable)
     EXPECT_EQ(picker.Ouvrir(&con, 1), QStringLiteral("Auteur"));
     EXPECT_EQ(listes, (QStringList{QStringLiteral("Titre"), QStringLiteral("Auteur")}));
     EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
+
+// The object manager as "Modifier" opens it on objects of the kinds whose kind string is not a
+// word for the user, and on a table whose header rows carry a theme's style, centred: each tab,
+// caption, list and box as the user reads them.
+TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
+{
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
+    // The style a theme named "Automne" gives to the lines' titles.
+    f.con->Execute(QStringLiteral("update Style set StyleLabel = 'Automne_titreligne' where StyleLabel = 'Pages'"));
+    QString genre;
+    f.ChoixInsertObjet = [&genre](int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable, int32_t) {
+        Tessera cellule;
+        const int32_t numcase = cellule.Initialiser(numligne, con, conweb, false, numTable);
+        std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre);
+        cellule.NumObjetCase = objet->Initialiser(con, conweb, numTable);
+        cellule.TypeObjetCase = genre;
+        cellule.Enregistrer(false, true);
+        return numcase;
+    };
+    // Each object alone on a new line of the page.
+    const int objet = 1;
+    for (const char* g : {"Tableau", "ObjetLibre", "PlanSite", "Compteur", "Email"}) {
+        genre = QString::fromLatin1(g);
+        SCOPED_TRACE(genre.toStdString());
+        ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
+        f.label_site1_Click(15);
+        f.cmd_h_Click(4);
+        ASSERT_TRUE(f.CommandNouveau->isEnabled());
+        QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
+        ASSERT_TRUE(f.Canevas()->pivobj(objet).visible);
+        if (genre == QLatin1String("Tableau"))
+            f.con->Execute(QStringLiteral("update Tableau set StyleMenuH = (select NumStyle from Style where StyleLabel = "
+                                          "'Automne_titreligne'), StyleContenu = StyleMenuH, PositionMenuH = 'CENTER', "
+                                          "PositionMenuV = 'CENTER', PositionContenu = 'CENTER'"));
+        f.pivobj_Click(objet);
+        ASSERT_TRUE(f.CommandModifier->isEnabled());
+        bool ouvert = false;
+        QuandFenetreModale<frmTessera>([&](frmTessera& gestion) {
+            ouvert = true;
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&gestion));
+            QTest::qWait(300);
+            auditer(&gestion, QStringLiteral("frmTessera, ") + genre);
+            gestion.CommandAnnuler_Click();
+        });
+        QTest::mouseClick(f.CommandModifier, Qt::LeftButton);
+        EXPECT_TRUE(ouvert);
+    }
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
+
+// The options as the menu opens them on a project whose users are managed: every tab, the users'
+// one with its tree of groups and its add and delete buttons.
+TEST_F(AuditDispositionTest, TheOptionsOfAProjectWithUsersInEveryTab)
+{
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
+    f.con->Execute(QStringLiteral("insert into Groupe (numGroupe, NomGroupe, admingroupe) values (1, 'Administrateur', true)"));
+    f.con->Execute(QStringLiteral("insert into Utilisateur (numUtilisateur, Nomutilisateur, CodeAcces, numGroupe) "
+                                  "values (1, 'Admin', '', 1)"));
+    bool ouvert = false;
+    QuandFenetreModale<frmOptions>([&](frmOptions& options) {
+        ouvert = true;
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&options));
+        auditer(&options, QStringLiteral("frmOptions, projet avec utilisateurs"));
+        // The dialog has no close box and Escape does nothing: its "Annuler".
+        if (auto* annuler = options.findChild<QPushButton*>(QStringLiteral("CmdAnnuler")))
+            annuler->click();
+    });
+    f.Parametres_Click();
+    EXPECT_TRUE(ouvert);
+    EXPECT_TRUE(defauts.isEmpty()) << defauts.join(u'\n').toStdString();
+}
+
+// A page marked for export by a change of its properties is counted in the status bar at once,
+// as the tree shows its star.
+TEST_F(AuditDispositionTest, TheStatusBarCountsThePagesMarkedForExport)
+{
+    frmPrincipal& f = demarrer();
+    ASSERT_FALSE(HasFatalFailure());
+    f.con->Execute(QStringLiteral("update Page set ModifPage = false"));
+    f.charge_tree();
+    const QString charges = f.PanneauStatut1->text().section(QLatin1Char(' '), 0, 0);
+    EXPECT_TRUE(f.PanneauStatut1->text().startsWith(charges + QStringLiteral(" pages chargées (0 à exporter)")))
+        << f.PanneauStatut1->text().toStdString();
+
+    // The page's own background colour, chosen in its properties.
+    ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));
+    f.cmd_h_Click(2);
+    QCheckBox* couleur = f.PanneauProprietesPage().CouleurPageUse;
+    ASSERT_TRUE(couleur->isVisible() && couleur->isEnabled());
+    messages.Couleurs << 0x3366CC;
+    QTest::mouseClick(couleur, Qt::LeftButton, {}, QPoint(6, couleur->height() / 2));
+    QTreeWidgetItem* page = f.NoeudParCle(QStringLiteral("pa3"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->text(0).endsWith(QStringLiteral(" *"))) << page->text(0).toStdString();
+    EXPECT_TRUE(f.PanneauStatut1->text().startsWith(charges + QStringLiteral(" pages chargées (1 à exporter)")))
+        << f.PanneauStatut1->text().toStdString();
+    EXPECT_EQ(f.NbExport, 1);
 }

@@ -80,7 +80,9 @@ protected:
                 problemes << QStringLiteral("the page is not in the dialog's tree");
             Etape(QStringLiteral("pages-du-site"));
             js(entree + QStringLiteral(".click(); true"));
-            problemes << js(dialogue + QStringLiteral(".getValueOf('info', 'url')")).toString();
+            problemes << js(QStringLiteral("%1.getValueOf('info', 'protocol') + '|' + %1.getValueOf('info', 'url')")
+                                .arg(dialogue))
+                             .toString();
             js(dialogue + QStringLiteral(".getButton('ok').click(); true"));
             attendre(QStringLiteral("!") + dialogue);
             js(QStringLiteral("valider(); true"));
@@ -89,9 +91,9 @@ protected:
                 QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
             }
         });
-        // What the dialog put in the link: the page's private address.
-        EXPECT_EQ(problemes.size(), 1) << qPrintable(problemes.join(u'|'));
-        EXPECT_TRUE(problemes.value(0).startsWith(QLatin1String("<ovxlinknewpage_"))) << qPrintable(problemes.join(u'|'));
+        // What the dialog shows once the page is chosen: the page's name, with no protocol beside
+        // it; the link itself gets the page's private address, which the generated site resolves.
+        EXPECT_EQ(problemes, QStringList{QStringLiteral("|") + page});
         Etape(QStringLiteral("texte-avec-lien"));
     }
 

@@ -28,6 +28,7 @@
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
+#include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -168,6 +169,10 @@ protected:
         QuandFenetreModale<FrmChoixnouvObjet>([&, option](FrmChoixnouvObjet& choix) {
             EcranReel::AttendreActive(&choix);
             Etape(QStringLiteral("choix-genre"));
+            // The chooser as the advanced table opens it, child of its editor.
+            AuditDisposition audit(QStringLiteral("FrmChoixnouvObjet, tableau avancé"));
+            audit.Verifier(&choix);
+            problemes << audit.Defauts();
             EcranReel::CliquerSouris(choix.OptionImage.at(option), QPoint(6, choix.OptionImage.at(option)->height() / 2));
             EcranReel::Attendre([&] { return choix.OptionImage.at(option)->isChecked(); }, 5000);
             QuandFenetreModale<frmTessera>([&](frmTessera& t) {

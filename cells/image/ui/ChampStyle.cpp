@@ -16,6 +16,7 @@ bool Montrer(QLineEdit* champ, Connexion* con, int32_t numStyle)
     QFont police = champ->font();
     if (rs.Eof()) {
         champ->setText(QStringLiteral("(Aucun)"));
+        champ->setToolTip(QString());
         police.setFamily(QStringLiteral("Arial"));
         police.setBold(false);
         police.setItalic(false);
@@ -24,7 +25,11 @@ bool Montrer(QLineEdit* champ, Connexion* con, int32_t numStyle)
         champ->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
         return false;
     }
-    champ->setText(rs.Field("StyleLabel").toString());
+    // A label longer than the box shows its beginning; the tooltip gives it whole.
+    const QString libelle = rs.Field("StyleLabel").toString();
+    champ->setText(libelle);
+    champ->setCursorPosition(0);
+    champ->setToolTip(libelle);
     police.setFamily(rs.Field("FontNameStyle").toString());
     police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
     police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));

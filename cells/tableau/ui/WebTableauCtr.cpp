@@ -100,16 +100,20 @@ void WebTableauCtr::construire()
         style = boiteVerrouillee(nomStyle, cadre);
         btStyle = nomme<QPushButton>(nomBtStyle, QStringLiteral("&Style"), cadre);
         position = listePositions(nomPosition, cadre);
-        // Narrow buttons leave the boxes room for a whole "#RRGGBB".
-        for (QWidget* w : std::initializer_list<QWidget*>{btCouleur, btStyle, position})
+        // Narrow buttons leave the boxes room for a whole "#RRGGBB"; the position list has its
+        // own row, as wide as its longest word.
+        for (QWidget* w : std::initializer_list<QWidget*>{btCouleur, btStyle})
             w->setMaximumWidth(70);
         grille->setColumnStretch(0, 1);
         grille->addWidget(couleur, 0, 0);
         grille->addWidget(btCouleur, 0, 1);
         grille->addWidget(style, 1, 0);
         grille->addWidget(btStyle, 1, 1);
-        grille->addWidget(new QLabel(QStringLiteral("Position"), cadre), 2, 0);
-        grille->addWidget(position, 2, 1);
+        auto* rangeePosition = new QHBoxLayout;
+        rangeePosition->setSpacing(3);
+        rangeePosition->addWidget(new QLabel(QStringLiteral("Position"), cadre));
+        rangeePosition->addWidget(position, 1);
+        grille->addLayout(rangeePosition, 2, 0, 1, 2);
         colonne->addWidget(cadre);
         haut->addLayout(colonne, 1);
     };

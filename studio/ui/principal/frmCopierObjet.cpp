@@ -1,5 +1,6 @@
 #include "studio/ui/principal/frmCopierObjet.h"
 
+#include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 
 #include <QButtonGroup>
@@ -32,6 +33,7 @@ frmCopierObjet::frmCopierObjet(QWidget* parent)
     fermer->setObjectName(QStringLiteral("CmdOk"));
     fermer->setFlat(true);
     disposition->addWidget(fermer, 0, Qt::AlignRight);
+    OutilsFenetre::LargeurPourTitre(this);
 
     connect(m_options, &QButtonGroup::idClicked, this, [this](int id) { m_choix = id; });
     connect(fermer, &QPushButton::clicked, this, &QDialog::accept);

@@ -220,6 +220,9 @@ public:
     // After a save: the stars of the nodes that are not pages go, as a rebuild from the saved
     // project shows them; a page's star says it waits for generation and stays.
     void EffacerMarquesEnregistrees();
+    // The status bar's page counts brought in line with the tree's page nodes once a page gains
+    // or loses its star outside a rebuild (a line edited, a page generated...).
+    void CompterPagesMarquees();
     // Field n (1 to 4) of a text whose fields are separated by "_"; empty when it has none.
     static QString ChampCle(const QString& texte, int n);
     // A node's key and image keys, as the rebuild stored them.

@@ -3,6 +3,7 @@
 
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -111,6 +112,18 @@ void frmPrincipal::charge_tree()
     TexteStatut = arbre.TexteComptes();
     EcrireTexteSauvegarde();
     PanneauStatut1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AfficherStatut();
+}
+
+void frmPrincipal::CompterPagesMarquees()
+{
+    if (!con)
+        return;
+    int charges = 0;
+    int marquees = 0;
+    Essayer([&] { ChargementArbre::Compter(*con, charges, marquees); });
+    NbExport = marquees;
+    TexteStatut = ChargementArbre::TexteComptes(charges, marquees);
     AfficherStatut();
 }
 
@@ -386,5 +399,10 @@ void frmPrincipal::ConnecterArbre()
         // The button of the press, as the tree's mouse handling noted it.
         if (TreeGeneral->property("boutonPresse").toInt() == Qt::LeftButton)
             TreeGeneral_NodeClick(noeud);
+    });
+    // A page's star set or taken away outside a rebuild (which writes the counts itself).
+    connect(TreeGeneral, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* noeud) {
+        if (CleNoeud(noeud).startsWith(QLatin1String("pa")))
+            CompterPagesMarquees();
     });
 }

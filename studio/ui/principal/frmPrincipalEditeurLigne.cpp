@@ -721,6 +721,7 @@ void frmPrincipal::MarquerPageModifiee()
     con->Execute(QStringLiteral("Update Page set modifpage = true where numpage = ?"), {LigneCourante->numpage});
     if (NodeSel && !NodeSel->text(0).endsWith(QLatin1String(" *")))
         NodeSel->setText(0, NodeSel->text(0) + QStringLiteral(" *"));
+    CompterPagesMarquees();
 }
 
 void frmPrincipal::RafraichirApercu(bool garderPointeur)

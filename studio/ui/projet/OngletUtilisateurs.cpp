@@ -50,10 +50,13 @@ OngletUtilisateurs::OngletUtilisateurs(QWidget* parent, Connexion& connexion, st
     m_arbre = new QTreeWidget(this);
     m_arbre->setObjectName(QStringLiteral("TreeView1"));
     m_arbre->setHeaderHidden(true);
-    m_ajoute = new QPushButton(this);
+    // Until a node is clicked the buttons show the pictures of the root's commands, disabled.
+    m_ajoute = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QString(), this);
     m_ajoute->setObjectName(QStringLiteral("CmdAjoute"));
-    m_supp = new QPushButton(this);
+    m_ajoute->setToolTip(QStringLiteral("Ajouter un groupe"));
+    m_supp = new QPushButton(style()->standardIcon(QStyle::SP_DialogDiscardButton), QString(), this);
     m_supp->setObjectName(QStringLiteral("CmdSupp"));
+    m_supp->setToolTip(QStringLiteral("Supprimer le groupe"));
 
     m_creer = new QWidget(this);
     m_creer->setObjectName(QStringLiteral("Framecreer"));

@@ -33,6 +33,7 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     disposition->addWidget(m_checkInvite);
     disposition->addLayout(pied);
     disposition->setSizeConstraint(QLayout::SetFixedSize);
+    OutilsFenetre::LargeurPourTitre(this);
 
     connect(valider, &QToolButton::clicked, this, &frmVerifUser::CmdValider_Click);
     connect(annuler, &QToolButton::clicked, this, &frmVerifUser::CmdAnnuler_Click);
@@ -48,6 +49,7 @@ void frmVerifUser::Ouvrir(OrvaneUser& user, int32_t erreur)
     m_passeUser->clear();
     m_checkInvite->setChecked(false);
     setWindowTitle(erreur != 0 ? QStringLiteral("Identification incorrecte") : QStringLiteral("Vérification utilisateur"));
+    OutilsFenetre::LargeurPourTitre(this);
     exec();
     const QString passe = m_passeUser->text();
     m_passeUser->clear(); // the password stays no longer than the answer needs

@@ -25,10 +25,8 @@ class SuiviDefilement final : public SuiviNumerotation
 public:
     void Afficher(const QString& texte, bool enErreur) override
     {
-        if (frmDefilement* f = fenetre()) {
-            f->MarquerEchec(enErreur);
-            f->encours->setText(texte);
-        }
+        if (frmDefilement* f = fenetre())
+            f->Encours(texte, enErreur);
     }
     void Normal() override
     {
@@ -63,7 +61,8 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmDefilement"), this);
     setWindowTitle(QStringLiteral("Transfert en cours . . ."));
-    setFixedSize(twips(0, 0, 6615, 1500).size());
+    // Tall enough for the overall bar under the state's text.
+    setFixedSize(twips(0, 0, 6615, 1605).size());
     setModal(false);
 
     Frame1 = new QGroupBox(QStringLiteral("Fichier en cours"), this);
@@ -80,11 +79,12 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
 
     Progressupload = new QProgressBar(this);
     Progressupload->setObjectName(QStringLiteral("Progressupload"));
-    Progressupload->setGeometry(twips(0, 1230, 6645, 285));
+    Progressupload->setGeometry(twips(60, 1230, 6495, 285));
     Progressupload->setTextVisible(false);
     total = new QLabel(QStringLiteral("Etat du transfert"), this);
     total->setObjectName(QStringLiteral("total"));
-    total->setGeometry(twips(4830, 960, 1740, 255));
+    total->setGeometry(twips(2640, 960, 3915, 255));
+    total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setForegroundRole(QPalette::Highlight);
 
     // What loading the window does.
@@ -134,7 +134,9 @@ void frmDefilement::Masquer()
 void frmDefilement::Encours(const QString& texte, bool enErreur)
 {
     MarquerEchec(enErreur);
-    encours->setText(texte);
+    // A long path loses its middle, so that its folder and its file name both show.
+    encours->setText(encours->fontMetrics().elidedText(texte, Qt::ElideMiddle, encours->width()));
+    encours->setToolTip(texte);
 }
 
 void frmDefilement::Total(const QString& texte)

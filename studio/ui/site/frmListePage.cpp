@@ -32,6 +32,7 @@ frmListePage::frmListePage(QWidget* parent)
     CmdAnnuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
     grille->addWidget(CmdValider, 2, 1);
     grille->addWidget(CmdAnnuler, 2, 2);
+    OutilsFenetre::LargeurPourTitre(this);
 
     connect(ComboCateg, &QComboBox::currentIndexChanged, this, [this] { ListerPages(); });
     connect(CmdValider, &QToolButton::clicked, this, [this] {

@@ -107,7 +107,10 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     };
     cmdleft = fleche("cmdleft", 246);
     cmdright = fleche("cmdright", 316);
+    // Greyed until the models are listed.
     cmdleft->setEnabled(false);
+    cmdleft->setIcon(m_fleches[1]);
+    cmdright->setIcon(m_fleches[3]);
     Comment = new QLabel(QStringLiteral("label1"), this);
     Comment->setObjectName(QStringLiteral("Comment"));
     Comment->setGeometry(2, 270, 619, 18);
