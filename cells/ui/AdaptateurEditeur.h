@@ -13,7 +13,8 @@
 //       ObjetPage* Objet() const override; // the object XCtr keeps
 //   };
 // The widget answers in whichever of these forms it has: Initialize(con, numpage) or
-// Initialize(con); Ouvrir(O*, hote) or Ouvrir(O*); Valider(ModeApercu) or Valider(); its state
+// Initialize(con); Ouvrir(O*, hote) or Ouvrir(O*); Valider(ModeApercu) or Valider(); optionally
+// LireEdition(suite); its state
 // read by Modifie() and written by setModifie(v), or a field Modifie; optionally a field MustGen
 // and Positionner(mode, largeur). W and O may stay incomplete where the control is only used: the
 // control's constructor, destructor and Objet are defined beside their headers, and the widget
@@ -64,6 +65,14 @@ public:
             m_controle->setModifie(valeur);
         else
             m_controle->Modifie = valeur;
+    }
+
+    void LireEdition(std::function<void()> suite) override
+    {
+        if constexpr (requires { m_controle->LireEdition(std::move(suite)); })
+            m_controle->LireEdition(std::move(suite));
+        else
+            suite();
     }
 
     bool MustGen() const override

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class Connexion;
 class ObjetPage;
@@ -42,6 +43,9 @@ public:
     // True when something the object's row does not hold changed (an image map), so that the
     // window saves the object even when its row is unchanged.
     virtual bool MustGen() const { return false; }
+    // Brings into the object what the user changed in an editor that keeps it apart (the text's
+    // page), then runs `suite`, at once or when that editor answers.
+    virtual void LireEdition(std::function<void()> suite) { suite(); }
     // True when the control takes the preview tab's layout.
     virtual bool AvecPositionner() const { return false; }
     // Mode 1: the control laid out beside the preview at width `largeur` (twips); 0: normal.

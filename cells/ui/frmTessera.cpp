@@ -44,6 +44,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -512,15 +513,18 @@ void frmTessera::TabFonction_Click(int index)
         if (!NoeudCourant.isEmpty())
             NoeudAffiche = NoeudCourant;
     } else if (index == 1) {
-        const int16_t code = controle && type == m_typeAffiche ? controle->Valider(true) : 0;
-        if (code != 0) {
-            MsgBox(MessageApercu(code), vbExclamation);
+        if (!controle || type != m_typeAffiche) {
+            montrerApercu(nullptr);
             return;
         }
-        cacherControles();
-        FrameRecherche->hide();
-        brwWebBrowser->show();
-        OutilsFenetre::Executer([&] { GenererApercuObjet(); });
+        // An editor may still hold the user's changes apart from its object (the text's page):
+        // they are brought in first, and the preview made when they are, unless the user has
+        // left the tab or the cell in the meantime.
+        QPointer<frmTessera> garde(this);
+        controle->LireEdition([this, garde, controle, type] {
+            if (garde && TabFonction->currentIndex() == 1 && CaseCourante && CaseCourante->TypeObjetCase == type)
+                montrerApercu(controle);
+        });
     } else if (index == 2) {
         ChargerArbreInitial();
         DisposerFenetre(0);
@@ -533,6 +537,19 @@ void frmTessera::TabFonction_Click(int index)
             if (QCheckBox* boite = CasesGenres.value(QString::fromLatin1(nom)))
                 boite->setEnabled(true);
     }
+}
+
+void frmTessera::montrerApercu(ControleEditeur* controle)
+{
+    const int16_t code = controle ? controle->Valider(true) : 0;
+    if (code != 0) {
+        MsgBox(MessageApercu(code), vbExclamation);
+        return;
+    }
+    cacherControles();
+    FrameRecherche->hide();
+    brwWebBrowser->show();
+    OutilsFenetre::Executer([&] { GenererApercuObjet(); });
 }
 
 QString frmTessera::MessageApercu(int16_t code)

@@ -162,6 +162,9 @@ private:
     void placer(std::initializer_list<std::pair<QWidget*, QRect>> places);
     void placerFenetre(int gauche, int largeur);
     void GenererApercuObjet();
+    // The "Apercu" tab once the editor `controle` (null for a kind without one) has its object:
+    // the object validated for a preview, then the preview shown, or the refusal told.
+    void montrerApercu(ControleEditeur* controle);
     void InitialiserControles();
     void RetirerMarqueurTableaux(const QString& type, int32_t numero);
     void remettreAttenteAutres();

@@ -27,8 +27,8 @@ public:
     static bool Disponible(int index);
 
     // A new cell at the end of line `numligne` showing a new object of kind `index`, then the
-    // object manager on it (but for the advanced table, whose own insertion dialog was the
-    // editing step). Returns the cell's number, or -1 when nothing was inserted: the object
+    // object manager on it (but for the advanced table, named and sized in its own insertion
+    // dialog, whose editor the line editor opens once the cell is made). Returns the cell's number, or -1 when nothing was inserted: the object
     // was not made, the user left the object manager without validating, or the manager took
     // the cell's row away; the new cell is removed then.
     static int32_t NouvelObjet(int index, int32_t numligne, Connexion* con, Connexion* conweb, int32_t numTable,

@@ -157,6 +157,42 @@ protected:
             problemes << QStringLiteral("size dialog: the click was not taken");
     }
 
+    // "&Ajouter" on the line, "Tableau avancé" chosen in the kind chooser, its name and size typed in
+    // its dialog; `edition` gets the editor that opens then, if one does.
+    void InsererTableau(frmPrincipal& f, const QString& nom, int lignes, int colonnes,
+                        const std::function<void(frmAdvancedTab&)>& edition, QStringList& problemes)
+    {
+        QuandFenetreModale<frmChoixInsertObjet>([&, nom, lignes, colonnes](frmChoixInsertObjet& d) {
+            QRadioButton* avance = d.OptionImage.at(InsertionObjet::TableauAvance);
+            EcranReel::AttendreActive(&d);
+            EcranReel::CliquerSouris(avance, QPoint(6, avance->height() / 2));
+            if (!EcranReel::Attendre([&] { return avance->isChecked(); }, 5000))
+                problemes << QStringLiteral("\"Tableau avancé\" not chosen");
+            QuandFenetreModale<frmInsertionTableau>([&, nom, lignes, colonnes](frmInsertionTableau& taille) {
+                Etape(QStringLiteral("taille"));
+                QuandFenetreModale<frmAdvancedTab>(edition);
+                RepondreTaille(taille, nom, lignes, colonnes, problemes);
+            });
+            EcranReel::CliquerSouris(d.CommandValider);
+        });
+        EcranReel::CliquerSouris(f.CommandNouveau);
+        if (!EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000))
+            problemes << QStringLiteral("a window stays open after the insertion");
+    }
+
+    // The editor validated with its button, from its first tab.
+    static void FermerEditeur(frmAdvancedTab& e, QStringList& problemes)
+    {
+        QTabBar* onglets = e.TabStripAv->tabBar();
+        EcranReel::CliquerSouris(onglets, onglets->tabRect(0).center());
+        EcranReel::Attendre([&] { return e.CommandValider->isVisible(); }, 5000);
+        EcranReel::CliquerSouris(e.CommandValider);
+        if (!EcranReel::Attendre([&] { return !e.isVisible(); }, 10000)) {
+            problemes << QStringLiteral("the editor did not close");
+            e.done(QDialog::Accepted);
+        }
+    }
+
     // "&Ajouter" in the editor's cell panel: kind `option` of the kind chooser, then `gestion` in
     // the real object manager.
     void AjouterObjet(frmAdvancedTab& f, int option, const std::function<void(frmTessera&)>& gestion,
@@ -197,21 +233,11 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
     dessin.fill(Qt::darkYellow);
     ASSERT_TRUE(dessin.save(photo, "JPEG"));
 
-    // "&Ajouter", "Tableau avancé", its size and name: the table goes straight onto the line.
+    // "&Ajouter", "Tableau avancé", its size and name: the table goes onto the line and opens in its
+    // editor, validated at once.
     QStringList problemes;
-    QuandFenetreModale<frmChoixInsertObjet>([&](frmChoixInsertObjet& d) {
-        QRadioButton* avance = d.OptionImage.at(InsertionObjet::TableauAvance);
-        EcranReel::AttendreActive(&d);
-        EcranReel::CliquerSouris(avance, QPoint(6, avance->height() / 2));
-        if (!EcranReel::Attendre([&] { return avance->isChecked(); }, 5000))
-            problemes << QStringLiteral("\"Tableau avancé\" not chosen");
-        QuandFenetreModale<frmInsertionTableau>([&](frmInsertionTableau& taille) {
-            Etape(QStringLiteral("taille"));
-            RepondreTaille(taille, QStringLiteral("Horaires"), 2, 3, problemes);
-        });
-        EcranReel::CliquerSouris(d.CommandValider);
-    });
-    EcranReel::CliquerSouris(f.CommandNouveau);
+    InsererTableau(f, QStringLiteral("Horaires"), 2, 3, [&](frmAdvancedTab& e) { FermerEditeur(e, problemes); },
+                   problemes);
     ASSERT_EQ(problemes, QStringList());
     ASSERT_EQ(LignesDe(*f.con, QStringLiteral("select num, nom from AdvancedTab")), QStringList{"1|Horaires"});
     ASSERT_EQ(LignesDe(*f.con, QStringLiteral("select TypeObjetCase, NumObjetCase from Case where NumLigne > 0 "
@@ -370,13 +396,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
                 30000))
             probleme(QStringLiteral("the preview shows no picture: ") + vu.apercu);
         Etape(QStringLiteral("apercu"));
-        EcranReel::CliquerSouris(onglets, onglets->tabRect(0).center());
-        EcranReel::Attendre([&] { return e.CommandValider->isVisible(); }, 5000);
-        EcranReel::CliquerSouris(e.CommandValider);
-        if (!EcranReel::Attendre([&] { return !e.isVisible(); }, 10000)) {
-            probleme(QStringLiteral("the editor did not close"));
-            e.done(QDialog::Accepted);
-        }
+        FermerEditeur(e, vu.problemes);
     });
 
     // The table's cell, double-clicked on the line canvas.
@@ -470,6 +490,42 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
                   QStringList{forme});
     };
     ServirDansChaqueMode(verifier);
+}
+
+// Inserted from the line's "&Ajouter", a new advanced table opens in its editor, on the table just
+// named and sized, as a new table opens in its own; the editor gives the cell its size.
+TEST_F(TableauAvanceNouveauTest, ANewTableOpensInItsEditor)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    AjouterLigne();
+    ASSERT_FALSE(HasFatalFailure());
+
+    QStringList problemes;
+    struct {
+        bool actif = false;
+        QString tableau;
+    } vu;
+    InsererTableau(
+        f, QStringLiteral("Tarifs"), 3, 2,
+        [&](frmAdvancedTab& e) {
+            vu.actif = EcranReel::AttendreActive(&e);
+            Etape(QStringLiteral("editeur-nouveau"));
+            if (const WebAdvancedTab* t = e.TabPrinc())
+                vu.tableau = QStringLiteral("%1 %2x%3").arg(t->nom).arg(t->nbli).arg(t->nbcol);
+            FermerEditeur(e, problemes);
+        },
+        problemes);
+
+    EXPECT_EQ(problemes, QStringList());
+    EXPECT_TRUE(vu.actif);
+    EXPECT_EQ(vu.tableau, QStringLiteral("Tarifs 3x2"));
+    EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select nom from AdvancedTab")), QStringList{"Tarifs"});
+    const QStringList cases = LignesDe(*f.con, QStringLiteral("select TailleObj from Case where NumLigne > 0 and "
+                                                              "TypeObjetCase = 'Tableau avancé'"));
+    ASSERT_EQ(cases.size(), 1);
+    EXPECT_GT(cases[0].toInt(), 0);
+    EXPECT_EQ(messages.Textes(), QStringList());
 }
 
 TEST_F(TableauAvanceNouveauTest, CancellingTheSizeOfANewTableLeavesNoTableNoCellNoFile)

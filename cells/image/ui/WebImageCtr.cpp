@@ -41,9 +41,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -217,12 +219,17 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     carte->addWidget(CmdMapSupp, 2, 1);
     pile->addWidget(FrameMap);
 
-    ind1 = new QLabel(QStringLiteral("!"), cadres);
+    // The size warning: its sign at the left of its text, the text taking the rest of the row.
+    ind1 = new QLabel(cadres);
+    const int cote = style()->pixelMetric(QStyle::PM_SmallIconSize) * 3 / 2;
+    ind1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(cote, cote));
     lind1 = new QLabel(cadres);
     lind1->setWordWrap(true);
     lind1->setStyleSheet(QStringLiteral("color: darkred;"));
-    pile->addWidget(ind1);
-    pile->addWidget(lind1);
+    auto* avertissement = new QHBoxLayout;
+    avertissement->addWidget(ind1, 0, Qt::AlignTop);
+    avertissement->addWidget(lind1, 1);
+    pile->addLayout(avertissement);
     disposition->addWidget(cadres);
 
     // As designed: no link chosen, the link frames disabled and hidden behind the hint.
@@ -270,9 +277,9 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     });
     connect(descriptifimage, &QLineEdit::textEdited, this, [this] { MarquerModifie(); });
 
-    ouvrirVignette = [this](const QString& source, Connexion* con, int32_t page, int32_t numero) {
+    ouvrirVignette = [this](const QString& source, Connexion* con, int32_t page, int32_t numero, int32_t pourcent) {
         frmReduireImage dialogue(this);
-        return dialogue.Ouvrir(source, con, page, numero);
+        return dialogue.Ouvrir(source, con, page, numero, pourcent);
     };
     ouvrirBouton = [this](Connexion* con, int32_t numero) {
         frmCreerBouton dialogue(this);
@@ -376,9 +383,8 @@ void WebImageCtr::Ouvrir(WebImage* image)
 
     int format = 0;
     if (webimg->largeurimage != 0 || webimg->hauteurimage != 0) {
-        format = formatimage->findText(QStringLiteral("%1 - %2").arg(webimg->largeurimage).arg(webimg->hauteurimage));
-        if (format < 0) // a size outside the list keeps the image's own size
-            format = -1;
+        // A size outside the list (the picture's own, after a reduction) shows as an entry of its own.
+        format = entreeTaille(webimg->largeurimage, webimg->hauteurimage);
     }
     formatimage->setCurrentIndex(format);
     if (format != 0)
@@ -776,13 +782,18 @@ void WebImageCtr::MapSupprimer()
 
 // --- Picture tools ---------------------------------------------------------------------------------
 
+QString WebImageCtr::fichierImage() const
+{
+    if (present(Chemin::Normaliser(webimg->cheminimage)))
+        return Chemin::Normaliser(webimg->cheminimage);
+    if (present(CheminDonnees(webimg->nomimage)))
+        return CheminDonnees(webimg->nomimage);
+    return QString();
+}
+
 void WebImageCtr::VerifTailleImage()
 {
-    QString fichier;
-    if (present(Chemin::Normaliser(webimg->cheminimage)))
-        fichier = Chemin::Normaliser(webimg->cheminimage);
-    else if (present(CheminDonnees(webimg->nomimage)))
-        fichier = CheminDonnees(webimg->nomimage);
+    const QString fichier = fichierImage();
     const qint64 taille = fichier.isEmpty() ? 0 : QFileInfo(fichier).size();
     CImageInfo info;
     if (!fichier.isEmpty())
@@ -832,8 +843,56 @@ void WebImageCtr::ChercherFichierImage()
             MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
             return;
         }
+        if (!lind1->isHidden())
+            ProposerReduction();
     }
     MarquerModifie();
+}
+
+void WebImageCtr::ProposerReduction()
+{
+    const QString fichier = fichierImage();
+    if (fichier.isEmpty())
+        return;
+    CImageInfo info;
+    info.ReadImageInfo(fichier);
+    const qint64 octets = QFileInfo(fichier).size();
+    constexpr double Mo = 1024 * 1024;
+    QString mesures = octets >= Mo ? QLocale(QLocale::French).toString(octets / Mo, 'f', 1) + QStringLiteral(" Mo")
+                                   : QString::number(qRound(octets / 1024.0)) + QStringLiteral(" Ko");
+    if (info.Width() > 0 && info.Height() > 0)
+        mesures = QStringLiteral("%1 x %2 pixels, ").arg(info.Width()).arg(info.Height()) + mesures;
+    const QString question = QStringLiteral("L'image choisie est trop grande pour une page web (%1).\r\n"
+                                            "Voulez-vous la réduire maintenant ?")
+                                 .arg(mesures);
+    if (MsgBox(question, vbQuestion | vbYesNo, QStringLiteral("Image trop grande")) != vbYes)
+        return;
+    // The reduction starts where the picture fits the box of the "Normal" automatic reduction;
+    // a picture heavy in bytes only starts at the dialog's own percentage.
+    const int32_t pourcent = GestionCriteres::PourcentageReduction(info.Width(), info.Height(), 1, 0, 0);
+    const QString reduite = ajusterImage(pourcent < 100 ? pourcent : 0);
+    if (reduite.isEmpty())
+        return;
+    // The page gives the reduced picture its size, so that the browser lays it out at once.
+    CImageInfo nouvelle;
+    nouvelle.ReadImageInfo(reduite);
+    if (nouvelle.Width() > 0 && nouvelle.Height() > 0) {
+        const int index = entreeTaille(nouvelle.Width(), nouvelle.Height());
+        formatimage->setCurrentIndex(index);
+        ChoisirFormat(index);
+    }
+    VerifTailleImage();
+}
+
+int WebImageCtr::entreeTaille(int32_t largeur, int32_t hauteur)
+{
+    const QString texte = QStringLiteral("%1 - %2").arg(largeur).arg(hauteur);
+    int index = formatimage->findText(texte);
+    if (index < 0) {
+        formatimage->addItem(texte);
+        index = formatimage->count() - 1;
+    }
+    return index;
 }
 
 QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee)
@@ -861,6 +920,11 @@ void WebImageCtr::prendreImage(const QString& chemin)
 
 void WebImageCtr::Ajuster()
 {
+    ajusterImage(0);
+}
+
+QString WebImageCtr::ajusterImage(int32_t pourcentDepart)
+{
     Sablier sablier;
     try {
         QString source;
@@ -872,14 +936,16 @@ void WebImageCtr::Ajuster()
             source = Chemin::Normaliser(webimg->cheminimage);
         }
         if (!present(source))
-            return;
-        const QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage);
+            return QString();
+        const QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, pourcentDepart);
         if (r.isEmpty())
-            return;
+            return QString();
         prendreImage(r);
+        return r;
     } catch (const Erreur&) {
         SourceOrigine = true;
     }
+    return QString();
 }
 
 void WebImageCtr::Vignette()
@@ -895,8 +961,9 @@ void WebImageCtr::Vignette()
             source = Chemin::Normaliser(webimg->CheminGrandeImage);
         }
         SourceOrigine = false;
-        const QString r = present(source) ? ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage)
-                                          : QString();
+        const QString r = present(source)
+                              ? ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, 0)
+                              : QString();
         if (r.isEmpty()) {
             SourceOrigine = true;
             return;

@@ -61,6 +61,9 @@ public:
 
     // --- Picture tools -------------------------------------------------------------------------
     void VerifTailleImage();
+    // Asks whether to reduce the chosen picture, too large for a page, and reduces it in the
+    // resize dialog; the reduced picture's own size becomes the image's.
+    void ProposerReduction();
     void ChercherFichierImage();
     void Ajuster();
     void Vignette();
@@ -76,7 +79,9 @@ public:
     void AfficherStyleDescriptif();
 
     // The dialogs the tools open; tests replace them to answer without a human.
-    std::function<QString(const QString& source, Connexion*, int32_t numpage, int32_t numimage)> ouvrirVignette;
+    // `pourcent`: where the resize dialog's slider starts, 0 for its own start.
+    std::function<QString(const QString& source, Connexion*, int32_t numpage, int32_t numimage, int32_t pourcent)>
+        ouvrirVignette;
     std::function<QString(Connexion*, int32_t numimage)> ouvrirBouton;
 
     // Controls.
@@ -147,6 +152,14 @@ private:
     QString copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee);
     // Takes the picture a tool wrote at `chemin` as the image's.
     void prendreImage(const QString& chemin);
+    // The resize dialog on the picture, its slider at `pourcentDepart` (0: its own start); the
+    // reduced picture taken as the image's, its path; empty when none was made.
+    QString ajusterImage(int32_t pourcentDepart);
+    // The image's picture file: the one chosen on disk while it is pending, else the data folder's;
+    // empty when neither is there.
+    QString fichierImage() const;
+    // The index of the size's entry in the format list, added at its end when the list lacks it.
+    int entreeTaille(int32_t largeur, int32_t hauteur);
     void RemplirCategories();
     void RemplirPages(const QString& categorie);
     QString CheminDonnees(const QString& nom) const;

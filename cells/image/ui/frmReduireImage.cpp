@@ -120,7 +120,8 @@ QString frmReduireImage::FichierPage()
     return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("preview.html"));
 }
 
-void frmReduireImage::Preparer(const QString& source, Connexion* con, int32_t numpage, int32_t numimage, bool choixTaille)
+void frmReduireImage::Preparer(const QString& source, Connexion* con, int32_t numpage, int32_t numimage, bool choixTaille,
+                               int32_t pourcentDepart)
 {
     // A window closed by its frame gives nothing.
     m_resultat.clear();
@@ -154,15 +155,16 @@ void frmReduireImage::Preparer(const QString& source, Connexion* con, int32_t nu
     FramePourcent->show();
     FrameManuel->hide();
     cmdValider->setEnabled(true);
-    Pourcent->setValue(50);
-    TextLargeurTitre->setText(QStringLiteral("50 %"));
+    Pourcent->setValue(pourcentDepart >= 1 && pourcentDepart <= 100 ? pourcentDepart : 50);
+    TextLargeurTitre->setText(QString::number(Pourcent->value()) + QStringLiteral(" %"));
     ReduireSource(true);
     AfficherApercu();
 }
 
-QString frmReduireImage::Ouvrir(const QString& source, Connexion* con, int32_t numpage, int32_t numimage)
+QString frmReduireImage::Ouvrir(const QString& source, Connexion* con, int32_t numpage, int32_t numimage,
+                                int32_t pourcentDepart)
 {
-    Preparer(source, con, numpage, numimage, false);
+    Preparer(source, con, numpage, numimage, false, pourcentDepart);
     exec();
     return m_resultat;
 }

@@ -23,14 +23,17 @@ public:
     explicit frmReduireImage(QWidget* parent = nullptr);
 
     // The thumbnail's path when the user validated and it was made; empty otherwise (cancelled,
-    // closed by the window's frame, nothing made).
-    QString Ouvrir(const QString& source, Connexion* con, int32_t numpage, int32_t numimage);
+    // closed by the window's frame, nothing made). The slider starts at `pourcentDepart` when it
+    // is given (1 to 100), at 50 otherwise.
+    QString Ouvrir(const QString& source, Connexion* con, int32_t numpage, int32_t numimage,
+                   int32_t pourcentDepart = 0);
     // The size-picking form: opens in the fitting mode, lists every image, makes no file; the
     // chosen image's size in largeur and hauteur (0 when none).
     QString OuvrirTaille(const QString& source, Connexion* con, int32_t numpage, int32_t& largeur, int32_t& hauteur);
 
     // What the dialog's controls do, callable without a human.
-    void Preparer(const QString& source, Connexion* con, int32_t numpage, int32_t numimage, bool choixTaille);
+    void Preparer(const QString& source, Connexion* con, int32_t numpage, int32_t numimage, bool choixTaille,
+                  int32_t pourcentDepart = 0);
     void ReduireSource(bool premiere);
     void AfficherApercu();
     void ChoisirMode(int mode);   // 0 percentage, 1 fitting

@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariantList>
 #include <QWebEngineView>
 #include <functional>
@@ -45,6 +46,13 @@ const char* const LectureEdition = R"((function () {
   var brut = '';
   if (b) brut = b.content ? b.content.textContent : b.textContent;
   return [r ? r.innerHTML : '', brut];
+})())";
+
+// The editor's body and plain text while the user writes; null before the editor is ready.
+const char* const LectureEditeur = R"((function () {
+  if (typeof CKEDITOR === 'undefined' || !CKEDITOR.instances.editeur) return null;
+  var e = CKEDITOR.instances.editeur;
+  return [e.getData(), e.editable() ? e.editable().getText() : ''];
 })())";
 
 } // namespace
@@ -145,6 +153,26 @@ void OrvaneWebTexte::recevoirEdition(const QString& corps, const QString& brut)
     if (ValidationTessera* hote = m_hote ? m_hote : ValidationTessera::Courant())
         hote->CommandValider_Click();
     emit EditionValidee();
+}
+
+void OrvaneWebTexte::LireEdition(std::function<void()> suite)
+{
+    if (m_pageEditeur.isEmpty() || !m_texte) {
+        suite();
+        return;
+    }
+    QPointer<OrvaneWebTexte> garde(this);
+    m_page->runJavaScript(QString::fromLatin1(LectureEditeur), [this, garde, suite](const QVariant& resultat) {
+        if (!garde)
+            return;
+        const QVariantList valeurs = resultat.toList();
+        // An empty editor leaves the text as it was, as its own validation does.
+        if (m_texte && !valeurs.value(0).toString().isEmpty()) {
+            m_texte->ContenuRTF = valeurs.value(0).toString();
+            m_texte->TexteBrut = valeurs.value(1).toString();
+        }
+        suite();
+    });
 }
 
 int16_t OrvaneWebTexte::Valider(bool previsu)

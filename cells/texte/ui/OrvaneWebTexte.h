@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 class Connexion;
 class PageEditeurTexte;
@@ -40,6 +41,9 @@ public:
     // with accents as references, the markers of a bound text in their numeric form (not for a
     // preview). 0, or -2 when the name is empty.
     int16_t Valider(bool previsu = false);
+    // The body and plain text as they stand in the editor's page put into the text, without
+    // validating, then `suite` run (at once when the page has no editor to ask).
+    void LireEdition(std::function<void()> suite);
     // Mode 1: the frame centred on `largeur` and the view as wide less 40; mode 0: the normal
     // layout. Widths in twips.
     void Positionner(int16_t mode, int32_t largeur);

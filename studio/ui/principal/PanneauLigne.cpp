@@ -27,6 +27,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -84,8 +86,8 @@ void PanneauLigne::construire()
     SliderLargeurTitre->setPageStep(10);
     SliderLargeurTitre->setTickInterval(10);
     SliderLargeurTitre->setTickPosition(QSlider::TicksBelow);
+    // The width may be typed as well as slid: taken when the typing ends.
     TextLargeurTitre = Controle<QLineEdit>(g, "TextLargeurTitre", {x + 170, 110, 75, h});
-    TextLargeurTitre->setReadOnly(true);
     TextLargeurTitre->setAlignment(Qt::AlignCenter);
     TextLargeurTitre->setText(QStringLiteral("0 %"));
 
@@ -139,6 +141,7 @@ void PanneauLigne::connecter()
             SliderLargeurTitre_Click();
     });
     connect(SliderLargeurTitre, &QSlider::sliderReleased, this, [this] { SliderLargeurTitre_Click(); });
+    connect(TextLargeurTitre, &QLineEdit::editingFinished, this, [this] { TextLargeurTitre_Change(); });
     connect(CommandPaletteFondligne, &QPushButton::clicked, this, [this] { CommandPaletteFondligne_Click(); });
     connect(ComboPositionLigne, &QComboBox::currentIndexChanged, this, [this] { ComboPositionLigne_Click(); });
     connect(ScrollEspacePrec, &QSpinBox::valueChanged, this, [this] { ScrollEspacePrec_Change(); });
@@ -416,6 +419,22 @@ void PanneauLigne::SliderLargeurTitre_Click()
     ligne()->LargeurTitre = static_cast<int16_t>(SliderLargeurTitre->value());
     TextLargeurTitre->setText(QString::number(SliderLargeurTitre->value()) + QStringLiteral(" %"));
     appliquer(true);
+}
+
+void PanneauLigne::TextLargeurTitre_Change()
+{
+    if (enChargement())
+        return;
+    // "40", "40 %" or "40%"; beyond the slider's ends, its end. The slider then takes the width
+    // as when it is moved.
+    const std::optional<double> lu = NombreTexte::Lire(QString(TextLargeurTitre->text()).remove(QLatin1Char('%')));
+    const int valeur = lu ? std::clamp(int(std::lround(*lu)), SliderLargeurTitre->minimum(),
+                                       SliderLargeurTitre->maximum())
+                          : SliderLargeurTitre->value();
+    if (!inactif() && valeur != SliderLargeurTitre->value())
+        SliderLargeurTitre->setValue(valeur);
+    else
+        TextLargeurTitre->setText(QString::number(SliderLargeurTitre->value()) + QStringLiteral(" %"));
 }
 
 void PanneauLigne::CheckStyle_Click()

@@ -48,6 +48,7 @@ public:
     void ComboAlignTitre_Click();
     void ComboAlignTexteTitre_Click();
     void SliderLargeurTitre_Click();
+    void TextLargeurTitre_Change();
     void CommandPaletteFondligne_Click();
     void ComboPositionLigne_Click();
     void ScrollEspacePrec_Change();

@@ -111,6 +111,10 @@ void frmPrincipal::InsererObjet()
             if (!CaseCourante)
                 CaseCourante = std::make_unique<Tessera>();
             Essayer([&] { CaseCourante->Ouvrir(numcase, con.get(), ConVezuzIde.get(), false, -1, -1); });
+            // A new advanced table goes on into its editor, as every other new object goes into
+            // the object manager.
+            if (CaseCourante->TypeObjetCase == QStringLiteral("Tableau avancé"))
+                Essayer([&] { ModifierTableauAvance(numcase); });
             QApplication::processEvents();
             Essayer([&] { OuvrirLigne(*LigneCourante, true, -1); });
             // The page shows a new object: it is generated again and the project has unsaved work.

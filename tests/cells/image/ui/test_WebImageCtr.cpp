@@ -278,8 +278,11 @@ TEST_F(WebImageCtrTest, ChosenFilesCheckedByTheirBytes)
     ASSERT_LT(QFileInfo(immense).size(), 200000);
     messages.Effacer();
     messages.Chemins << immense;
+    messages.Reponses << vbNo;
     controle.ChercherFichierImage();
-    EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("L'image choisie est trop grande pour une page web (12000 x "
+                                                            "9000 pixels, %1 Ko).\r\nVoulez-vous la réduire maintenant ?")
+                                                 .arg(qRound(QFileInfo(immense).size() / 1024.0))});
     EXPECT_EQ(i.cheminimage, immense);
     EXPECT_EQ(controle.nomimage->text(), QStringLiteral("immense.png"));
     EXPECT_TRUE(visible(controle.ind1));
@@ -288,6 +291,68 @@ TEST_F(WebImageCtrTest, ChosenFilesCheckedByTheirBytes)
               QStringLiteral("La taille de l'image est trop importante, veuillez réduire cette image manuellement ou en "
                              "cliquant sur le bouton vignette, une image miniature sera créée, ainsi qu'un lien vers "
                              "l'image initiale"));
+}
+
+// A picture too large for a page: the question says its size; a yes opens the resize dialog where
+// the picture fits 800 x 600, and the reduced picture gives the image its size; a no keeps the
+// picture as it is, with the warning.
+TEST_F(WebImageCtrTest, ATooLargePictureOffersItsReduction)
+{
+    WebImage& i = image([](WebImage& im) { im.nomimage.clear(); });
+    controle.Ouvrir(&i);
+    const QString photo = projet.Site(QStringLiteral("vitrine.png"));
+    ProjetImage::Image(photo, 3000, 1500);
+    struct {
+        QString source;
+        int32_t pourcent = -1;
+    } vu;
+    controle.ouvrirVignette = [&](const QString& source, Connexion*, int32_t, int32_t, int32_t pourcent) {
+        vu = {source, pourcent};
+        const QString reduite = projet.Donnees(QStringLiteral("img%1_vi.png").arg(i.numimage));
+        ProjetImage::Image(reduite, 3000 * pourcent / 100, 1500 * pourcent / 100);
+        return reduite;
+    };
+
+    messages.Chemins << photo;
+    messages.Reponses << vbNo;
+    controle.ChercherFichierImage();
+    ASSERT_EQ(messages.Messages.size(), 1);
+    const MessageRecorder::Message question = messages.Messages[0];
+    EXPECT_EQ(question.texte, QStringLiteral("L'image choisie est trop grande pour une page web (3000 x 1500 pixels, "
+                                             "%1 Ko).\r\nVoulez-vous la réduire maintenant ?")
+                                  .arg(qRound(QFileInfo(photo).size() / 1024.0)));
+    EXPECT_EQ(question.titre, QStringLiteral("Image trop grande"));
+    EXPECT_EQ(question.icone, vbQuestion);
+    EXPECT_EQ(question.boutons, vbYesNo);
+    EXPECT_TRUE(vu.source.isEmpty());
+    EXPECT_EQ(i.cheminimage, photo);
+    EXPECT_TRUE(visible(controle.lind1));
+    EXPECT_EQ(controle.formatimage->currentIndex(), 0);
+    ASSERT_EQ(controle.Valider(), 0);
+    EXPECT_EQ(i.largeurimage, 0);
+    EXPECT_EQ(i.hauteurimage, 0);
+
+    // 800 / 3000 of the size: 27 %.
+    messages.Effacer();
+    messages.Chemins << photo;
+    messages.Reponses << vbYes;
+    controle.ChercherFichierImage();
+    EXPECT_EQ(vu.source, projet.Donnees(QStringLiteral("img%1.png").arg(i.numimage)));
+    EXPECT_EQ(vu.pourcent, 27);
+    EXPECT_EQ(i.nomimage, QStringLiteral("img%1_vi.png").arg(i.numimage));
+    EXPECT_EQ(controle.formatimage->currentText(), QStringLiteral("810 - 405"));
+    EXPECT_FALSE(visible(controle.lind1));
+    ASSERT_EQ(controle.Valider(), 0);
+    EXPECT_EQ(i.largeurimage, 810);
+    EXPECT_EQ(i.hauteurimage, 405);
+
+    // Opened again, the image shows its own size as an entry of the list.
+    controle.Initialize(&projet.Con(), 12);
+    controle.Ouvrir(&i);
+    EXPECT_EQ(controle.formatimage->currentText(), QStringLiteral("810 - 405"));
+    ASSERT_EQ(controle.Valider(), 0);
+    EXPECT_EQ(i.largeurimage, 810);
+    EXPECT_EQ(i.hauteurimage, 405);
 }
 
 class EditeurDeTest : public EditeurMap
@@ -410,7 +475,7 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
 
     // The thumbnail: the dialog's result becomes the picture, the full one the enlarged picture.
     QStringList sources;
-    controle.ouvrirVignette = [&](const QString& source, Connexion*, int32_t page, int32_t) {
+    controle.ouvrirVignette = [&](const QString& source, Connexion*, int32_t page, int32_t, int32_t) {
         sources << source + QStringLiteral(" p") + QString::number(page);
         const QString vignette = projet.Donnees(QStringLiteral("img%1_vi.png").arg(i.numimage));
         ProjetImage::Image(vignette, 5, 5);

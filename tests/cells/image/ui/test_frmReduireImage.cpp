@@ -94,6 +94,16 @@ TEST_F(FrmReduireImageTest, PercentageModeMakesTheThumbnailBesideThePicture)
     dialogue.Annuler();
     EXPECT_EQ(dialogue.Resultat(), QString());
     EXPECT_FALSE(QFileInfo::exists(dialogue.CheminApercu()));
+
+    // A starting percentage given by the caller replaces the 50 %; one outside 1 to 100 does not.
+    for (const auto& [depart, pourcent, apercu] : {std::tuple{10, 10, QSize(64, 48)}, std::tuple{0, 50, QSize(320, 240)},
+                                                    std::tuple{101, 50, QSize(320, 240)}}) {
+        dialogue.Preparer(source, &projet.Con(), 5, 1, false, depart);
+        EXPECT_EQ(dialogue.Pourcent->value(), pourcent) << depart;
+        EXPECT_EQ(dialogue.TextLargeurTitre->text(), QStringLiteral("%1 %").arg(pourcent)) << depart;
+        EXPECT_EQ(taille(dialogue.CheminApercu()), apercu) << depart;
+        dialogue.Annuler();
+    }
 }
 
 TEST_F(FrmReduireImageTest, NamesSmallPicturesAndTheWindowFrame)

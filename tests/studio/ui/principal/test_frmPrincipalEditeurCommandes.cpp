@@ -145,6 +145,31 @@ TEST_F(EditeurLigneTest, AdvancedTablesGoToTheirEditorWhenOneIsInstalled)
     EXPECT_FALSE(f.sauve);
 }
 
+// A new advanced table opens in its editor, which sizes its cell; a new text does not.
+TEST_F(EditeurLigneTest, ANewAdvancedTableOpensInItsEditor)
+{
+    EditeurTableauFaux editeur;
+    EditeurTableauAvance::Portee porteeEditeur(editeur);
+    ouvrir();
+    int32_t numcase = -1;
+    f.ChoixInsertObjet = [&](int32_t, Connexion*, Connexion*, int32_t, int32_t) {
+        return numcase = cellule(QStringLiteral("Tableau avancé"), 7, 50);
+    };
+    f.CommandNouveau->click();
+    EXPECT_EQ(editeur.Ouverts, QList<int32_t>{7});
+    EXPECT_EQ(lignes(QStringLiteral("select TailleObj from Case where NumCase = %1").arg(numcase)), QStringList{"4321"});
+    EXPECT_EQ(f.Geometrie().nbObj, 1);
+    EXPECT_FALSE(f.sauve);
+
+    f.ChoixInsertObjet = [&](int32_t, Connexion*, Connexion*, int32_t, int32_t) {
+        return cellule(QStringLiteral("Texte"), texte(QStringLiteral("T")), 25);
+    };
+    f.CommandNouveau->click();
+    EXPECT_EQ(editeur.Ouverts, QList<int32_t>{7});
+    EXPECT_EQ(f.Geometrie().nbObj, 2);
+    EXPECT_TRUE(messages.Messages.isEmpty());
+}
+
 TEST_F(EditeurLigneTest, CopyPutsACopyRightAfterTheCellUpToFour)
 {
     const int32_t a = texte(QStringLiteral("A"));
