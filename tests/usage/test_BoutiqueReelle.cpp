@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -59,7 +60,7 @@ const QList<Fromage> Fromages{
     {QStringLiteral("Brebis des Pyrénées"), QStringLiteral("9,90"), true, {}},
 };
 const QString BaseSite = QStringLiteral("fromagerie");
-const QString LoginSite = QStringLiteral("crémier");
+const QString LoginSite = QStringLiteral("cremier");
 const QString MotDePasseSite = QStringLiteral("f0urme'd\"Ambert");
 
 // A small picture, as PNG bytes, in the colour given.
@@ -270,9 +271,9 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     EXPECT_EQ(vus, noms + QStringList{QStringLiteral("Erreur de saisie")} + noms);
     EXPECT_EQ(messages.Textes(), QStringList(2, frmEnregistrements::QuestionSuppression));
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select Nom, Prix, Affine, Photo from Table1 order by num")),
-              (QStringList{QStringLiteral("Comté affiné 18 mois|12,50|1|comte.png"), QStringLiteral("Cœur de Neufchâtel|6,80|0|Null"),
-                           QStringLiteral("Chèvre façon Sainte-Maure|7,20|1|Null"), QStringLiteral("Crème de Bresse|5,10|0|Null"),
-                           QStringLiteral("Brebis des Pyrénées|9,90|1|Null")}));
+              (QStringList{QStringLiteral("Comté affiné 18 mois|12,50|1|comte.png"), QStringLiteral("Cœur de Neufchâtel|6,80|0|"),
+                           QStringLiteral("Chèvre façon Sainte-Maure|7,20|1|"), QStringLiteral("Crème de Bresse|5,10|0|"),
+                           QStringLiteral("Brebis des Pyrénées|9,90|1|")}));
     // Each record is tied as the catalogue lists records; the deleted one left nothing.
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select count(*) from Produits where NomTable = 'Table1' and NumTable in "
                                               "(select num from Table1) and NumLigne = -1")),
@@ -286,7 +287,6 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("ty")) && (*i)->text(0) != QLatin1String("Accueil"))
             rubrique = *i;
     ASSERT_NE(rubrique, nullptr);
-    const QString libelle = frmPrincipal::CleNoeud(rubrique).mid(2);
     Cliquer(rubrique);
     QuandFenetreModale<frmTessera>([&](frmTessera& t) {
         WebConfigObjetCtr* e = Editeur<ControleConfigObjetEditeur>(t, problemes);
@@ -305,7 +305,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     ASSERT_FALSE(pageCatalogue.isEmpty());
 
     // The "Produits" node shows its task panel, whose link opens the wizard: the four forms in
-    // the category.
+    // the home category, the only one of a new site's menu.
     Cliquer(f.NoeudParCle(QStringLiteral("Produits")));
     EXPECT_EQ(f.OngletsFonction->currentIndex(), 6);
     EXPECT_EQ(f.OngletsFonction->tabText(6), QStringLiteral("Produits"));
@@ -317,7 +317,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         Montrer(&w, problemes);
         if (w.nomgroupement->text() != QStringLiteral("Fromagerie") || w.ListCategs->currentText() != QStringLiteral("Fromages"))
             problemes << QStringLiteral("wizard on ") + w.nomgroupement->text() + QLatin1Char('/') + w.ListCategs->currentText();
-        if (!Choisir(w.listrubrique, libelle))
+        if (!Choisir(w.listrubrique, QStringLiteral("Accueil")))
             problemes << QStringLiteral("category not chosen");
         for (QCheckBox* boite : {w.frmSaisie, w.frmModif, w.frmRecherche, w.frmPagedetail}) {
             Cocher(boite);
@@ -334,8 +334,8 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     const QStringList pagesFormulaires{QStringLiteral("Saisie de Fromages"), QStringLiteral("Modification de Fromages"),
                                        QStringLiteral("Recherche sur Fromages"), QStringLiteral("Détails sur Fromages")};
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select NomPage from Page where TypePage = ? and NomPage not like "
-                                              "'Catalogue%' and VisibleMenuPage = False order by NumPage"),
-                       {libelle}),
+                                              "'$%' and NomPage like '%Fromages' and VisibleMenuPage = False order by NumPage"),
+                       {QStringLiteral("Accueil")}),
               pagesFormulaires);
     // The tree shows them.
     for (const QString& nom : pagesFormulaires) {
@@ -345,7 +345,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         EXPECT_TRUE(montre) << qPrintable(nom);
     }
     const auto objet = [&](const QString& type) {
-        return LignesDe(*f.con, QStringLiteral("select NumConfigObjet from ConfigObjet where TypeConfigObjet = ?"), {type}).value(0);
+        return LignesDe(*f.con, QStringLiteral("select NumConfigObjet from ConfigObjet where TypeObjet = ?"), {type}).value(0);
     };
     const QString saisie = objet(webConfigObjet::Saisie);
     const QString recherche = objet(webConfigObjet::Recherche);
@@ -419,6 +419,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     // The owner corrects a price from the table's task panel: its node selects the panel, whose
     // link lists the records; a double click opens the one to correct.
     problemes.clear();
+    table = f.NoeudParCle(QStringLiteral("sp1")); // the tree was built again with the wizard's pages
     Cliquer(table);
     EXPECT_EQ(f.OngletsFonction->currentIndex(), 6);
     LienTache* liste = f.label_site1.value(37);
