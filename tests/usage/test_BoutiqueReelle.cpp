@@ -134,8 +134,16 @@ protected:
         };
         for (const auto& [legende, texte] : {std::pair{QStringLiteral("Nom"), fromage.nom},
                                               std::pair{QStringLiteral("Prix"), fromage.prix}}) {
+            // A box that already holds its text is left as it is, as a user leaves it.
             QLineEdit* champ = boite(legende);
-            if (!champ || !Taper(champ, texte))
+            if (champ && champ->text() == texte)
+                continue;
+            // "œ" has no key on the French keyboard: xdotool lends it a spare key, which the
+            // program may read before the loan is seen; the user then types the name again.
+            bool tape = false;
+            for (int essai = 0; champ && essai < 3 && !tape; ++essai)
+                tape = Taper(champ, texte);
+            if (!tape)
                 problemes << fromage.nom + QStringLiteral(": ") + legende + QStringLiteral(" not typed");
         }
         QCheckBox* affine = d.CheckModele.value(1);

@@ -230,10 +230,11 @@ void frmPrincipal::ConstruireOnglets()
     OngletsFonction->setUsesScrollButtons(false);
     OngletsFonction->setExpanding(false);
     QFont petite = OngletsFonction->font();
-    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    // Seven tabs take the width six took: a smaller text and a tighter padding.
+    petite.setPointSizeF(petite.pointSizeF() * 0.78);
     OngletsFonction->setFont(petite);
     OngletsFonction->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 4px; margin-right: 1px; border: 1px solid #a8a8b0; border-bottom: none;"
+        "QTabBar::tab { padding: 3px 2px; border: 1px solid #a8a8b0; border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dfe1e8; }"
         " QTabBar::tab:selected { background: #fafafa; }"));
     for (int k = 0; k < NbOnglets; ++k) {
