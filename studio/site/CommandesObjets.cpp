@@ -2,6 +2,7 @@
 
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
+#include "metabase/EnregistrementsTable.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -120,8 +121,7 @@ bool CommandesObjets::SupprimerProduit(Connexion& con, const Produit& produit)
     const QString table = TableDonnees(con, produit.table);
     if (table.isEmpty())
         return false;
-    con.Execute(QStringLiteral("delete * from [%1] where [num] = ?").arg(table), {produit.numero});
-    con.Execute(QStringLiteral("delete * from Produits where NumTable = ? AND NomTable = ?"), {produit.numero, produit.table});
+    EnregistrementsTable::Supprimer(con, table.mid(5).toInt(), produit.numero);
     if (produit.page != -1)
         con.Execute(QStringLiteral("update Page set SpecifiquePage = 'Standard' where NumPage = ?"), {produit.page});
     if (produit.ligne != -1)

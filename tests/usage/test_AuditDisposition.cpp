@@ -286,8 +286,8 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     f.con->Execute(QStringLiteral("update Page set NomPage = ? where NumPage = 3"), {NomLong});
     f.charge_tree();
 
-    static const char* const Onglets[] = {"Site", "Rubrique", "Page", "Ligne", "Envoi", "Options"};
-    for (int k = 0; k < 6; ++k) {
+    static const char* const Onglets[] = {"Site", "Rubrique", "Page", "Ligne", "Envoi", "Options", "Produits"};
+    for (int k = 0; k < 7; ++k) {
         f.OngletsFonction->setCurrentIndex(k);
         auditer(&f, QStringLiteral("onglet %1").arg(QString::fromLatin1(Onglets[k])), {f.Framesite[k]});
     }

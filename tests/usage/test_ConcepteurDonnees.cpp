@@ -21,6 +21,7 @@
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
+#include "tests/usage/ConcepteurReel.h"
 #include "tests/usage/StudioReel.h"
 
 #include <QAbstractButton>
@@ -92,92 +93,8 @@ TEST_F(ConcepteurDonneesEnfant, EcritLaConceptionEnregistree)
     FichierTexte::Ecrire(sortie, ConceptionDe(con).join(QLatin1Char('\n')));
 }
 
-class ConcepteurDonneesTest : public StudioReelTest
+class ConcepteurDonneesTest : public ConcepteurReelTest
 {
-protected:
-    // Types `texte` into the box, clicked first and emptied, and waits until it shows it.
-    static bool Saisir(QLineEdit* boite, const QString& texte)
-    {
-        EcranReel::CliquerSouris(boite);
-        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        EcranReel::Taper(texte);
-        return EcranReel::Attendre([&] { return boite->text() == texte; }, 10000);
-    }
-    // A click on the entry of the list that reads `texte`; false when it is not listed or the
-    // click does not select it.
-    static bool Cliquer(QListWidget* liste, const QString& texte)
-    {
-        const QList<QListWidgetItem*> entrees = liste->findItems(texte, Qt::MatchExactly);
-        if (entrees.isEmpty())
-            return false;
-        liste->scrollToItem(entrees.first());
-        EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(entrees.first()).center());
-        return EcranReel::Attendre([&] { return entrees.first()->isSelected(); }, 5000);
-    }
-    // A click near the left edge of a check box or option, where its mark is.
-    static void Cocher(QAbstractButton* bouton)
-    {
-        EcranReel::CliquerSouris(bouton, QPoint(6, bouton->height() / 2));
-    }
-    // The window as it shows, kept in a screenshot and audited.
-    void Montrer(QWidget* fenetre, QStringList& problemes)
-    {
-        if (!EcranReel::AttendreActive(fenetre))
-            problemes << fenetre->objectName() + QStringLiteral(" not active");
-        Etape(fenetre->objectName());
-        AuditDisposition audit(fenetre->objectName() + QStringLiteral(" \"") + fenetre->windowTitle()
-                               + QLatin1Char('"'));
-        audit.Verifier(fenetre);
-        problemes << audit.Defauts();
-    }
-    // The dialog D that the click on `bouton` opens, shown and audited, then handled by `action`.
-    template<typename D>
-    void Dialogue(QWidget* bouton, QStringList& problemes, const std::function<void(D&)>& action)
-    {
-        bool vu = false;
-        QuandFenetreModale<D>([&](D& d) {
-            vu = true;
-            Montrer(&d, problemes);
-            action(d);
-        });
-        if (!bouton->isEnabled())
-            problemes << bouton->objectName() + QStringLiteral(" not enabled");
-        EcranReel::CliquerSouris(bouton);
-        if (!EcranReel::Attendre([&] { return vu; }, 20000))
-            problemes << QStringLiteral("no dialog after ") + bouton->objectName();
-    }
-    // A new criterion of the grouping: its name, its type chosen in the list, its use.
-    void Critere(frmMetaBase& m, const QString& nom, const QString& type, int usage, QStringList& problemes)
-    {
-        Dialogue<frmCritere>(m.Addchamp, problemes, [&](frmCritere& d) {
-            if (!Saisir(d.nomcritere, nom))
-                problemes << nom + QStringLiteral(": name not typed");
-            if (!Choisir(d.ListeType, type))
-                problemes << nom + QStringLiteral(": type not chosen");
-            Cocher(d.CheckAffiche[usage]);
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-    }
-    // The criterion `nom` chosen among the possible ones and placed in the table by "-->": the
-    // field dialog handled by `action`.
-    void Placer(frmMetaBase& m, const QString& nom, QStringList& problemes,
-                const std::function<void(frmDetailChamp&)>& action)
-    {
-        if (!Cliquer(m.ListChamps, nom))
-            problemes << nom + QStringLiteral(": not among the possible criteria");
-        Dialogue<frmDetailChamp>(m.cmdPlus, problemes, action);
-    }
-    // A value added to the field's list through the value box.
-    void AjouterValeur(frmDetailChamp& d, const QString& valeur, QStringList& problemes)
-    {
-        Dialogue<frmSaisieValeur>(d.frmmul->cmdajout, problemes, [&](frmSaisieValeur& v) {
-            if (!Saisir(v.val, valeur))
-                problemes << valeur + QStringLiteral(": value not typed");
-            EcranReel::CliquerSouris(v.CommandValider);
-        });
-        if (!EcranReel::Attendre([&] { return d.frmmul->Valeurs().contains(valeur); }, 5000))
-            problemes << valeur + QStringLiteral(": value not listed");
-    }
 };
 
 TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSavedReadBackAndGenerated)
@@ -195,7 +112,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         Montrer(&m, problemes);
 
         Dialogue<frmType>(m.CmdAjouteGroupement, problemes, [&](frmType& d) {
-            if (!Saisir(d.nomtype, QStringLiteral("Livres")))
+            if (!Taper(d.nomtype, QStringLiteral("Livres")))
                 problemes << QStringLiteral("grouping name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
         });
@@ -203,7 +120,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
             problemes << QStringLiteral("no grouping listed");
 
         Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
-            if (!Saisir(d.nomtype, QStringLiteral("Romans d'été")))
+            if (!Taper(d.nomtype, QStringLiteral("Romans d'été")))
                 problemes << QStringLiteral("table name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
         });
@@ -214,7 +131,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         Critere(m, QStringLiteral("Format"), QStringLiteral("Liste déroulante"), 2, problemes);
         // One opening cancelled: nothing written.
         Dialogue<frmCritere>(m.Addchamp, problemes, [&](frmCritere& d) {
-            Saisir(d.nomcritere, QStringLiteral("Abandonné"));
+            Taper(d.nomcritere, QStringLiteral("Abandonné"));
             EcranReel::CliquerSouris(d.CmdAnnuler);
         });
         Critere(m, QStringLiteral("Disponible"), QStringLiteral("Oui/Non"), 0, problemes);
@@ -224,7 +141,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
 
         // A date of publication: ten characters under the date mask, required.
         Placer(m, QStringLiteral("Parution"), problemes, [&](frmDetailChamp& d) {
-            if (!Saisir(d.Taillechampx, QStringLiteral("10")))
+            if (!Taper(d.Taillechampx, QStringLiteral("10")))
                 problemes << QStringLiteral("size not typed");
             if (!Choisir(d.ComboTypeControle, QStringLiteral("Date (##/##/####)")))
                 problemes << QStringLiteral("mask not chosen");

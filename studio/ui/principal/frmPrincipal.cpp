@@ -35,6 +35,7 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWindow>
+#include <iterator>
 
 namespace {
 
@@ -44,14 +45,17 @@ struct Onglet {
     const char* bulle;
 };
 
-const Onglet Onglets[6] = {
+// The last tab serves the data tables of dynamic sites: their nodes in the tree select it.
+const Onglet Onglets[7] = {
     {"Site", "site", "Habillage du site"},
     {"Rubrique", "rubriques", "Gestion des rubriques"},
     {"Page", "pages", "Gestion de la page en cours"},
     {"Ligne", "lignes", "Gestion de la ligne en cours"},
     {"Envoi", "mise", "Mise en ligne"},
     {"Options", "options", "Options de Orvane Studio"},
+    {"Produits", "produits", "Tables de données du site"},
 };
+constexpr int NbOnglets = int(std::size(Onglets));
 
 struct LienPanneau {
     int index;
@@ -94,6 +98,9 @@ const QVector<QVector<LienPanneau>> LiensPanneaux = {
      {32, true, "Aide en ligne"},
      {33, true, "Accès à la communauté"},
      {36, true, "Mise à jour des modèles graphiques"}},
+    {{37, false, "Enregistrements de la table"},
+     {38, false, "Assistant de création de formulaires"},
+     {39, true, "Gestion des données"}},
 };
 
 const char* const BullesBarreOutils[9] = {"Nouveau projet", "Ouvrir",     "Enregistrer", "Aperçu", "Forcer",
@@ -219,17 +226,18 @@ void frmPrincipal::ConstruireOnglets()
     OngletsFonction = new QTabBar(TabFonction);
     OngletsFonction->setObjectName(QStringLiteral("TabFonction"));
     OngletsFonction->setDrawBase(false);
-    // Six tabs in the strip's designed width.
+    // The tabs in the strip's designed width, widened when they need more.
     OngletsFonction->setUsesScrollButtons(false);
     OngletsFonction->setExpanding(false);
     QFont petite = OngletsFonction->font();
-    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    // Seven tabs take the width six took: a smaller text and a tighter padding.
+    petite.setPointSizeF(petite.pointSizeF() * 0.78);
     OngletsFonction->setFont(petite);
     OngletsFonction->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 4px; margin-right: 1px; border: 1px solid #a8a8b0; border-bottom: none;"
+        "QTabBar::tab { padding: 3px 2px; border: 1px solid #a8a8b0; border-bottom: none;"
         " border-top-left-radius: 3px; border-top-right-radius: 3px; background: #dfe1e8; }"
         " QTabBar::tab:selected { background: #fafafa; }"));
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < NbOnglets; ++k) {
         const int onglet = OngletsFonction->addTab(QString::fromUtf8(Onglets[k].libelle));
         OngletsFonction->setTabData(onglet, QString::fromLatin1(Onglets[k].cle));
         OngletsFonction->setTabToolTip(onglet, QString::fromUtf8(Onglets[k].bulle));
@@ -237,7 +245,7 @@ void frmPrincipal::ConstruireOnglets()
     connect(OngletsFonction, &QTabBar::currentChanged, this, [this] { TabFonction_Click(); });
 
     const QPixmap aide(imagePrincipale(QStringLiteral("aide.png")));
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < NbOnglets; ++k) {
         auto* panneau = new QFrame(TabFonction);
         panneau->setObjectName(QStringLiteral("Framesite"));
         panneau->setProperty("index", k);
@@ -272,6 +280,8 @@ void frmPrincipal::ConstruireOnglets()
             const int index = lien.index;
             connect(label, &LienTache::clic, this, [this, index] { label_site1_Click(index); });
             label_site1.insert(index, label);
+            // A table's records wait for its node to be chosen.
+            label->setEnabled(index != 37);
         }
         auto* image = new QLabel(panneau);
         image->setObjectName(QStringLiteral("ImageAide"));

@@ -187,7 +187,7 @@ public:
     QWidget* Frameprinc = nullptr;
     QFrame* TabFonction = nullptr;
     QTabBar* OngletsFonction = nullptr; // the tabs of TabFonction
-    QVector<QFrame*> Framesite; // six panels
+    QVector<QFrame*> Framesite; // one panel a tab
     QVector<QLabel*> ImageAide;
     QMap<int, LienTache*> label_site1;
     QTreeWidget* TreeGeneral = nullptr;
@@ -321,6 +321,14 @@ public:
     void modifier_objet_Click();
     void Supprimer_objet_Click();
     void detacherpage_Click();
+    // The records of the data table whose node is selected, listed to be added, corrected and
+    // deleted; the data-forms wizard on the selected data node's grouping and table; the
+    // designer from any data node. The data nodes select the "Produits" tab.
+    void EnregistrementsTable_Click();
+    void AssistantFormulaires_Click();
+    void GestDonneesLien_Click();
+    void ClicDonnees();
+    static bool NoeudDonnees(const QTreeWidgetItem* noeud);
     void cmd_galerie_Click();
     // The product key of LigneSel ("table_record_page_line"); empty when none is selected.
     QString CleProduitSelectionne() const;

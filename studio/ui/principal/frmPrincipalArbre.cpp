@@ -287,9 +287,14 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
             ClicPage(noeud, genre == QLatin1String("pi"));
         } else if (genre == QLatin1String("li")) {
             ClicLigne(noeud);
+        } else if (NoeudDonnees(noeud)) {
+            ClicDonnees();
         } else {
             AfficherCadreContenu();
         }
+        // A table's records are listed from its own node only.
+        if (LienTache* enregistrements = label_site1.value(37))
+            enregistrements->setEnabled(genre == QLatin1String("sp"));
     }
     if (con)
         con->SetCommandTimeout(30);

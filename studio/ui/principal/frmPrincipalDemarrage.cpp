@@ -193,7 +193,7 @@ void frmPrincipal::DisposerCadres()
 
 // The line editor's object frame is as large as its controls need, at least as designed, and the
 // frames of the top band grow with it; the layout pass then places the preview below them. The tab
-// strip is as wide as its six tabs, and the tree's column widens with it.
+// strip is as wide as its tabs, and the tree's column widens with it.
 void frmPrincipal::AjusterCadresAuContenu()
 {
     const double onglets = OngletsFonction->sizeHint().width() * Twips;

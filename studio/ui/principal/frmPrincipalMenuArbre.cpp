@@ -104,6 +104,11 @@ void frmPrincipal::ConstruireMenuArbre()
     QAction* donnees = mnu_metabase->addAction(QStringLiteral("&Gestion des données"));
     donnees->setObjectName(QStringLiteral("GestDonnées"));
     donnees->setEnabled(false); // enabled at each showing while the data-table designer is installed
+    mnu_metabase->addSeparator()->setObjectName(QStringLiteral("barredonnees"));
+    mnu_metabase->addAction(QStringLiteral("&Enregistrements de la table"))
+        ->setObjectName(QStringLiteral("EnregistrementsTable"));
+    mnu_metabase->addAction(QStringLiteral("Assistant de création de &formulaires"))
+        ->setObjectName(QStringLiteral("AssistantFormulaires"));
     ConstruireMenusObjets();
 
     TreeGeneral->viewport()->installEventFilter(new FiltreArbre(this, TreeGeneral));
@@ -172,9 +177,13 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
         if (genre >= 0) {
             PreparerMenuArbre(genre);
             MontrerMenu(mnu_tree, TreeGeneral->viewport()->mapToGlobal(position));
-        } else if (CleNoeud(noeud).startsWith(QLatin1String("Pr"))) {
+        } else if (NoeudDonnees(noeud)) {
+            // The designer from the object's node, a table's records from its own node.
+            const QString cle = CleNoeud(noeud);
             if (QAction* donnees = MenuObjets.value(QStringLiteral("GestDonnées")))
-                donnees->setEnabled(ConcepteurDonnees::Courant() != nullptr);
+                donnees->setEnabled(ConcepteurDonnees::Courant() != nullptr && cle.startsWith(QLatin1String("Pr")));
+            if (QAction* enregistrements = MenuObjets.value(QStringLiteral("EnregistrementsTable")))
+                enregistrements->setEnabled(cle.startsWith(QLatin1String("sp")));
             MontrerMenu(mnu_metabase, TreeGeneral->viewport()->mapToGlobal(position));
         }
         return true; // the node click does not run

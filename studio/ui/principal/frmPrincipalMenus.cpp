@@ -320,6 +320,15 @@ void frmPrincipal::label_site1_Click(int index)
     case 36:
         MajModelesGraphiques();
         break;
+    case 37:
+        EnregistrementsTable_Click();
+        break;
+    case 38:
+        AssistantFormulaires_Click();
+        break;
+    case 39:
+        GestDonneesLien_Click();
+        break;
     default:
         siInstalle<CommandesStructure>([this, index](CommandesStructure& c) {
             switch (index) {

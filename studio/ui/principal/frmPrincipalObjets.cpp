@@ -6,6 +6,7 @@
 #include "cells/GestionnaireObjets.h"
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
+#include "metabase/ui/frmEnregistrements.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
@@ -18,6 +19,7 @@
 #include "studio/site/ConcepteurDonnees.h"
 #include "studio/site/EditeurProduit.h"
 #include "studio/site/ObjetCatalogue.h"
+#include "studio/ui/site/frmAssistantFormsQuilletKit.h"
 
 #include <QFileInfo>
 #include <QListWidgetItem>
@@ -99,6 +101,16 @@ void frmPrincipal::ConstruireMenusObjets()
             connect(donnees, &QAction::triggered, this, [this] { GestDonnees_Click(); });
             MenuObjets.insert(QStringLiteral("GestDonnées"), donnees);
         }
+        const QList<QPair<QString, void (frmPrincipal::*)()>> commandes = {
+            {QStringLiteral("EnregistrementsTable"), &frmPrincipal::EnregistrementsTable_Click},
+            {QStringLiteral("AssistantFormulaires"), &frmPrincipal::AssistantFormulaires_Click},
+        };
+        for (const auto& [nom, commande] : commandes) {
+            if (auto* entree = mnu_metabase->findChild<QAction*>(nom)) {
+                connect(entree, &QAction::triggered, this, commande);
+                MenuObjets.insert(nom, entree);
+            }
+        }
     }
 }
 
@@ -170,6 +182,90 @@ void frmPrincipal::GestDonnees_Click()
     delete noeud;
     ChargerArbreObjets(*con);
     EtatEditeurLigne(0);
+}
+
+bool frmPrincipal::NoeudDonnees(const QTreeWidgetItem* noeud)
+{
+    const QString cle = CleNoeud(noeud);
+    return cle.startsWith(QLatin1String("Pr")) || cle.startsWith(QLatin1String("ba"))
+           || cle.startsWith(QLatin1String("sp"));
+}
+
+void frmPrincipal::ClicDonnees()
+{
+    AfficherCadreContenu();
+    EtatEditeurLigne(0);
+    SelectionOnglet(int(Framesite.size()), true);
+}
+
+void frmPrincipal::EnregistrementsTable_Click()
+{
+    if (!con || !NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("sp")))
+        return;
+    DelaiCommande delai(con.get());
+    if (!administrateur(UtilisateurCourant, RefusObjets))
+        return;
+    frmEnregistrements enregistrements(this);
+    if (enregistrements.Ouvrir(NumeroNoeud(CleNoeud(NodeSel)), con.get(), ConVezuzIde.get()))
+        sauve = false;
+}
+
+void frmPrincipal::AssistantFormulaires_Click()
+{
+    if (!con)
+        return;
+    DelaiCommande delai(con.get());
+    if (!administrateur(UtilisateurCourant, RefusObjets))
+        return;
+    // The grouping and table of the node chosen; from the object's node, its first grouping
+    // that holds a table.
+    int32_t groupement = -1;
+    int32_t table = -1;
+    const QString cle = CleNoeud(NodeSel);
+    if (cle.startsWith(QLatin1String("sp"))) {
+        table = NumeroNoeud(cle);
+        groupement = NodeSel->parent() ? NumeroNoeud(CleNoeud(NodeSel->parent())) : -1;
+    } else if (cle.startsWith(QLatin1String("ba"))) {
+        groupement = NumeroNoeud(cle);
+    } else {
+        for (QTreeWidgetItemIterator it(TreeGeneral); *it && groupement < 0; ++it)
+            if (CleNoeud(*it).startsWith(QLatin1String("ba")) && (*it)->childCount() > 0)
+                groupement = NumeroNoeud(CleNoeud(*it));
+    }
+    const auto nombrePages = [this] {
+        Recordset rs;
+        rs.Open(QStringLiteral("select count(*) as n from Page"), con.get());
+        return rs.Entier("n", 0);
+    };
+    int avant = 0;
+    try {
+        avant = nombrePages();
+    } catch (const Erreur& e) {
+        erreur(e);
+        return;
+    }
+    frmAssistantFormsQuilletKit assistant(this);
+    if (!assistant.Ouvrir(groupement, con.get(), ConVezuzIde.get(), table))
+        return;
+    try {
+        if (nombrePages() == avant)
+            return;
+    } catch (const Erreur&) {
+    }
+    // The pages made show in the tree, in their category.
+    sauve = false;
+    charge_tree();
+}
+
+void frmPrincipal::GestDonneesLien_Click()
+{
+    QTreeWidgetItem* objet = NodeSel && NoeudDonnees(NodeSel) ? NodeSel : NoeudParCle(QStringLiteral("Produits"));
+    while (objet && objet->parent())
+        objet = objet->parent();
+    if (!objet)
+        return;
+    NodeSel = objet;
+    GestDonnees_Click();
 }
 
 void frmPrincipal::Page_Catalogue_Click()

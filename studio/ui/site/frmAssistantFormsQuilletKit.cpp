@@ -104,7 +104,8 @@ void frmAssistantFormsQuilletKit::construire()
     connect(CommandAnnuler, &QToolButton::clicked, this, &frmAssistantFormsQuilletKit::reject);
 }
 
-bool frmAssistantFormsQuilletKit::Ouvrir(int32_t numgroupement, Connexion* con, Connexion* conVezuzIde)
+bool frmAssistantFormsQuilletKit::Ouvrir(int32_t numgroupement, Connexion* con, Connexion* conVezuzIde,
+                                         int32_t numTable)
 {
     m_con = con;
     m_conVezuzIde = conVezuzIde;
@@ -116,6 +117,8 @@ bool frmAssistantFormsQuilletKit::Ouvrir(int32_t numgroupement, Connexion* con, 
         const CreationFormulaires creation(*m_con, m_conVezuzIde);
         nomgroupement->setText(creation.Groupement(numgroupement));
         remplir(ListCategs, creation.Tables(numgroupement));
+        if (const int table = ListCategs->findData(numTable); table >= 0)
+            ListCategs->setCurrentIndex(table);
         remplir(listrubrique, creation.Rubriques());
     });
 

@@ -27,7 +27,8 @@ public:
 
     // Fills the window from the project on `con`, shows it modally and returns true after OK
     // (whether or not anything was made), false after cancel. Everything is written through con.
-    bool Ouvrir(int32_t numgroupement, Connexion* con, Connexion* conVezuzIde);
+    // The grouping's table `numTable` comes chosen when listed, else the first.
+    bool Ouvrir(int32_t numgroupement, Connexion* con, Connexion* conVezuzIde, int32_t numTable = -1);
 
     QLabel* nomgroupement = nullptr;
     QComboBox* ListCategs = nullptr;

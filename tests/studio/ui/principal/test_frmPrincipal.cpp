@@ -373,20 +373,22 @@ TEST_F(FenetrePrincipaleTest, MenuEntriesCarryTheirCaptionsAndShortcutsInOrder)
 TEST_F(FenetrePrincipaleTest, TaskTabsAndLinksAreThoseOfTheFrame)
 {
     frmPrincipal f;
-    const QStringList libelles = {"Site", "Rubrique", "Page", "Ligne", "Envoi", "Options"};
-    const QStringList cles = {"site", "rubriques", "pages", "lignes", "mise", "options"};
+    const QStringList libelles = {"Site", "Rubrique", "Page", "Ligne", "Envoi", "Options", "Produits"};
+    const QStringList cles = {"site", "rubriques", "pages", "lignes", "mise", "options", "produits"};
     const QStringList bulles = {"Habillage du site",           "Gestion des rubriques", "Gestion de la page en cours",
-                                "Gestion de la ligne en cours", "Mise en ligne",         "Options de Orvane Studio"};
-    ASSERT_EQ(f.OngletsFonction->count(), 6);
-    for (int k = 0; k < 6; ++k) {
+                                "Gestion de la ligne en cours", "Mise en ligne",         "Options de Orvane Studio",
+                                "Tables de données du site"};
+    ASSERT_EQ(f.OngletsFonction->count(), 7);
+    for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(f.OngletsFonction->tabText(k), libelles[k]);
         EXPECT_EQ(f.OngletsFonction->tabData(k).toString(), cles[k]);
         EXPECT_EQ(f.OngletsFonction->tabToolTip(k), bulles[k]);
     }
     // Links of each panel, top to bottom.
     const QList<QList<int>> ordre = {{0, 1, 2, 3, 5},         {11, 10, 6, 9, 8, 7},   {17, 12, 16, 14, 4, 15},
-                                     {18, 23, 19, 20, 21}, {24, 25, 29, 26, 27, 22}, {30, 31, 32, 33, 36}};
-    for (int k = 0; k < 6; ++k) {
+                                     {18, 23, 19, 20, 21}, {24, 25, 29, 26, 27, 22}, {30, 31, 32, 33, 36},
+                                     {37, 38, 39}};
+    for (int k = 0; k < 7; ++k) {
         int y = -1;
         for (int index : ordre[k]) {
             LienTache* lien = f.label_site1.value(index);
@@ -396,7 +398,7 @@ TEST_F(FenetrePrincipaleTest, TaskTabsAndLinksAreThoseOfTheFrame)
             y = lien->y();
         }
     }
-    EXPECT_EQ(f.label_site1.size(), 33);
+    EXPECT_EQ(f.label_site1.size(), 36);
     EXPECT_EQ(f.label_site1.value(29)->text(), QStringLiteral("Mode de génération"));
     EXPECT_EQ(f.label_site1.value(5)->text(), QStringLiteral("Ajout d'une page d'introduction"));
     const QStringList hauts = {"Modifier la rubrique", "Ajouter une ligne", "Propriétés de la page",

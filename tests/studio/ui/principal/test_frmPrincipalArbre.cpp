@@ -298,12 +298,11 @@ TEST_F(ArbrePrincipalTest, NodeClickLoadsTheNodeAndSwitchesTabAndLinks)
     cliquer("li30");
     EXPECT_EQ(panneaux.Appels.size(), 3);
 
-    // A node of another kind only brings the line content frame.
+    // A data node brings the line content frame and the "Produits" tab.
     auto* objet = new QTreeWidgetItem(f.TreeGeneral, {QStringLiteral("Produits")});
     objet->setData(0, Qt::UserRole, QStringLiteral("Produits"));
-    const int onglet = f.OngletsFonction->currentIndex();
     cliquer("Produits");
-    EXPECT_EQ(f.OngletsFonction->currentIndex(), onglet);
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 6);
     EXPECT_TRUE(panneaux.Appels.isEmpty());
     EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
     EXPECT_TRUE(messages.Messages.isEmpty());
