@@ -97,6 +97,11 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     grille->addWidget(new QLabel(QStringLiteral("Fichier"), description), 1, 0);
     nomimage = new QLineEdit(description);
     nomimage->setReadOnly(true);
+    // A long file name shows its beginning; the tooltip gives it whole.
+    connect(nomimage, &QLineEdit::textChanged, nomimage, [this](const QString& nom) {
+        nomimage->setCursorPosition(0);
+        nomimage->setToolTip(nom);
+    });
     ChercherFichier = boutonImage(description, "ouvrir", QStringLiteral("Ouvrir"));
     CmdScan = boutonImage(description, "scanner", QStringLiteral("Scanneriser une image"));
     grille->addWidget(nomimage, 1, 1);

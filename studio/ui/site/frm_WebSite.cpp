@@ -370,9 +370,10 @@ void frm_WebSite::construire()
                           QStringLiteral("Couleur case  non sélectionnée"), m.couleurCase, m.paletteCase, 59);
         rangeeCouleurMenu(m.categories ? "LabelCaseSelCateg" : "LabelCaseSelPages",
                           QStringLiteral("Couleur case sélectionnée"), m.couleurCaseSel, m.paletteCaseSel, 100);
-        etiquette(reglages, n(m.etiquetteFond), QStringLiteral("Image de fond"), xc, 142, 90);
-        caseACocher(reglages, n(m.caseFond), QString(), xc + 92, 142, 20);
-        liste(reglages, n(m.repetition), xc + 114, 142, 92)->setEnabled(false);
+        // The repetition list as wide as "Non répétée".
+        etiquette(reglages, n(m.etiquetteFond), QStringLiteral("Image de fond"), xc, 142, 88);
+        caseACocher(reglages, n(m.caseFond), QString(), xc + 88, 142, 18);
+        liste(reglages, n(m.repetition), xc + 106, 142, 102)->setEnabled(false);
         auto* nomFond = boite(reglages, n(m.nomFond), xc, 166, 122);
         nomFond->setReadOnly(true);
         petitBouton(reglages, n(m.previsuFond), QStringLiteral("V"), Retoucher, xc + 126, 166);
