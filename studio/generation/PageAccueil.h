@@ -25,9 +25,10 @@ void Ecrire(int32_t mode, const QString& dossierGeneration, const WebSite& site,
 QString RebaserUrl(const QString& url);
 
 // Rebases an HTML text written for the pages folder: the relative URLs of the attributes href,
-// src, action, data-action and background, of url(...) in style attributes and style blocks, and
-// the paths of PHP INCLUDE_ONCE and SSI include directives. Text, comments and scripts are not
-// touched.
+// src, action, data-action, background and an object's data, of url(...) in style attributes and
+// style blocks, the addresses of scripts (script blocks, event attributes, "javascript:" links:
+// their strings that start with "../" or "./", and the markup their strings hold), and the paths
+// of PHP INCLUDE_ONCE and SSI include directives. Text and comments are not touched.
 // `inclusion`, when given, receives the path of each include directive relative to the pages
 // folder and returns the path to write from the root (a rebased copy's); it gets the directive's
 // own path otherwise.
