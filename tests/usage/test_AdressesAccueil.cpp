@@ -22,13 +22,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace
 {
-// The kind of the slideshow in the insert dialog.
-constexpr int GenreDiaporama = 11;
-
 // The pages a visitor asks for, from the site's root: the home pages and those of the pages
 // folder, without the fragments that they include.
 QStringList PagesDuSite(const QString& site, const QStringList& extensions)
@@ -46,6 +44,9 @@ QStringList PagesDuSite(const QString& site, const QStringList& extensions)
 
 class AdressesAccueilTest : public StudioReelTest
 {
+protected:
+    // The slideshow's place in the insert dialog.
+    static constexpr int GenreDiaporama = 11;
 };
 
 TEST_F(AdressesAccueilTest, EveryAddressOfTheSiteLeadsToAFileReadFromDiskOrServedUnderAFolder)
