@@ -19,13 +19,27 @@ namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
 
+// The path of an address, without its query and fragment.
+QString cheminDe(const QString& url)
+{
+    qsizetype fin = url.size();
+    for (const QChar c : {QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype i = url.indexOf(c);
+        if (i >= 0 && i < fin)
+            fin = i;
+    }
+    return url.left(fin);
+}
+
+// A marker or server code in the path ("<ACTION>", "<?php echo ... ?>") keeps the address; in
+// its query it is a value of the page's own ("ProdMod1.php?NumProd=<?= $n ?>").
 bool gardee(const QString& url)
 {
     static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     const QString u = url.trimmed();
     return u.isEmpty() || u.startsWith(QLatin1Char('#')) || u.startsWith(QLatin1Char('/'))
         || u.startsWith(QLatin1Char('\\')) || u.startsWith(QLatin1Char('<')) || u.startsWith(QLatin1Char('?'))
-        || u.contains(QLatin1Char('<')) || schema.match(u).hasMatch();
+        || cheminDe(u).contains(QLatin1Char('<')) || schema.match(u).hasMatch();
 }
 
 // The value of url(...) rebased in a piece of CSS.
@@ -81,14 +95,18 @@ QString ecrireChaine(const QString& texte, QChar delimiteur)
 }
 
 // The addresses of a script (a script block, an event attribute, a "javascript:" link): a
-// string that starts with "../" or "./" is a file of the site named from the pages folder, as
-// the slideshow's pictures are; a string holding markup is HTML that the script writes into the
-// page, as the news ticker's items are, and is rebased as HTML. Comments are skipped.
+// string that starts with "../" or "./", or is a relative path ending with a file's extension,
+// is a file of the site named from the pages folder, as the slideshow's pictures are; another
+// string holding markup is HTML that the script writes into the page, as the news ticker's items
+// are, and is rebased as HTML. Comments are skipped.
 QString rebaserScript(const QString& script)
 {
     static const QRegularExpression morceau(
         QStringLiteral(R"re(//[^\n]*|/\*.*?\*/|(["'])((?:\\.|(?!\1)[^\\\n])*)\1)re"),
         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression fichier(
+        QStringLiteral(R"re(^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip)$)re"),
+        QRegularExpression::CaseInsensitiveOption);
     QString resultat;
     qsizetype dernier = 0;
     for (auto it = morceau.globalMatch(script); it.hasNext();) {
@@ -98,10 +116,11 @@ QString rebaserScript(const QString& script)
         const QChar delimiteur = m.captured(1).at(0);
         const QString texte = lireChaine(m.captured(2), delimiteur);
         QString nouveau = texte;
-        if (texte.contains(QLatin1Char('<')))
-            nouveau = PageAccueil::Rebaser(texte);
-        else if (texte.startsWith(QLatin1String("../")) || texte.startsWith(QLatin1String("./")))
+        if (texte.startsWith(QLatin1String("../")) || texte.startsWith(QLatin1String("./"))
+            || fichier.match(cheminDe(texte)).hasMatch())
             nouveau = PageAccueil::RebaserUrl(texte);
+        else if (texte.contains(QLatin1Char('<')))
+            nouveau = PageAccueil::Rebaser(texte);
         if (nouveau == texte)
             continue;
         resultat += script.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
@@ -203,12 +222,7 @@ QString PageAccueil::RebaserUrl(const QString& url)
 {
     if (gardee(url))
         return url;
-    qsizetype fin = url.size();
-    for (const QChar c : {QLatin1Char('?'), QLatin1Char('#')}) {
-        const qsizetype i = url.indexOf(c);
-        if (i >= 0 && i < fin)
-            fin = i;
-    }
+    const qsizetype fin = cheminDe(url).size();
     const QString chemin = QDir::cleanPath(QStringLiteral("pages/") + url.left(fin));
     if (chemin == QLatin1String("..") || chemin.startsWith(QLatin1String("../")))
         return url;

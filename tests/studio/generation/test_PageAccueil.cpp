@@ -77,13 +77,18 @@ TEST(PageAccueil, ScriptAddresses)
         {"<script>document.write(\"<img src=\\\"../img/a.gif\\\">\");</script>",
          "<script>document.write(\"<img src=\\\"./img/a.gif\\\">\");</script>"},
         {"<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>",
-         "<script>var u = \"5.php\"; if (a<b) x = '<a href=\"./pages/5.php\">';</script>"},
+         "<script>var u = \"./pages/5.php\"; if (a<b) x = '<a href=\"./pages/5.php\">';</script>"},
+        // A data table's modification window: a page of the pages folder, its query from the server.
+        {"<a href=\"javascript:openwinform('ProdMod1.php?Numtable=2&NumProd=<?= (int)$n ?>&Action=0',4,3)\">",
+         "<a href=\"javascript:openwinform('./pages/ProdMod1.php?Numtable=2&NumProd=<?= (int)$n ?>&Action=0',4,3)\">"},
+        {"<a href=\"ProdMod1.php?NumProd=<?= $n ?>&Action=1\">", "<a href=\"./pages/ProdMod1.php?NumProd=<?= $n ?>&Action=1\">"},
         {"<object data=\"../autres/a.swf\" type=\"x\">", "<object data=\"./autres/a.swf\" type=\"x\">"},
         // Kept: other strings, outside addresses, comments, markers, plain text.
-        {"<script>var u = \"5.php\"; // it's \"../x\"\r\nvar v = 'http://exemple.org/a.jpg'; /* '../y' */ w = \"#\";"
-         "document.write(\"<a href='http://e.org/'>\"); z = 'l\\'../a'; t = \"\";</script>",
-         "<script>var u = \"5.php\"; // it's \"../x\"\r\nvar v = 'http://exemple.org/a.jpg'; /* '../y' */ w = \"#\";"
-         "document.write(\"<a href='http://e.org/'>\"); z = 'l\\'../a'; t = \"\";</script>"},
+        {"<script>var u = \"text/javascript\"; // it's \"../x\"\r\nvar v = 'http://exemple.org/a.jpg'; /* '../y' */"
+         "w = \"#\"; document.write(\"<a href='http://e.org/'>\"); z = 'l\\'../a'; t = \"\"; f = 'Verdana';</script>",
+         "<script>var u = \"text/javascript\"; // it's \"../x\"\r\nvar v = 'http://exemple.org/a.jpg'; /* '../y' */"
+         "w = \"#\"; document.write(\"<a href='http://e.org/'>\"); z = 'l\\'../a'; t = \"\"; f = 'Verdana';</script>"},
+        {"<script>x = \"<?php echo $u; ?>\"; y = '<ACTION>';</script>", "<script>x = \"<?php echo $u; ?>\"; y = '<ACTION>';</script>"},
         {"<a href=\"javascript:history.back()\" onmouseover=\"x = 1\">",
          "<a href=\"javascript:history.back()\" onmouseover=\"x = 1\">"},
         {"<div data=\"../x\" title=\"'../y'\">", "<div data=\"../x\" title=\"'../y'\">"},
