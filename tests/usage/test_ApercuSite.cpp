@@ -160,11 +160,12 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
     ASSERT_FALSE(theme.isEmpty());
 
     // Ctrl+G; the blue button's chooser: the strip's first template and the second theme.
-    QStringList problemes{QStringLiteral("the wizard did not show")};
+    QStringList problemes;
+    bool fini = false;
     QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& w) {
-        problemes.clear();
         if (!EcranReel::AttendreActive(&w))
             problemes << QStringLiteral("the wizard is not active");
+        EcranReel::CliquerSouris(w.pic_modele);
         QuandFenetreModale<frmModeleSite>([&](frmModeleSite& m) {
             if (!EcranReel::AttendreActive(&m))
                 problemes << QStringLiteral("the template chooser is not active");
@@ -186,16 +187,17 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
             if (!EcranReel::CliquerPourFermer(&m, m.CommandValider, 120000))
                 problemes << QStringLiteral("the template chooser stayed open");
         });
-        EcranReel::CliquerSouris(w.pic_modele);
+        EcranReel::CliquerSouris(w.PictureAssistant[1]);
         if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &w && !w.Occupe; }, 180000))
             problemes << QStringLiteral("the wizard is not back in front");
         Etape(QStringLiteral("assistant"));
         if (!EcranReel::CliquerPourFermer(&w, w.CommandValider, 120000))
             problemes << QStringLiteral("the wizard stayed open");
+        fini = true;
     });
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 300000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini && QApplication::activeModalWidget() == nullptr; }, 300000));
     EXPECT_EQ(problemes, QStringList());
 
     // The pane shows the same page in its new look, as it shows it when the page is selected again.
@@ -205,7 +207,7 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
         return !apres.isEmpty() && apres != avant;
     }, 60000));
     Etape(QStringLiteral("volet-apres"));
-    EXPECT_TRUE(apres.contains(Titre(pages[1]))) << qPrintable(apres.left(2000));
+    EXPECT_TRUE(TexteVolet().contains(Titre(pages[1]))) << qPrintable(TexteVolet());
     ASSERT_TRUE(MontrerDansVolet(pages[0]));
     ASSERT_TRUE(MontrerDansVolet(pages[1]));
     EXPECT_EQ(HtmlVolet(), apres);
