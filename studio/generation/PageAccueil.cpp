@@ -19,13 +19,27 @@ namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
 
+// The path of an address, without its query and fragment.
+QString cheminDe(const QString& url)
+{
+    qsizetype fin = url.size();
+    for (const QChar c : {QLatin1Char('?'), QLatin1Char('#')}) {
+        const qsizetype i = url.indexOf(c);
+        if (i >= 0 && i < fin)
+            fin = i;
+    }
+    return url.left(fin);
+}
+
+// A marker or server code in the path ("<ACTION>", "<?php echo ... ?>") keeps the address; in
+// its query it is a value of the page's own ("ProdMod1.php?NumProd=<?= $n ?>").
 bool gardee(const QString& url)
 {
     static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
     const QString u = url.trimmed();
     return u.isEmpty() || u.startsWith(QLatin1Char('#')) || u.startsWith(QLatin1Char('/'))
         || u.startsWith(QLatin1Char('\\')) || u.startsWith(QLatin1Char('<')) || u.startsWith(QLatin1Char('?'))
-        || u.contains(QLatin1Char('<')) || schema.match(u).hasMatch();
+        || cheminDe(u).contains(QLatin1Char('<')) || schema.match(u).hasMatch();
 }
 
 // The value of url(...) rebased in a piece of CSS.
@@ -41,6 +55,78 @@ QString rebaserCss(const QString& css)
         dernier = m.capturedEnd(2);
     }
     return resultat + css.mid(dernier);
+}
+
+QString rebaserScript(const QString& script);
+
+// A script string's text with its delimiter's escapes read ("\\'" in a quoted '...' string), and
+// back: the two are exact inverses on a string that holds no bare delimiter.
+QString lireChaine(const QString& brut, QChar delimiteur)
+{
+    QString texte;
+    texte.reserve(brut.size());
+    for (qsizetype i = 0; i < brut.size(); ++i) {
+        if (brut.at(i) == QLatin1Char('\\') && i + 1 < brut.size()) {
+            if (brut.at(i + 1) != delimiteur)
+                texte += brut.at(i);
+            texte += brut.at(++i);
+        } else {
+            texte += brut.at(i);
+        }
+    }
+    return texte;
+}
+
+QString ecrireChaine(const QString& texte, QChar delimiteur)
+{
+    QString brut;
+    brut.reserve(texte.size() + 4);
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        if (texte.at(i) == QLatin1Char('\\') && i + 1 < texte.size()) {
+            brut += texte.at(i);
+            brut += texte.at(++i);
+        } else {
+            if (texte.at(i) == delimiteur)
+                brut += QLatin1Char('\\');
+            brut += texte.at(i);
+        }
+    }
+    return brut;
+}
+
+// The addresses of a script (a script block, an event attribute, a "javascript:" link): a
+// string that starts with "../" or "./", or is a relative path ending with a file's extension,
+// is a file of the site named from the pages folder, as the slideshow's pictures are; another
+// string holding markup is HTML that the script writes into the page, as the news ticker's items
+// are, and is rebased as HTML. Comments are skipped.
+QString rebaserScript(const QString& script)
+{
+    static const QRegularExpression morceau(
+        QStringLiteral(R"re(//[^\n]*|/\*.*?\*/|(["'])((?:\\.|(?!\1)[^\\\n])*)\1)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression fichier(
+        QStringLiteral(R"re(^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip)$)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = morceau.globalMatch(script); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart(2) < 0)
+            continue;
+        const QChar delimiteur = m.captured(1).at(0);
+        const QString texte = lireChaine(m.captured(2), delimiteur);
+        QString nouveau = texte;
+        if (texte.startsWith(QLatin1String("../")) || texte.startsWith(QLatin1String("./"))
+            || fichier.match(cheminDe(texte)).hasMatch())
+            nouveau = PageAccueil::RebaserUrl(texte);
+        else if (texte.contains(QLatin1Char('<')))
+            nouveau = PageAccueil::Rebaser(texte);
+        if (nouveau == texte)
+            continue;
+        resultat += script.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
+        dernier = m.capturedEnd(2);
+    }
+    return resultat + script.mid(dernier);
 }
 
 // The attributes of one start tag `balise` (the text between its name and its '>'), rebased. A
@@ -70,11 +156,17 @@ QString rebaserAttributs(const QString& balise, const QString& attributs)
     QString resultat;
     qsizetype dernier = 0;
     for (const Valeur& v : valeurs) {
+        static const QLatin1String javascript("javascript:");
         QString valeur;
-        if (v.nom == QLatin1String("href") || v.nom == QLatin1String("src") || v.nom == QLatin1String("action")
-            || v.nom == QLatin1String("data-action") || v.nom == QLatin1String("background")
-            || (parametreFichier && v.nom == QLatin1String("value")))
+        if (v.nom == QLatin1String("href") && v.texte.startsWith(javascript, Qt::CaseInsensitive))
+            valeur = v.texte.left(javascript.size()) + rebaserScript(v.texte.mid(javascript.size()));
+        else if (v.nom == QLatin1String("href") || v.nom == QLatin1String("src") || v.nom == QLatin1String("action")
+                 || v.nom == QLatin1String("data-action") || v.nom == QLatin1String("background")
+                 || (balise == QLatin1String("object") && v.nom == QLatin1String("data"))
+                 || (parametreFichier && v.nom == QLatin1String("value")))
             valeur = PageAccueil::RebaserUrl(v.texte);
+        else if (v.nom.startsWith(QLatin1String("on")))
+            valeur = rebaserScript(v.texte);
         else if (v.nom == QLatin1String("style"))
             valeur = rebaserCss(v.texte);
         else
@@ -130,12 +222,7 @@ QString PageAccueil::RebaserUrl(const QString& url)
 {
     if (gardee(url))
         return url;
-    qsizetype fin = url.size();
-    for (const QChar c : {QLatin1Char('?'), QLatin1Char('#')}) {
-        const qsizetype i = url.indexOf(c);
-        if (i >= 0 && i < fin)
-            fin = i;
-    }
+    const qsizetype fin = cheminDe(url).size();
     const QString chemin = QDir::cleanPath(QStringLiteral("pages/") + url.left(fin));
     if (chemin == QLatin1String("..") || chemin.startsWith(QLatin1String("../")))
         return url;
@@ -184,13 +271,13 @@ QString PageAccueil::Rebaser(const QString& html, const std::function<QString(co
             }
             resultat += html.mid(lt, nomFin - lt) + rebaserAttributs(nom, html.mid(nomFin, fin - nomFin)) + QLatin1Char('>');
             i = fin + 1;
-            // Raw text elements: a style block's url() is rebased, a script is kept.
+            // Raw text elements: a style block's url() and a script's addresses are rebased.
             if (nom == QLatin1String("style") || nom == QLatin1String("script")) {
                 qsizetype ferme = html.indexOf(QStringLiteral("</") + nom, i, Qt::CaseInsensitive);
                 if (ferme < 0)
                     ferme = html.size();
                 const QString contenu = html.mid(i, ferme - i);
-                resultat += nom == QLatin1String("style") ? rebaserCss(contenu) : contenu;
+                resultat += nom == QLatin1String("style") ? rebaserCss(contenu) : rebaserScript(contenu);
                 i = ferme;
             }
         } else {

@@ -366,23 +366,33 @@ void StudioReelTest::ValiderGestionnaire(frmTessera& t, QStringList& problemes)
 }
 
 void StudioReelTest::ServirDansChaqueMode(
-    const std::function<void(const QString& adresse, const QString& accueil)>& verifier)
+    const std::function<void(const QString& adresse, const QString& accueil)>& verifier, const QString& sousDossier)
 {
+    // The folder the servers serve: the site itself, or a folder that holds it under `sousDossier`.
+    QTemporaryDir parent;
+    QString racine = Export();
+    QString chemin;
+    if (!sousDossier.isEmpty()) {
+        ASSERT_TRUE(parent.isValid());
+        ASSERT_TRUE(QFile::link(Export(), parent.filePath(sousDossier)));
+        racine = parent.path();
+        chemin = sousDossier + QLatin1Char('/');
+    }
     {
         SCOPED_TRACE("static");
         Generer("mnu_statique", QStringLiteral("index.html"));
         ASSERT_FALSE(HasFatalFailure());
-        ServeurLighttpdDeTest http(Export());
+        ServeurLighttpdDeTest http(racine);
         ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        verifier(http.Adresse(), QStringLiteral("index.html"));
+        verifier(http.Adresse() + chemin, QStringLiteral("index.html"));
     }
     {
         SCOPED_TRACE("server-side includes");
         Generer("mnu_statique_ssl", QStringLiteral("index.shtml"));
         ASSERT_FALSE(HasFatalFailure());
-        ServeurLighttpdDeTest http(Export());
+        ServeurLighttpdDeTest http(racine);
         ASSERT_TRUE(http.Demarre()) << qPrintable(http.Erreur());
-        verifier(http.Adresse(), QStringLiteral("index.shtml"));
+        verifier(http.Adresse() + chemin, QStringLiteral("index.shtml"));
     }
     {
         SCOPED_TRACE("dynamic");
@@ -397,8 +407,8 @@ void StudioReelTest::ServirDansChaqueMode(
         f.InfosProjet.MysqlPassword = QStringLiteral("secret");
         Generer("mnu_dynamique", QStringLiteral("index.php"));
         ASSERT_FALSE(HasFatalFailure());
-        ServeurPhpDeTest php(Export());
+        ServeurPhpDeTest php(racine);
         ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-        verifier(php.Adresse(), QStringLiteral("index.php"));
+        verifier(php.Adresse() + chemin, QStringLiteral("index.php"));
     }
 }

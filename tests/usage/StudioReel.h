@@ -71,8 +71,11 @@ protected:
     // The whole site generated in each of the three modes and served as a host serves it: the two
     // static modes by lighttpd (server-side includes on), the dynamic one by PHP's server over a
     // MariaDB of its own holding the site's run-time tables, whose settings go into the project.
-    // `verifier` gets the address of the site's root and the name of its home page.
-    void ServirDansChaqueMode(const std::function<void(const QString& adresse, const QString& accueil)>& verifier);
+    // `verifier` gets the address of the site's root and the name of its home page. With a
+    // `sousDossier`, the site is served under that folder of the server's root, as on a host
+    // where it is not the whole site ("http://host/sousDossier/").
+    void ServirDansChaqueMode(const std::function<void(const QString& adresse, const QString& accueil)>& verifier,
+                              const QString& sousDossier = QString());
     // What the site checker (verifier_site.py) prints for these arguments, one line each; empty
     // when it finds no problem.
     static QStringList VerifierSite(const QStringList& arguments);

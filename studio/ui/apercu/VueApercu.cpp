@@ -14,6 +14,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
+#include <vector>
 
 // The scheme handler of a builder's views; it also remembers which address it served last, so
 // that a view knows whether the kept page is its own.
@@ -37,22 +38,53 @@ private:
 
 namespace {
 
-// The handler on the profile now; views hold it, the last one takes it off the profile.
-std::weak_ptr<SchemaVues> s_installe;
+// The handlers that views hold, oldest first. A profile takes one handler per scheme: the one a
+// view is about to use is put on it, and when the handler on it goes (its window closed), the
+// newest left takes its place, so that the other views still show their pages.
+std::vector<std::weak_ptr<SchemaVues>> s_schemas;
+
+bool installe(const SchemaVues* schema)
+{
+    return Navigateur::Profil()->urlSchemeHandler(Navigateur::SchemaApercu) == schema;
+}
+
+void installer(SchemaVues* schema)
+{
+    if (installe(schema))
+        return;
+    Navigateur::RetirerSchema(Navigateur::SchemaApercu);
+    Navigateur::InstallerSchema(Navigateur::SchemaApercu, schema);
+}
+
+void retirer(SchemaVues* schema)
+{
+    std::erase_if(s_schemas, [schema](const std::weak_ptr<SchemaVues>& s) {
+        const auto vivant = s.lock();
+        return !vivant || vivant.get() == schema;
+    });
+    if (!installe(schema))
+        return;
+    Navigateur::RetirerSchema(Navigateur::SchemaApercu);
+    for (auto it = s_schemas.rbegin(); it != s_schemas.rend(); ++it)
+        if (const auto restant = it->lock()) {
+            Navigateur::InstallerSchema(Navigateur::SchemaApercu, restant.get());
+            return;
+        }
+}
 
 std::shared_ptr<SchemaVues> schemaPour(OrvaneBrowser& builder)
 {
-    if (auto schema = s_installe.lock(); schema && &schema->Builder() == &builder)
-        return schema;
+    for (const auto& s : s_schemas)
+        if (auto schema = s.lock(); schema && &schema->Builder() == &builder) {
+            installer(schema.get());
+            return schema;
+        }
     std::shared_ptr<SchemaVues> schema(new SchemaVues(builder), [](SchemaVues* s) {
-        if (Navigateur::Profil()->urlSchemeHandler(Navigateur::SchemaApercu) == s)
-            Navigateur::RetirerSchema(Navigateur::SchemaApercu);
+        retirer(s);
         delete s;
     });
-    // A profile takes one handler per scheme: the one of another builder gives way.
-    Navigateur::RetirerSchema(Navigateur::SchemaApercu);
-    Navigateur::InstallerSchema(Navigateur::SchemaApercu, schema.get());
-    s_installe = schema;
+    s_schemas.push_back(schema);
+    installer(schema.get());
     return schema;
 }
 
@@ -92,6 +124,8 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
     {
+        if (url.scheme() == QLatin1String(Navigateur::SchemaApercu))
+            m_vue.InstallerSchema();
         if (m_vue.ModeVue() != VueApercu::Mode::Volet)
             return true;
         const QString texte = url.toString();
@@ -140,10 +174,17 @@ OrvaneBrowser* VueApercu::Builder() const
     return m_schema ? &m_schema->Builder() : nullptr;
 }
 
+void VueApercu::InstallerSchema()
+{
+    if (m_schema)
+        installer(m_schema.get());
+}
+
 void VueApercu::Afficher(const QString& chemin)
 {
     if (chemin.isEmpty())
         return;
+    InstallerSchema();
     if (OrvaneBrowser::DansDossierTemporaire(chemin))
         load(SchemaApercu::Adresse(Chemin::NomFichier(chemin)));
     else if (!Chemin::ContientSeparateur(chemin))

@@ -10,7 +10,8 @@ class SchemaVues;
 
 // The embedded browser of the previews: a view on the shared profile whose pages come from the
 // preview scheme, built by a builder. Every view of one builder shares one scheme handler;
-// the handler leaves the profile with the last of them. Links of other schemes pass untouched.
+// the handler leaves the profile with the last of them, and another builder's handler, still
+// held by its views, takes its place. Links of other schemes pass untouched.
 // A link meant for a new window ("_blank", window.open) shows its page in the view itself, a
 // popup page of the private temporary folder through the preview scheme.
 class VueApercu : public QWebEngineView
@@ -33,6 +34,10 @@ public:
 
     // Volet: the project connection, set on the builder before each preview link is built.
     Connexion* ConnexionProjet = nullptr;
+
+    // Puts this view's scheme handler on the profile, in place of another view's: done before
+    // each preview page the view asks for.
+    void InstallerSchema();
 
     // Shows a file of the private temporary folder ("temp.html"), or the page a preview link
     // names ("self=0", "page=12&nomcateg=3"). Any other path shows nothing.

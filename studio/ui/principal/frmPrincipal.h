@@ -267,6 +267,9 @@ public:
     void OuvrirLigne(WebLigne& ligne, bool modification, int32_t numTable);
     // Rebuilds the preview of the current page; `garderPointeur`: no busy pointer meanwhile.
     void RafraichirApercu(bool garderPointeur);
+    // Rebuilds the pane's preview of the tree's selection, whatever it is: after a change of the
+    // site's look. A failure leaves the pane as it was.
+    void ActualiserVolet();
 
     // ---- the line canvas's pointer engine (frmPrincipalPointeur.cpp)
     // The engine's on/off switch: the editor states, commands and dialogs turn it as a timer.

@@ -730,27 +730,34 @@ void frmPrincipal::RafraichirApercu(bool garderPointeur)
     if (PageCourante && PageCourante->numpage != -1 && con) {
         if (!garderPointeur)
             setCursor(Qt::WaitCursor);
-        QString chemin;
-        Essayer([&] { chemin = ConstruireApercu(false); });
-        Essayer([&] {
-            if (auto* vue = qobject_cast<VueApercu*>(BrowserPage)) {
-                if (!vue->Builder()) {
-                    if (NavigateurApercu)
-                        vue->Utiliser(*NavigateurApercu);
-                    else if (objBrowser)
-                        vue->Utiliser(*objBrowser);
-                }
-                if (NavigateurApercu)
-                    NavigateurApercu->ConVezuzIde = ConVezuzIde.get();
-                vue->ConnexionProjet = con.get();
-                vue->Afficher(chemin);
-            }
-        });
+        ActualiserVolet();
         QApplication::processEvents();
         if (!garderPointeur)
             unsetCursor();
     }
     setCursor(pointeur);
+}
+
+void frmPrincipal::ActualiserVolet()
+{
+    if (!con)
+        return;
+    QString chemin;
+    Essayer([&] { chemin = ConstruireApercu(false); });
+    Essayer([&] {
+        if (auto* vue = qobject_cast<VueApercu*>(BrowserPage)) {
+            if (!vue->Builder()) {
+                if (NavigateurApercu)
+                    vue->Utiliser(*NavigateurApercu);
+                else if (objBrowser)
+                    vue->Utiliser(*objBrowser);
+            }
+            if (NavigateurApercu)
+                NavigateurApercu->ConVezuzIde = ConVezuzIde.get();
+            vue->ConnexionProjet = con.get();
+            vue->Afficher(chemin);
+        }
+    });
 }
 
 void frmPrincipal::RafraichirApercuPointeur()

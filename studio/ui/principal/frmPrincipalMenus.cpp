@@ -273,6 +273,8 @@ void frmPrincipal::label_site1_Click(int index)
                 SiteCourant->GenAuto = true;
                 SiteCourant->Enregistrer();
             }
+            // The wizard, its templates and themes change the look of every page.
+            ActualiserVolet();
         });
         break;
     case 1:

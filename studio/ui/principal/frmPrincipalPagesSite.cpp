@@ -43,6 +43,7 @@ void frmPrincipal::Inter_Site_Click()
         racine->setText(0, titre.size() > 45 ? titre.left(45) + QStringLiteral("...") : titre);
     }
     sauve = false;
+    ActualiserVolet();
 }
 
 void frmPrincipal::OuvrirModeleSite()
@@ -57,8 +58,10 @@ void frmPrincipal::OuvrirModeleSite()
         applique = choix->Ouvrir(*con, ProgramFolder::Path(), 0, positionCategories, positionPages, tailleCategories,
                                  taillePages);
     }
-    if (applique)
+    if (applique) {
         Apercumenu_Click();
+        ActualiserVolet();
+    }
 }
 
 void frmPrincipal::RattacherA_Click()

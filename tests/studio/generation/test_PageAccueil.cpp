@@ -1,6 +1,7 @@
 // The home page's references, written for the pages folder, as the site's root reads them:
-// relative URLs of href, src, action, background, url() and a movie param's value, and include
-// paths go through "pages/"; outside addresses, anchors, absolute paths, markers, script and plain text stay.
+// relative URLs of href, src, action, background, url() and a movie param's value, the addresses
+// of scripts, and include paths go through "pages/"; outside addresses, anchors, absolute paths,
+// markers and plain text stay.
 #include "studio/generation/PageAccueil.h"
 
 #include "tests/support/ImpressionQt.h"
@@ -42,14 +43,56 @@ TEST(PageAccueil, LinkFormsInAndOut)
         {R"x(<param name="quality" value="../haute">)x", R"x(<param name="quality" value="../haute">)x"},
         {R"x(<input name="movie" value="../x">)x", R"x(<input name="movie" value="../x">)x"},
         {"href=\"5.php\" dans le texte", "href=\"5.php\" dans le texte"},
-        {"<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>",
-         "<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>"},
         {"<!-- <a href=\"5.php\"> -->", "<!-- <a href=\"5.php\"> -->"},
         {"1 < 2 <a href=\"5.php\">", "1 < 2 <a href=\"./pages/5.php\">"},
         // Include directives.
         {R"x(<?php INCLUDE_ONCE "../include/class_db.php"; ?>)x", R"x(<?php INCLUDE_ONCE "./include/class_db.php"; ?>)x"},
         {R"x(<?php INCLUDE_ONCE "./0_inc.php"; ?>)x", R"x(<?php INCLUDE_ONCE "./pages/0_inc.php"; ?>)x"},
         {R"x(<!--#include virtual="0_inc.html" -->)x", R"x(<!--#include virtual="./pages/0_inc.html" -->)x"},
+    };
+    for (const auto& [entree, sortie] : cas)
+        EXPECT_EQ(PageAccueil::Rebaser(entree), sortie) << entree.toStdString();
+}
+
+// A script's addresses are its strings naming a file from the pages folder ("../", "./") and the
+// markup its strings write into the page, in script blocks, event attributes and script links.
+TEST(PageAccueil, ScriptAddresses)
+{
+    const QList<QPair<QString, QString>> cas{
+        // The slideshow's pictures.
+        {"<script type=\"text/javascript\">\r\nvar tabImg1 = new Array();\r\n"
+         "tabImg1[0]=\"../img/img2.jpg\";tabImg1[1]='../img/img3.png';</script>",
+         "<script type=\"text/javascript\">\r\nvar tabImg1 = new Array();\r\n"
+         "tabImg1[0]=\"./img/img2.jpg\";tabImg1[1]='./img/img3.png';</script>"},
+        {"<SCRIPT>f(\"./spage_1.html\")</SCRIPT>", "<SCRIPT>f(\"./pages/spage_1.html\")</SCRIPT>"},
+        // An enlarged picture's window, from an event attribute and from a script link.
+        {"<a href= # onclick=\"openwin ('../img/grande.jpg',300,200)\">",
+         "<a href= # onclick=\"openwin ('./img/grande.jpg',300,200)\">"},
+        {"<a href=\"javascript:openwin('../img/g.jpg',3,2)\">", "<a href=\"javascript:openwin('./img/g.jpg',3,2)\">"},
+        // Markup written by a script: the news ticker's items, quotes escaped at each level.
+        {"<script>o_message[0]='<span><a class=\\'t\\' href=\"2.html\" onclick=\"openwin (\\'./spreview_news1_2.html\\',1,2)\">"
+         "Horaires</a></span>';</script>",
+         "<script>o_message[0]='<span><a class=\\'t\\' href=\"./pages/2.html\" "
+         "onclick=\"openwin (\\'./pages/spreview_news1_2.html\\',1,2)\">Horaires</a></span>';</script>"},
+        {"<script>document.write(\"<img src=\\\"../img/a.gif\\\">\");</script>",
+         "<script>document.write(\"<img src=\\\"./img/a.gif\\\">\");</script>"},
+        {"<script>var u = \"5.php\"; if (a<b) x = '<a href=\"5.php\">';</script>",
+         "<script>var u = \"./pages/5.php\"; if (a<b) x = '<a href=\"./pages/5.php\">';</script>"},
+        // A data table's modification window: a page of the pages folder, its query from the server.
+        {"<a href=\"javascript:openwinform('ProdMod1.php?Numtable=2&NumProd=<?= (int)$n ?>&Action=0',4,3)\">",
+         "<a href=\"javascript:openwinform('./pages/ProdMod1.php?Numtable=2&NumProd=<?= (int)$n ?>&Action=0',4,3)\">"},
+        {"<a href=\"ProdMod1.php?NumProd=<?= $n ?>&Action=1\">", "<a href=\"./pages/ProdMod1.php?NumProd=<?= $n ?>&Action=1\">"},
+        {"<object data=\"../autres/a.swf\" type=\"x\">", "<object data=\"./autres/a.swf\" type=\"x\">"},
+        // Kept: other strings, outside addresses, comments, markers, plain text.
+        {"<script>var u = \"text/javascript\"; // it's \"../x\"\r\nvar v = 'http://exemple.org/a.jpg'; /* '../y' */"
+         "w = \"#\"; document.write(\"<a href='http://e.org/'>\"); z = 'l\\'../a'; t = \"\"; f = 'Verdana';</script>",
+         "<script>var u = \"text/javascript\"; // it's \"../x\"\r\nvar v = 'http://exemple.org/a.jpg'; /* '../y' */"
+         "w = \"#\"; document.write(\"<a href='http://e.org/'>\"); z = 'l\\'../a'; t = \"\"; f = 'Verdana';</script>"},
+        {"<script>x = \"<?php echo $u; ?>\"; y = '<ACTION>';</script>", "<script>x = \"<?php echo $u; ?>\"; y = '<ACTION>';</script>"},
+        {"<a href=\"javascript:history.back()\" onmouseover=\"x = 1\">",
+         "<a href=\"javascript:history.back()\" onmouseover=\"x = 1\">"},
+        {"<div data=\"../x\" title=\"'../y'\">", "<div data=\"../x\" title=\"'../y'\">"},
+        {"<p>tabImg1[0]=\"../img/img2.jpg\";</p>", "<p>tabImg1[0]=\"../img/img2.jpg\";</p>"},
     };
     for (const auto& [entree, sortie] : cas)
         EXPECT_EQ(PageAccueil::Rebaser(entree), sortie) << entree.toStdString();

@@ -1,9 +1,13 @@
 # Checks of a generated site for the generation tests; prints one line per problem found.
 #   verifier_site.py fichiers DOSSIER EXT...      pages on disk: html5lib errors, local references
-#                                                 (href, src, background, url()) missing, case included
+#                                                 (href, src, background, an object's data, url(), the
+#                                                 addresses of scripts) missing, case included
 #   verifier_site.py http BASE PAGE...            pages served: status 200, no server directive left,
 #                                                 html5lib errors, every local link answering 200, the
 #                                                 charset of the HTTP header the one the page declares
+#   verifier_site.py adresses DOSSIER EXT...      as fichiers and http, without html5lib's errors: the
+#   verifier_site.py adresses-http BASE PAGE...   addresses of the pages that lead nowhere; on disk an
+#                                                 address written by the server's code (<?) is not read
 #   verifier_site.py textes URL TEXTE...          a page served: each TEXTE shows, the page decoded as a
 #                                                 browser decodes it (header first, then the meta); a
 #                                                 TEXTE written "!TEXTE" must not show
@@ -47,33 +51,79 @@ import urllib.request
 
 import html5lib
 
-GARDES = re.compile(r"^([a-zA-Z][a-zA-Z0-9+.-]*:|//|\\\\|#|$)")
+GARDES = re.compile(r"^([a-zA-Z][a-zA-Z0-9+.-]*:|//|\\\\|#|$|.*<\?)")
 CHARSET_META = re.compile(rb"<meta[^>]*charset=[\"']?([A-Za-z0-9_:.-]+)", re.I)
 CHARSET_ENTETE = re.compile(r"charset=\"?([A-Za-z0-9_:.-]+)", re.I)
 # Browsers read these labels as Windows-1252.
 LABELS_1252 = ("iso-8859-1", "latin1", "l1", "us-ascii", "ascii", "windows-1252", "cp1252")
 URL_CSS = re.compile(r"url\(\s*['\"]?([^'\")]*)['\"]?\s*\)", re.I)
+# A script's strings, its comments passed over.
+CHAINE_JS = re.compile(r"//[^\n]*|/\*.*?\*/|([\"'])((?:\\.|(?!\1)[^\\\n])*)\1", re.S)
+ECHAPPEMENT_JS = re.compile(r"\\(x[0-9a-fA-F]{2}|u[0-9a-fA-F]{4}|.)", re.S)
+# A script string that names a file: a relative path ending with a file's extension.
+FICHIER_JS = re.compile(r"^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*"
+                        r"\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip|ico)([?#].*)?$", re.I)
+
+
+def chaine_js(brut):
+    def lire(m):
+        e = m.group(1)
+        if e[0] in "xu" and len(e) > 1:
+            return chr(int(e[1:], 16))
+        return {"n": "\n", "r": "\r", "t": "\t"}.get(e, e)
+    return ECHAPPEMENT_JS.sub(lire, brut)
+
+
+# The addresses a script names: its strings that name a file, and the references of the markup
+# its strings write into the page.
+def adresses_script(script):
+    adresses = []
+    for m in CHAINE_JS.finditer(script):
+        if m.group(1) is None:
+            continue
+        valeur = chaine_js(m.group(2))
+        if "<" in valeur:
+            adresses += references_arbre(html5lib.parseFragment(valeur, namespaceHTMLElements=False))
+        elif FICHIER_JS.match(valeur.strip()):
+            adresses.append(valeur)
+    return adresses
+
+
+def references_arbre(arbre):
+    references = []
+    for element in arbre.iter():
+        if not isinstance(element.tag, str):
+            continue
+        for attribut in ("href", "src", "background") + (("data",) if element.tag == "object" else ()):
+            valeur = element.get(attribut)
+            if valeur is None:
+                continue
+            if valeur.strip().lower().startswith("javascript:"):
+                references += adresses_script(valeur.strip()[len("javascript:"):])
+            else:
+                references.append(valeur)
+        for attribut, valeur in element.attrib.items():
+            if attribut.lower().startswith("on"):
+                references += adresses_script(valeur)
+        style = element.get("style")
+        if style:
+            references += URL_CSS.findall(style)
+        if element.tag == "style" and element.text:
+            references += URL_CSS.findall(element.text)
+        if element.tag == "script" and element.text:
+            references += adresses_script(element.text)
+    return references
 
 
 def analyser(donnees):
     parseur = html5lib.HTMLParser(strict=False, namespaceHTMLElements=False)
     arbre = parseur.parse(donnees, transport_encoding="iso-8859-1")
     erreurs = ["%s %s %s" % (pos, code, args) for pos, code, args in parseur.errors]
-    references = []
-    for element in arbre.iter():
-        for attribut in ("href", "src", "background"):
-            valeur = element.get(attribut)
-            if valeur is not None:
-                references.append(valeur)
-        style = element.get("style")
-        if style:
-            references += URL_CSS.findall(style)
-        if element.tag == "style" and element.text:
-            references += URL_CSS.findall(element.text)
+    references = references_arbre(arbre)
     return erreurs, [r.strip() for r in references if not GARDES.match(r.strip())]
 
 
-def fichiers(dossier, extensions):
+def fichiers(dossier, extensions, erreurs_html=True):
     for racine, _, noms in os.walk(dossier):
         for nom in sorted(noms):
             if not nom.endswith(tuple(extensions)) or "/lignes" in racine or "_inc" in nom:
@@ -81,7 +131,7 @@ def fichiers(dossier, extensions):
             chemin = os.path.join(racine, nom)
             erreurs, references = analyser(open(chemin, "rb").read())
             relatif = os.path.relpath(chemin, dossier)
-            for e in erreurs:
+            for e in erreurs if erreurs_html else []:
                 print(relatif, "html5lib:", e)
             for r in references:
                 cible = os.path.normpath(os.path.join(racine, urllib.parse.unquote(r.split("?")[0].split("#")[0])))
@@ -151,7 +201,7 @@ def charsets(corps, type_contenu):
     return (entete.group(1) if entete else ""), (meta.group(1).decode("ascii") if meta else "")
 
 
-def servi(base, pages):
+def servi(base, pages, erreurs_html=True):
     ouvreur = urllib.request.build_opener()
     vues = set()
     for page in pages:
@@ -171,7 +221,7 @@ def servi(base, pages):
             if alerte in texte:
                 print(page, "PHP:", texte[texte.index(alerte):][:300])
         erreurs, references = analyser(corps)
-        for e in erreurs:
+        for e in erreurs if erreurs_html else []:
             print(page, "html5lib:", e)
         for r in references:
             cible = urllib.parse.urljoin(url, r)
@@ -382,6 +432,10 @@ if __name__ == "__main__":
         fichiers(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "http":
         servi(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "adresses":
+        fichiers(sys.argv[2], sys.argv[3:], False)
+    elif sys.argv[1] == "adresses-http":
+        servi(sys.argv[2], sys.argv[3:], False)
     elif sys.argv[1] == "textes":
         textes(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "menus":
