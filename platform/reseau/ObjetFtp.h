@@ -12,9 +12,10 @@ typedef void CURLM;
 // The program's FTP client, over libcurl. The caller sets the account properties, calls Connecter,
 // walks the remote folders, sends, fetches or deletes files, then calls Deconnecter.
 //
-// Each request runs through a multi handle of the client, which keeps the control connection open
-// between requests, so the account logs in once. The remote current folder is kept here as an absolute path (the login folder at first)
-// and every request names its folder or file absolutely.
+// Each request runs through a multi handle of the client, which keeps the control connection
+// open between requests, so the account logs in once. The remote current folder is kept here as
+// an absolute path (the login folder at first) and every request names its folder or file
+// absolutely.
 class ObjetFtp
 {
 public:

@@ -22,9 +22,8 @@ void DroitsProjet::Restreindre(const QString& chemin)
 
 bool DroitsProjet::EstPrive(const QString& dossier)
 {
-    constexpr QFileDevice::Permissions modes = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
-        | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    constexpr QFileDevice::Permissions modes = Dossier | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     const QFileInfo info(dossier);
     return info.isDir() && !info.isSymLink() && (info.permissions() & modes) == Dossier;
 }
