@@ -1,14 +1,21 @@
 // Rebuilds the main window's site tree on a project of 1,000 pages with 5 lines each (10
 // categories), and runs the rebuild's queries alone through the database layer (the site, the
 // intro page, the categories, the pages of each category and the lines of each page, every field
-// the rebuild reads); prints the median times of both and their ratio (goal: at most 3); exits 1
-// when it is missed.
+// the rebuild reads); prints the median times of both and their ratio (goal: at most 3).
+// Then opens a project of 5,000 pages with 5 lines each and one picture a line in its data
+// folder, through the window as the user opens it, and prints the median time of an opening
+// against that of its tree's queries alone (goal: the opening under 0.8 s).
+// Exits 1 when a goal is missed, 2 when the large project does not open.
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/Navigateur.h"
+#include "studio/project/DroitsProjet.h"
+#include "studio/project/InfoProjet.h"
+#include "studio/project/ScriptSchema.h"
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
@@ -32,15 +39,42 @@ namespace {
 constexpr int Categories = 10;
 constexpr int Pages = 1000;
 constexpr int LignesParPage = 5;
+constexpr int PagesOuverture = 5000;
 constexpr int Tours = 7;
 
-void projet(Connexion& con)
+void projet(Connexion& con, int pages = Pages)
 {
-    ProjetBench::Remplir(con, {Categories, Pages, LignesParPage, [](int p) { return p % 3 == 0; },
+    ProjetBench::Remplir(con, {Categories, pages, LignesParPage, [](int p) { return p % 3 == 0; },
                                [&con](int numLigne, int p, int l) {
                                    ProjetBench::Ligne(con, numLigne, p, l, QStringLiteral("Ligne %1").arg(l),
                                                       l == LignesParPage);
                                }});
+}
+
+// The project "Projet" of PagesOuverture pages in `dossier`, as the studio leaves it: its data
+// folder private, its database at the shipped schema's version, one picture a line in its data
+// folder. Gives the project file.
+QString grandProjet(const QString& dossier)
+{
+    const QString bases = dossier + QStringLiteral("/Database");
+    QDir().mkpath(bases);
+    DroitsProjet::CreerDossier(dossier + QStringLiteral("/donnees"));
+    {
+        Connexion con;
+        ProjetBench::CreerEtOuvrir(con, bases);
+        projet(con, PagesOuverture);
+        con.Close();
+    }
+    for (int i = 1; i <= PagesOuverture * LignesParPage; ++i) {
+        QFile image(dossier + QStringLiteral("/donnees/image%1.jpg").arg(i));
+        if (image.open(QIODevice::WriteOnly))
+            image.write("\xff\xd8\xff\xd9");
+    }
+    InfoProjet info;
+    info.VersionBase = ScriptSchema::Lire(ProgramFolder::Fichier(QStringLiteral("\\cfg\\OrvaneBase.dat"))).Version;
+    const QString fichier = dossier + QStringLiteral("/Projet.ovx");
+    EcrireFichierProjet(fichier, info);
+    return fichier;
 }
 
 // The queries of a rebuild and the fields it reads, nothing else.
@@ -137,5 +171,25 @@ int main(int argc, char* argv[])
     std::printf("  the rebuild's queries alone:  %.1f ms (checksum %d)\n", seules, lus);
     Objectifs objectifs;
     objectifs.AuPlus("window's tree / its queries", arbre / seules, 3);
+
+    // The large project, opened as the user opens it, then again (each opening the whole of it).
+    const QString dossierGrand = dossier.filePath(QStringLiteral("grand"));
+    const QString fichierGrand = grandProjet(dossierGrand);
+    frmPrincipal studio;
+    if (!studio.Form_Load(fichierGrand) || !studio.con) {
+        std::printf("the project of %d pages does not open\n", PagesOuverture);
+        return Objectifs::EchecDeLaMesure;
+    }
+    const double ouverture = mediane([&] { studio.OuvrirFich(dossierGrand, QStringLiteral("Projet.ovx")); });
+    if (!studio.con || studio.TreeGeneral->topLevelItemCount() == 0) {
+        std::printf("the project of %d pages does not open again\n", PagesOuverture);
+        return Objectifs::EchecDeLaMesure;
+    }
+    const double requetesOuverture = mediane([&] { lus = requetes(*studio.con); });
+    std::printf("opening of a project of %d pages (%d lines, %d pictures in donnees)\n", PagesOuverture,
+                PagesOuverture * LignesParPage, PagesOuverture * LignesParPage);
+    std::printf("  the opening:                  %.1f ms (median of %d)\n", ouverture, Tours);
+    std::printf("  its tree's queries alone:     %.1f ms (checksum %d)\n", requetesOuverture, lus);
+    objectifs.Sous("opening of a project of 5000 pages", ouverture, 800, " ms", 0);
     return objectifs.CodeDeSortie();
 }

@@ -1,11 +1,10 @@
-// The site transfer of a generated static site of 1,000 pages (made by `bench_generation
-// --execution`) to an FTP server of 127.0.0.1 (pyftpdlib), against plain libcurl uploads of the
-// same files on one connection in the same run, each the best of four; prints both and their
-// ratio, with its goal (at most 1.5).
+// The site transfer, in passive mode, of a generated static site of 1,000 pages (made by
+// `bench_generation --execution`) to an FTP server of 127.0.0.1 (pyftpdlib), against lftp's
+// `mirror -R` of the same files to the same server in the same run, each the best of three;
+// prints both and their ratio, with its goal (at most 1.5).
 // Exit code: 0 when the goal is met, 1 when it is missed, 2 when a run failed.
 #include "bench/Objectifs.h"
 #include "platform/files/Settings.h"
-#include "platform/reseau/ObjetFtp.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/publishing/AffichageTransfert.h"
 #include "studio/publishing/HoteTransfert.h"
@@ -19,15 +18,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QUrl>
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-constexpr int Essais = 4;
+constexpr int Essais = 3;
 
 class Hote : public HoteTransfert
 {
@@ -69,55 +66,30 @@ void copier(const QString& source, const QString& cible)
     }
 }
 
-size_t lire(char* tampon, size_t taille, size_t nombre, void* fichier)
+// lftp's mirror of the site into the server's folder `distant`, in passive mode; the time in
+// seconds, none when it failed.
+std::optional<double> lftp(const QString& site, int port, const QString& distant, const QString& maison)
 {
-    const qint64 lu = static_cast<QFile*>(fichier)->read(tampon, static_cast<qint64>(taille * nombre));
-    return lu < 0 ? CURL_READFUNC_ABORT : static_cast<size_t>(lu);
-}
-
-// Every file of the site uploaded on one libcurl handle (one connection, folders made as needed);
-// the time in seconds, none when an upload failed.
-std::optional<double> curlSeul(const QString& site, int port, const QString& distant)
-{
-    QStringList fichiers;
-    QDirIterator it(site, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        fichiers << QDir(site).relativeFilePath(it.next());
-    CURL* curl = curl_easy_init();
+    QProcess processus;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("HOME"), maison); // its history and settings stay there
+    processus.setProcessEnvironment(environnement);
+    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    processus.setStandardOutputFile(QProcess::nullDevice());
+    const QString commandes = QStringLiteral("set ftp:passive-mode on; set ftp:ssl-allow no; set net:max-retries 1; "
+                                             "mirror -R %1 /%2; quit")
+                                  .arg(site, distant);
     QElapsedTimer chrono;
     chrono.start();
-    bool ok = true;
-    for (const QString& relatif : fichiers) {
-        QFile fichier(site + QLatin1Char('/') + relatif);
-        if (!fichier.open(QIODevice::ReadOnly)) {
-            ok = false;
-            break;
-        }
-        const QByteArray url = QStringLiteral("ftp://127.0.0.1:%1/%2/%3")
-                                   .arg(port)
-                                   .arg(distant, QString::fromLatin1(QUrl::toPercentEncoding(relatif, "/")))
-                                   .toUtf8();
-        curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-        curl_easy_setopt(curl, CURLOPT_USERNAME, ServeurFtpDeTest::Utilisateur.toUtf8().constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, ServeurFtpDeTest::MotDePasse.toUtf8().constData());
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_FTP_CREATE_MISSING_DIRS, static_cast<long>(CURLFTP_CREATE_DIR));
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, lire);
-        curl_easy_setopt(curl, CURLOPT_READDATA, &fichier);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(fichier.size()));
-        if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK) {
-            std::fprintf(stderr, "libcurl : %s : %s\n", url.constData(), curl_easy_strerror(code));
-            ok = false;
-            break;
-        }
-        // The server's log is read meanwhile, or its pipe fills and the server waits.
-        QCoreApplication::processEvents();
-    }
-    const double temps = chrono.nsecsElapsed() / 1e9;
-    curl_easy_cleanup(curl);
-    if (!ok)
+    processus.start(QStringLiteral("lftp"), {QStringLiteral("-u"),
+                                             ServeurFtpDeTest::Utilisateur + QLatin1Char(',') + ServeurFtpDeTest::MotDePasse,
+                                             QStringLiteral("-p"), QString::number(port), QStringLiteral("-e"), commandes,
+                                             QStringLiteral("127.0.0.1")});
+    if (!processus.waitForFinished(-1) || processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0) {
+        std::fprintf(stderr, "lftp: %s\n", qPrintable(processus.errorString()));
         return std::nullopt;
-    return temps;
+    }
+    return chrono.nsecsElapsed() / 1e9;
 }
 
 // The studio's transfer of a copy of the site; the time in seconds, none when files stayed.
@@ -183,31 +155,36 @@ int main(int argc, char* argv[])
         std::printf("%s\n", qPrintable(serveur.Erreur()));
         return Objectifs::EchecDeLaMesure;
     }
+    const int fichiers = nombreFichiers(site);
+    const QString maison = dossier.filePath(QStringLiteral("maison"));
+    QDir().mkpath(maison);
     // In turns, so that both meet the same state of the machine.
-    std::optional<double> curl, studio;
+    std::optional<double> miroir, studio;
     for (int i = 0; i < Essais; ++i) {
         QDir(racine).removeRecursively();
         QDir().mkpath(racine);
         // Each goes first in turn: the server's state is the same for both.
-        std::optional<double> c, t;
+        std::optional<double> l, t;
         if (i % 2 == 0)
-            c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
+            l = lftp(site, serveur.Port(), QStringLiteral("lftp"), maison);
         t = transfert(site, serveur.Port(), QStringLiteral("studio"));
         if (i % 2 == 1)
-            c = curlSeul(site, serveur.Port(), QStringLiteral("curl"));
-        if (!c || !t) {
+            l = lftp(site, serveur.Port(), QStringLiteral("lftp"), maison);
+        if (!l || !t || nombreFichiers(racine + QStringLiteral("/lftp")) != fichiers
+            || nombreFichiers(racine + QStringLiteral("/studio")) != fichiers) {
             std::printf("an upload failed\n");
             return Objectifs::EchecDeLaMesure;
         }
-        if (!curl || *c < *curl)
-            curl = c;
+        std::printf("round %d: lftp %.3f s, the studio %.3f s\n", i + 1, *l, *t);
+        if (!miroir || *l < *miroir)
+            miroir = l;
         if (!studio || *t < *studio)
             studio = t;
     }
-    std::printf("transfer of a static site of 1000 pages: %d files (best of %d)\n", nombreFichiers(site), Essais);
-    std::printf("plain libcurl, one connection: %.3f s\n", *curl);
+    std::printf("passive transfer of a static site of 1000 pages: %d files (best of %d)\n", fichiers, Essais);
+    std::printf("lftp mirror -R: %.3f s\n", *miroir);
     std::printf("the studio's transfer: %.3f s\n", *studio);
     Objectifs objectifs;
-    objectifs.AuPlus("studio's transfer / plain libcurl", *studio / *curl, 1.5);
+    objectifs.AuPlus("studio's passive transfer / lftp mirror -R", *studio / *miroir, 1.5);
     return objectifs.CodeDeSortie();
 }

@@ -126,8 +126,11 @@ int32_t ObjetFtp::Connecter()
     if (remotehost.trimmed().isEmpty() || remoteport < 1 || remoteport > 65535)
         return ErreurConnexion;
     m_curl = curl_easy_init();
-    if (!m_curl)
+    m_multi = curl_multi_init();
+    if (!m_curl || !m_multi) {
+        Deconnecter();
         return ErreurConnexion;
+    }
     m_courant = QStringLiteral("/");
     // The login folder: the first request stays in it and asks the server where it is.
     Preparer(QString(), true);
@@ -146,6 +149,10 @@ void ObjetFtp::Deconnecter()
     if (m_curl)
         curl_easy_cleanup(m_curl);
     m_curl = nullptr;
+    // The connection lives in the multi handle: it goes (QUIT) with it.
+    if (m_multi)
+        curl_multi_cleanup(m_multi);
+    m_multi = nullptr;
 }
 
 bool ObjetFtp::SetDir(const QString& dossier)
@@ -192,7 +199,7 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
         apres = curl_slist_append(apres, (QStringLiteral("RNTO ") + Absolu(renommerEn)).toUtf8().constData());
         curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, apres);
     }
-    const CURLcode resultat = curl_easy_perform(m_curl);
+    const int resultat = Mener();
     curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(apres);
     if (lecture.envoye != lecture.total)
@@ -397,7 +404,37 @@ void ObjetFtp::Preparer(const QString& chemin, bool dossier)
 
 bool ObjetFtp::Executer()
 {
-    return curl_easy_perform(m_curl) == CURLE_OK;
+    return Mener() == CURLE_OK;
+}
+
+// Runs the prepared request to its end through the multi handle, waiting on its sockets.
+// libcurl 7.88 makes ready a passive data connection in one call and opens its socket only in the
+// next: a wait between the two watches no socket of it and lasts until its time is up (a second,
+// for every file). So each wake runs the state machine twice before waiting again.
+int ObjetFtp::Mener()
+{
+    if (curl_multi_add_handle(m_multi, m_curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int enCours = 1;
+    CURLMcode etat = CURLM_OK;
+    for (;;) {
+        etat = curl_multi_perform(m_multi, &enCours);
+        if (etat == CURLM_OK && enCours)
+            etat = curl_multi_perform(m_multi, &enCours);
+        if (etat != CURLM_OK || !enCours)
+            break;
+        // libcurl shortens the wait to its own next time-out.
+        etat = curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
+        if (etat != CURLM_OK)
+            break;
+    }
+    CURLcode resultat = CURLE_FAILED_INIT;
+    int restants = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &restants))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl)
+            resultat = message->data.result;
+    curl_multi_remove_handle(m_multi, m_curl);
+    return resultat;
 }
 
 QString ObjetFtp::Absolu(const QString& nom) const

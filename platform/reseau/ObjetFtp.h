@@ -7,13 +7,15 @@
 #include <functional>
 
 typedef void CURL;
+typedef void CURLM;
 
 // The program's FTP client, over libcurl. The caller sets the account properties, calls Connecter,
 // walks the remote folders, sends, fetches or deletes files, then calls Deconnecter.
 //
-// libcurl keeps the control connection of the handle open between requests, so the account logs
-// in once. The remote current folder is kept here as an absolute path (the login folder at first)
-// and every request names its folder or file absolutely.
+// Each request runs through a multi handle of the client, which keeps the control connection
+// open between requests, so the account logs in once. The remote current folder is kept here as
+// an absolute path (the login folder at first) and every request names its folder or file
+// absolutely.
 class ObjetFtp
 {
 public:
@@ -109,6 +111,7 @@ public:
 private:
     void Preparer(const QString& chemin, bool dossier);
     bool Executer();
+    int Mener();
     bool Commande(const QString& verbe, const QString& nom);
     bool Commandes(const QStringList& lignes);
     bool RemplacerPar(const QString& ancien, const QString& nouveau);
@@ -116,6 +119,7 @@ private:
     QString Url(const QString& cheminAbsolu, bool dossier) const;
 
     CURL* m_curl = nullptr;
+    CURLM* m_multi = nullptr;
     QString m_courant;
     QString m_dernierRefus;
 };

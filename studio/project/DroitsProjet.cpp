@@ -20,6 +20,14 @@ void DroitsProjet::Restreindre(const QString& chemin)
     QFile::setPermissions(chemin, info.isDir() ? Dossier : Fichier);
 }
 
+bool DroitsProjet::EstPrive(const QString& dossier)
+{
+    constexpr QFileDevice::Permissions modes = Dossier | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileInfo info(dossier);
+    return info.isDir() && !info.isSymLink() && (info.permissions() & modes) == Dossier;
+}
+
 void DroitsProjet::RestreindreProjet(const QString& dossierProjet)
 {
     const QString projet = Chemin::Normaliser(dossierProjet);

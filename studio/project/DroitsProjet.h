@@ -18,6 +18,10 @@ bool CreerDossier(const QString& chemin);
 // path that does not exist, is left alone.
 void Restreindre(const QString& chemin);
 
+// Whether a folder (not a link to one) has the mode Dossier already: the studio made it, or an
+// opening set it.
+bool EstPrive(const QString& dossier);
+
 // The Database and donnees folders of a project folder and the databases (*.mdb) in Database.
 void RestreindreProjet(const QString& dossierProjet);
 

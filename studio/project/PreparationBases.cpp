@@ -184,7 +184,12 @@ void PreparationBases::LibererFichiersProjet(const QString& chem)
 {
     const QString projet = Chemin::Normaliser(chem);
     libererDossier(Chemin::Resoudre(projet, QStringLiteral("Database")));
-    libererDossier(Chemin::Resoudre(projet, QStringLiteral("donnees")));
+    // The data files are many. Their folder is private from the project's making, or from the
+    // opening that mended them: only a folder that is not yet (a project of an older studio, or
+    // copied in from elsewhere) has its files visited.
+    const QString donnees = Chemin::Resoudre(projet, QStringLiteral("donnees"));
+    if (!DroitsProjet::EstPrive(donnees))
+        libererDossier(donnees);
     // A project made by an older studio, or copied in, becomes the user's alone.
     DroitsProjet::RestreindreProjet(projet);
 }

@@ -36,8 +36,9 @@ public:
     // holds the script's version). Failures raise Erreur with the database as it was.
     static bool MettreAJourStructure(const QString& cheminBase, const QString& nom, InfoProjet& projet);
 
-    // Makes every file directly in Database and in donnees readable and writable by its owner,
-    // the databases and those two folders private to the user (DroitsProjet).
+    // Makes every file directly in Database readable and writable by its owner, and those of
+    // donnees while that folder is not yet private (once it is, they were mended, or made by the
+    // studio); then the databases and those two folders private to the user (DroitsProjet).
     static void LibererFichiersProjet(const QString& chem);
 
     // A new connection open on a database, with no transaction.

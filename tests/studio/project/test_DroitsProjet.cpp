@@ -1,17 +1,20 @@
 // The databases of a project and the folders that hold its data are the user's alone, whatever
 // the umask: when the project is made, while a database writes its journal, and once an older
-// project (made open to all) has been opened and compacted.
+// project (made open to all) has been opened and compacted; its data files are mended once.
 #include "studio/project/DroitsProjet.h"
 
 #include "platform/db/Connexion.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/PreparationBases.h"
+#include "platform/files/FichierTexte.h"
 #include "tests/studio/project/ProgrammeCreation.h"
+#include "tests/support/AppelsSystemeDeTest.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProjetStudioDeTest.h"
 
 #include <QFile>
 #include <QString>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -35,6 +38,15 @@ int modeDe(const QString& chemin)
     if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
         return -1;
     return int(etat.st_mode & 07777);
+}
+
+// When a path's mode or content last changed, to the nanosecond; 0 when it does not exist.
+qint64 changementDe(const QString& chemin)
+{
+    struct stat etat {};
+    if (::lstat(QFile::encodeName(chemin).constData(), &etat) != 0)
+        return 0;
+    return qint64(etat.st_ctim.tv_sec) * 1000000000 + etat.st_ctim.tv_nsec;
 }
 
 struct ModeAttendu {
@@ -119,6 +131,40 @@ TEST(DroitsProjet, AProjectOpenToAllBecomesTheUsersAloneWhenOpenedAndStaysSoWhen
         con.CommitTrans();
     }
     verifierModes(projet.path(), prives);
+    EXPECT_EQ(messages.Textes(), QStringList());
+}
+
+TEST(DroitsProjet, DataFilesAreMendedOnceThenLeftUnvisitedByLaterOpenings)
+{
+    UmaskUsuel umask;
+    ProjetStudioDeTest projet;
+    projet.Con().Close();
+    // A data folder open to others, a picture read-only, as a copy from a read-only disc leaves them.
+    ASSERT_TRUE(QFile::setPermissions(projet.Donnees(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                            | QFile::ExeOther));
+    const QStringList fichiers = {projet.Donnees(QStringLiteral("logo.jpg")), projet.Donnees(QStringLiteral("page1.rtf"))};
+    for (const QString& fichier : fichiers)
+        FichierTexte::Ecrire(fichier, QStringLiteral("x"));
+    ASSERT_TRUE(QFile::setPermissions(fichiers[0], QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    ScopedMessageRecorder messages;
+    PreparationBases::LibererFichiersProjet(projet.path());
+    verifierModes(projet.path(), {{"donnees", 0700}, {"donnees/logo.jpg", 0644}, {"donnees/page1.rtf", 0644}});
+
+    // The next openings find the folder private: its files are neither listed nor touched.
+    QList<qint64> changements;
+    for (const QString& fichier : fichiers)
+        changements << changementDe(fichier);
+    AppelsSystemeDeTest appels;
+    PreparationBases::LibererFichiersProjet(projet.path());
+    const QStringList listes = appels.Listes();
+    EXPECT_TRUE(std::none_of(listes.cbegin(), listes.cend(),
+                             [](const QString& dossier) { return dossier.endsWith(QStringLiteral("/donnees")); }))
+        << qPrintable(listes.join(QLatin1Char('\n')));
+    for (qsizetype i = 0; i < fichiers.size(); ++i)
+        EXPECT_EQ(changementDe(fichiers[i]), changements[i]) << qPrintable(fichiers[i]);
+    verifierModes(projet.path(), {{"donnees", 0700}, {"donnees/logo.jpg", 0644}});
     EXPECT_EQ(messages.Textes(), QStringList());
 }
 

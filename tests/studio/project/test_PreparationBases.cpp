@@ -382,6 +382,10 @@ TEST_F(PreparationBasesTest, CompactionRewritesOnlyADatabaseThatDeletionsLeftLar
 
 TEST_F(PreparationBasesTest, ReadOnlyFilesOfDatabaseAndDonneesBecomeWritable)
 {
+    // A data folder open to others, as an older studio or a copy left it.
+    ASSERT_TRUE(QFile::setPermissions(projet.Donnees(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                            | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                            | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QDir().mkpath(projet.Donnees(QStringLiteral("sous")));
     const QString fichiers[] = {projet.Base(), projet.Donnees(QStringLiteral("img1.gif")),
                                 projet.Donnees(QStringLiteral("sous/garde.gif"))};
