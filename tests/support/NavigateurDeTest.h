@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class QUrl;
+class QWebEnginePage;
 class QWebEngineView;
 
 // What the embedded browser makes of a page: the value of `script`, as text, once `html` is
@@ -15,7 +17,11 @@ QString DansLeFichier(const QString& chemin, const QString& script);
 // The same for any address, such as a page file with a query.
 QString DansLAdresse(const QUrl& adresse, const QString& script);
 
-// The value of `script` run in the page `vue` shows; an invalid value after 30 s without an answer.
+// The value of `script` run in `page`, once it answers; none when its answer is lost (the
+// document it ran in was replaced by a load first) or after a minute without an answer. The
+// browser may still answer later, even at the page's deletion: its answer then goes nowhere.
+std::optional<QVariant> ReponseScript(QWebEnginePage* page, const QString& script);
+// The same in the page `vue` shows; an invalid value when there is no answer.
 QVariant ResultatScript(QWebEngineView* vue, const QString& script);
 
 // Waits until the text editor (CKEditor, instance "editeur") of the page `vue` shows is ready;

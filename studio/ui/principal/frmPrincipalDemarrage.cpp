@@ -75,6 +75,11 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
                vbInformation);
         return false;
     }
+    // The load lets events through (the start screen, the project's opening) before the program's
+    // event loop runs: a close asked meanwhile waits for the load to end, as under a long command.
+    // Handled at once, it would free what the load goes on with, and its quit, made before the
+    // event loop runs, would be lost.
+    ServicesPrincipal::Occupation chargement;
 
     // 3. The objects the window owns.
     SiteCourant = std::make_unique<WebSite>();

@@ -46,10 +46,12 @@ print(json.dumps(r))
 // answers the sending.
 QString envoyerDansLeNavigateur(const QUrl& adresse, const QString& remplir)
 {
-    QWebEnginePage page;
     QEventLoop boucle;
     int chargements = 0;
     QString reponse = QStringLiteral("<pas de réponse>");
+    // Deleted first: a script it has not answered is answered at its deletion, into what is
+    // still here.
+    QWebEnginePage page;
     QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) {
         if (++chargements == 1) {
             page.runJavaScript(remplir);

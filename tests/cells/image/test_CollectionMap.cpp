@@ -362,15 +362,13 @@ TEST_F(CarteHtmlTest, BrowserShowsOneAreaPerRow)
     QSignalSpy chargee(vue, &QWebEngineView::loadFinished);
     vue->setHtml(html);
     ASSERT_TRUE(chargee.count() > 0 || chargee.wait(60000)) << "the page never loaded";
-    QVariant lu;
-    vue->page()->runJavaScript(
-        QStringLiteral("[document.querySelectorAll('map[name=map12] > area').length,"
-                       " document.querySelectorAll('area[href]').length,"
-                       " document.getElementById('apres') ? 'fin' : 'avale'].join('|')"),
-        [&lu](const QVariant& resultat) { lu = resultat; });
-    ASSERT_TRUE(QTest::qWaitFor([&lu] { return lu.isValid(); }, 60000)) << "no answer from the page";
+    const auto lu = ReponseScript(
+        vue->page(), QStringLiteral("[document.querySelectorAll('map[name=map12] > area').length,"
+                                    " document.querySelectorAll('area[href]').length,"
+                                    " document.getElementById('apres') ? 'fin' : 'avale'].join('|')"));
+    ASSERT_TRUE(lu) << "no answer from the page";
     // Ten areas, nine with a link (the missing picture has none), and nothing swallowed.
-    EXPECT_EQ(lu.toString(), QStringLiteral("%1|9|fin").arg(projet.Lignes(QStringLiteral("select count(*) from MapImg"))[0]));
+    EXPECT_EQ(lu->toString(), QStringLiteral("%1|9|fin").arg(projet.Lignes(QStringLiteral("select count(*) from MapImg"))[0]));
     delete vue;
 }
 

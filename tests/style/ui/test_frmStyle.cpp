@@ -11,6 +11,7 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/style/ui/StylesDeTest.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -446,14 +447,13 @@ TEST_F(FrmStyleTest, TheBrowserShowsTheSampleInTheStyle)
     EXPECT_TRUE(chargee.first().at(0).toBool());
     EXPECT_EQ(fenetre.Navigateur()->url(), QUrl::fromLocalFile(frmStyle::FichierApercu()));
 
-    QVariant lu;
-    fenetre.Navigateur()->page()->runJavaScript(
+    const auto lu = ReponseScript(
+        fenetre.Navigateur()->page(),
         QStringLiteral("var f = document.querySelector('font.view'); var s = getComputedStyle(f);"
                        "[document.contentType, document.bgColor, f.innerText, s.color, s.fontWeight,"
-                       " s.textDecorationLine, s.fontFamily].join('|')"),
-        [&lu](const QVariant& resultat) { lu = resultat; });
-    ASSERT_TRUE(QTest::qWaitFor([&lu] { return lu.isValid(); }, 60000)) << "no answer from the page";
-    EXPECT_EQ(lu.toString(), "text/html|#FFFFFF|Exemple|rgb(255, 0, 0)|700|underline|Verdana, sans-serif");
+                       " s.textDecorationLine, s.fontFamily].join('|')"));
+    ASSERT_TRUE(lu) << "no answer from the page";
+    EXPECT_EQ(lu->toString(), "text/html|#FFFFFF|Exemple|rgb(255, 0, 0)|700|underline|Verdana, sans-serif");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/texte/ui/ValidationTessera.h"
 #include "platform/files/ProgramFolder.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -38,17 +39,7 @@ private:
 class EditeurTexte : public ProjetTexte
 {
 protected:
-    QVariant Js(const QString& script)
-    {
-        QVariant resultat;
-        bool fini = false;
-        controle.Vue()->page()->runJavaScript(script, [&](const QVariant& v) {
-            resultat = v;
-            fini = true;
-        });
-        QTest::qWaitFor([&] { return fini; }, 30000);
-        return resultat;
-    }
+    QVariant Js(const QString& script) { return ResultatScript(controle.Vue(), script); }
     bool Attendre(const QString& condition, int delai = 60000)
     {
         return QTest::qWaitFor([&] { return Js(condition).toBool(); }, delai);

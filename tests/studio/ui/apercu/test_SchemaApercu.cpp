@@ -7,6 +7,7 @@
 #include "platform/ui/Navigateur.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "tests/studio/generation/ProjetGeneration.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QDirIterator>
 #include <QEventLoop>
@@ -62,15 +63,8 @@ protected:
 
     QString js(const QString& script)
     {
-        QEventLoop boucle;
-        QString resultat = QStringLiteral("<pas de réponse>");
-        vue->page()->runJavaScript(script, [&](const QVariant& valeur) {
-            resultat = valeur.toString();
-            boucle.quit();
-        });
-        QTimer::singleShot(30000, &boucle, &QEventLoop::quit);
-        boucle.exec();
-        return resultat;
+        const auto reponse = ReponseScript(vue->page(), script);
+        return reponse ? reponse->toString() : QStringLiteral("<pas de réponse>");
     }
 
     QString titre() { return js(QStringLiteral("document.querySelector('font').textContent.replace(/\\u00a0/g, ' ')")); }

@@ -10,6 +10,7 @@
 #include "studio/ui/apercu/VueApercu.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/support/FenetreModale.h"
+#include "tests/support/NavigateurDeTest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -74,15 +75,8 @@ protected:
 
     QString js(const QString& script)
     {
-        QEventLoop boucle;
-        QString resultat = QStringLiteral("<pas de réponse>");
-        fenetre.brwWebBrowser->page()->runJavaScript(script, [&](const QVariant& valeur) {
-            resultat = valeur.toString();
-            boucle.quit();
-        });
-        QTimer::singleShot(30000, &boucle, &QEventLoop::quit);
-        boucle.exec();
-        return resultat;
+        const auto reponse = ReponseScript(fenetre.brwWebBrowser->page(), script);
+        return reponse ? reponse->toString() : QStringLiteral("<pas de réponse>");
     }
 
     // Clicks the element with the mouse, as the user does: a navigation that the user started

@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>
@@ -381,8 +382,9 @@ TEST_F(CycleProjetTest, LoginCases)
             messages.Effacer();
             f.close();
         } else {
-            // A cancelled login leaves nothing open and the studio quits without a question.
-            EXPECT_TRUE(f.QuitterEstConfirme());
+            // A cancelled login leaves nothing open and the studio quits without a question, once
+            // its load has ended.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.QuitterEstConfirme(); }, 60000));
             EXPECT_TRUE(messages.Messages.isEmpty());
             EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane Studio"));
         }
@@ -802,6 +804,26 @@ TEST_F(CycleProjetTest, AWindowClosedWhileACommandRunsClosesWhenItHasEnded)
     messages.Reponses << vbOK;
     f.Liberer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return f.QuitterEstConfirme(); }));
+    EXPECT_EQ(messages.Textes(), QStringList{MessageQuitter});
+    EXPECT_EQ(Verrou(fichier), QString());
+}
+
+// The close can also arrive while the studio starts: its load lets events through before the
+// program's event loop runs, where a quit would be lost. The project opens whole under it, and the
+// close, question and quit come once the load has ended, from the program's event loop.
+TEST_F(CycleProjetTest, AWindowClosedWhileTheStudioStartsClosesOnceStarted)
+{
+    const QString fichier = Creer(QStringLiteral("Demarrage"));
+    frmPrincipal f;
+    // Handled among the first events the load lets through.
+    QTimer::singleShot(0, &f, &QWidget::close);
+    ASSERT_TRUE(f.Form_Load(fichier));
+    EXPECT_TRUE(Ouvert(f));
+    EXPECT_FALSE(f.QuitterEstConfirme());
+    EXPECT_EQ(messages.Textes(), QStringList());
+
+    messages.Reponses << vbOK;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.QuitterEstConfirme(); }, 60000));
     EXPECT_EQ(messages.Textes(), QStringList{MessageQuitter});
     EXPECT_EQ(Verrou(fichier), QString());
 }
