@@ -1,7 +1,8 @@
 // The site transfer, in passive mode, of a generated static site of 1,000 pages (made by
 // `bench_generation --execution`) to an FTP server of 127.0.0.1 (pyftpdlib), against lftp's
-// `mirror -R` of the same files to the same server in the same run, each the best of three;
-// prints both and their ratio, with its goal (at most 1.5).
+// `mirror -R` of the same files to the same server in the same run, in five rounds that take
+// turns at going first; prints each round's times and the median of the rounds' ratios, with its
+// goal (at most 1.5): a round pairs two runs that met the same load of the machine.
 // Exit code: 0 when the goal is met, 1 when it is missed, 2 when a run failed.
 #include "bench/Objectifs.h"
 #include "platform/files/Settings.h"
@@ -19,12 +20,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace {
 
-constexpr int Essais = 3;
+constexpr int Essais = 5;
 
 class Hote : public HoteTransfert
 {
@@ -159,7 +162,7 @@ int main(int argc, char* argv[])
     const QString maison = dossier.filePath(QStringLiteral("maison"));
     QDir().mkpath(maison);
     // In turns, so that both meet the same state of the machine.
-    std::optional<double> miroir, studio;
+    std::vector<double> ratios;
     for (int i = 0; i < Essais; ++i) {
         QDir(racine).removeRecursively();
         QDir().mkpath(racine);
@@ -175,16 +178,13 @@ int main(int argc, char* argv[])
             std::printf("an upload failed\n");
             return Objectifs::EchecDeLaMesure;
         }
-        std::printf("round %d: lftp %.3f s, the studio %.3f s\n", i + 1, *l, *t);
-        if (!miroir || *l < *miroir)
-            miroir = l;
-        if (!studio || *t < *studio)
-            studio = t;
+        std::printf("round %d: lftp mirror -R %.3f s, the studio's transfer %.3f s, ratio %.2f\n", i + 1, *l, *t,
+                    *t / *l);
+        ratios.push_back(*t / *l);
     }
-    std::printf("passive transfer of a static site of 1000 pages: %d files (best of %d)\n", fichiers, Essais);
-    std::printf("lftp mirror -R: %.3f s\n", *miroir);
-    std::printf("the studio's transfer: %.3f s\n", *studio);
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("passive transfer of a static site of 1000 pages: %d files, %d rounds\n", fichiers, Essais);
     Objectifs objectifs;
-    objectifs.AuPlus("studio's passive transfer / lftp mirror -R", *studio / *miroir, 1.5);
+    objectifs.AuPlus("studio's passive transfer / lftp mirror -R (median)", ratios[ratios.size() / 2], 1.5);
     return objectifs.CodeDeSortie();
 }
