@@ -93,7 +93,8 @@ TEST_F(AdressesAccueilTest, EveryAddressOfTheSiteLeadsToAFileReadFromDiskOrServe
             EXPECT_TRUE(pages.contains(accueil)) << qPrintable(pages.join(u' '));
             EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("adresses-http"), adresse} + pages), QStringList());
             // The slideshow stands on the home page as the visitor gets it.
-            EXPECT_EQ(VerifierSite({QStringLiteral("textes"), adresse + accueil, QStringLiteral("tabImg")}), QStringList());
+            EXPECT_EQ(VerifierSite({QStringLiteral("textes"), adresse + accueil, QStringLiteral("tabImg")}),
+                      QStringList());
         },
         QStringLiteral("site"));
 }
