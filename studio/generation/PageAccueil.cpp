@@ -105,7 +105,8 @@ QString rebaserScript(const QString& script)
         QStringLiteral(R"re(//[^\n]*|/\*.*?\*/|(["'])((?:\\.|(?!\1)[^\\\n])*)\1)re"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression fichier(
-        QStringLiteral(R"re(^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip)$)re"),
+        QStringLiteral(R"re(^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*)re"
+                       R"re(\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip)$)re"),
         QRegularExpression::CaseInsensitiveOption);
     QString resultat;
     qsizetype dernier = 0;

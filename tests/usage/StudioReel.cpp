@@ -6,7 +6,10 @@
 #include "studio/generation/GenerationSite.h"
 #include "studio/project/CreationProjet.h"
 #include "studio/project/clsRecentlyUsedList.h"
+#include "cells/diaporama/ui/ControleDiaporamaEditeur.h"
+#include "cells/diaporama/ui/WebDiaporamaCtr.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
+#include "cells/ui/frmRepertoire.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
 #include "studio/ui/principal/CanevasLigne.h"
@@ -32,6 +35,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
@@ -187,6 +191,39 @@ void StudioReelTest::Ajouter(int genre, const std::function<void(frmTessera&)>& 
     });
     QuandFenetreModale<frmTessera>(gestion);
     QTest::mouseClick(Fenetre().CommandNouveau, Qt::LeftButton);
+}
+
+QString StudioReelTest::DossierDePhotos(const QString& nom)
+{
+    const QString dossier = maison.filePath(nom);
+    QDir().mkpath(dossier);
+    const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < couleurs.size(); ++i) {
+        QImage image(80 + 10 * i, 60, QImage::Format_RGB32);
+        image.fill(couleurs.at(i));
+        EXPECT_TRUE(image.save(dossier + QStringLiteral("/photo%1.jpg").arg(i + 1), "JPEG"));
+    }
+    return dossier;
+}
+
+WebDiaporamaCtr* StudioReelTest::DiaporamaDuDossier(frmTessera& t, const QString& nom, const QString& dossier,
+                                                    QStringList& problemes)
+{
+    WebDiaporamaCtr* d = Editeur<ControleDiaporamaEditeur>(t, problemes);
+    if (!d)
+        return nullptr;
+    if (!Taper(d->TextNom, nom))
+        problemes << QStringLiteral("slideshow name not typed");
+    QuandFenetreModale<frmRepertoire>([&](frmRepertoire& r) {
+        EcranReel::AttendreActive(&r);
+        r.AllerA(dossier);
+        if (!EcranReel::CliquerPourFermer(&r, r.CommandValider))
+            problemes << QStringLiteral("the folder chooser did not take the click");
+    });
+    EcranReel::CliquerSouris(d->cmdaddfolder);
+    if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; }, 20000))
+        problemes << QStringLiteral("pictures not added: %1").arg(d->GrilleImages->topLevelItemCount());
+    return d;
 }
 
 void StudioReelTest::LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* page)

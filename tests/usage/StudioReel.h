@@ -16,6 +16,7 @@ class QAction;
 class QComboBox;
 class QLineEdit;
 class QTreeWidgetItem;
+class WebDiaporamaCtr;
 class frmTessera;
 
 // The studio as the program runs it (ProgrammeStudio: every window installed), in this process,
@@ -54,6 +55,15 @@ protected:
     // the object manager once it shows.
     static constexpr int GenreImage = 0, GenreTexte = 1;
     void Ajouter(int genre, const std::function<void(frmTessera&)>& gestion);
+    // A folder `nom` of the home folder holding three shop-window pictures, photo1.jpg to
+    // photo3.jpg, each of its own size and colour; its path.
+    QString DossierDePhotos(const QString& nom);
+    // In the object manager showing the slideshow's editor: the slideshow named `nom` on the
+    // keyboard and the pictures of `dossier` added through the folder chooser (a line in
+    // `problemes` when its three pictures are not listed). The editor; null, the manager
+    // cancelled, when it shows another one.
+    WebDiaporamaCtr* DiaporamaDuDossier(frmTessera& t, const QString& nom, const QString& dossier,
+                                        QStringList& problemes);
     // A new line on `page` (by default the first page) holding a text typed in the editor, its
     // cell clicked on the canvas.
     void LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* page = nullptr);

@@ -4,26 +4,19 @@
 // three modes. Each page is read as a file from its folder and served by a host from a folder
 // under its root ("/site/"); every href, src, background, url() and script address (the
 // slideshow's pictures) names a file that is there.
-#include "cells/diaporama/ui/ControleDiaporamaEditeur.h"
-#include "cells/diaporama/ui/WebDiaporamaCtr.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
-#include "cells/ui/frmRepertoire.h"
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
-#include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace
 {
@@ -56,14 +49,7 @@ TEST_F(AdressesAccueilTest, EveryAddressOfTheSiteLeadsToAFileReadFromDiskOrServe
     QStringList problemes;
 
     // Pictures from outside the project: the shop window's for the slideshow, the shop's front.
-    const QString vitrine = maison.filePath(QStringLiteral("vitrine"));
-    QDir().mkpath(vitrine);
-    const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue};
-    for (int i = 0; i < couleurs.size(); ++i) {
-        QImage image(80 + 10 * i, 60, QImage::Format_RGB32);
-        image.fill(couleurs.at(i));
-        ASSERT_TRUE(image.save(vitrine + QStringLiteral("/photo%1.jpg").arg(i + 1), "JPEG"));
-    }
+    const QString vitrine = DossierDePhotos(QStringLiteral("vitrine"));
     const QString devanture = maison.filePath(QStringLiteral("devanture.jpg"));
     QImage image(320, 200, QImage::Format_RGB32);
     image.fill(Qt::darkYellow);
@@ -73,20 +59,8 @@ TEST_F(AdressesAccueilTest, EveryAddressOfTheSiteLeadsToAFileReadFromDiskOrServe
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreDiaporama, [&](frmTessera& t) {
-        WebDiaporamaCtr* d = Editeur<ControleDiaporamaEditeur>(t, problemes);
-        if (!d)
+        if (!DiaporamaDuDossier(t, QStringLiteral("Vitrine"), vitrine, problemes))
             return;
-        if (!Taper(d->TextNom, QStringLiteral("Vitrine")))
-            problemes << QStringLiteral("slideshow name not typed");
-        QuandFenetreModale<frmRepertoire>([&](frmRepertoire& r) {
-            EcranReel::AttendreActive(&r);
-            r.AllerA(vitrine);
-            if (!EcranReel::CliquerPourFermer(&r, r.CommandValider))
-                problemes << QStringLiteral("the folder chooser did not take the click");
-        });
-        EcranReel::CliquerSouris(d->cmdaddfolder);
-        if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; }, 20000))
-            problemes << QStringLiteral("pictures not added: %1").arg(d->GrilleImages->topLevelItemCount());
         Etape(QStringLiteral("diaporama"));
         ValiderGestionnaire(t, problemes);
     });
@@ -119,7 +93,8 @@ TEST_F(AdressesAccueilTest, EveryAddressOfTheSiteLeadsToAFileReadFromDiskOrServe
             EXPECT_TRUE(pages.contains(accueil)) << qPrintable(pages.join(u' '));
             EXPECT_EQ(VerifierSite(QStringList{QStringLiteral("adresses-http"), adresse} + pages), QStringList());
             // The slideshow stands on the home page as the visitor gets it.
-            EXPECT_EQ(VerifierSite({QStringLiteral("textes"), adresse + accueil, QStringLiteral("tabImg")}), QStringList());
+            EXPECT_EQ(VerifierSite({QStringLiteral("textes"), adresse + accueil, QStringLiteral("tabImg")}),
+                      QStringList());
         },
         QStringLiteral("site"));
 }

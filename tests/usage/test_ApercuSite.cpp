@@ -32,9 +32,8 @@ protected:
     // while it loads.
     QString Volet(const QString& script)
     {
-        return ResultatScript(Fenetre().BrowserPage,
-                              QStringLiteral("document.readyState == 'complete' && document.body ? (%1) : ''").arg(script))
-            .toString();
+        const QString pret = QStringLiteral("document.readyState == 'complete' && document.body ? (%1) : ''");
+        return ResultatScript(Fenetre().BrowserPage, pret.arg(script)).toString();
     }
     // The text of the page the pane shows, blanks folded.
     QString TexteVolet() { return Volet(QStringLiteral("document.body.innerText.replace(/\\s+/g, ' ')")); }

@@ -5,7 +5,6 @@
 // and validated; the project is saved (the linked file and the pictures brought into donnees) and
 // another process reads the rows back; the site generated in each mode holds the three blocks,
 // the linked file and the pictures.
-#include "cells/diaporama/ui/ControleDiaporamaEditeur.h"
 #include "cells/diaporama/ui/WebDiaporamaCtr.h"
 #include "cells/image/ui/ChoixPageLigne.h"
 #include "cells/news/ui/ControleNewsEditeur.h"
@@ -13,7 +12,6 @@
 #include "cells/news/ui/frmLienNews.h"
 #include "cells/plansite/ui/ControlePlanSiteEditeur.h"
 #include "cells/plansite/ui/WebPlanSiteCtr.h"
-#include "cells/ui/frmRepertoire.h"
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
@@ -30,7 +28,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,14 +112,8 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
     // Files from outside the project: a price list and three shop-window pictures.
     const QString tarifs = maison.filePath(QStringLiteral("tarifs.pdf"));
     FichierTexte::EcrireOctets(tarifs, "%PDF-1.4\n% tarifs\n");
-    const QString vitrine = maison.filePath(QStringLiteral("vitrine"));
-    QDir().mkpath(vitrine);
-    const QList<QColor> couleurs{Qt::red, Qt::green, Qt::blue};
-    for (int i = 0; i < couleurs.size(); ++i) {
-        QImage image(80 + 10 * i, 60, QImage::Format_RGB32);
-        image.fill(couleurs.at(i));
-        ASSERT_TRUE(image.save(vitrine + QStringLiteral("/photo%1.jpg").arg(i + 1), "JPEG"));
-    }
+    const QString vitrine = DossierDePhotos(QStringLiteral("vitrine"));
+    ASSERT_FALSE(HasFailure());
 
     // The news box: named, an item linked to "Page 1", another to the price list.
     AjouterLigne();
@@ -191,21 +182,10 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     Ajouter(GenreDiaporama, [&](frmTessera& t) {
-        WebDiaporamaCtr* d = Editeur<ControleDiaporamaEditeur>(t, problemes);
+        WebDiaporamaCtr* d = DiaporamaDuDossier(t, QStringLiteral("Vitrine"), vitrine, problemes);
         if (!d)
             return;
-        if (!Taper(d->TextNom, QStringLiteral("Vitrine")))
-            problemes << QStringLiteral("slideshow name not typed");
-        QuandFenetreModale<frmRepertoire>([&](frmRepertoire& r) {
-            EcranReel::AttendreActive(&r);
-            r.AllerA(vitrine);
-            if (!EcranReel::CliquerPourFermer(&r, r.CommandValider))
-                problemes << QStringLiteral("the folder chooser did not take the click");
-        });
-        EcranReel::CliquerSouris(d->cmdaddfolder);
-        if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; }, 20000)) {
-            problemes << QStringLiteral("pictures not added: %1").arg(d->GrilleImages->topLevelItemCount());
-        } else {
+        if (d->GrilleImages->topLevelItemCount() == 3) {
             QTreeWidgetItem* deuxieme = d->GrilleImages->topLevelItem(1);
             EcranReel::CliquerSouris(d->GrilleImages->viewport(), d->GrilleImages->visualItemRect(deuxieme).center());
             EcranReel::Attendre([&] { return d->cmdSupprimer->isEnabled(); }, 5000);

@@ -39,6 +39,11 @@ public:
         QDir().mkpath(QFileInfo(chemin).path());
         FichierTexte::EcrireOctets(chemin, octets);
     }
+    // Copies a file of the shipped program folder into the private one.
+    void Copier(const QString& relatif) const
+    {
+        Ecrire(relatif, FichierTexte::LireOctets(m_livre + QLatin1Char('/') + relatif));
+    }
     // The shipped program folder.
     const QString& Livre() const { return m_livre; }
     const QByteArray& ScriptProjet() const { return m_scriptProjet; }

@@ -427,6 +427,10 @@ TEST_F(PageAssistantTest, CancellingOrRefusingLeavesNoPage)
 
 TEST_F(PagesCopieTest, SiteCommandsOfTheTreeMenu)
 {
+    // The site settings show the site's new look in the main window's preview, built on this frame
+    // and style sheet.
+    programme.Copier(QStringLiteral("cfg/main_haut_preview.sps"));
+    programme.Copier(QStringLiteral("cfg/styles.css"));
     // Attaching passes the number of a home page's key; without the dialog the entry is off.
     menu(QStringLiteral("pa0$"));
     EXPECT_FALSE(entreeActive("RattacherA"));

@@ -85,6 +85,10 @@ using commandes_dialogues_site::CommandesDialoguesSiteTest;
 
 TEST_F(CommandesDialoguesSiteTest, TheRootAndCategoryCommandsOpenTheirDialogs)
 {
+    // The site settings show the site's new look in the main window's preview, built on this frame
+    // and style sheet.
+    ProjetArbreDeTest::programme.Copier(QStringLiteral("cfg/main_haut_preview.sps"));
+    ProjetArbreDeTest::programme.Copier(QStringLiteral("cfg/styles.css"));
     const QString apparenceSite = QStringLiteral("Paramètres avancés du site");
     const QString proprietesRubrique = QStringLiteral("Propriétés de la rubrique");
 
