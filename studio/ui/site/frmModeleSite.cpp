@@ -111,6 +111,11 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     cmdleft->setEnabled(false);
     cmdleft->setIcon(m_fleches[1]);
     cmdright->setIcon(m_fleches[3]);
+    // Without the program's arrow pictures the buttons still show which way they go.
+    if (m_fleches[0].isNull() || m_fleches[2].isNull()) {
+        cmdleft->setArrowType(Qt::LeftArrow);
+        cmdright->setArrowType(Qt::RightArrow);
+    }
     Comment = new QLabel(QStringLiteral("label1"), this);
     Comment->setObjectName(QStringLiteral("Comment"));
     Comment->setGeometry(2, 270, 619, 18);
