@@ -477,7 +477,7 @@ void AuditDisposition::verifierLegende(QWidget* widget)
                 legendes << onglets->tabText(i);
     }
     for (const QString& legende : legendes)
-        if (!legende.isEmpty() && NomInterne(legende))
+        if (!legende.isEmpty() && NomInterne(legende) && !m_acceptes.contains(legende))
             signaler(widget, QStringLiteral("shows the name of the code \"%1\" as a caption").arg(legende));
 }
 

@@ -28,6 +28,10 @@ class AuditDisposition
 public:
     explicit AuditDisposition(QString fenetre) : m_fenetre(std::move(fenetre)) {}
 
+    // A name of the code that this window shows on purpose (a designer's property page names the
+    // properties it edits): not a fault here.
+    void Accepter(const QString& nom) { m_acceptes << nom; }
+
     // Walks the window (or one of its parts) and every visible control below it.
     void Verifier(QWidget* racine);
     // A panel the window shows must hold at least one visible control.
@@ -70,4 +74,5 @@ private:
 
     QString m_fenetre;
     QStringList m_defauts;
+    QStringList m_acceptes;
 };

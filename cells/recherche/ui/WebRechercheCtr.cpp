@@ -270,6 +270,7 @@ void WebRechercheCtr::AfficherStyleLien()
     QFont police = TextStyleLien->font();
     if (rs.Eof()) {
         TextStyleLien->setText(QStringLiteral("(Aucun)"));
+        TextStyleLien->setToolTip(QString());
         police.setFamily(QStringLiteral("Arial"));
         police.setBold(false);
         police.setItalic(false);
@@ -278,7 +279,10 @@ void WebRechercheCtr::AfficherStyleLien()
         TextStyleLien->setStyleSheet(QStringLiteral("color: black; background-color: white;"));
         return;
     }
+    // A long label shows its beginning; the tooltip gives it whole.
     TextStyleLien->setText(rs.Texte("StyleLabel"));
+    TextStyleLien->setCursorPosition(0);
+    TextStyleLien->setToolTip(TextStyleLien->text());
     police.setFamily(rs.Texte("FontNameStyle"));
     police.setBold(Basic::CBool(Basic::Nz(rs.Field("FontBoldStyle"), false)));
     police.setItalic(Basic::CBool(Basic::Nz(rs.Field("FontItalicStyle"), false)));

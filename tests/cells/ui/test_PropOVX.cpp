@@ -133,6 +133,8 @@ TEST_F(PropOVXTest, ThePageFitsItsControls)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     AuditDisposition audit(QStringLiteral("PropOVX"));
+    // A form designer's page: it names the property it edits.
+    audit.Accepter(QStringLiteral("TypeBouton:"));
     audit.Verifier(&page);
     EXPECT_TRUE(audit.Defauts().isEmpty()) << audit.Rapport().toStdString();
 }

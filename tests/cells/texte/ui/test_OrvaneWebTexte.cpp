@@ -85,7 +85,9 @@ protected:
         EXPECT_EQ(Js(lienPage + ".textContent").toString(), "P5");
         Js(lienPage + ".click(); true");
         EXPECT_EQ(Js(dialogue + "._.currentTabId").toString(), "info");
-        EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'url')").toString(), "<ovxlinknewpage_5>/");
+        // The dialog names the page; the link gets its address on confirmation.
+        EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'protocol')").toString(), "");
+        EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'url')").toString(), "P5");
         EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'linkDisplayText')").toString(),
                   texte.isEmpty() ? QStringLiteral("P5") : texte);
         Js(dialogue + ".getButton('ok').click(); true");
