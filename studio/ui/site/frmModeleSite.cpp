@@ -94,8 +94,12 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     Label3->setAlignment(Qt::AlignHCenter);
     const QString assistant = ProgramFolder::Fichier(QStringLiteral("\\assistant"));
     for (const auto& [i, nom] : {std::pair{0, "fleche_gauche.png"}, std::pair{1, "fleche_gauche_off.png"},
-                                 std::pair{2, "fleche_droite.png"}, std::pair{3, "fleche_droite_off.png"}})
+                                 std::pair{2, "fleche_droite.png"}, std::pair{3, "fleche_droite_off.png"}}) {
         m_fleches[i] = QIcon(QPixmap::fromImage(QImage(Chemin::Resoudre(assistant, QLatin1String(nom)))));
+        // Without the program's pictures, the style's arrows.
+        if (m_fleches[i].isNull())
+            m_fleches[i] = style()->standardIcon(i < 2 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight);
+    }
     auto fleche = [this](const char* nom, int x) {
         auto* bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1String(nom));
