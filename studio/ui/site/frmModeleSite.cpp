@@ -94,12 +94,8 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     Label3->setAlignment(Qt::AlignHCenter);
     const QString assistant = ProgramFolder::Fichier(QStringLiteral("\\assistant"));
     for (const auto& [i, nom] : {std::pair{0, "fleche_gauche.png"}, std::pair{1, "fleche_gauche_off.png"},
-                                 std::pair{2, "fleche_droite.png"}, std::pair{3, "fleche_droite_off.png"}}) {
+                                 std::pair{2, "fleche_droite.png"}, std::pair{3, "fleche_droite_off.png"}})
         m_fleches[i] = QIcon(QPixmap::fromImage(QImage(Chemin::Resoudre(assistant, QLatin1String(nom)))));
-        // Without the program's pictures, the style's arrows.
-        if (m_fleches[i].isNull())
-            m_fleches[i] = style()->standardIcon(i < 2 ? QStyle::SP_ArrowLeft : QStyle::SP_ArrowRight);
-    }
     auto fleche = [this](const char* nom, int x) {
         auto* bouton = new QToolButton(this);
         bouton->setObjectName(QLatin1String(nom));
@@ -115,6 +111,11 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     cmdleft->setEnabled(false);
     cmdleft->setIcon(m_fleches[1]);
     cmdright->setIcon(m_fleches[3]);
+    // Without the program's arrow pictures the buttons still show which way they go.
+    if (m_fleches[0].isNull() || m_fleches[2].isNull()) {
+        cmdleft->setArrowType(Qt::LeftArrow);
+        cmdright->setArrowType(Qt::RightArrow);
+    }
     Comment = new QLabel(QStringLiteral("label1"), this);
     Comment->setObjectName(QStringLiteral("Comment"));
     Comment->setGeometry(2, 270, 619, 18);
