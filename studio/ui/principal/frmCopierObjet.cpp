@@ -26,7 +26,7 @@ frmCopierObjet::frmCopierObjet(QWidget* parent)
         auto* option = new QRadioButton(libelles[i], this);
         option->setObjectName(QStringLiteral("Option%1").arg(i));
         m_options->addButton(option, i);
-        disposition->addWidget(option);
+        disposition->addWidget(option, 0, Qt::AlignLeft);
     }
     m_options->button(0)->setChecked(true);
     auto* fermer = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QString(), this);

@@ -87,7 +87,10 @@ QString Frm_Deplacement::Ouvrir(const QString& libelle, int32_t numero, Connexio
     numpage = numero;
     Copier = copi;
     chainereturn.clear();
+    // A long name shows its beginning; the tooltip gives it whole.
     libelobj->setText(libelle);
+    libelobj->setCursorPosition(0);
+    libelobj->setToolTip(libelle);
     m_modeLigne = typEnvoi == QLatin1String("Ligne");
     {
         const QSignalBlocker bloque(listrubrique);

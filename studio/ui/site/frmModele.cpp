@@ -32,7 +32,8 @@ frmModele::frmModele(QWidget* parent)
     listpage->setObjectName(QStringLiteral("listpage"));
     listpage->setEditable(true);
     listpage->setInsertPolicy(QComboBox::NoInsert);
-    listpage->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // As wide as the longest page name, so that the page chosen shows whole.
+    listpage->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     listpage->setMinimumContentsLength(12);
     CmdValider = OutilsFenetre::BoutonImage("CmdValider", QStyle::SP_DialogOkButton, QStringLiteral("Valider"), this);
     CmdAnnuler = OutilsFenetre::BoutonImage("CmdAnnuler", QStyle::SP_DialogCancelButton, QStringLiteral("Annuler"), this);
@@ -89,6 +90,9 @@ bool frmModele::Ouvrir(Connexion& con, int32_t numPage)
         }
     });
 
+    // The window widens with the list for the longest page name.
+    listpage->setMinimumWidth(listpage->sizeHint().width());
+    adjustSize();
     CentrerSurFenetreOuvrante(*this);
     exec();
     return m_rattachee;
