@@ -47,8 +47,8 @@ TEST_F(ApercuSiteTest, TheHomePagePreviewFollowsAMenuLinkClickedWithTheMouse)
                 .split(u',');
         if (point.size() == 2)
             QTest::mouseClick(vue->focusProxy(), Qt::LeftButton, {}, QPoint(point[0].toInt(), point[1].toInt()));
-        QTest::qWaitFor([&] { return vue->url().toString() != vu.avant; }, 30000);
-        QTest::qWaitFor([&] { return js(QStringLiteral("document.readyState")) == QLatin1String("complete"); }, 30000);
+        QTest::qWaitFor([&] { return vue->url().toString() != vu.avant; }, EcranReel::Garde);
+        QTest::qWaitFor([&] { return js(QStringLiteral("document.readyState")) == QLatin1String("complete"); }, EcranReel::Garde);
         vu.apres = vue->url().toString();
         Etape(QStringLiteral("lien-suivi"));
         apercu.close();

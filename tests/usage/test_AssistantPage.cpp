@@ -114,7 +114,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
         }
         m.TreeViewBouton->scrollToItem(presentation);
         EcranReel::CliquerSouris(m.TreeViewBouton->viewport(), m.TreeViewBouton->visualItemRect(presentation).center());
-        if (!EcranReel::Attendre([&] { return !m.EnChargement() && m.NombreModeles() > 0; }, 30000))
+        if (!EcranReel::Attendre([&] { return !m.EnChargement() && m.NombreModeles() > 0; }))
             vu.problemes << QStringLiteral("the category shows no model");
         Etape(QStringLiteral("categorie"));
 
@@ -135,7 +135,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
         m.picScrollBox->ensureVisible(vignette.x(), vignette.y());
         EcranReel::DeplacerSouris(m.PictureBouton, vignette);
         EcranReel::CliquerSouris(m.PictureBouton, vignette);
-        if (!EcranReel::Attendre([&] { return m.IndiceSelectionne() == indice; }, 10000))
+        if (!EcranReel::Attendre([&] { return m.IndiceSelectionne() == indice; }))
             vu.problemes << QStringLiteral("the model was not selected");
         vu.modele = m.NomModele->text();
         vu.nombreLignes = m.NbLigne->text();

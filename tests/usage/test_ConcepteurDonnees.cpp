@@ -101,7 +101,7 @@ protected:
         EcranReel::CliquerSouris(boite);
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         EcranReel::Taper(texte);
-        return EcranReel::Attendre([&] { return boite->text() == texte; }, 10000);
+        return EcranReel::Attendre([&] { return boite->text() == texte; });
     }
     // A click on the entry of the list that reads `texte`; false when it is not listed or the
     // click does not select it.
@@ -112,7 +112,7 @@ protected:
             return false;
         liste->scrollToItem(entrees.first());
         EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(entrees.first()).center());
-        return EcranReel::Attendre([&] { return entrees.first()->isSelected(); }, 5000);
+        return EcranReel::Attendre([&] { return entrees.first()->isSelected(); });
     }
     // A click near the left edge of a check box or option, where its mark is.
     static void Cocher(QAbstractButton* bouton)
@@ -143,7 +143,7 @@ protected:
         if (!bouton->isEnabled())
             problemes << bouton->objectName() + QStringLiteral(" not enabled");
         EcranReel::CliquerSouris(bouton);
-        if (!EcranReel::Attendre([&] { return vu; }, 20000))
+        if (!EcranReel::Attendre([&] { return vu; }))
             problemes << QStringLiteral("no dialog after ") + bouton->objectName();
     }
     // A new criterion of the grouping: its name, its type chosen in the list, its use.
@@ -175,7 +175,7 @@ protected:
                 problemes << valeur + QStringLiteral(": value not typed");
             EcranReel::CliquerSouris(v.CommandValider);
         });
-        if (!EcranReel::Attendre([&] { return d.frmmul->Valeurs().contains(valeur); }, 5000))
+        if (!EcranReel::Attendre([&] { return d.frmmul->Valeurs().contains(valeur); }))
             problemes << valeur + QStringLiteral(": value not listed");
     }
 };
@@ -199,7 +199,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                 problemes << QStringLiteral("grouping name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Livres"); }, 10000))
+        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Livres"); }))
             problemes << QStringLiteral("no grouping listed");
 
         Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
@@ -207,7 +207,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                 problemes << QStringLiteral("table name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }, 10000))
+        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
             problemes << QStringLiteral("no table listed");
 
         Critere(m, QStringLiteral("Parution"), QStringLiteral("Texte"), 1, problemes);
@@ -218,7 +218,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
             EcranReel::CliquerSouris(d.CmdAnnuler);
         });
         Critere(m, QStringLiteral("Disponible"), QStringLiteral("Oui/Non"), 0, problemes);
-        if (!EcranReel::Attendre([&] { return m.ListChamps->count() == 3; }, 10000))
+        if (!EcranReel::Attendre([&] { return m.ListChamps->count() == 3; }))
             problemes << QStringLiteral("criteria listed: %1").arg(m.ListChamps->count());
         Etape(QStringLiteral("criteres"));
 
@@ -229,7 +229,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
             if (!Choisir(d.ComboTypeControle, QStringLiteral("Date (##/##/####)")))
                 problemes << QStringLiteral("mask not chosen");
             Cocher(d.CheckObligatoire);
-            if (!EcranReel::Attendre([&] { return d.CheckObligatoire->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return d.CheckObligatoire->isChecked(); }))
                 problemes << QStringLiteral("required not checked");
             EcranReel::CliquerSouris(d.CmdValider);
         });
@@ -244,16 +244,16 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         Placer(m, QStringLiteral("Disponible"), problemes, [&](frmDetailChamp& d) {
             EcranReel::CliquerSouris(d.CmdAnnuler);
         });
-        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 2; }, 5000))
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 2; }))
             problemes << QStringLiteral("fields after a cancel: %1").arg(m.ListChampsCateg->count());
         Placer(m, QStringLiteral("Disponible"), problemes, [&](frmDetailChamp& d) {
             Cocher(d.frmunique->checkdefault);
-            if (!EcranReel::Attendre([&] { return d.frmunique->listbool->isEnabled(); }, 5000))
+            if (!EcranReel::Attendre([&] { return d.frmunique->listbool->isEnabled(); }))
                 problemes << QStringLiteral("yes/no list not offered");
             Cliquer(d.frmunique->listbool, QStringLiteral("Non"));
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 3 && m.ListChamps->count() == 0; }, 5000))
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 3 && m.ListChamps->count() == 0; }))
             problemes << QStringLiteral("fields placed: %1").arg(m.ListChampsCateg->count());
         // The yes/no field moved up, before the formats.
         if (!Cliquer(m.ListChampsCateg, QStringLiteral("Disponible")))
@@ -283,7 +283,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
     ASSERT_TRUE(EcranReel::Attendre([&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return menu != nullptr;
-    }, 10000));
+    }));
     QAction* donnees = f.MenuObjets.value(QStringLiteral("GestDonnées"));
     ASSERT_NE(donnees, nullptr);
     EXPECT_TRUE(donnees->isEnabled());
@@ -314,7 +314,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                               "Produits/Livres",
                               "Produits/Livres/Romans d'été"};
     EXPECT_EQ(ConceptionDe(*f.con), attendu);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(QStringLiteral("sp1")) != nullptr; }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(QStringLiteral("sp1")) != nullptr; }));
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("sp1"))->text(0), QStringLiteral("Romans d'été"));
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("sp1"))->parent()->text(0), QStringLiteral("Livres"));
     Etape(QStringLiteral("arbre"));

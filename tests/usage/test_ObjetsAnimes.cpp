@@ -83,7 +83,7 @@ protected:
     {
         const int avant = n.GrilleChamps->topLevelItemCount();
         EcranReel::CliquerSouris(n.cmdNouveau);
-        if (!EcranReel::Attendre([&] { return n.GrilleChamps->topLevelItemCount() == avant + 1; }, 5000))
+        if (!EcranReel::Attendre([&] { return n.GrilleChamps->topLevelItemCount() == avant + 1; }))
             problemes << QStringLiteral("no item added");
         if (!Taper(n.TextLibelle, titre))
             problemes << QStringLiteral("item title not typed: ") + titre;
@@ -144,14 +144,14 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
             }
             EcranReel::CliquerSouris(l.FramePage->listelien->viewport(),
                                      l.FramePage->listelien->visualItemRect(pages.first()).center());
-            if (!EcranReel::Attendre([&] { return l.FramePage->listelien->currentItem() == pages.first(); }, 5000))
+            if (!EcranReel::Attendre([&] { return l.FramePage->listelien->currentItem() == pages.first(); }))
                 problemes << QStringLiteral("\"Page 1\" not chosen");
         }, problemes);
         Actualite(*n, QStringLiteral("Tarifs"), [&](frmLienNews& l) {
             EcranReel::CliquerSouris(l.OptionFichier, QPoint(6, l.OptionFichier->height() / 2));
             messages.Chemins << tarifs;
             EcranReel::CliquerSouris(l.cmdFichier);
-            if (!EcranReel::Attendre([&] { return !l.TextFichier->text().isEmpty(); }, 5000))
+            if (!EcranReel::Attendre([&] { return !l.TextFichier->text().isEmpty(); }))
                 problemes << QStringLiteral("file not chosen");
         }, problemes);
         Etape(QStringLiteral("news"));
@@ -177,7 +177,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
         EcranReel::CliquerSouris(p->Pourcentage, QPoint(4, p->Pourcentage->height() / 2));
         for (int i = 0; i < 3; ++i)
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Right")});
-        if (!EcranReel::Attendre([&] { return p->ValPourcent->text() == QStringLiteral("30"); }, 5000))
+        if (!EcranReel::Attendre([&] { return p->ValPourcent->text() == QStringLiteral("30"); }))
             problemes << QStringLiteral("indent not set: ") + p->ValPourcent->text();
         Etape(QStringLiteral("plan"));
         apercu.plan = ApercuGestionnaire(t, QStringLiteral("plan"),
@@ -203,15 +203,15 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
                 problemes << QStringLiteral("the folder chooser did not take the click");
         });
         EcranReel::CliquerSouris(d->cmdaddfolder);
-        if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; }, 20000)) {
+        if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; })) {
             problemes << QStringLiteral("pictures not added: %1").arg(d->GrilleImages->topLevelItemCount());
         } else {
             QTreeWidgetItem* deuxieme = d->GrilleImages->topLevelItem(1);
             EcranReel::CliquerSouris(d->GrilleImages->viewport(), d->GrilleImages->visualItemRect(deuxieme).center());
-            EcranReel::Attendre([&] { return d->cmdSupprimer->isEnabled(); }, 5000);
+            EcranReel::Attendre([&] { return d->cmdSupprimer->isEnabled(); });
             messages.Reponses << vbYes;
             EcranReel::CliquerSouris(d->cmdSupprimer);
-            if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 2; }, 5000))
+            if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 2; }))
                 problemes << QStringLiteral("picture not removed");
         }
         Etape(QStringLiteral("diaporama"));

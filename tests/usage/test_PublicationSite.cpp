@@ -70,7 +70,7 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
 
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
                       f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
     journal << QStringLiteral("mode ") + f.OptionsGener;
 
     // Ctrl+I: the whole site generated, then "Oui" to the transfer.
@@ -124,7 +124,7 @@ protected:
             if (onglets->tabText(i) == legende) {
                 QTabBar* barre = onglets->tabBar();
                 EcranReel::CliquerSouris(barre, barre->tabRect(i).center());
-                return EcranReel::Attendre([&] { return onglets->currentIndex() == i; }, 5000);
+                return EcranReel::Attendre([&] { return onglets->currentIndex() == i; });
             }
         return false;
     }
@@ -208,7 +208,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
         auto* passif = d.findChild<QCheckBox*>(QStringLiteral("mode_passif"));
         if (passif) {
             EcranReel::CliquerSouris(passif, QPoint(6, passif->height() / 2));
-            if (!EcranReel::Attendre([&] { return passif->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return passif->isChecked(); }))
                 problemes << QStringLiteral("passive mode not ticked");
         }
         Auditer(&d, QStringLiteral("frmOptions, transfert"), problemes);
@@ -235,7 +235,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     EXPECT_FALSE(projet.contains(ServeurFtpDeTest::MotDePasse.toUtf8()));
     EXPECT_FALSE(projet.contains(MotDePasseSite.toUtf8()));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
 
     // Another studio generates, transfers and backs up.
