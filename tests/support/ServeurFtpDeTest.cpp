@@ -30,7 +30,7 @@ void ServeurFtpDeTest::Demarrer(const QStringList& arguments)
         m_processus.setStandardErrorFile(m_journal.fileName());
     ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("python3")), arguments);
     // The first line is the port, once the server listens.
-    QDeadlineTimer limite(30000);
+    QDeadlineTimer limite(120000); // only a guard: the wait ends with the line or the server
     while (!m_processus.canReadLine() && m_processus.state() == QProcess::Running && !limite.hasExpired())
         m_processus.waitForReadyRead(1000);
     bool ok = false;

@@ -31,7 +31,7 @@ ServeurLighttpdDeTest::ServeurLighttpdDeTest(const QString& dossier)
     m_processus.setStandardErrorFile(QProcess::nullDevice());
     ServeursDeTest::Demarrer(m_processus, ServeursDeTest::Programme(QStringLiteral("lighttpd")),
                              {QStringLiteral("-D"), QStringLiteral("-f"), fichier});
-    if (ServeursDeTest::AttendrePort(port, 15000)) {
+    if (ServeursDeTest::AttendrePort(port, m_processus)) {
         m_port = port;
         return;
     }

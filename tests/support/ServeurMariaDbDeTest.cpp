@@ -92,7 +92,7 @@ bool ServeurMariaDbDeTest::Lancer(const QString& donnees, int port)
         QThread::msleep(200);
     }
     // The socket answers before the port is bound when the port is taken.
-    return ServeursDeTest::AttendrePort(port, 10000) && m_serveur.state() == QProcess::Running;
+    return ServeursDeTest::AttendrePort(port, m_serveur) && m_serveur.state() == QProcess::Running;
 }
 
 ServeurMariaDbDeTest::~ServeurMariaDbDeTest()

@@ -15,7 +15,7 @@ ServeurPhpDeTest::ServeurPhpDeTest(const QString& dossier, const QStringList& op
                                  options
                                      + QStringList{QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port),
                                                    QStringLiteral("-t"), dossier});
-        if (port > 0 && ServeursDeTest::AttendrePort(port, 15000) && !m_processus.waitForFinished(100)
+        if (port > 0 && ServeursDeTest::AttendrePort(port, m_processus) && !m_processus.waitForFinished(100)
             && m_processus.state() == QProcess::Running) {
             m_port = port;
             return;

@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 #include <arpa/inet.h>
 #include <csignal>
 #include <netinet/in.h>
@@ -39,17 +38,19 @@ int ServeursDeTest::PortLibre()
     return port;
 }
 
-bool ServeursDeTest::AttendrePort(int port, int delaiMs)
+bool ServeursDeTest::AttendrePort(int port, QProcess& serveur)
 {
-    QDeadlineTimer limite(delaiMs);
-    while (!limite.hasExpired()) {
+    QDeadlineTimer limite(60000);
+    while (!limite.hasExpired() && serveur.state() == QProcess::Running) {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a = adresse(port);
         const bool ouvert = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         ::close(s);
         if (ouvert)
             return true;
-        QThread::msleep(50);
+        // Between two tries, the server's end is watched for.
+        if (serveur.waitForFinished(50))
+            return false;
     }
     return false;
 }

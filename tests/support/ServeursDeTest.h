@@ -11,8 +11,9 @@ namespace ServeursDeTest
 {
 // A port of 127.0.0.1 that nothing listens on now.
 int PortLibre();
-// True once something accepts connections on the port, false after delaiMs.
-bool AttendrePort(int port, int delaiMs);
+// True once something accepts connections on the port while `serveur` runs; false once it has
+// ended, or after a minute (only a guard: a server on a busy machine may be slow to listen).
+bool AttendrePort(int port, QProcess& serveur);
 // Starts the program; the child gets SIGTERM when the test process dies.
 void Demarrer(QProcess& processus, const QString& programme, const QStringList& arguments);
 // Asks the process to end (SIGTERM), kills it after delaiMs.

@@ -34,7 +34,7 @@ protected:
             return false;
         liste->scrollToItem(entrees.first());
         EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(entrees.first()).center());
-        return EcranReel::Attendre([&] { return entrees.first()->isSelected(); }, 5000);
+        return EcranReel::Attendre([&] { return entrees.first()->isSelected(); });
     }
     // A click near the left edge of a check box or option, where its mark is.
     static void Cocher(QAbstractButton* bouton)
@@ -65,7 +65,7 @@ protected:
         if (!bouton->isEnabled())
             problemes << bouton->objectName() + QStringLiteral(" not enabled");
         EcranReel::CliquerSouris(bouton);
-        if (!EcranReel::Attendre([&] { return vu; }, 20000))
+        if (!EcranReel::Attendre([&] { return vu; }))
             problemes << QStringLiteral("no dialog after ") + bouton->objectName();
     }
     // A new criterion of the grouping: its name, its type chosen in the list, its use (0 search,
@@ -98,7 +98,7 @@ protected:
                 problemes << valeur + QStringLiteral(": value not typed");
             EcranReel::CliquerSouris(v.CommandValider);
         });
-        if (!EcranReel::Attendre([&] { return d.frmmul->Valeurs().contains(valeur); }, 5000))
+        if (!EcranReel::Attendre([&] { return d.frmmul->Valeurs().contains(valeur); }))
             problemes << valeur + QStringLiteral(": value not listed");
     }
 };

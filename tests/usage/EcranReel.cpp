@@ -64,7 +64,7 @@ void envoyer(const QStringList& arguments)
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
-    Attendre([&] { return xdotool.state() == QProcess::NotRunning; }, 30000);
+    Attendre([&] { return xdotool.state() == QProcess::NotRunning; }, Garde);
 }
 
 QStringList versPoint(QWidget* widget, const QPoint& point)

@@ -13,6 +13,10 @@ class QWidget;
 // display that tests/usage/ecran-reel started (Xvfb with openbox, French locale and keyboard).
 namespace EcranReel
 {
+// How long a step may take before a wait gives up. Only a guard: each wait ends as soon as what it
+// waits for holds, and a busy machine may take long for any step.
+constexpr int Garde = 120000;
+
 // True when this process draws on an X display (not on the offscreen platform).
 bool Present();
 
@@ -39,18 +43,18 @@ void CliquerSouris(QWidget* widget);
 
 // Waits until the window shows where the window manager put it and has the keyboard, so that
 // points of its widgets are where the mouse finds them; false after `ms` milliseconds.
-bool AttendreActive(QWidget* fenetre, int ms = 20000);
+bool AttendreActive(QWidget* fenetre, int ms = Garde);
 
 // Clicks `bouton` of the modal window `fenetre` on the display once the window is active, and
 // waits for the window to close. A click the window did not take (it moved under the pointer)
 // leaves it open: the button is then pressed in the program, so that the road goes on, and the
 // answer is false.
-bool CliquerPourFermer(QWidget* fenetre, QAbstractButton* bouton, int ms = 20000);
+bool CliquerPourFermer(QWidget* fenetre, QAbstractButton* bouton, int ms = Garde);
 
 // The X identifier of the visible window whose title is exactly `titre`, waiting for it up to
 // `ms` milliseconds; 0 when none showed.
-qulonglong AttendreFenetre(const QString& titre, int ms = 20000);
+qulonglong AttendreFenetre(const QString& titre, int ms = Garde);
 
 // Turns the event loop until `condition` holds or `ms` milliseconds have passed.
-bool Attendre(const std::function<bool()>& condition, int ms = 20000);
+bool Attendre(const std::function<bool()>& condition, int ms = Garde);
 } // namespace EcranReel

@@ -151,11 +151,11 @@ bool StudioReelTest::MenuArbre(QTreeWidgetItem* noeud, QAction* entree)
     arbre->scrollToItem(noeud);
     EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center(), 3);
     QMenu* menu = nullptr;
-    if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }, 10000))
+    if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
         return false;
     Etape(QStringLiteral("menu"));
     EcranReel::CliquerSouris(menu, menu->actionGeometry(entree).center());
-    return EcranReel::Attendre([&] { return !menu->isVisible(); }, 10000);
+    return EcranReel::Attendre([&] { return !menu->isVisible(); });
 }
 
 void StudioReelTest::AjouterLigne(QTreeWidgetItem* page)
@@ -221,7 +221,7 @@ WebDiaporamaCtr* StudioReelTest::DiaporamaDuDossier(frmTessera& t, const QString
             problemes << QStringLiteral("the folder chooser did not take the click");
     });
     EcranReel::CliquerSouris(d->cmdaddfolder);
-    if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; }, 20000))
+    if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 3; }))
         problemes << QStringLiteral("pictures not added: %1").arg(d->GrilleImages->topLevelItemCount());
     return d;
 }
@@ -248,7 +248,7 @@ void StudioReelTest::LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* 
         });
         Etape(QStringLiteral("texte-ecrit"));
         ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
-        ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, 30000);
+        ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, EcranReel::Garde);
     });
     ASSERT_TRUE(ecrit) << "the text editor did not take the text";
 
@@ -275,12 +275,12 @@ bool StudioReelTest::Menu(const QList<QAction*>& chemin)
         if (!EcranReel::Attendre([&] {
                 menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
                 return menu && menu->actions().contains(entree);
-            }, 10000))
+            }))
             return false;
         Etape(QStringLiteral("menu-") + entree->objectName());
         EcranReel::CliquerSouris(menu, menu->actionGeometry(entree).center());
     }
-    return EcranReel::Attendre([] { return QApplication::activePopupWidget() == nullptr; }, 10000);
+    return EcranReel::Attendre([] { return QApplication::activePopupWidget() == nullptr; });
 }
 
 bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)
@@ -297,11 +297,11 @@ bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)
     }
     EcranReel::CliquerSouris(liste, ouvrir);
     QAbstractItemView* vue = liste->view();
-    if (!EcranReel::Attendre([&] { return vue->isVisible(); }, 5000))
+    if (!EcranReel::Attendre([&] { return vue->isVisible(); }))
         return false;
     QTest::qWait(150);
     EcranReel::CliquerSouris(vue->viewport(), vue->visualRect(vue->model()->index(index, 0)).center());
-    return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); }, 5000);
+    return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); });
 }
 
 void StudioReelTest::Etape(const QString& nom)
@@ -372,7 +372,7 @@ bool StudioReelTest::Taper(QLineEdit* boite, const QString& texte)
     EcranReel::CliquerSouris(boite);
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
     EcranReel::Taper(texte);
-    return EcranReel::Attendre([&] { return boite->text() == texte; }, 10000);
+    return EcranReel::Attendre([&] { return boite->text() == texte; });
 }
 
 QString StudioReelTest::ApercuGestionnaire(frmTessera& t, const QString& nom, const QString& script,
@@ -396,7 +396,7 @@ QString StudioReelTest::ApercuGestionnaire(frmTessera& t, const QString& nom, co
 void StudioReelTest::ValiderGestionnaire(frmTessera& t, QStringList& problemes)
 {
     EcranReel::CliquerSouris(t.CommandValider);
-    if (!EcranReel::Attendre([&] { return !t.isVisible(); }, 30000)) {
+    if (!EcranReel::Attendre([&] { return !t.isVisible(); })) {
         problemes << QStringLiteral("the object manager did not close");
         QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
     }

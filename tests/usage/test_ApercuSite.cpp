@@ -61,7 +61,7 @@ protected:
     bool MontrerDansVolet(QTreeWidgetItem* page)
     {
         Cliquer(page);
-        const bool montree = EcranReel::Attendre([&] { return TexteVolet().contains(Titre(page)); }, 30000);
+        const bool montree = EcranReel::Attendre([&] { return TexteVolet().contains(Titre(page)); });
         Etape(QStringLiteral("volet-") + Titre(page));
         return montree;
     }
@@ -97,8 +97,8 @@ TEST_F(ApercuSiteTest, TheHomePagePreviewFollowsAMenuLinkClickedWithTheMouse)
                 .split(u',');
         if (point.size() == 2)
             QTest::mouseClick(vue->focusProxy(), Qt::LeftButton, {}, QPoint(point[0].toInt(), point[1].toInt()));
-        QTest::qWaitFor([&] { return vue->url().toString() != vu.avant; }, 30000);
-        QTest::qWaitFor([&] { return js(QStringLiteral("document.readyState")) == QLatin1String("complete"); }, 30000);
+        QTest::qWaitFor([&] { return vue->url().toString() != vu.avant; }, EcranReel::Garde);
+        QTest::qWaitFor([&] { return js(QStringLiteral("document.readyState")) == QLatin1String("complete"); }, EcranReel::Garde);
         vu.apres = vue->url().toString();
         Etape(QStringLiteral("lien-suivi"));
         apercu.close();
@@ -126,17 +126,17 @@ TEST_F(ApercuSiteTest, ThePaneFollowsTheTreeOnceThePreviewWindowWasOpenedAndClos
         bool chargee = false, fermee = false;
     } fenetre;
     QuandFenetreModale<frmBrowser>([&](frmBrowser& apercu) {
-        fenetre.chargee = EcranReel::Attendre([&] { return apercu.brwWebBrowser->PageChargee(); }, 30000);
+        fenetre.chargee = EcranReel::Attendre([&] { return apercu.brwWebBrowser->PageChargee(); });
         Etape(QStringLiteral("fenetre-apercu"));
         EcranReel::AttendreActive(&apercu);
         EcranReel::CliquerSouris(apercu.PictureAssistant[5]);
-        fenetre.fermee = EcranReel::Attendre([&] { return !apercu.isVisible(); }, 10000);
+        fenetre.fermee = EcranReel::Attendre([&] { return !apercu.isVisible(); });
         if (!fenetre.fermee)
             apercu.close();
     });
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::CliquerSouris(f.PictureToolBar.value(3));
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(fenetre.chargee);
     EXPECT_TRUE(fenetre.fermee);
 
@@ -170,7 +170,7 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
                 problemes << QStringLiteral("the template chooser is not active");
             EcranReel::DeplacerSouris(m.PictureBouton, QPoint(100, 50));
             EcranReel::CliquerSouris(m.PictureBouton, QPoint(100, 50));
-            if (!EcranReel::Attendre([&] { return m.CommandValider->isEnabled(); }, 10000))
+            if (!EcranReel::Attendre([&] { return m.CommandValider->isEnabled(); }))
                 problemes << QStringLiteral("no template clicked");
             QTreeWidgetItem* noeud = nullptr;
             for (QTreeWidgetItemIterator i(m.ListeTheme); *i; ++i)
@@ -180,7 +180,7 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
                 m.ListeTheme->scrollToItem(noeud);
                 EcranReel::CliquerSouris(m.ListeTheme->viewport(), m.ListeTheme->visualItemRect(noeud).center());
             }
-            if (!EcranReel::Attendre([&] { return m.ThemeCourant.NomThemeSite == theme; }, 5000))
+            if (!EcranReel::Attendre([&] { return m.ThemeCourant.NomThemeSite == theme; }))
                 problemes << QStringLiteral("the theme was not taken");
             Etape(QStringLiteral("modele-theme"));
             if (!EcranReel::CliquerPourFermer(&m, m.CommandValider, 120000))
@@ -204,7 +204,7 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
     EXPECT_TRUE(EcranReel::Attendre([&] {
         apres = HtmlVolet();
         return !apres.isEmpty() && apres != avant;
-    }, 60000));
+    }));
     Etape(QStringLiteral("volet-apres"));
     EXPECT_TRUE(TexteVolet().contains(Titre(pages[1]))) << qPrintable(TexteVolet());
     ASSERT_TRUE(MontrerDansVolet(pages[0]));

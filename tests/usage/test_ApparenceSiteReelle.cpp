@@ -141,7 +141,7 @@ TEST_F(ApparenceSiteReelleEnfant, RouvreMontreEtGenere)
         "          s.backgroundPosition, m ? 'image' : 'sans image'].join('|');"
         "})()");
     QString apercu;
-    EcranReel::Attendre([&] { return !(apercu = ResultatScript(vue, lecture).toString()).isEmpty(); }, 60000);
+    EcranReel::Attendre([&] { return !(apercu = ResultatScript(vue, lecture).toString()).isEmpty(); });
     journal << QStringLiteral("apercu ") + apercu;
     QString fond;
     EcranReel::Attendre(
@@ -226,7 +226,7 @@ protected:
         });
         EcranReel::CliquerSouris(d.Controle<QAbstractButton>(QLatin1String(palette)));
         auto* montree = d.Controle<QLineEdit>(QLatin1String(boite));
-        if (!EcranReel::Attendre([&] { return montree->text() == couleur; }, 30000))
+        if (!EcranReel::Attendre([&] { return montree->text() == couleur; }))
             problemes << QStringLiteral("%1 shows %2").arg(QLatin1String(boite), montree->text());
         EcranReel::AttendreActive(&d);
     }
@@ -236,7 +236,7 @@ protected:
     {
         auto* onglets = d.Controle<QTabBar>(QStringLiteral("TabStrip"));
         EcranReel::CliquerSouris(onglets, onglets->tabRect(onglet).center());
-        EcranReel::Attendre([&] { return onglets->currentIndex() == onglet; }, 5000);
+        EcranReel::Attendre([&] { return onglets->currentIndex() == onglet; });
     }
 
     QStringList lignes(const QString& sql) { return LignesDe(*Fenetre().con, sql); }
@@ -280,7 +280,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
             Colorier(d, "CommandPaletteDetail", "TextCouleurDetail", CouleurPages, problemes);
             auto* grouper = d.Controle<QAbstractButton>(QStringLiteral("menugroupe"));
             Cocher(grouper);
-            if (!EcranReel::Attendre([&] { return grouper->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return grouper->isChecked(); }))
                 problemes << QStringLiteral("menus not grouped");
             Onglet(d, 0);
 
@@ -288,7 +288,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
             for (const char* nom : {"CheckGenAuto", "Checklockpicture"}) {
                 auto* boite = d.Controle<QAbstractButton>(QLatin1String(nom));
                 Cocher(boite);
-                if (!EcranReel::Attendre([&] { return !boite->isChecked(); }, 5000))
+                if (!EcranReel::Attendre([&] { return !boite->isChecked(); }))
                     problemes << QStringLiteral("still ticked: ") + QLatin1String(nom);
             }
 
@@ -302,7 +302,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
                 // The completion list, when it shows, is closed first.
                 if (nom && nom->completer() && nom->completer()->popup()->isVisible()) {
                     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-                    EcranReel::Attendre([&] { return !nom->completer()->popup()->isVisible(); }, 5000);
+                    EcranReel::Attendre([&] { return !nom->completer()->popup()->isVisible(); });
                 }
                 Etape(QStringLiteral("fichier"));
                 auto* boutons = fichiers.findChild<QDialogButtonBox*>();
@@ -311,7 +311,7 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
             });
             Cocher(d.Controle<QAbstractButton>(QStringLiteral("CheckImageFond")));
             auto* fond = d.Controle<QLineEdit>(QStringLiteral("ImageFondSite"));
-            if (!EcranReel::Attendre([&] { return fond->text().endsWith(QLatin1String(".png")); }, 60000))
+            if (!EcranReel::Attendre([&] { return fond->text().endsWith(QLatin1String(".png")); }))
                 problemes << QStringLiteral("no page background: ") + fond->text();
             EcranReel::AttendreActive(&d);
 
@@ -320,13 +320,13 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
             auto* vignette = d.Controle<QLabel>(QStringLiteral("PicImgFond"));
             EcranReel::CliquerSouris(grille, QPoint(vignette->width() * 5 / 2, vignette->height() * 5 / 2));
             const QPoint coin(vignette->width() * 2, vignette->height() * 2);
-            if (!EcranReel::Attendre([&] { return vignette->pos() == coin; }, 5000))
+            if (!EcranReel::Attendre([&] { return vignette->pos() == coin; }))
                 problemes << QStringLiteral("thumbnail not moved");
 
             // The predefined width typed after its option.
             Cocher(d.Controle<QAbstractButton>(QStringLiteral("Option1_2")));
             auto* largeur = d.Controle<QLineEdit>(QStringLiteral("txt_fixe_predef"));
-            if (!EcranReel::Attendre([&] { return largeur->isEnabled(); }, 5000) || !Taper(largeur, QStringLiteral("900")))
+            if (!EcranReel::Attendre([&] { return largeur->isEnabled(); }) || !Taper(largeur, QStringLiteral("900")))
                 problemes << QStringLiteral("width not typed");
 
             Etape(QStringLiteral("dialogue-rempli"));
@@ -363,9 +363,9 @@ TEST_F(ApparenceSiteReelleTest, TheLookChangedInTheDialogIsShownAgainPreviewedAn
     // Saved from the keyboard, then the studio quit from its menu.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
 
     // Another studio shows it all again.

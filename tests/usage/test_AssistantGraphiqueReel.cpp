@@ -108,13 +108,13 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
             QTest::qWait(300);
             Etape(QStringLiteral("chemin-tape"));
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-            if (!EcranReel::Attendre([&] { return !d.isVisible(); }, 10000)) {
+            if (!EcranReel::Attendre([&] { return !d.isVisible(); })) {
                 vu.dialogue = false;
                 d.reject();
             }
         });
         EcranReel::CliquerSouris(f.PictureAssistant[0]);
-        (void)EcranReel::Attendre([&] { return !f.largeur->text().isEmpty(); }, 20000);
+        (void)EcranReel::Attendre([&] { return !f.largeur->text().isEmpty(); });
         vu.largeur = f.largeur->text();
         vu.hauteur = f.hauteur->text();
         QTest::qWait(300); // for the picture of the screen only: the last changes drawn
@@ -124,7 +124,7 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         saisir(f.y, QStringLiteral("100"));
         saisir(f.x, QStringLiteral("150"));
         vu.minuterie = f.TimerPointcoupe.isActive();
-        QTest::qWait(1200);
+        (void)EcranReel::Attendre([&] { return !f.TimerPointcoupe.isActive(); });
         vu.x = f.x->text();
         vu.y = f.y->text();
         QTest::qWait(300); // for the picture of the screen only: the last changes drawn
@@ -150,7 +150,7 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
                 e.CmdAnnuler_Click();
         });
         EcranReel::CliquerSouris(f.cmdimgmodele);
-        (void)EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; }, 60000);
+        (void)EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; });
         vu.yRetouche = f.y->text();
         QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("apres-retouche"));
@@ -266,7 +266,7 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
                 vu.problemes << QStringLiteral("the template chooser is not active");
             EcranReel::DeplacerSouris(m.PictureBouton, QPoint(100, 50));
             EcranReel::CliquerSouris(m.PictureBouton, QPoint(100, 50));
-            if (!EcranReel::Attendre([&] { return m.CommandValider->isEnabled(); }, 10000))
+            if (!EcranReel::Attendre([&] { return m.CommandValider->isEnabled(); }))
                 vu.problemes << QStringLiteral("no template clicked");
             vu.modele = m.ModeleCourant.NomModeleSite;
             QTest::qWait(300); // for the picture of the screen only: the last changes drawn
@@ -297,7 +297,7 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
                 vu.problemes << QStringLiteral("the model chooser is not active");
             EcranReel::DeplacerSouris(b.PictureBouton, QPoint(50, 27));
             EcranReel::CliquerSouris(b.PictureBouton, QPoint(50, 27));
-            if (!EcranReel::Attendre([&] { return b.CelluleChoisie() == 0; }, 5000))
+            if (!EcranReel::Attendre([&] { return b.CelluleChoisie() == 0; }))
                 vu.problemes << QStringLiteral("no model clicked");
             vu.bouton = b.Resultat();
             if (!EcranReel::CliquerPourFermer(&b, b.CmdValider)) {
@@ -306,7 +306,7 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
             }
         });
         EcranReel::CliquerSouris(f.CmdBoutonCateg);
-        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; }, 30000))
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; }))
             vu.problemes << QStringLiteral("the wizard is not back after the buttons");
         vu.libelle = f.nomboutonrubriques->text();
         QTest::qWait(300); // for the picture of the screen only: the last changes drawn
@@ -340,9 +340,9 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
     frmPrincipal& f = Fenetre();
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
     // The template's own slices, its menus 60 high across its 800 wide picture.
     const QStringList tranches = {QStringLiteral("categ_fond.png PNG 800x60"), QStringLiteral("image_fond.png PNG 800x540"),
@@ -385,7 +385,7 @@ TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)
             g.TreeViewBouton->scrollToItem(noeuds.first());
             const QRect place = g.TreeViewBouton->visualItemRect(noeuds.first());
             EcranReel::CliquerSouris(g.TreeViewBouton->viewport(), place.center());
-            if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }, 10000))
+            if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }))
                 vu.problemes << QStringLiteral("the model was not shown");
             QTest::qWait(300); // for the picture of the screen only: the last changes drawn
             Etape(QStringLiteral("modele-graphique"));

@@ -114,7 +114,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
         }
         m.TreeViewBouton->scrollToItem(presentation);
         EcranReel::CliquerSouris(m.TreeViewBouton->viewport(), m.TreeViewBouton->visualItemRect(presentation).center());
-        if (!EcranReel::Attendre([&] { return !m.EnChargement() && m.NombreModeles() > 0; }, 30000))
+        if (!EcranReel::Attendre([&] { return !m.EnChargement() && m.NombreModeles() > 0; }))
             vu.problemes << QStringLiteral("the category shows no model");
         Etape(QStringLiteral("categorie"));
 
@@ -135,7 +135,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
         m.picScrollBox->ensureVisible(vignette.x(), vignette.y());
         EcranReel::DeplacerSouris(m.PictureBouton, vignette);
         EcranReel::CliquerSouris(m.PictureBouton, vignette);
-        if (!EcranReel::Attendre([&] { return m.IndiceSelectionne() == indice; }, 10000))
+        if (!EcranReel::Attendre([&] { return m.IndiceSelectionne() == indice; }))
             vu.problemes << QStringLiteral("the model was not selected");
         vu.modele = m.NomModele->text();
         vu.nombreLignes = m.NbLigne->text();
@@ -147,7 +147,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
         }
     });
     ASSERT_TRUE(MenuArbre(categorie, f.MenuArbre.value(QStringLiteral("assistant_page"))));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
     // The main window's preview loads the new page in its turn: its title and the model's text,
     // then its picture (below, once its name is known).
     QString apercu;
@@ -191,7 +191,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
     // Saved from the keyboard; another process reads the page's line, cells and objects.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("page.txt"));
     ProcessusEnfant enfant(EnfantPage, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));

@@ -80,7 +80,7 @@ protected:
         Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
         frmPrincipal& f = Fenetre();
         f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f, EcranReel::Garde));
         QTest::qWait(300);
         return f;
     }
@@ -138,14 +138,14 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         if (auto* assistant = qobject_cast<frmAssistantCreationProjet*>(fenetre)) {
             // The wizard is only ever shown by its Ouvrir, which sets its first step and waits.
             QTimer::singleShot(0, assistant, [&] {
-                EXPECT_TRUE(QTest::qWaitForWindowExposed(assistant));
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(assistant, EcranReel::Garde));
                 auditer(assistant, nom);
                 assistant->done(QDialog::Rejected);
             });
             assistant->Ouvrir();
         } else {
             fenetre->show();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre)) << nom.toStdString();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(fenetre, EcranReel::Garde)) << nom.toStdString();
             auditer(fenetre, nom);
             fenetre->hide();
         }
@@ -155,7 +155,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
     {
         frmLargeurCase largeurs;
         largeurs.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&largeurs));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&largeurs, EcranReel::Garde));
         auditer(&largeurs, QStringLiteral("frmLargeurCase"));
     }
     // The image-map editor on a link to a page, its fullest panel.
@@ -169,7 +169,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         frmHtmlMap editeurCarte;
         editeurCarte.Preparer(carte);
         editeurCarte.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&editeurCarte));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&editeurCarte, EcranReel::Garde));
         EXPECT_TRUE(editeurCarte.FrameObjet->isVisible());
         auditer(&editeurCarte, QStringLiteral("frmHtmlMap"));
     }
@@ -183,7 +183,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         frmChoixObj choix;
         choix.Preparer(cellule);
         choix.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&choix));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&choix, EcranReel::Garde));
         EXPECT_GT(choix.ArbreObjet->topLevelItemCount(), 1);
         auditer(&choix, QStringLiteral("frmChoixObj"));
     }
@@ -192,13 +192,13 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         frmImgLib bibliotheque;
         bibliotheque.WebBrowser1->setHtml(QStringLiteral("<p><a href=\"fleur.gif\">Fleur</a></p>"));
         bibliotheque.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bibliotheque));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bibliotheque, EcranReel::Garde));
         auditer(&bibliotheque, QStringLiteral("frmImgLib"));
     }
     {
         DownloadFile telechargement;
         telechargement.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&telechargement));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&telechargement, EcranReel::Garde));
         auditer(&telechargement, QStringLiteral("DownloadFile"));
     }
     // The backup's progress window while it packs a project: audited at its first file.
@@ -222,7 +222,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         } progression;
         bool audite = false;
         progression.auditer = [&](FrmProgress* fenetre) {
-            audite = QTest::qWaitForWindowExposed(fenetre);
+            audite = QTest::qWaitForWindowExposed(fenetre, EcranReel::Garde);
             auditer(fenetre, QStringLiteral("FrmProgress"));
         };
         EXPECT_EQ(progression.Ouvrir(NomLong, sauvegarde.filePath(QStringLiteral("projet")),
@@ -269,7 +269,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         Frm_DefilChargeObjet chargement;
         chargement.Label1->setText(QStringLiteral("Vérification du contenu des pages"));
         chargement.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&chargement));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&chargement, EcranReel::Garde));
         auditer(&chargement, QStringLiteral("Frm_DefilChargeObjet"));
     }
     RegistreFenetres::Liberer();
@@ -338,7 +338,7 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     bool ouvert = false;
     QuandFenetreModale<frmTessera>([&](frmTessera& gestion) {
         ouvert = true;
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&gestion));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&gestion, EcranReel::Garde));
         auditer(&gestion, QStringLiteral("frmTessera, Image"));
         gestion.CommandAnnuler_Click();
     });
@@ -384,7 +384,7 @@ TEST_F(AuditDispositionTest, TheCriterionPickerOverADesignedTable)
         if (d.ListesCriteres->count() == 2) {
             QListWidgetItem* auteur = d.ListesCriteres->item(1);
             EcranReel::CliquerSouris(d.ListesCriteres->viewport(), d.ListesCriteres->visualItemRect(auteur).center());
-            EcranReel::Attendre([&] { return auteur->isSelected(); }, 5000);
+            EcranReel::Attendre([&] { return auteur->isSelected(); });
         }
         if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))
             defauts << QStringLiteral("the picker did not take the click");

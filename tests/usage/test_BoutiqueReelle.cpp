@@ -95,7 +95,7 @@ protected:
                     problemes << QStringLiteral("table name not typed");
                 EcranReel::CliquerSouris(d.CmdValider);
             });
-            if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }, 10000))
+            if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
                 problemes << QStringLiteral("no table listed");
             // Name and price searched and entered; the others entered only.
             const struct {
@@ -109,7 +109,7 @@ protected:
                 Critere(m, c.nom, c.type, c.usage, problemes);
             for (const auto& c : criteres)
                 Placer(m, c.nom, problemes, [&](frmDetailChamp& d) { EcranReel::CliquerSouris(d.CmdValider); });
-            if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 4; }, 10000))
+            if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 4; }))
                 problemes << QStringLiteral("fields placed: %1").arg(m.ListChampsCateg->count());
             Etape(QStringLiteral("conception"));
             EcranReel::CliquerSouris(m.CmdValider);
@@ -151,7 +151,7 @@ protected:
             problemes << QStringLiteral("no yes/no box");
         else if (affine->isChecked() != fromage.affine) {
             EcranReel::CliquerSouris(affine, QPoint(affine->width() - 6, affine->height() / 2));
-            if (!EcranReel::Attendre([&] { return affine->isChecked() == fromage.affine; }, 5000))
+            if (!EcranReel::Attendre([&] { return affine->isChecked() == fromage.affine; }))
                 problemes << fromage.nom + QStringLiteral(": box not ticked");
         }
         if (!fromage.photo.isEmpty()) {
@@ -160,7 +160,7 @@ protected:
             FichierTexte::EcrireOctets(fichier, Photo(Qt::yellow));
             messages.Chemins << fichier;
             EcranReel::CliquerSouris(choix);
-            if (!EcranReel::Attendre([&] { return frmListeDonnees::Tag(choix) == fromage.photo; }, 10000))
+            if (!EcranReel::Attendre([&] { return frmListeDonnees::Tag(choix) == fromage.photo; }))
                 problemes << fromage.nom + QStringLiteral(": picture not chosen");
         }
         Etape(QStringLiteral("saisie"));
@@ -176,7 +176,7 @@ protected:
             return nullptr;
         QTreeWidgetItem* ligne = trouves.first();
         EcranReel::CliquerSouris(e.ListeEnregistrements->viewport(), e.ListeEnregistrements->visualItemRect(ligne).center());
-        EcranReel::Attendre([&] { return ligne->isSelected(); }, 5000);
+        EcranReel::Attendre([&] { return ligne->isSelected(); });
         return ligne;
     }
 
@@ -230,7 +230,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(problemes, QStringList());
     QTreeWidgetItem* table = nullptr;
-    ASSERT_TRUE(EcranReel::Attendre([&] { return (table = f.NoeudParCle(QStringLiteral("sp1"))) != nullptr; }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return (table = f.NoeudParCle(QStringLiteral("sp1"))) != nullptr; }));
     ASSERT_EQ(table->text(0), QStringLiteral("Fromages"));
     ASSERT_EQ(LignesDe(*f.con, QStringLiteral("select name from pragma_table_info('Table1') order by cid")),
               (QStringList{"num", "numUtilisateur", "Nom", "Prix", "Affine", "Photo"}));
@@ -253,7 +253,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
             const int avant = e.ListeEnregistrements->topLevelItemCount();
             EcranReel::CliquerSouris(e.CmdAjouter);
             if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &e
-                                                  && e.ListeEnregistrements->topLevelItemCount() == avant + 1; }, 60000))
+                                                  && e.ListeEnregistrements->topLevelItemCount() == avant + 1; }))
                 problemes << fromage.nom + QStringLiteral(" not listed");
         }
         Etape(QStringLiteral("enregistrements"));
@@ -263,9 +263,9 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
                 problemes << QStringLiteral("mistake not listed");
             messages.Reponses << reponse;
             EcranReel::CliquerSouris(e.CmdSupprimer);
-            EcranReel::Attendre([&] { return messages.Textes().size() == (reponse == vbNo ? 1 : 2); }, 10000);
+            EcranReel::Attendre([&] { return messages.Textes().size() == (reponse == vbNo ? 1 : 2); });
         }
-        EcranReel::Attendre([&] { return e.ListeEnregistrements->topLevelItemCount() == Fromages.size(); }, 10000);
+        EcranReel::Attendre([&] { return e.ListeEnregistrements->topLevelItemCount() == Fromages.size(); });
         vus << Noms(e);
         if (!EcranReel::CliquerPourFermer(&e, e.CmdFermer))
             problemes << QStringLiteral("the list did not close");
@@ -301,7 +301,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         if (!e)
             return;
         EcranReel::CliquerSouris(e->OptionDecouper, QPoint(6, e->OptionDecouper->height() / 2));
-        EcranReel::Attendre([&] { return e->OptionDecouper->isChecked() && e->ComboListeType->isEnabled(); }, 5000);
+        EcranReel::Attendre([&] { return e->OptionDecouper->isChecked() && e->ComboListeType->isEnabled(); });
         if (!Choisir(e->ComboListeType, QStringLiteral("Fromages"))
             || !Choisir(e->ComboCritere, QStringLiteral("Nom")))
             problemes << QStringLiteral("catalogue table not chosen");
@@ -329,7 +329,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
             problemes << QStringLiteral("category not chosen");
         for (QCheckBox* boite : {w.frmSaisie, w.frmModif, w.frmRecherche, w.frmPagedetail}) {
             Cocher(boite);
-            if (!EcranReel::Attendre([&] { return boite->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return boite->isChecked(); }))
                 problemes << boite->objectName() + QStringLiteral(" not ticked");
         }
         Etape(QStringLiteral("assistant"));
@@ -337,7 +337,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
             problemes << QStringLiteral("the wizard did not take the click");
     });
     QTest::mouseClick(assistant, Qt::LeftButton, {}, QPoint(4, 4));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !QApplication::activeModalWidget(); }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(problemes, QStringList());
     const QStringList pagesFormulaires{QStringLiteral("Saisie de Fromages"), QStringLiteral("Modification de Fromages"),
                                        QStringLiteral("Recherche sur Fromages"), QStringLiteral("Détails sur Fromages")};
@@ -374,7 +374,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     f.InfosProjet.MysqlPassword = MotDePasseSite;
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
                       f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
     Publier();
     ASSERT_FALSE(HasFatalFailure());
     const QString sql = QStringLiteral("USE %1; ").arg(BaseSite);
@@ -450,7 +450,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         if (!EcranReel::Attendre([&] {
                 const auto l = e.ListeEnregistrements->findItems(QStringLiteral("6,95"), Qt::MatchExactly, 1);
                 return QApplication::activeModalWidget() == &e && l.size() == 1 && l.first()->isSelected();
-            }, 60000))
+            }))
             problemes << QStringLiteral("correction not listed");
         Etape(QStringLiteral("correction"));
         if (!EcranReel::CliquerPourFermer(&e, e.CmdFermer))

@@ -158,12 +158,12 @@ protected:
             for (int i = 0; i < t.ArbreObjet->topLevelItemCount() && !noeud; ++i)
                 if (t.ArbreObjet->topLevelItem(i)->text(0) == QStringLiteral("Non référencé")) {
                     cliquer(t.ArbreObjet->topLevelItem(i));
-                    EcranReel::Attendre([&] { return chercher([](const QString& c) { return c.startsWith(QLatin1String("autres")); }); }, 10000);
+                    EcranReel::Attendre([&] { return chercher([](const QString& c) { return c.startsWith(QLatin1String("autres")); }); });
                 }
             if (!noeud) {
                 if (QTreeWidgetItem* autres = chercher([](const QString& c) { return c.startsWith(QLatin1String("autres")); })) {
                     cliquer(autres);
-                    EcranReel::Attendre([&] { return (noeud = objet()) != nullptr; }, 10000);
+                    EcranReel::Attendre([&] { return (noeud = objet()) != nullptr; });
                 }
             }
             if (!noeud) {
@@ -174,13 +174,13 @@ protected:
             for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
                 p->setExpanded(true);
             cliquer(noeud);
-            if (!EcranReel::Attendre([&] { return t.ArbreObjet->currentItem() == noeud; }, 5000))
+            if (!EcranReel::Attendre([&] { return t.ArbreObjet->currentItem() == noeud; }))
                 problemes << QStringLiteral("object %1 not chosen").arg(numero);
             Etape(QStringLiteral("objet-existant"));
             ValiderGestionnaire(t, problemes);
         });
         QTest::mouseClick(Fenetre().CommandNouveau, Qt::LeftButton);
-        if (!EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000))
+        if (!EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }))
             problemes << QStringLiteral("a window stayed open");
     }
 
@@ -224,7 +224,7 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
         vu.problemes << ouverture.Defauts();
 
         EcranReel::CliquerSouris(e.OptionDecouper, QPoint(6, e.OptionDecouper->height() / 2));
-        if (!EcranReel::Attendre([&] { return e.OptionDecouper->isChecked() && e.ComboListeType->isEnabled(); }, 5000))
+        if (!EcranReel::Attendre([&] { return e.OptionDecouper->isChecked() && e.ComboListeType->isEnabled(); }))
             vu.problemes << QStringLiteral("\"Une partie du catalogue\" not chosen");
         if (!Choisir(e.ComboListeType, QStringLiteral("Livres")))
             vu.problemes << QStringLiteral("table not chosen");
@@ -262,7 +262,7 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
     // Saved from the keyboard; another process reads the object.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("catalogue.txt"));
     ProcessusEnfant enfant(EnfantCatalogue, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));

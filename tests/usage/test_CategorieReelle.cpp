@@ -141,7 +141,7 @@ protected:
             return false;
         arbre->scrollToItem(noeud);
         EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center());
-        return EcranReel::Attendre([&] { return arbre->currentItem() == noeud; }, 5000);
+        return EcranReel::Attendre([&] { return arbre->currentItem() == noeud; });
     }
 
     static void Auditer(QWidget* fenetre, const QString& nom, QStringList& problemes)
@@ -193,13 +193,13 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
 
         // The picture: the box ticked runs the search, whose BMP becomes a PNG of the data folder.
         EcranReel::CliquerSouris(d.CheckimgSpec, QPoint(6, d.CheckimgSpec->height() / 2));
-        if (!EcranReel::Attendre([&] { return !d.CheminAutrebouton->text().isEmpty(); }, 10000))
+        if (!EcranReel::Attendre([&] { return !d.CheminAutrebouton->text().isEmpty(); }))
             problemes << QStringLiteral("no picture chosen");
         image = d.CheminAutrebouton->text();
 
         // Access on: a group, its member, its right.
         EcranReel::CliquerSouris(d.CheckGestAcces, QPoint(6, d.CheckGestAcces->height() / 2));
-        if (!EcranReel::Attendre([&] { return d.FrameGestAcces->isVisible(); }, 5000))
+        if (!EcranReel::Attendre([&] { return d.FrameGestAcces->isVisible(); }))
             problemes << QStringLiteral("the access frame did not show");
         if (!EcranReel::AttendreActive(&d))
             problemes << QStringLiteral("the category dialog is not active after growing");
@@ -230,7 +230,7 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
         if (!CliquerNoeud(d.TreeView1, QStringLiteral("Boulangers")))
             problemes << QStringLiteral("group not clicked for its right");
         EcranReel::CliquerSouris(d.CmdAjCateg);
-        EcranReel::Attendre([&] { return d.ListDetail->topLevelItemCount() > 0; }, 5000);
+        EcranReel::Attendre([&] { return d.ListDetail->topLevelItemCount() > 0; });
         for (QTreeWidgetItemIterator i(d.TreeView1); *i; ++i)
             arbreDialogue << (*i)->text(0);
         for (int i = 0; i < d.ListDetail->topLevelItemCount(); ++i)
@@ -241,7 +241,7 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
             problemes << QStringLiteral("the category dialog stayed open");
     });
     EcranReel::CliquerSouris(modifier);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
     Etape(QStringLiteral("rubrique-modifiee"));
     EXPECT_EQ(problemes, QStringList());
     EXPECT_EQ(messages.Textes(), QStringList());
@@ -275,9 +275,9 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
     // Saved from the keyboard, then the studio quit from its menu.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
 
     // Another studio shows the category and serves it.

@@ -116,7 +116,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                 problemes << QStringLiteral("grouping name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Livres"); }, 10000))
+        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Livres"); }))
             problemes << QStringLiteral("no grouping listed");
 
         Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
@@ -124,7 +124,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                 problemes << QStringLiteral("table name not typed");
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }, 10000))
+        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
             problemes << QStringLiteral("no table listed");
 
         Critere(m, QStringLiteral("Parution"), QStringLiteral("Texte"), 1, problemes);
@@ -135,7 +135,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
             EcranReel::CliquerSouris(d.CmdAnnuler);
         });
         Critere(m, QStringLiteral("Disponible"), QStringLiteral("Oui/Non"), 0, problemes);
-        if (!EcranReel::Attendre([&] { return m.ListChamps->count() == 3; }, 10000))
+        if (!EcranReel::Attendre([&] { return m.ListChamps->count() == 3; }))
             problemes << QStringLiteral("criteria listed: %1").arg(m.ListChamps->count());
         Etape(QStringLiteral("criteres"));
 
@@ -146,7 +146,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
             if (!Choisir(d.ComboTypeControle, QStringLiteral("Date (##/##/####)")))
                 problemes << QStringLiteral("mask not chosen");
             Cocher(d.CheckObligatoire);
-            if (!EcranReel::Attendre([&] { return d.CheckObligatoire->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return d.CheckObligatoire->isChecked(); }))
                 problemes << QStringLiteral("required not checked");
             EcranReel::CliquerSouris(d.CmdValider);
         });
@@ -161,16 +161,16 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         Placer(m, QStringLiteral("Disponible"), problemes, [&](frmDetailChamp& d) {
             EcranReel::CliquerSouris(d.CmdAnnuler);
         });
-        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 2; }, 5000))
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 2; }))
             problemes << QStringLiteral("fields after a cancel: %1").arg(m.ListChampsCateg->count());
         Placer(m, QStringLiteral("Disponible"), problemes, [&](frmDetailChamp& d) {
             Cocher(d.frmunique->checkdefault);
-            if (!EcranReel::Attendre([&] { return d.frmunique->listbool->isEnabled(); }, 5000))
+            if (!EcranReel::Attendre([&] { return d.frmunique->listbool->isEnabled(); }))
                 problemes << QStringLiteral("yes/no list not offered");
             Cliquer(d.frmunique->listbool, QStringLiteral("Non"));
             EcranReel::CliquerSouris(d.CmdValider);
         });
-        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 3 && m.ListChamps->count() == 0; }, 5000))
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 3 && m.ListChamps->count() == 0; }))
             problemes << QStringLiteral("fields placed: %1").arg(m.ListChampsCateg->count());
         // The yes/no field moved up, before the formats.
         if (!Cliquer(m.ListChampsCateg, QStringLiteral("Disponible")))
@@ -200,7 +200,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
     ASSERT_TRUE(EcranReel::Attendre([&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return menu != nullptr;
-    }, 10000));
+    }));
     QAction* donnees = f.MenuObjets.value(QStringLiteral("GestDonnées"));
     ASSERT_NE(donnees, nullptr);
     EXPECT_TRUE(donnees->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
                               "Produits/Livres",
                               "Produits/Livres/Romans d'été"};
     EXPECT_EQ(ConceptionDe(*f.con), attendu);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(QStringLiteral("sp1")) != nullptr; }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(QStringLiteral("sp1")) != nullptr; }));
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("sp1"))->text(0), QStringLiteral("Romans d'été"));
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("sp1"))->parent()->text(0), QStringLiteral("Livres"));
     Etape(QStringLiteral("arbre"));
@@ -239,7 +239,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
     // Saved, then read by another process.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("conception.txt"));
     ProcessusEnfant enfant(EnfantConcepteur, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));

@@ -90,9 +90,9 @@ protected:
     static void Armer(frmHtmlMap& f, QRadioButton* forme)
     {
         EcranReel::CliquerSouris(forme, QPoint(6, forme->height() / 2));
-        EXPECT_TRUE(EcranReel::Attendre([&] { return forme->isChecked(); }, 5000)) << qPrintable(forme->text());
+        EXPECT_TRUE(EcranReel::Attendre([&] { return forme->isChecked(); })) << qPrintable(forme->text());
         EcranReel::CliquerSouris(f.cmdCreer);
-        EXPECT_TRUE(EcranReel::Attendre([&] { return f.souris.ModeSouris == 0; }, 5000)) << qPrintable(forme->text());
+        EXPECT_TRUE(EcranReel::Attendre([&] { return f.souris.ModeSouris == 0; })) << qPrintable(forme->text());
     }
 
     // The selected area's label typed on the display's keyboard in place of what the box holds.
@@ -112,7 +112,7 @@ protected:
             if (liste->item(i)->data(Qt::UserRole).toInt() == valeur) {
                 liste->scrollToItem(liste->item(i));
                 EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(liste->item(i)).center());
-                return EcranReel::Attendre([&] { return liste->currentRow() == i; }, 5000);
+                return EcranReel::Attendre([&] { return liste->currentRow() == i; });
             }
         return false;
     }
@@ -165,7 +165,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             vu.problemes << QStringLiteral("the object manager is not active");
         messages.Chemins << photo;
         EcranReel::CliquerSouris(image->ChercherFichier);
-        if (!EcranReel::Attendre([&] { return image->ImgMap->isVisible(); }, 10000))
+        if (!EcranReel::Attendre([&] { return image->ImgMap->isVisible(); }))
             vu.problemes << QStringLiteral("no link choice after the picture");
         EcranReel::CliquerSouris(image->ImgMap, QPoint(6, image->ImgMap->height() / 2));
         if (!EcranReel::Attendre([&] { return image->CmdMapAjout->isVisible() && image->CmdMapAjout->isEnabled(); },
@@ -189,7 +189,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             EcranReel::AppuyerSouris(pic, Pixel(m, 30, 30));
             EcranReel::DeplacerSouris(pic, Pixel(m, 90, 60));
             EcranReel::RelacherSouris(pic, Pixel(m, 130, 90));
-            if (!EcranReel::Attendre([&] { return carte.Count() == 1 && !m.souris.EditionSouris; }, 5000))
+            if (!EcranReel::Attendre([&] { return carte.Count() == 1 && !m.souris.EditionSouris; }))
                 vu.problemes << QStringLiteral("no rectangle");
             if (!Nommer(m, QStringLiteral("Nos pains")))
                 vu.problemes << QStringLiteral("rectangle not named");
@@ -208,7 +208,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             EcranReel::AppuyerSouris(pic, Pixel(m, 250, 80));
             EcranReel::DeplacerSouris(pic, Pixel(m, 270, 90));
             EcranReel::RelacherSouris(pic, Pixel(m, 290, 100));
-            if (!EcranReel::Attendre([&] { return carte.Count() == 2 && !m.souris.EditionSouris; }, 5000))
+            if (!EcranReel::Attendre([&] { return carte.Count() == 2 && !m.souris.EditionSouris; }))
                 vu.problemes << QStringLiteral("no circle");
             if (!Nommer(m, QStringLiteral("Commande en ligne")))
                 vu.problemes << QStringLiteral("circle not named");
@@ -216,7 +216,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             EcranReel::CliquerSouris(m.TextURL);
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
             EcranReel::Taper(adresse);
-            if (!EcranReel::Attendre([&] { return carte.MapSelected && carte.MapSelected->LienHREF == adresse; }, 10000))
+            if (!EcranReel::Attendre([&] { return carte.MapSelected && carte.MapSelected->LienHREF == adresse; }))
                 vu.problemes << QStringLiteral("address not taken: ")
                                     + (carte.MapSelected ? carte.MapSelected->LienHREF : QString());
             Etape(QStringLiteral("cercle"));
@@ -224,7 +224,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             // A polygon, point by point, closed by a right press.
             Armer(m, m.optPolygone);
             EcranReel::CliquerSouris(pic, Pixel(m, 60, 180));
-            EcranReel::Attendre([&] { return carte.Count() == 3; }, 5000);
+            EcranReel::Attendre([&] { return carte.Count() == 3; });
             EcranReel::CliquerSouris(pic, Pixel(m, 180, 170));
             EcranReel::CliquerSouris(pic, Pixel(m, 150, 260));
             EcranReel::DeplacerSouris(pic, Pixel(m, 90, 250));
@@ -237,20 +237,20 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             EcranReel::CliquerSouris(m.Optionfich, QPoint(6, m.Optionfich->height() / 2));
             messages.Chemins << tarifs;
             EcranReel::CliquerSouris(m.FichRech);
-            if (!EcranReel::Attendre([&] { return m.TextFICH->text() == QFileInfo(tarifs).fileName(); }, 5000))
+            if (!EcranReel::Attendre([&] { return m.TextFICH->text() == QFileInfo(tarifs).fileName(); }))
                 vu.problemes << QStringLiteral("no file");
             Etape(QStringLiteral("polygone"));
 
             for (int i = 0; i < m.ComboMap->count(); ++i)
                 vu.combo << m.ComboMap->itemText(i);
             EcranReel::CliquerSouris(m.CmdValider);
-            if (!EcranReel::Attendre([&] { return !m.isVisible(); }, 10000)) {
+            if (!EcranReel::Attendre([&] { return !m.isVisible(); })) {
                 vu.problemes << QStringLiteral("the map editor did not close");
                 m.CmdAnnuler_Click();
             }
         });
         EcranReel::CliquerSouris(image->CmdMapAjout);
-        EcranReel::Attendre([&] { return image->ListMap->count() == 3; }, 10000);
+        EcranReel::Attendre([&] { return image->ListMap->count() == 3; });
         for (int i = 0; i < image->ListMap->count(); ++i)
             vu.liste << image->ListMap->item(i)->text();
         vu.numimage = LignesDe(*f.con, QStringLiteral("select max(numimage) from MapImg")).value(0).toInt();
@@ -297,7 +297,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
     ASSERT_FALSE(f.sauve) << "the new picture leaves the project to save";
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("zones.txt"));
     ProcessusEnfant enfant(EnfantZones, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
@@ -395,13 +395,13 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
             const QStringList xy = point.split(u',');
             if (xy.size() == 2)
                 EcranReel::CliquerSouris(vue, QPoint(xy[0].toInt(), xy[1].toInt()));
-            if (!EcranReel::Attendre([&] { return !l.isVisible(); }, 15000)) {
+            if (!EcranReel::Attendre([&] { return !l.isVisible(); })) {
                 biblio.problemes << QStringLiteral("the library did not close");
                 l.reject();
             }
         });
         EcranReel::CliquerSouris(image->CmdBiblio);
-        EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 30000);
+        EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; });
         biblio.nom = image->nomimage->text();
         // The map's frame stays in front of the link hint.
         if (image->FrameMap->isHidden() || !image->frametexte->isHidden())
@@ -414,7 +414,7 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
         ValiderGestionnaire(t, biblio.problemes);
     });
     EcranReel::CliquerSouris(f.CommandModifier);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(biblio.problemes, QStringList());
     EXPECT_EQ(biblio.nom, QStringLiteral("pain de campagne.png"));
     // The new picture keeps the areas drawn on the old one.

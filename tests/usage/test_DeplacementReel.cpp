@@ -78,7 +78,7 @@ TEST_F(DeplacementReelTest, PagesAndLinesMovedAndCopiedAndAPageAttachedThroughTh
         Deplacer(d, QString(), QStringLiteral("Produits"), problemes);
     });
     ASSERT_TRUE(MenuArbre(f.NoeudParCle(QStringLiteral("pa3")), f.MenuArbre.value(QStringLiteral("envoyer_vers"))));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(lignes(QStringLiteral("select TypePage, PositionPage, AccesPage from Page where NumPage = 3")),
               QStringList{"Produits|3|1"});
 
@@ -89,7 +89,7 @@ TEST_F(DeplacementReelTest, PagesAndLinesMovedAndCopiedAndAPageAttachedThroughTh
         Deplacer(d, QStringLiteral("Produits"), QStringLiteral("Tarifs"), problemes);
     });
     EcranReel::CliquerSouris(f.label_site1.value(20));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
 
     // "Pains" copied there without content by the link "Copier et déplacer la ligne".
     Cliquer(f.NoeudParCle(QStringLiteral("li40")));
@@ -104,7 +104,7 @@ TEST_F(DeplacementReelTest, PagesAndLinesMovedAndCopiedAndAPageAttachedThroughTh
         Deplacer(d, QStringLiteral("Produits"), QStringLiteral("Tarifs"), problemes);
     });
     EcranReel::CliquerSouris(f.label_site1.value(21));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(lignes(QStringLiteral("select NomLigne, NumPage, PositionLigne from Ligne where NumLigne >= 40 "
                                     "order by NumPage, PositionLigne")),
               (QStringList{"Pains|2|1", "Gâteaux|8|1", "Copie de Pains|8|2"}));
@@ -123,7 +123,7 @@ TEST_F(DeplacementReelTest, PagesAndLinesMovedAndCopiedAndAPageAttachedThroughTh
             problemes << QStringLiteral("the attach dialog stayed open");
     });
     ASSERT_TRUE(MenuArbre(f.NoeudParCle(QStringLiteral("pa2")), f.MenuArbre.value(QStringLiteral("RattacherA"))));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(lignes(QStringLiteral("select ReferentPage, aligntitrepage, MaxLignePage, ModifPage from Page "
                                     "where NumPage = 2")),
               QStringList{"8|CENTER|8|True"});

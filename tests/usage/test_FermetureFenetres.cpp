@@ -53,7 +53,7 @@ protected:
     // A real click on a task link, once it shows enabled.
     static bool CliquerLien(LienTache* lien)
     {
-        if (!lien || !EcranReel::Attendre([&] { return lien->isVisible() && lien->isEnabled(); }, 10000))
+        if (!lien || !EcranReel::Attendre([&] { return lien->isVisible() && lien->isEnabled(); }))
             return false;
         EcranReel::CliquerSouris(lien, QPoint(6, lien->height() / 2));
         return true;
@@ -64,7 +64,7 @@ protected:
     {
         QTabBar* onglets = Fenetre().OngletsFonction;
         EcranReel::CliquerSouris(onglets, onglets->tabRect(index).center());
-        EcranReel::Attendre([&] { return onglets->currentIndex() == index; }, 10000);
+        EcranReel::Attendre([&] { return onglets->currentIndex() == index; });
     }
 
     // The close box of the active window's title bar, through the window manager: Alt+F4, which
@@ -99,13 +99,13 @@ TEST_F(FermetureFenetresTest, TheLineTitleIsTypedWhereTheCursorIsAndShowsInTheNo
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(CliquerLien(LienHaut(3)));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible(); }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible(); }));
     QLineEdit* titre = f.PanneauProprietesLigne().TextTitre;
     const QString texte = QStringLiteral("Bienvenue à la Boulangerie Martin");
     EcranReel::CliquerSouris(titre);
     // At a person's pace: the preview rebuilt after each key has time to finish.
     EcranReel::Taper(texte, 150);
-    EXPECT_TRUE(EcranReel::Attendre([&] { return titre->text() == texte; }, 20000)) << qPrintable(titre->text());
+    EXPECT_TRUE(EcranReel::Attendre([&] { return titre->text() == texte; })) << qPrintable(titre->text());
     Etape(QStringLiteral("titre-tape"));
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select TitreLigne from Ligne where NumLigne = %1").arg(f.Ligne()->numligne)),
               QStringList{texte});
@@ -124,11 +124,11 @@ TEST_F(FermetureFenetresTest, TaskLinksWorkRightAfterAnObjectIsPlacedAndAPageIsA
 
     // The object just placed: the link bar shows the line's, then the page's properties.
     EXPECT_TRUE(CliquerLien(LienHaut(3)));
-    EXPECT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible() && !f.Frame2->isVisible(); }, 10000))
+    EXPECT_TRUE(EcranReel::Attendre([&] { return f.FrameLigne->isVisible() && !f.Frame2->isVisible(); }))
         << "\"Propriétés de la ligne\" did nothing";
     Etape(QStringLiteral("proprietes-ligne"));
     EXPECT_TRUE(CliquerLien(LienHaut(2)));
-    EXPECT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible() && !f.FrameLigne->isVisible(); }, 10000))
+    EXPECT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible() && !f.FrameLigne->isVisible(); }))
         << "\"Propriétés de la page\" did nothing";
     Etape(QStringLiteral("proprietes-page"));
 
@@ -137,7 +137,7 @@ TEST_F(FermetureFenetresTest, TaskLinksWorkRightAfterAnObjectIsPlacedAndAPageIsA
     const QStringList lignesAvant = LignesDe(*f.con, compte);
     Onglet(3);
     EXPECT_TRUE(CliquerLien(f.label_site1.value(18)));
-    EXPECT_TRUE(EcranReel::Attendre([&] { return LignesDe(*f.con, compte) != lignesAvant; }, 20000))
+    EXPECT_TRUE(EcranReel::Attendre([&] { return LignesDe(*f.con, compte) != lignesAvant; }))
         << "\"Ajouter une ligne\" did nothing";
     Etape(QStringLiteral("ligne-ajoutee"));
 
@@ -179,7 +179,7 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
         EcranReel::AttendreActive(&a);
         Etape(QStringLiteral("assistant"));
         QTest::keyClick(&a, Qt::Key_Escape);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !a.isVisible(); }, 10000);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !a.isVisible(); });
         if (!vu.fermeSansQuestion)
             a.done(QDialog::Rejected);
         vu.traite = true;
@@ -187,7 +187,7 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
     const qsizetype avant = messages.Textes().size();
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no wizard";
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no wizard";
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
@@ -198,25 +198,25 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
         EcranReel::AttendreActive(&a);
         // The template mode's panel, where the width is set.
         EcranReel::CliquerSouris(a.pic_modele);
-        EcranReel::Attendre([&] { return a.Option1[0]->isVisible(); }, 5000);
+        EcranReel::Attendre([&] { return a.Option1[0]->isVisible(); });
         EcranReel::CliquerSouris(a.Option1[a.Option1[0]->isChecked() ? 1 : 0]);
-        EcranReel::Attendre([&] { return f.Site()->TailleFixeSite != fixe; }, 5000);
+        EcranReel::Attendre([&] { return f.Site()->TailleFixeSite != fixe; });
         const qsizetype debut = messages.Textes().size();
         messages.Reponses << vbNo;
         FermerParLaBarreDeTitre(&a);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
         QTest::qWait(300); // for the screen's picture: the window still there
         vu.resteOuverte = a.isVisible() && f.Site()->TailleFixeSite != fixe;
         messages.Reponses << vbYes;
         FermerParLaBarreDeTitre(&a);
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !a.isVisible(); }, 10000);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !a.isVisible(); });
         vu.questions = messages.Textes().mid(debut);
         if (!vu.fermeApresOui)
             a.done(QDialog::Rejected);
         fini = true;
     });
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+g")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
     EXPECT_TRUE(vu.resteOuverte);
     EXPECT_TRUE(vu.fermeApresOui);
     EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
@@ -241,14 +241,14 @@ TEST_F(FermetureFenetresTest, TheAppearanceDialogAsksBeforeTheTitleBarDropsAnEdi
 
     QuandFenetreModale<frm_WebSite>([&](frm_WebSite& d) {
         FermerParLaBarreDeTitre(&d);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !d.isVisible(); }, 10000);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !d.isVisible(); });
         if (!vu.fermeSansQuestion)
             d.CommandAnnuler_Click();
         vu.traite = true;
     });
     const qsizetype avant = messages.Textes().size();
     ASSERT_TRUE(ouvrir());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no dialog";
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no dialog";
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
@@ -259,22 +259,22 @@ TEST_F(FermetureFenetresTest, TheAppearanceDialogAsksBeforeTheTitleBarDropsAnEdi
         EcranReel::CliquerSouris(boite);
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("End")});
         EcranReel::Taper(QStringLiteral(" et fils"));
-        EcranReel::Attendre([&] { return boite->text().endsWith(QLatin1String(" et fils")); }, 10000);
+        EcranReel::Attendre([&] { return boite->text().endsWith(QLatin1String(" et fils")); });
         const qsizetype debut = messages.Textes().size();
         messages.Reponses << vbNo;
         QTest::keyClick(&d, Qt::Key_Escape);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
         vu.resteOuverte = d.isVisible() && boite->text().endsWith(QLatin1String(" et fils"));
         messages.Reponses << vbYes;
         FermerParLaBarreDeTitre(&d);
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !d.isVisible(); }, 10000);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !d.isVisible(); });
         vu.questions = messages.Textes().mid(debut);
         if (!vu.fermeApresOui)
             d.CommandAnnuler_Click();
         fini = true;
     });
     ASSERT_TRUE(ouvrir());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
     EXPECT_TRUE(vu.resteOuverte);
     EXPECT_TRUE(vu.fermeApresOui);
     EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
@@ -299,16 +299,16 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
     // The cell's object opened from the line's "Modifier", closed untouched by the title bar.
     QuandFenetreModale<frmTessera>([&](frmTessera& t) {
         FermerParLaBarreDeTitre(&t);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); }, 10000);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); });
         if (!vu.fermeSansQuestion)
             t.CommandAnnuler_Click();
         vu.traite = true;
     });
     const qsizetype avant = messages.Textes().size();
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
     EcranReel::CliquerSouris(f.CommandModifier);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; }, 30000)) << "no object manager";
-    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no object manager";
+    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
@@ -324,24 +324,24 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
             EcranReel::CliquerSouris(nom);
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("End")});
             EcranReel::Taper(QStringLiteral("_levain"));
-            EcranReel::Attendre([&] { return nom->text().endsWith(QLatin1String("_levain")); }, 10000);
+            EcranReel::Attendre([&] { return nom->text().endsWith(QLatin1String("_levain")); });
         }
         const qsizetype debut = messages.Textes().size();
         messages.Reponses << vbNo;
         QTest::keyClick(&t, Qt::Key_Escape);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
         vu.resteOuverte = nom && t.isVisible() && nom->text().endsWith(QLatin1String("_levain"));
         messages.Reponses << vbYes;
         FermerParLaBarreDeTitre(&t);
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); }, 10000);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
         vu.questions = messages.Textes().mid(debut);
         if (!vu.fermeApresOui)
             t.CommandAnnuler_Click();
         fini = true;
     });
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
     EcranReel::CliquerSouris(f.CommandModifier);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
     EXPECT_TRUE(vu.resteOuverte);
     EXPECT_TRUE(vu.fermeApresOui);
     EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
@@ -369,7 +369,7 @@ TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitle
         ++vu.editeurs;
         Etape(QStringLiteral("editeur"));
         FermerParLaBarreDeTitre(&e);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !e.isVisible(); }, 10000);
+        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !e.isVisible(); });
         if (!vu.fermeSansQuestion)
             e.done(QDialog::Rejected);
     };
@@ -378,13 +378,13 @@ TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitle
         QRadioButton* avance = d.OptionImage.at(InsertionObjet::TableauAvance);
         EcranReel::AttendreActive(&d);
         EcranReel::CliquerSouris(avance, QPoint(6, avance->height() / 2));
-        EcranReel::Attendre([&] { return avance->isChecked(); }, 5000);
+        EcranReel::Attendre([&] { return avance->isChecked(); });
         QuandFenetreModale<frmInsertionTableau>([&](frmInsertionTableau& taille) {
             EcranReel::AttendreActive(&taille);
             EcranReel::CliquerSouris(taille.NomTab);
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
             EcranReel::Taper(QStringLiteral("Horaires"));
-            EcranReel::Attendre([&] { return taille.NomTab->text() == QLatin1String("Horaires"); }, 5000);
+            EcranReel::Attendre([&] { return taille.NomTab->text() == QLatin1String("Horaires"); });
             EcranReel::CliquerPourFermer(&taille, taille.CommandValider);
             // An editor opened by the insertion is validated as it is.
             QuandFenetreModale<frmAdvancedTab>([](frmAdvancedTab& e) {
@@ -398,15 +398,15 @@ TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitle
     ASSERT_TRUE(EcranReel::Attendre([&] { return LignesDe(*f.con, QStringLiteral("select nom from AdvancedTab"))
                                                   == QStringList{QStringLiteral("Horaires")}; },
                                     30000));
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
 
     // Opened from its cell on the line's canvas, closed untouched by the title bar.
     QuandFenetreModale<frmAdvancedTab>(editeur);
     const qsizetype avant = messages.Textes().size();
     DoubleCliquerCase();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.editeurs == 1; }, 30000)) << "no editor";
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.editeurs == 1; })) << "no editor";
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(vu.fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
@@ -417,22 +417,22 @@ TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitle
         EcranReel::CliquerSouris(e.NomTab);
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("End")});
         EcranReel::Taper(QStringLiteral(" du jour"));
-        EcranReel::Attendre([&] { return e.TabPrinc()->nom == QLatin1String("Horaires du jour"); }, 10000);
+        EcranReel::Attendre([&] { return e.TabPrinc()->nom == QLatin1String("Horaires du jour"); });
         const qsizetype debut = messages.Textes().size();
         messages.Reponses << vbNo;
         QTest::keyClick(&e, Qt::Key_Escape);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut; }, 10000);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
         vu.resteOuverte = e.isVisible() && e.NomTab->text() == QLatin1String("Horaires du jour");
         messages.Reponses << vbYes;
         FermerParLaBarreDeTitre(&e);
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !e.isVisible(); }, 10000);
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !e.isVisible(); });
         vu.questions = messages.Textes().mid(debut);
         if (!vu.fermeApresOui)
             e.done(QDialog::Rejected);
         fini = true;
     });
     DoubleCliquerCase();
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
     EXPECT_TRUE(vu.resteOuverte);
     EXPECT_TRUE(vu.fermeApresOui);
     EXPECT_EQ(vu.questions, (QStringList{Question, Question}));

@@ -76,7 +76,7 @@ protected:
     {
         QTabBar* barre = onglets->tabBar();
         EcranReel::CliquerSouris(barre, barre->tabRect(index).center());
-        return EcranReel::Attendre([&] { return onglets->currentIndex() == index; }, 5000);
+        return EcranReel::Attendre([&] { return onglets->currentIndex() == index; });
     }
 
     // A modal dialog of the free-code editor: active, its layout audited, then `action`.
@@ -141,7 +141,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
             problemes << QStringLiteral("animation name not typed");
         messages.Chemins << animation;
         EcranReel::CliquerSouris(c->ChercherFichier);
-        if (!EcranReel::Attendre([&] { return c->IdentifFlash->text() == QStringLiteral("Intro.SWF"); }, 5000))
+        if (!EcranReel::Attendre([&] { return c->IdentifFlash->text() == QStringLiteral("Intro.SWF"); }))
             problemes << QStringLiteral("animation file not chosen: ") + c->IdentifFlash->text();
         if (!Taper(c->LargeurFlash, QStringLiteral("300")) || !Taper(c->HauteurFlash, QStringLiteral("200")))
             problemes << QStringLiteral("size not typed");
@@ -151,7 +151,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
             problemes << QStringLiteral("quality not chosen");
         messages.Couleurs << Rouge;
         EcranReel::CliquerSouris(c->CheckTrans, QPoint(6, c->CheckTrans->height() / 2));
-        if (!EcranReel::Attendre([&] { return c->CouleurBordure->text() == QStringLiteral("#FF0000"); }, 5000))
+        if (!EcranReel::Attendre([&] { return c->CouleurBordure->text() == QStringLiteral("#FF0000"); }))
             problemes << QStringLiteral("background colour not chosen: ") + c->CouleurBordure->text();
         Etape(QStringLiteral("flash"));
         // No browser plays the animation; the preview holds its mark-up at its size.
@@ -179,7 +179,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
 
         Dialogue<frm_newrep>(QStringLiteral("frm_newrep"), problemes, [&](frm_newrep& d) {
             EcranReel::Taper(QStringLiteral("Cartes"));
-            if (!EcranReel::Attendre([&] { return d.nomrep->text() == QStringLiteral("Cartes"); }, 5000))
+            if (!EcranReel::Attendre([&] { return d.nomrep->text() == QStringLiteral("Cartes"); }))
                 problemes << QStringLiteral("folder name not typed");
             if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))
                 problemes << QStringLiteral("the folder dialog did not take the click");
@@ -187,7 +187,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
         EcranReel::CliquerSouris(l->cmd_add_rep);
         if (!EcranReel::Attendre([&] {
                 return l->TreeFichier->topLevelItemCount() == 1 && l->TreeFichier->topLevelItem(0)->childCount() == 1;
-            }, 10000))
+            }))
             problemes << QStringLiteral("folder not made");
 
         EcranReel::CliquerSouris(l->cmdNouveau);
@@ -198,12 +198,12 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
             problemes << QStringLiteral("file name not typed");
         messages.Chemins << plan;
         EcranReel::CliquerSouris(l->CommandRech);
-        if (!EcranReel::Attendre([&] { return l->CheminFichier->text() == plan; }, 5000))
+        if (!EcranReel::Attendre([&] { return l->CheminFichier->text() == plan; }))
             problemes << QStringLiteral("file source not chosen");
         const QString dossierCartes = l->listrepfichier->itemText(1);
         if (!dossierCartes.endsWith(QStringLiteral("/Cartes/")) || !Choisir(l->listrepfichier, dossierCartes))
             problemes << QStringLiteral("folder not chosen: ") + dossierCartes;
-        if (!EcranReel::Attendre([&] { return l->GrilleFichiers->topLevelItem(0)->text(2).endsWith(QStringLiteral("/Cartes/")); }, 5000))
+        if (!EcranReel::Attendre([&] { return l->GrilleFichiers->topLevelItem(0)->text(2).endsWith(QStringLiteral("/Cartes/")); }))
             problemes << QStringLiteral("the grid does not show the folder");
         const QString marqueur = l->GrilleFichiers->topLevelItemCount() ? l->GrilleFichiers->topLevelItem(0)->text(0) : QString();
         Auditer(&t, QStringLiteral("frmTessera, fichiers attachés"), problemes);
@@ -225,14 +225,14 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
                 return;
             }
             EcranReel::CliquerSouris(d.GrilleFichiers->viewport(), d.GrilleFichiers->visualItemRect(ligne).center());
-            if (!EcranReel::Attendre([&] { return d.CommandValider->isEnabled(); }, 5000))
+            if (!EcranReel::Attendre([&] { return d.CommandValider->isEnabled(); }))
                 problemes << QStringLiteral("file not chosen for insertion");
             if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))
                 problemes << QStringLiteral("the insertion dialog did not take the click");
         });
         EcranReel::CliquerSouris(l->addfichier);
         const QString attendu = QStringLiteral("\n<p>Plan du quartier</p><img alt=\"plan\" src=\"%1\">").arg(marqueur);
-        if (!EcranReel::Attendre([&] { return l->codertf->toPlainText() == attendu; }, 10000))
+        if (!EcranReel::Attendre([&] { return l->codertf->toPlainText() == attendu; }))
             problemes << QStringLiteral("marker not inserted: ") + l->codertf->toPlainText();
         code = l->codertf->toPlainText();
         Auditer(&t, QStringLiteral("frmTessera, code source"), problemes);
@@ -240,7 +240,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
 
         if (!Onglet(l->optionsonglets, 1))
             problemes << QStringLiteral("verification tab not shown");
-        EcranReel::Attendre([&] { return l->codeverif->toPlainText().contains(QStringLiteral("<img"), Qt::CaseInsensitive); }, 5000);
+        EcranReel::Attendre([&] { return l->codeverif->toPlainText().contains(QStringLiteral("<img"), Qt::CaseInsensitive); });
         couleurImg = CouleurDe(l->codeverif, QStringLiteral("<img"));
         Etape(QStringLiteral("verifier"));
 
@@ -268,7 +268,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
     // process reads the rows.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString donnees = QFileInfo(fichier).path() + QStringLiteral("/donnees/");
     const QString swf = QStringLiteral("fla%1.SWF").arg(numFlash);
     const QString stocke = QStringLiteral("obj%1_Plan.PNG").arg(numLibre);

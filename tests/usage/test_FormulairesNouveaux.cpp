@@ -83,7 +83,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
         } else {
             QListWidgetItem* jeu = c->ListeCompteurs->item(1);
             EcranReel::CliquerSouris(c->ListeCompteurs->viewport(), c->ListeCompteurs->visualItemRect(jeu).center());
-            if (!EcranReel::Attendre([&] { return c->ListeCompteurs->currentItem() == jeu; }, 5000))
+            if (!EcranReel::Attendre([&] { return c->ListeCompteurs->currentItem() == jeu; }))
                 problemes << QStringLiteral("picture set not chosen");
         }
         Etape(QStringLiteral("compteur"));
@@ -105,7 +105,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
         if (!Taper(r->nomrecherche, QStringLiteral("Chercher")))
             problemes << QStringLiteral("search box name not typed");
         EcranReel::CliquerSouris(r->optrech[0], QPoint(6, r->optrech[0]->height() / 2));
-        if (!EcranReel::Attendre([&] { return r->optrech[0]->isChecked(); }, 5000))
+        if (!EcranReel::Attendre([&] { return r->optrech[0]->isChecked(); }))
             problemes << QStringLiteral("first search option not ticked");
         Etape(QStringLiteral("recherche"));
         apercu.recherche = ApercuGestionnaire(t, QStringLiteral("recherche"),
@@ -133,7 +133,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
         if (!Taper(e->TextLibelle, QStringLiteral("Nom")))
             problemes << QStringLiteral("field label not typed");
         EcranReel::CliquerSouris(e->champreq, QPoint(6, e->champreq->height() / 2));
-        if (!EcranReel::Attendre([&] { return e->champreq->isChecked(); }, 5000))
+        if (!EcranReel::Attendre([&] { return e->champreq->isChecked(); }))
             problemes << QStringLiteral("field not made required");
         Etape(QStringLiteral("formulaire"));
         apercu.formulaire = ApercuGestionnaire(t, QStringLiteral("formulaire"),
@@ -152,7 +152,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
     // Saved from the keyboard; another process reads the rows.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("formulaires.txt"));
     ProcessusEnfant enfant(EnfantFormulaires, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));

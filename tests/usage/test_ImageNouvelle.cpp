@@ -111,7 +111,7 @@ TEST_F(ImageNouvelleTest, ThePreviewOfANewPictureLeavesTheObjectManagerInFrontAn
 
         // Escape, pressed on the real display, reaches the object manager and closes it.
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        vu.fermeeParEchap = EcranReel::Attendre([&] { return !t.isVisible(); }, 10000);
+        vu.fermeeParEchap = EcranReel::Attendre([&] { return !t.isVisible(); });
         if (!vu.fermeeParEchap)
             QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
     });
@@ -121,7 +121,7 @@ TEST_F(ImageNouvelleTest, ThePreviewOfANewPictureLeavesTheObjectManagerInFrontAn
     EXPECT_TRUE(vu.modale);
     EXPECT_EQ(vu.fenetreActive, vu.titre);
     EXPECT_TRUE(vu.fermeeParEchap);
-    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 5000));
+    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     Etape(QStringLiteral("retour"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(ImageNouvelleTest, ACameraPhotoIsOfferedItsReductionAndKeptAsItIsWhenRefu
             vu.hauteurTexte = image->lind1->heightForWidth(image->lind1->width());
             ValiderGestionnaire(t, vu.problemes);
         });
-        EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+        EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     };
     Vu reduite, gardee;
     inserer(vbYes, reduite);

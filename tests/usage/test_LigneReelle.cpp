@@ -46,11 +46,11 @@ TEST_F(LigneReelleTest, TheTitleWidthTypedInItsBoxIsTakenAsTheSliderTakesIt)
                          Cas{"large", Qt::Key_Return, 100}, Cas{"0", Qt::Key_Tab, 0}}) {
         SCOPED_TRACE(c.tape);
         EcranReel::CliquerSouris(boite);
-        ASSERT_TRUE(EcranReel::Attendre([&] { return boite->hasFocus(); }, 5000));
+        ASSERT_TRUE(EcranReel::Attendre([&] { return boite->hasFocus(); }));
         QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(boite, QString::fromUtf8(c.tape));
         QTest::keyClick(boite, c.fin);
-        EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == QStringLiteral("%1 %").arg(c.largeur); }, 5000))
+        EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == QStringLiteral("%1 %").arg(c.largeur); }))
             << qPrintable(boite->text());
         EXPECT_EQ(panneau.SliderLargeurTitre->value(), c.largeur);
         EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select LargeurTitre from Ligne where NumLigne = ?"), {ligne}),

@@ -258,14 +258,14 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
                 return;
             }
             EcranReel::CliquerSouris(c.TreeViewBouton->viewport(), c.TreeViewBouton->visualItemRect(noeud).center());
-            if (!EcranReel::Attendre([&] { return c.DossierCourant().endsWith(QLatin1Char('/') + dossier); }, 10000))
+            if (!EcranReel::Attendre([&] { return c.DossierCourant().endsWith(QLatin1Char('/') + dossier); }))
                 vu.problemes << QStringLiteral("the folder is not shown: ") + dossier;
             if (!code.isEmpty() && !Taper(c.txCol, code))
                 vu.problemes << QStringLiteral("the colour code was not typed: ") + c.txCol->text();
             const QPoint point((cellule % 3) * 100 + 50, (cellule / 3) * 55 + 27);
             EcranReel::DeplacerSouris(c.PictureBouton, point);
             EcranReel::CliquerSouris(c.PictureBouton, point);
-            if (!EcranReel::Attendre([&] { return c.CelluleChoisie() == cellule; }, 5000))
+            if (!EcranReel::Attendre([&] { return c.CelluleChoisie() == cellule; }))
                 vu.problemes << QStringLiteral("the model was not clicked in ") + dossier;
             Etape(QStringLiteral("modele-") + dossier);
             modele = c.Resultat();
@@ -298,7 +298,7 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
                                    nullptr}}) {
             if (onglets->currentIndex() != m.onglet) {
                 EcranReel::CliquerSouris(onglets, onglets->tabRect(m.onglet).center());
-                if (!EcranReel::Attendre([&] { return onglets->currentIndex() == m.onglet; }, 5000))
+                if (!EcranReel::Attendre([&] { return onglets->currentIndex() == m.onglet; }))
                     vu.problemes << QStringLiteral("the tab did not change");
             }
             // Ticking "Boutons images" opens the chooser.
@@ -334,7 +334,7 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
     EcranReel::DeplacerSouris(f.TreeGeneral->viewport(), f.TreeGeneral->visualItemRect(racine).center());
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.ouvert; }, 30000)) << "no appearance dialog";
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.ouvert; })) << "no appearance dialog";
     ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 180000));
     Etape(QStringLiteral("valide"));
     EXPECT_EQ(vu.problemes, QStringList());
@@ -387,9 +387,9 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
     // and generates it.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
     const QString sortie = maison.filePath(QStringLiteral("menus.txt"));
     ProcessusEnfant enfant(EnfantMenus, fichier, sortie);

@@ -166,7 +166,7 @@ protected:
         while (position > d.DebutPage + 1 && d.cmdright->isEnabled()) {
             const int32_t avant = d.DebutPage;
             EcranReel::CliquerSouris(d.cmdright);
-            if (!EcranReel::Attendre([&] { return d.DebutPage != avant; }, 5000))
+            if (!EcranReel::Attendre([&] { return d.DebutPage != avant; }))
                 problemes << QStringLiteral("the right arrow did not page");
         }
         Etape(QStringLiteral("page-du-modele"));
@@ -187,7 +187,7 @@ protected:
         } else {
             d.ListeTheme->scrollToItem(noeud);
             EcranReel::CliquerSouris(d.ListeTheme->viewport(), d.ListeTheme->visualItemRect(noeud).center());
-            if (!EcranReel::Attendre([&] { return d.ThemeCourant.NomThemeSite == theme; }, 5000))
+            if (!EcranReel::Attendre([&] { return d.ThemeCourant.NomThemeSite == theme; }))
                 problemes << QStringLiteral("the tree click did not take the theme");
         }
 
@@ -219,7 +219,7 @@ TEST_F(ModeleSiteReelTest, TheWizardDressesANewSiteThatAnotherStudioPreviewsAndG
             problemes << QStringLiteral("name not typed");
         Auditer(&w, QStringLiteral("frmAssistantCreationProjet, nom"), problemes);
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-        if (!EcranReel::Attendre([&] { return w.Etape() == 1; }, 60000)) {
+        if (!EcranReel::Attendre([&] { return w.Etape() == 1; })) {
             problemes << QStringLiteral("the project was not made");
             return;
         }
@@ -237,7 +237,7 @@ TEST_F(ModeleSiteReelTest, TheWizardDressesANewSiteThatAnotherStudioPreviewsAndG
         themeMontre = w.findChild<QLineEdit*>(QStringLiteral("nomtheme"))->text();
         Etape(QStringLiteral("assistant-structure"));
         EcranReel::CliquerSouris(w.findChild<QPushButton*>(QStringLiteral("cmdright")));
-        if (!EcranReel::Attendre([&] { return w.Etape() == 3; }, 60000))
+        if (!EcranReel::Attendre([&] { return w.Etape() == 3; }))
             problemes << QStringLiteral("the structure was not made");
         Auditer(&w, QStringLiteral("frmAssistantCreationProjet, fin"), problemes);
         if (!EcranReel::CliquerPourFermer(&w, w.findChild<QPushButton*>(QStringLiteral("CommandValider"))))
@@ -259,9 +259,9 @@ TEST_F(ModeleSiteReelTest, TheWizardDressesANewSiteThatAnotherStudioPreviewsAndG
     // Saved from the keyboard, then the studio quit from its menu.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
 
     // What the chooser wrote into the site.

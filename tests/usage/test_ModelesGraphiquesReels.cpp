@@ -138,7 +138,7 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
         if (!EcranReel::AttendreActive(&a))
             vu.problemes << QStringLiteral("the wizard is not active");
         EcranReel::CliquerSouris(a.pic_perso);
-        if (!EcranReel::Attendre([&] { return a.ModeAssistant == 1; }, 5000))
+        if (!EcranReel::Attendre([&] { return a.ModeAssistant == 1; }))
             vu.problemes << QStringLiteral("the own-picture mode was not taken");
 
         // "Rechercher": the download runs as the window opens; its end read, the window closed.
@@ -176,13 +176,13 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
                 const QRect ligne = arbre->visualItemRect(categorie);
                 EcranReel::CliquerSouris(arbre->viewport(),
                                          QPoint(ligne.left() - arbre->indentation() / 2, ligne.center().y()));
-                if (!EcranReel::Attendre([&] { return categorie->isExpanded(); }, 5000))
+                if (!EcranReel::Attendre([&] { return categorie->isExpanded(); }))
                     vu.problemes << QStringLiteral("the category did not open");
             }
             vu.cle = noeuds.first()->data(0, Qt::UserRole).toString();
             arbre->scrollToItem(noeuds.first());
             EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeuds.first()).center());
-            if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }, 10000))
+            if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }))
                 vu.problemes << QStringLiteral("the model was not shown");
             QTest::qWait(300); // for the picture of the screen only: the last changes drawn
             Etape(QStringLiteral("modele-telecharge"));
@@ -236,9 +236,9 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
     // Saved from the keyboard, then the studio quit from its menu.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
 
     // The project's file: the own picture in place of a template, with a fixed width, the

@@ -80,7 +80,7 @@ protected:
     {
         const int avant = n.GrilleChamps->topLevelItemCount();
         EcranReel::CliquerSouris(n.cmdNouveau);
-        if (!EcranReel::Attendre([&] { return n.GrilleChamps->topLevelItemCount() == avant + 1; }, 5000))
+        if (!EcranReel::Attendre([&] { return n.GrilleChamps->topLevelItemCount() == avant + 1; }))
             problemes << QStringLiteral("no item added");
         if (!Taper(n.TextLibelle, titre))
             problemes << QStringLiteral("item title not typed: ") + titre;
@@ -135,14 +135,14 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
             }
             EcranReel::CliquerSouris(l.FramePage->listelien->viewport(),
                                      l.FramePage->listelien->visualItemRect(pages.first()).center());
-            if (!EcranReel::Attendre([&] { return l.FramePage->listelien->currentItem() == pages.first(); }, 5000))
+            if (!EcranReel::Attendre([&] { return l.FramePage->listelien->currentItem() == pages.first(); }))
                 problemes << QStringLiteral("\"Page 1\" not chosen");
         }, problemes);
         Actualite(*n, QStringLiteral("Tarifs"), [&](frmLienNews& l) {
             EcranReel::CliquerSouris(l.OptionFichier, QPoint(6, l.OptionFichier->height() / 2));
             messages.Chemins << tarifs;
             EcranReel::CliquerSouris(l.cmdFichier);
-            if (!EcranReel::Attendre([&] { return !l.TextFichier->text().isEmpty(); }, 5000))
+            if (!EcranReel::Attendre([&] { return !l.TextFichier->text().isEmpty(); }))
                 problemes << QStringLiteral("file not chosen");
         }, problemes);
         Etape(QStringLiteral("news"));
@@ -168,7 +168,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
         EcranReel::CliquerSouris(p->Pourcentage, QPoint(4, p->Pourcentage->height() / 2));
         for (int i = 0; i < 3; ++i)
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Right")});
-        if (!EcranReel::Attendre([&] { return p->ValPourcent->text() == QStringLiteral("30"); }, 5000))
+        if (!EcranReel::Attendre([&] { return p->ValPourcent->text() == QStringLiteral("30"); }))
             problemes << QStringLiteral("indent not set: ") + p->ValPourcent->text();
         Etape(QStringLiteral("plan"));
         apercu.plan = ApercuGestionnaire(t, QStringLiteral("plan"),
@@ -188,10 +188,10 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
         if (d->GrilleImages->topLevelItemCount() == 3) {
             QTreeWidgetItem* deuxieme = d->GrilleImages->topLevelItem(1);
             EcranReel::CliquerSouris(d->GrilleImages->viewport(), d->GrilleImages->visualItemRect(deuxieme).center());
-            EcranReel::Attendre([&] { return d->cmdSupprimer->isEnabled(); }, 5000);
+            EcranReel::Attendre([&] { return d->cmdSupprimer->isEnabled(); });
             messages.Reponses << vbYes;
             EcranReel::CliquerSouris(d->cmdSupprimer);
-            if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 2; }, 5000))
+            if (!EcranReel::Attendre([&] { return d->GrilleImages->topLevelItemCount() == 2; }))
                 problemes << QStringLiteral("picture not removed");
         }
         Etape(QStringLiteral("diaporama"));
@@ -213,7 +213,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
     // another process reads the rows.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString lienFichier =
         LignesDe(*f.con, QString::fromUtf8("select NumLien from News_Champ where LibelléChamp = 'Tarifs'")).value(0);
     const QString donnees = QFileInfo(fichier).path() + QStringLiteral("/donnees/");

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -49,6 +48,27 @@ protected:
         ASSERT_TRUE(studio.waitForStarted());
     }
 
+    // The X window of that title once the studio shows it; 0 when the studio ends first.
+    qulonglong AttendreFenetre(const QString& titre)
+    {
+        qulonglong fenetre = 0;
+        EcranReel::Attendre([&] {
+            fenetre = EcranReel::AttendreFenetre(titre, 0);
+            return fenetre != 0 || studio.state() == QProcess::NotRunning;
+        });
+        return fenetre;
+    }
+
+    // The studio's own end once its last window has closed: it then waits for nothing, so that
+    // only a studio left running for something else meets the guard.
+    void AttendreFin()
+    {
+        ASSERT_TRUE(studio.state() == QProcess::NotRunning || studio.waitForFinished(EcranReel::Garde))
+            << qPrintable(Titres());
+        EXPECT_EQ(studio.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(studio.exitCode(), 0);
+    }
+
     void Touches(const QString& touches)
     {
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), touches});
@@ -62,7 +82,7 @@ protected:
     // Gives the keyboard to the window of that title, as a click on it would.
     void Activer(const QString& titre)
     {
-        const qulonglong fenetre = EcranReel::AttendreFenetre(titre);
+        const qulonglong fenetre = AttendreFenetre(titre);
         ASSERT_NE(fenetre, 0u) << qPrintable(Titres());
         EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(fenetre)});
     }
@@ -84,7 +104,7 @@ protected:
 TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentList)
 {
     Demarrer();
-    const qulonglong assistant = EcranReel::AttendreFenetre(TitreAssistant);
+    const qulonglong assistant = AttendreFenetre(TitreAssistant);
     ASSERT_NE(assistant, 0u) << qPrintable(Titres());
     EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(assistant)});
     EcranReel::Capturer(QStringLiteral("assistant"));
@@ -94,45 +114,41 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
     Touches(QStringLiteral("Return"));
     ASSERT_TRUE(EcranReel::Attendre([&] { return QFileInfo::exists(projet); })) << qPrintable(projet);
     EcranReel::Capturer(QStringLiteral("etape-2"));
+    // The keys reach the wizard in their order, each handled once the one before is.
     Touches(QStringLiteral("Return"));
-    QTest::qWait(500);
     EcranReel::Capturer(QStringLiteral("etape-3"));
     Touches(QStringLiteral("Return"));
-    QTest::qWait(500);
     EcranReel::Capturer(QStringLiteral("etape-4"));
     Touches(QStringLiteral("Return"));
     ASSERT_TRUE(EcranReel::Attendre([&] { return !Titres().contains(TitreAssistant); })) << qPrintable(Titres());
     const QString titreProjet = QStringLiteral("Orvane Studio v3.5 (%1)").arg(projet);
     // Opened once the loading window has gone and the main window alone shows.
-    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; }, 60000)) << qPrintable(Titres());
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; })) << qPrintable(Titres());
     EcranReel::Capturer(QStringLiteral("projet-ouvert"));
 
     // Saved and closed at once, as a hurried user does: the close waits for the save.
     Activer(titreProjet);
     Touches(QStringLiteral("ctrl+s"));
     Touches(QStringLiteral("alt+F4"));
-    ASSERT_NE(EcranReel::AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
+    ASSERT_NE(AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
     EcranReel::Capturer(QStringLiteral("quitter"));
     Touches(QStringLiteral("Return"));
-    ASSERT_TRUE(studio.waitForFinished(20000)) << qPrintable(Titres());
-    EXPECT_EQ(studio.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(studio.exitCode(), 0);
+    AttendreFin();
+    ASSERT_FALSE(HasFatalFailure());
 
     // The next start offers the project first in the recent list: Enter opens it.
     Demarrer();
-    const qulonglong demarrage = EcranReel::AttendreFenetre(QStringLiteral("Démarrage de Orvane Studio 3.5"));
+    const qulonglong demarrage = AttendreFenetre(QStringLiteral("Démarrage de Orvane Studio 3.5"));
     ASSERT_NE(demarrage, 0u) << qPrintable(Titres());
     EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(demarrage)});
     EcranReel::Capturer(QStringLiteral("second-demarrage"));
     Touches(QStringLiteral("Return"));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; }, 60000)) << qPrintable(Titres());
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; })) << qPrintable(Titres());
     EcranReel::Capturer(QStringLiteral("projet-rouvert"));
     Activer(titreProjet);
     Touches(QStringLiteral("alt+F4"));
-    ASSERT_NE(EcranReel::AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
+    ASSERT_NE(AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
     Touches(QStringLiteral("Return"));
-    ASSERT_TRUE(studio.waitForFinished(20000)) << qPrintable(Titres());
-    EXPECT_EQ(studio.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(studio.exitCode(), 0);
+    AttendreFin();
 }
 } // namespace

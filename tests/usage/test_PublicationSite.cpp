@@ -70,7 +70,7 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
 
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
                       f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
     journal << QStringLiteral("mode ") + f.OptionsGener;
 
     // Ctrl+I: the whole site generated, then "Oui" to the transfer.
@@ -124,7 +124,7 @@ protected:
             if (onglets->tabText(i) == legende) {
                 QTabBar* barre = onglets->tabBar();
                 EcranReel::CliquerSouris(barre, barre->tabRect(i).center());
-                return EcranReel::Attendre([&] { return onglets->currentIndex() == i; }, 5000);
+                return EcranReel::Attendre([&] { return onglets->currentIndex() == i; });
             }
         return false;
     }
@@ -208,7 +208,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
         auto* passif = d.findChild<QCheckBox*>(QStringLiteral("mode_passif"));
         if (passif) {
             EcranReel::CliquerSouris(passif, QPoint(6, passif->height() / 2));
-            if (!EcranReel::Attendre([&] { return passif->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return passif->isChecked(); }))
                 problemes << QStringLiteral("passive mode not ticked");
         }
         Auditer(&d, QStringLiteral("frmOptions, transfert"), problemes);
@@ -229,13 +229,13 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     // Saved from the keyboard, then the studio quit from its menu.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     // No password stands in the clear in the project file.
     const QByteArray projet = FichierTexte::LireOctets(fichier);
     EXPECT_FALSE(projet.contains(ServeurFtpDeTest::MotDePasse.toUtf8()));
     EXPECT_FALSE(projet.contains(MotDePasseSite.toUtf8()));
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); }));
     studio.reset();
 
     // Another studio generates, transfers and backs up.

@@ -53,12 +53,12 @@ TEST_F(RedimensionCaseTest, ARightBorderDraggedWithTheMouseNarrowsTheCell)
     for (int pas = 1; pas <= 4; ++pas)
         Pointer(canevas, bord - QPoint(10 * pas, 0));
     EcranReel::Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
-    EXPECT_TRUE(EcranReel::Attendre([&] { return canevas->Cases(cellule).rect.width() < avant.width(); }, 5000));
+    EXPECT_TRUE(EcranReel::Attendre([&] { return canevas->Cases(cellule).rect.width() < avant.width(); }));
     Etape(QStringLiteral("retrecie"));
 
     EXPECT_LT(canevas->Cases(cellule).rect.width(), avant.width());
     EXPECT_GT(largeurAvant, 0);
-    EXPECT_TRUE(EcranReel::Attendre([&] { return LargeurStockee() < largeurAvant; }, 5000)) << LargeurStockee();
+    EXPECT_TRUE(EcranReel::Attendre([&] { return LargeurStockee() < largeurAvant; })) << LargeurStockee();
     EXPECT_EQ(messages.Textes(), QStringList());
 }
 } // namespace

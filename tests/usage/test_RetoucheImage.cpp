@@ -157,7 +157,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
                 vu.problemes << QStringLiteral("no negative in the menus");
             } else {
                 EcranReel::CliquerSouris(barre, barre->actionGeometry(effets->menuAction()).center());
-                if (!EcranReel::Attendre([&] { return effets->isVisible(); }, 5000))
+                if (!EcranReel::Attendre([&] { return effets->isVisible(); }))
                     vu.problemes << QStringLiteral("the effects menu does not show");
                 QMenu* couleurs = nullptr;
                 for (QAction* a : effets->actions())
@@ -165,12 +165,12 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
                         couleurs = a->menu();
                 if (couleurs) {
                     EcranReel::CliquerSouris(effets, effets->actionGeometry(couleurs->menuAction()).center());
-                    if (!EcranReel::Attendre([&] { return couleurs->isVisible(); }, 5000))
+                    if (!EcranReel::Attendre([&] { return couleurs->isVisible(); }))
                         vu.problemes << QStringLiteral("the colours menu does not show");
                     Etape(QStringLiteral("menu-couleurs"));
                     EcranReel::CliquerSouris(couleurs, couleurs->actionGeometry(negatif).center());
                 }
-                if (!EcranReel::Attendre([&] { return p.Modele().NumHistorique == 1; }, 10000))
+                if (!EcranReel::Attendre([&] { return p.Modele().NumHistorique == 1; }))
                     vu.problemes << QStringLiteral("no history step after the negative");
             }
             vu.etapes = p.Modele().NumHistorique;
@@ -180,17 +180,17 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
 
             // Saved from the keyboard, then left through "Retour à OrvaneStudio".
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-            if (!EcranReel::Attendre([&] { return p.Modele().ImageEnregistree; }, 10000))
+            if (!EcranReel::Attendre([&] { return p.Modele().ImageEnregistree; }))
                 vu.problemes << QStringLiteral("the picture was not saved");
             vu.fichierApresEnregistrement = Couleur(vu.cheminEditeur);
             messages.Reponses << vbYes;
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+q")});
-            vu.ferme = EcranReel::Attendre([&] { return !p.isVisible(); }, 10000);
+            vu.ferme = EcranReel::Attendre([&] { return !p.isVisible(); });
             if (!vu.ferme)
                 p.CmdAnnuler_Click();
         });
         EcranReel::CliquerSouris(image->CmdRetouche);
-        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 60000))
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }))
             vu.problemes << QStringLiteral("the object manager is not back in front");
         vu.nom = image->nomimage->text();
         Etape(QStringLiteral("retour"));
@@ -205,7 +205,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
             vu.problemes);
         ValiderGestionnaire(t, vu.problemes);
     });
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(vu.problemes, QStringList());
     EXPECT_TRUE(vu.ferme);
     ASSERT_FALSE(vu.nom.isEmpty());
@@ -223,7 +223,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
     // Saved from the keyboard; another process finds the picture marked for the next export.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("image.txt"));
     ProcessusEnfant enfant(EnfantImage, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
@@ -269,7 +269,7 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
         QuandDialogue<ChoixNumeriseur>([&](ChoixNumeriseur& c) {
             if (!EcranReel::AttendreActive(&c))
                 vu.problemes << QStringLiteral("the device choice is not active");
-            if (!EcranReel::Attendre([&] { return c.Liste->count() > 0; }, 30000)) {
+            if (!EcranReel::Attendre([&] { return c.Liste->count() > 0; })) {
                 vu.problemes << QStringLiteral("no scanning device listed");
                 c.reject();
                 return;
@@ -280,7 +280,7 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
             vu.problemes << audit.Defauts();
             QListWidgetItem* premier = c.Liste->item(0);
             EcranReel::CliquerSouris(c.Liste->viewport(), c.Liste->visualItemRect(premier).center());
-            if (!EcranReel::Attendre([&] { return c.Liste->currentRow() == 0 && c.BoutonValider->isEnabled(); }, 5000))
+            if (!EcranReel::Attendre([&] { return c.Liste->currentRow() == 0 && c.BoutonValider->isEnabled(); }))
                 vu.problemes << QStringLiteral("the device was not chosen");
             vu.appareil = c.Choisi();
             if (!EcranReel::CliquerPourFermer(&c, c.BoutonValider)) {
@@ -306,14 +306,14 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
             }
         });
         EcranReel::CliquerSouris(image->CmdScan);
-        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 60000))
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }))
             vu.problemes << QStringLiteral("the object manager is not back in front");
         vu.nom = image->nomimage->text();
         QTest::qWait(300); // for the picture of the screen only: the new name drawn
         Etape(QStringLiteral("image-numerisee"));
         ValiderGestionnaire(t, vu.problemes);
     });
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(vu.problemes, QStringList());
     EXPECT_TRUE(vu.appareil.startsWith(QStringLiteral("test:"))) << qPrintable(vu.appareil);
     EXPECT_TRUE(vu.editeur);
@@ -324,7 +324,7 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
     // Saved; another process finds the scanned picture as the object's file.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("image.txt"));
     ProcessusEnfant enfant(EnfantImage, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
@@ -382,7 +382,7 @@ TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
                 vu.problemes << audit.Defauts();
                 EcranReel::DeplacerSouris(c.PictureBouton, QPoint(50, 27));
                 EcranReel::CliquerSouris(c.PictureBouton, QPoint(50, 27));
-                if (!EcranReel::Attendre([&] { return c.CelluleChoisie() == 0; }, 5000))
+                if (!EcranReel::Attendre([&] { return c.CelluleChoisie() == 0; }))
                     vu.problemes << QStringLiteral("no model clicked");
                 vu.modele = c.Resultat();
                 if (!EcranReel::CliquerPourFermer(&c, c.CmdValider)) {
@@ -391,7 +391,7 @@ TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
                 }
             });
             EcranReel::CliquerSouris(b.CmdBoutonCateg);
-            if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &b; }, 30000))
+            if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &b; }))
                 vu.problemes << QStringLiteral("the button dialog is not back in front");
             Etape(QStringLiteral("bouton"));
             AuditDisposition audit(QStringLiteral("frmCreerBouton"));
@@ -403,14 +403,14 @@ TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
             }
         });
         EcranReel::CliquerSouris(image->CommandBouton);
-        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }, 60000))
+        if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }))
             vu.problemes << QStringLiteral("the object manager is not back in front");
         vu.nom = image->nomimage->text();
         QTest::qWait(300); // for the picture of the screen only: the new name drawn
         Etape(QStringLiteral("image-bouton"));
         ValiderGestionnaire(t, vu.problemes);
     });
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 60000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(vu.problemes, QStringList());
     EXPECT_FALSE(vu.modele.isEmpty());
     EXPECT_EQ(messages.Textes(), QStringList());
@@ -419,7 +419,7 @@ TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
 
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("image.txt"));
     ProcessusEnfant enfant(EnfantImage, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));

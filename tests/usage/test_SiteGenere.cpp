@@ -38,7 +38,7 @@ protected:
         boite->selectAll();
         QTest::qWait(100);
         EcranReel::Taper(texte);
-        EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == texte; }, 10000)) << qPrintable(boite->text());
+        EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == texte; })) << qPrintable(boite->text());
         QTest::keyClick(boite, Qt::Key_Tab);
     }
 
@@ -61,7 +61,7 @@ protected:
             QWebEngineView* vue = controle->Vue();
             auto js = [&](const QString& script) { return ResultatScript(vue, script); };
             auto attendre = [&](const QString& condition) {
-                return QTest::qWaitFor([&] { return js(condition).toBool(); }, 30000);
+                return QTest::qWaitFor([&] { return js(condition).toBool(); }, EcranReel::Garde);
             };
             js(QStringLiteral("var e = CKEDITOR.instances.editeur; e.setData('<p>%1 <b>%2</b></p>', function() {"
                               "var b = e.editable().findOne('b'); var r = e.createRange(); r.selectNodeContents(b);"
@@ -86,7 +86,7 @@ protected:
             js(dialogue + QStringLiteral(".getButton('ok').click(); true"));
             attendre(QStringLiteral("!") + dialogue);
             js(QStringLiteral("valider(); true"));
-            if (!QTest::qWaitFor([&] { return !t.isVisible(); }, 30000)) {
+            if (!QTest::qWaitFor([&] { return !t.isVisible(); }, EcranReel::Garde)) {
                 problemes << QStringLiteral("not validated");
                 QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
             }
@@ -108,7 +108,7 @@ protected:
             QTest::mouseClick(d.TextCategorie, Qt::LeftButton);
             d.TextCategorie->selectAll();
             EcranReel::Taper(libelle);
-            tape = EcranReel::Attendre([&] { return d.TextCategorie->text() == libelle; }, 10000);
+            tape = EcranReel::Attendre([&] { return d.TextCategorie->text() == libelle; });
             QTest::mouseClick(d.CommandValider, Qt::LeftButton);
         });
         // The "Rubrique" tab of the task pane holds the link.
@@ -153,9 +153,11 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     ASSERT_TRUE(panneau.NomPage->isVisible());
     Taper(panneau.NomPage, QStringLiteral("Présentation"));
     Taper(panneau.LibellepageText, QStringLiteral("Notre fournil à l'ancienne"));
-    QTest::qWait(1300);
+    // The panel's edits go into the page on its timer.
+    EXPECT_TRUE(EcranReel::Attendre([&] {
+        return !f.TimerPage.isActive() && noeud->text(0).startsWith(QStringLiteral("Présentation"));
+    })) << qPrintable(noeud->text(0));
     Etape(QStringLiteral("page-renommee"));
-    EXPECT_TRUE(noeud->text(0).startsWith(QStringLiteral("Présentation"))) << qPrintable(noeud->text(0));
     EXPECT_EQ(messages.Textes(), QStringList());
     TexteAvecLien(QStringLiteral("Découvrez"), QStringLiteral("notre fournil"), QStringLiteral("Présentation"));
     ASSERT_FALSE(HasFatalFailure());

@@ -126,7 +126,7 @@ protected:
     {
         const WebAdvancedTab& t = *f.TabSel();
         EcranReel::CliquerSouris(f.Apercu, CentreCase(f, t, l, c));
-        return EcranReel::Attendre([&] { return t.lseldeb == l && t.cseldeb == c; }, 5000);
+        return EcranReel::Attendre([&] { return t.lseldeb == l && t.cseldeb == c; });
     }
 
     // Two clicks apart, as the user enters a sub-table; never a double click, which opens the
@@ -147,7 +147,7 @@ protected:
             EcranReel::CliquerSouris(boite);
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
             EcranReel::Taper(texte);
-            if (!EcranReel::Attendre([&] { return boite->text() == texte; }, 5000))
+            if (!EcranReel::Attendre([&] { return boite->text() == texte; }))
                 problemes << QStringLiteral("size dialog: %1 not typed (%2)").arg(texte, boite->text());
         };
         saisir(d.NomTab, nom);
@@ -166,7 +166,7 @@ protected:
             QRadioButton* avance = d.OptionImage.at(InsertionObjet::TableauAvance);
             EcranReel::AttendreActive(&d);
             EcranReel::CliquerSouris(avance, QPoint(6, avance->height() / 2));
-            if (!EcranReel::Attendre([&] { return avance->isChecked(); }, 5000))
+            if (!EcranReel::Attendre([&] { return avance->isChecked(); }))
                 problemes << QStringLiteral("\"Tableau avancé\" not chosen");
             QuandFenetreModale<frmInsertionTableau>([&, nom, lignes, colonnes](frmInsertionTableau& taille) {
                 Etape(QStringLiteral("taille"));
@@ -176,7 +176,7 @@ protected:
             EcranReel::CliquerSouris(d.CommandValider);
         });
         EcranReel::CliquerSouris(f.CommandNouveau);
-        if (!EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000))
+        if (!EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }))
             problemes << QStringLiteral("a window stays open after the insertion");
     }
 
@@ -185,9 +185,9 @@ protected:
     {
         QTabBar* onglets = e.TabStripAv->tabBar();
         EcranReel::CliquerSouris(onglets, onglets->tabRect(0).center());
-        EcranReel::Attendre([&] { return e.CommandValider->isVisible(); }, 5000);
+        EcranReel::Attendre([&] { return e.CommandValider->isVisible(); });
         EcranReel::CliquerSouris(e.CommandValider);
-        if (!EcranReel::Attendre([&] { return !e.isVisible(); }, 10000)) {
+        if (!EcranReel::Attendre([&] { return !e.isVisible(); })) {
             problemes << QStringLiteral("the editor did not close");
             e.done(QDialog::Accepted);
         }
@@ -210,7 +210,7 @@ protected:
             audit.Verifier(&choix);
             problemes << audit.Defauts();
             EcranReel::CliquerSouris(choix.OptionImage.at(option), QPoint(6, choix.OptionImage.at(option)->height() / 2));
-            EcranReel::Attendre([&] { return choix.OptionImage.at(option)->isChecked(); }, 5000);
+            EcranReel::Attendre([&] { return choix.OptionImage.at(option)->isChecked(); });
             QuandFenetreModale<frmTessera>([&](frmTessera& t) {
                 EcranReel::AttendreActive(&t);
                 gestion(t);
@@ -276,7 +276,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
         if (!e.cmdFusion->isEnabled())
             probleme(QStringLiteral("merge not offered"));
         EcranReel::CliquerSouris(e.cmdFusion);
-        vu.fusion = EcranReel::Attendre([&] { return T.GetMatrices(1, 2).startsWith(QLatin1String("<join>")); }, 5000);
+        vu.fusion = EcranReel::Attendre([&] { return T.GetMatrices(1, 2).startsWith(QLatin1String("<join>")); });
         Etape(QStringLiteral("fusion"));
 
         // A 2 x 2 sub-table in cell (2, 3), sized in the same dialog.
@@ -286,7 +286,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
             RepondreTaille(taille, QStringLiteral("Photos"), 2, 2, vu.problemes);
         });
         EcranReel::CliquerSouris(e.cmdInsertionTableau);
-        if (!EcranReel::Attendre([&] { return T.Entree(2, 3).sousTableau > 0; }, 10000))
+        if (!EcranReel::Attendre([&] { return T.Entree(2, 3).sousTableau > 0; }))
             probleme(QStringLiteral("no sub-table: ") + T.GetMatrices(2, 3));
         vu.sousTableau = T.Entree(2, 3).sousTableau;
         Etape(QStringLiteral("sous-tableau"));
@@ -306,7 +306,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
             probleme(QStringLiteral("cell 2,1 not selected"));
         messages.Couleurs << 0x3366CC;
         EcranReel::CliquerSouris(e.CheckCouleurCase, QPoint(6, e.CheckCouleurCase->height() / 2));
-        if (!EcranReel::Attendre([&] { return T.Entree(2, 1).couleur == QLatin1String("#CC6633"); }, 5000))
+        if (!EcranReel::Attendre([&] { return T.Entree(2, 1).couleur == QLatin1String("#CC6633"); }))
             probleme(QStringLiteral("colour: ") + T.GetMatrices(2, 1));
         if (!Choisir(e.PosVert, QStringLiteral("haut")) || !Choisir(e.PosHoriz, QStringLiteral("droite")))
             probleme(QStringLiteral("alignment not chosen"));
@@ -335,29 +335,29 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
                     probleme(QStringLiteral("CKEditor did not take the text"));
                 Etape(QStringLiteral("texte-ecrit"));
                 ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
-                if (!QTest::qWaitFor([&] { return !t.isVisible(); }, 30000)) {
+                if (!QTest::qWaitFor([&] { return !t.isVisible(); }, EcranReel::Garde)) {
                     probleme(QStringLiteral("the text editor did not take the text"));
                     QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
                 }
             },
             vu.problemes);
-        if (!EcranReel::Attendre([&] { return T.Entree(1, 1).objet.type == QLatin1String("Texte"); }, 10000))
+        if (!EcranReel::Attendre([&] { return T.Entree(1, 1).objet.type == QLatin1String("Texte"); }))
             probleme(QStringLiteral("no text in 1,1: ") + T.GetMatrices(1, 1));
         vu.texte = T.Entree(1, 1).objet.numero;
         EcranReel::CliquerSouris(e.CommandCopier);
         if (!CliquerCase(e, 2, 1))
             probleme(QStringLiteral("cell 2,1 not selected again"));
-        if (!EcranReel::Attendre([&] { return e.CommandColler->isEnabled(); }, 5000))
+        if (!EcranReel::Attendre([&] { return e.CommandColler->isEnabled(); }))
             probleme(QStringLiteral("\"Coller\" not offered"));
         EcranReel::CliquerSouris(e.CommandColler);
-        if (!EcranReel::Attendre([&] { return T.Entree(2, 1).objet.type == QLatin1String("Texte"); }, 10000))
+        if (!EcranReel::Attendre([&] { return T.Entree(2, 1).objet.type == QLatin1String("Texte"); }))
             probleme(QStringLiteral("no text pasted: ") + T.GetMatrices(2, 1));
         vu.copie = T.Entree(2, 1).objet.numero;
         Etape(QStringLiteral("texte-colle"));
 
         // Into the sub-table by two clicks on its cell; a photo in its first cell.
         CliquerDeuxFois(e, CentreCase(e, T, 2, 3));
-        vu.entre = EcranReel::Attendre([&] { return e.TabSel() != e.TabPrinc(); }, 5000);
+        vu.entre = EcranReel::Attendre([&] { return e.TabSel() != e.TabPrinc(); });
         if (vu.entre) {
             if (!CliquerCase(e, 1, 1))
                 probleme(QStringLiteral("sub-table cell 1,1 not selected"));
@@ -377,7 +377,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
                 },
                 vu.problemes);
             const WebAdvancedTab& S = *e.TabSel();
-            if (!EcranReel::Attendre([&] { return S.Entree(1, 1).objet.type == QLatin1String("Image"); }, 10000))
+            if (!EcranReel::Attendre([&] { return S.Entree(1, 1).objet.type == QLatin1String("Image"); }))
                 probleme(QStringLiteral("no picture in the sub-table: ") + S.GetMatrices(1, 1));
             vu.image = S.Entree(1, 1).objet.numero;
             Etape(QStringLiteral("image-placee"));
@@ -408,8 +408,8 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
     EcranReel::DeplacerSouris(canevas, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.fusion || !vu.problemes.isEmpty(); }, 20000)) << "no editor";
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.fusion || !vu.problemes.isEmpty(); })) << "no editor";
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     Etape(QStringLiteral("retour-ligne"));
 
     EXPECT_EQ(vu.problemes, QStringList());
@@ -428,7 +428,7 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
     // Saved from the keyboard; another process reads the rows and the layout files.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("tableau-avance.txt"));
     ProcessusEnfant enfant(EnfantTableauAvance, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
@@ -548,12 +548,12 @@ TEST_F(TableauAvanceNouveauTest, CancellingTheSizeOfANewTableLeavesNoTableNoCell
             EcranReel::Taper(QStringLiteral("Brouillon"));
             Etape(QStringLiteral("taille"));
             EcranReel::CliquerSouris(taille.CommandAnnuler);
-            annule = EcranReel::Attendre([&] { return !taille.isVisible(); }, 5000);
+            annule = EcranReel::Attendre([&] { return !taille.isVisible(); });
         });
         EcranReel::CliquerSouris(d.CommandValider);
     });
     EcranReel::CliquerSouris(f.CommandNouveau);
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     Etape(QStringLiteral("annule"));
 
     EXPECT_TRUE(annule);

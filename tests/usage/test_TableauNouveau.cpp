@@ -78,7 +78,7 @@ protected:
         grille->scrollTo(index);
         EcranReel::CliquerSouris(grille->viewport(), grille->visualRect(index).center());
         return EcranReel::Attendre(
-            [&] { return grille->currentRow() == rangee && grille->currentColumn() == colonne; }, 5000);
+            [&] { return grille->currentRow() == rangee && grille->currentColumn() == colonne; });
     }
 
     // Text typed on the display's keyboard over the clicked cell, as a user types it: the cell's
@@ -104,7 +104,7 @@ protected:
         for (int i = 0; i < fois; ++i) {
             const int avant = fleches->value();
             EcranReel::CliquerSouris(fleches, haut.center());
-            EcranReel::Attendre([&] { return fleches->value() != avant; }, 3000);
+            EcranReel::Attendre([&] { return fleches->value() != avant; });
         }
     }
 };
@@ -149,7 +149,7 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         EcranReel::CliquerSouris(c.NomTableau);
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
         EcranReel::Taper(QStringLiteral("Tarifs"));
-        if (!EcranReel::Attendre([&] { return c.NomTableau->text() == QStringLiteral("Tarifs"); }, 10000))
+        if (!EcranReel::Attendre([&] { return c.NomTableau->text() == QStringLiteral("Tarifs"); }))
             vu.problemes << QStringLiteral("name not typed");
         const QList<std::tuple<int, int, QString>> saisies{
             {0, 0, QStringLiteral("Pain")}, {0, 1, QStringLiteral("Prix")},
@@ -160,17 +160,17 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
 
         // Four columns with the column up-down; the second column 120 pixels wide.
         Monter(c.UpDownColonne, 1);
-        if (!EcranReel::Attendre([&] { return c.MSFlexGrid1->columnCount() == 4; }, 5000))
+        if (!EcranReel::Attendre([&] { return c.MSFlexGrid1->columnCount() == 4; }))
             vu.problemes << QStringLiteral("no fourth column");
         CliquerCellule(c.MSFlexGrid1, 0, 1);
         Monter(c.UpDownLargeur, 12);
-        if (!EcranReel::Attendre([&] { return c.TextLargeur->text() == QStringLiteral("120"); }, 5000))
+        if (!EcranReel::Attendre([&] { return c.TextLargeur->text() == QStringLiteral("120"); }))
             vu.problemes << QStringLiteral("width not set: ") + c.TextLargeur->text();
 
         // The header row's colour from the palette.
         messages.Couleurs << 0x3366CC;
         EcranReel::CliquerSouris(c.BtCouleurMenuH);
-        if (!EcranReel::Attendre([&] { return c.CouleurMenuH->text() == QStringLiteral("#CC6633"); }, 5000))
+        if (!EcranReel::Attendre([&] { return c.CouleurMenuH->text() == QStringLiteral("#CC6633"); }))
             vu.problemes << QStringLiteral("header colour: ") + c.CouleurMenuH->text();
 
         // Two lines copied from a spreadsheet, pasted from the third row.
@@ -180,7 +180,7 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
                                         "<tr><td>Brioche</td><td>2,50</td></tr></table>"));
         QGuiApplication::clipboard()->setMimeData(donnees);
         CliquerCellule(c.MSFlexGrid1, 2, 0);
-        if (!EcranReel::Attendre([&] { return c.CmdPaste->isEnabled(); }, 5000))
+        if (!EcranReel::Attendre([&] { return c.CmdPaste->isEnabled(); }))
             vu.problemes << QStringLiteral("paste not offered");
         QuandFenetreModale<frmChoixSep>([&](frmChoixSep& s) {
             EcranReel::AttendreActive(&s);
@@ -189,7 +189,7 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
                 vu.problemes << QStringLiteral("the separator dialog did not take the click");
         });
         EcranReel::CliquerSouris(c.CmdPaste);
-        if (!EcranReel::Attendre([&] { return c.MSFlexGrid1->rowCount() == 4; }, 10000))
+        if (!EcranReel::Attendre([&] { return c.MSFlexGrid1->rowCount() == 4; }))
             vu.problemes << QStringLiteral("paste did not grow the rows");
 
         // The text put into the last cell of the first row through the object chooser.
@@ -209,12 +209,12 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
                 vu.problemes << QStringLiteral("the object chooser is not active");
             Etape(QStringLiteral("choix-objet"));
             EcranReel::CliquerSouris(choix.ArbreObjet->viewport(), choix.ArbreObjet->visualItemRect(texte).center());
-            EcranReel::Attendre([&] { return choix.num->text() == QString::number(numTexte); }, 5000);
+            EcranReel::Attendre([&] { return choix.num->text() == QString::number(numTexte); });
             if (!EcranReel::CliquerPourFermer(&choix, choix.cmdValider))
                 vu.problemes << QStringLiteral("the object chooser did not take the click");
         });
         EcranReel::CliquerSouris(c.cmd_insert_obj);
-        if (!EcranReel::Attendre([&] { return c.objcourant->text() == nomTexte; }, 10000))
+        if (!EcranReel::Attendre([&] { return c.objcourant->text() == nomTexte; }))
             vu.problemes << QStringLiteral("object not inserted: ") + c.objcourant->text();
         Etape(QStringLiteral("tableau-rempli"));
         vu.colonnes = c.MSFlexGrid1->columnCount();
@@ -250,7 +250,7 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
     // Saved from the keyboard; another process reads the row and the file.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));
     EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")});
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; }, 60000)) << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.sauve; })) << qPrintable(messages.Textes().join(u'|'));
     const QString sortie = maison.filePath(QStringLiteral("tableau.txt"));
     ProcessusEnfant enfant(EnfantTableau, fichier, sortie);
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));

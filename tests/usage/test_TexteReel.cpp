@@ -50,9 +50,9 @@ protected:
                                        QStringLiteral("document.body ? document.body.innerText.trim() : ''"),
                                        vu.disposition);
         EcranReel::CliquerSouris(t.TabFonction, t.TabFonction->tabRect(0).center());
-        EcranReel::Attendre([&] { return controle->isVisible(); }, 10000);
+        EcranReel::Attendre([&] { return controle->isVisible(); });
         ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
-        vu.valide = EcranReel::Attendre([&] { return !t.isVisible(); }, 30000);
+        vu.valide = EcranReel::Attendre([&] { return !t.isVisible(); });
         if (!vu.valide)
             QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
     }
@@ -67,7 +67,7 @@ TEST_F(TexteReelTest, TheObjectManagersPreviewTabShowsTheTextAsWritten)
 
     Vu nouveau;
     Ajouter(GenreTexte, [&](frmTessera& t) { EcrireEtApercevoir(t, QStringLiteral("Pain au levain cuit chaque matin"), nouveau); });
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 30000));
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(nouveau.editeur);
     EXPECT_EQ(nouveau.apercu, QStringLiteral("Pain au levain cuit chaque matin"));
     EXPECT_TRUE(nouveau.valide);
@@ -85,8 +85,8 @@ TEST_F(TexteReelTest, TheObjectManagersPreviewTabShowsTheTextAsWritten)
     QTest::mouseClick(canevas, Qt::LeftButton, {}, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1 && f.CommandModifier->isEnabled(); }));
     EcranReel::CliquerSouris(f.CommandModifier);
-    ASSERT_TRUE(EcranReel::Attendre([&] { return modifie.editeur || modifie.valide; }, 60000)) << "no object manager";
-    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }, 90000));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return modifie.editeur || modifie.valide; })) << "no object manager";
+    ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(modifie.apercu, QStringLiteral("Pain de campagne le samedi"));
     EXPECT_TRUE(modifie.valide);
     EXPECT_EQ(messages.Textes(), QStringList());

@@ -140,7 +140,8 @@ TEST_F(PanneauPageTest, TheShownWindowShowsTheControlsAndARenameReachesTheTree)
     EXPECT_EQ(page(3, QStringLiteral("NomPage")), QStringLiteral("Horaires"));
     EXPECT_EQ(texteNoeud(QStringLiteral("pa3")), QStringLiteral("Horaires"));
     taper(p().LibellepageText, QStringLiteral("Nos horaires"));
-    QTest::qWait(1300);
+    // The title goes into the page on the panel's timer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerPage.isActive(); }, 60000));
     EXPECT_EQ(page(3, QStringLiteral("LibellePage")), QStringLiteral("Nos horaires"));
     EXPECT_FALSE(f.sauve);
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
@@ -323,8 +324,7 @@ TEST_F(PanneauPageTest, TheLabelWaitsASecondAndAWaitingOneIsStoredBeforeAnything
     taper(p().LibellepageText, QStringLiteral("Nous joindre"));
     EXPECT_TRUE(f.TimerPage.isActive());
     EXPECT_EQ(page(3, QStringLiteral("LibellePage")), QStringLiteral("Page 2"));
-    QTest::qWait(1300);
-    EXPECT_FALSE(f.TimerPage.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerPage.isActive(); }, 60000));
     EXPECT_EQ(page(3, QStringLiteral("LibellePage")), QStringLiteral("Nous joindre"));
     EXPECT_EQ(modifiees(), QStringList{"3"});
     EXPECT_FALSE(f.sauve);

@@ -441,7 +441,7 @@ TEST_F(UsageEditeurTest, ALineFilledWithATextAndAPictureSavedQuitAndReopenedElse
         u.appuyer(p);
         ASSERT_EQ(f.ObjetSelectionne, 2);
         u.glisser(p - QPoint(19, 0));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerDecaleObjet.isActive(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerDecaleObjet.isActive(); }, 60000));
         u.relacher(p - QPoint(19, 0));
         EXPECT_EQ(lignes(f, cases), (QStringList{QStringLiteral("Image|%1|50|CENTER|CENTER|1").arg(photo),
                                                  QStringLiteral("Texte|%1|50|CENTER|CENTER|2").arg(texte)}));

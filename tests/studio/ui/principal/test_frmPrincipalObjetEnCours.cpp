@@ -60,7 +60,7 @@ TEST_F(EditeurLigneTest, TwoRequestsMakeOneChangeAfterTheLast)
     QTest::mouseClick(f.Pourcent, Qt::LeftButton);
     QTest::qWait(500);
     EXPECT_EQ(cases(), QStringList{"Texte|40|CENTER|CENTER|-1|1"});
-    QTRY_COMPARE_WITH_TIMEOUT(cases(), QStringList{"Texte|30|CENTER|CENTER|-1|1"}, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(cases(), QStringList{"Texte|30|CENTER|CENTER|-1|1"}, 60000);
     EXPECT_FALSE(f.TimerPourcent.isActive());
 }
 

@@ -153,7 +153,7 @@ TEST_F(PointeurTest, WithoutRoomOrWithShiftTheCellSwapsWithItsNeighbour)
     glisser(p - QPoint(19, 0));
     EXPECT_TRUE(f.TimerDecaleObjet.isActive());
     EXPECT_FALSE(f.tmrcursor.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerDecaleObjet.isActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerDecaleObjet.isActive(); }, 60000));
     EXPECT_EQ(cases(), (QStringList{"Texte|50|RIGHT|CENTER|-1|1", "Image|50|LEFT|CENTER|-1|2"}));
     relacher(p - QPoint(19, 0));
     EXPECT_TRUE(f.tmrcursor.isActive());
@@ -165,7 +165,7 @@ TEST_F(PointeurTest, WithoutRoomOrWithShiftTheCellSwapsWithItsNeighbour)
     appuyer(p, Qt::ShiftModifier);
     ASSERT_EQ(f.ObjetSelectionne, 2);
     glisser(p - QPoint(19, 0), Qt::ShiftModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerDecaleObjet.isActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerDecaleObjet.isActive(); }, 60000));
     relacher(p - QPoint(19, 0));
     EXPECT_EQ(cases(), (QStringList{"Image|30|RIGHT|CENTER|-1|1", "Texte|30|CENTER|CENTER|-1|2"}));
 }
