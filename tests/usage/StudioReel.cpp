@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -233,19 +234,12 @@ void StudioReelTest::LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* 
     ASSERT_FALSE(HasFatalFailure());
     bool ecrit = false;
     Ajouter(GenreTexte, [&](frmTessera& t) {
-        t.SelectionnerOnglet(0);
-        auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
-        if (!controle || !EditeurTextePret(controle->Vue())) {
+        OrvaneWebTexte* controle = EditeurTexte(t);
+        if (!controle) {
             QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
             return;
         }
-        ResultatScript(controle->Vue(),
-                       QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
-        QTest::qWaitFor([&] {
-            return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
-                .toString()
-                .contains(paragraphe);
-        });
+        EcrireParagraphe(*controle, paragraphe);
         Etape(QStringLiteral("texte-ecrit"));
         ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
         ecrit = QTest::qWaitFor([&] { return !t.isVisible(); }, EcranReel::Garde);
@@ -253,15 +247,42 @@ void StudioReelTest::LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* 
     ASSERT_TRUE(ecrit) << "the text editor did not take the text";
 
     // The cell, clicked in the canvas.
-    CanevasLigne* canevas = f.Canevas();
-    int cellule = 0;
-    while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
-        ++cellule;
-    ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
-    const QPoint vignette = CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint();
-    QTest::mouseClick(canevas, Qt::LeftButton, {}, vignette);
+    const std::optional<QPoint> vignette = PremiereCase();
+    ASSERT_TRUE(vignette) << "no cell drawn";
+    QTest::mouseClick(f.Canevas(), Qt::LeftButton, {}, *vignette);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1; }));
     Etape(QStringLiteral("case-choisie"));
+}
+
+OrvaneWebTexte* StudioReelTest::EditeurTexte(frmTessera& t)
+{
+    t.SelectionnerOnglet(0);
+    auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
+    return controle && EditeurTextePret(controle->Vue()) ? controle : nullptr;
+}
+
+bool StudioReelTest::EcrireParagraphe(OrvaneWebTexte& editeur, const QString& paragraphe)
+{
+    ResultatScript(editeur.Vue(), QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
+    // Accents come back as entities: the text is recognised by its plain letters.
+    QString lettres = paragraphe;
+    lettres = lettres.mid(lettres.lastIndexOf(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ]"))) + 1);
+    return QTest::qWaitFor(
+        [&] {
+            return ResultatScript(editeur.Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
+                .toString()
+                .contains(lettres);
+        },
+        EcranReel::Garde);
+}
+
+std::optional<QPoint> StudioReelTest::PremiereCase()
+{
+    CanevasLigne* canevas = Fenetre().Canevas();
+    for (int cellule = 0; cellule < CanevasLigne::Nombre; ++cellule)
+        if (canevas->pivobj(cellule).visible)
+            return CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint();
+    return std::nullopt;
 }
 
 bool StudioReelTest::Menu(const QList<QAction*>& chemin)

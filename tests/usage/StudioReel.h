@@ -10,12 +10,14 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 class QAction;
 class QComboBox;
 class QLineEdit;
 class QTreeWidgetItem;
+class OrvaneWebTexte;
 class WebDiaporamaCtr;
 class frmTessera;
 
@@ -67,6 +69,13 @@ protected:
     // A new line on `page` (by default the first page) holding a text typed in the editor, its
     // cell clicked on the canvas.
     void LigneAvecTexte(const QString& paragraphe, QTreeWidgetItem* page = nullptr);
+    // The object manager's text editor on its first tab, once ready; null when it does not show.
+    static OrvaneWebTexte* EditeurTexte(frmTessera& t);
+    // `paragraphe` put into the editor as its text; false when the editor does not hold it.
+    static bool EcrireParagraphe(OrvaneWebTexte& editeur, const QString& paragraphe);
+    // The centre, in the canvas's pixels, of the first cell drawn on the open line; none when no
+    // cell is drawn.
+    std::optional<QPoint> PremiereCase();
     // The entries of the main window's menus clicked with the mouse: a title of the menu bar, then
     // the entries down to the one wanted (a sub-menu's own entry opens it). An entry that opens a
     // modal window returns when that window closes, so its handling is set up first

@@ -346,12 +346,9 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
     Cliquer(PremierNoeud(QStringLiteral("li")));
     ContenuLigne();
     ASSERT_FALSE(HasFatalFailure());
-    CanevasLigne* canevas = f.Canevas();
-    int cellule = 0;
-    while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
-        ++cellule;
-    ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
-    EcranReel::CliquerSouris(canevas, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
+    const std::optional<QPoint> cellule = PremiereCase();
+    ASSERT_TRUE(cellule) << "no cell drawn";
+    EcranReel::CliquerSouris(f.Canevas(), *cellule);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1 && f.CommandModifier->isEnabled(); }));
     struct {
         QStringList problemes;

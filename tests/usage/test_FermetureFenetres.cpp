@@ -81,12 +81,9 @@ protected:
     // The cell of the first object drawn on the line's canvas, double-clicked with the mouse.
     void DoubleCliquerCase()
     {
-        CanevasLigne* canevas = Fenetre().Canevas();
-        int cellule = 0;
-        while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
-            ++cellule;
-        ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
-        EcranReel::DeplacerSouris(canevas, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
+        const std::optional<QPoint> cellule = PremiereCase();
+        ASSERT_TRUE(cellule) << "no cell drawn";
+        EcranReel::DeplacerSouris(Fenetre().Canevas(), *cellule);
         EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     }

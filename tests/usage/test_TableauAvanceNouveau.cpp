@@ -318,20 +318,13 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
         AjouterObjet(
             e, 1,
             [&](frmTessera& t) {
-                t.SelectionnerOnglet(0);
-                auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
-                if (!controle || !EditeurTextePret(controle->Vue())) {
+                OrvaneWebTexte* controle = EditeurTexte(t);
+                if (!controle) {
                     probleme(QStringLiteral("no text editor"));
                     QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
                     return;
                 }
-                ResultatScript(controle->Vue(),
-                               QStringLiteral("CKEDITOR.instances.editeur.setData('<p>Fermé le lundi</p>'); true"));
-                if (!QTest::qWaitFor([&] {
-                        return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
-                            .toString()
-                            .contains(QStringLiteral("le lundi")); // the accent comes back as an entity
-                    }))
+                if (!EcrireParagraphe(*controle, QStringLiteral("Fermé le lundi")))
                     probleme(QStringLiteral("CKEditor did not take the text"));
                 Etape(QStringLiteral("texte-ecrit"));
                 ResultatScript(controle->Vue(), QStringLiteral("valider(); true"));
@@ -400,12 +393,9 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
     });
 
     // The table's cell, double-clicked on the line canvas.
-    CanevasLigne* canevas = f.Canevas();
-    int cellule = 0;
-    while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
-        ++cellule;
-    ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
-    EcranReel::DeplacerSouris(canevas, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
+    const std::optional<QPoint> cellule = PremiereCase();
+    ASSERT_TRUE(cellule) << "no cell drawn";
+    EcranReel::DeplacerSouris(f.Canevas(), *cellule);
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     ASSERT_TRUE(EcranReel::Attendre([&] { return vu.fusion || !vu.problemes.isEmpty(); })) << "no editor";

@@ -32,20 +32,13 @@ protected:
     void EcrireEtApercevoir(frmTessera& t, const QString& paragraphe, Vu& vu)
     {
         EcranReel::AttendreActive(&t);
-        t.SelectionnerOnglet(0);
-        auto* controle = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget()) : nullptr;
-        vu.editeur = controle && EditeurTextePret(controle->Vue());
+        OrvaneWebTexte* controle = EditeurTexte(t);
+        vu.editeur = controle != nullptr;
         if (!vu.editeur) {
             QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
             return;
         }
-        ResultatScript(controle->Vue(),
-                       QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
-        QTest::qWaitFor([&] {
-            return ResultatScript(controle->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()"))
-                .toString()
-                .contains(paragraphe);
-        });
+        EcrireParagraphe(*controle, paragraphe);
         vu.apercu = ApercuGestionnaire(t, QStringLiteral("texte"),
                                        QStringLiteral("document.body ? document.body.innerText.trim() : ''"),
                                        vu.disposition);
@@ -77,12 +70,9 @@ TEST_F(TexteReelTest, TheObjectManagersPreviewTabShowsTheTextAsWritten)
     QuandFenetreModale<frmTessera>([&](frmTessera& t) {
         EcrireEtApercevoir(t, QStringLiteral("Pain de campagne le samedi"), modifie);
     });
-    CanevasLigne* canevas = f.Canevas();
-    int cellule = 0;
-    while (cellule < CanevasLigne::Nombre && !canevas->pivobj(cellule).visible)
-        ++cellule;
-    ASSERT_LT(cellule, CanevasLigne::Nombre) << "no cell drawn";
-    QTest::mouseClick(canevas, Qt::LeftButton, {}, CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint());
+    const std::optional<QPoint> cellule = PremiereCase();
+    ASSERT_TRUE(cellule) << "no cell drawn";
+    QTest::mouseClick(f.Canevas(), Qt::LeftButton, {}, *cellule);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.ObjetSelectionne != -1 && f.CommandModifier->isEnabled(); }));
     EcranReel::CliquerSouris(f.CommandModifier);
     ASSERT_TRUE(EcranReel::Attendre([&] { return modifie.editeur || modifie.valide; })) << "no object manager";
