@@ -100,8 +100,8 @@ TEST_F(FermetureFenetresTest, TheLineTitleIsTypedWhereTheCursorIsAndShowsInTheNo
     QLineEdit* titre = f.PanneauProprietesLigne().TextTitre;
     const QString texte = QStringLiteral("Bienvenue à la Boulangerie Martin");
     EcranReel::CliquerSouris(titre);
-    // At a person's pace: the preview rebuilt after each key has time to finish.
-    EcranReel::Taper(texte, 150);
+    // Typed faster than anyone types: the preview rebuilt after each key must not move the cursor.
+    EcranReel::Taper(texte, 1);
     EXPECT_TRUE(EcranReel::Attendre([&] { return titre->text() == texte; })) << qPrintable(titre->text());
     Etape(QStringLiteral("titre-tape"));
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select TitreLigne from Ligne where NumLigne = %1").arg(f.Ligne()->numligne)),
