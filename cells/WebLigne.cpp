@@ -10,11 +10,6 @@
 
 namespace {
 
-QString nombre(int64_t valeur)
-{
-    return QString::number(valeur);
-}
-
 // The columns every write of a line's row sets: its name, page and place, and how its title
 // and spacing look.
 void ecrireLigne(Recordset& rs, const WebLigne& ligne, int32_t numpage)
@@ -68,7 +63,7 @@ int32_t WebLigne::Initialiser(int32_t numpage, Connexion* connect, Connexion* co
     TypeHauteur = QStringLiteral("%");
 
     PositionLigne = positionSuivante(connect, numpage);
-    nomligne = nom + QLatin1Char(' ') + nombre(PositionLigne);
+    nomligne = nom + QLatin1Char(' ') + QString::number(PositionLigne);
 
     // TitreLigne is left to the column's default.
     Recordset rs;

@@ -30,6 +30,14 @@ set(ORVANE_PCH_FENETRES ${ORVANE_PCH_MODELE}
 set(ORVANE_PCH_TESTS ${ORVANE_PCH_FENETRES}
   <QTemporaryDir> <QTest> <gtest/gtest.h>)
 
+# Every target's files are compiled eight at a time, each batch one translation unit: the headers
+# they share are read once per batch rather than once per file. Loading a precompiled header costs
+# a file seconds of page faults, about what compiling the file itself costs, so a build of single
+# files spent nearly half its time reading headers. A file-local helper therefore has a name of
+# its own within its library. Test programs set their batches themselves.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 # Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target. Each library
 # compiles its own, since the compiler refuses a precompiled header made under another library's
 # export macro; the test programs, built with the same flags, share the first one's.

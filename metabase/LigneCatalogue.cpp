@@ -9,13 +9,13 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
+#include "webutils/Crlf.h"
 
 #include <QFileInfo>
 #include <QList>
 
 namespace {
 
-const QString FinLigne = QStringLiteral("\r\n");
 constexpr int32_t FondBlanc = 0xFFFFFF;
 
 void ajouterCase(Connexion& con, Connexion* conVezuzIde, int32_t numLigne, int32_t numTable, int32_t numObjet,
@@ -119,7 +119,7 @@ QStringList LigneCatalogue::LignesChamps(int32_t numTable) const
             &m_con, Recordset::LectureSeule, {numTable});
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString code = rs.Texte("CodeCritere");
-        lignes.append(code + QStringLiteral(": <") + code + QStringLiteral("> ") + FinLigne);
+        lignes.append(code + QStringLiteral(": <") + code + QStringLiteral("> ") + Crlf);
     }
     return lignes;
 }

@@ -8,9 +8,9 @@
 
 #include <QFileInfo>
 
-namespace {
+const QString ConvertisseurRtf::TabulationHtml = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
 
-const QString tabulationHtml = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
+namespace {
 
 LecteurRtf::Regles reglesPrevisu()
 {
@@ -135,7 +135,7 @@ QString ConvertisseurRtf::ConvertPrevisu(const QString& TextRTF, int32_t numcase
         if (const auto nom = lecteur.Police(apparence.police))
             police = *nom;
         QString run = EncoderTexte(etape.texte);
-        QString tabulations = tabulationHtml.repeated(etape.tabulations);
+        QString tabulations = TabulationHtml.repeated(etape.tabulations);
         // An empty run writes nothing: tabs, paragraph ends and alignment before it leave no trace.
         if (run.isEmpty())
             continue;

@@ -35,6 +35,9 @@ public:
     // "\'" followed by two lower-case hexadecimal digits becomes "&#" code ";".
     QString Rtf2Html(QString texte) const;
 
+    // What an RTF tab becomes in the HTML of every conversion: five non-breaking spaces.
+    static const QString TabulationHtml;
+
     // A run of text as HTML text for the final pass: "<" and ">" as entities, a backslash as
     // "&#92;" (so that no text reads as an escape), other characters outside printable ASCII
     // as "\'xx" escapes of Windows-1252, or "&#N;" for those the code page lacks.

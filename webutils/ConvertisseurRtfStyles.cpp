@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString tabulationHtml = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;");
-
 LecteurRtf::Regles reglesConvert()
 {
     LecteurRtf::Regles regles;
@@ -99,7 +97,7 @@ QString ConvertisseurRtfStyles::Convert(const QString& TextRTF, int32_t numcase,
         QString run = ConvertisseurRtf::EncoderTexte(etape.texte);
         // Every \par is a line break, even with no text after it.
         run.prepend(QStringLiteral("<BR>").repeated(etape.paragraphes));
-        run.prepend(tabulationHtml.repeated(etape.tabulations));
+        run.prepend(ConvertisseurRtf::TabulationHtml.repeated(etape.tabulations));
         QString prefixe;
         if (etape.alignementDemande)
             prefixe = QStringLiteral("</DIV><DIV align=\"") + etape.paragraphe.alignement + QStringLiteral("\">");

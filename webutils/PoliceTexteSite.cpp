@@ -2,11 +2,8 @@
 
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
-
-namespace {
-const QString FinLigne = QStringLiteral("\r\n");
-}
 
 PoliceTexteSite PoliceTexteSite::Lire(Connexion& con)
 {
@@ -35,12 +32,12 @@ QString PoliceTexteSite::OuvertureRtf() const
 {
     const WebUtils outils;
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 ") + Echapper(Nom)
-                  + QStringLiteral(";}}") + FinLigne;
+                  + QStringLiteral(";}}") + Crlf;
     rtf += QStringLiteral("{\\colortbl ;\\red%1\\green%2\\blue%3;}")
                .arg(outils.ColorToRed(Couleur))
                .arg(outils.ColorToGreen(Couleur))
                .arg(outils.ColorToBlue(Couleur))
-           + FinLigne;
+           + Crlf;
     rtf += QStringLiteral("\\viewkind4\\uc1\\pard\\cf1\\lang1036");
     if (Souligne)
         rtf += QStringLiteral("\\ul");
@@ -60,7 +57,7 @@ QString PoliceTexteSite::FermetureRtf(int32_t tailleFinale) const
         rtf += QStringLiteral("\\i0");
     if (Gras)
         rtf += QStringLiteral("\\b0");
-    return rtf + QStringLiteral("\\fs%1").arg(tailleFinale) + FinLigne + QStringLiteral("\\par }");
+    return rtf + QStringLiteral("\\fs%1").arg(tailleFinale) + Crlf + QStringLiteral("\\par }");
 }
 
 QString PoliceTexteSite::Echapper(const QString& texte)

@@ -8,13 +8,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "style/PoliceCss.h"
+#include "webutils/Crlf.h"
 
 #include <QFileInfo>
 
 namespace {
 
 const QString Q = QStringLiteral("\"");
-const QString CRLF = QStringLiteral("\r\n");
 
 // The declarations shared by the three rules. Browsers drop a quoted colour and the value
 // "normal" of text-decoration (a link would stay underlined): the colour is written bare and a
@@ -78,7 +78,7 @@ QString balisesImage(const QString& id, const QString& prefixe, const QString& e
 {
     return QStringLiteral("<img alt=") + Q + Q + QStringLiteral(" id=") + Q + id + QStringLiteral("_sel") + Q
         + QStringLiteral(" src=") + Q + prefixe + id + QStringLiteral("_sel") + extensionSel + Q + QStringLiteral("/>")
-        + CRLF + QStringLiteral("<img alt=") + Q + Q + QStringLiteral(" id=") + Q + id + QStringLiteral("_nsel") + Q
+        + Crlf + QStringLiteral("<img alt=") + Q + Q + QStringLiteral(" id=") + Q + id + QStringLiteral("_nsel") + Q
         + QStringLiteral(" src=") + Q + prefixe + id + extensionNormale + Q + QStringLiteral("/>");
 }
 
@@ -205,7 +205,7 @@ QString WebUtils::GenererPreload(Connexion& con, const QString& nomcateg, int32_
     };
 
     QString bloc = QStringLiteral("<div style=") + Q + QStringLiteral("visibility:hidden;display:none;") + Q
-        + QLatin1Char('>') + CRLF;
+        + QLatin1Char('>') + Crlf;
 
     Recordset rs;
     rs.Open(QStringLiteral("SELECT NumCategorie,AutreBoutonCategorie,AutreBoutonCategorieSel FROM categorie"), &con);
@@ -237,10 +237,10 @@ QString WebUtils::GenererPreload(Connexion& con, const QString& nomcateg, int32_
         while (!rs.Eof()) {
             const QString id = QStringLiteral("page_") + QString::number(Basic::CLng(rs.Field("numpage")));
             if (imagePresente(id + QStringLiteral("_sel") + extensionDefaut))
-                bloc += CRLF + balisesImage(id, prefixe, extensionDefaut, extensionDefaut);
+                bloc += Crlf + balisesImage(id, prefixe, extensionDefaut, extensionDefaut);
             rs.MoveNext();
         }
         rs.Close();
     }
-    return bloc + CRLF + QStringLiteral("</div>");
+    return bloc + Crlf + QStringLiteral("</div>");
 }

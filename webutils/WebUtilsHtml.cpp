@@ -2,13 +2,12 @@
 #include "webutils/WebUtils.h"
 
 #include "platform/base/Basic.h"
+#include "webutils/Crlf.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace {
-
-const QString CRLF = QStringLiteral("\r\n");
 
 // Tags that never indent, tags whose content is indented, and tags that stay on the line of
 // their text.
@@ -79,7 +78,7 @@ QString echappeRtf(QString texte)
 QString WebUtils::FormateHTML(const QString& txt) const
 {
     QString source = txt;
-    source.replace(CRLF, QStringLiteral(" "));
+    source.replace(Crlf, QStringLiteral(" "));
     source.remove(QLatin1Char('\t'));
     source.replace(QStringLiteral("  "), QStringLiteral(" "));
 
@@ -138,9 +137,9 @@ QString WebUtils::FormateHTML(const QString& txt) const
         if (fermante && texte)
             segment = avant + balise;
         else if (fermante)
-            segment = avant.isEmpty() ? CRLF + balise : CRLF + avant + CRLF + balise;
+            segment = avant.isEmpty() ? Crlf + balise : Crlf + avant + Crlf + balise;
         else if (!precedenteTexte || precedenteFermante)
-            segment = avant + CRLF + balise;
+            segment = avant + Crlf + balise;
         else
             segment = avant + balise;
 
@@ -153,11 +152,11 @@ QString WebUtils::FormateHTML(const QString& txt) const
         // carries it.
         QString retrait;
         const qsizetype niveauRetrait = std::min(niveau, NiveauRetraitMax);
-        if (niveauRetrait != niveauEcrit && segment.contains(CRLF)) {
+        if (niveauRetrait != niveauEcrit && segment.contains(Crlf)) {
             retrait = QStringLiteral("\\li") + QString::number(RetraitParNiveau * niveauRetrait) + QLatin1Char(' ');
             niveauEcrit = niveauRetrait;
         }
-        segment.replace(CRLF, CRLF + QStringLiteral("\\par ") + retrait);
+        segment.replace(Crlf, Crlf + QStringLiteral("\\par ") + retrait);
         corps += segment;
 
         if (!fermante && !simple && bloc)

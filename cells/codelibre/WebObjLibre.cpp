@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/Crlf.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@ const QString WebObjLibre::Type = QStringLiteral("ObjetLibre");
 
 namespace {
 
-const QString FinLigne = QStringLiteral("\r\n");
 const QString PrefixeSuppression = QStringLiteral("sup_");
 
 Erreur erreurAcces(const QString& chemin)
@@ -156,7 +156,7 @@ int32_t WebObjLibre::Initialiser(Connexion* con, Connexion* conweb, int32_t Type
 
     ajouterRacine(ConnexionLibre, NumObjLibre);
     creerDossier(donnees());
-    FichierTexte::Ecrire(FichierCode(), FinLigne);
+    FichierTexte::Ecrire(FichierCode(), Crlf);
     Modif = false;
     return NumObjLibre;
 }
@@ -277,7 +277,7 @@ bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
     FichiersTemporairesObjet::Proteger(code, copy_file, new_file, true);
     // One line end closes the code; a code that already ends with one does not get a second, so
     // that saving an object again and again leaves its file as it is.
-    FichierTexte::Ecrire(code, codesrc.endsWith(FinLigne) ? codesrc : codesrc + FinLigne);
+    FichierTexte::Ecrire(code, codesrc.endsWith(Crlf) ? codesrc : codesrc + Crlf);
 
     // Folders first: the root always stays, and a file whose folder is gone goes to the root.
     if (!ListRep().Trouver(NumRacine()))
@@ -328,7 +328,7 @@ bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
     }
 
     if (codeRenumerote)
-        FichierTexte::Ecrire(code, codesrc.endsWith(FinLigne) ? codesrc : codesrc + FinLigne);
+        FichierTexte::Ecrire(code, codesrc.endsWith(Crlf) ? codesrc : codesrc + Crlf);
 
     // Files removed in the editor: their stored files are set aside, then their rows go.
     QString condition = QStringLiteral("NumObjLibre = ?");

@@ -2,11 +2,10 @@
 
 #include "cells/donnees/TablesDonnees.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString erreur(const QString& condition, const QString& message)
 {

@@ -6,12 +6,9 @@
 #include "cells/donnees/DroitsTablePhp.h"
 #include "cells/donnees/ListeRelation.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "webutils/Crlf.h"
 
 using namespace TablesDonnees;
-
-namespace {
-const QString Crlf = QStringLiteral("\r\n");
-}
 
 QString FormulaireSaisie::Lignes() const
 {

@@ -6,13 +6,13 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 using CodePhp::Bloc;
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 constexpr int ApercuMaximum = 5;
 
 // The cell under a record's line that holds its links.

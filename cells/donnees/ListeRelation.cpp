@@ -5,13 +5,10 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 using CodePhp::Bloc;
-
-namespace {
-const QString Crlf = QStringLiteral("\r\n");
-}
 
 ListeRelation::ListeRelation(const ContexteFormulaire& contexte, const ChampFormulaire& champ)
     : m_contexte(contexte), m_nom(contexte.Nom(champ))

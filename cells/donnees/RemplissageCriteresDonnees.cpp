@@ -13,10 +13,9 @@
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/AdresseLocale.h"
+#include "webutils/Crlf.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString marqueur(int32_t numcritere)
 {

@@ -6,11 +6,10 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString php(const QString& texte)
 {

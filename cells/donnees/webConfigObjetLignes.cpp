@@ -7,13 +7,13 @@
 #include "cells/WebLigne.h"
 #include "cells/donnees/TablesDonnees.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QList>
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const int PremieresLignes = 5; // record lines that the preview shows, of each kind
 
 QString nombre(int32_t n)

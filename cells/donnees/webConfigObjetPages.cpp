@@ -9,6 +9,7 @@
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <functional>
 #include <utility>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString Choisissez = QStringLiteral("Choisissez un type de produits:");
 const QString AbsentRecherche = QStringLiteral("Script de création de l'objet immobilier absent!");
 const QString AbsentProduits = QStringLiteral("Script de création de l'objet produits absent!");

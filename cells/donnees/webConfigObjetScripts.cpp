@@ -12,13 +12,12 @@
 #include "cells/donnees/TablesChoisies.h"
 #include "cells/donnees/TablesDonnees.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QStringList>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString lignes(const QStringList& liste)
 {

@@ -10,13 +10,12 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // Two rules for the links of the page: the result links ("Resul" + style number) and the links
 // to further pages (the style's own name).

@@ -7,13 +7,12 @@
 #include "cells/donnees/TablesDonnees.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QStringList>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 enum class Formulaire { Recherche, Saisie, Modification, Autre };
 

@@ -6,11 +6,10 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString modele()
 {

@@ -3,20 +3,20 @@
 #include "platform/files/Settings.h"
 
 namespace {
-const QString Section = QStringLiteral("Parametres");
-const QString Cle = QStringLiteral("ServiceMail");
+const QString SectionParametres = QStringLiteral("Parametres");
+const QString CleServiceMail = QStringLiteral("ServiceMail");
 } // namespace
 
 namespace ServiceMail {
 
 QString Adresse()
 {
-    return Settings::GetSetting(Section, Cle).trimmed();
+    return Settings::GetSetting(SectionParametres, CleServiceMail).trimmed();
 }
 
 void SetAdresse(const QString& adresse)
 {
-    Settings::SaveSetting(Section, Cle, adresse.trimmed());
+    Settings::SaveSetting(SectionParametres, CleServiceMail, adresse.trimmed());
 }
 
 } // namespace ServiceMail

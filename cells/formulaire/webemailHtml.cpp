@@ -4,13 +4,12 @@
 #include "cells/formulaire/ServiceMail.h"
 #include "platform/base/Essayer.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QUrl>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // A stored text inside HTML text or a double-quoted attribute.
 QString html(const QString& texte)

@@ -4,13 +4,12 @@
 #include "cells/image/OutilsImage.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QList>
 #include <QStringList>
 
 namespace {
-
-const QString FinLigne = QStringLiteral("\r\n");
 
 // A class attribute inside the ticker's script string.
 QString attributClasse(const QString& classe)
@@ -65,7 +64,7 @@ QString webnews::bloc(bool pourExport, bool Statique)
         style.IsLink = lien;
         if (!nomDefaut.isEmpty())
             style.StyleName = nomDefaut;
-        regles += style.GenererStyle(false) + FinLigne;
+        regles += style.GenererStyle(false) + Crlf;
     };
     for (const int32_t s : stylesTexte)
         ajouterRegle(s, false, QString());
@@ -77,7 +76,7 @@ QString webnews::bloc(bool pourExport, bool Statique)
     QStringList l;
     l << QStringLiteral("<STYLE type=\"text/css\">")
       << QStringLiteral(".") + o + QStringLiteral(" {font-size:14px;font-family:Verdana;color:#000000;}")
-      << regles + FinLigne + QStringLiteral("</style>")
+      << regles + Crlf + QStringLiteral("</style>")
       << QStringLiteral("<script language=\"JavaScript1.2\">")
       << o + QStringLiteral("_largeur = ") + QString::number(Largeur) + QLatin1Char(';')
       << o + QStringLiteral("_hauteur = ") + QString::number(Hauteur) + QLatin1Char(';')
@@ -136,7 +135,7 @@ QString webnews::bloc(bool pourExport, bool Statique)
     // A box without items stays an empty frame of its size: no layers and nothing to scroll.
     if (items.Count() == 0) {
         l << d + QStringLiteral("('</div></div>');") << QStringLiteral("</script>");
-        return l.join(FinLigne);
+        return l.join(Crlf);
     }
     // A single item leaves the second layer empty until the first start writes it there.
     const QString suivant =
@@ -183,5 +182,5 @@ QString webnews::bloc(bool pourExport, bool Statique)
       << QStringLiteral("function ") + o + QStringLiteral("_stop()") << QStringLiteral("{")
       << o + QStringLiteral("_actuel = ") + o + QStringLiteral("_suivant;")
       << o + QStringLiteral("_start();") << QStringLiteral("}") << QStringLiteral("</script>");
-    return l.join(FinLigne);
+    return l.join(Crlf);
 }

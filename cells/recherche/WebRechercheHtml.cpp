@@ -6,13 +6,12 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // The table of the form and its submit button, from the border onwards; `champs` opens the
 // keyword cell and the button.

@@ -1,8 +1,7 @@
 #include "cells/tableau/TexteTableau.h"
+#include "webutils/Crlf.h"
 
 namespace {
-
-const QString FinLigne = QStringLiteral("\r\n");
 
 // A table larger than this is a damaged file, not a table anyone built: reading it would only
 // fill memory with empty cells.
@@ -11,9 +10,9 @@ constexpr qint64 CellulesMaximum = 4'000'000;
 // Line `debut` of `texte` up to the next CR LF (or the end), and the start of the next line.
 QStringView ligneSuivante(const QString& texte, qsizetype& position)
 {
-    const qsizetype fin = texte.indexOf(FinLigne, position);
+    const qsizetype fin = texte.indexOf(Crlf, position);
     const QStringView ligne = fin < 0 ? QStringView(texte).mid(position) : QStringView(texte).mid(position, fin - position);
-    position = fin < 0 ? texte.size() : fin + FinLigne.size();
+    position = fin < 0 ? texte.size() : fin + Crlf.size();
     return ligne;
 }
 
@@ -23,7 +22,7 @@ const QString TexteTableau::BaliseLargeurs = QStringLiteral("<largeurcolonnes>")
 
 QString TexteTableau::ContenuParDefaut()
 {
-    return QStringLiteral("3\r\n3\r\n") + FinLigne.repeated(9);
+    return QStringLiteral("3\r\n3\r\n") + Crlf.repeated(9);
 }
 
 TexteTableau TexteTableau::Lire(const QString& texte)
@@ -92,13 +91,13 @@ QString TexteTableau::LigneLargeurs(const QStringList& largeurs)
 
 QString TexteTableau::Ecrire() const
 {
-    QString texte = QString::number(colonnes) + FinLigne + QString::number(rangees) + FinLigne
-                    + LigneLargeurs(largeurs.mid(0, colonnes)) + FinLigne;
+    QString texte = QString::number(colonnes) + Crlf + QString::number(rangees) + Crlf
+                    + LigneLargeurs(largeurs.mid(0, colonnes)) + Crlf;
     const qsizetype total = qsizetype(colonnes) * rangees;
     for (qsizetype i = 0; i < total; ++i) {
         texte += i < cellules.size() ? cellules.at(i) : QString();
         if (i + 1 < total)
-            texte += FinLigne;
+            texte += Crlf;
     }
     return texte;
 }

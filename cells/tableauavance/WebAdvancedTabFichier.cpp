@@ -8,6 +8,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/Crlf.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,8 +18,6 @@
 #include <cmath>
 
 namespace {
-
-const QString FinLigne = QStringLiteral("\r\n");
 
 // A size item keeps its whole part, whichever decimal separator follows it.
 int32_t partieEntiere(QString item)
@@ -113,17 +112,17 @@ void WebAdvancedTab::lireGrille(const QString& cheminprojet, SousTableauxLus* lu
 
 QString WebAdvancedTab::texteMiseEnPage() const
 {
-    QString texte = QString::number(nbcol) + FinLigne + QString::number(nbli) + FinLigne + QStringLiteral("<colonnes>");
+    QString texte = QString::number(nbcol) + Crlf + QString::number(nbli) + Crlf + QStringLiteral("<colonnes>");
     for (int32_t c = 1; c <= nbcol; ++c)
         texte += TexteTaille(m_colonnes[c]) + QLatin1Char(';');
-    texte += FinLigne + QStringLiteral("<lignes>");
+    texte += Crlf + QStringLiteral("<lignes>");
     for (int32_t l = 1; l <= nbli; ++l)
         texte += TexteTaille(m_lignes[l]) + QLatin1Char(';');
-    texte += FinLigne;
+    texte += Crlf;
     for (int32_t l = 1; l <= nbli; ++l)
         for (int32_t c = 1; c <= nbcol; ++c)
             if (!m_matrice[l][c].contains(EntreeCellule::MarqueJoin))
-                texte += m_matrice[l][c] + FinLigne;
+                texte += m_matrice[l][c] + Crlf;
     return texte;
 }
 
@@ -140,7 +139,7 @@ QString WebAdvancedTab::empreinte(TableauxVus& vus) const
                               bgcolor,                      QString::number(Border),
                               bordercolor,                  QString::number(styletable),
                               QString::number(cellpadding), QString::number(cellspacing)};
-    QString texte = valeurs.join(QLatin1Char('|')) + FinLigne + (m_grille ? texteMiseEnPage() : QString());
+    QString texte = valeurs.join(QLatin1Char('|')) + Crlf + (m_grille ? texteMiseEnPage() : QString());
     for (const std::shared_ptr<WebAdvancedTab>& sous : colsoustab)
         if (sous && !vus.contains(sous.get()))
             texte += sous->empreinte(vus);

@@ -2,13 +2,12 @@
 
 #include "cells/donnees/CodePhp.h"
 #include "cells/donnees/TablesDonnees.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QStringList>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString lignes(const QStringList& l)
 {

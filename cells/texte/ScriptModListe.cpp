@@ -7,13 +7,12 @@
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QStringList>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString php(const QString& code)
 {

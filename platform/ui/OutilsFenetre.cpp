@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,6 +51,13 @@ QLineEdit* Champ(const char* nom, QWidget* parent, QLineEdit::EchoMode mode)
     champ->setObjectName(QLatin1String(nom));
     champ->setEchoMode(mode);
     return champ;
+}
+
+QLabel* Etiquette(const char* nom, const QString& texte, QWidget* parent)
+{
+    auto* etiquette = new QLabel(texte, parent);
+    etiquette->setObjectName(QLatin1String(nom));
+    return etiquette;
 }
 
 QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 class QHBoxLayout;
+class QLabel;
 class QToolButton;
 class QWidget;
 
@@ -30,6 +31,9 @@ QToolButton* BoutonDialogue(const char* nom, const char* fichier, QStyle::Standa
 
 // A one-line box named nom; a password box hides what is typed.
 QLineEdit* Champ(const char* nom, QWidget* parent, QLineEdit::EchoMode mode = QLineEdit::Normal);
+
+// A label named nom showing texte.
+QLabel* Etiquette(const char* nom, const QString& texte, QWidget* parent);
 
 // The buttons, in that order, pushed to the right of a row.
 QHBoxLayout* RangeeBoutons(std::initializer_list<QWidget*> boutons);

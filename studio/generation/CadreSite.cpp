@@ -9,10 +9,9 @@
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // The background attribute of the logo cell, nothing without a logo.
 QString attributLogo(const WebSite& site)

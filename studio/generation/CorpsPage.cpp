@@ -16,6 +16,7 @@
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QDir>
 
@@ -23,8 +24,6 @@
 #include <vector>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // The class of a style, or `defaut` when there is no such style.
 QString classeStyle(int32_t num, Connexion* con, const QString& defaut)

@@ -1,10 +1,9 @@
 #include "platform/db/Recordset.h"
 #include "studio/generation/OrvaneFonc.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 } // namespace
 

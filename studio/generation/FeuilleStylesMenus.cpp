@@ -13,6 +13,7 @@
 #include "studio/site/WebSite.h"
 #include "style/PoliceCss.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QDir>
 #include <QUrl>
@@ -21,7 +22,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString NomFeuille = QStringLiteral("styles.css");
 
 // Nearest integer, halves to the even neighbour.

@@ -9,6 +9,7 @@
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/WebSite.h"
+#include "webutils/Crlf.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,8 +17,6 @@
 #include <QSet>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // The path of an address, without its query and fragment.
 QString cheminDe(const QString& url)

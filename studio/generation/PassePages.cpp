@@ -21,12 +21,12 @@
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QFile>
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString AutresPages = QStringLiteral("Autres pages");
 const QString NonDispo = QStringLiteral("$NonDispo");
 const QString LigneVide = QStringLiteral("<tr><td height=\"100%\"></td></tr></table>");

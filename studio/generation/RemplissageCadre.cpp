@@ -3,10 +3,9 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // A menu column; it holds its side's marker again for the menu's content.
 QString colonne(const QString& classe, const QString& cote, bool gauche, bool centre)

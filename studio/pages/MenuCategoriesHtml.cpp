@@ -10,11 +10,11 @@
 #include "platform/files/Settings.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString Texte = QStringLiteral("Texte");
 const QString Bouton = QStringLiteral("Bouton");
 const QString CouleurCase = QStringLiteral("<COULEURCASEMENUCATEG>");
@@ -127,7 +127,7 @@ QString MenuCategoriesHtml::genererVertical(Variante variante, const Parametres&
                               "cellpadding=\"0\" id=\"menucateg\">");
         break;
     }
-    html += CRLF + QStringLiteral("<LOGO>");
+    html += Crlf + QStringLiteral("<LOGO>");
     if (p.centre)
         html += ligneEspace(QStringLiteral("50%"));
     if (p.decalage > 0)
@@ -161,7 +161,7 @@ QString MenuCategoriesHtml::genererVertical(Variante variante, const Parametres&
 
     html += p.centre ? QStringLiteral("<tr><td height=\"50%\"></td></tr></table>")
                      : QStringLiteral("<tr><td height=\"100%\"><br/></td></tr></table>");
-    return html + CRLF;
+    return html + Crlf;
 }
 
 QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametres& p, Recordset& categories)
@@ -171,7 +171,7 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
         ? QStringLiteral("<table width=\"100%\" align=\"center\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr>")
         : QStringLiteral("<table background=\"<IMGFONDCATEG>\" width=\"100%\" align=\"center\" border=\"0\" "
                          "cellpadding=\"0\" cellspacing=\"0\"><tr>");
-    html += CRLF
+    html += Crlf
         + QStringLiteral("<LOGO><td align=\"center\" class=\"MENUHAUT\" height=\"<TAILLEMENUCATEG>\"><table "
                          "align=\"center\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" id=\"menucateg\"><tr>");
 
@@ -196,7 +196,7 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
                 cases += QStringLiteral("</td>");
             const bool avecSeparateur = variante == Variante::Statique || p.TypeMenu == Texte;
             if (avecSeparateur && rang < nombre)
-                cases += separateur(variante) + CRLF;
+                cases += separateur(variante) + Crlf;
             html += cases;
         });
         if (variante == Variante::Dynamique && p.hauteur > 0)
@@ -210,9 +210,9 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
 
     // Every variant closes the same tags: the generated dynamic pages parse as the static ones.
     if (p.menugroupe)
-        html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>") + CRLF;
+        html += QStringLiteral("</tr><tr>") + marqueurPages(p.courante) + QStringLiteral("</tr></table></td></tr>") + Crlf;
     else
-        html += QStringLiteral("</tr></table></td></tr>") + CRLF + QStringLiteral("</table>") + CRLF;
+        html += QStringLiteral("</tr></table></td></tr>") + Crlf + QStringLiteral("</table>") + Crlf;
     return html;
 }
 

@@ -9,12 +9,11 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/pages/webpage.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <memory>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // The page's links open their targets in a small window; its features go as one string.
 QString scriptOuverture()

@@ -12,12 +12,11 @@
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QUrl>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString attributLogo(const WebSite& site)
 {

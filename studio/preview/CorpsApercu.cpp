@@ -9,12 +9,11 @@
 #include "studio/generation/TexteHtml.h"
 #include "studio/pages/webpage.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QUrl>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 QString adresse(const QString& chemin)
 {

@@ -14,14 +14,13 @@
 #include "studio/preview/MenusPagesApercu.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/Crlf.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace {
-
-const QString Crlf = QStringLiteral("\r\n");
 
 // A top or bottom menu picture replaced by its generated variant ("_gen") when that exists.
 void varianteGeneree(QString& image, const QString& donnees)

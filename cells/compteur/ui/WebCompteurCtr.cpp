@@ -32,13 +32,6 @@ namespace {
 
 const char* const ProprieteCouleur = "couleur";
 
-QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    return l;
-}
-
 // A read-only, grey, centred number box.
 QLineEdit* boiteNombre(const char* nom, QWidget* parent)
 {
@@ -93,12 +86,12 @@ void WebCompteurCtr::construire()
     grille->setHorizontalSpacing(8);
     grille->setVerticalSpacing(4);
 
-    grille->addWidget(etiquette("Label7", QStringLiteral("Nom de l'objet"), Cadre), 0, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label7", QStringLiteral("Nom de l'objet"), Cadre), 0, 0);
     NomCompteur = OutilsFenetre::Champ("NomCompteur", Cadre);
     grille->addWidget(NomCompteur, 0, 1);
 
-    grille->addWidget(etiquette("Label6", QStringLiteral("Type de compteur"), Cadre), 1, 0);
-    Label8 = etiquette("Label8", QStringLiteral("Cliquez sur la couleur pour la modifier"), Cadre);
+    grille->addWidget(OutilsFenetre::Etiquette("Label6", QStringLiteral("Type de compteur"), Cadre), 1, 0);
+    Label8 = OutilsFenetre::Etiquette("Label8", QStringLiteral("Cliquez sur la couleur pour la modifier"), Cadre);
     Label8->setAlignment(Qt::AlignCenter);
     grille->addWidget(Label8, 1, 1);
 
@@ -114,7 +107,7 @@ void WebCompteurCtr::construire()
     reglages->setVerticalSpacing(4);
     const auto rangee = [&](int ligne, const char* nomEtiquette, const QString& texte, QLineEdit*& boite,
                             const char* nomBoite, FlechesHautBas*& fleche, const char* nomFleches) {
-        reglages->addWidget(etiquette(nomEtiquette, texte, Cadre), ligne, 0);
+        reglages->addWidget(OutilsFenetre::Etiquette(nomEtiquette, texte, Cadre), ligne, 0);
         boite = boiteNombre(nomBoite, Cadre);
         reglages->addWidget(boite, ligne, 1);
         fleche = fleches(nomFleches, Cadre);
@@ -131,7 +124,7 @@ void WebCompteurCtr::construire()
     reglages->addWidget(PictureCouleurMarge, 1, 3);
     reglages->addWidget(PictureCouleurCases, 2, 3);
 
-    reglages->addWidget(etiquette("Label5", QStringLiteral("Test"), Cadre), 4, 0);
+    reglages->addWidget(OutilsFenetre::Etiquette("Label5", QStringLiteral("Test"), Cadre), 4, 0);
     TextTest = OutilsFenetre::Champ("TextTest", Cadre);
     TextTest->setAlignment(Qt::AlignCenter);
     TextTest->setText(QStringLiteral("123"));

@@ -8,6 +8,7 @@
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/frmRepertoire.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/OutilsFenetre.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,13 +39,6 @@ constexpr int pixels(int twips)
 const QStringList Extensions{QStringLiteral("jpg"), QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("bmp"),
                              QStringLiteral("jpeg")};
 
-QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    return l;
-}
-
 template <class W>
 W* nomme(W* w, const char* nom)
 {
@@ -69,7 +63,8 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
 
     FrameProprietes = nomme(new QGroupBox(QStringLiteral("Propriétés du diaporama"), this), "FrameProprietes");
     auto* proprietes = new QGridLayout(FrameProprietes);
-    proprietes->addWidget(etiquette("LabelNom", QStringLiteral("Nom de l'objet"), FrameProprietes), 0, 0);
+    proprietes->addWidget(
+        OutilsFenetre::Etiquette("LabelNom", QStringLiteral("Nom de l'objet"), FrameProprietes), 0, 0);
     TextNom = nomme(new QLineEdit(FrameProprietes), "TextNom");
     proprietes->addWidget(TextNom, 0, 1);
     optbouton[0] = nomme(new QRadioButton(QStringLiteral("Défilement manuel"), FrameProprietes), "optbouton0");
@@ -81,17 +76,20 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
 
     Framemanuel[0] = nomme(new QGroupBox(QStringLiteral("Paramètres du défilement manuel"), this), "Framemanuel0");
     auto* manuel = new QGridLayout(Framemanuel[0]);
-    manuel->addWidget(etiquette("LabelPrec", QStringLiteral("Label du bouton précédent"), Framemanuel[0]), 0, 0);
+    manuel->addWidget(
+        OutilsFenetre::Etiquette("LabelPrec", QStringLiteral("Label du bouton précédent"), Framemanuel[0]), 0, 0);
     labelprec = nomme(new QLineEdit(Framemanuel[0]), "labelprec");
     manuel->addWidget(labelprec, 0, 1);
-    manuel->addWidget(etiquette("LabelSuiv", QStringLiteral("Label du bouton suivant"), Framemanuel[0]), 1, 0);
+    manuel->addWidget(
+        OutilsFenetre::Etiquette("LabelSuiv", QStringLiteral("Label du bouton suivant"), Framemanuel[0]), 1, 0);
     labelsuiv = nomme(new QLineEdit(Framemanuel[0]), "labelsuiv");
     manuel->addWidget(labelsuiv, 1, 1);
     principal->addWidget(Framemanuel[0]);
 
     Framemanuel[1] = nomme(new QGroupBox(QStringLiteral("Paramètres du défilement automatique"), this), "Framemanuel1");
     auto* automatique = new QHBoxLayout(Framemanuel[1]);
-    automatique->addWidget(etiquette("LabelTemps", QStringLiteral("Temps d'affichage en sec."), Framemanuel[1]));
+    automatique->addWidget(
+        OutilsFenetre::Etiquette("LabelTemps", QStringLiteral("Temps d'affichage en sec."), Framemanuel[1]));
     temps = nomme(new QLineEdit(QStringLiteral("5"), Framemanuel[1]), "temps");
     temps->setAlignment(Qt::AlignCenter);
     temps->setMaximumWidth(60);

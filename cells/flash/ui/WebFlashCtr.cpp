@@ -21,13 +21,6 @@
 
 namespace {
 
-QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent)
-{
-    auto* l = new QLabel(texte, parent);
-    l->setObjectName(QString::fromLatin1(nom));
-    return l;
-}
-
 QCheckBox* caseACocher(const char* nom, const QString& texte, QWidget* parent)
 {
     auto* c = new QCheckBox(texte, parent);
@@ -65,12 +58,12 @@ void WebFlashCtr::construire()
     grille->setHorizontalSpacing(8);
     grille->setVerticalSpacing(10);
 
-    grille->addWidget(etiquette("Label1", QStringLiteral("Nom de l'objet"), Cadre), 0, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label1", QStringLiteral("Nom de l'objet"), Cadre), 0, 0);
     NomFlash = OutilsFenetre::Champ("NomFlash", Cadre);
     NomFlash->setMaxLength(100);
     grille->addWidget(NomFlash, 0, 1, 1, 3);
 
-    grille->addWidget(etiquette("Label2", QStringLiteral("Fichier"), Cadre), 1, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label2", QStringLiteral("Fichier"), Cadre), 1, 0);
     IdentifFlash = OutilsFenetre::Champ("IdentifFlash", Cadre);
     IdentifFlash->setReadOnly(true);
     grille->addWidget(IdentifFlash, 1, 1, 1, 2);
@@ -79,18 +72,18 @@ void WebFlashCtr::construire()
     ChercherFichier->setToolTip(QStringLiteral("Choisir le fichier"));
     grille->addWidget(ChercherFichier, 1, 3);
 
-    grille->addWidget(etiquette("Label3", QStringLiteral("Id de Classe"), Cadre), 2, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label3", QStringLiteral("Id de Classe"), Cadre), 2, 0);
     ClassIdFlash = OutilsFenetre::Champ("ClassIdFlash", Cadre);
     grille->addWidget(ClassIdFlash, 2, 1, 1, 3);
 
-    grille->addWidget(etiquette("Label4", QStringLiteral("Dimension image"), Cadre), 3, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label4", QStringLiteral("Dimension image"), Cadre), 3, 0);
     auto* tailles = new QHBoxLayout;
-    tailles->addWidget(etiquette("Label5", QStringLiteral("L"), Cadre));
+    tailles->addWidget(OutilsFenetre::Etiquette("Label5", QStringLiteral("L"), Cadre));
     LargeurFlash = OutilsFenetre::Champ("LargeurFlash", Cadre);
     LargeurFlash->setMaximumWidth(60);
     tailles->addWidget(LargeurFlash);
-    tailles->addWidget(etiquette("Label6", QStringLiteral("X"), Cadre));
-    tailles->addWidget(etiquette("Label7", QStringLiteral("H"), Cadre));
+    tailles->addWidget(OutilsFenetre::Etiquette("Label6", QStringLiteral("X"), Cadre));
+    tailles->addWidget(OutilsFenetre::Etiquette("Label7", QStringLiteral("H"), Cadre));
     HauteurFlash = OutilsFenetre::Champ("HauteurFlash", Cadre);
     HauteurFlash->setMaximumWidth(60);
     tailles->addWidget(HauteurFlash);
@@ -101,7 +94,7 @@ void WebFlashCtr::construire()
     BoucleFlash->setLayoutDirection(Qt::RightToLeft);
     grille->addWidget(BoucleFlash, 4, 0, 1, 2, Qt::AlignLeft);
 
-    grille->addWidget(etiquette("Label8", QStringLiteral("Qualité"), Cadre), 5, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label8", QStringLiteral("Qualité"), Cadre), 5, 0);
     QualiteFlash = new QComboBox(Cadre);
     QualiteFlash->setObjectName(QStringLiteral("QualiteFlash"));
     QualiteFlash->addItem(QStringLiteral("Haute"), 0);

@@ -3,6 +3,7 @@
 #include "cells/formulaire/ui/WebEmailCtr.h"
 
 #include "cells/formulaire/webemail.h"
+#include "cells/ui/RangeesGrille.h"
 #include "platform/messages/MessageService.h"
 
 #include <QApplication>
@@ -21,15 +22,6 @@
 
 namespace {
 
-constexpr int TwipsParPixel = 15;
-
-// A position of the fields grid: two digits at least.
-QString PositionAffichee(int position)
-{
-    return position >= 0 && position < 10 ? QStringLiteral("0") + QString::number(position)
-                                          : QString::number(position);
-}
-
 // The grid emptied, its columns made anew: (key, heading, width in twips).
 void Colonnes(QTreeWidget* grille, std::initializer_list<std::tuple<const char*, QString, int>> colonnes)
 {
@@ -39,15 +31,9 @@ void Colonnes(QTreeWidget* grille, std::initializer_list<std::tuple<const char*,
     int i = 0;
     for (const auto& [cle, titre, largeur] : colonnes) {
         titres << titre;
-        grille->setColumnWidth(i++, largeur / TwipsParPixel);
+        grille->setColumnWidth(i++, largeur / RangeesGrille::TwipsParPixel);
     }
     grille->setHeaderLabels(titres);
-}
-
-// The number of a row's key after its prefix ("li12" gives 12).
-int IndiceDeCle(const QTreeWidgetItem* rangee)
-{
-    return rangee->data(0, Qt::UserRole).toString().mid(2).toInt();
 }
 
 // The indexes 1..n in the order of their positions (index order among equal positions).
@@ -111,7 +97,7 @@ void WebEmailCtr::RemplirGrille()
     const QStringList& types = Champ::NomsTypes();
     for (int i : OrdreDesPositions(champs.Count(), [&](int k) { return champs.Item(k).PositionChamp; })) {
         const Champ& champ = champs.Item(i);
-        auto* rangee = new QTreeWidgetItem({PositionAffichee(champ.PositionChamp), champ.LibelleChamp,
+        auto* rangee = new QTreeWidgetItem({RangeesGrille::PositionAffichee(champ.PositionChamp), champ.LibelleChamp,
                                             types.value(champ.TypeChamp)});
         rangee->setData(0, Qt::UserRole, QStringLiteral("li") + QString::number(i));
         GrilleChamps->addTopLevelItem(rangee);
@@ -141,7 +127,7 @@ void WebEmailCtr::GrilleChamps_Click()
     PositionChampRetenue = position;
     cmdPosPlus->setEnabled(position != 1);
     cmdPosMoins->setEnabled(position != champs.Count());
-    champs.IdSelected = IndiceDeCle(rangee);
+    champs.IdSelected = RangeesGrille::IndiceDeCle(rangee);
     GrilleChamps->scrollToItem(rangee);
     AfficherDetail();
 }
@@ -230,7 +216,7 @@ void WebEmailCtr::ListValeurs_Click()
     if (!champ || !rangee || !rangee->isSelected())
         return;
     ::ColValeur& valeurs = champ->ColValeur();
-    const int indice = IndiceDeCle(rangee);
+    const int indice = RangeesGrille::IndiceDeCle(rangee);
     if (indice < 1 || indice > valeurs.Count())
         return;
     valeurs.IdSelected = indice;

@@ -52,7 +52,6 @@
 namespace {
 
 const QString Autres = QStringLiteral("Autres...");
-const QString Aucune = QStringLiteral("(Aucune)");
 
 QToolButton* boutonImage(QWidget* parent, const char* icone, const QString& bulle)
 {

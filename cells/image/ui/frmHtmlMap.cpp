@@ -35,7 +35,7 @@ namespace {
 constexpr int LargeurFenetre = 727;
 constexpr int HauteurFenetre = 529;
 
-const QString Aucune = QStringLiteral("(Aucune)");
+const QString AucuneLigne = QStringLiteral("(Aucune)");
 const QString AccueilEtoile = QStringLiteral(" (Page d'accueil) *");
 
 // A step of the opening: a failure skips it and the next one runs.
@@ -512,7 +512,7 @@ void frmHtmlMap::RemplirLignes()
     Map* zone = selection();
     const QSignalBlocker bloque(ComboLigne);
     ComboLigne->clear();
-    ComboLigne->addItem(Aucune, -1);
+    ComboLigne->addItem(AucuneLigne, -1);
     ComboLigne->setCurrentIndex(-1);
     if (!zone)
         return;
@@ -696,7 +696,7 @@ void frmHtmlMap::typelien_Click()
         const QSignalBlocker bloqueLignes(ComboLigne);
         listelien->clear();
         ComboLigne->clear();
-        ComboLigne->addItem(Aucune, -1);
+        ComboLigne->addItem(AucuneLigne, -1);
         ComboLigne->setCurrentIndex(-1);
     }
     Recordset pages;

@@ -4,6 +4,7 @@
 
 #include "cells/image/ui/ChampStyle.h"
 #include "cells/news/webnews.h"
+#include "cells/ui/RangeesGrille.h"
 #include "platform/messages/MessageService.h"
 #include "style/CollectionStyle.h"
 
@@ -20,26 +21,11 @@
 
 namespace {
 
-constexpr int TwipsParPixel = 15;
-
 // The grid's columns: the title first (the name the list shows), then the hidden position, whose
 // two-digit text orders the rows, and the item's index.
 constexpr int ColNom = 0;
 constexpr int ColPosition = 1;
 constexpr int ColIndice = 2;
-
-// A position of the grid: two digits at least, so that the hidden column sorts as the ticker.
-QString PositionAffichee(int position)
-{
-    return position >= 0 && position < 10 ? QStringLiteral("0") + QString::number(position)
-                                          : QString::number(position);
-}
-
-// The number of a row's key after "li" ("li12" gives 12).
-int IndiceDeCle(const QTreeWidgetItem* rangee)
-{
-    return rangee->data(ColNom, Qt::UserRole).toString().mid(2).toInt();
-}
 
 } // namespace
 
@@ -73,8 +59,8 @@ void WebNewsCtr::RemplirGrille()
     GrilleChamps->clear();
     GrilleChamps->setColumnCount(3);
     GrilleChamps->setHeaderLabels({QStringLiteral("Nom"), QString(), QStringLiteral("Pos")});
-    GrilleChamps->setColumnWidth(ColNom, 4800 / TwipsParPixel);
-    GrilleChamps->setColumnWidth(ColIndice, 500 / TwipsParPixel);
+    GrilleChamps->setColumnWidth(ColNom, 4800 / RangeesGrille::TwipsParPixel);
+    GrilleChamps->setColumnWidth(ColIndice, 500 / RangeesGrille::TwipsParPixel);
     GrilleChamps->setColumnHidden(ColPosition, true);
     RemplissageGrille = false;
     if (!objet)
@@ -89,7 +75,8 @@ void WebNewsCtr::RemplirGrille()
                      [&](int a, int b) { return liste.Item(a).PositionNews < liste.Item(b).PositionNews; });
     for (int i : ordre) {
         const ColNews& news = liste.Item(i);
-        auto* rangee = new QTreeWidgetItem({news.Libelle, PositionAffichee(news.PositionNews), QString::number(i)});
+        auto* rangee = new QTreeWidgetItem(
+            {news.Libelle, RangeesGrille::PositionAffichee(news.PositionNews), QString::number(i)});
         rangee->setData(ColNom, Qt::UserRole, QStringLiteral("li") + QString::number(i));
         GrilleChamps->addTopLevelItem(rangee);
     }
@@ -119,7 +106,7 @@ void WebNewsCtr::GrilleChamps_Click()
     PositionRetenue = position;
     cmdPosPlus->setEnabled(position != 1);
     cmdPosMoins->setEnabled(position != liste.Count());
-    liste.IdSelected = IndiceDeCle(rangee);
+    liste.IdSelected = RangeesGrille::IndiceDeCle(rangee);
     GrilleChamps->scrollToItem(rangee);
     AfficherDetail();
 }

@@ -12,6 +12,7 @@
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
 #include "platform/ui/PaletteCouleur.h"
+#include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>
@@ -26,7 +27,6 @@ namespace {
 
 const char* const ProprieteCouleur = "couleur";
 const QString Aucun = QStringLiteral("(Aucun)");
-const QString FinLigne = QStringLiteral("\r\n");
 
 QString entreGuillemets(const QString& texte)
 {
@@ -177,9 +177,9 @@ void WebTableauCtr::ApercuStyle()
     const QString V = classe(webtab->StyleMenuV, cssV);
 
     QString page = QStringLiteral("<html><head><title>StyleView</title></head><body bgcolor=#FFFFFF>");
-    page += QStringLiteral("<style>") + cssC + FinLigne;
+    page += QStringLiteral("<style>") + cssC + Crlf;
     if (H != C)
-        page += cssH + FinLigne;
+        page += cssH + Crlf;
     if (!(V == C && V == H))
         page += cssV;
     page += QStringLiteral("</style>");

@@ -17,8 +17,8 @@
 
 namespace {
 
-const QString Lignes = QStringLiteral("lignes");
-const QString Colonnes = QStringLiteral("colonnes");
+const QString TexteLignes = QStringLiteral("lignes");
+const QString TexteColonnes = QStringLiteral("colonnes");
 
 } // namespace
 
@@ -58,7 +58,7 @@ frmAjoutLC::frmAjoutLC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     n->setFixedWidth(40);
     UpDown = new FlechesHautBas(0, 10, 1, 1, nombre);
     UpDown->setObjectName(QStringLiteral("UpDown"));
-    ajout = new QLabel(Colonnes, nombre);
+    ajout = new QLabel(TexteColonnes, nombre);
     ajout->setObjectName(QStringLiteral("ajout"));
     auto* rangNombre = new QHBoxLayout(nombre);
     rangNombre->setSpacing(2);
@@ -123,7 +123,7 @@ bool frmAjoutLC::eventFilter(QObject* objet, QEvent* evenement)
 
 void frmAjoutLC::modeColonnes()
 {
-    ajout->setText(Colonnes);
+    ajout->setText(TexteColonnes);
     endroit1->setText(QStringLiteral("à gauche de la case sélectionnée"));
     endroit2->setText(QStringLiteral("à droite de la case sélectionnée"));
     nombre->setTitle(QStringLiteral("Nombre de colonnes :"));
@@ -131,7 +131,7 @@ void frmAjoutLC::modeColonnes()
 
 void frmAjoutLC::modeLignes()
 {
-    ajout->setText(Lignes);
+    ajout->setText(TexteLignes);
     endroit1->setText(QStringLiteral("au dessus de la case sélectionnée"));
     endroit2->setText(QStringLiteral("en dessous de la case sélectionnée"));
     nombre->setTitle(QStringLiteral("Nombre de lignes :"));
@@ -177,7 +177,7 @@ void frmAjoutLC::UpDown_Change()
 {
     n->setText(QString::number(UpDown->value()));
     if (m_tableau)
-        UpDown->setMaximum(m_tableau->MaximumAjout(ajout->text() == Colonnes ? QStringLiteral("colonne")
+        UpDown->setMaximum(m_tableau->MaximumAjout(ajout->text() == TexteColonnes ? QStringLiteral("colonne")
                                                                              : QStringLiteral("ligne")));
 }
 
