@@ -16,9 +16,9 @@
 
 namespace {
 
-enum Position { Haut = 0, Droite = 1, Gauche = 2 };
+enum PositionMenu { MenuHaut = 0, MenuDroite = 1, MenuGauche = 2 };
 
-QColor couleur(int32_t valeur)
+QColor couleurRvb(int32_t valeur)
 {
     return QColor(valeur & 0xFF, (valeur >> 8) & 0xFF, (valeur >> 16) & 0xFF);
 }
@@ -26,7 +26,7 @@ QColor couleur(int32_t valeur)
 // A position outside 0-2 is a menu switched off.
 int position(int32_t valeur)
 {
-    return valeur >= Haut && valeur <= Gauche ? valeur : -1;
+    return valeur >= MenuHaut && valeur <= MenuGauche ? valeur : -1;
 }
 
 // Fractional coordinates land on the nearest pixel.
@@ -50,13 +50,13 @@ public:
 
     void remplir(double x1, double y1, double x2, double y2, int32_t k)
     {
-        m_peintre.fillRect(rectangle(x1, y1, x2, y2), couleur(k));
+        m_peintre.fillRect(rectangle(x1, y1, x2, y2), couleurRvb(k));
     }
 
     void contour(double x1, double y1, double x2, double y2, int32_t k)
     {
         const QRect r = rectangle(x1, y1, x2, y2);
-        const QColor c = couleur(k);
+        const QColor c = couleurRvb(k);
         m_peintre.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
         m_peintre.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
         m_peintre.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
@@ -67,7 +67,7 @@ public:
 
     void libelle(const QString& texte, double x, double y, int32_t k)
     {
-        m_peintre.setPen(couleur(k));
+        m_peintre.setPen(couleurRvb(k));
         m_peintre.drawText(QRectF(pixel(x), pixel(y), 400, 100), Qt::AlignLeft | Qt::AlignTop, texte);
     }
 
@@ -97,11 +97,11 @@ public:
     {
         const bool differents = categories != pages;
         switch (categories) {
-        case Haut:
-            if (pages == Droite && !groupe) {
+        case MenuHaut:
+            if (pages == MenuDroite && !groupe) {
                 R1((W - P) / 2 - 25);
                 Q5();
-            } else if (pages == Gauche && !groupe) {
+            } else if (pages == MenuGauche && !groupe) {
                 R1((W + P) / 2 - 25);
                 Q3();
             } else if (differents && pages != -1) {
@@ -110,12 +110,12 @@ public:
                 R1(W / 2 - 25);
             }
             break;
-        case Droite:
-            if (pages == Droite || pages == -1)
+        case MenuDroite:
+            if (pages == MenuDroite || pages == -1)
                 R3();
             else if (groupe)
                 GR();
-            else if (pages == Gauche) {
+            else if (pages == MenuGauche) {
                 Q3();
                 R3();
             } else {
@@ -123,12 +123,12 @@ public:
                 R4();
             }
             break;
-        case Gauche:
-            if (pages == Gauche || pages == -1)
+        case MenuGauche:
+            if (pages == MenuGauche || pages == -1)
                 R2();
             else if (groupe)
                 GL();
-            else if (pages == Droite) {
+            else if (pages == MenuDroite) {
                 R2();
                 Q4();
             } else {
@@ -137,11 +137,11 @@ public:
             }
             break;
         default:
-            if (pages == Haut)
+            if (pages == MenuHaut)
                 Q1();
-            else if (pages == Droite)
+            else if (pages == MenuDroite)
                 Q4();
-            else if (pages == Gauche)
+            else if (pages == MenuGauche)
                 Q3();
             break;
         }
@@ -243,19 +243,19 @@ void bande(Toile& t, int position, double W, double S, int32_t bordure, int32_t 
 {
     const bool avecBordure = bordure > 0;
     switch (position) {
-    case Gauche:
+    case MenuGauche:
         if (avecBordure)
             t.remplir(-1, -1, S + 1, W + 1, couleurBordure);
         if (remplie)
             t.remplir(0, 0, S, W, k);
         break;
-    case Droite:
+    case MenuDroite:
         if (avecBordure)
             t.remplir(W - S - 1, -1, W + 1, W + 1, couleurBordure);
         if (remplie)
             t.remplir(W - S, 0, W, W, k);
         break;
-    case Haut:
+    case MenuHaut:
         if (avecBordure)
             t.contour(-1, -1, W + 1, S + 1, couleurBordure);
         if (remplie)
@@ -266,7 +266,7 @@ void bande(Toile& t, int position, double W, double S, int32_t bordure, int32_t 
     }
 }
 
-constexpr int32_t Blanc = 0xFFFFFF;
+constexpr int32_t BlancSchema = 0xFFFFFF;
 constexpr int32_t Noir = 0;
 
 } // namespace
@@ -276,9 +276,9 @@ SchemaSite::SchemaSite()
     , Buffer(Largeur, Hauteur, QImage::Format_RGB32)
     , Buffer2(Largeur, Hauteur, QImage::Format_RGB32)
 {
-    ApercuGeneral.fill(couleur(CouleurFenetre));
-    Buffer.fill(couleur(CouleurFenetre));
-    Buffer2.fill(couleur(CouleurFenetre));
+    ApercuGeneral.fill(couleurRvb(CouleurFenetre));
+    Buffer.fill(couleurRvb(CouleurFenetre));
+    Buffer2.fill(couleurRvb(CouleurFenetre));
 }
 
 QString SchemaSite::CheminImageModele(const QString& imgmodele)
@@ -301,12 +301,12 @@ void SchemaSite::DessinerApercu(const WebSite& site, int menugroupe)
     } else if (gabarit) {
         ApercuGeneral = m_fond.isNull() ? QImage(Largeur, Hauteur, QImage::Format_RGB32) : m_fond;
         if (m_fond.isNull())
-            ApercuGeneral.fill(couleur(CouleurFenetre));
+            ApercuGeneral.fill(couleurRvb(CouleurFenetre));
         VerifPositionPicture(site);
     } else {
         m_fond = QImage();
         ApercuGeneral = QImage(Largeur, Hauteur, QImage::Format_RGB32);
-        ApercuGeneral.fill(couleur(CouleurFenetre));
+        ApercuGeneral.fill(couleurRvb(CouleurFenetre));
     }
 
     const int categories = position(site.PositionMenuCategories);
@@ -326,43 +326,43 @@ void SchemaSite::DessinerApercu(const WebSite& site, int menugroupe)
         double rH = Basic::CLng(taille.height() / H);
         if (rH == 0)
             rH = 1;
-        C = Basic::CLng(site.TailleMenuCategories / (categories == Haut ? rH : rW));
-        P = Basic::CLng(site.TailleMenuPages / (pages == Haut ? rH : rW));
+        C = Basic::CLng(site.TailleMenuCategories / (categories == MenuHaut ? rH : rW));
+        P = Basic::CLng(site.TailleMenuPages / (pages == MenuHaut ? rH : rW));
 
         const bool avecBordure = site.BordureSite > 0;
         const int32_t kb = site.BordureCouleurSite;
         switch (pages) {
-        case Gauche:
+        case MenuGauche:
             if (avecBordure)
                 toile.remplir(-1, -1, P + 1, W + 1, kb);
-            toile.remplir(0, 0, P, W, Blanc);
+            toile.remplir(0, 0, P, W, BlancSchema);
             break;
-        case Droite:
+        case MenuDroite:
             if (avecBordure)
                 toile.remplir(W - P - 1, -1, W + 1, W + 1, kb);
-            toile.remplir(W - P, 0, W, W, Blanc);
+            toile.remplir(W - P, 0, W, W, BlancSchema);
             break;
-        case Haut:
+        case MenuHaut:
             if (avecBordure)
                 toile.contour(-1, C + 1, W + 1, P + 1, kb);
-            toile.remplir(0, P, W, P, Blanc);
+            toile.remplir(0, P, W, P, BlancSchema);
             break;
         default:
             break;
         }
         switch (categories) {
-        case Gauche:
-            toile.remplir(C, 0, C, W, Blanc);
+        case MenuGauche:
+            toile.remplir(C, 0, C, W, BlancSchema);
             break;
-        case Droite:
+        case MenuDroite:
             if (avecBordure)
                 toile.remplir(W - C - 2, -1, W + 1, W + 1, kb);
-            toile.remplir(W - C, 0, W - C, W, Blanc);
+            toile.remplir(W - C, 0, W - C, W, BlancSchema);
             break;
-        case Haut:
+        case MenuHaut:
             if (avecBordure)
                 toile.contour(-1, -1, W + 1, C + 1, kb);
-            toile.remplir(0, 0, W, C, Blanc);
+            toile.remplir(0, 0, W, C, BlancSchema);
             break;
         default:
             break;
@@ -375,7 +375,7 @@ void SchemaSite::DessinerApercu(const WebSite& site, int menugroupe)
 
 void SchemaSite::VerifPositionPicture(const WebSite& site)
 {
-    const bool aDroite = site.PositionMenuCategories == Droite || site.PositionMenuPages == Droite;
+    const bool aDroite = site.PositionMenuCategories == MenuDroite || site.PositionMenuPages == MenuDroite;
     if (aDroite && (EtatMiniature == 2 || EtatMiniature == -1)) {
         EtatMiniature = 1;
         copierSurApercu(Buffer2);
@@ -466,5 +466,5 @@ void SchemaSite::EffacerApercu()
 {
     m_fond = QImage();
     ApercuGeneral = QImage(Largeur, Hauteur, QImage::Format_RGB32);
-    ApercuGeneral.fill(couleur(CouleurFenetre));
+    ApercuGeneral.fill(couleurRvb(CouleurFenetre));
 }
