@@ -26,7 +26,7 @@ bool estNomSimple(const QString& nom)
 }
 
 // The pages' lines, in their order.
-const QString RequeteLignes = QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne");
+const QString RequeteLignesPage = QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne");
 
 // The value of the href attribute of the opening tag of an anchor that starts at `debut`
 // ("<a"), and the position just after its ">"; -1 when the tag is not one of an anchor or is
@@ -249,7 +249,7 @@ QString webpage::ObjUsed()
 {
     QString resultat;
     Recordset lignes;
-    lignes.Open(RequeteLignes, ConnexionPage, Recordset::LectureSeule, {numpage});
+    lignes.Open(RequeteLignesPage, ConnexionPage, Recordset::LectureSeule, {numpage});
     while (!lignes.Eof()) {
         WebLigne ligne;
         ligne.Ouvrir(Basic::CLng(lignes.Field("NumLigne")), ConnexionPage, ConVezuzIde, false, 0);
@@ -272,7 +272,7 @@ QString webpage::ExporterPage()
                 + QString::number(StyleTitrePage) + tab + QString::number(StyleLien) + tab;
     }
     Recordset lignes;
-    lignes.Open(RequeteLignes, ConnexionPage, Recordset::LectureSeule, {numpage});
+    lignes.Open(RequeteLignesPage, ConnexionPage, Recordset::LectureSeule, {numpage});
     while (!lignes.Eof()) {
         WebLigne ligne;
         ligne.Ouvrir(Basic::CLng(lignes.Field("NumLigne")), ConnexionPage, ConVezuzIde, false, 0);

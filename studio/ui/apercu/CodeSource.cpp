@@ -9,7 +9,8 @@
 #include <QTextEdit>
 
 namespace {
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("CodeSource"), [] { return new CodeSource; });
+[[maybe_unused]] const bool CodeSourceDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("CodeSource"), [] { return new CodeSource; });
 }
 
 CodeSource::CodeSource(QWidget* parent)

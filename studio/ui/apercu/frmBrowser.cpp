@@ -16,7 +16,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmBrowser"), [] { return new frmBrowser; });
+[[maybe_unused]] const bool frmBrowserDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmBrowser"), [] { return new frmBrowser; });
 
 // The window was laid out in twips, 15 to the pixel.
 constexpr int pixels(int twips)

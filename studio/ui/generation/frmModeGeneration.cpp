@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmModeGenerationDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmModeGeneration"), [] { return new frmModeGeneration; });
 
 // The mode of each option, by its index.

@@ -31,7 +31,7 @@
 
 namespace {
 
-const QString Etoile = QStringLiteral(" *");
+const QString EtoileModifiee = QStringLiteral(" *");
 
 } // namespace
 
@@ -153,8 +153,8 @@ void PanneauPage::marquer()
     } catch (const Erreur& erreur) {
         MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
     }
-    if (f.NodeSel && !f.NodeSel->text(0).endsWith(Etoile))
-        f.NodeSel->setText(0, f.NodeSel->text(0) + Etoile);
+    if (f.NodeSel && !f.NodeSel->text(0).endsWith(EtoileModifiee))
+        f.NodeSel->setText(0, f.NodeSel->text(0) + EtoileModifiee);
 }
 
 void PanneauPage::enregistrer(bool bouton)
@@ -372,8 +372,8 @@ void PanneauPage::NomPage_Change()
     if (!f.NodeSel)
         return;
     f.NodeSel->setText(0, page()->NomPage);
-    if (QTreeWidgetItem* categorie = f.NodeSel->parent(); categorie && !categorie->text(0).endsWith(Etoile))
-        categorie->setText(0, categorie->text(0) + Etoile);
+    if (QTreeWidgetItem* categorie = f.NodeSel->parent(); categorie && !categorie->text(0).endsWith(EtoileModifiee))
+        categorie->setText(0, categorie->text(0) + EtoileModifiee);
 }
 
 void PanneauPage::LibellepageText_Change()

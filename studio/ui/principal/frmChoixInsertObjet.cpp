@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmChoixInsertObjetDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmChoixInsertObjet"), [] { return new frmChoixInsertObjet; });
 } // namespace
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmChoixLigneDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmChoixLigne"), [] { return new frmChoixLigne; });
 } // namespace
 

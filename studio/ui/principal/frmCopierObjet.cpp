@@ -10,7 +10,8 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmCopierObjet"), [] { return new frmCopierObjet; });
+[[maybe_unused]] const bool frmCopierObjetDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmCopierObjet"), [] { return new frmCopierObjet; });
 }
 
 frmCopierObjet::frmCopierObjet(QWidget* parent)

@@ -15,7 +15,8 @@
 #include <QWebEngineView>
 
 namespace {
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmOrvane"), [] { return new frmOrvane; });
+[[maybe_unused]] const bool frmOrvaneDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmOrvane"), [] { return new frmOrvane; });
 
 // Without a reachability backend the network counts as up.
 bool connecte()

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmTitreLigneDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmTitreLigne"), [] { return new frmTitreLigne; });
 
 constexpr int kTwips = 15;

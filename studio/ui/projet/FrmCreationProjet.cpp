@@ -19,7 +19,7 @@
 #include <optional>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool FrmCreationProjetDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("FrmCreationProjet"), [] { return new FrmCreationProjet; });
 
 const QString Standard = QStringLiteral("Standard");

@@ -11,7 +11,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmDefilementDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmDefilement"), [] { return new frmDefilement; });
 
 // The transfer window loaded, as a driver's first use of it loads it: hidden until shown.

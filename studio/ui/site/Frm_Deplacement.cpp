@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool Frm_DeplacementDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("Frm_Deplacement"), [] { return new Frm_Deplacement; });
 
 QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent)

@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 namespace {
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(
+[[maybe_unused]] const bool frmAssistantFormsQuilletKitDeclaree = RegistreFenetres::Declarer(
     QStringLiteral("frmAssistantFormsQuilletKit"), [] { return new frmAssistantFormsQuilletKit; });
 
 // Places are given in twips, as the window was drawn.

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmAssistantGraphiqueDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmAssistantGraphique"), [] { return new frmAssistantGraphique; });
 
 const QString kDossierImages = QStringLiteral("\\assistantgraphique\\");

@@ -40,7 +40,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmCategorie"), [] { return new frmCategorie; });
+[[maybe_unused]] const bool frmCategorieDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmCategorie"), [] { return new frmCategorie; });
 const QString TitreAttention = QStringLiteral("Attention");
 const QString TexteStyleTitre = QStringLiteral("Nom d'utilisateur");
 constexpr int LargeurDialogue = 414; // 6210 twips: the narrowest the dialog gets
@@ -52,7 +53,7 @@ QString extensionAvecPoint(const QString& nom)
     return point < 0 ? QString() : nom.mid(point);
 }
 
-QLabel* etiquette(const QString& texte, QWidget* parent)
+QLabel* etiquetteAGauche(const QString& texte, QWidget* parent)
 {
     auto* label = new QLabel(texte, parent);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -162,9 +163,9 @@ frmCategorie::frmCategorie(QWidget* parent)
 
     // Layout: the category's own settings, the access box, the access frame, the foot.
     auto* haut = new QGridLayout;
-    haut->addWidget(etiquette(QStringLiteral("Nom dans le menu"), this), 0, 0);
+    haut->addWidget(etiquetteAGauche(QStringLiteral("Nom dans le menu"), this), 0, 0);
     haut->addWidget(TextCategorie, 0, 1, 1, 3);
-    haut->addWidget(etiquette(QStringLiteral("Type de page"), this), 1, 0);
+    haut->addWidget(etiquetteAGauche(QStringLiteral("Type de page"), this), 1, 0);
     haut->addWidget(ComboType, 1, 1, 1, 3);
     haut->addWidget(CheckimgSpec, 2, 0);
     haut->addWidget(CheminAutrebouton, 2, 1);
@@ -174,13 +175,13 @@ frmCategorie::frmCategorie(QWidget* parent)
     haut->addWidget(CheminAutreboutonSel, 3, 1);
     haut->addWidget(CommandRechercheImageFondsel, 3, 2);
     haut->addWidget(CmdRetoucheimgsel, 3, 3);
-    haut->addWidget(etiquette(QStringLiteral("Adresse internet"), this), 4, 0);
+    haut->addWidget(etiquetteAGauche(QStringLiteral("Adresse internet"), this), 4, 0);
     haut->addWidget(url, 4, 1, 1, 3);
     haut->addWidget(urltarget, 5, 1, 1, 3);
     haut->setColumnStretch(1, 1);
 
     auto* apparence = new QGridLayout;
-    apparence->addWidget(etiquette(QStringLiteral("Couleur de fond"), FrameGestAcces), 0, 0);
+    apparence->addWidget(etiquetteAGauche(QStringLiteral("Couleur de fond"), FrameGestAcces), 0, 0);
     apparence->addWidget(TextCouleurFond, 0, 1);
     apparence->addWidget(CommandPaletteFond, 0, 2);
     apparence->addWidget(TextStyleTitre, 1, 0, 1, 2);

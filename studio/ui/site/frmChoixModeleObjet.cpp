@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmChoixModeleObjetDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmChoixModeleObjet"), [] { return new frmChoixModeleObjet; });
 }
 

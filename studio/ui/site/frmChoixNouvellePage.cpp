@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmChoixNouvellePageDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmChoixNouvellePage"), [] { return new frmChoixNouvellePage; });
 }
 

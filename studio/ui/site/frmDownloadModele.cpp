@@ -14,7 +14,7 @@
 #include <limits>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmDownloadModeleDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmDownloadModele"), [] { return new frmDownloadModele; });
 
 QLineEdit* champLecture(const char* nom, QWidget* parent)

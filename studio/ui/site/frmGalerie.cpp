@@ -21,7 +21,8 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmGalerie"), [] { return new frmGalerie; });
+[[maybe_unused]] const bool frmGalerieDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmGalerie"), [] { return new frmGalerie; });
 
 // Twips to pixels, at 15 twips a pixel.
 int px(int twips)

@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmListePageDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmListePage"), [] { return new frmListePage; });
 }
 

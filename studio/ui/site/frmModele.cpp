@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmModeleDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmModele"), [] { return new frmModele; });
 }
 

@@ -23,7 +23,7 @@
 #include <QWindow>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmModelePortailDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmModelePortail"), [] { return new frmModelePortail; });
 
 constexpr int kCle = Qt::UserRole;

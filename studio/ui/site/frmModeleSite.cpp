@@ -34,7 +34,7 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmModeleSiteDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmModeleSite"), [] { return new frmModeleSite; });
 
 constexpr int RoleCle = Qt::UserRole;

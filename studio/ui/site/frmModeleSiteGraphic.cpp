@@ -18,11 +18,11 @@
 #include <cmath>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmModeleSiteGraphicDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmModeleSiteGraphic"), [] { return new frmModeleSiteGraphic; });
 
-constexpr int kCle = Qt::UserRole;
-const QString kRacine = QStringLiteral("racine");
+constexpr int kCleGraphique = Qt::UserRole;
+const QString kRacineGraphique = QStringLiteral("racine");
 const QString kCategorie = QStringLiteral("ty_");
 
 QPixmap pageBlanche()
@@ -95,7 +95,7 @@ void frmModeleSiteGraphic::ChargerArbre()
     if (!QDir(racines[0]).exists() && !QDir(racines[1]).exists())
         return;
     auto* racine = new QTreeWidgetItem(TreeViewBouton, {QStringLiteral("Modèles graphiques")});
-    racine->setData(0, kCle, kRacine);
+    racine->setData(0, kCleGraphique, kRacineGraphique);
     racine->setExpanded(true);
 
     QMap<QString, QTreeWidgetItem*> categories;
@@ -106,7 +106,7 @@ void frmModeleSiteGraphic::ChargerArbre()
             QTreeWidgetItem*& categorie = categories[nom];
             if (!categorie) {
                 categorie = new QTreeWidgetItem(racine, {nom});
-                categorie->setData(0, kCle, kCategorie + nom);
+                categorie->setData(0, kCleGraphique, kCategorie + nom);
             }
             // Every category up to the first that holds a model opens.
             if (!modeleVu)
@@ -119,7 +119,7 @@ void frmModeleSiteGraphic::ChargerArbre()
                 if (!FichierOvg::EstModele(fichier) || presents.contains(fichier))
                     continue;
                 auto* modele = new QTreeWidgetItem(categorie, {fichier});
-                modele->setData(0, kCle, dossier.filePath(fichier));
+                modele->setData(0, kCleGraphique, dossier.filePath(fichier));
                 modeleVu = true;
             }
         }
@@ -128,11 +128,11 @@ void frmModeleSiteGraphic::ChargerArbre()
 
 void frmModeleSiteGraphic::cliquer(QTreeWidgetItem* noeud)
 {
-    const QString cle = noeud->data(0, kCle).toString();
+    const QString cle = noeud->data(0, kCleGraphique).toString();
     if (cle == m_dernier)
         return;
     m_dernier = cle;
-    if (cle == kRacine || cle.startsWith(kCategorie))
+    if (cle == kRacineGraphique || cle.startsWith(kCategorie))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AfficherModele(cle);

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-[[maybe_unused]] const bool declaree =
+[[maybe_unused]] const bool frmReferencementDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmReferencement"), [] { return new frmReferencement; });
 constexpr int kTwips = 15;
 

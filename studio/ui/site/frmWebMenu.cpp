@@ -21,8 +21,9 @@
 
 namespace {
 
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frmWebMenu"), [] { return new frmWebMenu; });
-constexpr int RoleCle = Qt::UserRole; // "ca" followed by the category number
+[[maybe_unused]] const bool frmWebMenuDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frmWebMenu"), [] { return new frmWebMenu; });
+constexpr int RoleCleCategorie = Qt::UserRole; // "ca" followed by the category number
 
 // Twips of the original layout at 15 twips a pixel.
 constexpr int pixels(int twips)
@@ -126,7 +127,7 @@ void frmWebMenu::reject()
 QListWidgetItem* frmWebMenu::nouvelleLigne(int32_t numero, const QString& libelle, bool coche, bool image)
 {
     auto* ligne = new QListWidgetItem(libelle);
-    ligne->setData(RoleCle, QStringLiteral("ca") + QString::number(numero));
+    ligne->setData(RoleCleCategorie, QStringLiteral("ca") + QString::number(numero));
     ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
     ligne->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
     if (image)
@@ -136,7 +137,7 @@ QListWidgetItem* frmWebMenu::nouvelleLigne(int32_t numero, const QString& libell
 
 int32_t frmWebMenu::numeroLigne(const QListWidgetItem* ligne)
 {
-    return ligne->data(RoleCle).toString().mid(2).toInt();
+    return ligne->data(RoleCleCategorie).toString().mid(2).toInt();
 }
 
 void frmWebMenu::ChargerListe(int n)

@@ -21,7 +21,8 @@
 #include <QToolButton>
 
 namespace {
-[[maybe_unused]] const bool declaree = RegistreFenetres::Declarer(QStringLiteral("frm_WebSite"), [] { return new frm_WebSite; });
+[[maybe_unused]] const bool frm_WebSiteDeclaree =
+    RegistreFenetres::Declarer(QStringLiteral("frm_WebSite"), [] { return new frm_WebSite; });
 
 template <typename T> T* place(T* controle, const QString& nom, int x, int y, int l, int h)
 {
