@@ -32,7 +32,7 @@ namespace {
 
 const QString RefusObjets = QStringLiteral("Pas de droits pour modifier la gestion des objets");
 
-void refus(const QString& texte)
+void refusObjets(const QString& texte)
 {
     MsgBox(texte, vbInformation | vbOKOnly, QStringLiteral("Attention"));
 }
@@ -43,7 +43,7 @@ bool administrateur(const OrvaneUser* utilisateur, const QString& texte)
 {
     if (!utilisateur || utilisateur->Administrateur)
         return true;
-    refus(texte);
+    refusObjets(texte);
     return false;
 }
 
@@ -276,7 +276,7 @@ void frmPrincipal::Page_Catalogue_Click()
     if (!NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("ty")))
         return;
     if (!DroitCategorie(NodeSel->text(0))) {
-        refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
+        refusObjets(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
         return;
     }
     if (!ObjetCatalogue::Courant())
@@ -303,7 +303,7 @@ void frmPrincipal::Ligne_Catalogue_Click()
     if (!NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("pa")))
         return;
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
-        refus(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
+        refusObjets(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
         return;
     }
     if (!ObjetCatalogue::Courant())

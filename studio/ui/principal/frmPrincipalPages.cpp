@@ -24,7 +24,7 @@
 
 namespace {
 
-void refus(const QString& texte)
+void refusPages(const QString& texte)
 {
     MsgBox(texte, vbInformation | vbOKOnly, QStringLiteral("Attention"));
 }
@@ -163,7 +163,7 @@ void frmPrincipal::assistant_page_Click()
         return;
     }
     if (!DroitCategorie(categorie)) {
-        refus(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
+        refusPages(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
         return;
     }
 
