@@ -234,3 +234,14 @@ void FichierTexte::Ecrire(const QString& chemin, const QString& texte, Acces acc
 {
     EcrireOctets(chemin, Encoder(texte), acces);
 }
+
+void FichierTexte::EcrireSiDifferent(const QString& chemin, const QString& texte)
+{
+    const QByteArray octets = Encoder(texte);
+    const QFileInfo info(chemin);
+    QFile actuel(chemin);
+    if (info.isFile() && info.isWritable() && info.size() == octets.size() && actuel.open(QIODevice::ReadOnly)
+        && actuel.readAll() == octets)
+        return;
+    EcrireOctets(chemin, octets);
+}
