@@ -117,32 +117,6 @@ QString replie(const QString& name)
     return out;
 }
 
-// Whether a value converted for its column is what the cell stores, of the same SQLite type and
-// byte for byte: writing it would leave the cell as it is.
-bool celluleEgale(const StockageLignes::Cellule& cell, const QVariant& value)
-{
-    if (!value.isValid())
-        return cell.type == SQLITE_NULL;
-    switch (value.typeId()) {
-    case QMetaType::LongLong:
-        return cell.type == SQLITE_INTEGER && cell.entier == *static_cast<const qlonglong*>(value.constData());
-    case QMetaType::Double:
-        return cell.type == SQLITE_FLOAT && std::memcmp(&cell.reel, value.constData(), sizeof(double)) == 0;
-    case QMetaType::QString: {
-        const QByteArray octets = static_cast<const QString*>(value.constData())->toUtf8();
-        return cell.type == SQLITE_TEXT && cell.longueur == uint32_t(octets.size())
-            && std::memcmp(cell.octets, octets.constData(), size_t(octets.size())) == 0;
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray& octets = *static_cast<const QByteArray*>(value.constData());
-        return cell.type == SQLITE_BLOB && cell.longueur == uint32_t(octets.size())
-            && std::memcmp(cell.octets, octets.constData(), size_t(octets.size())) == 0;
-    }
-    default:
-        return false;
-    }
-}
-
 // ---- A light reading of SQLite SQL: enough to find the first table of the outer FROM.
 
 // The tokens of the text (no blanks), each with its depth of parentheses.
@@ -981,23 +955,15 @@ void Recordset::enregistrerEdition()
 {
     if (m_edit == Edition::Aucune)
         return;
-    const Edition edit = m_edit;
-    // A row as read at the open holds SQLite's own values: a field given what it stores already
-    // is not written, and a row whose fields all hold their stored values is neither written nor
-    // read back.
-    const int lue = edit == Edition::Modification && m_stored && !m_changedRows.contains(m_position) ? ligneCourante() : -1;
     QStringList names;
     QVariantList values;
     for (int i = 0; i < FieldCount(); ++i) {
-        if (m_editSet[size_t(i)] && (lue < 0 || !celluleEgale(m_rows.At(lue, i), m_editValues.at(i)))) {
+        if (m_editSet[size_t(i)]) {
             names.append(entreGuillemets(m_description->colonnes[size_t(i)].originName));
             values.append(m_editValues.at(i));
         }
     }
-    if (edit == Edition::Modification && names.isEmpty()) {
-        CancelUpdate();
-        return;
-    }
+    const Edition edit = m_edit;
     m_connexion->AvantEcriture();
     sqlite3* db = m_connexion->Handle();
     if (edit == Edition::Ajout) {

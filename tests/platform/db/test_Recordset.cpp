@@ -12,7 +12,6 @@
 #include <memory>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -288,50 +287,6 @@ TEST_F(RecordsetTest, ValuesAreConvertedToTheColumnType)
     EXPECT_EQ(raw.Field("brut").toInt(), -1);         // true is stored -1
     EXPECT_DOUBLE_EQ(raw.Field("Prix").toDouble(), 1.2346);
     EXPECT_EQ(raw.Field("DateModif").toDateTime(), QDateTime(QDate(2006, 12, 31), QTime(10, 20, 30)));
-}
-
-// A row given back what it stores is not written; a value that reads the same but is stored
-// otherwise (a yes stored 1, a Null) is.
-TEST_F(RecordsetTest, AnUpdateWritesTheRowOnlyWhenAStoredValueChanges)
-{
-    // Stored as SQLite has it, under the translation that writes a yes as -1.
-    ASSERT_EQ(sqlite3_exec(con.Handle(), "UPDATE Page SET VisibleMenuPage = 1, Prix = 2.5 WHERE NumPage = 3", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    struct Cas {
-        int page;
-        const char* colonne;
-        QVariant valeur;
-        int ecritures;
-    };
-    const Cas cas[] = {
-        {1, "NomPage", QStringLiteral("Été"), 0},
-        {1, "PositionPage", 1.0, 0},
-        {1, "VisibleMenuPage", true, 0},
-        {2, "TypePage", QVariant(), 0},
-        {2, "NomPage", QString(), 0}, // an empty text, as stored
-        {3, "Prix", 2.5, 0},
-        {1, "NomPage", QStringLiteral("été"), 1},
-        {2, "TypePage", QStringLiteral(""), 1},
-        {3, "VisibleMenuPage", true, 1},
-        {3, "PositionPage", QStringLiteral("3"), 0},
-    };
-    for (const Cas& c : cas) {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM Page WHERE NumPage = ?"), &con, Recordset::MiseAJour, {c.page});
-        const int avant = sqlite3_total_changes(con.Handle());
-        rs[c.colonne] = c.valeur;
-        rs.Update();
-        EXPECT_EQ(sqlite3_total_changes(con.Handle()) - avant, c.ecritures) << c.colonne;
-    }
-    Recordset raw;
-    raw.Open(QStringLiteral("select NomPage, typeof(TypePage) as t, VisibleMenuPage + 0 as brut from Page order by NumPage"),
-             &con);
-    EXPECT_EQ(raw.Field("NomPage").toString(), QStringLiteral("été"));
-    raw.MoveNext();
-    EXPECT_EQ(raw.Field("t").toString(), QStringLiteral("text"));
-    raw.MoveNext();
-    EXPECT_EQ(raw.Field("brut").toInt(), -1); // the yes stored 1 is stored -1 once written
 }
 
 TEST_F(RecordsetTest, DeleteAndFind)

@@ -320,8 +320,9 @@ TEST_F(GenerationSiteTest, ARunFlushesOnceListsTheDataFolderOnceAndReadsNoCatego
 }
 
 // Each page written is saved back as Ouvrir read it: the columns it read as their defaults (a
-// Null, a yes stored 1, an empty alignment) are stored in full; a second run writes no row.
-TEST_F(GenerationSiteTest, PagesAreSavedBackAsTheyWereReadAndOnlyWhenThatChangesThem)
+// Null, a yes stored 1, an empty alignment) are stored in full; a second run leaves the rows as
+// they are.
+TEST_F(GenerationSiteTest, PagesAreSavedBackAsTheyWereRead)
 {
     ExecuterSqlite(con, "UPDATE Page SET CouleurFondPage = NULL, ModelePage = 1, aligntitrepage = '', "
                         "MaxLignePage = NULL, imgfond = NULL WHERE NumPage = 2");
@@ -332,10 +333,8 @@ TEST_F(GenerationSiteTest, PagesAreSavedBackAsTheyWereReadAndOnlyWhenThatChanges
     EXPECT_EQ(LignesSqlite(con, colonnes),
               (std::vector<std::string>{"2|16777215|-1|'LEFT'|0|''|-1|-1", "4|16777215|0|'LEFT'|5|''|-1|-1"}));
     const std::vector<std::string> pages = LignesSqlite(con, "SELECT * FROM Page ORDER BY NumPage");
-    const int avant = sqlite3_total_changes(con.Handle());
     messages.Reponses << vbOK << vbNo;
     GenerationSite::Exporter_Click();
-    EXPECT_EQ(sqlite3_total_changes(con.Handle()), avant);
     EXPECT_EQ(LignesSqlite(con, "SELECT * FROM Page ORDER BY NumPage"), pages);
 }
 
