@@ -22,15 +22,9 @@ namespace {
 
 constexpr int32_t PasDeTable = -2;
 
-// The data table of the first row of a Produits query, or nothing when there is no row or its
-// table is empty.
-std::optional<int32_t> tableDuPremierProduit(Connexion& connexion, const QString& sql, int32_t numero)
+// The data table of a product row's NumTable, or nothing when there is no row or its table is empty.
+std::optional<int32_t> tableDuProduit(const QVariant& numTable)
 {
-    Recordset rs;
-    rs.Open(sql, &connexion, Recordset::LectureSeule, {numero});
-    if (rs.Eof())
-        return std::nullopt;
-    const QVariant numTable = rs.Field(u"NumTable");
     if (Basic::IsNull(numTable) || numTable.toString().isEmpty())
         return std::nullopt;
     return Basic::CLng(numTable);
@@ -62,20 +56,18 @@ Cible cibleDuMode(int16_t mode, int32_t largeur, int32_t hauteur)
 
 int32_t RechercheNumTable(Connexion& connexion, int32_t NumLigne)
 {
-    if (const auto parLigne = tableDuPremierProduit(
-            connexion, QStringLiteral("select NumTable,NomTable from Produits where NumLigne = ?"), NumLigne))
+    // The first product of the line, else the first product of its page (page 0 for a line of no
+    // page), read in one statement: the preview asks it for every text of a page.
+    Recordset rs;
+    rs.Open(QStringLiteral("select (select NumTable from Produits where NumLigne = ?) as ParLigne, "
+                           "(select NumTable from Produits where NumPage = "
+                           "Nz((select NumPage from Ligne where NumLigne = ?), 0)) as ParPage"),
+            &connexion, Recordset::LectureSeule, {NumLigne, NumLigne});
+    if (rs.Eof())
+        return PasDeTable;
+    if (const auto parLigne = tableDuProduit(rs.Field(u"ParLigne")))
         return *parLigne;
-
-    int32_t numPage = 0;
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("select NumPage from Ligne where NumLigne = ?"), &connexion, Recordset::LectureSeule,
-                {NumLigne});
-        if (!rs.Eof())
-            numPage = rs.Entier("NumPage", 0);
-    }
-    if (const auto parPage = tableDuPremierProduit(
-            connexion, QStringLiteral("select NumTable from Produits where NumPage = ?"), numPage))
+    if (const auto parPage = tableDuProduit(rs.Field(u"ParPage")))
         return *parPage;
     return PasDeTable;
 }

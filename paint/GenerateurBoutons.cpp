@@ -192,9 +192,9 @@ void GenerateurBoutons::CreerModeleBouton(const QString& modele, const QString& 
         m_drapeaux = -1;
         return;
     }
-    QImage peinte;
-    OrvaneImageLib::OvxFilePeintMaskCopyTo(peinte, modele, masque, 3, 3, cellule.rouge, cellule.vert, cellule.bleu,
-                                           menu.rouge, menu.vert, menu.bleu, -1);
+    // A model much larger than the button is read and painted at twice the button's size.
+    const OrvaneImageLib::ModeleLu lu = OrvaneImageLib::LireModele(modele, masque, m_image.size());
+    const QImage peinte = OrvaneImageLib::PeindreModele(lu.modele, lu.masque, true, cellule, menu);
     OrvaneImageLib::OvxRedim2(m_image, peinte);
     // The model's corner shows the menu colour: that colour is let through where the menu shows.
     const QRgb coin = peinte.pixel(0, peinte.height() - 1);

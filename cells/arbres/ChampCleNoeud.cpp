@@ -1,17 +1,23 @@
 #include "cells/arbres/ChampCleNoeud.h"
 
-#include <QStringList>
 
 QString ChampCleNoeud(const QString& cle, int n)
 {
     // Keys carry four fields at most: whatever follows a fourth "_" is no field of its own.
     if (n < 1 || n > 4)
         return QString();
-    const QStringList champs = cle.split(QLatin1Char('_'));
-    // A key without "_" has no fields.
-    if (champs.size() < 2 || n > champs.size())
+    // A key without "_" has no fields. Found in place: the tree loaders read fields of every node.
+    qsizetype debut = 0;
+    for (int champ = 1; champ < n; ++champ) {
+        const qsizetype separateur = cle.indexOf(QLatin1Char('_'), debut);
+        if (separateur < 0)
+            return QString();
+        debut = separateur + 1;
+    }
+    const qsizetype fin = cle.indexOf(QLatin1Char('_'), debut);
+    if (fin < 0 && debut == 0)
         return QString();
-    return champs.at(n - 1);
+    return cle.mid(debut, fin < 0 ? -1 : fin - debut);
 }
 
 namespace ClesNoeud {
@@ -28,7 +34,8 @@ QString ChPage(int32_t numpage)
 
 QString Case(int32_t numcase, const QString& genreCle, int32_t numero)
 {
-    return QStringLiteral("case_%1_%2_%3").arg(numcase).arg(genreCle).arg(numero);
+    return QStringLiteral("case_") + QString::number(numcase) + QLatin1Char('_') + genreCle + QLatin1Char('_')
+           + QString::number(numero);
 }
 
 QString Contenu(int32_t conteneur, const QString& cellule, const QString& genreCle, int32_t numero)

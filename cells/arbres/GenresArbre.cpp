@@ -16,6 +16,8 @@ GenreArbre genre(const char* type, const char* genreCle, const char* icone)
     g.colonneNom = description.colonneNom;
     g.icone = QString::fromUtf8(icone);
     g.prefixe = QLatin1Char('(') + g.type + QStringLiteral(") ");
+    // Table and column names come from the fixed kind table, the number is bound.
+    g.lecture = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(g.table, g.colonneNumero);
     return g;
 }
 

@@ -13,6 +13,7 @@ struct GenreArbre {
     QString colonneNom;
     QString icone;       // key in the trees' image list
     QString prefixe;     // "(Image) "
+    QString lecture;     // the query of one object's row, its number bound
 };
 
 namespace GenresArbre {

@@ -43,10 +43,8 @@ std::optional<InfoObjet> Lire(Connexion& connexion, const QString& type, int32_t
     const GenreArbre* genre = GenresArbre::ParType(type);
     if (!genre)
         return std::nullopt;
-    // Table and column names come from the fixed kind table, the number is bound.
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(genre->table, genre->colonneNumero), &connexion,
-            Recordset::LectureSeule, {numero});
+    rs.Open(genre->lecture, &connexion, Recordset::LectureSeule, {numero});
     if (rs.Eof())
         return std::nullopt;
     return DepuisLigne(*genre, rs);

@@ -2,71 +2,80 @@
 
 #include "cells/arbres/ChampCleNoeud.h"
 
-QString ModeleArbre::cleIndex(const QString& parent, const QString& genre, const QString& numero)
+ModeleArbre::CleObjet ModeleArbre::cleObjet(const QString& parent, const QString& cle)
 {
-    return parent + QLatin1Char('\x1f') + genre + QLatin1Char('\x1f') + numero;
+    return {parent, ChampCleNoeud(cle, 3), ChampCleNoeud(cle, 4)};
 }
 
 bool ModeleArbre::Ajouter(const QString& parent, const QString& cle, const QString& texte, const QString& icone,
                           const QString& iconeSelection)
 {
-    if (cle.isEmpty() || m_noeuds.contains(cle) || (!parent.isEmpty() && !m_noeuds.contains(parent)))
+    if (cle.isEmpty())
         return false;
-    NoeudArbre noeud;
+    NoeudArbre* pere = nullptr;
+    if (!parent.isEmpty()) {
+        const auto trouve = m_noeuds.find(parent);
+        if (trouve == m_noeuds.end())
+            return false;
+        pere = &trouve->second;
+    }
+    const auto [place, ajoute] = m_noeuds.try_emplace(cle);
+    if (!ajoute)
+        return false;
+    NoeudArbre& noeud = place->second;
     noeud.cle = cle;
     noeud.texte = texte;
     noeud.icone = icone;
     noeud.iconeSelection = iconeSelection.isEmpty() ? icone : iconeSelection;
     noeud.parent = parent;
-    if (parent.isEmpty()) {
+    if (!pere) {
         m_racines << cle;
     } else {
-        m_noeuds[parent].enfants << cle;
-        const QString genre = ChampCleNoeud(cle, 3);
-        const QString numero = ChampCleNoeud(cle, 4);
-        if (!genre.isEmpty() && !numero.isEmpty()) {
-            m_index.insert(cleIndex(parent, genre, numero), cle);
-            ++m_objets[cleIndex(QString(), genre, numero)];
+        pere->enfants << cle;
+        CleObjet objet = cleObjet(parent, cle);
+        if (!objet.genre.isEmpty() && !objet.numero.isEmpty()) {
+            m_index.insert(objet, cle);
+            objet.parent.clear();
+            ++m_objets[objet];
         }
     }
-    const NoeudArbre& ajoute = *m_noeuds.insert(cle, noeud);
     if (m_observateur.ajoute)
-        m_observateur.ajoute(ajoute);
+        m_observateur.ajoute(noeud);
     return true;
 }
 
 void ModeleArbre::retirerRecursif(const QString& cle)
 {
-    const NoeudArbre noeud = m_noeuds.value(cle);
+    const auto trouve = m_noeuds.find(cle);
+    const NoeudArbre noeud = trouve == m_noeuds.end() ? NoeudArbre() : trouve->second;
     for (const QString& enfant : noeud.enfants)
         retirerRecursif(enfant);
     if (m_observateur.retire)
         m_observateur.retire(cle);
     if (!noeud.parent.isEmpty()) {
-        const QString genre = ChampCleNoeud(cle, 3);
-        const QString numero = ChampCleNoeud(cle, 4);
-        const QString index = cleIndex(noeud.parent, genre, numero);
-        if (m_index.value(index) == cle)
-            m_index.remove(index);
-        const QString objet = cleIndex(QString(), genre, numero);
+        CleObjet objet = cleObjet(noeud.parent, cle);
+        if (m_index.value(objet) == cle)
+            m_index.remove(objet);
+        objet.parent.clear();
         if (auto it = m_objets.find(objet); it != m_objets.end() && --it.value() == 0)
             m_objets.erase(it);
     }
     if (m_selection == cle)
         m_selection.clear();
-    m_noeuds.remove(cle);
+    m_noeuds.erase(cle);
 }
 
 bool ModeleArbre::Retirer(const QString& cle)
 {
-    if (!m_noeuds.contains(cle))
+    const auto trouve = m_noeuds.find(cle);
+    if (trouve == m_noeuds.end())
         return false;
-    const QString parent = m_noeuds.value(cle).parent;
+    const QString parent = trouve->second.parent;
     retirerRecursif(cle);
     if (parent.isEmpty())
         m_racines.removeAll(cle);
-    else if (m_noeuds.contains(parent))
-        m_noeuds[parent].enfants.removeAll(cle);
+    else if (const auto pere = m_noeuds.find(parent); pere != m_noeuds.end())
+        pere->second.enfants.removeAll(cle);
     return true;
 }
 
@@ -83,18 +92,18 @@ void ModeleArbre::Vider()
 
 void ModeleArbre::ChangerTexte(const QString& cle, const QString& texte)
 {
-    auto it = m_noeuds.find(cle);
-    if (it == m_noeuds.end() || it->texte == texte)
+    const auto it = m_noeuds.find(cle);
+    if (it == m_noeuds.end() || it->second.texte == texte)
         return;
-    it->texte = texte;
+    it->second.texte = texte;
     if (m_observateur.renomme)
-        m_observateur.renomme(*it);
+        m_observateur.renomme(it->second);
 }
 
 const NoeudArbre* ModeleArbre::Noeud(const QString& cle) const
 {
-    auto it = m_noeuds.constFind(cle);
-    return it == m_noeuds.constEnd() ? nullptr : &it.value();
+    const auto it = m_noeuds.find(cle);
+    return it == m_noeuds.end() ? nullptr : &it->second;
 }
 
 QStringList ModeleArbre::Enfants(const QString& cle) const
@@ -124,22 +133,22 @@ QString ModeleArbre::Enfant(const QString& genre, const QString& numero, const Q
 {
     if (parent.isEmpty() || genre.isEmpty() || numero.isEmpty())
         return QString();
-    return m_index.value(cleIndex(parent, genre, numero));
+    return m_index.value(CleObjet{parent, genre, numero});
 }
 
 bool ModeleArbre::DansArbre(const QString& genre, const QString& numero) const
 {
     if (genre.isEmpty() || numero.isEmpty())
         return false;
-    return m_objets.contains(cleIndex(QString(), genre, numero));
+    return m_objets.contains(CleObjet{QString(), genre, numero});
 }
 
 void ModeleArbre::Developper(const QString& cle, bool developpe)
 {
-    auto it = m_noeuds.find(cle);
+    const auto it = m_noeuds.find(cle);
     if (it == m_noeuds.end())
         return;
-    it->developpe = developpe;
+    it->second.developpe = developpe;
     if (m_observateur.developpe)
         m_observateur.developpe(cle, developpe);
 }
@@ -152,7 +161,7 @@ bool ModeleArbre::EstDeveloppe(const QString& cle) const
 
 void ModeleArbre::Selectionner(const QString& cle)
 {
-    if (!cle.isEmpty() && !m_noeuds.contains(cle))
+    if (!cle.isEmpty() && !Contient(cle))
         return;
     m_selection = cle;
     if (m_observateur.selectionne)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // One node of an object tree.
@@ -48,7 +49,7 @@ public:
     // Gives the node a new text; nothing when the key is not in the tree.
     void ChangerTexte(const QString& cle, const QString& texte);
 
-    bool Contient(const QString& cle) const { return m_noeuds.contains(cle); }
+    bool Contient(const QString& cle) const { return m_noeuds.find(cle) != m_noeuds.end(); }
     const NoeudArbre* Noeud(const QString& cle) const;
     QStringList Racines() const { return m_racines; }
     QStringList Enfants(const QString& cle) const;
@@ -74,13 +75,27 @@ public:
     QStringList Cles() const;
 
 private:
-    static QString cleIndex(const QString& parent, const QString& genre, const QString& numero);
+    // An object shown in the tree: its key kind and number (fields 3 and 4 of its key), and the
+    // node it is under, empty when the tree as a whole is meant.
+    struct CleObjet {
+        QString parent;
+        QString genre;
+        QString numero;
+        bool operator==(const CleObjet&) const = default;
+        friend size_t qHash(const CleObjet& c, size_t graine = 0)
+        {
+            return qHashMulti(graine, c.parent, c.genre, c.numero);
+        }
+    };
+    // The object of a node's key, under `parent`; empty fields for a key that names none.
+    static CleObjet cleObjet(const QString& parent, const QString& cle);
     void retirerRecursif(const QString& cle);
 
-    QHash<QString, NoeudArbre> m_noeuds;
+    // Nodes stay where they were put while others come and go: loaders add thousands at a time.
+    std::unordered_map<QString, NoeudArbre> m_noeuds;
     QStringList m_racines;
-    QHash<QString, QString> m_index; // (parent, kind, number) -> key
-    QHash<QString, int> m_objets;    // (kind, number) -> how many nodes below the roots show it
+    QHash<CleObjet, QString> m_index; // (parent, kind, number) -> key
+    QHash<CleObjet, int> m_objets;    // (kind, number) -> how many nodes below the roots show it
     QString m_selection;
     Observateur m_observateur;
 };

@@ -36,10 +36,16 @@ void CImageInfo::ReadImageInfo(const QString& chemin)
     if (!QFileInfo(chemin).isFile() || !fichier.open(QIODevice::ReadOnly) || fichier.size() > TailleMaximale)
         return;
     m_fileSize = int32_t(fichier.size());
-    const QByteArray octets = fichier.readAll();
     if (m_fileSize <= 2)
         return;
-    Analyser(octets, false);
+    // The file is seen where the system keeps it rather than copied: a camera's picture is read
+    // only as far as its header lies.
+    if (const uchar* vue = fichier.map(0, m_fileSize)) {
+        Analyser(QByteArrayView(vue, m_fileSize), false);
+        fichier.unmap(const_cast<uchar*>(vue));
+        return;
+    }
+    Analyser(fichier.readAll(), false);
 }
 
 void CImageInfo::ReadImageInfoStrict(QString& chemin)

@@ -87,8 +87,11 @@ int32_t WebTexte::Ouvrir(int32_t NumTexte, Connexion* connect, const QString& ch
     ConnexionTexte = connect;
     Recordset rs;
     try {
-        rs.Open(QStringLiteral("Select * From Texte where NumTexte = ?"), ConnexionTexte, Recordset::LectureSeule,
-                {NumTexte});
+        // The columns read below only: a row copied from another project may hold its body too.
+        rs.Open(QStringLiteral("Select NumTexte, NomTexte, TexteBrut, TexteLienPage, autrelien, CheminAutreLien, "
+                               "FileAutreLien, NumLienPage, numLienLigne, NumTableCritere, MustBeExported, "
+                               "LinkWindows From Texte where NumTexte = ?"),
+                ConnexionTexte, Recordset::LectureSeule, {NumTexte});
     } catch (const Erreur& erreur) {
         ErreurBase::AfficherErreurChargement(erreur);
         m_chargementEchoue = true;
@@ -98,9 +101,16 @@ int32_t WebTexte::Ouvrir(int32_t NumTexte, Connexion* connect, const QString& ch
     if (!rs.Eof()) {
         this->NumTexte = Basic::CLng(rs.Field("NumTexte"));
         const bool lu = Essayer([&] {
-            const QString corps =
-                Chemin::Resoudre(dossierDonnees(chemsrc), QString::number(NumTexte) + QStringLiteral(".html"));
-            const QString contenu = FichierTexte::Lire(corps);
+            const QString donnees = dossierDonnees(chemsrc);
+            const QString nom = QString::number(NumTexte) + QStringLiteral(".html");
+            // The body is read under its name as written; the folder is searched without regard
+            // to case only when that fails.
+            QString contenu;
+            try {
+                contenu = FichierTexte::Lire(Chemin::Joindre(donnees, nom));
+            } catch (const Erreur&) {
+                contenu = FichierTexte::Lire(Chemin::Resoudre(donnees, nom));
+            }
             if (!contenu.isEmpty())
                 ContenuRTF = contenu;
         });

@@ -394,7 +394,7 @@ bool frmPrinc::Preparer(const QString& nom, int16_t Opti, Connexion* con, bool d
     }
     m_zoom->setCurrentIndex(ModeleEditeurImage::EntreeZoomInitiale);
     m_modele.ChoisirZoom(ModeleEditeurImage::EntreeZoomInitiale);
-    ModeleEditeurImage::SauverImage(m_modele.ImageReelle, ModeleEditeurImage::CheminInstantane(0));
+    // The picture taken in, opened or scanned, has written its snapshot 0 already.
     rafraichir();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -139,8 +140,50 @@ QStringList FichierTexte::Lignes(const QString& texte)
     return lignes;
 }
 
+namespace {
+
+// The bytes of a regular file read with the system's own calls, which cost less than a QFile
+// for the many small files of a generation; none when the file does not open so.
+std::optional<QByteArray> lireFichierOrdinaire(const QString& chemin)
+{
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<QByteArray> octets;
+    struct stat etat {};
+    if (::fstat(fd, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        QByteArray lus(qsizetype(etat.st_size), Qt::Uninitialized);
+        qsizetype total = 0;
+        bool echec = false;
+        for (;;) {
+            if (total == lus.size())
+                lus.resize(total + 4096); // the file grew since its size was read
+            const ssize_t n = ::read(fd, lus.data() + total, size_t(lus.size() - total));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                echec = true;
+                break;
+            }
+            if (n == 0)
+                break;
+            total += n;
+        }
+        if (!echec) {
+            lus.truncate(total);
+            octets = std::move(lus);
+        }
+    }
+    ::close(fd);
+    return octets;
+}
+
+} // namespace
+
 QByteArray FichierTexte::LireOctets(const QString& chemin)
 {
+    if (std::optional<QByteArray> octets = lireFichierOrdinaire(chemin))
+        return *std::move(octets);
     // Opened first: the file system is asked why only when that fails (a folder does not open).
     QFile file(chemin);
     if (file.open(QIODevice::ReadOnly))
@@ -233,4 +276,15 @@ void FichierTexte::SynchroniserDossier(const QString& dossier)
 void FichierTexte::Ecrire(const QString& chemin, const QString& texte, Acces acces)
 {
     EcrireOctets(chemin, Encoder(texte), acces);
+}
+
+void FichierTexte::EcrireSiDifferent(const QString& chemin, const QString& texte)
+{
+    const QByteArray octets = Encoder(texte);
+    const QFileInfo info(chemin);
+    QFile actuel(chemin);
+    if (info.isFile() && info.isWritable() && info.size() == octets.size() && actuel.open(QIODevice::ReadOnly)
+        && actuel.readAll() == octets)
+        return;
+    EcrireOctets(chemin, octets);
 }

@@ -19,6 +19,9 @@ public:
 
     static void Ecrire(const QString& chemin, const QString& texte, Acces acces = Acces::Normal);
     static void EcrireOctets(const QString& chemin, const QByteArray& octets, Acces acces = Acces::Normal);
+    // As Ecrire, but a writable file that already holds these bytes is left as it is, unflushed:
+    // for the files that every preview writes again.
+    static void EcrireSiDifferent(const QString& chemin, const QString& texte);
 
     // The one way a file is replaced: the bytes go to a temporary file beside the target, which
     // is flushed to disk, renamed over the target, and the folder is flushed in turn; after a

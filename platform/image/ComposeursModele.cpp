@@ -40,10 +40,14 @@ QImage morceau(const QImage& image, const QRect& zone, const QSize& taille)
     const QRect dedans = zone.intersected(image.rect());
     if (dedans.isEmpty() || taille.isEmpty())
         throw Erreur::Standard(Erreur::ArgumentIncorrect);
-    QImage copie = image.copy(dedans);
-    if (copie.size() != taille)
-        copie = copie.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return copie;
+    // The slice reads the picture's own pixels where it needs no stretching: a camera's picture
+    // is not copied again before its slices are written. The picture outlives its slices.
+    QImage piece = image.depth() == 32 ? QImage(image.constScanLine(dedans.y()) + dedans.x() * 4, dedans.width(),
+                                                dedans.height(), image.bytesPerLine(), image.format())
+                                       : image.copy(dedans);
+    if (piece.size() != taille)
+        piece = piece.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return piece;
 }
 
 // The template's own layout, read from its corner and page area.

@@ -3,9 +3,12 @@
 #include "platform/base/Erreur.h"
 #include "platform/image/OrvaneImageLib.h"
 
+#include <QCache>
 #include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QPainter>
 #include <algorithm>
 
@@ -60,9 +63,41 @@ QImage lireMasque(const QString& chemin)
     }
 }
 
-QImage peindreFichier(const QString& modele, const QString& masque, bool peint, CouleurRvb bouton, CouleurRvb menu)
+// The file read at `taille`, in the form the library's loader gives.
+QImage lireReduit(const QString& chemin, const QSize& taille)
 {
-    return PeindreModele(lireModele(modele), lireMasque(masque), peint, bouton, menu);
+    const QImage image = LireFichierImageReduite(chemin, TypePng, taille);
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+// What identifies a file's content for the cache: its path, size and date.
+QString empreinte(const QString& chemin)
+{
+    const QFileInfo fichier(chemin);
+    if (!fichier.isFile())
+        return chemin;
+    return chemin + QLatin1Char('|') + QString::number(fichier.size()) + QLatin1Char('|')
+           + QString::number(fichier.lastModified().toMSecsSinceEpoch());
+}
+
+// The reduced reads of large models; costs in kilobytes.
+QCache<QString, ModeleLu>& modelesReduits()
+{
+    static QCache<QString, ModeleLu> cache(64 * 1024);
+    return cache;
+}
+
+QMutex& verrouModelesReduits()
+{
+    static QMutex verrou;
+    return verrou;
+}
+
+QImage peindreFichier(const QString& modele, const QString& masque, bool peint, CouleurRvb bouton, CouleurRvb menu,
+                      const QSize& utile = {})
+{
+    const ModeleLu lu = LireModele(modele, masque, utile);
+    return PeindreModele(lu.modele, lu.masque, peint, bouton, menu);
 }
 
 } // namespace
@@ -99,6 +134,36 @@ QImage PeindreModele(const QImage& modele, const QImage& masque, bool peint, Cou
         }
     }
     return resultat;
+}
+
+ModeleLu LireModele(const QString& modele, const QString& masque, const QSize& utile)
+{
+    if (utile.isEmpty())
+        return {lireModele(modele), lireMasque(masque)};
+    const QSize naturelle = TailleFichierImage(modele);
+    const QSize travail = TailleDeTravail(naturelle, utile);
+    if (travail == naturelle)
+        return {lireModele(modele), lireMasque(masque)};
+
+    const QString cle = empreinte(modele) + QLatin1Char('|') + empreinte(masque) + QLatin1Char('|')
+                        + QString::number(travail.width()) + QLatin1Char('x') + QString::number(travail.height());
+    {
+        const QMutexLocker garde(&verrouModelesReduits());
+        if (const ModeleLu* deja = modelesReduits().object(cle))
+            return *deja;
+    }
+    ModeleLu lu{lireReduit(modele, travail), {}};
+    if (!masque.isEmpty() && QFileInfo(masque).isFile()) {
+        try {
+            lu.masque = lireReduit(masque, travail);
+        } catch (const Erreur&) {
+            // As at full size: an unreadable mask counts as none.
+        }
+    }
+    const qsizetype cout = (lu.modele.sizeInBytes() + lu.masque.sizeInBytes()) / 1024 + 1;
+    const QMutexLocker garde(&verrouModelesReduits());
+    modelesReduits().insert(cle, new ModeleLu(lu), cout);
+    return lu;
 }
 
 QString CheminMasque(const QString& fichierModele)
@@ -172,15 +237,17 @@ void OvxCreateListBouton(QImage& picture, const QString& dossier, int32_t /*type
     for (int k = 0; k < modeles.size(); ++k) {
         const QString masque = CheminMasque(modeles[k]);
         QImage apercu;
+        QSize taille;
         try {
-            apercu = peindreFichier(modeles[k], masque, peint != 0, {rouge, vert, bleu}, menu);
+            // A large model is read at the size of its cell, not decoded whole.
+            taille = TailleFichierImage(modeles[k]).scaled(LargeurApercu, HauteurApercu, Qt::KeepAspectRatio);
+            taille = taille.expandedTo(QSize(1, 1));
+            apercu = peindreFichier(modeles[k], masque, peint != 0, {rouge, vert, bleu}, menu, taille);
         } catch (const Erreur&) {
             // A file that is no picture leaves its cell empty; the others are still shown.
             continue;
         }
-        const QSize taille = apercu.size().scaled(LargeurApercu, HauteurApercu, Qt::KeepAspectRatio);
-        const QImage reduit = apercu.scaled(taille.expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation);
+        const QImage reduit = apercu.scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const int x = (k % ColonnesGrille) * LargeurCase + MargeCase + (LargeurApercu - reduit.width()) / 2;
         const int y = (k / ColonnesGrille) * HauteurCase + MargeCase + (HauteurApercu - reduit.height()) / 2;
         peintre.drawImage(x, y, reduit);
@@ -191,8 +258,8 @@ void OvxFilePeintMaskCopyTo(QImage& picture, const QString& modele, const QStrin
                             int32_t /*typeMasque*/, int32_t rouge, int32_t vert, int32_t bleu, int32_t rougeFond,
                             int32_t vertFond, int32_t bleuFond, int32_t peint)
 {
-    const QImage peinte =
-        peindreFichier(modele, masque, peint != 0, {rouge, vert, bleu}, {rougeFond, vertFond, bleuFond});
+    const QImage peinte = peindreFichier(modele, masque, peint != 0, {rouge, vert, bleu},
+                                         {rougeFond, vertFond, bleuFond}, picture.size());
     if (picture.isNull() || picture.size() == peinte.size())
         picture = peinte;
     else

@@ -40,6 +40,21 @@ QImage PeindreModele(const QImage& modele, const QImage& masque, bool peint, Cou
 // The mask beside a model file: <folder>/mask/<name>_mask.<extension>.
 QString CheminMasque(const QString& fichierModele);
 
+// A model file and its mask as painting reads them (the mask null when there is none).
+struct ModeleLu
+{
+    QImage modele;
+    QImage masque;
+};
+
+// The model file and its mask file (none when it is missing or unreadable) read for a result of
+// `utile` pixels: at the model's own size, or at TailleDeTravail where the model is much larger
+// than the result (an empty `utile` keeps the model's size). A large model's reduced read is kept
+// while its file stays the same, so that the chooser repainted in another colour and the second
+// button of a menu do not decode it again. Raises Erreur 53 when the model file does not exist,
+// 481 when it is no picture.
+ModeleLu LireModele(const QString& modele, const QString& masque, const QSize& utile = {});
+
 // The source drawn at its natural size with its top left at (x, y), over what the destination
 // shows (the source's transparent parts let it through). Parts outside the destination are cut.
 void OvxCopyTo(QImage& destination, const QImage& source, int32_t x, int32_t y);

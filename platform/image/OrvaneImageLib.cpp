@@ -4,6 +4,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
 #include "platform/image/ImageGraphicsMagick.h"
+#include "platform/image/LecturePngReduite.h"
 #include "platform/image/TeinteModele.h"
 
 #include <QBuffer>
@@ -15,8 +16,10 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
+#include <sys/mman.h>
 
 namespace OrvaneImageLib {
 
@@ -59,14 +62,39 @@ bool dossierExiste(const QString& chemin)
     return QFileInfo(chemin).absoluteDir().exists();
 }
 
-QImage lireAvecQt(QFile& fichier, const QByteArray& format, QByteArray& formatLu)
+// Pixels of a large picture in memory asked of the system in large pages: a camera's picture
+// then costs a few dozen page faults instead of tens of thousands. A null picture for a small
+// one, which takes the usual memory.
+QImage imageEnGrandesPages(const QSize& taille, QImage::Format format)
+{
+    constexpr qsizetype GrandePage = 2 * 1024 * 1024;
+    if (taille.isEmpty() || format == QImage::Format_Invalid)
+        return {};
+    const qsizetype parLigne = (qsizetype(taille.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+    const qsizetype octets = parLigne * taille.height();
+    if (octets < 8 * GrandePage)
+        return {};
+    const qsizetype arrondi = (octets + GrandePage - 1) / GrandePage * GrandePage;
+    void* memoire = std::aligned_alloc(GrandePage, size_t(arrondi));
+    if (!memoire)
+        return {};
+    madvise(memoire, size_t(arrondi), MADV_HUGEPAGE);
+    return QImage(static_cast<uchar*>(memoire), taille.width(), taille.height(), parLigne, format,
+                  [](void* p) { std::free(p); }, memoire);
+}
+
+QImage lireAvecQt(QFile& fichier, const QByteArray& format, QByteArray& formatLu, const QSize& reduite)
 {
     fichier.seek(0);
     QImageReader lecteur(&fichier, format);
     lecteur.setAutoDetectImageFormat(format.isEmpty());
+    // A JPEG decoder reduces while it decodes; the others decode whole and scale smoothly.
+    if (reduite.isValid())
+        lecteur.setScaledSize(reduite);
     // Asked before reading: the reader forgets what it detected once it has read.
     const QByteArray detecte = lecteur.format();
-    QImage image;
+    // Decoders fill a picture of the size and format they would make in place.
+    QImage image = reduite.isValid() ? QImage() : imageEnGrandesPages(lecteur.size(), lecteur.imageFormat());
     if (!lecteur.read(&image))
         return {};
     formatLu = detecte;
@@ -85,8 +113,9 @@ void ouvrirEnLecture(QFile& fichier)
 }
 
 // The decoder of the type first; then the one the bytes name (a ".jpg" that is really a PNG);
-// then GraphicsMagick for what Qt cannot read (TIFF, PCX, ...).
-ImageLue lire(const QString& chemin, int32_t type)
+// then GraphicsMagick for what Qt cannot read (TIFF, PCX, ...). A valid `reduite` gives the
+// picture at that size.
+ImageLue lire(const QString& chemin, int32_t type, const QSize& reduite = {})
 {
     QFile fichier(chemin);
     ouvrirEnLecture(fichier);
@@ -94,11 +123,14 @@ ImageLue lire(const QString& chemin, int32_t type)
     ImageLue lue;
     const QByteArray attendu = formatDuType(type);
     if (!attendu.isEmpty())
-        lue.image = lireAvecQt(fichier, attendu, lue.format);
+        lue.image = lireAvecQt(fichier, attendu, lue.format, reduite);
     if (lue.image.isNull())
-        lue.image = lireAvecQt(fichier, {}, lue.format);
-    if (lue.image.isNull())
+        lue.image = lireAvecQt(fichier, {}, lue.format, reduite);
+    if (lue.image.isNull()) {
         lue.image = ImageGraphicsMagick::Lire(chemin, &lue.format);
+        if (reduite.isValid() && !lue.image.isNull() && lue.image.size() != reduite)
+            lue.image = lue.image.scaled(reduite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     if (lue.image.isNull())
         throw erreurImage(chemin);
     return lue;
@@ -279,6 +311,29 @@ QSize TailleFichierImage(const QString& chemin)
 QImage LireFichierImage(const QString& chemin, int32_t type)
 {
     return lire(chemin, type).image;
+}
+
+QImage LireFichierImageReduite(const QString& chemin, int32_t type, const QSize& taille)
+{
+    if (taille.isEmpty())
+        throw Erreur::Standard(Erreur::ArgumentIncorrect);
+    {
+        QFile fichier(chemin);
+        ouvrirEnLecture(fichier);
+    }
+    // A PNG is reduced row by row; a JPEG by its decoder; the others after they are decoded.
+    const QImage png = LirePngReduit(chemin, taille);
+    if (!png.isNull())
+        return png;
+    return lire(chemin, type, taille).image;
+}
+
+QSize TailleDeTravail(const QSize& taille, const QSize& utile)
+{
+    if (!taille.isValid() || utile.isEmpty())
+        return taille;
+    const auto reduire = [](int cote, int besoin) { return cote > 2 * besoin ? 2 * besoin : cote; };
+    return QSize(reduire(taille.width(), utile.width()), reduire(taille.height(), utile.height()));
 }
 
 void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, int32_t /*profondeur*/)

@@ -51,6 +51,14 @@ void OvxLoadFileToPicture(QImage& picture, const QString& chemin, int32_t type, 
 // The decoded file as its bytes give it (a grey PNG stays an 8-bit grey picture), with no
 // conversion; raises as OvxLoadFileToPicture does.
 QImage LireFichierImage(const QString& chemin, int32_t type);
+// The decoded file brought to `taille`, smoothly and whatever its proportions, as LireFichierImage
+// reads it otherwise: a JPEG is reduced while it is decoded, so that a camera's picture is never
+// held whole. Raises 5 for an empty size.
+QImage LireFichierImageReduite(const QString& chemin, int32_t type, const QSize& taille);
+// The size to work at on a picture of `taille` for a result of `utile`: each side larger than
+// twice the result's is brought down to twice it, which keeps the details the result can show
+// and spares the work on the rest; a picture that is not that large keeps its own size.
+QSize TailleDeTravail(const QSize& taille, const QSize& utile);
 
 // Writes the picture. Flags are Basic booleans (non-zero is true): `entrelace` writes an
 // interlaced GIF or a progressive JPEG; `tramage` dithers when a GIF needs a palette.

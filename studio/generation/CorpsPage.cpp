@@ -3,6 +3,7 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/ParametresExport.h"
 #include "cells/WebLigne.h"
+#include "studio/pages/LignesDePage.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
@@ -151,15 +152,7 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     parametres.numpage = page.numpage;
 
     // The page's lines, read once.
-    std::vector<std::unique_ptr<WebLigne>> ouvertes;
-    Recordset lignes;
-    lignes.Open(QStringLiteral("Select * from Ligne where Numpage = ? ORDER BY PositionLigne"), page.ConnexionPage,
-                Recordset::LectureSeule, {page.numpage});
-    for (; !lignes.Eof(); lignes.MoveNext()) {
-        ouvertes.push_back(std::make_unique<WebLigne>());
-        ouvertes.back()->Ouvrir(lignes, page.ConnexionPage, page.ConVezuzIde);
-    }
-    lignes.Close();
+    LignesDePage lignes(page);
 
     int32_t pourcentage = 0;
     // The load scripts of this sub-page's lines only: a script of a line shown on another
@@ -167,14 +160,7 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     QString chargement;
     const int32_t fin = std::min(debut(spage + 1), n);
     for (int32_t i = s; i < fin; ++i) {
-        const int32_t numligne = page.TabLignes.at(i).numligne;
-        WebLigne autre;
-        WebLigne* lue = i < int32_t(ouvertes.size()) ? ouvertes[size_t(i)].get() : nullptr;
-        if (!lue || lue->numligne != numligne) {
-            autre.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
-            lue = &autre;
-        }
-        WebLigne& ligne = *lue;
+        WebLigne& ligne = lignes.Ligne(i, page.TabLignes.at(i).numligne);
         QString html = ligne.Exporter(parametres);
         html.replace(QStringLiteral("<$LIEN$>"), classeLien);
         if (inclusions) {

@@ -243,7 +243,11 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
     const QString fichier = Chemin::Joindre(sortie, NomFeuille);
     const bool ecrit = Essayer([&] {
         QDir().mkpath(sortie);
-        FichierTexte::Ecrire(fichier, texte + Crlf);
+        // The preview writes it at every page: unchanged, the file is not written again.
+        if (previsu)
+            FichierTexte::EcrireSiDifferent(fichier, texte + Crlf);
+        else
+            FichierTexte::Ecrire(fichier, texte + Crlf);
     });
     if (!ecrit)
         return QString();

@@ -199,10 +199,14 @@ bool webpage::Enregistrer(bool& bouton)
             image.nomStocke = QLatin1String(image.prefixe) + QString::number(numpage)
                               + (extension.isEmpty() ? QString() : QLatin1Char('.') + extension);
         }
-        const QString donnees = dossierDonnees();
+        QString donnees;
         for (const ImagePage& image : images) {
             if (image.source.isEmpty())
                 continue;
+            // Looked for only when a picture is to be copied: a page saved as it was read (the
+            // generation saves every page it writes) reads no setting.
+            if (donnees.isEmpty())
+                donnees = dossierDonnees();
             // Without a project folder the picture has nowhere to go.
             if (donnees.isEmpty())
                 throw Erreur::Standard(Erreur::CheminIntrouvable);

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "studio/generation/TexteHtml.h"
+#include "studio/pages/LignesDePage.h"
 #include "studio/pages/webpage.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
@@ -118,10 +119,16 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
 
     int32_t pourcentage = 0;
     const int32_t fin = std::min(debut(spage + 1), n);
+    // The page's lines read at once; without them each line is opened on its own.
+    std::unique_ptr<LignesDePage> lues;
+    Essayer([&] { lues = std::make_unique<LignesDePage>(page); });
     for (int32_t i = debut(spage); i >= 0 && i < fin; ++i) {
         Essayer([&] {
-            WebLigne ligne;
-            ligne.Ouvrir(page.TabLignes.at(i).numligne, page.ConnexionPage, page.ConVezuzIde);
+            WebLigne seule;
+            const int32_t numligne = page.TabLignes.at(i).numligne;
+            if (!lues)
+                seule.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
+            WebLigne& ligne = lues ? lues->Ligne(i, numligne) : seule;
             texte += ligne.Previsu(page.TabLignes.at(i).NumProd, numli);
             if (ligne.TypeHauteur == QLatin1String("%") && ligne.HauteurLigne > 0)
                 pourcentage += ligne.HauteurLigne;
@@ -185,10 +192,12 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
         Recordset lignes;
         lignes.Open(QStringLiteral("Select NumLigne from Ligne where Numpage = ? ORDER BY PositionLigne"),
                     page.ConnexionPage, Recordset::LectureSeule, {page.numpage});
-        for (; !lignes.Eof(); lignes.MoveNext()) {
-            WebLigne ligne;
-            ligne.Ouvrir(lignes.Entier("NumLigne", 0), page.ConnexionPage, page.ConVezuzIde);
-            texte += ligne.OnLoad();
+        for (int32_t rang = 0; !lignes.Eof(); lignes.MoveNext(), ++rang) {
+            WebLigne seule;
+            const int32_t numligne = lignes.Entier("NumLigne", 0);
+            if (!lues)
+                seule.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
+            texte += (lues ? lues->Ligne(rang, numligne) : seule).OnLoad();
         }
     });
     texte += Crlf + QStringLiteral("}") + Crlf + QStringLiteral("window.onload = startanim;</script>");

@@ -5,6 +5,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/EcritureDifferee.h"
 #include "platform/image/ComposeursModele.h"
 #include "platform/messages/MessageService.h"
 #include "studio/site/CouleursMenusModele.h"
@@ -274,11 +275,14 @@ void ApplicationModeleSite::appliquer(const Choix& choix, const QString& donnees
     const bool droiteHaut = DispositionDroiteHaut(modele.PositionMenuCategories, modele.PositionMenuPages);
     modele.BackgroundPosition = droiteHaut ? QStringLiteral("right top") : QStringLiteral("top left");
     const int32_t miroir = droiteHaut ? -1 : 0;
+    // The four pictures reach the disk together, once their backups above have reached it.
+    EcritureDifferee ecriture(donnees);
     OrvaneImageLib::OvxAllInWonder(Chemin::Resoudre(modele.CheminModele, QStringLiteral("modele.png")),
                                    Chemin::Resoudre(modele.CheminModele, QStringLiteral("modele_mask.png")), 3, 3, 3,
                                    modele.Ox, modele.Oy, modele.Dx, modele.dy, modele.PositionMenuCategories,
                                    modele.PositionMenuPages, modele.Largeur, modele.hauteur, cheminFond, cheminAngle,
                                    cheminCategories, cheminPages, r, g, b, pr, pg, pb, miroir, miroir, miroir, miroir);
+    ecriture.Terminer();
 
     progression(QStringLiteral("Paramétrage du site"));
     m_con.Execute(QStringLiteral("delete from Couleurs where NumCouleur > 15"));

@@ -300,21 +300,31 @@ void ImageModeleAssistant::ChargerImageApercu(QString& ext, QString&)
 
         ext = m_controles.Texte(Champ::imgmodele).right(3).toLower();
         const QString chemin = fichier(m_controles.Texte(Champ::imgmodele));
+        // A picture much larger than the preview is read at twice the preview's size.
+        const QSize taille(m_lecteur.Width(), m_lecteur.Height());
+        const QSize travail = OrvaneImageLib::TailleDeTravail(taille, QSize(W, H));
+        const bool reduite = !taille.isEmpty() && travail != taille;
         QImage image;
         if (ext != QLatin1String("png")) {
-            image.load(chemin);
+            if (reduite)
+                image = OrvaneImageLib::LireFichierImageReduite(chemin, OrvaneImageLib::TypeAutre, travail);
+            else
+                image.load(chemin);
         } else {
-            image = QImage(m_lecteur.Width(), m_lecteur.Height(), QImage::Format_RGB32);
+            image = QImage(reduite ? travail : taille, QImage::Format_RGB32);
             image.fill(Qt::white);
-            OrvaneImageLib::OvxLoadFileToPicture(image, chemin, OrvaneImageLib::TypePng, m_lecteur.Depth());
+            if (reduite)
+                QPainter(&image).drawImage(0, 0, OrvaneImageLib::LireFichierImageReduite(chemin, OrvaneImageLib::TypePng,
+                                                                                         travail));
+            else
+                OrvaneImageLib::OvxLoadFileToPicture(image, chemin, OrvaneImageLib::TypePng, m_lecteur.Depth());
         }
         if (image.isNull()) {
             echecApercu();
             return;
         }
-        m_image = image;
         QImage apercu(W, H, QImage::Format_RGB32);
-        OrvaneImageLib::OvxRedim(apercu, m_image);
+        OrvaneImageLib::OvxRedim(apercu, image);
         m_apercu = apercu;
         m_propre = QImage(W, H, QImage::Format_RGB32);
         m_propre.fill(Qt::white);

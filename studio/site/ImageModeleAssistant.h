@@ -67,7 +67,6 @@ private:
     bool& m_occupe;
     QString m_donnees;
     CImageInfo m_lecteur; // the header of the picture read last
-    QImage m_image; // the picture at full size
     QImage m_propre; // the clean scaled picture the preview starts from
     QImage m_apercu;
     int32_t m_dernierX = 0;

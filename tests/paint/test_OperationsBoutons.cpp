@@ -4,6 +4,9 @@
 #include "platform/image/OperationsBoutons.h"
 #include "tests/paint/ModelesBoutonsDeTest.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -150,6 +153,52 @@ TEST(OperationsBoutons, ASmallModelIsCentredInItsCellWithoutDistortion)
     EXPECT_EQ(grille.pixel(27, 20), qRgb(200, 100, 50));
     EXPECT_EQ(grille.pixel(72, 20), qRgb(200, 100, 50));
     EXPECT_EQ(grille.pixel(73, 20), qRgb(10, 20, 30));
+}
+
+// A camera-sized model is read at twice the size of what is drawn from it, and a file changed
+// since is read again: its left half masked off, the rest of one grey.
+TEST(OperationsBoutons, ALargeModelIsReadAtTheSizeItsResultNeeds)
+{
+    QTemporaryDir dossier;
+    const QString modele = dossier.filePath(QStringLiteral("grand.png"));
+    const auto ecrire = [&](int gris, const QDateTime& date) {
+        QImage image(2000, 1000, QImage::Format_RGB32);
+        image.fill(qRgb(gris, gris, gris));
+        QImage masque(2000, 1000, QImage::Format_RGB32);
+        masque.fill(Qt::white);
+        QPainter(&masque).fillRect(0, 0, 1000, 1000, Qt::black);
+        QDir().mkpath(dossier.filePath(QStringLiteral("mask")));
+        ASSERT_TRUE(image.save(modele, "PNG") && masque.save(CheminMasque(modele), "PNG"));
+        QFile fichier(modele);
+        ASSERT_TRUE(fichier.open(QIODevice::ReadWrite) && fichier.setFileTime(date, QFileDevice::FileModificationTime));
+    };
+    const QDateTime date = QDateTime::currentDateTime();
+    ecrire(128, date);
+
+    const ModeleLu lu = LireModele(modele, CheminMasque(modele), QSize(40, 20));
+    EXPECT_EQ(lu.modele.size(), QSize(80, 40));
+    EXPECT_EQ(lu.masque.size(), QSize(80, 40));
+    EXPECT_EQ(LireModele(modele, CheminMasque(modele)).modele.size(), QSize(2000, 1000)) << "no size asked";
+
+    QImage bouton(40, 20, QImage::Format_RGB32);
+    OvxFilePeintMaskCopyTo(bouton, modele, CheminMasque(modele), 3, 3, 200, 100, 50, 10, 20, 30, -1);
+    ASSERT_EQ(bouton.size(), QSize(40, 20));
+    EXPECT_EQ(bouton.pixel(5, 10), qRgb(10, 20, 30));
+    EXPECT_EQ(bouton.pixel(35, 10), qRgb(200, 100, 50));
+
+    // 2000 × 1000 fits its cell as 92 × 46, drawn from (4, 4).
+    QImage grille;
+    OvxCreateListBouton(grille, dossier.path(), 3, 3, 3, 200, 100, 50, 10, 20, 30, -1);
+    ASSERT_EQ(grille.size(), QSize(305, 60));
+    EXPECT_EQ(grille.pixel(20, 27), qRgb(10, 20, 30));
+    EXPECT_EQ(grille.pixel(80, 27), qRgb(200, 100, 50));
+
+    // A quarter grey, written later: half the cell colour.
+    ecrire(64, date.addSecs(10));
+    OvxFilePeintMaskCopyTo(bouton, modele, CheminMasque(modele), 3, 3, 200, 100, 50, 10, 20, 30, -1);
+    EXPECT_EQ(bouton.pixel(35, 10), qRgb(100, 50, 25));
+    OvxCreateListBouton(grille, dossier.path(), 3, 3, 3, 200, 100, 50, 10, 20, 30, -1);
+    EXPECT_EQ(grille.pixel(80, 27), qRgb(100, 50, 25));
 }
 
 TEST(OperationsBoutons, CopyToDrawsTheSourceAtItsSizeAndLetsItsTransparencyThrough)

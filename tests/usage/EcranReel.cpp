@@ -41,6 +41,12 @@ QString Capturer(const QString& nom)
     QDir().mkpath(dossier);
     const QString chemin =
         QStringLiteral("%1/%2-%3.png").arg(dossier).arg(++numero, 2, 10, QLatin1Char('0')).arg(fichier);
+    // What the program has changed is drawn and reaches the display before the screen is read.
+    QGuiApplication::sync();
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible())
+            fenetre->repaint();
+    QGuiApplication::sync();
     if (QScreen* ecran = QGuiApplication::primaryScreen())
         ecran->grabWindow(0).save(chemin);
     return chemin;
@@ -140,8 +146,9 @@ bool AttendreActive(QWidget* fenetre, int ms)
     if (!QTest::qWaitForWindowExposed(fenetre, ms))
         return false;
     const bool active = Attendre([&] { return QApplication::activeWindow() == fenetre; }, ms);
-    // The window manager's last move reaches the window with its activation, or just after.
-    QTest::qWait(100);
+    // The window manager's last move reaches the window with its activation, or just after: a
+    // round trip to the display takes in every event it sent before.
+    QGuiApplication::sync();
     return active;
 }
 

@@ -121,9 +121,10 @@ void StudioReelTest::Ouvrir(const QString& fichier)
 {
     ASSERT_TRUE(studio->Demarrer(fichier)) << qPrintable(messages.Textes().join(u'\n'));
     ASSERT_TRUE(EcranReel::Attendre([&] {
-        return Fenetre().isVisible() && Fenetre().con && Fenetre().TreeGeneral->topLevelItemCount() > 0;
+        // Opened once the window no longer works at it.
+        return Fenetre().isVisible() && Fenetre().con && Fenetre().TreeGeneral->topLevelItemCount() > 0
+               && Fenetre().NombreOccupations() == 0;
     })) << qPrintable(messages.Textes().join(u'\n'));
-    QTest::qWait(200);
     Etape(QStringLiteral("ouvert"));
 }
 
@@ -143,7 +144,6 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     QTreeWidget* arbre = Fenetre().TreeGeneral;
     arbre->scrollToItem(noeud);
     QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
-    QTest::qWait(50);
 }
 
 bool StudioReelTest::MenuArbre(QTreeWidgetItem* noeud, QAction* entree)
@@ -320,7 +320,6 @@ bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)
     QAbstractItemView* vue = liste->view();
     if (!EcranReel::Attendre([&] { return vue->isVisible(); }))
         return false;
-    QTest::qWait(150);
     EcranReel::CliquerSouris(vue->viewport(), vue->visualRect(vue->model()->index(index, 0)).center());
     return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); });
 }

@@ -95,7 +95,6 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
     } vu;
     QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& f) {
         vu.active = EcranReel::AttendreActive(&f);
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("assistant"));
         EcranReel::CliquerSouris(f.pic_perso);
         vu.mode = f.ModeAssistant;
@@ -105,7 +104,6 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         QuandFenetreModale<QFileDialog>([&](QFileDialog& d) {
             vu.dialogue = EcranReel::AttendreActive(&d);
             EcranReel::Taper(photo);
-            QTest::qWait(300);
             Etape(QStringLiteral("chemin-tape"));
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             if (!EcranReel::Attendre([&] { return !d.isVisible(); })) {
@@ -117,7 +115,6 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         (void)EcranReel::Attendre([&] { return !f.largeur->text().isEmpty(); });
         vu.largeur = f.largeur->text();
         vu.hauteur = f.hauteur->text();
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("image-choisie"));
 
         // The cut point typed: the top band 100 pixels high, the side band 150 wide.
@@ -127,13 +124,11 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         (void)EcranReel::Attendre([&] { return !f.TimerPointcoupe.isActive(); });
         vu.x = f.x->text();
         vu.y = f.y->text();
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("point-de-coupe"));
 
         // "Modifier": the image editor in cut mode, its top line dragged 20 pixels down, then OK.
         QuandFenetreModale<frmPrinc>([&](frmPrinc& e) {
             vu.editeur = EcranReel::AttendreActive(&e);
-            QTest::qWait(500);
             QWidget* image = e.findChild<QWidget*>(QStringLiteral("sPic"));
             const double zoom = e.Modele().FacteurZoom;
             vu.ligneAvant = e.Modele().CoupeY;
@@ -152,7 +147,6 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         EcranReel::CliquerSouris(f.cmdimgmodele);
         (void)EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; });
         vu.yRetouche = f.y->text();
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("apres-retouche"));
         vu.fermee = EcranReel::CliquerPourFermer(&f, f.CommandValider);
         vu.fini = true;
@@ -269,7 +263,6 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
             if (!EcranReel::Attendre([&] { return m.CommandValider->isEnabled(); }))
                 vu.problemes << QStringLiteral("no template clicked");
             vu.modele = m.ModeleCourant.NomModeleSite;
-            QTest::qWait(300); // for the picture of the screen only: the last changes drawn
             Etape(QStringLiteral("modele-choisi"));
             if (!EcranReel::CliquerPourFermer(&m, m.CommandValider, 120000)) {
                 vu.problemes << QStringLiteral("the template chooser stayed open");
@@ -309,7 +302,6 @@ TEST_F(AssistantGraphiqueReelTest, ATemplateIsChosenWithItsMenusAndButtons)
         if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &f; }))
             vu.problemes << QStringLiteral("the wizard is not back after the buttons");
         vu.libelle = f.nomboutonrubriques->text();
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("modele-regle"));
         if (!EcranReel::CliquerPourFermer(&f, f.CommandValider, 120000))
             vu.problemes << QStringLiteral("the wizard stayed open");
@@ -387,7 +379,6 @@ TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)
             EcranReel::CliquerSouris(g.TreeViewBouton->viewport(), place.center());
             if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }))
                 vu.problemes << QStringLiteral("the model was not shown");
-            QTest::qWait(300); // for the picture of the screen only: the last changes drawn
             Etape(QStringLiteral("modele-graphique"));
             if (!EcranReel::CliquerPourFermer(&g, g.CommandValider)) {
                 vu.problemes << QStringLiteral("the graphic-model chooser stayed open");
@@ -400,7 +391,6 @@ TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)
             vu.problemes << QStringLiteral("the wizard did not take the model");
         vu.chemin = f.imgmodele->text();
         vu.largeur = f.largeur->text();
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("modele-pris"));
         if (!EcranReel::CliquerPourFermer(&f, f.CommandValider))
             vu.problemes << QStringLiteral("the wizard stayed open");

@@ -80,8 +80,7 @@ protected:
         Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
         frmPrincipal& f = Fenetre();
         f.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f, EcranReel::Garde));
-        QTest::qWait(300);
+        EXPECT_TRUE(EcranReel::AttendreActive(&f));
         return f;
     }
 
@@ -89,7 +88,6 @@ protected:
     void auditer(QWidget* fenetre, const QString& etat, const QList<QWidget*>& panneaux = {})
     {
         QApplication::processEvents();
-        QTest::qWait(150);
         EcranReel::Capturer(etat);
         AuditDisposition audit(etat);
         audit.Verifier(fenetre);
@@ -434,8 +432,7 @@ TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
         bool ouvert = false;
         QuandFenetreModale<frmTessera>([&](frmTessera& gestion) {
             ouvert = true;
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&gestion));
-            QTest::qWait(300);
+            EXPECT_TRUE(EcranReel::AttendreActive(&gestion));
             auditer(&gestion, QStringLiteral("frmTessera, ") + genre);
             gestion.CommandAnnuler_Click();
         });

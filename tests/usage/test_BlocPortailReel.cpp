@@ -83,8 +83,6 @@ TEST_F(BlocPortailReelTest, ABlockTakenInTheAppearanceDialogDressesTheGeneratedM
                 vu.problemes << QStringLiteral("chooser's OK not taken");
         });
         EcranReel::CliquerSouris(bloc);
-        // The refilled controls drawn before the screen is taken.
-        QTest::qWait(300);
         vu.haut = d.Controle<QLineEdit>(QStringLiteral("imghautmenu"))->text();
         vu.alleVisible = d.Controle<QCheckBox>(QStringLiteral("CheckAllvisible"))->isChecked();
         Etape(QStringLiteral("apparence-rechargee"));

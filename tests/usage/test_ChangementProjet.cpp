@@ -35,8 +35,8 @@ protected:
                 ASSERT_NE(entree, nullptr);
                 entree->trigger();
                 ASSERT_TRUE(EcranReel::Attendre(
-                    [&] { return f.FichierProjet() == fichier && f.TreeGeneral->topLevelItemCount() > 0; }));
-                QTest::qWait(200);
+                    [&] { return f.FichierProjet() == fichier && f.TreeGeneral->topLevelItemCount() > 0
+                                 && f.NombreOccupations() == 0; }));
                 return;
             }
         FAIL() << "no recent entry for " << qPrintable(fichier);

@@ -403,7 +403,6 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
         // The map's frame stays in front of the link hint.
         if (image->FrameMap->isHidden() || !image->frametexte->isHidden())
             biblio.problemes << QStringLiteral("the link hint shows with the map's frame");
-        QTest::qWait(300); // for the picture of the screen only: the new name drawn
         Etape(QStringLiteral("image-de-la-bibliotheque"));
         AuditDisposition apresBibliotheque(QStringLiteral("frmTessera, image de la bibliothèque"));
         apresBibliotheque.Verifier(&t);

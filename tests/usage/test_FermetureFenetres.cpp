@@ -202,7 +202,6 @@ TEST_F(FermetureFenetresTest, TheGraphicWizardCancelsFromEscapeAndTheTitleBar)
         messages.Reponses << vbNo;
         FermerParLaBarreDeTitre(&a);
         EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
-        QTest::qWait(300); // for the screen's picture: the window still there
         vu.resteOuverte = a.isVisible() && f.Site()->TailleFixeSite != fixe;
         messages.Reponses << vbYes;
         FermerParLaBarreDeTitre(&a);

@@ -103,7 +103,6 @@ TEST_F(ImageNouvelleTest, ThePreviewOfANewPictureLeavesTheObjectManagerInFrontAn
                 return vu.largeurApercu > 0;
             },
             60000);
-        QTest::qWait(500);
         Etape(QStringLiteral("apercu"));
         vu.modale = QApplication::activeModalWidget() == &t;
         vu.titre = t.windowTitle();
@@ -183,7 +182,6 @@ TEST_F(ImageNouvelleTest, ACameraPhotoIsOfferedItsReductionAndKeptAsItIsWhenRefu
                            && (reponse == vbNo || vu.pourcent >= 0);
                 }))
                 vu.problemes << QStringLiteral("no picture chosen");
-            QTest::qWait(100);
             Etape(reponse == vbYes ? QStringLiteral("photo-reduite") : QStringLiteral("photo-gardee"));
             vu.nom = image->nomimage->text();
             vu.format = image->formatimage->currentText();

@@ -329,8 +329,6 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
     // The site's root double-clicked in the tree.
     QTreeWidgetItem* racine = f.TreeGeneral->topLevelItem(0);
     ASSERT_NE(racine, nullptr);
-    Cliquer(racine);
-    QTest::qWait(QApplication::doubleClickInterval() + 150);
     EcranReel::DeplacerSouris(f.TreeGeneral->viewport(), f.TreeGeneral->visualItemRect(racine).center());
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});

@@ -195,7 +195,6 @@ protected:
             problemes << QStringLiteral("tint typed as ") + d.txCol->text();
         if (d.CouleurPersoChoisie != WebUtils().HexaToLong(Teinte))
             problemes << QStringLiteral("tint taken as %1").arg(d.CouleurPersoChoisie);
-        QTest::qWait(200);
         Etape(QStringLiteral("modele-theme-teinte"));
         if (!EcranReel::CliquerPourFermer(&d, d.CommandValider, 60000))
             problemes << QStringLiteral("the chooser did not take the OK click");

@@ -146,7 +146,6 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
             vu.etat = d.etat->text();
             vu.fichierCourant = d.fichiercourant->text();
             vu.recus = QDir(telecharge).entryList(QDir::Files, QDir::Name);
-            QTest::qWait(300); // for the picture of the screen only: the last changes drawn
             Etape(QStringLiteral("telecharge"));
             AuditerFenetre(&d, QStringLiteral("frmDownloadModele"), vu.problemes);
             if (!EcranReel::CliquerPourFermer(&d, d.CmdValider)) {
@@ -184,7 +183,6 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
             EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeuds.first()).center());
             if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }))
                 vu.problemes << QStringLiteral("the model was not shown");
-            QTest::qWait(300); // for the picture of the screen only: the last changes drawn
             Etape(QStringLiteral("modele-telecharge"));
             AuditerFenetre(&g, QStringLiteral("frmModeleSiteGraphic"), vu.problemes);
             if (!EcranReel::CliquerPourFermer(&g, g.CommandValider)) {
@@ -201,7 +199,6 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
         vu.hauteur = a.hauteur->text();
         vu.x = a.x->text();
         vu.y = a.y->text();
-        QTest::qWait(300); // for the picture of the screen only: the last changes drawn
         Etape(QStringLiteral("modele-pris"));
         if (!EcranReel::CliquerPourFermer(&a, a.CommandValider, 120000))
             vu.problemes << QStringLiteral("the wizard stayed open");

@@ -82,7 +82,6 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
     ASSERT_TRUE(EcranReel::Attendre([&] { return messages.Textes().contains(GenerationSite::QuestionTransfert); }, 300000))
         << qPrintable(messages.Textes().join(u'|'));
     EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
-    QTest::qWait(300); // the screen repainted before its picture
     Etape(QStringLiteral("transfere"));
     journal << QStringLiteral("generation ") + messages.Textes().join(u'|');
 
@@ -91,7 +90,6 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
     messages.Reponses << vbYes;
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("sauveligne_projet"))}));
     EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
-    QTest::qWait(300);
     Etape(QStringLiteral("sauvegarde"));
     journal << QStringLiteral("sauvegarde ") + messages.Textes().join(u'|');
     journal << QStringLiteral("transfere ") + f.InfosProjet.Transfere

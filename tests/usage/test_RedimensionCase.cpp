@@ -6,19 +6,39 @@
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
+#include <QMouseEvent>
 #include <QTest>
 
 namespace
 {
+// What the canvas took of the real mouse: a step waits until the program has seen the input that
+// xdotool sent.
+class TemoinSouris : public QObject
+{
+public:
+    explicit TemoinSouris(QWidget* widget) { widget->installEventFilter(this); }
+    QPoint DernierMouvement;
+    bool Presse = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove)
+            DernierMouvement = static_cast<QMouseEvent*>(e)->position().toPoint();
+        else if (e->type() == QEvent::MouseButtonPress)
+            Presse = true;
+        return false;
+    }
+};
+
 class RedimensionCaseTest : public StudioReelTest
 {
 protected:
-    // The real pointer, moved to a point of the canvas.
-    static void Pointer(CanevasLigne* canevas, const QPoint& point)
+    // The real pointer, moved to a point of the canvas, once the canvas has followed it.
+    static bool Pointer(CanevasLigne* canevas, TemoinSouris& temoin, const QPoint& point)
     {
-        const QPoint ecran = canevas->mapToGlobal(point);
-        EcranReel::Xdotool({QStringLiteral("mousemove"), QString::number(ecran.x()), QString::number(ecran.y())});
-        QTest::qWait(300); // the canvas follows the pointer on its timer
+        EcranReel::DeplacerSouris(canevas, point);
+        return EcranReel::Attendre([&] { return temoin.DernierMouvement == point; });
     }
 
     int32_t LargeurStockee()
@@ -45,14 +65,15 @@ TEST_F(RedimensionCaseTest, ARightBorderDraggedWithTheMouseNarrowsTheCell)
     const int32_t largeurAvant = LargeurStockee();
 
     const QPoint bord = CanevasLigne::EnPixels(QPointF(avant.right() - 15, avant.center().y())).toPoint();
-    Pointer(canevas, bord);
+    TemoinSouris temoin(canevas);
+    ASSERT_TRUE(Pointer(canevas, temoin, bord));
     EXPECT_EQ(canevas->MousePointer(), int(CanevasLigne::RedimensionHorizontal));
     Etape(QStringLiteral("bord"));
-    EcranReel::Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
-    QTest::qWait(200);
+    EcranReel::AppuyerSouris(canevas, bord);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return temoin.Presse; }));
     for (int pas = 1; pas <= 4; ++pas)
-        Pointer(canevas, bord - QPoint(10 * pas, 0));
-    EcranReel::Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        EXPECT_TRUE(Pointer(canevas, temoin, bord - QPoint(10 * pas, 0)));
+    EcranReel::RelacherSouris(canevas, bord - QPoint(40, 0));
     EXPECT_TRUE(EcranReel::Attendre([&] { return canevas->Cases(cellule).rect.width() < avant.width(); }));
     Etape(QStringLiteral("retrecie"));
 

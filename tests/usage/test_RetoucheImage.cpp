@@ -138,7 +138,6 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
         QuandFenetreModale<frmPrinc>([&](frmPrinc& p) {
             if (!EcranReel::AttendreActive(&p))
                 vu.problemes << QStringLiteral("the editor is not active");
-            QTest::qWait(300);
             Etape(QStringLiteral("editeur"));
             AuditDisposition audit(QStringLiteral("frmPrinc"));
             audit.Verifier(&p);
@@ -294,7 +293,6 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
             if (!EcranReel::AttendreActive(&p))
                 vu.problemes << QStringLiteral("the editor is not active");
             vu.taille = p.Modele().ImageReelle.size();
-            QTest::qWait(300);
             Etape(QStringLiteral("numerisation"));
             QAbstractButton* ok = nullptr;
             for (auto* b : p.findChildren<QAbstractButton*>())
@@ -309,7 +307,6 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
         if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }))
             vu.problemes << QStringLiteral("the object manager is not back in front");
         vu.nom = image->nomimage->text();
-        QTest::qWait(300); // for the picture of the screen only: the new name drawn
         Etape(QStringLiteral("image-numerisee"));
         ValiderGestionnaire(t, vu.problemes);
     });
@@ -406,7 +403,6 @@ TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
         if (!EcranReel::Attendre([&] { return QApplication::activeModalWidget() == &t; }))
             vu.problemes << QStringLiteral("the object manager is not back in front");
         vu.nom = image->nomimage->text();
-        QTest::qWait(300); // for the picture of the screen only: the new name drawn
         Etape(QStringLiteral("image-bouton"));
         ValiderGestionnaire(t, vu.problemes);
     });

@@ -36,7 +36,7 @@ protected:
     {
         QTest::mouseClick(boite, Qt::LeftButton);
         boite->selectAll();
-        QTest::qWait(100);
+        EXPECT_TRUE(EcranReel::Attendre([&] { return boite->hasFocus(); }));
         EcranReel::Taper(texte);
         EXPECT_TRUE(EcranReel::Attendre([&] { return boite->text() == texte; })) << qPrintable(boite->text());
         QTest::keyClick(boite, Qt::Key_Tab);

@@ -130,7 +130,7 @@ protected:
     }
 
     // Two clicks apart, as the user enters a sub-table; never a double click, which opens the
-    // object.
+    // object. The pause between them waits for nothing: it is what keeps them two clicks.
     static void CliquerDeuxFois(frmAdvancedTab& f, const QPoint& point)
     {
         EcranReel::CliquerSouris(f.Apercu, point);
@@ -298,7 +298,6 @@ TEST_F(TableauAvanceNouveauTest, OpeningHoursAreLaidOutMergedNestedSavedPreviewe
         for (int pas : {10, 20, 30, 40})
             EcranReel::DeplacerSouris(poignee, centre + QPoint(pas, 0));
         EcranReel::RelacherSouris(poignee, centre + QPoint(40, 0));
-        QTest::qWait(100);
         Etape(QStringLiteral("colonne-tiree"));
 
         // Cell (2, 1): a colour from the palette, aligned top right.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +97,26 @@ TEST_F(FichierTexteTest, ReplacesTheFileWholeThroughARename)
     EXPECT_NE(before.st_ino, after.st_ino);
     EXPECT_EQ(bytesOf("lien.txt"), "ancien contenu");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"lien.txt", "projet.txt"}));
+}
+
+TEST_F(FichierTexteTest, EcrireSiDifferentLeavesAFileHoldingTheSameBytesUntouched)
+{
+    const auto inode = [this](const char* nom) {
+        struct stat etat {};
+        return ::stat(qPrintable(path(nom)), &etat) == 0 ? etat.st_ino : ino_t(0);
+    };
+    writeBytes("styles.css", "p { color: #CC6600; }");
+    const ino_t avant = inode("styles.css");
+
+    FichierTexte::EcrireSiDifferent(path("styles.css"), QStringLiteral("p { color: #CC6600; }"));
+    EXPECT_EQ(inode("styles.css"), avant) << "the same text was written again";
+
+    FichierTexte::EcrireSiDifferent(path("styles.css"), QStringLiteral("p { color: #CC6601; }"));
+    EXPECT_NE(inode("styles.css"), avant);
+    EXPECT_EQ(bytesOf("styles.css"), "p { color: #CC6601; }");
+
+    FichierTexte::EcrireSiDifferent(path("nouveau.css"), QStringLiteral("é"));
+    EXPECT_EQ(bytesOf("nouveau.css"), "\xE9");
 }
 
 TEST_F(FichierTexteTest, RemplacerTakesTheNameEvenOfAReadOnlyFileAndLeavesNoTemporary)

@@ -5,6 +5,7 @@
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/AppelsSystemeDeTest.h"
 #include "tests/support/InstructionsDeTest.h"
+#include "tests/support/LignesSqlite.h"
 
 #include "platform/files/ProgramFolder.h"
 
@@ -316,6 +317,25 @@ TEST_F(GenerationSiteTest, ARunFlushesOnceListsTheDataFolderOnceAndReadsNoCatego
                                                            QRegularExpression::CaseInsensitiveOption)),
                   0);
     }
+}
+
+// Each page written is saved back as Ouvrir read it: the columns it read as their defaults (a
+// Null, a yes stored 1, an empty alignment) are stored in full; a second run leaves the rows as
+// they are.
+TEST_F(GenerationSiteTest, PagesAreSavedBackAsTheyWereRead)
+{
+    ExecuterSqlite(con, "UPDATE Page SET CouleurFondPage = NULL, ModelePage = 1, aligntitrepage = '', "
+                        "MaxLignePage = NULL, imgfond = NULL WHERE NumPage = 2");
+    const std::string colonnes = "SELECT NumPage, quote(CouleurFondPage), quote(ModelePage), quote(aligntitrepage), "
+                                 "quote(MaxLignePage), quote(imgfond), quote(ModifPage), quote(ExportBouton) "
+                                 "FROM Page WHERE NumPage IN (2, 4) ORDER BY NumPage";
+    generer(QStringLiteral("Statique"));
+    EXPECT_EQ(LignesSqlite(con, colonnes),
+              (std::vector<std::string>{"2|16777215|-1|'LEFT'|0|''|-1|-1", "4|16777215|0|'LEFT'|5|''|-1|-1"}));
+    const std::vector<std::string> pages = LignesSqlite(con, "SELECT * FROM Page ORDER BY NumPage");
+    messages.Reponses << vbOK << vbNo;
+    GenerationSite::Exporter_Click();
+    EXPECT_EQ(LignesSqlite(con, "SELECT * FROM Page ORDER BY NumPage"), pages);
 }
 
 TEST_F(GenerationSiteTest, ProgressCaptionsPerStep)
