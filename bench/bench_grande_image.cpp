@@ -9,6 +9,7 @@
 // Each is timed on its own (median of the runs) against a goal of 2 s; exits 1 when one is
 // missed, 2 when a job fails. Decoding the picture alone is printed beside them for scale.
 #include "bench/Objectifs.h"
+#include "bench/PhotoBench.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "paint/CheminModele.h"
 #include "paint/ui/OrvanePcls.h"
@@ -32,7 +33,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace {
@@ -60,22 +60,6 @@ double mesurer(const std::function<void()>& travail)
     }
     std::sort(temps.begin(), temps.end());
     return temps[temps.size() / 2];
-}
-
-// A photograph-like picture: smooth gradients with grain.
-QImage photo(int largeur, int hauteur)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    std::mt19937 hasard(11);
-    std::uniform_int_distribution<int> grain(-10, 10);
-    for (int y = 0; y < hauteur; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            ligne[x] = qRgb(std::clamp(x * 255 / largeur + grain(hasard), 0, 255),
-                            std::clamp(y * 255 / hauteur + grain(hasard), 0, 255),
-                            std::clamp((x + y) * 255 / (largeur + hauteur) + grain(hasard), 0, 255));
-    }
-    return image;
 }
 
 // The wizard's controls as its picture work sees them, holding what it is told.
@@ -123,7 +107,7 @@ int main(int argc, char** argv)
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
 
     // The picture as a camera gives it, and as the user's own button model (a PNG, with a mask).
-    const QImage image = photo(Largeur, Hauteur);
+    const QImage image = PhotoBench(Largeur, Hauteur);
     const QString jpeg = maison.filePath(QStringLiteral("photo.jpg"));
     const QString personnels = CheminModele::DossierPersonnalises();
     QDir().mkpath(personnels + QStringLiteral("/mask"));
@@ -138,7 +122,7 @@ int main(int argc, char** argv)
         return Objectifs::EchecDeLaMesure;
     }
     for (int k = 0; k < 2; ++k)
-        photo(120, 40).save(personnels + QStringLiteral("/petit%1.png").arg(k), "PNG");
+        PhotoBench(120, 40).save(personnels + QStringLiteral("/petit%1.png").arg(k), "PNG");
     std::printf("a %d x %d picture: %.1f MB as JPEG, %.1f MB as PNG; %d runs each\n", Largeur, Hauteur,
                 QFileInfo(jpeg).size() / 1e6, QFileInfo(modele).size() / 1e6, essais());
     std::printf("%-40s %10s\n", "job", "median ms");

@@ -11,6 +11,7 @@
 // Prints the median of each and their ratios, the two sides taken in turns in the same run; exits 1
 // when a goal is missed, 2 when the project or the templates cannot be had.
 #include "bench/Objectifs.h"
+#include "bench/PhotoBench.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
@@ -40,7 +41,6 @@
 #include <unistd.h>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <vector>
 
 namespace {
@@ -100,22 +100,6 @@ std::vector<QRect> tranchesEcrites(const QStringList& chemins)
             tranches.emplace_back(0, 0, image.width(), image.height());
     }
     return tranches;
-}
-
-// A photograph-like page picture: smooth gradients with grain.
-QImage photo(int largeur, int hauteur)
-{
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
-    std::mt19937 hasard(11);
-    std::uniform_int_distribution<int> grain(-10, 10);
-    for (int y = 0; y < hauteur; ++y) {
-        auto* ligne = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < largeur; ++x)
-            ligne[x] = qRgb(std::clamp(x * 255 / largeur + grain(hasard), 0, 255),
-                            std::clamp(y * 255 / hauteur + grain(hasard), 0, 255),
-                            std::clamp((x + y) * 255 / (largeur + hauteur) + grain(hasard), 0, 255));
-    }
-    return image;
 }
 
 void benchmarkPasOptimise(const QImage& image)
@@ -224,7 +208,7 @@ int main(int argc, char** argv)
 
     // The user's own picture: categories on the left 200 wide, pages at the top 120 high.
     const QString propre = Chemin::Joindre(donnees, QStringLiteral("ma_page.jpg"));
-    photo(4000, 3000).save(propre, "JPEG", 90);
+    PhotoBench(4000, 3000).save(propre, "JPEG", 90);
     WebSite site;
     site.Ouvrir(con, false);
     site.PositionMenuCategories = 2;
