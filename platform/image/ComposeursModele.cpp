@@ -143,11 +143,15 @@ struct Sortie
 };
 
 // Every piece is made before any is written: a piece that cannot be made leaves the files as
-// they were.
-void ecrireSorties(const std::vector<Sortie>& sorties, int32_t type)
+// they were. The pieces of a template are flat tints, which have a quicker writer of their own.
+void ecrireSorties(const std::vector<Sortie>& sorties, int32_t type, bool aplat)
 {
-    for (const Sortie& s : sorties)
-        OvxSaveImage(s.image, s.chemin, type, 0, 0, -1, -1, -1);
+    for (const Sortie& s : sorties) {
+        if (aplat)
+            EnregistrerImageAplat(s.image, s.chemin, type);
+        else
+            OvxSaveImage(s.image, s.chemin, type, 0, 0, -1, -1, -1);
+    }
 }
 
 } // namespace
@@ -181,7 +185,7 @@ void OvxAllInWonder(const QString& modele, const QString& masque, int32_t typeMo
     ajouter(angle, miroirAngle, [&] { return gabarit.Angle(image); });
     ajouter(bandeCategories, miroirCategories, [&] { return gabarit.Bande(image, positionCategories); });
     ajouter(bandePages, miroirPages, [&] { return gabarit.Bande(image, positionPages); });
-    ecrireSorties(sorties, typeSortie);
+    ecrireSorties(sorties, typeSortie, true);
 }
 
 void OvxMiniAllInWonder(QImage& picture, const QString& miniature1, const QString& miniature2, int32_t typeMiniature1,
@@ -265,7 +269,7 @@ void OvxAllInWonderModele(const QString& image, int32_t typeImage, int32_t typeS
         sorties.push_back({bandeCategories, bande(positionCategories)});
     if (!bandePages.isEmpty())
         sorties.push_back({bandePages, bande(positionPages)});
-    ecrireSorties(sorties, typeSortie);
+    ecrireSorties(sorties, typeSortie, false);
 }
 
 } // namespace OrvaneImageLib
