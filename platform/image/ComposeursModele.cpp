@@ -1,6 +1,7 @@
 #include "platform/image/ComposeursModele.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/image/MemoireModeles.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/image/TeinteModele.h"
 
@@ -168,8 +169,8 @@ void OvxAllInWonder(const QString& modele, const QString& masque, int32_t typeMo
         return;
     const TeinteModele teinte(TeinteModele::Couleur(rougeTeinte, vertTeinte, bleuTeinte),
                               TeinteModele::Couleur(rougePage, vertPage, bleuPage));
-    const QImage poids = masque.isEmpty() ? QImage() : lireGris(masque, typeMasque);
-    const QImage image = teinte.Appliquer(lireGris(modele, typeModele), poids);
+    const QImage poids = masque.isEmpty() ? QImage() : MemoireModeles::Lire(masque, typeMasque, lireGris);
+    const QImage image = teinte.Appliquer(MemoireModeles::Lire(modele, typeModele, lireGris), poids);
     const GabaritModele gabarit(image.size(), ox, oy, dx, dy, largeur, hauteur);
 
     std::vector<Sortie> sorties;
