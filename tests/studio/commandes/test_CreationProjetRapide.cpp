@@ -2,7 +2,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"

@@ -1,4 +1,4 @@
-#include "studio/site/MiseAJourModelesGraphiques.h"
+#include "studio/commandes/MiseAJourModelesGraphiques.h"
 
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"

@@ -1,5 +1,5 @@
 // The data-forms creation on a real new project holding a designed data table.
-#include "studio/site/CreationFormulaires.h"
+#include "studio/commandes/CreationFormulaires.h"
 
 #include "metabase/SchemaConcepteur.h"
 #include "platform/db/Recordset.h"

@@ -1,4 +1,4 @@
-#include "studio/site/CreationFormulaires.h"
+#include "studio/commandes/CreationFormulaires.h"
 
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"

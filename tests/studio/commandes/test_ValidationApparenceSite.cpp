@@ -6,13 +6,14 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "studio/commandes/ValidationApparenceSite.h"
 #include "studio/generation/CreateurBoutons.h"
+#include "studio/preview/CadreApercu.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/ControlesApparenceSite.h"
 #include "studio/site/GrillePositionFond.h"
 #include "studio/site/MarquesApparenceSite.h"
 #include "studio/site/PositionsMenus.h"
-#include "studio/site/ValidationApparenceSite.h"
 #include "studio/site/WebSite.h"
 #include "tests/support/ProjetNeufDeTest.h"
 
@@ -217,7 +218,7 @@ TEST_F(ValidationApparenceSiteTest, AnUntouchedSiteRegeneratesNothingButIsSavedW
     EXPECT_TRUE(pagesMarquees().isEmpty());
     const QString apercu = Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("main.html"));
     ASSERT_TRUE(QFileInfo(apercu).isFile());
-    EXPECT_EQ(FichierTexte::Lire(apercu), site.Previsu(projet));
+    EXPECT_EQ(FichierTexte::Lire(apercu), CadreApercu::Generer(site, projet));
     EXPECT_TRUE(FichierTexte::Lire(apercu).contains(site.TitreSite));
     EXPECT_FALSE(QFileInfo::exists(Chemin::Joindre(ProgramFolder::Path(), QStringLiteral("main.html"))));
 }

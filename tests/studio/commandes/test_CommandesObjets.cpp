@@ -1,6 +1,6 @@
 // The catalogue and product commands' database work on a real new project: catalogue page
 // names and rows, catalogue lines, and the deletion and detaching of a data table's record.
-#include "studio/site/CommandesObjets.h"
+#include "studio/commandes/CommandesObjets.h"
 
 #include "cells/WebLigne.h"
 #include "platform/db/Connexion.h"

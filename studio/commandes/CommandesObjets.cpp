@@ -1,4 +1,4 @@
-#include "studio/site/CommandesObjets.h"
+#include "studio/commandes/CommandesObjets.h"
 
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"

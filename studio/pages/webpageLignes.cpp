@@ -1,10 +1,8 @@
-// The members of the page record that the generation of the site uses.
+// The page's lines in display order, as the page body of the site and of the preview reads them.
 #include "studio/pages/webpage.h"
 
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
-#include "studio/generation/CorpsPage.h"
-#include "studio/preview/CorpsApercu.h"
 
 #include <QHash>
 
@@ -59,15 +57,4 @@ int32_t webpage::ChargerLignes()
     }
     DebutsSousPages.append(NbLignes + 1);
     return tableDonnees;
-}
-
-QString webpage::Exporter(int32_t spage, bool statique, const InfoProjet& projet)
-{
-    return CorpsPage::Exporter(*this, spage, statique, projet);
-}
-
-QString webpage::Previsu(int32_t spage, int32_t NumProd, int32_t numli)
-{
-    Q_UNUSED(NumProd);
-    return CorpsApercu::Generer(*this, spage, numli);
 }

@@ -1,4 +1,4 @@
-#include "studio/site/ValidationApparenceSite.h"
+#include "studio/commandes/ValidationApparenceSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Basic.h"
@@ -10,9 +10,12 @@
 #include "platform/image/ComposeursModele.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/BoutonsMenus.h"
+#include "studio/preview/CadreApercu.h"
+#include "studio/site/ChargeModeleSite.h"
 #include "studio/site/ControlesApparenceSite.h"
 #include "studio/site/MarquesApparenceSite.h"
+#include "studio/site/PositionsMenus.h"
 #include "studio/site/WebSite.h"
 #include "studio/site/cModeleSite.h"
 
@@ -64,12 +67,6 @@ void ValidationApparenceSite::Peindre(const PeintureModele& p)
 QString ValidationApparenceSite::FichierApercu()
 {
     return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("main.html"));
-}
-
-QString ValidationApparenceSite::PositionFondPourMenus(int32_t categories, int32_t pages)
-{
-    const bool droiteEtHaut = (categories == 1 && pages == 0) || (categories == 0 && pages == 1);
-    return droiteEtHaut ? QStringLiteral("right top") : QStringLiteral("top left");
 }
 
 QString ValidationApparenceSite::donnees(const QString& nom) const
@@ -153,7 +150,7 @@ ValidationApparenceSite::Issue ValidationApparenceSite::Valider(ControlesApparen
 
     m_site.Enregistrer();
     FichierTexte::Ecrire(FichierApercu(),
-                         m_site.Previsu(m_projet));
+                         CadreApercu::Generer(m_site, m_projet));
     return Issue::Fermee;
 }
 
@@ -281,7 +278,7 @@ void ValidationApparenceSite::regenererModele(const ControlesApparenceSite& c, c
     const QString dossier = ProgramFolder::Fichier(QStringLiteral("\\ModSite\\") + modele.NomModeleSite);
     const int32_t categories = positionEffective(m_site.PositionMenuCategories, c.ComboPositionCategories);
     const int32_t pages = positionEffective(m_site.PositionMenuPages, c.ComboPositionPages);
-    OrvaneFonc::ChargeModeleSite(modele, dossier + QLatin1Char('/'), QStringLiteral("desc.mod"));
+    ChargeModeleSite(modele, dossier + QLatin1Char('/'), QStringLiteral("desc.mod"));
 
     PeintureModele p;
     p.Modele = Chemin::Resoudre(dossier, QStringLiteral("modele.png"));
@@ -326,7 +323,7 @@ void ValidationApparenceSite::regenererModele(const ControlesApparenceSite& c, c
     p.BleuPage = bleu(m_site.CouleurFondSite);
 
     if (c.CheckGenAuto) {
-        m_site.BackgroundPosition = PositionFondPourMenus(categories, pages);
+        m_site.BackgroundPosition = PositionsMenus::PositionFondPourMenus(categories, pages);
         p.Drapeau = m_site.BackgroundPosition == QLatin1String("right top") ? -1 : 0;
         for (const QString& nom : {p.FondSite, p.Angle, p.BandeCategories, p.BandePages})
             if (!nom.isEmpty())
@@ -359,11 +356,11 @@ void ValidationApparenceSite::genererMenus(int32_t code)
     if (code <= 0)
         return;
     if ((code & 1) && m_site.PositionMenuCategories != -1) {
-        m_site.GenereBouton(QStringLiteral("Categ"));
+        BoutonsMenus::GenererSite(m_site, QStringLiteral("Categ"));
         m_site.ConSite->Execute(QStringLiteral("Update Page set modifpage = true where left(NomPage,1)= '$'"));
     }
     if ((code & 2) && m_site.PositionMenuPages != -1) {
-        m_site.GenereBouton(QStringLiteral("Detail"));
+        BoutonsMenus::GenererSite(m_site, QStringLiteral("Detail"));
         m_site.ConSite->Execute(QStringLiteral("Update Page set modifpage = true where VisibleMenuPage=True"));
     }
 }

@@ -1,4 +1,4 @@
-#include "studio/project/PreparationBases.h"
+#include "studio/commandes/PreparationBases.h"
 
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
@@ -10,7 +10,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/MarquageExport.h"
 #include "studio/project/CreateBase.h"
 #include "studio/project/DroitsProjet.h"
 #include "studio/project/InfoProjet.h"
@@ -82,24 +82,24 @@ void statuer(const PreparationBases::Statut& statut, const char* texte)
 
 // The steps by version, on `con` (and `conVezuzIde` for the line and cell saves). Returns the
 // old text bodies to delete once the steps are committed.
-QList<OrvaneFonc::CorpsRtfConverti> mettreAJour(Connexion& con, Connexion* conVezuzIde, double ancienne,
+QList<CorpsRtfConverti> mettreAJour(Connexion& con, Connexion* conVezuzIde, double ancienne,
                                                 const PreparationBases::Statut& statut)
 {
-    QList<OrvaneFonc::CorpsRtfConverti> convertis;
+    QList<CorpsRtfConverti> convertis;
     if (ancienne < 2.068) {
         statuer(statut, "mise à jour des modèles...");
-        OrvaneFonc::InitModelesPage(con);
-        OrvaneFonc::InitModelesRubrique(con);
+        InitModelesPage(con);
+        InitModelesRubrique(con);
         statuer(statut, "mise à jour des objets...");
-        OrvaneFonc::MarquerObjetsExport(&con, true);
+        MarquerObjetsExport(&con, true);
         if (ancienne < 2.05) {
             statuer(statut, "mise à jour des pages...");
-            OrvaneFonc::MajPageNextLignes(con, conVezuzIde);
+            MajPageNextLignes(con, conVezuzIde);
             statuer(statut, "mise à jour des styles...");
-            OrvaneFonc::EnregistrerToutesCases(con, conVezuzIde);
+            EnregistrerToutesCases(con, conVezuzIde);
         }
-        OrvaneFonc::InitThemesSite(con);
-        convertis = OrvaneFonc::ConvertirTextesHtml(con);
+        InitThemesSite(con);
+        convertis = ConvertirTextesHtml(con);
     }
     if (ancienne < 2.5)
         con.Execute(QStringLiteral("update Site set genauto = True, LockPicture = True"));
@@ -206,7 +206,7 @@ bool PreparationBases::MettreAJourDonneesProjet(Connexion& con, Connexion* conVe
 {
     const int niveauCon = con.NiveauTransaction();
     const int niveauVezuzIde = conVezuzIde ? conVezuzIde->NiveauTransaction() : 0;
-    QList<OrvaneFonc::CorpsRtfConverti> convertis;
+    QList<CorpsRtfConverti> convertis;
     try {
         con.BeginTrans();
         if (conVezuzIde)
@@ -235,7 +235,7 @@ bool PreparationBases::MettreAJourDonneesProjet(Connexion& con, Connexion* conVe
     // The converted texts are committed: their old bodies may go. Within a transaction of the
     // caller they stay, rather than outlive its rollback.
     if (con.NiveauTransaction() == 0)
-        OrvaneFonc::SupprimerCorpsRtf(convertis);
+        SupprimerCorpsRtf(convertis);
     EcrireFichierProjet(fichierProjet, projet);
     return true;
 }

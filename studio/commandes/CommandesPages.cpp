@@ -1,4 +1,4 @@
-#include "studio/site/CommandesPages.h"
+#include "studio/commandes/CommandesPages.h"
 
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"

@@ -1,4 +1,4 @@
-#include "studio/site/CommandesRubriques.h"
+#include "studio/commandes/CommandesRubriques.h"
 
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"

@@ -64,10 +64,6 @@ public:
     // Where the frame preview "main.html" is written: the program's private temporary folder.
     static QString FichierApercu();
 
-    // The words that place the page background: "right top" when one menu stands on the right
-    // and the other at the top, else "top left".
-    static QString PositionFondPourMenus(int32_t categories, int32_t pages);
-
 private:
     bool verifier(ControlesApparenceSite& c);
     void sauvegarderImages(const ControlesApparenceSite& c, const WebSite& ancien);

@@ -1,4 +1,4 @@
-#include "studio/site/ApplicationModeleSite.h"
+#include "studio/commandes/ApplicationModeleSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Erreur.h"
@@ -8,6 +8,7 @@
 #include "platform/files/EcritureDifferee.h"
 #include "platform/image/ComposeursModele.h"
 #include "platform/messages/MessageService.h"
+#include "studio/generation/BoutonsMenus.h"
 #include "studio/site/CouleursMenusModele.h"
 #include "studio/site/ProgressionModele.h"
 #include "studio/site/WebSite.h"
@@ -359,8 +360,8 @@ void ApplicationModeleSite::appliquer(const Choix& choix, const QString& donnees
 
     if (m_progression)
         m_progression->FermerProgress();
-    m_site.GenereBouton(QStringLiteral("Categ"));
-    m_site.GenereBouton(QStringLiteral("Detail"));
+    BoutonsMenus::GenererSite(m_site, QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(m_site, QStringLiteral("Detail"));
 
     if (m_site.VerifModifComplete(stocke) == 1)
         m_con.Execute(QStringLiteral("UPDATE PAGE set modifpage = true where modifpage=false"));

@@ -1,4 +1,4 @@
-#include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/generation/ExportMetaBaseStudio.h"
 
 void ExportMetaBaseStudio::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier, const QString& serveur,
                                   const QString& base, const QString& login, const QString& password, bool display)

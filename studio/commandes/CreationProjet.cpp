@@ -1,4 +1,4 @@
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
@@ -9,7 +9,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/BoutonsMenus.h"
+#include "studio/generation/MarquageExport.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/CreateBase.h"
@@ -316,11 +317,11 @@ void CreationProjet::creer(const QString& dossier, const QString& nom)
         m_conVezuzIde->BeginTrans();
     }
 
-    OrvaneFonc::InitModelesPage(m_con);
-    OrvaneFonc::InitModelesRubrique(m_con);
-    OrvaneFonc::InitThemesSite(m_con);
-    OrvaneFonc::MarquerObjetsExport(&m_con, true);
-    OrvaneFonc::EnregistrerToutesCases(m_con, m_conVezuzIde.get());
+    InitModelesPage(m_con);
+    InitModelesRubrique(m_con);
+    InitThemesSite(m_con);
+    MarquerObjetsExport(&m_con, true);
+    EnregistrerToutesCases(m_con, m_conVezuzIde.get());
 }
 
 void CreationProjet::creerLignes(const QString& nom)
@@ -504,7 +505,7 @@ void CreationProjet::AppliquerModeleRubrique(int32_t numero)
         bool bouton = false;
         page.Enregistrer(bouton);
     }
-    OrvaneFonc::GenererBoutonsCategories(m_con);
+    BoutonsMenus::GenererCategories(m_con);
 }
 
 void CreationProjet::DefaireModeleRubrique()

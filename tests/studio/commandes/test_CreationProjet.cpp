@@ -1,6 +1,6 @@
 // A new project made as the wizard makes it, in real folders and databases: what it holds, how
 // names are cleaned and refused, the structure models, and a creation that fails half-way.
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 
 #include "platform/db/Connexion.h"
 #include "platform/files/Chemin.h"

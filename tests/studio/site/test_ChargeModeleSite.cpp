@@ -1,10 +1,10 @@
 // Reading a site model's description: numbers, positions, button models checked in the program
 // folder, the backgrounds the model gives; the shipped models read through the model list.
-#include "studio/generation/OrvaneFonc.h"
 
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "studio/site/ChargeModeleSite.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cModeleSite.h"
 #include "tests/studio/generation/ProjetGeneration.h"
@@ -19,7 +19,7 @@ protected:
         const QString dossier = generation.path() + "/Modele/";
         QDir().mkpath(dossier);
         FichierTexte::Ecrire(dossier + "desc.mod", texte);
-        OrvaneFonc::ChargeModeleSite(modele, dossier, QStringLiteral("desc.mod"));
+        ChargeModeleSite(modele, dossier, QStringLiteral("desc.mod"));
         return modele;
     }
     QString dossier() const { return generation.path() + "/Modele/"; }
@@ -68,7 +68,7 @@ TEST_F(ChargeModeleSiteTest, BackgroundsAndButtons)
 
     cModeleSite inchange;
     inchange.Ox = 5;
-    OrvaneFonc::ChargeModeleSite(inchange, dossier(), QStringLiteral("absent.mod"));
+    ChargeModeleSite(inchange, dossier(), QStringLiteral("absent.mod"));
     EXPECT_EQ(inchange.Ox, 5);
     EXPECT_EQ(inchange.CheminModele, QString());
 }
@@ -76,7 +76,7 @@ TEST_F(ChargeModeleSiteTest, BackgroundsAndButtons)
 TEST_F(ChargeModeleSiteTest, TheShippedModelsThroughTheList)
 {
     cListeModeleSite liste;
-    const int32_t n = liste.AjouterDossiers(ProgramFolder::Fichier(QStringLiteral("\\ModSite")), OrvaneFonc::ChargeModeleSite);
+    const int32_t n = liste.AjouterDossiers(ProgramFolder::Fichier(QStringLiteral("\\ModSite")), ChargeModeleSite);
     ASSERT_GT(n, 0);
     for (const auto& modele : liste) {
         EXPECT_FALSE(modele->CheminModele.isEmpty()) << modele->NomModeleSite.toStdString();

@@ -1,7 +1,7 @@
 // The preparation of a project's databases while it opens: VezuzIde made or upgraded, the
 // project database compacted, files freed, and the data of older projects brought up to date in
 // one transaction, on real projects made by the creation path.
-#include "studio/project/PreparationBases.h"
+#include "studio/commandes/PreparationBases.h"
 
 #include "cells/ObjetsTessera.h"
 #include "platform/db/Connexion.h"

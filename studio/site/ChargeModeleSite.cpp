@@ -2,7 +2,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/site/ChargeModeleSite.h"
 #include "studio/site/cModeleSite.h"
 
 #include <cmath>
@@ -28,7 +28,7 @@ void verifierBouton(QString& modele)
 
 } // namespace
 
-void OrvaneFonc::ChargeModeleSite(cModeleSite& modele, const QString& dossier, const QString& fichier)
+void ChargeModeleSite(cModeleSite& modele, const QString& dossier, const QString& fichier)
 {
     const QString chemin = dossier + fichier;
     if (!Chemin::FichierExiste(chemin))

@@ -1,7 +1,7 @@
 // Pictures shrunk in place to fit a box, in their real format; pictures within the box, empty
 // files and boxes of nothing are left alone.
-#include "studio/generation/OrvaneFonc.h"
 
+#include "studio/site/AjusterImage.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 
 #include <QImageReader>
@@ -39,7 +39,7 @@ TEST_F(AjusterImageTest, PicturesFitTheirBox)
     for (const Cas& c : cas) {
         QString chemin = image(donnees(c.nom), c.taille.width(), c.taille.height(), c.format);
         const QByteArray format = QByteArray(c.format).toLower();
-        OrvaneFonc::AjusterImage(chemin, int16_t(c.mode), c.largeur, c.hauteur);
+        AjusterImage(chemin, int16_t(c.mode), c.largeur, c.hauteur);
         EXPECT_EQ(chemin, donnees(c.nom));
         QImageReader lecteur(chemin);
         lecteur.setDecideFormatFromContent(true);
@@ -52,11 +52,11 @@ TEST_F(AjusterImageTest, EmptyOrMissingFiles)
 {
     QString vide = donnees("vide.jpg");
     QFile(vide).open(QIODevice::WriteOnly);
-    OrvaneFonc::AjusterImage(vide, 0);
+    AjusterImage(vide, 0);
     EXPECT_EQ(vide, QString());
 
     QString absent = donnees("absent.jpg");
-    OrvaneFonc::AjusterImage(absent, 0);
+    AjusterImage(absent, 0);
     EXPECT_EQ(absent, donnees("absent.jpg"));
     EXPECT_FALSE(QFile::exists(absent));
 }

@@ -1,6 +1,6 @@
 // The graphic-model download against an FTP server and an update script on 127.0.0.1, with the
 // dial-up through a fake.
-#include "studio/site/MiseAJourModelesGraphiques.h"
+#include "studio/commandes/MiseAJourModelesGraphiques.h"
 
 #include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"

@@ -2,7 +2,7 @@
 #include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
 #include "platform/image/OrvaneImageLib.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/site/AjusterImage.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -24,7 +24,7 @@ int32_t typeReel(int32_t type)
 
 } // namespace
 
-void OrvaneFonc::AjusterImage(QString& chemin, int16_t mode, int32_t largeur, int32_t hauteur)
+void AjusterImage(QString& chemin, int16_t mode, int32_t largeur, int32_t hauteur)
 {
     if (!QFileInfo(Chemin::Normaliser(chemin)).isFile())
         return;
