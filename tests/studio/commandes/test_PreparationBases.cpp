@@ -227,7 +227,9 @@ TEST_F(DonneesProjetTest, TheOpeningStepsBringAProjectOfAnOlderVersionUpToDate)
     ProjetStudioDeTest projet{ProjetStudioDeTest::Reglages{.base = false}};
     {
         DossierDeTest ancien(DossierDeTest::Programme);
-        ASSERT_TRUE(ancien.Copier(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("fixtures/ancien/OrvaneBase.dat")),
+        // The project tests' schema of that version.
+        const QDir tests = QFileInfo(QStringLiteral(__FILE__)).dir();
+        ASSERT_TRUE(ancien.Copier(tests.filePath(QStringLiteral("../project/fixtures/ancien/OrvaneBase.dat")),
                                   QStringLiteral("cfg/OrvaneBase.dat")));
         projet.Creer(QStringLiteral("\\cfg\\OrvaneBase.dat"));
     }
