@@ -12,7 +12,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/CadreSite.h"
+#include "studio/generation/CorpsPage.h"
+#include "studio/generation/MenuPages.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
@@ -66,7 +68,7 @@ struct Projet
         builder.ConnexionWebBrowser = &con;
         builder.ConVezuzIde = &vezuzide;
         builder.Projet = infos;
-        cadreGenere = site.ExporterStatique(infos);
+        cadreGenere = CadreSite::Exporter(site, infos);
         lien = QStringLiteral("page=%1&nomcateg=1").arg(PageMesuree);
     }
 
@@ -154,12 +156,12 @@ QString exporter(Projet& p)
                                     p.site.DecalHauteurRubrique, p.site.HauteurRubrique, p.site.CompCateg, 0,
                                     p.site.menugroupe, p.site.imghautmenu, p.site.imgbasmenu, p.site.allvisible));
     x.replace(QStringLiteral("MENUDETAILHOR"),
-              OrvaneFonc::GenererMenuPagesStatique(PageMesuree, QStringLiteral("Accueil"), QStringLiteral("HOR"), p.con,
+              GenererMenuPagesStatique(PageMesuree, QStringLiteral("Accueil"), QStringLiteral("HOR"), p.con,
                                                    QString(), false, 0, 0, 0, false));
     webpage page;
     page.Ouvrir(PageMesuree, &p.con);
     page.ConVezuzIde = &p.vezuzide;
-    x.replace(QStringLiteral("<PAGES>"), page.Exporter(0, true, p.infos));
+    x.replace(QStringLiteral("<PAGES>"), CorpsPage::Exporter(page, 0, true, p.infos));
     return x;
 }
 

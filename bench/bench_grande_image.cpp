@@ -16,7 +16,7 @@
 #include "paint/ui/frmPrinc.h"
 #include "platform/files/Chemin.h"
 #include "platform/image/OperationsBoutons.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/site/ImageModeleAssistant.h"
 #include "studio/site/WebSite.h"
 

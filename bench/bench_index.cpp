@@ -5,7 +5,7 @@
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/IndexSite.h"
 #include "studio/project/CreateBase.h"
 
 #include <QCoreApplication>
@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer chrono;
     chrono.start();
-    OrvaneFonc::IndexerSite(con, vezuzide);
+    IndexerSite(con, vezuzide);
     const qint64 reconstruction = chrono.nsecsElapsed();
 
     // The same rows, read back, inserted with plain prepared statements.

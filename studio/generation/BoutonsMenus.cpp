@@ -5,7 +5,6 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/CreateurBoutons.h"
 #include "studio/generation/FeuilleStylesMenus.h"
-#include "studio/generation/OrvaneFonc.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
@@ -141,9 +140,4 @@ void BoutonsMenus::GenererCategories(Connexion& con)
         return;
     if (categories(site))
         site.Enregistrer();
-}
-
-void OrvaneFonc::GenererBoutonsCategories(Connexion& con)
-{
-    BoutonsMenus::GenererCategories(con);
 }

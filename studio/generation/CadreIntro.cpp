@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/CadreSite.h"
+#include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
@@ -41,6 +42,6 @@ QString CadreIntro::Exporter(const WebSite& site, const InfoProjet& projet, bool
     }
     cadre.replace(QStringLiteral("<META_OV>"), metas);
     if (previsu)
-        site.genererFichierCss(true);
+        FeuilleStylesMenus::Generer(site, true, QString());
     return cadre;
 }

@@ -3,6 +3,7 @@
 #include "platform/base/Essayer.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/ExportImagesSite.h"
+#include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/RemplissageCadre.h"
 #include "studio/generation/TexteHtml.h"
@@ -130,7 +131,7 @@ QString CadreSite::Exporter(const WebSite& site, const InfoProjet& projet)
         cadre, site,
         ReglesFond::ImageDefinie(site.ImageFondCateg) ? QString() : WebStyle::ColorToHexa(site.CouleurCaseMenuCategories));
 
-    cadre.replace(QStringLiteral("<LINKSTYLE>"), site.genererFichierCss(false, regles));
+    cadre.replace(QStringLiteral("<LINKSTYLE>"), FeuilleStylesMenus::Generer(site, false, regles));
     cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), WebStyle::ColorToHexa(site.CouleurLienMenuCategories));
     cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), WebStyle::ColorToHexa(site.CouleurLienMenuPages));
     return cadre;

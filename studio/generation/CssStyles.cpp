@@ -1,5 +1,5 @@
 #include "platform/db/Recordset.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/CssStyles.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
 
@@ -7,7 +7,7 @@ namespace {
 
 } // namespace
 
-QString OrvaneFonc::GenererCssStyles(Connexion& con)
+QString GenererCssStyles(Connexion& con)
 {
     QString texte;
     const auto ajouter = [&texte](const QString& regle) { texte += Crlf + regle; };

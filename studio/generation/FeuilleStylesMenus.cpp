@@ -193,7 +193,7 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
     if (previsu)
         styleMenus = reglesLien(site, site.StyleCategories, QStringLiteral("LienMenu"), QStringLiteral("LienMenu2"))
             + reglesLien(site, site.StylePages, QStringLiteral("detail"), QStringLiteral("detail2"))
-            + site.GenererStyleFond(true);
+            + ReglesFond::Generer(site, ReglesFond::Variante::Previsu, true);
 
     WebStyle s;
     const auto ouvrir = [&site](WebStyle& style, int32_t num) {

@@ -13,17 +13,20 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
+#include "studio/generation/CadrePopup.h"
+#include "studio/generation/CadreSite.h"
+#include "studio/generation/CssStyles.h"
 #include "studio/generation/ExportMetaBase.h"
 #include "studio/generation/FichiersDonneesSite.h"
 #include "studio/generation/HoteGeneration.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/IndexSite.h"
 #include "studio/generation/PageAccueil.h"
 #include "studio/generation/PassePages.h"
 #include "studio/generation/SuiviGeneration.h"
-#include "studio/pages/WebMenu.h"
 #include "studio/pages/PlacesStables.h"
+#include "studio/pages/WebMenu.h"
+#include "studio/project/ConfigMySQL.h"
 #include "studio/project/InfoProjet.h"
-#include "studio/publishing/Mod_MySQL.h"
 #include "studio/site/WebSite.h"
 
 #include <QDir>
@@ -156,7 +159,7 @@ void Execution::Executer()
 
     // Styles.
     affiche(2, QStringLiteral("Exportation des styles en cours..."), QStringLiteral("Génération"));
-    FichierTexte::Ecrire(Chemin::Joindre(pages, QStringLiteral("styletxt.css")), OrvaneFonc::GenererCssStyles(m_con));
+    FichierTexte::Ecrire(Chemin::Joindre(pages, QStringLiteral("styletxt.css")), GenererCssStyles(m_con));
 
     if (mode == GenerationSite::Dynamique) {
         const QString classDb = Chemin::Resoudre(ProgramFolder::Path(), QStringLiteral("VezuzIde/class_db.php"));
@@ -168,8 +171,8 @@ void Execution::Executer()
         if (!FichierTexte::CopierSur(classDb, Chemin::Joindre(dossier, QStringLiteral("include/class_db.php"))))
             throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + classDb);
         // The account of the site's pages, in the one file that class_db.php reads it from.
-        Mod_MySQL::EcrireConfigPHP(Chemin::Joindre(dossier, QLatin1String(GenerationSite::ConfigDb)), projet.MysqlServeur,
-                                   projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword);
+        ConfigMySQL::Ecrire(Chemin::Joindre(dossier, QLatin1String(GenerationSite::ConfigDb)), projet.MysqlServeur,
+                            projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword);
     }
 
     // Site frames.
@@ -181,8 +184,8 @@ void Execution::Executer()
         return;
     }
     PassePages passe(m_hote, site, mode, pages, meta);
-    passe.cadreSite = site.ExporterStatique(projet);
-    passe.cadrePopup = site.ExporterStatiquePopup(false);
+    passe.cadreSite = CadreSite::Exporter(site, projet);
+    passe.cadrePopup = CadrePopup::Exporter(site, false);
 
     affiche(4, QStringLiteral("Exportation des catégories en cours..."), QStringLiteral("Génération"));
     categories(passe);
@@ -196,7 +199,7 @@ void Execution::Executer()
     if (mode == GenerationSite::Dynamique && passe.objetRecherchePresent) {
         affiche(6, QString(), QStringLiteral("Initialisation"));
         if (Connexion* vezuzide = m_hote.ConVezuzIde())
-            OrvaneFonc::IndexerSite(m_con, *vezuzide);
+            IndexerSite(m_con, *vezuzide);
     }
     m_hote.BarreDefilement(false, 1, 0);
     m_hote.BarreStatut(true);

@@ -3,7 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/IndexRecherche.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/IndexSite.h"
 #include "studio/generation/SuiviGeneration.h"
 
 #include <QHash>
@@ -53,11 +53,11 @@ public:
         if (type == QLatin1String("Image")) {
             const auto image = m_images.constFind(num);
             if (m_descriptions && image != m_images.constEnd() && !image->texte.isEmpty())
-                OrvaneFonc::IndexerTexte(image->texte, 0, s.numPage, s.numLigne, s.nomPage, s.nomLigne, m_index);
+                IndexerTexte(image->texte, 0, s.numPage, s.numLigne, s.nomPage, s.nomLigne, m_index);
         } else if (type == QLatin1String("Texte")) {
             const auto texte = m_textesObjets.constFind(num);
             if (m_textes && texte != m_textesObjets.constEnd())
-                OrvaneFonc::IndexerTexte(QLatin1Char(' ') + texte->texte, 1, s.numPage, s.numLigne, s.nomPage,
+                IndexerTexte(QLatin1Char(' ') + texte->texte, 1, s.numPage, s.numLigne, s.nomPage,
                                          s.nomLigne, m_index);
         }
     }
@@ -83,7 +83,7 @@ public:
             }
             cellules << ligne;
         }
-        OrvaneFonc::IndexerTexte(cellules.join(QStringLiteral("\r\n")), 3, s.numPage, s.numLigne, s.nomPage,
+        IndexerTexte(cellules.join(QStringLiteral("\r\n")), 3, s.numPage, s.numLigne, s.nomPage,
                                  s.nomLigne, m_index);
     }
 
@@ -98,18 +98,18 @@ private:
 
 } // namespace
 
-bool OrvaneFonc::ChargeMotsVides(IndexRecherche::MotsVides& mots)
+bool ChargeMotsVides(IndexRecherche::MotsVides& mots)
 {
     return IndexRecherche::ChargeMotsVides(ProgramFolder::Fichier(QStringLiteral("\\cfg\\nmotscles.sps")), mots);
 }
 
-void OrvaneFonc::IndexerTexte(const QString& texte, int32_t type, int32_t numPage, int32_t numLigne,
+void IndexerTexte(const QString& texte, int32_t type, int32_t numPage, int32_t numLigne,
                               const QString& nomPage, const QString& nomLigne, IndexRecherche& index)
 {
     index.AjouterTexte(texte, type, numPage, numLigne, nomPage, nomLigne);
 }
 
-void OrvaneFonc::IndexerSite(Connexion& con, Connexion& conVezuzIde)
+void IndexerSite(Connexion& con, Connexion& conVezuzIde)
 {
     Recordset boites;
     boites.Open(QStringLiteral("SELECT * From Recherche WHERE numrecherche In (Select numobjetcase from [case] where "

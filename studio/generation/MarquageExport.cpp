@@ -1,12 +1,12 @@
 #include "cells/RegistreObjets.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/MarquageExport.h"
 
 #include <QSet>
 #include <optional>
 
-void OrvaneFonc::MarquerObjetsExport(Connexion* con, bool valeur)
+void MarquerObjetsExport(Connexion* con, bool valeur)
 {
     if (!con)
         return;

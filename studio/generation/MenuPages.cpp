@@ -1,7 +1,7 @@
+#include "studio/generation/MenuPages.h"
 #include "studio/generation/MenuPagesCategorie.h"
-#include "studio/generation/OrvaneFonc.h"
 
-QString OrvaneFonc::GenererMenuPagesDynamique(int32_t numPageCourante, const QString& libelleCategorie,
+QString GenererMenuPagesDynamique(int32_t numPageCourante, const QString& libelleCategorie,
                                               const QString& orientation, Connexion& con, const QString& typeBouton,
                                               bool centrer, int32_t decalage, int32_t espacement, int32_t)
 {
@@ -10,7 +10,7 @@ QString OrvaneFonc::GenererMenuPagesDynamique(int32_t numPageCourante, const QSt
     return MenuPagesCategorie(libelleCategorie, reglages, con).Pour(numPageCourante);
 }
 
-QString OrvaneFonc::GenererMenuPagesStatique(int32_t numPageCourante, const QString& libelleCategorie,
+QString GenererMenuPagesStatique(int32_t numPageCourante, const QString& libelleCategorie,
                                              const QString& orientation, Connexion& con, const QString& typeBouton,
                                              bool centrer, int32_t decalage, int32_t espacement, int32_t,
                                              bool menuGroupe)

@@ -10,7 +10,7 @@ class Connexion;
 // a generation pass: the site's settings, the style and the category's pages are read once,
 // each page's cell made in its two forms (plain and current), so that the menu of every page
 // of the category is put together without reading the database again. The bytes are those of
-// OrvaneFonc::GenererMenuPagesDynamique / GenererMenuPagesStatique.
+// GenererMenuPagesDynamique / GenererMenuPagesStatique.
 class MenuPagesCategorie
 {
 public:

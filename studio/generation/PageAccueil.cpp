@@ -4,6 +4,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/generation/CadreIntro.h"
+#include "studio/generation/CorpsPage.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/PassePages.h"
 #include "studio/generation/SuiviGeneration.h"
@@ -368,11 +370,11 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
     Recordset intro;
     intro.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), &con);
     if (!intro.Eof()) {
-        texte = site.ExporterIntro(projet);
+        texte = CadreIntro::Exporter(site, projet, false);
         webpage page;
         page.Ouvrir(intro.Entier("NumPage", 0), &con, false);
         page.ConVezuzIde = conVezuzIde;
-        const QString corps = page.Exporter(0, !dynamique, projet);
+        const QString corps = CorpsPage::Exporter(page, 0, !dynamique, projet);
         // The intro frame is written for the site's root; the body, written for the pages folder
         // as every page's, is rebased and stands in a cell of the frame's table.
         texte.replace(QStringLiteral("*CORPS*"),

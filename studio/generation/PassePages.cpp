@@ -12,8 +12,8 @@
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/Marqueurs.h"
-#include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/ReglesFond.h"
+#include "studio/generation/SousMenuPages.h"
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
@@ -227,7 +227,7 @@ void PassePages::sousMenus(QString& texte, int32_t num) const
     for (const auto& [numCategorie, libelle] : categoriesMenu()) {
         const QString marque = QStringLiteral("*SOUS_DETAIL_COLONNE") + QString::number(numCategorie) + QLatin1Char('*');
         if (texte.contains(marque))
-            texte.replace(marque, OrvaneFonc::GenererSousMenuPages(num, libelle, QStringLiteral("VERT"), m_con,
+            texte.replace(marque, GenererSousMenuPages(num, libelle, QStringLiteral("VERT"), m_con,
                                                                    s.TypBoutonDetail, s.CenterMenuPage,
                                                                    s.DecalHauteurPage, s.HauteurPage, s.CompPages));
     }
@@ -385,7 +385,8 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     int32_t k = 1;
     for (;; ++k) {
         const QString debut = DebutTable(page, QStringLiteral("../img/"));
-        const QString corps = CorpsPage::SousPageExiste(page, k - 1) ? page.Exporter(k - 1, false, projet) : QString();
+        const QString corps =
+            CorpsPage::SousPageExiste(page, k - 1) ? CorpsPage::Exporter(page, k - 1, false, projet) : QString();
         if (corps.isEmpty()) {
             if (k == 1) {
                 // A page without lines: one empty full-height row.
@@ -485,7 +486,8 @@ void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne
 
     for (int32_t k = 1;; ++k) {
         const QString debut = DebutTable(page, QStringLiteral("../img/"));
-        const QString corps = CorpsPage::SousPageExiste(page, k - 1) ? page.Exporter(k - 1, true, projet) : QString();
+        const QString corps =
+            CorpsPage::SousPageExiste(page, k - 1) ? CorpsPage::Exporter(page, k - 1, true, projet) : QString();
         const bool fermeture = corps.isEmpty();
         if (fermeture && k > 1)
             break;

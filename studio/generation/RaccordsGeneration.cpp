@@ -1,7 +1,6 @@
 #include "studio/generation/RaccordsGeneration.h"
 
 #include "studio/generation/BoutonsMenus.h"
-#include "studio/generation/OrvaneFonc.h"
 
 void BoutonsPageGeneres::Dessiner(webpage& page)
 {
@@ -11,5 +10,5 @@ void BoutonsPageGeneres::Dessiner(webpage& page)
 void BoutonsCategoriesGeneres::Generer(Connexion* connexion)
 {
     if (connexion)
-        OrvaneFonc::GenererBoutonsCategories(*connexion);
+        BoutonsMenus::GenererCategories(*connexion);
 }

@@ -11,7 +11,7 @@
 #include "studio/generation/ArbreSite.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/MarquageExport.h"
 #include "studio/project/InfoProjet.h"
 
 #include <QDir>
@@ -55,7 +55,7 @@ void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool vale
     con.Execute(QStringLiteral("UPDATE PAGE set ExportBouton = ?"), {valeur});
     con.Execute(QStringLiteral("UPDATE Categorie set ExportBouton = ?"), {valeur});
     con.Execute(QStringLiteral("UPDATE Site set ExportFond = ?"), {valeur});
-    OrvaneFonc::MarquerObjetsExport(&con, valeur);
+    MarquerObjetsExport(&con, valeur);
     arbre.Recharger();
     arbre.Selectionner(cle);
     arbre.Deplier(cle);

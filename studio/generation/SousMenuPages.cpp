@@ -1,13 +1,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "studio/generation/FeuilleStylesMenus.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/SousMenuPages.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/WebUtils.h"
 
-QString OrvaneFonc::GenererSousMenuPages(int32_t numPageCourante, const QString& libelleCategorie, const QString&,
+QString GenererSousMenuPages(int32_t numPageCourante, const QString& libelleCategorie, const QString&,
                                          Connexion& con, const QString& typeBouton, bool centrer, int32_t decalage,
                                          int32_t espacement, int32_t)
 {

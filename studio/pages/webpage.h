@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class Connexion;
-class InfoProjet;
 
 // One page of the site: one row of table Page. A page belongs to the category whose label it
 // carries in TypePage and holds the lines (table Ligne) whose numpage is its number.
@@ -119,7 +118,7 @@ public:
     // The number of the page's lines.
     int32_t getNbLigne();
 
-    // --- Generation (webpageExport.cpp) -------------------------------------------------------
+    // --- Lines for the page body (webpageLignes.cpp) ------------------------------------------
     // One line of the page in display order; NumProd is 0 for a line whose only cell holds a
     // product catalogue, -1 otherwise.
     struct EntreeLigne {
@@ -134,11 +133,6 @@ public:
     // Fills the working state; returns the numligne of the last line whose only cell holds a
     // data table, -1 when none does. Failures reach the caller.
     int32_t ChargerLignes();
-    // The body of sub-page spage for the generated site, the empty text past the last one.
-    QString Exporter(int32_t spage, bool statique, const InfoProjet& projet);
-    // The body of sub-page spage for the studio's previews, its page table included. NumProd (the
-    // current record of a preview link) is not used; numli goes to every line.
-    QString Previsu(int32_t spage, int32_t NumProd = -1, int32_t numli = 0);
 
     // --- Windows of other parts of the studio ------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/CadreSite.h"
+#include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/RemplissageCadre.h"
 #include "studio/generation/TexteHtml.h"
@@ -137,6 +138,6 @@ QString CadreApercu::Generer(const WebSite& site, const InfoProjet& projet)
     cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), WebStyle::ColorToHexa(site.CouleurLienMenuCategories));
     cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), WebStyle::ColorToHexa(site.CouleurLienMenuPages));
     cadre.replace(QStringLiteral("<META_OV>"), Metas(site, projet));
-    cadre.replace(QStringLiteral("<LINKSTYLE>"), TexteHtml::Echapper(site.genererFichierCss(true, QString())));
+    cadre.replace(QStringLiteral("<LINKSTYLE>"), TexteHtml::Echapper(FeuilleStylesMenus::Generer(site, true, QString())));
     return cadre;
 }

@@ -1,7 +1,7 @@
 // Reading the parameters of the studio's preview links.
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/preview/LireParametreUrl.h"
 
-QString OrvaneFonc::LireParametreUrl(const QString& url, const QString& nom)
+QString LireParametreUrl(const QString& url, const QString& nom)
 {
     // The anchor may hold anything; the last segment is the one before it.
     const int ancre = url.indexOf(QLatin1Char('#'));

@@ -6,11 +6,14 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/CadreIntro.h"
+#include "studio/generation/CadrePopup.h"
 #include "studio/generation/TexteHtml.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/CadreApercu.h"
+#include "studio/preview/CorpsApercu.h"
+#include "studio/preview/LireParametreUrl.h"
 #include "studio/preview/MenusPagesApercu.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
@@ -58,7 +61,8 @@ QString OrvaneBrowser::GenererPage(webpage& page, int32_t numpage, int32_t spage
     if (!ConnexionWebBrowser || !page.Ouvrir(numpage, ConnexionWebBrowser, false))
         return QString();
     page.ConVezuzIde = ConVezuzIde;
-    return page.Previsu(spage, numProd, numligne);
+    Q_UNUSED(numProd);
+    return CorpsApercu::Generer(page, spage, numligne);
 }
 
 QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_t spage, int32_t numProd,
@@ -104,8 +108,9 @@ QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_
     }
     WebSite site;
     site.Ouvrir(con, false);
-    QString x = typePage == QLatin1String("Introduction") || code == QLatin1String("pi") ? site.PrevisuIntro(Projet)
-                                                                                           : site.Previsu(Projet);
+    QString x = typePage == QLatin1String("Introduction") || code == QLatin1String("pi")
+                    ? CadreIntro::Exporter(site, Projet, true)
+                    : CadreApercu::Generer(site, Projet);
 
     const int32_t position = site.PositionMenuCategories;
     if (position >= 0 && position <= 2) {
@@ -182,7 +187,7 @@ QString OrvaneBrowser::Apercu(int32_t& numpage, int32_t numcateg, Connexion& con
     ConnexionWebBrowser = &con;
     WebSite site;
     site.Ouvrir(con, false);
-    const QString cadrePopup = code == QLatin1String("pi") ? QString() : site.ExporterStatiquePopup(true);
+    const QString cadrePopup = code == QLatin1String("pi") ? QString() : CadrePopup::Exporter(site, true);
 
     Recordset popups;
     popups.Open(QStringLiteral("select numpage, numcategorie from page, categorie where "
@@ -199,7 +204,7 @@ QString OrvaneBrowser::Apercu(int32_t& numpage, int32_t numcateg, Connexion& con
             ? QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" bgcolor=\"")
                 + WebStyle::ColorToHexa(page.CouleurFondPage) + QStringLiteral("\">")
             : QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\">");
-        const QString corps = table + QStringLiteral("<tr><td>") + page.Previsu(0, 0, -1) + QStringLiteral("</td></tr></table>");
+        const QString corps = table + QStringLiteral("<tr><td>") + CorpsApercu::Generer(page, 0, -1) + QStringLiteral("</td></tr></table>");
         QString texte = cadrePopup;
         texte.replace(QStringLiteral("<PAGES>"), corps);
         FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("spage_") + QString::number(num) + QStringLiteral(".html")),
@@ -227,7 +232,7 @@ QString OrvaneBrowser::PageDuLien(const QString& lien, bool* ok)
         *ok = false;
     const QString url = QUrl::fromPercentEncoding(lien.toUtf8());
     const auto lire = [&url](const char* nom, int32_t defaut, bool* present = nullptr) {
-        QString valeur = OrvaneFonc::LireParametreUrl(url, QLatin1String(nom));
+        QString valeur = LireParametreUrl(url, QLatin1String(nom));
         if (present)
             *present = valeur != QLatin1String("-2");
         if (valeur == QLatin1String("-2"))

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString resoudre(const QString& chemin)
+QString resoudreBase(const QString& chemin)
 {
     return Chemin::Resoudre(Chemin::Normaliser(chemin).startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString(), chemin);
 }
@@ -91,7 +91,7 @@ bool MajBase(const QString& cheminBase, const QString& nom, const QString& scrip
         return true;
 
     Connexion connexion;
-    connexion.Open(resoudre(cheminBase));
+    connexion.Open(resoudreBase(cheminBase));
     dansUneTransaction(connexion, [&] {
         if (!cheminBase.contains(QLatin1String("VezuzIde")) && projet.VersionBase < VersionElargie) {
             for (const ColonneAElargir& aElargir : colonnesAElargir) {
@@ -129,7 +129,7 @@ void ChangerTailleChamp(const QString& cheminBase, const QString& table, const Q
 {
     try {
         Connexion connexion;
-        connexion.Open(resoudre(cheminBase));
+        connexion.Open(resoudreBase(cheminBase));
         dansUneTransaction(connexion, [&] { changerTaille(connexion, table, colonne, taille); });
     } catch (const Erreur& erreur) {
         afficherEchecTaille(erreur);

@@ -68,7 +68,7 @@ QString convertirTexte(Connexion& connect, int32_t numero, const QString& fichie
 }
 
 // Left in place, the old body would be converted again over the HTML one at the next upgrade.
-QString supprimerCorps(const OrvaneFonc::CorpsRtfConverti& corps)
+QString supprimerCorps(const CorpsRtfConverti& corps)
 {
     if (QFile::remove(corps.fichier) || !QFileInfo::exists(corps.fichier))
         return QString();
@@ -78,7 +78,7 @@ QString supprimerCorps(const OrvaneFonc::CorpsRtfConverti& corps)
 
 } // namespace
 
-void OrvaneFonc::MajPageNextLignes(Connexion& connect, Connexion* conObj)
+void MajPageNextLignes(Connexion& connect, Connexion* conObj)
 {
     connect.SetCommandTimeout(15);
 
@@ -115,7 +115,7 @@ void OrvaneFonc::MajPageNextLignes(Connexion& connect, Connexion* conObj)
     connect.SetCommandTimeout(30);
 }
 
-QList<OrvaneFonc::CorpsRtfConverti> OrvaneFonc::ConvertirTextesHtml(Connexion& connect)
+QList<CorpsRtfConverti> ConvertirTextesHtml(Connexion& connect)
 {
     connect.SetCommandTimeout(15);
 
@@ -153,7 +153,7 @@ QList<OrvaneFonc::CorpsRtfConverti> OrvaneFonc::ConvertirTextesHtml(Connexion& c
     return convertis;
 }
 
-void OrvaneFonc::SupprimerCorpsRtf(const QList<CorpsRtfConverti>& corps)
+void SupprimerCorpsRtf(const QList<CorpsRtfConverti>& corps)
 {
     QStringList gardes;
     for (const CorpsRtfConverti& c : corps) {
@@ -164,7 +164,7 @@ void OrvaneFonc::SupprimerCorpsRtf(const QList<CorpsRtfConverti>& corps)
     signalerGardes(gardes);
 }
 
-void OrvaneFonc::EnregistrerToutesCases(Connexion& connect, Connexion* conObj)
+void EnregistrerToutesCases(Connexion& connect, Connexion* conObj)
 {
     Recordset cases;
     cases.Open(QStringLiteral("select * from case"), &connect);

@@ -9,7 +9,6 @@ class Connexion;
 // the project database once the schema upgrade has brought its tables up to date. Each works on
 // its own; none depends on another having run. They open no transaction: their writes go to the
 // connections as the caller has them. The VezuzIde connection may be null.
-namespace OrvaneFonc {
 
 // Page breaks: older projects cut a page into sub-pages every MaxLignePage lines; the current
 // model marks each line that starts a sub-page (Ligne.PageNext). Runs only while no line carries
@@ -45,5 +44,3 @@ void SupprimerCorpsRtf(const QList<CorpsRtfConverti>& corps);
 // A cell that fails to load is reported by the cell and skipped; a failing save ends the step
 // and reaches the caller. Lets pending window events run once per cell.
 void EnregistrerToutesCases(Connexion& connect, Connexion* conObj);
-
-} // namespace OrvaneFonc

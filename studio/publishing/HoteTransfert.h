@@ -23,7 +23,7 @@ public:
     virtual bool ModeDynamiqueCoche() const = 0;
     virtual void MarquerNonSauve() = 0;
     virtual void Activer(bool actif) = 0;
-    // Clears the export flag of every page object of the project (OrvaneFonc::MarquerObjetsExport).
+    // Clears the export flag of every page object of the project (MarquerObjetsExport).
     virtual void EffacerExportObjets() = 0;
     // Takes the " *" mark of pages to generate off the tree's nodes and reloads the tree.
     virtual void RetirerMarquesArbre() = 0;

@@ -5,7 +5,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
-#include "webutils/WebUtils.h"
+#include "studio/project/ConfigMySQL.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,41 +23,11 @@ size_t recevoir(char* donnees, size_t taille, size_t nombre, void* tampon)
 
 } // namespace
 
-QString Mod_MySQL::ConfigPhpTexte(const QString& serveur, const QString& base, const QString& login,
-                                  const QString& motDePasse)
-{
-    QString hote = serveur.trimmed();
-    int port = PortParDefaut;
-    const int deuxPoints = hote.lastIndexOf(QLatin1Char(':'));
-    if (deuxPoints > 0 && !hote.contains(QLatin1Char(']')) && hote.count(QLatin1Char(':')) == 1) {
-        bool ok = false;
-        const int lu = hote.mid(deuxPoints + 1).toInt(&ok);
-        if (ok && lu > 0 && lu < 65536) {
-            port = lu;
-            hote.truncate(deuxPoints);
-        }
-    }
-    const QString fin = QStringLiteral("\r\n");
-    auto affectation = [&fin](const char* variable, const QString& valeur) {
-        return QLatin1Char('$') + QLatin1String(variable) + QStringLiteral(" = ") + valeur + QLatin1Char(';') + fin;
-    };
-    return QStringLiteral("<?php") + fin + affectation("ovHost", WebUtils::LitteralPhp(hote))
-        + affectation("ovPort", QStringLiteral("'%1'").arg(port)) + affectation("ovDbName", WebUtils::LitteralPhp(base))
-        + affectation("ovLogin", WebUtils::LitteralPhp(login))
-        + affectation("ovPasswd", WebUtils::LitteralPhp(motDePasse)) + QStringLiteral("?>");
-}
-
 QString Mod_MySQL::EcrireConfigPHP(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse)
 {
     const QString chemin = ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(ConfigPhp);
-    EcrireConfigPHP(chemin, serveur, base, login, motDePasse);
+    ConfigMySQL::Ecrire(chemin, serveur, base, login, motDePasse);
     return chemin;
-}
-
-void Mod_MySQL::EcrireConfigPHP(const QString& chemin, const QString& serveur, const QString& base, const QString& login,
-                                const QString& motDePasse)
-{
-    FichierTexte::EcrireOctets(chemin, ConfigPhpTexte(serveur, base, login, motDePasse).toUtf8(), FichierTexte::Acces::Prive);
 }
 
 QString Mod_MySQL::NouveauJeton()
@@ -121,7 +91,7 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
     QStringList locaux;
     try {
         locaux << ProgramFolder::TempPath() + QLatin1Char('/') + envoi.Nom(QStringLiteral("config"));
-        EcrireConfigPHP(locaux.last(), serveur, base, login, motDePasse);
+        ConfigMySQL::Ecrire(locaux.last(), serveur, base, login, motDePasse);
         locaux << EcrireDonnees(envoi.Nom(QStringLiteral("jeton")), envoi.jeton.toLatin1());
     } catch (const Erreur&) {
         for (const QString& chemin : locaux)

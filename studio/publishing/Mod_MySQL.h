@@ -17,7 +17,6 @@ class Mod_MySQL
 public:
     static constexpr const char* DossierDistant = "mysql";
     static constexpr const char* ConfigPhp = "config.php";
-    static constexpr int32_t PortParDefaut = 3306;
     static constexpr const char* DataUpdateSql = "data_update.sql";
     // The designed data tables' script (backslash escapes, unlike the studio's rows).
     static constexpr const char* TablesSiteSql = "tables_site.sql";
@@ -42,16 +41,9 @@ public:
         QString Requete() const;
     };
 
-    // Writes config.php into the program's private temporary folder, readable by the user only,
-    // and returns its path. The server may end with ":port" (3306 otherwise). The values are
-    // written as PHP single-quoted strings, escaped. Raises Erreur when it cannot be written.
+    // Writes config.php (ConfigMySQL) into the program's private temporary folder, readable by
+    // the user only, and returns its path. Raises Erreur when it cannot be written.
     static QString EcrireConfigPHP(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse);
-    // The same text written into `chemin`, readable by the user only: the one file of a
-    // generated dynamic site that holds the account (include/config_db.php), which prints
-    // nothing when requested. Raises Erreur when it cannot be written.
-    static void EcrireConfigPHP(const QString& chemin, const QString& serveur, const QString& base, const QString& login,
-                                const QString& motDePasse);
-    static QString ConfigPhpTexte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse);
 
     // A fresh random token of 64 hexadecimal digits, good for one run of the scripts.
     static QString NouveauJeton();

@@ -8,6 +8,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
+#include "studio/project/ConfigMySQL.h"
 #include "studio/publishing/TestsConnexion.h"
 
 #include <QFile>
@@ -73,7 +74,7 @@ public:
         // The site's pages and the scripts share the one file that holds the account.
         entrer(QLatin1String(kDossierInclude));
         const QString config = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(kConfigDb));
-        Mod_MySQL::EcrireConfigPHP(config, serveur, base, login, motDePasse);
+        ConfigMySQL::Ecrire(config, serveur, base, login, motDePasse);
         envoyer(config, QLatin1String(kConfigDb), false);
         envoyer(programme(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("class_db.php"), false);
 

@@ -4,7 +4,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/site/ChargeModeleSite.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cListeThemeSite.h"
 
@@ -16,7 +16,7 @@ ChargementModelesSite::Position ChargementModelesSite::ChargerModeles(Connexion&
 {
     Position position;
     const int32_t premier = liste.count() + 1;
-    liste.AjouterDossiers(Chemin::Resoudre(chem, QStringLiteral("ModSite")), OrvaneFonc::ChargeModeleSite);
+    liste.AjouterDossiers(Chemin::Resoudre(chem, QStringLiteral("ModSite")), ChargeModeleSite);
     for (int32_t n = premier; n <= liste.count(); ++n) {
         cModeleSite& modele = *liste.Item(n);
         const QString image = Chemin::Resoudre(modele.CheminModele, QStringLiteral("modele.png"));

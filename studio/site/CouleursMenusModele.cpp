@@ -2,7 +2,7 @@
 
 #include "platform/base/Basic.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/site/ChargeModeleSite.h"
 #include "studio/site/MarquesApparenceSite.h"
 #include "studio/site/WebSite.h"
 #include "studio/site/cModeleSite.h"
@@ -59,7 +59,7 @@ bool CouleursMenusModele::ChangerCouleurFondPage(WebSite& site, MarquesApparence
     if (modele.NomModeleSite.isEmpty())
         return true; // a template no longer listed gives no colours
     modele.CheminModele = ProgramFolder::Fichier(QStringLiteral("\\ModSite\\") + modele.NomModeleSite);
-    OrvaneFonc::ChargeModeleSite(modele, modele.CheminModele + QLatin1Char('/'), QStringLiteral("desc.mod"));
+    ChargeModeleSite(modele, modele.CheminModele + QLatin1Char('/'), QStringLiteral("desc.mod"));
     Recolorer(site, modele);
     return true;
 }

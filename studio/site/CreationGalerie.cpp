@@ -7,7 +7,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/image/OrvaneImageLib.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/site/AjusterImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,7 +143,7 @@ void CreationGalerie::Creer(Connexion& con, int32_t numPage, const Options& opti
             QString cheminVignette = Chemin::Joindre(donnees, vignette);
             if (QFile::copy(chemin, cheminVignette)) {
                 QFile::setPermissions(cheminVignette, QFile::permissions(cheminVignette) | QFile::WriteOwner);
-                OrvaneFonc::AjusterImage(cheminVignette, 3, options.largeur, options.hauteur);
+                AjusterImage(cheminVignette, 3, options.largeur, options.hauteur);
                 marquerNouveau(cheminVignette);
             }
             image.autrelien = QStringLiteral("agrandie");

@@ -3,7 +3,7 @@
 #include "cells/image/CImageInfo.h"
 #include "platform/image/ComposeursModele.h"
 #include "platform/image/OrvaneImageLib.h"
-#include "studio/site/ValidationApparenceSite.h"
+#include "studio/site/PositionsMenus.h"
 #include "studio/site/WebSite.h"
 
 #include <QFileInfo>
@@ -68,7 +68,7 @@ DecoupeImageModele::Arguments DecoupeImageModele::Preparer(WebSite& site, const 
 
     // The record's own positions: a menu switched off stands nowhere.
     site.BackgroundPosition =
-        ValidationApparenceSite::PositionFondPourMenus(site.PositionMenuCategories, site.PositionMenuPages);
+        PositionsMenus::PositionFondPourMenus(site.PositionMenuCategories, site.PositionMenuPages);
     a.Droite = site.BackgroundPosition == QLatin1String("right top") ? -1 : 0;
     return a;
 }

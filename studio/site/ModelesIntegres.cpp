@@ -35,7 +35,7 @@ void insererLignesDuModele(Connexion& connect, int numModele)
 
 } // namespace
 
-void OrvaneFonc::InitModelesPage(Connexion& connect)
+void InitModelesPage(Connexion& connect)
 {
     connect.SetCommandTimeout(15);
     connect.Execute(QStringLiteral("delete * from ModelePage"));
@@ -50,7 +50,7 @@ void OrvaneFonc::InitModelesPage(Connexion& connect)
     connect.SetCommandTimeout(30);
 }
 
-void OrvaneFonc::InitModelesRubrique(Connexion& connect)
+void InitModelesRubrique(Connexion& connect)
 {
     connect.SetCommandTimeout(15);
     connect.Execute(QStringLiteral("delete * from ModeleRubrique"));

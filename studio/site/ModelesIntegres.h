@@ -130,8 +130,6 @@ inline constexpr std::array<ItemModeleRubriqueIntegre, 37> ItemsModeleRubriqueIn
     {33, "CV", 8}, {34, "Photos", 8}, {35, "Mes passions", 8}, {36, "E-mail", 8}, {37, "Mes liens", 8},
 }};
 
-namespace OrvaneFonc {
-
 // Empties ModelePage, ModeleLigne and ModeleObjet and writes the built-in page models: the models,
 // then model by model its lines and their slots.
 void InitModelesPage(Connexion& connect);
@@ -143,5 +141,3 @@ void InitModelesPage(Connexion& connect);
 // written so far staying, as does the command time-out of 15 seconds that the work sets (30 once
 // it is done). Neither opens a transaction of its own.
 void InitModelesRubrique(Connexion& connect);
-
-} // namespace OrvaneFonc

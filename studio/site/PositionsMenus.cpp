@@ -2,7 +2,6 @@
 
 #include "studio/site/GrillePositionFond.h"
 #include "studio/site/MarquesApparenceSite.h"
-#include "studio/site/ValidationApparenceSite.h"
 #include "studio/site/WebSite.h"
 
 #include <utility>
@@ -44,7 +43,7 @@ PositionsMenus::Issue PositionsMenus::ChoisirPositionCategories(WebSite& site, i
     if (RefusModele(site, actuelle, site.PositionMenuPages, choisie))
         return Issue::Refusee;
     site.PositionMenuCategories = choisie;
-    site.BackgroundPosition = ValidationApparenceSite::PositionFondPourMenus(choisie, site.PositionMenuPages);
+    site.BackgroundPosition = PositionFondPourMenus(choisie, site.PositionMenuPages);
     placerSurLaGrille(site, grille, site);
     return Issue::Deplacee;
 }
@@ -102,4 +101,10 @@ PositionsMenus::Cotes PositionsMenus::Grouper(WebSite& site, bool groupe)
         site.imgbasmenu.clear();
     }
     return Activation(site, groupe);
+}
+
+QString PositionsMenus::PositionFondPourMenus(int32_t categories, int32_t pages)
+{
+    const bool droiteEtHaut = (categories == 1 && pages == 0) || (categories == 0 && pages == 1);
+    return droiteEtHaut ? QStringLiteral("right top") : QStringLiteral("top left");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 
 class GrillePositionFond;
@@ -49,4 +50,8 @@ public:
     // "Grouper les menus" ticked or cleared: stored at once; cleared, the menu block loses its
     // pictures and the menus are no longer shown permanently. Returns the side controls' enabling.
     static Cotes Grouper(WebSite& site, bool groupe);
+
+    // The words that place the page background: "right top" when one menu stands on the right
+    // and the other at the top, else "top left".
+    static QString PositionFondPourMenus(int32_t categories, int32_t pages);
 };

@@ -49,7 +49,7 @@ void appliquer(themesite& theme, const ThemeIntegre& valeurs)
 
 } // namespace
 
-void OrvaneFonc::InitThemesSite(Connexion& connect)
+void InitThemesSite(Connexion& connect)
 {
     connect.SetCommandTimeout(15);
     connect.Execute(QStringLiteral("delete * from ThemeSite"));

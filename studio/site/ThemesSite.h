@@ -78,12 +78,8 @@ inline constexpr std::array<ThemeIntegre, 16> ThemesIntegres = {{
      "\\modeles\\Rectangles\\rect10.png", "\\modeles\\Ovales\\ov11.png"},
 }};
 
-namespace OrvaneFonc {
-
 // Empties ThemeSite, whatever it held, and writes the sixteen built-in themes in their order,
 // so that they are numbered 1 to 16. Catches nothing: a database failure ends the work there and
 // passes to the caller, the rows written so far staying, as does the command time-out of 15
 // seconds that the work sets (30 once it is done).
 void InitThemesSite(Connexion& connect);
-
-} // namespace OrvaneFonc

@@ -7,7 +7,6 @@
 #include <memory>
 
 class Connexion;
-class InfoProjet;
 class QObject;
 class Recordset;
 
@@ -125,27 +124,6 @@ public:
     // selected-cell colours, the menu background repeats, the head text, the icon, the
     // permanent-menu flag and the menu-block and page-part pictures.
     void copy(const WebSite& source);
-
-    // Page generation (studio/site/WebSiteExport.cpp).
-    // The background rules of the frame for the preview; imgfond false leaves out the site picture.
-    QString GenererStyleFond(bool imgfond) const;
-    // Writes the menu link style sheet and returns the address that links it; the empty text when
-    // nothing was written. Generation (previsu false) puts stringstyle for the background rules.
-    QString genererFichierCss(bool previsu, const QString& stringstyle = QString()) const;
-    // The frame of the generated pages, with the menu style sheet written and the pictures copied;
-    // the metas take the project's reply-to address, copyright and site address.
-    QString ExporterStatique(const InfoProjet& projet) const;
-    // The frame of popup pages; previsu names the pictures in the project's data folder rather
-    // than their copies in the generated site.
-    QString ExporterStatiquePopup(bool previsu = false) const;
-    // Has the blank buttons of a menu made ("Categ" categories, "Detail" pages) and keeps the
-    // height they take, without saving.
-    void GenereBouton(const QString& quoi);
-    // The intro page's frame for the generated site and for the preview ("*CORPS*" for its body).
-    QString ExporterIntro(const InfoProjet& projet) const;
-    QString PrevisuIntro(const InfoProjet& projet) const;
-    // The frame of the studio's previews, pictures named in the project's data folder.
-    QString Previsu(const InfoProjet& projet) const;
 
     // Labels of a text in each language (table LibelleLangue), keyed by language.
     Collection<QString> OuvrirLibellesLangue(const QString& id);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "tests/studio/project/ProgrammeCreation.h"

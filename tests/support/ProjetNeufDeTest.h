@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"

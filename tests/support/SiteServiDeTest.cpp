@@ -1,7 +1,7 @@
 #include "tests/support/SiteServiDeTest.h"
 
 #include "platform/files/FichierTexte.h"
-#include "studio/publishing/Mod_MySQL.h"
+#include "studio/project/ConfigMySQL.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 
 #include <QDir>
@@ -20,6 +20,6 @@ void SiteServiDeTest::Installer(const QString& dossier, const ServeurMariaDbDeTe
     QDir().mkpath(include);
     FichierTexte::EcrireOctets(include + QStringLiteral("/class_db.php"),
                                FichierTexte::LireOctets(programme + QStringLiteral("/VezuzIde/class_db.php")));
-    Mod_MySQL::EcrireConfigPHP(include + QStringLiteral("/config_db.php"), serveur.Serveur(), serveur.Base(),
-                               serveur.Login(), serveur.MotDePasse());
+    ConfigMySQL::Ecrire(include + QStringLiteral("/config_db.php"), serveur.Serveur(), serveur.Base(),
+                        serveur.Login(), serveur.MotDePasse());
 }

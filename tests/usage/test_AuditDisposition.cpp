@@ -123,7 +123,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         {QStringLiteral("frmVerifUser"), [] { return new frmVerifUser; }},
     };
     QStringList audites;
-    for (const QString& nom : OrvaneFonc::NomsFormulaires()) {
+    for (const QString& nom : NomsFormulaires()) {
         std::unique_ptr<QWidget> propre;
         QWidget* fenetre = RegistreFenetres::Charger(nom);
         if (!fenetre) {

@@ -8,8 +8,8 @@
 // GraphicsMagick reads at their sizes.
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/commandes/MiseAJourModelesGraphiques.h"
 #include "studio/project/ParametresStudio.h"
-#include "studio/site/MiseAJourModelesGraphiques.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
 #include "studio/ui/site/frmDownloadModele.h"

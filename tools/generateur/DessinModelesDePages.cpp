@@ -6,10 +6,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/project/InfoProjet.h"
-#include "studio/project/CreationProjet.h"
 
 #include <QDir>
 #include <QFile>

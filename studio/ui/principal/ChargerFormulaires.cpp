@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-namespace OrvaneFonc {
-
 const QStringList& NomsFormulaires()
 {
     // The main window and the forum login are left out.
@@ -30,5 +28,3 @@ void ChargerFormulaires()
         }
     }
 }
-
-} // namespace OrvaneFonc

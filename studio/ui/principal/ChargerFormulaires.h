@@ -2,9 +2,6 @@
 
 #include <QStringList>
 
-// The routine of OrvaneFonc that needs the windows.
-namespace OrvaneFonc {
-
 // The names of the windows that ChargerFormulaires loads, in its order.
 const QStringList& NomsFormulaires();
 
@@ -13,5 +10,3 @@ const QStringList& NomsFormulaires();
 // once; one that is loaded already is only shown and hidden again, so none has two instances.
 // Windows stay loaded and hidden. Errors of a window's loading reach the caller.
 void ChargerFormulaires();
-
-} // namespace OrvaneFonc

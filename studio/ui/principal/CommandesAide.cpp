@@ -196,7 +196,7 @@ void indexnom_Click(const QList<QWidget*>& fenetres)
 
 void indexnom_Click(QWidget& principale)
 {
-    OrvaneFonc::ChargerFormulaires();
+    ChargerFormulaires();
     // The program's windows as they were loaded; menus and other pop-ups are no windows here.
     QList<QWidget*> fenetres{&principale};
     fenetres << RegistreFenetres::Fenetres();

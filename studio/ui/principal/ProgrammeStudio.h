@@ -8,7 +8,7 @@
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/site/ConcepteurMetaBase.h"
 #include "studio/site/EditeurProduitMetaBase.h"
-#include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/generation/ExportMetaBaseStudio.h"
 #include "studio/site/ObjetCatalogueDonnees.h"
 #include "studio/ui/generation/CreateurBoutonsStudio.h"
 #include "studio/ui/principal/EditeurTableauAvanceStudio.h"

@@ -6,10 +6,10 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
 #include "platform/messages/MessageService.h"
+#include "studio/commandes/CommandesPages.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
-#include "studio/site/CommandesPages.h"
 #include "studio/ui/principal/LienTache.h"
 
 #include <QTreeWidget>

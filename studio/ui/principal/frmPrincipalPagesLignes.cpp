@@ -8,8 +8,8 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
 #include "platform/messages/MessageService.h"
+#include "studio/commandes/CommandesPages.h"
 #include "studio/pages/webpage.h"
-#include "studio/site/CommandesPages.h"
 #include "studio/ui/site/DeplacementObjets.h"
 
 #include <QCoreApplication>

@@ -13,6 +13,8 @@
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
+#include "studio/commandes/PreparationBases.h"
+#include "studio/generation/BoutonsMenus.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/ConversionProjet.h"
@@ -20,7 +22,6 @@
 #include "studio/project/ListeTypesPage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/project/ParametresStudio.h"
-#include "studio/project/PreparationBases.h"
 #include "studio/project/SauvegardeObjets.h"
 #include "studio/project/VerrouProjet.h"
 #include "studio/project/ViderDossierTemp.h"
@@ -331,7 +332,7 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     auto bouton = [&](const QString& nom, int32_t compresse, const QString& quoi) {
         const QString image = nom + (compresse ? QStringLiteral("png") : QStringLiteral("jpg"));
         if (!QFileInfo::exists(Chemin::Resoudre(donnees, image)))
-            etape([&] { SiteCourant->GenereBouton(quoi); });
+            etape([&] { BoutonsMenus::GenererSite(*SiteCourant, quoi); });
     };
     bouton(QStringLiteral("categ."), SiteCourant->CompCateg, QStringLiteral("Categ"));
     bouton(QStringLiteral("page."), SiteCourant->CompPages, QStringLiteral("Detail"));

@@ -5,13 +5,13 @@
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Sablier.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/commandes/CommandesRubriques.h"
+#include "studio/generation/BoutonsMenus.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
-#include "studio/site/CommandesRubriques.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -57,7 +57,7 @@ void frmPrincipal::AjouterRubrique()
     }
     {
         Sablier sablier;
-        OrvaneFonc::GenererBoutonsCategories(*con);
+        BoutonsMenus::GenererCategories(*con);
         QCoreApplication::processEvents();
         CommandesRubriques::DroitsAdministrateurs(*con);
         CommandesRubriques::CreerPageAccueil(*con, PageDeTravail(), categorie.Libellecategorie);
@@ -84,7 +84,7 @@ void frmPrincipal::ModifierRubrique()
     }
     {
         Sablier sablier;
-        OrvaneFonc::GenererBoutonsCategories(*con);
+        BoutonsMenus::GenererCategories(*con);
         RelireDroitsUtilisateur();
         charge_tree();
     }
@@ -117,7 +117,7 @@ void frmPrincipal::SupprimerRubrique()
     RegenerationSite::MarquerPagesPlanSite();
     {
         Sablier sablier;
-        OrvaneFonc::GenererBoutonsCategories(*con);
+        BoutonsMenus::GenererCategories(*con);
         RelireDroitsUtilisateur();
         charge_tree();
         SelectionOnglet(1, true);

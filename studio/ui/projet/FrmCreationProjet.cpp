@@ -6,7 +6,7 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/project/ListeTypesPage.h"
 
 #include <QEvent>

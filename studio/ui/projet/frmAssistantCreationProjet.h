@@ -1,6 +1,6 @@
 #pragma once
 
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 
 #include <QDialog>
 #include <QList>

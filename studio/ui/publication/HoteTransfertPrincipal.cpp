@@ -1,7 +1,7 @@
 #include "studio/ui/publication/HoteTransfertPrincipal.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/MarquageExport.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ void HoteTransfertPrincipal::Activer(bool actif)
 
 void HoteTransfertPrincipal::EffacerExportObjets()
 {
-    OrvaneFonc::MarquerObjetsExport(m_fenetre.con.get(), false);
+    MarquerObjetsExport(m_fenetre.con.get(), false);
 }
 
 void HoteTransfertPrincipal::RetirerMarquesArbre()

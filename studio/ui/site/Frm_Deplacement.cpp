@@ -6,8 +6,8 @@
 #include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "studio/commandes/CommandesPages.h"
 #include "studio/pages/webpage.h"
-#include "studio/site/CommandesPages.h"
 
 #include <QComboBox>
 #include <QGridLayout>

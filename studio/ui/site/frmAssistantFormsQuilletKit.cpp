@@ -4,7 +4,7 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
-#include "studio/site/CreationFormulaires.h"
+#include "studio/commandes/CreationFormulaires.h"
 
 #include <QCheckBox>
 #include <QComboBox>

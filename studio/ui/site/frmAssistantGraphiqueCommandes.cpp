@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "studio/generation/BoutonsMenus.h"
 #include "studio/site/CheminModeleBouton.h"
 #include "studio/site/FichierOvg.h"
 #include "studio/site/WebSite.h"
@@ -287,6 +288,6 @@ void frmAssistantGraphique::CommandValider_Click()
     TimerPointcoupe.stop();
     m_valide = true;
     done(QDialog::Accepted);
-    s.GenereBouton(QStringLiteral("Categ"));
-    s.GenereBouton(QStringLiteral("Detail"));
+    BoutonsMenus::GenererSite(s, QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(s, QStringLiteral("Detail"));
 }

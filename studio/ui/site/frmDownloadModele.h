@@ -1,6 +1,6 @@
 #pragma once
 
-#include "studio/site/MiseAJourModelesGraphiques.h"
+#include "studio/commandes/MiseAJourModelesGraphiques.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 #include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
-#include "studio/site/CommandesPages.h"
+#include "studio/commandes/CommandesPages.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -10,8 +10,8 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "platform/ui/Sablier.h"
+#include "studio/commandes/ApplicationModeleSite.h"
 #include "studio/site/ApercuTheme.h"
-#include "studio/site/ApplicationModeleSite.h"
 #include "studio/site/ChargementModelesSite.h"
 #include "webutils/WebUtils.h"
 

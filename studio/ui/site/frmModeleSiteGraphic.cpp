@@ -2,7 +2,7 @@
 
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
-#include "studio/site/MiseAJourModelesGraphiques.h"
+#include "studio/commandes/MiseAJourModelesGraphiques.h"
 #include "studio/site/WebSite.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "platform/messages/MessageService.h"
 #include "platform/ui/QuestionAnnulation.h"
 #include "platform/ui/Sablier.h"
+#include "studio/commandes/ValidationApparenceSite.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/site/ControlesApparenceSite.h"
 #include "studio/site/MarquesApparenceSite.h"
-#include "studio/site/ValidationApparenceSite.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/principal/frmPrincipal.h"
 

@@ -3,7 +3,7 @@
 // its cells.
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "tests/cells/plansite/ProjetPlanSite.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "platform/base/Erreur.h"
 #include "platform/db/ErreurBase.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 
 #include <functional>
 #include <utility>

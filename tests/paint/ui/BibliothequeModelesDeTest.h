@@ -3,7 +3,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/MessageRecorder.h"
 

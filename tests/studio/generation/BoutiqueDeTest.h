@@ -13,9 +13,9 @@
 #include "metabase/ChampsTable.h"
 #include "metabase/MiseAJourBase.h"
 #include "metabase/SchemaConcepteur.h"
-#include "studio/site/CommandesObjets.h"
-#include "studio/site/CreationFormulaires.h"
-#include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/commandes/CommandesObjets.h"
+#include "studio/commandes/CreationFormulaires.h"
+#include "studio/generation/ExportMetaBaseStudio.h"
 #include "studio/site/ObjetCatalogueDonnees.h"
 #include "tests/studio/generation/SiteDeTest.h"
 

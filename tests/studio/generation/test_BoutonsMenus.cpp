@@ -4,7 +4,6 @@
 
 #include "platform/db/Recordset.h"
 #include "studio/generation/CreateurBoutons.h"
-#include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/RaccordsGeneration.h"
 #include "studio/pages/webpage.h"
 #include "tests/studio/generation/ProjetGeneration.h"
@@ -73,11 +72,11 @@ protected:
 
 TEST_F(BoutonsMenusTest, CategoryButtons)
 {
-    site.GenereBouton(QStringLiteral("categ"));
-    site.GenereBouton(QStringLiteral("Autre"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("categ"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Autre"));
     EXPECT_TRUE(createur.demandes.isEmpty());
 
-    site.GenereBouton(QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
     ASSERT_EQ(createur.demandes.size(), 1);
     const auto& d = createur.demandes[0];
     EXPECT_EQ(d.typegen, QStringLiteral("Categ"));
@@ -94,21 +93,21 @@ TEST_F(BoutonsMenusTest, CategoryButtons)
     con.Execute(QStringLiteral("UPDATE Categorie SET ExportBouton = False"));
     createur.reponse.reset();
     site.HauteurCourantCateg = 5;
-    site.GenereBouton(QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
     EXPECT_EQ(site.HauteurCourantCateg, 5);
     EXPECT_EQ(marques("Categorie"), (QStringList{"False", "False"}));
 
     // No category in a top row: no request.
     con.Execute(QStringLiteral("UPDATE Categorie SET MenuSiteCategorie = False"));
     createur.demandes.clear();
-    site.GenereBouton(QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
     EXPECT_TRUE(createur.demandes.isEmpty());
 }
 
 TEST_F(BoutonsMenusTest, PageButtonsOfTheMenu)
 {
     site.PositionMenuPages = 2;
-    site.GenereBouton(QStringLiteral("Detail"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Detail"));
     ASSERT_EQ(createur.demandes.size(), 1);
     EXPECT_EQ(createur.demandes[0].typegen, QStringLiteral("Pages"));
     EXPECT_EQ(createur.demandes[0].lgmax, 158);
@@ -117,7 +116,7 @@ TEST_F(BoutonsMenusTest, PageButtonsOfTheMenu)
     EXPECT_EQ(marques("Page"), QStringList{"True"});
 
     site.TypBoutonDetail.clear();
-    site.GenereBouton(QStringLiteral("Detail"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Detail"));
     EXPECT_EQ(createur.demandes.size(), 1);
 }
 

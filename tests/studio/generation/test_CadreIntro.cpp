@@ -29,8 +29,8 @@ TEST_F(CadreIntroTest, MarkersAndMetas)
 {
     programmePrive("cfg/main_intro.sps", "<COULEURBODY>|<PAGES>|<TITRESITE>|<META_OV>|<AUTRE>", {"cfg/styles.css"});
 
-    const QString genere = site.ExporterIntro(projet);
-    const QString previsu = site.PrevisuIntro(projet);
+    const QString genere = CadreIntro::Exporter(site, projet, false);
+    const QString previsu = CadreIntro::Exporter(site, projet, true);
     EXPECT_TRUE(genere.startsWith("#FF0000|\r\n*CORPS*\r\n|Été &amp; co|<meta name=\"GENERATOR\"")) << genere.toStdString();
     EXPECT_TRUE(genere.endsWith("|<AUTRE>"));
     const QStringList g = genere.split("\r\n");
@@ -43,16 +43,16 @@ TEST_F(CadreIntroTest, MarkersAndMetas)
     EXPECT_TRUE(QFile::exists(Chemin::Joindre(ProgramFolder::TempPath(), "styles.css")));
 
     site.header = QStringLiteral("<meta name=\"x\" content=\"y\">");
-    EXPECT_TRUE(site.ExporterIntro(projet).contains(
+    EXPECT_TRUE(CadreIntro::Exporter(site, projet, false).contains(
         "<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\" />\r\n<meta name=\"x\" content=\"y\">\r\n|<AUTRE>"));
     projet.VersionBase = QStringLiteral("3.01 \"b\"");
-    EXPECT_TRUE(site.PrevisuIntro(projet).contains(
+    EXPECT_TRUE(CadreIntro::Exporter(site, projet, true).contains(
         "|<meta name=\"GENERATOR\" content=\"ORVANE STUDIO 3.01 &quot;b&quot;\" /><meta name=\"x\" content=\"y\">|"));
-    EXPECT_FALSE(site.ExporterIntro(projet).contains("cles"));
+    EXPECT_FALSE(CadreIntro::Exporter(site, projet, false).contains("cles"));
     EXPECT_TRUE(messages.Textes().isEmpty());
 
     QFile::remove(programme.filePath("cfg/main_intro.sps"));
-    EXPECT_EQ(site.ExporterIntro(projet), QString());
+    EXPECT_EQ(CadreIntro::Exporter(site, projet, false), QString());
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Fichier Absent"));
     EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Erreur de fichier"));
@@ -60,7 +60,7 @@ TEST_F(CadreIntroTest, MarkersAndMetas)
 
 TEST_F(CadreIntroTest, TheShippedTemplateIsSoundHtml)
 {
-    QString cadre = site.ExporterIntro(projet);
+    QString cadre = CadreIntro::Exporter(site, projet, false);
     cadre.replace("*CORPS*", "<tr><td>Bienvenue</td></tr>");
     const QString fichier = genere("default.html");
     FichierTexte::Ecrire(fichier, cadre);

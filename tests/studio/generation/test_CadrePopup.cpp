@@ -36,19 +36,19 @@ TEST_F(CadrePopupTest, Markers)
 {
     modele(QStringLiteral("<IMAGEFONDSITE>|<SEPARATEUR>|<TITRESITE>|<COULEURFONDSITE>|<COULEURBODY>|<MOTSCLES>|"
                           "<DESCRIPTION>|<STYLEMENUS>|<PAGES>"));
-    EXPECT_EQ(site.ExporterStatiquePopup(),
+    EXPECT_EQ(CadrePopup::Exporter(site, false),
               "| - |Titre &amp; co|#FFFFFF|#00FF00|a &quot;b&quot;|Desc|td.BG {\r\nbackground-color: #FFFFFF;\r\n}\r\n|<PAGES>");
     EXPECT_TRUE(QDir(genere("img")).exists());
 
     site.ImageFondSite = QStringLiteral("Fond.JPG");
     site.ImageExtFondSite = QStringLiteral("Autour.png");
     site.BackgroundRepeat = QStringLiteral("repeat-y");
-    EXPECT_EQ(site.ExporterStatiquePopup(false),
+    EXPECT_EQ(CadrePopup::Exporter(site, false),
               "../img/autour.png| - |Titre &amp; co|#FFFFFF|#00FF00|a &quot;b&quot;|Desc|td.BG {\r\n"
               "background-image: url('../img/fond.jpg');\r\nbackground-repeat: repeat-y;\r\n"
               "background-color: #FFFFFF;\r\n}\r\n|<PAGES>");
     const QString url = QUrl::fromLocalFile(donnees("Fond.JPG")).toString(QUrl::FullyEncoded);
-    const QString previsu = site.ExporterStatiquePopup(true);
+    const QString previsu = CadrePopup::Exporter(site, true);
     EXPECT_TRUE(previsu.startsWith(QUrl::fromLocalFile(donnees("Autour.png")).toString(QUrl::FullyEncoded) + "|"))
         << previsu.toStdString();
     EXPECT_TRUE(previsu.contains("background-image: url('" + url + "');")) << previsu.toStdString();
@@ -58,7 +58,7 @@ TEST_F(CadrePopupTest, AMissingTemplateGivesNothing)
 {
     modele(QString());
     QFile::remove(programme.filePath(QStringLiteral("cfg/main_popup.sps")));
-    EXPECT_EQ(site.ExporterStatiquePopup(), QString());
+    EXPECT_EQ(CadrePopup::Exporter(site, false), QString());
     EXPECT_TRUE(messages.Textes().isEmpty());
 }
 
@@ -66,7 +66,7 @@ TEST_F(CadrePopupTest, TheShippedTemplateFilledIsSoundHtml)
 {
     site.ImageFondSite = QStringLiteral("Fond.JPG");
     site.ImageExtFondSite = QStringLiteral("Autour.png");
-    QString cadre = site.ExporterStatiquePopup();
+    QString cadre = CadrePopup::Exporter(site, false);
     EXPECT_TRUE(cadre.contains("function redimform(win, w, h)"));
     cadre.replace("<PAGES>", "<table><tr><td>Corps</td></tr></table>");
     const QString fichier = genere("popup.html");

@@ -54,13 +54,13 @@ TEST_F(CadreSiteTest, MenusLaidOutByPosition)
         {2, 0, "<tr>" + logoPages + celPages + "</tr>|" + colCategG + "||"},
         {1, 0, "<tr>" + celPages + logoPages + "</tr>||" + colCategD + "|<LOGO>"},
         {-1, -1, "|||<LOGO>"},
-    }, [&] { return site.ExporterStatique(projet); });
+    }, [&] { return CadreSite::Exporter(site, projet); });
 
     // A text category menu with a background picture: its cell has no colour.
     site.PositionMenuCategories = 0;
     site.PositionMenuPages = -1;
     site.ImageFondCateg = QStringLiteral("categ_fond.JPG");
-    EXPECT_EQ(site.ExporterStatique(projet), "<tr><td valign=\"middle\" height=\"30\"><MENUCATEGSITE></td></tr>|||<LOGO>");
+    EXPECT_EQ(CadreSite::Exporter(site, projet), "<tr><td valign=\"middle\" height=\"30\"><MENUCATEGSITE></td></tr>|||<LOGO>");
 }
 
 TEST_F(CadreSiteTest, MetaBlocks)
@@ -109,12 +109,12 @@ TEST_F(CadreSiteTest, SiteMarkers)
     site.CouleurCaseMenuPages = 0x010203;
     site.Separateur = QStringLiteral(" | ");
     site.LogoSite = QStringLiteral("autre.gif");
-    EXPECT_EQ(site.ExporterStatique(projet),
+    EXPECT_EQ(CadreSite::Exporter(site, projet),
               "A &amp; B|100%|2|#FF0000|#00FF00|#030201|../img/logoorvane.gif|./styles.css|| | ||<IMGFONDCATEG>|<PAGES>");
     site.TailleFixeSite = true;
     site.ImageFondCateg = QStringLiteral("categ_fond.JPG");
     site.ImageExtFondSite = QStringLiteral("Autour.PNG");
-    EXPECT_EQ(site.ExporterStatique(projet),
+    EXPECT_EQ(CadreSite::Exporter(site, projet),
               "A &amp; B|760|2|#FF0000||#030201|../img/logoorvane.gif|./styles.css|../img/autour.png| | ||"
               "../img/categ_fond.jpg|<PAGES>");
     EXPECT_TRUE(QFile::exists(genere("pages/styles.css")));
@@ -125,7 +125,7 @@ TEST_F(CadreSiteTest, AMissingTemplateStillWritesTheSheetAndPictures)
     sansModele();
     image(donnees(QStringLiteral("categ.jpg")), 10, 10, "JPEG");
     site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
-    EXPECT_EQ(site.ExporterStatique(projet), QString());
+    EXPECT_EQ(CadreSite::Exporter(site, projet), QString());
     EXPECT_TRUE(QFile::exists(genere("pages/styles.css")));
     EXPECT_TRUE(QFile::exists(genere("img/categ.jpg")));
     EXPECT_TRUE(messages.Textes().isEmpty());
@@ -149,7 +149,7 @@ TEST_F(CadreSiteTest, TheShippedFrameFilledIsSoundHtmlAndItsPicturesExist)
     for (const auto& [categ, pages] : PositionsCompletes) {
         site.PositionMenuCategories = categ;
         site.PositionMenuPages = pages;
-        QString cadre = site.ExporterStatique(projet);
+        QString cadre = CadreSite::Exporter(site, projet);
         ASSERT_FALSE(cadre.isEmpty());
 
         // What the driver puts in.

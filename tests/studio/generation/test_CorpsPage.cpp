@@ -82,7 +82,7 @@ protected:
         webpage p = page();
         QStringList resultat;
         for (int k = 0; k < 10; ++k) {
-            const QString texte = p.Exporter(k, statique, projet);
+            const QString texte = CorpsPage::Exporter(p, k, statique, projet);
             if (texte.isEmpty())
                 break;
             resultat << texte;
@@ -307,7 +307,7 @@ TEST_F(CorpsPageTest, APageReadsItsLinesAndCellsInAFewStatements)
             ligne(position, false, -1, QStringLiteral("pixels"), QStringList(cellules, QStringLiteral("News")));
         webpage p = page();
         InstructionsDeTest instructions(con);
-        const QString corps = p.Exporter(0, true, projet);
+        const QString corps = CorpsPage::Exporter(p, 0, true, projet);
         EXPECT_EQ(corps.count(QStringLiteral("o3();")), cellules);
         EXPECT_LE(instructions.Lisant(QStringLiteral("Case")), 2 * 3 + 1)
             << qPrintable(instructions.Textes().join(QLatin1Char('\n')));

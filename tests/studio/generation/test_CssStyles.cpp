@@ -1,8 +1,8 @@
 // The text style sheet: one rule set per named style, the plain default, the per-text reference
 // styles and the fixed link rules; the written sheet is valid CSS.
-#include "studio/generation/OrvaneFonc.h"
 
 #include "platform/files/FichierTexte.h"
+#include "studio/generation/CssStyles.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/studio/generation/Validateurs.h"
 
@@ -49,7 +49,7 @@ TEST_F(CssStylesTest, TheExample)
     const QString normal = "{font-family:Verdana, sans-serif;font-size:9pt;color:#000000;font-weight:normal;font-style:normal; "
                            "text-decoration:none;}";
     const QString lien = "color:#0000FF;font-weight:normal;font-style:normal; text-decoration:underline;}";
-    EXPECT_EQ(OrvaneFonc::GenererCssStyles(con).split("\r\n"),
+    EXPECT_EQ(GenererCssStyles(con).split("\r\n"),
               (QStringList{"",
                            "A.Lien_bleu" + normal,
                            "A.Lien_bleu:hover {" + lien,
@@ -68,11 +68,11 @@ TEST_F(CssStylesTest, TheExample)
 
 TEST_F(CssStylesTest, EmptyTablesAndPlainDefault)
 {
-    EXPECT_EQ(OrvaneFonc::GenererCssStyles(con), "\r\n" + Normal + "\r\n" + Liens + "\r\n");
+    EXPECT_EQ(GenererCssStyles(con), "\r\n" + Normal + "\r\n" + Liens + "\r\n");
 
     // The default stays plain after a bold style, which has no selected form.
     style(2, QStringLiteral("Titre de page"), QStringLiteral("Georgia"), 16, 0x00FF00, true, false);
-    const QString texte = OrvaneFonc::GenererCssStyles(con);
+    const QString texte = GenererCssStyles(con);
     EXPECT_EQ(texte,
               "\r\nFONT.Titre_de_page{font-family:Georgia, serif;font-size:16pt;color:#00FF00;font-weight:bold;"
               "font-style:normal; text-decoration:none;}\r\nFONT.Titre_de_page:hover {}\r\n"
@@ -85,7 +85,7 @@ TEST_F(CssStylesTest, TheSheetIsValidCss)
     style(2, QStringLiteral("Titre"), QStringLiteral("Georgia"), 16, 0x00FF00, true, false);
     styleTexte(4, 4, 12, 0x0000FF, true);
     const QString fichier = genere(QStringLiteral("styletxt.css"));
-    FichierTexte::Ecrire(fichier, OrvaneFonc::GenererCssStyles(con));
+    FichierTexte::Ecrire(fichier, GenererCssStyles(con));
     EXPECT_EQ(Validateurs::ErreursCss(fichier), QStringList());
 }
 

@@ -108,7 +108,7 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
     image(genere(QStringLiteral("img/categ.png")), 90, 33);
     image(genere(QStringLiteral("img/categ_sel.png")), 90, 33);
 
-    EXPECT_EQ(site.genererFichierCss(false, QStringLiteral("td.BG {}\r\n<WIDTHCATEG>")), QStringLiteral("./styles.css"));
+    EXPECT_EQ(FeuilleStylesMenus::Generer(site, false, QStringLiteral("td.BG {}\r\n<WIDTHCATEG>")), QStringLiteral("./styles.css"));
     const QString texte = FichierTexte::Lire(feuilleGeneree());
     // The caller's rules stand last and unfilled, the file ends with one line end.
     EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\ntd.BG {}\r\n<WIDTHCATEG>\r\n"))) << texte.toStdString();
@@ -165,7 +165,7 @@ TEST_F(FeuilleStylesMenusTest, PageStyles)
     };
     for (const Cas& c : cas) {
         site.StylePages = c.stylePages;
-        ASSERT_EQ(site.genererFichierCss(false), QStringLiteral("./styles.css"));
+        ASSERT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QStringLiteral("./styles.css"));
         const auto v = valeurs(feuilleGeneree());
         EXPECT_EQ((QStringList{v["<FONTFAMILYPAGE>"], v["<FONTSIZEPAGE>"], v["<FONTCOLORPAGE>"], v["<FONTWEIGHTPAGE>"]}),
                   (QStringList{c.police, c.taille, c.couleur, c.gras}))
@@ -173,7 +173,7 @@ TEST_F(FeuilleStylesMenusTest, PageStyles)
         EXPECT_EQ(v["<FONTFAMILYCATEG>"], QStringLiteral("Verdana, sans-serif"));
     }
     site.StyleCategories = QStringLiteral("x");
-    ASSERT_EQ(site.genererFichierCss(false), QStringLiteral("./styles.css"));
+    ASSERT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QStringLiteral("./styles.css"));
     EXPECT_EQ(valeurs(feuilleGeneree())["<FONTFAMILYCATEG>"], QStringLiteral("Arial, sans-serif"));
 }
 
@@ -210,7 +210,7 @@ TEST_F(FeuilleStylesMenusTest, CellSizesFromTheMenuLayout)
         site.TailleMenuCategories = c.tailleCateg;
         site.TailleMenuPages = c.taillePages;
         site.menugroupe = c.groupe;
-        ASSERT_EQ(site.genererFichierCss(false), QStringLiteral("./styles.css")) << c.quoi;
+        ASSERT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QStringLiteral("./styles.css")) << c.quoi;
         const auto v = valeurs(feuilleGeneree());
         EXPECT_EQ((QStringList{v["<WIDTHCATEG>"], v["<HEIGHTCATEG>"], v["<WIDTHPAGE>"], v["<HEIGHTPAGE>"]}), c.attendu)
             << c.quoi;
@@ -244,13 +244,13 @@ TEST_F(FeuilleStylesMenusTest, PreviewGoesToThePrivateTemporaryFolder)
     site.StyleCategories = QStringLiteral("3");
     site.StylePages = QStringLiteral("");
     const QString fichier = Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("styles.css"));
-    EXPECT_EQ(site.genererFichierCss(true, QStringLiteral("ignored")), QUrl::fromLocalFile(fichier).toString());
+    EXPECT_EQ(FeuilleStylesMenus::Generer(site, true, QStringLiteral("ignored")), QUrl::fromLocalFile(fichier).toString());
     const QString texte = FichierTexte::Lire(fichier);
     const QString prefixe = QUrl::fromLocalFile(donnees() + QLatin1Char('/')).toString(QUrl::FullyEncoded);
     EXPECT_EQ(valeurs(fichier)["<IMGSELCATEG>"], QString());
     // The preview names the pictures of the data folder that are there.
     image(donnees(QStringLiteral("categ_sel.jpg")), 90, 33, "JPEG");
-    site.genererFichierCss(true);
+    FeuilleStylesMenus::Generer(site, true, QString());
     EXPECT_EQ(valeurs(fichier)["<IMGSELCATEG>"], prefixe + QStringLiteral("categ_sel.jpg"));
     EXPECT_EQ(valeurs(fichier)["<IMGNOTSELCATEG>"], QString());
 
@@ -265,7 +265,7 @@ TEST_F(FeuilleStylesMenusTest, PreviewGoesToThePrivateTemporaryFolder)
     s.IsLink = false;
     liens += s.GenererStyle(true) + "\r\n";
     // The page style is empty, not a number: no detail rules.
-    EXPECT_TRUE(texte.endsWith(liens + site.GenererStyleFond(true) + "\r\n")) << texte.toStdString();
+    EXPECT_TRUE(texte.endsWith(liens + ReglesFond::Generer(site, ReglesFond::Variante::Previsu, true) + "\r\n")) << texte.toStdString();
     EXPECT_FALSE(texte.contains(QStringLiteral("ignored")));
     EXPECT_FALSE(QFile::exists(donnees(QStringLiteral("styles.css"))));
 }
@@ -298,7 +298,7 @@ TEST_F(FeuilleStylesMenusTest, ButtonRulesNameOnlyPicturesOfTheSite)
             image(genere(QStringLiteral("img/") + nom), 80, 20, "JPEG");
         site.TypBouton = c.boutons;
         site.TypBoutonDetail = c.boutonsPages;
-        ASSERT_EQ(site.genererFichierCss(false), QStringLiteral("./styles.css")) << c.quoi;
+        ASSERT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QStringLiteral("./styles.css")) << c.quoi;
         const QString texte = FichierTexte::Lire(feuilleGeneree());
         QStringList urls;
         for (auto m = adresse.globalMatch(texte); m.hasNext();)
@@ -313,7 +313,7 @@ TEST_F(FeuilleStylesMenusTest, NothingIsWrittenWithoutItsFolderOrTemplate)
 {
     ASSERT_TRUE(programme.isValid());
     dossierProgramme.Set(programme.path());
-    EXPECT_EQ(site.genererFichierCss(false), QString());
+    EXPECT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QString());
     EXPECT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages.value(0).texte, QStringLiteral("Erreur de fichier"));
     EXPECT_EQ(messages.Messages.value(0).titre, QStringLiteral("Fichier Absent"));
@@ -323,11 +323,11 @@ TEST_F(FeuilleStylesMenusTest, NothingIsWrittenWithoutItsFolderOrTemplate)
     modeleDeMarqueurs();
     messages.Effacer();
     Settings::DeleteSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
-    EXPECT_EQ(site.genererFichierCss(false), QString());
+    EXPECT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QString());
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), generation.path());
     Settings::DeleteSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
-    EXPECT_EQ(site.genererFichierCss(false), QString());
-    EXPECT_EQ(site.genererFichierCss(true), QString());
+    EXPECT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QString());
+    EXPECT_EQ(FeuilleStylesMenus::Generer(site, true, QString()), QString());
     EXPECT_FALSE(QFile::exists(feuilleGeneree()));
     EXPECT_TRUE(messages.Textes().isEmpty());
 }
@@ -346,14 +346,14 @@ TEST_F(FeuilleStylesMenusTest, TheShippedTemplateGivesValidCss)
     for (const auto& [categ, pagesPos] : QList<QPair<int, int>>{{0, 2}, {1, 0}, {2, 1}}) {
         site.PositionMenuCategories = categ;
         site.PositionMenuPages = pagesPos;
-        ASSERT_EQ(site.genererFichierCss(false, ReglesFond::Generer(site, ReglesFond::Variante::Generation)),
+        ASSERT_EQ(FeuilleStylesMenus::Generer(site, false, ReglesFond::Generer(site, ReglesFond::Variante::Generation)),
                   QStringLiteral("./styles.css"));
         const QString texte = FichierTexte::Lire(feuilleGeneree());
         EXPECT_FALSE(texte.contains(QLatin1Char('<'))) << texte.toStdString();
         EXPECT_TRUE(texte.contains(QStringLiteral("height: 21px;")));
         EXPECT_EQ(Validateurs::ErreursCss(feuilleGeneree()), QStringList()) << categ << "/" << pagesPos;
 
-        const QString previsu = QUrl(site.genererFichierCss(true)).toLocalFile();
+        const QString previsu = QUrl(FeuilleStylesMenus::Generer(site, true, QString())).toLocalFile();
         EXPECT_EQ(Validateurs::ErreursCss(previsu), QStringList()) << categ << "/" << pagesPos;
     }
 }

@@ -1,11 +1,11 @@
 // The search index: words cut, folded and filtered; one row per word, kind, page and line with
 // its count; the rebuild of a project with real project and VezuzIde databases.
-#include "tests/support/LignesDe.h"
 #include "studio/generation/IndexRecherche.h"
+#include "studio/generation/IndexSite.h"
+#include "tests/support/LignesDe.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
-#include "studio/generation/OrvaneFonc.h"
 #include "studio/generation/SuiviGeneration.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 
@@ -89,7 +89,7 @@ TEST_F(IndexRechercheTest, StopWordFile)
     EXPECT_TRUE(mots[0].isEmpty());
 
     // The shipped file: folded French words by first letter.
-    EXPECT_TRUE(OrvaneFonc::ChargeMotsVides(mots));
+    EXPECT_TRUE(ChargeMotsVides(mots));
     EXPECT_TRUE(mots[11].contains("les"));
     EXPECT_TRUE(mots[4].contains("etre"));
 }
@@ -98,7 +98,7 @@ TEST_F(IndexRechercheTest, TheRebuild)
 {
     // Nothing placed: the index stays.
     vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (99, 'ancien')"));
-    OrvaneFonc::IndexerSite(con, vezuzide);
+    IndexerSite(con, vezuzide);
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NomMotCle FROM MotCle"), QStringList{"ancien"});
 
     con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage) VALUES (1, '$Accueil'), (2, 'Prix')"));
@@ -117,7 +117,7 @@ TEST_F(IndexRechercheTest, TheRebuild)
 
     SuiviEnregistreur suivi;
     SuiviGeneration::Portee portee(suivi);
-    OrvaneFonc::IndexerSite(con, vezuzide);
+    IndexerSite(con, vezuzide);
 
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY NumMotCle"),
               (QStringList{"1|site", "2|l'ete", "3|prix", "4|10", "5|euros"}));

@@ -2,7 +2,7 @@
 // files come from the data-table designer once per dynamic generation.
 #include "tests/studio/generation/SiteDeTest.h"
 
-#include "studio/site/ExportMetaBaseStudio.h"
+#include "studio/generation/ExportMetaBaseStudio.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The export flags of every kind of page object, set and cleared at once, on a real project
 // database and on one missing a table.
-#include "studio/generation/OrvaneFonc.h"
 
 #include "cells/RegistreObjets.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
+#include "studio/generation/MarquageExport.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 
 #include <QSet>
@@ -53,19 +53,19 @@ TEST_F(MarquageExportTest, EveryKindIsSetAndCleared)
     ASSERT_EQ(tables().size(), 13);
     remplir();
     for (bool valeur : {true, false}) {
-        OrvaneFonc::MarquerObjetsExport(&con, valeur);
+        MarquerObjetsExport(&con, valeur);
         const QString attendu = valeur ? "True" : "False";
         for (const QString& table : tables())
             EXPECT_EQ(drapeaux(table), (QStringList{attendu, attendu})) << table.toStdString();
     }
-    OrvaneFonc::MarquerObjetsExport(nullptr, true);
+    MarquerObjetsExport(nullptr, true);
 }
 
 TEST_F(MarquageExportTest, AMissingTableDoesNotStopTheOthers)
 {
     remplir();
     con.Execute(QStringLiteral("DROP TABLE News"));
-    EXPECT_THROW(OrvaneFonc::MarquerObjetsExport(&con, true), Erreur);
+    EXPECT_THROW(MarquerObjetsExport(&con, true), Erreur);
     for (const QString& table : tables()) {
         if (table != QLatin1String("News")) {
             EXPECT_EQ(drapeaux(table), (QStringList{"True", "True"})) << table.toStdString();

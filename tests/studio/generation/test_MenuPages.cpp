@@ -1,9 +1,10 @@
 // The page menu of a category for generated pages, dynamic and static, in rows and columns,
 // text and picture buttons; the fragments parse as HTML inside their cell.
 #include "studio/generation/MenuPagesCategorie.h"
-#include "studio/generation/OrvaneFonc.h"
 
 #include "platform/files/FichierTexte.h"
+#include "studio/generation/MenuPages.h"
+#include "studio/generation/SousMenuPages.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 #include "tests/studio/generation/Validateurs.h"
 
@@ -42,12 +43,12 @@ protected:
     QString dyn(const QString& orientation, int courante = 7, const QString& bouton = QString(), bool centrer = false,
                 int decalage = 0, int espacement = 0, const QString& categorie = QStringLiteral("Rubrique"))
     {
-        return OrvaneFonc::GenererMenuPagesDynamique(courante, categorie, orientation, con, bouton, centrer, decalage,
+        return GenererMenuPagesDynamique(courante, categorie, orientation, con, bouton, centrer, decalage,
                                                      espacement, 0);
     }
     QString stat(const QString& orientation, bool groupe = false, int courante = 7, const QString& bouton = QString())
     {
-        return OrvaneFonc::GenererMenuPagesStatique(courante, QStringLiteral("Rubrique"), orientation, con, bouton,
+        return GenererMenuPagesStatique(courante, QStringLiteral("Rubrique"), orientation, con, bouton,
                                                     false, 0, 0, 0, groupe);
     }
 };
@@ -208,7 +209,7 @@ namespace {
 TEST_F(MenuPagesTest, SubMenusOfAGroupedCategory)
 {
     const auto sous = [this](int courante, const QString& bouton = QString(), int espacement = 0) {
-        return OrvaneFonc::GenererSousMenuPages(courante, QStringLiteral("Rubrique"), QStringLiteral("VERT"), con,
+        return GenererSousMenuPages(courante, QStringLiteral("Rubrique"), QStringLiteral("VERT"), con,
                                                 bouton, false, 0, espacement, 0);
     };
     const QString table = "<table align=\"center\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\" >";
@@ -223,7 +224,7 @@ TEST_F(MenuPagesTest, SubMenusOfAGroupedCategory)
     const QString espace = "<tr><td height=\"4\"></td></tr>";
     EXPECT_EQ(sous(7, QString(), 4), table + "<tr>" + c3 + "</tr>" + espace + "<tr>" + c7 + "</tr>" + espace + "</table>");
     EXPECT_FALSE(sous(99).contains("Lien_menu2"));
-    EXPECT_EQ(OrvaneFonc::GenererSousMenuPages(7, "Vide", "VERT", con, QString(), false, 0, 0, 0), QString());
+    EXPECT_EQ(GenererSousMenuPages(7, "Vide", "VERT", con, QString(), false, 0, 0, 0), QString());
 
     // Buttons: the page names, each cell naming its button picture; the current page shown, not linked.
     const QString m = sous(7, QStringLiteral("\\modeles\\Rectangles\\rect01.png"));

@@ -48,7 +48,7 @@ protected:
 TEST_F(ReglesFondTest, TheExampleInEachVariant)
 {
     exemple();
-    EXPECT_EQ(lignes(site.GenererStyleFond(true)),
+    EXPECT_EQ(lignes(ReglesFond::Generer(site, ReglesFond::Variante::Previsu, true)),
               (QStringList{"td.BG {", "background-image: url(\"" + url("image_fond.jpg") + "\");",
                            "background-color: #FFFFFF;", "}",
                            "td.MENUHAUT {", "background-image: url(\"" + url("categ_fond.GIF") + "\");",
@@ -83,7 +83,7 @@ TEST_F(ReglesFondTest, TheSitePictureIsLeftOutWhenNotSetOrNotAsked)
 {
     exemple();
     const QString sansImage = "td.BG {\r\nbackground-color: #FFFFFF;\r\n}\r\n";
-    EXPECT_TRUE(site.GenererStyleFond(false).startsWith(sansImage));
+    EXPECT_TRUE(ReglesFond::Generer(site, ReglesFond::Variante::Previsu, false).startsWith(sansImage));
     for (const QString& valeur : {QStringLiteral("Pas d'image"), QString()}) {
         site.ImageFondSite = valeur;
         for (auto variante : {ReglesFond::Variante::Previsu, ReglesFond::Variante::Generation,
@@ -129,7 +129,7 @@ TEST_F(ReglesFondTest, MenuRulesByPosition)
     for (const Cas& c : cas) {
         site.PositionMenuCategories = c.categ;
         site.PositionMenuPages = c.pages;
-        EXPECT_EQ(site.GenererStyleFond(true), bg + c.previsu) << c.categ << "/" << c.pages;
+        EXPECT_EQ(ReglesFond::Generer(site, ReglesFond::Variante::Previsu, true), bg + c.previsu) << c.categ << "/" << c.pages;
         EXPECT_EQ(ReglesFond::Generer(site, ReglesFond::Variante::Generation), bg + c.generation)
             << c.categ << "/" << c.pages;
     }
@@ -161,7 +161,7 @@ TEST_F(ReglesFondTest, NoProjectFolderNamesNoPicture)
 {
     exemple();
     Settings::DeleteSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
-    const QString texte = site.GenererStyleFond(true);
+    const QString texte = ReglesFond::Generer(site, ReglesFond::Variante::Previsu, true);
     EXPECT_FALSE(texte.contains(QStringLiteral("background-image"))) << texte.toStdString();
     EXPECT_TRUE(texte.contains(QStringLiteral("background-color: #C0C0C0;")));
 }

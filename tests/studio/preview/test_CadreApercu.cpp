@@ -49,7 +49,7 @@ TEST_F(CadreApercuTest, MenusLaidOutByPosition)
         {2, 0, "<tr>" + coinPages + celPages + "</tr>|" + colCategG + "||"},
         {1, 0, "<tr>" + celPages + coinPages + "</tr>||" + colCategD + "|"},
         {5, -1, "|||"},
-    }, [&] { return site.Previsu(projet); });
+    }, [&] { return CadreApercu::Generer(site, projet); });
 
     // A text menu with a background picture: the picture cell, or the class cell with pages at the right.
     site.LogoSite.clear();
@@ -57,11 +57,11 @@ TEST_F(CadreApercuTest, MenusLaidOutByPosition)
     const QString fond = adresse("categ_fond.JPG");
     site.PositionMenuCategories = 0;
     site.PositionMenuPages = -1;
-    EXPECT_EQ(site.Previsu(projet),
+    EXPECT_EQ(CadreApercu::Generer(site, projet),
               "<tr><td background=\"" + fond + "\" valign=\"middle\" height=\"30\"><MENUCATEGSITE></td></tr>|||" + fond);
     site.PositionMenuPages = 1;
     site.CenterMenuRubrique = true;
-    EXPECT_EQ(site.Previsu(projet),
+    EXPECT_EQ(CadreApercu::Generer(site, projet),
               "<tr><td class=\"MENUCATEGVERT\" valign=\"middle\" height=\"30\"><MENUCATEGSITE></td>"
               "<td height=\"30\" bgcolor=\"#FFFFFF\" > </td></tr>||"
                   + colPagesD + "|" + fond);
@@ -69,7 +69,7 @@ TEST_F(CadreApercuTest, MenusLaidOutByPosition)
     site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
     site.ImageFondCateg = QStringLiteral("fond");
     site.PositionMenuPages = -1;
-    EXPECT_EQ(site.Previsu(projet), "<tr>" + celCateg + "</tr>|||" + adresse("categ_fondfond"));
+    EXPECT_EQ(CadreApercu::Generer(site, projet), "<tr>" + celCateg + "</tr>|||" + adresse("categ_fondfond"));
 }
 
 TEST_F(CadreApercuTest, SiteMarkersAndMetas)
@@ -88,14 +88,14 @@ TEST_F(CadreApercuTest, SiteMarkersAndMetas)
     site.header = QStringLiteral("<meta name=\"author\" content=\"moi\">");
     const QString logo = QUrl::fromLocalFile(programme.filePath("data/logoOrvane.gif")).toString(QUrl::FullyEncoded);
     const QString feuille = QUrl::fromLocalFile(QDir(ProgramFolder::TempPath()).filePath("styles.css")).toString();
-    EXPECT_EQ(site.Previsu(projet), "A &amp; B|clé &quot;x&quot;|&lt;i&gt;|100%|#00FF00||" + logo + "|" + feuille
+    EXPECT_EQ(CadreApercu::Generer(site, projet), "A &amp; B|clé &quot;x&quot;|&lt;i&gt;|100%|#00FF00||" + logo + "|" + feuille
                                         + "|\r\n*CORPS*\r\n|<SEPARATEUR>|<LOGO>|"
                                           "<meta name=\"GENERATOR\" content=\"ORVANE STUDIO 3.01\" /><meta name=\"author\" content=\"moi\">");
     site.TailleFixeSite = true;
     site.ImageExtFondSite = QStringLiteral("Autour d'ici.PNG");
     site.ImageFondCateg = QStringLiteral("x.png");
     site.header.clear();
-    const QString texte = site.Previsu(projet);
+    const QString texte = CadreApercu::Generer(site, projet);
     EXPECT_TRUE(texte.startsWith("A &amp; B|clé &quot;x&quot;|&lt;i&gt;|760||" + adresse("Autour d'ici.PNG").replace("'", "\\'") + "|"))
         << texte.toStdString();
     EXPECT_TRUE(texte.endsWith("<LOGO>|" + CadreApercu::Metas(site, projet))) << texte.toStdString();
@@ -106,7 +106,7 @@ TEST_F(CadreApercuTest, SiteMarkersAndMetas)
 TEST_F(CadreApercuTest, AMissingTemplateIsReported)
 {
     sansModele();
-    EXPECT_EQ(site.Previsu(projet), QString());
+    EXPECT_EQ(CadreApercu::Generer(site, projet), QString());
     EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Erreur de fichier")});
 }
 
@@ -119,7 +119,7 @@ TEST_F(CadreApercuTest, TheShippedFrameFilledIsSoundHtml)
     for (const auto& [categ, pages] : PositionsCompletes) {
         site.PositionMenuCategories = categ;
         site.PositionMenuPages = pages;
-        QString cadre = site.Previsu(projet);
+        QString cadre = CadreApercu::Generer(site, projet);
         ASSERT_FALSE(cadre.isEmpty());
         remplirCadre(cadre,
                      {{"<MENUCATEGSITE>", "<table><tr><td><a class=\"LienMenu\" href=\"page=1\">Accueil</a></td></tr></table>"},

@@ -71,7 +71,7 @@ protected:
         p.ConVezuzIde = &vezuzide;
         QStringList resultat;
         for (int k = 0; k < nombre; ++k)
-            resultat << p.Previsu(k, 99, 0);
+            resultat << CorpsApercu::Generer(p, k, 0);
         return resultat;
     }
 

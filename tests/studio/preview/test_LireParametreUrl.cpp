@@ -1,5 +1,5 @@
 // The parameters of preview links, read from the link's last path segment only, by exact name.
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/preview/LireParametreUrl.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +41,7 @@ TEST(LireParametreUrl, ATableOfLinks)
         {"ovxapercu:///page=1", "", "-2"},
     };
     for (const Cas& c : cas)
-        EXPECT_EQ(OrvaneFonc::LireParametreUrl(QString::fromUtf8(c.url), QString::fromUtf8(c.nom)), QString::fromUtf8(c.attendu))
+        EXPECT_EQ(LireParametreUrl(QString::fromUtf8(c.url), QString::fromUtf8(c.nom)), QString::fromUtf8(c.attendu))
             << c.url << " " << c.nom;
 }
 

@@ -4,9 +4,9 @@
 #include "studio/project/DroitsProjet.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreationProjet.h"
-#include "studio/project/PreparationBases.h"
 #include "platform/files/FichierTexte.h"
+#include "studio/commandes/CreationProjet.h"
+#include "studio/commandes/PreparationBases.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/AppelsSystemeDeTest.h"
 #include "tests/support/MessageRecorder.h"

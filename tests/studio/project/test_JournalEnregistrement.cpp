@@ -5,7 +5,7 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
-#include "studio/project/PreparationBases.h"
+#include "studio/commandes/PreparationBases.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ProjetStudioDeTest.h"
 

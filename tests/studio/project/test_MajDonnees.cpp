@@ -106,12 +106,12 @@ protected:
         EXPECT_FALSE(MajBase(base, ProjetStudioDeTest::Nom, Script, info));
         EXPECT_EQ(info.VersionBase, FichierTexte::LireLignes(ProgramFolder::Fichier(Script)).value(0));
         con.Open(base);
-        OrvaneFonc::InitModelesPage(con);
-        OrvaneFonc::InitModelesRubrique(con);
-        OrvaneFonc::MajPageNextLignes(con, nullptr);
-        OrvaneFonc::EnregistrerToutesCases(con, nullptr);
-        OrvaneFonc::InitThemesSite(con);
-        OrvaneFonc::ConvertirTextesHtml(con);
+        InitModelesPage(con);
+        InitModelesRubrique(con);
+        MajPageNextLignes(con, nullptr);
+        EnregistrerToutesCases(con, nullptr);
+        InitThemesSite(con);
+        ConvertirTextesHtml(con);
     }
 
     QString donnees(const QString& nom) const { return projet.filePath(QStringLiteral("donnees/") + nom); }
@@ -230,9 +230,9 @@ TEST_F(MajDonneesTest, UneSecondeMiseAJourNeChangeRien)
     mettreAJour();
     const QStringList avant = etat();
 
-    OrvaneFonc::MajPageNextLignes(con, nullptr);
-    OrvaneFonc::EnregistrerToutesCases(con, nullptr);
-    OrvaneFonc::ConvertirTextesHtml(con);
+    MajPageNextLignes(con, nullptr);
+    EnregistrerToutesCases(con, nullptr);
+    ConvertirTextesHtml(con);
 
     EXPECT_EQ(etat(), avant);
 }
@@ -248,7 +248,7 @@ TEST_F(MajDonneesTest, UneLigneDejaMarqueeArreteLaConversionDesSautsDePage)
     executer(QStringLiteral("UPDATE Ligne SET PageNext = False WHERE numpage = 2 AND PositionLigne = 3"));
     const QStringList avant = projet.Lignes(QStringLiteral("select * from Ligne order by numligne"));
 
-    OrvaneFonc::MajPageNextLignes(con, nullptr);
+    MajPageNextLignes(con, nullptr);
 
     EXPECT_EQ(projet.Lignes(QStringLiteral("select * from Ligne order by numligne")), avant);
     EXPECT_EQ(con.CommandTimeout, 30);
@@ -259,9 +259,9 @@ TEST_F(MajDonneesTest, UnProjetSansTexteNiCaseNiLigneNeChangePas)
     projet.Creer(Script);
     ScopedMessageRecorder messages;
 
-    OrvaneFonc::MajPageNextLignes(con, nullptr);
-    OrvaneFonc::EnregistrerToutesCases(con, nullptr);
-    OrvaneFonc::ConvertirTextesHtml(con);
+    MajPageNextLignes(con, nullptr);
+    EnregistrerToutesCases(con, nullptr);
+    ConvertirTextesHtml(con);
 
     EXPECT_EQ(etat(), QStringList());
     EXPECT_TRUE(messages.Messages.isEmpty());

@@ -2,7 +2,7 @@
 
 #include "platform/base/Erreur.h"
 
-#include "studio/generation/OrvaneFonc.h"
+#include "studio/generation/MarquageExport.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/publishing/AffichageTransfert.h"
 #include "studio/publishing/HoteTransfert.h"
@@ -36,7 +36,7 @@ public:
         if (journal.isEmpty() || journal.last() != (actif ? "activée" : "désactivée"))
             journal << (actif ? QStringLiteral("activée") : QStringLiteral("désactivée"));
     }
-    void EffacerExportObjets() override { OrvaneFonc::MarquerObjetsExport(projetCon, false); }
+    void EffacerExportObjets() override { MarquerObjetsExport(projetCon, false); }
     void RetirerMarquesArbre() override { journal << QStringLiteral("marques retirées"); }
     void DefinirEtatModem(bool connecte, bool echec) override
     {

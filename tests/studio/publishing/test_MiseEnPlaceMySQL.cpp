@@ -7,6 +7,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
+#include "studio/project/ConfigMySQL.h"
 #include "tests/studio/publishing/VezuzIdeDeTest.h"
 #include "tests/support/ImpressionQt.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
@@ -315,8 +316,8 @@ TEST_F(MiseEnPlaceMySQLTest, ScriptsAnswerNothingWithoutTheToken)
     };
     vieillir(QStringLiteral("mysql/") + envoi.Nom(QStringLiteral("jeton")), 60);
     installer(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\class_db.php")), QStringLiteral("include/class_db.php"));
-    Mod_MySQL::EcrireConfigPHP(m_racine.filePath(QStringLiteral("site/include/config_db.php")), s_mariadb->Serveur(),
-                               kBasePubliee, kLoginPublie, kMotDePassePublie);
+    ConfigMySQL::Ecrire(m_racine.filePath(QStringLiteral("site/include/config_db.php")), s_mariadb->Serveur(),
+                        kBasePubliee, kLoginPublie, kMotDePassePublie);
     installer(Mod_MySQL::EcrireDonnees(envoi.Nom(QStringLiteral("data_update")),
                                        "insert into compteur set numcompteur=77, valcompteur =1;\r\n"),
               QStringLiteral("mysql/") + envoi.Nom(QStringLiteral("data_update")));

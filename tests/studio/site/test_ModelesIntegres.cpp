@@ -32,8 +32,8 @@ protected:
 
     void initialiser()
     {
-        OrvaneFonc::InitModelesPage(con);
-        OrvaneFonc::InitModelesRubrique(con);
+        InitModelesPage(con);
+        InitModelesRubrique(con);
     }
 
     ProjetStudioDeTest projet;
@@ -147,18 +147,18 @@ TEST_F(ModelesIntegresTest, ModelesDeRubriques)
 
 TEST_F(ModelesIntegresTest, UneTableManquanteArreteLOperationLaOuElleEnEst)
 {
-    OrvaneFonc::InitModelesPage(con);
+    InitModelesPage(con);
     con.Execute(QStringLiteral("drop table ModeleObjet"));
     con.SchemaModifie();
 
-    EXPECT_THROW(OrvaneFonc::InitModelesPage(con), Erreur);
+    EXPECT_THROW(InitModelesPage(con), Erreur);
     // The first two deletes stay done; the third one failed, and nothing was inserted.
     EXPECT_EQ(compte(QStringLiteral("ModelePage")), QStringLiteral("0"));
     EXPECT_EQ(compte(QStringLiteral("ModeleLigne")), QStringLiteral("0"));
     EXPECT_EQ(con.CommandTimeout, 15);
 
     // The category models do not depend on the page models.
-    OrvaneFonc::InitModelesRubrique(con);
+    InitModelesRubrique(con);
     EXPECT_EQ(compte(QStringLiteral("ItemModeleRubrique")), QStringLiteral("37"));
 }
 

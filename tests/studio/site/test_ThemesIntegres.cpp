@@ -33,11 +33,11 @@ const QString ColonnesVariables = QStringLiteral(
 TEST_F(ThemesIntegresTest, SeizeThemesNumerotesDe1A16QuoiQueLaTableAitContenu)
 {
     // Rows of another origin, with gaps and numbers above 16.
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
     con.Execute(QStringLiteral("update ThemeSite set NumThemeSite = NumThemeSite + 30, IsModele = False"));
     con.Execute(QStringLiteral("delete from ThemeSite where NumThemeSite = 35"));
 
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
 
     QStringList numeros;
     for (int n = 1; n <= 16; ++n)
@@ -51,7 +51,7 @@ TEST_F(ThemesIntegresTest, SeizeThemesNumerotesDe1A16QuoiQueLaTableAitContenu)
 
 TEST_F(ThemesIntegresTest, LesValeursPropresAChaqueThemeSontCellesDuCatalogue)
 {
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
 
     // A few themes, written out in full; colours keep the case they were given in.
     const struct {
@@ -80,7 +80,7 @@ TEST_F(ThemesIntegresTest, LesValeursPropresAChaqueThemeSontCellesDuCatalogue)
 
 TEST_F(ThemesIntegresTest, LesValeursCommunesSontDansChaqueLigne)
 {
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
 
     // Empty menu colours are empty texts, not Null; flags read -1 / 0.
     EXPECT_EQ(projet.Lignes(QStringLiteral(
@@ -100,21 +100,21 @@ TEST_F(ThemesIntegresTest, LesValeursCommunesSontDansChaqueLigne)
 
 TEST_F(ThemesIntegresTest, DeuxPassagesDonnentLaMemeTable)
 {
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
     const QStringList premiere = toutesLesLignes();
     ASSERT_EQ(premiere.size(), 16);
 
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
     EXPECT_EQ(toutesLesLignes(), premiere);
 }
 
 TEST_F(ThemesIntegresTest, UneColonneManquanteArreteLOperationApresLeVidage)
 {
-    OrvaneFonc::InitThemesSite(con);
+    InitThemesSite(con);
     con.Execute(QStringLiteral("alter table ThemeSite drop column CouleurDefaut"));
     con.SchemaModifie();
 
-    EXPECT_EQ(NumeroErreur([&] { OrvaneFonc::InitThemesSite(con); }), Erreur::ElementIntrouvable);
+    EXPECT_EQ(NumeroErreur([&] { InitThemesSite(con); }), Erreur::ElementIntrouvable);
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from ThemeSite")), QStringList{QStringLiteral("0")});
     EXPECT_EQ(con.CommandTimeout, 15);
 }

@@ -10,7 +10,7 @@
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
 #include "cells/WebLigne.h"
-#include "studio/site/CommandesObjets.h"
+#include "studio/commandes/CommandesObjets.h"
 #include "studio/site/ObjetCatalogue.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/ui/principal/ProgrammeStudio.h"

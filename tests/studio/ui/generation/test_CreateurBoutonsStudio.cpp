@@ -2,6 +2,7 @@
 // image editor library paints them into the data folder and the heights are kept in the site.
 #include "studio/ui/generation/CreateurBoutonsStudio.h"
 
+#include "studio/generation/BoutonsMenus.h"
 #include "studio/generation/ExportImagesSite.h"
 #include "tests/paint/ModelesBoutonsDeTest.h"
 #include "tests/studio/generation/ProjetGeneration.h"
@@ -46,7 +47,7 @@ protected:
 
 TEST_F(BoutonsDuSite, TheMenusButtonsArePaintedIntoTheDataFolderAndTheirHeightsKept)
 {
-    site.GenereBouton(QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
     // The width is the menu layout's; the height the one kept in the site.
     EXPECT_TRUE(ModelesBoutonsDeTest::IdentiteGm(donnees(QStringLiteral("categ.png")))
                     .endsWith(QStringLiteral("x%1 PNG").arg(site.HauteurCourantCateg)))
@@ -55,7 +56,7 @@ TEST_F(BoutonsDuSite, TheMenusButtonsArePaintedIntoTheDataFolderAndTheirHeightsK
     EXPECT_EQ(QImage(donnees(QStringLiteral("categ_sel.png"))).pixel(20, 10), qRgb(0, 0, 255));
 
     site.PositionMenuPages = 2;
-    site.GenereBouton(QStringLiteral("Detail"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Detail"));
     EXPECT_TRUE(ModelesBoutonsDeTest::IdentiteGm(donnees(QStringLiteral("page_sel.jpg")))
                     .endsWith(QStringLiteral("x%1 JPEG").arg(site.HauteurCourantPages)))
         << ModelesBoutonsDeTest::IdentiteGm(donnees(QStringLiteral("page_sel.jpg"))).toStdString();
@@ -76,7 +77,7 @@ TEST_F(BoutonsDuSite, AModelThatIsNoPictureIsSaidAndLeavesTheHeight)
     fichier.write("pas une image");
     fichier.close();
     site.HauteurCourantCateg = 5;
-    site.GenereBouton(QStringLiteral("Categ"));
+    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
     EXPECT_EQ(site.HauteurCourantCateg, 5);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));

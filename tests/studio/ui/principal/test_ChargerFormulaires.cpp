@@ -47,7 +47,7 @@ TEST(ChargerFormulaires, LoadsEveryDeclaredWindowOnceAndHidden)
     // A window the program holds already is the one shown, not a second.
     frmCategorie proprietes;
     for (int appel = 0; appel < 2; ++appel) {
-        OrvaneFonc::ChargerFormulaires();
+        ChargerFormulaires();
         for (const QString& nom : noms) {
             const QList<QWidget*> fenetres = RegistreFenetres::Fenetres(nom);
             ASSERT_EQ(fenetres.size(), 1) << nom.toStdString();

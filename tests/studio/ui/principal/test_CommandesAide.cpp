@@ -223,7 +223,7 @@ TEST(CaptionFiles, TheProgramsWindowsInTheirOrder)
     CommandesAide::indexnom_Click(principale);
 
     QStringList attendues{QStringLiteral("frmPrincipal"), QStringLiteral("frmCategorie")};
-    for (const QString& nom : OrvaneFonc::NomsFormulaires())
+    for (const QString& nom : NomsFormulaires())
         if (RegistreFenetres::Noms().contains(nom) && !attendues.contains(nom))
             attendues << nom;
     EXPECT_EQ(attendues.size(), RegistreFenetres::Noms().size() + 1);

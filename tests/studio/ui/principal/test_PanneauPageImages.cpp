@@ -7,7 +7,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/ui/principal/PanneauxEdition.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "tests/studio/ui/principal/PanneauxDeTest.h"

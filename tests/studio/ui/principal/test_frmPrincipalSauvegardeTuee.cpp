@@ -9,7 +9,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/project/JournalEnregistrement.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/MessageRecorder.h"

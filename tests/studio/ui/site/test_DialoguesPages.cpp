@@ -1,7 +1,7 @@
 // The new-page dialog and the small windows no command opens, driven on a real new project.
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/ui/site/frmChoixModeleObjet.h"

@@ -3,7 +3,7 @@
 #include "studio/ui/site/Frm_Deplacement.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/ProgrammeStudio.h"

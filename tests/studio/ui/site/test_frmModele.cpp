@@ -3,7 +3,7 @@
 #include "studio/ui/site/frmModele.h"
 
 #include "platform/db/Connexion.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"

@@ -8,7 +8,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/RegistreFenetres.h"
-#include "studio/project/CreationProjet.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/site/ChoixModeleSiteStudio.h"
 #include "tests/studio/project/ProgrammeCreation.h"

@@ -1,0 +1,36 @@
+# Refuses an include that climbs the studio's model: every file of the folder DOSSIER (under
+# RACINE, the studio's folder) may include its own folder and the folders of studio/ named in
+# PERMIS (separated by commas), and no other. Run as a step of each layer's build, which goes on
+# only when TEMOIN is written, and as a test.
+#   cmake -DRACINE=... -DDOSSIER=pages -DPERMIS=project,site [-DTEMOIN=file] -P VerifierCouches.cmake
+cmake_policy(VERSION 3.25)
+string(REPLACE "," ";" PERMIS "${PERMIS}")
+get_filename_component(RACINE "${RACINE}" ABSOLUTE)
+file(GLOB fichiers LIST_DIRECTORIES false "${RACINE}/${DOSSIER}/*.h" "${RACINE}/${DOSSIER}/*.cpp")
+list(SORT fichiers)
+set(fautes "")
+foreach(fichier IN LISTS fichiers)
+  file(STRINGS "${fichier}" lignes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]studio/")
+  foreach(ligne IN LISTS lignes)
+    string(REGEX MATCH "studio/([^/\">]+)/" _ "${ligne}")
+    set(vise "${CMAKE_MATCH_1}")
+    if(vise STREQUAL "" OR vise STREQUAL DOSSIER OR vise IN_LIST PERMIS)
+      continue()
+    endif()
+    file(RELATIVE_PATH nom "${RACINE}" "${fichier}")
+    string(STRIP "${ligne}" ligne)
+    string(APPEND fautes "  ${nom}: ${ligne}\n")
+  endforeach()
+endforeach()
+if(fautes)
+  if(PERMIS)
+    string(REPLACE ";" ", " permis "${PERMIS}")
+  else()
+    set(permis "none")
+  endif()
+  message(FATAL_ERROR "studio/${DOSSIER}/ may include only its own folder and the layers it stands on "
+                      "(${permis}):\n${fautes}")
+endif()
+if(TEMOIN)
+  file(TOUCH "${TEMOIN}")
+endif()
