@@ -70,14 +70,6 @@ struct Dossiers
     }
 };
 
-QString etiquette(const Dossiers& dossiers, const QString& image, const QString& texte)
-{
-    if (!dossiers.existe(image))
-        return texte;
-    return QStringLiteral("<img border=\"0\" src=\"../img/") + TexteHtml::Echapper(ReglesFond::NomImg(image))
-        + QStringLiteral("\"/>");
-}
-
 QString sansEspaces(const QString& texte)
 {
     return QString(texte).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
@@ -101,48 +93,142 @@ bool CorpsPage::SousPageExiste(const webpage& page, int32_t spage)
     return spage >= 0 && spage < debuts.size() && debut <= n - 1;
 }
 
+QString CorpsPage::ClasseTitre(const webpage& page)
+{
+    return classeStyle(page.StyleTitrePage, page.ConnexionPage, QString());
+}
+
+QString CorpsPage::ClasseLien(const webpage& page)
+{
+    // Links without a style of their own take the plain default style.
+    return classeStyle(page.StyleLien, page.ConnexionPage, QStringLiteral("normal"));
+}
+
+CorpsPage::Texte CorpsPage::Construire(webpage& page, int32_t spage, const Rendu& rendu)
+{
+    const auto etape = [&rendu](const auto& faire) {
+        if (rendu.tolerant)
+            Essayer(faire);
+        else
+            faire();
+    };
+    const auto fin = [&page]() {
+        page.TabLignes.clear();
+        page.NbLignes = 0;
+    };
+
+    etape([&] { page.ChargerLignes(); });
+    const int32_t n = page.NbLignes;
+    const auto debut = [&page](int32_t j) { return j == 0 ? 0 : page.DebutsSousPages.value(j - 1); };
+    const int32_t s = debut(spage);
+    const bool montrerVide = rendu.pageVide && n == 0 && spage == 0;
+    if (spage < 0 || spage >= page.DebutsSousPages.size() || (s > n - 1 && !montrerVide)) {
+        fin();
+        return {};
+    }
+
+    QString classeTitre;
+    QString classeLien = QStringLiteral("normal");
+    etape([&] { classeTitre = ClasseTitre(page); });
+    etape([&] { classeLien = ClasseLien(page); });
+
+    Texte corps;
+    QString& texte = corps.rangees;
+    if (spage == 0 && !page.TitrePage.isEmpty()) {
+        texte = QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre) + QLatin1Char('"')
+            + (page.CouleurTitreUse
+                   ? QStringLiteral(" bgcolor=\"") + WebStyle::ColorToHexa(page.CouleurFondTitrePage) + QLatin1Char('"')
+                   : QString())
+            + QStringLiteral("><font class=\"") + TexteHtml::Echapper(classeTitre) + QStringLiteral("\">")
+            + sansEspaces(TexteHtml::Echapper(page.TitrePage)) + QStringLiteral("</font></td></tr>");
+    }
+
+    // The page's lines read at once; without them each line is opened on its own.
+    std::unique_ptr<LignesDePage> lues;
+    etape([&] { lues = std::make_unique<LignesDePage>(page); });
+    int32_t pourcentage = 0;
+    // The load scripts of this sub-page's lines only: a script of a line shown on another
+    // sub-page would call a function this one does not define and stop the others.
+    QString chargement;
+    const int32_t derniere = std::min(debut(spage + 1), n);
+    for (int32_t i = s; i < derniere; ++i) {
+        etape([&] {
+            WebLigne seule;
+            const int32_t numligne = page.TabLignes.at(i).numligne;
+            if (!lues)
+                seule.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
+            WebLigne& ligne = lues ? lues->Ligne(i, numligne) : seule;
+            texte += rendu.ligne(ligne, i);
+            if (ligne.TypeHauteur == QLatin1String("%") && ligne.HauteurLigne > 0)
+                pourcentage += ligne.HauteurLigne;
+            chargement += ligne.OnLoad();
+        });
+    }
+    const QString hauteur = QString::number(pourcentage == 0 ? 100 : std::max(0, 100 - pourcentage));
+
+    // Previous and next pictures: the page's own, else the site's. Only a page cut into sub-pages
+    // shows them: the site's row is read for those alone.
+    const bool sousPages = page.DebutsSousPages.size() >= 2;
+    QString etiquettePrec;
+    QString etiquetteSuiv;
+    if (sousPages) {
+        WebSite site;
+        if (page.imgprec.isEmpty() || page.imgsuiv.isEmpty())
+            Essayer([&] { site.Ouvrir(*page.ConnexionPage, false); });
+        const auto etiquette = [&](const QString& image, const QString& legende) {
+            QString adresse;
+            if (!image.isEmpty())
+                etape([&] { adresse = rendu.image(image); });
+            return adresse.isEmpty() ? legende
+                                     : QStringLiteral("<img border=\"0\" src=\"") + TexteHtml::Echapper(adresse)
+                    + QStringLiteral("\"/>");
+        };
+        etiquettePrec =
+            etiquette(page.imgprec.isEmpty() ? site.imgprec : page.imgprec, QStringLiteral("Page précédente"));
+        etiquetteSuiv = etiquette(page.imgsuiv.isEmpty() ? site.imgsuiv : page.imgsuiv, QStringLiteral("Page suivante"));
+    }
+
+    const auto lien = [&](int32_t j, const QString& etiquette) {
+        QString adresse;
+        etape([&] { adresse = rendu.sousPage(j); });
+        return QStringLiteral("&nbsp;<a class=\"") + classeLien + QStringLiteral("\" href=\"")
+            + TexteHtml::Echapper(adresse) + QStringLiteral("\" target=\"_self\">") + etiquette + QStringLiteral("</a>");
+    };
+    const QString cellule = QStringLiteral("<tr><td height=\"") + hauteur + QStringLiteral("%\"");
+    if (!sousPages) {
+        texte += cellule + QStringLiteral(" width=\"100%\">&nbsp;</td></tr>");
+    } else if (spage == 0) {
+        texte += cellule + QStringLiteral(" align=\"right\" width=\"100%\">") + lien(1, etiquetteSuiv)
+            + QStringLiteral("&nbsp;</td></tr>");
+    } else if (debut(spage + 1) <= n - 1) {
+        texte += cellule
+            + QStringLiteral(" align=\"center\" width=\"100%\"><table width=\"100%\"><tr><td align=\"left\" "
+                             "width=\"50%\">")
+            + lien(spage - 1, etiquettePrec) + QStringLiteral("</td><td align=\"right\" width=\"50%\">")
+            + lien(spage + 1, etiquetteSuiv) + QStringLiteral("</td></tr></table></td></tr>");
+    } else {
+        texte += cellule + QStringLiteral(" width=\"100%\" align=\"left\">") + lien(spage - 1, etiquettePrec)
+            + QStringLiteral("</td></tr>");
+    }
+
+    corps.script = Crlf + QStringLiteral("<script language=\"JavaScript1.2\">function startanim() {") + chargement + Crlf
+        + QStringLiteral("}") + Crlf + QStringLiteral("window.onload = startanim;");
+    corps.script += page.PagePopup && rendu.redimensionner
+        ? QStringLiteral("redimform(this,") + QString::number(page.PageWidth) + QLatin1Char(',')
+            + QString::number(page.PageHeight) + QStringLiteral(");</script>")
+        : QStringLiteral("</script>");
+    fin();
+    return corps;
+}
+
 QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const InfoProjet& projet)
 {
     const Dossiers dossiers;
-    const QString classeTitre = classeStyle(page.StyleTitrePage, page.ConnexionPage, QString());
-    // Links without a style of their own take the plain default style.
-    const QString classeLien = QLatin1Char('"') + classeStyle(page.StyleLien, page.ConnexionPage, QStringLiteral("normal"))
-        + QLatin1Char('"');
     const QString option =
         Settings::GetSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
     const bool ssi = option == QLatin1String("Statique_ssl");
     const QString extension = ssi ? QStringLiteral(".shtml") : QStringLiteral(".html");
     const bool inclusions = !statique || ssi;
-
-    page.ChargerLignes();
-    const int32_t n = page.NbLignes;
-    const auto debut = [&page](int32_t j) { return page.DebutsSousPages.value(j - 1); };
-
-    QString texte;
-    int32_t s = 0;
-    if (spage == 0) {
-        if (!page.TitrePage.isEmpty()) {
-            texte = QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre) + QLatin1Char('"')
-                + (page.CouleurTitreUse
-                       ? QStringLiteral(" bgcolor=\"") + WebStyle::ColorToHexa(page.CouleurFondTitrePage) + QLatin1Char('"')
-                       : QString())
-                + QStringLiteral("><font class=\"") + TexteHtml::Echapper(classeTitre) + QStringLiteral("\">")
-                + sansEspaces(TexteHtml::Echapper(page.TitrePage)) + QStringLiteral("</font></td></tr>");
-        }
-    } else {
-        s = debut(spage);
-    }
-    if (spage < 0 || spage >= page.DebutsSousPages.size() || s > n - 1) {
-        page.TabLignes.clear();
-        page.NbLignes = 0;
-        return QString();
-    }
-
-    if (inclusions) {
-        if (dossiers.lignes.isEmpty())
-            throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("lignes"));
-        QDir().mkpath(dossiers.lignes);
-    }
 
     ParametresExport parametres;
     parametres.mysql_serveur = projet.MysqlServeur;
@@ -150,81 +236,45 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     parametres.mysql_login = projet.MysqlLogin;
     parametres.Statique = statique;
     parametres.numpage = page.numpage;
+    QString classeLien; // read at the first line that links with the page's link style
+    bool dossierLignes = false;
 
-    // The page's lines, read once.
-    LignesDePage lignes(page);
-
-    int32_t pourcentage = 0;
-    // The load scripts of this sub-page's lines only: a script of a line shown on another
-    // sub-page would call a function this one does not define and stop the others.
-    QString chargement;
-    const int32_t fin = std::min(debut(spage + 1), n);
-    for (int32_t i = s; i < fin; ++i) {
-        WebLigne& ligne = lignes.Ligne(i, page.TabLignes.at(i).numligne);
-        QString html = ligne.Exporter(parametres);
-        html.replace(QStringLiteral("<$LIEN$>"), classeLien);
-        if (inclusions) {
-            const int32_t membres = statique ? -1 : page.CategorieMembres;
-            const QString nom = GardeMembres::NomLigne(ligne.numligne, membres != -1);
-            GardeMembres::EcrireLigne(dossiers.lignes, ligne.numligne, membres, TexteHtml::ReferencesHorsPage(html));
-            html = ssi ? QStringLiteral("<!--#include virtual=\"./lignes/") + nom + QStringLiteral("\" -->")
-                       : QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>");
+    Rendu rendu;
+    rendu.ligne = [&](WebLigne& ligne, int32_t) {
+        if (inclusions && !dossierLignes) {
+            if (dossiers.lignes.isEmpty())
+                throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("lignes"));
+            QDir().mkpath(dossiers.lignes);
+            dossierLignes = true;
         }
-        texte += html;
-        chargement += ligne.OnLoad();
-        if (ligne.TypeHauteur == QLatin1String("%") && ligne.HauteurLigne > 0)
-            pourcentage += ligne.HauteurLigne;
-    }
-    const QString hauteur = QString::number(pourcentage == 0 ? 100 : std::max(0, 100 - pourcentage));
-
-    // Previous and next pictures: the page's own, else the site's. Only a page cut into sub-pages
-    // shows them: the site's row is read for those alone.
-    const bool sousPages = page.DebutsSousPages.size() >= 2;
-    WebSite site;
-    if (sousPages && (page.imgprec.isEmpty() || page.imgsuiv.isEmpty()))
-        Essayer([&] { site.Ouvrir(*page.ConnexionPage, false); });
-    const QString precedente = page.imgprec.isEmpty() ? site.imgprec : page.imgprec;
-    const QString suivante = page.imgsuiv.isEmpty() ? site.imgsuiv : page.imgsuiv;
-    if (!page.imgprec.isEmpty())
-        dossiers.copier(page.imgprec);
-    if (!page.imgsuiv.isEmpty())
-        dossiers.copier(page.imgsuiv);
-    const QString etiquettePrec =
-        sousPages ? etiquette(dossiers, precedente, QStringLiteral("Page précédente")) : QString();
-    const QString etiquetteSuiv = sousPages ? etiquette(dossiers, suivante, QStringLiteral("Page suivante")) : QString();
-    if (!page.imgfond.isEmpty())
-        dossiers.copier(page.imgfond);
-
+        QString html = ligne.Exporter(parametres);
+        const QString marque = QStringLiteral("<$LIEN$>");
+        if (html.contains(marque)) {
+            if (classeLien.isEmpty())
+                classeLien = QLatin1Char('"') + ClasseLien(page) + QLatin1Char('"');
+            html.replace(marque, classeLien);
+        }
+        if (!inclusions)
+            return html;
+        const int32_t membres = statique ? -1 : page.CategorieMembres;
+        const QString nom = GardeMembres::NomLigne(ligne.numligne, membres != -1);
+        GardeMembres::EcrireLigne(dossiers.lignes, ligne.numligne, membres, TexteHtml::ReferencesHorsPage(html));
+        return ssi ? QStringLiteral("<!--#include virtual=\"./lignes/") + nom + QStringLiteral("\" -->")
+                   : QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>");
+    };
     const QString extensionLiens = statique ? extension : QStringLiteral(".php");
-    const auto lien = [&](int32_t j) { return NomSousPage(page.numpage, j, extensionLiens); };
-    const QString cellule = QStringLiteral("<tr><td height=\"") + hauteur + QStringLiteral("%\"");
-    if (!sousPages) {
-        texte += cellule + QStringLiteral(" width=\"100%\">&nbsp;</td></tr>");
-    } else if (spage == 0) {
-        texte += cellule + QStringLiteral(" align=\"right\" width=\"100%\">&nbsp;<a class=<$LIEN$> href=\"") + lien(1)
-            + QStringLiteral("\" target=\"_self\">") + etiquetteSuiv + QStringLiteral("</a>&nbsp;</td></tr>");
-    } else if (debut(spage + 1) <= n - 1) {
-        texte += cellule
-            + QStringLiteral(" align=\"center\" width=\"100%\"><table width=\"100%\"><tr><td align=\"left\" "
-                             "width=\"50%\">&nbsp;<a class=<$LIEN$> href=\"")
-            + lien(spage - 1) + QStringLiteral("\" target=\"_self\">") + etiquettePrec
-            + QStringLiteral("</a></td><td align=\"right\" width=\"50%\">&nbsp;<a class=<$LIEN$> href=\"")
-            + lien(spage + 1) + QStringLiteral("\" target=\"_self\">") + etiquetteSuiv
-            + QStringLiteral("</a></td></tr></table></td></tr>");
-    } else {
-        texte += cellule + QStringLiteral(" width=\"100%\" align=\"left\">&nbsp;<a class=<$LIEN$> href=\"")
-            + lien(spage - 1) + QStringLiteral("\" target=\"_self\">") + etiquettePrec + QStringLiteral("</a></td></tr>");
+    rendu.sousPage = [&](int32_t k) { return NomSousPage(page.numpage, k, extensionLiens); };
+    rendu.image = [&](const QString& nom) {
+        return dossiers.existe(nom) ? QStringLiteral("../img/") + ReglesFond::NomImg(nom) : QString();
+    };
+
+    const Texte corps = Construire(page, spage, rendu);
+    if (corps.vide())
+        return QString();
+    // The page's own pictures go with its pages; the site's are exported with the site.
+    for (const QString& image : {page.imgprec, page.imgsuiv, page.imgfond}) {
+        if (!image.isEmpty())
+            dossiers.copier(image);
     }
-    texte.replace(QStringLiteral("<$LIEN$>"), classeLien);
-
-    texte += Crlf + QStringLiteral("<script language=\"JavaScript1.2\">function startanim() {");
-    texte += chargement;
-    texte += Crlf + QStringLiteral("}") + Crlf + QStringLiteral("window.onload = startanim;");
-    texte += page.PagePopup ? QStringLiteral("redimform(this,") + QString::number(page.PageWidth) + QLatin1Char(',')
-            + QString::number(page.PageHeight) + QStringLiteral(");</script>")
-                            : QStringLiteral("</script>");
-
-    page.TabLignes.clear();
-    page.NbLignes = 0;
-    return texte;
+    return corps.rangees + corps.script;
 }

@@ -6,13 +6,15 @@
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "studio/generation/CorpsPage.h"
 #include "studio/generation/TexteHtml.h"
-#include "studio/pages/LignesDePage.h"
 #include "studio/pages/webpage.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
 
 #include <QUrl>
+
+#include <optional>
 
 namespace {
 
@@ -24,17 +26,23 @@ QString adresse(const QString& chemin)
 QString blocStyles(webpage& page)
 {
     WebStyle style;
-    QString texte;
+    // The page's title and links under the class names the site's style sheet gives them.
+    QString texte = QStringLiteral("<STYLE>");
     Essayer([&] {
+        const QString classe = CorpsPage::ClasseTitre(page);
+        if (classe.isEmpty())
+            return;
         style.Ouvrir(page.StyleTitrePage, page.ConnexionPage);
-        style.StyleName = QStringLiteral("Style") + QString::number(style.numstyle);
-        texte = QStringLiteral("<STYLE>") + style.GenererStyle(false) + Crlf;
-    });
-    Essayer([&] {
-        style.Ouvrir(page.StyleLien, page.ConnexionPage);
-        style.StyleName = QStringLiteral("lien");
+        style.StyleName = classe;
         texte += style.GenererStyle(false) + Crlf;
     });
+    Essayer([&] {
+        const QString classe = CorpsPage::ClasseLien(page);
+        style.Ouvrir(page.StyleLien, page.ConnexionPage);
+        style.StyleName = classe;
+        texte += style.GenererStyle(false) + Crlf;
+    });
+    // The lines' titles, as the lines' preview names them.
     Essayer([&] {
         Collection<QString> noms;
         Recordset lignes;
@@ -65,6 +73,20 @@ QString imageLien(const QString& donnees, const QString& nom)
     return Chemin::FichierExiste(chemin) ? adresse(chemin) : QString();
 }
 
+// The number of the page's category, for its preview links; 0 when its label matches none.
+int32_t numeroCategorie(const webpage& page)
+{
+    int32_t categorie = 0;
+    Essayer([&] {
+        Recordset categ;
+        categ.Open(QStringLiteral("Select NumCategorie from Categorie where libellecategorie = ?"), page.ConnexionPage,
+                   Recordset::LectureSeule, {page.TypePage});
+        if (!categ.Eof())
+            categorie = categ.Entier("NumCategorie", 0);
+    });
+    return categorie;
+}
+
 } // namespace
 
 QString CorpsApercu::Lien(int32_t numpage, int32_t numcateg, int32_t spage)
@@ -89,121 +111,21 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
     else
         texte += QLatin1Char('>');
 
-    int32_t tableDonnees = -1;
-    Essayer([&] { tableDonnees = page.ChargerLignes(); });
-    const int32_t n = page.NbLignes;
-    const auto debut = [&page](int32_t j) { return j == 0 ? 0 : page.DebutsSousPages.value(j - 1); };
-    const int32_t sousPages = page.DebutsSousPages.size();
-
-    QString espace;
-    if (n >= 1 && tableDonnees != -1) {
-        Essayer([&] {
-            WebLigne ligne;
-            ligne.Ouvrir(tableDonnees, page.ConnexionPage, page.ConVezuzIde);
-            if (ligne.SpacePrec >= 1 && ligne.PositionLigne == 1)
-                espace = QStringLiteral("<tr><td height=\"") + QString::number(ligne.SpacePrec)
-                    + QStringLiteral("\"><br/></td></tr>");
-        });
-    }
-
-    if (spage == 0 && !page.TitrePage.isEmpty()) {
-        texte += QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre) + QLatin1Char('"')
-            + (page.CouleurTitreUse
-                   ? QStringLiteral(" bgcolor=\"") + WebStyle::ColorToHexa(page.CouleurFondTitrePage) + QLatin1Char('"')
-                   : QString())
-            + QStringLiteral("><font class=Style") + QString::number(page.StyleTitrePage) + QLatin1Char('>')
-            + TexteHtml::Echapper(page.TitrePage).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
-            + QStringLiteral("</font></td></tr>");
-    }
-    texte += espace;
-
-    int32_t pourcentage = 0;
-    const int32_t fin = std::min(debut(spage + 1), n);
-    // The page's lines read at once; without them each line is opened on its own.
-    std::unique_ptr<LignesDePage> lues;
-    Essayer([&] { lues = std::make_unique<LignesDePage>(page); });
-    for (int32_t i = debut(spage); i >= 0 && i < fin; ++i) {
-        Essayer([&] {
-            WebLigne seule;
-            const int32_t numligne = page.TabLignes.at(i).numligne;
-            if (!lues)
-                seule.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
-            WebLigne& ligne = lues ? lues->Ligne(i, numligne) : seule;
-            texte += ligne.Previsu(page.TabLignes.at(i).NumProd, numli);
-            if (ligne.TypeHauteur == QLatin1String("%") && ligne.HauteurLigne > 0)
-                pourcentage += ligne.HauteurLigne;
-        });
-    }
-
-    int32_t categorie = 0;
-    Essayer([&] {
-        Recordset categ;
-        categ.Open(QStringLiteral("Select NumCategorie from Categorie where libellecategorie = ?"), page.ConnexionPage,
-                   Recordset::LectureSeule, {page.TypePage});
-        if (!categ.Eof())
-            categorie = categ.Entier("NumCategorie", 0);
-    });
-    const QString hauteur = QString::number(pourcentage == 0 ? 100 : std::max(0, 100 - pourcentage));
-
-    QString precedente = page.imgprec;
-    QString suivante = page.imgsuiv;
-    Essayer([&] {
-        Recordset siteRs;
-        siteRs.Open(QStringLiteral("Select ImgPrec, ImgSuiv from site where numsite = 1"), page.ConnexionPage,
-                    Recordset::LectureSeule);
-        if (siteRs.Eof())
-            return;
-        if (precedente.isEmpty())
-            precedente = siteRs.Texte("ImgPrec");
-        if (suivante.isEmpty())
-            suivante = siteRs.Texte("ImgSuiv");
-    });
-    const auto lien = [&](int32_t cible, const QString& image, const QString& libelle) {
-        const QString debutLien = QStringLiteral("&nbsp;<a class=lien href=\"")
-            + TexteHtml::Echapper(Lien(page.numpage, categorie, cible)) + QStringLiteral("\" target=\"_self\">");
-        if (image.isEmpty())
-            return debutLien + libelle + QStringLiteral("</a>");
-        const QString source = imageLien(donnees, image);
-        if (source.isEmpty())
-            return QString();
-        return debutLien + QStringLiteral("<img border=\"0\" src=\"") + TexteHtml::Echapper(source)
-            + QStringLiteral("\"/></a>");
+    // The site's body with the preview's lines, its links to the sub-pages and pictures read in
+    // place. The site's popup window resizes itself; the preview's window is not that one.
+    std::optional<int32_t> categorie;
+    CorpsPage::Rendu rendu;
+    rendu.ligne = [&](WebLigne& ligne, int32_t rang) { return ligne.Previsu(page.TabLignes.at(rang).NumProd, numli); };
+    rendu.sousPage = [&](int32_t k) {
+        if (!categorie)
+            categorie = numeroCategorie(page);
+        return Lien(page.numpage, *categorie, k);
     };
-
-    const QString cellule = QStringLiteral("<tr><td height=\"") + hauteur + QStringLiteral("%\"");
-    if (sousPages < 2) {
-        texte += cellule + QStringLiteral(">&nbsp;</td></tr></table>");
-    } else if (spage == 0) {
-        texte += cellule + QStringLiteral(" align=\"right\" width=\"100%\">") + lien(1, suivante, QStringLiteral("Page suivante"))
-            + QStringLiteral("&nbsp;</td></tr></table>");
-    } else if (debut(spage + 1) <= n - 1) {
-        texte += cellule
-            + QStringLiteral(" align=\"center\" width=\"100%\"><table width=\"100%\"><tr><td align=\"left\" width=\"50%\">")
-            + lien(spage - 1, precedente, QStringLiteral("Page Précédente"))
-            + QStringLiteral("</td><td align=\"right\" width=\"50%\">") + lien(spage + 1, suivante, QStringLiteral("Page suivante"))
-            + QStringLiteral("</td></tr></table></td></tr></table>");
-    } else {
-        texte += cellule + QStringLiteral(" width=\"100%\" align=\"left\">")
-            + lien(spage - 1, precedente, QStringLiteral("Page Précédente")) + QStringLiteral("</td></tr></table>");
-    }
-
-    texte += Crlf + QStringLiteral("<script language=\"JavaScript1.2\">function startanim() {");
-    Essayer([&] {
-        Recordset lignes;
-        lignes.Open(QStringLiteral("Select NumLigne from Ligne where Numpage = ? ORDER BY PositionLigne"),
-                    page.ConnexionPage, Recordset::LectureSeule, {page.numpage});
-        for (int32_t rang = 0; !lignes.Eof(); lignes.MoveNext(), ++rang) {
-            WebLigne seule;
-            const int32_t numligne = lignes.Entier("NumLigne", 0);
-            if (!lues)
-                seule.Ouvrir(numligne, page.ConnexionPage, page.ConVezuzIde);
-            texte += (lues ? lues->Ligne(rang, numligne) : seule).OnLoad();
-        }
-    });
-    texte += Crlf + QStringLiteral("}") + Crlf + QStringLiteral("window.onload = startanim;</script>");
-
-    page.TabLignes.clear();
-    page.NbLignes = 0;
+    rendu.image = [&](const QString& nom) { return imageLien(donnees, nom); };
+    rendu.redimensionner = false;
+    rendu.tolerant = true;
+    rendu.pageVide = true;
+    const CorpsPage::Texte corps = CorpsPage::Construire(page, spage, rendu);
     page.DebutsSousPages.clear();
-    return texte;
+    return texte + corps.rangees + QStringLiteral("</table>") + corps.script;
 }

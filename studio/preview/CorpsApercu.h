@@ -6,11 +6,10 @@
 class webpage;
 
 // The body of one sub-page of a page for the studio's previews: a style block for the page's
-// title and link styles and its lines' title styles, the page table (opened and closed here),
-// the title row (sub-page 0), a spacer row above a page led by a data table, the sub-page's
-// lines as the page view draws them, a closing row with preview links to the neighbouring
-// sub-pages, then the page's load script. Pictures are read in place through file URLs; nothing
-// is written. Every step runs on its own, so a text is always returned.
+// title and link classes and its lines' title styles, the page table (opened and closed here)
+// and in it the body the site shows (CorpsPage), its lines drawn as the page view draws them,
+// its links leading to the preview's own sub-page links. Pictures are read in place through file
+// URLs; nothing is written. Every step runs on its own, so a text is always returned.
 class CorpsApercu
 {
 public:

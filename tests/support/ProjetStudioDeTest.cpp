@@ -13,12 +13,16 @@ const QString ProjetStudioDeTest::ScriptVezuzIde = QStringLiteral("\\VezuzIde\\V
 
 ProjetStudioDeTest::ProjetStudioDeTest(const Reglages& reglages)
 {
-    EXPECT_TRUE(m_config.isValid() && m_dossier.isValid());
+    EXPECT_TRUE(m_dossier.isValid());
     EXPECT_TRUE(QDir().mkpath(DossierBase()));
     if (reglages.donnees) {
         EXPECT_TRUE(QDir().mkpath(Donnees()));
     }
-    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), path());
+    if (reglages.courant) {
+        m_config.emplace(DossierDeTest::Config);
+        EXPECT_TRUE(m_config->isValid());
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), path());
+    }
     if (reglages.base)
         Creer();
 }

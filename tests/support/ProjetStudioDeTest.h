@@ -10,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QVariantList>
 
+#include <optional>
+
 // A studio project in a temporary folder that goes with the object, made as the studio makes
 // one: the folders Database and donnees, the user's settings in a configuration folder of their
-// own ($XDG_CONFIG_HOME) with the project folder as the save folder, and Database/Projet.mdb
-// created by the real creation path (CreerBase) from the shipped schema script, open on Con().
+// own ($XDG_CONFIG_HOME) with the project folder as the save folder (the open project), and
+// Database/Projet.mdb created by the real creation path (CreerBase) from the program folder's
+// schema script, open on Con().
 //   ProjetStudioDeTest projet;
 //   projet.Con().Execute("INSERT INTO Categorie (NumCategorie, Libellecategorie) VALUES (1, 'Accueil')");
 //   EXPECT_EQ(projet.Lignes("SELECT NumCategorie, Libellecategorie FROM Categorie"), QStringList{"1|Accueil"});
@@ -30,6 +33,8 @@ public:
     {
         bool base = true; // false: the folders only; Creer() makes the database
         bool donnees = true; // false: no donnees folder
+        // false: another project beside the open one; the user's settings are left as they are.
+        bool courant = true;
     };
 
     ProjetStudioDeTest() : ProjetStudioDeTest(Reglages{}) {}
@@ -53,7 +58,7 @@ public:
     QStringList Lignes(const QString& sql, const QVariantList& parametres = {});
 
 private:
-    DossierDeTest m_config{DossierDeTest::Config};
+    std::optional<DossierDeTest> m_config;
     QTemporaryDir m_dossier;
     Connexion m_connexion;
 };

@@ -1,14 +1,13 @@
 #pragma once
 
 // A new project for the free code's tests: a private program folder holding the schema scripts,
-// the project database made from them by the creation path, its donnees folder, a generation
-// folder named by the setting "stockage", and a folder of source files to attach.
+// the open project made from them (ProjetStudioDeTest), a generation folder named by the setting
+// "stockage", and a folder of source files to attach.
 #include "cells/codelibre/WebObjLibre.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
-#include "studio/project/CreateBase.h"
 #include "tests/studio/project/ProgrammeCreation.h"
-#include "tests/support/LignesDe.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,33 +20,17 @@ class ProjetLibreDeTest
 public:
     ProjetLibreDeTest()
     {
-        QDir().mkpath(m_projet.filePath(QStringLiteral("Database")));
-        QDir().mkpath(m_projet.filePath(QStringLiteral("donnees")));
-        CreerBase(QStringLiteral("Projet"), m_projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        m_con.Open(m_projet.filePath(QStringLiteral("Database/Projet.mdb")));
-        Activer();
-    }
-
-    // Makes this project the one open in the studio.
-    void Activer()
-    {
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), m_projet.path());
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), m_site.path());
     }
 
-    Connexion& Con() { return m_con; }
+    Connexion& Con() { return m_projet.Con(); }
     QString Dossier() const { return m_projet.path(); }
-    QString Donnees(const QString& nom = QString()) const
-    {
-        return nom.isEmpty() ? m_projet.filePath(QStringLiteral("donnees"))
-                             : m_projet.filePath(QStringLiteral("donnees/") + nom);
-    }
+    QString Donnees(const QString& nom = QString()) const { return m_projet.Donnees(nom); }
     QString Site(const QString& relatif = QString()) const
     {
         return relatif.isEmpty() ? m_site.path() : m_site.filePath(relatif);
     }
-    QStringList Lignes(const QString& sql, const QVariantList& valeurs = {}) { return LignesDe(m_con, sql, valeurs); }
+    QStringList Lignes(const QString& sql, const QVariantList& valeurs = {}) { return m_projet.Lignes(sql, valeurs); }
 
     // A source file outside the project holding `contenu`; its full path, as the file chooser
     // gives it.
@@ -76,7 +59,7 @@ public:
     int32_t Nouveau(const QString& code)
     {
         WebObjLibre objet;
-        objet.Initialiser(&m_con);
+        objet.Initialiser(&Con());
         objet.codesrc = code;
         objet.Enregistrer();
         return objet.NumObjLibre;
@@ -84,8 +67,7 @@ public:
 
 private:
     ProgrammeCreation m_programme;
-    QTemporaryDir m_projet;
+    ProjetStudioDeTest m_projet; // the open project
     QTemporaryDir m_site;
     QTemporaryDir m_sources;
-    Connexion m_con;
 };

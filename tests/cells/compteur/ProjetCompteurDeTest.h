@@ -1,16 +1,16 @@
 #pragma once
 
 // A new project for the counter's tests: a private program folder (ProgrammeCreation) holding
-// the schema scripts, the project database and the VezuzIde database made from them by the
-// creation path, a generation folder named by the setting "stockage", and helpers to put
-// picture sets and the counter's template into the program folder.
+// the schema scripts, the project (ProjetStudioDeTest) and its VezuzIde database made from them,
+// a generation folder named by the setting "stockage", and helpers to put picture sets and the
+// counter's template into the program folder.
 #include "cells/compteur/WebCompteur.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "studio/project/CreateBase.h"
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/LignesDe.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,24 +26,20 @@ public:
     {
         if (!scriptProjet.isEmpty())
             m_programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), scriptProjet);
-        QDir().mkpath(m_projet.filePath(QStringLiteral("Database")));
-        CreerBase(QStringLiteral("Projet"), m_projet.filePath(QStringLiteral("Database")), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        CreerBase(QStringLiteral("VezuzIde"), m_projet.filePath(QStringLiteral("Database")),
-                  QStringLiteral("\\VezuzIde\\VezuzIde.dat"));
-        m_con.Open(m_projet.filePath(QStringLiteral("Database/Projet.mdb")));
+        m_projet.Creer();
+        m_projet.CreerVezuzIde();
         m_web.Open(m_projet.filePath(QStringLiteral("Database/VezuzIde.mdb")));
-        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), m_projet.path());
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), m_site.path());
     }
 
-    Connexion& Con() { return m_con; }
+    Connexion& Con() { return m_projet.Con(); }
     Connexion& Web() { return m_web; }
     ProgrammeCreation& Programme() { return m_programme; }
     QString Site(const QString& relatif = QString()) const
     {
         return relatif.isEmpty() ? m_site.path() : m_site.filePath(relatif);
     }
-    QStringList Lignes(const QString& sql, const QVariantList& valeurs = {}) { return LignesDe(m_con, sql, valeurs); }
+    QStringList Lignes(const QString& sql, const QVariantList& valeurs = {}) { return m_projet.Lignes(sql, valeurs); }
     QStringList LignesWeb(const QString& sql, const QVariantList& valeurs = {}) { return LignesDe(m_web, sql, valeurs); }
 
     // A picture set of the program folder whose pictures hold "<set> <character>" as bytes, so
@@ -70,7 +66,7 @@ public:
     int32_t Nouveau(F regler)
     {
         WebCompteur compteur;
-        compteur.Initialiser(&m_con, &m_web);
+        compteur.Initialiser(&Con(), &m_web);
         regler(compteur);
         compteur.Enregistrer();
         return compteur.NumCompteur;
@@ -78,8 +74,8 @@ public:
 
 private:
     ProgrammeCreation m_programme;
-    QTemporaryDir m_projet;
+    // The open project; its database is made once the program folder holds the test's script.
+    ProjetStudioDeTest m_projet{ProjetStudioDeTest::Reglages{.base = false}};
     QTemporaryDir m_site;
-    Connexion m_con;
     Connexion m_web;
 };

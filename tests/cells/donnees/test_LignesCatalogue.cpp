@@ -61,7 +61,7 @@ protected:
         l.Ouvrir(numero, &con(), nullptr, false);
         return l.Previsu(enregistrement, 0);
     }
-    // The rows of the worked example: two own lines, the model line, two records shown by it.
+    // A catalogue page: two lines of its own, the model line, two records shown by it.
     void exemple()
     {
         for (int32_t numero : {40, 41, 25})
@@ -120,7 +120,7 @@ protected:
 const QString SansTri = QStringLiteral(
     "SELECT * FROM `Table3` WHERE (`EtatProduit` IS NULL OR `EtatProduit` <> \\'Supprimer\\')");
 
-TEST_F(LignesCatalogueTest, TheCatalogueScriptOfTheWorkedExample)
+TEST_F(LignesCatalogueTest, TheCatalogueScriptOfAPageWithItsOwnLinesAndAModelLine)
 {
     exemple();
     EXPECT_EQ(objet.GenereLignesCatalogue(3, QString(), true),
@@ -212,7 +212,7 @@ TEST_F(LignesCatalogueTest, TheSortColumnIsAQuotedIdentifierInsideAPhpLiteral)
     }
 }
 
-TEST_F(LignesCatalogueTest, TheResultDispatchOfTheWorkedExample)
+TEST_F(LignesCatalogueTest, TheResultDispatchOfTwoTables)
 {
     produit("Table3", 12, 40);
     produit("Table5", 30, 44);

@@ -269,12 +269,12 @@ TEST_F(FlashObjet, ACopyIntoAnotherProjectTakesItsFileAndKeepsNoOutsidePath)
         SCOPED_TRACE(c.nom);
         Projet autre;
         Ecrire(autre.Donnees("fla3.Swf"), "source");
-        autre.con.Execute("INSERT INTO Flash (NumFlash, NomFlash, ChemFichierFlash, IdentifFlash, HauteurFlash, "
+        autre.Con().Execute("INSERT INTO Flash (NumFlash, NomFlash, ChemFichierFlash, IdentifFlash, HauteurFlash, "
                           "LargeurFlash, QualiteFlash, BoucleFlash, CouleurFondFlash, ClassIdFlash, MustBeExported) "
                           "VALUES (3, 'Anim', ?, ?, 20, 10, 'Basse', -1, 0, 'X', 0)",
                           {c.chemin, c.identif});
         webFlash source;
-        ASSERT_TRUE(source.Ouvrir(3, &autre.con));
+        ASSERT_TRUE(source.Ouvrir(3, &autre.Con()));
         const std::unique_ptr<webFlash> copie = source.CopieFlashVers(autre.Chemin(), con());
         const int32_t n = copie->NumFlash;
         const QString identif = c.identifAttendu.contains("%1") ? c.identifAttendu.arg(n) : c.identifAttendu;

@@ -291,14 +291,14 @@ TEST_F(ProjetFormulaire, CopieToWritesIntoTheOtherProjectWithItsStyles)
     f.Enregistrer();
 
     Projet autre;
-    autre.con.Execute("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, "
+    autre.Con().Execute("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, "
                       "FontBoldStyle) VALUES (1, 'Autre', 'Arial', 10, 0, 0)");
     webemail cible;
-    cible.Initialiser(&autre.con);
-    auto objet = f.CopieTo(&autre.con);
+    cible.Initialiser(&autre.Con());
+    auto objet = f.CopieTo(&autre.Con());
     EXPECT_EQ(objet->Nom(), "Contact_2");
     webemail relu;
-    relu.Ouvrir(2, &autre.con);
+    relu.Ouvrir(2, &autre.Con());
     EXPECT_EQ(relu.NomEmail, "Contact_2");
     EXPECT_EQ(relu.ColChamp().Count(), 7);
     EXPECT_EQ(relu.StyleChamps, -1);

@@ -1,17 +1,15 @@
 #pragma once
 
-// A project for the image object's tests: a real project database made by the creation path
-// from the shipped schema script, its donnees folder, a generation folder, and the user's
-// settings pointing at both. Pictures are written as real files of their format.
+// A project for the image object's tests (ProjetStudioDeTest), a generation folder, and the
+// user's settings pointing at both. Pictures are written as real files of their format.
 
 #include "cells/image/WebImage.h"
 #include "platform/db/Connexion.h"
-#include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "platform/image/OrvaneImageLib.h"
-#include "studio/project/CreateBase.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ImpressionQt.h"
+#include "tests/support/ProjetStudioDeTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,27 +23,21 @@
 class ProjetImage
 {
 public:
-    explicit ProjetImage(bool courant = true)
+    // courant: the open project, with the user's settings naming it; otherwise another project
+    // beside it.
+    explicit ProjetImage(bool courant = true) : m_projet(ProjetStudioDeTest::Reglages{.courant = courant})
     {
         if (courant) {
-            qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
-            Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), m_projet.path());
             Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), m_site.path());
             Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
         }
-        QDir(m_projet.path()).mkpath(QStringLiteral("Database"));
-        QDir(m_projet.path()).mkpath(QStringLiteral("donnees"));
-        CreerBase(QStringLiteral("Site"), m_projet.filePath(QStringLiteral("Database")), QStringLiteral("\\cfg\\OrvaneBase.dat"));
-        m_con.Open(m_projet.filePath(QStringLiteral("Database/Site.mdb")));
     }
 
-    Connexion& Con() { return m_con; }
+    Connexion& Con() { return m_projet.Con(); }
     QString Projet() const { return m_projet.path(); }
+    QString Base() const { return m_projet.Base(); }
     QString Site(const QString& nom = QString()) const { return nom.isEmpty() ? m_site.path() : m_site.filePath(nom); }
-    QString Donnees(const QString& nom = QString()) const
-    {
-        return m_projet.filePath(QStringLiteral("donnees") + (nom.isEmpty() ? QString() : QLatin1Char('/') + nom));
-    }
+    QString Donnees(const QString& nom = QString()) const { return m_projet.Donnees(nom); }
     QString Temp(const QString& nom) const { return Donnees(QStringLiteral("temp/") + nom); }
 
     // A picture of that size and of the format its extension names (gif, jpg, png, bmp).
@@ -75,37 +67,22 @@ public:
         return QString::fromLatin1(f.readAll());
     }
 
-    // Rows of a query, each as its values joined by '|'.
-    QStringList Lignes(const QString& sql, const QVariantList& valeurs = {})
-    {
-        QStringList lignes;
-        Recordset rs;
-        rs.Open(sql, &m_con, Recordset::LectureSeule, valeurs);
-        while (!rs.Eof()) {
-            QStringList valeursLigne;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const QVariant v = rs.Field(i);
-                valeursLigne << (v.isNull() ? QStringLiteral("Null") : v.toString());
-            }
-            lignes << valeursLigne.join(QLatin1Char('|'));
-            rs.MoveNext();
-        }
-        return lignes;
-    }
+    // Rows of a query, as LignesDe writes them.
+    QStringList Lignes(const QString& sql, const QVariantList& valeurs = {}) { return m_projet.Lignes(sql, valeurs); }
 
     void Page(int numero, const QString& categorie, const QString& nom = QStringLiteral("Page"), bool popup = false)
     {
-        m_con.Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, PagePopup) values (?, ?, ?, ?)"),
+        Con().Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, PagePopup) values (?, ?, ?, ?)"),
                       {numero, nom, categorie, popup ? -1 : 0});
     }
     void Categorie(int numero, const QString& libelle)
     {
-        m_con.Execute(QStringLiteral("insert into Categorie (NumCategorie, Libellecategorie) values (?, ?)"),
+        Con().Execute(QStringLiteral("insert into Categorie (NumCategorie, Libellecategorie) values (?, ?)"),
                       {numero, libelle});
     }
     void Ligne(int numero, int page, int position, bool pageNext = false)
     {
-        m_con.Execute(QStringLiteral("insert into Ligne (numligne, numpage, PositionLigne, PageNext) values (?, ?, ?, ?)"),
+        Con().Execute(QStringLiteral("insert into Ligne (numligne, numpage, PositionLigne, PageNext) values (?, ?, ?, ?)"),
                       {numero, page, position, pageNext ? -1 : 0});
     }
 
@@ -114,15 +91,13 @@ public:
     int32_t NouvelleImage(F regler)
     {
         WebImage image;
-        image.Initialiser(&m_con);
+        image.Initialiser(&Con());
         regler(image);
         image.Enregistrer();
         return image.numimage;
     }
 
 private:
-    QTemporaryDir m_config;
-    QTemporaryDir m_projet;
+    ProjetStudioDeTest m_projet;
     QTemporaryDir m_site;
-    Connexion m_con;
 };

@@ -14,7 +14,7 @@ namespace {
 TEST(SchemaImageTest, OlderProjectGainsTheImageColumns)
 {
     ProjetImage projet;
-    const QString base = projet.Projet() + QStringLiteral("/Database/Site.mdb");
+    const QString base = projet.Base();
     // The tables as the previous version of the script made them.
     Connexion& con = projet.Con();
     for (const char* colonne : {"descriptifimage", "hauteurimage", "largeurimage", "numLienLigne", "LinkWindows",

@@ -29,7 +29,7 @@ TEST_F(WebImageTest, InitialiserAddsARowAndTheKindIsRegistered)
     EXPECT_TRUE(image.AfficheDescriptif);
     EXPECT_EQ(projet.Lignes(QStringLiteral("select nomimage, fichierimage, NumLienPage, numLienLigne, descriptifimage, "
                                            "hauteurimage, largeurimage, autrelien, MustBeExported, LinkWindows from Image")),
-              QStringList{"Nouveau||-1|-1||0|0||true|false"});
+              QStringList{"Nouveau||-1|-1||0|0||True|False"});
     EXPECT_EQ(WebImage().Initialiser(&projet.Con()), 2);
 
     EnregistrerObjetsTessera();
@@ -59,7 +59,7 @@ TEST_F(WebImageTest, StoredImageOpensWithEveryField)
         image.MustBeExported = false;
     });
     // Enregistrer stores MustBeExported True whatever the property holds.
-    EXPECT_EQ(projet.Lignes(QStringLiteral("select MustBeExported from Image")), QStringList{"true"});
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select MustBeExported from Image")), QStringList{"True"});
 
     WebImage image;
     ASSERT_TRUE(image.Ouvrir(numero, &projet.Con()));
@@ -192,7 +192,7 @@ TEST_F(WebImageTest, EnregistrerSousCopiesTheRowIntoAnotherDatabase)
     EXPECT_FALSE(image.EnregistrerSous(&autre.Con(), 12));
     EXPECT_EQ(autre.Lignes(QStringLiteral("select nomimage, fichierimage, NumLienPage, numLienLigne, autrelien, "
                                           "MustBeExported from Image")),
-              QStringList{"Bandeau|img1.gif|12|-1|file|true"});
+              QStringList{"Bandeau|img1.gif|12|-1|file|True"});
     // Areas of an image that is no map are left-overs: they go.
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from MapImg")), QStringList{"0"});
 }

@@ -208,7 +208,7 @@ TEST_F(WebImageCopieTest, CopiesInTheProjectAndIntoAnother)
     EXPECT_EQ(projet.Lignes(QStringLiteral("select nomimage, fichierimage, descriptifimage, autrelien, MustBeExported "
                                            "from Image where numimage = ?"),
                             {n}),
-              QStringList{QStringLiteral("Copie de Logo_%1|img%1.png|Le logo|map|true").arg(n)});
+              QStringList{QStringLiteral("Copie de Logo_%1|img%1.png|Le logo|map|True").arg(n)});
     EXPECT_TRUE(QFileInfo::exists(projet.Donnees(QStringLiteral("img%1.png").arg(n))));
     EXPECT_TRUE(QFileInfo::exists(projet.Temp(QStringLiteral("new_img%1.png").arg(n))));
     // The copy has its own areas, naming the same files.

@@ -252,9 +252,9 @@ TEST_F(ProjetNews, ACopyIntoAnotherProjectCarriesFilesStylesAndNoPageLinks)
     // The other project becomes the open one; the source's files are read from its folder.
     const QString cheminSource = projet->Chemin();
     Projet autre;
-    autre.con.Execute("INSERT INTO News (NumNews, NomNews) VALUES (2, 'x')");
+    autre.Con().Execute("INSERT INTO News (NumNews, NomNews) VALUES (2, 'x')");
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), autre.Chemin());
-    const std::unique_ptr<webnews> copie = source.CopieNewsVers(&autre.con, cheminSource);
+    const std::unique_ptr<webnews> copie = source.CopieNewsVers(&autre.Con(), cheminSource);
     EXPECT_EQ(copie->NumNews, 3);
     EXPECT_EQ(copie->NomNews, "Infos_3");
     const QStringList liens = autre.Lignes("SELECT NumLien, NumLienPage, autrelien, FileAutreLien, LinkWindows FROM "

@@ -311,11 +311,11 @@ TEST_F(ProjetTableau, CopieEtCopieToNommentEtRecopientLeTableau)
 
     // Into another project, open in the studio, where the copy gets number 3.
     Projet autre;
-    autre.con.Execute("INSERT INTO Tableau (NumTableau, NomTableau) VALUES (2, 'Occupé')");
+    autre.Con().Execute("INSERT INTO Tableau (NumTableau, NomTableau) VALUES (2, 'Occupé')");
     Settings::SaveSetting("Parametres", "sauvegarde", autre.Chemin());
     WebTableau lu;
     lu.Ouvrir(source.NumTableau, con(), nullptr, projet->Chemin());
-    std::unique_ptr<ObjetPage> transfere = lu.CopieTo(&autre.con, projet->Chemin());
+    std::unique_ptr<ObjetPage> transfere = lu.CopieTo(&autre.Con(), projet->Chemin());
     ASSERT_NE(transfere, nullptr);
     EXPECT_EQ(transfere->Nom(), "Menu_3");
     EXPECT_EQ(transfere->Numero(), 3);
@@ -347,10 +347,10 @@ TEST_F(ProjetTableau, CopieToApporteLesObjetsMarquesEtLesStyles)
     // The source project: a style, a text, a data-table object, and tables A and B each holding
     // the other.
     Projet source;
-    source.con.Execute("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle) VALUES (3, 'Corps', 'Arial', 9)");
-    source.con.Execute("INSERT INTO Texte (NumTexte, NomTexte) VALUES (6, 'Accueil')");
-    source.con.Execute("INSERT INTO ConfigObjet (NumConfigObjet, NomConfigObjet) VALUES (4, 'Liste')");
-    source.con.Execute("INSERT INTO Tableau (NumTableau, NomTableau, StyleContenu, StyleMenuH, StyleMenuV) "
+    source.Con().Execute("INSERT INTO Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle) VALUES (3, 'Corps', 'Arial', 9)");
+    source.Con().Execute("INSERT INTO Texte (NumTexte, NomTexte) VALUES (6, 'Accueil')");
+    source.Con().Execute("INSERT INTO ConfigObjet (NumConfigObjet, NomConfigObjet) VALUES (4, 'Liste')");
+    source.Con().Execute("INSERT INTO Tableau (NumTableau, NomTableau, StyleContenu, StyleMenuH, StyleMenuV) "
                        "VALUES (1, 'A', 3, -1, 0), (2, 'B', -1, -1, -1)");
     Ecrire(source.Donnees("1.tab"), "2\r\n2\r\n<type>=Texte <num>=6 <nom>=Accueil\r\n<type>=ConfigObjet <num>=4 <nom>=c\r\n"
                                     "<type>=Tableau <num>=2 <nom>=B\r\nmot\r\n");
@@ -365,7 +365,7 @@ TEST_F(ProjetTableau, CopieToApporteLesObjetsMarquesEtLesStyles)
     EnregistrementTemporaire textes("Texte", [] { return std::make_unique<ObjetDeTest>("Texte"); });
     EnregistrementTemporaire donnees("ConfigObjet", [] { return std::make_unique<ObjetDeTest>("ConfigObjet"); });
     WebTableau lu;
-    lu.Ouvrir(1, &source.con, nullptr, source.Chemin());
+    lu.Ouvrir(1, &source.Con(), nullptr, source.Chemin());
     const std::unique_ptr<ObjetPage> copie = lu.CopieTo(con(), source.Chemin());
     ASSERT_NE(copie, nullptr);
     EXPECT_EQ(copie->Nom(), "A_5");

@@ -13,7 +13,7 @@ using namespace GeometrieTableauAvance;
 
 const QString CaseVide = QStringLiteral("rien,middle,center,#######");
 
-// The worked example: a 2 x 2 main table (cellspacing 4, cellpadding 2) on the 797 x 400 canvas
+// A 2 x 2 main table (cellspacing 4, cellpadding 2) on the 797 x 400 canvas
 // whose cell (2, 2) holds a 1 x 2 sub-table of 30 % and 70 %.
 struct ExempleCanevas {
     WebAdvancedTab principal;
@@ -132,7 +132,7 @@ TEST(GeometrieCanevas, TailleEtPlaceDesIcones)
         int taille;
         int32_t x, y;
     } cas[] = {
-        // The worked example's cell (1, 1): 398 x 200, cellpadding 2, cellspacing 4.
+        // The main table's cell (1, 1): 398 x 200, cellpadding 2, cellspacing 4.
         {0, 0, 398, 200, "center", "middle", 2, 4, 48, 175, 76},
         {0, 0, 398, 200, "left", "top", 2, 4, 48, 5, 5},
         {0, 0, 398, 200, "right", "bottom", 2, 4, 48, 345, 147},

@@ -22,7 +22,7 @@ TEST(WebAdvancedTabEdition, FusionKeepsTheFirstObjectColumnByColumn)
         QList<ReferenceObjet> rendus;
     };
     const Cas cas[] = {
-        {"the worked example: the object of column 2 stays, image 12 goes",
+        {"rows 1-2 of columns 2-3 joined: the object of column 2 stays, image 12 goes",
          {Vide + " | rien,middle,center,####### | <type>Image<num>12,middle,center,#######",
           Vide + " | <type>Texte<num>7,top,left,####### | rien,bottom,right,#######"},
          1, 2, 2, 3,

@@ -1,6 +1,6 @@
-// The advanced table's preview and export: the worked example piece by piece, sizes rounded
-// half to even, what each kind of object receives in every mode, sub-tables, the size figure
-// and the export flags of the contained objects.
+// The advanced table's preview and export: a 2 x 2 table with a joined row and an image, piece by
+// piece, sizes rounded half to even, what each kind of object receives in every mode, sub-tables,
+// the size figure and the export flags of the contained objects.
 #include "tests/cells/tableauavance/ProjetTableauAvance.h"
 
 #include "cells/Tessera.h"
@@ -42,7 +42,7 @@ protected:
 
 } // namespace
 
-TEST_F(WebAdvancedTabHtml, TheWorkedExampleInPreviewAndExport)
+TEST_F(WebAdvancedTabHtml, ATwoByTwoTableWithAJoinedRowInPreviewAndExport)
 {
     objet(QStringLiteral("Image"), 12);
     tableau(3, ExempleHtml);

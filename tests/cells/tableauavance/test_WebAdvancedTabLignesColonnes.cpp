@@ -45,7 +45,7 @@ TEST(WebAdvancedTabLignesColonnes, AjoutLC)
 {
     const QString A = QStringLiteral("<type>Texte<num>1,top,left,#######");
     const CasLignesColonnes cas[] = {
-        {"the worked example: a block crossing the point grows",
+        {"a column added right of column 1, inside a two-column block: the block grows",
          {A + ";1;2; | <join>1;1 | X", V + " | " + V + " | " + V}, {20, 30, 50}, {50, 50},
          2, 1, 2, 1, "colonne", 1, "droite",
          {A + ";1;3; | <join>1;1 | <join>1;1 | X", V + " | " + V + " | " + V + " | " + V},
@@ -109,7 +109,7 @@ TEST(WebAdvancedTabLignesColonnes, SuppLC)
     const QString B = QStringLiteral("<type>Image<num>2,top,left,#######");
     const QString C = QStringLiteral("<type>News<num>3,middle,center,#FFFFFF");
     const CasLignesColonnes cas[] = {
-        {"the worked example",
+        {"row 2 removed under blocks that cross it: they shrink, its height shared out",
          {V + " | " + V + " | " + B + ";3;1;", V + " | " + V + " | <join>1;3", C + ";1;2; | <join>3;1 | <join>1;3"},
          {30, 30, 40}, {20, 30, 50},
          2, 1, 2, 1, "ligne", 0, "",

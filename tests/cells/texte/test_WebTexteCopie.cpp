@@ -62,7 +62,7 @@ TEST_F(ProjetTexte, CopieToApporteLesLiensDAdresseEtDeFichier)
     Projet source;
     WebTexte texte;
     Settings::SaveSetting("Parametres", "sauvegarde", source.Chemin());
-    const int32_t n = texte.Initialiser(&source.con);
+    const int32_t n = texte.Initialiser(&source.Con());
     texte.NomTexte = "Accueil";
     texte.Enregistrer();
     Settings::SaveSetting("Parametres", "sauvegarde", projet->Chemin());
@@ -73,7 +73,7 @@ TEST_F(ProjetTexte, CopieToApporteLesLiensDAdresseEtDeFichier)
     con()->Execute("INSERT INTO Liens (ObjetLien, numobjet) VALUES ('Texte', 1000)"); // numbers differ here
 
     WebTexte lu;
-    lu.Ouvrir(n, &source.con, source.Chemin());
+    lu.Ouvrir(n, &source.Con(), source.Chemin());
     lu.ContenuRTF = QStringLiteral("<p><a href=\"ovxlink%1\">plan</a> <a href=\"ovxlink%2\" target=\"_self\">page "
                                    "<b>4</b></a> <a href=\"ovxlink%3\">site</a></p>")
                         .arg(fichier)

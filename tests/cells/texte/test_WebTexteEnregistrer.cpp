@@ -225,7 +225,7 @@ TEST_F(ProjetTexte, EnregistrerSousEcritLeCorpsDansLaLigne)
     Projet autre;
     WebTexte texte;
     texte.Ouvrir(Texte("<p>corps</p>", "Nom"), con());
-    EXPECT_FALSE(texte.EnregistrerSous(&autre.con, 8));
+    EXPECT_FALSE(texte.EnregistrerSous(&autre.Con(), 8));
     EXPECT_EQ(autre.Lignes("SELECT NomTexte, ContenuRTFTexte, NumLienPage, MustBeExported FROM Texte"),
               QStringList{"Nom|<p>corps</p>\r\n|8|True"});
 }

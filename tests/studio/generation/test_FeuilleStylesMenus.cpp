@@ -195,7 +195,7 @@ TEST_F(FeuilleStylesMenusTest, CellSizesFromTheMenuLayout)
         QStringList attendu; // width and height of categories, then of pages
     };
     const QList<Cas> cas{
-        {"worked example", true, 780, 0, 2, 30, 150, false, {"120", "30", "148", "30"}},
+        {"categories on top, fixed width: 780 / 6 - 10; pages on the left", true, 780, 0, 2, 30, 150, false, {"120", "30", "148", "30"}},
         {"pages on top, free width: (1024 - 30 - 160) / 6", false, 0, 2, 0, 160, 40, false, {"160", "0", "139", "40"}},
         {"pages on top, fixed width: (780 - 20 - 30 - 160) / 6 - 10", true, 780, 1, 0, 160, 40, false, {"160", "0", "85", "40"}},
         {"grouped menu counts categories", false, 0, 0, 0, 30, 40, true, {"120", "30", "120", "30"}},

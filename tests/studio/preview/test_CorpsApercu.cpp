@@ -1,6 +1,7 @@
-// The body of a page's sub-pages for the previews, with a real project database: the style block,
-// the page table, title and spacer rows, preview links between sub-pages, navigation pictures as
-// file URLs, missing pictures, and every body parses as HTML.
+// The body of a page's sub-pages for the previews, with a real project database: the style block
+// under the site's class names, the page table, the title row, preview links between sub-pages,
+// each sub-page's own load scripts, navigation pictures as file URLs, missing pictures shown as
+// captions, and every body parses as HTML.
 #include "studio/preview/CorpsApercu.h"
 
 #include "cells/RegistreObjets.h"
@@ -92,15 +93,18 @@ QString regle(const QString& element, const QString& nom, const QString& police,
         + element + "." + nom + ":hover {}";
 }
 
+// The page being made still shows its title.
 TEST_F(CorpsApercuTest, AnEmptyPage)
 {
+    con.Execute(QStringLiteral("UPDATE Page SET TitrePage = 'Titre'"));
     const QStringList corps = sousPages(1);
-    const QString styles = "<STYLE>" + regle("FONT", "Style-1", "Arial", 10) + "\r\n" + regle("FONT", "lien", "Arial", 10)
+    const QString styles = "<STYLE>" + regle("FONT", "normal", "Arial", 10)
         + "\r\na.LienTexte { text-decoration:none;} a.LienTexte:hover {text-decoration:none;}\r\n</style>";
-    EXPECT_EQ(corps[0], styles + Table + "><tr><td height=\"100%\">&nbsp;</td></tr></table>" + Script + FinScript);
+    EXPECT_EQ(corps[0], styles + Table + "><tr><td align=\"center\"><font class=\"\">Titre</font></td></tr>"
+                            "<tr><td height=\"100%\" width=\"100%\">&nbsp;</td></tr></table>" + Script + FinScript);
 }
 
-TEST_F(CorpsApercuTest, StylesTitleSpacerAndOneSubPage)
+TEST_F(CorpsApercuTest, StylesTitleAndOneSubPage)
 {
     con.Execute(QStringLiteral("UPDATE Page SET TitrePage = 'Nos <prix>', CouleurTitreUse = True, CouleurFondTitrePage = 255, "
                                "StyleTitrePage = 5, StyleLien = 4, CouleurPageUse = True, CouleurFondPage = 65280, imgfond = 'Fond ici.JPG'"));
@@ -110,20 +114,19 @@ TEST_F(CorpsApercuTest, StylesTitleSpacerAndOneSubPage)
     ligne(2, false, 20, "%", 6);
     ligne(3, false, -1, "pixels", 5);
     const QString corps = sousPages(1)[0];
-    const QString styles = "<STYLE>" + regle("FONT", "Style5", "Verdana", 14) + "\r\n" + regle("FONT", "lien", "Arial", 10)
+    const QString styles = "<STYLE>" + regle("FONT", "Titre_page", "Verdana", 14) + "\r\n" + regle("FONT", "Lien_page", "Arial", 10)
         + "\r\n" + regle("FONT", "Style6", "Arial", 12) + "\r\n" + regle("FONT", "Style5", "Verdana", 14)
         + "\r\na.LienTexte { text-decoration:none;} a.LienTexte:hover {text-decoration:none;}\r\n</style>";
     EXPECT_TRUE(corps.startsWith(styles + Table + "bgcolor=\"#00FF00\" background=\"" + adresse("Fond ici.JPG") + "\">"
-                                 + "<tr><td align=\"center\" bgcolor=\"#FF0000\"><font class=Style5>Nos&nbsp;&lt;prix&gt;</font></td></tr>"
-                                 + "<tr><td height=\"10\"><br/></td></tr>"))
+                                 + "<tr><td align=\"center\" bgcolor=\"#FF0000\"><font class=\"Titre_page\">Nos&nbsp;&lt;prix&gt;</font></td></tr>"
+                                 + "<tr><td height=\"10\"><font size=\"0pt\">&nbsp;</font></td></tr>"))
         << corps.toStdString();
     EXPECT_LT(corps.indexOf("<span>l2</span>"), corps.indexOf("<span>l3</span>"));
-    EXPECT_TRUE(corps.endsWith("<tr><td height=\"50%\">&nbsp;</td></tr></table>" + Script + "o2();o3();" + FinScript))
+    EXPECT_TRUE(corps.endsWith("<tr><td height=\"50%\" width=\"100%\">&nbsp;</td></tr></table>" + Script + "o2();o3();"
+                               + FinScript))
         << corps.toStdString();
-
-    // The data table on the second line: no spacer row.
-    con.Execute(QStringLiteral("UPDATE Ligne SET PositionLigne = 5 WHERE PositionLigne = 1"));
-    EXPECT_FALSE(sousPages(1)[0].contains("<br/>"));
+    // A data table leading the page keeps the spacing of its line alone, as on the site.
+    EXPECT_EQ(corps.count("<tr><td height=\"10\">"), 1) << corps.toStdString();
 }
 
 TEST_F(CorpsApercuTest, SubPagesLinkedByPreviewLinks)
@@ -133,21 +136,23 @@ TEST_F(CorpsApercuTest, SubPagesLinkedByPreviewLinks)
     ligne(3, false);
     ligne(4, true, 10, "%");
     const QStringList corps = sousPages(3);
-    const QString scripts = Script + "o1();o2();o3();o4();" + FinScript;
-    const QString lien = "&nbsp;<a class=lien href=\"page=12&amp;nomcateg=7&amp;spage=";
+    // Each sub-page starts the scripts of its own lines only.
+    const QString lien = "&nbsp;<a class=\"normal\" href=\"page=12&amp;nomcateg=7&amp;spage=";
     EXPECT_TRUE(corps[0].contains("<span>l1</span>") && !corps[0].contains("<span>l2</span>"));
     EXPECT_TRUE(corps[0].endsWith("<tr><td height=\"70%\" align=\"right\" width=\"100%\">" + lien
-                                  + "1\" target=\"_self\">Page suivante</a>&nbsp;</td></tr></table>" + scripts))
+                                  + "1\" target=\"_self\">Page suivante</a>&nbsp;</td></tr></table>" + Script + "o1();" + FinScript))
         << corps[0].toStdString();
     EXPECT_TRUE(corps[1].contains("<span>l2</span>") && corps[1].contains("<span>l3</span>") && !corps[1].contains("<span>l4</span>"));
     EXPECT_TRUE(corps[1].endsWith("<tr><td height=\"0%\" align=\"center\" width=\"100%\">"
                                   "<table width=\"100%\"><tr><td align=\"left\" width=\"50%\">" + lien
-                                  + "0\" target=\"_self\">Page Précédente</a></td><td align=\"right\" width=\"50%\">" + lien
-                                  + "2\" target=\"_self\">Page suivante</a></td></tr></table></td></tr></table>" + scripts))
+                                  + "0\" target=\"_self\">Page précédente</a></td><td align=\"right\" width=\"50%\">" + lien
+                                  + "2\" target=\"_self\">Page suivante</a></td></tr></table></td></tr></table>" + Script
+                                  + "o2();o3();" + FinScript))
         << corps[1].toStdString();
     EXPECT_TRUE(corps[2].contains("<span>l4</span>"));
     EXPECT_TRUE(corps[2].endsWith("<tr><td height=\"90%\" width=\"100%\" align=\"left\">" + lien
-                                  + "1\" target=\"_self\">Page Précédente</a></td></tr></table>" + scripts))
+                                  + "1\" target=\"_self\">Page précédente</a></td></tr></table>" + Script + "o4();"
+                                  + FinScript))
         << corps[2].toStdString();
 
     // A category that matches no label gives 0.
@@ -166,16 +171,18 @@ TEST_F(CorpsApercuTest, NavigationPictures)
     const QString suivante = image(ailleurs.filePath("suiv.png"), 10, 10);
     con.Execute(QStringLiteral("UPDATE Page SET imgprec = 'Prec.GIF', imgsuiv = ?"), {suivante});
     QStringList corps = sousPages(3);
-    EXPECT_TRUE(corps[1].contains("<td align=\"left\" width=\"50%\">&nbsp;<a class=lien href=\"page=12&amp;nomcateg=7&amp;spage=0\" "
+    EXPECT_TRUE(corps[1].contains("<td align=\"left\" width=\"50%\">&nbsp;<a class=\"normal\" href=\"page=12&amp;nomcateg=7&amp;spage=0\" "
                                   "target=\"_self\"><img border=\"0\" src=\"" + adresse("Prec.GIF") + "\"/></a></td>"))
         << corps[1].toStdString();
     EXPECT_TRUE(corps[1].contains("<img border=\"0\" src=\"" + QUrl::fromLocalFile(suivante).toString(QUrl::FullyEncoded) + "\"/></a>"));
 
-    // Missing pictures, the page's or the site's: the link is left out.
+    // Missing pictures, the page's or the site's: the link shows its caption, as on the site.
     con.Execute(QStringLiteral("UPDATE Page SET imgprec = '', imgsuiv = 'absent.gif'"));
     con.Execute(QStringLiteral("UPDATE Site SET imgprec = 'absent2.gif'"));
     corps = sousPages(3);
-    EXPECT_TRUE(corps[1].contains("<td align=\"left\" width=\"50%\"></td><td align=\"right\" width=\"50%\"></td>"))
+    EXPECT_TRUE(corps[1].contains("target=\"_self\">Page précédente</a></td><td align=\"right\" width=\"50%\">&nbsp;"
+                                  "<a class=\"normal\" href=\"page=12&amp;nomcateg=7&amp;spage=2\" target=\"_self\">"
+                                  "Page suivante</a></td>"))
         << corps[1].toStdString();
 }
 

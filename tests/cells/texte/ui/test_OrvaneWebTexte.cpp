@@ -4,6 +4,7 @@
 #include "cells/GestionCriteres.h"
 #include "cells/texte/PagesEditeurTexte.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
+#include "cells/texte/ui/PageEditeurTexte.h"
 #include "cells/texte/ui/ValidationTessera.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/support/NavigateurDeTest.h"
@@ -152,14 +153,15 @@ TEST_F(EditeurTexte, UnCorpsNeLanceAucunScript)
     texte.ContenuRTF = "<p>a</p><img src=x onerror=\"window.top.pwned=1\"></script><script>window.top.pwned=2</script>"
                        "<img src=\"http://exemple.invalid/x.png\"><svg onload=\"window.top.pwned=3\"></svg>";
     Ouvrir(texte);
-    QTest::qWait(500);
+    // Every picture of the body has loaded or failed: its error handler would have run by now.
+    ASSERT_TRUE(Attendre("Array.prototype.every.call(CKEDITOR.instances.editeur.document.$.images, "
+                         "function (i) { return i.complete; })"));
     EXPECT_EQ(Js("typeof window.pwned + '|' + typeof CKEDITOR.instances.editeur.window.$.pwned").toString(),
               "undefined|undefined");
     // Validation: the delivered body is parsed inertly too.
     QSignalSpy validee(&controle, &OrvaneWebTexte::EditionValidee);
     Js("valider(); true");
     ASSERT_TRUE(validee.count() > 0 || validee.wait(30000));
-    QTest::qWait(300);
     EXPECT_EQ(Js("typeof window.pwned").toString(), "undefined");
     EXPECT_TRUE(texte.ContenuRTF.contains("<p>a</p>"));
 }
@@ -171,12 +173,26 @@ TEST_F(EditeurTexte, NavigationSansTempHtmlEtResultatVide)
     texte.Ouvrir(n, con());
     Ouvrir(texte);
     // Not "temp.html": the page stays the editor's, nothing taken.
+    QSignalSpy adresse(controle.Vue(), &QWebEngineView::urlChanged);
     Js("window.location.hash = 'ailleurs'; true");
-    QTest::qWait(300);
+    ASSERT_TRUE(adresse.count() > 0 || adresse.wait(30000));
+    Js("true");
     EXPECT_TRUE(hote.codes.isEmpty());
-    // "temp.html" with an empty result: nothing happens.
+    // "temp.html" with an empty result: the edit is read, and nothing happens.
+    auto* page = qobject_cast<PageEditeurTexte*>(controle.Vue()->page());
+    ASSERT_NE(page, nullptr);
+    const std::function<void()> lire = page->EditionRendue;
+    bool rendue = false;
+    page->EditionRendue = [&rendue, lire] {
+        lire();
+        rendue = true;
+    };
     Js("window.location.href = 'temp.html'; true");
-    QTest::qWait(1000);
+    const bool recue = QTest::qWaitFor([&] { return rendue; }, 30000);
+    page->EditionRendue = lire;
+    ASSERT_TRUE(recue);
+    // A script run after the reading of the edit answers after it.
+    Js("true");
     EXPECT_TRUE(hote.codes.isEmpty());
     EXPECT_EQ(texte.ContenuRTF, "<p>garde</p>\r\n");
     EXPECT_EQ(controle.Vue()->url().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(controle.PageEditeur()));

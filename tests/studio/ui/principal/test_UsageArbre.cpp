@@ -25,6 +25,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -387,8 +388,9 @@ TEST_F(UsageArbreEnfant, TravailleJusquaEtreTue)
     u.lien(6);
     ASSERT_FALSE(f.sauve);
     FichierTexte::EcrireOctets(sortie + QStringLiteral(".pret"), "1");
-    for (;;)
-        QTest::qWait(100);
+    // The studio goes on serving its events until the parent kills it.
+    QEventLoop boucle;
+    boucle.exec();
 }
 
 } // namespace

@@ -692,7 +692,6 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
                                                                              "document.images[0].naturalWidth : 0")).toInt();
             return vu.largeurApercu > 0;
         }, 60000);
-        QTest::qWait(200);
         vu.modaleApresApercu = QApplication::activeModalWidget();
         vu.fenetreModaleApresApercu = QGuiApplication::modalWindow() == t.windowHandle() ? t.windowHandle() : nullptr;
         vu.transitoireApresApercu = t.windowHandle() ? t.windowHandle()->transientParent() : nullptr;

@@ -907,10 +907,10 @@ TEST_F(FenetrePrincipaleTest, TheLockOfAKilledStudioDoesNotBlock)
     // Wait until it holds its lock (read without taking it, so the child never meets ours).
     QLockFile verrou(frmPrincipal::FichierVerrou());
     qint64 pid = 0;
-    for (int k = 0; k < 600 && pid != programme.processId(); ++k) {
-        QTest::qWait(50);
+    (void)QTest::qWaitFor([&] {
         verrou.getLockInfo(&pid, nullptr, nullptr);
-    }
+        return pid == programme.processId() || programme.state() == QProcess::NotRunning;
+    }, 60000);
     ASSERT_EQ(pid, programme.processId());
     programme.kill();
     programme.waitForFinished(30000);

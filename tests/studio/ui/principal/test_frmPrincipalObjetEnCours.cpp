@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 
 TEST_F(EditeurLigneTest, TypedWidthsApplyOnceAfterTheTimer)
 {
@@ -53,14 +54,17 @@ TEST_F(EditeurLigneTest, TwoRequestsMakeOneChangeAfterTheLast)
     cellule(QStringLiteral("Texte"), texte(QStringLiteral("A")), 40);
     ouvrir();
     cliquer(1);
+    QSignalSpy echeances(&f.TimerPourcent, &QTimer::timeout);
     f.Pourcent->setText(QStringLiteral("20"));
     QTest::mouseClick(f.Pourcent, Qt::LeftButton);
-    QTest::qWait(500);
+    EXPECT_TRUE(f.TimerPourcent.isActive());
     f.Pourcent->setText(QStringLiteral("30"));
     QTest::mouseClick(f.Pourcent, Qt::LeftButton);
-    QTest::qWait(500);
+    // Nothing is written while the timer runs; the second request put the first one off.
     EXPECT_EQ(cases(), QStringList{"Texte|40|CENTER|CENTER|-1|1"});
-    QTRY_COMPARE_WITH_TIMEOUT(cases(), QStringList{"Texte|30|CENTER|CENTER|-1|1"}, 60000);
+    ASSERT_TRUE(echeances.wait(60000));
+    EXPECT_EQ(echeances.count(), 1);
+    EXPECT_EQ(cases(), QStringList{"Texte|30|CENTER|CENTER|-1|1"});
     EXPECT_FALSE(f.TimerPourcent.isActive());
 }
 

@@ -30,6 +30,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QTimer>
 #include <QCheckBox>
 #include <QPushButton>
@@ -194,8 +195,7 @@ TEST_F(CycleProjetTest, OpeningTakesTheLockAsItsCasesSay)
                 EXPECT_TRUE(f.Menus.value(QStringLiteral("maj_projet"))->isEnabled());
                 EXPECT_TRUE(f.sauve);
                 // The home page is previewed in the page view.
-                for (int k = 0; k < 100 && f.BrowserPage->url().isEmpty(); ++k)
-                    QTest::qWait(50);
+                (void)QTest::qWaitFor([&] { return !f.BrowserPage->url().isEmpty(); }, 60000);
                 EXPECT_EQ(f.BrowserPage->url().scheme(), QString::fromLatin1(Navigateur::SchemaApercu))
                     << f.BrowserPage->url().toString().toStdString();
                 // The quit asks, then gives the lock back.
@@ -796,7 +796,8 @@ TEST_F(CycleProjetTest, AWindowClosedWhileACommandRunsClosesWhenItHasEnded)
 
     f.Occuper();
     f.close();
-    QTest::qWait(20);
+    // What the close posted is handled, and the command still runs.
+    QCoreApplication::processEvents();
     EXPECT_EQ(messages.Textes(), QStringList());
     EXPECT_FALSE(f.QuitterEstConfirme());
     EXPECT_TRUE(Ouvert(f));
@@ -853,8 +854,9 @@ TEST_F(CycleProjetTest, ChildWorkUntilKilled)
     FichierTexte::EcrireOctets(donnees + QStringLiteral("temp/copie_c.jpg"), "enregistrée");
     FichierTexte::EcrireOctets(donnees + QStringLiteral("c.jpg"), "modifiée");
     FichierTexte::EcrireOctets(fichier + QStringLiteral(".pret"), "1");
-    for (;;)
-        QTest::qWait(100);
+    // The studio goes on serving its events until the parent kills it.
+    QEventLoop boucle;
+    boucle.exec();
 }
 
 TEST_F(CycleProjetTest, KilledStudioLeavesTheLastSave)
@@ -870,11 +872,9 @@ TEST_F(CycleProjetTest, KilledStudioLeavesTheLastSave)
     enfant.start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--gtest_filter=CycleProjetTest.ChildWorkUntilKilled")});
     ASSERT_TRUE(enfant.waitForStarted(30000));
-    for (int k = 0; k < 1200 && !QFile::exists(fichier + QStringLiteral(".pret")); ++k) {
-        if (enfant.state() == QProcess::NotRunning)
-            break;
-        QTest::qWait(100);
-    }
+    (void)QTest::qWaitFor([&] {
+        return QFile::exists(fichier + QStringLiteral(".pret")) || enfant.state() == QProcess::NotRunning;
+    }, 120000);
     ASSERT_TRUE(QFile::exists(fichier + QStringLiteral(".pret"))) << enfant.readAll().toStdString();
     ::kill(pid_t(enfant.processId()), SIGKILL);
     ASSERT_TRUE(enfant.waitForFinished(30000));
