@@ -31,8 +31,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace {
+
+using GenerationSite::Entrees;
+using GenerationSite::Resultat;
 
 void affiche(int32_t operation, const QString& traitement, const QString& label)
 {
@@ -40,189 +44,189 @@ void affiche(int32_t operation, const QString& traitement, const QString& label)
         suivi->AfficheGeneration(operation, traitement, label);
 }
 
-// One run of the command: its mode, folders, frames and flags; the window is put back as it
-// was on every way out.
+Resultat refus(const QString& message, int32_t icone, const QString& titre = QString())
+{
+    Resultat resultat;
+    resultat.message = message;
+    resultat.icone = icone;
+    resultat.titre = titre;
+    return resultat;
+}
+
+// One run: its inputs, folder and mode. The window shows the run from montrer() and is put back
+// as it was when the run goes, however it ends.
 class Execution
 {
 public:
-    explicit Execution(HoteGeneration& hote) : m_hote(hote), m_con(*hote.con()) {}
-
-    void Executer();
-    // The main window as before the run (every exit, every failure).
-    void Restaurer()
+    Execution(const Entrees& entrees, HoteGeneration& fenetre)
+        : m_entrees(entrees), m_fenetre(fenetre), m_con(entrees.con),
+          m_dossier(GenerationSite::DossierGeneration(entrees.projet)),
+          m_mode(GenerationSite::CodeModeGeneration(entrees.optionsGener))
+    {
+    }
+    ~Execution()
     {
         if (SuiviGeneration* suivi = SuiviGeneration::Courant())
             suivi->FermerFenetre();
-        m_hote.Sablier(false);
+        m_fenetre.Sablier(false);
         m_con.SetCommandTimeout(30);
-        m_hote.BarreDefilement(false, 1, 0);
-        m_hote.BarreStatut(true);
-        m_hote.DefinirGenerationEnCours(false);
+        m_fenetre.BarreDefilement(false, 1, 0);
+        m_fenetre.BarreStatut(true);
     }
+    Execution(const Execution&) = delete;
+    Execution& operator=(const Execution&) = delete;
+
+    Resultat Executer();
 
 private:
-    bool preparerDossiers();
+    void montrer();
+    void viderDossier();
+    void copierIcone();
+    std::optional<Resultat> creerSousDossiers();
+    std::optional<Resultat> ecrireAccesBase();
     void categories(PassePages& passe);
 
-    HoteGeneration& m_hote;
+    const Entrees& m_entrees;
+    HoteGeneration& m_fenetre;
     Connexion& m_con;
+    const QString m_dossier;
+    const int32_t m_mode;
+    ExportMetaBase* m_meta = nullptr;
 };
 
-void Execution::Executer()
+Resultat Execution::Executer()
 {
-    InfoProjet& projet = m_hote.Projet();
-    if (!m_hote.sauve())
-        m_hote.Enregistrer_Click();
-    m_hote.Sablier(false);
+    const InfoProjet& projet = m_entrees.projet;
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), m_dossier);
+    m_meta = ExportMetaBase::Courant();
+    if (m_meta)
+        m_meta->Ouvrir(&m_con, m_entrees.vezuzIde, Chemin::NomFichier(m_entrees.fichierProjet), projet.MysqlServeur,
+                       projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword, false);
+    // The page and menu writers read the mode from the setting: it follows the run's.
+    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), m_entrees.optionsGener);
+    montrer();
 
-    const QString dossier = GenerationSite::DossierGeneration(projet);
-    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), dossier);
-
-    ExportMetaBase* meta = ExportMetaBase::Courant();
-    if (meta)
-        meta->Ouvrir(&m_con, m_hote.ConVezuzIde(), Chemin::NomFichier(m_hote.CheminFichierProjet()),
-                     projet.MysqlServeur, projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword, false);
-
-    const QString option = m_hote.OptionsGener();
-    const int32_t mode = GenerationSite::CodeModeGeneration(option);
-    // The page and menu writers read the mode from the setting: it follows the window's.
-    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), option);
-
-    m_con.SetCommandTimeout(15);
-    m_hote.Sablier(true);
-    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
-        suivi->OuvrirFenetre();
-
-    if (m_hote.NbExport() > 0) {
-        m_hote.BarreStatut(false);
-        m_hote.BarreDefilement(true, m_hote.NbExport(), 0);
-    }
-
-    // Missing export folder.
-    if (projet.RepExport.isEmpty() || !QFileInfo(Chemin::Normaliser(projet.RepExport)).isDir()) {
-        Restaurer();
-        MsgBox(GenerationSite::MessageSansExport, vbExclamation);
-        return;
-    }
-
-    // The generation folder: emptied in the static modes, kept in the dynamic mode. What an
-    // emptied or new folder held is gone: the records' files are brought again.
-    QDir racine(dossier);
-    if (racine.exists()) {
-        if (mode != GenerationSite::Dynamique) {
-            racine.removeRecursively();
-            QDir().mkpath(dossier);
-            FichiersDonneesSite::Oublier(dossier);
-        }
-    } else {
-        // A folder that cannot be made is reported by the sub-folder step.
-        QDir().mkpath(dossier);
-        FichiersDonneesSite::Oublier(dossier);
-    }
-
-    // Favicon.
-    WebSite siteIcone;
-    if (siteIcone.Ouvrir(m_con, false) && !siteIcone.iconsite.isEmpty()
-        && siteIcone.iconsite != QLatin1String("Pas d'image") && !Chemin::ContientSeparateur(siteIcone.iconsite)) {
-        const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
-        const QString source = Chemin::Resoudre(donnees, siteIcone.iconsite);
-        if (!donnees.isEmpty() && Chemin::FichierExiste(source))
-            FichierTexte::CopierSur(source, Chemin::Joindre(dossier, siteIcone.iconsite));
-    }
+    if (projet.RepExport.isEmpty() || !QFileInfo(Chemin::Normaliser(projet.RepExport)).isDir())
+        return refus(GenerationSite::MessageSansExport, vbExclamation);
+    viderDossier();
+    copierIcone();
 
     // What the run writes reaches the disk at its end, at once; what it reads again and again is
     // read once.
-    EcritureDifferee ecriture(dossier);
+    EcritureDifferee ecriture(m_dossier);
     MemoireListes listes;
     MemoireReglages reglages;
     PlacesStables places;
     TasConserve tas;
 
-    // Sub-folders; a failure here ends the command with its own messages.
-    try {
-        for (const char* nom : {"include", "pages", "sessions", "pages/lignes"}) {
-            if (!QFileInfo(dossier).isDir())
-                throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
-            const QString chemin = Chemin::Joindre(dossier, QLatin1String(nom));
-            if (!QFileInfo(chemin).isDir() && !QDir().mkpath(chemin))
-                throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin);
-        }
-    } catch (const Erreur& erreur) {
-        Restaurer();
-        if (erreur.Number() == Erreur::CheminIntrouvable)
-            MsgBox(GenerationSite::MessageCheminExport, vbCritical, QStringLiteral("Erreur"));
-        else
-            MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
-        return;
-    }
-    const QString pages = Chemin::Joindre(dossier, QStringLiteral("pages"));
-
-    // Styles.
+    if (std::optional<Resultat> echec = creerSousDossiers())
+        return *echec;
+    const QString pages = Chemin::Joindre(m_dossier, QStringLiteral("pages"));
     affiche(2, QStringLiteral("Exportation des styles en cours..."), QStringLiteral("Génération"));
     FichierTexte::Ecrire(Chemin::Joindre(pages, QStringLiteral("styletxt.css")), GenererCssStyles(m_con));
+    if (m_mode == GenerationSite::Dynamique)
+        if (std::optional<Resultat> echec = ecrireAccesBase())
+            return *echec;
 
-    if (mode == GenerationSite::Dynamique) {
-        const QString classDb = Chemin::Resoudre(ProgramFolder::Path(), QStringLiteral("VezuzIde/class_db.php"));
-        if (!Chemin::FichierExiste(classDb)) {
-            Restaurer();
-            MsgBox(GenerationSite::MessageSansClassDb, vbCritical, QStringLiteral("Erreur"));
-            return;
-        }
-        if (!FichierTexte::CopierSur(classDb, Chemin::Joindre(dossier, QStringLiteral("include/class_db.php"))))
-            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + classDb);
-        // The account of the site's pages, in the one file that class_db.php reads it from.
-        ConfigMySQL::Ecrire(Chemin::Joindre(dossier, QLatin1String(GenerationSite::ConfigDb)), projet.MysqlServeur,
-                            projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword);
-    }
-
-    // Site frames.
     affiche(3, QStringLiteral("Exportation du site en cours..."), QStringLiteral("Génération"));
     WebSite site;
-    if (!site.Ouvrir(m_con, false)) {
-        Restaurer();
-        MsgBox(GenerationSite::MessageSansSite, vbCritical, QStringLiteral("Erreur de génération"));
-        return;
-    }
-    PassePages passe(m_hote, site, mode, pages, meta);
+    if (!site.Ouvrir(m_con, false))
+        return refus(GenerationSite::MessageSansSite, vbCritical, QStringLiteral("Erreur de génération"));
+    PassePages passe(m_fenetre, site, m_mode, pages, m_meta);
     passe.cadreSite = CadreSite::Exporter(site, projet);
     passe.cadrePopup = CadrePopup::Exporter(site, false);
 
     affiche(4, QStringLiteral("Exportation des catégories en cours..."), QStringLiteral("Génération"));
     categories(passe);
-    // The catalogue lines belong to no page: no page writes their files.
-    if (mode == GenerationSite::Dynamique && meta)
-        meta->GenereLigneProduits(&m_con, m_hote.ConVezuzIde(), dossier);
-    // The pictures and files that the records name, linked by the pages from ../fichiers/.
-    if (mode == GenerationSite::Dynamique)
-        FichiersDonneesSite::Exporter(m_con, dossier);
-
-    if (mode == GenerationSite::Dynamique && passe.objetRecherchePresent) {
-        affiche(6, QString(), QStringLiteral("Initialisation"));
-        if (Connexion* vezuzide = m_hote.ConVezuzIde())
-            IndexerSite(m_con, *vezuzide);
+    if (m_mode == GenerationSite::Dynamique) {
+        // The catalogue lines belong to no page: no page writes their files.
+        if (m_meta)
+            m_meta->GenereLigneProduits(&m_con, m_entrees.vezuzIde, m_dossier);
+        // The pictures and files that the records name, linked by the pages from ../fichiers/.
+        FichiersDonneesSite::Exporter(m_con, m_dossier);
+        if (passe.objetRecherchePresent) {
+            affiche(6, QString(), QStringLiteral("Initialisation"));
+            if (m_entrees.vezuzIde)
+                IndexerSite(m_con, *m_entrees.vezuzIde);
+        }
     }
-    m_hote.BarreDefilement(false, 1, 0);
-    m_hote.BarreStatut(true);
-    PageAccueil::Ecrire(mode, dossier, site, projet, m_con, m_hote.ConVezuzIde());
+    m_fenetre.BarreDefilement(false, 1, 0);
+    m_fenetre.BarreStatut(true);
+    PageAccueil::Ecrire(m_mode, m_dossier, site, m_entrees.projet, m_con, m_entrees.vezuzIde);
     ecriture.Terminer();
 
-    // End of the work.
-    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
-        suivi->FermerFenetre();
-    m_hote.Sablier(false);
-    m_hote.Enregistrer_Click();
-    m_hote.BarreDefilement(false, 1, 0);
-    m_hote.BarreStatut(true);
+    Resultat resultat;
+    resultat.genere = true;
+    resultat.pagesMembresStatiques = passe.pagesMembresStatiques;
+    return resultat;
+}
 
-    if (passe.pagesMembresStatiques)
-        MsgBox(GenerationSite::AvisMembresStatique, vbExclamation, QStringLiteral("Génération"));
-    if (MsgBox(GenerationSite::QuestionTransfert, vbYesNo + vbInformation, QStringLiteral("Transfert")) == vbYes) {
-        m_hote.Transfert_Click();
-        m_hote.DefinirGenerationEnCours(false);
-        m_con.SetCommandTimeout(30);
-    } else {
-        m_hote.DefinirGenerationEnCours(false);
+// The hourglass, the progress window and, when pages await export, the progress bar in place
+// of the status bar.
+void Execution::montrer()
+{
+    m_con.SetCommandTimeout(15);
+    m_fenetre.Sablier(true);
+    if (SuiviGeneration* suivi = SuiviGeneration::Courant())
+        suivi->OuvrirFenetre();
+    if (m_entrees.nbExport > 0) {
+        m_fenetre.BarreStatut(false);
+        m_fenetre.BarreDefilement(true, m_entrees.nbExport, 0);
     }
+}
+
+// The generation folder: emptied in the static modes, kept in the dynamic mode. What an emptied
+// or new folder held is gone: the records' files are brought again.
+void Execution::viderDossier()
+{
+    QDir racine(m_dossier);
+    if (racine.exists() && m_mode == GenerationSite::Dynamique)
+        return;
+    if (racine.exists())
+        racine.removeRecursively();
+    // A folder that cannot be made is reported by the sub-folder step.
+    QDir().mkpath(m_dossier);
+    FichiersDonneesSite::Oublier(m_dossier);
+}
+
+void Execution::copierIcone()
+{
+    WebSite site;
+    if (!site.Ouvrir(m_con, false) || site.iconsite.isEmpty() || site.iconsite == QLatin1String("Pas d'image")
+        || Chemin::ContientSeparateur(site.iconsite))
+        return;
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
+    const QString source = Chemin::Resoudre(donnees, site.iconsite);
+    if (!donnees.isEmpty() && Chemin::FichierExiste(source))
+        FichierTexte::CopierSur(source, Chemin::Joindre(m_dossier, site.iconsite));
+}
+
+std::optional<Resultat> Execution::creerSousDossiers()
+{
+    for (const char* nom : {"include", "pages", "sessions", "pages/lignes"}) {
+        if (!QFileInfo(m_dossier).isDir())
+            return refus(GenerationSite::MessageCheminExport, vbCritical, QStringLiteral("Erreur"));
+        const QString chemin = Chemin::Joindre(m_dossier, QLatin1String(nom));
+        if (!QFileInfo(chemin).isDir() && !QDir().mkpath(chemin))
+            return refus(QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin, vbCritical,
+                         QStringLiteral("Erreur"));
+    }
+    return std::nullopt;
+}
+
+// The database class of a dynamic site, and the account of its pages in the one file that
+// class_db.php reads it from.
+std::optional<Resultat> Execution::ecrireAccesBase()
+{
+    const QString classDb = Chemin::Resoudre(ProgramFolder::Path(), QStringLiteral("VezuzIde/class_db.php"));
+    if (!Chemin::FichierExiste(classDb))
+        return refus(GenerationSite::MessageSansClassDb, vbCritical, QStringLiteral("Erreur"));
+    if (!FichierTexte::CopierSur(classDb, Chemin::Joindre(m_dossier, QStringLiteral("include/class_db.php"))))
+        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + classDb);
+    const InfoProjet& projet = m_entrees.projet;
+    ConfigMySQL::Ecrire(Chemin::Joindre(m_dossier, QLatin1String(GenerationSite::ConfigDb)), projet.MysqlServeur,
+                        projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword);
+    return std::nullopt;
 }
 
 void Execution::categories(PassePages& passe)
@@ -237,7 +241,62 @@ void Execution::categories(PassePages& passe)
     }
 }
 
+// The running flag up for the whole command, and down with the time-out back at 30 s however
+// the command ends.
+class Course
+{
+public:
+    explicit Course(HoteGeneration& hote) : m_hote(hote) { m_hote.DefinirGenerationEnCours(true); }
+    ~Course()
+    {
+        if (Connexion* con = m_hote.con())
+            con->SetCommandTimeout(30);
+        m_hote.DefinirGenerationEnCours(false);
+    }
+    Course(const Course&) = delete;
+    Course& operator=(const Course&) = delete;
+
+private:
+    HoteGeneration& m_hote;
+};
+
+// The command while it runs; a failure comes back to be told once the run is over.
+Resultat commande(HoteGeneration& hote)
+{
+    Course course(hote);
+    if (!hote.sauve())
+        hote.Enregistrer_Click();
+    hote.Sablier(false);
+    const Resultat resultat = GenerationSite::Generer(Entrees::DuProjetOuvert(hote), hote);
+    if (!resultat.genere)
+        return resultat;
+    hote.Enregistrer_Click();
+    if (resultat.pagesMembresStatiques)
+        MsgBox(GenerationSite::AvisMembresStatique, vbExclamation, QStringLiteral("Génération"));
+    if (MsgBox(GenerationSite::QuestionTransfert, vbYesNo + vbInformation, QStringLiteral("Transfert")) == vbYes)
+        hote.Transfert_Click();
+    return resultat;
+}
+
 } // namespace
+
+GenerationSite::Entrees GenerationSite::Entrees::DuProjetOuvert(HoteGeneration& fenetre)
+{
+    return Entrees{*fenetre.con(), fenetre.ConVezuzIde(), fenetre.Projet(), fenetre.CheminFichierProjet(),
+                   fenetre.OptionsGener(), fenetre.NbExport()};
+}
+
+Resultat GenerationSite::Generer(const Entrees& entrees, HoteGeneration& fenetre)
+{
+    Execution execution(entrees, fenetre);
+    try {
+        return execution.Executer();
+    } catch (const Erreur& erreur) {
+        return refus(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
+    } catch (const std::exception& erreur) {
+        return refus(QString::fromLocal8Bit(erreur.what()), vbCritical, QStringLiteral("Erreur"));
+    }
+}
 
 int32_t GenerationSite::CodeModeGeneration(const QString& optionsGener)
 {
@@ -266,15 +325,14 @@ void GenerationSite::Exporter_Click()
     if (!hote || !hote->con() || hote->GenerationEnCours())
         return;
     hote->ArreterMinuterieLigne();
-    hote->DefinirGenerationEnCours(true);
-    Execution execution(*hote);
+    Resultat resultat;
     try {
-        execution.Executer();
+        resultat = commande(*hote);
     } catch (const Erreur& erreur) {
-        execution.Restaurer();
-        MsgBox(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
+        resultat = refus(erreur.Description(), vbCritical, QStringLiteral("Erreur"));
     } catch (const std::exception& erreur) {
-        execution.Restaurer();
-        MsgBox(QString::fromLocal8Bit(erreur.what()), vbCritical, QStringLiteral("Erreur"));
+        resultat = refus(QString::fromLocal8Bit(erreur.what()), vbCritical, QStringLiteral("Erreur"));
     }
+    if (!resultat.genere)
+        MsgBox(resultat.message, resultat.icone, resultat.titre);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class Connexion;
+class HoteGeneration;
 struct InfoProjet;
 
 // The "Générer" command: turns the open project (reached through HoteGeneration) into the
@@ -11,7 +13,7 @@ struct InfoProjet;
 // pages (.php and _inc.php). It writes the text-style sheet, the site and popup frames, every
 // category's frame and its pages marked for generation, the search index (dynamic, when a page
 // written holds a search box) and the home page, then saves and offers the transfer.
-// Progress goes to SuiviGeneration, messages to MsgBox.
+// Progress goes to SuiviGeneration and the window (HoteGeneration), messages to MsgBox.
 namespace GenerationSite {
 
 // The dynamic site's database account, read by include/class_db.php; private to the user.
@@ -25,7 +27,36 @@ int32_t CodeModeGeneration(const QString& optionsGener);
 // The export root followed by "_OrvaneTrans".
 QString DossierGeneration(const InfoProjet& projet);
 
-// Runs the command; refused (nothing done) while a run is going on or with no host installed.
+// What a run takes: the open project and the mode it is generated in.
+struct Entrees {
+    Connexion& con;
+    Connexion* vezuzIde = nullptr;
+    InfoProjet& projet;
+    QString fichierProjet; // the project file, whose name the data tables' export takes
+    QString optionsGener; // "Statique", "Statique_ssl" or "Dynamique"
+    int32_t nbExport = 0; // pages awaiting export: the progress bar's first length
+
+    // The open project of the window.
+    static Entrees DuProjetOuvert(HoteGeneration& fenetre);
+};
+
+// How a run ended: the site generated, or the message that says why not.
+struct Resultat {
+    bool genere = false;
+    bool pagesMembresStatiques = false; // a members-only page was written unprotected
+    QString message;
+    int32_t icone = 0;
+    QString titre;
+};
+
+// Generates the site into DossierGeneration, showing its progress on the window and in
+// SuiviGeneration; the window is put back as it was however the run ends, before the caller
+// tells the result. Neither saves nor asks anything; raises nothing.
+Resultat Generer(const Entrees& entrees, HoteGeneration& fenetre);
+
+// The command: saves unsaved work, generates, saves, warns of unprotected members-only pages
+// and offers the transfer. Refused (nothing done) while a run is going on or with no host
+// installed.
 void Exporter_Click();
 
 // The detail line of the progress window for a page ("Génération de la page : ...").

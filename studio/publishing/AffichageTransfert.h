@@ -22,4 +22,6 @@ public:
     // The file's bar from 0 to `maximum`, made visible.
     virtual void BarreFichier(int64_t maximum, int64_t valeur) = 0;
     virtual void MasquerBarreFichier() = 0;
+    // Called between two files and as a file's bytes go: a window repaints and answers here.
+    virtual void Actualiser() {}
 };

@@ -15,7 +15,6 @@
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/TestsConnexion.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <memory>
@@ -23,11 +22,6 @@
 namespace {
 
 const QString kTitreErreur = QStringLiteral("Erreur");
-
-void traiterEvenements()
-{
-    QCoreApplication::processEvents();
-}
 
 QString dossierExport()
 {
@@ -57,25 +51,53 @@ TransfertSite::TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage,
 {
 }
 
+// The transfer window shown and the starting window disabled while a transfer runs, through
+// its restarts; both put back once, when the transfer ends or earlier by Rendre.
+class TransfertSite::Fenetres
+{
+public:
+    Fenetres(HoteTransfert& hote, AffichageTransfert& affichage) : m_hote(hote), m_affichage(affichage) {}
+    ~Fenetres() { Rendre(); }
+    Fenetres(const Fenetres&) = delete;
+    Fenetres& operator=(const Fenetres&) = delete;
+
+    void Prendre()
+    {
+        m_hote.Activer(false);
+        m_affichage.Montrer();
+        m_prises = true;
+    }
+    void Rendre()
+    {
+        if (!m_prises)
+            return;
+        m_prises = false;
+        m_affichage.Masquer();
+        m_hote.Activer(true);
+    }
+
+private:
+    HoteTransfert& m_hote;
+    AffichageTransfert& m_affichage;
+    bool m_prises = false;
+};
+
 void TransfertSite::transferer(int32_t& nbexp)
 {
     m_baseNonMiseAJour.reset();
-    while (Derouler() == Passage::Relancer) {
-        if (nbexp >= RelancesMax) {
-            m_affichage.Masquer();
-            m_hote.Activer(true);
+    Fenetres fenetres(m_hote, m_affichage);
+    while (Derouler(fenetres) == Passage::Relancer) {
+        if (nbexp >= RelancesMax)
             return;
-        }
         ++nbexp;
     }
 }
 
-TransfertSite::Passage TransfertSite::Derouler()
+TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
 {
     m_hote.MarquerNonSauve();
     DelaiCommande delai(m_hote.con());
     InfoProjet& projet = m_hote.InfosProjet();
-    const bool modem = TestsConnexion::ModemChoisi();
     m_numerote = false;
 
     if (projet.FtpServeur.isEmpty() || projet.FtpLogin.isEmpty() || projet.FtpPassword.isEmpty()) {
@@ -83,73 +105,9 @@ TransfertSite::Passage TransfertSite::Derouler()
                vbCritical, QStringLiteral("Transfert impossible"));
         return Passage::Fini;
     }
-
-    const bool dynamique = m_hote.OptionsGener() == QLatin1String("Dynamique");
-    std::unique_ptr<ObjetFtp> ftp;
-    bool baseMiseAJour = false;
-    try {
-        const int64_t total = NbFichEnvoyer(dossierExport());
-        // A static site with nothing generated has nothing to send; a dynamic one still has its
-        // database to set up.
-        if (!((m_hote.ModeStatiqueCoche() && total > 0) || m_hote.ModeDynamiqueCoche()))
-            return Passage::Fini;
-        m_hote.Activer(false);
-        m_affichage.Montrer();
-        m_affichage.Total(QString());
-        traiterEvenements();
-
-        if (modem && !Numeroter(projet))
-            return Passage::Fini;
-
-        ftp = std::make_unique<ObjetFtp>();
-        ConfigurerFtp(*ftp, projet);
-        if (ftp->Connecter() == ObjetFtp::ErreurConnexion) {
-            MsgBox(QStringLiteral("Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert"),
-                   vbCritical, QStringLiteral("Erreur de connexion"));
-            m_affichage.Masquer();
-            m_hote.Activer(true);
-            return Passage::Fini;
-        }
-        EntrerDossierDistant(*ftp, projet.RepDistant);
-
-        if (dynamique) {
-            const QString dossierSite = ftp->RepertoireCourant();
-            ResultatMiseEnPlace resultat;
-            if (!m_miseEnPlace) {
-                resultat.etat = ResultatMiseEnPlace::TestEchoue;
-                resultat.cause = QStringLiteral("La mise en place MySQL n'est pas disponible.");
-            } else {
-                // The set-up never stops the transfer: whatever it raises is its failure.
-                try {
-                    resultat = m_miseEnPlace(*ftp, projet, m_hote.con(), m_hote.ConVezuzIde(),
-                                             [this](const QString& etape) { m_affichage.Encours(etape); });
-                } catch (const Erreur& erreur) {
-                    resultat.etat = ResultatMiseEnPlace::TestEchoue;
-                    resultat.cause = erreur.Description();
-                }
-            }
-            ftp->SetDir(dossierSite);
-            baseMiseAJour = resultat.Reussie();
-            if (baseMiseAJour)
-                m_baseNonMiseAJour.reset();
-            else
-                m_baseNonMiseAJour = resultat;
-        }
-
-        m_affichage.Encours(QStringLiteral("Connexion au serveur..."));
-        m_progression.Initialiser(total);
-    } catch (const Erreur& erreur) {
-        if (erreur.Number() == Erreur::CheminIntrouvable)
-            MsgBox(QStringLiteral("Chemin d'accès d'export introuvable\nVerifiez les paramètres d'export"), vbCritical,
-                   kTitreErreur);
-        else
-            MsgBox(erreur.Description(), vbCritical, kTitreErreur);
-        m_affichage.Masquer();
-        if (m_numerote)
-            Raccrocher(projet);
-        m_hote.Activer(true);
+    std::unique_ptr<ObjetFtp> ftp = Connecter(projet, fenetres);
+    if (!ftp)
         return Passage::Fini;
-    }
 
     Issue issue = Issue::Complete;
     try {
@@ -160,20 +118,87 @@ TransfertSite::Passage TransfertSite::Derouler()
             Raccrocher(projet);
         return Passage::Relancer;
     }
-    if (issue != Issue::Complete) {
-        m_affichage.Masquer();
-        m_hote.Activer(true);
+    if (issue != Issue::Complete)
         return Passage::Fini;
-    }
     ftp->Deconnecter();
     ftp.reset();
+    Conclure(projet, fenetres);
+    return Passage::Fini;
+}
+
+std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres& fenetres)
+{
+    try {
+        const int64_t total = NbFichEnvoyer(dossierExport());
+        // A static site with nothing generated has nothing to send; a dynamic one still has its
+        // database to set up.
+        if (!((m_hote.ModeStatiqueCoche() && total > 0) || m_hote.ModeDynamiqueCoche()))
+            return nullptr;
+        fenetres.Prendre();
+        m_affichage.Total(QString());
+        m_affichage.Actualiser();
+
+        if (TestsConnexion::ModemChoisi() && !Numeroter(projet))
+            return nullptr;
+
+        auto ftp = std::make_unique<ObjetFtp>();
+        ConfigurerFtp(*ftp, projet);
+        if (ftp->Connecter() == ObjetFtp::ErreurConnexion) {
+            MsgBox(QStringLiteral("Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert"),
+                   vbCritical, QStringLiteral("Erreur de connexion"));
+            return nullptr;
+        }
+        EntrerDossierDistant(*ftp, projet.RepDistant);
+        if (m_hote.OptionsGener() == QLatin1String("Dynamique"))
+            MettreEnPlaceBase(*ftp, projet);
+
+        m_affichage.Encours(QStringLiteral("Connexion au serveur..."));
+        m_progression.Initialiser(total);
+        return ftp;
+    } catch (const Erreur& erreur) {
+        if (erreur.Number() == Erreur::CheminIntrouvable)
+            MsgBox(QStringLiteral("Chemin d'accès d'export introuvable\nVerifiez les paramètres d'export"), vbCritical,
+                   kTitreErreur);
+        else
+            MsgBox(erreur.Description(), vbCritical, kTitreErreur);
+        if (m_numerote)
+            Raccrocher(projet);
+        return nullptr;
+    }
+}
+
+// The set-up never stops the transfer: whatever it raises is its failure, told at the end.
+void TransfertSite::MettreEnPlaceBase(ObjetFtp& ftp, const InfoProjet& projet)
+{
+    const QString dossierSite = ftp.RepertoireCourant();
+    ResultatMiseEnPlace resultat;
+    if (!m_miseEnPlace) {
+        resultat.etat = ResultatMiseEnPlace::TestEchoue;
+        resultat.cause = QStringLiteral("La mise en place MySQL n'est pas disponible.");
+    } else {
+        try {
+            resultat = m_miseEnPlace(ftp, projet, m_hote.con(), m_hote.ConVezuzIde(),
+                                     [this](const QString& etape) { m_affichage.Encours(etape); });
+        } catch (const Erreur& erreur) {
+            resultat.etat = ResultatMiseEnPlace::TestEchoue;
+            resultat.cause = erreur.Description();
+        }
+    }
+    ftp.SetDir(dossierSite);
+    if (resultat.Reussie())
+        m_baseNonMiseAJour.reset();
+    else
+        m_baseNonMiseAJour = resultat;
+}
+
+void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
+{
     m_progression.Terminer();
     m_affichage.Encours(QStringLiteral("Transfert terminé... Mise à jour de la base"));
-
-    m_affichage.Masquer();
-    m_hote.Activer(true);
+    fenetres.Rendre();
     projet.Transfere = QStringLiteral("oui");
-    if (dynamique && baseMiseAJour && !projet.DynamiqueTransfere)
+    // This pass set the database up when it is dynamic and no failure stays told.
+    if (m_hote.OptionsGener() == QLatin1String("Dynamique") && !m_baseNonMiseAJour)
         projet.DynamiqueTransfere = true;
     m_affichage.Encours(QString());
     Finir();
@@ -191,7 +216,6 @@ TransfertSite::Passage TransfertSite::Derouler()
                vbExclamation, QStringLiteral("Transfert"));
         m_baseNonMiseAJour.reset();
     }
-    return Passage::Fini;
 }
 
 // The export flags cleared, so that the next generation writes only what changes from now on;
@@ -226,13 +250,8 @@ bool TransfertSite::Numeroter(const InfoProjet& projet)
                                        QStringLiteral("Impossible de se connecter! Transfert annulé"),
                                        QStringLiteral("Erreur de connexion"));
     m_hote.DefinirEtatModem(connecte, !connecte);
-    if (!connecte) {
-        m_affichage.Masquer();
-        m_hote.Activer(true);
-        return false;
-    }
-    m_numerote = true;
-    return true;
+    m_numerote = connecte;
+    return connecte;
 }
 
 void TransfertSite::Raccrocher(const InfoProjet& projet)
@@ -357,7 +376,7 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
                 arret += QLatin1Char('\n') + refus;
             break;
         }
-        traiterEvenements();
+        m_affichage.Actualiser();
         SupprimerLocal(fichier.absoluteFilePath());
     }
     SupprimerTemporaires(ftp);
@@ -405,7 +424,7 @@ bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
         fichier.absoluteFilePath(), temporaire,
         [this](int64_t octets, int64_t) {
             m_progression.Avancer(octets);
-            traiterEvenements();
+            m_affichage.Actualiser();
         },
         nom);
     m_progression.FinFichier();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AffichageTransfert;
@@ -77,7 +78,16 @@ private:
     enum class Issue { Complete, Arretee, Perdue };
     enum class Passage { Fini, Relancer };
 
-    Passage Derouler();
+    class Fenetres;
+
+    Passage Derouler(Fenetres& fenetres);
+    // Shows the transfer, dials when asked and connects in the remote folder, the database set
+    // up for a dynamic site; none when the pass ends there, having said why.
+    std::unique_ptr<ObjetFtp> Connecter(InfoProjet& projet, Fenetres& fenetres);
+    void MettreEnPlaceBase(ObjetFtp& ftp, const InfoProjet& projet);
+    // After a complete upload: the windows back, the project marked transferred, the flags
+    // cleared, then the closing questions.
+    void Conclure(InfoProjet& projet, Fenetres& fenetres);
     bool Numeroter(const InfoProjet& projet);
     void Raccrocher(const InfoProjet& projet);
     Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);

@@ -43,6 +43,14 @@ private:
 
 QString opt(const QString& tableau, int indice) { return ChargementApparenceSite::Indice(tableau, indice); }
 
+// The menu sizes as stored, before Normaliser bounds them.
+struct TaillesLues {
+    int32_t menuCategories;
+    int32_t hauteurRubrique;
+    int32_t menuPages;
+    int32_t hauteurPage;
+};
+
 } // namespace
 
 QString ChargementApparenceSite::Indice(const QString& tableau, int indice)
@@ -66,26 +74,14 @@ int32_t ChargementApparenceSite::PourcentMiniature(int32_t largeur, int32_t haut
     return arrondiPair(std::min(rx, ry) * 100.0);
 }
 
-ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site, const QString& dossierDonnees)
-{
-    Resultat r;
-    Etats e(r);
-    const auto borne = [](int32_t v, int32_t mini, int32_t maxi) { return std::clamp(v, mini, maxi); };
+namespace {
 
-    // Stored codes outside their lists are brought into them rather than stopping the loading.
-    site.PositionBoutonCategories = borne(site.PositionBoutonCategories, 0, 2);
-    site.PositionBoutonPages = borne(site.PositionBoutonPages, 0, 2);
+void boutonsMenus(Etats& e, const WebSite& site, const TaillesLues& tailles)
+{
     e[QStringLiteral("ComboPositionBoutonCateg")].index = site.PositionBoutonCategories;
     e[QStringLiteral("ComboPositionBoutonPages")].index = site.PositionBoutonPages;
 
-    // Buttons of each menu: the sliders store their value back and the boxes beside them show
-    // the button size; with grouped menus the page width follows the category width.
-    site.HautPlusCateg = borne(site.HautPlusCateg, BoutonMin, BoutonMax);
-    site.LongPlusCateg = borne(site.LongPlusCateg, BoutonMin, BoutonMax);
-    site.HautPlusPages = borne(site.HautPlusPages, HautPlusPagesMin, BoutonMax);
-    site.LongPlusPages = borne(site.LongPlusPages, BoutonMin, BoutonMax);
-    if (site.menugroupe)
-        site.LongPlusPages = site.LongPlusCateg;
+    // Buttons of each menu: the sliders and the boxes beside them, which show the button size.
     struct MenuBoutons {
         const QString& modele;
         const char* caseModele;
@@ -108,11 +104,11 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         {site.TypBouton, "TypBouton", "CmdBoutonCateg", "CmdRechFondCateg", "LongPlusCateg",
          "HautPlusCateg", "LabellongplusCateg", "LabelhauteurplusCateg", "TextLargeurCateg", "TextHauteurCateg",
          "ComboPositionBoutonCateg", "LabelPosBoutonCateg", site.LongPlusCateg, site.HautPlusCateg,
-         site.TailleMenuCategories, site.HauteurRubrique},
+         tailles.menuCategories, tailles.hauteurRubrique},
         {site.TypBoutonDetail, "TypBoutonDetail", "CmdBoutondetail", "CmdRechFondPages",
          "LongPlusPages", "HautPlusPages", "LabellongplusPages", "LabelhauteurplusPages", "TextLargeurPages",
          "TextHauteurPages", "ComboPositionBoutonPages", "LabelPosBoutonPages", site.LongPlusPages,
-         site.HautPlusPages, site.TailleMenuPages, site.HauteurPage},
+         site.HautPlusPages, tailles.menuPages, tailles.hauteurPage},
     };
     for (const MenuBoutons& m : menus) {
         const bool avecModele = !m.modele.isEmpty();
@@ -125,34 +121,31 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
             e[QLatin1String(m.fond)].actif = true;
         e[QLatin1String(m.longueur)].valeur = m.valeurLongueur;
         e[QLatin1String(m.hauteur)].valeur = m.valeurHauteur;
-        e[QLatin1String(m.texteLongueur)].texte = QString::number(TailleBouton(m.baseLongueur, m.valeurLongueur));
-        e[QLatin1String(m.texteHauteur)].texte = QString::number(TailleBouton(m.baseHauteur, m.valeurHauteur));
+        e[QLatin1String(m.texteLongueur)].texte =
+            QString::number(ChargementApparenceSite::TailleBouton(m.baseLongueur, m.valeurLongueur));
+        e[QLatin1String(m.texteHauteur)].texte =
+            QString::number(ChargementApparenceSite::TailleBouton(m.baseHauteur, m.valeurHauteur));
     }
+}
 
+void menus(Etats& e, const WebSite& site)
+{
     e[QStringLiteral("TitreSite")].texte = site.TitreSite;
 
-    // Menu sizes: the category box always holds 1 to 200; the page box only moves when its
-    // up-down is given a value, that is for a size other than 0.
-    site.TailleMenuCategories = site.TailleMenuCategories <= 0 ? 1 : std::min(site.TailleMenuCategories, TailleMenuMax);
+    // Menu sizes: the page box only moves when its up-down is given a value, that is for a size
+    // other than 0.
     e[QStringLiteral("TailleMenuCateg")].texte = QString::number(site.TailleMenuCategories);
     e[QStringLiteral("PlusMoinsCateg")].valeur = site.TailleMenuCategories;
-    if (site.TailleMenuPages != 0) {
-        site.TailleMenuPages = borne(site.TailleMenuPages, TailleMenuMin, TailleMenuMax);
+    if (site.TailleMenuPages != 0)
         e[QStringLiteral("PlusMoinsDetail")].valeur = site.TailleMenuPages;
-    }
     e[QStringLiteral("TailleMenuDetail")].texte = QString::number(site.TailleMenuPages);
 
-    // Menu switches and positions: an unknown position below -1 counts as off, above 2 as left.
-    if (site.PositionMenuCategories < -1)
-        site.PositionMenuCategories = -1;
-    if (site.PositionMenuPages < -1)
-        site.PositionMenuPages = -1;
+    // Menu switches and positions; a menu that is off proposes the place the other leaves.
     if (site.PositionMenuCategories == -1) {
         e[QStringLiteral("CheckMenuCateg")].coche = false;
         e[QStringLiteral("Frame_Categories")].actif = false;
         e[QStringLiteral("ComboPositionCategories")].index = site.PositionMenuPages < 1 ? 2 : 1;
     } else {
-        site.PositionMenuCategories = std::min(site.PositionMenuCategories, 2);
         e[QStringLiteral("ComboPositionCategories")].index = site.PositionMenuCategories;
         e[QStringLiteral("CheckMenuCateg")].coche = true;
         e[QStringLiteral("Frame_Categories")].actif = true;
@@ -162,13 +155,14 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         e[QStringLiteral("Frame_Pages")].actif = false;
         e[QStringLiteral("ComboPositionPages")].index = site.PositionMenuCategories >= 2 ? 0 : 2;
     } else {
-        site.PositionMenuPages = std::min(site.PositionMenuPages, 2);
         e[QStringLiteral("ComboPositionPages")].index = site.PositionMenuPages;
         e[QStringLiteral("CheckMenuPages")].coche = true;
         e[QStringLiteral("Frame_Pages")].actif = true;
     }
+}
 
-    // Width of the site.
+void largeur(Etats& e, const WebSite& site)
+{
     if (site.TailleFixeSite) {
         e[opt(QStringLiteral("Option1"), 1)].coche = true;
         const int indexTaille = site.TailleSite == 640 ? 0 : site.TailleSite == 800 ? 1 : site.TailleSite == 1024 ? 2 : -1;
@@ -187,24 +181,21 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         e[QStringLiteral("ComboTaille")].actif = false;
         e[QStringLiteral("ComboTaille")].index = 0;
         e[QStringLiteral("txt_fixe_predef")].actif = false;
-        site.TailleSite = 640;
     }
+}
 
+void fonds(Etats& e, ChargementApparenceSite::Resultat& r, const WebSite& site, const QString& dossierDonnees)
+{
     e.couleur(QStringLiteral("TextCouleurBordure"), site.BordureCouleurSite);
     e.couleur(QStringLiteral("TextCouleurFond"), site.CouleurFondSite);
     e.couleur(QStringLiteral("TextCouleurFondSite"), site.CouleurBody);
 
-    // The page background lists store their choice back.
-    const bool repete = site.BackgroundRepeat == QLatin1String("repeat");
-    const bool fixe = site.BackgroundAttachment == QLatin1String("fixed");
-    e[QStringLiteral("BackgroundRepeat")].index = repete ? 0 : 1;
-    e[QStringLiteral("BackgroundFixed")].index = fixe ? 0 : 1;
-    site.BackgroundRepeat = repete ? QStringLiteral("repeat") : QStringLiteral("no-repeat");
-    site.BackgroundAttachment = fixe ? QStringLiteral("fixed") : QStringLiteral("scroll");
+    e[QStringLiteral("BackgroundRepeat")].index = site.BackgroundRepeat == QLatin1String("repeat") ? 0 : 1;
+    e[QStringLiteral("BackgroundFixed")].index = site.BackgroundAttachment == QLatin1String("fixed") ? 0 : 1;
 
     // Page background and its thumbnail.
     e[QStringLiteral("ImageFondSite")].texte = site.ImageFondSite;
-    if (ImageDefinie(site.ImageFondSite)) {
+    if (ChargementApparenceSite::ImageDefinie(site.ImageFondSite)) {
         e[QStringLiteral("CheckImageFond")].coche = true;
         e.actif({QStringLiteral("ImageFondSite"), QStringLiteral("CommandRechercheImageFond"),
                  QStringLiteral("CmdRetoucheimgfond"), QStringLiteral("LabelRepeat"), QStringLiteral("BackgroundRepeat"),
@@ -228,12 +219,12 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         e.actif({QStringLiteral("ImageFondSite"), QStringLiteral("CommandRechercheImageFond"),
                  QStringLiteral("CmdRetoucheimgfond"), QStringLiteral("CommandPrevisuimgfond")},
                 false);
-        e[QStringLiteral("ImageFondSite")].texte = PasDImage;
+        e[QStringLiteral("ImageFondSite")].texte = ChargementApparenceSite::PasDImage;
     }
 
-    // Menu backgrounds: no picture empties the property and the name box.
+    // Menu backgrounds.
     struct FondMenu {
-        QString& valeur;
+        const QString& valeur;
         const char* caseImage;
         const char* recherche;
         const char* nom;
@@ -241,16 +232,14 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         const char* previsu;
         const char* repetition;
     };
-    FondMenu fonds[] = {
+    const FondMenu fondsMenus[] = {
         {site.ImageFondCateg, "CheckImgFondRubrique", "CmdRechFondCateg", "ImageFondCateg", "CmdRetoucheImageFondCateg",
          "CommandPrevisuImageFondCateg", "ImageFondCategRepeat"},
         {site.ImageFondPages, "CheckImgFondPage", "CmdRechFondPages", "ImageFondPages", "CmdRetoucheImageFondPage",
          "CommandPrevisuImageFondPage", "ImageFondPagesRepeat"},
     };
-    for (FondMenu& f : fonds) {
-        const bool image = ImageDefinie(f.valeur);
-        if (!image)
-            f.valeur.clear();
+    for (const FondMenu& f : fondsMenus) {
+        const bool image = ChargementApparenceSite::ImageDefinie(f.valeur);
         e[QLatin1String(f.caseImage)].coche = image;
         e.actif({QLatin1String(f.recherche), QLatin1String(f.nom), QLatin1String(f.retouche),
                  QLatin1String(f.previsu), QLatin1String(f.repetition)},
@@ -259,34 +248,30 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     }
     e[QStringLiteral("ImageFondCategRepeat")].index = site.ImageFondCategRepeat ? 1 : 0;
     e[QStringLiteral("ImageFondPagesRepeat")].index = site.ImageFondPagesRepeat != 0 ? 1 : 0;
-    site.ImageFondPagesRepeat = site.ImageFondPagesRepeat != 0 ? 1 : 0;
 
     // Corner picture. "Pas d'image" counts as none too: the first validation stores it for a site
     // without a corner picture, which must not reopen as a ticked row naming no picture.
     e[QStringLiteral("LogoSite")].texte = site.LogoSite;
-    const bool logo = ImageDefinie(site.LogoSite);
+    const bool logo = ChargementApparenceSite::ImageDefinie(site.LogoSite);
     e[QStringLiteral("CheckLogo")].coche = logo;
     e.actif({QStringLiteral("LogoSite"), QStringLiteral("CmdRetoucheLogo"), QStringLiteral("CommandLogoRech")}, logo);
     if (!logo)
-        e[QStringLiteral("LogoSite")].texte = PasDImage;
+        e[QStringLiteral("LogoSite")].texte = ChargementApparenceSite::PasDImage;
 
     // Site background.
-    if (ImageDefinie(site.ImageExtFondSite)) {
+    if (ChargementApparenceSite::ImageDefinie(site.ImageExtFondSite)) {
         e[QStringLiteral("CheckImageExtFondsite")].coche = true;
         e[QStringLiteral("ImageExtFondSite")].texte = site.ImageExtFondSite;
     } else {
         e[QStringLiteral("CheckImageExtFondsite")].coche = false;
-        e[QStringLiteral("ImageExtFondSite")].texte = PasDImage;
-        site.ImageExtFondSite.clear();
+        e[QStringLiteral("ImageExtFondSite")].texte = ChargementApparenceSite::PasDImage;
     }
     e.actif({QStringLiteral("CommandRechercheImageExtFondSite"), QStringLiteral("ImageExtFondSite"),
              QStringLiteral("CmdRetoucheimgextfondsite"), QStringLiteral("CommandPrevisuimgextfondsite")},
             e.coche(QStringLiteral("CheckImageExtFondsite")));
 
     // Template and model picture of the preview.
-    if (site.ModeleSite == QLatin1String("-1"))
-        site.ModeleSite.clear();
-    if (ImageDefinie(site.imgmodele)) {
+    if (ChargementApparenceSite::ImageDefinie(site.imgmodele)) {
         const QString dansDonnees = Chemin::Joindre(dossierDonnees, site.imgmodele);
         if (!Chemin::ContientSeparateur(site.imgmodele) && Chemin::FichierExiste(dansDonnees))
             r.imageModele = dansDonnees;
@@ -294,6 +279,10 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
             r.imageModele = site.imgmodele;
     }
     r.miniatureModele = r.imageModele.isEmpty() && !site.ModeleSite.isEmpty();
+}
+
+void bordureEtMenusCote(Etats& e, const WebSite& site)
+{
 
     e[QStringLiteral("Separateur")].texte = site.Separateur;
     e.couleur(QStringLiteral("TextCouleurCateg"), site.CouleurMenuCategories);
@@ -307,16 +296,12 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     e[QStringLiteral("TailleBordureSite")].texte = QString::number(site.BordureSite);
     const bool bordure = site.BordureSite > 0;
     if (bordure)
-        e[QStringLiteral("PlusMoins")].valeur = std::min(site.BordureSite, BordureMax);
+        e[QStringLiteral("PlusMoins")].valeur = std::min(site.BordureSite, ChargementApparenceSite::BordureMax);
     e.actif({QStringLiteral("Labelepaisseur"), QStringLiteral("TextCouleurBordure"), QStringLiteral("CommandPaletteBordure")},
             bordure);
 
     // Side menus: centring and spacing only for a menu on the right or the left; grouped menus
     // all follow the category menu.
-    site.HauteurRubrique = borne(site.HauteurRubrique, EspacementMin, EspacementMax);
-    site.DecalHauteurRubrique = borne(site.DecalHauteurRubrique, EspacementMin, EspacementMax);
-    site.HauteurPage = borne(site.HauteurPage, EspacementMin, EspacementMax);
-    site.DecalHauteurPage = borne(site.DecalHauteurPage, EspacementMin, EspacementMax);
     const bool categCote = site.PositionMenuCategories == 1 || site.PositionMenuCategories == 2;
     const bool pagesCote = site.PositionMenuPages == 1 || site.PositionMenuPages == 2;
     const QStringList coteCateg{opt(QStringLiteral("OptionPos"), 0), QStringLiteral("Slh_rubrique"),
@@ -333,8 +318,6 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     e[QStringLiteral("Sldec_page")].valeur = site.DecalHauteurPage;
 
     // Button picture formats.
-    site.CompCateg = borne(site.CompCateg, 0, 1);
-    site.CompPages = borne(site.CompPages, 0, 1);
     for (int i = 0; i < 2; ++i) {
         e[opt(QStringLiteral("CompCateg"), i)].coche = site.CompCateg == i;
         e[opt(QStringLiteral("CompPages"), i)].coche = site.CompPages == i;
@@ -353,14 +336,10 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
              QStringLiteral("Labelimagefondpage"), QStringLiteral("CmdRetoucheImageFondPage"),
              QStringLiteral("CmdRechFondPages")},
             true);
-    if (ImageDefinie(site.LogoSite))
+    if (ChargementApparenceSite::ImageDefinie(site.LogoSite))
         e.actif({QStringLiteral("CheckLogo"), QStringLiteral("CmdRetoucheLogo"), QStringLiteral("CommandLogoRech")}, true);
-    else
-        site.LogoSite = PasDImage;
 
-    // Options. Automatic pictures always come locked.
-    if (site.GenAuto)
-        site.LockPicture = true;
+    // Options.
     e[QStringLiteral("menugroupe")].coche = site.menugroupe;
     e[QStringLiteral("CheckGenAuto")].coche = site.GenAuto;
     e[QStringLiteral("Checklockpicture")].coche = site.LockPicture;
@@ -371,6 +350,10 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
         e.actif(coteCateg, categCote);
         e.actif(cotePages, categCote);
     }
+}
+
+void images(Etats& e, const WebSite& site)
+{
 
     // Link, block and icon pictures.
     struct Ligne {
@@ -392,10 +375,10 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     };
     for (const Ligne& l : lignes) {
         // An icon dropped in the dialog is stored as "Pas d'image": no icon either.
-        const bool image = ImageDefinie(l.valeur);
+        const bool image = ChargementApparenceSite::ImageDefinie(l.valeur);
         e[QLatin1String(l.caseImage)].coche = image;
         e[QLatin1String(l.nom)].actif = image;
-        e[QLatin1String(l.nom)].texte = image ? l.valeur : PasDImage;
+        e[QLatin1String(l.nom)].texte = image ? l.valeur : ChargementApparenceSite::PasDImage;
         QStringList boutons{QLatin1String(l.recherche), QLatin1String(l.previsu)};
         if (l.retouche)
             boutons << QLatin1String(l.retouche);
@@ -424,5 +407,72 @@ ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site
     e.actif({QStringLiteral("BackgroundRepeat"), QStringLiteral("BackgroundFixed")}, actif);
 
     e[QStringLiteral("CommandBloc")].actif = site.menugroupe;
+}
+
+} // namespace
+
+void ChargementApparenceSite::Normaliser(WebSite& site)
+{
+    const auto borne = [](int32_t v, int32_t mini, int32_t maxi) { return std::clamp(v, mini, maxi); };
+    // Stored codes outside their lists are brought into them rather than stopping the loading.
+    site.PositionBoutonCategories = borne(site.PositionBoutonCategories, 0, 2);
+    site.PositionBoutonPages = borne(site.PositionBoutonPages, 0, 2);
+    site.CompCateg = borne(site.CompCateg, 0, 1);
+    site.CompPages = borne(site.CompPages, 0, 1);
+    // The sliders and up-downs store their value back, within their bounds; with grouped menus
+    // the page buttons' width follows the category buttons'.
+    site.HautPlusCateg = borne(site.HautPlusCateg, BoutonMin, BoutonMax);
+    site.LongPlusCateg = borne(site.LongPlusCateg, BoutonMin, BoutonMax);
+    site.HautPlusPages = borne(site.HautPlusPages, HautPlusPagesMin, BoutonMax);
+    site.LongPlusPages = borne(site.LongPlusPages, BoutonMin, BoutonMax);
+    if (site.menugroupe)
+        site.LongPlusPages = site.LongPlusCateg;
+    // The category box always holds 1 to 200; the page box only for a size other than 0.
+    site.TailleMenuCategories = site.TailleMenuCategories <= 0 ? 1 : std::min(site.TailleMenuCategories, TailleMenuMax);
+    if (site.TailleMenuPages != 0)
+        site.TailleMenuPages = borne(site.TailleMenuPages, TailleMenuMin, TailleMenuMax);
+    site.HauteurRubrique = borne(site.HauteurRubrique, EspacementMin, EspacementMax);
+    site.DecalHauteurRubrique = borne(site.DecalHauteurRubrique, EspacementMin, EspacementMax);
+    site.HauteurPage = borne(site.HauteurPage, EspacementMin, EspacementMax);
+    site.DecalHauteurPage = borne(site.DecalHauteurPage, EspacementMin, EspacementMax);
+    // An unknown menu position below -1 counts as off, above 2 as left.
+    site.PositionMenuCategories = std::min(std::max(site.PositionMenuCategories, -1), 2);
+    site.PositionMenuPages = std::min(std::max(site.PositionMenuPages, -1), 2);
+    // A free width becomes 640.
+    if (!site.TailleFixeSite)
+        site.TailleSite = 640;
+    // The lists store their choice back.
+    site.BackgroundRepeat =
+        site.BackgroundRepeat == QLatin1String("repeat") ? QStringLiteral("repeat") : QStringLiteral("no-repeat");
+    site.BackgroundAttachment =
+        site.BackgroundAttachment == QLatin1String("fixed") ? QStringLiteral("fixed") : QStringLiteral("scroll");
+    site.ImageFondPagesRepeat = site.ImageFondPagesRepeat != 0 ? 1 : 0;
+    // No picture empties the menu backgrounds and the site background, and names the corner one
+    // "Pas d'image".
+    for (QString* image : {&site.ImageFondCateg, &site.ImageFondPages, &site.ImageExtFondSite})
+        if (!ImageDefinie(*image))
+            image->clear();
+    if (!ImageDefinie(site.LogoSite))
+        site.LogoSite = PasDImage;
+    if (site.ModeleSite == QLatin1String("-1"))
+        site.ModeleSite.clear();
+    // Automatic pictures always come locked.
+    if (site.GenAuto)
+        site.LockPicture = true;
+}
+
+ChargementApparenceSite::Resultat ChargementApparenceSite::Charger(WebSite& site, const QString& dossierDonnees)
+{
+    // The boxes beside the button sliders show the sizes as they were stored.
+    const TaillesLues tailles{site.TailleMenuCategories, site.HauteurRubrique, site.TailleMenuPages, site.HauteurPage};
+    Normaliser(site);
+    Resultat r;
+    Etats e(r);
+    boutonsMenus(e, site, tailles);
+    menus(e, site);
+    largeur(e, site);
+    fonds(e, r, site, dossierDonnees);
+    bordureEtMenusCote(e, site);
+    images(e, site);
     return r;
 }

@@ -38,8 +38,12 @@ public:
     // Names of the option-button arrays: "Option1_0" for index 0 of Option1.
     static QString Indice(const QString& tableau, int indice);
 
-    // Brings `site` to the values loading stores and returns what each control shows. The data
-    // folder is where bare picture names are looked for.
+    // Brings `site` to the values the dialog stores when it opens: codes within their lists,
+    // sizes within their controls' bounds, a free width at 640, pictures that are none emptied
+    // (the corner picture named "Pas d'image"), automatic pictures locked.
+    static void Normaliser(WebSite& site);
+    // Normalises `site` and returns what each control shows. The data folder is where bare
+    // picture names are looked for.
     static Resultat Charger(WebSite& site, const QString& dossierDonnees);
 
     // The button size shown beside a size slider: base plus base × percent / 100, the quotient

@@ -196,12 +196,12 @@ void PanneauPage::ChargerProprietesPage()
         return;
     m_chargement = true;
 
-    // 2. Repeat list.
+    // The background's repeat list.
     ImageFondRepeat->clear();
     ImageFondRepeat->addItems({QStringLiteral("Non répétée"), QStringLiteral("Répétée")});
     ImageFondRepeat->setCurrentIndex(p->ImgFondRepeat ? 1 : 0);
 
-    // 3. Position list: the places 2 to the number of positioned pages of the category.
+    // The position list: the places 2 to the number of positioned pages of the category.
     int32_t nbpage = 0;
     if (f.con) {
         try {
@@ -218,8 +218,8 @@ void PanneauPage::ChargerProprietesPage()
         ComboPositionPage->addItem(QString::number(i));
     ComboPositionPage->setCurrentIndex(p->PositionPage >= 2 && p->PositionPage <= nbpage ? p->PositionPage - 2 : -1);
 
-    // 4. The page's title stays as it was read: the panel does not show it.
-    // 5. to 7.
+    // The page's title stays as it was read: the panel does not show it. Colour, model and name
+    // as for any page until the access and the name say otherwise.
     afficherCouleur(p->CouleurFondPage);
     Modele->setChecked(p->ModelePage);
     LibellepageText->clear();
@@ -227,7 +227,7 @@ void PanneauPage::ChargerProprietesPage()
     NomPage->setReadOnly(false);
     CheckgereAcces->setEnabled(false);
 
-    // 8. Access management, for the pages of a category whose access is controlled.
+    // Access management, for the pages of a category whose access is controlled.
     CheckgereAcces->setChecked(false);
     if (f.con) {
         try {
@@ -242,7 +242,7 @@ void PanneauPage::ChargerProprietesPage()
         }
     }
 
-    // 9. to 12.
+    // The name, the menu switch and the label; a home page's name is not changed here.
     NomPage->setText(p->NomPage);
     CheckVisibleMenu->setChecked(p->VisibleMenuPage);
     // A home page's name keeps its "$"; the menu label it lends does not.
@@ -257,20 +257,20 @@ void PanneauPage::ChargerProprietesPage()
         ComboPositionPage->setEnabled(true);
     }
 
-    // 13., 14. The palette button goes with the colour's use, so that ticking the box and
+    // The palette button goes with the colour's use, so that ticking the box and
     // choosing no colour can untick it again.
     CouleurPageUse->setChecked(p->CouleurPageUse);
     CommandPaletteFond->setEnabled(p->CouleurPageUse);
     AfficherStyleLien();
 
-    // 15. and 16. The address in the generation mode of the settings.
+    // The address in the generation mode of the settings.
     f.OptionsGener = ParametresStudio::OptionGen();
     const QString extension = ReglesPanneauPage::ExtensionPage(f.OptionsGener);
     const bool intro = p->TypePage == QLatin1String("Introduction");
     AdresseSite->setText(ReglesPanneauPage::AdressePage(f.InfosProjet.AdresseSite, p->numpage, extension, intro));
     CmdCopy->setEnabled(true);
 
-    // 17. and 18. Popup window; page 0 opens no popup.
+    // Popup window; page 0 opens no popup.
     TextLargeur->setText(QString::number(p->PageWidth));
     TextHauteur->setText(QString::number(p->PageHeight));
     if (p->numpage == 0) {
@@ -282,13 +282,13 @@ void PanneauPage::ChargerProprietesPage()
     CheckPopup->setChecked(p->PagePopup);
     ActiverTaillePopup(p->PagePopup);
 
-    // 19. to 21. The pictures.
+    // The pictures.
     afficherLigneImage(ImagesPage::Precedente, p->imgprec);
     afficherLigneImage(ImagesPage::Suivante, p->imgsuiv);
     afficherLigneImage(ImagesPage::Fond, p->imgfond);
     Images[ImagesPage::Fond].Check->setEnabled(true);
 
-    // 22. The intro page: no menu, model, popup nor link pictures.
+    // The intro page: no menu, model, popup nor link pictures.
     if (intro) {
         CheckVisibleMenu->setChecked(false);
         CheckVisibleMenu->setEnabled(false);
@@ -322,7 +322,6 @@ void PanneauPage::ChargerProprietesPage()
     f.Framepage1->setEnabled(m_droit);
     f.Framepage2->setEnabled(m_droit);
 
-    // 23.
     m_chargement = false;
 }
 

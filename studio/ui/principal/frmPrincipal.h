@@ -3,6 +3,7 @@
 #include "studio/pages/DispositionCadres.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/project/MenuProjetsRecents.h"
+#include "studio/commandes/OuvertureProjet.h"
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/project/ServicesPrincipal.h"
@@ -67,7 +68,8 @@ class webpage;
 class frmPrincipal : public QMainWindow,
                      public FenetrePrincipale,
                      public MenuProjetsRecents,
-                     public ServicesPrincipal
+                     public ServicesPrincipal,
+                     private SuiviOuverture
 {
     Q_OBJECT
 public:
@@ -462,9 +464,21 @@ private:
     // After a command that left the project at `ancien`: its lock line is cleared unless that
     // same project is open again.
     void LibererAncienProjet(const QString& ancien);
-    // Ends an opening that cannot go on: the connections closed (VezuzIde.mdb committed), the
-    // lock written by this opening given back, the window without project.
-    void AbandonnerOuverture(const QString& fichierProjet, const QString& verrouInitial, bool verrouEcrit);
+    // The opening's progress in the loading window, and the project shown as the window's once
+    // its lock is taken.
+    void Etape(int32_t etape) override;
+    void Operation(const QString& texte) override;
+    void ProjetPris(const OuvertureProjet& ouverture) override;
+    // The opened project's connections, user and record made the window's, then its site, tree,
+    // commands and preview shown.
+    void ChargerProjetOuvert(OuvertureProjet& ouverture);
+    void ActiverCommandesProjet();
+    void AfficherProjetCharge();
+    // Ends an opening that cannot go on, once the opening has closed what it held: the window
+    // without project.
+    void AbandonnerOuverture();
+    // The menu entry of that name enabled or not; an entry the window lacks is passed over.
+    void ActiverEntree(const QString& nom, bool actif);
     void AfficherApercuInitial();
     // The autosave part of the status text, as the interval, the timer and the countdown now
     // stand; `singulier` for the countdown's tick.

@@ -61,10 +61,10 @@ QString frmPrincipal::FichierVerrou()
 
 bool frmPrincipal::Form_Load(const QString& ligneCommande)
 {
-    // 1. The command line is kept as given.
+    // The command line is kept as given.
     const QString commande = ligneCommande;
 
-    // 2. One studio per user: a lock file in the user's runtime folder. The lock of a studio that
+    // One studio per user: a lock file in the user's runtime folder. The lock of a studio that
     // was killed names a process that no longer runs and is taken over.
     m_verrou = std::make_unique<QLockFile>(FichierVerrou());
     m_verrou->setStaleLockTime(0);
@@ -81,7 +81,7 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
     // event loop runs, would be lost.
     ServicesPrincipal::Occupation chargement;
 
-    // 3. The objects the window owns.
+    // The objects the window owns.
     SiteCourant = std::make_unique<WebSite>();
     PageCourante = std::make_unique<webpage>();
     LigneCourante = std::make_unique<WebLigne>();
@@ -90,58 +90,55 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
     RecordsetPrincipal = std::make_unique<Recordset>();
     NavigateurApercu = std::make_unique<OrvaneBrowser>();
 
-    // 4. The language value is read and written back unchanged (empty when absent).
+    // The language value is read and written back unchanged (empty when absent).
     etape([] { ParametresStudio::SetLangue(ParametresStudio::Langue()); });
 
-    // 5.
+    // No project, no generation, no line, no autosave yet.
     EnChargement = true;
     GenerationEnCours = false;
     LigneCourante->numligne = -1;
     TimerSaveAuto.stop();
     QuitterConfirme = false;
 
-    // 6. Only the menu bar shows until a project is open.
+    // Only the menu bar shows until a project is open.
     showMaximized();
 
-    // 7.
     sauve = true;
     ConnecteModem = false;
 
-    // 8. The recent projects behind the File menu.
+    // The recent projects behind the File menu.
     etape([this] {
         m_clsMRU->Init(this, 15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
         m_clsMRU->ReadList();
         m_clsMRU->UpdateMenu();
     });
 
-    // 9.
-    Menus.value(QStringLiteral("Gestion_Site"))->setEnabled(false);
-    Menus.value(QStringLiteral("Options"))->setEnabled(false);
+    // The site and options menus wait for a project.
+    ActiverEntree(QStringLiteral("Gestion_Site"), false);
+    ActiverEntree(QStringLiteral("Options"), false);
 
-    // 10. New, open and save available; preview, force, generate and transfer not.
+    // New, open and save available; preview, force, generate and transfer not.
     for (int i = 2; i <= 6; ++i)
         DesActiveButton(i);
     for (int i = 0; i <= 2; ++i)
         ActiveButton(i);
     MettreAJourCommandes();
 
-    // 11. The advanced table of the cell commands comes with that object.
-
-    // 12.
+    // The advanced table of the cell commands comes with that object. The window is drawn before
+    // the start screen or the project's opening shows over it.
     QApplication::processEvents();
 
-    // 13. A project named on the command line, else the start screen.
+    // A project named on the command line, else the start screen.
     if (!commande.isEmpty()) {
         etape([&] { OuvrirFich(Chemin::DossierEcrit(commande), Chemin::NomFichier(commande)); });
     } else {
         etape([this] { OuvrirEcranDemarrage(); });
     }
 
-    // 14.
     LibelleAucun = QStringLiteral("(Aucun)");
     EnChargement = false;
 
-    // 15. The task panels stand at the tab strip's client origin.
+    // The task panels stand at the tab strip's client origin.
     AppliquerCadres();
     return true;
 }
@@ -156,27 +153,26 @@ void frmPrincipal::Form_Resize()
 {
     if (GenerationEnCours || EnChargement)
         return;
-    // 1. Minimum size 15500 x 9500 twips; a maximised or minimised window keeps its size.
+    // Minimum size 15500 x 9500 twips; a maximised or minimised window keeps its size.
     if ((width() * Twips < 15500 || height() * Twips < 9500) && !isMaximized() && !isMinimized() && !isFullScreen())
         resize(qRound(15500 / Twips), qRound(9500 / Twips));
 
-    // 2. The work area from below the tool bar to the status bar.
+    // The work area from below the tool bar to the status bar.
     const double largeur = width() * Twips;
     const double hautTravail = m_cadres.framebouton.top() + m_cadres.framebouton.height();
     const double hauteurCentre = centralWidget()->height() * Twips;
     const double hauteurTravail = qMax(0.0, hauteurCentre - hautTravail);
     Frameprinc->setGeometry(DispositionCadres::EnPixels(QRectF(0, hautTravail, largeur, hauteurTravail)));
 
-    // 3.
     DisposerCadres();
 
-    // 4. The progress bar over the status bar's place.
+    // The progress bar over the status bar's place.
     BarreDefilement->raise();
     BarreDefilement->setGeometry(DispositionCadres::EnPixels(
         QRectF(10, m_cadres.TreeGeneral.top() + hautTravail + m_cadres.TreeGeneral.height() + 30, largeur - 150,
                statusBar()->sizeHint().height() * Twips)));
 
-    // 5. The tree shows when the page view shows.
+    // The tree shows when the page view shows.
     if (TreeGeneral->isVisibleTo(Frameprinc) != BrowserPage->isVisibleTo(Frameprinc))
         TreeGeneral->setVisible(BrowserPage->isVisibleTo(Frameprinc));
 }
@@ -269,17 +265,17 @@ void frmPrincipal::Form_Unload(bool& Cancel)
     if (QuitterConfirme)
         return;
 
-    // 1. A deferred edit still waiting is stored first, so that the question below covers it.
+    // A deferred edit still waiting is stored first, so that the question below covers it.
     ExecuterEditionsEnAttente();
     const bool deplacement = tmrcursor.isActive();
     tmrcursor.stop();
     TimerPage.stop();
     objBrowser.reset();
 
-    // 2.
+    // The window's generation mode is the one the next start finds.
     etape([this] { ParametresStudio::SetOptionGen(OptionsGener); });
 
-    // 3. The open project: its questions, connections and lock.
+    // The open project: its questions, connections and lock.
     if (con) {
         if (!FermerProjet(Fermeture::Quitter)) {
             Cancel = true;
@@ -292,13 +288,13 @@ void frmPrincipal::Form_Unload(bool& Cancel)
         etape([this] { VerrouProjet::Liberer(CheminFichierProjet); });
     }
 
-    // 4.
+    // The recent projects, for the next start.
     etape([this] {
         if (m_clsMRU)
             m_clsMRU->WriteList();
     });
 
-    // 5.
+    // The window's objects go before the windows close.
     CaseCourante.reset();
     GeometrieLigne.reset();
     RecordsetPrincipal.reset();
@@ -309,7 +305,7 @@ void frmPrincipal::Form_Unload(bool& Cancel)
     NavigateurApercu.reset();
     QuitterConfirme = true;
 
-    // 6. Every other window, the most recent first, then this one.
+    // Every other window, the most recent first, then this one.
     QApplication::processEvents();
     const QWidgetList fenetres = QApplication::topLevelWidgets();
     for (qsizetype k = fenetres.size() - 1; k >= 0; --k) {
@@ -319,7 +315,6 @@ void frmPrincipal::Form_Unload(bool& Cancel)
     QApplication::processEvents();
     m_verrou.reset();
 
-    // 7.
     QCoreApplication::quit();
 }
 

@@ -19,7 +19,6 @@
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/ConversionProjet.h"
 #include "studio/project/JournalEnregistrement.h"
-#include "studio/project/ListeTypesPage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/SauvegardeObjets.h"
@@ -35,8 +34,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -107,7 +104,7 @@ void rouvrir(Connexion& connexion)
 void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
 {
     ++m_ouvertures;
-    // 1. Whatever stayed of a previous project is released (its work was ended by the caller).
+    // Whatever stayed of a previous project is released (its work was ended by the caller).
     TimerSaveAuto.stop();
     if (con)
         OublierProjet();
@@ -116,219 +113,115 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     ConVezuzIde.reset();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     framebouton->hide();
-    const bool chargementAvant = EnChargement;
+    EnChargement = true;
     struct Fin {
         frmPrincipal* f;
-        bool chargement;
         ~Fin()
         {
-            // 29. On every way out.
             QApplication::restoreOverrideCursor();
             f->IndexBoutonSurvole = -1;
-            f->EnChargement = chargement;
+            f->EnChargement = false;
         }
-    } fin{this, chargementAvant};
-    // The load clears the flag itself after its own steps; anything else sees it cleared here.
-    fin.chargement = false;
+    } fin{this};
 
-    const QString chem = Chemin::Normaliser(dossier);
-    const QString fichierProjet = Chemin::Joindre(chem, nomfich);
-    const QString nomBase = nomfich.left(qMax<qsizetype>(0, nomfich.size() - 3)) + QStringLiteral("mdb");
-    const QString base = Chemin::Resoudre(chem, QStringLiteral("Database/") + nomBase);
-    const QString nomProjet = nomfich.left(qMax<qsizetype>(0, nomfich.size() - 4));
-
-    auto echec = [](const QString& cause) {
-        MsgBox(QStringLiteral("Problème lors de l'ouverture du projet\r\n") + cause, vbCritical,
-               QStringLiteral("Erreur"));
-    };
-
-    // 2.
-    if (!QFileInfo(base).isFile()) {
-        if (QAction* aide = Menus.value(QStringLiteral("mnuAide")))
-            aide->setEnabled(false);
-        echec(Erreur::Standard(Erreur::FichierIntrouvable, base).Description());
-        return;
+    // The opening undoes what it holds when it goes, before the window says why it ended.
+    OuvertureProjet::Issue issue;
+    QString message;
+    bool pris = false;
+    {
+        OuvertureProjet ouverture(dossier, nomfich);
+        issue = ouverture.Ouvrir(*this);
+        if (issue == OuvertureProjet::Issue::Ouverte)
+            ChargerProjetOuvert(ouverture);
+        message = ouverture.Message();
+        pris = ouverture.Pris();
     }
-
-    // 3. to 8. Until the lock is taken the window and the settings keep the previous state; a
-    // failure until VezuzIde.mdb is ready gives the lock back and leaves no project open.
-    if (!m_chargement)
-        m_chargement = std::make_unique<frmChargementProjet>(this);
-    m_chargement->setObjectName(QStringLiteral("frmChargementProjet"));
-    m_chargement->Ouvrir();
-    m_chargement->Affiche(0);
-    m_chargement->AffichePartiel(QStringLiteral("ouverture du projet..."));
-    EnChargement = true;
-
-    const QString modeAvant = ParametresStudio::OptionGen();
-    InfoProjet projet;
-    QString verrouInitial;
-    bool verrouEcrit = false;
-    std::unique_ptr<Connexion> vezuzIde;
-    try {
-        QFile::setPermissions(fichierProjet, QFile::permissions(fichierProjet) | QFile::ReadOwner | QFile::WriteOwner);
-        projet = LireFichierProjet(fichierProjet);
-        const QString siteExport = Chemin::Joindre(chem, QStringLiteral("Site Export"));
-        if (!QFileInfo(Chemin::Normaliser(projet.RepExport)).isDir() && QFileInfo(siteExport).isDir())
-            projet.RepExport = siteExport;
-
-        m_chargement->AffichePartiel(QStringLiteral("options de génération..."));
-        const QString mode = ParametresStudio::OptionGen();
-
-        // 7. The lock.
-        verrouInitial = projet.Verrou;
-        bool prendre = projet.Verrou.isEmpty();
-        if (!prendre && !VerrouProjet::EstDeCetteMachine(projet.Verrou)) {
-            const int reponse = MsgBox(QStringLiteral("Impossible d'ouvrir le projet! Projet ouvert ou mal fermé par ") +
-                                           projet.Verrou + QStringLiteral("\r\nDésirez-vous continuer ?"),
-                                       vbYesNo | vbCritical, QStringLiteral("Impossible d'ouvrir le projet"));
-            if (reponse != vbYes) {
-                ParametresStudio::SetOptionGen(modeAvant);
-                for (int i = 2; i <= 6; ++i)
-                    DesActiveButton(i);
-                m_chargement->hide();
-                return;
-            }
-            prendre = true;
-        }
-        if (prendre) {
-            projet.Verrou = VerrouProjet::Texte();
-            EcrireFichierProjet(fichierProjet, projet);
-            verrouEcrit = true;
-        }
-
-        // 8.
-        m_chargement->Affiche(1);
-        m_chargement->AffichePartiel(QStringLiteral("connexion en cours..."));
-        vezuzIde = PreparationBases::PreparerVezuzIde(chem);
-
-        // The lock is ours: the window and the settings take the project.
-        InfosProjet = projet;
-        CheminFichierProjet = fichierProjet;
-        setWindowTitle(QStringLiteral("Orvane Studio v") + Version + QStringLiteral(" (") + fichierProjet +
-                       QStringLiteral(")"));
-        ParametresStudio::SetSauvegarde(chem);
-        ParametresStudio::SetOptionGen(mode);
-        OptionsGener = mode;
-        // A mode of no entry ticks none.
-        HoteGenerationFenetre.CocherModeGeneration(mode);
-        Menus.value(QStringLiteral("admin_forum"))->setEnabled(mode == QLatin1String("Dynamique"));
-        ConVezuzIde = std::move(vezuzIde);
-    } catch (const Erreur& erreur) {
-        fermerVezuzIde(vezuzIde);
-        if (verrouEcrit)
-            etape([&] {
-                projet.Verrou = verrouInitial;
-                EcrireFichierProjet(fichierProjet, projet);
-            });
-        ParametresStudio::SetOptionGen(modeAvant);
+    switch (issue) {
+    case OuvertureProjet::Issue::Ouverte:
+        return;
+    case OuvertureProjet::Issue::BaseIntrouvable:
+        ActiverEntree(QStringLiteral("mnuAide"), false);
+        break;
+    case OuvertureProjet::Issue::Refusee:
+        for (int i = 2; i <= 6; ++i)
+            DesActiveButton(i);
         m_chargement->hide();
-        echec(erreur.Texte());
+        return;
+    case OuvertureProjet::Issue::Echouee:
+        if (pris)
+            AbandonnerOuverture();
+        else
+            m_chargement->hide();
+        break;
+    case OuvertureProjet::Issue::Abandonnee:
+        // A cancelled login leaves the project and quits the studio.
+        AbandonnerOuverture();
+        EnChargement = false;
+        Quitter_Click();
         return;
     }
+    MsgBox(message, vbCritical, QStringLiteral("Erreur"));
+}
 
-    // 9. From here a failing step is passed over, but the project connection must open.
-    m_chargement->AffichePartiel(QStringLiteral("Compactage de la base de données en cours..."));
-    PreparationBases::CompacterBaseProjet(base);
-    QApplication::processEvents();
+void frmPrincipal::Etape(int32_t etape)
+{
+    if (etape == 0) {
+        if (!m_chargement)
+            m_chargement = std::make_unique<frmChargementProjet>(this);
+        m_chargement->setObjectName(QStringLiteral("frmChargementProjet"));
+        m_chargement->Ouvrir();
+    }
+    m_chargement->Affiche(etape);
+}
 
-    // 10.
-    m_chargement->AffichePartiel(QStringLiteral("validation de la structure..."));
-    const QString ancienneVersion = InfosProjet.VersionBase;
-    bool structureMiseAJour = false;
-    etape([&] { structureMiseAJour = PreparationBases::MettreAJourStructure(base, nomProjet, InfosProjet); });
+void frmPrincipal::Operation(const QString& texte)
+{
+    m_chargement->AffichePartiel(texte);
+}
 
-    // 11.
-    QDir().mkpath(Chemin::Resoudre(chem, QStringLiteral("donnees")));
+void frmPrincipal::ProjetPris(const OuvertureProjet& ouverture)
+{
+    InfosProjet = ouverture.Projet();
+    CheminFichierProjet = ouverture.FichierProjet();
+    setWindowTitle(QStringLiteral("Orvane Studio v") + Version + QStringLiteral(" (") + CheminFichierProjet +
+                   QStringLiteral(")"));
+    OptionsGener = ouverture.Mode();
+    // A mode of no entry ticks none.
+    HoteGenerationFenetre.CocherModeGeneration(OptionsGener);
+    ActiverEntree(QStringLiteral("admin_forum"), OptionsGener == QLatin1String("Dynamique"));
     etape([this] {
         m_clsMRU->Init(this, 15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
         m_clsMRU->ReadList();
         m_clsMRU->UpdateMenu();
     });
+}
 
-    // 12.
-    m_chargement->AffichePartiel(QStringLiteral("permissions des fichiers..."));
-    etape([&] { PreparationBases::LibererFichiersProjet(chem); });
-
-    // 13.
-    m_chargement->AffichePartiel(QStringLiteral("ouverture des connexions..."));
-    try {
-        con = PreparationBases::OuvrirConnexionAccess(base);
-    } catch (const Erreur& erreur) {
-        AbandonnerOuverture(fichierProjet, verrouInitial, verrouEcrit);
-        echec(erreur.Texte());
-        return;
-    }
-
-    // 14.
-    if (structureMiseAJour)
-        etape([&] {
-            PreparationBases::MettreAJourDonneesProjet(
-                *con, ConVezuzIde.get(), ancienneVersion, InfosProjet, fichierProjet,
-                [this](const QString& texte) { m_chargement->AffichePartiel(texte); });
-        });
-
-    // 15.
-    etape([] { ListeTypesPage::Verifier(); });
-
-    // 16. The login; a cancel leaves the project and quits the studio.
-    m_chargement->Affiche(2);
-    m_utilisateur = std::make_unique<OrvaneUser>();
+void frmPrincipal::ChargerProjetOuvert(OuvertureProjet& ouverture)
+{
+    con = ouverture.PrendreConnexion();
+    ConVezuzIde = ouverture.PrendreVezuzIde();
+    m_utilisateur = ouverture.PrendreUtilisateur();
     UtilisateurCourant = m_utilisateur.get();
-    bool identifie = false;
-    try {
-        identifie = m_utilisateur->Identification(*con);
-    } catch (const Erreur&) {
-    }
-    if (!identifie) {
-        AbandonnerOuverture(fichierProjet, verrouInitial, verrouEcrit);
-        EnChargement = false;
-        Quitter_Click();
-        return;
-    }
-
-    // 17. and 18.
+    InfosProjet = ouverture.Projet(); // as the upgrade left it
     PanneauStatut2->setText(QStringLiteral("Utilisateur:") + m_utilisateur->NomUser);
-    etape([this] { con->BeginTrans(); });
+    Etape(3);
+    ActiverCommandesProjet();
 
-    // 19.
-    m_chargement->Affiche(3);
-    for (const char* nom : {"Ouvrir", "Enregistrer", "Options", "Exporter", "Transfert"})
-        Menus.value(QString::fromLatin1(nom))->setEnabled(true);
-    m_chargement->AffichePartiel(QStringLiteral("chargement des librairies..."));
-    for (int i : {0, 1, 7, 8, 5})
-        DessinerBouton(i, i * 3 + 2);
-    for (int i : {2, 5, 6})
-        ActiveButton(i);
-    MettreAJourCommandes();
-
-    // 20.
-    m_chargement->AffichePartiel(QStringLiteral("activation des menus"));
-    QDir().mkpath(Chemin::Joindre(Chemin::Resoudre(chem, QStringLiteral("donnees")), QStringLiteral("temp")));
-
-    // 21.
-    m_chargement->AffichePartiel(QStringLiteral("Initialisation des fenêtres"));
+    Operation(QStringLiteral("Initialisation des fenêtres"));
     Frameprinc->hide();
     NodeSel = nullptr;
     LigneSel = nullptr;
     TreeGeneral->clear();
-
-    // 22.
     if (InfosProjet.SauvegardeAuto >= 1) {
         CompteurSauvegarde = InfosProjet.SauvegardeAuto;
         TimerSaveAuto.start();
     }
     EcrireTexteSauvegarde();
 
-    // 23.
-    m_chargement->AffichePartiel(QStringLiteral("traitement des données"));
-    // Working copies left by a studio that ended abnormally go back over the data files, unless
-    // that studio was killed after its save had committed them.
-    etape([&] { JournalEnregistrement::Reprendre(chem, *con); });
+    Operation(QStringLiteral("traitement des données"));
     etape([this] { SiteCourant->Ouvrir(*con, false); });
-
-    // 24. Menu-button pictures that are missing.
-    const QString donnees = Chemin::Resoudre(chem, QStringLiteral("donnees"));
+    // Menu-button pictures that are missing are drawn again.
+    const QString donnees = Chemin::Resoudre(ouverture.Dossier(), QStringLiteral("donnees"));
     auto bouton = [&](const QString& nom, int32_t compresse, const QString& quoi) {
         const QString image = nom + (compresse ? QStringLiteral("png") : QStringLiteral("jpg"));
         if (!QFileInfo::exists(Chemin::Resoudre(donnees, image)))
@@ -337,8 +230,7 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     bouton(QStringLiteral("categ."), SiteCourant->CompCateg, QStringLiteral("Categ"));
     bouton(QStringLiteral("page."), SiteCourant->CompPages, QStringLiteral("Detail"));
 
-    // 25.
-    m_chargement->AffichePartiel(QStringLiteral("chargement des objets"));
+    Operation(QStringLiteral("chargement des objets"));
     etape([&] {
         charge_tree();
         if (QTreeWidgetItem* racine = TreeGeneral->topLevelItem(0)) {
@@ -347,19 +239,29 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
             TreeGeneral_NodeClick(racine);
         }
     });
-
-    // 26.
-    m_chargement->AffichePartiel(QStringLiteral("terminé avec succès"));
+    Operation(QStringLiteral("terminé avec succès"));
     EnChargement = false;
     ArbreAJour = true;
-
-    // 27.
-    QApplication::processEvents();
     AfficherApercuInitial();
-    QApplication::processEvents();
+    AfficherProjetCharge();
+}
 
-    // 28.
-    Menus.value(QStringLiteral("Gestion_Site"))->setEnabled(true);
+void frmPrincipal::ActiverCommandesProjet()
+{
+    for (const char* nom : {"Ouvrir", "Enregistrer", "Options", "Exporter", "Transfert"})
+        ActiverEntree(QString::fromLatin1(nom), true);
+    Operation(QStringLiteral("chargement des librairies..."));
+    for (int i : {0, 1, 7, 8, 5})
+        DessinerBouton(i, i * 3 + 2);
+    for (int i : {2, 5, 6})
+        ActiveButton(i);
+    MettreAJourCommandes();
+    Operation(QStringLiteral("activation des menus"));
+}
+
+void frmPrincipal::AfficherProjetCharge()
+{
+    ActiverEntree(QStringLiteral("Gestion_Site"), true);
     etape([this] {
         CaseCourante = std::make_unique<Tessera>();
         CaseCourante->DechargeArbres();
@@ -371,11 +273,17 @@ void frmPrincipal::OuvrirFich(const QString& dossier, const QString& nomfich)
     TreeGeneral->show();
     BrowserPage->show();
     Frameprinc->show();
-    Menus.value(QStringLiteral("mnuAide"))->setEnabled(true);
-    Menus.value(QStringLiteral("Enregistrer"))->setEnabled(true);
-    Menus.value(QStringLiteral("maj_projet"))->setEnabled(m_utilisateur->Administrateur);
+    ActiverEntree(QStringLiteral("mnuAide"), true);
+    ActiverEntree(QStringLiteral("Enregistrer"), true);
+    ActiverEntree(QStringLiteral("maj_projet"), m_utilisateur->Administrateur);
     sauve = true;
     Form_Resize();
+}
+
+void frmPrincipal::ActiverEntree(const QString& nom, bool actif)
+{
+    if (QAction* entree = Menus.value(nom))
+        entree->setEnabled(actif);
 }
 
 void frmPrincipal::OublierProjet()
@@ -441,26 +349,9 @@ void frmPrincipal::AfficherApercuInitial()
     });
 }
 
-void frmPrincipal::AbandonnerOuverture(const QString& fichierProjet, const QString& verrouInitial, bool verrouEcrit)
+void frmPrincipal::AbandonnerOuverture()
 {
     TimerSaveAuto.stop();
-    etape([this] {
-        if (con && con->EstOuvert()) {
-            while (con->NiveauTransaction() > 0)
-                con->RollbackTrans();
-            con->Close();
-        }
-    });
-    con.reset();
-    fermerVezuzIde(ConVezuzIde);
-    ConVezuzIde.reset();
-    if (verrouEcrit)
-        etape([&] {
-            InfoProjet projet = LireFichierProjet(fichierProjet);
-            ParametresStudio::SetOptionGen(OptionsGener);
-            projet.Verrou = verrouInitial;
-            EcrireFichierProjet(fichierProjet, projet);
-        });
     m_utilisateur.reset();
     UtilisateurCourant = nullptr;
     InfosProjet = InfoProjet();
@@ -492,8 +383,8 @@ void frmPrincipal::Enregistrer_Click()
     if (!con)
         return;
     ExecuterEditionsEnAttente();
-    // 1. and 2. The work becomes permanent here, with the data files it changed (their working
-    // copies go); a commit that fails keeps it unsaved.
+    // The work becomes permanent here, with the data files it changed (their working copies go);
+    // a commit that fails keeps it unsaved.
     Sablier sablier;
     ServicesPrincipal::Occupation occupation;
     con->SetCommandTimeout(15);
@@ -512,7 +403,7 @@ void frmPrincipal::Enregistrer_Click()
         return;
     }
 
-    // 4.
+    // VezuzIde.mdb's changes, then the project file.
     if (ConVezuzIde)
         try {
             if (ConVezuzIde->EstOuvert())
@@ -524,7 +415,6 @@ void frmPrincipal::Enregistrer_Click()
         }
     JournalEnregistrement::Etape("VezuzIde validée");
 
-    // 5. and 6.
     const QString titre = windowTitle();
     setWindowTitle(QStringLiteral("Orvane Studio v") + Version + QStringLiteral(" (Enregistrement en cours...)"));
     try {
@@ -534,8 +424,7 @@ void frmPrincipal::Enregistrer_Click()
     }
     JournalEnregistrement::Etape("fichier projet écrit");
 
-    // 7. and 8.
-    // The progress bar is drawn; the user's clicks and keys wait for the end of the save.
+    // The page objects save their data. The progress bar is drawn; the user's clicks and keys wait for the end of the save.
     statusBar()->hide();
     BarreDefilement->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -551,8 +440,8 @@ void frmPrincipal::Enregistrer_Click()
         echecs << erreur.Texte();
     }
 
-    // 9. and 10. What step 8 wrote is committed with the files it brought in; the working copies
-    // are the saved state then, and the folder is emptied whole, so that none is put back over
+    // What the objects wrote is committed with the files it brought in; the working copies are
+    // the saved state then, and the folder is emptied whole, so that none is put back over
     // the saved files at the next opening.
     try {
         valider(*con);
@@ -569,7 +458,7 @@ void frmPrincipal::Enregistrer_Click()
             echecs << erreur.Texte();
         }
 
-    // 11.
+    // The window as before the save, and the failures told together.
     setWindowTitle(titre);
     BarreDefilement->hide();
     statusBar()->show();

@@ -3,6 +3,7 @@
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/publishing/SuiviNumerotation.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -159,4 +160,9 @@ void frmDefilement::BarreFichier(int64_t maximum, int64_t valeur)
 void frmDefilement::MasquerBarreFichier()
 {
     Progressuploadfile->setVisible(false);
+}
+
+void frmDefilement::Actualiser()
+{
+    QCoreApplication::processEvents();
 }

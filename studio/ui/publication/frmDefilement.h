@@ -45,6 +45,7 @@ public:
     void BarreTotale(int64_t maximum, int64_t valeur) override;
     void BarreFichier(int64_t maximum, int64_t valeur) override;
     void MasquerBarreFichier() override;
+    void Actualiser() override;
 
 protected:
     void reject() override; // no close box
