@@ -9,12 +9,12 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/diaporama/ui/WebDiaporamaCtr.h"
 #include "cells/diaporama/webdiaporama.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/WebImage.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/EcritureDifferee.h"
 #include "platform/files/Settings.h"
 #include "studio/project/SauvegardeObjets.h"
+#include "webutils/CImageInfo.h"
 
 #include <QApplication>
 #include <QDir>

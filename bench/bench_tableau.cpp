@@ -11,7 +11,7 @@
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/TexteTableau.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableau/ui/WebTableauCtr.h"
 #include "platform/db/Connexion.h"

@@ -1,15 +1,15 @@
 #include "cells/GestionCriteres.h"
 
 #include "platform/base/Basic.h"
-#include "cells/image/CImageInfo.h"
-#include "platform/files/Chemin.h"
-#include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
-#include "platform/image/OrvaneImageLib.h"
-#include "platform/files/ProgramFolder.h"
+#include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "webutils/CImageInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

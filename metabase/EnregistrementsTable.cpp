@@ -1,6 +1,6 @@
 #include "metabase/EnregistrementsTable.h"
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "metabase/EnregistrementSaisie.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/db/Connexion.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 
 #include <QString>
 #include <QVariantList>

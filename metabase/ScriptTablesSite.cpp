@@ -1,6 +1,6 @@
 #include "metabase/ScriptTablesSite.h"
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "metabase/ColonnesSite.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"

@@ -1,8 +1,8 @@
 #include "cells/arbres/MarqueursTableau.h"
 
+#include "cells/MarqueurCellule.h"
+#include "cells/TexteTableau.h"
 #include "cells/arbres/GenresArbre.h"
-#include "cells/tableau/MarqueurCellule.h"
-#include "cells/tableau/TexteTableau.h"
 
 QList<MarqueurObjet> MarqueursTableau(const QString& texte)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 #include "cells/codelibre/ListFichiers.h"
 #include "cells/codelibre/ListRep.h"
 
@@ -16,7 +16,7 @@ class Connexion;
 // name) and its folders in RepFichiers. The code refers to a file by the marker "<fi" + its
 // number + ">", which Exporter turns into the file's address in the site and Previsu into its
 // address on this computer.
-class WebObjLibre : public ObjetPage
+class WebObjLibre : public ObjetGenre<WebObjLibre>
 {
 public:
     static const QString Type; // "ObjetLibre"
@@ -35,12 +35,9 @@ public:
     void SetListFichiers(std::unique_ptr<class ListFichiers> liste);
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumObjLibre; }
-    void SetNumero(int32_t numero) override { NumObjLibre = numero; }
-    QString Nom() const override { return NomLibre; }
-    void SetNom(const QString& nom) override { NomLibre = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionLibre; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebObjLibre> Membres{
+        &WebObjLibre::NumObjLibre, &WebObjLibre::NomLibre, &WebObjLibre::ConnexionLibre};
 
     // A new object "Nouveau": its row, its root folder row and a code file holding CR LF.
     // Returns its number. Errors reach the caller.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +13,7 @@ class Connexion;
 // 9.gif); the count itself lives on the site's server, the VezuzIde database keeping a row per
 // counter exported at least once so that publishing carries its value.
 // Colours are 0x00BBGGRR.
-class WebCompteur : public ObjetPage
+class WebCompteur : public ObjetGenre<WebCompteur>
 {
 public:
     static const QString Type;       // "Compteur"
@@ -33,13 +33,10 @@ public:
     Connexion* ConnexionCompteurWeb = nullptr;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumCompteur; }
-    void SetNumero(int32_t numero) override { NumCompteur = numero; }
-    QString Nom() const override { return NomCompteur; }
-    void SetNom(const QString& nom) override { NomCompteur = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionCompteur; }
-    Connexion* ConnexionObjetWeb() const override { return ConnexionCompteurWeb; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebCompteur> Membres{
+        &WebCompteur::NumCompteur, &WebCompteur::NomCompteur,
+        &WebCompteur::ConnexionCompteur, &WebCompteur::ConnexionCompteurWeb};
 
     // Adds a row with the default look ("Nouveau", "Classic", white cases and margin, black
     // frame, 2 pixels everywhere, 5 digits) and reads it back; -1 after a failure, which is shown.

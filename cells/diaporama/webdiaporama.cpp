@@ -3,12 +3,12 @@
 #include "cells/diaporama/webdiaporama.h"
 
 #include "cells/NomsObjets.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/WebImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "webutils/CImageInfo.h"
 
 const QString webdiaporama::Type = QStringLiteral("Diaporama");
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 #include "cells/diaporama/ColImages.h"
 
 #include <QString>
@@ -15,7 +15,7 @@ class WebImage;
 // (manual mode, TempsAffichage 0) or every TempsAffichage seconds. One row of table Diaporama,
 // one row of Imagesdiapo per slide, each slide's picture an image object (table Image) that the
 // slideshow creates, copies and deletes itself.
-class webdiaporama : public ObjetPage
+class webdiaporama : public ObjetGenre<webdiaporama>
 {
 public:
     static const QString Type; // "Diaporama"
@@ -30,12 +30,9 @@ public:
     Connexion* ConnexionDiaporama = nullptr;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return numdiaporama; }
-    void SetNumero(int32_t numero) override { numdiaporama = numero; }
-    QString Nom() const override { return NomDiaporama; }
-    void SetNom(const QString& nom) override { NomDiaporama = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionDiaporama; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<webdiaporama> Membres{
+        &webdiaporama::numdiaporama, &webdiaporama::NomDiaporama, &webdiaporama::ConnexionDiaporama};
 
     // Adds a row "Nouveau" with the default captions, manual mode, under the highest number plus
     // one, and returns that number. Errors reach the caller.

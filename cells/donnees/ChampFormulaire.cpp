@@ -1,6 +1,6 @@
 #include "cells/donnees/ChampFormulaire.h"
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "platform/db/Recordset.h"
 #include "webutils/WebUtils.h"
 

@@ -1,6 +1,6 @@
 #include "cells/donnees/ChampServeur.h"
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "webutils/WebUtils.h"

@@ -1,8 +1,8 @@
 #include "cells/donnees/ContexteFormulaire.h"
 
 #include "cells/donnees/ChampFormulaire.h"
-#include "cells/donnees/CodePhp.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "webutils/CodePhp.h"
 
 QString ContexteFormulaire::Etiquette(const ChampFormulaire& champ) const
 {

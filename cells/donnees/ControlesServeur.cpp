@@ -1,6 +1,6 @@
 #include "cells/donnees/ControlesServeur.h"
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "platform/db/Recordset.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"

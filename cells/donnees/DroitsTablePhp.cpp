@@ -1,7 +1,7 @@
 #include "cells/donnees/DroitsTablePhp.h"
 
-#include "cells/donnees/CodePhp.h"
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
+#include "webutils/CodePhp.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "cells/donnees/ListeModifications.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/WebLigne.h"
-#include "cells/donnees/CodePhp.h"
 #include "cells/donnees/DroitsTablePhp.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 

@@ -1,10 +1,10 @@
 #include "cells/donnees/ListeRelation.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/donnees/ChampFormulaire.h"
-#include "cells/donnees/CodePhp.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
+#include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 

@@ -1,9 +1,9 @@
-#include "cells/donnees/CodePhp.h"
 #include "cells/donnees/ScriptModificationServeur.h"
+#include "webutils/CodePhp.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/donnees/ControlesServeur.h"
 #include "cells/donnees/TablesChoisies.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
 #include "webutils/Crlf.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +20,7 @@ class Connexion;
 //   webConfigObjet objet;
 //   objet.Ouvrir(numero, &con, &vezuzide);
 //   const QString php = objet.ExporterASP();
-class webConfigObjet : public ObjetPage
+class webConfigObjet : public ObjetGenre<webConfigObjet>
 {
 public:
     static const QString Type; // "ConfigObjet"
@@ -53,13 +53,10 @@ public:
     bool UploadFichier = false;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumConfigObjet; }
-    void SetNumero(int32_t numero) override { NumConfigObjet = numero; }
-    QString Nom() const override { return NomConfigObjet; }
-    void SetNom(const QString& nom) override { NomConfigObjet = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionConfigObjet; }
-    Connexion* ConnexionObjetWeb() const override { return ConVezuzide; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<webConfigObjet> Membres{
+        &webConfigObjet::NumConfigObjet, &webConfigObjet::NomConfigObjet,
+        &webConfigObjet::ConnexionConfigObjet, &webConfigObjet::ConVezuzide};
 
     // --- Storage --------------------------------------------------------------------------------
     // A new object of kind `typeobjet` over data object `numobjet`, named "Nouveau", stored at

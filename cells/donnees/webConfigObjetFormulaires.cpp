@@ -2,10 +2,10 @@
 // others hidden until the table chooser shows them; inside, the rows of the object's interface.
 #include "cells/donnees/webConfigObjet.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/donnees/ContexteFormulaire.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "cells/donnees/FormulaireRecherche.h"
-#include "cells/donnees/FormulaireSaisie.h"
+#include "cells/donnees/LignesFormulaireSaisie.h"
 #include "cells/donnees/ListeModifications.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
@@ -39,7 +39,7 @@ QString webConfigObjet::GenereFormulaireChamps(bool PourExport)
         if (TypeConfigObjet == Recherche)
             texte += FormulaireRecherche(contexte).Lignes();
         else if (TypeConfigObjet == Saisie)
-            texte += FormulaireSaisie(contexte).Lignes();
+            texte += LignesFormulaireSaisie(contexte).Lignes();
         else if (TypeConfigObjet == Modification)
             texte += ListeModifications(contexte).Lignes();
         texte += QStringLiteral("</table></div>");

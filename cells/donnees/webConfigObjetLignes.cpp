@@ -4,8 +4,8 @@
 // line (pages/lignes/<line>.html), the search results do the same for one result at a time.
 #include "cells/donnees/webConfigObjet.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/WebLigne.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "platform/db/Recordset.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"

@@ -5,8 +5,8 @@
 // "pa" + number (input and modification forms), then the chosen table numbers.
 #include "cells/donnees/webConfigObjet.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/donnees/LecteurOptions.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"

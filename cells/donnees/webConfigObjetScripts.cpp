@@ -6,11 +6,11 @@
 // runs the cases, then the query.
 #include "cells/donnees/webConfigObjet.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/donnees/ChampServeur.h"
 #include "cells/donnees/ControlesServeur.h"
 #include "cells/donnees/ScriptModificationServeur.h"
 #include "cells/donnees/TablesChoisies.h"
-#include "cells/donnees/TablesDonnees.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"

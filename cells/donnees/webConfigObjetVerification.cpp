@@ -4,7 +4,7 @@
 // test `CheckChamp`.
 #include "cells/donnees/webConfigObjet.h"
 
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "webutils/Crlf.h"

@@ -2,9 +2,9 @@
 // import of the chosen animation into the project.
 #include "cells/flash/webFlash.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
-#include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
@@ -36,10 +36,10 @@ QString NomProjet(int32_t numero, const QString& source)
 // so that closing without saving takes it away again. False when the main copy failed.
 bool CopierDansProjet(const QString& source, const QString& nom)
 {
-    const QString destination = OutilsImage::FichierDonnees(nom);
+    const QString destination = DossiersProjet::FichierDonnees(nom);
     if (destination.isEmpty() || !FichierTexte::CopierSur(source, destination))
         return false;
-    const QString temp = OutilsImage::DossierTempCree();
+    const QString temp = DossiersProjet::DossierTempCree();
     if (!temp.isEmpty())
         FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
     return true;
@@ -144,7 +144,7 @@ void webFlash::Sauvegarder()
         const QFileInfo dossier(source.absolutePath());
         QString question;
         // No project to copy into, or a folder that cannot be read: the drive is unavailable.
-        if (OutilsImage::DossierDonnees().isEmpty() || (dossier.exists() && !dossier.isReadable()))
+        if (DossiersProjet::DossierDonnees().isEmpty() || (dossier.exists() && !dossier.isReadable()))
             question = QStringLiteral("Lecteur indisponible");
         else if (!source.isFile())
             question = QStringLiteral("Chemin d'accès introuvable");
@@ -154,7 +154,7 @@ void webFlash::Sauvegarder()
             return;
         }
         IdentifFlash = NomProjet(NumFlash, ChemFichierFlash);
-        const QString destination = OutilsImage::FichierDonnees(IdentifFlash);
+        const QString destination = DossiersProjet::FichierDonnees(IdentifFlash);
         if (destination.isEmpty() || !FichierTexte::CopierSur(source.filePath(), destination)) {
             // The row keeps the pending path, so that the next save tries again.
             MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
@@ -213,7 +213,7 @@ std::unique_ptr<webFlash> webFlash::CopieFlash()
     copie->LargeurFlash = LargeurFlash;
     copie->IdentifFlash = IdentifFlash;
     // A file of its own, so that a later file chosen for the source leaves the copy alone.
-    const QString fichier = OutilsImage::FichierDonnees(IdentifFlash);
+    const QString fichier = DossiersProjet::FichierDonnees(IdentifFlash);
     if (!fichier.isEmpty() && QFileInfo(fichier).isFile()) {
         const QString nom = NomProjet(n, IdentifFlash);
         if (CopierDansProjet(fichier, nom))
@@ -272,7 +272,7 @@ std::unique_ptr<webFlash> webFlash::CopieFlashVers(const QString& cheminprojet, 
 
 int32_t webFlash::TailleObjet()
 {
-    const QString fichier = ChemFichierFlash.isEmpty() ? OutilsImage::FichierDonnees(IdentifFlash)
+    const QString fichier = ChemFichierFlash.isEmpty() ? DossiersProjet::FichierDonnees(IdentifFlash)
                                                        : Chemin::Normaliser(ChemFichierFlash);
     if (fichier.isEmpty())
         return 0;

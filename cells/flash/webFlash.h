@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +13,7 @@ class Connexion;
 // into donnees as "fla" + number + "." + extension, the name IdentifFlash keeps. Generation
 // copies that file into the site's autres folder under its lower-case name and writes the
 // object/embed mark-up. Colours are 0x00BBGGRR; -1 is transparent.
-class webFlash : public ObjetPage
+class webFlash : public ObjetGenre<webFlash>
 {
 public:
     static const QString Type; // "Flash"
@@ -32,12 +32,9 @@ public:
     int32_t Modifie = 0; // kept for the host, read by nothing here
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumFlash; }
-    void SetNumero(int32_t numero) override { NumFlash = numero; }
-    QString Nom() const override { return NomFlash; }
-    void SetNom(const QString& nom) override { NomFlash = nom; }
-    Connexion* ConnexionObjet() const override { return ConFlash; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<webFlash> Membres{
+        &webFlash::NumFlash, &webFlash::NomFlash, &webFlash::ConFlash};
 
     // Adds a row with the creation values (no file, transparent, "Haute", class id "-1") and
     // reads its number and name back. Errors reach the caller.

@@ -1,12 +1,14 @@
 // The Flash object's mark-up for generated pages and for the studio's preview.
+#include "cells/DossiersProjet.h"
 #include "cells/flash/LecteurFlash.h"
 #include "cells/flash/webFlash.h"
 
-#include "cells/image/OutilsImage.h"
 #include "platform/base/Erreur.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "webutils/ValeursHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QDir>
@@ -14,7 +16,7 @@
 
 namespace {
 
-using OutilsImage::Attribut;
+using ValeursHtml::Attribut;
 
 // The values the object and embed elements share, each escaped for its double-quoted attribute.
 struct Valeurs {
@@ -95,12 +97,12 @@ QString webFlash::Exporter(const ParametresExport& parametres)
 QString webFlash::Exporter(bool Statique)
 {
     (void)Statique;
-    const QString autres = OutilsImage::DossierSite(QStringLiteral("autres"));
+    const QString autres = DossiersProjet::DossierSite(QStringLiteral("autres"));
     if (autres.isEmpty())
         throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("stockage"));
     const QString ident = IdentifFlash.toLower();
     if (!IdentifFlash.isEmpty() && MustBeExported) {
-        const QString source = OutilsImage::FichierDonnees(IdentifFlash);
+        const QString source = DossiersProjet::FichierDonnees(IdentifFlash);
         if (source.isEmpty() || !QFileInfo(source).isFile())
             throw Erreur::Standard(Erreur::FichierIntrouvable, IdentifFlash);
         if (!FichierTexte::CopierSur(source, Chemin::Joindre(autres, ident)))
@@ -130,11 +132,11 @@ QString webFlash::Previsu(const ParametresPrevisu& parametres)
 
 QString webFlash::Previsu()
 {
-    const QString donnees = OutilsImage::DossierDonnees();
+    const QString donnees = DossiersProjet::DossierDonnees();
     const QString fichier = !ChemFichierFlash.isEmpty() ? Chemin::Normaliser(ChemFichierFlash)
                             : donnees.isEmpty()        ? IdentifFlash
                                                        : Chemin::Resoudre(donnees, IdentifFlash);
-    const QString source = Attribut(OutilsImage::AdresseLocale(fichier));
+    const QString source = Attribut(AdresseLocale(fichier));
     const Valeurs v = valeursDe(*this);
     const QString html = debutObjet(v) + QStringLiteral("<param name=\"movie\" value=\"") + source
                          + QStringLiteral("\"/>") + parametreBoucle(BoucleFlash) + parametresFin(*this, v)

@@ -1,7 +1,7 @@
 #include "cells/formulaire/ScriptEnvoiMail.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/formulaire/webemail.h"
-#include "cells/image/OutilsImage.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
@@ -57,7 +57,7 @@ void ScriptEnvoiMail::Ecrire(webemail& formulaire, const QString& dossierInclude
 
 void ScriptEnvoiMail::EcrireDansSite(webemail& formulaire)
 {
-    const QString include = OutilsImage::DossierSite(QStringLiteral("include"));
+    const QString include = DossiersProjet::DossierSite(QStringLiteral("include"));
     if (include.isEmpty())
         return;
     Ecrire(formulaire, include);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 #include "cells/formulaire/ColChamp.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ class Connexion;
 // EMAIL_Champ and their choice values those of EMAIL_Valeur. The form posts either to the mail
 // script that its Exporter writes into the site (or to the hosted service set in
 // Parametres/ServiceMail), or, with SmtpOrvane false, to the visitor's own mail program.
-class webemail : public ObjetPage
+class webemail : public ObjetGenre<webemail>
 {
 public:
     static const QString Type; // "Email"
@@ -43,12 +43,9 @@ public:
     void SetColChamp(std::shared_ptr<::ColChamp> champs);
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumEmail; }
-    void SetNumero(int32_t numero) override { NumEmail = numero; }
-    QString Nom() const override { return NomEmail; }
-    void SetNom(const QString& nom) override { NomEmail = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionEmail; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<webemail> Membres{
+        &webemail::NumEmail, &webemail::NomEmail, &webemail::ConnexionEmail};
 
     // Adds the row of a new form (name "Nouveau", the sample recipient, button "Envoyer") and
     // returns its number. The other settings take their new-form values in memory only.

@@ -1,13 +1,14 @@
 #include "cells/image/CollectionMap.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/image/EditeurMap.h"
-#include "platform/files/FichierTexte.h"
 #include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -167,7 +168,7 @@ bool CollectionMap::Editer()
 void CollectionMap::Enregistrer()
 {
     Connexion& con = *ConMap;
-    const QString temp = OutilsImage::DossierTempCree();
+    const QString temp = DossiersProjet::DossierTempCree();
 
     // Rows of areas taken out of the collection.
     QStringList marques;
@@ -189,7 +190,7 @@ void CollectionMap::Enregistrer()
         // A file added since the last save stays (its "new_" twin undoes it); a file that another
         // image or area still names stays too.
         if (lienFichier(retirees.Field("typelien").toString()) && !temp.isEmpty()
-            && QFileInfo(OutilsImage::FichierDonnees(lien)).isFile()
+            && QFileInfo(DossiersProjet::FichierDonnees(lien)).isFile()
             && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("new_") + lien))
             && !OutilsImage::FichierPartage(con, lien, -1, numMap, true))
             OutilsImage::MettreDeCote(lien);
@@ -227,7 +228,7 @@ void CollectionMap::Enregistrer()
             if (Chemin::ContientSeparateur(source) && QFileInfo(source).isFile()) {
                 QString nom = QString::number(zone->numimage) + QLatin1Char('_') + Chemin::NomFichier(source);
                 nom.replace(QLatin1Char(' '), QLatin1Char('_'));
-                const QString destination = OutilsImage::FichierDonnees(nom);
+                const QString destination = DossiersProjet::FichierDonnees(nom);
                 if (!destination.isEmpty()) {
                     if (!temp.isEmpty())
                         FichierTexte::CopierSur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));

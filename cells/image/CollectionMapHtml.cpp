@@ -2,18 +2,21 @@
 #include "cells/image/CollectionMap.h"
 
 #include "cells/AdressePage.h"
+#include "cells/DossiersProjet.h"
 #include "cells/GestionCriteres.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/CImageInfo.h"
+#include "webutils/ValeursHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 
-using OutilsImage::Attribut;
+using ValeursHtml::Attribut;
 
 namespace {
 
@@ -50,8 +53,8 @@ QString CollectionMap::BaliseZone(const Map& zone) const
 
 QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
 {
-    const QString autres = OutilsImage::DossierSite(QStringLiteral("autres"));
-    const QString pages = OutilsImage::DossierSite(QStringLiteral("pages"));
+    const QString autres = DossiersProjet::DossierSite(QStringLiteral("autres"));
+    const QString pages = DossiersProjet::DossierSite(QStringLiteral("pages"));
     const AdressePage::Mode mode = AdressePage::ModeGeneration(Statique);
     WebUtils utils;
 
@@ -66,7 +69,7 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
     QString bloc = QStringLiteral("<map name=\"map%1\">").arg(numimage);
     for (const auto& zone : m_maps) {
         bloc += BaliseZone(*zone);
-        const QString source = OutilsImage::FichierDonnees(zone->LienHREF);
+        const QString source = DossiersProjet::FichierDonnees(zone->LienHREF);
         const QString minuscule = zone->LienHREF.toLower();
         const bool fichierPresent = !source.isEmpty() && QFileInfo(source).isFile();
         if (zone->typelien.isEmpty()) {
@@ -132,7 +135,7 @@ QString CollectionMap::Previsu()
     QString bloc = QStringLiteral("<map name=\"map%1\">").arg(numimage);
     for (const auto& zone : m_maps) {
         bloc += BaliseZone(*zone);
-        const QString source = OutilsImage::FichierDonnees(zone->LienHREF);
+        const QString source = DossiersProjet::FichierDonnees(zone->LienHREF);
         const bool fichierPresent = !source.isEmpty() && QFileInfo(source).isFile();
         if (zone->typelien.isEmpty()) {
             bloc += QStringLiteral(" href = \"") + Attribut(zone->LienHREF) + QStringLiteral("\" > ");
@@ -140,13 +143,13 @@ QString CollectionMap::Previsu()
             CImageInfo info;
             info.ReadImageInfo(source);
             const QString popup = Chemin::Joindre(temp, QStringLiteral("spreview_map_%1.html").arg(zone->NumMap));
-            const QString balise = QStringLiteral("<img border=\"0\" src= \"") + Attribut(OutilsImage::AdresseLocale(source))
+            const QString balise = QStringLiteral("<img border=\"0\" src= \"") + Attribut(AdresseLocale(source))
                                    + QStringLiteral("\"/>");
             FichierTexte::Ecrire(popup, OutilsImage::PagePopupSite(balise, info.Width(), info.Height()));
-            bloc += QStringLiteral(" href=\"") + Attribut(OutilsImage::AdresseLocale(popup))
+            bloc += QStringLiteral(" href=\"") + Attribut(AdresseLocale(popup))
                     + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien == QLatin1String("FICH") && fichierPresent) {
-            bloc += QStringLiteral(" href=\"") + Attribut(OutilsImage::AdresseLocale(source))
+            bloc += QStringLiteral(" href=\"") + Attribut(AdresseLocale(source))
                     + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien != QLatin1String("IMG") && zone->typelien != QLatin1String("FICH")
                    && zone->numpage != -1) {
@@ -164,7 +167,7 @@ QString CollectionMap::Previsu()
             const bool popup = !page.Eof() && Basic::CBool(Basic::Nz(page.Field("Pagepopup"), false));
             if (popup)
                 bloc += QStringLiteral(" href=\"")
-                        + Attribut(OutilsImage::AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html")
+                        + Attribut(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html")
                                                                                             .arg(zone->numpage))))
                         + QStringLiteral("\" target=\"_blank\">");
             else if (zone->numligne == -1)

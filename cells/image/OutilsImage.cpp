@@ -1,11 +1,10 @@
 #include "cells/image/OutilsImage.h"
 
-#include "cells/FichiersTemporairesObjet.h"
-#include "platform/files/FichierTexte.h"
+#include "cells/DossiersProjet.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,45 +21,6 @@ QString NormaliserAdresse(const QString& adresse)
     if (adresse.indexOf(QLatin1Char('@')) >= 1)
         return QStringLiteral("mailto:") + adresse;
     return QStringLiteral("http://") + adresse;
-}
-
-QString Attribut(const QString& valeur)
-{
-    return valeur.toHtmlEscaped();
-}
-
-QString ChaineScript(const QString& valeur)
-{
-    QString texte = valeur;
-    texte.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    texte.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return texte;
-}
-
-QString DossierDonnees()
-{
-    return FichiersTemporairesObjet::DossierDonnees();
-}
-
-QString FichierDonnees(const QString& nom)
-{
-    const QString donnees = DossierDonnees();
-    // A stored name is a bare file name: one that names another folder ("../x", "a/b") is no
-    // file of the project, so nothing is read, copied, set aside or deleted through it.
-    if (donnees.isEmpty() || nom.isEmpty() || Chemin::ContientSeparateur(nom) || nom == QLatin1String(".")
-        || nom == QLatin1String(".."))
-        return QString();
-    return Chemin::Resoudre(donnees, nom);
-}
-
-QString DossierTempCree()
-{
-    const QString donnees = DossierDonnees();
-    if (donnees.isEmpty())
-        return QString();
-    const QString temp = Chemin::Resoudre(donnees, QStringLiteral("temp"));
-    QDir().mkpath(temp);
-    return temp;
 }
 
 int32_t TypeParExtension(const QString& chemin)
@@ -94,30 +54,14 @@ bool FichierPartage(Connexion& con, const QString& nom, int32_t sauf_image, int3
 
 bool MettreDeCote(const QString& nom)
 {
-    const QString fichier = FichierDonnees(nom);
-    const QString temp = DossierTempCree();
+    const QString fichier = DossiersProjet::FichierDonnees(nom);
+    const QString temp = DossiersProjet::DossierTempCree();
     if (fichier.isEmpty() || temp.isEmpty() || !QFileInfo(fichier).isFile())
         return false;
     if (!FichierTexte::CopierSur(fichier, Chemin::Joindre(temp, nom)))
         return false;
     QFile(fichier).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return QFile::remove(fichier);
-}
-
-} // namespace OutilsImage
-
-#include "platform/files/Settings.h"
-
-namespace OutilsImage {
-
-QString DossierSite(const QString& sousDossier)
-{
-    const QString site = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
-    if (site.isEmpty())
-        return QString();
-    const QString dossier = Chemin::Resoudre(Chemin::Normaliser(site), sousDossier);
-    QDir().mkpath(dossier);
-    return dossier;
 }
 
 QString PagePopupSite(const QString& balise, int32_t largeur, int32_t hauteur)

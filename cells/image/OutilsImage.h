@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/files/AdresseLocale.h"
-
 #include <QString>
 #include <cstdint>
 
@@ -16,22 +14,6 @@ namespace OutilsImage {
 // Applying it twice changes nothing more.
 QString NormaliserAdresse(const QString& adresse);
 
-// A value placed inside a double-quoted HTML attribute: & < > " escaped.
-QString Attribut(const QString& valeur);
-// A value placed inside a single-quoted script string: \ and ' escaped.
-QString ChaineScript(const QString& valeur);
-
-// The browser address of a local file (platform/files/AdresseLocale.h).
-using ::AdresseLocale;
-
-// The project's data folder (setting Parametres/sauvegarde + donnees) and a file in it; both
-// empty when no project is open, so that nothing is read or written at a relative path. A name
-// holding a separator gives no file either.
-QString DossierDonnees();
-QString FichierDonnees(const QString& nom);
-// The project's working folder donnees/temp, created when missing; empty with no project.
-QString DossierTempCree();
-
 // The image-layer type code of a file by its extension: 1 gif, 2 jpg or jpeg, 3 png, else 0.
 int32_t TypeParExtension(const QString& chemin);
 
@@ -44,14 +26,6 @@ bool FichierPartage(Connexion& con, const QString& nom, int32_t sauf_image, int3
 // Moves a data-folder file into donnees/temp under its own name (the studio's "set aside"):
 // false when it could not, the file then staying where it was.
 bool MettreDeCote(const QString& nom);
-
-} // namespace OutilsImage
-
-namespace OutilsImage {
-
-// The site folder (setting Parametres/stockage) and its sub-folder, created when missing; empty
-// when no site folder is set.
-QString DossierSite(const QString& sousDossier);
 
 // The popup page of an enlarged picture in the generated site: the picture at `adresse`, the
 // window sized to it plus 50 by 80 pixels.

@@ -1,15 +1,15 @@
 #include "cells/image/WebImage.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
-#include "platform/files/FichierTexte.h"
 #include "cells/RegistreObjets.h"
-#include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/ErreurBase.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QDir>
@@ -22,6 +22,8 @@ using Basic::CLng;
 using Basic::IsNull;
 using Basic::Nz;
 
+const QString WebImage::Type = QStringLiteral("Image");
+
 namespace {
 
 QString texte(const Recordset& rs, const char* colonne)
@@ -32,7 +34,7 @@ QString texte(const Recordset& rs, const char* colonne)
 // Copies a data-folder file into the working folder as "copie_" + name, once since the last save.
 void garderCopie(const QString& nom)
 {
-    const QString fichier = OutilsImage::FichierDonnees(nom);
+    const QString fichier = DossiersProjet::FichierDonnees(nom);
     if (!fichier.isEmpty() && QFileInfo(fichier).isFile())
         FichiersTemporairesObjet::Proteger(fichier, true, false);
 }
@@ -105,12 +107,12 @@ int32_t WebImage::InitialiserModele(Connexion* connect, Connexion* conweb)
     const int32_t numero = Initialiser(connect, conweb);
     nomimage = QStringLiteral("ModObjet_%1.gif").arg(numero);
     const QString modele = ProgramFolder::Fichier(QStringLiteral("\\bmp\\new_img.gif"));
-    const QString destination = OutilsImage::FichierDonnees(nomimage);
+    const QString destination = DossiersProjet::FichierDonnees(nomimage);
     if (destination.isEmpty())
         return numero;
     if (QFileInfo(modele).isFile())
         copier(modele, destination);
-    const QString temp = OutilsImage::DossierTempCree();
+    const QString temp = DossiersProjet::DossierTempCree();
     if (QFileInfo(destination).isFile() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nomimage)))
         copier(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
     return numero;
@@ -131,7 +133,7 @@ bool WebImage::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
 
 void WebImage::OuvrirLigne(int32_t num, const QString& chemsrc)
 {
-    const QString dossierVerif = chemsrc.isEmpty() ? OutilsImage::DossierDonnees()
+    const QString dossierVerif = chemsrc.isEmpty() ? DossiersProjet::DossierDonnees()
                                                    : FichiersTemporairesObjet::DossierDonnees(chemsrc);
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Image where numImage = ?"), ConnexionImage, Recordset::LectureSeule, {num});
@@ -212,7 +214,7 @@ bool WebImage::Enregistrer(bool copy_file, bool new_file)
         rs["CheminGrandeImage"] = QString();
         QString second = GrandeImage;
         if (autrelien != QLatin1String("adresse") && !GrandeImage.isEmpty()) {
-            const QString fichier = OutilsImage::FichierDonnees(GrandeImage);
+            const QString fichier = DossiersProjet::FichierDonnees(GrandeImage);
             if (fichier.isEmpty() || !QFileInfo(fichier).isFile())
                 second.clear();
         }
@@ -245,7 +247,7 @@ bool WebImage::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
 
 int32_t WebImage::TailleObjet()
 {
-    const QString fichier = cheminimage.isEmpty() ? OutilsImage::FichierDonnees(nomimage)
+    const QString fichier = cheminimage.isEmpty() ? DossiersProjet::FichierDonnees(nomimage)
                                                   : Chemin::Normaliser(cheminimage);
     const QFileInfo info(fichier);
     return !fichier.isEmpty() && info.isFile() ? int32_t(info.size()) : 0;
@@ -257,23 +259,23 @@ QString WebImage::GetCheminImage(bool exporter) const
         return QStringLiteral("../img/") + nomimage.toLower();
     if (!cheminimage.isEmpty())
         return cheminimage;
-    return Chemin::Joindre(OutilsImage::DossierDonnees(), nomimage);
+    return Chemin::Joindre(DossiersProjet::DossierDonnees(), nomimage);
 }
 
 void WebImage::ExporterFichier()
 {
-    const QString autres = OutilsImage::DossierSite(QStringLiteral("autres"));
-    const QString img = OutilsImage::DossierSite(QStringLiteral("img"));
+    const QString autres = DossiersProjet::DossierSite(QStringLiteral("autres"));
+    const QString img = DossiersProjet::DossierSite(QStringLiteral("img"));
     if (!MustBeExported || img.isEmpty())
         return;
     if (cheminimage.isEmpty()) {
-        const QString source = OutilsImage::FichierDonnees(nomimage);
+        const QString source = DossiersProjet::FichierDonnees(nomimage);
         QFile(source).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         copier(source, Chemin::Joindre(img, nomimage.toLower()));
     }
     if (!autrelien.isEmpty() && autrelien != QLatin1String("map") && autrelien != QLatin1String("adresse")
         && CheminGrandeImage.isEmpty()) {
-        const QString source = OutilsImage::FichierDonnees(GrandeImage);
+        const QString source = DossiersProjet::FichierDonnees(GrandeImage);
         if (autrelien == QLatin1String("file"))
             copier(source, Chemin::Joindre(autres, GrandeImage.toLower()));
         else if (autrelien != QLatin1String("forum"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,9 +20,11 @@ class Connexion;
 //
 // A picture or second file chosen on disk is pending while cheminimage / CheminGrandeImage holds
 // its full path; the project save (Sauvegarder) brings it into donnees.
-class WebImage : public ObjetPage
+class WebImage : public ObjetGenre<WebImage>
 {
 public:
+    static const QString Type; // "Image"
+
     int32_t StyleDescriptif = 0;    // caption style in previews, -1 none
     bool AfficheDescriptif = false; // show the description under the picture
     bool LinkWindows = false;       // the link opens a new window
@@ -45,12 +47,9 @@ public:
     int32_t numimage = 0;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return QStringLiteral("Image"); }
-    int32_t Numero() const override { return numimage; }
-    void SetNumero(int32_t numero) override { numimage = numero; }
-    QString Nom() const override { return identifiantimage; }
-    void SetNom(const QString& nom) override { identifiantimage = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionImage; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebImage> Membres{
+        &WebImage::numimage, &WebImage::identifiantimage, &WebImage::ConnexionImage};
 
     // Adds a row named "Nouveau" and returns its number.
     int32_t Initialiser(Connexion* cone, Connexion* conweb = nullptr, int32_t TypePage = -1) override;

@@ -1,5 +1,6 @@
 // The image as a whole: project save of its outside files, used files, deletion, change check
 // and copies.
+#include "cells/DossiersProjet.h"
 #include "cells/image/WebImage.h"
 #include "platform/files/FichierTexte.h"
 
@@ -35,7 +36,7 @@ void marquerNouveau(const QString& temp, const QString& nom)
 {
     if (temp.isEmpty() || QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
         return;
-    FichierTexte::CopierSur(OutilsImage::FichierDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+    FichierTexte::CopierSur(DossiersProjet::FichierDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
 }
 
 void copierOuErreur(const QString& source, const QString& destination)
@@ -57,7 +58,7 @@ QString copierPhoto(const WebImage& image, int32_t n, const QString& temp, Stock
         if (present(source)) {
             if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
                 copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-            copierOuErreur(source, OutilsImage::FichierDonnees(nom));
+            copierOuErreur(source, DossiersProjet::FichierDonnees(nom));
         }
         return nom;
     }
@@ -66,7 +67,7 @@ QString copierPhoto(const WebImage& image, int32_t n, const QString& temp, Stock
     const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.nomimage));
     const QString source = stockee();
     if (present(source)) {
-        copierOuErreur(source, OutilsImage::FichierDonnees(nom));
+        copierOuErreur(source, DossiersProjet::FichierDonnees(nom));
         marquerNouveau(temp, nom);
     }
     return nom;
@@ -112,7 +113,7 @@ void WebImage::Sauvegarder()
             const QString ancienNom = nomimage;
             const bool bmp = ext == QLatin1String("bmp");
             const QString nouveauNom = nomNumerote(numimage, QString(), bmp ? QStringLiteral("jpg") : ext);
-            const QString destination = OutilsImage::FichierDonnees(nouveauNom);
+            const QString destination = DossiersProjet::FichierDonnees(nouveauNom);
             if (destination.isEmpty())
                 return;
             try {
@@ -128,7 +129,7 @@ void WebImage::Sauvegarder()
                 return;
             }
             nomimage = nouveauNom;
-            const QString temp = OutilsImage::DossierTempCree();
+            const QString temp = DossiersProjet::DossierTempCree();
             if (!temp.isEmpty())
                 FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
             cheminimage.clear();
@@ -139,7 +140,7 @@ void WebImage::Sauvegarder()
             const QString source = Chemin::Normaliser(CheminGrandeImage);
             if (present(source)) {
                 const QString nom = nomNumerote(numimage, QStringLiteral("a"), Chemin::Extension(source));
-                copierOuErreur(source, OutilsImage::FichierDonnees(nom));
+                copierOuErreur(source, DossiersProjet::FichierDonnees(nom));
                 GrandeImage = nom;
                 CheminGrandeImage.clear();
                 Enregistrer(false, false);
@@ -167,11 +168,11 @@ void WebImage::supprimer(int32_t numcase)
     // Each step runs even when an earlier one failed.
     QString temp;
     try {
-        temp = OutilsImage::DossierTempCree();
+        temp = DossiersProjet::DossierTempCree();
     } catch (const Erreur&) {
     }
     try {
-        if (!temp.isEmpty() && present(OutilsImage::FichierDonnees(nomimage))
+        if (!temp.isEmpty() && present(DossiersProjet::FichierDonnees(nomimage))
             && !QFileInfo::exists(Chemin::Joindre(temp, nomimage))
             && !OutilsImage::FichierPartage(*ConnexionImage, nomimage, numimage, -1, false))
             OutilsImage::MettreDeCote(nomimage);
@@ -179,7 +180,7 @@ void WebImage::supprimer(int32_t numcase)
     }
     try {
         if (autrelien == QLatin1String("agrandie")) {
-            if (CheminGrandeImage.isEmpty() && present(OutilsImage::FichierDonnees(GrandeImage))
+            if (CheminGrandeImage.isEmpty() && present(DossiersProjet::FichierDonnees(GrandeImage))
                 && !OutilsImage::FichierPartage(*ConnexionImage, GrandeImage, numimage, -1, false))
                 OutilsImage::MettreDeCote(GrandeImage);
         } else if (autrelien == QLatin1String("map")) {
@@ -234,11 +235,11 @@ std::unique_ptr<ObjetPage> WebImage::CopieTo(Connexion* concour, const QString& 
 
 std::unique_ptr<WebImage> WebImage::CopieImage(const QString& nomimg)
 {
-    const QString temp = OutilsImage::DossierTempCree();
+    const QString temp = DossiersProjet::DossierTempCree();
     auto copie = std::make_unique<WebImage>();
     const int32_t n = copie->Initialiser(ConnexionImage);
     copie->autrelien = autrelien;
-    const QString nomPhoto = copierPhoto(*this, n, temp, [this] { return OutilsImage::FichierDonnees(nomimage); });
+    const QString nomPhoto = copierPhoto(*this, n, temp, [this] { return DossiersProjet::FichierDonnees(nomimage); });
     if (!nomPhoto.isEmpty())
         copie->nomimage = nomPhoto;
     copierPresentation(*this, *copie);
@@ -266,7 +267,7 @@ std::unique_ptr<WebImage> WebImage::CopieImage(const QString& nomimg)
 
 std::unique_ptr<WebImage> WebImage::CopieImageVers(Connexion* concour, const QString& cheminprojet)
 {
-    const QString temp = OutilsImage::DossierTempCree();
+    const QString temp = DossiersProjet::DossierTempCree();
     auto copie = std::make_unique<WebImage>();
     const int32_t n = copie->Initialiser(concour);
     // The stored picture is read from the source project's data folder.

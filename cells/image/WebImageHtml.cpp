@@ -2,21 +2,24 @@
 #include "cells/image/WebImage.h"
 
 #include "cells/AdressePage.h"
+#include "cells/DossiersProjet.h"
 #include "cells/GestionCriteres.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "style/WebStyle.h"
+#include "webutils/CImageInfo.h"
+#include "webutils/ValeursHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 
-using OutilsImage::Attribut;
-using OutilsImage::ChaineScript;
+using ValeursHtml::Attribut;
+using ValeursHtml::ChaineScript;
 
 namespace {
 
@@ -39,7 +42,7 @@ bool fichierPresent(const QString& chemin)
 // The enlarged picture: the one chosen on disk while it is pending, else the stored one.
 QString grandeImage(const WebImage& image)
 {
-    return image.CheminGrandeImage.isEmpty() ? OutilsImage::FichierDonnees(image.GrandeImage)
+    return image.CheminGrandeImage.isEmpty() ? DossiersProjet::FichierDonnees(image.GrandeImage)
                                              : Chemin::Normaliser(image.CheminGrandeImage);
 }
 
@@ -118,11 +121,11 @@ QString WebImage::LienPageSite(bool Statique, int32_t numligne, bool description
 
 void WebImage::EcrirePopupSite()
 {
-    const QString pages = OutilsImage::DossierSite(QStringLiteral("pages"));
+    const QString pages = DossiersProjet::DossierSite(QStringLiteral("pages"));
     if (pages.isEmpty())
         return;
     const QString popup = Chemin::Joindre(pages, QStringLiteral("spreview_%1.html").arg(numimage));
-    const QString grande = OutilsImage::FichierDonnees(GrandeImage);
+    const QString grande = DossiersProjet::FichierDonnees(GrandeImage);
     QString contenu;
     if (fichierPresent(grande)) {
         CImageInfo info;
@@ -249,7 +252,7 @@ QString WebImage::LienPagePrevisu(int32_t numligne, bool description)
                   Recordset::LectureSeule, {numlienimage});
         if (!page.Eof() && Basic::CBool(Basic::Nz(page.Field("Pagepopup"), false)))
             return QStringLiteral("<a class=\"lien\" href=\"")
-                   + Attribut(OutilsImage::AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
+                   + Attribut(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
                    + QStringLiteral("\" target=\"") + cible + QStringLiteral("\">");
     }
     const QString alt = description ? QString() : QStringLiteral(" alt=\"\"");
@@ -265,7 +268,7 @@ QString WebImage::LienPagePrevisu(int32_t numligne, bool description)
     }
     if (cible == QLatin1String("_blank"))
         return QStringLiteral("<a class=\"lien\" href=\"")
-               + Attribut(OutilsImage::AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
+               + Attribut(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
                + QStringLiteral("\" alt=\"\" target=\"_blank\"> ");
     return QStringLiteral("<a class=\"lien\" href=\"page=%1&nomcateg=%2&spage=0%3\"").arg(numlienimage).arg(c).arg(produit)
            + alt + QStringLiteral(" target=\"_self\">");
@@ -280,7 +283,7 @@ void WebImage::EcrirePopupPrevisu()
         CImageInfo info;
         info.ReadImageInfo(grande);
         contenu = QStringLiteral("<html><body><a href=\"javascript:window.close()\"><img border=\"0\" alt=\"\" src= \"")
-                  + Attribut(OutilsImage::AdresseLocale(grande))
+                  + Attribut(AdresseLocale(grande))
                   + QStringLiteral("\"/></a><script language=\"javascript\">function redimform(f, w, h)   {if "
                                    "(w>screen.width-50) w=screen.width-50; if (h>screen.height-50) "
                                    "h=screen.height-50;  f.resizeTo(w,h); "
@@ -304,7 +307,7 @@ QString WebImage::LienDescriptionPrevisu(int32_t numligne)
         CImageInfo info;
         info.ReadImageInfo(grande);
         return QStringLiteral("<a class=\"lien\" href=\"")
-               + Attribut(QStringLiteral("javascript:openwin ('") + ChaineScript(OutilsImage::AdresseLocale(grande))
+               + Attribut(QStringLiteral("javascript:openwin ('") + ChaineScript(AdresseLocale(grande))
                           + QStringLiteral("',%1,%2)").arg(info.Width()).arg(info.Height()))
                + QStringLiteral("\">");
     }
@@ -312,7 +315,7 @@ QString WebImage::LienDescriptionPrevisu(int32_t numligne)
         return QString();
     if (autrelien == QLatin1String("file"))
         return QStringLiteral("<a class=\"lien\" href= \"")
-               + Attribut(OutilsImage::AdresseLocale(CheminGrandeImage.isEmpty() ? OutilsImage::FichierDonnees(GrandeImage)
+               + Attribut(AdresseLocale(CheminGrandeImage.isEmpty() ? DossiersProjet::FichierDonnees(GrandeImage)
                                                                                  : CheminGrandeImage))
                + QStringLiteral("\">");
     if (!autrelien.isEmpty())
@@ -332,7 +335,7 @@ QString WebImage::Previsu(int32_t numligne)
     } else if (autrelien == QLatin1String("agrandie")) {
         EcrirePopupPrevisu();
         fragment += QStringLiteral("<a href=\"")
-                    + Attribut(OutilsImage::AdresseLocale(
+                    + Attribut(AdresseLocale(
                         Chemin::Joindre(GestionCriteres::RepertoireTemp(), QStringLiteral("spreview_%1.html").arg(numimage))))
                     + QStringLiteral("\" target=\"_blank\">");
         ouvert = true;
@@ -342,11 +345,11 @@ QString WebImage::Previsu(int32_t numligne)
         fragment += carte.Previsu();
     } else if (autrelien == QLatin1String("file")) {
         if (!CheminGrandeImage.isEmpty())
-            fragment += QStringLiteral("<a href= \"") + Attribut(OutilsImage::AdresseLocale(CheminGrandeImage))
+            fragment += QStringLiteral("<a href= \"") + Attribut(AdresseLocale(CheminGrandeImage))
                         + QStringLiteral("\" >");
         else
             fragment += QStringLiteral("<a href= \"")
-                        + Attribut(OutilsImage::AdresseLocale(OutilsImage::FichierDonnees(GrandeImage)))
+                        + Attribut(AdresseLocale(DossiersProjet::FichierDonnees(GrandeImage)))
                         + QStringLiteral("\">");
         ouvert = true;
     } else {
@@ -355,8 +358,8 @@ QString WebImage::Previsu(int32_t numligne)
         ouvert = !lien.isEmpty();
     }
 
-    const QString image = cheminimage.isEmpty() ? Chemin::Joindre(OutilsImage::DossierDonnees(), nomimage) : cheminimage;
-    fragment += balisePhoto(*this, Attribut(OutilsImage::AdresseLocale(image)), ouvert);
+    const QString image = cheminimage.isEmpty() ? Chemin::Joindre(DossiersProjet::DossierDonnees(), nomimage) : cheminimage;
+    fragment += balisePhoto(*this, Attribut(AdresseLocale(image)), ouvert);
 
     QString style;
     if (!descriptifimage.isEmpty()) {

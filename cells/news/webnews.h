@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 #include "cells/news/ListNews.h"
 #include "cells/texte/WebTexte.h"
 
@@ -15,7 +15,7 @@ class Connexion;
 // News, its items the rows of News_Champ in PositionNews order, and the items' links rows of
 // Liens of kind "News" owned by NumNews (written through a WebTexte link holder).
 // Colours are 0x00BBGGRR. MustBeExported and Modif are the members of ObjetPage.
-class webnews : public ObjetPage
+class webnews : public ObjetGenre<webnews>
 {
 public:
     static const QString Type; // "News"
@@ -43,12 +43,9 @@ public:
     std::unique_ptr<WebTexte> PorteurLien() const;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumNews; }
-    void SetNumero(int32_t numero) override { NumNews = numero; }
-    QString Nom() const override { return NomNews; }
-    void SetNom(const QString& nom) override { NomNews = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionNews; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<webnews> Membres{
+        &webnews::NumNews, &webnews::NomNews, &webnews::ConnexionNews};
 
     // Adds the row of a new box ("Nouveau", 100 x 100 pixels, 5 seconds, white) under the
     // highest number plus one and returns that number. No item row is written.

@@ -1,8 +1,8 @@
 #include "cells/news/webnews.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
-#include "cells/image/OutilsImage.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -115,7 +115,7 @@ void webnews::Sauvegarder()
             if (QFileInfo(source).isFile()) {
                 const QString nom = QString::number(lien.numero) + QLatin1Char('_')
                                     + Chemin::NomFichier(lien.chemin).replace(QLatin1Char(' '), QLatin1Char('_'));
-                const QString destination = OutilsImage::FichierDonnees(nom);
+                const QString destination = DossiersProjet::FichierDonnees(nom);
                 if (destination.isEmpty()) {
                     // No project open, or a file name that cannot stand in donnees: try again later.
                     if (MsgBox(QStringLiteral("Lecteur indisponible"), vbRetryCancel | vbCritical,
@@ -131,7 +131,7 @@ void webnews::Sauvegarder()
                     MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
                     return;
                 }
-                const QString temp = OutilsImage::DossierTempCree();
+                const QString temp = DossiersProjet::DossierTempCree();
                 if (!temp.isEmpty())
                     FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
                 porteur->FileAutreLien = nom;

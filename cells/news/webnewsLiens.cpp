@@ -1,15 +1,16 @@
 #include "cells/news/webnews.h"
 
 #include "cells/AdressePage.h"
+#include "cells/DossiersProjet.h"
 #include "cells/GestionCriteres.h"
-#include "cells/image/CImageInfo.h"
-#include "cells/image/OutilsImage.h"
 #include "cells/news/TexteTicker.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/CImageInfo.h"
+#include "webutils/ValeursHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
@@ -63,14 +64,14 @@ QString pagePopup(const QString& source)
 {
     return QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
                           "<a href=\"javascript:window.close()\"><img border=\"0\" src= \"")
-           + OutilsImage::Attribut(source) + QStringLiteral("\"/></a></body></html>");
+           + ValeursHtml::Attribut(source) + QStringLiteral("\"/></a></body></html>");
 }
 
 // The title's click opening the popup page, sized to the picture, through the page's openwin.
 QString fragmentImage(const QString& adressePopup, const CImageInfo& info)
 {
     // The address is a script string inside an attribute inside the ticker's script string.
-    const QString adresse = TexteTicker::Chaine(OutilsImage::Attribut(OutilsImage::ChaineScript(adressePopup)));
+    const QString adresse = TexteTicker::Chaine(ValeursHtml::Attribut(ValeursHtml::ChaineScript(adressePopup)));
     return QStringLiteral("href=\"#\" onclick=\"openwin (\\'") + adresse + QStringLiteral("\\',")
            + QString::number(info.Width()) + QLatin1Char(',') + QString::number(info.Height()) + QStringLiteral(")\"");
 }
@@ -97,7 +98,7 @@ QString webnews::GenererLienPrevisu(int32_t NumLien, int32_t NumLienPage, bool L
         QString page;
         // A picture still outside the project is shown from where it lies.
         const QString source = !CheminAutreLien.isEmpty() ? Chemin::Normaliser(CheminAutreLien)
-                                                            : OutilsImage::FichierDonnees(FileAutreLien);
+                                                            : DossiersProjet::FichierDonnees(FileAutreLien);
         if (!source.isEmpty() && QFileInfo(source).isFile()) {
             info.ReadImageInfo(source);
             page = pagePopup(AdresseLocale(source));
@@ -107,7 +108,7 @@ QString webnews::GenererLienPrevisu(int32_t NumLien, int32_t NumLienPage, bool L
     }
     case GenreLien::Fichier: {
         const QString fichier = !CheminAutreLien.isEmpty() ? Chemin::Normaliser(CheminAutreLien)
-                                                            : OutilsImage::FichierDonnees(FileAutreLien);
+                                                            : DossiersProjet::FichierDonnees(FileAutreLien);
         const QString adresse = fichier.isEmpty() ? QString() : AdresseLocale(fichier);
         const QString apres = CheminAutreLien.isEmpty() ? QString() : QStringLiteral(" ");
         return QLatin1Char(' ') + fragmentAdresse(adresse, t) + apres;
@@ -144,10 +145,10 @@ QString webnews::GenererLienExport(int32_t NumLien, int32_t NumLienPage, bool Li
 {
     const QString t = cible(LinkWindows);
     // The linked file goes into the site with the box, whatever the link's kind.
-    const QString donnees = OutilsImage::FichierDonnees(FileAutreLien);
+    const QString donnees = DossiersProjet::FichierDonnees(FileAutreLien);
     if (!FileAutreLien.isEmpty() && CheminAutreLien.isEmpty() && MustBeExported && !donnees.isEmpty()
         && QFileInfo(donnees).isFile()) {
-        const QString autres = OutilsImage::DossierSite(QStringLiteral("autres"));
+        const QString autres = DossiersProjet::DossierSite(QStringLiteral("autres"));
         if (!autres.isEmpty())
             FichierTexte::CopierSur(donnees, Chemin::Joindre(autres, nomDansAutres(FileAutreLien)));
     }
@@ -166,7 +167,7 @@ QString webnews::GenererLienExport(int32_t NumLien, int32_t NumLienPage, bool Li
                 info.ReadImageInfo(donnees);
                 page = pagePopup(QStringLiteral("../autres/") + nomDansAutres(FileAutreLien));
             }
-            OutilsImage::DossierSite(QStringLiteral("pages"));
+            DossiersProjet::DossierSite(QStringLiteral("pages"));
             FichierTexte::Ecrire(Chemin::Joindre(pages, nomPopup(NumNews, NumLien)), page);
         }
         return fragmentImage(QStringLiteral("./") + nomPopup(NumNews, NumLien), info);

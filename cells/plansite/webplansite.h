@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,7 +12,7 @@ class Connexion;
 // optionally with the visible pages of each under it. Its settings are one row of PlanSite; the
 // categories and pages are read afresh at each Previsu or Exporter, so the map always shows the
 // current menu. Colours are 0x00BBGGRR, -1 for none; style numbers name rows of Style, -1 none.
-class webplansite : public ObjetPage
+class webplansite : public ObjetGenre<webplansite>
 {
 public:
     static const QString Type; // "PlanSite"
@@ -32,12 +32,9 @@ public:
     Connexion* ConnexionPlanSite = nullptr;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return numPlanSite; }
-    void SetNumero(int32_t numero) override { numPlanSite = numero; }
-    QString Nom() const override { return nomPlansite; }
-    void SetNom(const QString& nom) override { nomPlansite = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionPlanSite; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<webplansite> Membres{
+        &webplansite::numPlanSite, &webplansite::nomPlansite, &webplansite::ConnexionPlanSite};
 
     // Adds the row of a new sitemap (named "Nouveau", pages listed and indented, no styles,
     // black backgrounds) under the highest number plus one and returns that number. Only the

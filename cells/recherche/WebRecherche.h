@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QString>
 #include <cstdint>
@@ -12,7 +12,7 @@ class Connexion;
 // keyword form posting "MotsCles" to the page's results script (rech<page>.php), and it writes
 // that script from the program folder's VezuzIde/RecherchePHP.sps. Its five flags tell the
 // site's indexing which contents to index (1 on, 0 off).
-class WebRecherche : public ObjetPage
+class WebRecherche : public ObjetGenre<WebRecherche>
 {
 public:
     static const QString Type; // "Recherche"
@@ -34,12 +34,9 @@ public:
     Connexion* ConnexionRecherche = nullptr;
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return Numrecherche; }
-    void SetNumero(int32_t numero) override { Numrecherche = numero; }
-    QString Nom() const override { return nomrecherche; }
-    void SetNom(const QString& nom) override { nomrecherche = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionRecherche; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebRecherche> Membres{
+        &WebRecherche::Numrecherche, &WebRecherche::nomrecherche, &WebRecherche::ConnexionRecherche};
 
     // Adds the row of a new box ("Nouveau", style -1, no button text) and returns its number.
     int32_t Initialiser(Connexion* cone, Connexion* conweb = nullptr, int32_t TypePage = -1) override;

@@ -2,7 +2,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/TexteTableau.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
-#include "cells/arbres/ContenuTableau.h"
+#include "cells/ContenuTableau.h"
+#include "cells/ObjetGenre.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +13,7 @@ class Connexion;
 // Its look is one row of table Tableau; its cells are the contents file <number>.tab of the
 // project's donnees folder (TexteTableau), held whole in TabHtml. A cell may name another page
 // object (MarqueurCellule), which the table's HTML renders in its place.
-class WebTableau : public ObjetPage, public ContenuTableau
+class WebTableau : public ObjetGenre<WebTableau>, public ContenuTableau
 {
 public:
     static const QString Type; // "Tableau"
@@ -42,13 +42,10 @@ public:
     void SetTabHtml(const QString& texte) override { m_tabHtml = texte; }
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return NumTableau; }
-    void SetNumero(int32_t numero) override { NumTableau = numero; }
-    QString Nom() const override { return NomTableau; }
-    void SetNom(const QString& nom) override { NomTableau = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionTableau; }
-    Connexion* ConnexionObjetWeb() const override { return ConnexionTableauWeb; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebTableau> Membres{
+        &WebTableau::NumTableau, &WebTableau::NomTableau,
+        &WebTableau::ConnexionTableau, &WebTableau::ConnexionTableauWeb};
 
     // Adds a row named "Nouveau" with the default look, writes the default contents file and
     // returns the new number.

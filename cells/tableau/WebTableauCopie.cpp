@@ -1,9 +1,9 @@
 #include "cells/tableau/WebTableau.h"
 
+#include "cells/MarqueurCellule.h"
 #include "cells/NomsObjets.h"
 #include "cells/RegistreObjets.h"
-#include "cells/tableau/MarqueurCellule.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/TexteTableau.h"
 #include "platform/db/Connexion.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "cells/tableau/WebTableau.h"
 
+#include "cells/MarqueurCellule.h"
 #include "cells/RegistreObjets.h"
-#include "cells/tableau/MarqueurCellule.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/TexteTableau.h"
 #include "platform/base/Essayer.h"
 #include "style/WebStyle.h"
 #include "webutils/WebUtils.h"

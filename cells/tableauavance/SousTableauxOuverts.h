@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/arbres/SousTableauxAvances.h"
+#include "cells/SousTableauxAvances.h"
 
 // The sub-tables of an advanced table for the object trees: the table opened without its
 // editor, the numbers of its colsoustab.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 #include "cells/tableauavance/EntreeCellule.h"
 
 #include <QHash>
@@ -31,7 +31,7 @@ class ObjetsCellule;
 //
 // Concern files: model (this file's .cpp), Fichier (layout file), Stockage (rows, life cycle),
 // Html (preview, export, export flags), Copie, Fusion (merging, cell attributes), LignesColonnes.
-class WebAdvancedTab : public ObjetPage
+class WebAdvancedTab : public ObjetGenre<WebAdvancedTab>
 {
 public:
     static const QString Type; // "Tableau avancé"
@@ -93,13 +93,11 @@ public:
     EntreeCellule Entree(int32_t l, int32_t c) const { return EntreeCellule::Lire(GetMatrices(l, c)); }
 
     // --- ObjetPage ------------------------------------------------------------------------------
-    QString TypeObjet() const override { return Type; }
-    int32_t Numero() const override { return num; }
-    void SetNumero(int32_t numero) override { num = numero; }
-    QString Nom() const override { return nom; }
-    void SetNom(const QString& nouveau) override { nom = nouveau; }
-    Connexion* ConnexionObjet() const override { return ConnexionAdvancedTab; }
-    Connexion* ConnexionObjetWeb() const override { return ConnexionAdvancedTabWeb; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebAdvancedTab> Membres{
+        &WebAdvancedTab::num, &WebAdvancedTab::nom,
+        &WebAdvancedTab::ConnexionAdvancedTab, &WebAdvancedTab::ConnexionAdvancedTabWeb};
+
     // Creation with the size dialog; -1 when it was cancelled or when no dialog is installed.
     int32_t Initialiser(Connexion* con, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
     // Opens the table at 1, 1 without its editor, keeping conweb. Errors reach the caller.

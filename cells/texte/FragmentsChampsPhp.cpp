@@ -1,7 +1,7 @@
 #include "cells/texte/FragmentsChampsPhp.h"
 
-#include "cells/donnees/CodePhp.h"
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
+#include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 

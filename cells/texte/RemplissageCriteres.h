@@ -9,7 +9,7 @@ class WebTexte;
 
 // Fills the field markers of a text bound to a data table with the values of one record for the
 // studio's preview. The filling reads the designed tables and may preview the page objects that
-// a record names, so it lives with the data-table code and is reached through this seam; with
+// a record names (RemplissageCriteresDonnees), so the studio installs it through this seam; with
 // none installed the preview shows the markers as they are.
 class RemplissageCriteres : public Raccord<RemplissageCriteres>
 {

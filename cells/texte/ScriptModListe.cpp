@@ -1,12 +1,12 @@
 #include "cells/texte/ScriptModListe.h"
 
-#include "cells/donnees/CodePhp.h"
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 #include "cells/texte/ChampsTableTexte.h"
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
+#include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 

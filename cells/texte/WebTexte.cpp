@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+const QString WebTexte::Type = QStringLiteral("Texte");
+
 using namespace OutilsTexte;
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/ObjetPage.h"
+#include "cells/ObjetGenre.h"
 
 #include <QList>
 #include <QMap>
@@ -19,9 +19,11 @@ class Connexion;
 //
 // The project folder is the setting Parametres/sauvegarde; with none, no file is read or written.
 // MustBeExported and Modif are the members of ObjetPage.
-class WebTexte : public ObjetPage
+class WebTexte : public ObjetGenre<WebTexte>
 {
 public:
+    static const QString Type; // "Texte"
+
     // Stored members, each in the column of Texte of the same name (numlien in NumLienPage).
     int32_t NumTexte = 0;
     QString ContenuRTF; // the whole HTML body, held in memory (despite the name)
@@ -182,12 +184,10 @@ public:
 
     // --- Page-object contract ------------------------------------------------------------------
 
-    QString TypeObjet() const override { return QStringLiteral("Texte"); }
-    int32_t Numero() const override { return NumTexte; }
-    void SetNumero(int32_t numero) override { NumTexte = numero; }
-    QString Nom() const override { return NomTexte; }
-    void SetNom(const QString& nom) override { NomTexte = nom; }
-    Connexion* ConnexionObjet() const override { return ConnexionTexte; }
+    // The members that hold what ObjetGenre answers.
+    static constexpr MembresGenre<WebTexte> Membres{
+        &WebTexte::NumTexte, &WebTexte::NomTexte, &WebTexte::ConnexionTexte};
+
     int32_t Initialiser(Connexion* con, Connexion* conweb, int32_t TypePage) override;
     bool Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QString& chemsrc) override;
 

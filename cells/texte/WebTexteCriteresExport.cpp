@@ -1,9 +1,8 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/RegistreObjets.h"
 #include "cells/Structure.h"
-#include "cells/donnees/TablesDonnees.h"
-#include "cells/image/WebImage.h"
-#include "cells/tableau/WebTableau.h"
+#include "cells/TablesDonnees.h"
 #include "cells/texte/ChampsTableTexte.h"
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "cells/texte/ObjetsImbriques.h"
@@ -32,18 +31,11 @@ bool exporterObjet(const QString& valeur, Connexion* con, const ParametresSite& 
         return true;
     const ObjetsImbriques niveau;
     const int32_t numero = Basic::CLng(Structure::ExtraitPartie(valeur, 2));
-    if (genre == QLatin1String("Texte")) {
-        WebTexte objet;
-        objet.Ouvrir(numero, con, QString());
-        html = objet.Exporter(site.serveur, site.base, site.login, site.motDePasse, site.Statique, ligne, -1);
-    } else if (genre == QLatin1String("Image")) {
-        WebImage objet;
-        objet.Ouvrir(numero, con, nullptr, QString());
-        html = objet.Exporter(site.Statique, ligne);
-    } else {
-        WebTableau objet;
-        objet.Ouvrir(numero, con);
-        html = objet.Exporter(site.serveur, site.base, site.login, site.motDePasse, site.Statique, ligne, 0);
+    if (const std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre)) {
+        objet->Ouvrir(numero, con);
+        // The table is exported as on page 0, the text without a record.
+        html = objet->Exporter(
+            ParametresExport::Site(site.serveur, site.base, site.login, site.motDePasse, site.Statique, ligne, 0));
     }
     return true;
 }

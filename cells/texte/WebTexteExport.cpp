@@ -1,18 +1,18 @@
 #include "cells/texte/WebTexte.h"
 
-#include "platform/base/Essayer.h"
 #include "cells/AdressePage.h"
 #include "cells/GestionCriteres.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "cells/texte/OutilsTexte.h"
 #include "platform/base/Basic.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
+#include "webutils/CImageInfo.h"
 #include "webutils/WebUtils.h"
 
 #include <QDir>

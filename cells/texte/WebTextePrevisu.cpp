@@ -1,17 +1,17 @@
 #include "cells/texte/WebTexte.h"
 
-#include "platform/files/AdresseLocale.h"
-#include "platform/base/Essayer.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/texte/OutilsTexte.h"
 #include "cells/texte/RemplissageCriteres.h"
 #include "platform/base/Basic.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/CImageInfo.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>

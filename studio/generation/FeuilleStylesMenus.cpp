@@ -1,7 +1,6 @@
 #include "studio/generation/FeuilleStylesMenus.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/image/CImageInfo.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -13,6 +12,7 @@
 #include "studio/site/WebSite.h"
 #include "style/PoliceCss.h"
 #include "style/WebStyle.h"
+#include "webutils/CImageInfo.h"
 #include "webutils/Crlf.h"
 
 #include <QDir>

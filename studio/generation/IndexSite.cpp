@@ -1,5 +1,5 @@
-#include "cells/tableau/MarqueurCellule.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/MarqueurCellule.h"
+#include "cells/TexteTableau.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/IndexRecherche.h"

@@ -1,8 +1,8 @@
-#include "cells/image/CImageInfo.h"
 #include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/AjusterImage.h"
+#include "webutils/CImageInfo.h"
 
 #include <QFileInfo>
 #include <algorithm>

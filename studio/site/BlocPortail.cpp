@@ -1,6 +1,5 @@
 #include "studio/site/BlocPortail.h"
 
-#include "cells/image/CImageInfo.h"
 #include "paint/CheminModele.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -9,6 +8,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/WebSite.h"
+#include "webutils/CImageInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include "studio/site/ChargementModelesSite.h"
 
-#include "cells/image/CImageInfo.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "studio/site/ChargeModeleSite.h"
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cListeThemeSite.h"
+#include "webutils/CImageInfo.h"
 
 #include <QFileInfo>
 

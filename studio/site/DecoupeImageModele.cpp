@@ -1,10 +1,10 @@
 #include "studio/site/DecoupeImageModele.h"
 
-#include "cells/image/CImageInfo.h"
 #include "platform/image/ComposeursModele.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/PositionsMenus.h"
 #include "studio/site/WebSite.h"
+#include "webutils/CImageInfo.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "cells/image/CImageInfo.h"
 #include "studio/site/ControlesAssistantGraphique.h"
 #include "studio/site/DecoupeImageModele.h"
+#include "webutils/CImageInfo.h"
 
 #include <QImage>
 #include <QString>

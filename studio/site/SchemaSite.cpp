@@ -1,13 +1,13 @@
 #include "studio/site/SchemaSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/image/CImageInfo.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/WebSite.h"
+#include "webutils/CImageInfo.h"
 
 #include <QFileInfo>
 #include <QFont>

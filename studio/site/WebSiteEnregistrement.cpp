@@ -1,14 +1,14 @@
 #include "studio/site/WebSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/base/Basic.h"
-#include "cells/image/CImageInfo.h"
-#include "platform/files/Chemin.h"
-#include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
-#include "platform/image/OrvaneImageLib.h"
+#include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "webutils/CImageInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "tests/support/BaseDeTest.h"
-#include "cells/image/CImageInfo.h"
-#include "platform/base/Erreur.h"
 #include "cells/GestionCriteres.h"
-#include "platform/image/OrvaneImageLib.h"
+#include "cells/Structure.h"
+#include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
-#include "cells/Structure.h"
+#include "platform/image/OrvaneImageLib.h"
+#include "tests/support/BaseDeTest.h"
 #include "tests/support/DossierDeTest.h"
+#include "webutils/CImageInfo.h"
 
 #include <QDir>
 #include <QFile>

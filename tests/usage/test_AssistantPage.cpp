@@ -4,7 +4,7 @@
 // thumbnails; the new page's line, cells and objects (with the picture's file) saved and read back
 // by another process; then a static site whose pages parse and find every file they name, and the
 // site served in each mode.
-#include "cells/image/OutilsImage.h"
+#include "cells/DossiersProjet.h"
 #include "paint/CListeModele.h"
 #include "paint/SourcesModeles.h"
 #include "paint/listemodele.h"
@@ -204,7 +204,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
     // The model's picture is copied into the project: the same bytes as the library's.
     const QString nomImage = imageCase.section(u'|', 5);
     ASSERT_FALSE(nomImage.isEmpty());
-    QFile copie(OutilsImage::FichierDonnees(nomImage));
+    QFile copie(DossiersProjet::FichierDonnees(nomImage));
     ASSERT_TRUE(copie.open(QIODevice::ReadOnly)) << qPrintable(copie.fileName());
     QFile original(SourcesModeles::DossierBibliotheque(ProgramFolder::Path())
                    + QStringLiteral("donnees/ModObjet_1.gif"));

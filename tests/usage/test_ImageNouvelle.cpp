@@ -1,7 +1,7 @@
 // A new picture on a line, as the user adds it on the real display: the object manager stays the
 // window in front through the file choice and its preview tab, and answers the keyboard; a photo
 // too large for a page is offered its reduction.
-#include "cells/image/OutilsImage.h"
+#include "cells/DossiersProjet.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
 #include "cells/image/ui/frmReduireImage.h"
@@ -227,10 +227,10 @@ TEST_F(ImageNouvelleTest, ACameraPhotoIsOfferedItsReductionAndKeptAsItIsWhenRefu
     ASSERT_EQ(noms.size(), 2);
     const QString& nomReduite = noms[0];
     const QString& nomGardee = noms[1];
-    EXPECT_EQ(QImage(OutilsImage::FichierDonnees(nomReduite)).size(), QSize(780, 520)) << qPrintable(nomReduite);
-    EXPECT_LT(QFileInfo(OutilsImage::FichierDonnees(nomReduite)).size(), 200000);
-    EXPECT_EQ(QImage(OutilsImage::FichierDonnees(nomGardee)).size(), QSize(6000, 4000)) << qPrintable(nomGardee);
-    EXPECT_EQ(QFileInfo(OutilsImage::FichierDonnees(nomGardee)).size(), octets);
+    EXPECT_EQ(QImage(DossiersProjet::FichierDonnees(nomReduite)).size(), QSize(780, 520)) << qPrintable(nomReduite);
+    EXPECT_LT(QFileInfo(DossiersProjet::FichierDonnees(nomReduite)).size(), 200000);
+    EXPECT_EQ(QImage(DossiersProjet::FichierDonnees(nomGardee)).size(), QSize(6000, 4000)) << qPrintable(nomGardee);
+    EXPECT_EQ(QFileInfo(DossiersProjet::FichierDonnees(nomGardee)).size(), octets);
     const QString accueil = FichierTexte::Lire(Export() + QStringLiteral("/index.html"));
     const QStringList balisesReduite = BalisesImage(accueil, nomReduite);
     const QStringList balisesGardee = BalisesImage(accueil, nomGardee);

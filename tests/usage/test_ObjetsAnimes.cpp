@@ -6,12 +6,12 @@
 // another process reads the rows back; the site generated in each mode holds the three blocks,
 // the linked file and the pictures.
 #include "cells/diaporama/ui/WebDiaporamaCtr.h"
-#include "cells/image/ui/ChoixPageLigne.h"
 #include "cells/news/ui/ControleNewsEditeur.h"
 #include "cells/news/ui/WebNewsCtr.h"
 #include "cells/news/ui/frmLienNews.h"
 #include "cells/plansite/ui/ControlePlanSiteEditeur.h"
 #include "cells/plansite/ui/WebPlanSiteCtr.h"
+#include "cells/ui/ChoixPageLigne.h"
 #include "cells/ui/frmTessera.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"

@@ -4,7 +4,7 @@
 // project saved, its row read back by another process; then a static site that serves the
 // negative picture. The same for a picture scanned from the SANE test device, and for a button
 // picture made by the button dialog.
-#include "cells/image/OutilsImage.h"
+#include "cells/DossiersProjet.h"
 #include "cells/image/ui/ControleImageEditeur.h"
 #include "cells/image/ui/WebImageCtr.h"
 #include "cells/image/ui/frmCreerBouton.h"
@@ -210,7 +210,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
     ASSERT_FALSE(vu.nom.isEmpty());
     // The editor works on the project's own copy of the picture, never on the file chosen.
     EXPECT_EQ(QFileInfo(vu.cheminEditeur).canonicalFilePath(),
-              QFileInfo(OutilsImage::FichierDonnees(vu.nom)).canonicalFilePath());
+              QFileInfo(DossiersProjet::FichierDonnees(vu.nom)).canonicalFilePath());
     EXPECT_EQ(vu.avantEffet, QStringLiteral("200,150,50"));
     EXPECT_EQ(vu.etapes, 1);
     EXPECT_EQ(vu.apresEffet, QStringLiteral("55,105,205"));
@@ -327,8 +327,8 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
     ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
     enfant.processus.waitForFinished(30000);
     EXPECT_EQ(FichierTexte::Lire(sortie), vu.nom + QStringLiteral("|True"));
-    const QImage donnees(OutilsImage::FichierDonnees(vu.nom));
-    EXPECT_EQ(donnees.size(), QSize(157, 196)) << qPrintable(OutilsImage::FichierDonnees(vu.nom));
+    const QImage donnees(DossiersProjet::FichierDonnees(vu.nom));
+    EXPECT_EQ(donnees.size(), QSize(157, 196)) << qPrintable(DossiersProjet::FichierDonnees(vu.nom));
 
     // The static site serves the black scan.
     Generer("mnu_statique", QStringLiteral("index.html"));
@@ -424,7 +424,7 @@ TEST_F(RetoucheImageTest, TheButtonDialogMakesTheObjectsPictureFromAModel)
     const QString enregistree = QStringLiteral("img%1.png").arg(numimage);
     EXPECT_EQ(FichierTexte::Lire(sortie), enregistree + QStringLiteral("|True"));
     // 100 wide as the dialog asked, at least 32 high: the label may ask for more.
-    const QImage bouton(OutilsImage::FichierDonnees(enregistree));
+    const QImage bouton(DossiersProjet::FichierDonnees(enregistree));
     EXPECT_EQ(bouton.width(), 100);
     EXPECT_GE(bouton.height(), 32);
 

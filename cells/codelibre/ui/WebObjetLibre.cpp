@@ -136,9 +136,7 @@ void WebObjetLibre::construireVerification()
 
 // --- The object manager's protocol -------------------------------------------------------------------
 
-void WebObjetLibre::Initialize(Connexion*) {}
-
-void WebObjetLibre::Ouvrir(WebObjLibre* objet)
+void WebObjetLibre::Ouvrir(WebObjLibre* objet, ValidationTessera*)
 {
     Chargement = true;
     weblibre = objet;
@@ -162,7 +160,7 @@ void WebObjetLibre::Ouvrir(WebObjLibre* objet)
     Chargement = false;
 }
 
-int16_t WebObjetLibre::Valider()
+int16_t WebObjetLibre::Valider(bool)
 {
     const QString nom = NomLibre->text();
     if (nom.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -24,24 +26,22 @@ class WebObjLibre;
 //
 // The code refers to an attached file by the marker "<fi" + the file's number + ">": the number
 // a file keeps from its addition on, so markers stay right across saves and deletions.
-class WebObjetLibre : public QWidget
+class WebObjetLibre : public QWidget, public EditeurObjet<WebObjLibre>
 {
 public:
     explicit WebObjetLibre(QWidget* parent = nullptr);
     ~WebObjetLibre() override;
 
     // --- The object manager's protocol -----------------------------------------------------------
-    // Nothing to prepare: the object carries its own connection.
-    void Initialize(Connexion* con);
     // Fills the editor from `objet` (kept, not owned) and forgets the selected file and folder.
-    void Ouvrir(WebObjLibre* objet);
+    void Ouvrir(WebObjLibre* objet, ValidationTessera* hote = nullptr) override;
     // 0 with the name and the code written into the object (a name other free codes bear gets
     // "_" + count + 1); -2 when the name is empty, nothing written.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     // Mode 1: laid out beside the preview at width `largeur` (twips); 0: standard; else nothing.
-    void Positionner(int16_t mode, int32_t largeur);
+    void Positionner(int16_t mode, int32_t largeur) override;
+    bool AvecPositionner() const override { return true; }
     WebObjLibre* weblibre = nullptr;
-    int16_t Modifie = 0;
 
     // --- Handlers, as the user's actions run them ----------------------------------------------------
     void optionsonglets_Click(int index);

@@ -177,7 +177,7 @@ QString WebCompteurCtr::FichierApercu()
     return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("apercu_compteur.html"));
 }
 
-void WebCompteurCtr::Ouvrir(WebCompteur* compteur)
+void WebCompteurCtr::Ouvrir(WebCompteur* compteur, ValidationTessera*)
 {
     webcmpt = compteur;
     if (!webcmpt)
@@ -334,7 +334,7 @@ void WebCompteurCtr::UpdatePreview()
     WebBrowser1->setUrl(QUrl::fromLocalFile(fichier));
 }
 
-int16_t WebCompteurCtr::Valider()
+int16_t WebCompteurCtr::Valider(bool)
 {
     if (!webcmpt)
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -19,7 +21,7 @@ class WebCompteur;
 // arrows, the three colours through the colour picker, and a test value drawn in the preview
 // after every change. Every change goes into the edited counter at once; the object manager
 // saves it after Valider.
-class WebCompteurCtr : public QWidget
+class WebCompteurCtr : public QWidget, public EditeurObjet<WebCompteur>
 {
     Q_OBJECT
 
@@ -29,12 +31,11 @@ public:
     explicit WebCompteurCtr(QWidget* parent = nullptr);
 
     // --- The object manager's protocol -----------------------------------------------------------
-    void Initialize(Connexion* con) { (void)con; }
     // Shows the counter in the controls; the list selects its type (the first entry when the
     // type is empty), which sets the type and draws the preview.
-    void Ouvrir(WebCompteur* compteur);
+    void Ouvrir(WebCompteur* compteur, ValidationTessera* hote = nullptr) override;
     // 0 accepted (the name made unique among the other counters); -2 empty name.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     // Writes the preview page into the program's private temporary folder and shows it;
     // nothing while Repertoire is empty.
     void UpdatePreview();
@@ -49,7 +50,6 @@ public:
     static QString FichierApercu();
 
     WebCompteur* webcmpt = nullptr;
-    int16_t Modifie = 0; // owned by the host
 
     // --- Handlers, as the user's actions run them ----------------------------------------------
     void ListeCompteurs_Click();

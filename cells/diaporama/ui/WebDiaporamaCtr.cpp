@@ -3,12 +3,12 @@
 
 #include "cells/NomsObjets.h"
 #include "cells/diaporama/webdiaporama.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/WebImage.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/frmRepertoire.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "webutils/CImageInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -134,7 +134,7 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
     connect(cmdSupprimer, &QPushButton::clicked, this, [this] { cmdSupprimer_Click(); });
 }
 
-void WebDiaporamaCtr::Ouvrir(webdiaporama* objet)
+void WebDiaporamaCtr::Ouvrir(webdiaporama* objet, ValidationTessera*)
 {
     diaporama = objet;
     if (!diaporama)
@@ -279,7 +279,7 @@ void WebDiaporamaCtr::cmdSupprimer_Click()
     cmdSupprimer->setEnabled(false);
 }
 
-int16_t WebDiaporamaCtr::Valider()
+int16_t WebDiaporamaCtr::Valider(bool)
 {
     if (!diaporama)
         return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -20,7 +22,7 @@ class webdiaporama;
 // (one file, every picture of a folder, deletion). The mode, the time and the pictures go into
 // the slideshow at once; the name and the captions at Valider. Nothing is stored here: the
 // slideshow's own save turns the added pictures into image objects.
-class WebDiaporamaCtr : public QWidget
+class WebDiaporamaCtr : public QWidget, public EditeurObjet<webdiaporama>
 {
     Q_OBJECT
 
@@ -28,13 +30,11 @@ public:
     explicit WebDiaporamaCtr(QWidget* parent = nullptr);
 
     // --- The object manager's protocol -----------------------------------------------------------
-    void Initialize(Connexion* con) { (void)con; }
-    void Ouvrir(webdiaporama* diaporama);
+    void Ouvrir(webdiaporama* diaporama, ValidationTessera* hote = nullptr) override;
     // 0 accepted (the name made unique among the other slideshows); -2 empty name.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
 
     webdiaporama* diaporama = nullptr;
-    int16_t Modifie = 0; // owned by the host
 
     // --- Handlers, as the user's actions run them ----------------------------------------------
     // Manual (true) or automatic mode.

@@ -283,7 +283,7 @@ void WebConfigObjetCtr::construireSaisie(QWidget* place)
     connect(ComboPages, &QComboBox::currentIndexChanged, this, [this] { ComboPages_Click(); });
 }
 
-void WebConfigObjetCtr::Initialize(Connexion*, Tessera*)
+void WebConfigObjetCtr::Initialize(Connexion*, int32_t, Tessera*)
 {
     // Everything is read through the edited object's connection.
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -24,25 +26,24 @@ class webConfigObjet;
 // forms' redirect page and tables. Colours, border, paging and styles go into the object as soon
 // as the user changes them; the name and the options string are written by Valider. The kind is
 // fixed at creation: each opening shows the frame that matches it.
-class WebConfigObjetCtr : public QWidget
+class WebConfigObjetCtr : public QWidget, public EditeurObjet<webConfigObjet>
 {
 public:
     explicit WebConfigObjetCtr(QWidget* parent = nullptr);
 
     // --- The object manager's protocol -----------------------------------------------------------
     // Everything is read through the edited object's own connection.
-    void Initialize(Connexion* cone, Tessera* globalc = nullptr);
+    void Initialize(Connexion* cone, int32_t numpage = -1, Tessera* cellule = nullptr) override;
     // Fills every control from the object, which the host has opened.
-    void Ouvrir(webConfigObjet* n_webConfigObjet);
+    void Ouvrir(webConfigObjet* n_webConfigObjet, ValidationTessera* hote = nullptr) override;
     // 0 accepted; -2 empty name; -9 no table chosen (search, input, modification); 101 part of
     // the catalogue without a restriction table. The options string is stored before a stop.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     // Reads the options string into the controls, the paging of the object, the redirect page
     // and the chosen-table set.
     void AnalyseOptions();
     QString ObjUsed() const { return QString(); }
 
-    int16_t Modifie = 0; // owned by the host
     webConfigObjet* objet = nullptr;
     int32_t PageRedirection = -1;   // -1 none
     QList<int32_t> TablesChoisies; // as read from the options string

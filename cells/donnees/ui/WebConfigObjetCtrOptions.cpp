@@ -31,7 +31,7 @@ void selectionner(QComboBox* liste, int32_t valeur, bool trouve)
 
 } // namespace
 
-void WebConfigObjetCtr::Ouvrir(webConfigObjet* n_webConfigObjet)
+void WebConfigObjetCtr::Ouvrir(webConfigObjet* n_webConfigObjet, ValidationTessera*)
 {
     objet = n_webConfigObjet;
     if (!objet)
@@ -224,7 +224,7 @@ bool WebConfigObjetCtr::ajouterTables(QString& options, const QListWidget* chois
     return true;
 }
 
-int16_t WebConfigObjetCtr::Valider()
+int16_t WebConfigObjetCtr::Valider(bool)
 {
     if (!objet)
         return 0;

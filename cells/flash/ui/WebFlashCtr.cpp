@@ -123,7 +123,7 @@ void WebFlashCtr::construire()
     connect(CmdCoulBordure, &QPushButton::clicked, this, [this] { CmdCoulBordure_Click(); });
 }
 
-void WebFlashCtr::Ouvrir(webFlash* fla)
+void WebFlashCtr::Ouvrir(webFlash* fla, ValidationTessera*)
 {
     edite = fla;
     m_charge = false;
@@ -173,8 +173,8 @@ void WebFlashCtr::ChercherFichier_Click()
     edite->ChemFichierFlash = chemin;
     IdentifFlash->setText(Chemin::NomFichier(chemin));
     edite->IdentifFlash = IdentifFlash->text();
-    if (Modifie != 1)
-        Modifie = 0;
+    if (m_modifie != 1)
+        m_modifie = 0;
 }
 
 void WebFlashCtr::CheckTrans_Click()
@@ -201,7 +201,7 @@ void WebFlashCtr::CmdCoulBordure_Click()
     montrerCouleur(couleur);
 }
 
-int16_t WebFlashCtr::Valider()
+int16_t WebFlashCtr::Valider(bool)
 {
     if (!edite || NomFlash->text().isEmpty() || !edite->Modif)
         return -2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ class webFlash;
 // (chosen, copied into the project only at the project save), class identifier, size, loop,
 // quality and background colour. The file and the colour go into the object as soon as they are
 // chosen; Valider writes the boxes and answers a code the manager shows. Saving is the manager's.
-class WebFlashCtr : public QWidget
+class WebFlashCtr : public QWidget, public EditeurObjet<webFlash>
 {
     Q_OBJECT
 
@@ -24,16 +26,14 @@ public:
 
     // --- The object manager's protocol -----------------------------------------------------------
     // The editor works on the object's own connection.
-    void Initialize(Connexion* con) { (void)con; }
     // Fills the boxes from the object and marks it edited.
-    void Ouvrir(webFlash* fla);
+    void Ouvrir(webFlash* fla, ValidationTessera* hote = nullptr) override;
     // 0 accepted; -2 empty name (or an object not opened here), -30 no animation file, -40 a
     // size that is not a whole number above 0, -50 no class identifier. The first failing check
     // answers and the later boxes are not written.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
 
     webFlash* edite = nullptr;
-    int16_t Modifie = 0; // owned by the host
 
     // --- Handlers, as the user's actions run them ----------------------------------------------
     void ChercherFichier_Click();

@@ -4,11 +4,11 @@
 
 #include "cells/NomsObjets.h"
 #include "cells/formulaire/webemail.h"
-#include "cells/image/ui/ChampStyle.h"
+#include "cells/ui/ChampStyle.h"
 #include "cells/ui/ControlesCompacts.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "style/CollectionStyle.h"
 #include "platform/ui/PaletteCouleur.h"
+#include "style/CollectionStyle.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>
@@ -254,9 +254,7 @@ void WebEmailCtr::connecter()
 
 // --- Protocol -------------------------------------------------------------------------------------
 
-void WebEmailCtr::Initialize(Connexion*) {}
-
-void WebEmailCtr::Ouvrir(webemail* we)
+void WebEmailCtr::Ouvrir(webemail* we, ValidationTessera*)
 {
     objet = we;
     if (!objet)
@@ -310,7 +308,7 @@ void WebEmailCtr::Ouvrir(webemail* we)
         b->setCursorPosition(0);
 }
 
-int16_t WebEmailCtr::Valider()
+int16_t WebEmailCtr::Valider(bool)
 {
     if (!objet)
         return -2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -25,21 +27,18 @@ class webemail;
 // A field (a value) has an index, its place in its collection, and a position, its place in the
 // form; moving swaps positions and never indexes. The grids show their rows in position order and
 // remember the position of the current row to select it again after a refill.
-class WebEmailCtr : public QWidget
+class WebEmailCtr : public QWidget, public EditeurObjet<webemail>
 {
 public:
     explicit WebEmailCtr(QWidget* parent = nullptr);
     ~WebEmailCtr() override;
 
     // --- The object manager's protocol -----------------------------------------------------------
-    // Nothing to prepare: the editor reads through the form's own connection.
-    void Initialize(Connexion* cone);
     // Keeps the form (loaded by the window) and fills the editor from it.
-    void Ouvrir(webemail* we);
+    void Ouvrir(webemail* we, ValidationTessera* hote = nullptr) override;
     // 0 when accepted, the name then made unique among the other forms; -2 for an empty name.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     webemail* objet = nullptr;
-    int16_t Modifie = 0;
 
     // --- Handlers, as the user's actions run them --------------------------------------------------
     void GrilleChamps_Click();

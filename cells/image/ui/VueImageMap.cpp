@@ -1,12 +1,12 @@
 #include "cells/image/ui/VueImageMap.h"
 
-#include "cells/image/CImageInfo.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/EditionSourisMap.h"
 #include "cells/image/ui/ImageVueMap.h"
 #include "cells/image/ui/SurfaceMapPeintre.h"
 #include "platform/base/Erreur.h"
 #include "platform/image/OrvaneImageLib.h"
+#include "webutils/CImageInfo.h"
 
 #include <QCheckBox>
 #include <QImageReader>

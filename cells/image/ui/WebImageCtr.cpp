@@ -1,31 +1,32 @@
 #include "cells/image/ui/WebImageCtr.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
-#include "platform/files/FichierTexte.h"
 #include "cells/GestionCriteres.h"
 #include "cells/NomsObjets.h"
 #include "cells/WebParam.h"
 #include "cells/image/BibliothequeImages.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsImage.h"
 #include "cells/image/OutilsPaint.h"
 #include "cells/image/WebImage.h"
-#include "cells/image/ui/ChampStyle.h"
-#include "cells/image/ui/ChoixPageLigne.h"
 #include "cells/image/ui/frmCreerBouton.h"
 #include "cells/image/ui/frmReduireImage.h"
+#include "cells/ui/ChampStyle.h"
+#include "cells/ui/ChoixPageLigne.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "platform/ui/Sablier.h"
 #include "style/CollectionStyle.h"
-#include "platform/ui/PaletteCouleur.h"
+#include "webutils/CImageInfo.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -315,13 +316,13 @@ QString WebImageCtr::MessageValidation(int16_t code)
 
 QString WebImageCtr::CheminDonnees(const QString& nom) const
 {
-    return OutilsImage::FichierDonnees(nom);
+    return DossiersProjet::FichierDonnees(nom);
 }
 
 void WebImageCtr::MarquerModifie()
 {
-    if (Modifie != 1)
-        Modifie = 0;
+    if (m_modifie != 1)
+        m_modifie = 0;
 }
 
 void WebImageCtr::ImageDisponible()
@@ -339,7 +340,7 @@ void WebImageCtr::ImageDisponible()
 
 // --- Protocol ----------------------------------------------------------------------------------
 
-void WebImageCtr::Initialize(Connexion* con, int32_t numpage)
+void WebImageCtr::Initialize(Connexion* con, int32_t numpage, Tessera*)
 {
     (void)con;
     NumPageCourante = numpage;
@@ -352,11 +353,11 @@ void WebImageCtr::Initialize(Connexion* con, int32_t numpage)
     formatimage->setCurrentIndex(0);
 }
 
-void WebImageCtr::Ouvrir(WebImage* image)
+void WebImageCtr::Ouvrir(WebImage* image, ValidationTessera*)
 {
     webimg = image;
     webimg->Modif = true;
-    MustGen = false;
+    m_mustGen = false;
     EnChargement = true;
     SourceOrigine = true;
 
@@ -441,7 +442,7 @@ void WebImageCtr::Ouvrir(WebImage* image)
     EnChargement = false;
 }
 
-int16_t WebImageCtr::Valider()
+int16_t WebImageCtr::Valider(bool)
 {
     webimg->Modifie = webimg->numimage;
     if (identifiantimage->text().isEmpty() || !webimg->Modif)
@@ -763,7 +764,7 @@ void WebImageCtr::editerZone(int position)
         return;
     if (position > 0)
         ColMap->Selectionner(position);
-    MustGen = ColMap->Editer() || MustGen;
+    m_mustGen = ColMap->Editer() || m_mustGen;
     ColMap->Ouvrir(webimg->numimage, webimg->ConnexionImage, QString(), false);
     RemplirListMap();
 }
@@ -779,7 +780,7 @@ void WebImageCtr::MapSupprimer()
         ColMap->Remove(ColMap->IdMapSelected);
         ColMap->IdMapSelected = -1;
         ColMap->MapSelected = nullptr;
-        MustGen = true;
+        m_mustGen = true;
     }
     RemplirListMap();
 }
@@ -835,7 +836,7 @@ void WebImageCtr::ChercherFichierImage()
                 webimg->nomimage = QStringLiteral("img%1.png").arg(webimg->numimage);
                 const QString destination = CheminDonnees(webimg->nomimage);
                 OrvaneImageLib::OvxRedimFromFile(chemin, destination, 0, OrvaneImageLib::TypePng, 100);
-                const QString temp = OutilsImage::DossierTempCree();
+                const QString temp = DossiersProjet::DossierTempCree();
                 if (present(destination) && !temp.isEmpty())
                     FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
                 nomimage->setText(webimg->nomimage);
@@ -901,7 +902,7 @@ int WebImageCtr::entreeTaille(int32_t largeur, int32_t hauteur)
 
 QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee)
 {
-    const QString temp = OutilsImage::DossierTempCree();
+    const QString temp = DossiersProjet::DossierTempCree();
     const QString nom = QStringLiteral("img") + QString::number(webimg->numimage) + suffixe + QLatin1Char('.')
                         + Chemin::Extension(webimg->cheminimage);
     const QString choisie = Chemin::Normaliser(webimg->cheminimage);
@@ -975,7 +976,7 @@ void WebImageCtr::Vignette()
         prendreImage(r);
         imageagrandie->setText(source);
         webimg->CheminGrandeImage = source;
-        const QString temp = OutilsImage::DossierTempCree();
+        const QString temp = DossiersProjet::DossierTempCree();
         if (!temp.isEmpty())
             FichierTexte::CopierSur(r, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
         ChoisirOption(Agrandilien);
@@ -992,7 +993,7 @@ void WebImageCtr::ReduireAuto()
         QString nom;
         QString cible;
         if (!webimg->CheminGrandeImage.isEmpty()) {
-            const QString temp = OutilsImage::DossierTempCree();
+            const QString temp = DossiersProjet::DossierTempCree();
             nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + Chemin::Extension(webimg->CheminGrandeImage);
             if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
                 FichierTexte::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells/image/CollectionMap.h"
+#include "cells/ui/EditeurObjet.h"
 
 #include <QString>
 #include <QVector>
@@ -27,23 +28,23 @@ class QToolButton;
 // picture, file, address, image map, forum) and the picture tools. It edits the image in memory;
 // Valider copies the controls into it and the window stores it. Only the map buttons write to
 // the database (table MapImg) at once.
-class WebImageCtr : public QWidget
+class WebImageCtr : public QWidget, public EditeurObjet<WebImage>
 {
 public:
     explicit WebImageCtr(QWidget* parent = nullptr);
     ~WebImageCtr() override;
 
     // --- The object manager's protocol -----------------------------------------------------------
-    void Initialize(Connexion* con, int32_t numpage);
-    void Ouvrir(WebImage* image);
+    void Initialize(Connexion* con, int32_t numpage = -1, Tessera* cellule = nullptr) override;
+    void Ouvrir(WebImage* image, ValidationTessera* hote = nullptr) override;
     // 0 when accepted, else -2 (no name), -3 (no picture), -4 (no page), -5 (no file),
     // -6 (no address), -7 (no enlarged picture).
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     // The message the window shows for a code of Valider (empty for 0).
     static QString MessageValidation(int16_t code);
     WebImage* webimg = nullptr;
-    int16_t Modifie = 0;
-    bool MustGen = false;
+    // True once the map was edited since Ouvrir: its areas are no column of the image row.
+    bool MustGen() const override { return m_mustGen; }
 
     // --- Link settings -------------------------------------------------------------------------
     // Selects a link option and applies its rule, as a click does.
@@ -167,6 +168,7 @@ private:
     std::unique_ptr<CollectionMap> ColMap;
     bool EnChargement = false;
     bool SourceOrigine = true;
+    bool m_mustGen = false;
     int32_t NumPageCourante = -1;
     QButtonGroup* m_options;
 };

@@ -1,16 +1,16 @@
 #include "cells/image/ui/frmCreerBouton.h"
 
-#include "cells/image/OutilsImage.h"
-#include "cells/image/ui/ChampStyle.h"
+#include "cells/DossiersProjet.h"
 #include "cells/image/OutilsPaint.h"
-#include "platform/db/Recordset.h"
+#include "cells/ui/ChampStyle.h"
 #include "platform/base/Basic.h"
+#include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
-#include "platform/ui/PaletteCouleur.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -248,7 +248,7 @@ void frmCreerBouton::ValiderBouton()
 
 void frmCreerBouton::genereBouton()
 {
-    const QString dossier = OutilsImage::DossierDonnees();
+    const QString dossier = DossiersProjet::DossierDonnees();
     WebStyle style;
     if (StyleBouton <= 0) {
         style.FontNameStyle = QStringLiteral("Arial");

@@ -1,10 +1,10 @@
 #include "cells/image/ui/frmImgLib.h"
 
-#include "cells/image/CImageInfo.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Navigateur.h"
+#include "webutils/CImageInfo.h"
 
 #include <QDir>
 #include <QFileInfo>

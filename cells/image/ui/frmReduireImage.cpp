@@ -1,18 +1,21 @@
 #include "cells/image/ui/frmReduireImage.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/GestionCriteres.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsImage.h"
 #include "cells/image/WebImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/AdresseLocale.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/Sablier.h"
+#include "webutils/CImageInfo.h"
+#include "webutils/ValeursHtml.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,7 +206,7 @@ void frmReduireImage::AfficherApercu()
 {
     const QString page = m_apercu.isEmpty()
                              ? Selectionnez
-                             : QStringLiteral("<html><img alt=\"\" src=\"") + OutilsImage::Attribut(OutilsImage::AdresseLocale(m_apercu))
+                             : QStringLiteral("<html><img alt=\"\" src=\"") + ValeursHtml::Attribut(AdresseLocale(m_apercu))
                                    + QStringLiteral("\"/></html>");
     try {
         FichierTexte::Ecrire(FichierPage(), page);
@@ -277,7 +280,7 @@ void frmReduireImage::ChoisirImage(int index)
     WebImage image;
     if (!image.Ouvrir(lstobj->itemData(index).toInt(), m_con))
         return;
-    const QString chemin = image.cheminimage.isEmpty() ? OutilsImage::FichierDonnees(image.nomimage)
+    const QString chemin = image.cheminimage.isEmpty() ? DossiersProjet::FichierDonnees(image.nomimage)
                                                        : Chemin::Normaliser(image.cheminimage);
     if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
         return;

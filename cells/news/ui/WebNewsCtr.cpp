@@ -190,9 +190,7 @@ void WebNewsCtr::connecter()
 
 // --- Protocol -------------------------------------------------------------------------------------
 
-void WebNewsCtr::Initialize(Connexion*) {}
-
-void WebNewsCtr::Ouvrir(webnews* news)
+void WebNewsCtr::Ouvrir(webnews* news, ValidationTessera*)
 {
     objet = news;
     if (!objet)
@@ -221,7 +219,7 @@ void WebNewsCtr::Ouvrir(webnews* news)
     }
 }
 
-int16_t WebNewsCtr::Valider()
+int16_t WebNewsCtr::Valider(bool)
 {
     if (!objet)
         return 0;

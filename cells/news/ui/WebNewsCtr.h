@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -26,23 +28,20 @@ class webnews;
 // An item has an index, its place in the box's list, and a position, its place in the ticker;
 // moving swaps positions and never indexes. The grid shows its rows in position order and
 // remembers the position of the last row chosen, added or moved, also from one box to the next.
-class WebNewsCtr : public QWidget
+class WebNewsCtr : public QWidget, public EditeurObjet<webnews>
 {
 public:
     explicit WebNewsCtr(QWidget* parent = nullptr);
     ~WebNewsCtr() override;
 
     // --- The object manager's protocol -----------------------------------------------------------
-    // Nothing to prepare: the editor reads through the box's own connection.
-    void Initialize(Connexion* con);
     // Keeps the box (loaded by the window) and fills the editor from it; a display time outside
     // 1 to 20 is set to 2 in the box itself.
-    void Ouvrir(webnews* news);
+    void Ouvrir(webnews* news, ValidationTessera* hote = nullptr) override;
     // Always 0. With a name: the name made unique among the other boxes, the display time when
     // `temps` holds a whole number from 1 to 20, and Modif. With no name: nothing written.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     webnews* objet = nullptr;
-    int16_t Modifie = 0;
 
     // --- Handlers, as the user's actions run them --------------------------------------------------
     void GrilleChamps_Click();

@@ -2,8 +2,8 @@
 // that add, move and delete items.
 #include "cells/news/ui/WebNewsCtr.h"
 
-#include "cells/image/ui/ChampStyle.h"
 #include "cells/news/webnews.h"
+#include "cells/ui/ChampStyle.h"
 #include "cells/ui/RangeesGrille.h"
 #include "platform/messages/MessageService.h"
 #include "style/CollectionStyle.h"

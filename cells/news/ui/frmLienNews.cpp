@@ -1,7 +1,7 @@
 #include "cells/news/ui/frmLienNews.h"
 
-#include "cells/image/ui/ChoixPageLigne.h"
 #include "cells/texte/WebTexte.h"
+#include "cells/ui/ChoixPageLigne.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"

@@ -1,11 +1,11 @@
 #include "cells/plansite/ui/WebPlanSiteCtr.h"
 
 #include "cells/NomsObjets.h"
-#include "cells/image/ui/ChampStyle.h"
 #include "cells/plansite/webplansite.h"
+#include "cells/ui/ChampStyle.h"
 #include "platform/ui/OutilsFenetre.h"
-#include "style/CollectionStyle.h"
 #include "platform/ui/PaletteCouleur.h"
+#include "style/CollectionStyle.h"
 #include "webutils/WebUtils.h"
 
 #include <QCheckBox>
@@ -160,7 +160,7 @@ void WebPlanSiteCtr::setPlan(webplansite* plan)
     emit ProprieteChangee(QStringLiteral("webplansite"));
 }
 
-void WebPlanSiteCtr::Ouvrir(webplansite* plan)
+void WebPlanSiteCtr::Ouvrir(webplansite* plan, ValidationTessera*)
 {
     m_chargement = true;
     m_plan = plan;
@@ -184,7 +184,7 @@ void WebPlanSiteCtr::Ouvrir(webplansite* plan)
     m_chargement = false;
 }
 
-int16_t WebPlanSiteCtr::Valider()
+int16_t WebPlanSiteCtr::Valider(bool)
 {
     if (!m_plan)
         return -2;

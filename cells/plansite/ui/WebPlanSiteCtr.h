@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -16,7 +18,7 @@ class webplansite;
 // each category are listed and indented (and by how much), and for the categories and the pages
 // a link style and a background colour. Every control but the name writes into the edited
 // sitemap at once; Valider takes the name; the window saves the sitemap.
-class WebPlanSiteCtr : public QWidget
+class WebPlanSiteCtr : public QWidget, public EditeurObjet<webplansite>
 {
     Q_OBJECT
 
@@ -25,18 +27,16 @@ public:
 
     // --- The object manager's protocol -----------------------------------------------------------
     // Nothing to prepare: the editor works through the sitemap's own connection.
-    void Initialize(Connexion* con) { (void)con; }
     // Keeps the sitemap (loaded by the window) and shows it; nothing is written into it.
-    void Ouvrir(webplansite* plan);
+    void Ouvrir(webplansite* plan, ValidationTessera* hote = nullptr) override;
     // -2 for an empty name, nothing written; else 0, the name made unique among the other
     // sitemaps. The name box keeps what was typed.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     // A sitemap uses no file of the project.
     QString ObjUsed() const { return QString(); }
 
     // Owned by the object manager: 1 for a sitemap it has just created, 0 otherwise.
-    int16_t Modifie() const { return m_modifie; }
-    void setModifie(int16_t valeur);
+    void setModifie(int16_t valeur) override;
     webplansite* Plan() const { return m_plan; }
     void setPlan(webplansite* plan);
 
@@ -101,7 +101,6 @@ private:
     void AfficherApercuStyles();
 
     webplansite* m_plan = nullptr;
-    int16_t m_modifie = 0;
     // Set while the controls are filled by program: the colour check boxes ignore their clicks.
     bool m_chargement = false;
     Entree m_rubriques{};

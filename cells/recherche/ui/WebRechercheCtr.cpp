@@ -150,7 +150,7 @@ WebRechercheCtr::WebRechercheCtr(QWidget* parent) : QWidget(parent)
     resize(428, 419);
 }
 
-void WebRechercheCtr::Initialize(Connexion* con)
+void WebRechercheCtr::Initialize(Connexion* con, int32_t, Tessera*)
 {
     (void)con;
 }
@@ -162,7 +162,7 @@ int16_t* WebRechercheCtr::drapeau(int index) const
     return drapeaux[index];
 }
 
-void WebRechercheCtr::Ouvrir(WebRecherche* rech)
+void WebRechercheCtr::Ouvrir(WebRecherche* rech, ValidationTessera*)
 {
     webrech = rech;
     if (!webrech)
@@ -191,7 +191,7 @@ void WebRechercheCtr::Ouvrir(WebRecherche* rech)
     AfficherStyleLien();
 }
 
-int16_t WebRechercheCtr::Valider()
+int16_t WebRechercheCtr::Valider(bool)
 {
     const QString nom = nomrecherche->text();
     if (nom.isEmpty())

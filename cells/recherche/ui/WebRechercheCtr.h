@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QWidget>
 #include <cstdint>
 
@@ -15,23 +17,22 @@ class WebRecherche;
 // caption, the five contents the site's index takes, the page or line link of the results, the
 // results' link style and the form's background and border. Every change goes into the box at
 // once; the name is written by Valider, unique among the search boxes.
-class WebRechercheCtr : public QWidget
+class WebRechercheCtr : public QWidget, public EditeurObjet<WebRecherche>
 {
 public:
     explicit WebRechercheCtr(QWidget* parent = nullptr);
 
     // --- The object manager's protocol -----------------------------------------------------------
     // Keeps nothing: everything is read through the box's own connection.
-    void Initialize(Connexion* con);
+    void Initialize(Connexion* con, int32_t numpage = -1, Tessera* cellule = nullptr) override;
     // Keeps the box and fills every control from it; the controls write their values back, so
     // that a link choice other than the page's becomes the line's. A stored border outside 0 to
     // 10 raises Erreur 380 to the host.
-    void Ouvrir(WebRecherche* rech);
+    void Ouvrir(WebRecherche* rech, ValidationTessera* hote = nullptr) override;
     // 0 accepted; -2 empty name, the box's name then unchanged.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     QString ObjUsed() const { return QString(); }
 
-    int16_t Modifie = 0; // owned by the host
     WebRecherche* webrech = nullptr;
 
     // --- Handlers, as the user's actions run them --------------------------------------------------

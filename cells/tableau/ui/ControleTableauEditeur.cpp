@@ -7,11 +7,6 @@ ControleTableauEditeur::ControleTableauEditeur(QWidget* parent) : AdaptateurEdit
 
 ControleTableauEditeur::~ControleTableauEditeur() = default;
 
-void ControleTableauEditeur::Initialize(Connexion* con, int32_t, Tessera* cellule)
-{
-    m_controle->Initialize(con, cellule);
-}
-
 bool ControleTableauEditeur::ModifierTableau()
 {
     m_controle->ModifierTableau();

@@ -5,15 +5,14 @@
 class WebTableau;
 class WebTableauCtr;
 
-// The table editor as the object manager's editor control of the kind "Tableau": it takes the
-// manager's cell, and writes its grid into the table before the manager validates.
+// The table editor as the object manager's editor control of the kind "Tableau": it writes its
+// grid into the table before the manager validates.
 class ControleTableauEditeur final : public AdaptateurEditeur<WebTableauCtr, WebTableau>
 {
 public:
     explicit ControleTableauEditeur(QWidget* parent);
     ~ControleTableauEditeur() override;
 
-    void Initialize(Connexion* con, int32_t numpage, Tessera* cellule) override;
     bool ModifierTableau() override;
     ObjetPage* Objet() const override;
 };

@@ -1,6 +1,6 @@
 #include "cells/tableau/ui/DelegueCelluleTableau.h"
 
-#include "cells/tableau/MarqueurCellule.h"
+#include "cells/MarqueurCellule.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QApplication>

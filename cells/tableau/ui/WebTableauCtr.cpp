@@ -298,14 +298,14 @@ bool WebTableauCtr::eventFilter(QObject* objet, QEvent* evenement)
 
 // --- The object manager's protocol ----------------------------------------------------------------
 
-void WebTableauCtr::Initialize(Connexion* cone, Tessera* globalc)
+void WebTableauCtr::Initialize(Connexion* cone, int32_t, Tessera* globalc)
 {
     (void)cone; // the table's own connection serves every query
     casecour = globalc;
     chargement = false;
 }
 
-void WebTableauCtr::Ouvrir(WebTableau* wtab)
+void WebTableauCtr::Ouvrir(WebTableau* wtab, ValidationTessera*)
 {
     chargement = true;
     webtab = wtab;
@@ -351,7 +351,7 @@ void WebTableauCtr::Ouvrir(WebTableau* wtab)
     ignorerchange = false;
 }
 
-int16_t WebTableauCtr::Valider()
+int16_t WebTableauCtr::Valider(bool)
 {
     if (NomTableau->text().isEmpty())
         return -2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -30,19 +32,18 @@ class frmChoixSep;
 // Values set by code raise the controls' change signals at once: `chargement` keeps the
 // handlers from acting while the control fills itself, and `ignorerchange` keeps the next change
 // of the edit box or of the object check box from acting.
-class WebTableauCtr : public QWidget
+class WebTableauCtr : public QWidget, public EditeurObjet<WebTableau>
 {
 public:
     explicit WebTableauCtr(QWidget* parent = nullptr);
     ~WebTableauCtr() override;
 
     // --- The object manager's protocol -----------------------------------------------------------
-    void Initialize(Connexion* cone, Tessera* globalc = nullptr);
-    void Ouvrir(WebTableau* wtab);
+    void Initialize(Connexion* cone, int32_t numpage = -1, Tessera* cellule = nullptr) override;
+    void Ouvrir(WebTableau* wtab, ValidationTessera* hote = nullptr) override;
     // 0 when accepted (the object then bears a name no other table uses), -2 for an empty name.
-    int16_t Valider();
+    int16_t Valider(bool ModeApercu = false) override;
     QString ObjUsed() const { return QString(); }
-    int16_t Modifie = 0;
     WebTableau* webtab = nullptr;
 
     // --- Grid and table text ---------------------------------------------------------------------

@@ -2,16 +2,16 @@
 // sample page that shows them together.
 #include "cells/tableau/ui/WebTableauCtr.h"
 
-#include "cells/image/ui/ChampStyle.h"
 #include "cells/tableau/WebTableau.h"
+#include "cells/ui/ChampStyle.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/PaletteCouleur.h"
 #include "style/CollectionStyle.h"
 #include "style/WebStyle.h"
-#include "platform/ui/PaletteCouleur.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 

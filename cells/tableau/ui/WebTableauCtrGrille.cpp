@@ -1,8 +1,8 @@
 // The grid: loading it from the table text and writing it back, and editing its cells.
 #include "cells/tableau/ui/WebTableauCtr.h"
 
-#include "cells/tableau/MarqueurCellule.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/MarqueurCellule.h"
+#include "cells/TexteTableau.h"
 #include "cells/tableau/WebTableau.h"
 #include "cells/tableau/ui/DelegueCelluleTableau.h"
 #include "cells/ui/FlechesHautBas.h"

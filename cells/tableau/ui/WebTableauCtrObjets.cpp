@@ -2,9 +2,9 @@
 #include "cells/tableau/ui/WebTableauCtr.h"
 
 #include "cells/ChoixObjet.h"
+#include "cells/MarqueurCellule.h"
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
-#include "cells/tableau/MarqueurCellule.h"
 #include "cells/tableau/WebTableau.h"
 #include "platform/db/Recordset.h"
 

@@ -1,9 +1,9 @@
 // Rows, columns and widths of the grid, and the paste of a block of text.
 #include "cells/tableau/ui/WebTableauCtr.h"
 
-#include "cells/tableau/TexteTableau.h"
-#include "cells/ui/FlechesHautBas.h"
+#include "cells/TexteTableau.h"
 #include "cells/tableau/ui/frmChoixSep.h"
+#include "cells/ui/FlechesHautBas.h"
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
 

@@ -94,7 +94,7 @@ void OrvaneWebTexte::setModifie(int16_t valeur)
     emit ProprieteModifiee(QStringLiteral("Modifié"));
 }
 
-void OrvaneWebTexte::Initialize(Connexion* con)
+void OrvaneWebTexte::Initialize(Connexion* con, int32_t, Tessera*)
 {
     Q_UNUSED(con)
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cells/ui/EditeurObjet.h"
+
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -18,7 +20,7 @@ class WebTexte;
 // over by navigating to "temp.html": the control then takes the body from the page and presses
 // the host's validation, which calls Valider and saves the text. Sizes follow the window's
 // unit, twips (15 to a pixel).
-class OrvaneWebTexte : public QWidget
+class OrvaneWebTexte : public QWidget, public EditeurObjet<WebTexte>
 {
     Q_OBJECT
 
@@ -29,24 +31,24 @@ public:
     WebTexte* webtxt() const { return m_texte; }
     void setWebtxt(WebTexte* texte);
     // Kept for the host: 1 for a text it has just created, 0 otherwise.
-    int16_t Modifie() const { return m_modifie; }
-    void setModifie(int16_t valeur);
+    void setModifie(int16_t valeur) override;
 
-    void Initialize(Connexion* con);
+    void Initialize(Connexion* con, int32_t numpage = -1, Tessera* cellule = nullptr) override;
     // Prepares the editor page and the link page in the private temporary folder and shows the
     // text. `hote`: the window whose validation an edit presses; the one installed behind the
     // seam when null. Failing steps are skipped.
-    void Ouvrir(WebTexte* texte, ValidationTessera* hote = nullptr);
+    void Ouvrir(WebTexte* texte, ValidationTessera* hote = nullptr) override;
     // Finishes the text for saving: a unique name, the body without its document wrapper and
     // with accents as references, the markers of a bound text in their numeric form (not for a
     // preview). 0, or -2 when the name is empty.
-    int16_t Valider(bool previsu = false);
+    int16_t Valider(bool previsu = false) override;
     // The body and plain text as they stand in the editor's page put into the text, without
     // validating, then `suite` run (at once when the page has no editor to ask).
-    void LireEdition(std::function<void()> suite);
+    void LireEdition(std::function<void()> suite) override;
     // Mode 1: the frame centred on `largeur` and the view as wide less 40; mode 0: the normal
     // layout. Widths in twips.
-    void Positionner(int16_t mode, int32_t largeur);
+    void Positionner(int16_t mode, int32_t largeur) override;
+    bool AvecPositionner() const override { return true; }
 
     QWebEngineView* Vue() const { return m_vue; }
     QLineEdit* ChampNom() const { return m_nom; }
@@ -72,5 +74,4 @@ private:
     WebTexte* m_texte = nullptr;
     ValidationTessera* m_hote = nullptr;
     QString m_pageEditeur;
-    int16_t m_modifie = 0;
 };

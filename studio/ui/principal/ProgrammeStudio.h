@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cells/donnees/RemplissageCriteresDonnees.h"
+#include "cells/texte/RemplissageCriteresDonnees.h"
 #include "cells/ui/FenetresCellules.h"
 #include "cells/ui/frmTessera.h"
 #include "metabase/ui/FenetresMetaBaseStudio.h"
@@ -23,10 +23,10 @@
 #include "studio/ui/site/ChoixBlocPortailStudio.h"
 #include "studio/ui/site/ChoixModeleSiteStudio.h"
 #include "studio/ui/site/Frm_Deplacement.h"
-#include "studio/ui/site/frm_WebSite.h"
+#include "studio/ui/site/ParametresAvancesSiteStudio.h"
 #include "studio/ui/site/frmCategorie.h"
 #include "studio/ui/site/frmModele.h"
-#include "studio/ui/site/ParametresAvancesSiteStudio.h"
+#include "studio/ui/site/frm_WebSite.h"
 #include "style/ui/FenetresStyle.h"
 
 #include <memory>

@@ -2,7 +2,6 @@
 #include "studio/ui/site/frm_WebSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsPaint.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Chemin.h"
@@ -10,6 +9,7 @@
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/site/ChoixBlocPortail.h"
+#include "webutils/CImageInfo.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -4,7 +4,6 @@
 #include "studio/ui/site/frm_WebSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/OutilsPaint.h"
 #include "platform/base/Essayer.h"
 #include "platform/files/Chemin.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Sablier.h"
 #include "studio/pages/ImagesPage.h"
 #include "studio/site/WebSite.h"
+#include "webutils/CImageInfo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

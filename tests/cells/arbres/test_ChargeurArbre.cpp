@@ -1,7 +1,7 @@
+#include "cells/SousTableauxAvances.h"
 #include "cells/arbres/ChargeurArbre.h"
 #include "cells/arbres/ObjetsNonReferences.h"
 #include "cells/arbres/RechercheObjets.h"
-#include "cells/arbres/SousTableauxAvances.h"
 #include "tests/cells/arbres/ProjetArbres.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "tests/cells/image/ProjetImage.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/CollectionMap.h"
+#include "webutils/CImageInfo.h"
 
 #include <gtest/gtest.h>
 

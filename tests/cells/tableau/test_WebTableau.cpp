@@ -3,7 +3,7 @@
 #include "tests/cells/tableau/ProjetTableau.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/TexteTableau.h"
 #include "tests/cells/ObjetsDeTest.h"
 #include "tests/support/MessageRecorder.h"
 

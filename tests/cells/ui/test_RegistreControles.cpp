@@ -1,11 +1,11 @@
 // The editor controls reached through their registry, with the real text, image and table controls on a
 // project made by the project creation.
 #include "cells/Tessera.h"
+#include "cells/TexteTableau.h"
 #include "cells/image/WebImage.h"
-#include "cells/tableau/TexteTableau.h"
 #include "cells/tableau/WebTableau.h"
-#include "cells/tableau/ui/WebTableauCtr.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
+#include "cells/tableau/ui/WebTableauCtr.h"
 #include "cells/texte/WebTexte.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/RegistreControles.h"

@@ -96,7 +96,7 @@ TEST_F(EditeurCompteur, ANewControlTakesItsDefaults)
 {
     WebCompteurCtr e;
     EXPECT_EQ(e.Repertoire(), QString());
-    EXPECT_EQ(e.Modifie, 0);
+    EXPECT_EQ(e.Modifie(), 0);
     EXPECT_EQ(e.webcmpt, nullptr);
     EXPECT_EQ(e.BackColor(), 0x88BB8A);
     EXPECT_EQ(e.palette().color(QPalette::Window), QColor(0x8A, 0xBB, 0x88));

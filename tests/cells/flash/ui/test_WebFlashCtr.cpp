@@ -89,7 +89,7 @@ TEST_F(EditeurFlash, OpeningFillsTheBoxesFromTheObject)
 TEST_F(EditeurFlash, ChoosingAFileSetsThePendingPathAndACancelChangesNothing)
 {
     WebFlashCtr& e = ouvrir([](webFlash& f) { f.IdentifFlash = "fla1.swf"; });
-    e.Modifie = 5;
+    e.setModifie(5);
     messages.Chemins << "/media/cle/Intro.SWF" << QString();
     e.ChercherFichier->click();
     ASSERT_EQ(messages.Demandes.size(), 1);
@@ -97,7 +97,7 @@ TEST_F(EditeurFlash, ChoosingAFileSetsThePendingPathAndACancelChangesNothing)
     EXPECT_EQ(objet->ChemFichierFlash, "/media/cle/Intro.SWF");
     EXPECT_EQ(objet->IdentifFlash, "Intro.SWF");
     EXPECT_EQ(e.IdentifFlash->text(), "Intro.SWF");
-    EXPECT_EQ(e.Modifie, 0);
+    EXPECT_EQ(e.Modifie(), 0);
 
     e.ChercherFichier->click();
     EXPECT_EQ(objet->ChemFichierFlash, "/media/cle/Intro.SWF");
@@ -105,10 +105,10 @@ TEST_F(EditeurFlash, ChoosingAFileSetsThePendingPathAndACancelChangesNothing)
     EXPECT_EQ(e.IdentifFlash->text(), "Intro.SWF");
 
     // A new object stays new.
-    e.Modifie = 1;
+    e.setModifie(1);
     messages.Chemins << "/media/cle/b.swf";
     e.ChercherFichier->click();
-    EXPECT_EQ(e.Modifie, 1);
+    EXPECT_EQ(e.Modifie(), 1);
     EXPECT_EQ(objet->ChemFichierFlash, "/media/cle/b.swf");
 }
 

@@ -3,7 +3,6 @@
 #include "tests/cells/image/ProjetImage.h"
 
 #include "cells/image/BibliothequeImages.h"
-#include "cells/image/CImageInfo.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/EditeurMap.h"
 #include "cells/image/OutilsPaint.h"
@@ -11,6 +10,7 @@
 #include "cells/image/ui/WebImageCtr.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
+#include "webutils/CImageInfo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -382,7 +382,7 @@ TEST_F(WebImageCtrTest, MapButtonsWithAFakeEditor)
         return true;
     };
     controle.MapAjouter();
-    EXPECT_TRUE(controle.MustGen);
+    EXPECT_TRUE(controle.MustGen());
     ASSERT_EQ(controle.ListMap->count(), 3);
 
     // Acting on the first "Nord" reaches the first area, not the last one of that label.
@@ -393,7 +393,7 @@ TEST_F(WebImageCtrTest, MapButtonsWithAFakeEditor)
     controle.ListMap->setCurrentRow(0);
     controle.MapModifier();
     EXPECT_EQ(editeur.selections.last(), QStringLiteral("1"));
-    EXPECT_TRUE(controle.MustGen); // an earlier action stored a change
+    EXPECT_TRUE(controle.MustGen()); // an earlier action stored a change
     EXPECT_EQ(controle.ListMap->item(0)->text(), QStringLiteral("Nord"));
 
     controle.ListMap->setCurrentRow(0);
@@ -471,7 +471,7 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     EXPECT_TRUE(QFileInfo::exists(projet.Donnees(png)));
     EXPECT_TRUE(QFileInfo::exists(projet.Temp(QStringLiteral("new_") + png)));
     EXPECT_TRUE(visible(controle.Lien));
-    EXPECT_EQ(controle.Modifie, 0);
+    EXPECT_EQ(controle.Modifie(), 0);
 
     // The thumbnail: the dialog's result becomes the picture, the full one the enlarged picture.
     QStringList sources;

@@ -2,9 +2,9 @@
 // images of the page, the size-picking form, and the results of each way out.
 #include "tests/cells/image/ProjetImage.h"
 
-#include "cells/image/CImageInfo.h"
 #include "cells/image/ui/frmReduireImage.h"
 #include "platform/files/ProgramFolder.h"
+#include "webutils/CImageInfo.h"
 
 #include <QComboBox>
 #include <QLineEdit>

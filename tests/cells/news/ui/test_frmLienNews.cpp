@@ -2,9 +2,9 @@
 // into the item's row of Liens and shown again when the row is reopened, a missing target refused,
 // a new row made, a cancel leaving the row; the news editor's link command opening it; its layout
 // for each kind.
-#include "cells/image/ui/ChoixPageLigne.h"
 #include "cells/news/ui/frmLienNews.h"
 #include "cells/texte/WebTexte.h"
+#include "cells/ui/ChoixPageLigne.h"
 #include "tests/cells/news/ui/EditeurNewsDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"

@@ -73,7 +73,7 @@ TEST_F(WebRechercheCtrTest, ANewBoxOpensWithItsDefaults)
         EXPECT_FALSE(option->isChecked()) << option->text().toStdString();
     EXPECT_FALSE(e.ref[0]->isChecked());
     EXPECT_TRUE(e.ref[1]->isChecked());
-    EXPECT_EQ(e.Modifie, 0);
+    EXPECT_EQ(e.Modifie(), 0);
     EXPECT_EQ(e.Valider(), 0);
     EXPECT_EQ(r.nomrecherche, "Nouveau");
 }

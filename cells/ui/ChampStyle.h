@@ -5,7 +5,7 @@
 class Connexion;
 class QLineEdit;
 
-// A style shown in a read-only field of the image dialogs.
+// A style shown in a read-only field of the object editors.
 namespace ChampStyle {
 
 // Writes the label of style `numStyle` into `champ` in the style's font and colour, on black

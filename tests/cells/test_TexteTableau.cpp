@@ -1,7 +1,7 @@
 // The one reader of a table's contents text and of the object markers its cells hold: counts,
 // widths line, cells, texts the editor never writes, and the text the editor writes back.
-#include "cells/tableau/MarqueurCellule.h"
-#include "cells/tableau/TexteTableau.h"
+#include "cells/MarqueurCellule.h"
+#include "cells/TexteTableau.h"
 #include "tests/support/ImpressionQt.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "cells/tableau/TexteTableau.h"
+#include "cells/TexteTableau.h"
 #include "webutils/Crlf.h"
 
 namespace {

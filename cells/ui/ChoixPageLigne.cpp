@@ -1,4 +1,4 @@
-#include "cells/image/ui/ChoixPageLigne.h"
+#include "cells/ui/ChoixPageLigne.h"
 
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"

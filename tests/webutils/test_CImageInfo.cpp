@@ -1,7 +1,7 @@
-#include "cells/image/CImageInfo.h"
 #include "platform/base/Erreur.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "tests/support/ImpressionQt.h"
+#include "webutils/CImageInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "cells/image/CImageInfo.h"
+#include "webutils/CImageInfo.h"
 
 #include "platform/base/Erreur.h"
 

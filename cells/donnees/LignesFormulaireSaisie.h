@@ -10,10 +10,10 @@ class ChampFormulaire;
 // input, its label and its control. On the site the rows stand behind the visitor's right to add
 // records to the table; a visitor without it reads that he may not, and the page's button is
 // taken away ($boolboutonvalid false). A file field makes the form post its data as multipart.
-class FormulaireSaisie
+class LignesFormulaireSaisie
 {
 public:
-    explicit FormulaireSaisie(const ContexteFormulaire& contexte) : m_contexte(contexte) {}
+    explicit LignesFormulaireSaisie(const ContexteFormulaire& contexte) : m_contexte(contexte) {}
     QString Lignes() const;
 
 private:

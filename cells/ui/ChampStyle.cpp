@@ -1,4 +1,4 @@
-#include "cells/image/ui/ChampStyle.h"
+#include "cells/ui/ChampStyle.h"
 
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"

@@ -1,10 +1,9 @@
-#include "cells/donnees/RemplissageCriteresDonnees.h"
+#include "cells/texte/RemplissageCriteresDonnees.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "cells/RegistreObjets.h"
 #include "cells/Structure.h"
-#include "cells/donnees/TablesDonnees.h"
-#include "cells/image/WebImage.h"
-#include "cells/tableau/WebTableau.h"
+#include "cells/TablesDonnees.h"
 #include "cells/texte/ChampsTableTexte.h"
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "cells/texte/ObjetsImbriques.h"
@@ -139,20 +138,13 @@ QString RemplissageCriteresDonnees::objetPage(WebTexte& texte, const QVariant& v
         return QString();
     const int32_t numero = Basic::CLng(Structure::ExtraitPartie(v, 2));
     const ObjetsImbriques niveau;
-    const int32_t ligne = texte.LigneCourante();
-    if (genre == QLatin1String("Texte")) {
-        WebTexte objet;
-        objet.Ouvrir(numero, texte.ConnexionTexte, QString());
-        return objet.Previsu(ligne, -1);
-    }
-    if (genre == QLatin1String("Image")) {
-        WebImage objet;
-        objet.Ouvrir(numero, texte.ConnexionTexte);
-        return objet.Previsu(ligne);
-    }
-    WebTableau objet;
-    objet.Ouvrir(numero, texte.ConnexionTexte);
-    return objet.Previsu(ligne);
+    const std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(genre);
+    if (!objet)
+        return QString();
+    objet->Ouvrir(numero, texte.ConnexionTexte);
+    ParametresPrevisu parametres;
+    parametres.numligne = texte.LigneCourante();
+    return objet->Previsu(parametres);
 }
 
 QString RemplissageCriteresDonnees::listeDetail(WebTexte& texte, const ChampTexte& champ, int32_t numtable,

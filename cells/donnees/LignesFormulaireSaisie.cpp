@@ -1,16 +1,16 @@
-#include "cells/donnees/FormulaireSaisie.h"
+#include "cells/donnees/LignesFormulaireSaisie.h"
 
 #include "cells/donnees/ChampFormulaire.h"
-#include "cells/donnees/CodePhp.h"
 #include "cells/donnees/ControlesChamp.h"
 #include "cells/donnees/DroitsTablePhp.h"
 #include "cells/donnees/ListeRelation.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
 
 using namespace TablesDonnees;
 
-QString FormulaireSaisie::Lignes() const
+QString LignesFormulaireSaisie::Lignes() const
 {
     const bool site = m_contexte.PourExport;
     QString lignes;
@@ -31,7 +31,7 @@ QString FormulaireSaisie::Lignes() const
     return lignes;
 }
 
-QString FormulaireSaisie::ligne(const ChampFormulaire& champ) const
+QString LignesFormulaireSaisie::ligne(const ChampFormulaire& champ) const
 {
     const ControlesChamp controles(m_contexte);
     const bool site = m_contexte.PourExport;

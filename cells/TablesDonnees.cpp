@@ -1,4 +1,4 @@
-#include "cells/donnees/TablesDonnees.h"
+#include "cells/TablesDonnees.h"
 
 #include "platform/db/Recordset.h"
 #include "webutils/WebUtils.h"

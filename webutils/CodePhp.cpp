@@ -1,4 +1,4 @@
-#include "cells/donnees/CodePhp.h"
+#include "webutils/CodePhp.h"
 
 #include "webutils/WebUtils.h"
 

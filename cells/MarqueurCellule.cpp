@@ -1,4 +1,4 @@
-#include "cells/tableau/MarqueurCellule.h"
+#include "cells/MarqueurCellule.h"
 
 namespace {
 
