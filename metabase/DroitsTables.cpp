@@ -2,6 +2,7 @@
 
 #include "metabase/SchemaConcepteur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 
 #include <QVariantList>
@@ -86,9 +87,7 @@ void DroitsTables::RetirerTable(Connexion& con, int32_t numTable)
 
 int32_t DroitsTables::AjouterGroupe(Connexion& con, const QString& nom)
 {
-    const int32_t maximum =
-        SchemaConcepteur::PremierEntier(con, QStringLiteral("Select Max(numgroupe) as max from groupe"));
-    const int32_t numero = maximum > 0 ? maximum + 1 : 1;
+    const int32_t numero = ProchainNumero(&con, QStringLiteral("groupe"), QStringLiteral("numgroupe"));
     con.Execute(QStringLiteral("insert into Groupe (NomGroupe, numGroupe) values (?, ?)"), {nom, numero});
     return numero;
 }

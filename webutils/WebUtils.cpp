@@ -254,18 +254,6 @@ int32_t WebUtils::IndiceLienPage(int32_t num, int32_t numli, Connexion& con) con
     return indice;
 }
 
-int32_t WebUtils::GetMaxFromTable(const QString& nomtable, const QString& nomchamp, Connexion& con) const
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("Select max(") + nomchamp + QStringLiteral(") as Max from ") + nomtable, &con);
-    if (!rs.Eof()) {
-        const QVariant maximum = rs.Field("max");
-        if (!Basic::IsNull(maximum))
-            return Basic::CLng(Basic::CDbl(maximum) + 1.0);
-    }
-    return 1;
-}
-
 // ---- Rich text
 
 QString WebUtils::Convert(const QString& TextRTF, int32_t numcase, Connexion& con, bool RetourLigne) const

@@ -76,9 +76,6 @@ public:
     // The 0-based sub-page of page `num` that holds line `numli` (a line whose PageNext is true
     // starts a sub-page and belongs to it).
     int32_t IndiceLienPage(int32_t num, int32_t numli, Connexion& con) const;
-    // The column's maximum plus one, 1 in an empty table. The names are program text, never
-    // user input.
-    int32_t GetMaxFromTable(const QString& nomtable, const QString& nomchamp, Connexion& con) const;
 
     // --- CSS rules ----------------------------------------------------------------------------
 
