@@ -13,13 +13,13 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 #include "studio/generation/OrvaneFonc.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/CreateBase.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
+#include "webutils/TexteHtml.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -219,13 +219,6 @@ QString WebUtils::ConvertSpaceHtml(const QString& chaine) const
     return resultat.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
 }
 
-QString WebUtils::HtmlEncode(const QString& chaine) const
-{
-    QString resultat = chaine;
-    resultat.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return resultat.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-}
-
 QString WebUtils::FileToString(const QString& FILENAME) const
 {
     return FichierTexte::LireLignes(cheminReel(FILENAME)).join(QLatin1String("\r\n"));

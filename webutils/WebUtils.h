@@ -61,7 +61,6 @@ public:
     static QString IdentifiantMariaDb(const QString& nom);
     QString ChangeSlash(const QString& chaine) const;      // "\" -> "/"
     QString ConvertSpaceHtml(const QString& chaine) const; // " " -> "&nbsp;"
-    QString HtmlEncode(const QString& chaine) const;       // ">" -> "&gt;", "<" -> "&lt;"
 
     // --- Files (Windows-1252 text, paths with either separator, names found without regard
     // to case) --------------------------------------------------------------------------------

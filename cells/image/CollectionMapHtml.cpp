@@ -9,11 +9,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 
-using OutilsImage::Attribut;
 
 namespace {
 
@@ -70,7 +70,7 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
         const QString minuscule = zone->LienHREF.toLower();
         const bool fichierPresent = !source.isEmpty() && QFileInfo(source).isFile();
         if (zone->typelien.isEmpty()) {
-            bloc += QStringLiteral(" href = \"") + Attribut(zone->LienHREF) + QStringLiteral("\" > ");
+            bloc += QStringLiteral(" href = \"") + TexteHtml::Echapper(zone->LienHREF) + QStringLiteral("\" > ");
         } else if (zone->typelien == QLatin1String("IMG") && fichierPresent) {
             CImageInfo info;
             info.ReadImageInfo(source);
@@ -78,7 +78,8 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
                 FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
             const QString nomPopup = QStringLiteral("spreview_map_%1.html").arg(zone->NumMap);
             if (!pages.isEmpty()) {
-                const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/") + Attribut(minuscule)
+                const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/")
+                    + TexteHtml::Echapper(minuscule)
                                        + QStringLiteral("\"/>");
                 FichierTexte::Ecrire(Chemin::Joindre(pages, nomPopup),
                                      OutilsImage::PagePopupSite(balise, info.Width(), info.Height()));
@@ -87,7 +88,8 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
         } else if (zone->typelien == QLatin1String("FICH") && fichierPresent) {
             if (MustBeExported && !autres.isEmpty())
                 FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
-            bloc += QStringLiteral(" href=\"../autres/") + Attribut(minuscule) + QStringLiteral("\" target=\"_blank\">");
+            bloc += QStringLiteral(" href=\"../autres/") + TexteHtml::Echapper(minuscule)
+                + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien != QLatin1String("IMG") && zone->typelien != QLatin1String("FICH")
                    && zone->numpage != -1) {
             const QString cible = zone->LinkWindows ? QStringLiteral("_blank") : QStringLiteral("_self");
@@ -135,18 +137,19 @@ QString CollectionMap::Previsu()
         const QString source = OutilsImage::FichierDonnees(zone->LienHREF);
         const bool fichierPresent = !source.isEmpty() && QFileInfo(source).isFile();
         if (zone->typelien.isEmpty()) {
-            bloc += QStringLiteral(" href = \"") + Attribut(zone->LienHREF) + QStringLiteral("\" > ");
+            bloc += QStringLiteral(" href = \"") + TexteHtml::Echapper(zone->LienHREF) + QStringLiteral("\" > ");
         } else if (zone->typelien == QLatin1String("IMG") && fichierPresent) {
             CImageInfo info;
             info.ReadImageInfo(source);
             const QString popup = Chemin::Joindre(temp, QStringLiteral("spreview_map_%1.html").arg(zone->NumMap));
-            const QString balise = QStringLiteral("<img border=\"0\" src= \"") + Attribut(OutilsImage::AdresseLocale(source))
+            const QString balise = QStringLiteral("<img border=\"0\" src= \"")
+                + TexteHtml::Echapper(OutilsImage::AdresseLocale(source))
                                    + QStringLiteral("\"/>");
             FichierTexte::Ecrire(popup, OutilsImage::PagePopupSite(balise, info.Width(), info.Height()));
-            bloc += QStringLiteral(" href=\"") + Attribut(OutilsImage::AdresseLocale(popup))
+            bloc += QStringLiteral(" href=\"") + TexteHtml::Echapper(OutilsImage::AdresseLocale(popup))
                     + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien == QLatin1String("FICH") && fichierPresent) {
-            bloc += QStringLiteral(" href=\"") + Attribut(OutilsImage::AdresseLocale(source))
+            bloc += QStringLiteral(" href=\"") + TexteHtml::Echapper(OutilsImage::AdresseLocale(source))
                     + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien != QLatin1String("IMG") && zone->typelien != QLatin1String("FICH")
                    && zone->numpage != -1) {
@@ -164,8 +167,8 @@ QString CollectionMap::Previsu()
             const bool popup = !page.Eof() && Basic::CBool(Basic::Nz(page.Field("Pagepopup"), false));
             if (popup)
                 bloc += QStringLiteral(" href=\"")
-                        + Attribut(OutilsImage::AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html")
-                                                                                            .arg(zone->numpage))))
+                        + TexteHtml::Echapper(OutilsImage::AdresseLocale(
+                            Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(zone->numpage))))
                         + QStringLiteral("\" target=\"_blank\">");
             else if (zone->numligne == -1)
                 bloc += QStringLiteral(" href=\"page=%1&nomcateg=%2\">").arg(zone->numpage).arg(numCategorie);

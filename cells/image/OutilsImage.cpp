@@ -24,11 +24,6 @@ QString NormaliserAdresse(const QString& adresse)
     return QStringLiteral("http://") + adresse;
 }
 
-QString Attribut(const QString& valeur)
-{
-    return valeur.toHtmlEscaped();
-}
-
 QString ChaineScript(const QString& valeur)
 {
     QString texte = valeur;

@@ -16,8 +16,6 @@ namespace OutilsImage {
 // Applying it twice changes nothing more.
 QString NormaliserAdresse(const QString& adresse);
 
-// A value placed inside a double-quoted HTML attribute: & < > " escaped.
-QString Attribut(const QString& valeur);
 // A value placed inside a single-quoted script string: \ and ' escaped.
 QString ChaineScript(const QString& valeur);
 

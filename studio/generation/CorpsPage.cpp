@@ -12,12 +12,12 @@
 #include "platform/files/Settings.h"
 #include "studio/generation/GardeMembres.h"
 #include "studio/generation/ReglesFond.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 
@@ -74,7 +74,8 @@ QString etiquette(const Dossiers& dossiers, const QString& image, const QString&
 {
     if (!dossiers.existe(image))
         return texte;
-    return QStringLiteral("<img border=\"0\" src=\"../img/") + TexteHtml::Echapper(ReglesFond::NomImg(image))
+    return QStringLiteral("<img border=\"0\" src=\"../img/")
+        + TexteHtml::Echapper(ReglesFond::NomImg(image), TexteHtml::PageGeneree)
         + QStringLiteral("\"/>");
 }
 
@@ -122,12 +123,15 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
     int32_t s = 0;
     if (spage == 0) {
         if (!page.TitrePage.isEmpty()) {
-            texte = QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre) + QLatin1Char('"')
+            texte = QStringLiteral("<tr><td align=\"")
+                + TexteHtml::Echapper(page.AlignTitre, TexteHtml::PageGeneree) + QLatin1Char('"')
                 + (page.CouleurTitreUse
                        ? QStringLiteral(" bgcolor=\"") + WebStyle::ColorToHexa(page.CouleurFondTitrePage) + QLatin1Char('"')
                        : QString())
-                + QStringLiteral("><font class=\"") + TexteHtml::Echapper(classeTitre) + QStringLiteral("\">")
-                + sansEspaces(TexteHtml::Echapper(page.TitrePage)) + QStringLiteral("</font></td></tr>");
+                + QStringLiteral("><font class=\"") + TexteHtml::Echapper(classeTitre, TexteHtml::PageGeneree)
+                + QStringLiteral("\">")
+                + sansEspaces(TexteHtml::Echapper(page.TitrePage, TexteHtml::PageGeneree))
+                + QStringLiteral("</font></td></tr>");
         }
     } else {
         s = debut(spage);

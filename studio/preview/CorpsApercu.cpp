@@ -6,11 +6,11 @@
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/LignesDePage.h"
 #include "studio/pages/webpage.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QUrl>
 
@@ -84,7 +84,8 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
     if (!page.imgfond.isEmpty() && !donnees.isEmpty())
         texte += QStringLiteral("background=\"")
             + TexteHtml::Echapper(adresse(Chemin::ContientSeparateur(page.imgfond) ? page.imgfond
-                                                                                  : Chemin::Resoudre(donnees, page.imgfond)))
+                                                                                  : Chemin::Resoudre(donnees, page.imgfond)),
+                                  TexteHtml::PageGeneree)
             + QStringLiteral("\">");
     else
         texte += QLatin1Char('>');
@@ -107,12 +108,14 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
     }
 
     if (spage == 0 && !page.TitrePage.isEmpty()) {
-        texte += QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre) + QLatin1Char('"')
+        texte += QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre, TexteHtml::PageGeneree)
+            + QLatin1Char('"')
             + (page.CouleurTitreUse
                    ? QStringLiteral(" bgcolor=\"") + WebStyle::ColorToHexa(page.CouleurFondTitrePage) + QLatin1Char('"')
                    : QString())
             + QStringLiteral("><font class=Style") + QString::number(page.StyleTitrePage) + QLatin1Char('>')
-            + TexteHtml::Echapper(page.TitrePage).replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
+            + TexteHtml::Echapper(page.TitrePage, TexteHtml::PageGeneree)
+                  .replace(QLatin1Char(' '), QStringLiteral("&nbsp;"))
             + QStringLiteral("</font></td></tr>");
     }
     texte += espace;
@@ -160,13 +163,15 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
     });
     const auto lien = [&](int32_t cible, const QString& image, const QString& libelle) {
         const QString debutLien = QStringLiteral("&nbsp;<a class=lien href=\"")
-            + TexteHtml::Echapper(Lien(page.numpage, categorie, cible)) + QStringLiteral("\" target=\"_self\">");
+            + TexteHtml::Echapper(Lien(page.numpage, categorie, cible), TexteHtml::PageGeneree)
+            + QStringLiteral("\" target=\"_self\">");
         if (image.isEmpty())
             return debutLien + libelle + QStringLiteral("</a>");
         const QString source = imageLien(donnees, image);
         if (source.isEmpty())
             return QString();
-        return debutLien + QStringLiteral("<img border=\"0\" src=\"") + TexteHtml::Echapper(source)
+        return debutLien + QStringLiteral("<img border=\"0\" src=\"")
+            + TexteHtml::Echapper(source, TexteHtml::PageGeneree)
             + QStringLiteral("\"/></a>");
     };
 

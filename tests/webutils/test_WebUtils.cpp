@@ -149,8 +149,6 @@ TEST(WebUtilsTexte, ReplacementsOverTheWholeText)
     EXPECT_EQ(utils.SQLChaine(QString()), QString());
     EXPECT_EQ(utils.ChangeSlash(QStringLiteral("C:\\a\\b/c")), QStringLiteral("C:/a/b/c"));
     EXPECT_EQ(utils.ConvertSpaceHtml(QStringLiteral(" a  b")), QStringLiteral("&nbsp;a&nbsp;&nbsp;b"));
-    EXPECT_EQ(utils.HtmlEncode(QStringLiteral("a<b>c")), QStringLiteral("a&lt;b&gt;c"));
-    EXPECT_EQ(utils.HtmlEncode(QStringLiteral("x & \"y\" 'z'")), QStringLiteral("x & \"y\" 'z'"));
 }
 
 TEST(WebUtilsTexte, SqlChaineKeepsAQuotedLabelIntact)

@@ -5,6 +5,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Navigateur.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -169,7 +170,7 @@ QString frmImgLib::MakeHtmlPreviewSort(const QString& categorie, const QString& 
         const QString chemin = Chemin::Joindre(dossier, nom);
         info.ReadImageInfo(chemin);
         const QString f = lien(chemin);
-        const QString n = nom.toHtmlEscaped();
+        const QString n = TexteHtml::Echapper(nom);
         const int32_t type = info.ImageType();
         html += QStringLiteral(R"(<tr><td bgcolor=WHITE COLSPAN=6><a href="IMG)") + f + QStringLiteral(R"(" ALT=")") + n
                 + QStringLiteral(R"("><img border="0" src=")") + f + QStringLiteral(R"("/></a></td></tr>)");

@@ -13,6 +13,7 @@
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/Sablier.h"
+#include "webutils/TexteHtml.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,7 +204,8 @@ void frmReduireImage::AfficherApercu()
 {
     const QString page = m_apercu.isEmpty()
                              ? Selectionnez
-                             : QStringLiteral("<html><img alt=\"\" src=\"") + OutilsImage::Attribut(OutilsImage::AdresseLocale(m_apercu))
+                             : QStringLiteral("<html><img alt=\"\" src=\"")
+                                 + TexteHtml::Echapper(OutilsImage::AdresseLocale(m_apercu))
                                    + QStringLiteral("\"/></html>");
     try {
         FichierTexte::Ecrire(FichierPage(), page);
