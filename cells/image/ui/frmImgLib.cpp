@@ -2,6 +2,7 @@
 
 #include "cells/image/CImageInfo.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Navigateur.h"
@@ -20,11 +21,7 @@
 
 namespace {
 
-// Positions are designed in twips; the window works in pixels.
-QRect enPixels(int x, int y, int largeur, int hauteur)
-{
-    return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
+using Twips::EnPixels;
 
 // The page of the library's view: each navigation is first put to the window.
 class PageBibliotheque : public QWebEnginePage
@@ -90,10 +87,10 @@ frmImgLib::frmImgLib(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Librairie d'images"));
-    setFixedSize(enPixels(0, 0, 10365, 8490).size());
+    setFixedSize(EnPixels(0, 0, 10365, 8490).size());
     WebBrowser1 = Navigateur::NouvelleVue(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(enPixels(60, 0, 10290, 8460));
+    WebBrowser1->setGeometry(EnPixels(60, 0, 10290, 8460));
     QWebEnginePage* ancienne = WebBrowser1->page();
     WebBrowser1->setPage(new PageBibliotheque([this](const QUrl& adresse) { return BeforeNavigate2(adresse); }, WebBrowser1));
     ancienne->deleteLater();

@@ -4,6 +4,7 @@
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -190,7 +191,7 @@ void frmPrincipal::ViderCanevasLigne()
         for (QWidget* slot : FrameCaseGraphique->findChildren<QWidget*>(QString::fromLatin1(nom))) {
             slot->hide();
             if (qstrcmp(nom, "pivobj") == 0) {
-                slot->resize(720 / 15, 720 / 15);
+                slot->resize(Twips::EnPixels(720), Twips::EnPixels(720));
                 slot->setParent(FrameCaseGraphique);
             } else if (auto* cadre = qobject_cast<QFrame*>(slot); cadre && qstrcmp(nom, "Cases") == 0) {
                 cadre->setFrameShape(QFrame::NoFrame);

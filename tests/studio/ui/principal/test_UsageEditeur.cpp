@@ -23,6 +23,7 @@
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/ui/MessageBoxService.h"
@@ -216,8 +217,8 @@ struct UtilisateurEditeur {
 
     // ---- the canvas, in pixels from twips
     CanevasLigne& canevas() { return *f.Canevas(); }
-    static QPoint px(double x, double y) { return CanevasLigne::EnPixels(QPointF(x, y)).toPoint(); }
-    QPoint vignette(int i) { return CanevasLigne::EnPixels(canevas().pivobj(i).rect.center()).toPoint(); }
+    static QPoint px(double x, double y) { return Twips::EnPixelsExacts(QPointF(x, y)).toPoint(); }
+    QPoint vignette(int i) { return Twips::EnPixelsExacts(canevas().pivobj(i).rect.center()).toPoint(); }
     void survoler(const QPoint& p) { QTest::mouseMove(&canevas(), p); }
     // A press where the mouse went first: the hover shows the pointer the press acts on.
     void appuyer(const QPoint& p)
