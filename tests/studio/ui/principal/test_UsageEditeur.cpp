@@ -33,6 +33,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/CreationProjet.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/generation/CommandesGenerationStudio.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
@@ -162,7 +163,7 @@ struct UtilisateurEditeur {
         LienTache* lien = f.label_site1.value(15);
         EXPECT_TRUE(lien && lien->isEnabled());
         f.label_site1_Click(15);
-        return frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(f.NodeSel));
+        return CleArbre(frmPrincipal::CleNoeud(f.NodeSel)).Numero();
     }
     // "&Ajouter" on the open line: in the insert dialog the choice `genre`, then `gestion` in the
     // object manager once it shows.
