@@ -5,7 +5,7 @@
 
 namespace {
 
-struct Cas {
+struct CasEchappement {
     const char* texte;
     TexteHtml::Echappement echappement;
     const char* attendu;
@@ -14,7 +14,7 @@ struct Cas {
 TEST(TexteHtml, EachVariantEscapesItsOwnCharacters)
 {
     using enum TexteHtml::Echappement;
-    const Cas cas[] = {
+    const CasEchappement cas[] = {
         // Markup: what QString::toHtmlEscaped writes; an entity already written is escaped again.
         {"a'b&amp;<>\"", Balisage, "a'b&amp;amp;&lt;&gt;&quot;"},
         {"été € \u0153 \u4e2d", Balisage, "été € \u0153 \u4e2d"},
@@ -25,7 +25,7 @@ TEST(TexteHtml, EachVariantEscapesItsOwnCharacters)
         // An address: its '&' kept, the rest escaped.
         {"page.php?a=1&amp;b=\"<x>\"&c='d'", Adresse, "page.php?a=1&amp;b=&quot;&lt;x&gt;&quot;&c='d'"},
     };
-    for (const Cas& c : cas)
+    for (const CasEchappement& c : cas)
         EXPECT_EQ(TexteHtml::Echapper(QString::fromUtf8(c.texte), c.echappement), QString::fromUtf8(c.attendu))
             << c.texte;
     EXPECT_EQ(TexteHtml::Echapper(QStringLiteral("<&>")), QStringLiteral("<&>").toHtmlEscaped());
