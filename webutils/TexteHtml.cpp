@@ -29,15 +29,16 @@ QString TexteHtml::Echapper(const QString& texte, Echappement echappement)
 {
     const bool page = echappement == PageGeneree;
     const bool esperluette = echappement != Adresse;
+    const bool chevrons = echappement != AvecMarqueurs;
     QString resultat;
     resultat.reserve(texte.size());
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const QChar c = texte.at(i);
         if (c == u'&' && esperluette)
             resultat += QStringLiteral("&amp;");
-        else if (c == u'<')
+        else if (c == u'<' && chevrons)
             resultat += QStringLiteral("&lt;");
-        else if (c == u'>')
+        else if (c == u'>' && chevrons)
             resultat += QStringLiteral("&gt;");
         else if (c == u'"')
             resultat += QStringLiteral("&quot;");

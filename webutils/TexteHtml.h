@@ -17,6 +17,9 @@ enum Echappement {
     // '"', '<' and '>' only: an address typed by the user, whose '&' stands between its
     // parameters (and may already be written "&amp;") and is kept as it is.
     Adresse,
+    // '&' and '"' only: a text whose "<...>" markers a template fills afterwards (a slideshow's
+    // button captions may hold "<TIMEAUTO>").
+    AvecMarqueurs,
 };
 
 QString Echapper(const QString& texte, Echappement echappement = Balisage);

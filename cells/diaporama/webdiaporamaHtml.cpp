@@ -87,9 +87,11 @@ QString webdiaporama::bloc(bool exporter)
     QString boutons;
     if (!automatique)
         boutons = QStringLiteral("<tr><td align=\"center\">") + QStringLiteral("<input type=\"button\" name=\"précédent\" value=\"")
-                  + TexteHtml::Echapper(labelprec) + QStringLiteral("\" onclick=\"precedente") + n
+                  + TexteHtml::Echapper(labelprec, TexteHtml::AvecMarqueurs)
+                  + QStringLiteral("\" onclick=\"precedente") + n
                   + QStringLiteral("()\" style=\"cursor:hand\">") + QStringLiteral("<input type=\"button\" name=\"suivant\" value=\"")
-                  + TexteHtml::Echapper(labelsuiv) + QStringLiteral("\" onclick=\"suivante") + n
+                  + TexteHtml::Echapper(labelsuiv, TexteHtml::AvecMarqueurs)
+                  + QStringLiteral("\" onclick=\"suivante") + n
                   + QStringLiteral("()\" style=\"cursor:hand\">") + QStringLiteral("</td></tr>");
 
     texte.replace(QLatin1String("<NAME>"), QStringLiteral("diapo_") + n);

@@ -24,6 +24,8 @@ TEST(TexteHtml, EachVariantEscapesItsOwnCharacters)
         {"€ \u0153 \u4e2d \U0001F600", PageGeneree, "€ \u0153 &#20013; &#128512;"},
         // An address: its '&' kept, the rest escaped.
         {"page.php?a=1&amp;b=\"<x>\"&c='d'", Adresse, "page.php?a=1&amp;b=&quot;&lt;x&gt;&quot;&c='d'"},
+        // A text with markers: they stay for the template.
+        {"a & \"<TIMEAUTO>\"", AvecMarqueurs, "a &amp; &quot;<TIMEAUTO>&quot;"},
     };
     for (const CasEchappement& c : cas)
         EXPECT_EQ(TexteHtml::Echapper(QString::fromUtf8(c.texte), c.echappement), QString::fromUtf8(c.attendu))

@@ -163,28 +163,28 @@ void remplir(WebSite& site, int base, const std::function<bool(int)>& booleen)
         Membres()[size_t(i)].ecrire(site, valeurDistincte(Membres()[size_t(i)], i, base, booleen));
 }
 
-const int32_t Blanc = 0xFFFFFF;
+const int32_t BlancDefaut = 0xFFFFFF;
 
 // What a row whose every column is Null loads as (row number 1).
 const QList<QPair<QString, QVariant>> ValeursNull{
     {"numsite", 1}, {"TitreSite", "Mon Site"}, {"TypBoutonDetail", ""}, {"TypBouton", ""},
-    {"BordureCouleurSite", Blanc}, {"BordureSite", 0}, {"CouleurFondSite", Blanc},
-    {"CouleurMenuCategories", Blanc}, {"CouleurMenuPages", Blanc}, {"ImageFondSite", ""}, {"LogoSite", ""},
+    {"BordureCouleurSite", BlancDefaut}, {"BordureSite", 0}, {"CouleurFondSite", BlancDefaut},
+    {"CouleurMenuCategories", BlancDefaut}, {"CouleurMenuPages", BlancDefaut}, {"ImageFondSite", ""}, {"LogoSite", ""},
     {"Separateur", ""}, {"StyleCategories", "0"}, {"StylePages", "0"}, {"PositionMenuCategories", 1},
     {"PositionMenuPages", 0}, {"TailleFixeSite", false}, {"TailleMenuCategories", 50}, {"TailleMenuPages", 50},
-    {"TailleSite", 800}, {"CouleurCaseMenuCategories", Blanc}, {"CouleurCaseMenuPages", Blanc},
+    {"TailleSite", 800}, {"CouleurCaseMenuCategories", BlancDefaut}, {"CouleurCaseMenuPages", BlancDefaut},
     {"ImageFondCateg", ""}, {"ImageFondPages", ""}, {"CenterMenuRubrique", false}, {"CenterMenuPage", false},
     {"DecalHauteurRubrique", 0}, {"DecalHauteurPage", 0}, {"HauteurRubrique", 0}, {"HauteurPage", 0},
     {"MotsCles", " "}, {"Description", " "}, {"BackgroundAttachment", "fixed"},
     {"BackgroundPosition", "top left"}, {"BackgroundRepeat", "no-repeat"}, {"CompCateg", 0}, {"CompPages", 0},
     {"HautPlusCateg", 0}, {"HautPlusPages", 0}, {"LongPlusCateg", 0}, {"LongPlusPages", 0},
-    {"CouleurBody", Blanc}, {"HauteurCourantCateg", 0}, {"HauteurCourantPages", 0}, {"themesite", 0},
+    {"CouleurBody", BlancDefaut}, {"HauteurCourantCateg", 0}, {"HauteurCourantPages", 0}, {"themesite", 0},
     {"ModeleSite", ""}, {"StyleTexte", 0}, {"StyleTitreLigne", 0}, {"CouleurPerso", 0},
     {"PositionBoutonCategories", 1}, {"PositionBoutonPages", 1}, {"ExportFond", true}, {"menugroupe", false},
     {"imgmodele", ""}, {"ImageExtFondSite", ""}, {"GenAuto", true}, {"LockPicture", true}, {"imgprec", ""},
     {"imgsuiv", ""}, {"imghautmenu", ""}, {"imgbasmenu", ""}, {"allvisible", false}, {"iconsite", ""},
     {"header", ""}, {"ImageFondCategRepeat", true}, {"ImageFondPagesRepeat", 255},
-    {"CouleurCaseMenuCategoriessel", Blanc}, {"CouleurCaseMenuPagessel", Blanc}};
+    {"CouleurCaseMenuCategoriessel", BlancDefaut}, {"CouleurCaseMenuPagessel", BlancDefaut}};
 
 QList<QPair<QString, QVariant>> avec(QList<QPair<QString, QVariant>> valeurs,
                                      const QList<QPair<QString, QVariant>>& changees)
