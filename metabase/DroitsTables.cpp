@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QVariantList>
+#include <algorithm>
 
 QList<DroitsTables::Groupe> DroitsTables::Groupes(Connexion& con)
 {
@@ -87,7 +88,8 @@ void DroitsTables::RetirerTable(Connexion& con, int32_t numTable)
 
 int32_t DroitsTables::AjouterGroupe(Connexion& con, const QString& nom)
 {
-    const int32_t numero = ProchainNumero(&con, QStringLiteral("groupe"), QStringLiteral("numgroupe"));
+    // Groups are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero = std::max(1, ProchainNumero(&con, QStringLiteral("groupe"), QStringLiteral("numgroupe")));
     con.Execute(QStringLiteral("insert into Groupe (NomGroupe, numGroupe) values (?, ?)"), {nom, numero});
     return numero;
 }

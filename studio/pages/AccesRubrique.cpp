@@ -4,6 +4,8 @@
 #include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 
+#include <algorithm>
+
 int AccesRubrique::compter(const QString& sql, const QVariantList& valeurs)
 {
     Recordset rs;
@@ -44,7 +46,8 @@ QList<AccesRubrique::Groupe> AccesRubrique::GroupesAutorises(int32_t numCategori
 
 int32_t AccesRubrique::AjouterGroupe(const QString& nom)
 {
-    const int32_t numero = ProchainNumero(&m_con, QStringLiteral("groupe"), QStringLiteral("numgroupe"));
+    // Groups are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero = std::max(1, ProchainNumero(&m_con, QStringLiteral("groupe"), QStringLiteral("numgroupe")));
     m_con.Execute(QStringLiteral("Insert into Groupe (numGroupe, NomGroupe) values (?, ?)"), {numero, nom});
     return numero;
 }

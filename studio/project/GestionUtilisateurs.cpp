@@ -8,6 +8,8 @@
 #include "platform/messages/MessageService.h"
 #include "studio/project/InfoProjet.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString QuestionSuppressionGroupe =
@@ -90,7 +92,8 @@ int32_t GestionUtilisateurs::AjouterGroupe()
                                                          QStringLiteral("Nouveau groupe"));
     if (nom.isEmpty())
         return -1;
-    const int32_t numero = ProchainNumero(&m_con, QStringLiteral("groupe"), QStringLiteral("numgroupe"));
+    // Groups are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero = std::max(1, ProchainNumero(&m_con, QStringLiteral("groupe"), QStringLiteral("numgroupe")));
     m_con.Execute(QStringLiteral("insert into Groupe (NomGroupe, numGroupe, admingroupe) values (?, ?, False)"),
                   {nom, numero});
     m_con.Execute(QStringLiteral("insert into GroupeCateg (numCateg, numGroupe) values (0, ?)"), {numero});
@@ -208,7 +211,9 @@ bool GestionUtilisateurs::SupprimerCategorie(int32_t groupe, int32_t categorie, 
 int32_t GestionUtilisateurs::CreerUtilisateur(Connexion& con, int32_t groupe, const QString& nom,
                                              const QString& motDePasse)
 {
-    const int32_t numero = ProchainNumero(&con, QStringLiteral("utilisateur"), QStringLiteral("numutilisateur"));
+    // Users are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero =
+        std::max(1, ProchainNumero(&con, QStringLiteral("utilisateur"), QStringLiteral("numutilisateur")));
     con.Execute(QStringLiteral("insert into Utilisateur (numGroupe, Nomutilisateur, CodeAcces, numUtilisateur) "
                                "values (?, ?, ?, ?)"),
                 {groupe, nom, Secrets::HacherMotDePasse(motDePasse), numero});
