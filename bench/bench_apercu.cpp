@@ -15,13 +15,13 @@
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/CorpsPage.h"
 #include "studio/generation/MenuPages.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/project/CreateBase.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
+#include "webutils/TexteHtml.h"
 
 #include <QCoreApplication>
 #include <QDir>

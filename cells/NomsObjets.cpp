@@ -2,16 +2,11 @@
 
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
-#include "webutils/WebUtils.h"
 
 
 namespace NomsObjets {
-
-int32_t MaximumPlusUn(Connexion& connexion, const QString& table, const QString& colonneNumero)
-{
-    return WebUtils().GetMaxFromTable(table, colonneNumero, connexion);
-}
 
 QString NomUnique(Connexion& connexion, const QString& table, const QString& colonneNumero,
                   const QString& colonneNom, const QString& nom, int32_t numero)
@@ -152,7 +147,7 @@ int32_t CopierStyleVers(Connexion& source, int32_t numStyle, Connexion& destinat
     }
     existants.Close();
 
-    const int32_t nouveau = WebUtils().GetMaxFromTable(QStringLiteral("Style"), QStringLiteral("NumStyle"), destination);
+    const int32_t nouveau = ProchainNumero(&destination, QStringLiteral("Style"), QStringLiteral("NumStyle"));
     Recordset ajout;
     ajout.Open(QStringLiteral("Select * from Style where NumStyle = -1"), &destination, Recordset::MiseAJour);
     ajout.AddNew();

@@ -9,10 +9,6 @@ class Connexion;
 // Rules that every kind of page object follows for its numbers, names and deletion.
 namespace NomsObjets {
 
-// Number of a new object of a "maximum plus one" kind: the table's highest number plus one, 1 for
-// an empty table.
-int32_t MaximumPlusUn(Connexion& connexion, const QString& table, const QString& colonneNumero);
-
 // The name an editor stores on confirmation: `nom` when no other object of the table bears it,
 // else `nom` + "_" + (count of the others + 1). An empty name is returned as it is.
 QString NomUnique(Connexion& connexion, const QString& table, const QString& colonneNumero,

@@ -3,6 +3,7 @@
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/ErreurBase.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/messages/MessageService.h"
 #include "platform/db/Recordset.h"
 #include "cells/PlacesRangees.h"
@@ -195,10 +196,6 @@ bool WebLigne::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
 
 int32_t WebLigne::positionSuivante(Connexion* con, int32_t page) const
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select max(PositionLigne) as MaxPos from Ligne where Numpage = ?"),
-            con, Recordset::LectureSeule, {page});
-    if (rs.Eof() || Basic::IsNull(rs.Field("MaxPos")))
-        return 1;
-    return Basic::CLng(rs.Field("MaxPos")) + 1;
+    return ProchainNumero(con, QStringLiteral("Ligne"), QStringLiteral("PositionLigne"), QStringLiteral("Numpage = ?"),
+                          {page});
 }

@@ -2,9 +2,11 @@
 
 #include "metabase/SchemaConcepteur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 
 #include <QVariantList>
+#include <algorithm>
 
 QList<DroitsTables::Groupe> DroitsTables::Groupes(Connexion& con)
 {
@@ -86,9 +88,8 @@ void DroitsTables::RetirerTable(Connexion& con, int32_t numTable)
 
 int32_t DroitsTables::AjouterGroupe(Connexion& con, const QString& nom)
 {
-    const int32_t maximum =
-        SchemaConcepteur::PremierEntier(con, QStringLiteral("Select Max(numgroupe) as max from groupe"));
-    const int32_t numero = maximum > 0 ? maximum + 1 : 1;
+    // Groups are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero = std::max(1, ProchainNumero(&con, QStringLiteral("groupe"), QStringLiteral("numgroupe")));
     con.Execute(QStringLiteral("insert into Groupe (NomGroupe, numGroupe) values (?, ?)"), {nom, numero});
     return numero;
 }

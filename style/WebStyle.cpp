@@ -1,5 +1,6 @@
 #include "style/WebStyle.h"
 
+#include "platform/db/ProchainNumero.h"
 #include "style/EditeurStyle.h"
 #include "style/PoliceCss.h"
 
@@ -111,7 +112,7 @@ void WebStyle::copy(const WebStyle& s)
 
 void WebStyle::InitCopy(const WebStyle& s)
 {
-    numstyle = numeroLibre(ConnexionStyle, QStringLiteral("Style"));
+    numstyle = CInt(ProchainNumero(ConnexionStyle, QStringLiteral("Style"), QStringLiteral("NumStyle")));
     StyleLabel = libelleLibre(s.StyleLabel + QStringLiteral(" copie"));
     copierAspect(s);
     // The copy is a new style: it gets its row (an update alone would find none to change).
@@ -300,15 +301,6 @@ void WebStyle::ajouterLigne() const
     rs.Close();
 }
 
-int16_t WebStyle::numeroLibre(Connexion* con, const QString& table)
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("Select max(NumStyle) as NumMax from ") + table, con);
-    const QVariant max = rs.Field("NumMax");
-    rs.Close();
-    return Basic::IsNull(max) ? int16_t(1) : CInt(double(CLng(max)) + 1);
-}
-
 bool WebStyle::Ouvrir(int32_t num, Connexion* con)
 {
     ConnexionStyle = con;
@@ -337,7 +329,7 @@ bool WebStyle::Ouvrir(int32_t num, Connexion* con)
 int32_t WebStyle::Initialiser(Connexion* cone, bool Display, bool Link)
 {
     ConnexionStyle = cone;
-    const int16_t libre = numeroLibre(cone, QStringLiteral("Style"));
+    const int16_t libre = CInt(ProchainNumero(cone, QStringLiteral("Style"), QStringLiteral("NumStyle")));
     appliquerDefauts();
     numstyle = libre;
     StyleLabel = QStringLiteral("Nouveau");
@@ -408,7 +400,7 @@ bool WebStyle::T_Enregistrer(Connexion* con)
     Recordset rs;
     rs.Open(QStringLiteral("Select * from StyleTexte where NumStyle = ?"), con, Recordset::MiseAJour, {numstyle});
     if (rs.Eof()) {
-        numstyle = numeroLibre(con, QStringLiteral("StyleTexte"));
+        numstyle = CInt(ProchainNumero(con, QStringLiteral("StyleTexte"), QStringLiteral("NumStyle")));
         rs.AddNew();
     }
     rs["NumStyle"] = numero(numstyle);

@@ -97,7 +97,6 @@ private:
     void lirePolice(const Recordset& rs);
     void ecrireStyle(Recordset& rs) const;
     void ajouterLigne() const;
-    static int16_t numeroLibre(Connexion* con, const QString& table);
     QString libelleLibre(const QString& libelle) const;
     void copierAspect(const WebStyle& s);
     static void supprimerLigne(Connexion* con, const QString& table, int16_t numero);

@@ -11,8 +11,3 @@ QString CodePhp::Chaine(const QString& texte)
 {
     return WebUtils::LitteralPhp(texte);
 }
-
-QString CodePhp::Html(const QString& texte)
-{
-    return texte.toHtmlEscaped();
-}

@@ -4,6 +4,7 @@
 #include "platform/files/LecteurSequentiel.h"
 #include "platform/messages/MessageService.h"
 #include "platform/files/ProgramFolder.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
@@ -114,14 +115,6 @@ QString ConvertisseurRtf::EncoderTexte(const QString& texte)
     return sortie;
 }
 
-QString ConvertisseurRtf::EncoderAttribut(const QString& texte)
-{
-    QString valeur = texte;
-    valeur.replace(u'&', QStringLiteral("&amp;"));
-    valeur.replace(u'"', QStringLiteral("&quot;"));
-    return EncoderTexte(valeur);
-}
-
 QString ConvertisseurRtf::ConvertPrevisu(const QString& TextRTF, int32_t numcase, bool RetourLigne) const
 {
     Q_UNUSED(numcase)
@@ -150,7 +143,7 @@ QString ConvertisseurRtf::ConvertPrevisu(const QString& TextRTF, int32_t numcase
 
         QString ouverture = QStringLiteral("<font");
         if (!police.isEmpty())
-            ouverture += QStringLiteral(" face=\"") + EncoderAttribut(police) + u'"';
+            ouverture += QStringLiteral(" face=\"") + EncoderTexte(TexteHtml::Echapper(police)) + u'"';
         const auto couleur = lecteur.Couleur(apparence.couleur);
         if (couleur && *couleur != 0)
             ouverture += QStringLiteral(" color=\"") + outils.ColorToHexa(*couleur) + u'"';

@@ -42,8 +42,6 @@ public:
     // "&#92;" (so that no text reads as an escape), other characters outside printable ASCII
     // as "\'xx" escapes of Windows-1252, or "&#N;" for those the code page lacks.
     static QString EncoderTexte(const QString& texte);
-    // The same for a value between double quotes of an attribute ("&" and the quote encoded).
-    static QString EncoderAttribut(const QString& texte);
 
 private:
     QList<Code> m_codes;

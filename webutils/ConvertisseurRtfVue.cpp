@@ -1,6 +1,8 @@
 #include "webutils/ConvertisseurRtfVue.h"
 
+#include "platform/base/Twips.h"
 #include "webutils/LecteurRtf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QTextCursor>
@@ -96,12 +98,13 @@ QString styleHtml(const Allure& a)
     return style.trimmed();
 }
 
-// The opening of a paragraph; 15 twips make a pixel on a 96 dpi screen.
+// The opening of a paragraph, its indent in whole pixels.
 QString ouvrirParagraphe(const LecteurRtf::Paragraphe& paragraphe, bool vide)
 {
     QString style = vide ? QStringLiteral("-qt-paragraph-type:empty; ") : QString();
     style += QStringLiteral("margin-top:0px; margin-bottom:0px; margin-left:")
-        + QString::number(qMax(0, qRound(paragraphe.retrait / 15.0))) + QStringLiteral("px; white-space:pre-wrap;");
+        + QString::number(qMax(0, Twips::EnPixelsArrondis(paragraphe.retrait)))
+        + QStringLiteral("px; white-space:pre-wrap;");
     QString balise = QStringLiteral("<p style=\"") + style + u'"';
     if (!paragraphe.alignement.isEmpty())
         balise += QStringLiteral(" align=\"") + paragraphe.alignement + u'"';
@@ -113,7 +116,7 @@ QString ouvrirParagraphe(const LecteurRtf::Paragraphe& paragraphe, bool vide)
 QTextBlockFormat formatBloc(const LecteurRtf::Paragraphe& paragraphe)
 {
     QTextBlockFormat format;
-    if (const int marge = qMax(0, qRound(paragraphe.retrait / 15.0)))
+    if (const int marge = qMax(0, Twips::EnPixelsArrondis(paragraphe.retrait)))
         format.setLeftMargin(marge);
     if (paragraphe.alignement == QLatin1String("left"))
         format.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
@@ -311,7 +314,7 @@ QString ConvertisseurRtfVue::Convertir(const QString& TextRTF) const
         sortie += ouvrirParagraphe(paragraphe, false);
         for (const Run& run : runs)
             sortie += QStringLiteral("<span style=\"") + styleHtml(allure(lecteur, *run.apparence, outils))
-                + QStringLiteral("\">") + run.texte.toHtmlEscaped() + QStringLiteral("</span>");
+                + QStringLiteral("\">") + TexteHtml::Echapper(run.texte) + QStringLiteral("</span>");
         sortie += QStringLiteral("</p>");
     });
     return sortie;

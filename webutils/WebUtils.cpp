@@ -280,13 +280,6 @@ QString WebUtils::ConvertSpaceHtml(const QString& chaine) const
     return resultat.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
 }
 
-QString WebUtils::HtmlEncode(const QString& chaine) const
-{
-    QString resultat = chaine;
-    resultat.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return resultat.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-}
-
 QString WebUtils::FileToString(const QString& FILENAME) const
 {
     return FichierTexte::LireLignes(cheminReel(FILENAME)).join(QLatin1String("\r\n"));
@@ -313,18 +306,6 @@ int32_t WebUtils::IndiceLienPage(int32_t num, int32_t numli, Connexion& con) con
         rs.MoveNext();
     }
     return indice;
-}
-
-int32_t WebUtils::GetMaxFromTable(const QString& nomtable, const QString& nomchamp, Connexion& con) const
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("Select max(") + nomchamp + QStringLiteral(") as Max from ") + nomtable, &con);
-    if (!rs.Eof()) {
-        const QVariant maximum = rs.Field("max");
-        if (!Basic::IsNull(maximum))
-            return Basic::CLng(Basic::CDbl(maximum) + 1.0);
-    }
-    return 1;
 }
 
 // ---- Rich text

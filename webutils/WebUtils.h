@@ -61,7 +61,6 @@ public:
     static QString IdentifiantMariaDb(const QString& nom);
     QString ChangeSlash(const QString& chaine) const;      // "\" -> "/"
     QString ConvertSpaceHtml(const QString& chaine) const; // " " -> "&nbsp;"
-    QString HtmlEncode(const QString& chaine) const;       // ">" -> "&gt;", "<" -> "&lt;"
 
     // --- Files (Windows-1252 text, paths with either separator, names found without regard
     // to case) --------------------------------------------------------------------------------
@@ -76,9 +75,6 @@ public:
     // The 0-based sub-page of page `num` that holds line `numli` (a line whose PageNext is true
     // starts a sub-page and belongs to it).
     int32_t IndiceLienPage(int32_t num, int32_t numli, Connexion& con) const;
-    // The column's maximum plus one, 1 in an empty table. The names are program text, never
-    // user input.
-    int32_t GetMaxFromTable(const QString& nomtable, const QString& nomchamp, Connexion& con) const;
 
     // --- CSS rules ----------------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "platform/files/Settings.h"
 #include "style/PoliceCss.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QFileInfo>
 
@@ -198,7 +199,7 @@ QString WebUtils::GenererPreload(Connexion& con, const QString& nomcateg, int32_
         // Without a project folder no picture is found, rather than one of the current folder.
         const QString dossierProjet = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
         dossierImages = dossierProjet.isEmpty() ? QString() : Chemin::Resoudre(dossierProjet, QStringLiteral("donnees"));
-        prefixe = AdresseLocale(dossierImages).toHtmlEscaped() + QLatin1Char('/');
+        prefixe = TexteHtml::Echapper(AdresseLocale(dossierImages)) + QLatin1Char('/');
     }
     const auto imagePresente = [&](const QString& nom) {
         return pourExport || (!dossierImages.isEmpty() && QFileInfo::exists(Chemin::Resoudre(dossierImages, nom)));

@@ -7,6 +7,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
@@ -225,14 +226,10 @@ bool WebObjLibre::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const Q
 
 int32_t WebObjLibre::NumeroNouveauFichier() const
 {
-    int32_t plusGrand = m_listFichiers ? m_listFichiers->PlusGrandNumero() : 0;
-    if (ConnexionLibre) {
-        Recordset rs;
-        rs.Open(QStringLiteral("select max(numfichier) as plusgrand from Fichiers"), ConnexionLibre);
-        if (!rs.Eof())
-            plusGrand = std::max(plusGrand, rs.Entier("plusgrand", 0));
-    }
-    return plusGrand + 1;
+    const int32_t suivant = (m_listFichiers ? m_listFichiers->PlusGrandNumero() : 0) + 1;
+    if (!ConnexionLibre)
+        return suivant;
+    return std::max(suivant, ProchainNumero(ConnexionLibre, QStringLiteral("Fichiers"), QStringLiteral("numfichier")));
 }
 
 QString WebObjLibre::NomStocke(const QString& chemin, int32_t numfichier) const

@@ -11,6 +11,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ QString hexa(int32_t couleur)
 QString caseImage(const QString& dossier, const QString& caractere)
 {
     const QString adresse = AdresseLocale(Chemin::Joindre(dossier, caractere + QStringLiteral(".gif")));
-    return QStringLiteral("<td><img src=\"") + adresse.toHtmlEscaped() + QStringLiteral("\"/></td>");
+    return QStringLiteral("<td><img src=\"") + TexteHtml::Echapper(adresse) + QStringLiteral("\"/></td>");
 }
 
 // A set's name is one folder name: nothing that climbs out of the sets' or the site's folder.

@@ -7,6 +7,7 @@
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "webutils/CImageInfo.h"
 
@@ -44,7 +45,7 @@ int32_t webdiaporama::Initialiser(Connexion* con, Connexion* conweb, int32_t Typ
     (void)TypePage;
     ConnexionDiaporama = con;
     NomDiaporama = QStringLiteral("Nouveau");
-    numdiaporama = NomsObjets::MaximumPlusUn(*ConnexionDiaporama, QStringLiteral("Diaporama"),
+    numdiaporama = ProchainNumero(ConnexionDiaporama, QStringLiteral("Diaporama"),
                                              QStringLiteral("NumDiaporama"));
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Diaporama where NumDiaporama = -1"), ConnexionDiaporama, Recordset::MiseAJour);

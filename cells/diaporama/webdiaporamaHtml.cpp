@@ -5,6 +5,7 @@
 #include "cells/image/WebImage.h"
 #include "platform/files/AdresseLocale.h"
 #include "platform/files/ProgramFolder.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
@@ -27,15 +28,6 @@ QString chaineScript(const QString& valeur)
         default: texte += c;
         }
     }
-    return texte;
-}
-
-// A caption inside a double-quoted attribute.
-QString attribut(const QString& valeur)
-{
-    QString texte = valeur;
-    texte.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    texte.replace(QLatin1Char('"'), QLatin1String("&quot;"));
     return texte;
 }
 
@@ -95,9 +87,11 @@ QString webdiaporama::bloc(bool exporter)
     QString boutons;
     if (!automatique)
         boutons = QStringLiteral("<tr><td align=\"center\">") + QStringLiteral("<input type=\"button\" name=\"précédent\" value=\"")
-                  + attribut(labelprec) + QStringLiteral("\" onclick=\"precedente") + n
+                  + TexteHtml::Echapper(labelprec, TexteHtml::AvecMarqueurs)
+                  + QStringLiteral("\" onclick=\"precedente") + n
                   + QStringLiteral("()\" style=\"cursor:hand\">") + QStringLiteral("<input type=\"button\" name=\"suivant\" value=\"")
-                  + attribut(labelsuiv) + QStringLiteral("\" onclick=\"suivante") + n
+                  + TexteHtml::Echapper(labelsuiv, TexteHtml::AvecMarqueurs)
+                  + QStringLiteral("\" onclick=\"suivante") + n
                   + QStringLiteral("()\" style=\"cursor:hand\">") + QStringLiteral("</td></tr>");
 
     texte.replace(QLatin1String("<NAME>"), QStringLiteral("diapo_") + n);

@@ -3,6 +3,7 @@
 #include "cells/donnees/ChampFormulaire.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "webutils/CodePhp.h"
+#include "webutils/TexteHtml.h"
 
 QString ContexteFormulaire::Etiquette(const ChampFormulaire& champ) const
 {
@@ -15,7 +16,7 @@ QString ContexteFormulaire::Etiquette(const ChampFormulaire& champ) const
 
 QString ContexteFormulaire::Texte(const QString& texte) const
 {
-    return PourExport ? CodePhp::Html(texte) : texte;
+    return PourExport ? TexteHtml::Echapper(texte) : texte;
 }
 
 QString ContexteFormulaire::Nom(const ChampFormulaire& champ) const

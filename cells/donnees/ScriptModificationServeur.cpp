@@ -7,6 +7,7 @@
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Recordset.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 namespace {
@@ -88,7 +89,8 @@ QString ScriptModificationServeur::Formulaire(int32_t numtable)
     form += QStringLiteral("<input name=\"ovx_jeton\" type=\"hidden\" value=\"<?php echo ovx_html(ovx_jeton()); ?>\">");
     form += QStringLiteral("<table id=\"") + n
         + QStringLiteral("\" bgcolor=\"<COULEURFONDFORM>\" border=\"<BORDUREBORM>\" bordercolor=\"<BORDURECOULEUR>\">");
-    form += QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"") + CodePhp::Html(m_classe)
+    form += QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"")
+        + TexteHtml::Echapper(m_classe)
         + QStringLiteral("\" size=\"+2\">Modification</Font></td></tr>");
     const QList<ChampServeur> champs =
         ChampServeur::Lire(QStringLiteral("Champs.NumTable = ? order by Champs.Position"), m_objet.ConnexionConfigObjet, {numtable});
@@ -102,9 +104,10 @@ QString ScriptModificationServeur::Formulaire(int32_t numtable)
 
 QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
 {
-    const QString nom = CodePhp::Html(champ.Nom());
+    const QString nom = TexteHtml::Echapper(champ.Nom());
     const QString taille = QString::number(champ.taille);
-    const QString etiquette = QStringLiteral("<font class=\"") + CodePhp::Html(m_classe) + QStringLiteral("\">") + CodePhp::Html(champ.libelle);
+    const QString etiquette = QStringLiteral("<font class=\"") + TexteHtml::Echapper(m_classe)
+        + QStringLiteral("\">") + TexteHtml::Echapper(champ.libelle);
     switch (champ.type) {
     case TablesDonnees::Texte:
         if (champ.presentation == 0)
@@ -146,7 +149,7 @@ QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
         return QString();
     case TablesDonnees::FichierImage:
     case TablesDonnees::FichierAutre:
-        return etiquette + QStringLiteral("</font></td><td><font class=\"") + CodePhp::Html(m_classe)
+        return etiquette + QStringLiteral("</font></td><td><font class=\"") + TexteHtml::Echapper(m_classe)
             + QStringLiteral("\">fichier en cours: ") + valeurAffichee(champ.code)
             + QStringLiteral("</font><BR><input type=FILE id=INPUTFORM name=\"") + nom + QStringLiteral("\" SIZE=\"") + taille
             + QStringLiteral("\" value=\"") + valeurAffichee(champ.code) + QStringLiteral("\">");
@@ -158,21 +161,24 @@ QString ScriptModificationServeur::Fragment(const ChampServeur& champ)
 // A radio button's row ends with its cell: no end tag of its own, which an input has none of.
 QString ScriptModificationServeur::LignesValeurs(const ChampServeur& champ, bool radio, bool blancFinal)
 {
-    const QString nom = CodePhp::Html(champ.Nom());
+    const QString nom = TexteHtml::Echapper(champ.Nom());
     QString lignes;
     for (const QString& v : m_valeurs.value(champ.numchamp)) {
         lignes += Crlf + QStringLiteral("<?php if ((string)") + colonneRs(champ.code) + QStringLiteral(" === ") + php(v)
             + (blancFinal ? QStringLiteral(") { ?> ") : QStringLiteral(") { ?>")) + Crlf;
         if (radio) {
             const QString debut = QStringLiteral("<tr><td align=\"left\"><input ");
-            const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"") + CodePhp::Html(v)
-                + QStringLiteral("\">") + CodePhp::Html(v) + QStringLiteral("</td></tr>");
+            const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"")
+                + TexteHtml::Echapper(v)
+                + QStringLiteral("\">") + TexteHtml::Echapper(v) + QStringLiteral("</td></tr>");
             lignes += debut + QStringLiteral("CHECKED ") + fin + Crlf + QStringLiteral("<?php } else { ?>") + debut + fin + Crlf
                 + QStringLiteral("<?php } ?>");
         } else {
-            lignes += QStringLiteral("<OPTION value=\"") + CodePhp::Html(v) + QStringLiteral("\" SELECTED>") + CodePhp::Html(v)
+            lignes += QStringLiteral("<OPTION value=\"") + TexteHtml::Echapper(v) + QStringLiteral("\" SELECTED>")
+                + TexteHtml::Echapper(v)
                 + QStringLiteral("</OPTION>") + Crlf + QStringLiteral("<?php } else { ?>") + Crlf
-                + QStringLiteral("<OPTION value=\"") + CodePhp::Html(v) + QStringLiteral("\">") + CodePhp::Html(v) + QStringLiteral("</OPTION>")
+                + QStringLiteral("<OPTION value=\"") + TexteHtml::Echapper(v) + QStringLiteral("\">")
+                + TexteHtml::Echapper(v) + QStringLiteral("</OPTION>")
                 + Crlf + QStringLiteral("<?php } ?>");
         }
     }
@@ -194,7 +200,8 @@ QString ScriptModificationServeur::BlocRelation(const ChampServeur& champ)
     QString choisie, simple;
     if (champ.presentation == 2) {
         const QString debut = QStringLiteral("<tr><td align=\"left\"><input ");
-        const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + CodePhp::Html(champ.Nom()) + QStringLiteral("\" value=\"") + numero
+        const QString fin = QStringLiteral("Type=\"RADIO\" name=\"") + TexteHtml::Echapper(champ.Nom())
+            + QStringLiteral("\" value=\"") + numero
             + QStringLiteral("\">") + montre + QStringLiteral("</td></tr>");
         choisie = debut + QStringLiteral("CHECKED ") + fin;
         simple = debut + fin;

@@ -8,7 +8,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "webutils/ValeursHtml.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QDir>
@@ -16,7 +16,6 @@
 
 namespace {
 
-using ValeursHtml::Attribut;
 
 // The values the object and embed elements share, each escaped for its double-quoted attribute.
 struct Valeurs {
@@ -31,14 +30,14 @@ struct Valeurs {
 Valeurs valeursDe(const webFlash& f)
 {
     Valeurs v;
-    v.classId = Attribut(f.ClassIdFlash);
+    v.classId = TexteHtml::Echapper(f.ClassIdFlash);
     v.largeur = QString::number(f.LargeurFlash);
     v.hauteur = QString::number(f.HauteurFlash);
-    v.qualite = Attribut(f.QualiteFlash);
+    v.qualite = TexteHtml::Echapper(f.QualiteFlash);
     v.couleur = WebUtils().ColorToHexa(f.CouleurFondFlash);
     const QString page = LecteurFlash::PageTelechargement();
     if (!page.isEmpty())
-        v.plugin = QStringLiteral(" pluginspage=\"") + Attribut(page) + QLatin1Char('"');
+        v.plugin = QStringLiteral(" pluginspage=\"") + TexteHtml::Echapper(page) + QLatin1Char('"');
     return v;
 }
 
@@ -110,7 +109,7 @@ QString webFlash::Exporter(bool Statique)
     }
 
     const Valeurs v = valeursDe(*this);
-    const QString adresse = QStringLiteral("../autres/") + Attribut(ident);
+    const QString adresse = QStringLiteral("../autres/") + TexteHtml::Echapper(ident);
     QString html = debutObjet(v);
     if (!IdentifFlash.isEmpty())
         html += QStringLiteral("<param name=\"movie\" value=\"") + adresse + QStringLiteral("\"/>");
@@ -136,7 +135,7 @@ QString webFlash::Previsu()
     const QString fichier = !ChemFichierFlash.isEmpty() ? Chemin::Normaliser(ChemFichierFlash)
                             : donnees.isEmpty()        ? IdentifFlash
                                                        : Chemin::Resoudre(donnees, IdentifFlash);
-    const QString source = Attribut(AdresseLocale(fichier));
+    const QString source = TexteHtml::Echapper(AdresseLocale(fichier));
     const Valeurs v = valeursDe(*this);
     const QString html = debutObjet(v) + QStringLiteral("<param name=\"movie\" value=\"") + source
                          + QStringLiteral("\"/>") + parametreBoucle(BoucleFlash) + parametresFin(*this, v)

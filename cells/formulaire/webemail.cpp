@@ -3,8 +3,8 @@
 #include "cells/NomsObjets.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
-#include "webutils/WebUtils.h"
 
 using Basic::CBool;
 using Basic::CInt;
@@ -63,7 +63,7 @@ int32_t webemail::Initialiser(Connexion* con, Connexion* conweb, int32_t TypePag
     LargeurChamps = LargeurNeuve;
     Priority = PrioriteNormale;
     SmtpOrvane = true;
-    NumEmail = WebUtils().GetMaxFromTable(QStringLiteral("Email"), QStringLiteral("NumEmail"), *ConnexionEmail);
+    NumEmail = ProchainNumero(ConnexionEmail, QStringLiteral("Email"), QStringLiteral("NumEmail"));
 
     Recordset rs;
     // No row has the number -1: an empty set to add to.
@@ -171,7 +171,6 @@ bool webemail::Enregistrer(bool copy_file, bool new_file)
     }
     ConnexionEmail->Execute(QStringLiteral("delete * From [EMAIL_CHAMP] Where NumEmail = ?"), {NumEmail});
 
-    const WebUtils outils;
     Recordset lignesChamps;
     // Both sets start empty (the form's fields were just deleted, no value has the number -1).
     lignesChamps.Open(QStringLiteral("Select * From [EMAIL_Champ] Where NumEmail = ?"), ConnexionEmail,
@@ -182,8 +181,7 @@ bool webemail::Enregistrer(bool copy_file, bool new_file)
     ::ColChamp& champs = ColChamp();
     for (int i = 1; i <= champs.Count(); ++i) {
         Champ& champ = champs.Item(i);
-        champ.numchamp = outils.GetMaxFromTable(QStringLiteral("[EMAIL_Champ]"), QStringLiteral("NumChamp"),
-                                                *ConnexionEmail);
+        champ.numchamp = ProchainNumero(ConnexionEmail, QStringLiteral("[EMAIL_Champ]"), QStringLiteral("NumChamp"));
         lignesChamps.AddNew();
         lignesChamps["numchamp"] = champ.numchamp;
         lignesChamps["LibelléChamp"] = champ.LibelleChamp;
@@ -197,8 +195,8 @@ bool webemail::Enregistrer(bool copy_file, bool new_file)
         ::ColValeur& valeurs = champ.ColValeur();
         for (int j = 1; j <= valeurs.Count(); ++j) {
             valeur& v = valeurs.Item(j);
-            v.NumValeur = outils.GetMaxFromTable(QStringLiteral("[EMAIL_Valeur]"), QStringLiteral("NumValeur"),
-                                                 *ConnexionEmail);
+            v.NumValeur =
+                ProchainNumero(ConnexionEmail, QStringLiteral("[EMAIL_Valeur]"), QStringLiteral("NumValeur"));
             lignesValeurs.AddNew();
             lignesValeurs["NumValeur"] = v.NumValeur;
             lignesValeurs["ContenuValeur"] = v.ContenuValeur;

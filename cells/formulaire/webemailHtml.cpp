@@ -5,17 +5,12 @@
 #include "platform/base/Essayer.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QUrl>
 
 namespace {
-
-// A stored text inside HTML text or a double-quoted attribute.
-QString html(const QString& texte)
-{
-    return texte.toHtmlEscaped();
-}
 
 // The three alerts of the address test: the rule broken, then the sample address.
 QString alerteAdresse(const QString& regle, const QString& article)
@@ -157,8 +152,8 @@ QString webemail::formulaire(bool pourExport)
     StylesFormulaire styles;
     etape([&] { styles.formulaire.Ouvrir(StyleFormulaire, ConnexionEmail); });
     etape([&] { styles.champs.Ouvrir(StyleChamps, ConnexionEmail); });
-    const QString classeFormulaire = html(styles.formulaire.StyleName);
-    const QString classeChamps = html(styles.champs.StyleName);
+    const QString classeFormulaire = TexteHtml::Echapper(styles.formulaire.StyleName);
+    const QString classeChamps = TexteHtml::Echapper(styles.champs.StyleName);
 
     QString texte;
     etape([&] { texte += GenererScriptValidation(); });
@@ -185,23 +180,25 @@ QString webemail::formulaire(bool pourExport)
             etape([&] { texte += style->GenererStyle(false); });
     texte += QStringLiteral("</style>");
 
-    texte += QStringLiteral("<a name=\"") + html(NomEmail) + QStringLiteral("\"></a>");
+    texte += QStringLiteral("<a name=\"") + TexteHtml::Echapper(NomEmail) + QStringLiteral("\"></a>");
     if (SmtpOrvane) {
         texte += QStringLiteral("<form name=\"form\" enctype=\"multipart/form-data\" method=\"post\" "
                                 "onSubmit=\"return ValidForm(this)\" ACTION=\"")
-                 + html(AdresseEnvoi()) + QStringLiteral("\">")
-                 + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_SujetEmail\" value=\"") + html(SujetEmail)
+                 + TexteHtml::Echapper(AdresseEnvoi()) + QStringLiteral("\">")
+                 + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_SujetEmail\" value=\"")
+                 + TexteHtml::Echapper(SujetEmail)
                  + QStringLiteral("\">")
                  + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_DestinataireEmail\" value=\"")
-                 + html(DestinataireEmail) + QStringLiteral("\">")
+                 + TexteHtml::Echapper(DestinataireEmail) + QStringLiteral("\">")
                  + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_Priority\" value=\"")
                  + QString::number(Priority) + QStringLiteral("\">");
     } else {
         // The subject is part of an address: encoded so that "&", "?" or a blank keep it whole.
         texte += QStringLiteral("<form method=\"post\" name=\"form\" enctype=\"text/plain\" "
                                 "onSubmit=\"return ValidForm(this)\" ACTION=\"mailto:")
-                 + html(DestinataireEmail) + QStringLiteral("?subject=")
-                 + html(QString::fromLatin1(QUrl::toPercentEncoding(SujetEmail))) + QStringLiteral("\">");
+                 + TexteHtml::Echapper(DestinataireEmail) + QStringLiteral("?subject=")
+                 + TexteHtml::Echapper(QString::fromLatin1(QUrl::toPercentEncoding(SujetEmail)))
+                 + QStringLiteral("\">");
     }
 
     texte += pourExport ? QStringLiteral("<table border=\"0\" cellpadding=\"4\" cellspacing=\"2\">")
@@ -210,7 +207,7 @@ QString webemail::formulaire(bool pourExport)
     ::ColChamp& champs = ColChamp();
     for (int i = 1; i <= champs.Count(); ++i) {
         Champ& champ = champs.Item(i);
-        const QString libelle = html(champ.LibelleChamp);
+        const QString libelle = TexteHtml::Echapper(champ.LibelleChamp);
         QString controle;
         switch (champ.TypeChamp) {
         case Champ::Saisie:
@@ -226,7 +223,8 @@ QString webemail::formulaire(bool pourExport)
             controle = QStringLiteral("<select id=\"input\" name=\"") + libelle + QStringLiteral("\">");
             ::ColValeur& valeurs = champ.ColValeur();
             for (int j = 1; j <= valeurs.Count(); ++j)
-                controle += QStringLiteral("<option>") + html(valeurs.Item(j).ContenuValeur) + QStringLiteral("</OPTION>");
+                controle += QStringLiteral("<option>") + TexteHtml::Echapper(valeurs.Item(j).ContenuValeur)
+                    + QStringLiteral("</OPTION>");
             controle += QStringLiteral("</select>");
             break;
         }
@@ -234,7 +232,7 @@ QString webemail::formulaire(bool pourExport)
             controle = QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\">");
             ::ColValeur& valeurs = champ.ColValeur();
             for (int j = 1; j <= valeurs.Count(); ++j) {
-                const QString contenu = html(valeurs.Item(j).ContenuValeur);
+                const QString contenu = TexteHtml::Echapper(valeurs.Item(j).ContenuValeur);
                 controle += QStringLiteral("<tr><td><input type=\"checkbox\" name=\"") + libelle
                             + QStringLiteral("[]\" value=\"") + contenu + QStringLiteral("\"></td><td><font class=\"")
                             + classeChamps + QStringLiteral("\">") + contenu + QStringLiteral("</font></td></tr>");
@@ -269,7 +267,7 @@ QString webemail::formulaire(bool pourExport)
                                          "value=\"Envoyer\"></td></tr>")
                         : QStringLiteral("<tr><td colspan=\"2\" align=\"right\"><input type=\"submit\" disabled "
                                          "value=\" ")
-                              + html(TexteBouton) + QStringLiteral(" \"></td></tr>");
+                              + TexteHtml::Echapper(TexteBouton) + QStringLiteral(" \"></td></tr>");
     texte += QStringLiteral("</table></FORM>");
     return texte;
 }

@@ -11,12 +11,11 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "webutils/CImageInfo.h"
-#include "webutils/ValeursHtml.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 
-using ValeursHtml::Attribut;
 
 namespace {
 
@@ -73,7 +72,7 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
         const QString minuscule = zone->LienHREF.toLower();
         const bool fichierPresent = !source.isEmpty() && QFileInfo(source).isFile();
         if (zone->typelien.isEmpty()) {
-            bloc += QStringLiteral(" href = \"") + Attribut(zone->LienHREF) + QStringLiteral("\" > ");
+            bloc += QStringLiteral(" href = \"") + TexteHtml::Echapper(zone->LienHREF) + QStringLiteral("\" > ");
         } else if (zone->typelien == QLatin1String("IMG") && fichierPresent) {
             CImageInfo info;
             info.ReadImageInfo(source);
@@ -81,7 +80,8 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
                 FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
             const QString nomPopup = QStringLiteral("spreview_map_%1.html").arg(zone->NumMap);
             if (!pages.isEmpty()) {
-                const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/") + Attribut(minuscule)
+                const QString balise = QStringLiteral("<img border=\"0\" src= \"../autres/")
+                    + TexteHtml::Echapper(minuscule)
                                        + QStringLiteral("\"/>");
                 FichierTexte::Ecrire(Chemin::Joindre(pages, nomPopup),
                                      OutilsImage::PagePopupSite(balise, info.Width(), info.Height()));
@@ -90,7 +90,8 @@ QString CollectionMap::Exporter(bool Statique, bool& MustBeExported)
         } else if (zone->typelien == QLatin1String("FICH") && fichierPresent) {
             if (MustBeExported && !autres.isEmpty())
                 FichierTexte::CopierSur(source, Chemin::Joindre(autres, minuscule));
-            bloc += QStringLiteral(" href=\"../autres/") + Attribut(minuscule) + QStringLiteral("\" target=\"_blank\">");
+            bloc += QStringLiteral(" href=\"../autres/") + TexteHtml::Echapper(minuscule)
+                + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien != QLatin1String("IMG") && zone->typelien != QLatin1String("FICH")
                    && zone->numpage != -1) {
             const QString cible = zone->LinkWindows ? QStringLiteral("_blank") : QStringLiteral("_self");
@@ -138,18 +139,18 @@ QString CollectionMap::Previsu()
         const QString source = DossiersProjet::FichierDonnees(zone->LienHREF);
         const bool fichierPresent = !source.isEmpty() && QFileInfo(source).isFile();
         if (zone->typelien.isEmpty()) {
-            bloc += QStringLiteral(" href = \"") + Attribut(zone->LienHREF) + QStringLiteral("\" > ");
+            bloc += QStringLiteral(" href = \"") + TexteHtml::Echapper(zone->LienHREF) + QStringLiteral("\" > ");
         } else if (zone->typelien == QLatin1String("IMG") && fichierPresent) {
             CImageInfo info;
             info.ReadImageInfo(source);
             const QString popup = Chemin::Joindre(temp, QStringLiteral("spreview_map_%1.html").arg(zone->NumMap));
-            const QString balise = QStringLiteral("<img border=\"0\" src= \"") + Attribut(AdresseLocale(source))
+            const QString balise = QStringLiteral("<img border=\"0\" src= \"") + TexteHtml::Echapper(AdresseLocale(source))
                                    + QStringLiteral("\"/>");
             FichierTexte::Ecrire(popup, OutilsImage::PagePopupSite(balise, info.Width(), info.Height()));
-            bloc += QStringLiteral(" href=\"") + Attribut(AdresseLocale(popup))
+            bloc += QStringLiteral(" href=\"") + TexteHtml::Echapper(AdresseLocale(popup))
                     + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien == QLatin1String("FICH") && fichierPresent) {
-            bloc += QStringLiteral(" href=\"") + Attribut(AdresseLocale(source))
+            bloc += QStringLiteral(" href=\"") + TexteHtml::Echapper(AdresseLocale(source))
                     + QStringLiteral("\" target=\"_blank\">");
         } else if (zone->typelien != QLatin1String("IMG") && zone->typelien != QLatin1String("FICH")
                    && zone->numpage != -1) {
@@ -167,7 +168,7 @@ QString CollectionMap::Previsu()
             const bool popup = !page.Eof() && Basic::CBool(Basic::Nz(page.Field("Pagepopup"), false));
             if (popup)
                 bloc += QStringLiteral(" href=\"")
-                        + Attribut(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html")
+                        + TexteHtml::Echapper(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html")
                                                                                             .arg(zone->numpage))))
                         + QStringLiteral("\" target=\"_blank\">");
             else if (zone->numligne == -1)

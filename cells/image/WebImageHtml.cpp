@@ -13,13 +13,12 @@
 #include "platform/files/FichierTexte.h"
 #include "style/WebStyle.h"
 #include "webutils/CImageInfo.h"
-#include "webutils/ValeursHtml.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
 
-using ValeursHtml::Attribut;
-using ValeursHtml::ChaineScript;
+using TexteHtml::ChaineScript;
 
 namespace {
 
@@ -52,7 +51,8 @@ QString grandeImage(const WebImage& image)
 QString lienAdresseOuRetour(const WebImage& image, const QString& classe, const QString& cible)
 {
     if (!image.autrelien.isEmpty())
-        return QStringLiteral("<a class=") + classe + QStringLiteral(" href=\"") + Attribut(image.GrandeImage)
+        return QStringLiteral("<a class=") + classe + QStringLiteral(" href=\"")
+            + TexteHtml::Echapper(image.GrandeImage)
                + QStringLiteral("\" target=\"") + cible + QStringLiteral("\">");
     if (image.numlienimage == -2)
         return QStringLiteral("<a class=\"LienTexte\" ") + LienRetour + image.descriptifimage;
@@ -68,7 +68,8 @@ QString balisePhoto(const WebImage& image, const QString& src, bool ouvert)
         balise += QStringLiteral(" ismap usemap=\"#map%1\"").arg(image.numimage);
     if (image.largeurimage != 0 || image.hauteurimage != 0)
         balise += QStringLiteral(" width=\"%1\" height=\"%2\"").arg(image.largeurimage).arg(image.hauteurimage);
-    balise += QStringLiteral(" border=\"0\" title=\"") + Attribut(image.descriptifimage) + QStringLiteral("\"/>");
+    balise += QStringLiteral(" border=\"0\" title=\"") + TexteHtml::Echapper(image.descriptifimage)
+        + QStringLiteral("\"/>");
     if (ouvert)
         balise += QStringLiteral("</a>");
     return balise + QStringLiteral("</td></tr>");
@@ -131,7 +132,7 @@ void WebImage::EcrirePopupSite()
         CImageInfo info;
         info.ReadImageInfo(grande);
         const QString balise = QStringLiteral("<img alt=\"\" border=\"0\" src= \"../img/")
-                               + Attribut(GrandeImage.toLower()) + QStringLiteral("\"/>");
+                               + TexteHtml::Echapper(GrandeImage.toLower()) + QStringLiteral("\"/>");
         contenu = OutilsImage::PagePopupSite(balise, info.Width(), info.Height());
     }
     FichierTexte::Ecrire(popup, contenu);
@@ -152,19 +153,19 @@ QString WebImage::LienDescriptionSite(bool Statique, int32_t numligne)
         if (info.Width() <= 0 || info.Height() <= 0)
             return QString();
         return QStringLiteral("<a class=<$LIEN$> href= # onclick=\"")
-               + Attribut(QStringLiteral("openwin ('../img/") + ChaineScript(GrandeImage.toLower())
+               + TexteHtml::Echapper(QStringLiteral("openwin ('../img/") + ChaineScript(GrandeImage.toLower())
                           + QStringLiteral("',%1,%2)").arg(info.Width()).arg(info.Height()))
                + QStringLiteral("\">");
     }
     if (autrelien == QLatin1String("map"))
         return QString();
     if (autrelien == QLatin1String("file"))
-        return QStringLiteral("<a class=<$LIEN$> href= \"../autres/") + Attribut(GrandeImage.toLower())
+        return QStringLiteral("<a class=<$LIEN$> href= \"../autres/") + TexteHtml::Echapper(GrandeImage.toLower())
                + QStringLiteral("\">");
     if (autrelien == QLatin1String("forum"))
         return QStringLiteral("<a class=<$LIEN$> href=\"./forum/default.php\" target=\"_self\">");
     if (!autrelien.isEmpty())
-        return QStringLiteral("<a class=<$LIEN$> href=\"") + Attribut(GrandeImage.toLower())
+        return QStringLiteral("<a class=<$LIEN$> href=\"") + TexteHtml::Echapper(GrandeImage.toLower())
                + QStringLiteral("\" target=\"_blank\">");
     return QStringLiteral("<p class=normal>");
 }
@@ -199,7 +200,7 @@ QString WebImage::Exporter(bool Statique, int32_t numligne)
         bool exporter = MustBeExported;
         fragment += carte.Exporter(Statique, exporter);
     } else if (autrelien == QLatin1String("file")) {
-        fragment += QStringLiteral("<a class=<$LIEN$> href= \"../autres/") + Attribut(GrandeImage.toLower())
+        fragment += QStringLiteral("<a class=<$LIEN$> href= \"../autres/") + TexteHtml::Echapper(GrandeImage.toLower())
                     + QStringLiteral("\">");
         ouvert = true;
     } else if (autrelien == QLatin1String("forum")) {
@@ -212,7 +213,7 @@ QString WebImage::Exporter(bool Statique, int32_t numligne)
         ouvert = !lien.isEmpty();
     }
 
-    fragment += balisePhoto(*this, QStringLiteral("../img/") + Attribut(nomimage.toLower()), ouvert);
+    fragment += balisePhoto(*this, QStringLiteral("../img/") + TexteHtml::Echapper(nomimage.toLower()), ouvert);
 
     if (!descriptifimage.isEmpty()) {
         fragment += QStringLiteral("<tr><td width=\"100%\" align=\"center\">");
@@ -252,7 +253,7 @@ QString WebImage::LienPagePrevisu(int32_t numligne, bool description)
                   Recordset::LectureSeule, {numlienimage});
         if (!page.Eof() && Basic::CBool(Basic::Nz(page.Field("Pagepopup"), false)))
             return QStringLiteral("<a class=\"lien\" href=\"")
-                   + Attribut(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
+                   + TexteHtml::Echapper(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
                    + QStringLiteral("\" target=\"") + cible + QStringLiteral("\">");
     }
     const QString alt = description ? QString() : QStringLiteral(" alt=\"\"");
@@ -268,7 +269,7 @@ QString WebImage::LienPagePrevisu(int32_t numligne, bool description)
     }
     if (cible == QLatin1String("_blank"))
         return QStringLiteral("<a class=\"lien\" href=\"")
-               + Attribut(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
+               + TexteHtml::Echapper(AdresseLocale(Chemin::Joindre(temp, QStringLiteral("spage_%1.html").arg(numlienimage))))
                + QStringLiteral("\" alt=\"\" target=\"_blank\"> ");
     return QStringLiteral("<a class=\"lien\" href=\"page=%1&nomcateg=%2&spage=0%3\"").arg(numlienimage).arg(c).arg(produit)
            + alt + QStringLiteral(" target=\"_self\">");
@@ -283,7 +284,7 @@ void WebImage::EcrirePopupPrevisu()
         CImageInfo info;
         info.ReadImageInfo(grande);
         contenu = QStringLiteral("<html><body><a href=\"javascript:window.close()\"><img border=\"0\" alt=\"\" src= \"")
-                  + Attribut(AdresseLocale(grande))
+                  + TexteHtml::Echapper(AdresseLocale(grande))
                   + QStringLiteral("\"/></a><script language=\"javascript\">function redimform(f, w, h)   {if "
                                    "(w>screen.width-50) w=screen.width-50; if (h>screen.height-50) "
                                    "h=screen.height-50;  f.resizeTo(w,h); "
@@ -307,7 +308,7 @@ QString WebImage::LienDescriptionPrevisu(int32_t numligne)
         CImageInfo info;
         info.ReadImageInfo(grande);
         return QStringLiteral("<a class=\"lien\" href=\"")
-               + Attribut(QStringLiteral("javascript:openwin ('") + ChaineScript(AdresseLocale(grande))
+               + TexteHtml::Echapper(QStringLiteral("javascript:openwin ('") + ChaineScript(AdresseLocale(grande))
                           + QStringLiteral("',%1,%2)").arg(info.Width()).arg(info.Height()))
                + QStringLiteral("\">");
     }
@@ -315,11 +316,12 @@ QString WebImage::LienDescriptionPrevisu(int32_t numligne)
         return QString();
     if (autrelien == QLatin1String("file"))
         return QStringLiteral("<a class=\"lien\" href= \"")
-               + Attribut(AdresseLocale(CheminGrandeImage.isEmpty() ? DossiersProjet::FichierDonnees(GrandeImage)
+               + TexteHtml::Echapper(AdresseLocale(CheminGrandeImage.isEmpty() ? DossiersProjet::FichierDonnees(GrandeImage)
                                                                                  : CheminGrandeImage))
                + QStringLiteral("\">");
     if (!autrelien.isEmpty())
-        return QStringLiteral("<a class=\"lien\" href=\"") + Attribut(GrandeImage) + QStringLiteral("\" target=\"_blank\">");
+        return QStringLiteral("<a class=\"lien\" href=\"") + TexteHtml::Echapper(GrandeImage)
+            + QStringLiteral("\" target=\"_blank\">");
     return QStringLiteral("<p class=normal>");
 }
 
@@ -335,7 +337,7 @@ QString WebImage::Previsu(int32_t numligne)
     } else if (autrelien == QLatin1String("agrandie")) {
         EcrirePopupPrevisu();
         fragment += QStringLiteral("<a href=\"")
-                    + Attribut(AdresseLocale(
+                    + TexteHtml::Echapper(AdresseLocale(
                         Chemin::Joindre(GestionCriteres::RepertoireTemp(), QStringLiteral("spreview_%1.html").arg(numimage))))
                     + QStringLiteral("\" target=\"_blank\">");
         ouvert = true;
@@ -345,11 +347,11 @@ QString WebImage::Previsu(int32_t numligne)
         fragment += carte.Previsu();
     } else if (autrelien == QLatin1String("file")) {
         if (!CheminGrandeImage.isEmpty())
-            fragment += QStringLiteral("<a href= \"") + Attribut(AdresseLocale(CheminGrandeImage))
+            fragment += QStringLiteral("<a href= \"") + TexteHtml::Echapper(AdresseLocale(CheminGrandeImage))
                         + QStringLiteral("\" >");
         else
             fragment += QStringLiteral("<a href= \"")
-                        + Attribut(AdresseLocale(DossiersProjet::FichierDonnees(GrandeImage)))
+                        + TexteHtml::Echapper(AdresseLocale(DossiersProjet::FichierDonnees(GrandeImage)))
                         + QStringLiteral("\">");
         ouvert = true;
     } else {
@@ -359,7 +361,7 @@ QString WebImage::Previsu(int32_t numligne)
     }
 
     const QString image = cheminimage.isEmpty() ? Chemin::Joindre(DossiersProjet::DossierDonnees(), nomimage) : cheminimage;
-    fragment += balisePhoto(*this, Attribut(AdresseLocale(image)), ouvert);
+    fragment += balisePhoto(*this, TexteHtml::Echapper(AdresseLocale(image)), ouvert);
 
     QString style;
     if (!descriptifimage.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "cells/news/TexteTicker.h"
 
+#include "webutils/TexteHtml.h"
+
 namespace TexteTicker {
 
 QString Chaine(const QString& texte)
@@ -26,9 +28,7 @@ QString Chaine(const QString& texte)
 
 QString Attribut(const QString& valeur)
 {
-    QString texte = valeur;
-    texte.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return Chaine(texte);
+    return Chaine(TexteHtml::Echapper(valeur, TexteHtml::Adresse));
 }
 
 } // namespace TexteTicker

@@ -10,8 +10,8 @@ namespace TexteTicker {
 // a title holding "</script>" cannot end the page's script.
 QString Chaine(const QString& texte);
 
-// An address or a path inside a double-quoted attribute of such a string: '"' as "&quot;" ('&'
-// kept, as addresses carry it between parameters), then escaped as Chaine does.
+// An address or a path inside a double-quoted attribute of such a string: escaped as an address
+// (webutils/TexteHtml.h), then as Chaine does.
 QString Attribut(const QString& valeur);
 
 } // namespace TexteTicker

@@ -4,8 +4,8 @@
 #include "cells/texte/WebTexte.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
-#include "webutils/WebUtils.h"
 
 #include <QStringList>
 
@@ -67,7 +67,7 @@ int32_t webnews::Initialiser(Connexion* con, Connexion* conweb, int32_t TypePage
     TempsAffichage = TempsNeuf;
     Largeur = TailleNeuve;
     Hauteur = TailleNeuve;
-    NumNews = NomsObjets::MaximumPlusUn(*ConnexionNews, QStringLiteral("News"), QStringLiteral("NumNews"));
+    NumNews = ProchainNumero(ConnexionNews, QStringLiteral("News"), QStringLiteral("NumNews"));
 
     Recordset rs;
     // No row has the number -1: an empty set to add to.
@@ -162,15 +162,13 @@ bool webnews::Enregistrer(bool copy_file, bool new_file)
     }
 
     ConnexionNews->Execute(QStringLiteral("delete * from News_Champ where NumNews = ?"), {NumNews});
-    const WebUtils outils;
     Recordset lignes;
     // Empty: the box's rows were just deleted.
     lignes.Open(QStringLiteral("select * from News_Champ where NumNews = ?"), ConnexionNews, Recordset::MiseAJour,
                 {NumNews});
     for (const auto& item : items) {
         lignes.AddNew();
-        lignes["NumChamp"] = outils.GetMaxFromTable(QStringLiteral("[news_Champ]"), QStringLiteral("NumChamp"),
-                                                    *ConnexionNews);
+        lignes["NumChamp"] = ProchainNumero(ConnexionNews, QStringLiteral("[news_Champ]"), QStringLiteral("NumChamp"));
         lignes["LibelléChamp"] = item->Libelle;
         lignes["Commentaire"] = item->Commentaire;
         lignes["PositionNews"] = item->PositionNews;

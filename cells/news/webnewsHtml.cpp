@@ -4,7 +4,7 @@
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
-#include "webutils/ValeursHtml.h"
+#include "webutils/TexteHtml.h"
 
 #include <QList>
 #include <QStringList>
@@ -14,7 +14,7 @@ namespace {
 // A class attribute inside the ticker's script string.
 QString attributClasse(const QString& classe)
 {
-    return QStringLiteral("class=\"") + TexteTicker::Chaine(ValeursHtml::Attribut(classe)) + QLatin1Char('"');
+    return QStringLiteral("class=\"") + TexteTicker::Chaine(TexteHtml::Echapper(classe)) + QLatin1Char('"');
 }
 
 } // namespace

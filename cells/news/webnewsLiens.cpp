@@ -10,7 +10,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "webutils/CImageInfo.h"
-#include "webutils/ValeursHtml.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
@@ -64,14 +64,14 @@ QString pagePopup(const QString& source)
 {
     return QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
                           "<a href=\"javascript:window.close()\"><img border=\"0\" src= \"")
-           + ValeursHtml::Attribut(source) + QStringLiteral("\"/></a></body></html>");
+           + TexteHtml::Echapper(source) + QStringLiteral("\"/></a></body></html>");
 }
 
 // The title's click opening the popup page, sized to the picture, through the page's openwin.
 QString fragmentImage(const QString& adressePopup, const CImageInfo& info)
 {
     // The address is a script string inside an attribute inside the ticker's script string.
-    const QString adresse = TexteTicker::Chaine(ValeursHtml::Attribut(ValeursHtml::ChaineScript(adressePopup)));
+    const QString adresse = TexteTicker::Chaine(TexteHtml::Echapper(TexteHtml::ChaineScript(adressePopup)));
     return QStringLiteral("href=\"#\" onclick=\"openwin (\\'") + adresse + QStringLiteral("\\',")
            + QString::number(info.Width()) + QLatin1Char(',') + QString::number(info.Height()) + QStringLiteral(")\"");
 }

@@ -6,6 +6,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/ErreurBase.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 
 using Basic::IsNull;
@@ -24,7 +25,7 @@ int32_t webplansite::Initialiser(Connexion* cone, Connexion* conweb, int32_t Typ
     (void)TypePage;
     ConnexionPlanSite = cone;
     const int32_t numero =
-        NomsObjets::MaximumPlusUn(*ConnexionPlanSite, QStringLiteral("PlanSite"), QStringLiteral("numPlanSite"));
+        ProchainNumero(ConnexionPlanSite, QStringLiteral("PlanSite"), QStringLiteral("numPlanSite"));
 
     Recordset rs;
     // No row has the number -1: an empty set to add to.

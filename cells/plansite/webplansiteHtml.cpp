@@ -6,20 +6,16 @@
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 namespace {
 
-// A stored label or name in HTML text or a double-quoted attribute.
-QString html(const QString& texte)
-{
-    return texte.toHtmlEscaped();
-}
-
 // The start of a link in a style: the default link class when no style is chosen.
 QString debutLien(int32_t numero, const WebStyle& style)
 {
-    return QStringLiteral("<a class=\"") + (numero == -1 ? QStringLiteral("liendefaut") : html(style.StyleName))
+    return QStringLiteral("<a class=\"")
+        + (numero == -1 ? QStringLiteral("liendefaut") : TexteHtml::Echapper(style.StyleName))
            + QStringLiteral("\"");
 }
 
@@ -94,7 +90,8 @@ QString webplansite::fragment(bool pourExport, bool Statique)
                                    : cible(QStringLiteral("page=%1&nomcateg=%2&spage=0")
                                                .arg(numPage)
                                                .arg(numCategorie)))
-                     + QStringLiteral(">") + html(pages.Texte("NomPage")) + QStringLiteral("</a></td></tr>");
+                     + QStringLiteral(">") + TexteHtml::Echapper(pages.Texte("NomPage"))
+                     + QStringLiteral("</a></td></tr>");
             pages.MoveNext();
         }
     };
@@ -119,7 +116,8 @@ QString webplansite::fragment(bool pourExport, bool Statique)
         texte += couleurRubrique != -1
                      ? QStringLiteral("bgcolor=\"") + WebUtils().ColorToHexa(couleurRubrique) + QStringLiteral("\">")
                      : QStringLiteral(">");
-        texte += lienRubrique + lien + QStringLiteral(">") + html(libelle) + QStringLiteral("</a></td></tr>");
+        texte += lienRubrique + lien + QStringLiteral(">") + TexteHtml::Echapper(libelle)
+            + QStringLiteral("</a></td></tr>");
         if (optPages) {
             texte += QStringLiteral("<tr><td>") + TableInterieure;
             etape([&] { pagesDe(numCategorie, libelle); });

@@ -6,6 +6,7 @@
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/ErreurBase.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 
 using Basic::IsNull;
@@ -47,7 +48,7 @@ int32_t WebRecherche::Initialiser(Connexion* cone, Connexion* conweb, int32_t Ty
     (void)conweb;
     (void)TypePage;
     ConnexionRecherche = cone;
-    const int32_t numero = NomsObjets::MaximumPlusUn(*cone, QStringLiteral("recherche"), QStringLiteral("numrecherche"));
+    const int32_t numero = ProchainNumero(cone, QStringLiteral("recherche"), QStringLiteral("numrecherche"));
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Recherche where Numrecherche = -1"), cone, Recordset::MiseAJour);
     rs.AddNew();
@@ -137,7 +138,7 @@ bool WebRecherche::EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage)
     (void)NouveauNumPage;
     // Numbers are the program's: the other database's next one.
     const int32_t numero =
-        NomsObjets::MaximumPlusUn(*conSous, QStringLiteral("recherche"), QStringLiteral("numrecherche"));
+        ProchainNumero(conSous, QStringLiteral("recherche"), QStringLiteral("numrecherche"));
     Recordset rs;
     rs.Open(QStringLiteral("Select * from Recherche where Numrecherche = -1"), conSous, Recordset::MiseAJour);
     rs.AddNew();

@@ -7,6 +7,7 @@
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
@@ -20,7 +21,7 @@ QString tableFormulaire(const WebRecherche& recherche, const QString& champs)
     // The caption is stored text: escaped so that it stays inside its attribute.
     return QStringLiteral("<table border=") + QString::number(recherche.Epaisseur)
         + QStringLiteral(" cellpadding=4 cellspacing=4 bgcolor=") + WebStyle::ColorToHexa(recherche.CouleurFond)
-        + QStringLiteral("><tr><td>") + champs + recherche.TexteBouton.toHtmlEscaped() + QStringLiteral("\">")
+        + QStringLiteral("><tr><td>") + champs + TexteHtml::Echapper(recherche.TexteBouton) + QStringLiteral("\">")
         + QStringLiteral("</td></tr></table>") + QStringLiteral("</FORM>");
 }
 

@@ -3,6 +3,7 @@
 #include "cells/TablesDonnees.h"
 #include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QStringList>
@@ -145,7 +146,7 @@ QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste
     const QString n = m_texte;
     const QString li = QStringLiteral("$rs_li_") + n;
     const QString rs = QStringLiteral("$rs_") + n;
-    const QString id = CodePhp::Html(colonne);
+    const QString id = TexteHtml::Echapper(colonne);
     const QString idJs = QString(id).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
     const QString page = QStringLiteral("ModListe") + n + QStringLiteral(".php?NumTableSel=")
                          + QString::number(liste.tableListe);

@@ -42,14 +42,6 @@ QString sansDirectives(const QString& corps)
     return QString(corps).replace(ouverture, QStringLiteral("&lt;"));
 }
 
-QString attribut(const QString& valeur)
-{
-    QString v = valeur;
-    return v.replace(QLatin1Char('"'), QStringLiteral("&quot;"))
-        .replace(QLatin1Char('<'), QStringLiteral("&lt;"))
-        .replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-}
-
 QString attributLien(int32_t n)
 {
     return QStringLiteral("href=\"ovxlink") + QString::number(n) + QLatin1Char('"');

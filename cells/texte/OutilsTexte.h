@@ -35,9 +35,6 @@ QList<int32_t> liensDuCorps(const QString& corps);
 // The body with every opening of server code written as text ("&lt;"): PHP's "<?", ASP's "<%"
 // and a server-side include's "<!--#". A text is shown by the site, never run by its server.
 QString sansDirectives(const QString& corps);
-// A value written between the double quotes of an attribute of a generated page: '"', '<' and
-// '>' escaped, so that it neither ends the attribute nor opens server code.
-QString attribut(const QString& valeur);
 
 // The last three characters of a file name, lower case, name an enlarged picture.
 bool estImage(const QString& fichier);

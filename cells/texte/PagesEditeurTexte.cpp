@@ -7,6 +7,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,8 +84,8 @@ QString RemplirPageEditeur(const QString& modele, const QString& corps, int32_t 
     QString page = modele;
     page.replace(QStringLiteral("$OVX_CONTENT$"), LitteralJavaScript(corps));
     page.replace(QStringLiteral("$OVX_WIDTH$"), QString::number(hauteur));
-    page.replace(QStringLiteral("$PATH_IMG$"), image.toHtmlEscaped());
-    page.replace(QStringLiteral("$OVX_EDITEUR$"), editeur.toHtmlEscaped());
+    page.replace(QStringLiteral("$PATH_IMG$"), TexteHtml::Echapper(image));
+    page.replace(QStringLiteral("$OVX_EDITEUR$"), TexteHtml::Echapper(editeur));
     return page;
 }
 
@@ -97,7 +98,7 @@ QString ArbrePages(Connexion& con)
         Recordset site;
         site.Open(QStringLiteral("select TitreSite from site"), &con);
         if (!site.Eof() && !Basic::IsNull(site.Field("TitreSite")))
-            arbre += Basic::CStr(site.Field("TitreSite")).toHtmlEscaped();
+            arbre += TexteHtml::Echapper(Basic::CStr(site.Field("TitreSite")));
     }
     arbre += QStringLiteral("</td></tr>");
 
@@ -111,7 +112,7 @@ QString ArbrePages(Connexion& con)
         categories.MoveNext();
         const bool derniere = categories.Eof();
         arbre += QStringLiteral("<tr><td>") + icone(derniere ? "minus.gif" : "minusbottom.gif") + icone("folder.gif")
-                 + nom.toHtmlEscaped();
+                 + TexteHtml::Echapper(nom);
 
         Recordset pages;
         pages.Open(QStringLiteral("select distinct * from page where page.typepage = ? order by page.positionpage"), &con,
@@ -125,7 +126,7 @@ QString ArbrePages(Connexion& con)
             pages.MoveNext();
             arbre += icone(pages.Eof() ? "join.gif" : "joinbottom.gif")
                      + QStringLiteral("<a href=\"#\" onclick=\"returnDocId(") + QString::number(numero)
-                     + QStringLiteral(")\">") + titre.toHtmlEscaped() + QStringLiteral("</a></td></tr>");
+                     + QStringLiteral(")\">") + TexteHtml::Echapper(titre) + QStringLiteral("</a></td></tr>");
         }
     }
     return arbre + QStringLiteral("</table>");
@@ -142,7 +143,7 @@ QString RemplirPageLiens(const QString& modele, Connexion* con, const QString& d
         }
     }
     // The address goes into attributes: its characters are escaped as HTML.
-    page.replace(QStringLiteral("OVXPATH"), AdresseLocale(dossierProgramme).toHtmlEscaped());
+    page.replace(QStringLiteral("OVXPATH"), TexteHtml::Echapper(AdresseLocale(dossierProgramme)));
     return page;
 }
 

@@ -8,6 +8,7 @@
 #include "style/WebStyle.h"
 #include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QStringList>
@@ -227,16 +228,18 @@ QString ScriptModListe::lignesValeurs(const Recordset& champ, const QString& col
                                  + litteral(code) + QStringLiteral(") {"));
         if (presentation == 2) {
             const QString radio = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"")
-                                  + CodePhp::Html(code) + QStringLiteral("\">") + CodePhp::Html(code)
+                                  + TexteHtml::Echapper(code) + QStringLiteral("\">") + TexteHtml::Echapper(code)
                                   + QStringLiteral("</IMPUT></td></tr>");
             s += Crlf + test + Crlf + QStringLiteral("<tr><td align=\"left\"><input CHECKED ") + radio + Crlf
                  + php(QStringLiteral("} else {")) + QStringLiteral("<tr><td align=\"left\"><input ") + radio + Crlf
                  + php(QStringLiteral("}"));
             continue;
         }
-        s += Crlf + test + Crlf + QStringLiteral("<OPTION value=\"") + CodePhp::Html(code) + QStringLiteral("\" SELECTED>")
-             + CodePhp::Html(code) + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("} else {")) + Crlf
-             + QStringLiteral("<OPTION value=\"") + CodePhp::Html(code) + QStringLiteral("\">") + CodePhp::Html(code)
+        s += Crlf + test + Crlf + QStringLiteral("<OPTION value=\"") + TexteHtml::Echapper(code)
+            + QStringLiteral("\" SELECTED>")
+             + TexteHtml::Echapper(code) + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("} else {")) + Crlf
+             + QStringLiteral("<OPTION value=\"") + TexteHtml::Echapper(code) + QStringLiteral("\">")
+             + TexteHtml::Echapper(code)
              + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("}"));
     }
     return s;

@@ -13,6 +13,7 @@
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
 #include "webutils/CImageInfo.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
         if (autrelien == QLatin1String("forum")) {
             remplacement += QStringLiteral("./forum/default.php") + cible;
         } else if (!autrelien.isEmpty()) {
-            remplacement += attribut(autrelien) + cible;
+            remplacement += TexteHtml::Echapper(autrelien, TexteHtml::Adresse) + cible;
         } else if (!FileAutreLien.isEmpty() && estImage(FileAutreLien)) {
             const QString nomPopup =
                 QStringLiteral("spreview_txt") + QString::number(NumTexte) + QLatin1Char('_') + QString::number(n)
@@ -109,7 +110,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
                 info.ReadImageInfo(image);
                 page = QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
                                       "<img border=\"0\" src= \"../autres/")
-                       + attribut(FileAutreLien.toLower())
+                       + TexteHtml::Echapper(FileAutreLien.toLower(), TexteHtml::Adresse)
                        + QStringLiteral("\"/><script language=\"javascript\">function redimform(f, w, h)   "
                                         "{if (w>screen.width-50) w=screen.width-50; if (h>screen.height-50) "
                                         "h=screen.height-50; f.resizeTo(w,h);f.moveTo((screen.width-w)/2,"
@@ -130,7 +131,8 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
             remplacement += QStringLiteral("./") + WebUtils().ChangeSlash(nomPopup)
                             + QStringLiteral("\" target=\"_blank\"");
         } else if (!FileAutreLien.isEmpty()) {
-            remplacement += QStringLiteral("../autres/") + attribut(FileAutreLien.toLower()) + cible;
+            remplacement += QStringLiteral("../autres/")
+                + TexteHtml::Echapper(FileAutreLien.toLower(), TexteHtml::Adresse) + cible;
         } else if (numlien == -2) {
             remplacement += QStringLiteral("javascript:history.back()\" target=\"_self\"");
         } else if (numlien < 0) {

@@ -12,6 +12,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "webutils/CImageInfo.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QString pagePopup(const QString& image, const QString& adresse, const QString& f
     info.ReadImageInfo(image);
     return QStringLiteral("<html><body LEFTMARGIN=0 MARGINWIDTH=0 TOPMARGIN=0 MARGINHEIGHT=0>"
                           "<img border=\"0\" src= \"")
-           + attribut(adresse)
+           + TexteHtml::Echapper(adresse, TexteHtml::Adresse)
            + QStringLiteral("\"/><script language=\"javascript\">function redimform(f, w, h)   {if "
                             "(w>screen.width-50) w=screen.width-50; if (h>screen.height-50) h=screen.height-50;  "
                             "f.resizeTo(w,h); f.moveTo((screen.width-w)/2,(screen.height-h)/2);}redimform(this,")
@@ -105,7 +106,8 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
     const QString tlp = TexteLienPage;
 
     if (!autrelien.isEmpty())
-        return QStringLiteral("href=\"") + attribut(autrelien) + QStringLiteral("\" target=\"") + t
+        return QStringLiteral("href=\"") + TexteHtml::Echapper(autrelien, TexteHtml::Adresse)
+            + QStringLiteral("\" target=\"") + t
                + QStringLiteral("\" ") + tlp;
     if (!FileAutreLien.isEmpty() && estImage(FileAutreLien)) {
         const QString popup = GestionCriteres::RepertoireTemp() + QStringLiteral("spreview_txt")
@@ -125,10 +127,12 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
         return QStringLiteral("href=\"") + AdresseLocale(popup) + QStringLiteral("\" target=\"_blank\" ");
     }
     if (!FileAutreLien.isEmpty() && !CheminAutreLien.isEmpty())
-        return QStringLiteral("href=\"") + attribut(AdresseLocale(CheminAutreLien)) + QStringLiteral("\" target=\"")
+        return QStringLiteral("href=\"") + TexteHtml::Echapper(AdresseLocale(CheminAutreLien), TexteHtml::Adresse)
+            + QStringLiteral("\" target=\"")
                + t + QStringLiteral("\" ") + tlp;
     if (!FileAutreLien.isEmpty())
-        return QStringLiteral("href=\"") + attribut(AdresseLocale(Chemin::Joindre(dossierDonnees(), FileAutreLien)))
+        return QStringLiteral("href=\"")
+            + TexteHtml::Echapper(AdresseLocale(Chemin::Joindre(dossierDonnees(), FileAutreLien)), TexteHtml::Adresse)
                + QStringLiteral("\" target=\"") + t + QLatin1Char('"') + tlp;
     if (numlien == -2)
         return QStringLiteral("href=\"javascript:history.back()\" target=\"") + t + QLatin1Char('"') + tlp;

@@ -2,6 +2,7 @@
 
 #include "cells/arbres/ChargeurArbre.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 
 #include <QApplication>
@@ -14,11 +15,7 @@
 
 namespace {
 
-// Positions are designed in twips; the window works in pixels.
-QRect enPixels(int x, int y, int largeur, int hauteur)
-{
-    return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
+using Twips::EnPixels;
 
 // For the time of one load: the loader reports its progress into the window, and the pointer
 // waits. Both are given back however the load ends.
@@ -50,14 +47,14 @@ Frm_DefilChargeObjet::Frm_DefilChargeObjet(QWidget* parent)
     setObjectName(QStringLiteral("Frm_DefilChargeObjet"));
     setWindowTitle(QStringLiteral("Chargement des objets"));
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(enPixels(0, 0, 4545, 480).size());
+    setFixedSize(EnPixels(0, 0, 4545, 480).size());
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(enPixels(45, 30, 3255, 255));
+    Label1->setGeometry(EnPixels(45, 30, 3255, 255));
     ProgressCharge = new QProgressBar(this);
     ProgressCharge->setObjectName(QStringLiteral("ProgressCharge"));
-    ProgressCharge->setGeometry(enPixels(45, 300, 4455, 135));
+    ProgressCharge->setGeometry(EnPixels(45, 300, 4455, 135));
     ProgressCharge->setTextVisible(false);
     ProgressCharge->setRange(0, 100);
     ProgressCharge->setValue(0);

@@ -7,8 +7,6 @@
 // twips, rows ordered by a hidden two-digit position, each row keyed by a prefix and its index.
 namespace RangeesGrille {
 
-constexpr int TwipsParPixel = 15;
-
 // A position of the grid: two digits at least, so that the texts sort in the positions' order.
 inline QString PositionAffichee(int position)
 {

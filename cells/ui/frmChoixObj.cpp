@@ -9,6 +9,7 @@
 #include "cells/arbres/MarqueursTableau.h"
 #include "cells/arbres/PolitiqueArbre.h"
 #include "platform/base/Basic.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
@@ -25,13 +26,9 @@
 
 namespace {
 
-const int RoleCleChoix = Qt::UserRole + 1;
+using Twips::EnPixels;
 
-// The form is laid out in twips; the screen shows 15 twips to a pixel at 96 dots per inch.
-QRect enPixelsChoix(int gauche, int haut, int largeur, int hauteur)
-{
-    return QRect(gauche / 15, haut / 15, largeur / 15, hauteur / 15);
-}
+const int RoleCleChoix = Qt::UserRole + 1;
 
 QString cleItem(QTreeWidgetItem* item)
 {
@@ -72,11 +69,11 @@ void frmChoixObj::construire()
 {
     setObjectName(QStringLiteral("frmChoixObj"));
     setWindowTitle(QStringLiteral("Choix de l'objet à afficher"));
-    setFixedSize(enPixelsChoix(0, 0, 6570, 6330).size());
+    setFixedSize(EnPixels(0, 0, 6570, 6330).size());
 
     FrameArbre = new QGroupBox(QStringLiteral("Objets existants"), this);
     FrameArbre->setObjectName(QStringLiteral("FrameArbre"));
-    FrameArbre->setGeometry(enPixelsChoix(120, 60, 4215, 5535));
+    FrameArbre->setGeometry(EnPixels(120, 60, 4215, 5535));
     QFont titre = FrameArbre->font();
     titre.setBold(true);
     titre.setPointSizeF(9.75);
@@ -89,20 +86,20 @@ void frmChoixObj::construire()
     normale.setBold(false);
     normale.setPointSizeF(QApplication::font().pointSizeF());
     ArbreObjet->setFont(normale);
-    ArbreObjet->setGeometry(enPixelsChoix(120, 330, 3975, 5085));
+    ArbreObjet->setGeometry(EnPixels(120, 330, 3975, 5085));
 
     FrameLegende = new QGroupBox(QStringLiteral("Légende"), this);
     FrameLegende->setObjectName(QStringLiteral("FrameLegende"));
-    FrameLegende->setGeometry(enPixelsChoix(4440, 60, 2010, 5535));
+    FrameLegende->setGeometry(EnPixels(4440, 60, 2010, 5535));
     for (int i = 0; i < Legendes().size(); ++i) {
         const int haut = 360 + i * 480;
         auto* image = new QLabel(FrameLegende);
         image->setObjectName(QStringLiteral("ImageLegende_%1").arg(i));
-        image->setGeometry(enPixelsChoix(120, haut, 240, 240));
+        image->setGeometry(EnPixels(120, haut, 240, 240));
         image->setPixmap(icone(QString::fromLatin1(IconesLegende[i])).pixmap(16, 16));
         auto* libelle = new QLabel(Legendes().at(i), FrameLegende);
         libelle->setObjectName(QStringLiteral("LabelLegende_%1").arg(i));
-        libelle->setGeometry(enPixelsChoix(435, haut, 1500, 255));
+        libelle->setGeometry(EnPixels(435, haut, 1500, 255));
     }
 
     // The result: two boxes the user never sees.
@@ -115,10 +112,10 @@ void frmChoixObj::construire()
 
     cmdValider = OutilsFenetre::BoutonDialogue("cmdValider", "ok.png", QStyle::SP_DialogApplyButton,
                                                QStringLiteral("Valider"), this);
-    cmdValider->setGeometry(enPixelsChoix(5160, 5700, 510, 510));
+    cmdValider->setGeometry(EnPixels(5160, 5700, 510, 510));
     cmdAnnuler = OutilsFenetre::BoutonDialogue("cmdAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
                                                QStringLiteral("Annuler"), this);
-    cmdAnnuler->setGeometry(enPixelsChoix(5820, 5700, 510, 510));
+    cmdAnnuler->setGeometry(EnPixels(5820, 5700, 510, 510));
 
     connect(ArbreObjet, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         if (item)

@@ -1,5 +1,7 @@
 #include "cells/ui/frmLargeurCase.h"
 
+#include "platform/base/Twips.h"
+
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
@@ -48,7 +50,7 @@ frmLargeurCase::frmLargeurCase(QWidget* parent)
     colonne->addWidget(cmdValider, 0, Qt::AlignRight);
 
     // The designed size is the least the layout gives.
-    auto* largeur = new QSpacerItem(5565 / 15 - 16, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    auto* largeur = new QSpacerItem(Twips::EnPixels(5565) - 16, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
     colonne->addSpacerItem(largeur);
 
     connect(ListChoix1, &QRadioButton::clicked, this, [this] { m_choix = 1; });

@@ -21,6 +21,7 @@
 #include "cells/ui/FrmChoixnouvObjet.h"
 #include "cells/ui/RegistreControles.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
@@ -54,11 +55,9 @@
 
 namespace {
 
-// The window is laid out in twips; the screen shows 15 twips to a pixel at 96 dots per inch.
-QRect enPixels(const QRect& twips)
-{
-    return QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-}
+// The window is laid out in twips.
+using ::Twips::EnPixels;
+using ::Twips::EnTwips;
 
 // A new control with the object name the window's code, tests and style sheets know it by.
 template <class Controle, class... Arguments>
@@ -135,7 +134,7 @@ const QString LegendeCacher = QStringLiteral("--> Cacher les objets existants");
 void frmTessera::placer(QWidget* controle, const QRect& twips)
 {
     m_twips.insert(controle, twips);
-    QRect pixels = enPixels(twips);
+    QRect pixels = EnPixels(twips);
     if (controle == TabFonction) // the strip shows its tabs only; the panels lie under them
         pixels.setHeight(std::min(pixels.height(), TabFonction->sizeHint().height()));
     controle->setGeometry(pixels);
@@ -155,16 +154,16 @@ void frmTessera::placer(QWidget* controle, int gauche, int haut, int largeur, in
 void frmTessera::placerFenetre(int gauche, int largeur)
 {
     m_fenetreTwips = QRect(gauche, m_fenetreTwips.y(), largeur, m_fenetreTwips.height());
-    setFixedSize(largeur / 15, m_fenetreTwips.height() / 15);
-    move(gauche / 15, m_fenetreTwips.y() / 15);
+    setFixedSize(EnPixels(largeur), EnPixels(m_fenetreTwips.height()));
+    move(EnPixels(gauche), EnPixels(m_fenetreTwips.y()));
 }
 
 QRect frmTessera::Twips(const QWidget* controle) const
 {
     if (controle == this)
         return m_fenetreTwips;
-    return m_twips.value(controle, QRect(controle->x() * 15, controle->y() * 15, controle->width() * 15,
-                                         controle->height() * 15));
+    return m_twips.value(controle, QRect(EnTwips(controle->x()), EnTwips(controle->y()), EnTwips(controle->width()),
+                                         EnTwips(controle->height())));
 }
 
 void frmTessera::construire()
@@ -174,8 +173,8 @@ void frmTessera::construire()
     // Centred on the screen at design size.
     const QRect ecran = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                          : QRect(0, 0, 1024, 768);
-    m_fenetreTwips = QRect(std::max(0, (ecran.width() * 15 - 11940) / 2), std::max(0, (ecran.height() * 15 - 8340) / 2),
-                           11940, 8340);
+    m_fenetreTwips = QRect(std::max(0, (EnTwips(ecran.width()) - 11940) / 2),
+                           std::max(0, (EnTwips(ecran.height()) - 8340) / 2), 11940, 8340);
     placerFenetre(m_fenetreTwips.x(), 11940);
 
     FrameObjet = nouveau<QGroupBox>("FrameObjet", this);

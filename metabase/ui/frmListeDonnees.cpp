@@ -2,6 +2,7 @@
 
 #include "metabase/EnregistrementSaisie.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
@@ -26,13 +27,10 @@
 
 namespace {
 
+using Twips::EnPixels;
+
 // The window's width as designed: the frame's 7410 twips and its margins.
 constexpr int32_t LargeurFenetre = 7530;
-
-int pixels(int32_t twips)
-{
-    return twips / 15;
-}
 
 template<typename Controle>
 Controle* modele(QList<Controle*>& groupe, QWidget* cadre, const char* nom)
@@ -275,32 +273,32 @@ QWidget* frmListeDonnees::controleDe(int16_t type, int16_t index) const
 // than the designed sizes give; a form taller than the screen scrolls above the pictures.
 void frmListeDonnees::disposer()
 {
-    const int marge = pixels(40);
+    const int marge = EnPixels(40);
     const QFontMetrics mesure(font());
-    int largeurLegendes = pixels(FormulaireSaisie::LargeurLegende) - 2 * marge;
+    int largeurLegendes = EnPixels(FormulaireSaisie::LargeurLegende) - 2 * marge;
     for (QLabel* legende : LabelTexte + LabelCombo)
         if (legende->isVisibleTo(FrameObjet))
             largeurLegendes = std::max(largeurLegendes, legende->minimumSizeHint().width());
     // A choice button shows up to 26 characters.
-    const int largeurBoutons = std::max(pixels(FormulaireSaisie::LargeurBouton), mesure.averageCharWidth() * 27 + 16);
+    const int largeurBoutons = std::max(EnPixels(FormulaireSaisie::LargeurBouton), mesure.averageCharWidth() * 27 + 16);
     const int gaucheControles = marge + largeurLegendes + marge;
-    int largeurCadre = std::max(pixels(Formulaire.LargeurCadre), gaucheControles + largeurBoutons + marge);
+    int largeurCadre = std::max(EnPixels(Formulaire.LargeurCadre), gaucheControles + largeurBoutons + marge);
 
     for (const ControleSaisie& ligne : std::as_const(Formulaire.Controles)) {
         QWidget* controle = controleDe(ligne.TypeChamp, ligne.IndexControle);
         if (!controle)
             continue;
-        const int haut = pixels(ligne.Haut);
-        const int hauteur = pixels(FormulaireSaisie::HauteurControle);
+        const int haut = EnPixels(ligne.Haut);
+        const int hauteur = EnPixels(FormulaireSaisie::HauteurControle);
         switch (ligne.TypeChamp) {
         case 4: {
-            const int largeur = std::max(pixels(FormulaireSaisie::LargeurCase), controle->sizeHint().width());
+            const int largeur = std::max(EnPixels(FormulaireSaisie::LargeurCase), controle->sizeHint().width());
             controle->setGeometry(marge, haut, largeur, hauteur);
             largeurCadre = std::max(largeurCadre, marge + largeur + marge);
             continue;
         }
         case 7:
-            controle->setGeometry(gaucheControles, haut, largeurBoutons, pixels(FormulaireSaisie::HauteurListe));
+            controle->setGeometry(gaucheControles, haut, largeurBoutons, EnPixels(FormulaireSaisie::HauteurListe));
             break;
         default:
             controle->setGeometry(gaucheControles, haut, largeurBoutons, hauteur);
@@ -310,30 +308,30 @@ void frmListeDonnees::disposer()
         legendes.at(ligne.IndexLegende)->setGeometry(marge, haut, largeurLegendes, hauteur);
     }
 
-    const int hauteurCadre = pixels(Formulaire.HauteurCadre);
-    const int largeur = std::max(pixels(LargeurFenetre), largeurCadre + 2 * pixels(60));
+    const int hauteurCadre = EnPixels(Formulaire.HauteurCadre);
+    const int largeur = std::max(EnPixels(LargeurFenetre), largeurCadre + 2 * EnPixels(60));
     const int gaucheCadre = int(largeur / 2.0 - largeurCadre / 2.0);
-    const int hautCadre = pixels(60);
+    const int hautCadre = EnPixels(60);
     FrameObjet->setGeometry(gaucheCadre, hautCadre, largeurCadre, hauteurCadre);
     FrameObjet->show();
 
     // The frame's page, and the pictures below it, as far as the screen lets them.
-    const int hauteurPage = hautCadre + hauteurCadre + pixels(60);
-    const int cote = pixels(FormulaireSaisie::CoteImage);
-    const int piedFenetre = pixels(Formulaire.HauteurFenetre - Formulaire.HautBoutons);
+    const int hauteurPage = hautCadre + hauteurCadre + EnPixels(60);
+    const int cote = EnPixels(FormulaireSaisie::CoteImage);
+    const int piedFenetre = EnPixels(Formulaire.HauteurFenetre - Formulaire.HautBoutons);
     QScreen* ecran = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const int hauteurEcran = ecran ? ecran->availableGeometry().height() - 60 : hauteurPage + piedFenetre;
-    const int hauteurVue = std::min(hauteurPage, std::max(hauteurEcran - piedFenetre - pixels(140), 4 * cote));
+    const int hauteurVue = std::min(hauteurPage, std::max(hauteurEcran - piedFenetre - EnPixels(140), 4 * cote));
     const bool defile = hauteurVue < hauteurPage;
     const int barre = defile ? Defilement->verticalScrollBar()->sizeHint().width() : 0;
     Page->resize(largeur, hauteurPage);
     Defilement->setVerticalScrollBarPolicy(defile ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     Defilement->setGeometry(0, 0, largeur + barre, hauteurVue);
 
-    const int hautBoutons = defile ? hauteurVue + pixels(140) : pixels(Formulaire.HautBoutons);
+    const int hautBoutons = defile ? hauteurVue + EnPixels(140) : EnPixels(Formulaire.HautBoutons);
     const int milieu = (largeur + barre) / 2;
-    CmdValider->setGeometry(milieu - cote - pixels(120), hautBoutons, cote, cote);
-    CmdAnnuler->setGeometry(milieu + pixels(120), hautBoutons, cote, cote);
+    CmdValider->setGeometry(milieu - cote - EnPixels(120), hautBoutons, cote, cote);
+    CmdAnnuler->setGeometry(milieu + EnPixels(120), hautBoutons, cote, cote);
     setFixedSize(largeur + barre, hautBoutons + piedFenetre);
 }
 

@@ -3,6 +3,7 @@
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/schema/DefinitionTable.h"
 #include "studio/pages/webpage.h"
@@ -134,16 +135,10 @@ QString CommandesPages::DeplacerLigne(Connexion& con, int32_t numero, int32_t pa
     }
     con.Execute(QStringLiteral("update ligne set Positionligne = PositionLigne-1 where NumPage = ? AND PositionLigne > ?"),
                 {pageSource, position});
-    int32_t derniere = 0;
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("select max(PositionLigne) as maxi from Ligne where NumPage = ? and NumLigne <> ?"), &con,
-                Recordset::LectureSeule, {pageDestination, numero});
-        if (!rs.Eof())
-            derniere = rs.Entier("maxi", 0);
-    }
+    const int32_t arrivee = ProchainNumero(&con, QStringLiteral("Ligne"), QStringLiteral("PositionLigne"),
+                                           QStringLiteral("NumPage = ? and NumLigne <> ?"), {pageDestination, numero});
     con.Execute(QStringLiteral("Update Ligne set NumPage = ?, PositionLigne = ? where NumLigne = ?"),
-                {pageDestination, derniere + 1, numero});
+                {pageDestination, arrivee, numero});
     return ReponseDestination(con, pageDestination);
 }
 

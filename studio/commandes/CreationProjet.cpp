@@ -3,6 +3,7 @@
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
@@ -65,14 +66,6 @@ private:
 };
 
 // The highest number of a column plus one, 0 for an empty table.
-int32_t numeroSuivant(Connexion& con, const QString& sql)
-{
-    Recordset rs;
-    rs.Open(sql, &con);
-    const QVariant max = rs.Field("MaxNum");
-    return max.isValid() && !max.isNull() ? rs.Entier("MaxNum", 0) + 1 : 0;
-}
-
 void creerDossier(const QString& chemin)
 {
     if (!QDir().mkdir(chemin))
@@ -326,7 +319,7 @@ void CreationProjet::creer(const QString& dossier, const QString& nom)
 
 void CreationProjet::creerLignes(const QString& nom)
 {
-    const int32_t n = numeroSuivant(m_con, QStringLiteral("Select Max(NumCategorie) as MaxNum From Categorie"));
+    const int32_t n = ProchainNumero(&m_con, QStringLiteral("Categorie"), QStringLiteral("NumCategorie"), {}, {}, 0);
 
     WebSite site;
     site.numsite = site.Initialiser(m_con, false);
@@ -388,7 +381,7 @@ void CreationProjet::creerLignes(const QString& nom)
         }
     }
 
-    const int32_t p = numeroSuivant(m_con, QStringLiteral("Select Max(NumPage) as MaxNum From Page"));
+    const int32_t p = ProchainNumero(&m_con, QStringLiteral("Page"), QStringLiteral("NumPage"), {}, {}, 0);
     {
         const std::vector<PageInitiale> lignes =
             m_rapide ? std::vector<PageInitiale>{

@@ -6,8 +6,7 @@
 #include <QStringList>
 
 // The site tree of the main window as the regeneration commands see it: nodes named by their
-// keys ("racine", "ty" + category label, "pa" + page number [+ "$"], "pi" + number, "li" +
-// number). None installed: the commands have no selection and do nothing.
+// keys (studio/site/CleArbre.h). None installed: the commands have no selection and do nothing.
 class ArbreSite : public Raccord<ArbreSite>
 {
 public:

@@ -7,10 +7,10 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/FeuilleStylesMenus.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 
 QString CadreIntro::Exporter(const WebSite& site, const InfoProjet& projet, bool previsu)
 {
@@ -25,13 +25,14 @@ QString CadreIntro::Exporter(const WebSite& site, const InfoProjet& projet, bool
         return QString();
     cadre.replace(QStringLiteral("<COULEURBODY>"), WebStyle::ColorToHexa(site.CouleurBody));
     cadre.replace(QStringLiteral("<PAGES>"), crlf + QStringLiteral("*CORPS*") + crlf);
-    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
+    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite, TexteHtml::PageGeneree));
 
     QString metas;
     if (!site.header.isEmpty()) {
         // The preview names the project's database version, as the preview frame does.
         metas = previsu ? QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO ")
-                    + TexteHtml::Echapper(projet.VersionBase) + QStringLiteral("\" />") + site.header
+                    + TexteHtml::Echapper(projet.VersionBase, TexteHtml::PageGeneree) + QStringLiteral("\" />")
+                    + site.header
                         : QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\" />") + crlf + site.header + crlf;
     } else {
         QStringList lignes = CadreSite::Metas(site, projet).split(crlf);

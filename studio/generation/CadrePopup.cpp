@@ -8,9 +8,9 @@
 #include "platform/files/Settings.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/RemplissageCadre.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,11 +41,11 @@ QString CadrePopup::Exporter(const WebSite& site, bool previsu)
     }
     RemplissageCadre::ImageFondSite(cadre, ReglesFond::ChaineCss(fondExterieur));
     cadre.replace(QStringLiteral("<SEPARATEUR>"), site.Separateur);
-    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
+    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite, TexteHtml::PageGeneree));
     cadre.replace(QStringLiteral("<COULEURFONDSITE>"), WebStyle::ColorToHexa(site.CouleurFondSite));
     cadre.replace(QStringLiteral("<COULEURBODY>"), WebStyle::ColorToHexa(site.CouleurBody));
-    cadre.replace(QStringLiteral("<MOTSCLES>"), TexteHtml::Echapper(site.MotsCles));
-    cadre.replace(QStringLiteral("<DESCRIPTION>"), TexteHtml::Echapper(site.Description));
+    cadre.replace(QStringLiteral("<MOTSCLES>"), TexteHtml::Echapper(site.MotsCles, TexteHtml::PageGeneree));
+    cadre.replace(QStringLiteral("<DESCRIPTION>"), TexteHtml::Echapper(site.Description, TexteHtml::PageGeneree));
     cadre.replace(QStringLiteral("<STYLEMENUS>"),
                   ReglesFond::Generer(site, previsu ? ReglesFond::Variante::Popup : ReglesFond::Variante::PopupGeneration));
     return cadre;

@@ -6,11 +6,11 @@
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/RemplissageCadre.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ QString attributLogo(const WebSite& site)
 {
     if (!ReglesFond::ImageDefinie(site.LogoSite))
         return QString();
-    return QStringLiteral("background=\"../img/") + TexteHtml::Echapper(ReglesFond::NomImg(site.LogoSite))
+    return QStringLiteral("background=\"../img/")
+        + TexteHtml::Echapper(ReglesFond::NomImg(site.LogoSite), TexteHtml::PageGeneree)
         + QLatin1Char('"');
 }
 
@@ -83,7 +84,7 @@ QString CadreSite::Metas(const WebSite& site, const InfoProjet& projet)
         return QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\" />") + Crlf + site.header;
     const auto meta = [](const char* nom, const QString& valeur) {
         return QStringLiteral("<meta name=\"") + QLatin1String(nom) + QStringLiteral("\" content=\"")
-            + TexteHtml::Echapper(valeur) + QStringLiteral("\" />") + Crlf;
+            + TexteHtml::Echapper(valeur, TexteHtml::PageGeneree) + QStringLiteral("\" />") + Crlf;
     };
     return meta("GENERATOR", QStringLiteral("ORVANE STUDIO V3.5"))
         + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />") + Crlf
@@ -122,7 +123,7 @@ QString CadreSite::Exporter(const WebSite& site, const InfoProjet& projet)
     RemplissageCadre::ViderMarquesMenus(cadre);
 
     cadre.replace(QStringLiteral("<SOURCELOGO>"), SourceLogo());
-    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
+    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite, TexteHtml::PageGeneree));
     cadre.replace(QStringLiteral("<COULEURFONDSITE>"), WebStyle::ColorToHexa(site.CouleurFondSite));
     cadre.replace(QStringLiteral("<COULEURBODY>"), WebStyle::ColorToHexa(site.CouleurBody));
     cadre.replace(QStringLiteral("<META_OV>"), Metas(site, projet));

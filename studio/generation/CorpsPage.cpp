@@ -12,12 +12,12 @@
 #include "platform/files/Settings.h"
 #include "studio/generation/GardeMembres.h"
 #include "studio/generation/ReglesFond.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 
@@ -135,12 +135,12 @@ CorpsPage::Texte CorpsPage::Construire(webpage& page, int32_t spage, const Rendu
     Texte corps;
     QString& texte = corps.rangees;
     if (spage == 0 && !page.TitrePage.isEmpty()) {
-        texte = QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre) + QLatin1Char('"')
+        texte = QStringLiteral("<tr><td align=\"") + TexteHtml::Echapper(page.AlignTitre, TexteHtml::PageGeneree) + QLatin1Char('"')
             + (page.CouleurTitreUse
                    ? QStringLiteral(" bgcolor=\"") + WebStyle::ColorToHexa(page.CouleurFondTitrePage) + QLatin1Char('"')
                    : QString())
-            + QStringLiteral("><font class=\"") + TexteHtml::Echapper(classeTitre) + QStringLiteral("\">")
-            + sansEspaces(TexteHtml::Echapper(page.TitrePage)) + QStringLiteral("</font></td></tr>");
+            + QStringLiteral("><font class=\"") + TexteHtml::Echapper(classeTitre, TexteHtml::PageGeneree) + QStringLiteral("\">")
+            + sansEspaces(TexteHtml::Echapper(page.TitrePage, TexteHtml::PageGeneree)) + QStringLiteral("</font></td></tr>");
     }
 
     // The page's lines read at once; without them each line is opened on its own.
@@ -180,7 +180,7 @@ CorpsPage::Texte CorpsPage::Construire(webpage& page, int32_t spage, const Rendu
             if (!image.isEmpty())
                 etape([&] { adresse = rendu.image(image); });
             return adresse.isEmpty() ? legende
-                                     : QStringLiteral("<img border=\"0\" src=\"") + TexteHtml::Echapper(adresse)
+                                     : QStringLiteral("<img border=\"0\" src=\"") + TexteHtml::Echapper(adresse, TexteHtml::PageGeneree)
                     + QStringLiteral("\"/>");
         };
         etiquettePrec =
@@ -192,7 +192,7 @@ CorpsPage::Texte CorpsPage::Construire(webpage& page, int32_t spage, const Rendu
         QString adresse;
         etape([&] { adresse = rendu.sousPage(j); });
         return QStringLiteral("&nbsp;<a class=\"") + classeLien + QStringLiteral("\" href=\"")
-            + TexteHtml::Echapper(adresse) + QStringLiteral("\" target=\"_self\">") + etiquette + QStringLiteral("</a>");
+            + TexteHtml::Echapper(adresse, TexteHtml::PageGeneree) + QStringLiteral("\" target=\"_self\">") + etiquette + QStringLiteral("</a>");
     };
     const QString cellule = QStringLiteral("<tr><td height=\"") + hauteur + QStringLiteral("%\"");
     if (!sousPages) {

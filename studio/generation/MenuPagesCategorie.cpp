@@ -4,9 +4,9 @@
 #include "platform/files/Settings.h"
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ QString classeStyle(Connexion& con, const QString& numero)
 
 QString libelle(const QString& texte)
 {
-    return TexteHtml::Echapper(texte.startsWith(QLatin1Char('$')) ? texte.mid(1) : texte);
+    return TexteHtml::Echapper(texte.startsWith(QLatin1Char('$')) ? texte.mid(1) : texte, TexteHtml::PageGeneree);
 }
 
 } // namespace

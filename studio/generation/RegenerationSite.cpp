@@ -13,6 +13,7 @@
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/MarquageExport.h"
 #include "studio/project/InfoProjet.h"
+#include "studio/site/CleArbre.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,15 +23,6 @@
 namespace {
 
 const QString Marque = QStringLiteral(" *");
-
-// The page number of a "pa" or "pi" key, without a trailing "$".
-int32_t numeroPage(const QString& cle)
-{
-    QString num = cle.mid(2);
-    if (num.endsWith(QLatin1Char('$')))
-        num.chop(1);
-    return num.toInt();
-}
 
 // The table and number column of the object kinds whose flag is a column of their own table.
 struct TableObjet {
@@ -101,30 +93,30 @@ void marquer(bool valeur)
     const QString& cle = choix->cle;
     Connexion& con = *hote->con();
     con.SetCommandTimeout(15);
-    const QString prefixe = cle.left(2);
+    const CleArbre genre(cle);
     const auto question = [valeur](const QString& texte) {
         return !valeur || MsgBox(texte, vbYesNo + vbQuestion, QStringLiteral("Confirmation")) == vbYes;
     };
     try {
-        if (prefixe == QLatin1String("ra")) {
+        if (genre.Est(CleArbre::Racine)) {
             if (question(QStringLiteral("Etes-vous sûr de vouloir générer tout le site ?")))
                 marquerSite(con, *arbre, cle, valeur);
-        } else if (prefixe == QLatin1String("pa") || prefixe == QLatin1String("pi")) {
+        } else if (genre.EstUnePage()) {
             if (question(QStringLiteral("Etes-vous sûr de vouloir générer entièrement la page ?"))) {
-                const int32_t num = numeroPage(cle);
+                const int32_t num = genre.Numero();
                 con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where numpage = ?"),
                             {valeur, valeur, num});
                 marquerNoeud(*arbre, cle, valeur);
                 RegenerationSite::MarquerObjetsPage(num, valeur);
             }
-        } else if (prefixe == QLatin1String("ty")) {
+        } else if (genre.Est(CleArbre::Categorie)) {
             if (question(QStringLiteral("Etes-vous sûr de vouloir générer entièrement toutes les pages de cette rubrique ?"))) {
                 con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where typepage = ?"),
-                            {valeur, valeur, cle.mid(2)});
+                            {valeur, valeur, genre.Libelle()});
                 // Only the children whose mark changes have their objects changed.
                 for (const QString& enfant : arbre->Enfants(cle))
                     if (marquerNoeud(*arbre, enfant, valeur))
-                        RegenerationSite::MarquerObjetsPage(numeroPage(enfant), valeur);
+                        RegenerationSite::MarquerObjetsPage(CleArbre(enfant).Numero(), valeur);
                 arbre->Deplier(cle);
             }
         }
@@ -217,7 +209,8 @@ void RegenerationSite::ForcerGenerationNoeud()
     const auto choix = selection();
     if (!choix)
         return;
-    choix->hote.con()->Execute(QStringLiteral("Update Page set modifpage = true where typepage = ?"), {choix->cle.mid(2)});
+    choix->hote.con()->Execute(QStringLiteral("Update Page set modifpage = true where typepage = ?"),
+                               {CleArbre(choix->cle).Libelle()});
     for (const QString& enfant : choix->arbre.Enfants(choix->cle))
         marquerNoeud(choix->arbre, enfant, true);
 }

@@ -2,9 +2,9 @@
 #include "platform/files/Settings.h"
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/SousMenuPages.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 QString GenererSousMenuPages(int32_t numPageCourante, const QString& libelleCategorie, const QString&,
@@ -39,9 +39,9 @@ QString GenererSousMenuPages(int32_t numPageCourante, const QString& libelleCate
         const QString n = QString::number(num);
         const bool courante = num == numPageCourante;
         if (typeBouton.isEmpty())
-            return outils.CreerLigneMenu(TexteHtml::Echapper(pages.Texte("LibellePage")), n, e, couleur, QString(),
-                                         courante ? x + QLatin1Char('2') : x);
-        const QString titre = TexteHtml::Echapper(pages.Texte("NomPage"));
+            return outils.CreerLigneMenu(TexteHtml::Echapper(pages.Texte("LibellePage"), TexteHtml::PageGeneree), n, e,
+                                         couleur, QString(), courante ? x + QLatin1Char('2') : x);
+        const QString titre = TexteHtml::Echapper(pages.Texte("NomPage"), TexteHtml::PageGeneree);
         // The current page is shown, not linked.
         const QString html = courante
             ? outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page_sel\""), n, e, couleur, e, QString(),

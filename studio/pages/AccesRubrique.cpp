@@ -1,7 +1,10 @@
 #include "studio/pages/AccesRubrique.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
+
+#include <algorithm>
 
 int AccesRubrique::compter(const QString& sql, const QVariantList& valeurs)
 {
@@ -43,13 +46,8 @@ QList<AccesRubrique::Groupe> AccesRubrique::GroupesAutorises(int32_t numCategori
 
 int32_t AccesRubrique::AjouterGroupe(const QString& nom)
 {
-    int32_t maximum = 0;
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("Select Max(numgroupe) as maxG from groupe"), &m_con);
-        maximum = rs.Eof() ? 0 : rs.Entier("maxG", 0);
-    }
-    const int32_t numero = maximum > 0 ? maximum + 1 : 1;
+    // Groups are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero = std::max(1, ProchainNumero(&m_con, QStringLiteral("groupe"), QStringLiteral("numgroupe")));
     m_con.Execute(QStringLiteral("Insert into Groupe (numGroupe, NomGroupe) values (?, ?)"), {numero, nom});
     return numero;
 }

@@ -1,6 +1,7 @@
 #include "studio/pages/DecalageCases.h"
 
 #include "platform/base/Basic.h"
+#include "platform/base/Twips.h"
 #include "studio/pages/AlignementsCase.h"
 
 DecalageCases DecalageCases::Depart(bool versGauche, int32_t largeurVoisin, int32_t largeurSelection, int32_t ecartX)
@@ -15,7 +16,7 @@ DecalageCases DecalageCases::Depart(bool versGauche, int32_t largeurVoisin, int3
 
 int32_t DecalageCases::XPendant(int32_t x) const
 {
-    return Basic::CLng(double(SensDecalage) / 15 + x);
+    return Basic::CLng(Twips::EnPixelsExacts(SensDecalage) + x);
 }
 
 void DecalageCases::Echanger(int32_t& positionSelection, int32_t& positionVoisin) const

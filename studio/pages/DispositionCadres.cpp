@@ -1,5 +1,7 @@
 #include "studio/pages/DispositionCadres.h"
 
+#include "platform/base/Twips.h"
+
 #include <cmath>
 
 DispositionCadres DispositionCadres::Conception()
@@ -24,12 +26,6 @@ DispositionCadres DispositionCadres::Conception()
     d.FrameAssistant = d.BrowserPage;
     d.BrowserAssistant = QRectF(30, 120, 11535, 3850);
     return d;
-}
-
-QRect DispositionCadres::EnPixels(const QRectF& twips)
-{
-    return QRect(qRound(twips.x() / TwipsParPixel), qRound(twips.y() / TwipsParPixel),
-                 qRound(twips.width() / TwipsParPixel), qRound(twips.height() / TwipsParPixel));
 }
 
 namespace {
@@ -86,10 +82,9 @@ DispositionCadres DisposerCadres(const DispositionCadres& avant, double W, doubl
     d.FrameCase.moveLeft(L + Wc + (d.Frame2.width() - L - Wc - d.FrameCase.width()) / 2);
 
     d.OrigineCanevas = QPoint(
-        arrondiPair((fenetre.x() + d.Frame2.left() + d.FrameCaseGraphique.left()) / DispositionCadres::TwipsParPixel),
-        arrondiPair((d.TreeGeneral.top() + fenetre.y() + d.Frame2.top() + d.FrameCaseGraphique.top()
-                     + d.framebouton.height())
-                    / DispositionCadres::TwipsParPixel)
+        arrondiPair(Twips::EnPixelsExacts(fenetre.x() + d.Frame2.left() + d.FrameCaseGraphique.left())),
+        arrondiPair(Twips::EnPixelsExacts(d.TreeGeneral.top() + fenetre.y() + d.Frame2.top()
+                                          + d.FrameCaseGraphique.top() + d.framebouton.height()))
             + 38);
 
     d.Frameligne2.moveLeft(centreADroite(d.Frameligne1, 10, d.FrameLigne.width(), d.Frameligne2.width()));

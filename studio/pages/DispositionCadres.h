@@ -6,12 +6,10 @@
 
 // The places of the main window's work area, in twips (1/1440 inch), as the layout pass
 // computes them from the window's width and the work area's height. The window keeps one of
-// these as the truth of its geometry and shows it at 15 twips a pixel, so that fractions of a
+// these as the truth of its geometry and shows it in whole pixels (Twips::EnPixelsArrondis), so that fractions of a
 // pass are still there for the next one.
 struct DispositionCadres
 {
-    static constexpr double TwipsParPixel = 15.0;
-
     QRectF framebouton; // tool bar
     QRectF TabFonction; // task tab strip
     QRectF Framesite; // the six task panels share one place
@@ -31,9 +29,6 @@ struct DispositionCadres
 
     // The designed places, before any pass.
     static DispositionCadres Conception();
-
-    // A pixel rectangle of a twips rectangle.
-    static QRect EnPixels(const QRectF& twips);
 };
 
 // One layout pass. `avant` holds the current places; `largeurFenetre` is the window's width,

@@ -11,6 +11,7 @@
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 #include "webutils/WebUtils.h"
 
 namespace {
@@ -221,7 +222,7 @@ bool MenuCategoriesHtml::lireEntree(Variante variante, const Parametres& p, cons
 {
     entree.num = categorie.Entier("NumCategorie", 0);
     const QString libelle = categorie.Texte("Libellecategorie");
-    entree.titre = libelle.toHtmlEscaped();
+    entree.titre = TexteHtml::Echapper(libelle);
     entree.selectionnee = entree.num == p.courante;
 
     // The exported menus link a category to its home page ("$" and the label) and leave out a
@@ -238,7 +239,7 @@ bool MenuCategoriesHtml::lireEntree(Variante variante, const Parametres& p, cons
 
     const QString url = categorie.Texte("url");
     if (!url.isEmpty()) {
-        entree.lien = url.toHtmlEscaped();
+        entree.lien = TexteHtml::Echapper(url);
         entree.typelien = QStringLiteral("\" target=\"")
             + (categorie.OuiNon("urltarget", false) ? QStringLiteral("_BLANK") : QStringLiteral("_SELF"));
     } else if (variante == Variante::Apercu) {
@@ -320,7 +321,7 @@ QString MenuCategoriesHtml::lignesImage(Variante variante, const QString& parame
             return {};
         // From the last "." on; a name without one is taken whole.
         const QString extension = parametre.mid(parametre.lastIndexOf(QLatin1Char('.')) + 1);
-        return debut + (QLatin1String(prefixeExport) + extension).toHtmlEscaped() + fin;
+        return debut + TexteHtml::Echapper(QLatin1String(prefixeExport) + extension) + fin;
     }
 
     // The preview shows the category's own picture, else the site's; an older database without
@@ -332,5 +333,5 @@ QString MenuCategoriesHtml::lignesImage(Variante variante, const QString& parame
     if (nom.isEmpty())
         return {};
     const QString chemin = Chemin::ContientSeparateur(nom) ? nom : Chemin::Joindre(m_dossierImages, nom);
-    return debut + AdresseLocale(chemin).toHtmlEscaped() + fin;
+    return debut + TexteHtml::Echapper(AdresseLocale(chemin)) + fin;
 }

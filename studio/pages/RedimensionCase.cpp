@@ -2,6 +2,7 @@
 
 #include "platform/base/Basic.h"
 #include "cells/StructLigneGraphique.h"
+#include "platform/base/Twips.h"
 
 #include <cstdlib>
 
@@ -17,7 +18,7 @@ struct Regle
 // The first rule that holds for a border moving by `d` pixels (d > 0 outwards).
 Regle choisirRegle(int32_t d, int32_t L, int32_t W, const QString& A)
 {
-    const int32_t t = RedimensionCase::TwipsParPixel * d;
+    const int32_t t = Twips::ParPixel * d;
     const bool gauche = A == QLatin1String("LEFT");
     const bool droite = A == QLatin1String("RIGHT");
     const int32_t marge = RedimensionCase::MargeGauche;
@@ -58,7 +59,7 @@ PasRedimension RedimensionCase::Calculer(int32_t ecartX, int32_t xPointeur, int3
 
     bool appliquer = true;
     if (D > 0) {
-        if (espaceLibre <= TwipsParPixel * D) {
+        if (espaceLibre <= Twips::ParPixel * D) {
             pas.Bloque = true;
             return pas;
         }
@@ -69,7 +70,7 @@ PasRedimension RedimensionCase::Calculer(int32_t ecartX, int32_t xPointeur, int3
     pas.DeltaLargeur = regle.deltaLargeur;
     pas.FinRedimension = regle.numero == 4;
     if (D <= 0) {
-        if (largeur + 2 * TwipsParPixel * D < LargeurMinimum) {
+        if (largeur + 2 * Twips::ParPixel * D < LargeurMinimum) {
             pas.LargeurMinimum = true;
             pas.Largeur = LargeurMinimum;
             appliquer = false;

@@ -28,7 +28,6 @@ struct PasRedimension
 class RedimensionCase
 {
 public:
-    static constexpr int32_t TwipsParPixel = 15;
     static constexpr int32_t Seuil = 4;               // pixels of travel that do nothing
     static constexpr int32_t LargeurMinimum = 540;    // twips
     static constexpr int32_t MargeGauche = 60;        // twips from the canvas start

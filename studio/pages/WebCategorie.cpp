@@ -1,6 +1,7 @@
 #include "studio/pages/WebCategorie.h"
 
 #include "platform/base/Essayer.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
@@ -56,17 +57,9 @@ int32_t WebCategorie::Initialiser(Connexion* connexion, bool display)
     urltarget = false;
 
     // The highest position, not the count: after a deletion the count would repeat a place.
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Max(positioncategorie) AS MaxPos FROM Categorie WHERE LibelleCategorie <> ?"),
-                ConCategorie, Recordset::LectureSeule, {QStringLiteral("Autres pages")});
-        positioncategorie = rs.Eof() ? 1 : rs.Entier("MaxPos", 0) + 1;
-    }
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Max([Categorie].[NumCategorie]) AS MaxNum FROM Categorie"), ConCategorie);
-        NumCategorie = rs.Eof() ? 1 : rs.Entier("MaxNum", 0) + 1;
-    }
+    positioncategorie = ProchainNumero(ConCategorie, QStringLiteral("Categorie"), QStringLiteral("positioncategorie"),
+                                       QStringLiteral("LibelleCategorie <> ?"), {QStringLiteral("Autres pages")});
+    NumCategorie = ProchainNumero(ConCategorie, QStringLiteral("Categorie"), QStringLiteral("NumCategorie"));
     // Pages follow their category by label: two categories must never share one, even before
     // the first one is named.
     Libellecategorie = libelleNouveauLibre();

@@ -1,5 +1,6 @@
 #include "studio/pages/WebMenu.h"
 
+#include "platform/db/ProchainNumero.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/db/Connexion.h"
@@ -86,24 +87,13 @@ void WebMenu::Enregistrer(const QString& libelle, int32_t position, bool coche)
 QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategorie, QString& image, QString& imageSel)
 {
     const QString donnees = FichiersTemporairesObjet::DossierDonnees(QString());
-    int32_t numero = 1;
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Max([Categorie].[NumCategorie]) AS MaxNum FROM Categorie"), ConnectionMenu);
-        if (!rs.Eof() && !rs.Field("MaxNum").isNull())
-            numero = rs.Entier("MaxNum", 0) + 1;
-    }
+    const int32_t numero = ProchainNumero(ConnectionMenu, QStringLiteral("Categorie"), QStringLiteral("NumCategorie"));
     if (libelleExiste(ConnectionMenu, libelle))
         return MessageMenuExistantAjout;
 
     // The highest position plus one: a count would repeat a place left by hidden categories.
-    int32_t position = 1;
-    {
-        Recordset rs;
-        rs.Open(QStringLiteral("SELECT Max(positioncategorie) AS MaxPos FROM Categorie"), ConnectionMenu);
-        if (!rs.Eof() && !rs.Field("MaxPos").isNull())
-            position = rs.Entier("MaxPos", 0) + 1;
-    }
+    const int32_t position =
+        ProchainNumero(ConnectionMenu, QStringLiteral("Categorie"), QStringLiteral("positioncategorie"));
 
     if (Chemin::FichierExiste(image)) {
         FichierTexte::CopierSur(image, Chemin::Joindre(donnees, nomBouton(numero, false, image)));

@@ -1,3 +1,4 @@
+#include "platform/db/ProchainNumero.h"
 #include "studio/pages/webpage.h"
 #include "studio/pages/PlacesStables.h"
 
@@ -87,17 +88,11 @@ int32_t webpage::Initialiser(const QString& typePage, Connexion* connexion, bool
     imgfond.clear();
     AccesPage = 0;
 
-    Recordset max;
-    max.Open(QStringLiteral("Select max(numpage) as nummax from page"), connexion);
-    numpage = max.Entier("nummax", 0) + 1;
-    max.Close();
+    numpage = ProchainNumero(connexion, QStringLiteral("page"), QStringLiteral("numpage"));
 
     // Every page of the category counts, its home page included.
-    Recordset position;
-    position.Open(QStringLiteral("Select max(Positionpage) as nummax from page where TypePage = ?"), connexion,
-                  Recordset::LectureSeule, {typePage});
-    PositionPage = position.Entier("nummax", 0) + 1;
-    position.Close();
+    PositionPage = ProchainNumero(connexion, QStringLiteral("page"), QStringLiteral("Positionpage"),
+                                  QStringLiteral("TypePage = ?"), {typePage});
 
     AccesPage = accesDeCategorie(connexion, typePage, true);
 

@@ -9,11 +9,11 @@
 #include "studio/generation/FeuilleStylesMenus.h"
 #include "studio/generation/ReglesFond.h"
 #include "studio/generation/RemplissageCadre.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QUrl>
 
@@ -23,7 +23,8 @@ QString attributLogo(const WebSite& site)
 {
     if (site.LogoSite.isEmpty())
         return QString();
-    return QStringLiteral("background=\"") + TexteHtml::Echapper(CadreApercu::AdresseDonnees(site.LogoSite))
+    return QStringLiteral("background=\"")
+        + TexteHtml::Echapper(CadreApercu::AdresseDonnees(site.LogoSite), TexteHtml::PageGeneree)
         + QLatin1Char('"');
 }
 
@@ -66,7 +67,8 @@ void menuCategories(QString& cadre, const WebSite& site)
         return;
     }
     if (!site.ImageFondCateg.isEmpty())
-        cadre.replace(QStringLiteral("<IMGFONDCATEG>"), TexteHtml::Echapper(fondCategories(site)));
+        cadre.replace(QStringLiteral("<IMGFONDCATEG>"),
+                      TexteHtml::Echapper(fondCategories(site), TexteHtml::PageGeneree));
 }
 
 void menuPages(QString& cadre, const WebSite& site)
@@ -101,7 +103,8 @@ QString CadreApercu::Metas(const WebSite& site, const InfoProjet& projet)
 {
     if (site.header.isEmpty())
         return CadreSite::Metas(site, projet);
-    return QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO ") + TexteHtml::Echapper(projet.VersionBase)
+    return QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO ")
+        + TexteHtml::Echapper(projet.VersionBase, TexteHtml::PageGeneree)
         + QStringLiteral("\" />") + site.header;
 }
 
@@ -122,9 +125,9 @@ QString CadreApercu::Generer(const WebSite& site, const InfoProjet& projet)
     menuPages(cadre, site);
     RemplissageCadre::ViderMarquesMenus(cadre);
 
-    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite));
-    cadre.replace(QStringLiteral("<MOTSCLES>"), TexteHtml::Echapper(site.MotsCles));
-    cadre.replace(QStringLiteral("<DESCRIPTION>"), TexteHtml::Echapper(site.Description));
+    cadre.replace(QStringLiteral("<TITRESITE>"), TexteHtml::Echapper(site.TitreSite, TexteHtml::PageGeneree));
+    cadre.replace(QStringLiteral("<MOTSCLES>"), TexteHtml::Echapper(site.MotsCles, TexteHtml::PageGeneree));
+    cadre.replace(QStringLiteral("<DESCRIPTION>"), TexteHtml::Echapper(site.Description, TexteHtml::PageGeneree));
     cadre.replace(QStringLiteral("<IMAGEFONDSITE>"),
                   ReglesFond::ImageDefinie(site.ImageExtFondSite)
                       ? ReglesFond::ChaineCss(AdresseDonnees(site.ImageExtFondSite))
@@ -134,10 +137,11 @@ QString CadreApercu::Generer(const WebSite& site, const InfoProjet& projet)
     cadre.replace(QStringLiteral("<IMGFONDCATEG>"), QString());
     cadre.replace(QStringLiteral("<SOURCELOGO>"),
                   TexteHtml::Echapper(QUrl::fromLocalFile(ProgramFolder::Fichier(QStringLiteral("\\data\\logoOrvane.gif")))
-                                          .toString(QUrl::FullyEncoded)));
+                                          .toString(QUrl::FullyEncoded),
+                                      TexteHtml::PageGeneree));
     cadre.replace(QStringLiteral("<COULEURLIENCATEG>"), WebStyle::ColorToHexa(site.CouleurLienMenuCategories));
     cadre.replace(QStringLiteral("<COULEURLIENDETAIL>"), WebStyle::ColorToHexa(site.CouleurLienMenuPages));
     cadre.replace(QStringLiteral("<META_OV>"), Metas(site, projet));
-    cadre.replace(QStringLiteral("<LINKSTYLE>"), TexteHtml::Echapper(FeuilleStylesMenus::Generer(site, true, QString())));
+    cadre.replace(QStringLiteral("<LINKSTYLE>"), TexteHtml::Echapper(FeuilleStylesMenus::Generer(site, true, QString()), TexteHtml::PageGeneree));
     return cadre;
 }

@@ -7,10 +7,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "studio/generation/CorpsPage.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/webpage.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QUrl>
 
@@ -106,7 +106,8 @@ QString CorpsApercu::Generer(webpage& page, int32_t spage, int32_t numli)
     if (!page.imgfond.isEmpty() && !donnees.isEmpty())
         texte += QStringLiteral("background=\"")
             + TexteHtml::Echapper(adresse(Chemin::ContientSeparateur(page.imgfond) ? page.imgfond
-                                                                                  : Chemin::Resoudre(donnees, page.imgfond)))
+                                                                                  : Chemin::Resoudre(donnees, page.imgfond)),
+                                  TexteHtml::PageGeneree)
             + QStringLiteral("\">");
     else
         texte += QLatin1Char('>');

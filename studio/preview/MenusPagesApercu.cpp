@@ -1,10 +1,10 @@
 #include "studio/preview/MenusPagesApercu.h"
 
 #include "platform/db/Recordset.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/preview/CadreApercu.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ QList<Entree> pages(Connexion& con, const QString& categorie)
 
 QString sansDollar(const QString& texte)
 {
-    return TexteHtml::Echapper(texte.startsWith(QLatin1Char('$')) ? texte.mid(1) : texte);
+    return TexteHtml::Echapper(texte.startsWith(QLatin1Char('$')) ? texte.mid(1) : texte, TexteHtml::PageGeneree);
 }
 
 } // namespace
@@ -57,7 +57,8 @@ QString MenusPagesApercu::fondPages(QString menu) const
         const int point = m_site.ImageFondPages.lastIndexOf(QLatin1Char('.'));
         const QString extension = point < 0 ? m_site.ImageFondPages : m_site.ImageFondPages.mid(point);
         menu.replace(QStringLiteral("<IMGFONDPAGES>"),
-                     TexteHtml::Echapper(CadreApercu::AdresseDonnees(QStringLiteral("pages_fond") + extension)));
+                     TexteHtml::Echapper(CadreApercu::AdresseDonnees(QStringLiteral("pages_fond") + extension),
+                                         TexteHtml::PageGeneree));
     }
     return menu;
 }
@@ -87,7 +88,8 @@ QString MenusPagesApercu::Ligne(const QString& categorie) const
             menu += QStringLiteral("<td valign=\"middle\" ") + b
                 + (courante ? QStringLiteral("><a class=\"detail2\" ") : QStringLiteral("><a class=\"detail\" "));
         menu += lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">")
-            + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle)) + QStringLiteral("</a></td>");
+            + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle, TexteHtml::PageGeneree))
+            + QStringLiteral("</a></td>");
         if (i + 1 < liste.size())
             menu += m_site.ImageFondPages.isEmpty()
                 ? QStringLiteral("<td valign=\"middle\" class=\"sep\" bgcolor=\"") + WebStyle::ColorToHexa(m_site.CouleurMenuPages)
@@ -127,7 +129,8 @@ QString MenusPagesApercu::Colonne(const QString& categorie) const
             else
                 menu += QStringLiteral("<tr><td align=\"center\" valign=\"middle\" ") + h + b + QStringLiteral(" > ")
                     + (courante ? QStringLiteral("<a class=\"detail2\" ") : QStringLiteral("<a class=\"detail\" "))
-                    + lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">") + TexteHtml::Echapper(e.libelle)
+                    + lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">")
+                    + TexteHtml::Echapper(e.libelle, TexteHtml::PageGeneree)
                     + QStringLiteral("</a></td></tr>");
             if (m_site.HauteurPage >= 1)
                 menu += QStringLiteral("<tr><td height=\"") + QString::number(m_site.HauteurPage) + QStringLiteral("\"></td></tr>");
@@ -166,7 +169,8 @@ void MenusPagesApercu::Groupes(QString& texte) const
             const QString classeBouton =
                 courante ? QStringLiteral(" class=\"page_sel\"") : QStringLiteral(" class=\"page\"");
             const QString a = QStringLiteral("<a class=\"") + classe + QStringLiteral("\" ") + lien(e.page, e.categorie)
-                + QStringLiteral(" target=\"_self\">") + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle))
+                + QStringLiteral(" target=\"_self\">")
+                + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle, TexteHtml::PageGeneree))
                 + QStringLiteral("</a></td>");
             if (vertical) {
                 menu += (m_boutons ? QStringLiteral("<tr><td valign=\"middle\"") + classeBouton + QLatin1Char(' ') + h + QLatin1Char('>')

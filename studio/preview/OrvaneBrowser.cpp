@@ -8,7 +8,6 @@
 #include "platform/messages/MessageService.h"
 #include "studio/generation/CadreIntro.h"
 #include "studio/generation/CadrePopup.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/CadreApercu.h"
@@ -18,6 +17,7 @@
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,7 +133,9 @@ QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_
         if (!site.ImageFondCateg.isEmpty()) {
             const int point = site.ImageFondCateg.lastIndexOf(QLatin1Char('.'));
             fond = TexteHtml::Echapper(CadreApercu::AdresseDonnees(
-                QStringLiteral("categ_fond") + (point < 0 ? site.ImageFondCateg : site.ImageFondCateg.mid(point))));
+                QStringLiteral("categ_fond")
+                    + (point < 0 ? site.ImageFondCateg : site.ImageFondCateg.mid(point))),
+                TexteHtml::PageGeneree);
         }
         x.replace(QStringLiteral("<IMGFONDCATEG>"), fond);
         x.replace(QStringLiteral("<LOGO>"), QString());
@@ -160,7 +162,9 @@ QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_
     x.replace(QStringLiteral("<IMGFONDPAGES>"), QString());
     x.replace(QStringLiteral("*DETAIL_LIGNE*"), QString());
     x.replace(QStringLiteral("*DETAIL_COLONNE*"), QString());
-    x.replace(QStringLiteral("<SEPARATEUR>"), TexteHtml::Echapper(site.Separateur).replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    x.replace(QStringLiteral("<SEPARATEUR>"),
+              TexteHtml::Echapper(site.Separateur, TexteHtml::PageGeneree)
+                  .replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
     if (ok)
         *ok = true;
     return x;

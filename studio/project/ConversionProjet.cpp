@@ -1,6 +1,7 @@
 #include "studio/project/ConversionProjet.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/project/ListeTypesPage.h"
@@ -46,10 +47,7 @@ bool ConversionProjet::Convertir(Connexion& con)
             ajout = true;
         }
         if (!existe(con, QStringLiteral("select NumType from Type where LibelleType = ? and ObjetType = 1"), {nom})) {
-            Recordset rs;
-            rs.Open(QStringLiteral("select Max(NumType) as cpte from Type"), &con);
-            const int numero = rs.Eof() ? 0 : rs.Entier("cpte", -1) + 1;
-            rs.Close();
+            const int numero = ProchainNumero(&con, QStringLiteral("Type"), QStringLiteral("NumType"), {}, {}, 0);
             con.Execute(QStringLiteral("insert into Type (NumType,LibelleType,ObjetType) values (?,?,1)"), {numero, nom});
             ajout = true;
         }

@@ -1,11 +1,14 @@
 #include "studio/project/GestionUtilisateurs.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Secrets.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
 #include "studio/project/InfoProjet.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -89,8 +92,8 @@ int32_t GestionUtilisateurs::AjouterGroupe()
                                                          QStringLiteral("Nouveau groupe"));
     if (nom.isEmpty())
         return -1;
-    const int maximum = compter(QStringLiteral("Select Max(numgroupe) as max from groupe"));
-    const int32_t numero = maximum > 0 ? maximum + 1 : 1;
+    // Groups are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero = std::max(1, ProchainNumero(&m_con, QStringLiteral("groupe"), QStringLiteral("numgroupe")));
     m_con.Execute(QStringLiteral("insert into Groupe (NomGroupe, numGroupe, admingroupe) values (?, ?, False)"),
                   {nom, numero});
     m_con.Execute(QStringLiteral("insert into GroupeCateg (numCateg, numGroupe) values (0, ?)"), {numero});
@@ -208,11 +211,9 @@ bool GestionUtilisateurs::SupprimerCategorie(int32_t groupe, int32_t categorie, 
 int32_t GestionUtilisateurs::CreerUtilisateur(Connexion& con, int32_t groupe, const QString& nom,
                                              const QString& motDePasse)
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("Select max(numutilisateur) as maxU from utilisateur"), &con);
-    const int32_t maximum = rs.Eof() ? 0 : rs.Entier("maxU", 0);
-    rs.Close();
-    const int32_t numero = maximum > 0 ? maximum + 1 : 1;
+    // Users are numbered from 1, also after rows numbered 0 or below.
+    const int32_t numero =
+        std::max(1, ProchainNumero(&con, QStringLiteral("utilisateur"), QStringLiteral("numutilisateur")));
     con.Execute(QStringLiteral("insert into Utilisateur (numGroupe, Nomutilisateur, CodeAcces, numUtilisateur) "
                                "values (?, ?, ?, ?)"),
                 {groupe, nom, Secrets::HacherMotDePasse(motDePasse), numero});

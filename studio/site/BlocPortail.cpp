@@ -9,6 +9,7 @@
 #include "platform/image/OrvaneImageLib.h"
 #include "studio/site/WebSite.h"
 #include "webutils/CImageInfo.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,8 @@ QStringList fichiers(const QString& dossier)
 QString ligne(const QString& chemin)
 {
     const QString adresse = QUrl::fromLocalFile(chemin).toString(QUrl::FullyEncoded);
-    return QStringLiteral("<tr><td><img alt=\"\" src=\"") + adresse.toHtmlEscaped() + QStringLiteral("\"/></td></tr>\r\n");
+    return QStringLiteral("<tr><td><img alt=\"\" src=\"") + TexteHtml::Echapper(adresse)
+        + QStringLiteral("\"/></td></tr>\r\n");
 }
 
 } // namespace

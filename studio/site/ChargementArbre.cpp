@@ -4,6 +4,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
 
@@ -47,8 +48,7 @@ QString textePage(const Recordset& rs, bool sousAutresPages)
 QString clePage(const Recordset& rs)
 {
     const QString nom = rs.Texte("NomPage");
-    return QStringLiteral("pa") + QString::number(rs.Entier("NumPage", 0))
-        + (nom.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
+    return CleArbre::DePage(rs.Entier("NumPage", 0), nom.startsWith(QLatin1Char('$')));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
     IntroPresente = false;
     con.SetCommandTimeout(15);
 
-    const int racine = ajouter(QStringLiteral("racine"), QStringLiteral("Site Démo"), QStringLiteral("site"),
+    const int racine = ajouter(CleArbre::DeRacine(), QStringLiteral("Site Démo"), QStringLiteral("site"),
                                QStringLiteral("site"), -1);
     Noeuds[racine].Ouvert = true;
     const QString ancienTitre = site.TitreSite;
@@ -89,7 +89,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
             return;
         IntroPresente = true;
         const int32_t numero = intro.Entier("NumPage", 0);
-        const int noeud = ajouter(QStringLiteral("pi") + QString::number(numero), intro.Texte("NomPage"),
+        const int noeud = ajouter(CleArbre::DeIntroduction(numero), intro.Texte("NomPage"),
                                   QStringLiteral("psel_nvisible_nprotect"), QStringLiteral("pnsel_nvisible_nprotect"), racine);
         if (noeud >= 0)
             ajouterLignes(con, numero, noeud, demande);
@@ -110,8 +110,8 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
     });
     QVector<GestionTree::Entree> entrees;
     for (const Categorie& c : categories)
-        entrees.append({QStringLiteral("ty") + c.libelle, c.libelle == demande.categsel2});
-    entrees.append({QStringLiteral("ty") + AutresPages, false});
+        entrees.append({CleArbre::DeCategorie(c.libelle), c.libelle == demande.categsel2});
+    entrees.append({CleArbre::DeCategorie(AutresPages), false});
     etats.Remplir(entrees);
 
     // A page node, counted, and selected when its text is the one asked for.
@@ -138,7 +138,7 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
     for (int i = 0; i < categories.size(); ++i) {
         const Categorie& c = categories.at(i);
         const bool nac = demande.utilisateur && !demande.utilisateur->VerifCateg(c.libelle);
-        const QString cle = QStringLiteral("ty") + c.libelle;
+        const QString cle = CleArbre::DeCategorie(c.libelle);
         int noeud = ajouter(cle, c.libelle, parties(QStringLiteral("sel"), c.visible, c.protege, nac),
                             parties(QStringLiteral("nsel"), c.visible, c.protege, nac), racine);
         if (noeud < 0) {
@@ -159,10 +159,10 @@ void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats,
         });
     }
 
-    const int autres = ajouter(QStringLiteral("ty") + AutresPages, AutresPages, QStringLiteral("rep_sel"),
+    const int autres = ajouter(CleArbre::DeCategorie(AutresPages), AutresPages, QStringLiteral("rep_sel"),
                                QStringLiteral("rep_nsel"), racine);
     if (autres >= 0) {
-        Noeuds[autres].Ouvert = etats.LireEtatNoeud(QStringLiteral("ty") + AutresPages);
+        Noeuds[autres].Ouvert = etats.LireEtatNoeud(CleArbre::DeCategorie(AutresPages));
         Essayer([&] {
             Recordset pages;
             pages.Open(QStringLiteral("Select * from page where typepage = ?"), &con, Recordset::LectureSeule,
@@ -186,7 +186,7 @@ void ChargementArbre::ajouterLignes(Connexion& con, int32_t numPage, int parent,
             if (nom.startsWith(QLatin1Char('$')))
                 nom = nom.mid(1);
             const bool saut = oui(lignes, "PageNext");
-            const int noeud = ajouter(QStringLiteral("li") + QString::number(numero), nom,
+            const int noeud = ajouter(CleArbre::DeLigne(numero), nom,
                                       saut ? QStringLiteral("bt_ligne_cochee_nsel") : QStringLiteral("bt_ligne_nsel"),
                                       saut ? QStringLiteral("bt_ligne_cochee_sel") : QStringLiteral("bt_ligne_sel"), parent);
             if (noeud >= 0 && numero == demande.numligne) {

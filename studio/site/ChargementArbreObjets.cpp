@@ -3,6 +3,7 @@
 #include "platform/base/Essayer.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "studio/site/CleArbre.h"
 
 #include <QHash>
 
@@ -41,7 +42,7 @@ void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPri
                         {numObjet});
                 for (; !rs.Eof(); rs.MoveNext()) {
                     const int32_t numero = rs.Entier("NumGroupement", 0);
-                    const int noeud = ajouter(QStringLiteral("ba") + QString::number(numero), rs.Texte("CodeGroupement"),
+                    const int noeud = ajouter(CleArbre::DeGroupement(numero), rs.Texte("CodeGroupement"),
                                               QStringLiteral("pnsel_nvisible_nprotect"),
                                               QStringLiteral("psel_nvisible_nprotect"), objet);
                     if (noeud >= 0)
@@ -68,7 +69,7 @@ void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPri
             const int parent = groupements.value(groupement, -1);
             if (parent < 0)
                 continue;
-            if (ajouter(QStringLiteral("sp") + QString::number(table), rs.Texte("CodeTable"),
+            if (ajouter(CleArbre::DeTable(table), rs.Texte("CodeTable"),
                         QStringLiteral("nsel_nvisible_nprotect"), QStringLiteral("sel_nvisible_nprotect"), parent)
                 >= 0) {
                 dernierGroupement = groupement;

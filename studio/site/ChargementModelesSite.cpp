@@ -1,6 +1,7 @@
 #include "studio/site/ChargementModelesSite.h"
 
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "studio/site/ChargeModeleSite.h"
@@ -33,9 +34,7 @@ ChargementModelesSite::Position ChargementModelesSite::ChargerModeles(Connexion&
         if (!ligne.Eof()) {
             modele.NumModeleSite = ligne.Entier("NumModeleSite", 0);
         } else {
-            Recordset max;
-            max.Open(QStringLiteral("Select max(NumModeleSite) as NumMax from ModeleSite"), &con);
-            modele.NumModeleSite = max.Eof() ? 1 : max.Entier("NumMax", 0) + 1;
+            modele.NumModeleSite = ProchainNumero(&con, QStringLiteral("ModeleSite"), QStringLiteral("NumModeleSite"));
             con.Execute(QStringLiteral("insert into ModeleSite (NumModeleSite, NomModeleSite) values (?, ?)"),
                         {modele.NumModeleSite, modele.NomModeleSite});
         }

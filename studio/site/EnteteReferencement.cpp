@@ -1,26 +1,12 @@
 #include "studio/site/EnteteReferencement.h"
 
-QString EnteteReferencement::Echapper(const QString& valeur)
-{
-    QString texte;
-    texte.reserve(valeur.size());
-    for (const QChar c : valeur) {
-        switch (c.unicode()) {
-        case u'&': texte += QStringLiteral("&amp;"); break;
-        case u'"': texte += QStringLiteral("&quot;"); break;
-        case u'<': texte += QStringLiteral("&lt;"); break;
-        case u'>': texte += QStringLiteral("&gt;"); break;
-        default: texte += c;
-        }
-    }
-    return texte;
-}
+#include "webutils/TexteHtml.h"
 
 QString EnteteReferencement::Generer(const Valeurs& valeurs)
 {
     const QString fin = QStringLiteral("\r\n");
     const auto valeur = [&](const char* debut, const QString& v) {
-        return QString::fromUtf8(debut) + Echapper(v) + QStringLiteral("\">") + fin;
+        return QString::fromUtf8(debut) + TexteHtml::Echapper(v) + QStringLiteral("\">") + fin;
     };
     return valeur(R"(<meta name="KEYWORDS" content=")", valeurs.motsCles)
         + valeur(R"(<meta name="DESCRIPTION" content=")", valeurs.description)

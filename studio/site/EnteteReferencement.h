@@ -19,7 +19,4 @@ public:
     // The thirteen lines, each ending with "\r\n". The values are escaped for an attribute
     // between double quotes.
     static QString Generer(const Valeurs& valeurs);
-
-    // `&`, `"`, `<` and `>` as HTML entities; nothing else changes.
-    static QString Echapper(const QString& valeur);
 };

@@ -3,6 +3,7 @@
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/base/Erreur.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 
 #include <array>
@@ -88,15 +89,6 @@ struct Valeur {
     QVariant operator()(bool themesite::*membre) const { return theme.*membre; }
 };
 
-int32_t numeroSuivant(Connexion& connect)
-{
-    Recordset rs;
-    rs.Open(QStringLiteral("Select max(NumThemeSite) as nummax from ThemeSite"), &connect);
-    const QVariant maximum = rs.Eof() ? QVariant() : rs.Field("nummax");
-    rs.Close();
-    return Basic::IsNull(maximum) ? 1 : Basic::CLng(maximum) + 1;
-}
-
 } // namespace
 
 void themesite::Ouvrir(Connexion& connect, int32_t numero)
@@ -113,7 +105,7 @@ void themesite::Ouvrir(Connexion& connect, int32_t numero)
 
 void themesite::Enregistrer(Connexion& connect) const
 {
-    const int32_t numero = numeroSuivant(connect);
+    const int32_t numero = ProchainNumero(&connect, QStringLiteral("ThemeSite"), QStringLiteral("NumThemeSite"));
 
     // A row left pending when a field fails is dropped with its record set.
     Recordset rs;

@@ -8,6 +8,7 @@
 //    transfers and working copies of files.
 // ProjetDeTest is a project folder (database, donnees) set as the studio's open project.
 
+#include "platform/db/ProchainNumero.h"
 #include "tests/support/BaseDeTest.h"
 #include "tests/support/DossierDeTest.h"
 #include "platform/base/Basic.h"
@@ -98,7 +99,7 @@ public:
                 Recordset::MiseAJour);
         rs.AddNew();
         if (m_description.numerotation == DescriptionType::Numerotation::MaximumPlusUn)
-            rs[colonneNumero()] = NomsObjets::MaximumPlusUn(*m_con, table(), colonneNumero());
+            rs[colonneNumero()] = ProchainNumero(m_con, table(), colonneNumero());
         rs[colonneNom()] = QStringLiteral("Nouveau");
         rs[QStringLiteral("MustBeExported")] = true;
         rs.Update();

@@ -50,19 +50,6 @@ TEST(NomsObjets, UniqueNameCountsTheOtherNamesakes)
     EXPECT_EQ(unique(QStringLiteral("x' OR '1'='1"), 6), "x' OR '1'='1");
 }
 
-TEST(NomsObjets, MaximumPlusOne)
-{
-    BaseDeTest base({QStringLiteral("News")});
-    const auto suivant = [&] {
-        return NomsObjets::MaximumPlusUn(base.Con(), QStringLiteral("News"), QStringLiteral("NumNews"));
-    };
-    EXPECT_EQ(suivant(), 1);
-    base.Con().Execute(QStringLiteral("INSERT INTO News (NumNews, NomNews) VALUES (1, 'a'), (5, 'b'), (3, 'c')"));
-    EXPECT_EQ(suivant(), 6);
-    base.Con().Execute(QStringLiteral("DELETE FROM News WHERE NumNews = 5"));
-    EXPECT_EQ(suivant(), 4);
-}
-
 namespace {
 
 // Pages 1 and 2, each with lines, whose cells show text 7 here and there.

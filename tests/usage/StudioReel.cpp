@@ -1,5 +1,6 @@
 #include "tests/usage/StudioReel.h"
 
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
@@ -281,7 +282,7 @@ std::optional<QPoint> StudioReelTest::PremiereCase()
     CanevasLigne* canevas = Fenetre().Canevas();
     for (int cellule = 0; cellule < CanevasLigne::Nombre; ++cellule)
         if (canevas->pivobj(cellule).visible)
-            return CanevasLigne::EnPixels(canevas->pivobj(cellule).rect.center()).toPoint();
+            return Twips::EnPixelsExacts(canevas->pivobj(cellule).rect.center()).toPoint();
     return std::nullopt;
 }
 

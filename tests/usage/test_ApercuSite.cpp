@@ -4,6 +4,7 @@
 // closed, and shows the new look of the site once the graphic wizard has put a template and a
 // theme on it.
 #include "platform/db/Connexion.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/apercu/VueApercu.h"
 #include "studio/ui/apercu/frmBrowser.h"
 #include "studio/ui/site/frmAssistantGraphique.h"
@@ -49,13 +50,13 @@ protected:
             if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("pa"))) {
                 pages << *i;
                 f.con->Execute(QStringLiteral("Update Page set TitrePage = ? where NumPage = ?"),
-                               {Titre(*i), frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(*i))});
+                               {Titre(*i), CleArbre(frmPrincipal::CleNoeud(*i)).Numero()});
             }
         return pages;
     }
     static QString Titre(QTreeWidgetItem* page)
     {
-        return QStringLiteral("Titre %1").arg(frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(page)));
+        return QStringLiteral("Titre %1").arg(CleArbre(frmPrincipal::CleNoeud(page)).Numero());
     }
     // The node clicked; true once the pane shows that page's title.
     bool MontrerDansVolet(QTreeWidgetItem* page)

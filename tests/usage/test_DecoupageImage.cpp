@@ -16,6 +16,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
@@ -135,8 +136,8 @@ TEST_F(DecoupageImageTest, AreasDrawnWithTheMouseAreSavedPreviewedAndLeadSomewhe
     frmPrincipal& f = Fenetre();
     AjouterLigne();
     ASSERT_FALSE(HasFatalFailure());
-    const int32_t numpage = frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(f.NodeSel->parent()));
-    const int32_t numligne = frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(f.NodeSel));
+    const int32_t numpage = CleArbre(frmPrincipal::CleNoeud(f.NodeSel->parent())).Numero();
+    const int32_t numligne = CleArbre(frmPrincipal::CleNoeud(f.NodeSel)).Numero();
     const QString categorie =
         LignesDe(*f.con, QStringLiteral("select typepage from page where numpage = ?"), {numpage}).value(0);
     ASSERT_FALSE(categorie.isEmpty());

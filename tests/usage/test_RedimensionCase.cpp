@@ -1,5 +1,6 @@
 // A cell resized on the line canvas with the real mouse of the display: its right border, where the
 // pointer turns into the resize arrows, dragged left narrows the cell, drawn and stored.
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/ui/principal/CanevasLigne.h"
@@ -64,7 +65,7 @@ TEST_F(RedimensionCaseTest, ARightBorderDraggedWithTheMouseNarrowsTheCell)
     const QRectF avant = canevas->Cases(cellule).rect;
     const int32_t largeurAvant = LargeurStockee();
 
-    const QPoint bord = CanevasLigne::EnPixels(QPointF(avant.right() - 15, avant.center().y())).toPoint();
+    const QPoint bord = Twips::EnPixelsExacts(QPointF(avant.right() - 15, avant.center().y())).toPoint();
     TemoinSouris temoin(canevas);
     ASSERT_TRUE(Pointer(canevas, temoin, bord));
     EXPECT_EQ(canevas->MousePointer(), int(CanevasLigne::RedimensionHorizontal));

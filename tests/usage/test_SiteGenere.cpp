@@ -6,6 +6,7 @@
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/frmTessera.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/PanneauPage.h"
 #include "studio/ui/site/frmCategorie.h"
@@ -146,7 +147,7 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     ASSERT_TRUE(EcranReel::Attendre(
         [&] { return f.NodeSel && frmPrincipal::CleNoeud(f.NodeSel).startsWith(QLatin1String("pa")); }));
     QTreeWidgetItem* noeud = f.NodeSel;
-    const int32_t numero = frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(noeud));
+    const int32_t numero = CleArbre(frmPrincipal::CleNoeud(noeud)).Numero();
     Cliquer(noeud);
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible(); }));
     PanneauPage& panneau = f.PanneauProprietesPage();

@@ -149,8 +149,6 @@ TEST(WebUtilsTexte, ReplacementsOverTheWholeText)
     EXPECT_EQ(utils.SQLChaine(QString()), QString());
     EXPECT_EQ(utils.ChangeSlash(QStringLiteral("C:\\a\\b/c")), QStringLiteral("C:/a/b/c"));
     EXPECT_EQ(utils.ConvertSpaceHtml(QStringLiteral(" a  b")), QStringLiteral("&nbsp;a&nbsp;&nbsp;b"));
-    EXPECT_EQ(utils.HtmlEncode(QStringLiteral("a<b>c")), QStringLiteral("a&lt;b&gt;c"));
-    EXPECT_EQ(utils.HtmlEncode(QStringLiteral("x & \"y\" 'z'")), QStringLiteral("x & \"y\" 'z'"));
 }
 
 TEST(WebUtilsTexte, SqlChaineKeepsAQuotedLabelIntact)
@@ -280,18 +278,8 @@ TEST_F(WebUtilsBase, IndiceLienPageCountsTheSubPagesStartedUpToTheLineInPosition
     EXPECT_EQ(utils.IndiceLienPage(7, premiere, con), 0);
 }
 
-TEST_F(WebUtilsBase, GetMaxFromTableGivesTheNextFreeNumber)
-{
-    EXPECT_EQ(utils.GetMaxFromTable(QStringLiteral("Style"), QStringLiteral("NumStyle"), con), 1);
-    con.Execute(QStringLiteral("INSERT INTO Style (NumStyle, StyleLabel) VALUES (4, 'a')"));
-    con.Execute(QStringLiteral("INSERT INTO Style (NumStyle, StyleLabel) VALUES (9, 'b')"));
-    EXPECT_EQ(utils.GetMaxFromTable(QStringLiteral("Style"), QStringLiteral("NumStyle"), con), 10);
-}
-
 TEST_F(WebUtilsBase, DatabaseErrorsReachTheCaller)
 {
-    EXPECT_TRUE(erreurDe([&] { utils.GetMaxFromTable(QStringLiteral("Absente"), QStringLiteral("Num"), con); }));
-    EXPECT_TRUE(erreurDe([&] { utils.GetMaxFromTable(QStringLiteral("Style"), QStringLiteral("Absent"), con); }));
     con.Execute(QStringLiteral("DROP TABLE Ligne"));
     EXPECT_TRUE(erreurDe([&] { utils.IndiceLienPage(1, 1, con); }));
 }

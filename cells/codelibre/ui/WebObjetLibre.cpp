@@ -9,6 +9,7 @@
 #include "cells/codelibre/ui/frm_newrep.h"
 #include "cells/codelibre/ui/frmaddfichier.h"
 #include "cells/ui/ControlesCompacts.h"
+#include "platform/base/Twips.h"
 #include "webutils/ConvertisseurRtfVue.h"
 #include "webutils/WebUtils.h"
 
@@ -27,13 +28,9 @@
 
 namespace {
 
-using namespace ControlesCompacts;
+using Twips::EnPixels;
 
-// Twips of the window's fixed design, in pixels of this screen.
-int pixels(int32_t twips)
-{
-    return int(twips / 15);
-}
+using namespace ControlesCompacts;
 
 QLineEdit* BoiteLecture(const char* nom, QWidget* parent)
 {
@@ -60,7 +57,7 @@ WebObjetLibre::WebObjetLibre(QWidget* parent) : QWidget(parent)
     ligneNom->addWidget(etiquetteNom);
     ligneNom->addWidget(NomLibre, 1);
     PoliceNormale(CadreDescription);
-    CadreDescription->setFixedWidth(pixels(6340));
+    CadreDescription->setFixedWidth(EnPixels(6340));
 
     optionsonglets = new QTabWidget(this);
     optionsonglets->setObjectName(QStringLiteral("optionsonglets"));
@@ -185,10 +182,10 @@ void WebObjetLibre::Positionner(int16_t mode, int32_t largeur)
     if (mode == 1) {
         disposition->setAlignment(CadreDescription, Qt::AlignHCenter);
         // Never wider than the control itself less its margins.
-        optionsonglets->setFixedWidth(std::max(0, std::min(pixels(largeur - 40), pixels(largeur) - 4)));
+        optionsonglets->setFixedWidth(std::max(0, std::min(EnPixels(largeur - 40), EnPixels(largeur) - 4)));
     } else if (mode == 0) {
         disposition->setAlignment(CadreDescription, Qt::AlignLeft);
-        optionsonglets->setFixedWidth(pixels(6350));
+        optionsonglets->setFixedWidth(EnPixels(6350));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "cells/codelibre/WebObjLibre.h"
 #include "cells/codelibre/ui/frmaddfichier.h"
 #include "cells/ui/ControlesCompacts.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 
@@ -43,10 +44,10 @@ void WebObjetLibre::construireFichiers()
     QGroupBox* liste = Cadre("FrameListeFichiers", QStringLiteral("Liste des fichiers"), FrameFichiers);
     GrilleFichiers = Grille("GrilleFichiers", liste);
     GrilleFichiers->setHeaderLabels({QString(), QStringLiteral("Nom"), QStringLiteral("Acces")});
-    GrilleFichiers->setColumnWidth(0, 600 / 15);
-    GrilleFichiers->setColumnWidth(1, 1700 / 15);
-    GrilleFichiers->setColumnWidth(2, 2500 / 15);
-    GrilleFichiers->setMinimumHeight(1455 / 15);
+    GrilleFichiers->setColumnWidth(0, Twips::EnPixels(600));
+    GrilleFichiers->setColumnWidth(1, Twips::EnPixels(1700));
+    GrilleFichiers->setColumnWidth(2, Twips::EnPixels(2500));
+    GrilleFichiers->setMinimumHeight(Twips::EnPixels(1455));
     cmdNouveau = Bouton("cmdNouveau", QStringLiteral("&Ajouter"), liste);
     cmdSupprimer = Bouton("cmdSupprimer", QStringLiteral("&Supprimer"), liste);
     auto* boutonsListe = new QVBoxLayout;
@@ -150,7 +151,7 @@ void WebObjetLibre::RemplirGrilleFichiers()
     }
     // The marker column widens for long numbers.
     GrilleFichiers->resizeColumnToContents(0);
-    GrilleFichiers->setColumnWidth(0, std::max(GrilleFichiers->columnWidth(0), 600 / 15));
+    GrilleFichiers->setColumnWidth(0, std::max(GrilleFichiers->columnWidth(0), Twips::EnPixels(600)));
     GrilleFichiers->clearSelection();
     GrilleFichiers->setCurrentItem(nullptr);
     Chargement = chargement;

@@ -3,6 +3,7 @@
 #include "cells/codelibre/WebObjLibre.h"
 #include "cells/codelibre/ui/WebObjetLibre.h"
 #include "cells/ui/ControlesCompacts.h"
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QGroupBox>
@@ -20,9 +21,9 @@ frmaddfichier::frmaddfichier(QWidget* parent) : QDialog(parent)
     QGroupBox* cadre = ControlesCompacts::Cadre("FrameListe", QStringLiteral("Liste des fichiers"), this);
     GrilleFichiers = ControlesCompacts::Grille("GrilleFichiers", cadre);
     GrilleFichiers->setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Acces")});
-    GrilleFichiers->setColumnWidth(0, 2000 / 15);
-    GrilleFichiers->setColumnWidth(1, 2800 / 15);
-    GrilleFichiers->setFixedSize((2000 + 2800) / 15 + 24, 160);
+    GrilleFichiers->setColumnWidth(0, Twips::EnPixels(2000));
+    GrilleFichiers->setColumnWidth(1, Twips::EnPixels(2800));
+    GrilleFichiers->setFixedSize(Twips::EnPixels(2000 + 2800) + 24, 160);
     auto* liste = new QVBoxLayout(cadre);
     ControlesCompacts::Serrer(liste);
     liste->addWidget(GrilleFichiers);

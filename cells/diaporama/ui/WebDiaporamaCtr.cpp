@@ -6,6 +6,7 @@
 #include "cells/image/WebImage.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/frmRepertoire.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "webutils/CImageInfo.h"
@@ -30,11 +31,7 @@
 
 namespace {
 
-// Twips as the window's measures are given, in pixels.
-constexpr int pixels(int twips)
-{
-    return twips / 15;
-}
+using Twips::EnPixels;
 
 const QStringList Extensions{QStringLiteral("jpg"), QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("bmp"),
                              QStringLiteral("jpeg")};
@@ -58,7 +55,7 @@ QString extension(const QString& chemin)
 WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WebDiaporamaCtr"));
-    resize(pixels(6420), pixels(6585));
+    resize(EnPixels(6420), EnPixels(6585));
     auto* principal = new QVBoxLayout(this);
 
     FrameProprietes = nomme(new QGroupBox(QStringLiteral("Propriétés du diaporama"), this), "FrameProprietes");
@@ -105,8 +102,8 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
     GrilleImages = nomme(new QTreeWidget(FrameImages), "GrilleImages");
     GrilleImages->setRootIsDecorated(false);
     GrilleImages->setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Taille de l'image")});
-    GrilleImages->setColumnWidth(0, pixels(4100));
-    GrilleImages->setColumnWidth(1, pixels(2040));
+    GrilleImages->setColumnWidth(0, EnPixels(4100));
+    GrilleImages->setColumnWidth(1, EnPixels(2040));
     images->addWidget(GrilleImages, 1);
     auto* boutons = new QHBoxLayout;
     cmdNouveau = nomme(new QPushButton(QStringLiteral("&Ajouter"), FrameImages), "cmdNouveau");

@@ -4,6 +4,7 @@
 
 #include "cells/formulaire/webemail.h"
 #include "cells/ui/RangeesGrille.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ void Colonnes(QTreeWidget* grille, std::initializer_list<std::tuple<const char*,
     int i = 0;
     for (const auto& [cle, titre, largeur] : colonnes) {
         titres << titre;
-        grille->setColumnWidth(i++, largeur / RangeesGrille::TwipsParPixel);
+        grille->setColumnWidth(i++, Twips::EnPixels(largeur));
     }
     grille->setHeaderLabels(titres);
 }

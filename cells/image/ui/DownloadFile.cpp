@@ -1,6 +1,7 @@
 #include "cells/image/ui/DownloadFile.h"
 
 #include "cells/image/CompteBibliotheque.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/reseau/ObjetFtp.h"
 
@@ -15,11 +16,7 @@
 
 namespace {
 
-// Positions are designed in twips; the window works in pixels.
-QRect enPixels(int x, int y, int largeur, int hauteur)
-{
-    return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
+using Twips::EnPixels;
 
 int enBarre(int64_t octets)
 {
@@ -35,7 +32,7 @@ DownloadFile::DownloadFile(QWidget* parent)
     progbar = new QProgressBar(this);
     progbar->setObjectName(QStringLiteral("progbar"));
     progbar->setTextVisible(false);
-    progbar->setGeometry(enPixels(0, 0, 5370, 240));
+    progbar->setGeometry(EnPixels(0, 0, 5370, 240));
     // The strip is as wide as the window and just as high as the bar.
     setFixedSize(progbar->size());
 }

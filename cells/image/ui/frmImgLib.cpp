@@ -1,10 +1,12 @@
 #include "cells/image/ui/frmImgLib.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/Navigateur.h"
 #include "webutils/CImageInfo.h"
+#include "webutils/TexteHtml.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,11 +21,7 @@
 
 namespace {
 
-// Positions are designed in twips; the window works in pixels.
-QRect enPixels(int x, int y, int largeur, int hauteur)
-{
-    return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
+using Twips::EnPixels;
 
 // The page of the library's view: each navigation is first put to the window.
 class PageBibliotheque : public QWebEnginePage
@@ -89,10 +87,10 @@ frmImgLib::frmImgLib(QWidget* parent)
                           | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("Librairie d'images"));
-    setFixedSize(enPixels(0, 0, 10365, 8490).size());
+    setFixedSize(EnPixels(0, 0, 10365, 8490).size());
     WebBrowser1 = Navigateur::NouvelleVue(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1->setGeometry(enPixels(60, 0, 10290, 8460));
+    WebBrowser1->setGeometry(EnPixels(60, 0, 10290, 8460));
     QWebEnginePage* ancienne = WebBrowser1->page();
     WebBrowser1->setPage(new PageBibliotheque([this](const QUrl& adresse) { return BeforeNavigate2(adresse); }, WebBrowser1));
     ancienne->deleteLater();
@@ -169,7 +167,7 @@ QString frmImgLib::MakeHtmlPreviewSort(const QString& categorie, const QString& 
         const QString chemin = Chemin::Joindre(dossier, nom);
         info.ReadImageInfo(chemin);
         const QString f = lien(chemin);
-        const QString n = nom.toHtmlEscaped();
+        const QString n = TexteHtml::Echapper(nom);
         const int32_t type = info.ImageType();
         html += QStringLiteral(R"(<tr><td bgcolor=WHITE COLSPAN=6><a href="IMG)") + f + QStringLiteral(R"(" ALT=")") + n
                 + QStringLiteral(R"("><img border="0" src=")") + f + QStringLiteral(R"("/></a></td></tr>)");

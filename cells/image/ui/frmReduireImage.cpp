@@ -15,7 +15,7 @@
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/Sablier.h"
 #include "webutils/CImageInfo.h"
-#include "webutils/ValeursHtml.h"
+#include "webutils/TexteHtml.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -206,7 +206,7 @@ void frmReduireImage::AfficherApercu()
 {
     const QString page = m_apercu.isEmpty()
                              ? Selectionnez
-                             : QStringLiteral("<html><img alt=\"\" src=\"") + ValeursHtml::Attribut(AdresseLocale(m_apercu))
+                             : QStringLiteral("<html><img alt=\"\" src=\"") + TexteHtml::Echapper(AdresseLocale(m_apercu))
                                    + QStringLiteral("\"/></html>");
     try {
         FichierTexte::Ecrire(FichierPage(), page);

@@ -5,6 +5,7 @@
 #include "cells/news/webnews.h"
 #include "cells/ui/ChampStyle.h"
 #include "cells/ui/RangeesGrille.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "style/CollectionStyle.h"
 
@@ -59,8 +60,8 @@ void WebNewsCtr::RemplirGrille()
     GrilleChamps->clear();
     GrilleChamps->setColumnCount(3);
     GrilleChamps->setHeaderLabels({QStringLiteral("Nom"), QString(), QStringLiteral("Pos")});
-    GrilleChamps->setColumnWidth(ColNom, 4800 / RangeesGrille::TwipsParPixel);
-    GrilleChamps->setColumnWidth(ColIndice, 500 / RangeesGrille::TwipsParPixel);
+    GrilleChamps->setColumnWidth(ColNom, Twips::EnPixels(4800));
+    GrilleChamps->setColumnWidth(ColIndice, Twips::EnPixels(500));
     GrilleChamps->setColumnHidden(ColPosition, true);
     RemplissageGrille = false;
     if (!objet)

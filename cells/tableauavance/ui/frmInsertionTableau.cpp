@@ -1,6 +1,7 @@
 #include "cells/tableauavance/ui/frmInsertionTableau.h"
 
 #include "cells/ui/FlechesHautBas.h"
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QGridLayout>
@@ -28,7 +29,7 @@ frmInsertionTableau::frmInsertionTableau(QWidget* parent)
 
     Initialisation = new QGroupBox(QStringLiteral("Initialisation"), this);
     Initialisation->setObjectName(QStringLiteral("Initialisation"));
-    Initialisation->setMinimumWidth(5325 / 15 - 24);
+    Initialisation->setMinimumWidth(Twips::EnPixels(5325) - 24);
     auto* grille = new QGridLayout(Initialisation);
     NomTab = new QLineEdit(Initialisation);
     NomTab->setObjectName(QStringLiteral("NomTab"));

@@ -1,6 +1,7 @@
 #include "cells/tableauavance/ui/frmSuppLC.h"
 
 #include "cells/tableauavance/WebAdvancedTab.h"
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QGroupBox>
@@ -23,7 +24,7 @@ frmSuppLC::frmSuppLC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
 
     inserer = new QGroupBox(QStringLiteral("Supprimer"), this);
     inserer->setObjectName(QStringLiteral("inserer"));
-    inserer->setMinimumWidth(4110 / 15 - 24);
+    inserer->setMinimumWidth(Twips::EnPixels(4110) - 24);
     OptionL = new QRadioButton(QStringLiteral("lignes"), inserer);
     OptionL->setObjectName(QStringLiteral("OptionL"));
     OptionL->setChecked(true);

@@ -8,6 +8,7 @@
 #include "cells/texte/ui/ValidationTessera.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-int pixels(int32_t twips)
-{
-    return int(twips / 15);
-}
+using Twips::EnPixels;
 
 // Layout, in twips.
 constexpr int32_t LargeurCadre = 6480;
@@ -65,13 +63,13 @@ OrvaneWebTexte::OrvaneWebTexte(QWidget* parent)
       m_vue(Navigateur::NouvelleVue(this)),
       m_page(nullptr)
 {
-    resize(pixels(6570), pixels(7155));
-    m_cadre->setGeometry(pixels(15), 0, pixels(LargeurCadre), pixels(660));
-    m_etiquette->setGeometry(pixels(105), pixels(255), pixels(705), pixels(225));
+    resize(EnPixels(6570), EnPixels(7155));
+    m_cadre->setGeometry(EnPixels(15), 0, EnPixels(LargeurCadre), EnPixels(660));
+    m_etiquette->setGeometry(EnPixels(105), EnPixels(255), EnPixels(705), EnPixels(225));
     m_etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nom->setGeometry(pixels(900), pixels(240), pixels(5445), pixels(285));
+    m_nom->setGeometry(EnPixels(900), EnPixels(240), EnPixels(5445), EnPixels(285));
     m_nom->setMaxLength(100);
-    m_vue->setGeometry(pixels(45), pixels(675), pixels(6450), pixels(HauteurVue));
+    m_vue->setGeometry(EnPixels(45), EnPixels(675), EnPixels(6450), EnPixels(HauteurVue));
 
     // The view's own page gives way to one that guards the editor's navigations.
     QWebEnginePage* ancienne = m_vue->page();
@@ -114,7 +112,7 @@ void OrvaneWebTexte::Ouvrir(WebTexte* texte, ValidationTessera* hote)
     if (!temp.isEmpty() && QFileInfo(PagesEditeurTexte::DossierEditeur()).isDir()) {
         m_texte->ContenuRTF = PagesEditeurTexte::CorpsInterieur(m_texte->ContenuRTF);
         Essayer([&] {
-            const QString page = PagesEditeurTexte::EcrirePageEditeur(m_texte->ContenuRTF, pixels(HauteurVue) - 60);
+            const QString page = PagesEditeurTexte::EcrirePageEditeur(m_texte->ContenuRTF, EnPixels(HauteurVue) - 60);
             if (!page.isEmpty())
                 m_pageEditeur = page;
         });
@@ -202,10 +200,10 @@ int16_t OrvaneWebTexte::Valider(bool previsu)
 void OrvaneWebTexte::Positionner(int16_t mode, int32_t largeur)
 {
     if (mode == 1) {
-        m_cadre->move(pixels(largeur / 2 - LargeurCadre / 2), m_cadre->y());
-        m_vue->resize(pixels(largeur - 40), m_vue->height());
+        m_cadre->move(EnPixels(largeur / 2 - LargeurCadre / 2), m_cadre->y());
+        m_vue->resize(EnPixels(largeur - 40), m_vue->height());
     } else if (mode == 0) {
-        m_cadre->move(pixels(40), m_cadre->y());
-        m_vue->resize(pixels(6350), m_vue->height());
+        m_cadre->move(EnPixels(40), m_cadre->y());
+        m_vue->resize(EnPixels(6350), m_vue->height());
     }
 }

@@ -5,8 +5,8 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Navigateur.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/preview/OrvaneBrowser.h"
+#include "webutils/TexteHtml.h"
 
 #include <QBuffer>
 #include <QFile>

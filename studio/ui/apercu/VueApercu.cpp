@@ -5,9 +5,9 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Navigateur.h"
-#include "studio/generation/TexteHtml.h"
 #include "studio/preview/OrvaneBrowser.h"
 #include "studio/ui/apercu/SchemaApercu.h"
+#include "webutils/TexteHtml.h"
 
 #include <QFile>
 #include <QWebEngineNewWindowRequest>

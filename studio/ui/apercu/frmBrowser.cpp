@@ -1,5 +1,6 @@
 #include "studio/ui/apercu/frmBrowser.h"
 
+#include "platform/base/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -16,19 +17,15 @@
 
 namespace {
 
+using Twips::EnPixelsArrondis;
+
 [[maybe_unused]] const bool frmBrowserDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmBrowser"), [] { return new frmBrowser; });
 
-// The window was laid out in twips, 15 to the pixel.
-constexpr int pixels(int twips)
-{
-    return (twips + 7) / 15;
-}
-
-constexpr int LargeurBouton = pixels(555);
-constexpr int HauteurBouton = pixels(540);
-constexpr int HautBouton = pixels(10);
-constexpr int HautNavigateur = pixels(585);
+constexpr int LargeurBouton = EnPixelsArrondis(555);
+constexpr int HauteurBouton = EnPixelsArrondis(540);
+constexpr int HautBouton = EnPixelsArrondis(10);
+constexpr int HautNavigateur = EnPixelsArrondis(585);
 
 // The pictures of the buttons in the program folder: <name>.png and <name>_survol.png.
 const char* const NomsBoutons[frmBrowser::Boutons] = {"precedent", "accueil", "suivant", "imprimer", "source", "fermer"};
@@ -50,7 +47,7 @@ frmBrowser::frmBrowser(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmBrowser"), this);
     setWindowTitle(QStringLiteral("Visualisation des pages"));
-    resize(pixels(10515), pixels(8400));
+    resize(EnPixelsArrondis(10515), EnPixelsArrondis(8400));
     setMouseTracking(true);
 
     for (int i = 0; i < Boutons; ++i) {
@@ -225,12 +222,12 @@ void frmBrowser::disposer()
 {
     const int largeur = width();
     const int hauteur = height();
-    if ((windowState() & Qt::WindowMinimized) || hauteur - pixels(100) - pixels(100) <= 0)
+    if ((windowState() & Qt::WindowMinimized) || hauteur - EnPixelsArrondis(100) - EnPixelsArrondis(100) <= 0)
         return;
-    brwWebBrowser->setGeometry(0, HautNavigateur, largeur, std::max(0, hauteur - pixels(50) - HautNavigateur));
+    brwWebBrowser->setGeometry(0, HautNavigateur, largeur, std::max(0, hauteur - EnPixelsArrondis(50) - HautNavigateur));
     // Buttons 0 to 4 centred two widths apart; close at the right edge.
     const double decalages[] = {-4.5, -2.5, -0.5, 1.5, 3.5};
     for (int i = 0; i < 5; ++i)
         PictureAssistant[i]->move(qFloor(largeur / 2.0 + decalages[i] * LargeurBouton), HautBouton);
-    PictureAssistant[5]->move(largeur - LargeurBouton - pixels(100), HautBouton);
+    PictureAssistant[5]->move(largeur - LargeurBouton - EnPixelsArrondis(100), HautBouton);
 }

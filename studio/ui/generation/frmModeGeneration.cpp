@@ -1,5 +1,6 @@
 #include "studio/ui/generation/frmModeGeneration.h"
 
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 
@@ -23,7 +24,7 @@ frmModeGeneration::frmModeGeneration(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmModeGeneration"), this);
     setWindowTitle(QStringLiteral("Mode de génération"));
-    resize(3630 / 15, 1920 / 15);
+    resize(Twips::EnPixels(3630), Twips::EnPixels(1920));
     auto* grille = new QGridLayout(this);
     auto* cadre = new QGroupBox(this);
     auto* options = new QVBoxLayout(cadre);

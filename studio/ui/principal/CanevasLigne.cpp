@@ -1,5 +1,6 @@
 #include "studio/ui/principal/CanevasLigne.h"
 
+#include "platform/base/Twips.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 
@@ -14,11 +15,6 @@ namespace {
 QString imageCanevas(const QString& nom)
 {
     return Chemin::Joindre(ProgramFolder::Path(), QStringLiteral("bmp/canevas/") + nom);
-}
-
-QRectF enPixels(const QRectF& twips)
-{
-    return QRectF(twips.topLeft() / 15.0, twips.size() / 15.0);
 }
 
 } // namespace
@@ -95,7 +91,7 @@ bool CanevasLigne::event(QEvent* e)
 {
     if (e->type() == QEvent::ToolTip) {
         auto* aide = static_cast<QHelpEvent*>(e);
-        const int i = VignetteSous(EnTwips(aide->pos()));
+        const int i = VignetteSous(Twips::EnTwips(aide->pos()));
         if (i > 0 && !m_vignettes[i].bulle.isEmpty())
             QToolTip::showText(aide->globalPos(), m_vignettes[i].bulle, this);
         else
@@ -117,13 +113,13 @@ void CanevasLigne::paintEvent(QPaintEvent* e)
             continue;
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(0xFF, 0xE0, 0xC0), 1, Qt::DotLine));
-        p.drawRect(enPixels(espace.rect).adjusted(0, 0, -1, -1));
+        p.drawRect(Twips::EnPixelsExacts(espace.rect).adjusted(0, 0, -1, -1));
     }
     for (int i : m_ordreCases) {
         const Forme& forme = m_cases[i];
         if (!forme.visible)
             continue;
-        const QRectF r = enPixels(forme.rect);
+        const QRectF r = Twips::EnPixelsExacts(forme.rect);
         if (forme.couleur == -1)
             p.fillRect(r, QBrush(Qt::black, Qt::FDiagPattern));
         else
@@ -137,7 +133,7 @@ void CanevasLigne::paintEvent(QPaintEvent* e)
     for (int i : m_ordreVignettes) {
         const Vignette& v = m_vignettes[i];
         if (v.visible && v.image > 0)
-            p.drawPixmap(enPixels(v.rect).toRect(), ImageType(v.image));
+            p.drawPixmap(Twips::EnPixelsExacts(v.rect).toRect(), ImageType(v.image));
     }
 }
 
@@ -149,7 +145,7 @@ int CanevasLigne::EtatMajuscule(Qt::KeyboardModifiers touches)
 
 void CanevasLigne::mousePressEvent(QMouseEvent* e)
 {
-    const QPointF twips = EnTwips(e->position());
+    const QPointF twips = Twips::EnTwips(e->position());
     const int i = VignetteSous(twips);
     m_vignettePressee = e->button() == Qt::LeftButton ? i : 0;
     emit Pression(i, e->button(), e->modifiers(), twips);
@@ -157,12 +153,12 @@ void CanevasLigne::mousePressEvent(QMouseEvent* e)
 
 void CanevasLigne::mouseMoveEvent(QMouseEvent* e)
 {
-    emit Mouvement(e->buttons(), e->modifiers(), EnTwips(e->position()));
+    emit Mouvement(e->buttons(), e->modifiers(), Twips::EnTwips(e->position()));
 }
 
 void CanevasLigne::mouseReleaseEvent(QMouseEvent* e)
 {
-    const QPointF twips = EnTwips(e->position());
+    const QPointF twips = Twips::EnTwips(e->position());
     const int i = VignetteSous(twips);
     emit Relachement(i, e->button(), e->modifiers(), twips);
     const int pressee = m_vignettePressee;
@@ -175,7 +171,7 @@ void CanevasLigne::mouseDoubleClickEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return;
-    const int i = VignetteSous(EnTwips(e->position()));
+    const int i = VignetteSous(Twips::EnTwips(e->position()));
     if (i > 0)
         emit DoubleClicVignette(i);
     else

@@ -55,10 +55,6 @@ public:
 
     // The thumbnail in front at a point in twips, 0 for none.
     int VignetteSous(const QPointF& twips) const;
-    // A point of the canvas in twips, and back in pixels.
-    static QPointF EnTwips(const QPointF& pixels) { return pixels * 15.0; }
-    static QPointF EnPixels(const QPointF& twips) { return twips / 15.0; }
-
     // The mouse pointer over the canvas (the values above).
     int MousePointer() const { return m_pointeur; }
     void SetMousePointer(int valeur);

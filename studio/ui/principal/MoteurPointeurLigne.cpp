@@ -3,6 +3,7 @@
 #include "platform/base/Basic.h"
 #include "platform/base/Essayer.h"
 #include "cells/StructLigneGraphique.h"
+#include "platform/base/Twips.h"
 #include "studio/pages/AlignementsCase.h"
 #include "studio/pages/DecalageCases.h"
 #include "studio/pages/RedimensionCase.h"
@@ -237,7 +238,7 @@ void MoteurPointeurLigne::Redimensionner()
         const QRect cadre = m_hote.Case(selection);
         AlignCaseCliquee = objet->AlignCase;
         EspaceLibreLigne = m_hote.Geometrie().SommeTailleDispo();
-        const int32_t x = (e.PositionSouris.x() - OrigineCanevasX) * TwipsParPixel;
+        const int32_t x = (e.PositionSouris.x() - OrigineCanevasX) * Twips::ParPixel;
         const PasRedimension pas = RedimensionCase::Calculer(e.EcartSourisX, x, cadre.left(), cadre.width(),
                                                              AlignCaseCliquee, EspaceLibreLigne);
         BordDroit = pas.BordDroit;
@@ -306,8 +307,8 @@ void MoteurPointeurLigne::DeplacerDansCase()
         // The pointer goes to the thumbnail's centre, the new reference point.
         const QRect vignette = m_hote.Vignette(selection);
         const QPoint centre(
-            Basic::CLng((double(vignette.width()) / 2 + vignette.left()) / TwipsParPixel + OrigineCanevasX),
-            Basic::CLng((double(vignette.height()) / 2 + vignette.top()) / TwipsParPixel + OrigineCanevasY));
+            Basic::CLng((double(vignette.width()) / 2 + vignette.left()) / Twips::ParPixel + OrigineCanevasX),
+            Basic::CLng((double(vignette.height()) / 2 + vignette.top()) / Twips::ParPixel + OrigineCanevasY));
         e.PositionSouris = centre;
         e.PositionSourisPrecedente = centre;
         PlacerPointeur(centre);
@@ -463,10 +464,10 @@ void MoteurPointeurLigne::TickRepos()
         m_hote.AfficherEspaces(m_hote.Geometrie().nbObj);
         e.ToucheMajuscule = false;
     });
-    const int32_t y = (e.PositionSouris.y() - OrigineCanevasY) * TwipsParPixel;
+    const int32_t y = (e.PositionSouris.y() - OrigineCanevasY) * Twips::ParPixel;
     bool surBord = false;
     Essayer([&] {
-        const int32_t x = (e.PositionSouris.x() - 2 - OrigineCanevasX) * TwipsParPixel;
+        const int32_t x = (e.PositionSouris.x() - 2 - OrigineCanevasX) * Twips::ParPixel;
         if (!tientSur16Bits(x) || !tientSur16Bits(y))
             throw Erreur::Standard(Erreur::Depassement);
         const QRect cadre = m_hote.Case(selection);
@@ -486,7 +487,7 @@ void MoteurPointeurLigne::TickRepos()
     if (surBord)
         return;
     Essayer([&] {
-        const int32_t x = (e.PositionSouris.x() - OrigineCanevasX) * TwipsParPixel;
+        const int32_t x = (e.PositionSouris.x() - OrigineCanevasX) * Twips::ParPixel;
         if (!tientSur16Bits(x) || !tientSur16Bits(y))
             throw Erreur::Standard(Erreur::Depassement);
         const QRect vignette = m_hote.Vignette(selection);

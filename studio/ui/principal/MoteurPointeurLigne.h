@@ -28,7 +28,6 @@ class MoteurPointeurLigne : public QObject
     Q_OBJECT
 public:
     using Pointeur = HoteMoteurPointeur::Pointeur;
-    static constexpr int32_t TwipsParPixel = 15;
 
     MoteurPointeurLigne(HoteMoteurPointeur& hote, const EtatPointeurLigne& etat, InterrupteurPointeur& tmrcursor,
                         QTimer& TimerDecaleObjet, QObject* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/HautBas.h"
 #include "studio/ui/principal/PanneauxEdition.h"
 #include "studio/ui/principal/PlacementControles.h"
@@ -358,7 +359,7 @@ void PanneauLigne::AfficherStyleTitre()
 void PanneauLigne::TextNomLigne_Change()
 {
     if (enChargement() || !m_droit || !ligne() || !f.con || !f.NodeSel
-        || !frmPrincipal::CleNoeud(f.NodeSel).startsWith(QLatin1String("li")))
+        || !CleArbre(frmPrincipal::CleNoeud(f.NodeSel)).Est(CleArbre::Ligne))
         return;
     marquer();
     ligne()->nomligne = TextNomLigne->text();

@@ -7,6 +7,7 @@
 #include "studio/pages/ReglesPanneauPage.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/ParametresStudio.h"
+#include "studio/site/CleArbre.h"
 #include "style/CollectionStyle.h"
 #include "studio/ui/principal/PanneauxEdition.h"
 #include "studio/ui/principal/PlacementControles.h"
@@ -362,7 +363,7 @@ void PanneauPage::AfficherStyleLien()
 
 void PanneauPage::NomPage_Change()
 {
-    if (inactif() || !f.NodeSel || !frmPrincipal::CleNoeud(f.NodeSel).startsWith(QLatin1String("pa")))
+    if (inactif() || !f.NodeSel || !CleArbre(frmPrincipal::CleNoeud(f.NodeSel)).Est(CleArbre::Page))
         return;
     marquer();
     page()->NomPage = NomPage->text();
@@ -481,9 +482,7 @@ void PanneauPage::reselectionnerPage()
 {
     webpage* p = page();
     f.nompagesel = ReglesPanneauPage::TexteNoeud(p->NomPage, p->LibellePage, p->VisibleMenuPage, p->ModifPage);
-    const QString cle = QStringLiteral("pa") + QString::number(p->numpage)
-                        + (p->NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
-    f.ReafficherNoeud(cle);
+    f.ReafficherNoeud(CleArbre::DePage(p->numpage, p->NomPage.startsWith(QLatin1Char('$'))));
 }
 
 void PanneauPage::Modele_Click()

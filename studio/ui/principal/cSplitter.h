@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Twips.h"
+
 #include <QObject>
 #include <QPointer>
 #include <cstdint>
@@ -35,7 +37,7 @@ public:
     bool MouseUp(float& position);
 
     // Twips per screen pixel; positions and sizes given in twips are shown at this scale.
-    int TwipsParPixel = 15;
+    int TwipsParPixel = Twips::ParPixel;
 
 signals:
     // Raised at mouse-down with bSplit true; set it to false to refuse the drag.

@@ -1,5 +1,6 @@
 #include "studio/ui/principal/frmApropos.h"
 
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "studio/ui/principal/CommandesAide.h"
 
@@ -14,7 +15,7 @@ frmApropos::frmApropos(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmApropos"));
     setWindowTitle(QStringLiteral("A propos de Orvane Studio"));
-    setFixedSize(7440 / 15, 2340 / 15);
+    setFixedSize(Twips::EnPixels(7440), Twips::EnPixels(2340));
     setModal(false);
     setAutoFillBackground(true);
     QPalette fond = palette();

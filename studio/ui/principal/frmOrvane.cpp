@@ -1,5 +1,6 @@
 #include "studio/ui/principal/frmOrvane.h"
 
+#include "platform/base/Twips.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Navigateur.h"
@@ -33,7 +34,7 @@ frmOrvane::frmOrvane(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowC
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmOrvane"), this);
     setWindowTitle(QStringLiteral("Orvane Atelier vous propose sa gamme de produits et de services"));
-    resize(11880 / 15, 8595 / 15);
+    resize(Twips::EnPixels(11880), Twips::EnPixels(8595));
     brwWebBrowser = Navigateur::NouvelleVue(this);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
     brwWebBrowser->move(0, 0);
@@ -82,7 +83,7 @@ void frmOrvane::Activer()
 {
     // A taller window on a screen that has room for it, kept centred on its former middle.
     const QScreen* ecran = screen();
-    const int hauteur = 11700 / 15;
+    const int hauteur = Twips::EnPixels(11700);
     if (ecran && ecran->availableGeometry().height() > hauteur && height() != hauteur) {
         const int ecart = hauteur - height();
         setGeometry(x(), y() - ecart / 2, width(), hauteur);

@@ -5,6 +5,7 @@
 #include "cells/StructLigneGraphique.h"
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -211,7 +212,7 @@ void frmPrincipal::ConstruireBarreOutils()
         bouton->setToolTip(QString::fromUtf8(BullesBarreOutils[i]));
         bouton->setCursor(Qt::PointingHandCursor);
         bouton->setMouseTracking(true);
-        bouton->setGeometry(DispositionCadres::EnPixels(QRectF(60 + 720 * i, 20, 540, 555)));
+        bouton->setGeometry(Twips::EnPixelsArrondis(QRectF(60 + 720 * i, 20, 540, 555)));
         bouton->installEventFilter(this);
         PictureToolBar.append(bouton);
         DessinerBouton(i, i * 3 + 2);
@@ -287,7 +288,7 @@ void frmPrincipal::ConstruireOnglets()
         image->setObjectName(QStringLiteral("ImageAide"));
         image->setProperty("index", k);
         image->setPixmap(aide);
-        image->resize(DispositionCadres::EnPixels(m_cadres.ImageAide).size());
+        image->resize(Twips::EnPixelsArrondis(m_cadres.ImageAide).size());
         ImageAide.append(image);
         panneau->setVisible(k == 0);
         Framesite.append(panneau);
@@ -355,19 +356,19 @@ void frmPrincipal::ConstruireCadresDroite()
 void frmPrincipal::AppliquerCadres()
 {
     const DispositionCadres& d = m_cadres;
-    auto placer = [](QWidget* w, const QRectF& r) { w->setGeometry(DispositionCadres::EnPixels(r)); };
+    auto placer = [](QWidget* w, const QRectF& r) { w->setGeometry(Twips::EnPixelsArrondis(r)); };
     // The tool bar's designed left lies out of the window: it starts at the window's edge.
-    QRect barre = DispositionCadres::EnPixels(d.framebouton);
+    QRect barre = Twips::EnPixelsArrondis(d.framebouton);
     barre.setLeft(qMax(0, barre.left()));
     framebouton->setGeometry(barre);
     placer(TabFonction, d.TabFonction);
     OngletsFonction->setGeometry(0, 0, TabFonction->width(), OngletsFonction->sizeHint().height());
     for (int k = 0; k < Framesite.size(); ++k) {
         // Panels stand at the tab strip's client origin; the layout sets their width.
-        const QRect r = DispositionCadres::EnPixels(d.Framesite);
+        const QRect r = Twips::EnPixelsArrondis(d.Framesite);
         Framesite[k]->setGeometry(2, OngletsFonction->height() + 2, r.width(),
                                   qMax(0, TabFonction->height() - OngletsFonction->height() - 4));
-        ImageAide[k]->move(DispositionCadres::EnPixels(d.ImageAide).x(),
+        ImageAide[k]->move(Twips::EnPixelsArrondis(d.ImageAide).x(),
                            qMax(0, Framesite[k]->height() - ImageAide[k]->height() - 4));
     }
     placer(Framepage, d.Framepage);
@@ -379,9 +380,9 @@ void frmPrincipal::AppliquerCadres()
     placer(Frame2, d.Frame2);
     placer(FrameCaseGraphique, d.FrameCaseGraphique);
     placer(FrameCase, d.FrameCase);
-    PlacerBarreLiens(DispositionCadres::EnPixels(d.FrameMenuHaut));
+    PlacerBarreLiens(Twips::EnPixelsArrondis(d.FrameMenuHaut));
     placer(BrowserPage, d.BrowserPage);
-    PlacerArbre(DispositionCadres::EnPixels(d.TreeGeneral));
+    PlacerArbre(Twips::EnPixelsArrondis(d.TreeGeneral));
     placer(FrameAssistant, d.FrameAssistant);
     placer(BrowserAssistant, d.BrowserAssistant);
 }

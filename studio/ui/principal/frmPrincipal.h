@@ -234,8 +234,6 @@ public:
     QTreeWidgetItem* NoeudParCle(const QString& cle) const;
     // A node shown as if the user had clicked it: panels, tab, tool bar, links and preview.
     void TreeGeneral_NodeClick(QTreeWidgetItem* noeud);
-    // The page number of a "pa" or "pi" key (a final "$" dropped), or the line number of "li".
-    static int32_t NumeroNoeud(const QString& cle);
     webpage* Page() const { return PageCourante.get(); }
     // ---- page commands (frmPrincipalCommandes.cpp)
     void ajouter_page_Click();

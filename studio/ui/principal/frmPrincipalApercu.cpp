@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
+#include "studio/site/CleArbre.h"
 
 #include <QApplication>
 #include <QTreeWidgetItem>
@@ -29,8 +30,8 @@ void frmPrincipal::Apercumenu_Click()
     ConstruireApercu(true);
 }
 
-// The key of a site-tree node says what it shows: "li" a line, "pa"/"pi" a page or the intro
-// page, "racine" the site, "ty" a category.
+// The kind of the selected node's key says what the preview shows: a line's sub-page, a page or
+// the introduction page, the site, a category.
 QString frmPrincipal::ConstruireApercu(bool afficheWindow)
 {
     if (!con)
@@ -52,9 +53,8 @@ QString frmPrincipal::ConstruireApercu(bool afficheWindow)
         if (!NodeSel) {
             apercu(0, 0, 0, QString());
         } else {
-            const QString cle = NodeSel->data(0, Qt::UserRole).toString();
-            const QString prefixe = cle.left(2);
-            if (prefixe == QLatin1String("li") && LigneCourante) {
+            const CleArbre cle(CleNoeud(NodeSel));
+            if (cle.Est(CleArbre::Ligne) && LigneCourante) {
                 const int32_t categorie = categorieDuLibelle(con.get(), PageCourante ? PageCourante->TypePage : QString());
                 Recordset rs;
                 rs.Open(QStringLiteral("Select count(*) as nb from Ligne where numpage = ? and PageNext = True and "
@@ -62,32 +62,29 @@ QString frmPrincipal::ConstruireApercu(bool afficheWindow)
                         con.get(), Recordset::LectureSeule, {LigneCourante->numpage, LigneCourante->PositionLigne});
                 const int32_t spage = rs.Eof() ? 0 : rs.Entier("nb", 0);
                 apercu(LigneCourante->numpage, qMax(categorie, 0), spage, QStringLiteral("li"));
-            } else if (prefixe == QLatin1String("pa") || prefixe == QLatin1String("pi")) {
-                QString numero = cle.mid(2);
-                if (numero.endsWith(QLatin1Char('$')))
-                    numero.chop(1);
-                const int32_t page = numero.toInt();
+            } else if (cle.EstUnePage()) {
+                const int32_t page = cle.Numero();
                 QTreeWidgetItem* parent = NodeSel->parent();
-                if (!parent || parent->data(0, Qt::UserRole).toString() == QLatin1String("racine")) {
-                    apercu(page, 0, 0, prefixe);
+                if (!parent || CleArbre(CleNoeud(parent)).Est(CleArbre::Racine)) {
+                    apercu(page, 0, 0, cle.Prefixe());
                 } else {
                     const int32_t categorie =
                         categorieDuLibelle(con.get(), PageCourante ? PageCourante->TypePage : QString());
                     if (categorie >= 0)
-                        apercu(page, categorie, 0, prefixe);
+                        apercu(page, categorie, 0, cle.Prefixe());
                 }
-            } else if (prefixe == QLatin1String("ra")) {
+            } else if (cle.Est(CleArbre::Racine)) {
                 Recordset rs;
                 rs.Open(QStringLiteral("Select NumPage,NomPage from Page where TypePage='Introduction'"), con.get());
                 if (!rs.Eof())
                     apercu(rs.Entier("NumPage", 0), 0, 0, QStringLiteral("pi"));
                 else
                     apercu(0, 0, 0, QStringLiteral("ra"));
-            } else if (prefixe == QLatin1String("ty")) {
+            } else if (cle.Est(CleArbre::Categorie)) {
                 Recordset rs;
                 rs.Open(QStringLiteral("Select * from page,Categorie where Categorie.libelleCategorie=Page.TypePage "
                                        "and typepage = ?"),
-                        con.get(), Recordset::LectureSeule, {cle.mid(2)});
+                        con.get(), Recordset::LectureSeule, {cle.Libelle()});
                 apercu(rs.Eof() ? 0 : rs.Entier("Numpage", 0), rs.Eof() ? 0 : rs.Entier("numCategorie", 0), 0,
                        QString());
             }

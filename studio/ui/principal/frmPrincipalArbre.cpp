@@ -4,12 +4,14 @@
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Essayer.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/site/ChargementArbre.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/PanneauxEdition.h"
@@ -131,12 +133,12 @@ void frmPrincipal::EffacerMarquesEnregistrees()
 {
     const QString marque = QStringLiteral(" *");
     for (QTreeWidgetItemIterator it(TreeGeneral); *it; ++it) {
-        const QString cle = CleNoeud(*it);
+        const CleArbre cle(CleNoeud(*it));
         const QString texte = (*it)->text(0);
-        if (cle.startsWith(QLatin1String("pa")) || !texte.endsWith(marque))
+        if (cle.Est(CleArbre::Page) || !texte.endsWith(marque))
             continue;
         // A category shows its label, which the key holds whole, a star of its own included.
-        (*it)->setText(0, cle.startsWith(QLatin1String("ty")) ? cle.mid(2) : texte.chopped(marque.size()));
+        (*it)->setText(0, cle.Est(CleArbre::Categorie) ? cle.Libelle() : texte.chopped(marque.size()));
     }
 }
 
@@ -173,14 +175,6 @@ QTreeWidgetItem* frmPrincipal::NoeudParCle(const QString& cle) const
     return nullptr;
 }
 
-int32_t frmPrincipal::NumeroNoeud(const QString& cle)
-{
-    QString numero = cle.mid(2);
-    if (numero.endsWith(QLatin1Char('$')))
-        numero.chop(1);
-    return numero.toInt();
-}
-
 // The line editor's object slots go back hidden, to their first size, onto the canvas.
 void frmPrincipal::ViderCanevasLigne()
 {
@@ -190,7 +184,7 @@ void frmPrincipal::ViderCanevasLigne()
         for (QWidget* slot : FrameCaseGraphique->findChildren<QWidget*>(QString::fromLatin1(nom))) {
             slot->hide();
             if (qstrcmp(nom, "pivobj") == 0) {
-                slot->resize(720 / 15, 720 / 15);
+                slot->resize(Twips::EnPixels(720), Twips::EnPixels(720));
                 slot->setParent(FrameCaseGraphique);
             } else if (auto* cadre = qobject_cast<QFrame*>(slot); cadre && qstrcmp(nom, "Cases") == 0) {
                 cadre->setFrameShape(QFrame::NoFrame);
@@ -226,9 +220,8 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
         con->SetCommandTimeout(15);
     if (!EnChargement) {
         LigneSel = nullptr;
-        const QString cle = CleNoeud(noeud);
-        const QString genre = cle.left(2);
-        if (genre == QLatin1String("ra")) {
+        const CleArbre cle(CleNoeud(noeud));
+        if (cle.Est(CleArbre::Racine)) {
             AfficherStatut();
             BrowserPage->show();
             ActiveButton(3);
@@ -244,7 +237,7 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
             ViderCanevasLigne();
             NumLigneOuverte = -1;
             ActiverLiensTaches(QStringLiteral("ligne"), false);
-        } else if (genre == QLatin1String("ty")) {
+        } else if (cle.Est(CleArbre::Categorie)) {
             AfficherStatut();
             if (LigneCourante)
                 LigneCourante->numligne = -1;
@@ -283,9 +276,9 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
             }
             if (LienTache* lien = label_site1.value(6))
                 lien->setEnabled(supprimable && LienDisponible(6));
-        } else if (genre == QLatin1String("pa") || genre == QLatin1String("pi")) {
-            ClicPage(noeud, genre == QLatin1String("pi"));
-        } else if (genre == QLatin1String("li")) {
+        } else if (cle.EstUnePage()) {
+            ClicPage(noeud, cle.Est(CleArbre::Introduction));
+        } else if (cle.Est(CleArbre::Ligne)) {
             ClicLigne(noeud);
         } else if (NoeudDonnees(noeud)) {
             ClicDonnees();
@@ -294,7 +287,7 @@ void frmPrincipal::TreeGeneral_NodeClick(QTreeWidgetItem* noeud)
         }
         // A table's records are listed from its own node only.
         if (LienTache* enregistrements = label_site1.value(37))
-            enregistrements->setEnabled(genre == QLatin1String("sp"));
+            enregistrements->setEnabled(cle.Est(CleArbre::Table));
     }
     if (con)
         con->SetCommandTimeout(30);
@@ -307,7 +300,7 @@ void frmPrincipal::ClicPage(QTreeWidgetItem* noeud, bool intro)
     if (LigneCourante)
         LigneCourante->numligne = -1;
     try {
-        PageCourante->Ouvrir(NumeroNoeud(CleNoeud(noeud)), con.get(), false);
+        PageCourante->Ouvrir(CleArbre(CleNoeud(noeud)).Numero(), con.get(), false);
     } catch (const Erreur&) {
     }
     nompagesel = noeud->text(0);
@@ -359,7 +352,7 @@ void frmPrincipal::ClicPage(QTreeWidgetItem* noeud, bool intro)
 
 void frmPrincipal::ClicLigne(QTreeWidgetItem* noeud)
 {
-    const int32_t numero = NumeroNoeud(CleNoeud(noeud));
+    const int32_t numero = CleArbre(CleNoeud(noeud)).Numero();
     if (numero == NumLigneOuverte)
         return;
     NumLigneOuverte = numero;
@@ -407,7 +400,7 @@ void frmPrincipal::ConnecterArbre()
     });
     // A page's star set or taken away outside a rebuild (which writes the counts itself).
     connect(TreeGeneral, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* noeud) {
-        if (CleNoeud(noeud).startsWith(QLatin1String("pa")))
+        if (CleArbre(CleNoeud(noeud)).Est(CleArbre::Page))
             CompterPagesMarquees();
     });
 }

@@ -10,6 +10,7 @@
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/LienTache.h"
 
 #include <QTreeWidget>
@@ -77,7 +78,7 @@ void frmPrincipal::ajouter_page_Click()
         return;
     }
     const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
-    MontrerPageAjoutee(QStringLiteral("pa") + QString::number(numero));
+    MontrerPageAjoutee(CleArbre::DePage(numero));
 }
 
 void frmPrincipal::MontrerPageAjoutee(const QString& cle)
@@ -110,7 +111,7 @@ void frmPrincipal::ajouter_page_Intro()
     if (existe)
         return;
     const int32_t numero = CommandesPages::AjouterPageIntro(*con, PageDeTravail());
-    MontrerPageAjoutee(QStringLiteral("pi") + QString::number(numero));
+    MontrerPageAjoutee(CleArbre::DeIntroduction(numero));
     ActiverLiensTaches(QStringLiteral("page"), false);
     for (int index : {14, 17, 4, 18, 15}) {
         if (LienTache* lien = label_site1.value(index))
@@ -122,13 +123,13 @@ void frmPrincipal::modif_page_Click()
 {
     if (!NodeSel || !con)
         return;
-    const QString cle = NodeSel->parent() ? CleNoeud(NodeSel) : QString();
-    if (cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"))) {
+    const CleArbre cle(NodeSel->parent() ? CleNoeud(NodeSel) : QString());
+    if (cle.EstUnePage()) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
             RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
             return;
         }
-        PageDeTravail().Ouvrir(NumeroNoeud(cle), con.get(), true);
+        PageDeTravail().Ouvrir(cle.Numero(), con.get(), true);
         if (!ArbreAJour) {
             ArbreAJour = true;
             charge_tree();
@@ -137,7 +138,7 @@ void frmPrincipal::modif_page_Click()
     sauve = false;
     NodeSel = nullptr;
     LigneSel = nullptr;
-    if (!cle.isEmpty())
+    if (!cle.Est(CleArbre::Aucun))
         SelectionnerNoeud(cle);
 }
 
@@ -148,15 +149,15 @@ void frmPrincipal::supprime_page_Click()
     DelaiCommande delai(con.get());
     if (!NodeSel)
         return;
-    const QString cle = CleNoeud(NodeSel);
-    const bool page = cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"));
-    if (page && !cle.contains(QLatin1Char('$'))) {
+    const CleArbre cle(CleNoeud(NodeSel));
+    const bool page = cle.EstUnePage();
+    if (page && !cle.PageDuStudio()) {
         QTreeWidgetItem* parent = NodeSel->parent();
         if (!DroitCategorie(parent ? parent->text(0) : QString())) {
             RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
             return;
         }
-        const int32_t numero = NumeroNoeud(cle);
+        const int32_t numero = cle.Numero();
         webpage& courante = PageDeTravail();
         courante.Ouvrir(numero, con.get(), false);
         const bool lie = courante.VerifLien();
@@ -171,11 +172,11 @@ void frmPrincipal::supprime_page_Click()
             if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette page?"), vbInformation | vbYesNo,
                        QStringLiteral("Suppression")) != vbYes)
                 return;
-            const bool intro = parent && CleNoeud(parent) == QLatin1String("racine");
+            const bool intro = parent && CleArbre(CleNoeud(parent)).Est(CleArbre::Racine);
             CommandesPages::SupprimerPage(*con, courante, numero, lie, intro);
             // The rebuilt tree opens the category the page was in.
             if (!lie && parent)
-                categsel2 = CleNoeud(parent).mid(2);
+                categsel2 = CleArbre(CleNoeud(parent)).Libelle();
             DesActiveButton(3);
             NodeSel = nullptr;
             LigneSel = nullptr;

@@ -6,6 +6,7 @@
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
@@ -45,8 +46,6 @@ void etape(Action action)
     } catch (const Erreur&) {
     }
 }
-
-constexpr double Twips = DispositionCadres::TwipsParPixel;
 
 } // namespace
 
@@ -154,23 +153,24 @@ void frmPrincipal::Form_Resize()
     if (GenerationEnCours || EnChargement)
         return;
     // Minimum size 15500 x 9500 twips; a maximised or minimised window keeps its size.
-    if ((width() * Twips < 15500 || height() * Twips < 9500) && !isMaximized() && !isMinimized() && !isFullScreen())
-        resize(qRound(15500 / Twips), qRound(9500 / Twips));
+    if ((Twips::EnTwips(width()) < 15500 || Twips::EnTwips(height()) < 9500) && !isMaximized() && !isMinimized()
+        && !isFullScreen())
+        resize(Twips::EnPixelsArrondis(15500), Twips::EnPixelsArrondis(9500));
 
     // The work area from below the tool bar to the status bar.
-    const double largeur = width() * Twips;
+    const double largeur = Twips::EnTwips(width());
     const double hautTravail = m_cadres.framebouton.top() + m_cadres.framebouton.height();
-    const double hauteurCentre = centralWidget()->height() * Twips;
+    const double hauteurCentre = Twips::EnTwips(centralWidget()->height());
     const double hauteurTravail = qMax(0.0, hauteurCentre - hautTravail);
-    Frameprinc->setGeometry(DispositionCadres::EnPixels(QRectF(0, hautTravail, largeur, hauteurTravail)));
+    Frameprinc->setGeometry(Twips::EnPixelsArrondis(QRectF(0, hautTravail, largeur, hauteurTravail)));
 
     DisposerCadres();
 
     // The progress bar over the status bar's place.
     BarreDefilement->raise();
-    BarreDefilement->setGeometry(DispositionCadres::EnPixels(
+    BarreDefilement->setGeometry(Twips::EnPixelsArrondis(
         QRectF(10, m_cadres.TreeGeneral.top() + hautTravail + m_cadres.TreeGeneral.height() + 30, largeur - 150,
-               statusBar()->sizeHint().height() * Twips)));
+               Twips::EnTwips(statusBar()->sizeHint().height()))));
 
     // The tree shows when the page view shows.
     if (TreeGeneral->isVisibleTo(Frameprinc) != BrowserPage->isVisibleTo(Frameprinc))
@@ -181,8 +181,8 @@ void frmPrincipal::DisposerCadres()
 {
     AjusterCadresAuContenu();
     const QPoint fenetre = mapToGlobal(QPoint(0, 0));
-    m_cadres = ::DisposerCadres(m_cadres, width() * Twips, Frameprinc->height() * Twips,
-                                QPointF(fenetre.x() * Twips, fenetre.y() * Twips));
+    m_cadres = ::DisposerCadres(m_cadres, Twips::EnTwips(width()), Twips::EnTwips(Frameprinc->height()),
+                                Twips::EnTwips(QPointF(fenetre)));
     AppliquerCadres();
     FrameAssistant->setVisible(false);
     // The platform tells where the canvas is on the screen.
@@ -197,15 +197,15 @@ void frmPrincipal::DisposerCadres()
 // strip is as wide as its tabs, and the tree's column widens with it.
 void frmPrincipal::AjusterCadresAuContenu()
 {
-    const double onglets = OngletsFonction->sizeHint().width() * Twips;
+    const double onglets = Twips::EnTwips(OngletsFonction->sizeHint().width());
     if (onglets > m_cadres.TabFonction.width()) {
         const double ajout = onglets - m_cadres.TabFonction.width();
         m_cadres.TabFonction.setWidth(onglets);
         m_cadres.TreeGeneral.setWidth(m_cadres.TreeGeneral.width() + ajout);
     }
     const QSize besoin = FrameCase->minimumSizeHint();
-    m_cadres.FrameCase.setWidth(qMax(m_cadres.FrameCase.width(), besoin.width() * Twips));
-    m_cadres.FrameCase.setHeight(qMax(m_cadres.FrameCase.height(), besoin.height() * Twips));
+    m_cadres.FrameCase.setWidth(qMax(m_cadres.FrameCase.width(), Twips::EnTwips(double(besoin.width()))));
+    m_cadres.FrameCase.setHeight(qMax(m_cadres.FrameCase.height(), Twips::EnTwips(double(besoin.height()))));
     const double bas = m_cadres.FrameCase.bottom() + 120;
     for (QRectF* cadre : {&m_cadres.Frame2, &m_cadres.Framepage, &m_cadres.FrameLigne})
         cadre->setHeight(qMax(cadre->height(), bas));

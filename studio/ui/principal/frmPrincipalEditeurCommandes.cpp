@@ -15,6 +15,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/pages/DispositionLigne.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/principal/EditeurTableauAvance.h"
 
@@ -131,8 +132,8 @@ void frmPrincipal::InsererObjet()
             NumLigneOuverte = -1;
             Essayer([&] {
                 charge_tree();
-                if (numpage >= 0 && !SelectionnerNoeud(QStringLiteral("pa") + QString::number(numpage)))
-                    SelectionnerNoeud(QStringLiteral("pa") + QString::number(numpage) + QLatin1Char('$'));
+                if (numpage >= 0 && !SelectionnerNoeud(CleArbre::DePage(numpage)))
+                    SelectionnerNoeud(CleArbre::DePage(numpage, true));
             });
         }
     }();

@@ -9,6 +9,7 @@
 #include "cells/arbres/LecteurObjets.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Essayer.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/pages/DispositionLigne.h"
@@ -216,7 +217,7 @@ void frmPrincipal::PlacerBoutonsEditeur()
 {
     if (!CommandNouveau)
         return;
-    const QPoint origine(6, 1560 / 15);
+    const QPoint origine(6, Twips::EnPixels(1560));
     int x = origine.x();
     for (QPushButton* b : {CommandNouveau, CommandModifier, CommandCopier, CommandSupprimer, CommandDeplacer}) {
         b->adjustSize();
@@ -621,8 +622,8 @@ void frmPrincipal::pivobj_MouseDown(int, Qt::MouseButton, int, double x, double 
 {
     if (Canevas()->MousePointer() != CanevasLigne::Deplacement)
         return;
-    EcartSourisX = Basic::CLng(x / 15);
-    EcartSourisY = Basic::CLng(y / 15);
+    EcartSourisX = Basic::CLng(Twips::EnPixelsExacts(x));
+    EcartSourisY = Basic::CLng(Twips::EnPixelsExacts(y));
     PositionSourisPrecedente = QCursor::pos();
 }
 

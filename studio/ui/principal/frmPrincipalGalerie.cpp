@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/site/frmGalerie.h"
 
 #include <QApplication>
@@ -16,10 +17,10 @@ void frmPrincipal::cmd_galerie_Click()
     if (!con)
         return;
     // The right-clicked page, else the page the panels show.
-    const QString cle = CleNoeud(NodeSel);
+    const CleArbre cle(CleNoeud(NodeSel));
     int32_t numPage = -1;
-    if (cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi")))
-        numPage = NumeroNoeud(cle);
+    if (cle.EstUnePage())
+        numPage = cle.Numero();
     else if (PageCourante)
         numPage = PageCourante->numpage;
     if (numPage < 0)

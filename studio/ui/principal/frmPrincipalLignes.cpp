@@ -11,6 +11,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/WebSite.h"
 #include "studio/site/themesite.h"
 #include "studio/ui/principal/PanneauxEdition.h"
@@ -44,17 +45,17 @@ void frmPrincipal::AjouterLigne(bool)
     DelaiCommande delai(con.get());
     // On a line node the line's page is the target, with that page's category.
     QTreeWidgetItem* noeudPage = NodeSel;
-    if (CleNoeud(noeudPage).startsWith(QLatin1String("li")) && noeudPage->parent())
+    if (CleArbre(CleNoeud(noeudPage)).Est(CleArbre::Ligne) && noeudPage->parent())
         noeudPage = noeudPage->parent();
-    const QString clePage = CleNoeud(noeudPage);
-    if (!clePage.startsWith(QLatin1String("pa")) && !clePage.startsWith(QLatin1String("pi")))
+    const CleArbre clePage(CleNoeud(noeudPage));
+    if (!clePage.EstUnePage())
         return;
     if (!DroitCategorie(noeudPage->parent() ? noeudPage->parent()->text(0) : QString())) {
         MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }
-    const int32_t numPage = NumeroNoeud(clePage);
+    const int32_t numPage = clePage.Numero();
     // On a catalogue page the new line and its cells show the page's data table ("Table<n>").
     TableCataloguePage = -1;
     if (PageCourante && PageCourante->SpecifiquePage == QLatin1String("Produits")) {
@@ -78,7 +79,7 @@ void frmPrincipal::AjouterLigne(bool)
         return;
     con->Execute(QStringLiteral("update Page set ModifPage = True where NumPage = ?"), {numPage});
     charge_tree();
-    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(numero)); });
+    Essayer([&] { SelectionnerNoeud(CleArbre::DeLigne(numero)); });
     sauve = false;
     if (ligne.numligne == -1)
         return;
@@ -113,7 +114,7 @@ void frmPrincipal::copier_ligne_Click()
     }
     sauve = false;
     Essayer([&] { charge_tree(); });
-    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
+    Essayer([&] { SelectionnerNoeud(CleArbre::DeLigne(ligne.numligne)); });
     Essayer([&] { MontrerLigneCourante(); });
 }
 
@@ -156,9 +157,7 @@ void frmPrincipal::supprimer_ligne_Click()
     sauve = false;
     charge_tree();
     if (suivante == 0) {
-        const QString prefixe = page.TypePage == QLatin1String("Introduction") ? QStringLiteral("pi") : QStringLiteral("pa");
-        const QString cle = prefixe + QString::number(numPage)
-            + (page.NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
+        const CleArbre cle = CleArbre::DePageDeType(numPage, page.TypePage, page.NomPage.startsWith(QLatin1Char('$')));
         if (QTreeWidgetItem* noeud = NoeudParCle(cle)) {
             NodeSel = noeud;
             TreeGeneral_NodeClick(noeud);
@@ -167,7 +166,7 @@ void frmPrincipal::supprimer_ligne_Click()
     }
     Essayer([&] {
         ligne.Ouvrir(suivante, con.get(), ConVezuzIde.get(), false, -1);
-        SelectionnerNoeud(QStringLiteral("li") + QString::number(suivante));
+        SelectionnerNoeud(CleArbre::DeLigne(suivante));
         MontrerLigneCourante();
     });
 }

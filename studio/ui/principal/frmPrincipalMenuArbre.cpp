@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/ConcepteurDonnees.h"
 #include "studio/site/EditeurApparenceSite.h"
 #include "studio/site/ObjetCatalogue.h"
@@ -179,11 +180,12 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
             MontrerMenu(mnu_tree, TreeGeneral->viewport()->mapToGlobal(position));
         } else if (NoeudDonnees(noeud)) {
             // The designer from the object's node, a table's records from its own node.
-            const QString cle = CleNoeud(noeud);
+            const CleArbre cle(CleNoeud(noeud));
             if (QAction* donnees = MenuObjets.value(QStringLiteral("GestDonnées")))
-                donnees->setEnabled(ConcepteurDonnees::Courant() != nullptr && cle.startsWith(QLatin1String("Pr")));
+                donnees->setEnabled(ConcepteurDonnees::Courant() != nullptr
+                                    && cle.Texte().startsWith(QLatin1String("Pr")));
             if (QAction* enregistrements = MenuObjets.value(QStringLiteral("EnregistrementsTable")))
-                enregistrements->setEnabled(cle.startsWith(QLatin1String("sp")));
+                enregistrements->setEnabled(cle.Est(CleArbre::Table));
             MontrerMenu(mnu_metabase, TreeGeneral->viewport()->mapToGlobal(position));
         }
         return true; // the node click does not run
@@ -209,14 +211,14 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
 // page; -1 for no menu.
 int frmPrincipal::GenreMenuArbre(const QTreeWidgetItem* noeud)
 {
-    const QString cle = CleNoeud(noeud);
-    if (cle.startsWith(QLatin1String("ra")))
+    const CleArbre cle(CleNoeud(noeud));
+    if (cle.Est(CleArbre::Racine))
         return 0;
-    if (cle.startsWith(QLatin1String("ty")))
+    if (cle.Est(CleArbre::Categorie))
         return noeud->text(0) == QLatin1String("Accueil") ? -1 : 1;
-    if (cle.startsWith(QLatin1String("pa")))
-        return cle.endsWith(QLatin1Char('$')) ? 3 : 2;
-    if (cle.startsWith(QLatin1String("pi")))
+    if (cle.Est(CleArbre::Page))
+        return cle.PageDuStudio() ? 3 : 2;
+    if (cle.Est(CleArbre::Introduction))
         return 4;
     return -1;
 }
@@ -233,14 +235,14 @@ void frmPrincipal::TreeGeneral_KeyDown(int touche)
 {
     if (touche != Qt::Key_Delete || !NodeSel)
         return;
-    const QString cle = CleNoeud(NodeSel);
-    if (cle.startsWith(QLatin1String("li"))) {
+    const CleArbre cle(CleNoeud(NodeSel));
+    if (cle.Est(CleArbre::Ligne)) {
         // The right-clicked line is the one deleted, not the line the panels show.
         if (!con)
             return;
-        LigneDeTravail().Ouvrir(NumeroNoeud(cle), con.get(), ConVezuzIde.get(), false, -1);
+        LigneDeTravail().Ouvrir(cle.Numero(), con.get(), ConVezuzIde.get(), false, -1);
         supprimer_ligne_Click();
-    } else if (cle.startsWith(QLatin1String("pa"))) {
+    } else if (cle.Est(CleArbre::Page)) {
         supprime_page_Click();
     }
 }
@@ -250,9 +252,9 @@ void frmPrincipal::TreeGeneral_DblClick()
     if (!NodeSel)
         return;
     ArbreAJour = false;
-    const QString cle = CleNoeud(NodeSel);
+    const CleArbre cle(CleNoeud(NodeSel));
     const bool administrateur = !UtilisateurCourant || UtilisateurCourant->Administrateur;
-    if (cle.startsWith(QLatin1String("ra"))) {
+    if (cle.Est(CleArbre::Racine)) {
         if (!administrateur) {
             MsgBox(QStringLiteral("Pas de droits pour modifier l'interface du site"), vbInformation,
                    QStringLiteral("Attention"));
@@ -284,7 +286,7 @@ void frmPrincipal::TreeGeneral_DblClick()
         con->SetCommandTimeout(30);
         return;
     }
-    if (cle.startsWith(QLatin1String("sp")) || cle.startsWith(QLatin1String("ty")))
+    if (cle.Est(CleArbre::Table) || cle.Est(CleArbre::Categorie))
         return;
     if (!administrateur)
         MsgBox(QStringLiteral("Pas de droits pour modifier la gestion des objets"), vbInformation,

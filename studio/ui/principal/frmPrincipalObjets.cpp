@@ -16,6 +16,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/ChargementArbreObjets.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/ConcepteurDonnees.h"
 #include "studio/site/EditeurProduit.h"
 #include "studio/site/ObjetCatalogue.h"
@@ -186,9 +187,8 @@ void frmPrincipal::GestDonnees_Click()
 
 bool frmPrincipal::NoeudDonnees(const QTreeWidgetItem* noeud)
 {
-    const QString cle = CleNoeud(noeud);
-    return cle.startsWith(QLatin1String("Pr")) || cle.startsWith(QLatin1String("ba"))
-           || cle.startsWith(QLatin1String("sp"));
+    const CleArbre cle(CleNoeud(noeud));
+    return cle.Texte().startsWith(QLatin1String("Pr")) || cle.Est(CleArbre::Groupement) || cle.Est(CleArbre::Table);
 }
 
 void frmPrincipal::ClicDonnees()
@@ -200,13 +200,13 @@ void frmPrincipal::ClicDonnees()
 
 void frmPrincipal::EnregistrementsTable_Click()
 {
-    if (!con || !NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("sp")))
+    if (!con || !NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Table))
         return;
     DelaiCommande delai(con.get());
     if (!administrateur(UtilisateurCourant, RefusObjets))
         return;
     frmEnregistrements enregistrements(this);
-    if (enregistrements.Ouvrir(NumeroNoeud(CleNoeud(NodeSel)), con.get(), ConVezuzIde.get()))
+    if (enregistrements.Ouvrir(CleArbre(CleNoeud(NodeSel)).Numero(), con.get(), ConVezuzIde.get()))
         sauve = false;
 }
 
@@ -221,16 +221,16 @@ void frmPrincipal::AssistantFormulaires_Click()
     // that holds a table.
     int32_t groupement = -1;
     int32_t table = -1;
-    const QString cle = CleNoeud(NodeSel);
-    if (cle.startsWith(QLatin1String("sp"))) {
-        table = NumeroNoeud(cle);
-        groupement = NodeSel->parent() ? NumeroNoeud(CleNoeud(NodeSel->parent())) : -1;
-    } else if (cle.startsWith(QLatin1String("ba"))) {
-        groupement = NumeroNoeud(cle);
+    const CleArbre cle(CleNoeud(NodeSel));
+    if (cle.Est(CleArbre::Table)) {
+        table = cle.Numero();
+        groupement = NodeSel->parent() ? CleArbre(CleNoeud(NodeSel->parent())).Numero() : -1;
+    } else if (cle.Est(CleArbre::Groupement)) {
+        groupement = cle.Numero();
     } else {
         for (QTreeWidgetItemIterator it(TreeGeneral); *it && groupement < 0; ++it)
-            if (CleNoeud(*it).startsWith(QLatin1String("ba")) && (*it)->childCount() > 0)
-                groupement = NumeroNoeud(CleNoeud(*it));
+            if (CleArbre(CleNoeud(*it)).Est(CleArbre::Groupement) && (*it)->childCount() > 0)
+                groupement = CleArbre(CleNoeud(*it)).Numero();
     }
     const auto nombrePages = [this] {
         Recordset rs;
@@ -273,7 +273,7 @@ void frmPrincipal::Page_Catalogue_Click()
     if (!con)
         return;
     DelaiCommande delai(con.get());
-    if (!NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("ty")))
+    if (!NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Categorie))
         return;
     if (!DroitCategorie(NodeSel->text(0))) {
         refusObjets(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
@@ -281,7 +281,7 @@ void frmPrincipal::Page_Catalogue_Click()
     }
     if (!ObjetCatalogue::Courant())
         return;
-    const QString libelle = CleNoeud(NodeSel).mid(2);
+    const QString libelle = CleArbre(CleNoeud(NodeSel)).Libelle();
     CommandesObjets::Catalogue fait;
     try {
         fait = CommandesObjets::AjouterPageCatalogue(*con, ConVezuzIde.get(), PageDeTravail(), LigneDeTravail(), libelle);
@@ -292,7 +292,7 @@ void frmPrincipal::Page_Catalogue_Click()
     sauve = false;
     Tessera cellule;
     cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
-    ReafficherNoeud(QStringLiteral("pa") + QString::number(fait.page));
+    ReafficherNoeud(CleArbre::DePage(fait.page));
 }
 
 void frmPrincipal::Ligne_Catalogue_Click()
@@ -300,7 +300,7 @@ void frmPrincipal::Ligne_Catalogue_Click()
     if (!con)
         return;
     DelaiCommande delai(con.get());
-    if (!NodeSel || !CleNoeud(NodeSel).startsWith(QLatin1String("pa")))
+    if (!NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Page))
         return;
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
         refusObjets(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
@@ -308,8 +308,8 @@ void frmPrincipal::Ligne_Catalogue_Click()
     }
     if (!ObjetCatalogue::Courant())
         return;
-    const QString cle = CleNoeud(NodeSel);
-    const int32_t numPage = NumeroNoeud(cle);
+    const CleArbre cle(CleNoeud(NodeSel));
+    const int32_t numPage = cle.Numero();
     CommandesObjets::Catalogue fait;
     try {
         fait = CommandesObjets::AjouterLigneCatalogue(*con, ConVezuzIde.get(), LigneDeTravail(), numPage);
@@ -322,8 +322,7 @@ void frmPrincipal::Ligne_Catalogue_Click()
     sauve = false;
     Tessera cellule;
     cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
-    ReafficherNoeud(QStringLiteral("pa") + QString::number(numPage)
-                    + (cle.endsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString()));
+    ReafficherNoeud(CleArbre::DePage(numPage, cle.PageDuStudio()));
 }
 
 QString frmPrincipal::CleProduitSelectionne() const

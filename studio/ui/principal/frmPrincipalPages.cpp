@@ -12,6 +12,7 @@
 #include "studio/commandes/CommandesPages.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/site/DeplacementObjets.h"
 #include "studio/ui/site/ModelesDePages.h"
 #include "studio/ui/principal/PanneauxEdition.h"
@@ -46,7 +47,7 @@ void frmPrincipal::CopierPage_Click()
         return;
     QString cle = NodeSel->parent() ? CleNoeud(NodeSel) : QString();
     EtatEditeurLigne(0);
-    if (cle.startsWith(QLatin1String("pa"))) {
+    if (CleArbre(cle).Est(CleArbre::Page)) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
             RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
             return;
@@ -54,7 +55,7 @@ void frmPrincipal::CopierPage_Click()
         webpage& page = PageDeTravail();
         int32_t copie = -1;
         Essayer([&] {
-            page.Ouvrir(NumeroNoeud(cle), con.get(), false);
+            page.Ouvrir(CleArbre(cle).Numero(), con.get(), false);
             copie = page.Copier(ConVezuzIde.get());
         });
         if (copie != -1) {
@@ -65,7 +66,7 @@ void frmPrincipal::CopierPage_Click()
             charge_tree();
             QCoreApplication::processEvents();
             // The rebuild selects the first node of that text; the copy is the one of that number.
-            if (!SelectionnerNoeud(QStringLiteral("pa") + QString::number(copie)))
+            if (!SelectionnerNoeud(CleArbre::DePage(copie)))
                 NodeSel = TreeGeneral->currentItem();
             EtatEditeurLigne(1);
             SelectionOnglet(3, true);
@@ -91,10 +92,10 @@ void frmPrincipal::envoyer_vers_Click()
     DelaiCommande delai(con.get());
     if (!NodeSel)
         return;
-    const QString cle = CleNoeud(NodeSel);
-    if (!cle.startsWith(QLatin1String("pa")))
+    const CleArbre cle(CleNoeud(NodeSel));
+    if (!cle.Est(CleArbre::Page))
         return;
-    if (cle.endsWith(QLatin1Char('$'))) {
+    if (cle.PageDuStudio()) {
         MsgBox(QStringLiteral("Vous ne pouvez déplacer une page d'accueil, veuillez en sélectionner une autre"),
                vbExclamation | vbOKOnly, QApplication::applicationName());
         return;
@@ -103,7 +104,7 @@ void frmPrincipal::envoyer_vers_Click()
     if (!dialogue)
         return;
     // The page is the one of the key's number; its name and category come from its row.
-    const int32_t numero = NumeroNoeud(cle);
+    const int32_t numero = cle.Numero();
     QString nom, categorie;
     {
         Recordset rs;
@@ -126,7 +127,7 @@ void frmPrincipal::envoyer_vers_Click()
     if (!destination.isEmpty()) {
         nompagesel = texte;
         sauve = false;
-        EtatsArbre.EcrireEtatNoeud(QStringLiteral("ty") + destination, true);
+        EtatsArbre.EcrireEtatNoeud(CleArbre::DeCategorie(destination), true);
         // Both categories' page menus changed.
         Essayer([&] { CommandesPages::MarquerCategories(*con, categorie, destination); });
     }
@@ -146,17 +147,17 @@ void frmPrincipal::assistant_page_Click()
         return;
     EtatEditeurLigne(3);
     QTreeWidgetItem* noeud = NodeSel;
-    const QString cle = CleNoeud(noeud);
+    const CleArbre cle(CleNoeud(noeud));
     webpage& page = PageDeTravail();
 
     // The category acted on: the category node's label, or the page's own category.
     QString categorie;
-    const bool nouvelle = cle.startsWith(QLatin1String("ty"));
+    const bool nouvelle = cle.Est(CleArbre::Categorie);
     if (nouvelle) {
-        categorie = cle.mid(2);
-    } else if (cle.startsWith(QLatin1String("pa")) || cle.startsWith(QLatin1String("pi"))) {
+        categorie = cle.Libelle();
+    } else if (cle.EstUnePage()) {
         // The key's page, also after a right click that left another page in the panels.
-        if (!page.Ouvrir(NumeroNoeud(cle), con.get(), false))
+        if (!page.Ouvrir(cle.Numero(), con.get(), false))
             return;
         categorie = page.TypePage;
     } else {
@@ -205,12 +206,8 @@ void frmPrincipal::assistant_page_Click()
         conModele.reset();
         QCoreApplication::processEvents();
         sauve = false;
-        QString cible;
-        if (page.TypePage == QLatin1String("Introduction"))
-            cible = QStringLiteral("pi") + QString::number(numero);
-        else
-            cible = QStringLiteral("pa") + QString::number(numero)
-                + (page.NomPage.startsWith(QLatin1Char('$')) ? QStringLiteral("$") : QString());
+        const CleArbre cible =
+            CleArbre::DePageDeType(numero, page.TypePage, page.NomPage.startsWith(QLatin1Char('$')));
         Essayer([] { RegenerationSite::ForcerGenerationNoeud(); });
         NodeSel = nullptr;
         LigneSel = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/messages/MessageService.h"
 #include "studio/commandes/CommandesPages.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/site/DeplacementObjets.h"
 
 #include <QCoreApplication>
@@ -68,8 +69,7 @@ void frmPrincipal::envoi_ligne_Click()
 
     webpage& page = PageDeTravail();
     Essayer([&] { page.Ouvrir(destination, con.get(), false); });
-    const QString cle = (page.TypePage == QLatin1String("Introduction") ? QStringLiteral("pi") : QStringLiteral("pa"))
-        + reponse;
+    const CleArbre cle = CleArbre::DePageDeType(destination, page.TypePage, reponse.endsWith(QLatin1Char('$')));
     // The tree shows the line under its new page: rebuilt with the destination shown.
     NumLigneOuverte = -1;
     ligne.numligne = -1;
@@ -109,12 +109,12 @@ void frmPrincipal::copy_envoyer_vers_Click()
     sauve = false;
     if (QTreeWidgetItem* courant = TreeGeneral->currentItem(); courant && !courant->text(0).isEmpty())
         courant->setSelected(false);
-    const QString clePage = QStringLiteral("pa") + reponse;
+    const CleArbre clePage = CleArbre::DePage(destination, reponse.endsWith(QLatin1Char('$')));
     if (QTreeWidgetItem* page = NoeudParCle(clePage))
         nompagesel = page->text(0);
     EtatsArbre.EcrireEtatNoeud(clePage, true);
     Essayer([&] { charge_tree(); });
-    Essayer([&] { SelectionnerNoeud(QStringLiteral("li") + QString::number(ligne.numligne)); });
+    Essayer([&] { SelectionnerNoeud(CleArbre::DeLigne(ligne.numligne)); });
     ViderCanevasLigne();
     NumLigneOuverte = -1;
     if (auto* nom = findChild<QLineEdit*>(QStringLiteral("TextNomLigne"))) {

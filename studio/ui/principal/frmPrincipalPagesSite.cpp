@@ -11,6 +11,7 @@
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/RegenerationSite.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/site/ChoixModeleSite.h"
 #include "studio/ui/site/RattachementModele.h"
@@ -38,7 +39,7 @@ void frmPrincipal::Inter_Site_Click()
     }
     QCoreApplication::processEvents();
     charge_tree();
-    if (QTreeWidgetItem* racine = NoeudParCle(QStringLiteral("racine"))) {
+    if (QTreeWidgetItem* racine = NoeudParCle(CleArbre::DeRacine())) {
         const QString titre = SiteCourant->TitreSite;
         racine->setText(0, titre.size() > 45 ? titre.left(45) + QStringLiteral("...") : titre);
     }
@@ -72,8 +73,8 @@ void frmPrincipal::RattacherA_Click()
     RattachementModele* dialogue = RattachementModele::Courant();
     if (!NodeSel || !dialogue)
         return;
-    const QString cle = CleNoeud(NodeSel);
-    if (!cle.startsWith(QLatin1String("pa")))
+    const CleArbre cle(CleNoeud(NodeSel));
+    if (!cle.Est(CleArbre::Page))
         return;
     // Attaching changes the page's look: a right on its category is needed.
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
@@ -82,7 +83,7 @@ void frmPrincipal::RattacherA_Click()
         return;
     }
     try {
-        dialogue->Ouvrir(*con, NumeroNoeud(cle));
+        dialogue->Ouvrir(*con, cle.Numero());
     } catch (const Erreur& erreur) {
         MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
     }

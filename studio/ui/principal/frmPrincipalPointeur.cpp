@@ -5,6 +5,7 @@
 #include "cells/StructLigneGraphique.h"
 #include "cells/WebLigne.h"
 #include "platform/base/Essayer.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Recordset.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/principal/CouleurBoite.h"
@@ -186,7 +187,9 @@ void frmPrincipal::InstallerMoteurPointeur()
     MoteurPointeur = std::make_unique<MoteurPointeurLigne>(*HotePointeur, etat, tmrcursor, TimerDecaleObjet);
     CanevasLigne* canevas = Canevas();
     MoteurPointeur->Attacher(canevas, this);
-    auto ecran = [canevas](const QPointF& twips) { return canevas->mapToGlobal(CanevasLigne::EnPixels(twips).toPoint()); };
+    auto ecran = [canevas](const QPointF& twips) {
+        return canevas->mapToGlobal(Twips::EnPixelsExacts(twips).toPoint());
+    };
     connect(canevas, &CanevasLigne::Pression, this,
             [this, ecran](int vignette, Qt::MouseButton bouton, Qt::KeyboardModifiers touches, QPointF twips) {
                 MoteurPointeur->Appui(vignette, bouton, touches, twips, ecran(twips));

@@ -25,6 +25,7 @@
 #include "studio/project/VerrouProjet.h"
 #include "studio/project/ViderDossierTemp.h"
 #include "studio/project/clsRecentlyUsedList.h"
+#include "studio/site/CleArbre.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/projet/AssistantProjet.h"
 #include "studio/ui/apercu/VueApercu.h"
@@ -333,7 +334,7 @@ void frmPrincipal::AfficherApercuInitial()
             if (!rs.Eof())
                 page = rs.Entier("NumPage", 0);
             else
-                code = NodeSel ? NodeSel->data(0, Qt::UserRole).toString().left(2) : QStringLiteral("ra");
+                code = NodeSel ? CleArbre(CleNoeud(NodeSel)).Prefixe() : QStringLiteral("ra");
         }
         const QString chemin = objBrowser->Apercu(page, 0, *con, 0, code, false, 0);
         // The pane serves its pages through the window's own builder, which lives as long as it.

@@ -12,6 +12,7 @@
 #include "studio/pages/WebMenu.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/CleArbre.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -72,7 +73,7 @@ void frmPrincipal::ModifierRubrique()
 {
     if (!NodeSel || !con)
         return;
-    const int32_t numero = CommandesRubriques::NumeroCategorie(*con, CleNoeud(NodeSel).mid(2));
+    const int32_t numero = CommandesRubriques::NumeroCategorie(*con, CleArbre(CleNoeud(NodeSel)).Libelle());
     if (numero < 0)
         return;
     WebCategorie categorie;
@@ -95,7 +96,7 @@ void frmPrincipal::SupprimerRubrique()
 {
     if (!NodeSel || !con)
         return;
-    const int32_t numero = CommandesRubriques::NumeroCategorie(*con, CleNoeud(NodeSel).mid(2));
+    const int32_t numero = CommandesRubriques::NumeroCategorie(*con, CleArbre(CleNoeud(NodeSel)).Libelle());
     if (numero < 0)
         return;
     if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette catégorie\nAttention! Cette action entraîne la "

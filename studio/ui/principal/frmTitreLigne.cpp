@@ -2,6 +2,7 @@
 
 #include "cells/WebLigne.h"
 #include "platform/base/NombreTexte.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -26,8 +27,6 @@
 namespace {
 [[maybe_unused]] const bool frmTitreLigneDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmTitreLigne"), [] { return new frmTitreLigne; });
-
-constexpr int kTwips = 15;
 
 // The lists show French words; the line keeps the HTML ones.
 const QStringList Mots = {QStringLiteral("GAUCHE"), QStringLiteral("DROITE"), QStringLiteral("CENTRE")};
@@ -297,7 +296,7 @@ bool frmTitreLigne::Ouvrir(WebLigne& ligne, int left, int top)
     m_gardeStyle = false;
     m_gardeEdition = false;
     adjustSize();
-    move(left / kTwips - width() / 2, top / kTwips - height() / 2);
+    move(Twips::EnPixels(left) - width() / 2, Twips::EnPixels(top) - height() / 2);
     TextTitre->setFocus();
     exec();
     m_outils.reset();

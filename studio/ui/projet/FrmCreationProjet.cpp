@@ -1,6 +1,7 @@
 #include "studio/ui/projet/FrmCreationProjet.h"
 
 #include "cells/ui/frmRepertoire.h"
+#include "platform/base/Twips.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -18,17 +19,13 @@
 #include <QToolButton>
 #include <optional>
 
+using Twips::EnPixels;
+
 namespace {
 [[maybe_unused]] const bool FrmCreationProjetDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("FrmCreationProjet"), [] { return new FrmCreationProjet; });
 
 const QString Standard = QStringLiteral("Standard");
-
-// Places are given in twips, as the window was drawn.
-QRect place(int x, int y, int largeur, int hauteur)
-{
-    return {x / 15, y / 15, largeur / 15, hauteur / 15};
-}
 
 QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent, const QRect& zone)
 {
@@ -45,7 +42,7 @@ FrmCreationProjet::FrmCreationProjet(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("FrmCreationProjet"), this);
     setWindowTitle(Titre);
-    setFixedSize(4545 / 15, 3195 / 15);
+    setFixedSize(EnPixels(4545), EnPixels(3195));
     setMouseTracking(true);
     construire();
     chargerTypes();
@@ -60,12 +57,12 @@ void FrmCreationProjet::construire()
     etiquette("Labelnomprojet", QStringLiteral("Nom du projet :"), this, {8, 8, gaucheBoites - 10, 19});
     NomProjet = new QLineEdit(this);
     NomProjet->setObjectName(QStringLiteral("NomProjet"));
-    NomProjet->setGeometry(gaucheBoites, 8, (1320 + 3135) / 15 - gaucheBoites, 21);
+    NomProjet->setGeometry(gaucheBoites, 8, EnPixels(1320 + 3135) - gaucheBoites, 21);
     etiquette("Labelchemin", QStringLiteral("Chemin :"), this, {8, 32, gaucheBoites - 10, 19});
     CheminCreation = new QLineEdit(this);
     CheminCreation->setObjectName(QStringLiteral("CheminCreation"));
     CheminCreation->setReadOnly(true);
-    CheminCreation->setGeometry(gaucheBoites, 32, (1320 + 2295) / 15 - gaucheBoites, 21);
+    CheminCreation->setGeometry(gaucheBoites, 32, EnPixels(1320 + 2295) - gaucheBoites, 21);
 
     m_normal = QPixmap(ProgramFolder::Fichier(QStringLiteral("\\assistant\\dossier.png")));
     m_survol = QPixmap(ProgramFolder::Fichier(QStringLiteral("\\assistant\\dossier_survol.png")));
@@ -75,24 +72,24 @@ void FrmCreationProjet::construire()
     PictureToolBar0->setAutoDefault(false);
     PictureToolBar0->setCursor(Qt::PointingHandCursor);
     PictureToolBar0->setToolTip(QStringLiteral("Choisir le répertoire"));
-    PictureToolBar0->setGeometry(place(3840, 480, 555, 555));
+    PictureToolBar0->setGeometry(EnPixels(3840, 480, 555, 555));
     PictureToolBar0->setIconSize(PictureToolBar0->size());
     PictureToolBar0->setStyleSheet(QStringLiteral("QPushButton { border: none; }"));
     PictureToolBar0->installEventFilter(this);
     survoler(false);
 
-    etiquette("Labeltypespages", QStringLiteral("Type de pages à créer :"), this, place(120, 840, 3000, 285));
+    etiquette("Labeltypespages", QStringLiteral("Type de pages à créer :"), this, EnPixels(120, 840, 3000, 285));
     ListType = new QListWidget(this);
     ListType->setObjectName(QStringLiteral("ListType"));
     ListType->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListType->setGeometry(place(120, 1200, 4335, 1425));
+    ListType->setGeometry(EnPixels(120, 1200, 4335, 1425));
 
     CommandCreer = OutilsFenetre::BoutonDialogue("CommandCreer", "ok.png", QStyle::SP_DialogOkButton,
                                                  QStringLiteral("Créer le projet"), this);
-    CommandCreer->setGeometry(place(3000, 2700, 450, 450));
+    CommandCreer->setGeometry(EnPixels(3000, 2700, 450, 450));
     cmdAnnuler = OutilsFenetre::BoutonDialogue("cmdAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
                                                QStringLiteral("Annuler"), this);
-    cmdAnnuler->setGeometry(place(4020, 2700, 450, 450));
+    cmdAnnuler->setGeometry(EnPixels(4020, 2700, 450, 450));
     for (QToolButton* bouton : {CommandCreer, cmdAnnuler})
         bouton->setIconSize(bouton->size() - QSize(4, 4));
 

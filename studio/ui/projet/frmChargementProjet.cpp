@@ -2,6 +2,7 @@
 
 #include "cells/texte/PagesEditeurTexte.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QApplication>
@@ -13,10 +14,7 @@
 
 namespace {
 
-QRect twips(int x, int y, int largeur, int hauteur)
-{
-    return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
+using Twips::EnPixels;
 
 const QString kEtapes[] = {QStringLiteral("Chargement du projet"), QStringLiteral("Ouverture de la base"),
                            QStringLiteral("Paramètres utilisateur"), QStringLiteral("Chargement de l'interface")};
@@ -27,7 +25,7 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
     : QDialog(proprietaire, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmChargementProjet"));
-    setFixedSize(twips(0, 0, 6600, 4485).size());
+    setFixedSize(EnPixels(0, 0, 6600, 4485).size());
     setModal(false);
     setAutoFillBackground(true);
     QPalette fond = palette();
@@ -44,10 +42,10 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
     // The steps band lies on the background picture's lower part.
     auto* picture4 = new QWidget(picture3);
     picture4->setObjectName(QStringLiteral("Picture4"));
-    picture4->setGeometry(twips(0, 3285, 6600, 1200));
+    picture4->setGeometry(EnPixels(0, 3285, 6600, 1200));
     const int abscisses[] = {240, 2000, 3800, 5600};
     for (int k = 0; k < 4; ++k) {
-        const QRect place = twips(abscisses[k], k == 0 ? 30 : 0, 675, 675);
+        const QRect place = EnPixels(abscisses[k], k == 0 ? 30 : 0, 675, 675);
         Picture2[k] = new QLabel(picture4);
         Picture2[k]->setObjectName(QStringLiteral("Picture2"));
         Picture2[k]->setProperty("index", k);
@@ -62,7 +60,7 @@ frmChargementProjet::frmChargementProjet(QWidget* proprietaire)
     }
     Comment = new QLabel(picture4);
     Comment->setObjectName(QStringLiteral("Comment"));
-    Comment->setGeometry(twips(30, 735, 6495, 255));
+    Comment->setGeometry(EnPixels(30, 735, 6495, 255));
     Comment->setAutoFillBackground(true);
     QPalette couleurs = Comment->palette();
     couleurs.setColor(QPalette::Window, QColor(10, 36, 106));
@@ -113,7 +111,7 @@ void frmChargementProjet::chargerEditeur()
     if (!fckEditor) {
         fckEditor = new QWebEngineView(this);
         fckEditor->setObjectName(QStringLiteral("fckEditor"));
-        fckEditor->setGeometry(twips(7380, 1260, 600, 600)); // outside the visible area
+        fckEditor->setGeometry(EnPixels(7380, 1260, 600, 600)); // outside the visible area
     }
     fckEditor->setUrl(QUrl::fromLocalFile(page));
 }

@@ -1,6 +1,7 @@
 #include "studio/ui/projet/frmDemarrage.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/files/Chemin.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -19,7 +20,6 @@
 namespace {
 
 const QString kVersion = QStringLiteral("3.5");
-constexpr int kTwips = 15; // twips per pixel
 
 qsizetype dernierSeparateur(const QString& chemin)
 {
@@ -37,7 +37,7 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
     , m_principale(principale)
 {
     setObjectName(QStringLiteral("frmDemarrage"));
-    setFixedSize(5820 / kTwips, 4410 / kTwips);
+    setFixedSize(Twips::EnPixels(5820), Twips::EnPixels(4410));
     m_imagesBouton[0] = OutilsFenetre::ImageFenetre(QStringLiteral("parcourir1.png"));
     m_imagesBouton[1] = OutilsFenetre::ImageFenetre(QStringLiteral("parcourir2.png"));
     m_imagesBouton[2] = OutilsFenetre::ImageFenetre(QStringLiteral("parcourir3.png"));
@@ -70,7 +70,7 @@ frmDemarrage::frmDemarrage(FenetrePrincipale* principale)
     cadre->setContentsMargins(0, 0, 0, 0);
     ListMRU = new QListWidget(Frame2);
     ListMRU->setObjectName(QStringLiteral("ListMRU"));
-    ListMRU->setFixedHeight(2010 / kTwips);
+    ListMRU->setFixedHeight(Twips::EnPixels(2010));
     cadre->addWidget(ListMRU);
     PictureToolBar = new QLabel(Frame2);
     PictureToolBar->setObjectName(QStringLiteral("PictureToolBar"));

@@ -1,5 +1,6 @@
 #include "studio/ui/projet/frmPremierEcran.h"
 
+#include "platform/base/Twips.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/project/clsRecentlyUsedList.h"
@@ -12,7 +13,7 @@ frmPremierEcran::frmPremierEcran(QWidget* principale, clsRecentlyUsedList* recen
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), m_principale(principale)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(6510 / 15, 2610 / 15);
+    resize(Twips::EnPixels(6510), Twips::EnPixels(2610));
     auto* disposition = new QVBoxLayout(this);
     disposition->setContentsMargins(0, 0, 0, 0);
     auto* fond = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "studio/ui/publication/frmDefilement.h"
 
+#include "platform/base/Twips.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/publishing/SuiviNumerotation.h"
 
@@ -11,6 +12,8 @@
 #include <limits>
 
 namespace {
+
+using Twips::EnPixels;
 
 [[maybe_unused]] const bool frmDefilementDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmDefilement"), [] { return new frmDefilement; });
@@ -50,11 +53,6 @@ void regler(QProgressBar* barre, int64_t maximum, int64_t valeur)
     barre->setVisible(true);
 }
 
-// Positions are designed in twips; the window works in pixels.
-QRect twips(int x, int y, int largeur, int hauteur)
-{
-    return QRect(x / 15, y / 15, largeur / 15, hauteur / 15);
-}
 } // namespace
 
 frmDefilement::frmDefilement(QWidget* proprietaire)
@@ -63,28 +61,28 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
     RegistreFenetres::Ajouter(QStringLiteral("frmDefilement"), this);
     setWindowTitle(QStringLiteral("Transfert en cours . . ."));
     // Tall enough for the overall bar under the state's text.
-    setFixedSize(twips(0, 0, 6615, 1605).size());
+    setFixedSize(EnPixels(0, 0, 6615, 1605).size());
     setModal(false);
 
     Frame1 = new QGroupBox(QStringLiteral("Fichier en cours"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(0, 0, 6615, 825));
+    Frame1->setGeometry(EnPixels(0, 0, 6615, 825));
     encours = new QLabel(Frame1);
     encours->setObjectName(QStringLiteral("encours"));
-    encours->setGeometry(twips(60, 240, 6495, 255));
+    encours->setGeometry(EnPixels(60, 240, 6495, 255));
     Progressuploadfile = new QProgressBar(Frame1);
     Progressuploadfile->setObjectName(QStringLiteral("Progressuploadfile"));
-    Progressuploadfile->setGeometry(twips(60, 540, 6495, 225));
+    Progressuploadfile->setGeometry(EnPixels(60, 540, 6495, 225));
     Progressuploadfile->setVisible(false);
     Progressuploadfile->setTextVisible(false);
 
     Progressupload = new QProgressBar(this);
     Progressupload->setObjectName(QStringLiteral("Progressupload"));
-    Progressupload->setGeometry(twips(60, 1230, 6495, 285));
+    Progressupload->setGeometry(EnPixels(60, 1230, 6495, 285));
     Progressupload->setTextVisible(false);
     total = new QLabel(QStringLiteral("Etat du transfert"), this);
     total->setObjectName(QStringLiteral("total"));
-    total->setGeometry(twips(2640, 960, 3915, 255));
+    total->setGeometry(EnPixels(2640, 960, 3915, 255));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setForegroundRole(QPalette::Highlight);
 

@@ -1,5 +1,6 @@
 #include "studio/ui/site/frmAssistantFormsQuilletKit.h"
 
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -12,15 +13,11 @@
 #include <QLabel>
 #include <QToolButton>
 
+using Twips::EnPixels;
+
 namespace {
 [[maybe_unused]] const bool frmAssistantFormsQuilletKitDeclaree = RegistreFenetres::Declarer(
     QStringLiteral("frmAssistantFormsQuilletKit"), [] { return new frmAssistantFormsQuilletKit; });
-
-// Places are given in twips, as the window was drawn.
-QRect place(int x, int y, int largeur, int hauteur)
-{
-    return {x / 15, y / 15, largeur / 15, hauteur / 15};
-}
 
 QLabel* etiquette(const char* nom, const QString& texte, QWidget* parent, const QRect& zone)
 {
@@ -55,7 +52,7 @@ frmAssistantFormsQuilletKit::frmAssistantFormsQuilletKit(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmAssistantFormsQuilletKit"), this);
     setWindowTitle(Titre);
-    setFixedSize(8070 / 15, 4395 / 15);
+    setFixedSize(EnPixels(8070), EnPixels(4395));
     construire();
 }
 
@@ -63,24 +60,24 @@ frmAssistantFormsQuilletKit::~frmAssistantFormsQuilletKit() = default;
 
 void frmAssistantFormsQuilletKit::construire()
 {
-    etiquette("Label2", QStringLiteral("Groupement"), this, place(720, 90, 1800, 285));
-    nomgroupement = etiquette("nomgroupement", QString(), this, place(2610, 90, 4740, 285));
+    etiquette("Label2", QStringLiteral("Groupement"), this, EnPixels(720, 90, 1800, 285));
+    nomgroupement = etiquette("nomgroupement", QString(), this, EnPixels(2610, 90, 4740, 285));
     QPalette palette = nomgroupement->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
     nomgroupement->setPalette(palette);
 
-    etiquette("LabelListCategs", QStringLiteral("Choix du module"), this, place(720, 495, 1800, 285));
+    etiquette("LabelListCategs", QStringLiteral("Choix du module"), this, EnPixels(720, 495, 1800, 285));
     ListCategs = new QComboBox(this);
     ListCategs->setObjectName(QStringLiteral("ListCategs"));
-    ListCategs->setGeometry(place(2610, 450, 4740, 375));
-    etiquette("Labelrubrique", QStringLiteral("Choix du rubrique"), this, place(720, 1035, 1800, 285));
+    ListCategs->setGeometry(EnPixels(2610, 450, 4740, 375));
+    etiquette("Labelrubrique", QStringLiteral("Choix du rubrique"), this, EnPixels(720, 1035, 1800, 285));
     listrubrique = new QComboBox(this);
     listrubrique->setObjectName(QStringLiteral("listrubrique"));
-    listrubrique->setGeometry(place(2610, 990, 4740, 375));
+    listrubrique->setGeometry(EnPixels(2610, 990, 4740, 375));
 
     Frame1 = new QGroupBox(QStringLiteral("Choix des formulaires"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(place(90, 1620, 7890, 2085));
+    Frame1->setGeometry(EnPixels(90, 1620, 7890, 2085));
     // One box a row across the frame: the captions are too long for two columns.
     const int largeurCase = Frame1->width() - 30;
     frmSaisie = case_("frmSaisie", QStringLiteral("Formulaire de saisie de données"), Frame1, {21, 24, largeurCase, 24});
@@ -93,10 +90,10 @@ void frmAssistantFormsQuilletKit::construire()
 
     CommandValider = OutilsFenetre::BoutonDialogue("CommandValider", "ok.png", QStyle::SP_DialogOkButton,
                                                    QStringLiteral("Valider"), this);
-    CommandValider->setGeometry(place(6450, 3840, 450, 450));
+    CommandValider->setGeometry(EnPixels(6450, 3840, 450, 450));
     CommandAnnuler = OutilsFenetre::BoutonDialogue("CommandAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
                                                    QStringLiteral("Annuler"), this);
-    CommandAnnuler->setGeometry(place(7470, 3840, 450, 450));
+    CommandAnnuler->setGeometry(EnPixels(7470, 3840, 450, 450));
     for (QToolButton* bouton : {CommandValider, CommandAnnuler})
         bouton->setIconSize(bouton->size() - QSize(4, 4));
 

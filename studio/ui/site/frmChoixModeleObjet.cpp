@@ -1,5 +1,6 @@
 #include "studio/ui/site/frmChoixModeleObjet.h"
 
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -19,7 +20,7 @@ frmChoixModeleObjet::frmChoixModeleObjet(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmChoixModeleObjet"), this);
     setWindowTitle(QStringLiteral("Choisissez un modèle"));
-    resize(4575 / 15, 960 / 15);
+    resize(Twips::EnPixels(4575), Twips::EnPixels(960));
     auto* ligne = new QHBoxLayout(this);
     listeligne = new QComboBox(this);
     listeligne->setObjectName(QStringLiteral("listeligne"));

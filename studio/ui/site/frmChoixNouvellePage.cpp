@@ -1,5 +1,6 @@
 #include "studio/ui/site/frmChoixNouvellePage.h"
 
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
@@ -22,7 +23,7 @@ frmChoixNouvellePage::frmChoixNouvellePage(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmChoixNouvellePage"), this);
     setWindowTitle(QStringLiteral("Choix du nom de la page"));
-    resize(5280 / 15, 1395 / 15);
+    resize(Twips::EnPixels(5280), Twips::EnPixels(1395));
     auto* grille = new QGridLayout(this);
     grille->addWidget(new QLabel(QStringLiteral("Nom :"), this), 0, 0);
     nom_page = new QLineEdit(this);

@@ -3,6 +3,7 @@
 #include "cells/image/ui/frmReduireImage.h"
 #include "cells/ui/frmRepertoire.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
@@ -21,20 +22,16 @@
 
 namespace {
 
+using Twips::EnPixels;
+
 [[maybe_unused]] const bool frmGalerieDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmGalerie"), [] { return new frmGalerie; });
-
-// Twips to pixels, at 15 twips a pixel.
-int px(int twips)
-{
-    return twips / 15;
-}
 
 // A caption at its designed place, wide enough for its text in the font shown.
 QLabel* libelle(const QString& texte, QWidget* parent, int x, int y, int l)
 {
     auto* label = new QLabel(texte, parent);
-    label->setGeometry(px(x), px(y), qMax(px(l), label->minimumSizeHint().width()), px(255));
+    label->setGeometry(EnPixels(x), EnPixels(y), qMax(EnPixels(l), label->minimumSizeHint().width()), EnPixels(255));
     return label;
 }
 
@@ -42,7 +39,7 @@ QLineEdit* boite(const QString& nom, QWidget* parent, int x, int y, int l, bool 
 {
     auto* boite = new QLineEdit(parent);
     boite->setObjectName(nom);
-    boite->setGeometry(px(x), px(y), px(l), px(285));
+    boite->setGeometry(EnPixels(x), EnPixels(y), EnPixels(l), EnPixels(285));
     boite->setReadOnly(lectureSeule);
     return boite;
 }
@@ -55,13 +52,13 @@ frmGalerie::frmGalerie(QWidget* parent)
     RegistreFenetres::Ajouter(QStringLiteral("frmGalerie"), this);
     setObjectName(QStringLiteral("frmGalerie"));
     setWindowTitle(QStringLiteral("Création d'une gallerie d'images"));
-    setFixedSize(px(6285), px(3705));
+    setFixedSize(EnPixels(6285), EnPixels(3705));
 
     libelle(QStringLiteral("Chemin"), this, 120, 150, 700);
     Chemin = boite(QStringLiteral("Chemin"), this, 840, 120, 4800, true);
     Chemin->setEnabled(false);
     ChercherFichier = OutilsFenetre::BoutonImage("ChercherFichier", QStyle::SP_DirOpenIcon, QStringLiteral("Ouvrir"), this);
-    ChercherFichier->setGeometry(px(5700), px(90), px(375), px(345));
+    ChercherFichier->setGeometry(EnPixels(5700), EnPixels(90), EnPixels(375), EnPixels(345));
 
     Labelnb = libelle(QStringLiteral("Nombre d'images trouvées"), this, 120, 570, 2400);
     Labelnb->setObjectName(QStringLiteral("Labelnb"));
@@ -72,7 +69,7 @@ frmGalerie::frmGalerie(QWidget* parent)
 
     FrameOptions = new QGroupBox(QStringLiteral("Options"), this);
     FrameOptions->setObjectName(QStringLiteral("FrameOptions"));
-    FrameOptions->setGeometry(px(120), px(960), px(6045), px(2070));
+    FrameOptions->setGeometry(EnPixels(120), EnPixels(960), EnPixels(6045), EnPixels(2070));
     libelle(QStringLiteral("Nombre d'images par ligne"), FrameOptions, 120, 300, 2400);
     TextNbObjet = boite(QStringLiteral("TextNbObjet"), FrameOptions, 2580, 270, 495, true);
     TextNbObjet->setAlignment(Qt::AlignCenter);
@@ -83,21 +80,22 @@ frmGalerie::frmGalerie(QWidget* parent)
     UpDownNbObjet->setRange(0, 4);
     UpDownNbObjet->setSingleStep(1);
     UpDownNbObjet->setValue(4);
-    UpDownNbObjet->setGeometry(px(3075), px(270), px(255), px(285));
+    UpDownNbObjet->setGeometry(EnPixels(3075), EnPixels(270), EnPixels(255), EnPixels(285));
     UpDownNbObjet->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
 
     CheckRedimAuto = new QCheckBox(QStringLiteral("Création d'une vignette"), FrameOptions);
     CheckRedimAuto->setObjectName(QStringLiteral("CheckRedimAuto"));
-    CheckRedimAuto->setGeometry(px(120), px(660), px(2700), px(255));
+    CheckRedimAuto->setGeometry(EnPixels(120), EnPixels(660), EnPixels(2700), EnPixels(255));
     cmdvignette = OutilsFenetre::BoutonImage("cmdvignette", QStyle::SP_FileDialogContentsView, QStringLiteral("Vignette"),
                               FrameOptions);
-    cmdvignette->setGeometry(px(2900), px(600), px(375), px(345));
+    cmdvignette->setGeometry(EnPixels(2900), EnPixels(600), EnPixels(375), EnPixels(345));
     cmdvignette->setEnabled(false);
 
     FrameVignette = new QGroupBox(FrameOptions);
     FrameVignette->setObjectName(QStringLiteral("FrameVignette"));
     // Below the thumbnail button, which is taller than its designed row.
-    FrameVignette->setGeometry(px(120), qMax(px(1000), cmdvignette->geometry().bottom() + 1), px(5800), px(780));
+    FrameVignette->setGeometry(EnPixels(120), qMax(EnPixels(1000), cmdvignette->geometry().bottom()
+        + 1), EnPixels(5800), EnPixels(780));
     FrameVignette->setEnabled(false);
     LabelLargeur = libelle(QStringLiteral("Largeur de vignette"), FrameVignette, 120, 90, 1800);
     Largeur = boite(QStringLiteral("Largeur"), FrameVignette, 1980, 60, 700, false);
@@ -105,7 +103,7 @@ frmGalerie::frmGalerie(QWidget* parent)
     hauteur = boite(QStringLiteral("hauteur"), FrameVignette, 1980, 390, 700, false);
     Checkborder = new QCheckBox(QStringLiteral("Création d'une bordure"), FrameVignette);
     Checkborder->setObjectName(QStringLiteral("Checkborder"));
-    Checkborder->setGeometry(px(2900), px(90), px(2600), px(255));
+    Checkborder->setGeometry(EnPixels(2900), EnPixels(90), EnPixels(2600), EnPixels(255));
     LabelBordure = libelle(QStringLiteral("Largeur de bordure"), FrameVignette, 2900, 420, 1700);
     TextLargeur = boite(QStringLiteral("TextLargeur"), FrameVignette, 4620, 390, 495, true);
     TextLargeur->move(qMax(TextLargeur->x(), LabelBordure->geometry().right() + 4), TextLargeur->y());
@@ -117,7 +115,7 @@ frmGalerie::frmGalerie(QWidget* parent)
     UpDownLargeur->setRange(0, 20);
     UpDownLargeur->setSingleStep(1);
     UpDownLargeur->setValue(0);
-    UpDownLargeur->setGeometry(TextLargeur->geometry().right() + 1, px(390), px(255), px(285));
+    UpDownLargeur->setGeometry(TextLargeur->geometry().right() + 1, EnPixels(390), EnPixels(255), EnPixels(285));
     for (QWidget* w : {static_cast<QWidget*>(Checkborder), static_cast<QWidget*>(LabelBordure),
                        static_cast<QWidget*>(TextLargeur), static_cast<QWidget*>(UpDownLargeur),
                        static_cast<QWidget*>(LabelLargeur), static_cast<QWidget*>(Largeur),
@@ -126,14 +124,15 @@ frmGalerie::frmGalerie(QWidget* parent)
 
     Progression = new QProgressBar(FrameOptions);
     Progression->setObjectName(QStringLiteral("Progression"));
-    Progression->setGeometry(px(120), qMax(px(1800), FrameVignette->geometry().bottom() + 2), px(5800), px(200));
+    Progression->setGeometry(EnPixels(120), qMax(EnPixels(1800), FrameVignette->geometry().bottom()
+        + 2), EnPixels(5800), EnPixels(200));
     Progression->setTextVisible(false);
     Progression->hide();
 
     CommandOK = OutilsFenetre::BoutonImage("CommandOK", QStyle::SP_DialogOkButton, QString(), this);
-    CommandOK->setGeometry(px(5040), px(3120), px(495), px(435));
+    CommandOK->setGeometry(EnPixels(5040), EnPixels(3120), EnPixels(495), EnPixels(435));
     CommandAnnuler = OutilsFenetre::BoutonImage("CommandAnnuler", QStyle::SP_DialogCancelButton, QString(), this);
-    CommandAnnuler->setGeometry(px(5640), px(3120), px(495), px(435));
+    CommandAnnuler->setGeometry(EnPixels(5640), EnPixels(3120), EnPixels(495), EnPixels(435));
 
     connect(ChercherFichier, &QToolButton::clicked, this, [this] { ChercherFichier_Click(); });
     connect(CheckRedimAuto, &QCheckBox::clicked, this, [this] { CheckRedimAuto_Click(); });

@@ -1,5 +1,6 @@
 #include "studio/ui/site/frmListePage.h"
 
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -20,7 +21,7 @@ frmListePage::frmListePage(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmListePage"), this);
     setWindowTitle(QStringLiteral("Selection de pages"));
-    resize(3225 / 15, 3450 / 15);
+    resize(Twips::EnPixels(3225), Twips::EnPixels(3450));
     auto* grille = new QGridLayout(this);
     ComboCateg = new QComboBox(this);
     ComboCateg->setObjectName(QStringLiteral("ComboCateg"));

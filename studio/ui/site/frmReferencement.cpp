@@ -1,5 +1,6 @@
 #include "studio/ui/site/frmReferencement.h"
 
+#include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/project/InfoProjet.h"
@@ -20,7 +21,6 @@
 namespace {
 [[maybe_unused]] const bool frmReferencementDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmReferencement"), [] { return new frmReferencement; });
-constexpr int kTwips = 15;
 
 QPlainTextEdit* boiteMultiligne(const char* nom, QWidget* parent)
 {
@@ -50,7 +50,7 @@ frmReferencement::frmReferencement(QWidget* parent)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmReferencement"), this);
     setWindowTitle(QStringLiteral("Référencement"));
-    setFixedSize(6990 / kTwips, 5730 / kTwips);
+    setFixedSize(Twips::EnPixels(6990), Twips::EnPixels(5730));
 
     auto* colonne = new QVBoxLayout(this);
     auto* modes = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "studio/ui/site/frmWebMenu.h"
 
+#include "platform/base/Twips.h"
 #include "studio/pages/GenerateurBoutonsCategories.h"
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
@@ -21,15 +22,11 @@
 
 namespace {
 
+using Twips::EnPixels;
+
 [[maybe_unused]] const bool frmWebMenuDeclaree =
     RegistreFenetres::Declarer(QStringLiteral("frmWebMenu"), [] { return new frmWebMenu; });
 constexpr int RoleCleCategorie = Qt::UserRole; // "ca" followed by the category number
-
-// Twips of the original layout at 15 twips a pixel.
-constexpr int pixels(int twips)
-{
-    return twips / 15;
-}
 
 } // namespace
 
@@ -41,7 +38,7 @@ frmWebMenu::frmWebMenu(QWidget* parent)
 
     ListeType = new QListWidget(this);
     ListeType->setObjectName(QStringLiteral("ListeType"));
-    ListeType->setFixedWidth(pixels(3825));
+    ListeType->setFixedWidth(EnPixels(3825));
     ListeType->installEventFilter(this);
 
     CmdAjouter = new QPushButton(QStringLiteral("Ajouter"), this);
@@ -80,7 +77,7 @@ frmWebMenu::frmWebMenu(QWidget* parent)
     principal->addWidget(ListeType);
     principal->addLayout(droite);
     // Not resizable: its designed size, or more when its buttons and captions need it.
-    setFixedSize(QSize(pixels(5250), pixels(4515)).expandedTo(principal->totalMinimumSize()));
+    setFixedSize(QSize(EnPixels(5250), EnPixels(4515)).expandedTo(principal->totalMinimumSize()));
 
     CmdModifier->setEnabled(false);
     CmdSupprimer->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "studio/pages/DispositionCadres.h"
 
+#include "platform/base/Twips.h"
 #include "tests/support/ImpressionQt.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ TEST(DispositionCadres, CanvasOriginInPixelsRoundsHalvesToEven)
 
 TEST(DispositionCadres, PixelsAreFifteenTwips)
 {
-    EXPECT_EQ(DispositionCadres::EnPixels(QRectF(15, 3300, 3825, 4715)), QRect(1, 220, 255, 314));
+    EXPECT_EQ(Twips::EnPixelsArrondis(QRectF(15, 3300, 3825, 4715)), QRect(1, 220, 255, 314));
 }
 
 } // namespace

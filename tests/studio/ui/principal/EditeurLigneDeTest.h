@@ -2,6 +2,7 @@
 
 // The main window on a real new project with one line on page 3 ("Page 2"), opened in the line
 // editor through the site tree, and the means to fill it with cells and drive its canvas.
+#include "platform/base/Twips.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "cells/GestionnaireObjets.h"
@@ -105,7 +106,7 @@ protected:
     }
 
     CanevasLigne& canevas() { return *f.Canevas(); }
-    QPoint centre(int i) { return CanevasLigne::EnPixels(canevas().pivobj(i).rect.center()).toPoint(); }
+    QPoint centre(int i) { return Twips::EnPixelsExacts(canevas().pivobj(i).rect.center()).toPoint(); }
     void cliquer(int i) { QTest::mouseClick(&canevas(), Qt::LeftButton, {}, centre(i)); }
     QStringList cases()
     {

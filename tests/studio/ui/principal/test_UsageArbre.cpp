@@ -10,6 +10,7 @@
 #include "platform/files/FichierTexte.h"
 #include "studio/pages/EditeurCategorie.h"
 #include "studio/pages/webpage.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/projet/frmAssistantCreationProjet.h"
@@ -299,7 +300,7 @@ TEST_F(UsageArbreTest, StructureWorkSavedQuitAndReopenedElsewhere)
         });
         u.lien(25);
 
-        const int numPage = frmPrincipal::NumeroNoeud(page1);
+        const int numPage = CleArbre(page1).Numero();
         EXPECT_EQ(lignesBase(baseDe(fichier), QStringLiteral("select count(*) from Ligne where NumPage = %1").arg(numPage)),
                   QStringList{"0"}); // nothing committed yet
 

@@ -23,6 +23,7 @@
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/ui/MessageBoxService.h"
@@ -32,6 +33,7 @@
 #include "studio/pages/GenerateurBoutonsCategories.h"
 #include "studio/pages/webpage.h"
 #include "studio/preview/OrvaneBrowser.h"
+#include "studio/site/CleArbre.h"
 #include "studio/ui/principal/CanevasLigne.h"
 #include "studio/ui/generation/CommandesGenerationStudio.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
@@ -161,7 +163,7 @@ struct UtilisateurEditeur {
         LienTache* lien = f.label_site1.value(15);
         EXPECT_TRUE(lien && lien->isEnabled());
         f.label_site1_Click(15);
-        return frmPrincipal::NumeroNoeud(frmPrincipal::CleNoeud(f.NodeSel));
+        return CleArbre(frmPrincipal::CleNoeud(f.NodeSel)).Numero();
     }
     // "&Ajouter" on the open line: in the insert dialog the choice `genre`, then `gestion` in the
     // object manager once it shows.
@@ -216,8 +218,8 @@ struct UtilisateurEditeur {
 
     // ---- the canvas, in pixels from twips
     CanevasLigne& canevas() { return *f.Canevas(); }
-    static QPoint px(double x, double y) { return CanevasLigne::EnPixels(QPointF(x, y)).toPoint(); }
-    QPoint vignette(int i) { return CanevasLigne::EnPixels(canevas().pivobj(i).rect.center()).toPoint(); }
+    static QPoint px(double x, double y) { return Twips::EnPixelsExacts(QPointF(x, y)).toPoint(); }
+    QPoint vignette(int i) { return Twips::EnPixelsExacts(canevas().pivobj(i).rect.center()).toPoint(); }
     void survoler(const QPoint& p) { QTest::mouseMove(&canevas(), p); }
     // A press where the mouse went first: the hover shows the pointer the press acts on.
     void appuyer(const QPoint& p)

@@ -1,6 +1,7 @@
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "studio/project/ParametresStudio.h"
@@ -960,13 +961,13 @@ TEST_F(FenetrePrincipaleTest, LayoutFollowsTheWindowAtFifteenTwipsAPixel)
     EXPECT_GE(d.TreeGeneral.width(), 3825);
     // The tree starts where designed and keeps left of the frames and the preview, inside the work area.
     const QRect arbre = f.TreeGeneral->geometry();
-    EXPECT_EQ(arbre.topLeft(), DispositionCadres::EnPixels(d.TreeGeneral).topLeft());
+    EXPECT_EQ(arbre.topLeft(), Twips::EnPixelsArrondis(d.TreeGeneral).topLeft());
     EXPECT_LT(arbre.right(), f.Framepage->x());
     EXPECT_LT(arbre.right(), f.BrowserPage->x());
     EXPECT_LT(arbre.bottom(), f.Frameprinc->height());
-    EXPECT_EQ(f.BrowserPage->geometry(), DispositionCadres::EnPixels(d.BrowserPage));
+    EXPECT_EQ(f.BrowserPage->geometry(), Twips::EnPixelsArrondis(d.BrowserPage));
     // The link bar keeps its line, right of the frames' titles and inside them.
-    const QRect barre = DispositionCadres::EnPixels(d.FrameMenuHaut);
+    const QRect barre = Twips::EnPixelsArrondis(d.FrameMenuHaut);
     EXPECT_EQ(f.FrameMenuHaut->y(), barre.y());
     EXPECT_GE(f.FrameMenuHaut->x(), barre.x());
     EXPECT_LE(f.FrameMenuHaut->geometry().right(), f.Framepage->geometry().right());

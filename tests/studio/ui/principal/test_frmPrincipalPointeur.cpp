@@ -2,6 +2,7 @@
 // with the mouse on the canvas, checked in the line's Case rows.
 #include "tests/studio/ui/principal/EditeurLigneDeTest.h"
 
+#include "platform/base/Twips.h"
 #include "studio/ui/principal/MoteurPointeurLigne.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ protected:
     }
 
     // A canvas point in pixels from twips.
-    static QPoint px(double x, double y) { return CanevasLigne::EnPixels(QPointF(x, y)).toPoint(); }
+    static QPoint px(double x, double y) { return Twips::EnPixelsExacts(QPointF(x, y)).toPoint(); }
     QRect cadre(int i) { return canevas().Cases(i).rect.toRect(); }
     void survoler(const QPoint& p) { QTest::mouseMove(&canevas(), p); }
     void appuyer(const QPoint& p, Qt::KeyboardModifiers touches = {})

@@ -71,7 +71,6 @@ TEST(EnteteReferencement, ThirteenLinesWithTheValuesEscaped)
                                                          QStringLiteral("http://exemple.fr/?a=1&b=2")});
     EXPECT_EQ(entete.toUtf8(), Treize.toUtf8());
     EXPECT_EQ(EnteteReferencement::Generer({}).count(QStringLiteral("\r\n")), 13);
-    EXPECT_EQ(EnteteReferencement::Echapper(QStringLiteral("a'b&amp;<>\"")), QStringLiteral("a'b&amp;amp;&lt;&gt;&quot;"));
 }
 
 TEST_F(ReferencementTest, ManualModeProposesTheStoredValuesAndValidationStoresEverything)

@@ -1,4 +1,4 @@
-#include "studio/generation/TexteHtml.h"
+#include "webutils/TexteHtml.h"
 
 #include "platform/files/FichierTexte.h"
 
@@ -25,19 +25,29 @@ void ajouter(QString& resultat, const QString& texte, qsizetype& i)
 
 } // namespace
 
-QString TexteHtml::Echapper(const QString& texte)
+QString TexteHtml::Echapper(const QString& texte, Echappement echappement)
 {
+    const bool page = echappement == PageGeneree;
+    const bool esperluette = echappement != Adresse;
+    const bool chevrons = echappement != AvecMarqueurs;
     QString resultat;
     resultat.reserve(texte.size());
     for (qsizetype i = 0; i < texte.size(); ++i) {
-        switch (texte.at(i).unicode()) {
-        case '&': resultat += QStringLiteral("&amp;"); break;
-        case '<': resultat += QStringLiteral("&lt;"); break;
-        case '>': resultat += QStringLiteral("&gt;"); break;
-        case '"': resultat += QStringLiteral("&quot;"); break;
-        case '\'': resultat += QStringLiteral("&#39;"); break;
-        default: ajouter(resultat, texte, i);
-        }
+        const QChar c = texte.at(i);
+        if (c == u'&' && esperluette)
+            resultat += QStringLiteral("&amp;");
+        else if (c == u'<' && chevrons)
+            resultat += QStringLiteral("&lt;");
+        else if (c == u'>' && chevrons)
+            resultat += QStringLiteral("&gt;");
+        else if (c == u'"')
+            resultat += QStringLiteral("&quot;");
+        else if (c == u'\'' && page)
+            resultat += QStringLiteral("&#39;");
+        else if (page)
+            ajouter(resultat, texte, i);
+        else
+            resultat += c;
     }
     return resultat;
 }
@@ -49,4 +59,12 @@ QString TexteHtml::ReferencesHorsPage(const QString& texte)
     for (qsizetype i = 0; i < texte.size(); ++i)
         ajouter(resultat, texte, i);
     return resultat;
+}
+
+QString TexteHtml::ChaineScript(const QString& valeur)
+{
+    QString texte = valeur;
+    texte.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    texte.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return texte;
 }
