@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QStringList>
 #include <cmath>
 #include <limits>
@@ -56,6 +57,49 @@ QString cheminReel(const QString& chemin)
     if (normalise.startsWith(QLatin1Char('/')))
         return Chemin::Resoudre(QStringLiteral("/"), normalise);
     return Chemin::Resoudre(QString(), normalise);
+}
+
+// The text with each character for which `remplacement` gives a text written as that text, in
+// one pass: the generators escape every name and label of a design this way, mostly with
+// nothing to escape.
+template<typename Remplacement>
+void ajouterEchappe(QString& sortie, const QString& texte, Remplacement remplacement)
+{
+    const QChar* debut = texte.constData();
+    const QChar* const fin = debut + texte.size();
+    for (const QChar* c = debut; c != fin; ++c) {
+        const QLatin1String autre = remplacement(*c);
+        if (autre.isNull())
+            continue;
+        sortie.append(debut, c - debut);
+        sortie.append(autre);
+        debut = c + 1;
+    }
+    sortie.append(debut, fin - debut);
+}
+
+// A text with nothing to escape is given back as it is.
+template<typename Remplacement>
+QString echappe(const QString& texte, Remplacement remplacement)
+{
+    if (std::none_of(texte.cbegin(), texte.cend(), [&](QChar c) { return !remplacement(c).isNull(); }))
+        return texte;
+    QString sortie;
+    sortie.reserve(texte.size() + 8);
+    ajouterEchappe(sortie, texte, remplacement);
+    return sortie;
+}
+
+// The same between two `bord` characters.
+template<typename Remplacement>
+QString entreBords(QChar bord, const QString& texte, Remplacement remplacement)
+{
+    QString sortie;
+    sortie.reserve(texte.size() + 8);
+    sortie.append(bord);
+    ajouterEchappe(sortie, texte, remplacement);
+    sortie.append(bord);
+    return sortie;
 }
 
 } // namespace
@@ -172,6 +216,9 @@ QString WebUtils::SupprimeAccents(const QString& texte)
         {QChar(u'ô'), QChar(u'o')}, {QChar(u'ï'), QChar(u'i')}, {QChar(u'î'), QChar(u'i')},
         {QChar(u'û'), QChar(u'u')}, {QChar(u'ü'), QChar(u'u')}, {QChar(u'ù'), QChar(u'u')},
     };
+    // Most codes have none of them (all from U+00E0 on): given back as they are, unread.
+    if (std::none_of(texte.cbegin(), texte.cend(), [](QChar c) { return c.unicode() >= 0xE0; }))
+        return texte;
     return RemplacerCaracteres(texte, pliage);
 }
 
@@ -185,26 +232,40 @@ QString WebUtils::RemplacerCaracteres(const QString& texte, const QHash<QChar, Q
 
 QString WebUtils::LitteralPhp(const QString& texte)
 {
-    QString echappe = texte;
-    echappe.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    echappe.replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QLatin1Char('\'') + echappe + QLatin1Char('\'');
+    return entreBords(QLatin1Char('\''), texte, [](QChar c) -> QLatin1String {
+        if (c == QLatin1Char('\\'))
+            return QLatin1String("\\\\");
+        if (c == QLatin1Char('\''))
+            return QLatin1String("\\'");
+        return {};
+    });
 }
 
 QString WebUtils::ChaineJs(const QString& texte)
 {
-    QString s = texte;
-    s.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    s.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    s.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    s.replace(QLatin1Char('<'), QLatin1String("\\x3C"));
-    return s;
+    return echappe(texte, [](QChar c) -> QLatin1String {
+        switch (c.unicode()) {
+        case u'\\':
+            return QLatin1String("\\\\");
+        case u'\'':
+            return QLatin1String("\\'");
+        case u'\r':
+            return QLatin1String("\\r");
+        case u'\n':
+            return QLatin1String("\\n");
+        case u'<':
+            return QLatin1String("\\x3C");
+        default:
+            return {};
+        }
+    });
 }
 
 QString WebUtils::IdentifiantMariaDb(const QString& nom)
 {
-    return QLatin1Char('`') + QString(nom).replace(QLatin1Char('`'), QStringLiteral("``")) + QLatin1Char('`');
+    return entreBords(QLatin1Char('`'), nom, [](QChar c) -> QLatin1String {
+        return c == QLatin1Char('`') ? QLatin1String("``") : QLatin1String();
+    });
 }
 
 QString WebUtils::ChangeSlash(const QString& chaine) const

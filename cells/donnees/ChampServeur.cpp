@@ -1,6 +1,7 @@
 #include "cells/donnees/ChampServeur.h"
 
 #include "cells/donnees/TablesDonnees.h"
+#include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
 #include "webutils/WebUtils.h"
 
@@ -29,25 +30,46 @@ bool ChampServeur::EstFichier() const
     return type == TablesDonnees::FichierImage || type == TablesDonnees::FichierAutre;
 }
 
+namespace {
+
+// The columns of Lire's query, in its order: a row is read by place, so that no name is looked
+// up for each field of each page.
+enum class ColonneChamp { NumChamp, NumTable, Code, Libelle, Type, Presentation, Taille, Usage, Requis, Controle };
+
+int32_t entierDuChamp(const Recordset& rs, ColonneChamp colonne, int32_t defaut)
+{
+    const QVariant valeur = rs.Field(int(colonne));
+    return Basic::IsNull(valeur) ? defaut : Basic::CLng(valeur);
+}
+
+QString texteDuChamp(const Recordset& rs, ColonneChamp colonne)
+{
+    return Basic::CStr(rs.Field(int(colonne)));
+}
+
+} // namespace
+
 ChampServeur ChampServeur::DeLigne(const Recordset& rs)
 {
+    using enum ColonneChamp;
     ChampServeur champ;
-    champ.numchamp = rs.Entier("NumChamp", -1);
-    champ.numtable = rs.Entier("NumTable", -1);
-    champ.code = rs.Texte("CodeCritereSQL");
-    champ.libelle = rs.Texte("CodeCritere");
-    champ.type = int16_t(rs.Entier("NumTypeData", 0));
-    champ.presentation = int16_t(rs.Entier("NumDataPres", 0));
-    champ.taille = rs.Entier("TailleChamp", 25);
-    champ.usage = int16_t(rs.Entier("CheckChamp", 2));
-    champ.requis = rs.Entier("RequisChamp", 0) == 1;
-    champ.controle = rs.Entier("ControleChamp", -1);
+    champ.numchamp = entierDuChamp(rs, NumChamp, -1);
+    champ.numtable = entierDuChamp(rs, NumTable, -1);
+    champ.code = texteDuChamp(rs, Code);
+    champ.libelle = texteDuChamp(rs, Libelle);
+    champ.type = int16_t(entierDuChamp(rs, Type, 0));
+    champ.presentation = int16_t(entierDuChamp(rs, Presentation, 0));
+    champ.taille = entierDuChamp(rs, Taille, 25);
+    champ.usage = int16_t(entierDuChamp(rs, Usage, 2));
+    champ.requis = entierDuChamp(rs, Requis, 0) == 1;
+    champ.controle = entierDuChamp(rs, Controle, -1);
     return champ;
 }
 
 QList<ChampServeur> ChampServeur::Lire(const QString& condition, Connexion* con, const QVariantList& valeurs)
 {
-    // Only the columns DeLigne reads: the pages are written from many such reads.
+    // Only the columns DeLigne reads, in the order of ColonneChamp: the pages are written from many
+    // such reads.
     QList<ChampServeur> champs;
     Recordset rs;
     rs.Open(QStringLiteral("Select Champs.NumChamp, Champs.NumTable, CodeCritereSQL, CodeCritere, NumTypeData, NumDataPres, "

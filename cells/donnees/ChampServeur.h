@@ -34,5 +34,6 @@ struct ChampServeur {
     // The fields of a table joined to their criteria, those `condition` keeps (it follows "and"
     // and may end with an order), in the order the query gives them.
     static QList<ChampServeur> Lire(const QString& condition, Connexion* con, const QVariantList& valeurs);
+    // A row of the query Lire makes.
     static ChampServeur DeLigne(const Recordset& rs);
 };

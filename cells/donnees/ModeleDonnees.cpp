@@ -1,8 +1,8 @@
 #include "cells/donnees/ModeleDonnees.h"
 
 #include "platform/files/Chemin.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TextesEnMemoire.h"
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
 
@@ -21,7 +21,7 @@ bool ModeleDonnees::Trouve(const QString& messageAbsent) const
 
 void ModeleDonnees::Lire()
 {
-    m_texte = FichierTexte::Lire(m_chemin);
+    m_texte = TextesEnMemoire::Lire(m_chemin);
 }
 
 void ModeleDonnees::Remplacer(const QString& marqueur, const QString& valeur)

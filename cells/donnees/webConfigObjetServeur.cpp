@@ -6,8 +6,8 @@
 #include "cells/donnees/webConfigObjet.h"
 
 #include "cells/donnees/TablesChoisies.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/TextesEnMemoire.h"
 #include "platform/messages/MessageService.h"
 #include "style/WebStyle.h"
 #include "webutils/Crlf.h"
@@ -87,7 +87,7 @@ QString webConfigObjet::ExporterASP()
             tables << QString::number(numtable);
     }
 
-    QString texte = FichierTexte::Lire(chemin);
+    QString texte = TextesEnMemoire::Lire(chemin);
     texte.replace(QStringLiteral("<TABLESOBJET>"), tables.join(QStringLiteral(", ")));
     texte.replace(QStringLiteral("<selectNAME>"), QStringLiteral("TypeProduits"));
     texte.replace(QStringLiteral("<CASEIMMO>"), GenereCase());
@@ -120,6 +120,6 @@ QString webConfigObjet::ExporterASP()
     texte.replace(QStringLiteral("<STYLEPAGE>"), style + Crlf);
     // The shared functions hold no marker: put in last, the other markers are not looked for
     // through them.
-    texte.replace(QStringLiteral("<FONCTIONSTABLES>"), FichierTexte::Lire(fonctions));
+    texte.replace(QStringLiteral("<FONCTIONSTABLES>"), TextesEnMemoire::Lire(fonctions));
     return texte;
 }

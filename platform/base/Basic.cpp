@@ -58,6 +58,13 @@ double enNombre(const QVariant& value)
     if (IsNull(value))
         throw Erreur::Standard(Erreur::UtilisationNull);
     switch (value.typeId()) {
+    // The numbers a database gives, read without the variant's generic conversion.
+    case QMetaType::Int:
+        return value.value<int>();
+    case QMetaType::LongLong:
+        return double(value.value<qlonglong>());
+    case QMetaType::Double:
+        return value.value<double>();
     case QMetaType::Bool:
         return value.toBool() ? -1 : 0;
     case QMetaType::QString:

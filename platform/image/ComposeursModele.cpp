@@ -1,6 +1,7 @@
 #include "platform/image/ComposeursModele.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/image/MemoireModeles.h"
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/image/TeinteModele.h"
 
@@ -143,11 +144,15 @@ struct Sortie
 };
 
 // Every piece is made before any is written: a piece that cannot be made leaves the files as
-// they were.
-void ecrireSorties(const std::vector<Sortie>& sorties, int32_t type)
+// they were. The pieces of a template are flat tints, which have a quicker writer of their own.
+void ecrireSorties(const std::vector<Sortie>& sorties, int32_t type, bool aplat)
 {
-    for (const Sortie& s : sorties)
-        OvxSaveImage(s.image, s.chemin, type, 0, 0, -1, -1, -1);
+    for (const Sortie& s : sorties) {
+        if (aplat)
+            EnregistrerImageAplat(s.image, s.chemin, type);
+        else
+            OvxSaveImage(s.image, s.chemin, type, 0, 0, -1, -1, -1);
+    }
 }
 
 } // namespace
@@ -164,8 +169,8 @@ void OvxAllInWonder(const QString& modele, const QString& masque, int32_t typeMo
         return;
     const TeinteModele teinte(TeinteModele::Couleur(rougeTeinte, vertTeinte, bleuTeinte),
                               TeinteModele::Couleur(rougePage, vertPage, bleuPage));
-    const QImage poids = masque.isEmpty() ? QImage() : lireGris(masque, typeMasque);
-    const QImage image = teinte.Appliquer(lireGris(modele, typeModele), poids);
+    const QImage poids = masque.isEmpty() ? QImage() : MemoireModeles::Lire(masque, typeMasque, lireGris);
+    const QImage image = teinte.Appliquer(MemoireModeles::Lire(modele, typeModele, lireGris), poids);
     const GabaritModele gabarit(image.size(), ox, oy, dx, dy, largeur, hauteur);
 
     std::vector<Sortie> sorties;
@@ -181,7 +186,7 @@ void OvxAllInWonder(const QString& modele, const QString& masque, int32_t typeMo
     ajouter(angle, miroirAngle, [&] { return gabarit.Angle(image); });
     ajouter(bandeCategories, miroirCategories, [&] { return gabarit.Bande(image, positionCategories); });
     ajouter(bandePages, miroirPages, [&] { return gabarit.Bande(image, positionPages); });
-    ecrireSorties(sorties, typeSortie);
+    ecrireSorties(sorties, typeSortie, true);
 }
 
 void OvxMiniAllInWonder(QImage& picture, const QString& miniature1, const QString& miniature2, int32_t typeMiniature1,
@@ -265,7 +270,7 @@ void OvxAllInWonderModele(const QString& image, int32_t typeImage, int32_t typeS
         sorties.push_back({bandeCategories, bande(positionCategories)});
     if (!bandePages.isEmpty())
         sorties.push_back({bandePages, bande(positionPages)});
-    ecrireSorties(sorties, typeSortie);
+    ecrireSorties(sorties, typeSortie, false);
 }
 
 } // namespace OrvaneImageLib

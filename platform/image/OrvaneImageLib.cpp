@@ -3,6 +3,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/base/Erreur.h"
+#include "platform/image/EcriturePngAplat.h"
 #include "platform/image/ImageGraphicsMagick.h"
 #include "platform/image/LecturePngReduite.h"
 #include "platform/image/TeinteModele.h"
@@ -195,6 +196,7 @@ struct OptionsEcriture
     bool entrelace = false;
     bool tramage = false;
     std::optional<QRgb> transparente;
+    bool aplat = false; // a picture of flat areas: EncoderPngAplat writes it as PNG
 };
 
 QByteArray encoder(const QImage& picture, const QByteArray& format, const OptionsEcriture& options)
@@ -202,6 +204,11 @@ QByteArray encoder(const QImage& picture, const QByteArray& format, const Option
     // JPEG keeps the transparent colour as a colour.
     const bool jpeg = format == "jpeg" || format == "jpg";
     const QImage image = options.transparente && !jpeg ? avecTransparence(picture, *options.transparente) : picture;
+    if (options.aplat && format == "png") {
+        QByteArray octets = EncoderPngAplat(image);
+        if (!octets.isEmpty())
+            return octets;
+    }
     if (format == "gif" || !qtSaitEcrire(format))
         return ImageGraphicsMagick::Encoder(image, format, options.entrelace, options.tramage);
     QByteArray octets;
@@ -359,6 +366,15 @@ void OvxSaveImage(const QImage& picture, const QString& chemin, int32_t type, in
     OptionsEcriture options{entrelace != 0, tramage != 0, std::nullopt};
     if (estComposante(rouge) && estComposante(vert) && estComposante(bleu))
         options.transparente = qRgb(rouge, vert, bleu);
+    ecrire(picture, chemin, type, options);
+}
+
+void EnregistrerImageAplat(const QImage& picture, const QString& chemin, int32_t type)
+{
+    if (picture.isNull())
+        throw Erreur::Standard(Erreur::ArgumentIncorrect);
+    OptionsEcriture options;
+    options.aplat = true;
     ecrire(picture, chemin, type, options);
 }
 

@@ -68,6 +68,11 @@ QSize TailleDeTravail(const QSize& taille, const QSize& utile);
 void OvxSaveImage(const QImage& picture, const QString& chemin, int32_t type, int32_t entrelace,
                   int32_t tramage, int32_t rouge, int32_t vert, int32_t bleu);
 
+// Writes a picture of flat areas and smooth shades (a tinted template piece) as OvxSaveImage
+// writes it without a transparent colour; a PNG is encoded the quicker way EncoderPngAplat
+// gives, the same pixels in a file of about the same size.
+void EnregistrerImageAplat(const QImage& picture, const QString& chemin, int32_t type);
+
 // The destination shows the source scaled, smoothly, to the destination's own size. A null
 // destination (no size) or a null source leaves the destination as it was.
 void OvxRedim(QImage& destination, const QImage& source);

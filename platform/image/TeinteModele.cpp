@@ -41,23 +41,30 @@ QImage TeinteModele::Appliquer(const QImage& source, const QImage& masque) const
             poids = poids.scaled(gris.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    // Each grey in the whole tint, worked out once: most pixels take it. A pixel of another
-    // weight is worked out unless it is the same as the one before it, as along a flat run.
+    // Each grey in the whole tint, worked out once: most pixels take it, or the page colour
+    // where the mask is black. A pixel of another weight is worked out unless it is the same as
+    // the one before it, as along a flat run.
     std::array<QRgb, 256> pleinePoids;
     for (int g = 0; g < 256; ++g)
         pleinePoids[size_t(g)] = Pixel(g, 255);
+    const QRgb page = Pixel(0, 0);
     QImage resultat(gris.size(), QImage::Format_RGB32);
+    const int largeur = gris.width();
     for (int y = 0; y < gris.height(); ++y) {
         const uchar* ligneGris = gris.constScanLine(y);
         const uchar* lignePoids = poids.isNull() ? nullptr : poids.constScanLine(y);
         auto* sortie = reinterpret_cast<QRgb*>(resultat.scanLine(y));
         int grisPrecedent = -1, poidsPrecedent = -1;
         QRgb precedent = 0;
-        for (int x = 0; x < gris.width(); ++x) {
+        for (int x = 0; x < largeur; ++x) {
             const int g = ligneGris[x];
             const int p = lignePoids ? lignePoids[x] : 255;
             if (p == 255) {
                 sortie[x] = pleinePoids[size_t(g)];
+                continue;
+            }
+            if (p == 0) {
+                sortie[x] = page;
                 continue;
             }
             if (g != grisPrecedent || p != poidsPrecedent) {

@@ -182,6 +182,24 @@ TEST_F(ComposeursModeleTest, EachPieceOfTheTemplateIsTintedFromItsRegion)
     }
 }
 
+TEST_F(ComposeursModeleTest, ATemplateChangedSinceItWasLastComposedIsReadAgain)
+{
+    composer(0, 2, Ox, Oy, 0, QuatreSorties);
+    ASSERT_EQ(relire(QStringLiteral("angle.png")).pixel(0, 0), PleineTeinte);
+    ASSERT_EQ(relire(QStringLiteral("image_fond.png")).pixel(1, 0), Melange);
+
+    // The same names and sizes, other pixels: the corner at grey 128, the page area under white.
+    QImage gris, masque;
+    peindre(gris, masque);
+    gris.fill(128);
+    masque.fill(255);
+    ASSERT_TRUE(gris.save(chemin(QStringLiteral("modele.png")), "PNG"));
+    ASSERT_TRUE(masque.save(chemin(QStringLiteral("modele_mask.png")), "PNG"));
+    composer(0, 2, Ox, Oy, 0, QuatreSorties);
+    EXPECT_EQ(relire(QStringLiteral("angle.png")).pixel(0, 0), DemiTeinte);
+    EXPECT_EQ(relire(QStringLiteral("image_fond.png")).pixel(1, 0), DemiTeinte);
+}
+
 TEST_F(ComposeursModeleTest, OnlyTheWantedPiecesAreWritten)
 {
     // Nothing wanted: not even the template is read.

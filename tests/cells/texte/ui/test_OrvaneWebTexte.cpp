@@ -52,6 +52,9 @@ protected:
         ASSERT_TRUE(Attendre("typeof CKEDITOR !== 'undefined' && CKEDITOR.instances.editeur && "
                              "CKEDITOR.instances.editeur.status === 'ready'"))
             << "CKEditor did not start (package ckeditor, cfg/fckeditor/ckeditor)";
+        // A dialog lays itself out and shows a moment after it is opened, selecting its first
+        // tab then: the dialog shown last is noted, so that a test clicks only in a shown one.
+        Js("CKEDITOR.instances.editeur.on('dialogShow', function (e) { window.dialogueMontre = e.data; }); true");
     }
 
     // In the link dialog that shows: the "Pages du site" tab clicked as the user clicks it, page
@@ -59,7 +62,7 @@ protected:
     // before the page is picked.
     void choisirPage(const QString& texte)
     {
-        ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent()"));
+        ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent() && window.dialogueMontre === CKEDITOR.dialog.getCurrent()"));
         const QString dialogue = QStringLiteral("CKEDITOR.dialog.getCurrent()");
         EXPECT_FALSE(Js(dialogue + "._.tabs['ovxpages'][0].hasClass('cke_dialog_tab_disabled')").toBool());
         EXPECT_EQ(Js(dialogue + "._.tabs['ovxpages'][0].getText()").toString(), "Pages du site");
@@ -83,6 +86,8 @@ protected:
                   texte.isEmpty() ? QStringLiteral("P5") : texte);
         Js(dialogue + ".getButton('ok').click(); true");
         ASSERT_TRUE(Attendre("!CKEDITOR.dialog.getCurrent()"));
+        // The same dialog opens again: it is waited on until it shows anew.
+        Js("window.dialogueMontre = null; true");
     }
 
     OrvaneWebTexte controle;
