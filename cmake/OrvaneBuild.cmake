@@ -38,18 +38,40 @@ set(ORVANE_PCH_TESTS ${ORVANE_PCH_FENETRES}
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 
-# Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target. Each library
-# compiles its own, since the compiler refuses a precompiled header made under another library's
-# export macro; the test programs, built with the same flags, share the first one's.
+# Making a precompiled header costs about what a batch costs, so each kind is made once. The
+# libraries share theirs, made by a target of its own without any export macro: the compiler
+# refuses a header made under another library's export macro, but takes one made before any, the
+# macros a library adds being unknown to these headers. The test programs, built with the same
+# flags, share the first one's.
+set(orvane_pch_source "${CMAKE_BINARY_DIR}/orvane_pch.cpp")
+file(CONFIGURE OUTPUT "${orvane_pch_source}" CONTENT "// Only the precompiled header of its target is made.\n")
+function(orvane_pch_commun kind)
+  set(cible orvane_pch_${kind})
+  add_library(${cible} OBJECT "${orvane_pch_source}")
+  target_link_libraries(${cible} PRIVATE ${ARGN})
+  set_target_properties(${cible} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+  target_precompile_headers(${cible} PRIVATE ${ORVANE_PCH_${kind}})
+  set_property(GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE ${cible})
+endfunction()
+orvane_pch_commun(MODELE Qt6::Core Qt6::Gui)
+orvane_pch_commun(FENETRES Qt6::Widgets Qt6::WebEngineWidgets Qt6::OpenGLWidgets)
+
+# Precompiles the headers of one kind (MODELE, FENETRES or TESTS) for a target. The compiler maps
+# a precompiled header and writes into most of its pages, each write a page copy and a flush of
+# the address cache: seconds of system time for a file that uses none of it. The moc file of a
+# target whose headers declare no window is empty or nearly, so it is compiled without the
+# header; a window library's moc file compiles its windows and keeps it.
 function(orvane_precompile target kind)
   get_property(premiere GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE)
   if(premiere)
     target_precompile_headers(${target} REUSE_FROM ${premiere})
   else()
     target_precompile_headers(${target} PRIVATE ${ORVANE_PCH_${kind}})
-    if(kind STREQUAL "TESTS")
-      set_property(GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE ${target})
-    endif()
+    set_property(GLOBAL PROPERTY ORVANE_PCH_${kind}_CIBLE ${target})
+  endif()
+  if(NOT kind STREQUAL "FENETRES")
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
 endfunction()
 
