@@ -3,6 +3,7 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
+#include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/EcritureDifferee.h"
@@ -117,9 +118,7 @@ int32_t ApplicationModeleSite::CreerStyle(Connexion& con, const QString& label, 
     if (!existant.Eof())
         return existant.Entier("NumStyle", 0);
 
-    Recordset max;
-    max.Open(QStringLiteral("Select max(NumStyle) as NumMax from Style"), &con);
-    const int32_t numero = max.Eof() ? 1 : max.Entier("NumMax", 0) + 1;
+    const int32_t numero = ProchainNumero(&con, QStringLiteral("Style"), QStringLiteral("NumStyle"));
 
     Recordset style;
     style.Open(QStringLiteral("Style"), &con, Recordset::MiseAJour);

@@ -8,7 +8,9 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/RegistreObjets.h"
 #include "platform/db/Recordset.h"
+#include "studio/generation/CorpsPage.h"
 #include "studio/pages/webpage.h"
+#include "studio/preview/CorpsApercu.h"
 #include "studio/project/InfoProjet.h"
 #include "tests/studio/generation/ProjetGeneration.h"
 
@@ -134,7 +136,7 @@ TEST_F(ApercuCommeLeSite, EachSubPageShowsTheSiteBody)
     {
         webpage p = page();
         for (int k = 0; k < 5; ++k) {
-            const QString corps = p.Exporter(k, true, infos);
+            const QString corps = CorpsPage::Exporter(p, k, true, infos);
             if (corps.isEmpty())
                 break;
             site << corps;
@@ -154,7 +156,7 @@ TEST_F(ApercuCommeLeSite, EachSubPageShowsTheSiteBody)
     for (int k = 0; k < site.size(); ++k) {
         SCOPED_TRACE(k);
         webpage p = page();
-        const QString apercu = p.Previsu(k, -1, 0);
+        const QString apercu = CorpsApercu::Generer(p, k, 0);
         EXPECT_EQ(lignesReduites(commeLeSite(apercu)).toStdString(), lignesReduites(site[k]).toStdString());
     }
 }
