@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells/ObjetsTessera.h"
 #include "cells/texte/WebTexte.h"
 #include "tests/metabase/TableConcueDeTest.h"
 
@@ -17,6 +18,8 @@ protected:
     void SetUp() override
     {
         TableConcueDeTest::SetUp();
+        // A record may name a page object, which the text's export creates by its kind.
+        EnregistrerObjetsTessera();
         marques = table(QStringLiteral("Marques"));
         nom = champ(marques, QStringLiteral("Nom"), 2, 0);
         produits = table(QStringLiteral("Produits"));

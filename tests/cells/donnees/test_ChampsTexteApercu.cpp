@@ -1,7 +1,6 @@
 // The studio's preview of a bound text's fields: each kind of field of one record as the
 // embedded browser shows it, the column names without a record, and nested previews that end.
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/ObjetsTessera.h"
 #include "cells/texte/RemplissageCriteresDonnees.h"
 #include "platform/files/AdresseLocale.h"
 #include "tests/cells/donnees/ChampsTexteDeTest.h"
@@ -16,8 +15,6 @@ protected:
     void SetUp() override
     {
         ChampsTexteDeTest::SetUp();
-        // A record may name a page object, which the preview creates by its kind.
-        EnregistrerObjetsTessera();
         sql(QStringLiteral("insert into Table%1 (num, Nom) values (3, 'Orvane')").arg(marques));
         sql(QStringLiteral("insert into Table%1 (num, Prix) values (1, '12,50')").arg(produits));
         principal.Ouvrir(texte(produits, QString()), &con());

@@ -1,6 +1,5 @@
 // A bound text on a dynamic site: its fields as PHP reading the page's current record, the
 // page ModListe<n>.php that changes and deletes the listed records, each parsed by php -l.
-#include "cells/ObjetsTessera.h"
 #include "metabase/WebMetaBase.h"
 #include "platform/files/FichierTexte.h"
 #include "tests/cells/donnees/ChampsTexteDeTest.h"
@@ -269,7 +268,6 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
 TEST_F(ModListeTest, TheDynamicGenerationReachesThePageOfATextWithLists)
 {
     installerModele();
-    EnregistrerObjetsTessera();
     sql("INSERT INTO Ligne (nomligne, numpage, PositionLigne, StyleTitre, AlignTitre, AlignTexteTitre, LargeurTitre, "
         "CouleurFondTitreLigne, ModeleContenuLigne, SpacePrec, PageNext, HauteurLigne, TypeHauteur) "
         "VALUES ('Produits', 4, 1, -1, 'LEFT', 'LEFT', 50, 16777215, 0, 0, False, -1, 'pixels')");

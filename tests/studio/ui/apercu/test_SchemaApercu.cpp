@@ -93,9 +93,9 @@ TEST_F(SchemaApercuTest, LinksAreBuiltInMemoryAndFollowed)
     EXPECT_EQ(js(QStringLiteral("document.querySelector('img[src^=\"file:\"]').naturalWidth")), "20");
 
     // The sub-page link, then the page menu's link.
-    ASSERT_TRUE(attendreChargement([&] { js(QStringLiteral("document.querySelector('a.lien').click()")); }));
+    ASSERT_TRUE(attendreChargement([&] { js(QStringLiteral("document.querySelector('a[href$=\"&spage=1\"]').click()")); }));
     EXPECT_EQ(vue->url().toString(), "ovxapercu://apercu/page=11&nomcateg=1&spage=1");
-    EXPECT_EQ(js(QStringLiteral("document.querySelector('a.lien').textContent")), "Page Précédente");
+    EXPECT_EQ(js(QStringLiteral("document.querySelector('a[href$=\"&spage=0\"]').textContent")), "Page précédente");
     ASSERT_TRUE(attendreChargement([&] { js(QStringLiteral("document.querySelector('a[href^=\"page=10\"]').click()")); }));
     EXPECT_EQ(titre(), "Titre $Accueil");
     // The category menu's link.

@@ -150,8 +150,8 @@ TEST_F(frmBrowserTest, FollowsLinksGoesBackForwardAndHomeWritingNothing)
     };
     const QString titreJs = QStringLiteral("document.querySelector('font').textContent.replace(/\\u00a0/g, ' ')");
     const QList<Lien> liens{
-        {[&] { cliquer("a.lien"); }, "ovxapercu://apercu/page=11&nomcateg=0&spage=1", // sub-page
-         "document.querySelector('a.lien').textContent", "Page Précédente"},
+        {[&] { cliquer("a[href$=\"&spage=1\"]"); }, "ovxapercu://apercu/page=11&nomcateg=0&spage=1", // sub-page
+         "document.querySelector('a[href$=\"&spage=0\"]').textContent", "Page précédente"},
         {[&] { cliquer("a[href^=\"page=10\"]"); }, "ovxapercu://apercu/page=10&nomcateg=0", titreJs, "Titre $Accueil"}, // page menu
         {[&] { cliquer("a[href=\"self=2\"]"); }, "ovxapercu://apercu/self=2", titreJs, "Titre $Produits"}, // category menu
         {[&] { cliquerNouveauLien(ancre); }, "ovxapercu://apercu/" + ancre, titreJs, "Titre Catalogue"}, // a line of an object
@@ -164,7 +164,7 @@ TEST_F(frmBrowserTest, FollowsLinksGoesBackForwardAndHomeWritingNothing)
     EXPECT_EQ(js(QStringLiteral("document.getElementsByName('%1')[0].getBoundingClientRect().top > -2 && window.scrollY > 0")
                      .arg(derniere)),
               "true");
-    EXPECT_EQ(js(QStringLiteral("document.body.textContent.includes('Page Précédente')")), "false");
+    EXPECT_EQ(js(QStringLiteral("document.body.textContent.includes('Page précédente')")), "false");
 
     ASSERT_TRUE(charger([&] { QTest::mouseClick(fenetre.PictureAssistant[0], Qt::LeftButton); }));
     EXPECT_EQ(titre(), "Titre $Produits");
