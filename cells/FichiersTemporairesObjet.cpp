@@ -1,5 +1,6 @@
 #include "cells/FichiersTemporairesObjet.h"
 
+#include "cells/MemoireDossierDonnees.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/base/Erreur.h"
@@ -48,11 +49,13 @@ QString FichiersTemporairesObjet::DossierProjet()
 
 QString FichiersTemporairesObjet::DossierDonnees(const QString& cheminprojet)
 {
-    const QString projet = cheminprojet.isEmpty() ? DossierProjet() : Chemin::Normaliser(cheminprojet);
-    // No project: no folder, never the current one.
-    if (projet.isEmpty())
-        return QString();
-    return Chemin::Resoudre(projet, QStringLiteral("donnees"));
+    const auto trouver = [&] {
+        const QString projet = cheminprojet.isEmpty() ? DossierProjet() : Chemin::Normaliser(cheminprojet);
+        // No project: no folder, never the current one.
+        return projet.isEmpty() ? QString() : Chemin::Resoudre(projet, QStringLiteral("donnees"));
+    };
+    MemoireDossierDonnees* memoire = MemoireDossierDonnees::Courante();
+    return memoire && cheminprojet.isEmpty() ? memoire->Dossier(trouver) : trouver();
 }
 
 QString FichiersTemporairesObjet::DossierTemp(const QString& cheminprojet)

@@ -1,6 +1,7 @@
 #include "cells/tableau/WebTableau.h"
 
 #include "cells/MarqueurCellule.h"
+#include "cells/MemoireDossierDonnees.h"
 #include "cells/RegistreObjets.h"
 #include "cells/TexteTableau.h"
 #include "platform/base/Essayer.h"
@@ -254,7 +255,8 @@ QString rendre(const WebTableau& tableau, Membre membre, const ParametresExport&
         if (apercu)
             tourDeBoucle();
     }
-    return html + QStringLiteral("</table>");
+    html += QStringLiteral("</table>");
+    return html;
 }
 
 } // namespace
@@ -264,6 +266,8 @@ QString WebTableau::Exporter(const QString& mysql_serveur, const QString& mysql_
 {
     const ParametresExport parametres = ParametresExport::Site(mysql_serveur, mysql_base, mysql_login, mysql_password,
                                                                Statique, numligne, numpage);
+    // The objects of the cells all read their files from the project's data folder.
+    const MemoireDossierDonnees dossierDonnees;
     return rendre(*this, Membre::Export, parametres);
 }
 

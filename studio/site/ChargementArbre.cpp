@@ -53,14 +53,16 @@ QString clePage(const Recordset& rs)
 
 } // namespace
 
-int ChargementArbre::ajouter(const QString& cle, const QString& texte, const QString& image,
-                             const QString& imageSel, int parent)
+int ChargementArbre::ajouter(QString cle, QString texte, QString image, QString imageSel, int parent)
 {
-    if (m_cles.contains(cle))
+    // One look-up: a key seen already leaves the table as it was.
+    const qsizetype avant = m_cles.size();
+    int& index = m_cles[cle];
+    if (m_cles.size() == avant)
         return -1;
-    m_cles.insert(cle, int(Noeuds.size()));
-    Noeuds.append(Noeud{cle, texte, image, imageSel, parent});
-    return int(Noeuds.size()) - 1;
+    index = int(Noeuds.size());
+    Noeuds.append(Noeud{std::move(cle), std::move(texte), std::move(image), std::move(imageSel), parent});
+    return index;
 }
 
 void ChargementArbre::Charger(Connexion& con, WebSite& site, GestionTree& etats, Demande& demande)

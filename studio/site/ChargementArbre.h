@@ -63,9 +63,11 @@ public:
     static QString TitreRacine(const QString& titre);
 
 private:
-    int ajouter(const QString& cle, const QString& texte, const QString& image, const QString& imageSel,
-                int parent);
+    int ajouter(QString cle, QString texte, QString image, QString imageSel, int parent);
     void ajouterLignes(Connexion& con, int32_t numPage, int parent, const Demande& demande);
 
     QHash<QString, int> m_cles; // key -> node index
 };
+
+// Its texts move with it: the node list grows in place as the tree's thousands of nodes come.
+Q_DECLARE_TYPEINFO(ChargementArbre::Noeud, Q_RELOCATABLE_TYPE);

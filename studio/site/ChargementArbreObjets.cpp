@@ -10,7 +10,7 @@
 int ChargementArbreObjets::ajouter(const QString& cle, const QString& texte, const QString& image,
                                    const QString& imageSel, int parent)
 {
-    if (m_cles.contains(cle))
+    if (m_prises->contains(cle) || m_cles.contains(cle))
         return -1;
     m_cles.insert(cle);
     Noeuds.append(Noeud{cle, texte, image, imageSel, parent});
@@ -20,7 +20,8 @@ int ChargementArbreObjets::ajouter(const QString& cle, const QString& texte, con
 void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPrises)
 {
     Noeuds.clear();
-    m_cles = clesPrises;
+    m_prises = &clesPrises;
+    m_cles.clear();
     con.SetCommandTimeout(15);
 
     // Objects and their groupings; the groupings' nodes by grouping number.
@@ -77,5 +78,6 @@ void ChargementArbreObjets::Charger(Connexion& con, const QSet<QString>& clesPri
             }
         }
     });
+    m_prises = nullptr;
     con.SetCommandTimeout(30);
 }

@@ -27,5 +27,6 @@ public:
 private:
     int ajouter(const QString& cle, const QString& texte, const QString& image, const QString& imageSel, int parent);
 
-    QSet<QString> m_cles;
+    const QSet<QString>* m_prises = nullptr; // the caller's, read only: never copied
+    QSet<QString> m_cles; // the keys added here
 };

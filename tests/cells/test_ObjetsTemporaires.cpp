@@ -1,5 +1,6 @@
 // The working copies of the objects' files in donnees/temp, on real files.
 #include "cells/FichiersTemporairesObjet.h"
+#include "cells/MemoireDossierDonnees.h"
 
 #include "tests/cells/ObjetsDeTest.h"
 
@@ -40,6 +41,25 @@ TEST_F(ObjetsTemporaires, FoldersAreThoseOfTheOpenProjectWhateverTheirCase)
     QTemporaryDir autre;
     QDir().mkpath(autre.path() + QStringLiteral("/Donnees/Temp"));
     EXPECT_EQ(FichiersTemporairesObjet::DossierTemp(autre.path()), autre.path() + QStringLiteral("/Donnees/Temp"));
+}
+
+TEST_F(ObjetsTemporaires, AMemoryScopeFindsTheOpenProjectsFolderOnceAndOtherProjectsAsAlways)
+{
+    QTemporaryDir autre;
+    QDir().mkpath(autre.path() + QStringLiteral("/Donnees"));
+    {
+        const MemoireDossierDonnees memoire;
+        EXPECT_EQ(FichiersTemporairesObjet::DossierDonnees(), donnees());
+        Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), autre.path());
+        {
+            // An inner scope keeps what the outer one found, and leaves it in place when it ends.
+            const MemoireDossierDonnees interieure;
+            EXPECT_EQ(FichiersTemporairesObjet::DossierDonnees(), donnees());
+        }
+        EXPECT_EQ(FichiersTemporairesObjet::DossierDonnees(), donnees());
+        EXPECT_EQ(FichiersTemporairesObjet::DossierDonnees(autre.path()), autre.path() + QStringLiteral("/Donnees"));
+    }
+    EXPECT_EQ(FichiersTemporairesObjet::DossierDonnees(), autre.path() + QStringLiteral("/Donnees"));
 }
 
 TEST_F(ObjetsTemporaires, NoProjectOpenMeansNoFolderAndNothingTouched)

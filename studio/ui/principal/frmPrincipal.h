@@ -18,11 +18,13 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPixmap>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Connexion;
 class HoteMoteurPointeur;
@@ -315,8 +317,10 @@ public:
 
     // ---- data objects, catalogues and the image gallery (frmPrincipalObjets.cpp,
     // frmPrincipalGalerie.cpp; h-objetsarbre)
-    // Adds the data-objects branch (objects, groupings, data tables) at the top level of the tree.
+    // Adds the data-objects branch (objects, groupings, data tables) at the top level of the tree;
+    // `clesPrises`: the keys the tree holds, when the caller knows them.
     void ChargerArbreObjets(Connexion& connexion);
+    void ChargerArbreObjets(Connexion& connexion, const QSet<QString>& clesPrises);
     void GestObjets_Click();
     void GestDonnees_Click();
     void Page_Catalogue_Click();
@@ -536,7 +540,7 @@ private:
     QMenu* m_menuFichier = nullptr;
     QAction* m_separateurMRU = nullptr; // MRU(0)
     QList<QAction*> m_entreesMRU;
-    QHash<QString, QIcon> m_iconesArbre; // by image pair "normal|selected"
+    QHash<std::pair<QString, QString>, QIcon> m_iconesArbre; // by image pair (normal, selected)
     QIcon IconeArbre(const QString& image, const QString& imageSel);
     // The loaded nodes made into the tree's items, their roots added at its top level and the
     // open ones expanded; the items in the nodes' order.

@@ -40,7 +40,7 @@ QPixmap imageArbre(const QString& cle)
 
 QIcon frmPrincipal::IconeArbre(const QString& image, const QString& imageSel)
 {
-    const QString paire = image + QLatin1Char('|') + imageSel;
+    const std::pair<QString, QString> paire(image, imageSel);
     auto it = m_iconesArbre.constFind(paire);
     if (it != m_iconesArbre.constEnd())
         return *it;
@@ -103,7 +103,11 @@ void frmPrincipal::charge_tree()
     if (arbre.NodeSel >= 0)
         NodeSel = items.at(arbre.NodeSel);
     // The data objects close the tree, so that their designer is reachable in every project.
-    ChargerArbreObjets(*con);
+    QSet<QString> cles;
+    cles.reserve(arbre.Noeuds.size());
+    for (const ChargementArbre::Noeud& noeud : arbre.Noeuds)
+        cles.insert(noeud.Cle);
+    ChargerArbreObjets(*con, cles);
     TreeGeneral->setUpdatesEnabled(true);
     TreeGeneral->blockSignals(bloque);
 

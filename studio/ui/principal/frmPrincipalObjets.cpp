@@ -120,8 +120,13 @@ void frmPrincipal::ChargerArbreObjets(Connexion& connexion)
     QSet<QString> cles;
     for (QTreeWidgetItemIterator it(TreeGeneral); *it; ++it)
         cles.insert(CleNoeud(*it));
+    ChargerArbreObjets(connexion, cles);
+}
+
+void frmPrincipal::ChargerArbreObjets(Connexion& connexion, const QSet<QString>& clesPrises)
+{
     ChargementArbreObjets branche;
-    branche.Charger(connexion, cles);
+    branche.Charger(connexion, clesPrises);
 
     // Built without signals: expanding from here is not the user's.
     const bool bloque = TreeGeneral->blockSignals(true);

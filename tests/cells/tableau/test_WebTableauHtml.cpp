@@ -280,6 +280,33 @@ TEST_F(WebTableauHtml, UnTableauDansUnTableauEtLesCyclesSArretent)
     EXPECT_EQ(tableau.Exporter(ParametresExport{}), ouverture + "<tr>" + cellule(versA, false) + "</tr></table>");
 }
 
+// The site's bytes of a table whose cells hold real texts, one of them in a table inside it, and
+// one whose body file is gone.
+TEST_F(WebTableauHtml, LesCellulesTextesDonnentLeursCorps)
+{
+    EnregistrementTemporaire textes("Texte", [] { return std::make_unique<WebTexte>(); });
+    EnregistrementTemporaire tableaux("Tableau", [] { return std::make_unique<WebTableau>(); });
+    const int32_t ete = Texte("<p>Tarifs d'été : 12 €</p>", "Tarifs");
+    const int32_t vide = Texte("<p>perdu</p>", "Perdu");
+    ASSERT_TRUE(QFile::remove(projet->Donnees(QString::number(vide) + ".html")));
+    const auto marque = [](int32_t numero, const QString& nom) {
+        return QStringLiteral("<type>=Texte <num>=%1 <nom>=%2").arg(numero).arg(nom);
+    };
+    const int32_t interieur = NouveauTableau("1\r\n2\r\n<largeurcolonnes>* \r\ndedans\r\n" + marque(ete, "Tarifs"));
+    WebTableau tableau = Tableau("2\r\n3\r\n<largeurcolonnes>80 * \r\nNom\r\nPrix\r\nEté\r\n"
+                                 + marque(ete, "Tarifs") + "\r\n" + marque(vide, "Perdu")
+                                 + QStringLiteral("\r\n<type>=Tableau <num>=%1 <nom>=I").arg(interieur));
+
+    // A text's HTML stands between line ends; the lost body gives none.
+    const QString tarifs = "\r\n<p>Tarifs d'&#233;t&#233; : 12 €</p>\r\n\r\n";
+    const QString dedans = TabOuverture + "<tr>" + tabEnteteLigne("*", "dedans") + "</tr><tr>"
+                           + tabEnteteColonne("*", tarifs) + "</tr></table>";
+    EXPECT_EQ(tableau.Exporter("", "", "", "", true, 1, 1),
+              TabOuverture + "<tr>" + tabEnteteLigne("80", "Nom") + tabEnteteLigne("*", "Prix") + "</tr><tr>"
+                  + tabEnteteColonne("80", "Eté") + tabCorps("*", tarifs, false) + "</tr><tr>"
+                  + tabEnteteColonne("80", "\r\n\r\n") + tabCorps("*", dedans, false) + "</tr></table>");
+}
+
 TEST_F(WebTableauHtml, LApercuPasseUnObjetQuiEchoue)
 {
     con()->Execute("INSERT INTO Compteur (NumCompteur, NomCompteur) VALUES (3, 'c')");
