@@ -101,12 +101,12 @@ void webnews::Sauvegarder()
 
         bool recommencer = false;
         for (const LienExterieur& lien : liens) {
-            const std::unique_ptr<::PorteurLien> porteur = PorteurLien();
-            porteur->numlien = lien.page;
-            porteur->numLienLigne = lien.ligne;
-            porteur->FileAutreLien = lien.fichier;
+            LienObjet rangee;
+            rangee.numlien = lien.page;
+            rangee.numLienLigne = lien.ligne;
+            rangee.FileAutreLien = lien.fichier;
             // The row keeps the window choice the user made.
-            porteur->LinkWindows = lien.fenetre;
+            rangee.LinkWindows = lien.fenetre;
 
             const QString source = Chemin::Normaliser(lien.chemin);
             if (QFileInfo(source).isFile()) {
@@ -131,11 +131,10 @@ void webnews::Sauvegarder()
                 const QString temp = DossiersProjet::DossierTempCree();
                 if (!temp.isEmpty())
                     FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                porteur->FileAutreLien = nom;
+                rangee.FileAutreLien = nom;
             }
-            porteur->CheminAutreLien.clear();
             int32_t numero = lien.numero;
-            porteur->AjouterLien(numero, Type);
+            Liens().Ecrire(numero, rangee);
         }
         if (!recommencer)
             return;
