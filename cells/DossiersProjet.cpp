@@ -1,10 +1,13 @@
 #include "cells/DossiersProjet.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace DossiersProjet {
 
@@ -32,6 +35,28 @@ QString DossierTempCree()
     const QString temp = Chemin::Resoudre(donnees, QStringLiteral("temp"));
     QDir().mkpath(temp);
     return temp;
+}
+
+QString DossierDonneesExige(const QString& cheminprojet)
+{
+    const QString donnees = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
+    if (donnees.isEmpty())
+        throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
+    return donnees;
+}
+
+void CreerDossier(const QString& dossier)
+{
+    if (!QFileInfo(dossier).isDir() && !QDir().mkpath(dossier))
+        throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
+}
+
+void CopierFichier(const QString& source, const QString& destination)
+{
+    if (!QFileInfo(Chemin::Dossier(destination)).isDir())
+        throw Erreur::Standard(Erreur::CheminIntrouvable, destination);
+    if (!FichierTexte::CopierSur(source, destination))
+        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
 }
 
 QString DossierSite(const QString& sousDossier)

@@ -28,8 +28,10 @@ struct MembresGenre {
 //       Connexion* ConnexionX = nullptr;
 //       static constexpr MembresGenre<WebX> Membres{&WebX::NumX, &WebX::NomX, &WebX::ConnexionX};
 //   };
-template <class Genre>
-class ObjetGenre : public ObjetPage
+// A kind that other kinds reach through an interface of the core derives that interface (itself
+// an ObjetPage) through Base: class WebImage : public ObjetGenre<WebImage, ObjetImage>.
+template <class Genre, class Base = ObjetPage>
+class ObjetGenre : public Base
 {
 public:
     QString TypeObjet() const override { return Genre::Type; }

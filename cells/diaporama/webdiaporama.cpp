@@ -3,7 +3,7 @@
 #include "cells/diaporama/webdiaporama.h"
 
 #include "cells/NomsObjets.h"
-#include "cells/image/WebImage.h"
+#include "cells/ObjetImage.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Connexion.h"
@@ -105,12 +105,12 @@ bool webdiaporama::imageExiste(int32_t numimage) const
     return !rs.Eof();
 }
 
-std::unique_ptr<WebImage> webdiaporama::ouvrirImage(const ImageDiapo& diapo) const
+std::unique_ptr<ObjetImage> webdiaporama::ouvrirImage(const ImageDiapo& diapo) const
 {
     if (!imageExiste(diapo.numimage))
         return nullptr;
     // One image object per slide: nothing of one slide can reach the next.
-    auto image = std::make_unique<WebImage>();
+    std::unique_ptr<ObjetImage> image = ObjetImage::Creer();
     if (!image->Ouvrir(diapo.numimage, ConnexionDiaporama, nullptr, QString()))
         return nullptr;
     return image;
@@ -128,17 +128,15 @@ void webdiaporama::stockerNouvelleDiapo(ImageDiapo& diapo, int position)
 {
     // A slide made by a copy already has its image object.
     if (!imageExiste(diapo.numimage)) {
-        WebImage image;
-        image.Initialiser(ConnexionDiaporama);
-        image.nomimage = QStringLiteral("Image diapo %1_%2").arg(numdiaporama).arg(position);
-        image.identifiantimage = image.nomimage;
-        image.cheminimage = diapo.cheminimage;
+        const std::unique_ptr<ObjetImage> image = ObjetImage::Creer();
+        image->Initialiser(ConnexionDiaporama);
+        const QString nom = QStringLiteral("Image diapo %1_%2").arg(numdiaporama).arg(position);
+        image->SetNom(nom);
         const auto [largeur, hauteur] = tailleImage(diapo.cheminimage);
-        image.largeurimage = largeur;
-        image.hauteurimage = hauteur;
-        image.MustBeExported = true;
-        image.Enregistrer(false, false);
-        diapo.numimage = image.numimage;
+        image->ChoisirImage(nom, diapo.cheminimage, largeur, hauteur);
+        image->MustBeExported = true;
+        image->Enregistrer(false, false);
+        diapo.numimage = image->Numero();
     }
     diapo.numdiaporama = numdiaporama;
     // num is the table's counter: the database numbers the row.
@@ -279,18 +277,18 @@ std::unique_ptr<ObjetPage> webdiaporama::CopieTo(Connexion* concour, const QStri
 std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporama()
 {
     return copierDans(ConnexionDiaporama, NomsObjets::NomCopie,
-                      [](WebImage& image) { return image.CopieImage(QString()); });
+                      [](ObjetImage& image) { return image.Copie(QString()); });
 }
 
 std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporamaVers(Connexion* concour, const QString& cheminprojet)
 {
     return copierDans(concour, NomsObjets::NomCopieTo,
-                      [&](WebImage& image) { return image.CopieImageVers(concour, cheminprojet); });
+                      [&](ObjetImage& image) { return image.CopieTo(concour, cheminprojet); });
 }
 
 std::unique_ptr<webdiaporama> webdiaporama::copierDans(
     Connexion* cible, const std::function<QString(const QString&, int32_t)>& nommer,
-    const std::function<std::unique_ptr<WebImage>(WebImage&)>& copierImage)
+    const std::function<std::unique_ptr<ObjetPage>(ObjetImage&)>& copierImage)
 {
     auto copie = std::make_unique<webdiaporama>();
     const int32_t m = copie->Initialiser(cible);
@@ -305,7 +303,7 @@ std::unique_ptr<webdiaporama> webdiaporama::copierDans(
         auto image = ouvrirImage(diapo);
         if (!image)
             continue; // its picture is gone: nothing to copy
-        copie->Images.Add(-1, m, copierImage(*image)->numimage);
+        copie->Images.Add(-1, m, copierImage(*image)->Numero());
     }
     copie->Enregistrer();
     return copie;

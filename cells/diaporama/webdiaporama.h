@@ -9,7 +9,7 @@
 #include <memory>
 
 class Connexion;
-class WebImage;
+class ObjetImage;
 
 // The slideshow: pictures shown one at a time in a cell, by its previous and next buttons
 // (manual mode, TempsAffichage 0) or every TempsAffichage seconds. One row of table Diaporama,
@@ -85,11 +85,11 @@ public:
 
 private:
     // The slide's own image object, or null when its row is gone.
-    std::unique_ptr<WebImage> ouvrirImage(const ImageDiapo& diapo) const;
+    std::unique_ptr<ObjetImage> ouvrirImage(const ImageDiapo& diapo) const;
     // A saved copy on `cible`: its name made by `nommer`, each slide's picture by `copierImage`.
     std::unique_ptr<webdiaporama> copierDans(Connexion* cible,
                                              const std::function<QString(const QString&, int32_t)>& nommer,
-                                             const std::function<std::unique_ptr<WebImage>(WebImage&)>& copierImage);
+                                             const std::function<std::unique_ptr<ObjetPage>(ObjetImage&)>& copierImage);
     bool imageExiste(int32_t numimage) const;
     void stockerNouvelleDiapo(ImageDiapo& diapo, int position);
     void supprimerDiapo(const ImageDiapo& diapo);

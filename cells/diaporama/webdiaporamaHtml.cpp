@@ -2,7 +2,7 @@
 // buttons or timer; and the export flag of its pictures.
 #include "cells/diaporama/webdiaporama.h"
 
-#include "cells/image/WebImage.h"
+#include "cells/ObjetImage.h"
 #include "platform/files/AdresseLocale.h"
 #include "platform/files/ProgramFolder.h"
 #include "webutils/TexteHtml.h"
@@ -74,7 +74,7 @@ QString webdiaporama::bloc(bool exporter)
         QString adresse;
         if (exporter) {
             image->ExporterFichier();
-            adresse = QStringLiteral("../img/") + image->nomimage.toLower();
+            adresse = QStringLiteral("../img/") + image->FichierImage().toLower();
         } else {
             adresse = AdresseLocale(image->GetCheminImage(false));
         }

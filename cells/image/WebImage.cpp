@@ -262,6 +262,14 @@ QString WebImage::GetCheminImage(bool exporter) const
     return Chemin::Joindre(DossiersProjet::DossierDonnees(), nomimage);
 }
 
+void WebImage::ChoisirImage(const QString& fichier, const QString& chemin, int16_t largeur, int16_t hauteur)
+{
+    nomimage = fichier;
+    cheminimage = chemin;
+    largeurimage = largeur;
+    hauteurimage = hauteur;
+}
+
 void WebImage::ExporterFichier()
 {
     const QString autres = DossiersProjet::DossierSite(QStringLiteral("autres"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cells/ObjetGenre.h"
+#include "cells/ObjetImage.h"
 
 #include <QString>
 #include <cstdint>
@@ -20,7 +21,7 @@ class Connexion;
 //
 // A picture or second file chosen on disk is pending while cheminimage / CheminGrandeImage holds
 // its full path; the project save (Sauvegarder) brings it into donnees.
-class WebImage : public ObjetGenre<WebImage>
+class WebImage : public ObjetGenre<WebImage, ObjetImage>
 {
 public:
     static const QString Type; // "Image"
@@ -64,10 +65,16 @@ public:
     bool EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage);
     int32_t TailleObjet() override;
     // The picture's path, or its address in the generated site ("../img/" + lower-case name).
-    QString GetCheminImage(bool exporter = false) const;
+    QString GetCheminImage(bool exporter = false) const override;
     bool VerifLien() const { return false; }
     // Copies the picture and the second file into the site's img and autres folders.
-    void ExporterFichier();
+    void ExporterFichier() override;
+
+    // --- ObjetImage -----------------------------------------------------------------------------
+    QString FichierImage() const override { return nomimage; }
+    int16_t LargeurImage() const override { return largeurimage; }
+    int16_t HauteurImage() const override { return hauteurimage; }
+    void ChoisirImage(const QString& fichier, const QString& chemin, int16_t largeur, int16_t hauteur) override;
 
     // --- HTML -----------------------------------------------------------------------------------
     QString Exporter(const ParametresExport& parametres) override

@@ -1,7 +1,6 @@
 #include "cells/news/webnews.h"
 
 #include "cells/NomsObjets.h"
-#include "cells/texte/WebTexte.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/ProchainNumero.h"
@@ -46,11 +45,16 @@ void webnews::SetListNews(std::shared_ptr<::ListNews> items)
     m_items = std::move(items);
 }
 
-std::unique_ptr<WebTexte> webnews::PorteurLien() const
+LiensObjet webnews::Liens() const
 {
-    auto porteur = std::make_unique<WebTexte>();
-    porteur->ConnexionTexte = ConnexionNews;
-    porteur->NumTexte = NumNews;
+    return LiensObjet(ConnexionNews, Type, NumNews);
+}
+
+std::unique_ptr<::PorteurLien> webnews::PorteurLien() const
+{
+    auto porteur = std::make_unique<::PorteurLien>();
+    porteur->ConnexionLiens = ConnexionNews;
+    porteur->NumObjet = NumNews;
     porteur->numlien = -1;
     porteur->numLienLigne = -1;
     return porteur;
@@ -156,9 +160,10 @@ bool webnews::Enregistrer(bool copy_file, bool new_file)
                     orphelins.append(lien);
             }
         }
-        const std::unique_ptr<WebTexte> porteur = PorteurLien();
+        const LiensObjet liens = Liens();
+        LienObjet supprime;
         for (const int32_t lien : orphelins)
-            porteur->SupprimerLien(lien);
+            liens.Supprimer(lien, supprime);
     }
 
     ConnexionNews->Execute(QStringLiteral("delete * from News_Champ where NumNews = ?"), {NumNews});

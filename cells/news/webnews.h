@@ -1,8 +1,9 @@
 #pragma once
 
+#include "cells/LiensObjet.h"
 #include "cells/ObjetGenre.h"
+#include "cells/PorteurLien.h"
 #include "cells/news/ListNews.h"
-#include "cells/texte/WebTexte.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,7 +14,7 @@ class Connexion;
 // The news box page object (kind "News"): a box of fixed size in which news items scroll upward
 // one after another, each staying still for TempsAffichage seconds. Its settings are one row of
 // News, its items the rows of News_Champ in PositionNews order, and the items' links rows of
-// Liens of kind "News" owned by NumNews (written through a WebTexte link holder).
+// Liens of kind "News" owned by NumNews (LiensObjet).
 // Colours are 0x00BBGGRR. MustBeExported and Modif are the members of ObjetPage.
 class webnews : public ObjetGenre<webnews>
 {
@@ -38,9 +39,11 @@ public:
     const ::ListNews& ListNews() const;
     void SetListNews(std::shared_ptr<::ListNews> items);
 
+    // The box's rows of Liens, those its items name.
+    LiensObjet Liens() const;
     // A link holder ready for this box's Liens rows: its connection is ConnexionNews, its
     // owner NumNews, no link set (page and line -1). Use AjouterLien(n, "News") on it.
-    std::unique_ptr<WebTexte> PorteurLien() const;
+    std::unique_ptr<::PorteurLien> PorteurLien() const;
 
     // --- ObjetPage ------------------------------------------------------------------------------
     // The members that hold what ObjetGenre answers.

@@ -3,7 +3,6 @@
 #include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
-#include "cells/texte/WebTexte.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
@@ -53,10 +52,8 @@ std::unique_ptr<webnews> webnews::copierVers(Connexion* con, bool transfert, con
     // other uses; page links do not follow into another project, whose pages are not these.
     QMap<int32_t, int32_t> liens;
     if (ListNews().Count() > 0) {
-        const std::unique_ptr<WebTexte> source = PorteurLien();
-        const std::unique_ptr<WebTexte> cible = copie->PorteurLien();
-        liens = source->copierLiens(*cible, FichiersTemporairesObjet::DossierDonnees(cheminprojet), transfert,
-                                    Type);
+        liens = Liens().CopierVers(copie->Liens(), FichiersTemporairesObjet::DossierDonnees(cheminprojet),
+                                   transfert);
     }
     ::ListNews& items = copie->ListNews();
     int index = 1;
@@ -104,12 +101,12 @@ void webnews::Sauvegarder()
 
         bool recommencer = false;
         for (const LienExterieur& lien : liens) {
-            const std::unique_ptr<WebTexte> porteur = PorteurLien();
-            porteur->numlien = lien.page;
-            porteur->numLienLigne = lien.ligne;
-            porteur->FileAutreLien = lien.fichier;
+            LienObjet rangee;
+            rangee.numlien = lien.page;
+            rangee.numLienLigne = lien.ligne;
+            rangee.FileAutreLien = lien.fichier;
             // The row keeps the window choice the user made.
-            porteur->LinkWindows = lien.fenetre;
+            rangee.LinkWindows = lien.fenetre;
 
             const QString source = Chemin::Normaliser(lien.chemin);
             if (QFileInfo(source).isFile()) {
@@ -134,11 +131,10 @@ void webnews::Sauvegarder()
                 const QString temp = DossiersProjet::DossierTempCree();
                 if (!temp.isEmpty())
                     FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                porteur->FileAutreLien = nom;
+                rangee.FileAutreLien = nom;
             }
-            porteur->CheminAutreLien.clear();
             int32_t numero = lien.numero;
-            porteur->AjouterLien(numero, Type);
+            Liens().Ecrire(numero, rangee);
         }
         if (!recommencer)
             return;

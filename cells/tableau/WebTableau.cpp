@@ -1,5 +1,6 @@
 #include "cells/tableau/WebTableau.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
 #include "cells/TexteTableau.h"
@@ -12,7 +13,6 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -33,21 +33,6 @@ constexpr int32_t CouleurMenuHNeuf = 13655389; // #5D5DD0
 constexpr int32_t CouleurMenuVNeuf = 10794815; // #3FB7A4
 constexpr int32_t CouleurContenuNeuf = 16777215;
 
-// The donnees folder of the open project, or of `cheminprojet`; raises 76 with no project.
-QString dossierDonnees(const QString& cheminprojet = QString())
-{
-    const QString donnees = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
-    if (donnees.isEmpty())
-        throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
-    return donnees;
-}
-
-void creerDossier(const QString& dossier)
-{
-    if (!QFileInfo(dossier).isDir() && !QDir().mkpath(dossier))
-        throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
-}
-
 QString fichierContenu(const QString& donnees, int32_t numero)
 {
     return Chemin::Resoudre(donnees, QString::number(numero) + QStringLiteral(".tab"));
@@ -56,7 +41,7 @@ QString fichierContenu(const QString& donnees, int32_t numero)
 // Writes the contents of a new table to `fichier`, its folder made when missing.
 QString ecrireContenuParDefaut(const QString& fichier)
 {
-    creerDossier(Chemin::Dossier(fichier));
+    DossiersProjet::CreerDossier(Chemin::Dossier(fichier));
     const QString contenu = TexteTableau::ContenuParDefaut();
     FichierTexte::Ecrire(fichier, contenu);
     return contenu;
@@ -66,7 +51,7 @@ QString ecrireContenuParDefaut(const QString& fichier)
 
 QString WebTableau::fichier(const QString& cheminprojet) const
 {
-    return fichierContenu(dossierDonnees(cheminprojet), NumTableau);
+    return fichierContenu(DossiersProjet::DossierDonneesExige(cheminprojet), NumTableau);
 }
 
 int32_t WebTableau::Initialiser(Connexion* connect, Connexion* conweb, int32_t TypePage)
@@ -186,8 +171,8 @@ bool WebTableau::Enregistrer(bool copy_file, bool new_file)
         return false;
     rs["NomTableau"] = NomTableau;
 
-    const QString donnees = dossierDonnees();
-    creerDossier(donnees);
+    const QString donnees = DossiersProjet::DossierDonneesExige();
+    DossiersProjet::CreerDossier(donnees);
     const QString contenu = fichierContenu(donnees, NumTableau);
     // The first working copy since the last save holds the state to go back to: a later save
     // keeps it.
@@ -259,7 +244,7 @@ void WebTableau::supprimer(int32_t numcase)
     if (!QFileInfo(contenu).isFile())
         return;
     const QString temp = Chemin::Resoudre(Chemin::Dossier(contenu), QStringLiteral("temp"));
-    creerDossier(temp);
+    DossiersProjet::CreerDossier(temp);
     const QString cote = Chemin::Joindre(temp, Chemin::NomFichier(contenu));
     if (!FichierTexte::CopierSur(contenu, cote) || !QFile::remove(contenu))
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(contenu));

@@ -1,40 +1,12 @@
 #include "cells/texte/OutilsTexte.h"
 
-#include "cells/FichiersTemporairesObjet.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/base/Basic.h"
-#include "platform/base/Erreur.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace OutilsTexte {
-
-void creerDossier(const QString& dossier)
-{
-    if (!QFileInfo(dossier).isDir() && !QDir().mkpath(dossier))
-        throw Erreur::Standard(Erreur::CheminIntrouvable, dossier);
-}
-
-void copierFichier(const QString& source, const QString& destination)
-{
-    if (!QFileInfo(Chemin::Dossier(destination)).isDir())
-        throw Erreur::Standard(Erreur::CheminIntrouvable, destination);
-    if (!FichierTexte::CopierSur(source, destination))
-        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
-}
-
-QString dossierDonnees(const QString& cheminprojet)
-{
-    const QString donnees = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
-    if (donnees.isEmpty())
-        throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
-    return donnees;
-}
 
 QString sansDirectives(const QString& corps)
 {

@@ -12,13 +12,6 @@
 
 namespace OutilsTexte {
 
-void creerDossier(const QString& dossier);
-// Copies a file over an older copy of the same name, read-only or not.
-void copierFichier(const QString& source, const QString& destination);
-// The project's donnees folder (of `cheminprojet`, or of the open project); raises 76 when no
-// project is open.
-QString dossierDonnees(const QString& cheminprojet = QString());
-
 // The placeholder attribute of link n: href="ovxlink<n>".
 QString attributLien(int32_t n);
 // True when the body holds the placeholder of link n as a whole value ("ovxlink1" is not found

@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/DossiersProjet.h"
 #include "platform/base/Essayer.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/texte/OutilsTexte.h"
@@ -46,7 +47,7 @@ int32_t ajouterLigne(Connexion& con, const QString& texteBrut, int32_t numTableC
 
 QString WebTexte::fichierCorps(const QString& extension) const
 {
-    return Chemin::Resoudre(dossierDonnees(), QString::number(NumTexte) + extension);
+    return Chemin::Resoudre(DossiersProjet::DossierDonneesExige(), QString::number(NumTexte) + extension);
 }
 
 int32_t WebTexte::Initialiser(Connexion* connect, int32_t TypePage)
@@ -55,7 +56,7 @@ int32_t WebTexte::Initialiser(Connexion* connect, int32_t TypePage)
     ConnexionTexte = connect;
     NomTexte = QStringLiteral("Nouveau");
     NumTexte = ajouterLigne(*ConnexionTexte, QStringLiteral(" "), -1, true);
-    creerDossier(dossierDonnees());
+    DossiersProjet::CreerDossier(DossiersProjet::DossierDonneesExige());
     FichierTexte::Ecrire(fichierCorps(QStringLiteral(".html")), CorpsNouveau + FinCorps);
     Modif = false;
     return NumTexte;
@@ -72,8 +73,8 @@ int32_t WebTexte::InitialiserModele(Connexion* connect, int32_t TypePage)
     ConnexionTexte = connect;
     NomTexte = QStringLiteral("Nouveau");
     NumTexte = ajouterLigne(*ConnexionTexte, CorpsModele, TypePage, false);
-    const QString donnees = dossierDonnees();
-    creerDossier(donnees);
+    const QString donnees = DossiersProjet::DossierDonneesExige();
+    DossiersProjet::CreerDossier(donnees);
     const QString corps = fichierCorps(QStringLiteral(".html"));
     FichierTexte::Ecrire(corps, CorpsModele + FinCorps);
     // Marked as created since the last save (temp is made when missing, so that a project
@@ -103,7 +104,7 @@ int32_t WebTexte::Ouvrir(int32_t NumTexte, Connexion* connect, const QString& ch
     if (!rs.Eof()) {
         this->NumTexte = Basic::CLng(rs.Field("NumTexte"));
         const bool lu = Essayer([&] {
-            const QString donnees = dossierDonnees(chemsrc);
+            const QString donnees = DossiersProjet::DossierDonneesExige(chemsrc);
             const QString nom = QString::number(NumTexte) + QStringLiteral(".html");
             // The body is read under its name as written; the folder is searched without regard
             // to case only when that fails.
@@ -160,14 +161,4 @@ void WebTexte::viderChampsLien()
     CheminAutreLien.clear();
     numlien = -1;
     numLienLigne = -1;
-}
-
-void WebTexte::chargerChampsLien(const Recordset& rs)
-{
-    numlien = rs.Entier("NumLienPage", -1);
-    autrelien = rs.Texte("AutreLien");
-    FileAutreLien = rs.Texte("FileAutreLien");
-    CheminAutreLien = rs.Texte("CheminAutreLien");
-    LinkWindows = rs.OuiNon("LinkWindows", true);
-    numLienLigne = rs.Entier("NumLienLigne", -1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cells/LiensObjet.h"
 #include "cells/ObjetGenre.h"
 
 #include <QList>
@@ -11,36 +12,30 @@
 class Connexion;
 
 // The text page object: one row of table Texte, its HTML body in the project's donnees folder
-// (the file named by NumTexte followed by ".html") and its links, rows of table Liens that the
-// body names by the placeholder "ovxlink" followed by the row's NumLien.
+// (the file named by NumTexte followed by ".html") and its links, rows of table Liens (LiensObjet,
+// of kind "Texte") that the body names by the placeholder "ovxlink" followed by the row's NumLien.
 //
 // Projects of older versions keep the body as an RTF document in the file NumTexte + ".rtf";
 // OuvrirRtf turns it into the current HTML form, which the caller saves with Enregistrer.
 //
 // The project folder is the setting Parametres/sauvegarde; with none, no file is read or written.
 // MustBeExported and Modif are the members of ObjetPage.
-class WebTexte : public ObjetGenre<WebTexte>
+class WebTexte : public ObjetGenre<WebTexte>, public LienObjet
 {
 public:
     static const QString Type; // "Texte"
 
     // Stored members, each in the column of Texte of the same name (numlien in NumLienPage).
+    // The link members (LienObjet) describe one link at a time: the row's own link columns, or
+    // the working fields of one row of Liens for AjouterLien and SupprimerLien.
     int32_t NumTexte = 0;
     QString ContenuRTF; // the whole HTML body, held in memory (despite the name)
-    // The link members describe one link at a time: the row's own link columns, or the working
-    // fields of one row of Liens for AjouterLien and SupprimerLien.
-    int32_t numlien = 0; // target page of the current link, -1 for none, -2 the back link
     QString TexteLienPage;
     QString NomTexte;
     Connexion* ConnexionTexte = nullptr; // the project database; every operation goes through it
-    QString autrelien;
-    QString CheminAutreLien;
-    QString FileAutreLien;
-    int32_t numLienLigne = 0;
     QString typelien;
     QString TexteBrut; // plain text of the body, for the search-word index; read with a space in front
     int32_t NumTableCritere = 0; // designed data table shown by the text, -1 for none
-    bool LinkWindows = false; // the current link opens a new window
 
     // --- Record and body file ----------------------------------------------------------------
 
@@ -88,6 +83,9 @@ public:
     void SupprimerBalise(const QString& tag);
 
     // --- Links ---------------------------------------------------------------------------------
+
+    // The text's rows of Liens of kind TypeObj.
+    LiensObjet Liens(const QString& TypeObj = QStringLiteral("Texte")) const;
 
     // Writes the link members into the Liens row numbered numlien (the argument, a link number),
     // or into a new row when it is -1 or names no row; returns the row's number, also left in the
@@ -197,13 +195,9 @@ public:
 private:
     QString fichierCorps(const QString& extension) const;
     void viderChampsLien();
-    void chargerChampsLien(const class Recordset& rs);
     QString adressePageExport(int32_t numligne, int32_t numproduit, bool statique);
     QString lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien);
     void retirerLiensSansMarque();
-    // Appends the numbers of this text's link rows, in the order of their numbers or of their
-    // places, one by one: a read that fails keeps those read before.
-    void lireNumerosLiens(bool parPosition, QList<int32_t>& numeros) const;
 
     int32_t m_ligneCourante = 0;
     bool m_rtfConverti = false;

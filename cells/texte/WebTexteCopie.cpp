@@ -1,14 +1,8 @@
 #include "cells/texte/WebTexte.h"
 
-#include "cells/FichiersTemporairesObjet.h"
+#include "cells/DossiersProjet.h"
 #include "cells/NomsObjets.h"
 #include "cells/texte/OutilsTexte.h"
-#include "platform/base/Basic.h"
-#include "platform/db/Connexion.h"
-#include "platform/db/Recordset.h"
-#include "platform/files/Chemin.h"
-
-#include <QFileInfo>
 
 using namespace OutilsTexte;
 
@@ -34,53 +28,7 @@ void copierMembres(const WebTexte& source, WebTexte& copie)
 QMap<int32_t, int32_t> WebTexte::copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert,
                                              const QString& TypeObj)
 {
-    QMap<int32_t, int32_t> nouveaux;
-    Recordset source;
-    source.Open(QStringLiteral("select * from Liens where ObjetLien = ? and NumObjet = ?"), ConnexionTexte,
-                Recordset::LectureSeule, {TypeObj, NumTexte});
-    for (; !source.Eof(); source.MoveNext()) {
-        const int32_t ancien = Basic::CLng(source.Field("NumLien"));
-        const int32_t page = source.Entier("NumLienPage", -1);
-        const QString adresse = source.Texte("autrelien");
-        const QString fichier = source.Texte("FileAutreLien");
-        const QString chemin = source.Texte("CheminAutreLien");
-        // The pages of another project are not those of the open one.
-        if (transfert && adresse.isEmpty() && fichier.isEmpty() && chemin.isEmpty() && page >= 0)
-            continue;
-
-        Recordset rs;
-        rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), cible.ConnexionTexte, Recordset::MiseAJour, {-1});
-        rs.AddNew();
-        rs["ObjetLien"] = TypeObj;
-        rs["numobjet"] = cible.NumTexte;
-        rs["NumLienPage"] = page;
-        rs["numLienLigne"] = source.Entier("numLienLigne", -1);
-        rs["autrelien"] = adresse;
-        rs["CheminAutreLien"] = chemin;
-        rs["FileAutreLien"] = fichier;
-        rs["PositionLien"] = source.Field("PositionLien");
-        rs["LinkWindows"] = source.OuiNon("LinkWindows", true);
-        rs.Update();
-        const int32_t nouveau = Basic::CLng(rs.Field("NumLien"));
-        nouveaux.insert(ancien, nouveau);
-
-        if (!fichier.isEmpty() && !Chemin::ContientSeparateur(fichier)) {
-            const QString original = Chemin::Resoudre(donneesSource, fichier);
-            if (QFileInfo(original).isFile()) {
-                const qsizetype souligne = fichier.indexOf(QLatin1Char('_'));
-                const QString nom =
-                    QString::number(nouveau) + QLatin1Char('_') + (souligne >= 0 ? fichier.mid(souligne + 1) : fichier);
-                const QString donnees = dossierDonnees();
-                const QString temp = Chemin::Resoudre(donnees, QStringLiteral("temp"));
-                creerDossier(temp);
-                copierFichier(original, Chemin::Joindre(donnees, nom));
-                copierFichier(original, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                rs["FileAutreLien"] = nom;
-                rs.Update();
-            }
-        }
-    }
-    return nouveaux;
+    return Liens(TypeObj).CopierVers(cible.Liens(TypeObj), donneesSource, transfert);
 }
 
 std::unique_ptr<ObjetPage> WebTexte::Copie(const QString& nomimg)
@@ -92,7 +40,7 @@ std::unique_ptr<ObjetPage> WebTexte::Copie(const QString& nomimg)
     copie->Modif = Modif;
     copie->NomTexte = NomsObjets::NomCopie(NomTexte, copie->NumTexte);
     // All placeholders at once, so that link 3 becoming 31 is not then taken for link 31.
-    copie->ContenuRTF = renumeroterLiens(ContenuRTF, copierLiens(*copie, dossierDonnees(), false));
+    copie->ContenuRTF = renumeroterLiens(ContenuRTF, copierLiens(*copie, DossiersProjet::DossierDonneesExige(), false));
     copie->Enregistrer(false, false);
     return copie;
 }
@@ -107,7 +55,7 @@ std::unique_ptr<ObjetPage> WebTexte::CopieTo(Connexion* concour, const QString& 
     copie->NomTexte = NomsObjets::NomCopieTo(NomTexte, copie->NumTexte);
     // The data tables of the other project are not those of the open one.
     copie->NumTableCritere = -1;
-    const QMap<int32_t, int32_t> nouveaux = copierLiens(*copie, dossierDonnees(cheminprojet), true);
+    const QMap<int32_t, int32_t> nouveaux = copierLiens(*copie, DossiersProjet::DossierDonneesExige(cheminprojet), true);
     // Links that did not follow (page and line links, rows missing) keep their words only.
     QString corps = ContenuRTF;
     for (const int32_t lien : liensDuCorps(corps))

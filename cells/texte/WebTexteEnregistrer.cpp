@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/texte/OutilsTexte.h"
 #include "platform/base/Basic.h"
@@ -71,9 +72,9 @@ bool WebTexte::Enregistrer(bool copy_file, bool new_file)
         ContenuRTF.replace(lienEditeur(m.captured(1)), QStringLiteral("ovxlink") + QString::number(nouveauLien));
     }
 
-    const QString donnees = dossierDonnees();
-    creerDossier(donnees);
-    creerDossier(Chemin::Resoudre(donnees, QStringLiteral("temp")));
+    const QString donnees = DossiersProjet::DossierDonneesExige();
+    DossiersProjet::CreerDossier(donnees);
+    DossiersProjet::CreerDossier(Chemin::Resoudre(donnees, QStringLiteral("temp")));
     retirerLiensSansMarque();
 
     const QString corps = fichierCorps(QStringLiteral(".html"));
@@ -147,7 +148,7 @@ void WebTexte::Sauvegarder()
 {
     for (;;) {
         QList<int32_t> numeros;
-        lireNumerosLiens(true, numeros);
+        Liens().LireNumeros(true, numeros);
         bool recommencer = false;
         for (int32_t numero : numeros) {
             {
@@ -179,7 +180,7 @@ void WebTexte::Sauvegarder()
                     FileAutreLien = QString::number(numero) + QLatin1Char('_')
                                     + Chemin::NomFichier(CheminAutreLien).replace(QLatin1Char(' '), QLatin1Char('_'));
                     try {
-                        copierFichier(source, Chemin::Joindre(dossierDonnees(), FileAutreLien));
+                        DossiersProjet::CopierFichier(source, Chemin::Joindre(DossiersProjet::DossierDonneesExige(), FileAutreLien));
                     } catch (const Erreur&) {
                         MsgBox(QStringLiteral("Erreur de copie"), vbCritical, QStringLiteral("Erreur"));
                         viderChampsLien();

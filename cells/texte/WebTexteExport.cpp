@@ -1,6 +1,7 @@
 #include "cells/texte/WebTexte.h"
 
 #include "cells/AdressePage.h"
+#include "cells/DossiersProjet.h"
 #include "cells/GestionCriteres.h"
 #include "cells/texte/FragmentsChampsPhp.h"
 #include "cells/texte/OutilsTexte.h"
@@ -60,7 +61,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
     const QString stockage = Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"));
     const QString autres = stockage.isEmpty() ? QString() : Chemin::Resoudre(stockage, QStringLiteral("autres"));
     if (!autres.isEmpty())
-        Essayer([&] { creerDossier(autres); });
+        Essayer([&] { DossiersProjet::CreerDossier(autres); });
 
     // The links resolved below may bring server code of our own (the dynamic mode's current
     // record): the body's own directives are made text before.
@@ -68,7 +69,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
     ReplaceAccent(corps);
 
     QList<int32_t> numeros;
-    lireNumerosLiens(false, numeros);
+    Liens().LireNumeros(false, numeros);
     bool sansDossierSignale = false;
     for (const int32_t n : numeros) {
         {
@@ -77,7 +78,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
                     {n});
             if (rs.Eof())
                 continue;
-            chargerChampsLien(rs);
+            LiensObjet::Lire(rs, *this);
         }
         // A row whose placeholder has left the body brings nothing into the site; Enregistrer
         // removes it.
@@ -89,9 +90,9 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
         const QString cible = QStringLiteral("\" target=\"") + t + QLatin1Char('"');
         if (!autres.isEmpty() && CheminAutreLien.isEmpty() && !FileAutreLien.isEmpty() && MustBeExported
             && !Chemin::ContientSeparateur(FileAutreLien)) {
-            const QString fichier = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
+            const QString fichier = Chemin::Resoudre(DossiersProjet::DossierDonneesExige(), FileAutreLien);
             if (QFileInfo(fichier).isFile())
-                copierFichier(fichier, Chemin::Joindre(autres, FileAutreLien.toLower()));
+                DossiersProjet::CopierFichier(fichier, Chemin::Joindre(autres, FileAutreLien.toLower()));
         }
 
         QString remplacement = QStringLiteral("href=\"");
@@ -104,7 +105,7 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
                 QStringLiteral("spreview_txt") + QString::number(NumTexte) + QLatin1Char('_') + QString::number(n)
                 + QStringLiteral(".html");
             QString page;
-            const QString image = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
+            const QString image = Chemin::Resoudre(DossiersProjet::DossierDonneesExige(), FileAutreLien);
             if (!Chemin::ContientSeparateur(FileAutreLien) && QFileInfo(image).isFile()) {
                 CImageInfo info;
                 info.ReadImageInfo(image);

@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"
 #include "cells/texte/OutilsTexte.h"
@@ -61,14 +62,14 @@ QString WebTexte::Previsu(int32_t numligne, int32_t numproduit)
     }
 
     QList<int32_t> numeros;
-    Essayer([&] { lireNumerosLiens(false, numeros); });
+    Essayer([&] { Liens().LireNumeros(false, numeros); });
     for (const int32_t n : numeros) {
         Essayer([&] {
             Recordset rs;
             rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), ConnexionTexte, Recordset::LectureSeule,
                     {n});
             if (!rs.Eof())
-                chargerChampsLien(rs);
+                LiensObjet::Lire(rs, *this);
         });
         // A row whose placeholder has left the body is Enregistrer's to remove.
         if (contientLien(corps, n)) {
@@ -100,7 +101,7 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
 {
     const QString projet = FichiersTemporairesObjet::DossierProjet();
     if (!projet.isEmpty())
-        creerDossier(projet);
+        DossiersProjet::CreerDossier(projet);
     const QString t = LinkWindows ? QStringLiteral("_blank") : QStringLiteral("_self");
     const QString w = LinkWindows ? QStringLiteral("1") : QStringLiteral("0");
     const QString tlp = TexteLienPage;
@@ -119,7 +120,7 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
             if (QFileInfo(source).isFile())
                 page = pagePopup(source, AdresseLocale(source), QStringLiteral(");</script></body></html>"));
         } else if (!Chemin::ContientSeparateur(FileAutreLien)) {
-            const QString image = Chemin::Resoudre(dossierDonnees(), FileAutreLien);
+            const QString image = Chemin::Resoudre(DossiersProjet::DossierDonneesExige(), FileAutreLien);
             if (QFileInfo(image).isFile())
                 page = pagePopup(image, AdresseLocale(image), QStringLiteral(");</script></a></body></html>"));
         }
@@ -132,7 +133,7 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
                + t + QStringLiteral("\" ") + tlp;
     if (!FileAutreLien.isEmpty())
         return QStringLiteral("href=\"")
-            + TexteHtml::Echapper(AdresseLocale(Chemin::Joindre(dossierDonnees(), FileAutreLien)), TexteHtml::Adresse)
+            + TexteHtml::Echapper(AdresseLocale(Chemin::Joindre(DossiersProjet::DossierDonneesExige(), FileAutreLien)), TexteHtml::Adresse)
                + QStringLiteral("\" target=\"") + t + QLatin1Char('"') + tlp;
     if (numlien == -2)
         return QStringLiteral("href=\"javascript:history.back()\" target=\"") + t + QLatin1Char('"') + tlp;

@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/DossiersProjet.h"
 #include "platform/base/Essayer.h"
 #include "cells/texte/OutilsTexte.h"
 #include "platform/base/Basic.h"
@@ -91,7 +92,7 @@ QString WebTexte::OuvrirRtf(int32_t NumTexte, Connexion* connect)
     if (!ouvert || rs.Eof())
         return QString();
     QString cheminRtf;
-    Essayer([&] { cheminRtf = Chemin::Resoudre(dossierDonnees(), QString::number(NumTexte) + QStringLiteral(".rtf")); });
+    Essayer([&] { cheminRtf = Chemin::Resoudre(DossiersProjet::DossierDonneesExige(), QString::number(NumTexte) + QStringLiteral(".rtf")); });
     if (cheminRtf.isEmpty() || !QFileInfo(cheminRtf).isFile())
         return QString();
 

@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/DossiersProjet.h"
 #include "platform/base/Essayer.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/NomsObjets.h"
@@ -27,11 +28,11 @@ void WebTexte::supprimer(int32_t numcase)
 {
     ConnexionTexte->Execute(QStringLiteral("delete * from Texte where numtexte = ?"), {NumTexte});
     NomsObjets::SupprimerCasesObjet(*ConnexionTexte, QStringLiteral("Texte"), NumTexte, numcase);
-    const QString temp = Chemin::Resoudre(dossierDonnees(), QStringLiteral("temp"));
-    creerDossier(temp);
+    const QString temp = Chemin::Resoudre(DossiersProjet::DossierDonneesExige(), QStringLiteral("temp"));
+    DossiersProjet::CreerDossier(temp);
     const QString corps = fichierCorps(QStringLiteral(".html"));
     if (QFileInfo(corps).isFile()) {
-        copierFichier(corps, Chemin::Joindre(temp, QString::number(NumTexte) + QStringLiteral(".html")));
+        DossiersProjet::CopierFichier(corps, Chemin::Joindre(temp, QString::number(NumTexte) + QStringLiteral(".html")));
         QFile::setPermissions(corps, QFile::permissions(corps) | QFile::WriteOwner);
         if (!QFile::remove(corps))
             throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(corps));

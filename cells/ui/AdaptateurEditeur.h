@@ -34,6 +34,7 @@ public:
     int16_t Valider(bool ModeApercu = false) override { return editeur().Valider(ModeApercu); }
     int16_t Modifie() const override { return editeur().Modifie(); }
     void SetModifie(int16_t valeur) override { editeur().setModifie(valeur); }
+    void OffrirFenetresInstallees() override { editeur().OffrirFenetresInstallees(); }
     void LireEdition(std::function<void()> suite) override { editeur().LireEdition(std::move(suite)); }
     bool MustGen() const override { return editeur().MustGen(); }
     bool AvecPositionner() const override { return editeur().AvecPositionner(); }

@@ -38,6 +38,10 @@ public:
     virtual ObjetPage* Objet() const = 0;
 
     // Optional members; the defaults are those of a control that lacks them.
+    // Called once by the object manager when it makes the control: the buttons that open a
+    // window of its own (the image library, the map editor) are offered only when that window is
+    // installed in the program.
+    virtual void OffrirFenetresInstallees() {}
     // Writes the grid of a table editor into its object (true when it has such a grid).
     virtual bool ModifierTableau() { return false; }
     // True when something the object's row does not hold changed (an image map), so that the

@@ -36,6 +36,8 @@ public:
     virtual int16_t Modifie() const { return m_modifie; }
     virtual void setModifie(int16_t valeur) { m_modifie = valeur; }
 
+    // Offers the buttons that open a window of its own only when that window is installed.
+    virtual void OffrirFenetresInstallees() {}
     // Brings into the object what the user changed in an editor kept apart, then runs `suite`.
     virtual void LireEdition(std::function<void()> suite) { suite(); }
     // True when something the object's row does not hold changed, so that it is saved anyway.

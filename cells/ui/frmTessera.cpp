@@ -13,10 +13,6 @@
 #include "cells/arbres/ChargeurArbre.h"
 #include "cells/arbres/GenresArbre.h"
 #include "cells/arbres/ObjetsNonReferences.h"
-#include "cells/image/BibliothequeImages.h"
-#include "cells/image/EditeurMap.h"
-#include "cells/image/ui/ControleImageEditeur.h"
-#include "cells/image/ui/WebImageCtr.h"
 #include "cells/ui/ControleEditeur.h"
 #include "cells/ui/FrmChoixnouvObjet.h"
 #include "cells/ui/RegistreControles.h"
@@ -789,13 +785,7 @@ ControleEditeur* frmTessera::controleDe(const QString& type)
     nouveau->Widget()->hide();
     placer(nouveau->Widget(), placeControle(type));
     nouveau->Widget()->raise();
-    if (auto* image = dynamic_cast<ControleImageEditeur*>(nouveau.get())) {
-        // The library and the map editor are windows of their own: offered once installed.
-        WebImageCtr* controle = image->Controle();
-        controle->CmdBiblio->setEnabled(BibliothequeImages::Courant() != nullptr);
-        for (QPushButton* bouton : {controle->CmdMapAjout, controle->CmdMapModif, controle->CmdMapSupp})
-            bouton->setEnabled(EditeurMap::Courant() != nullptr);
-    }
+    nouveau->OffrirFenetresInstallees();
     return m_controles.emplace(type, std::move(nouveau)).first->second.get();
 }
 

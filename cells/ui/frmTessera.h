@@ -4,8 +4,8 @@
 #include "cells/arbres/ContexteArbres.h"
 #include "cells/arbres/ModeleArbre.h"
 #include "cells/arbres/RechercheObjets.h"
-#include "cells/texte/ui/ValidationTessera.h"
 #include "cells/ui/IconesObjets.h"
+#include "cells/ui/ValidationTessera.h"
 
 #include <QDialog>
 #include <QHash>

@@ -2,8 +2,8 @@
 #include "cells/diaporama/ui/WebDiaporamaCtr.h"
 
 #include "cells/NomsObjets.h"
+#include "cells/ObjetImage.h"
 #include "cells/diaporama/webdiaporama.h"
-#include "cells/image/WebImage.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/frmRepertoire.h"
 #include "platform/base/Twips.h"
@@ -182,12 +182,12 @@ void WebDiaporamaCtr::RemplirListeImages()
             continue;
         if (diapo.numimage > 0) {
             // A stored picture shows its image object's name and size.
-            WebImage image;
-            if (image.Ouvrir(diapo.numimage, diaporama->ConnexionDiaporama, nullptr, QString())
-                && image.numimage == diapo.numimage) {
-                diapo.nomimage = image.nomimage;
-                diapo.l = image.largeurimage;
-                diapo.h = image.hauteurimage;
+            const std::unique_ptr<ObjetImage> image = ObjetImage::Creer();
+            if (image->Ouvrir(diapo.numimage, diaporama->ConnexionDiaporama, nullptr, QString())
+                && image->Numero() == diapo.numimage) {
+                diapo.nomimage = image->FichierImage();
+                diapo.l = image->LargeurImage();
+                diapo.h = image->HauteurImage();
             }
         }
         auto* ligne = new QTreeWidgetItem(GrilleImages);

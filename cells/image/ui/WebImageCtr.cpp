@@ -6,6 +6,7 @@
 #include "cells/NomsObjets.h"
 #include "cells/WebParam.h"
 #include "cells/image/BibliothequeImages.h"
+#include "cells/image/EditeurMap.h"
 #include "cells/image/OutilsImage.h"
 #include "cells/image/OutilsPaint.h"
 #include "cells/image/WebImage.h"
@@ -339,6 +340,13 @@ void WebImageCtr::ImageDisponible()
 }
 
 // --- Protocol ----------------------------------------------------------------------------------
+
+void WebImageCtr::OffrirFenetresInstallees()
+{
+    CmdBiblio->setEnabled(BibliothequeImages::Courant() != nullptr);
+    for (QPushButton* bouton : {CmdMapAjout, CmdMapModif, CmdMapSupp})
+        bouton->setEnabled(EditeurMap::Courant() != nullptr);
+}
 
 void WebImageCtr::Initialize(Connexion* con, int32_t numpage, Tessera*)
 {

@@ -45,6 +45,8 @@ public:
     WebImage* webimg = nullptr;
     // True once the map was edited since Ouvrir: its areas are no column of the image row.
     bool MustGen() const override { return m_mustGen; }
+    // The library and the map editor are windows of their own: offered once installed.
+    void OffrirFenetresInstallees() override;
 
     // --- Link settings -------------------------------------------------------------------------
     // Selects a link option and applies its rule, as a click does.

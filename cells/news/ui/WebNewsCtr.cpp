@@ -4,7 +4,6 @@
 #include "cells/NomsObjets.h"
 #include "cells/news/webnews.h"
 #include "cells/news/ui/frmLienNews.h"
-#include "cells/texte/WebTexte.h"
 #include "cells/ui/ControlesCompacts.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -72,7 +71,7 @@ WebNewsCtr::WebNewsCtr(QWidget* parent) : QWidget(parent)
         b->setEnabled(false);
     ActiverDetail(false);
     connecter();
-    ouvrirLien = [this](const QString& type, int32_t numlien, const QString& texte, WebTexte& porteur) {
+    ouvrirLien = [this](const QString& type, int32_t numlien, const QString& texte, PorteurLien& porteur) {
         frmLienNews fenetre(this);
         return fenetre.Ouvrir(type, numlien, texte, porteur);
     };
@@ -256,7 +255,7 @@ void WebNewsCtr::cmdlien_Click()
         return;
     // The holder links nowhere (page and line -1): the row an item without link gets first
     // then targets nothing until the user chooses, also when the link editor is cancelled.
-    const std::unique_ptr<WebTexte> porteur = objet->PorteurLien();
+    const std::unique_ptr<PorteurLien> porteur = objet->PorteurLien();
     // When that row cannot be made the item keeps -1 and the link editor opens all the same.
     if (news->numlien == -1) {
         try {

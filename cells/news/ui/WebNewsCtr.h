@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class WebTexte;
+struct PorteurLien;
 class webnews;
 
 // The editor of one news box inside the object manager window: its name, size, display time and
@@ -55,7 +55,7 @@ public:
     // The link editor the link command opens: given the kind "News", the item's link number, an
     // empty text and the prepared link holder, it returns the link number to keep. Tests replace
     // it to answer without a human.
-    std::function<int32_t(const QString& type, int32_t numlien, const QString& texte, WebTexte& porteur)>
+    std::function<int32_t(const QString& type, int32_t numlien, const QString& texte, PorteurLien& porteur)>
         ouvrirLien;
 
     // Controls: the box's settings.

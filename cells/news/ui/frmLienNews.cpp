@@ -1,6 +1,6 @@
 #include "cells/news/ui/frmLienNews.h"
 
-#include "cells/texte/WebTexte.h"
+#include "cells/PorteurLien.h"
 #include "cells/ui/ChoixPageLigne.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Recordset.h"
@@ -114,7 +114,7 @@ frmLienNews::frmLienNews(QWidget* parent) : QDialog(parent)
 
 frmLienNews::~frmLienNews() = default;
 
-int32_t frmLienNews::Ouvrir(const QString& type, int32_t numlien, const QString& texte, WebTexte& porteur)
+int32_t frmLienNews::Ouvrir(const QString& type, int32_t numlien, const QString& texte, PorteurLien& porteur)
 {
     (void)texte;
     Charger(type, numlien, porteur);
@@ -122,7 +122,7 @@ int32_t frmLienNews::Ouvrir(const QString& type, int32_t numlien, const QString&
     return m_numlien;
 }
 
-void frmLienNews::Charger(const QString& type, int32_t numlien, WebTexte& porteur)
+void frmLienNews::Charger(const QString& type, int32_t numlien, PorteurLien& porteur)
 {
     m_porteur = &porteur;
     m_type = type;
@@ -131,7 +131,7 @@ void frmLienNews::Charger(const QString& type, int32_t numlien, WebTexte& porteu
     m_ligne = -1;
     m_fichier.clear();
     m_cheminFichier.clear();
-    FramePage->SetConnexion(porteur.ConnexionTexte);
+    FramePage->SetConnexion(porteur.ConnexionLiens);
     FramePage->RemplirCategories();
     FramePage->typelien->setCurrentIndex(-1);
     FramePage->listelien->clear();
@@ -141,7 +141,7 @@ void frmLienNews::Charger(const QString& type, int32_t numlien, WebTexte& porteu
     TextFichier->clear();
 
     Recordset rs;
-    rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), porteur.ConnexionTexte, Recordset::LectureSeule,
+    rs.Open(QStringLiteral("select * from Liens where NumLien = ?"), porteur.ConnexionLiens, Recordset::LectureSeule,
             {numlien});
     if (rs.Eof()) {
         NewWindow->setChecked(false);
@@ -162,7 +162,7 @@ void frmLienNews::Charger(const QString& type, int32_t numlien, WebTexte& porteu
     QString libelle;
     if (page >= 0) {
         Recordset categorie;
-        categorie.Open(QStringLiteral("select TypePage from Page where NumPage = ?"), porteur.ConnexionTexte,
+        categorie.Open(QStringLiteral("select TypePage from Page where NumPage = ?"), porteur.ConnexionLiens,
                        Recordset::LectureSeule, {page});
         pageExiste = !categorie.Eof();
         if (pageExiste)
@@ -231,7 +231,7 @@ void frmLienNews::RechercherFichier()
 
 bool frmLienNews::Valider()
 {
-    WebTexte& porteur = *m_porteur;
+    PorteurLien& porteur = *m_porteur;
     porteur.numlien = -1;
     porteur.numLienLigne = -1;
     porteur.autrelien.clear();

@@ -10,7 +10,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class WebTexte;
+struct PorteurLien;
 
 // The link of one news item: a page of the site (and one of its lines), the previous page, a web
 // address, a file chosen outside the project (copied into it at the next save of the project),
@@ -28,11 +28,11 @@ public:
     // writes it through `porteur` under the kind `type`: the row's number, a new one when
     // `numlien` named none. A cancel leaves the row and returns `numlien`. `texte`, the linked
     // text of other kinds of link, is not used by news items.
-    int32_t Ouvrir(const QString& type, int32_t numlien, const QString& texte, WebTexte& porteur);
+    int32_t Ouvrir(const QString& type, int32_t numlien, const QString& texte, PorteurLien& porteur);
 
     // The steps of Ouvrir, for the window's buttons and the tests: the row shown, then the
     // choice checked (false with a message when the chosen kind lacks its target) and written.
-    void Charger(const QString& type, int32_t numlien, WebTexte& porteur);
+    void Charger(const QString& type, int32_t numlien, PorteurLien& porteur);
     bool Valider();
     int32_t NumLien() const { return m_numlien; }
 
@@ -59,7 +59,7 @@ public:
 private:
     void MontrerCadre(QWidget* cadre);
 
-    WebTexte* m_porteur = nullptr;
+    PorteurLien* m_porteur = nullptr;
     QString m_type;
     int32_t m_numlien = -1;
     int32_t m_page = -1;

@@ -5,7 +5,7 @@
 #include "cells/texte/PagesEditeurTexte.h"
 #include "cells/texte/WebTexte.h"
 #include "cells/texte/ui/PageEditeurTexte.h"
-#include "cells/texte/ui/ValidationTessera.h"
+#include "cells/ui/ValidationTessera.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/Twips.h"

@@ -2,7 +2,9 @@
 
 // A new project for the slideshow's tests, made by the studio's creation path, with a generation
 // folder (setting "stockage"), a folder of real pictures chosen "outside the project", and
-// helpers to store slideshows and slides with chosen numbers.
+// helpers to store slideshows and slides with chosen numbers. The kinds are registered, as the
+// studio does at start: a slideshow makes its image objects by kind.
+#include "cells/ObjetsTessera.h"
 #include "cells/diaporama/webdiaporama.h"
 #include "cells/image/WebImage.h"
 #include "platform/files/Settings.h"
@@ -19,6 +21,7 @@ class ProjetDiaporamaDeTest : public ProjetStudioDeTest
 public:
     ProjetDiaporamaDeTest()
     {
+        EnregistrerObjetsTessera();
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), m_site.path());
     }
 

@@ -2,6 +2,7 @@
 // holds its block with the pictures' site addresses, the pictures are copied into the site's
 // img folder, the page parses, and in the browser the buttons show the copied pictures.
 #include "cells/diaporama/webdiaporama.h"
+#include "cells/image/WebImage.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
 
@@ -30,6 +31,8 @@ protected:
     }
 
     EnregistrementTemporaire genreDiaporama{webdiaporama::Type, [] { return std::make_unique<webdiaporama>(); }};
+    // The slideshow makes its pictures' objects by kind.
+    EnregistrementTemporaire genreImage{WebImage::Type, [] { return std::make_unique<WebImage>(); }};
 };
 
 TEST_F(DiaporamaGenere, ThePageShowsTheSlideshowWithItsCopiedPictures)

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(image.save(donnees("vue.png"), "PNG"));
         webnews boite;
         boite.Ouvrir(numero, &con);
-        const std::unique_ptr<WebTexte> lien = boite.PorteurLien();
+        const std::unique_ptr<PorteurLien> lien = boite.PorteurLien();
         lien->numlien = 4;
         lien->LinkWindows = true;
         lienPage = -1;

@@ -5,7 +5,7 @@
 #include "cells/ObjetsTessera.h"
 #include "cells/news/ui/ControleNewsEditeur.h"
 #include "cells/news/ui/frmLienNews.h"
-#include "cells/texte/WebTexte.h"
+#include "cells/PorteurLien.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
@@ -374,8 +374,8 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
         int32_t pageDuPorteur;
     };
     QList<Appel> appels;
-    e.ouvrirLien = [&](const QString& type, int32_t numlien, const QString& texte, WebTexte& porteur) {
-        appels << Appel{type, numlien, texte, porteur.NumTexte, porteur.numlien};
+    e.ouvrirLien = [&](const QString& type, int32_t numlien, const QString& texte, PorteurLien& porteur) {
+        appels << Appel{type, numlien, texte, porteur.NumObjet, porteur.numlien};
         return numlien;
     };
     cliquer(e, 2);
@@ -397,7 +397,7 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
     EXPECT_EQ(appels[0].pageDuPorteur, -1);
 
     // A linked item gets no second row; the number the link editor returns is kept.
-    e.ouvrirLien = [&](const QString&, int32_t numlien, const QString&, WebTexte&) {
+    e.ouvrirLien = [&](const QString&, int32_t numlien, const QString&, PorteurLien&) {
         appels << Appel{};
         return numlien + 100;
     };

@@ -3,7 +3,7 @@
 // a new row made, a cancel leaving the row; the news editor's link command opening it; its layout
 // for each kind.
 #include "cells/news/ui/frmLienNews.h"
-#include "cells/texte/WebTexte.h"
+#include "cells/PorteurLien.h"
 #include "cells/ui/ChoixPageLigne.h"
 #include "tests/cells/news/ui/EditeurNewsDeTest.h"
 #include "tests/support/FenetreModale.h"
@@ -72,7 +72,7 @@ protected:
     }
 
     webnews news;
-    std::unique_ptr<WebTexte> porteur;
+    std::unique_ptr<PorteurLien> porteur;
     int32_t numNews = 0;
     int32_t numLien = -1;
     int32_t numPage = 0;

@@ -5,7 +5,7 @@
 #include "cells/texte/PagesEditeurTexte.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/texte/ui/PageEditeurTexte.h"
-#include "cells/texte/ui/ValidationTessera.h"
+#include "cells/ui/ValidationTessera.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/support/NavigateurDeTest.h"
 

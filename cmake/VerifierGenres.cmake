@@ -1,0 +1,32 @@
+# Refuses an include from one kind of page object to another: every file under cells/<kind>/
+# (its windows included) may include the core of cells/ and its own folder, never the folder of
+# another kind of GENRES (separated by commas); what kinds share lives in the core. Run as a step
+# of the cells' build, which goes on only when TEMOIN is written, and as a test.
+#   cmake -DRACINE=.../cells -DGENRES=texte,news,... [-DTEMOIN=file] -P VerifierGenres.cmake
+cmake_policy(VERSION 3.25)
+string(REPLACE "," ";" GENRES "${GENRES}")
+get_filename_component(RACINE "${RACINE}" ABSOLUTE)
+set(fautes "")
+foreach(genre IN LISTS GENRES)
+  file(GLOB_RECURSE fichiers LIST_DIRECTORIES false "${RACINE}/${genre}/*.h" "${RACINE}/${genre}/*.cpp")
+  list(SORT fichiers)
+  foreach(fichier IN LISTS fichiers)
+    file(STRINGS "${fichier}" lignes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]cells/")
+    foreach(ligne IN LISTS lignes)
+      string(REGEX MATCH "cells/([^/\">]+)/" _ "${ligne}")
+      set(vise "${CMAKE_MATCH_1}")
+      if(vise STREQUAL genre OR NOT vise IN_LIST GENRES)
+        continue()
+      endif()
+      file(RELATIVE_PATH nom "${RACINE}" "${fichier}")
+      string(STRIP "${ligne}" ligne)
+      string(APPEND fautes "  ${nom}: ${ligne}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "a kind of cells/ may include the core and its own folder, not another kind:\n${fautes}")
+endif()
+if(TEMOIN)
+  file(TOUCH "${TEMOIN}")
+endif()
