@@ -57,15 +57,6 @@ public:
     bool VerifFichiers();
     bool VerifRepFichiers();
 
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    // The copy in the same project, with its folders and stored files.
-    std::unique_ptr<WebObjLibre> CopieLibre();
-    // The copy into the project open on `concour`; code and stored files are read from
-    // `cheminprojet`/donnees (the open project's when empty).
-    std::unique_ptr<WebObjLibre> CopieLibreVers(Connexion* concour, const QString& cheminprojet = QString());
-
     // --- Page text ------------------------------------------------------------------------------
     // Publishes the attached files under <site>/objets/obj<N>/ (folder and file names in lower
     // case) and returns the code with each marker replaced by "../objets/obj<N>/..." .
@@ -102,9 +93,10 @@ public:
     QString RemplacerMarqueurs(const QString& code, bool local) const;
 
 private:
-    // Folders, files (stored files read from the donnees of `cheminsource`) and body into a copy
-    // just created, then saves it.
-    void copierContenu(WebObjLibre& copie, const QString& cheminsource);
+    friend class ObjetGenre<WebObjLibre>;
+    // Code, folders, files and body into a copy just created, then saves it. In a transfer the
+    // code and stored files are read from `cheminprojet`/donnees (the open project's when empty).
+    void CopierContenu(WebObjLibre& copie, const DestinationCopie& vers);
     // The code to publish or preview: the code file when it holds text, else codesrc.
     QString codeAPublier() const;
     // The folder a file is published in: its folder's site path, the root's when that is gone.

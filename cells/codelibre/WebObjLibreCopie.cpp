@@ -2,7 +2,6 @@
 #include "cells/codelibre/WebObjLibre.h"
 
 #include "cells/FichiersTemporairesObjet.h"
-#include "cells/NomsObjets.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 
@@ -32,42 +31,16 @@ QString renumeroterMarqueurs(const QString& code, const QHash<int32_t, int32_t>&
 
 } // namespace
 
-std::unique_ptr<ObjetPage> WebObjLibre::Copie(const QString& nomimg)
+void WebObjLibre::CopierContenu(WebObjLibre& copie, const DestinationCopie& vers)
 {
-    (void)nomimg;
-    return CopieLibre();
-}
-
-std::unique_ptr<ObjetPage> WebObjLibre::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)nomimg;
-    return CopieLibreVers(concour, cheminprojet);
-}
-
-std::unique_ptr<WebObjLibre> WebObjLibre::CopieLibre()
-{
-    auto copie = std::make_unique<WebObjLibre>();
-    const int32_t n = copie->Initialiser(ConnexionLibre);
-    copie->NomLibre = NomsObjets::NomCopie(NomLibre, n);
-    copie->codesrc = codesrc;
-    copierContenu(*copie, m_cheminProjet);
-    return copie;
-}
-
-std::unique_ptr<WebObjLibre> WebObjLibre::CopieLibreVers(Connexion* concour, const QString& cheminprojet)
-{
-    const QString source = cheminprojet.isEmpty() ? m_cheminProjet : cheminprojet;
-    auto copie = std::make_unique<WebObjLibre>();
-    const int32_t n = copie->Initialiser(concour);
-    copie->NomLibre = NomsObjets::NomCopieTo(NomLibre, n);
-    const QString code = FichierCode(source);
-    copie->codesrc = !code.isEmpty() && QFileInfo(code).size() > 0 ? FichierTexte::Lire(code) : codesrc;
-    copierContenu(*copie, source);
-    return copie;
-}
-
-void WebObjLibre::copierContenu(WebObjLibre& copie, const QString& cheminsource)
-{
+    // In a transfer the code and the stored files are read from the source project's folder.
+    const QString cheminsource = vers.autreProjet && !vers.cheminprojet.isEmpty() ? vers.cheminprojet : m_cheminProjet;
+    copie.codesrc = codesrc;
+    if (vers.autreProjet) {
+        const QString code = FichierCode(cheminsource);
+        if (!code.isEmpty() && QFileInfo(code).size() > 0)
+            copie.codesrc = FichierTexte::Lire(code);
+    }
     const int32_t n = copie.NumObjLibre;
     copie.codebody = codebody;
     copie.Modif = Modif;

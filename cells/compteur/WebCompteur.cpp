@@ -149,7 +149,7 @@ void WebCompteur::supprimer(int32_t numcase)
     NomsObjets::SupprimerCasesObjet(*ConnexionCompteur, Type, NumCompteur, numcase);
 }
 
-void WebCompteur::copierReglages(WebCompteur& copie) const
+void WebCompteur::CopierContenu(WebCompteur& copie, const DestinationCopie& vers)
 {
     copie.TypeCompteur = TypeCompteur;
     copie.CouleurCases = CouleurCases;
@@ -160,39 +160,7 @@ void WebCompteur::copierReglages(WebCompteur& copie) const
     copie.LargeurMarge = LargeurMarge;
     copie.NbDigits = NbDigits;
     copie.MustBeExported = true;
-}
-
-std::unique_ptr<ObjetPage> WebCompteur::Copie(const QString& nomimg)
-{
-    (void)nomimg;
-    return CopieCompteur();
-}
-
-std::unique_ptr<ObjetPage> WebCompteur::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)cheminprojet;
-    (void)nomimg;
-    return CopieCompteurVers(concour);
-}
-
-std::unique_ptr<WebCompteur> WebCompteur::CopieCompteur()
-{
-    auto copie = std::make_unique<WebCompteur>();
-    const int32_t n = copie->Initialiser(ConnexionCompteur, ConnexionCompteurWeb);
-    copierReglages(*copie);
-    copie->Modif = Modif;
-    copie->NomCompteur = NomsObjets::NomCopie(NomCompteur, n);
-    copie->Enregistrer();
-    return copie;
-}
-
-std::unique_ptr<WebCompteur> WebCompteur::CopieCompteurVers(Connexion* concour)
-{
-    auto copie = std::make_unique<WebCompteur>();
-    const int32_t n = copie->Initialiser(concour, concour);
-    copierReglages(*copie);
-    copie->Modif = true;
-    copie->NomCompteur = NomsObjets::NomCopieTo(NomCompteur, n);
-    copie->Enregistrer();
-    return copie;
+    // A copy into another project counts as changed there.
+    copie.Modif = vers.autreProjet || Modif;
+    copie.Enregistrer();
 }

@@ -49,11 +49,6 @@ public:
     bool Enregistrer(bool copy_file = false, bool new_file = false) override;
     bool VerifModif() override;
     void supprimer(int32_t numcase = -1) override;
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    std::unique_ptr<WebCompteur> CopieCompteur();
-    std::unique_ptr<WebCompteur> CopieCompteurVers(Connexion* concour);
     int32_t TailleObjet() override { return 700; }
     QString ObjUsed() override { return QString(); }
 
@@ -80,8 +75,11 @@ public:
     static QString DossierSite(const QString& type);
 
 private:
+    friend class ObjetGenre<WebCompteur>;
+    // The look, the export flag and the change flag, then the save.
+    void CopierContenu(WebCompteur& copie, const DestinationCopie& vers);
+
     void lireLigne(int32_t num);
-    void copierReglages(WebCompteur& copie) const;
     void copierImages() const;
     void ajouterLigneVezuzIde() const;
 };

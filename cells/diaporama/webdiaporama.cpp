@@ -262,49 +262,21 @@ void webdiaporama::supprimer(int32_t numcase)
     NomsObjets::SupprimerCasesObjet(*ConnexionDiaporama, Type, numdiaporama, numcase);
 }
 
-std::unique_ptr<ObjetPage> webdiaporama::Copie(const QString& nomimg)
+void webdiaporama::CopierContenu(webdiaporama& copie, const DestinationCopie& vers)
 {
-    (void)nomimg;
-    return CopieDiaporama();
-}
-
-std::unique_ptr<ObjetPage> webdiaporama::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)nomimg;
-    return CopieDiaporamaVers(concour, cheminprojet);
-}
-
-std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporama()
-{
-    return copierDans(ConnexionDiaporama, NomsObjets::NomCopie,
-                      [](ObjetImage& image) { return image.Copie(QString()); });
-}
-
-std::unique_ptr<webdiaporama> webdiaporama::CopieDiaporamaVers(Connexion* concour, const QString& cheminprojet)
-{
-    return copierDans(concour, NomsObjets::NomCopieTo,
-                      [&](ObjetImage& image) { return image.CopieTo(concour, cheminprojet); });
-}
-
-std::unique_ptr<webdiaporama> webdiaporama::copierDans(
-    Connexion* cible, const std::function<QString(const QString&, int32_t)>& nommer,
-    const std::function<std::unique_ptr<ObjetPage>(ObjetImage&)>& copierImage)
-{
-    auto copie = std::make_unique<webdiaporama>();
-    const int32_t m = copie->Initialiser(cible);
-    copie->labelprec = labelprec;
-    copie->labelsuiv = labelsuiv;
-    copie->TempsAffichage = TempsAffichage;
-    copie->NomDiaporama = nommer(NomDiaporama, m);
-    copie->MustBeExported = true;
+    copie.labelprec = labelprec;
+    copie.labelsuiv = labelsuiv;
+    copie.TempsAffichage = TempsAffichage;
+    copie.MustBeExported = true;
     for (const ImageDiapo& diapo : Images) {
         if (diapo.supprimer)
             continue;
         auto image = ouvrirImage(diapo);
         if (!image)
             continue; // its picture is gone: nothing to copy
-        copie->Images.Add(-1, m, copierImage(*image)->Numero());
+        const std::unique_ptr<ObjetPage> copieImage =
+            vers.autreProjet ? image->CopieTo(vers.connexion, vers.cheminprojet) : image->Copie();
+        copie.Images.Add(-1, copie.numdiaporama, copieImage->Numero());
     }
-    copie->Enregistrer();
-    return copie;
+    copie.Enregistrer();
 }

@@ -5,7 +5,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class Connexion;
@@ -50,11 +49,6 @@ public:
     // Deletes the row, the slides with their image objects and the cells showing the slideshow
     // (all but `numcase` when it is not -1).
     void supprimer(int32_t numcase = -1) override;
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    std::unique_ptr<webdiaporama> CopieDiaporama();
-    std::unique_ptr<webdiaporama> CopieDiaporamaVers(Connexion* concour, const QString& cheminprojet);
 
     // --- HTML -----------------------------------------------------------------------------------
     // The block made from the program folder's Scripts/diaporama.src, empty without it. The
@@ -84,12 +78,12 @@ public:
     static constexpr int32_t CoteMaximum = 32767;
 
 private:
+    friend class ObjetGenre<webdiaporama>;
+    // The captions and timing, and each slide with a copy of its picture object of its own.
+    void CopierContenu(webdiaporama& copie, const DestinationCopie& vers);
+
     // The slide's own image object, or null when its row is gone.
     std::unique_ptr<ObjetImage> ouvrirImage(const ImageDiapo& diapo) const;
-    // A saved copy on `cible`: its name made by `nommer`, each slide's picture by `copierImage`.
-    std::unique_ptr<webdiaporama> copierDans(Connexion* cible,
-                                             const std::function<QString(const QString&, int32_t)>& nommer,
-                                             const std::function<std::unique_ptr<ObjetPage>(ObjetImage&)>& copierImage);
     bool imageExiste(int32_t numimage) const;
     void stockerNouvelleDiapo(ImageDiapo& diapo, int position);
     void supprimerDiapo(const ImageDiapo& diapo);

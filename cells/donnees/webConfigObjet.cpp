@@ -155,28 +155,29 @@ void webConfigObjet::supprimer(int32_t numcase)
         NomsObjets::SupprimerCasesObjet(*ConnexionConfigObjet, Type, NumConfigObjet, numcase);
 }
 
-std::unique_ptr<webConfigObjet> webConfigObjet::Copier()
+int32_t webConfigObjet::InitialiserCopie(webConfigObjet& copie, const DestinationCopie& vers)
 {
-    auto copie = std::make_unique<webConfigObjet>();
-    copie->Initialiser(numobjet, ConnexionConfigObjet, ConVezuzide, TypeConfigObjet);
-    copie->CouleurBordure = CouleurBordure;
-    copie->CouleurFondForm = CouleurFondForm;
-    copie->StyleLienResult = StyleLienResult;
-    copie->OptionsConfigObjet = OptionsConfigObjet;
-    copie->StyleTexte = StyleTexte;
-    copie->TailleBordure = TailleBordure;
-    copie->NumLigneModele = NumLigneModele;
-    copie->MustBeExported = true;
-    copie->NomConfigObjet = QStringLiteral("Copie ") + NomConfigObjet + QLatin1Char('_')
-                            + QString::number(copie->NumConfigObjet);
-    copie->Enregistrer();
-    return copie;
+    return copie.Initialiser(numobjet, vers.connexion, vers.connexionWeb, TypeConfigObjet);
 }
 
-std::unique_ptr<ObjetPage> webConfigObjet::Copie(const QString& nomimg)
+QString webConfigObjet::NomDeCopie(const DestinationCopie& vers, int32_t numero) const
 {
-    (void)nomimg;
-    return Copier();
+    (void)vers;
+    return QStringLiteral("Copie ") + NomConfigObjet + QLatin1Char('_') + QString::number(numero);
+}
+
+void webConfigObjet::CopierContenu(webConfigObjet& copie, const DestinationCopie& vers)
+{
+    (void)vers;
+    copie.CouleurBordure = CouleurBordure;
+    copie.CouleurFondForm = CouleurFondForm;
+    copie.StyleLienResult = StyleLienResult;
+    copie.OptionsConfigObjet = OptionsConfigObjet;
+    copie.StyleTexte = StyleTexte;
+    copie.TailleBordure = TailleBordure;
+    copie.NumLigneModele = NumLigneModele;
+    copie.MustBeExported = true;
+    copie.Enregistrer();
 }
 
 bool webConfigObjet::EstDansCollection(int32_t valeur, const QList<int32_t>* collection)

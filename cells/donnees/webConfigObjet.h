@@ -74,9 +74,15 @@ public:
     bool VerifModif() override;
     // Deletes the row, then the cells that show the object, all but `numcase`.
     void supprimer(int32_t numcase = -1) override;
-    // A new stored object with the same settings, named "Copie " + name + "_" + its number.
-    std::unique_ptr<webConfigObjet> Copier();
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
+    // A data-table object offers no transfer into another project.
+    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
+                                       const QString& nomimg = QString()) override
+    {
+        (void)concour;
+        (void)cheminprojet;
+        (void)nomimg;
+        return nullptr;
+    }
 
     // --- Options --------------------------------------------------------------------------------
     // The catalogue's reading of the options: NbLignesPages and StyleLienPagesSuite (10 and -1
@@ -116,4 +122,12 @@ public:
     QString GenereLignesCatalogue(int32_t numtable, const QString& tri, bool PourExport);
     // The PHP that includes the line of one search result.
     QString GenereLignesResultat();
+
+private:
+    friend class ObjetGenre<webConfigObjet>;
+    // A copy is a new stored object over the same data object, of the same kind, with the same
+    // settings, named "Copie " + name + "_" + its number.
+    int32_t InitialiserCopie(webConfigObjet& copie, const DestinationCopie& vers);
+    QString NomDeCopie(const DestinationCopie& vers, int32_t numero) const;
+    void CopierContenu(webConfigObjet& copie, const DestinationCopie& vers);
 };

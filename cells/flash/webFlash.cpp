@@ -196,78 +196,44 @@ void webFlash::supprimer(int32_t numcase)
     NomsObjets::SupprimerCasesObjet(*ConFlash, Type, NumFlash, numcase);
 }
 
-std::unique_ptr<ObjetPage> webFlash::Copie(const QString& nomimg)
+QString webFlash::fichierACopier(const DestinationCopie& vers) const
 {
-    (void)nomimg;
-    return CopieFlash();
-}
-
-std::unique_ptr<webFlash> webFlash::CopieFlash()
-{
-    auto copie = std::make_unique<webFlash>();
-    const int32_t n = copie->Initialiser(ConFlash);
-    copie->BoucleFlash = BoucleFlash;
-    copie->ChemFichierFlash = ChemFichierFlash;
-    copie->CouleurFondFlash = CouleurFondFlash;
-    copie->HauteurFlash = HauteurFlash;
-    copie->LargeurFlash = LargeurFlash;
-    copie->IdentifFlash = IdentifFlash;
-    // A file of its own, so that a later file chosen for the source leaves the copy alone.
-    const QString fichier = DossiersProjet::FichierDonnees(IdentifFlash);
-    if (!fichier.isEmpty() && QFileInfo(fichier).isFile()) {
-        const QString nom = NomProjet(n, IdentifFlash);
-        if (CopierDansProjet(fichier, nom))
-            copie->IdentifFlash = nom;
+    if (!vers.autreProjet) {
+        const QString fichier = DossiersProjet::FichierDonnees(IdentifFlash);
+        return !fichier.isEmpty() && QFileInfo(fichier).isFile() ? fichier : QString();
     }
-    copie->NomFlash = NomsObjets::NomCopie(NomFlash, n);
-    copie->Modif = Modif;
-    copie->QualiteFlash = QualiteFlash;
-    copie->ClassIdFlash = ClassIdFlash;
-    copie->MustBeExported = true;
-    copie->Enregistrer();
-    return copie;
-}
-
-std::unique_ptr<ObjetPage> webFlash::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)nomimg;
-    return CopieFlashVers(cheminprojet, concour);
-}
-
-std::unique_ptr<webFlash> webFlash::CopieFlashVers(const QString& cheminprojet, Connexion* concour)
-{
-    auto copie = std::make_unique<webFlash>();
-    const int32_t n = copie->Initialiser(concour);
-    copie->BoucleFlash = BoucleFlash;
-    copie->IdentifFlash = IdentifFlash;
     const QString choisi = ChemFichierFlash.isEmpty() ? QString() : Chemin::Normaliser(ChemFichierFlash);
-    const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
+    if (!choisi.isEmpty() && QFileInfo(choisi).isFile())
+        return choisi;
+    const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(vers.cheminprojet);
     const QString fichierSource = donneesSource.isEmpty() || IdentifFlash.isEmpty()
                                           || Chemin::ContientSeparateur(IdentifFlash)
                                       ? QString()
                                       : Chemin::Resoudre(donneesSource, IdentifFlash);
-    QString source;
-    if (!choisi.isEmpty() && QFileInfo(choisi).isFile())
-        source = choisi;
-    else if (!fichierSource.isEmpty() && QFileInfo(fichierSource).isFile())
-        source = fichierSource;
+    return !fichierSource.isEmpty() && QFileInfo(fichierSource).isFile() ? fichierSource : QString();
+}
+
+void webFlash::CopierContenu(webFlash& copie, const DestinationCopie& vers)
+{
+    copie.BoucleFlash = BoucleFlash;
+    copie.IdentifFlash = IdentifFlash;
+    // Once the file is in the receiving project nothing points outside it any more.
+    copie.ChemFichierFlash = vers.autreProjet ? QString() : ChemFichierFlash;
+    copie.CouleurFondFlash = CouleurFondFlash;
+    copie.HauteurFlash = HauteurFlash;
+    copie.LargeurFlash = LargeurFlash;
+    copie.QualiteFlash = QualiteFlash;
+    copie.ClassIdFlash = ClassIdFlash;
+    // A file of its own, so that a later file chosen for the source leaves the copy alone.
+    const QString source = fichierACopier(vers);
     if (!source.isEmpty()) {
-        const QString nom = NomProjet(n, source);
-        // Once the file is in the receiving project nothing points outside it any more.
+        const QString nom = NomProjet(copie.NumFlash, source);
         if (CopierDansProjet(source, nom))
-            copie->IdentifFlash = nom;
+            copie.IdentifFlash = nom;
     }
-    copie->ChemFichierFlash.clear();
-    copie->CouleurFondFlash = CouleurFondFlash;
-    copie->HauteurFlash = HauteurFlash;
-    copie->LargeurFlash = LargeurFlash;
-    copie->QualiteFlash = QualiteFlash;
-    copie->ClassIdFlash = ClassIdFlash;
-    copie->NomFlash = NomsObjets::NomCopieTo(NomFlash, n);
-    copie->Modif = true;
-    copie->MustBeExported = true;
-    copie->Enregistrer();
-    return copie;
+    copie.Modif = vers.autreProjet || Modif;
+    copie.MustBeExported = true;
+    copie.Enregistrer();
 }
 
 int32_t webFlash::TailleObjet()

@@ -50,14 +50,6 @@ public:
     void Sauvegarder() override;
     bool VerifModif() override;
     void supprimer(int32_t numcase = -1) override;
-    // A saved duplicate with a file of its own in donnees (and its new_ working copy).
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<webFlash> CopieFlash();
-    // A saved duplicate in the project open on `concour`, its file read from
-    // cheminprojet/donnees (or from where a pending choice lies). Failing steps are skipped.
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    std::unique_ptr<webFlash> CopieFlashVers(const QString& cheminprojet, Connexion* concour);
 
     // The generated page's mark-up; copies the project file into the site's autres folder while
     // MustBeExported. A missing project copy raises.
@@ -70,5 +62,13 @@ public:
     int32_t TailleObjet() override;
 
 private:
+    friend class ObjetGenre<webFlash>;
+    // A copy gets a file of its own in donnees (and its new_ working copy), read from the
+    // project's donnees, or in a transfer from where a pending choice lies, else from
+    // cheminprojet/donnees. Failing steps are skipped.
+    void CopierContenu(webFlash& copie, const DestinationCopie& vers);
+    // The file a copy takes its own from; empty when there is none.
+    QString fichierACopier(const DestinationCopie& vers) const;
+
     void lireLigne(int32_t num);
 };

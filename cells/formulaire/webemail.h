@@ -62,11 +62,6 @@ public:
     // False for every stored form: the object manager then saves each accepted edit whole, so
     // that changed values, fields and captions reach the database.
     bool VerifModif() override;
-    // A new saved form with the same settings, fields and values, named "Copie de <name>_<n>".
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    // The same into the project open on `concour`, named "<name>_<n>", its styles copied there.
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
     // The length of the preview's text.
     int32_t TailleObjet() override;
 
@@ -85,6 +80,11 @@ public:
     QString AdresseEnvoi() const;
 
 private:
+    friend class ObjetGenre<webemail>;
+    // The settings, fields and values, then the save; into another project, the styles are
+    // copied there.
+    void CopierContenu(webemail& copie, const DestinationCopie& vers);
+
     QString formulaire(bool pourExport);
     QString GenererScriptValidation();
 

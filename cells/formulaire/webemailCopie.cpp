@@ -35,30 +35,13 @@ void copierMembres(webemail& source, webemail& copie)
 
 } // namespace
 
-std::unique_ptr<ObjetPage> webemail::Copie(const QString& nomimg)
+void webemail::CopierContenu(webemail& copie, const DestinationCopie& vers)
 {
-    (void)nomimg;
-    auto copie = std::make_unique<webemail>();
-    copie->Initialiser(ConnexionEmail);
-    copierMembres(*this, *copie);
-    copie->NomEmail = NomsObjets::NomCopie(NomEmail, copie->NumEmail);
-    copie->ConnexionEmail = ConnexionEmail;
-    copie->Enregistrer();
-    return copie;
-}
-
-std::unique_ptr<ObjetPage> webemail::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)cheminprojet;
-    (void)nomimg;
-    auto copie = std::make_unique<webemail>();
-    copie->Initialiser(concour);
-    copierMembres(*this, *copie);
-    copie->NomEmail = NomsObjets::NomCopieTo(NomEmail, copie->NumEmail);
-    // The styles are rows of the source project: each comes into the other under its number there.
-    copie->StyleChamps = NomsObjets::CopierStyleVers(*ConnexionEmail, StyleChamps, *concour);
-    copie->StyleFormulaire = NomsObjets::CopierStyleVers(*ConnexionEmail, StyleFormulaire, *concour);
-    copie->ConnexionEmail = concour;
-    copie->Enregistrer();
-    return copie;
+    copierMembres(*this, copie);
+    if (vers.autreProjet) {
+        // The styles are rows of the source project: each comes into the other under its number there.
+        copie.StyleChamps = NomsObjets::CopierStyleVers(*ConnexionEmail, StyleChamps, *vers.connexion);
+        copie.StyleFormulaire = NomsObjets::CopierStyleVers(*ConnexionEmail, StyleFormulaire, *vers.connexion);
+    }
+    copie.Enregistrer();
 }

@@ -85,18 +85,19 @@ public:
     QString Exporter(bool Statique, int32_t numligne = -1);
     QString Previsu(int32_t numligne = -1);
 
-    // --- Copies, deletion, change check, project save -------------------------------------------
+    // --- Deletion, change check, project save ---------------------------------------------------
     void Sauvegarder() override;
     QString ObjUsed() override;
     void supprimer(int32_t numcase = -1) override;
     bool VerifModif() override;
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    std::unique_ptr<WebImage> CopieImage(const QString& nomimg = QString());
-    std::unique_ptr<WebImage> CopieImageVers(Connexion* concour, const QString& cheminprojet);
 
 private:
+    friend class ObjetGenre<WebImage, ObjetImage>;
+    // A picture file of the copy's own, the presentation, and the rest by destination: in the
+    // project, the link, the map and the name the caller chose (`nomimg`); into another, the
+    // caption's style copied there.
+    void CopierContenu(WebImage& copie, const DestinationCopie& vers);
+
     void OuvrirLigne(int32_t num, const QString& chemsrc);
     QString LienPageSite(bool Statique, int32_t numligne, bool description);
     QString ProduitCourant(int32_t numligne, const QString& prefixe);

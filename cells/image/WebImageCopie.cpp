@@ -222,68 +222,45 @@ bool WebImage::VerifModif()
            && Basic::CBool(fenetre) == LinkWindows;
 }
 
-std::unique_ptr<ObjetPage> WebImage::Copie(const QString& nomimg)
-{
-    return CopieImage(nomimg);
-}
-
-std::unique_ptr<ObjetPage> WebImage::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)nomimg;
-    return CopieImageVers(concour, cheminprojet);
-}
-
-std::unique_ptr<WebImage> WebImage::CopieImage(const QString& nomimg)
+void WebImage::CopierContenu(WebImage& copie, const DestinationCopie& vers)
 {
     const QString temp = DossiersProjet::DossierTempCree();
-    auto copie = std::make_unique<WebImage>();
-    const int32_t n = copie->Initialiser(ConnexionImage);
-    copie->autrelien = autrelien;
-    const QString nomPhoto = copierPhoto(*this, n, temp, [this] { return DossiersProjet::FichierDonnees(nomimage); });
-    if (!nomPhoto.isEmpty())
-        copie->nomimage = nomPhoto;
-    copierPresentation(*this, *copie);
-    copie->identifiantimage = nomimg.isEmpty() ? NomsObjets::NomCopie(identifiantimage, n) : nomimg;
-    copie->numlienimage = numlienimage;
-    copie->numLienLigne = numLienLigne;
-    copie->TypeLienimage = TypeLienimage;
-    copie->StyleDescriptif = StyleDescriptif;
-    copie->ConnexionImage = ConnexionImage;
-    copie->Enregistrer(false, false);
-
-    // The copy's map names the same stored files as the image's.
-    if (autrelien == QLatin1String("map")) {
-        CollectionMap carte;
-        carte.Ouvrir(numimage, ConnexionImage, QString(), false);
-        carte.numimage = n;
-        for (int i = 1; i <= carte.Count(); ++i) {
-            carte.Item(i).NumMap = -1;
-            carte.Item(i).numimage = n;
-        }
-        carte.Enregistrer();
-    }
-    return copie;
-}
-
-std::unique_ptr<WebImage> WebImage::CopieImageVers(Connexion* concour, const QString& cheminprojet)
-{
-    const QString temp = DossiersProjet::DossierTempCree();
-    auto copie = std::make_unique<WebImage>();
-    const int32_t n = copie->Initialiser(concour);
-    // The stored picture is read from the source project's data folder.
-    const QString nomPhoto = copierPhoto(*this, n, temp, [&] {
-        const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(cheminprojet);
+    // In a transfer the stored picture is read from the source project's data folder.
+    const QString nomPhoto = copierPhoto(*this, copie.numimage, temp, [&] {
+        if (!vers.autreProjet)
+            return DossiersProjet::FichierDonnees(nomimage);
+        const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(vers.cheminprojet);
         return donneesSource.isEmpty() ? QString() : Chemin::Resoudre(donneesSource, nomimage);
     });
     if (!nomPhoto.isEmpty())
-        copie->nomimage = nomPhoto;
-    copie->ConnexionImage = concour;
-    copierPresentation(*this, *copie);
-    // The caption's style goes with the image, so that nothing points back at the source.
-    copie->StyleDescriptif = NomsObjets::CopierStyleVers(*ConnexionImage, StyleDescriptif, *concour);
-    copie->identifiantimage = NomsObjets::NomCopieTo(identifiantimage, n);
-    copie->numlienimage = -1;
-    copie->TypeLienimage.clear();
-    copie->Enregistrer(false, false);
-    return copie;
+        copie.nomimage = nomPhoto;
+    copierPresentation(*this, copie);
+    if (vers.autreProjet) {
+        // The caption's style goes with the image, so that nothing points back at the source;
+        // its link and page link stay behind.
+        copie.StyleDescriptif = NomsObjets::CopierStyleVers(*ConnexionImage, StyleDescriptif, *vers.connexion);
+        copie.numlienimage = -1;
+        copie.TypeLienimage.clear();
+    } else {
+        copie.autrelien = autrelien;
+        if (!vers.nomimg.isEmpty())
+            copie.identifiantimage = vers.nomimg;
+        copie.numlienimage = numlienimage;
+        copie.numLienLigne = numLienLigne;
+        copie.TypeLienimage = TypeLienimage;
+        copie.StyleDescriptif = StyleDescriptif;
+    }
+    copie.Enregistrer(false, false);
+
+    // The copy's map names the same stored files as the image's.
+    if (!vers.autreProjet && autrelien == QLatin1String("map")) {
+        CollectionMap carte;
+        carte.Ouvrir(numimage, ConnexionImage, QString(), false);
+        carte.numimage = copie.numimage;
+        for (int i = 1; i <= carte.Count(); ++i) {
+            carte.Item(i).NumMap = -1;
+            carte.Item(i).numimage = copie.numimage;
+        }
+        carte.Enregistrer();
+    }
 }

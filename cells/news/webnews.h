@@ -69,15 +69,6 @@ public:
     // Deletes the row, the item rows and the cells showing the box (all but `numcase`).
     // Link rows and linked files stay.
     void supprimer(int32_t numcase = -1) override;
-    // A new saved box with the same settings and items, named "Copie de <name>_<n>"; its items'
-    // links are rows of its own (linked files copied under the new numbers).
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    // The same into the project open on `concour` (files read from cheminprojet/donnees),
-    // named "<name>_<n>", styles copied there; page links do not follow.
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    std::unique_ptr<webnews> CopieNews();
-    std::unique_ptr<webnews> CopieNewsVers(Connexion* concour, const QString& cheminprojet = QString());
 
     // --- Ticker ---------------------------------------------------------------------------------
     // The style and script block of the box for the studio's preview; a box without items is an
@@ -108,8 +99,13 @@ public:
                               bool Statique);
 
 private:
+    friend class ObjetGenre<webnews>;
+    // The settings and items, then the save; the items' links are rows of the copy's own (linked
+    // files copied under the new numbers). Into another project the files are read from
+    // cheminprojet/donnees, the styles copied there, and page links do not follow.
+    void CopierContenu(webnews& copie, const DestinationCopie& vers);
+
     QString bloc(bool pourExport, bool Statique);
-    std::unique_ptr<webnews> copierVers(Connexion* con, bool transfert, const QString& cheminprojet);
 
     std::shared_ptr<::ListNews> m_items;
 };

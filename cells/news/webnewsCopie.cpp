@@ -13,63 +13,37 @@
 #include <QFileInfo>
 #include <QMap>
 
-std::unique_ptr<ObjetPage> webnews::Copie(const QString& nomimg)
+void webnews::CopierContenu(webnews& copie, const DestinationCopie& vers)
 {
-    (void)nomimg;
-    return CopieNews();
-}
-
-std::unique_ptr<ObjetPage> webnews::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)nomimg;
-    return CopieNewsVers(concour, cheminprojet);
-}
-
-std::unique_ptr<webnews> webnews::CopieNews()
-{
-    return copierVers(ConnexionNews, false, QString());
-}
-
-std::unique_ptr<webnews> webnews::CopieNewsVers(Connexion* concour, const QString& cheminprojet)
-{
-    return copierVers(concour, true, cheminprojet);
-}
-
-std::unique_ptr<webnews> webnews::copierVers(Connexion* con, bool transfert, const QString& cheminprojet)
-{
-    auto copie = std::make_unique<webnews>();
-    copie->Initialiser(con);
-    copie->bgcolor = bgcolor;
-    copie->ImgBackground = ImgBackground;
-    copie->TempsAffichage = TempsAffichage;
-    copie->Hauteur = Hauteur;
-    copie->Largeur = Largeur;
-    copie->NomNews = transfert ? NomsObjets::NomCopieTo(NomNews, copie->NumNews)
-                               : NomsObjets::NomCopie(NomNews, copie->NumNews);
-    copie->MustBeExported = true;
+    const bool transfert = vers.autreProjet;
+    copie.bgcolor = bgcolor;
+    copie.ImgBackground = ImgBackground;
+    copie.TempsAffichage = TempsAffichage;
+    copie.Hauteur = Hauteur;
+    copie.Largeur = Largeur;
+    copie.MustBeExported = true;
 
     // The copy's links are rows of its own, so that saving either box never removes a row the
     // other uses; page links do not follow into another project, whose pages are not these.
     QMap<int32_t, int32_t> liens;
     if (ListNews().Count() > 0) {
-        liens = Liens().CopierVers(copie->Liens(), FichiersTemporairesObjet::DossierDonnees(cheminprojet),
+        liens = Liens().CopierVers(copie.Liens(), FichiersTemporairesObjet::DossierDonnees(vers.cheminprojet),
                                    transfert);
     }
-    ::ListNews& items = copie->ListNews();
+    ::ListNews& items = copie.ListNews();
     int index = 1;
     for (const auto& item : ListNews()) {
         int32_t StyleTitre = item->StyleTitre;
         int32_t StyleTexte = item->StyleTexte;
         if (transfert) {
-            StyleTitre = NomsObjets::CopierStyleVers(*ConnexionNews, StyleTitre, *con);
-            StyleTexte = NomsObjets::CopierStyleVers(*ConnexionNews, StyleTexte, *con);
+            StyleTitre = NomsObjets::CopierStyleVers(*ConnexionNews, StyleTitre, *vers.connexion);
+            StyleTexte = NomsObjets::CopierStyleVers(*ConnexionNews, StyleTexte, *vers.connexion);
         }
         items.Add(index, item->Libelle, item->Commentaire, StyleTitre, StyleTexte, liens.value(item->numlien, -1),
                   item->PositionNews);
         ++index;
     }
-    copie->Enregistrer(false, false);
-    return copie;
+    copie.Enregistrer(false, false);
 }
 
 void webnews::Sauvegarder()

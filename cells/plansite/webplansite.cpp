@@ -141,7 +141,7 @@ void webplansite::supprimer(int32_t numcase)
     NomsObjets::SupprimerCasesObjet(*ConnexionPlanSite, Type, numPlanSite, numcase);
 }
 
-void webplansite::copierReglages(webplansite& copie) const
+void webplansite::CopierContenu(webplansite& copie, const DestinationCopie& vers)
 {
     copie.optPages = optPages;
     copie.optDecal = optDecal;
@@ -151,40 +151,10 @@ void webplansite::copierReglages(webplansite& copie) const
     copie.StylePage = StylePage;
     copie.DecalPourcent = DecalPourcent;
     copie.MustBeExported = true;
-}
-
-std::unique_ptr<ObjetPage> webplansite::Copie(const QString& nomimg)
-{
-    (void)nomimg;
-    return CopiePlan();
-}
-
-std::unique_ptr<ObjetPage> webplansite::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)cheminprojet;
-    (void)nomimg;
-    return CopiePlanVers(concour);
-}
-
-std::unique_ptr<webplansite> webplansite::CopiePlan()
-{
-    auto copie = std::make_unique<webplansite>();
-    const int32_t n = copie->Initialiser(ConnexionPlanSite);
-    copierReglages(*copie);
-    copie->nomPlansite = NomsObjets::NomCopie(nomPlansite, n);
-    copie->Enregistrer();
-    return copie;
-}
-
-std::unique_ptr<webplansite> webplansite::CopiePlanVers(Connexion* concour)
-{
-    auto copie = std::make_unique<webplansite>();
-    const int32_t n = copie->Initialiser(concour);
-    copierReglages(*copie);
-    // The style numbers name rows of this project: the styles go along, or none is kept.
-    copie->StyleRubrique = NomsObjets::CopierStyleVers(*ConnexionPlanSite, StyleRubrique, *concour);
-    copie->StylePage = NomsObjets::CopierStyleVers(*ConnexionPlanSite, StylePage, *concour);
-    copie->nomPlansite = NomsObjets::NomCopieTo(nomPlansite, n);
-    copie->Enregistrer();
-    return copie;
+    if (vers.autreProjet) {
+        // The style numbers name rows of this project: the styles go along, or none is kept.
+        copie.StyleRubrique = NomsObjets::CopierStyleVers(*ConnexionPlanSite, StyleRubrique, *vers.connexion);
+        copie.StylePage = NomsObjets::CopierStyleVers(*ConnexionPlanSite, StylePage, *vers.connexion);
+    }
+    copie.Enregistrer();
 }

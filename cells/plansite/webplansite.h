@@ -52,13 +52,6 @@ public:
     // Deletes the row, then the cells showing the sitemap (all but `numcase`), even when the row
     // was already gone.
     void supprimer(int32_t numcase = -1) override;
-    // A saved copy in the same project, named "Copie de <name>_<n>".
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    // A saved copy in the project open on `concour`, named "<name>_<n>", its styles copied there.
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-    std::unique_ptr<webplansite> CopiePlan();
-    std::unique_ptr<webplansite> CopiePlanVers(Connexion* concour);
     // A sitemap uses no file of the project.
     QString ObjUsed() override { return QString(); }
     // The length of the preview's text.
@@ -75,7 +68,10 @@ public:
     QString Exporter(bool Statique);
 
 private:
+    friend class ObjetGenre<webplansite>;
+    // The settings; into another project, the styles are copied there.
+    void CopierContenu(webplansite& copie, const DestinationCopie& vers);
+
     void lireLigne(int32_t num);
-    void copierReglages(webplansite& copie) const;
     QString fragment(bool pourExport, bool Statique);
 };

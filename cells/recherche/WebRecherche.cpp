@@ -181,37 +181,20 @@ void WebRecherche::supprimer(int32_t numcase)
     NomsObjets::SupprimerCasesObjet(*ConnexionRecherche, Type, Numrecherche, numcase);
 }
 
-std::unique_ptr<WebRecherche> WebRecherche::copieVers(Connexion* con, bool versAutreProjet) const
+void WebRecherche::CopierContenu(WebRecherche& copie, const DestinationCopie& vers)
 {
-    auto copie = std::make_unique<WebRecherche>();
-    const int32_t n = copie->Initialiser(con);
-    copie->nomrecherche = versAutreProjet ? NomsObjets::NomCopieTo(nomrecherche, n) : NomsObjets::NomCopie(nomrecherche, n);
-    copie->OptContenutxt = OptContenutxt;
-    copie->OptDescripttxt = OptDescripttxt;
-    copie->OptImage = OptImage;
-    copie->OptTableau = OptTableau;
-    copie->OptTitres = OptTitres;
-    copie->Reference = Reference;
-    copie->CouleurFond = CouleurFond;
-    copie->Epaisseur = Epaisseur;
+    copie.OptContenutxt = OptContenutxt;
+    copie.OptDescripttxt = OptDescripttxt;
+    copie.OptImage = OptImage;
+    copie.OptTableau = OptTableau;
+    copie.OptTitres = OptTitres;
+    copie.Reference = Reference;
+    copie.CouleurFond = CouleurFond;
+    copie.Epaisseur = Epaisseur;
     // The link style goes with the box, so that nothing points back at the source project.
-    copie->StyleLien = versAutreProjet ? NomsObjets::CopierStyleVers(*ConnexionRecherche, StyleLien, *con) : StyleLien;
-    copie->MustBeExported = true;
+    copie.StyleLien = vers.autreProjet ? NomsObjets::CopierStyleVers(*ConnexionRecherche, StyleLien, *vers.connexion)
+                                       : StyleLien;
+    copie.MustBeExported = true;
     // The button text is not copied: the copy keeps the caption Initialiser gave it.
-    copie->Enregistrer();
-    return copie;
-}
-
-std::unique_ptr<ObjetPage> WebRecherche::Copie(const QString& nomimg)
-{
-    (void)nomimg;
-    return copieVers(ConnexionRecherche, false);
-}
-
-std::unique_ptr<ObjetPage> WebRecherche::CopieTo(Connexion* concour, const QString& cheminprojet,
-                                                 const QString& nomimg)
-{
-    (void)cheminprojet;
-    (void)nomimg;
-    return copieVers(concour, true);
+    copie.Enregistrer();
 }

@@ -50,9 +50,6 @@ public:
     bool EnregistrerSous(Connexion* conSous, int32_t NouveauNumPage = -1);
     bool VerifModif() override;
     void supprimer(int32_t numcase = -1) override;
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
     int32_t TailleObjet() override { return 300; }
     QString ObjUsed() override { return QString(); }
 
@@ -72,6 +69,9 @@ public:
     QString ExporterASP(const QString& serveur, const QString& base, const QString& login, const QString& password);
 
 private:
+    friend class ObjetGenre<WebRecherche>;
+    // The options and colours; into another project, the link style is copied there.
+    void CopierContenu(WebRecherche& copie, const DestinationCopie& vers);
+
     void ouvrirLigne(int32_t num);
-    std::unique_ptr<WebRecherche> copieVers(Connexion* con, bool versAutreProjet) const;
 };

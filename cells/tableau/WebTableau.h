@@ -61,9 +61,6 @@ public:
     bool VerifModif() override;
     void supprimer(int32_t numcase = -1) override;
     int32_t TailleObjet() override;
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
 
     // The contents text of the table's file, in the open project or in `cheminprojet`; a missing
     // file is created with the default contents.
@@ -77,6 +74,11 @@ public:
     QString Previsu(int32_t numligne);
 
 private:
+    friend class ObjetGenre<WebTableau>;
+    // The look and the contents; into another project, the styles and the objects the cells
+    // mark are copied there, each once for the whole transfer.
+    void CopierContenu(WebTableau& copie, const DestinationCopie& vers);
+
     // The contents file of the table in the open project's donnees, or in `cheminprojet`'s.
     QString fichier(const QString& cheminprojet = QString()) const;
 

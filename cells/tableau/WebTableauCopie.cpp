@@ -62,20 +62,14 @@ std::optional<MarqueurCellule> copierMarque(const MarqueurCellule& marqueur, Con
 
 } // namespace
 
-std::unique_ptr<ObjetPage> WebTableau::Copie(const QString& nomimg)
+void WebTableau::CopierContenu(WebTableau& copie, const DestinationCopie& vers)
 {
-    (void)nomimg;
-    auto copie = std::make_unique<WebTableau>();
-    copie->Initialiser(ConnexionTableau, ConnexionTableauWeb);
-    copierMembres(*this, *copie);
-    copie->NomTableau = NomsObjets::NomCopie(NomTableau, copie->NumTableau);
-    copie->Enregistrer(false, false);
-    return copie;
-}
+    copierMembres(*this, copie);
+    if (!vers.autreProjet) {
+        copie.Enregistrer(false, false);
+        return;
+    }
 
-std::unique_ptr<ObjetPage> WebTableau::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
-{
-    (void)nomimg;
     CopiesFaites copies;
     const bool premier = copiesEnCours == nullptr;
     if (premier)
@@ -89,16 +83,12 @@ std::unique_ptr<ObjetPage> WebTableau::CopieTo(Connexion* concour, const QString
         }
     } fin{premier};
 
-    auto copie = std::make_unique<WebTableau>();
-    copie->Initialiser(concour, concour);
-    copierMembres(*this, *copie);
-    copie->NomTableau = NomsObjets::NomCopieTo(NomTableau, copie->NumTableau);
-    copiesEnCours->insert({Type, NumTableau}, {copie->NumTableau, copie->NomTableau});
+    copiesEnCours->insert({Type, NumTableau}, {copie.NumTableau, copie.NomTableau});
     // The styles and the marked objects are those of the source project: each comes into the
     // open project under its number there.
-    copie->StyleMenuH = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleMenuH, *concour);
-    copie->StyleMenuV = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleMenuV, *concour);
-    copie->StyleContenu = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleContenu, *concour);
+    copie.StyleMenuH = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleMenuH, *vers.connexion);
+    copie.StyleMenuV = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleMenuV, *vers.connexion);
+    copie.StyleContenu = NomsObjets::CopierStyleVers(*ConnexionTableau, StyleContenu, *vers.connexion);
 
     TexteTableau texte = TexteTableau::Lire(m_tabHtml);
     bool change = false;
@@ -107,13 +97,13 @@ std::unique_ptr<ObjetPage> WebTableau::CopieTo(Connexion* concour, const QString
         if (!marqueur)
             continue;
         const std::optional<MarqueurCellule> copieMarque =
-            copierMarque(*marqueur, ConnexionTableau, ConnexionTableauWeb, concour, cheminprojet);
+            copierMarque(*marqueur, ConnexionTableau, ConnexionTableauWeb, vers.connexion, vers.cheminprojet);
         cellule = copieMarque ? MarqueurCellule::Ecrire(copieMarque->type, copieMarque->numero, copieMarque->nom)
                               : QString();
         change = true;
     }
     if (change)
-        copie->SetTabHtml(texte.Ecrire());
-    copie->Enregistrer(false, true);
-    return copie;
+        copie.SetTabHtml(texte.Ecrire());
+    // The contents file is new in the receiving project.
+    copie.Enregistrer(false, true);
 }

@@ -105,9 +105,6 @@ public:
                 const QString& chemsrc = QString()) override;
     QString Exporter(const ParametresExport& parametres) override;
     QString Previsu(const ParametresPrevisu& parametres) override;
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
     void MarquerFichiersExport(bool Valeur) override;
 
     // --- Layout file (WebAdvancedTabFichier.cpp) ------------------------------------------------
@@ -159,12 +156,6 @@ public:
     void ExportFile(const QString& Valeur);
     int32_t TailleObjet() override;
 
-    // --- Copies (WebAdvancedTabCopie.cpp) -------------------------------------------------------
-    // A stored copy named "Copie_de_" + nom, whose cells name copies of the objects and
-    // sub-tables; its layout file, working copy and contents list are written.
-    std::unique_ptr<WebAdvancedTab> CopieTableau();
-    // The same into the project open on `concour`, from this table of the project `cheminprojet`.
-    std::unique_ptr<WebAdvancedTab> CopieTableauVers(const QString& cheminprojet, Connexion* concour);
     bool VerifModif() override { return false; }
     // What a save of this table and its sub-tables would store (their rows' values and layout
     // files), as one text: two equal texts save the same.
@@ -234,10 +225,23 @@ private:
     WebAdvancedTab* tabPere(const WebAdvancedTab& tabsel, TableauxVus& vus);
     QString contenuPrevisu(const EntreeCellule& e, int32_t& taille, ObjetsCellule& objets);
     QString debutCellule(const EntreeCellule& e, int32_t& colonne) const;
-    // The copy of this table; `copies` holds the copies of the sub-tables made so far by the same
-    // copy, by source number, so that each is copied once and named wherever the source was.
-    std::unique_ptr<WebAdvancedTab> copier(Connexion* connexion, const QString& cheminprojet, bool versProjet,
-                                           SousTableauxLus& lus, SousTableauxLus& copies);
+
+    // --- Copies (WebAdvancedTabCopie.cpp) -------------------------------------------------------
+    // A copy is named "Copie_de_" + nom in either project and made without the size dialog; its
+    // cells name copies of the objects and sub-tables (read from the project `cheminprojet` in a
+    // transfer), and its row, layout file, working copy and contents list are written.
+    friend class ObjetGenre<WebAdvancedTab>;
+    int32_t InitialiserCopie(WebAdvancedTab& copie, const DestinationCopie& vers);
+    QString NomDeCopie(const DestinationCopie& vers, int32_t numero) const;
+    void CopierContenu(WebAdvancedTab& copie, const DestinationCopie& vers);
+    // The sub-tables one copy has read from storage and copied so far, by source number, so that
+    // each is copied once and named wherever the source was.
+    struct SousTableauxCopies {
+        SousTableauxLus lus;
+        SousTableauxLus copies;
+    };
+    // Set on a sub-table while the table holding it copies it: its copy goes on with the same.
+    SousTableauxCopies* m_copieEnCours = nullptr;
     // The selection rectangle lies in the grid.
     bool selectionDansGrille() const;
     // The column widths ("col") or row heights ("li"); null for another word.

@@ -29,54 +29,40 @@ QString autrePremierChamp(const QString& ligne, const QString& champ)
 
 } // namespace
 
-std::unique_ptr<ObjetPage> WebAdvancedTab::Copie(const QString& nomimg)
+int32_t WebAdvancedTab::InitialiserCopie(WebAdvancedTab& copie, const DestinationCopie& vers)
 {
-    (void)nomimg;
-    return CopieTableau();
+    // The VezuzIde connection stays behind in another project; no size dialog for a copy.
+    if (!vers.autreProjet)
+        copie.ConnexionAdvancedTabWeb = vers.connexionWeb;
+    return copie.Initialiser(vers.connexion, false);
 }
 
-std::unique_ptr<ObjetPage> WebAdvancedTab::CopieTo(Connexion* concour, const QString& cheminprojet, const QString& nomimg)
+QString WebAdvancedTab::NomDeCopie(const DestinationCopie& vers, int32_t numero) const
 {
-    (void)nomimg;
-    return CopieTableauVers(cheminprojet, concour);
-}
-
-std::unique_ptr<WebAdvancedTab> WebAdvancedTab::CopieTableau()
-{
-    SousTableauxLus lus;
-    SousTableauxLus copies;
-    return copier(ConnexionAdvancedTab, QString(), false, lus, copies);
-}
-
-std::unique_ptr<WebAdvancedTab> WebAdvancedTab::CopieTableauVers(const QString& cheminprojet, Connexion* concour)
-{
-    SousTableauxLus lus;
-    SousTableauxLus copies;
-    return copier(concour, cheminprojet, true, lus, copies);
+    (void)vers;
+    (void)numero;
+    return QStringLiteral("Copie_de_") + nom;
 }
 
 // The sub-tables are read again from storage, each once for the whole copy, and copied once.
-std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, const QString& cheminprojet, bool versProjet,
-                                                       SousTableauxLus& lus, SousTableauxLus& copies)
+void WebAdvancedTab::CopierContenu(WebAdvancedTab& copie, const DestinationCopie& vers)
 {
-    auto copie = std::make_unique<WebAdvancedTab>();
-    copie->nom = QStringLiteral("Copie_de_") + nom;
-    if (!versProjet)
-        copie->ConnexionAdvancedTabWeb = ConnexionAdvancedTabWeb;
-    copie->Initialiser(connexion, false);
-    copie->colsoustab.clear();
-    copie->TabHtml = TabHtml;
-    copie->cellpadding = cellpadding;
-    copie->cellspacing = cellspacing;
-    copie->bgcolor = bgcolor;
-    copie->Border = Border;
-    copie->bordercolor = bordercolor;
-    copie->Hauteur = Hauteur;
-    copie->Largeur = Largeur;
-    copie->styletable = styletable;
-    copie->nbcol = nbcol;
-    copie->nbli = nbli;
-    copie->Enregistrer(false, false);
+    SousTableauxCopies propres;
+    SousTableauxCopies& enCours = m_copieEnCours ? *m_copieEnCours : propres;
+    const QString cheminSource = vers.autreProjet ? vers.cheminprojet : QString();
+    copie.colsoustab.clear();
+    copie.TabHtml = TabHtml;
+    copie.cellpadding = cellpadding;
+    copie.cellspacing = cellspacing;
+    copie.bgcolor = bgcolor;
+    copie.Border = Border;
+    copie.bordercolor = bordercolor;
+    copie.Hauteur = Hauteur;
+    copie.Largeur = Largeur;
+    copie.styletable = styletable;
+    copie.nbcol = nbcol;
+    copie.nbli = nbli;
+    copie.Enregistrer(false, false);
 
     // Each cell naming an object or a sub-table has its line re-pointed at a copy of its own.
     QList<Remplacement> remplacements;
@@ -90,26 +76,29 @@ std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, con
                     continue;
                 const CurseurMiseEnPage::Ligne ligne = curseur.Suivante();
                 if (e.EstObjet()) {
-                    ObjetPage* objet = objets.Ouvrir(e.objet.type, e.objet.numero, versProjet ? cheminprojet : QString());
+                    ObjetPage* objet = objets.Ouvrir(e.objet.type, e.objet.numero, cheminSource);
                     if (!objet)
                         continue;
                     const std::unique_ptr<ObjetPage> copieObjet =
-                        versProjet ? objet->CopieTo(connexion, cheminprojet) : objet->Copie(QString());
+                        vers.autreProjet ? objet->CopieTo(vers.connexion, vers.cheminprojet) : objet->Copie(QString());
                     if (copieObjet)
                         remplacements.append({ligne.debut, ligne.longueur,
                                               autrePremierChamp(ligne.texte, EntreeCellule::Objet(e.objet.type,
                                                                                                   copieObjet->Numero()))});
                 } else if (e.EstSousTableau()) {
-                    std::shared_ptr<WebAdvancedTab> copieSous = copies.value(e.sousTableau);
+                    std::shared_ptr<WebAdvancedTab> copieSous = enCours.copies.value(e.sousTableau);
                     if (!copieSous) {
                         const std::shared_ptr<WebAdvancedTab> sous =
-                            sousTableauLu(e.sousTableau, l, c, versProjet ? cheminprojet : QString(), lus);
+                            sousTableauLu(e.sousTableau, l, c, cheminSource, enCours.lus);
                         if (!sous)
                             continue;
-                        copieSous = sous->copier(connexion, cheminprojet, versProjet, lus, copies);
-                        copies.insert(e.sousTableau, copieSous);
+                        sous->m_copieEnCours = &enCours;
+                        copieSous = vers.autreProjet ? sous->CopierVers(vers.connexion, vers.cheminprojet)
+                                                     : sous->Copier();
+                        sous->m_copieEnCours = nullptr;
+                        enCours.copies.insert(e.sousTableau, copieSous);
                     }
-                    copie->AddsousTab(copieSous);
+                    copie.AddsousTab(copieSous);
                     remplacements.append({ligne.debut, ligne.longueur,
                                           autrePremierChamp(ligne.texte, EntreeCellule::SousTableau(copieSous->num))});
                 }
@@ -125,15 +114,14 @@ std::unique_ptr<WebAdvancedTab> WebAdvancedTab::copier(Connexion* connexion, con
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (donnees.isEmpty() || !QDir().mkpath(donnees))
         throw Erreur::Standard(Erreur::CheminIntrouvable, donnees.isEmpty() ? QStringLiteral("donnees") : donnees);
-    const QString chemin = CheminFichier(copie->num);
+    const QString chemin = CheminFichier(copie.num);
     FichierTexte::Ecrire(chemin, texte);
     // Created since the last save (donnees/temp is made when missing).
     FichiersTemporairesObjet::Proteger(chemin, false, true);
 
     // The copy's grid and contents list at once, so that its objects count as referenced.
-    copie->TabHtml = texte;
-    copie->m_grille = false;
-    copie->lireGrille(QString(), nullptr);
-    copie->RemplirListObjetsTabAv();
-    return copie;
+    copie.TabHtml = texte;
+    copie.m_grille = false;
+    copie.lireGrille(QString(), nullptr);
+    copie.RemplirListObjetsTabAv();
 }

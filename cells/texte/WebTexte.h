@@ -107,17 +107,6 @@ public:
     QMap<int32_t, int32_t> copierLiens(WebTexte& cible, const QString& donneesSource, bool transfert,
                                        const QString& TypeObj = QStringLiteral("Texte"));
 
-    // --- Copies --------------------------------------------------------------------------------
-
-    // A copy in the same project, its links, linked files and placeholders renumbered; saved.
-    std::unique_ptr<ObjetPage> Copie(const QString& nomimg = QString()) override;
-    // A copy in the project open on `concour`, this text having been opened on the project in
-    // `cheminprojet`: address, forum and file links follow (files read from that project's
-    // donnees), page and line links are unwrapped (their pages belong to the other project), and
-    // the copy is bound to no data table. Saved.
-    std::unique_ptr<ObjetPage> CopieTo(Connexion* concour, const QString& cheminprojet = QString(),
-                                       const QString& nomimg = QString()) override;
-
     // --- Export and preview --------------------------------------------------------------------
 
     // The body for a generated page, between two CR LF: accents as character references, each
@@ -193,6 +182,14 @@ public:
     int32_t LigneCourante() const { return m_ligneCourante; }
 
 private:
+    friend class ObjetGenre<WebTexte>;
+    // The body and link settings. In the same project the links, linked files and placeholders
+    // are renumbered. Into another project, this text having been opened on the project in
+    // `cheminprojet`: address, forum and file links follow (files read from that project's
+    // donnees), page and line links are unwrapped (their pages belong to the other project), and
+    // the copy is bound to no data table. Then the copy is saved.
+    void CopierContenu(WebTexte& copie, const DestinationCopie& vers);
+
     QString fichierCorps(const QString& extension) const;
     void viderChampsLien();
     QString adressePageExport(int32_t numligne, int32_t numproduit, bool statique);

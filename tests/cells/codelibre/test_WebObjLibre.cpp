@@ -307,7 +307,7 @@ TEST_F(WebObjLibreTest, ACopyHasItsOwnFoldersFilesAndMarkers)
     WebObjLibre source;
     source.Ouvrir(n, &projet.Con());
 
-    const auto copie = source.CopieLibre();
+    const auto copie = source.Copier();
     const int32_t c = copie->NumObjLibre;
     EXPECT_EQ(copie->NomLibre, QStringLiteral("Copie de Plan_%1").arg(c));
     EXPECT_EQ(dossiers(c), (QStringList{QStringLiteral("%1_1|/objets/obj%1/|%1_1").arg(c),
@@ -325,7 +325,7 @@ TEST_F(WebObjLibreTest, ACopyHasItsOwnFoldersFilesAndMarkers)
     EXPECT_EQ(fichiers(n).size(), 2);
 
     // A copy of a copy does not put "Copie de " in front again.
-    EXPECT_EQ(relue.CopieLibre()->NomLibre, QStringLiteral("Copie de Plan_%1_%2").arg(c).arg(c + 1));
+    EXPECT_EQ(relue.Copier()->NomLibre, QStringLiteral("Copie de Plan_%1_%2").arg(c).arg(c + 1));
 }
 
 TEST_F(WebObjLibreTest, ACopyIntoAnotherProjectTakesCodeAndFilesFromTheSourceProject)
@@ -339,7 +339,7 @@ TEST_F(WebObjLibreTest, ACopyIntoAnotherProjectTakesCodeAndFilesFromTheSourcePro
     WebObjLibre source;
     source.Ouvrir(n, &projet.Con(), nullptr, projet.Dossier());
     EXPECT_EQ(source.codesrc, code);
-    const auto copie = source.CopieLibreVers(&destination.Con(), projet.Dossier());
+    const auto copie = source.CopierVers(&destination.Con(), projet.Dossier());
     const int32_t c = copie->NumObjLibre;
     EXPECT_EQ(copie->NomLibre, QStringLiteral("Nouveau_%1").arg(c));
     EXPECT_EQ(ProjetLibreDeTest::Octets(destination.Donnees(QStringLiteral("obj%1_obj%2_logo.png").arg(c).arg(n))),

@@ -257,7 +257,7 @@ TEST_F(WebCompteurTest, CopiesCarryTheLookUnderTheirOwnNames)
         WebCompteur source;
         source.Ouvrir(n, &projet.Con(), &projet.Web());
         source.Modif = false;
-        std::unique_ptr<WebCompteur> copie = source.CopieCompteur();
+        std::unique_ptr<WebCompteur> copie = source.Copier();
         const QString numero = QString::number(copie->NumCompteur);
         EXPECT_EQ(copie->NumCompteur, n + 1);
         EXPECT_EQ(copie->NomCompteur, QString::fromUtf8(c.nomCopie).arg(numero));

@@ -162,7 +162,7 @@ TEST_F(Diaporama, ASlideWhoseImageRowIsGoneIsDroppedAtTheNextSave)
     webdiaporama d;
     d.Ouvrir(3, &projet.Con());
 
-    auto copie = d.CopieDiaporama();
+    auto copie = d.Copier();
     EXPECT_EQ(copie->Images.Count(), 2);
 
     d.Enregistrer();
@@ -207,7 +207,7 @@ TEST_F(Diaporama, ACopyHasTheSettingsAndItsOwnPictures)
     projet.Diaporama(11, QStringLiteral("Vacances"), 4, {4, 5}, {50, 51}, {"img50.jpg", "img51.png"});
     webdiaporama d;
     d.Ouvrir(11, &projet.Con());
-    auto copie = d.CopieDiaporama();
+    auto copie = d.Copier();
     EXPECT_EQ(copie->numdiaporama, 12);
     EXPECT_EQ(projet.Lignes(QStringLiteral("select NomDiaporama, labelprec, labelsuiv, TempsAffichage, MustBeExported "
                                            "from Diaporama where numdiaporama = 12")),
@@ -224,7 +224,7 @@ TEST_F(Diaporama, ACopyHasTheSettingsAndItsOwnPictures)
     }
     webdiaporama c;
     c.Ouvrir(12, &projet.Con());
-    auto copieDeCopie = c.CopieDiaporama();
+    auto copieDeCopie = c.Copier();
     EXPECT_EQ(copieDeCopie->NomDiaporama, "Copie de Vacances_12_13");
 }
 
@@ -238,7 +238,7 @@ TEST_F(Diaporama, CopieToCarriesTheSlidesIntoTheOtherProject)
     d.Ouvrir(11, &projet.Con());
     // The open project is the other one: its donnees receives the picture.
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), autre.path());
-    auto copie = d.CopieDiaporamaVers(&autre.Con(), projet.path());
+    auto copie = d.CopierVers(&autre.Con(), projet.path());
     EXPECT_EQ(copie->NomDiaporama, "Vacances_4");
     const QStringList images = autre.Lignes(
         QStringLiteral("select fichierimage from Imagesdiapo inner join Image on Imagesdiapo.numimage = Image.numimage "

@@ -148,6 +148,28 @@ TEST_F(webConfigObjetTest, ACopyIsStoredUnderItsOwnNumberWithTheSameSettings)
     EXPECT_EQ(rangee(o.NumConfigObjet), "Liste|Modifs produits|3|15;4;pa0;3;5;|255|-1|7|6|3|gardé|9|False");
 }
 
+// A cell's copy reaches the object through the page-object interface: it copies the object in
+// its project, and the transfer into another project gives nothing and stores nothing.
+TEST_F(webConfigObjetTest, TheObjectInterfaceCopiesInTheProjectAndTransfersNothing)
+{
+    webConfigObjet o;
+    o.Initialiser(3, &con(), nullptr, webConfigObjet::Recherche);
+    o.NomConfigObjet = QStringLiteral("Cherche");
+    o.Enregistrer();
+    ObjetPage& objet = o;
+    const auto nombre = [&] { return LignesDe(con(), QStringLiteral("select count(*) from ConfigObjet")); };
+    const QStringList avant = nombre();
+
+    EXPECT_EQ(objet.CopieTo(&con(), QString()), nullptr);
+    EXPECT_EQ(nombre(), avant);
+
+    const std::unique_ptr<ObjetPage> copie = objet.Copie();
+    const int32_t n = copie->Numero();
+    EXPECT_EQ(copie->Nom(), QStringLiteral("Copie Cherche_%1").arg(n));
+    EXPECT_EQ(rangee(n), QStringLiteral("Copie Cherche_%1|Recherche produits|3| |16777215|16777215|-1|-1|1||-1|True")
+                             .arg(n));
+}
+
 TEST_F(webConfigObjetTest, MembershipNeedsACollectionHoldingTheValue)
 {
     const QList<int32_t> vide, tables{3, 5};

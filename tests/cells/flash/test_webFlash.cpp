@@ -232,7 +232,7 @@ TEST_F(FlashObjet, ACopyInTheProjectGetsAFileOfItsOwn)
     Ecrire(projet->Donnees("Intro.SWF"), "source");
     webFlash source;
     source.Ouvrir(n, con());
-    const std::unique_ptr<webFlash> copie = source.CopieFlash();
+    const std::unique_ptr<webFlash> copie = source.Copier();
     const int32_t c = copie->NumFlash;
     const QString nom = QStringLiteral("fla%1.SWF").arg(c);
     EXPECT_EQ(Ligne(c), QStringList{QStringLiteral("Copie de Intro_%1||30|40|Basse|True|255|%2|ABC|True").arg(c).arg(nom)});
@@ -244,7 +244,7 @@ TEST_F(FlashObjet, ACopyInTheProjectGetsAFileOfItsOwn)
     EXPECT_EQ(Lire(projet->Donnees(nom)), "source");
 
     // The prefix is not added twice.
-    const std::unique_ptr<webFlash> seconde = copie->CopieFlash();
+    const std::unique_ptr<webFlash> seconde = copie->Copier();
     EXPECT_EQ(seconde->NomFlash, QStringLiteral("Copie de Intro_%1_%2").arg(c).arg(seconde->NumFlash));
 }
 
@@ -275,7 +275,7 @@ TEST_F(FlashObjet, ACopyIntoAnotherProjectTakesItsFileAndKeepsNoOutsidePath)
                           {c.chemin, c.identif});
         webFlash source;
         ASSERT_TRUE(source.Ouvrir(3, &autre.Con()));
-        const std::unique_ptr<webFlash> copie = source.CopieFlashVers(autre.Chemin(), con());
+        const std::unique_ptr<webFlash> copie = source.CopierVers(con(), autre.Chemin());
         const int32_t n = copie->NumFlash;
         const QString identif = c.identifAttendu.contains("%1") ? c.identifAttendu.arg(n) : c.identifAttendu;
         EXPECT_EQ(Ligne(n), QStringList{QStringLiteral("Anim_%1||20|10|Basse|True|0|%2|X|True").arg(n).arg(identif)});

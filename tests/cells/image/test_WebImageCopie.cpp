@@ -202,7 +202,7 @@ TEST_F(WebImageCopieTest, CopiesInTheProjectAndIntoAnother)
                                         "values (?, 'rectangle', 1, 2, 3, 4, 0, 'Zone', 255, 0, 0, 'FICH', 'doc.pdf', -1, -1, ' ')"),
                          {source});
 
-    std::unique_ptr<WebImage> copie = ouvrir(source).CopieImage();
+    std::unique_ptr<WebImage> copie = ouvrir(source).Copier();
     const int32_t n = copie->numimage;
     EXPECT_EQ(copie->identifiantimage, QStringLiteral("Copie de Logo_%1").arg(n));
     EXPECT_EQ(projet.Lignes(QStringLiteral("select nomimage, fichierimage, descriptifimage, autrelien, MustBeExported "
@@ -214,9 +214,9 @@ TEST_F(WebImageCopieTest, CopiesInTheProjectAndIntoAnother)
     // The copy has its own areas, naming the same files.
     EXPECT_EQ(projet.Lignes(QStringLiteral("select numimage, libelle, LienHREF from MapImg order by NumMap")),
               (QStringList{QStringLiteral("%1|Zone|doc.pdf").arg(source), QStringLiteral("%1|Zone|doc.pdf").arg(n)}));
-    std::unique_ptr<WebImage> nommee = copie->CopieImage(QStringLiteral("Bandeau"));
+    std::unique_ptr<WebImage> nommee = copie->Copier(QStringLiteral("Bandeau"));
     EXPECT_EQ(nommee->identifiantimage, QStringLiteral("Bandeau"));
-    EXPECT_EQ(copie->CopieImage()->identifiantimage, QStringLiteral("Copie de Logo_%1_%2").arg(n).arg(n + 2));
+    EXPECT_EQ(copie->Copier()->identifiantimage, QStringLiteral("Copie de Logo_%1_%2").arg(n).arg(n + 2));
 
     // Into another project open in the studio: the picture comes from the source's donnees.
     const QString dossierSource = projet.Projet();
@@ -244,7 +244,7 @@ TEST_F(WebImageCopieTest, WorkingCopiesAreUndoneWhenTheProjectIsNotSaved)
     WebImage image = ouvrir(numero);
     image.Enregistrer(true);
     ProjetImage::Fichier(projet.Donnees(QStringLiteral("img1.png")), "retouche");
-    std::unique_ptr<WebImage> copie = image.CopieImage();
+    std::unique_ptr<WebImage> copie = image.Copier();
     const QString nomCopie = copie->nomimage;
     ASSERT_TRUE(QFileInfo::exists(projet.Donnees(nomCopie)));
 

@@ -186,7 +186,7 @@ TEST_F(ProjetNews, CopiesAreNamedAfterTheirSource)
         SCOPED_TRACE(c.nom);
         webnews boite;
         boite.Ouvrir(NouvelleBoite({}, QString::fromUtf8(c.nom)), con());
-        const std::unique_ptr<webnews> copie = boite.CopieNews();
+        const std::unique_ptr<webnews> copie = boite.Copier();
         EXPECT_EQ(copie->NomNews, QString::fromUtf8(c.copie) + QString::number(copie->NumNews));
         EXPECT_TRUE(copie->MustBeExported);
         EXPECT_EQ(projet->Lignes("SELECT NomNews FROM News WHERE NumNews = ?", {copie->NumNews}),
@@ -254,7 +254,7 @@ TEST_F(ProjetNews, ACopyIntoAnotherProjectCarriesFilesStylesAndNoPageLinks)
     Projet autre;
     autre.Con().Execute("INSERT INTO News (NumNews, NomNews) VALUES (2, 'x')");
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), autre.Chemin());
-    const std::unique_ptr<webnews> copie = source.CopieNewsVers(&autre.Con(), cheminSource);
+    const std::unique_ptr<webnews> copie = source.CopierVers(&autre.Con(), cheminSource);
     EXPECT_EQ(copie->NumNews, 3);
     EXPECT_EQ(copie->NomNews, "Infos_3");
     const QStringList liens = autre.Lignes("SELECT NumLien, NumLienPage, autrelien, FileAutreLien, LinkWindows FROM "

@@ -101,7 +101,7 @@ TEST_F(WebAdvancedTabCopie, CopieDuplicatesTheTreeWithItsObjects)
 
     // A copy of the copy.
     WebAdvancedTab premiere = ouvrir(4);
-    EXPECT_EQ(premiere.CopieTableau()->nom, "Copie_de_Copie_de_Accueil");
+    EXPECT_EQ(premiere.Copier()->nom, "Copie_de_Copie_de_Accueil");
 }
 
 TEST_F(WebAdvancedTabCopie, CopieToBringsTheTreeFromAnotherProject)

@@ -121,7 +121,7 @@ TEST_F(WebAdvancedTabPartage, ACopyCopiesEachSubTableOnceAndNamesItWhereverTheSo
     chaine(Profondeur);
     WebAdvancedTab t = ouvrir(1);
     ObjetDeTest::Journal().clear();
-    const std::unique_ptr<WebAdvancedTab> copie = t.CopieTableau();
+    const std::unique_ptr<WebAdvancedTab> copie = t.Copier();
 
     ASSERT_EQ(copie->num, Profondeur + 1);
     EXPECT_EQ(lignes("SELECT count(*) FROM AdvancedTab"), QStringList{QString::number(2 * Profondeur)});
