@@ -280,6 +280,10 @@ void WebImage::ExporterFichier()
         const QString source = DossiersProjet::FichierDonnees(nomimage);
         QFile(source).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         copier(source, Chemin::Joindre(img, nomimage.toLower()));
+    } else {
+        // A picture not yet brought into the project goes from where it is, under the name the
+        // page links to: the site must not wait for the project's save.
+        copier(Chemin::Normaliser(cheminimage), Chemin::Joindre(img, nomimage.toLower()));
     }
     if (!autrelien.isEmpty() && autrelien != QLatin1String("map") && autrelien != QLatin1String("adresse")
         && CheminGrandeImage.isEmpty()) {
