@@ -228,6 +228,11 @@ TEST_F(WebImageTest, SizePathsAndFilesOfTheSite)
     EXPECT_EQ(image.GetCheminImage(true), QStringLiteral("../img/choisie.png"));
     image.ExporterFichier();
     EXPECT_EQ(FichierTexte::LireOctets(projet.Site(QStringLiteral("img/choisie.png"))), QByteArray(77, 'y'));
+    // One whose file is gone is left out, without a failure.
+    image.cheminimage = QStringLiteral("/nulle/part.png");
+    image.nomimage = QStringLiteral("part.png");
+    EXPECT_NO_THROW(image.ExporterFichier());
+    EXPECT_FALSE(QFileInfo::exists(projet.Site(QStringLiteral("img/part.png"))));
 
     // Not to be exported: the folders exist, nothing is copied.
     ProjetImage vide;
