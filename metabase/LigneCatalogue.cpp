@@ -8,6 +8,7 @@
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "webutils/Crlf.h"
 
@@ -79,7 +80,8 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
         WebImage image;
         image.Initialiser(&m_con);
         image.cheminimage = puce;
-        image.nomimage = QStringLiteral("Img_categ_") + QString::number(numTable);
+        // The name keeps the bullet's extension, so that the site serves it as a picture.
+        image.nomimage = QStringLiteral("Img_categ_") + QString::number(numTable) + Chemin::ExtensionAvecPoint(puce);
         image.identifiantimage = QStringLiteral("img_catalogue_") + QString::number(numTable);
         image.numlienimage = -1;
         image.Enregistrer(false, false);

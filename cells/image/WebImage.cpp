@@ -280,6 +280,11 @@ void WebImage::ExporterFichier()
         const QString source = DossiersProjet::FichierDonnees(nomimage);
         QFile(source).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         copier(source, Chemin::Joindre(img, nomimage.toLower()));
+    } else if (!nomimage.isEmpty() && QFileInfo(Chemin::Normaliser(cheminimage)).isFile()) {
+        // A picture not yet brought into the project goes from where it is, under the name the
+        // page links to: the site does not wait for the project's save. One that is gone is
+        // left out, as before, for the save to report.
+        copier(Chemin::Normaliser(cheminimage), Chemin::Joindre(img, nomimage.toLower()));
     }
     if (!autrelien.isEmpty() && autrelien != QLatin1String("map") && autrelien != QLatin1String("adresse")
         && CheminGrandeImage.isEmpty()) {

@@ -14,12 +14,14 @@ class OvxBase
             $hote = $m[1];
             $port = ';port=' . $m[2];
         }
-        // Values travel in the pages' character set, Windows-1252, which MariaDB and MySQL call
-        // latin1; the server converts them to and from the columns' own.
-        $this->pdo = new PDO('mysql:host=' . $hote . $port . ';dbname=' . $base . ';charset=latin1', $login,
+        // The account's name travels in the character set the login announces: UTF-8, as
+        // config_db.php holds it. Values then travel in the pages' character set, Windows-1252,
+        // which MariaDB and MySQL call latin1; the server converts them to and from the columns' own.
+        $this->pdo = new PDO('mysql:host=' . $hote . $port . ';dbname=' . $base . ';charset=utf8mb4', $login,
                              $motDePasse, [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
                                            PDO::ATTR_DEFAULT_FETCH_MODE => PDO::FETCH_ASSOC,
                                            PDO::ATTR_EMULATE_PREPARES => false]);
+        $this->pdo->exec('SET NAMES latin1');
     }
 
     // Every row of a query.

@@ -14,7 +14,8 @@ try {
         require $config;
         mysqli_report(MYSQLI_REPORT_OFF);
         $lien = mysqli_init();
-        if ($lien !== false
+        // The account's name travels in UTF-8, as the config file holds it.
+        if ($lien !== false && mysqli_options($lien, MYSQLI_SET_CHARSET_NAME, 'utf8mb4')
             && @mysqli_real_connect($lien, (string) $ovHost, (string) $ovLogin, (string) $ovPasswd,
                                     (string) $ovDbName, (int) $ovPort)) {
             $requete = mysqli_prepare($lien, 'SELECT ?');

@@ -204,8 +204,8 @@ TEST_F(MiseAJourBaseTest, LaPuceDuProgrammeEncadreLeTexte)
     // The picture is named where it is, not copied.
     const QString chemin = lignes("select cheminimage from Image where numimage = " + image).value(0);
     EXPECT_TRUE(chemin.endsWith("/bmp/puce.gif")) << chemin.toStdString();
-    EXPECT_EQ(lignes("select fichierimage, NumLienPage from Image where numimage = " + image), QStringList{"Img_categ_2|-1"});
-    EXPECT_FALSE(QFileInfo::exists(donnees("Img_categ_2")));
+    EXPECT_EQ(lignes("select fichierimage, NumLienPage from Image where numimage = " + image), QStringList{"Img_categ_2.gif|-1"});
+    EXPECT_FALSE(QFileInfo::exists(donnees("Img_categ_2.gif")));
 }
 
 TEST(CorpsRtfCatalogue, PoliceEtLignesDesChamps)

@@ -4,6 +4,7 @@
 #include "tests/cells/image/ProjetImage.h"
 
 #include "cells/RegistreObjets.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -221,6 +222,17 @@ TEST_F(WebImageTest, SizePathsAndFilesOfTheSite)
     image.ExporterFichier();
     EXPECT_TRUE(QFileInfo::exists(projet.Site(QStringLiteral("img/photo.jpg"))));
     EXPECT_TRUE(QFileInfo::exists(projet.Site(QStringLiteral("autres/notice.pdf"))));
+    // A picture chosen on disk and not yet brought in goes from where it is, under its link's name.
+    image.cheminimage = projet.Site(QStringLiteral("choisie.png"));
+    image.nomimage = QStringLiteral("Choisie.PNG");
+    EXPECT_EQ(image.GetCheminImage(true), QStringLiteral("../img/choisie.png"));
+    image.ExporterFichier();
+    EXPECT_EQ(FichierTexte::LireOctets(projet.Site(QStringLiteral("img/choisie.png"))), QByteArray(77, 'y'));
+    // One whose file is gone is left out, without a failure.
+    image.cheminimage = QStringLiteral("/nulle/part.png");
+    image.nomimage = QStringLiteral("part.png");
+    EXPECT_NO_THROW(image.ExporterFichier());
+    EXPECT_FALSE(QFileInfo::exists(projet.Site(QStringLiteral("img/part.png"))));
 
     // Not to be exported: the folders exist, nothing is copied.
     ProjetImage vide;

@@ -104,6 +104,21 @@ TEST_F(BoutiqueServieTest, TheRecordsFilesAnswerUnderTheCatalogueLinks)
               QStringLiteral("true:40x30"));
 }
 
+// The bullet that opens and closes the table's catalogue line, picked from the program folder
+// and not yet brought into the project, answers on every page that shows the line.
+TEST_F(BoutiqueServieTest, TheCatalogueLinesBulletAnswers)
+{
+    int statut = 0;
+    const QString catalogue = QString::fromLatin1(lire(php->Adresse() + page(pageCatalogue), statut));
+    ASSERT_EQ(statut, 200);
+    const QString puce = QStringLiteral("../img/img_categ_%1.gif").arg(table);
+    EXPECT_TRUE(catalogue.contains(QStringLiteral("src=\"") + puce + QLatin1Char('"'))) << catalogue.toStdString();
+    EXPECT_EQ(contenu(dossier + QStringLiteral("/img/img_categ_%1.gif").arg(table)),
+              contenu(ProgramFolder::Fichier(QStringLiteral("\\bmp\\puce.gif"))));
+    EXPECT_EQ(verifier({QStringLiteral("adresses-http"), php->Adresse(), page(pageCatalogue), resultats(QStringLiteral("o"))}),
+              QStringList());
+}
+
 TEST_F(BoutiqueServieTest, EveryPageParsesAndTheResultsSitInTableRows)
 {
     // The pages a visitor meets, each parsed as served: the home page, the catalogue, the forms and

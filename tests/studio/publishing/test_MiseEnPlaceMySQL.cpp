@@ -239,6 +239,25 @@ TEST_F(MiseEnPlaceMySQLTest, PublishesTheStudiosRowsAndKeepsTheVisitors)
     EXPECT_EQ(m_client.RepertoireCourant(), m_dossierSite);
 }
 
+// An account whose name and password hold accents, as the host's panel makes it (in UTF-8): the
+// scripts log in with it and the set-up goes through.
+TEST_F(MiseEnPlaceMySQLTest, LogsInWithAnAccentedAccount)
+{
+    const QString login = QStringLiteral("gérant");
+    const QString motDePasse = QStringLiteral("crème");
+    s_mariadb->Sql(QStringLiteral("SET NAMES utf8mb4; CREATE OR REPLACE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'; "
+                                  "GRANT ALL ON publication.* TO '%1'@'127.0.0.1';")
+                       .arg(login, motDePasse));
+    m_vezuzIde.Sql(QStringLiteral("insert into Compteur (NumCompteur, valcompteur) values (1, 5)"));
+    const ResultatMiseEnPlace resultat =
+        Mod_MySQL::MiseEnPlaceMySQL(m_client, s_mariadb->Serveur(), kBasePubliee, login, motDePasse, Site(),
+                                    m_vezuzIde.Con(), nullptr, [this](const QString& texte) { m_etapes << texte; });
+    ASSERT_TRUE(resultat.Reussie()) << resultat.cause.toStdString();
+    EXPECT_EQ(m_etapes, (QStringList{kRecuperation, kTerminee}));
+    EXPECT_EQ(Base(QStringLiteral("SELECT * FROM compteur")), QStringLiteral("1\t5\n"));
+    EXPECT_EQ(FichiersMysql(), QStringList());
+}
+
 // A set-up that cannot reach the database stops after the test, changes nothing, and leaves
 // nothing in mysql/.
 TEST_F(MiseEnPlaceMySQLTest, StopsWhenTheDatabaseCannotBeReached)

@@ -106,6 +106,20 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
     EXPECT_FALSE(m_ftp.Journal().contains(kMotDePasse));
 }
 
+// An account whose name and password hold accents, made in UTF-8 as the host's panel makes it.
+TEST_F(TestMySQLTest, AnswersForAnAccentedAccount)
+{
+    s_mariadb->Sql(QStringLiteral("SET NAMES utf8mb4; CREATE OR REPLACE USER 'gérant'@'127.0.0.1' IDENTIFIED BY "
+                                  "'crème'; GRANT ALL ON %1.* TO 'gérant'@'127.0.0.1';")
+                       .arg(kBase));
+    ParametresConnexion p = Compte();
+    p.mysqlLogin = QStringLiteral("gérant");
+    p.mysqlMotDePasse = QStringLiteral("crème");
+    QString site = Site();
+    EXPECT_TRUE(TestsConnexion::TestMySQL(p, site));
+    EXPECT_TRUE(m_messages.Textes().isEmpty());
+}
+
 TEST_F(TestMySQLTest, StopsOnMissingValuesAndAWrongFtpAccount)
 {
     // No server or no base: failure, without a word.
