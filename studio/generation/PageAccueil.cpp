@@ -32,8 +32,9 @@ QString cheminDe(const QString& url)
     return url.left(fin);
 }
 
-// A marker or server code in the path ("<ACTION>", "<?php echo ... ?>") keeps the address; in
-// its query it is a value of the page's own ("ProdMod1.php?NumProd=<?= $n ?>").
+// A marker or server code in the path ("<ACTION>", "<?php echo ... ?>") keeps the address (a
+// literal start before server code is rebased apart, by RebaserUrl); in its query it is a value
+// of the page's own ("ProdMod1.php?NumProd=<?= $n ?>").
 bool gardee(const QString& url)
 {
     static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
@@ -218,10 +219,48 @@ QString rebaserDirective(const QString& bloc, const QRegularExpression& motif,
     return resultat + bloc.mid(dernier);
 }
 
+// The markup that a PHP block's strings write into the page (echo '<a href="../5.php">'),
+// rebased as HTML; the rest of the block, comments and other strings, is kept as it stands. A
+// double-quoted string that names a variable is kept: its addresses may be the variable's.
+QString rebaserChainesPhp(const QString& bloc)
+{
+    static const QRegularExpression morceau(
+        QStringLiteral(R"re((?:#|//)[^\n]*|/\*.*?\*/|(["'])((?:\\.|(?!\1)[^\\])*)\1)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression balise(QStringLiteral("<[A-Za-z]"));
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = morceau.globalMatch(bloc); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart(2) < 0)
+            continue;
+        const QChar delimiteur = m.captured(1).at(0);
+        const QString texte = lireChaine(m.captured(2), delimiteur);
+        if (!texte.contains(balise) || (delimiteur == QLatin1Char('"') && texte.contains(QLatin1Char('$'))))
+            continue;
+        const QString nouveau = PageAccueil::Rebaser(texte);
+        if (nouveau == texte)
+            continue;
+        resultat += bloc.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
+        dernier = m.capturedEnd(2);
+    }
+    return resultat + bloc.mid(dernier);
+}
+
 } // namespace
 
 QString PageAccueil::RebaserUrl(const QString& url)
 {
+    // Server code in the path writes the end of the address: its literal start is rebased
+    // ("../fichiers/<?php echo $nom; ?>" -> "./fichiers/<?php echo $nom; ?>"), through a
+    // placeholder for the end that never makes "." or ".." of the last segment.
+    const qsizetype code = url.indexOf(QLatin1String("<?"));
+    const QString debut = url.left(code);
+    if (code > 0 && !debut.contains(QLatin1Char('?')) && !debut.contains(QLatin1Char('#'))) {
+        if (gardee(debut + QLatin1Char('x')))
+            return url;
+        return RebaserUrl(debut + QLatin1Char('x')).chopped(1) + url.mid(code);
+    }
     if (gardee(url))
         return url;
     const qsizetype fin = cheminDe(url).size();
@@ -253,7 +292,7 @@ QString PageAccueil::Rebaser(const QString& html, const std::function<QString(co
         if (commence("<?")) {
             qsizetype fin = html.indexOf(QStringLiteral("?>"), lt + 2);
             fin = fin < 0 ? html.size() : fin + 2;
-            resultat += rebaserDirective(html.mid(lt, fin - lt), php, inclusion);
+            resultat += rebaserChainesPhp(rebaserDirective(html.mid(lt, fin - lt), php, inclusion));
             i = fin;
         } else if (commence("<!--")) {
             qsizetype fin = html.indexOf(QStringLiteral("-->"), lt + 4);
