@@ -96,6 +96,29 @@ QString ecrireChaine(const QString& texte, QChar delimiteur)
     return brut;
 }
 
+// The strings of a piece of code that `morceau` finds (a match without groups 1, the delimiter,
+// and 2, the string's text, is a comment and passes), each replaced by what `changer` makes of
+// its text.
+QString changerChaines(const QString& code, const QRegularExpression& morceau,
+                       const std::function<QString(const QString& texte, QChar delimiteur)>& changer)
+{
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = morceau.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart(2) < 0)
+            continue;
+        const QChar delimiteur = m.captured(1).at(0);
+        const QString texte = lireChaine(m.captured(2), delimiteur);
+        const QString nouveau = changer(texte, delimiteur);
+        if (nouveau == texte)
+            continue;
+        resultat += code.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
+        dernier = m.capturedEnd(2);
+    }
+    return resultat + code.mid(dernier);
+}
+
 // The addresses of a script (a script block, an event attribute, a "javascript:" link): a
 // string that starts with "../" or "./", or is a relative path ending with a file's extension,
 // is a file of the site named from the pages folder, as the slideshow's pictures are; another
@@ -110,26 +133,14 @@ QString rebaserScript(const QString& script)
         QStringLiteral(R"re(^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*)re"
                        R"re(\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip)$)re"),
         QRegularExpression::CaseInsensitiveOption);
-    QString resultat;
-    qsizetype dernier = 0;
-    for (auto it = morceau.globalMatch(script); it.hasNext();) {
-        const auto m = it.next();
-        if (m.capturedStart(2) < 0)
-            continue;
-        const QChar delimiteur = m.captured(1).at(0);
-        const QString texte = lireChaine(m.captured(2), delimiteur);
-        QString nouveau = texte;
+    return changerChaines(script, morceau, [](const QString& texte, QChar) {
         if (texte.startsWith(QLatin1String("../")) || texte.startsWith(QLatin1String("./"))
             || fichier.match(cheminDe(texte)).hasMatch())
-            nouveau = PageAccueil::RebaserUrl(texte);
-        else if (texte.contains(QLatin1Char('<')))
-            nouveau = PageAccueil::Rebaser(texte);
-        if (nouveau == texte)
-            continue;
-        resultat += script.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
-        dernier = m.capturedEnd(2);
-    }
-    return resultat + script.mid(dernier);
+            return PageAccueil::RebaserUrl(texte);
+        if (texte.contains(QLatin1Char('<')))
+            return PageAccueil::Rebaser(texte);
+        return texte;
+    });
 }
 
 // The attributes of one start tag `balise` (the text between its name and its '>'), rebased. A
@@ -228,23 +239,11 @@ QString rebaserChainesPhp(const QString& bloc)
         QStringLiteral(R"re((?:#|//)[^\n]*|/\*.*?\*/|(["'])((?:\\.|(?!\1)[^\\])*)\1)re"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression balise(QStringLiteral("<[A-Za-z]"));
-    QString resultat;
-    qsizetype dernier = 0;
-    for (auto it = morceau.globalMatch(bloc); it.hasNext();) {
-        const auto m = it.next();
-        if (m.capturedStart(2) < 0)
-            continue;
-        const QChar delimiteur = m.captured(1).at(0);
-        const QString texte = lireChaine(m.captured(2), delimiteur);
+    return changerChaines(bloc, morceau, [](const QString& texte, QChar delimiteur) {
         if (!texte.contains(balise) || (delimiteur == QLatin1Char('"') && texte.contains(QLatin1Char('$'))))
-            continue;
-        const QString nouveau = PageAccueil::Rebaser(texte);
-        if (nouveau == texte)
-            continue;
-        resultat += bloc.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
-        dernier = m.capturedEnd(2);
-    }
-    return resultat + bloc.mid(dernier);
+            return texte;
+        return PageAccueil::Rebaser(texte);
+    });
 }
 
 } // namespace
