@@ -4,7 +4,7 @@
 
 // The download page of the animation player that Flash mark-up names in `pluginspage`. Its host
 // is the setting Parametres/HoteLecteurFlash, empty by default; with no host the attribute is
-// left out of the mark-up.
+// left out of the mark-up, and so is the object's codebase.
 namespace LecteurFlash {
 
 QString Hote();

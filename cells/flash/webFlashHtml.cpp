@@ -25,6 +25,9 @@ struct Valeurs {
     QString qualite;
     QString couleur;
     QString plugin; // the pluginspage attribute with its leading space, or nothing
+    // The object's cab of the player, with its leading space: named only with the player's host,
+    // since the site holds no such file of its own.
+    QString codebase;
 };
 
 Valeurs valeursDe(const webFlash& f)
@@ -36,16 +39,18 @@ Valeurs valeursDe(const webFlash& f)
     v.qualite = TexteHtml::Echapper(f.QualiteFlash);
     v.couleur = WebUtils().ColorToHexa(f.CouleurFondFlash);
     const QString page = LecteurFlash::PageTelechargement();
-    if (!page.isEmpty())
+    if (!page.isEmpty()) {
         v.plugin = QStringLiteral(" pluginspage=\"") + TexteHtml::Echapper(page) + QLatin1Char('"');
+        v.codebase = QStringLiteral(" codebase = \"swflash.cab#version=5,0,0,0\"");
+    }
     return v;
 }
 
 QString debutObjet(const Valeurs& v)
 {
     return QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td>")
-           + QStringLiteral("<object classid=\"clsid:") + v.classId
-           + QStringLiteral("\" codebase = \"swflash.cab#version=5,0,0,0\" width=\"") + v.largeur
+           + QStringLiteral("<object classid=\"clsid:") + v.classId + QLatin1Char('"') + v.codebase
+           + QStringLiteral(" width=\"") + v.largeur
            + QStringLiteral("\" height=\"") + v.hauteur + QStringLiteral("\">");
 }
 

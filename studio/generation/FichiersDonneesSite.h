@@ -15,13 +15,15 @@ class FichiersDonneesSite
 {
 public:
     // Copies into `dossierGeneration`/fichiers the files whose content differs from the register's
-    // and writes the register anew; returns their names on the site. Nothing without a project.
-    // Raises Erreur when a copy or the register cannot be written.
+    // and writes the register anew; returns their names on the site. A file whose size and
+    // modification time are those the register recorded is taken as unchanged, without being
+    // read. Nothing without a project. Raises Erreur when a copy or the register cannot be written.
     static QStringList Exporter(Connexion& con, const QString& dossierGeneration);
     // Forgets what the generation folder received: the next generation brings every file again.
     static void Oublier(const QString& dossierGeneration);
     // The register of `dossierGeneration`, the file beside it named after it ("_OrvaneTrans" gives
-    // "_OrvaneTrans_fichiers.txt"): one line per file, its SHA-256 in hexadecimal, a space and its
-    // name on the site, in UTF-8.
+    // "_OrvaneTrans_fichiers.txt"): one line per file, its SHA-256 in hexadecimal, ':', its size,
+    // ':', its modification time in milliseconds since 1970 (UTC), a space and its name on the
+    // site, in UTF-8. A line of an earlier version holds only the SHA-256 before the space.
     static QString Registre(const QString& dossierGeneration);
 };

@@ -32,8 +32,9 @@ QString cheminDe(const QString& url)
     return url.left(fin);
 }
 
-// A marker or server code in the path ("<ACTION>", "<?php echo ... ?>") keeps the address; in
-// its query it is a value of the page's own ("ProdMod1.php?NumProd=<?= $n ?>").
+// A marker or server code in the path ("<ACTION>", "<?php echo ... ?>") keeps the address (a
+// literal start before server code is rebased apart, by RebaserUrl); in its query it is a value
+// of the page's own ("ProdMod1.php?NumProd=<?= $n ?>").
 bool gardee(const QString& url)
 {
     static const QRegularExpression schema(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
@@ -95,6 +96,29 @@ QString ecrireChaine(const QString& texte, QChar delimiteur)
     return brut;
 }
 
+// The strings of a piece of code that `morceau` finds (a match without groups 1, the delimiter,
+// and 2, the string's text, is a comment and passes), each replaced by what `changer` makes of
+// its text.
+QString changerChaines(const QString& code, const QRegularExpression& morceau,
+                       const std::function<QString(const QString& texte, QChar delimiteur)>& changer)
+{
+    QString resultat;
+    qsizetype dernier = 0;
+    for (auto it = morceau.globalMatch(code); it.hasNext();) {
+        const auto m = it.next();
+        if (m.capturedStart(2) < 0)
+            continue;
+        const QChar delimiteur = m.captured(1).at(0);
+        const QString texte = lireChaine(m.captured(2), delimiteur);
+        const QString nouveau = changer(texte, delimiteur);
+        if (nouveau == texte)
+            continue;
+        resultat += code.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
+        dernier = m.capturedEnd(2);
+    }
+    return resultat + code.mid(dernier);
+}
+
 // The addresses of a script (a script block, an event attribute, a "javascript:" link): a
 // string that starts with "../" or "./", or is a relative path ending with a file's extension,
 // is a file of the site named from the pages folder, as the slideshow's pictures are; another
@@ -109,26 +133,14 @@ QString rebaserScript(const QString& script)
         QStringLiteral(R"re(^(\.\.?/)*[\w~%+-][\w~%.+-]*(/[\w~%.+-]+)*)re"
                        R"re(\.(html?|shtml|php|jpe?g|gif|png|bmp|svg|swf|css|js|pdf|zip)$)re"),
         QRegularExpression::CaseInsensitiveOption);
-    QString resultat;
-    qsizetype dernier = 0;
-    for (auto it = morceau.globalMatch(script); it.hasNext();) {
-        const auto m = it.next();
-        if (m.capturedStart(2) < 0)
-            continue;
-        const QChar delimiteur = m.captured(1).at(0);
-        const QString texte = lireChaine(m.captured(2), delimiteur);
-        QString nouveau = texte;
+    return changerChaines(script, morceau, [](const QString& texte, QChar) {
         if (texte.startsWith(QLatin1String("../")) || texte.startsWith(QLatin1String("./"))
             || fichier.match(cheminDe(texte)).hasMatch())
-            nouveau = PageAccueil::RebaserUrl(texte);
-        else if (texte.contains(QLatin1Char('<')))
-            nouveau = PageAccueil::Rebaser(texte);
-        if (nouveau == texte)
-            continue;
-        resultat += script.mid(dernier, m.capturedStart(2) - dernier) + ecrireChaine(nouveau, delimiteur);
-        dernier = m.capturedEnd(2);
-    }
-    return resultat + script.mid(dernier);
+            return PageAccueil::RebaserUrl(texte);
+        if (texte.contains(QLatin1Char('<')))
+            return PageAccueil::Rebaser(texte);
+        return texte;
+    });
 }
 
 // The attributes of one start tag `balise` (the text between its name and its '>'), rebased. A
@@ -218,10 +230,36 @@ QString rebaserDirective(const QString& bloc, const QRegularExpression& motif,
     return resultat + bloc.mid(dernier);
 }
 
+// The markup that a PHP block's strings write into the page (echo '<a href="../5.php">'),
+// rebased as HTML; the rest of the block, comments and other strings, is kept as it stands. A
+// double-quoted string that names a variable is kept: its addresses may be the variable's.
+QString rebaserChainesPhp(const QString& bloc)
+{
+    static const QRegularExpression morceau(
+        QStringLiteral(R"re((?:#|//)[^\n]*|/\*.*?\*/|(["'])((?:\\.|(?!\1)[^\\])*)\1)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression balise(QStringLiteral("<[A-Za-z]"));
+    return changerChaines(bloc, morceau, [](const QString& texte, QChar delimiteur) {
+        if (!texte.contains(balise) || (delimiteur == QLatin1Char('"') && texte.contains(QLatin1Char('$'))))
+            return texte;
+        return PageAccueil::Rebaser(texte);
+    });
+}
+
 } // namespace
 
 QString PageAccueil::RebaserUrl(const QString& url)
 {
+    // Server code in the path writes the end of the address: its literal start is rebased
+    // ("../fichiers/<?php echo $nom; ?>" -> "./fichiers/<?php echo $nom; ?>"), through a
+    // placeholder for the end that never makes "." or ".." of the last segment.
+    const qsizetype code = url.indexOf(QLatin1String("<?"));
+    const QString debut = url.left(code);
+    if (code > 0 && !debut.contains(QLatin1Char('?')) && !debut.contains(QLatin1Char('#'))) {
+        if (gardee(debut + QLatin1Char('x')))
+            return url;
+        return RebaserUrl(debut + QLatin1Char('x')).chopped(1) + url.mid(code);
+    }
     if (gardee(url))
         return url;
     const qsizetype fin = cheminDe(url).size();
@@ -253,7 +291,7 @@ QString PageAccueil::Rebaser(const QString& html, const std::function<QString(co
         if (commence("<?")) {
             qsizetype fin = html.indexOf(QStringLiteral("?>"), lt + 2);
             fin = fin < 0 ? html.size() : fin + 2;
-            resultat += rebaserDirective(html.mid(lt, fin - lt), php, inclusion);
+            resultat += rebaserChainesPhp(rebaserDirective(html.mid(lt, fin - lt), php, inclusion));
             i = fin;
         } else if (commence("<!--")) {
             qsizetype fin = html.indexOf(QStringLiteral("-->"), lt + 4);

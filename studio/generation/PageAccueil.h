@@ -21,16 +21,19 @@ void Ecrire(int32_t mode, const QString& dossierGeneration, const WebSite& site,
 
 // A reference written for a file of the pages folder, as written from the site's root: relative
 // paths go through "pages/" ("5.php" -> "./pages/5.php", "../img/a.gif" -> "./img/a.gif");
-// addresses with a scheme, "//", "\\", "#", "/", markers or server code in their path and empty
-// ones are kept.
+// addresses with a scheme, "//", "\\", "#", "/", markers in their path and empty ones are kept.
+// Server code in the path writes the address's end: the literal start before it is rebased
+// ("../fichiers/<?php echo $f; ?>" -> "./fichiers/<?php echo $f; ?>"), an address that starts
+// with it is kept.
 QString RebaserUrl(const QString& url);
 
 // Rebases an HTML text written for the pages folder: the relative URLs of the attributes href,
 // src, action, data-action, background and an object's data, of url(...) in style attributes and
 // style blocks, the addresses of scripts (script blocks, event attributes, "javascript:" links:
 // their strings that start with "../" or "./" or name a file by its extension, and the markup
-// their strings hold), and the paths of PHP INCLUDE_ONCE and SSI include directives. Text and
-// comments are not touched.
+// their strings hold), the markup that the strings of PHP blocks hold (what the page's code
+// echoes), and the paths of PHP INCLUDE_ONCE and SSI include directives. Text and comments are
+// not touched, nor any other part of server code.
 // `inclusion`, when given, receives the path of each include directive relative to the pages
 // folder and returns the path to write from the root (a rebased copy's); it gets the directive's
 // own path otherwise.

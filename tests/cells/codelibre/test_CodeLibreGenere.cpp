@@ -2,7 +2,8 @@
 // shows an attached picture and a style sheet of a sub-folder whose names carry capitals, the
 // animation is copied into the autres folder; the static pages parse in html5lib and every
 // reference resolves on disk, case included, and the dynamic site served by PHP's server answers
-// for the page, the attached files and the animation.
+// for the page, the attached files and the animation; on the home page, the addresses that its PHP
+// writes lead to their files from the site's root.
 #include "cells/codelibre/WebObjLibre.h"
 #include "tests/cells/flash/SiteAvecFlash.h"
 #include "tests/support/ClientHttpDeTest.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -28,8 +30,10 @@ protected:
     }
 
     // A last line of page `numPage` showing a new free code that uses Photo.PNG from the root
-    // folder and Mise en Page.CSS from its sub-folder "Styles".
-    void codeLibre(int32_t numPage)
+    // folder and Mise en Page.CSS from its sub-folder "Styles": `modele` with the sheet's marker
+    // for %1, the picture's for %2 and the object's number for %3.
+    void codeLibre(int32_t numPage, const QString& modele = QStringLiteral("<link rel=\"stylesheet\" href=\"%1\">"
+                                                                           "<img src=\"%2\" alt=\"photo\">"))
     {
         const int32_t numligne = ligne(numPage, 9, false, WebObjLibre::Type);
         WebObjLibre objet;
@@ -43,7 +47,8 @@ protected:
         Fichiers& feuille = objet.ListFichiers().Add(
             QStringLiteral("Feuille"), source(QStringLiteral("Mise en Page.CSS"), "p{color:red}"), styles,
             objet.NumeroNouveauFichier());
-        objet.codesrc = QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"><img src=\"%2\" alt=\"photo\">")
+        objet.codesrc = QString(modele)
+                            .replace(QStringLiteral("%3"), QString::number(n))
                             .arg(feuille.Marqueur(), photo.Marqueur());
         objet.Enregistrer();
         numero = n;
@@ -96,6 +101,32 @@ TEST_F(CodeLibreGenereTest, ThePageReachesTheAttachedFilesAndTheAnimationInEachM
                                       QStringLiteral("autres/fla%1.swf").arg(F)})
             EXPECT_EQ(visiteur.Lire(php->Adresse() + chemin).statut, 200) << chemin.toStdString();
     }
+}
+
+// Free code on the home page whose PHP writes addresses: markup that it echoes, and an address
+// whose file name it echoes. The site served from a folder under the server's root, as a host
+// serves it, every address of the home page's copies at the site's root leads to its file.
+TEST_F(CodeLibreGenereTest, TheAddressesThatItsPhpWritesOnTheHomePageLeadToTheirFiles)
+{
+    // Without an intro page, the home page is the copy of page 0.
+    con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
+    codeLibre(0, QStringLiteral("<?php echo '<a href=\"%2\">Photo</a>'; echo \"<link rel='stylesheet' href='%1'>\"; ?>"
+                                "<img src=\"../objets/obj%3/<?php echo 'obj%3_photo.png'; ?>\" alt=\"photo\">"));
+    generer(QStringLiteral("Dynamique"));
+    const QString N = QString::number(numero);
+
+    QTemporaryDir racine;
+    ASSERT_TRUE(QFile::link(dossier, racine.filePath(QStringLiteral("site"))));
+    php = std::make_unique<ServeurPhpDeTest>(racine.path());
+    ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    const QString site = php->Adresse() + QStringLiteral("site/");
+    EXPECT_EQ(verifier({"adresses-http", site, "default.php", "index.php", "pages/0.php"}), QStringList());
+    EXPECT_EQ(verifier({"textes", site + "index.php",
+                        QStringLiteral("<a href=\"./objets/obj%1/obj%1_photo.png\">Photo</a>").arg(N),
+                        QStringLiteral("<link rel='stylesheet' href='./objets/obj%1/styles/obj%1_mise%20en%20page.css'>")
+                            .arg(N),
+                        QStringLiteral("<img src=\"./objets/obj%1/obj%1_photo.png\" alt=\"photo\">").arg(N)}),
+              QStringList());
 }
 
 } // namespace

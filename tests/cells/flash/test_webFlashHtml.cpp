@@ -1,5 +1,6 @@
 // The Flash object's mark-up: the generated page's with and without file, loop, colour and
-// download page, the copy into the site's autres folder, the preview's, and html5lib's reading.
+// player's host (without one, neither download page nor cab is named), the copy into the site's
+// autres folder, the preview's, and html5lib's reading.
 #include "tests/cells/flash/ProjetFlash.h"
 
 #include "cells/flash/LecteurFlash.h"
@@ -41,7 +42,7 @@ TEST_F(FlashHtml, ExportWritesTheMarkUpAndCopiesTheFileUnderItsLowerCaseName)
     const QList<Cas> cas{
         {"new object: no file, transparent", QString(), false, -1, QString(),
          Debut
-             + "<object classid=\"clsid:-1\" codebase = \"swflash.cab#version=5,0,0,0\" width=\"0\" height=\"0\">"
+             + "<object classid=\"clsid:-1\" width=\"0\" height=\"0\">"
                "<param name=\"loop\" value=\"false\"/> <param name=\"menu\" value=\"false\"/>"
                "<param name=\"quality\" value=\"Haute\"/><param name=\"wmode\" value=\"transparent\"/>"
              + Fin},
@@ -56,7 +57,7 @@ TEST_F(FlashHtml, ExportWritesTheMarkUpAndCopiesTheFileUnderItsLowerCaseName)
              + Plugin + ">" + Fin},
         {"file, no loop, transparent, no download page", "fla2.swf", false, -1, QString(),
          Debut
-             + "<object classid=\"clsid:-1\" codebase = \"swflash.cab#version=5,0,0,0\" width=\"0\" height=\"0\">"
+             + "<object classid=\"clsid:-1\" width=\"0\" height=\"0\">"
                "<param name=\"movie\" value=\"../autres/fla2.swf\"/><param name=\"loop\" value=\"false\"/> "
                "<param name=\"menu\" value=\"false\"/><param name=\"quality\" value=\"Haute\"/>"
                "<param name=\"wmode\" value=\"transparent\"/>"
@@ -65,7 +66,7 @@ TEST_F(FlashHtml, ExportWritesTheMarkUpAndCopiesTheFileUnderItsLowerCaseName)
              + Fin},
         {"red background", "fla3.swf", false, 255, QString(),
          Debut
-             + "<object classid=\"clsid:-1\" codebase = \"swflash.cab#version=5,0,0,0\" width=\"0\" height=\"0\">"
+             + "<object classid=\"clsid:-1\" width=\"0\" height=\"0\">"
                "<param name=\"movie\" value=\"../autres/fla3.swf\"/><param name=\"loop\" value=\"false\"/> "
                "<param name=\"menu\" value=\"false\"/><param name=\"quality\" value=\"Haute\"/>"
                "<param name=bgcolor value=\"#FF0000\"/>"
@@ -104,7 +105,7 @@ TEST_F(FlashHtml, SizesQualityAndIdentifierAreWrittenAndEscaped)
     flash.ClassIdFlash = "D27CDB6E-AE6D\"><script>x</script>";
     const QString html = flash.Exporter(true);
     EXPECT_TRUE(html.contains("<object classid=\"clsid:D27CDB6E-AE6D&quot;&gt;&lt;script&gt;x&lt;/script&gt;\" "
-                              "codebase = \"swflash.cab#version=5,0,0,0\" width=\"300\" height=\"200\">"))
+                              "width=\"300\" height=\"200\">"))
         << html.toStdString();
     EXPECT_TRUE(html.contains("<param name=\"quality\" value=\"High\"/>"));
     EXPECT_EQ(ErreursPage(html), QStringList());
@@ -152,8 +153,7 @@ TEST_F(FlashHtml, ThePreviewPlaysThePendingFileElseTheProjectCopy)
         flash.LargeurFlash = 5;
         flash.HauteurFlash = 6;
         EXPECT_EQ(flash.Previsu(),
-                  Debut + "<object classid=\"clsid:-1\" codebase = \"swflash.cab#version=5,0,0,0\" width=\"5\" "
-                          "height=\"6\"><param name=\"movie\" value=\""
+                  Debut + "<object classid=\"clsid:-1\" width=\"5\" height=\"6\"><param name=\"movie\" value=\""
                       + c.source
                       + "\"/><param name=\"loop\" value=\"false\"/><param name=\"menu\" value=\"false\"/>"
                         "<param name=\"quality\" value=\"Haute\"/><param name=\"wmode\" value=\"transparent\"/>"

@@ -98,6 +98,36 @@ TEST(PageAccueil, ScriptAddresses)
         EXPECT_EQ(PageAccueil::Rebaser(entree), sortie) << entree.toStdString();
 }
 
+// Addresses that the page's PHP writes: the markup its strings echo, and the literal start of an
+// address whose end its code writes. The rest of the code stays as it is.
+TEST(PageAccueil, AddressesWrittenByServerCode)
+{
+    const QList<QPair<QString, QString>> cas{
+        {R"x(<?php echo '<a href="../objets/obj5/fiche.pdf">Fiche</a>'; ?>)x",
+         R"x(<?php echo '<a href="./objets/obj5/fiche.pdf">Fiche</a>'; ?>)x"},
+        {R"x(<?= '<a href=\'5.php\'>' ?>)x", R"x(<?= '<a href=\'./pages/5.php\'>' ?>)x"},
+        {R"x(<?php echo "<img src=\"../img/a.gif\">\n"; ?>)x", R"x(<?php echo "<img src=\"./img/a.gif\">\n"; ?>)x"},
+        {"<?php\r\n// '<a href=\"../x\">'\r\nif ($a < $b) { echo '<p>' . '<a href=\"2.php\">'; } ?>",
+         "<?php\r\n// '<a href=\"../x\">'\r\nif ($a < $b) { echo '<p>' . '<a href=\"./pages/2.php\">'; } ?>"},
+        {R"x(<img src="../fichiers/<?php echo ovx_html(strtolower($rs_5['photo'])); ?>" border="0"/>)x",
+         R"x(<img src="./fichiers/<?php echo ovx_html(strtolower($rs_5['photo'])); ?>" border="0"/>)x"},
+        {R"x(<a href="fiche_<?= (int)$n ?>.pdf">)x", R"x(<a href="./pages/fiche_<?= (int)$n ?>.pdf">)x"},
+        {R"x(<script>f('../fichiers/<?php echo $f; ?>');</script>)x",
+         R"x(<script>f('./fichiers/<?php echo $f; ?>');</script>)x"},
+        // Kept: strings without markup, comments, addresses of a variable or cut by a
+        // concatenation, and addresses that the code writes whole or from an outside start.
+        {R"x(<?php $d = '../img/'; $r = str_repeat('../', $n) . "img/"; /* '<a href="../x">' */ ?>)x",
+         R"x(<?php $d = '../img/'; $r = str_repeat('../', $n) . "img/"; /* '<a href="../x">' */ ?>)x"},
+        {R"x(<?php echo "<a href=\"../$adresse\">"; echo '<td><img src="' . $dossier . '">'; ?>)x",
+         R"x(<?php echo "<a href=\"../$adresse\">"; echo '<td><img src="' . $dossier . '">'; ?>)x"},
+        {R"x(<a href="<?php echo $u; ?>"><a href="http://e.org/<?= $u ?>">)x",
+         R"x(<a href="<?php echo $u; ?>"><a href="http://e.org/<?= $u ?>">)x"},
+        {R"x(<a href="#<?= $n ?>"><a href="<ACTION>/<?= $n ?>">)x", R"x(<a href="#<?= $n ?>"><a href="<ACTION>/<?= $n ?>">)x"},
+    };
+    for (const auto& [entree, sortie] : cas)
+        EXPECT_EQ(PageAccueil::Rebaser(entree), sortie) << entree.toStdString();
+}
+
 TEST(PageAccueil, IncludedFilesGoThroughTheCopyMaker)
 {
     QStringList vus;
