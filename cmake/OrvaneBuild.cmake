@@ -81,3 +81,36 @@ endfunction()
 # anonymous namespace for a header's type and warns about the tests derived from it: that warning
 # is off for tests.
 set(ORVANE_TEST_FLAGS -O1 -g1 -Wno-subobject-linkage)
+
+# Checks the includes of the folders DOSSIERS of RACINE, which the includes write PREFIXE/<folder>/,
+# against a rule: PERMIS, the folders each may include beside its own, or REFUSES, the folders
+# none may include but its own (cmake/VerifierInclusions.cmake). The check is the test NOM and,
+# with CIBLE, a step of that target's build, which goes on only when the check passes.
+set(ORVANE_VERIFIER_INCLUSIONS "${CMAKE_CURRENT_LIST_DIR}/VerifierInclusions.cmake")
+function(orvane_verifier_inclusions nom)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CIBLE;RACINE;PREFIXE;COMMENTAIRE" "DOSSIERS;PERMIS;REFUSES")
+  string(REPLACE ";" "," dossiers "${arg_DOSSIERS}")
+  set(verifier ${CMAKE_COMMAND} -DRACINE=${arg_RACINE} -DPREFIXE=${arg_PREFIXE} -DDOSSIERS=${dossiers})
+  if(DEFINED arg_REFUSES)
+    string(REPLACE ";" "," refuses "${arg_REFUSES}")
+    list(APPEND verifier -DREFUSES=${refuses})
+  else()
+    string(REPLACE ";" "," permis "${arg_PERMIS}")
+    list(APPEND verifier -DPERMIS=${permis})
+  endif()
+  set(script ${ORVANE_VERIFIER_INCLUSIONS})
+  if(arg_CIBLE)
+    set(fichiers "")
+    foreach(dossier IN LISTS arg_DOSSIERS)
+      file(GLOB_RECURSE trouves CONFIGURE_DEPENDS ${arg_RACINE}/${dossier}/*.h ${arg_RACINE}/${dossier}/*.cpp)
+      list(APPEND fichiers ${trouves})
+    endforeach()
+    set(temoin ${CMAKE_CURRENT_BINARY_DIR}/${nom}.txt)
+    add_custom_command(OUTPUT ${temoin} COMMAND ${verifier} -DTEMOIN=${temoin} -P ${script}
+                       DEPENDS ${fichiers} ${script} COMMENT "${arg_COMMENTAIRE}" VERBATIM)
+    add_custom_target(${nom} DEPENDS ${temoin})
+    add_dependencies(${arg_CIBLE} ${nom})
+  endif()
+  add_test(NAME ${nom} COMMAND ${verifier} -P ${script})
+  set_tests_properties(${nom} PROPERTIES LABELS couches)
+endfunction()

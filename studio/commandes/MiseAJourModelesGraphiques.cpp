@@ -163,7 +163,7 @@ MiseAJourModelesGraphiques::Issue MiseAJourModelesGraphiques::Executer()
     m_suivi.Etat(QStringLiteral("Connexion établie, recherche de nouveaux modèles..."));
     QCoreApplication::processEvents();
     const QString depart = ftp.RepertoireCourant();
-    Compter(ftp, QString());
+    Compter(ftp);
     if (Arrete())
         return Issue::Arretee;
     if (OctetsManquants <= 0) {
@@ -178,7 +178,7 @@ MiseAJourModelesGraphiques::Issue MiseAJourModelesGraphiques::Executer()
     m_suivi.Progression(0, 0, 0);
     ftp.SetDir(depart);
     QDir().mkpath(DossierUtilisateur());
-    Telecharger(ftp, QString());
+    Telecharger(ftp);
     ftp.Deconnecter();
     if (Arrete())
         return Issue::Arretee;
@@ -204,9 +204,9 @@ bool MiseAJourModelesGraphiques::Manquant(const QString& relatif) const
         && !QFileInfo::exists(Chemin::Joindre(DossierProgramme(), relatif));
 }
 
-// Adds up the files missing under the current remote folder; makes the user's folders that the
-// server has.
-void MiseAJourModelesGraphiques::Compter(ObjetFtp& ftp, const QString& relatif)
+// Walks the remote tree from the current folder: makes the user's folders that the server has and
+// hands each file that neither local folder holds to `manquant`, with its folder's relative path.
+void MiseAJourModelesGraphiques::Parcourir(ObjetFtp& ftp, const QString& relatif, const ActionFichier& manquant)
 {
     QStringList dossiers;
     for (const ObjetFtp::Entree& entree : ftp.ListerDossier()) {
@@ -217,9 +217,7 @@ void MiseAJourModelesGraphiques::Compter(ObjetFtp& ftp, const QString& relatif)
             QDir().mkpath(Chemin::Joindre(DossierUtilisateur(), chemin));
             dossiers << entree.nom;
         } else if (Manquant(chemin)) {
-            OctetsManquants = plusBorne(OctetsManquants, entree.taille);
-            if (estModele(entree.nom))
-                unDePlus(ModelesManquants);
+            manquant(entree, relatif);
         } else {
             continue;
         }
@@ -229,27 +227,27 @@ void MiseAJourModelesGraphiques::Compter(ObjetFtp& ftp, const QString& relatif)
     for (const QString& dossier : dossiers) {
         if (!ftp.SetDir(dossier))
             continue;
-        Compter(ftp, joindre(relatif, dossier));
+        Parcourir(ftp, joindre(relatif, dossier), manquant);
         ftp.SetDir(QStringLiteral(".."));
         if (m_suivi.Arrete())
             return;
     }
 }
 
-void MiseAJourModelesGraphiques::Telecharger(ObjetFtp& ftp, const QString& relatif)
+// Adds up the files missing under the current remote folder.
+void MiseAJourModelesGraphiques::Compter(ObjetFtp& ftp)
 {
-    QStringList dossiers;
-    for (const ObjetFtp::Entree& entree : ftp.ListerDossier()) {
-        if (!utilisable(entree))
-            continue;
-        const QString chemin = joindre(relatif, entree.nom);
-        if (entree.dossier) {
-            QDir().mkpath(Chemin::Joindre(DossierUtilisateur(), chemin));
-            dossiers << entree.nom;
-            continue;
-        }
-        if (!Manquant(chemin))
-            continue;
+    Parcourir(ftp, QString(), [this](const ObjetFtp::Entree& entree, const QString&) {
+        OctetsManquants = plusBorne(OctetsManquants, entree.taille);
+        if (estModele(entree.nom))
+            unDePlus(ModelesManquants);
+    });
+}
+
+// Fetches the files missing under the current remote folder into the user's folder.
+void MiseAJourModelesGraphiques::Telecharger(ObjetFtp& ftp)
+{
+    Parcourir(ftp, QString(), [this, &ftp](const ObjetFtp::Entree& entree, const QString& relatif) {
         m_suivi.FichierCourant(entree.nom);
         const QString dossierLocal = Chemin::Joindre(DossierUtilisateur(), relatif);
         const int64_t avant = m_recu;
@@ -259,23 +257,13 @@ void MiseAJourModelesGraphiques::Telecharger(ObjetFtp& ftp, const QString& relat
             });
         if (recu.isEmpty()) {
             m_echec = true;
-        } else {
-            m_recu = std::min(plusBorne(avant, entree.taille), OctetsManquants);
-            if (estModele(entree.nom)) {
-                unDePlus(ModelesTelecharges);
-                m_suivi.Etat(QStringLiteral("Téléchargement en cours...(") + QString::number(ModelesTelecharges)
-                             + QStringLiteral(" / ") + QString::number(ModelesManquants) + QLatin1Char(')'));
-            }
+            return;
         }
-        if (Arrete())
-            return;
-    }
-    for (const QString& dossier : dossiers) {
-        if (!ftp.SetDir(dossier))
-            continue;
-        Telecharger(ftp, joindre(relatif, dossier));
-        ftp.SetDir(QStringLiteral(".."));
-        if (m_suivi.Arrete())
-            return;
-    }
+        m_recu = std::min(plusBorne(avant, entree.taille), OctetsManquants);
+        if (estModele(entree.nom)) {
+            unDePlus(ModelesTelecharges);
+            m_suivi.Etat(QStringLiteral("Téléchargement en cours...(") + QString::number(ModelesTelecharges)
+                         + QStringLiteral(" / ") + QString::number(ModelesManquants) + QLatin1Char(')'));
+        }
+    });
 }

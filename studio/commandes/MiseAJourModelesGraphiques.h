@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/reseau/ObjetFtp.h"
+
 #include <QString>
 #include <cstdint>
-
-class ObjetFtp;
+#include <functional>
 
 // Brings the graphic models that the maker's FTP server holds and the user lacks into the user's
 // ModSiteGraphics folder. The maker's web server names the FTP host (its answer to
@@ -65,9 +66,13 @@ public:
     static bool NomSur(const QString& nom);
 
 private:
+    // What a walk does with a missing file: its listing entry and its remote folder's path.
+    using ActionFichier = std::function<void(const ObjetFtp::Entree& entree, const QString& relatif)>;
+
     bool Manquant(const QString& relatif) const;
-    void Compter(ObjetFtp& ftp, const QString& relatif);
-    void Telecharger(ObjetFtp& ftp, const QString& relatif);
+    void Parcourir(ObjetFtp& ftp, const QString& relatif, const ActionFichier& manquant);
+    void Compter(ObjetFtp& ftp);
+    void Telecharger(ObjetFtp& ftp);
     bool Arrete();
 
     Suivi& m_suivi;

@@ -22,9 +22,7 @@
 #include "studio/ui/site/frmAssistantFormsQuilletKit.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/LignesDe.h"
-#include "tests/support/ServeurFtpDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/ServeursPublicationDeTest.h"
 #include "tests/usage/ConcepteurReel.h"
 
 #include <QAction>
@@ -214,14 +212,10 @@ protected:
 
 TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrected)
 {
-    QTemporaryDir racine;
-    ServeurFtpDeTest ftp(racine.path());
-    ASSERT_TRUE(ftp.Demarre()) << qPrintable(ftp.Erreur());
-    ServeurPhpDeTest php(racine.path());
-    ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-    ServeurMariaDbDeTest mariadb(BaseSite, LoginSite, MotDePasseSite);
-    ASSERT_TRUE(mariadb.Demarre()) << qPrintable(mariadb.Erreur());
-    const QString site = php.Adresse() + QStringLiteral("www/");
+    ServeursPublicationDeTest serveurs(BaseSite, LoginSite, MotDePasseSite);
+    ASSERT_TRUE(serveurs.Demarrent()) << qPrintable(serveurs.Erreur());
+    ServeurMariaDbDeTest& mariadb = serveurs.mariadb;
+    const QString site = serveurs.hebergement.AdresseSite();
 
     Ouvrir(CreerProjet(QStringLiteral("Fromagerie Lefèvre")));
     frmPrincipal& f = Fenetre();
@@ -361,17 +355,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     ASSERT_FALSE(recherche.isEmpty());
 
     // Published in the dynamic mode to the FTP server, the site's tables set up on MariaDB.
-    f.InfosProjet.FtpServeur = QStringLiteral("ftp://127.0.0.1");
-    f.InfosProjet.FtpPort = QString::number(ftp.Port());
-    f.InfosProjet.FtpLogin = ServeurFtpDeTest::Utilisateur;
-    f.InfosProjet.FtpPassword = ServeurFtpDeTest::MotDePasse;
-    f.InfosProjet.FtpPassif = QStringLiteral("TRUE");
-    f.InfosProjet.RepDistant = QStringLiteral("www");
-    f.InfosProjet.AdresseSite = site;
-    f.InfosProjet.MysqlServeur = mariadb.Serveur();
-    f.InfosProjet.MysqlBase = BaseSite;
-    f.InfosProjet.MysqlLogin = LoginSite;
-    f.InfosProjet.MysqlPassword = MotDePasseSite;
+    serveurs.Renseigner(f.InfosProjet);
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
                       f.Menus.value(QStringLiteral("mnu_dynamique"))}));
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));

@@ -15,9 +15,7 @@
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
-#include "tests/support/ServeurFtpDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/ServeursPublicationDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
@@ -137,14 +135,10 @@ protected:
 
 TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamicSiteAndItsBackup)
 {
-    QTemporaryDir racine;
-    ServeurFtpDeTest ftp(racine.path());
-    ASSERT_TRUE(ftp.Demarre()) << qPrintable(ftp.Erreur());
-    ServeurPhpDeTest php(racine.path());
-    ASSERT_TRUE(php.Demarre()) << qPrintable(php.Erreur());
-    ServeurMariaDbDeTest mariadb(BaseSite, LoginSite, MotDePasseSite);
-    ASSERT_TRUE(mariadb.Demarre()) << qPrintable(mariadb.Erreur());
-    const QString www = racine.filePath(QStringLiteral("www"));
+    ServeursPublicationDeTest serveurs(BaseSite, LoginSite, MotDePasseSite);
+    ASSERT_TRUE(serveurs.Demarrent()) << qPrintable(serveurs.Erreur());
+    const ServeurPhpDeTest& php = serveurs.php;
+    const QString www = serveurs.Www();
 
     // The home category is members-only for its "Page 1"; its right goes to the bakers' group,
     // whose member "membre" may come in, not "autre" of another group. (The access rows are those
@@ -191,11 +185,11 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
             QString texte;
         } champs[] = {
             {"ipadresse", QStringLiteral("ftp://127.0.0.1")},
-            {"portAdresse", QString::number(ftp.Port())},
+            {"portAdresse", QString::number(serveurs.ftp.Port())},
             {"login", ServeurFtpDeTest::Utilisateur},
             {"password", ServeurFtpDeTest::MotDePasse},
             {"remotesite", QStringLiteral("www")},
-            {"mysql_serveur", mariadb.Serveur()},
+            {"mysql_serveur", serveurs.mariadb.Serveur()},
             {"mysql_base", BaseSite},
             {"mysql_login", LoginSite},
             {"mysql_password", MotDePasseSite},
@@ -213,7 +207,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
         Etape(QStringLiteral("options-transfert"));
         if (!onglets || !Onglet(onglets, QStringLiteral("Site")))
             problemes << QStringLiteral("site tab not shown");
-        if (!Saisir(d, "site", php.Adresse() + QStringLiteral("www/")))
+        if (!Saisir(d, "site", serveurs.hebergement.AdresseSite()))
             problemes << QStringLiteral("site address not typed");
         Etape(QStringLiteral("options-site"));
         if (!EcranReel::CliquerPourFermer(&d, d.findChild<QPushButton*>(QStringLiteral("cmdValider"))))

@@ -24,6 +24,13 @@ public:
     bool estSauve = true;
     QStringList journal;
 
+    // The project's base and VezuzIde's, as the main window holds them.
+    void Relier(Connexion& projet, Connexion& vezuzIde)
+    {
+        projetCon = &projet;
+        vezuzide = &vezuzIde;
+    }
+
     Connexion* con() override { return projetCon; }
     Connexion* ConVezuzIde() override { return vezuzide; }
     InfoProjet& InfosProjet() override { return projet; }

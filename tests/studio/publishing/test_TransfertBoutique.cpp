@@ -6,9 +6,7 @@
 #include "studio/publishing/TransfertSite.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
-#include "tests/support/ServeurFtpDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/ServeursPublicationDeTest.h"
 
 #include <QProcess>
 
@@ -21,20 +19,9 @@ protected:
     {
         BoutiqueDeTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur().toStdString();
-        ASSERT_TRUE(mariadb.Demarre()) << mariadb.Erreur().toStdString();
-        ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
-        hote.projet.MysqlServeur = mariadb.Serveur();
-        hote.projet.MysqlPassword = QStringLiteral("secret");
-        hote.projet.AdresseSite = php.Adresse() + QStringLiteral("www/");
-        hote.projet.FtpServeur = QStringLiteral("127.0.0.1");
-        hote.projet.FtpLogin = ServeurFtpDeTest::Utilisateur;
-        hote.projet.FtpPassword = ServeurFtpDeTest::MotDePasse;
-        hote.projet.FtpPort = QString::number(ftp.Port());
-        hote.projet.FtpPassif = QStringLiteral("TRUE");
-        hote.projet.RepDistant = QStringLiteral("www");
-        transfert.projetCon = &con;
-        transfert.vezuzide = &vezuzide;
+        ASSERT_TRUE(serveurs.Demarrent()) << serveurs.Erreur().toStdString();
+        serveurs.Renseigner(hote.projet);
+        transfert.Relier(con, vezuzide);
         transfert.option = QStringLiteral("Dynamique");
     }
 
@@ -44,13 +31,13 @@ protected:
     {
         generer(QStringLiteral("Dynamique"));
         transfert.projet = hote.projet;
-        const qsizetype debut = ftp.Journal().size();
+        const qsizetype debut = serveurs.ftp.Journal().size();
         messages.Effacer();
         TransfertSite site(transfert, affichage, TransfertSite::MiseEnPlaceDuProjet);
         int32_t nbexp = 0;
         site.transferer(nbexp);
         EXPECT_EQ(messages.Textes(), QStringList());
-        QStringList envois = EnvoisDuJournal(ftp.Journal().mid(debut));
+        QStringList envois = EnvoisDuJournal(serveurs.ftp.Journal().mid(debut));
         envois.sort();
         return envois;
     }
@@ -69,7 +56,8 @@ protected:
     QByteArray photoServie()
     {
         QProcess curl;
-        curl.start(QStringLiteral("curl"), {"-s", "-f", php.Adresse() + QStringLiteral("www/pages/%1.php").arg(pageCatalogue)});
+        const QString site = serveurs.hebergement.AdresseSite();
+        curl.start(QStringLiteral("curl"), {"-s", "-f", site + QStringLiteral("pages/%1.php").arg(pageCatalogue)});
         curl.waitForFinished(30000);
         const QString catalogue = QString::fromLatin1(curl.readAllStandardOutput());
         const QString lien = QStringLiteral("<img src=\"../fichiers/comte.jpg\"");
@@ -77,15 +65,12 @@ protected:
             ADD_FAILURE() << catalogue.toStdString();
             return {};
         }
-        curl.start(QStringLiteral("curl"), {"-s", "-f", php.Adresse() + QStringLiteral("www/fichiers/comte.jpg")});
+        curl.start(QStringLiteral("curl"), {"-s", "-f", site + QStringLiteral("fichiers/comte.jpg")});
         curl.waitForFinished(30000);
         return curl.readAllStandardOutput();
     }
 
-    QTemporaryDir racineFtp;
-    ServeurFtpDeTest ftp{racineFtp.path()};
-    ServeurMariaDbDeTest mariadb{QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret")};
-    ServeurPhpDeTest php{racineFtp.path()};
+    ServeursPublicationDeTest serveurs{QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret")};
     HoteTransfertDeTest transfert;
     AffichageDeTest affichage;
 };
@@ -94,7 +79,7 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
 {
     const QStringList tous{"brie.png", "comte.jpg", "comte.pdf", "roquefort.txt"};
     EXPECT_EQ(fichiersEnvoyes(publier()), tous);
-    const QString enLigne = racineFtp.filePath(QStringLiteral("www/fichiers"));
+    const QString enLigne = serveurs.Www() + QStringLiteral("/fichiers");
     EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name), tous);
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/roquefort.txt")), "Brebis, Aveyron");
     EXPECT_EQ(photoServie(), contenu(donnees(QStringLiteral("Comte.jpg"))));

@@ -8,10 +8,8 @@
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
-#include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
-#include "tests/support/ServeurMariaDbDeTest.h"
-#include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/ServeursPublicationDeTest.h"
 
 #include <QPair>
 #include <QUrl>
@@ -25,8 +23,7 @@ protected:
     {
         SiteDeTest::SetUp();
         ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
-        transfert.projetCon = &con;
-        transfert.vezuzide = &vezuzide;
+        transfert.Relier(con, vezuzide);
     }
 
     // The transfer as the main window runs it, by default with a database set-up answering that
@@ -35,12 +32,7 @@ protected:
     {
         transfert.option = option;
         transfert.projet = hote.projet;
-        transfert.projet.FtpServeur = QStringLiteral("ftp://127.0.0.1");
-        transfert.projet.FtpLogin = ServeurFtpDeTest::Utilisateur;
-        transfert.projet.FtpPassword = ServeurFtpDeTest::MotDePasse;
-        transfert.projet.FtpPort = QString::number(serveur.Port());
-        transfert.projet.FtpPassif = QStringLiteral("TRUE");
-        transfert.projet.RepDistant = QStringLiteral("www");
+        ServeursPublicationDeTest::RenseignerFtp(transfert.projet, serveur);
         TransfertSite site(transfert, affichage,
                            miseEnPlace ? miseEnPlace : [](ObjetFtp&, const InfoProjet&, Connexion*, Connexion*, const auto&) {
                                return ResultatMiseEnPlace{};
@@ -170,16 +162,12 @@ TEST_F(TransfertSiteGenereTest, ATransferredPageShowsItsPictures)
 // test's own, and leave nothing in mysql/ but the account in include/config_db.php.
 TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
 {
-    ServeurMariaDbDeTest mariadb(QStringLiteral("publication"), QStringLiteral("publieur"), QStringLiteral("m0t'de$passe"));
-    ASSERT_TRUE(mariadb.Demarre()) << mariadb.Erreur().toStdString();
-    ServeurPhpDeTest php(racineFtp.path());
-    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    HebergementDeTest hebergement(racineFtp.path(), QStringLiteral("publication"), QStringLiteral("publieur"),
+                                  QStringLiteral("m0t'de$passe"));
+    ASSERT_TRUE(hebergement.Demarre()) << hebergement.Erreur().toStdString();
+    ServeurMariaDbDeTest& mariadb = hebergement.mariadb;
     generer(QStringLiteral("Dynamique"));
-    hote.projet.MysqlServeur = mariadb.Serveur();
-    hote.projet.MysqlBase = QStringLiteral("publication");
-    hote.projet.MysqlLogin = QStringLiteral("publieur");
-    hote.projet.MysqlPassword = QStringLiteral("m0t'de$passe");
-    hote.projet.AdresseSite = php.Adresse() + QStringLiteral("www/");
+    hebergement.Renseigner(hote.projet);
     // A table of the project's own design, with a record whose text needs escaping.
     con.Execute(QStringLiteral("INSERT INTO [Table] (NumTable, NumObjet, NumGroupement, CodeTable, CodeTableSQL) "
                                "VALUES (1, 1, 1, 'Articles', 'Articles')"));

@@ -217,12 +217,16 @@ TEST(CaptionFiles, TheProgramsWindowsInTheirOrder)
     QMenu menu;
     menu.setObjectName(QStringLiteral("MenuArbre"));
     menu.addAction(QStringLiteral("Ajouter une page"));
-    // Loaded before the command: it comes first.
+    // Loaded before the command: it comes first, after any window the program keeps once loaded
+    // (the gallery, when an earlier test opened it).
     frmCategorie proprietes;
+    QStringList attendues{QStringLiteral("frmPrincipal")};
+    for (const QWidget* fenetre : RegistreFenetres::Fenetres())
+        attendues << fenetre->objectName();
+    ASSERT_EQ(attendues.count(QStringLiteral("frmCategorie")), 1);
 
     CommandesAide::indexnom_Click(principale);
 
-    QStringList attendues{QStringLiteral("frmPrincipal"), QStringLiteral("frmCategorie")};
     for (const QString& nom : NomsFormulaires())
         if (RegistreFenetres::Noms().contains(nom) && !attendues.contains(nom))
             attendues << nom;
@@ -246,6 +250,7 @@ TEST(CaptionFiles, TheProgramsWindowsInTheirOrder)
         }
     }
     EXPECT_EQ(fenetres, attendues);
-    EXPECT_TRUE(places.contains(QStringLiteral("form;frmCategorie;1;")));
+    // The first window loaded takes the first caption.
+    EXPECT_TRUE(places.contains(QStringLiteral("form;%1;1;").arg(attendues.value(1))));
     RegistreFenetres::Liberer();
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
+#include "platform/ui/RegistreFenetres.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTabBar>
@@ -1059,6 +1061,9 @@ TEST_F(FenetrePrincipaleTest, HelpMenuShowsTheAboutBoxAndWritesTheMainWindowsCap
 {
     DossierDeTest donnees("XDG_DATA_HOME");
     frmPrincipal f;
+    // The caption command loads every window: they go before the main window, as when the
+    // program quits, and leave no window loaded for the next test.
+    const auto liberer = qScopeGuard([] { RegistreFenetres::Liberer(); });
     ASSERT_TRUE(f.Form_Load(QString()));
 
     f.Menus.value(QStringLiteral("A_Propos"))->trigger();
