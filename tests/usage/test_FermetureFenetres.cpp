@@ -380,10 +380,8 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeDroppingWordsTypedInTheT
                 QStringLiteral("var r = CKEDITOR.instances.editeur.ui.space('contents').$.getBoundingClientRect();"
                                "[r.left + r.width / 2, r.top + r.height / 2]")).toList();
             EcranReel::CliquerSouris(editeur->Vue(), QPoint(zone.value(0).toInt(), zone.value(1).toInt()));
-            EcranReel::Attendre([&] {
-                return ResultatScript(editeur->Vue(), QStringLiteral("CKEDITOR.instances.editeur.focusManager.hasFocus"))
-                    .toBool();
-            });
+            const QString focus = QStringLiteral("CKEDITOR.instances.editeur.focusManager.hasFocus");
+            EcranReel::Attendre([&] { return ResultatScript(editeur->Vue(), focus).toBool(); });
             EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+End")});
             EcranReel::Taper(QStringLiteral(" et seigle"));
             vu.ecrit = EcranReel::Attendre([&] { return corps().contains(QLatin1String("et seigle")); });

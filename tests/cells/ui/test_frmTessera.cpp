@@ -950,7 +950,8 @@ TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
     EXPECT_TRUE(garde.contains("Et du seigle.")) << garde.toStdString();
     EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
     EXPECT_EQ(FichierTexte::Lire(projet.Donnees("1.html")), corps);
-    EXPECT_EQ(projet.Lignes("SELECT NomTexte, TexteBrut FROM Texte WHERE NumTexte = 1"), QStringList{"Bienvenue|bonjour"});
+    EXPECT_EQ(projet.Lignes("SELECT NomTexte, TexteBrut FROM Texte WHERE NumTexte = 1"),
+              QStringList{"Bienvenue|bonjour"});
 }
 
 TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)

@@ -179,9 +179,12 @@ TEST_F(FrmReduireImageTest, EveryWayOutLeavesOnlyTheThumbnailKept)
         std::function<void(frmReduireImage&)> sortie;
         bool gardee;
     };
-    const QList<Cas> cas{{"percentage validated", false, valider, true}, {"percentage cancelled", false, annuler, false},
-                         {"percentage, Escape", false, echap, false},   {"percentage, frame", false, cadre, false},
-                         {"fitted validated", true, valider, true},     {"fitted cancelled", true, annuler, false},
+    const QList<Cas> cas{{"percentage validated", false, valider, true},
+                         {"percentage cancelled", false, annuler, false},
+                         {"percentage, Escape", false, echap, false},
+                         {"percentage, frame", false, cadre, false},
+                         {"fitted validated", true, valider, true},
+                         {"fitted cancelled", true, annuler, false},
                          {"fitted, Escape", true, echap, false}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
