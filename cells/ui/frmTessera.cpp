@@ -1111,6 +1111,28 @@ void frmTessera::reject()
         CmdFermer_Click();
         return;
     }
+    // An editor that keeps the user's edits apart (the text's page) is read first: what it holds
+    // counts as an edit. A second Escape while it answers changes nothing.
+    ControleEditeur* controle = ControleAffiche();
+    if (!controle) {
+        annulerSiAccepte();
+        return;
+    }
+    if (m_annulationEnCours)
+        return;
+    m_annulationEnCours = true;
+    QPointer<frmTessera> garde(this);
+    controle->LireEdition([this, garde] {
+        if (!garde)
+            return;
+        m_annulationEnCours = false;
+        if (isVisible())
+            annulerSiAccepte();
+    });
+}
+
+void frmTessera::annulerSiAccepte()
+{
     if (annulationPerdrait() && !QuitterSansEnregistrer(windowTitle()))
         return;
     CommandAnnuler_Click();

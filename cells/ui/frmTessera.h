@@ -177,6 +177,8 @@ private:
     // True when the cancel would drop something of the user's: another stored object chosen for
     // the cell, the stored object shown changed, or a new object filled in.
     bool annulationPerdrait();
+    // The cancel, after the question when it would drop something of the user's.
+    void annulerSiAccepte();
     bool objetInitialExiste() const;
     void creerObjet(const QString& type);
     void supprimerApercu();
@@ -207,6 +209,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dossierApercu; // the window's own folder of the preview page
     bool m_ongletEnCours = false;
     bool m_arbreEnChargement = false;
+    bool m_annulationEnCours = false; // a cancel waits for the editor's edits
     FrmChoixnouvObjet* m_choixNouvel = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "cells/tableauavance/WebAdvancedTab.h"
 #include "cells/tableauavance/ui/frmAdvancedTab.h"
 #include "cells/tableauavance/ui/frmInsertionTableau.h"
+#include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/ui/frmTessera.h"
 #include "platform/messages/MessageService.h"
 #include "studio/site/InsertionObjet.h"
@@ -20,6 +21,7 @@
 #include "studio/ui/site/frm_WebSite.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
 
@@ -33,6 +35,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QVariantList>
+#include <QWebEngineView>
 
 namespace
 {
@@ -345,6 +349,71 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
     // The cell keeps its text.
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select count(*) from Case where TypeObjetCase = 'Texte'")),
               QStringList{QStringLiteral("1")});
+}
+
+TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeDroppingWordsTypedInTheTextEditor)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    LigneAvecTexte(QStringLiteral("Pain au levain"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString sqlTexte = QStringLiteral("select NomTexte, TexteBrut from Texte");
+    const QStringList textes = LignesDe(*f.con, sqlTexte);
+    struct {
+        bool ecrit = false, resteOuverte = false, fermeApresOui = false;
+        QString garde;
+        QStringList questions;
+    } vu;
+
+    // Words typed in the editor's page and not validated. The title bar's close asks: No keeps
+    // the manager and the words. Escape, once the name box has the focus, asks again: Yes drops
+    // them. (Escape in the page itself is the editor's, for its own menus and dialogs.)
+    bool fini = false;
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        EcranReel::AttendreActive(&t);
+        OrvaneWebTexte* editeur = EditeurTexte(t);
+        const auto corps = [&] {
+            return ResultatScript(editeur->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()")).toString();
+        };
+        if (editeur) {
+            const QVariantList zone = ResultatScript(editeur->Vue(),
+                QStringLiteral("var r = CKEDITOR.instances.editeur.ui.space('contents').$.getBoundingClientRect();"
+                               "[r.left + r.width / 2, r.top + r.height / 2]")).toList();
+            EcranReel::CliquerSouris(editeur->Vue(), QPoint(zone.value(0).toInt(), zone.value(1).toInt()));
+            const QString focus = QStringLiteral("CKEDITOR.instances.editeur.focusManager.hasFocus");
+            EcranReel::Attendre([&] { return ResultatScript(editeur->Vue(), focus).toBool(); });
+            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+End")});
+            EcranReel::Taper(QStringLiteral(" et seigle"));
+            vu.ecrit = EcranReel::Attendre([&] { return corps().contains(QLatin1String("et seigle")); });
+            Etape(QStringLiteral("mots-tapes"));
+        }
+        const qsizetype debut = messages.Textes().size();
+        messages.Reponses << vbNo;
+        FermerParLaBarreDeTitre(&t);
+        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
+        vu.resteOuverte = editeur && t.isVisible();
+        if (editeur) {
+            vu.garde = corps();
+            EcranReel::CliquerSouris(editeur->ChampNom());
+            EcranReel::Attendre([&] { return editeur->ChampNom()->hasFocus(); });
+        }
+        messages.Reponses << vbYes;
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
+        vu.questions = messages.Textes().mid(debut);
+        if (!vu.fermeApresOui)
+            t.CommandAnnuler_Click();
+        fini = true;
+    });
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
+    EcranReel::CliquerSouris(f.CommandModifier);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
+    EXPECT_TRUE(vu.ecrit);
+    EXPECT_TRUE(vu.resteOuverte);
+    EXPECT_TRUE(vu.garde.contains(QLatin1String("et seigle"))) << qPrintable(vu.garde);
+    EXPECT_TRUE(vu.fermeApresOui);
+    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+    EXPECT_EQ(LignesDe(*f.con, sqlTexte), textes);
 }
 
 TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitleBar)

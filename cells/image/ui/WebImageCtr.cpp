@@ -941,7 +941,8 @@ QString WebImageCtr::ajusterImage(int32_t pourcentDepart)
     Sablier sablier;
     try {
         QString source;
-        if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
+        const bool copieDuChoix = SourceOrigine && !webimg->cheminimage.isEmpty();
+        if (copieDuChoix) {
             source = copierChoixDansDonnees(QString(), true);
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
@@ -950,9 +951,16 @@ QString WebImageCtr::ajusterImage(int32_t pourcentDepart)
         }
         if (!present(source))
             return QString();
-        const QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, pourcentDepart);
+        QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, pourcentDepart);
         if (r.isEmpty())
             return QString();
+        // The copy of a chosen picture was made in the project only to be reduced: the reduced
+        // picture takes its place, under the name the save gives the image's picture, so that no
+        // second file stays behind.
+        if (copieDuChoix && r != source && FichierTexte::CopierSur(r, source)) {
+            QFile::remove(r);
+            r = source;
+        }
         prendreImage(r);
         return r;
     } catch (const Erreur&) {

@@ -318,14 +318,28 @@ void frmReduireImage::Valider()
                 m_resultat = m_vignette;
             }
         }
+        oublierApercu();
     }
     accept();
 }
 
 void frmReduireImage::Annuler()
 {
-    if (Opt[0]->isChecked() && !m_choixTaille && QFileInfo::exists(m_apercuPourcent))
-        QFile::remove(m_apercuPourcent);
-    m_resultat.clear();
     reject();
+}
+
+void frmReduireImage::reject()
+{
+    // The cancel button, Escape and the window's frame: nothing made is kept.
+    oublierApercu();
+    m_resultat.clear();
+    QDialog::reject();
+}
+
+void frmReduireImage::oublierApercu()
+{
+    // The percentage preview is written beside the picture for every opening but the size-picking
+    // form; only the validation of that mode keeps it, renamed as the thumbnail.
+    if (!m_choixTaille && QFileInfo::exists(m_apercuPourcent))
+        QFile::remove(m_apercuPourcent);
 }

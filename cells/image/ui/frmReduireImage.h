@@ -23,7 +23,8 @@ public:
     explicit frmReduireImage(QWidget* parent = nullptr);
 
     // The thumbnail's path when the user validated and it was made; empty otherwise (cancelled,
-    // closed by the window's frame, nothing made). The slider starts at `pourcentDepart` when it
+    // closed by the window's frame, nothing made). The window leaves no other file: its preview
+    // goes with every way out. The slider starts at `pourcentDepart` when it
     // is given (1 to 100), at 50 otherwise.
     QString Ouvrir(const QString& source, Connexion* con, int32_t numpage, int32_t numimage,
                    int32_t pourcentDepart = 0);
@@ -59,8 +60,13 @@ public:
     QPushButton* cmdValider;
     QPushButton* CmdAnnuler;
 
+protected:
+    void reject() override;
+
 private:
     void RemplirListeImages();
+    // Deletes the percentage preview the window wrote beside the picture, if it is still there.
+    void oublierApercu();
     QString m_source;
     Connexion* m_con = nullptr;
     int32_t m_numpage = -1;

@@ -46,11 +46,12 @@ const char* const LectureEdition = R"((function () {
   return [r ? r.innerHTML : '', brut];
 })())";
 
-// The editor's body and plain text while the user writes; null before the editor is ready.
+// The editor's body and plain text while the user writes, and whether they differ from what it
+// was opened on; null before the editor is ready.
 const char* const LectureEditeur = R"((function () {
   if (typeof CKEDITOR === 'undefined' || !CKEDITOR.instances.editeur) return null;
   var e = CKEDITOR.instances.editeur;
-  return [e.getData(), e.editable() ? e.editable().getText() : ''];
+  return [e.getData(), e.editable() ? e.editable().getText() : '', e.checkDirty()];
 })())";
 
 } // namespace
@@ -127,6 +128,8 @@ void OrvaneWebTexte::Ouvrir(WebTexte* texte, ValidationTessera* hote)
                                      + QStringLiteral("\r\n"));
         });
 
+    m_corpsOuvert = m_texte->ContenuRTF;
+    m_brutOuvert = m_texte->TexteBrut;
     m_nom->setText(m_texte->NomTexte);
     m_vue->setUrl(m_pageEditeur.isEmpty() ? QUrl() : QUrl::fromLocalFile(m_pageEditeur));
 }
@@ -164,8 +167,13 @@ void OrvaneWebTexte::LireEdition(std::function<void()> suite)
         if (!garde)
             return;
         const QVariantList valeurs = resultat.toList();
-        // An empty editor leaves the text as it was, as its own validation does.
-        if (m_texte && !valeurs.value(0).toString().isEmpty()) {
+        // An empty editor leaves the text as it was, as its own validation does. An editor the
+        // user has not changed gives back the body it was opened on, not the editor's own
+        // rewriting of it: nothing then counts as changed.
+        if (m_texte && !valeurs.isEmpty() && !valeurs.value(2).toBool()) {
+            m_texte->ContenuRTF = m_corpsOuvert;
+            m_texte->TexteBrut = m_brutOuvert;
+        } else if (m_texte && !valeurs.value(0).toString().isEmpty()) {
             m_texte->ContenuRTF = valeurs.value(0).toString();
             m_texte->TexteBrut = valeurs.value(1).toString();
         }

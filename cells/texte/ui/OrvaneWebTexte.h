@@ -43,7 +43,8 @@ public:
     // preview). 0, or -2 when the name is empty.
     int16_t Valider(bool previsu = false) override;
     // The body and plain text as they stand in the editor's page put into the text, without
-    // validating, then `suite` run (at once when the page has no editor to ask).
+    // validating (those it was opened on while the user has changed nothing), then `suite` run
+    // (at once when the page has no editor to ask).
     void LireEdition(std::function<void()> suite) override;
     // Mode 1: the frame centred on `largeur` and the view as wide less 40; mode 0: the normal
     // layout. Widths in twips.
@@ -74,4 +75,6 @@ private:
     WebTexte* m_texte = nullptr;
     ValidationTessera* m_hote = nullptr;
     QString m_pageEditeur;
+    QString m_corpsOuvert; // the text's body and plain text as the editor was opened on them
+    QString m_brutOuvert;
 };

@@ -3,7 +3,7 @@
 #include <QSpinBox>
 
 // An up-down control: the two arrows of a spin box without its text, for a text box beside it
-// that shows the value its own way ("*" for none, a spacing typed but not taken).
+// that shows the value its own way ("*" for none).
 class HautBas : public QSpinBox
 {
     Q_OBJECT

@@ -36,6 +36,26 @@ namespace {
 const QString Etoile = QStringLiteral(" *");
 const QStringList Alignements{QStringLiteral("GAUCHE"), QStringLiteral("DROITE"), QStringLiteral("CENTRE")};
 
+// A number typed into `boite`, beside `controle` (a slider or up-down arrows), handed to the
+// control as when it is moved: its own handler then shows and stores it. The box shows the
+// number followed by `unite` ("40 %"), which may be typed or not; beyond the control's ends, its
+// end. Typing that changes nothing, or on a line that may not be changed, shows the control's
+// value back.
+template <class Controle>
+void PrendreValeurTapee(QLineEdit* boite, Controle* controle, bool modifiable, const QString& unite)
+{
+    QString texte = boite->text();
+    if (!unite.trimmed().isEmpty())
+        texte.remove(unite.trimmed());
+    const std::optional<double> lu = NombreTexte::Lire(texte);
+    const int valeur = lu ? std::clamp(int(std::lround(*lu)), controle->minimum(), controle->maximum())
+                          : controle->value();
+    if (modifiable && valeur != controle->value())
+        controle->setValue(valeur);
+    else
+        boite->setText(QString::number(controle->value()) + unite);
+}
+
 } // namespace
 
 using namespace PlacementControles;
@@ -97,6 +117,7 @@ void PanneauLigne::construire()
     Labelpositionligne->setObjectName(QStringLiteral("Labelpositionligne"));
     ComboPositionLigne = Controle<QComboBox>(d, "ComboPositionLigne", {125, 0, 60, h});
     Etiquette(d, QStringLiteral("Décalage en pixels"), {0, 22, 120, h});
+    // Typed or set with the arrows: taken when the typing ends.
     EspacePrec = Controle<QLineEdit>(d, "EspacePrec", {125, 22, 45, h});
     EspacePrec->setMaxLength(3);
     EspacePrec->setAlignment(Qt::AlignCenter);
@@ -146,6 +167,7 @@ void PanneauLigne::connecter()
     connect(CommandPaletteFondligne, &QPushButton::clicked, this, [this] { CommandPaletteFondligne_Click(); });
     connect(ComboPositionLigne, &QComboBox::currentIndexChanged, this, [this] { ComboPositionLigne_Click(); });
     connect(ScrollEspacePrec, &QSpinBox::valueChanged, this, [this] { ScrollEspacePrec_Change(); });
+    connect(EspacePrec, &QLineEdit::editingFinished, this, [this] { EspacePrec_Change(); });
     connect(PageNext, &QCheckBox::toggled, this, [this] { PageNext_Click(); });
     for (int i = 0; i < 2; ++i) {
         connect(OptionHauteur[i], &QRadioButton::toggled, this, [this, i](bool coche) {
@@ -424,18 +446,9 @@ void PanneauLigne::SliderLargeurTitre_Click()
 
 void PanneauLigne::TextLargeurTitre_Change()
 {
-    if (enChargement())
-        return;
-    // "40", "40 %" or "40%"; beyond the slider's ends, its end. The slider then takes the width
-    // as when it is moved.
-    const std::optional<double> lu = NombreTexte::Lire(QString(TextLargeurTitre->text()).remove(QLatin1Char('%')));
-    const int valeur = lu ? std::clamp(int(std::lround(*lu)), SliderLargeurTitre->minimum(),
-                                       SliderLargeurTitre->maximum())
-                          : SliderLargeurTitre->value();
-    if (!inactif() && valeur != SliderLargeurTitre->value())
-        SliderLargeurTitre->setValue(valeur);
-    else
-        TextLargeurTitre->setText(QString::number(SliderLargeurTitre->value()) + QStringLiteral(" %"));
+    // "40", "40 %" or "40%".
+    if (!enChargement())
+        PrendreValeurTapee(TextLargeurTitre, SliderLargeurTitre, !inactif(), QStringLiteral(" %"));
 }
 
 void PanneauLigne::CheckStyle_Click()
@@ -514,6 +527,12 @@ void PanneauLigne::ScrollEspacePrec_Change()
     EspacePrec->setText(QString::number(ScrollEspacePrec->value()));
     ligne()->SpacePrec = static_cast<int16_t>(EspacePrec->text().toInt());
     appliquer(true);
+}
+
+void PanneauLigne::EspacePrec_Change()
+{
+    if (!enChargement())
+        PrendreValeurTapee(EspacePrec, ScrollEspacePrec, !inactif(), QString());
 }
 
 void PanneauLigne::PageNext_Click()

@@ -52,6 +52,7 @@ public:
     void CommandPaletteFondligne_Click();
     void ComboPositionLigne_Click();
     void ScrollEspacePrec_Change();
+    void EspacePrec_Change();
     void PageNext_Click();
     void OptionHauteur_Click(int index);
     void TextHauteurLigne_Change();

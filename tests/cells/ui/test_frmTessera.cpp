@@ -896,6 +896,64 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join('\n').toStdString();
 }
 
+// Escape and the title bar's close on a stored text: the words in the editor's page count as an
+// edit. Untouched, the window closes without a question, though the editor writes the body its
+// own way; changed, it asks, "Non" keeping the window and the words, "Oui" dropping them.
+TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
+{
+    const QString corps = "<p>Pain au levain, cuit l'&#233;t&#233;.</p><p>Deux</p>\r\n";
+    FichierTexte::Ecrire(projet.Donnees("1.html"), corps);
+    const QString question = "Etes-vous sûr de vouloir quitter sans enregistrer ?";
+    const Tessera cellule1 = cellule(2000, 100, "Texte", 1);
+    // The window opened on the text: `action` runs once the editor is ready. A cancel empties the
+    // cell in memory: each opening starts from the cell as stored.
+    const auto surLEditeur = [&](std::function<void(frmTessera&, OrvaneWebTexte&)> action) {
+        Tessera c = cellule1;
+        ouvrir(c, [&](frmTessera& f) {
+            auto* controle = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget());
+            if (!controle || !EditeurTextePret(controle->Vue())) {
+                ADD_FAILURE() << "CKEditor did not start (package ckeditor, cfg/fckeditor/ckeditor)";
+                f.CommandAnnuler_Click();
+                return;
+            }
+            action(f, *controle);
+            if (f.isVisible()) {
+                ADD_FAILURE() << "the window stayed open";
+                f.CommandAnnuler_Click();
+            }
+        });
+    };
+    // Escape, which the editor's page leaves to the window.
+    const auto echap = [](frmTessera& f) { QTest::keyClick(&f, Qt::Key_Escape); };
+
+    surLEditeur([&](frmTessera& f, OrvaneWebTexte&) {
+        echap(f);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
+    });
+    EXPECT_EQ(messages.Textes(), QStringList());
+
+    QString garde;
+    bool ouverteApresNon = false;
+    surLEditeur([&](frmTessera& f, OrvaneWebTexte& controle) {
+        ResultatScript(controle.Vue(), "CKEDITOR.instances.editeur.insertText(' Et du seigle.'); true");
+        messages.Reponses << vbNo;
+        echap(f);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Messages.isEmpty(); }, 30000));
+        // The answer is acted on at once: a script run now answers after it.
+        garde = ResultatScript(controle.Vue(), "CKEDITOR.instances.editeur.getData()").toString();
+        ouverteApresNon = f.isVisible();
+        messages.Reponses << vbYes;
+        f.close();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
+    });
+    EXPECT_TRUE(ouverteApresNon);
+    EXPECT_TRUE(garde.contains("Et du seigle.")) << garde.toStdString();
+    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("1.html")), corps);
+    EXPECT_EQ(projet.Lignes("SELECT NomTexte, TexteBrut FROM Texte WHERE NumTexte = 1"),
+              QStringList{"Bienvenue|bonjour"});
+}
+
 TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)
 {
     QImage photo(40, 30, QImage::Format_RGB32);

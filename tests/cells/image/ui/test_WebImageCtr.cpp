@@ -8,12 +8,15 @@
 #include "cells/image/OutilsPaint.h"
 #include "cells/image/ui/SurfaceMapPeintre.h"
 #include "cells/image/ui/WebImageCtr.h"
+#include "cells/image/ui/frmReduireImage.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "webutils/CImageInfo.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -22,6 +25,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -339,7 +344,9 @@ TEST_F(WebImageCtrTest, ATooLargePictureOffersItsReduction)
     controle.ChercherFichierImage();
     EXPECT_EQ(vu.source, projet.Donnees(QStringLiteral("img%1.png").arg(i.numimage)));
     EXPECT_EQ(vu.pourcent, 27);
-    EXPECT_EQ(i.nomimage, QStringLiteral("img%1_vi.png").arg(i.numimage));
+    // The reduced picture takes the place of the chosen picture's copy.
+    EXPECT_EQ(i.nomimage, QStringLiteral("img%1.png").arg(i.numimage));
+    EXPECT_FALSE(QFileInfo::exists(projet.Donnees(QStringLiteral("img%1_vi.png").arg(i.numimage))));
     EXPECT_EQ(controle.formatimage->currentText(), QStringLiteral("810 - 405"));
     EXPECT_FALSE(visible(controle.lind1));
     ASSERT_EQ(controle.Valider(), 0);
@@ -366,6 +373,48 @@ public:
         return action(carte);
     }
 };
+
+// "Ajuster" on a picture chosen outside the project, through the real resize dialog, then the
+// image validated and the project saved: the data folder holds the reduced picture under the
+// image's name and no other file of the reduction.
+TEST_F(WebImageCtrTest, AdjustingAChosenPictureLeavesOnlyThePictureKept)
+{
+    WebImage& i = image([](WebImage& im) { im.nomimage.clear(); });
+    controle.Ouvrir(&i);
+    const QString photo = projet.Site(QStringLiteral("vitrine.png"));
+    ProjetImage::Image(photo, 400, 200);
+    messages.Chemins << photo;
+    controle.ChercherFichierImage();
+    ASSERT_EQ(i.cheminimage, photo);
+    const QDir donnees(projet.Donnees());
+    const QStringList avant = donnees.entryList(QDir::Files, QDir::Name);
+
+    // The dialog validated at its 50 %, once it shows.
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, [&attente] {
+        if (auto* dialogue = dynamic_cast<frmReduireImage*>(QApplication::activeModalWidget());
+            dialogue && dialogue->isVisible()) {
+            attente.stop();
+            dialogue->cmdValider->click();
+        }
+    });
+    attente.start(10);
+    controle.cmdajuster->click();
+    const QString nom = QStringLiteral("img%1.png").arg(i.numimage);
+    EXPECT_EQ(i.nomimage, nom);
+    ASSERT_EQ(controle.Valider(), 0);
+    i.Sauvegarder();
+    EXPECT_EQ(i.nomimage, nom);
+    EXPECT_TRUE(i.cheminimage.isEmpty());
+    QStringList attendus = avant;
+    if (!attendus.contains(nom))
+        attendus << nom;
+    attendus.sort();
+    EXPECT_EQ(donnees.entryList(QDir::Files, QDir::Name), attendus);
+    QImage reduite(projet.Donnees(nom));
+    EXPECT_EQ(reduite.size(), QSize(200, 100));
+    EXPECT_EQ(messages.Textes(), QStringList());
+}
 
 TEST_F(WebImageCtrTest, MapButtonsWithAFakeEditor)
 {

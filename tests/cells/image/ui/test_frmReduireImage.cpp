@@ -7,10 +7,12 @@
 #include "webutils/CImageInfo.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,54 @@ TEST_F(FrmReduireImageTest, FittingModeTakesTheSizeOfAnotherImage)
     EXPECT_EQ(dialogue.Resultat(), projet.Donnees(QStringLiteral("grande_vi.png")));
     EXPECT_EQ(taille(dialogue.Resultat()), QSize(136, 102));
     EXPECT_EQ(taille(source), QSize(800, 600));
+}
+
+// Each way out of the window, in either mode, leaves beside the picture only the thumbnail of a
+// validation: the preview of the percentage mode never stays.
+TEST_F(FrmReduireImageTest, EveryWayOutLeavesOnlyTheThumbnailKept)
+{
+    imagePlacee(QStringLiteral("Petite"), QStringLiteral("petite.png"), 200, 100, 10, 1);
+    const QString source = projet.Donnees(QStringLiteral("photo.png"));
+    ProjetImage::Image(source, 640, 480);
+    const QDir dossier(QFileInfo(source).path());
+    const QStringList avant = dossier.entryList(QDir::Files, QDir::Name);
+    const QString vignette = projet.Donnees(QStringLiteral("photo_vi.png"));
+
+    const auto valider = [](frmReduireImage& d) { d.cmdValider->click(); };
+    const auto annuler = [](frmReduireImage& d) { d.CmdAnnuler->click(); };
+    const auto echap = [](frmReduireImage& d) { QTest::keyClick(&d, Qt::Key_Escape); };
+    const auto cadre = [](frmReduireImage& d) { d.close(); };
+    struct Cas {
+        const char* nom;
+        bool ajuste; // the mode fitted to another image
+        std::function<void(frmReduireImage&)> sortie;
+        bool gardee;
+    };
+    const QList<Cas> cas{{"percentage validated", false, valider, true},
+                         {"percentage cancelled", false, annuler, false},
+                         {"percentage, Escape", false, echap, false},
+                         {"percentage, frame", false, cadre, false},
+                         {"fitted validated", true, valider, true},
+                         {"fitted cancelled", true, annuler, false},
+                         {"fitted, Escape", true, echap, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        frmReduireImage dialogue;
+        quandVisible(dialogue, [&] {
+            if (c.ajuste) {
+                dialogue.Opt[1]->click();
+                EXPECT_EQ(dialogue.w->text(), QStringLiteral("200"));
+            }
+            c.sortie(dialogue);
+        });
+        EXPECT_EQ(dialogue.Ouvrir(source, &projet.Con(), 5, -1), c.gardee ? vignette : QString());
+        QStringList attendus = avant;
+        if (c.gardee)
+            attendus << QStringLiteral("photo_vi.png");
+        attendus.sort();
+        EXPECT_EQ(dossier.entryList(QDir::Files, QDir::Name), attendus);
+        QFile::remove(vignette);
+    }
 }
 
 TEST_F(FrmReduireImageTest, SizePickingFormMakesNoFile)
