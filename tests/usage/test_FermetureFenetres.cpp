@@ -71,6 +71,15 @@ protected:
         EcranReel::Attendre([&] { return onglets->currentIndex() == index; });
     }
 
+    // The line's "Modifier" button clicked once it is enabled: the object manager opens on the
+    // selected cell.
+    void CliquerModifier()
+    {
+        frmPrincipal& f = Fenetre();
+        ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
+        EcranReel::CliquerSouris(f.CommandModifier);
+    }
+
     // The close box of the active window's title bar, through the window manager: Alt+F4, which
     // openbox turns into the window's close request.
     static void FermerParLaBarreDeTitre(QWidget* fenetre)
@@ -305,8 +314,8 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
         vu.traite = true;
     });
     const qsizetype avant = messages.Textes().size();
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
-    EcranReel::CliquerSouris(f.CommandModifier);
+    CliquerModifier();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no object manager";
     EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(vu.fermeSansQuestion);
@@ -339,8 +348,8 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
             t.CommandAnnuler_Click();
         fini = true;
     });
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
-    EcranReel::CliquerSouris(f.CommandModifier);
+    CliquerModifier();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
     EXPECT_TRUE(vu.resteOuverte);
     EXPECT_TRUE(vu.fermeApresOui);
@@ -405,8 +414,8 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeDroppingWordsTypedInTheT
             t.CommandAnnuler_Click();
         fini = true;
     });
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.CommandModifier->isEnabled(); }));
-    EcranReel::CliquerSouris(f.CommandModifier);
+    CliquerModifier();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
     EXPECT_TRUE(vu.ecrit);
     EXPECT_TRUE(vu.resteOuverte);
