@@ -280,11 +280,12 @@ void WebImage::ExporterFichier()
         const QString source = DossiersProjet::FichierDonnees(nomimage);
         QFile(source).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         copier(source, Chemin::Joindre(img, nomimage.toLower()));
-    } else if (!nomimage.isEmpty() && QFileInfo(Chemin::Normaliser(cheminimage)).isFile()) {
+    } else if (const QString choisie = Chemin::Normaliser(cheminimage);
+               !nomimage.isEmpty() && QFileInfo(choisie).isFile()) {
         // A picture not yet brought into the project goes from where it is, under the name the
         // page links to: the site does not wait for the project's save. One that is gone is
         // left out, as before, for the save to report.
-        copier(Chemin::Normaliser(cheminimage), Chemin::Joindre(img, nomimage.toLower()));
+        copier(choisie, Chemin::Joindre(img, nomimage.toLower()));
     }
     if (!autrelien.isEmpty() && autrelien != QLatin1String("map") && autrelien != QLatin1String("adresse")
         && CheminGrandeImage.isEmpty()) {
