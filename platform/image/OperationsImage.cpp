@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -56,12 +57,23 @@ private:
     qsizetype m_pas = 0;
 };
 
-// Runs traitement(debut, fin) over bands of rows on the processor's cores; a small picture is
-// done in one band. Bands never share a row.
+// The cores this process may run on: a process held to one core by its affinity gains nothing
+// from more threads, and bands that take turns on one core spoil each other's cache.
+int coeursPermis()
+{
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    if (sched_getaffinity(0, sizeof permis, &permis) == 0)
+        return CPU_COUNT(&permis);
+    return int(std::thread::hardware_concurrency());
+}
+
+// Runs traitement(debut, fin) over bands of rows on the cores the process may use; a small
+// picture is done in one band. Bands never share a row.
 template <typename Traitement>
 void parBandes(int hauteur, Traitement traitement)
 {
-    const int coeurs = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int coeurs = std::clamp(coeursPermis(), 1, 8);
     const int bandes = hauteur < 256 ? 1 : coeurs;
     if (bandes == 1) {
         traitement(0, hauteur);
@@ -528,61 +540,116 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
     auto pixelSource = [&](int x, int y) {
         return reinterpret_cast<const QRgb*>(depart.constScanLine(y))[x];
     };
+    // The four pixels around a source point, mixed by their weights in 1/65536 (summing to
+    // exactly 65536).
+    auto melanger = [&](const QRgb (&p)[4], int ax, int ay) -> QRgb {
+        const int w[4] = {(256 - ax) * (256 - ay), ax * (256 - ay), (256 - ax) * ay, ax * ay};
+        if (!transparence) {
+            int r = 0, g = 0, b = 0;
+            for (int k = 0; k < 4; ++k) {
+                r += w[k] * qRed(p[k]);
+                g += w[k] * qGreen(p[k]);
+                b += w[k] * qBlue(p[k]);
+            }
+            return qRgb((r + 32768) >> 16, (g + 32768) >> 16, (b + 32768) >> 16);
+        }
+        // Each colour weighs by its opacity, so that transparent neighbours lend no colour.
+        int64_t a = 0, r = 0, g = 0, b = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int64_t poids = int64_t(w[k]) * qAlpha(p[k]);
+            a += poids;
+            r += poids * qRed(p[k]);
+            g += poids * qGreen(p[k]);
+            b += poids * qBlue(p[k]);
+        }
+        if (a == 0)
+            return 0;
+        return qRgba(int((r + a / 2) / a), int((g + a / 2) / a), int((b + a / 2) / a), int((a + 32768) >> 16));
+    };
+    // Pixel (x, y) of the destination, read back through the inverse turn: the exact way, used
+    // where the source point may fall on the source's border.
+    auto pixelExact = [&](QRgb* ligne, int x, double dy) {
+        const double dx = x + 0.5 - centreX;
+        const double sx = c * dx + s * dy + demiLargeur;
+        const double sy = -s * dx + c * dy + demiHauteur;
+        if (!lisse) {
+            const int ix = int(std::floor(sx));
+            const int iy = int(std::floor(sy));
+            if (ix >= 0 && iy >= 0 && ix < ls && iy < hs)
+                ligne[x] = pixelSource(ix, iy);
+            return;
+        }
+        const double fx = sx - 0.5;
+        const double fy = sy - 0.5;
+        if (fx < -0.5 || fy < -0.5 || fx > ls - 0.5 || fy > hs - 0.5)
+            return;
+        const int x0 = std::clamp(int(std::floor(fx)), 0, ls - 1);
+        const int y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
+        const int x1 = std::min(x0 + 1, ls - 1);
+        const int y1 = std::min(y0 + 1, hs - 1);
+        const int ax = int(std::clamp(fx - x0, 0.0, 1.0) * 256 + 0.5);
+        const int ay = int(std::clamp(fy - y0, 0.0, 1.0) * 256 + 0.5);
+        const QRgb p[4] = {pixelSource(x0, y0), pixelSource(x1, y0), pixelSource(x0, y1), pixelSource(x1, y1)};
+        ligne[x] = melanger(p, ax, ay);
+    };
+    // Along a row the source point moves by (c, -s) a pixel: the x where it can be within the
+    // source (with a pixel to spare) bound the row's work, so that the empty corners of a turned
+    // picture cost nothing.
+    auto etendue = [](double depart, double pas, double bas, double haut, double& debut, double& fin) {
+        if (std::abs(pas) < 1e-12) {
+            if (depart < bas || depart > haut)
+                fin = -1;
+            return;
+        }
+        double a = (bas - depart) / pas, b = (haut - depart) / pas;
+        if (a > b)
+            std::swap(a, b);
+        debut = std::max(debut, a);
+        fin = std::min(fin, b);
+    };
+    // Source points in fixed point, 32 bits after the point: stepping a row of a few thousand
+    // pixels drifts by far less than a weight's 1/256.
+    constexpr double Echelle = 4294967296.0;
+    const int64_t pasX = std::llround(c * Echelle);
+    const int64_t pasY = std::llround(-s * Echelle);
     PixelsDeTravail pixels(destination);
+    const int largeur = pixels.Largeur();
     parBandes(pixels.Hauteur(), [&](int debut, int fin) {
         for (int y = debut; y < fin; ++y) {
             QRgb* ligne = pixels.Ligne(y);
             const double dy = y + 0.5 - centreY;
-            for (int x = 0; x < pixels.Largeur(); ++x) {
-                const double dx = x + 0.5 - centreX;
-                // The inverse turn brings the destination point back into the source.
-                const double sx = c * dx + s * dy + demiLargeur;
-                const double sy = -s * dx + c * dy + demiHauteur;
-                if (!lisse) {
-                    const int ix = int(std::floor(sx));
-                    const int iy = int(std::floor(sy));
-                    if (ix >= 0 && iy >= 0 && ix < ls && iy < hs)
-                        ligne[x] = pixelSource(ix, iy);
-                    continue;
+            // Source point of the destination's x = 0, in pixel-centre coordinates (fx, fy).
+            const double dx0 = 0.5 - centreX;
+            const double fx0 = c * dx0 + s * dy + demiLargeur - 0.5;
+            const double fy0 = -s * dx0 + c * dy + demiHauteur - 0.5;
+            double premier = 0, dernier = largeur - 1;
+            etendue(fx0, c, -2.0, ls + 1.0, premier, dernier);
+            etendue(fy0, -s, -2.0, hs + 1.0, premier, dernier);
+            if (dernier < premier)
+                continue;
+            const int xDebut = std::max(0, int(std::floor(premier)));
+            const int xFin = std::min(largeur - 1, int(std::ceil(dernier)));
+            if (!lisse) {
+                for (int x = xDebut; x <= xFin; ++x)
+                    pixelExact(ligne, x, dy);
+                continue;
+            }
+            int64_t fx = std::llround(fx0 * Echelle) + pasX * xDebut;
+            int64_t fy = std::llround(fy0 * Echelle) + pasY * xDebut;
+            for (int x = xDebut; x <= xFin; ++x, fx += pasX, fy += pasY) {
+                const int x0 = int(fx >> 32);
+                const int y0 = int(fy >> 32);
+                // Inside the source with its right and lower neighbours: the fast way.
+                if (unsigned(x0) < unsigned(ls - 1) && unsigned(y0) < unsigned(hs - 1)) {
+                    const int ax = int(((fx & 0xFFFFFFFF) + (int64_t(1) << 23)) >> 24);
+                    const int ay = int(((fy & 0xFFFFFFFF) + (int64_t(1) << 23)) >> 24);
+                    const QRgb* haut = reinterpret_cast<const QRgb*>(depart.constScanLine(y0)) + x0;
+                    const QRgb* bas = reinterpret_cast<const QRgb*>(depart.constScanLine(y0 + 1)) + x0;
+                    const QRgb p[4] = {haut[0], haut[1], bas[0], bas[1]};
+                    ligne[x] = melanger(p, ax, ay);
+                } else {
+                    pixelExact(ligne, x, dy);
                 }
-                const double fx = sx - 0.5;
-                const double fy = sy - 0.5;
-                if (fx < -0.5 || fy < -0.5 || fx > ls - 0.5 || fy > hs - 0.5)
-                    continue;
-                const int x0 = std::clamp(int(std::floor(fx)), 0, ls - 1);
-                const int y0 = std::clamp(int(std::floor(fy)), 0, hs - 1);
-                const int x1 = std::min(x0 + 1, ls - 1);
-                const int y1 = std::min(y0 + 1, hs - 1);
-                // The four pixels' weights in 1/65536, summing to exactly 65536: whole numbers keep
-                // the mix fast on large pictures.
-                const int ax = int(std::clamp(fx - x0, 0.0, 1.0) * 256 + 0.5);
-                const int ay = int(std::clamp(fy - y0, 0.0, 1.0) * 256 + 0.5);
-                const QRgb p[4] = {pixelSource(x0, y0), pixelSource(x1, y0), pixelSource(x0, y1), pixelSource(x1, y1)};
-                const int64_t w[4] = {(256 - ax) * (256 - ay), ax * (256 - ay), (256 - ax) * ay, ax * ay};
-                if (!transparence) {
-                    int64_t r = 0, g = 0, b = 0;
-                    for (int k = 0; k < 4; ++k) {
-                        r += w[k] * qRed(p[k]);
-                        g += w[k] * qGreen(p[k]);
-                        b += w[k] * qBlue(p[k]);
-                    }
-                    ligne[x] = qRgb(int((r + 32768) >> 16), int((g + 32768) >> 16), int((b + 32768) >> 16));
-                    continue;
-                }
-                // Each colour weighs by its opacity, so that transparent neighbours lend no colour.
-                int64_t a = 0, r = 0, g = 0, b = 0;
-                for (int k = 0; k < 4; ++k) {
-                    const int64_t poids = w[k] * qAlpha(p[k]);
-                    a += poids;
-                    r += poids * qRed(p[k]);
-                    g += poids * qGreen(p[k]);
-                    b += poids * qBlue(p[k]);
-                }
-                if (a == 0) {
-                    ligne[x] = 0;
-                    continue;
-                }
-                ligne[x] = qRgba(int((r + a / 2) / a), int((g + a / 2) / a), int((b + a / 2) / a), int((a + 32768) >> 16));
             }
         }
     });
