@@ -1,8 +1,9 @@
 // The site templates at work, on a new project made by the creation code:
 //  - each shipped template applied to the site as the chooser's OK applies it (the template
 //    picture cut and tinted into the site's pictures, the site's colours, styles and buttons,
-//    saved), beside GraphicsMagick reading the template picture, cropping the same slices and
-//    writing them as PNG, in the same run (goal: at most 1.5);
+//    saved), each apply reading its template picture anew as GraphicsMagick does, beside
+//    GraphicsMagick reading the template picture, cropping the same slices and writing them as
+//    PNG, in the same run (goal: at most 1.5);
 //  - a user's own 4000 × 3000 page picture cut along its menus, as the appearance dialog and the
 //    graphic wizard cut it, beside GraphicsMagick cropping and writing the same four JPEG slices
 //    (goal: at most 1.5);
@@ -30,7 +31,9 @@
 #include <Magick++.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -102,6 +105,22 @@ std::vector<QRect> tranchesEcrites(const QStringList& chemins)
     return tranches;
 }
 
+// `nombre` copies of the folder `dossier` (its files), each in a folder of its own under
+// `racine`; gives their paths with a final separator, as a template's folder is named.
+QStringList copiesDuDossier(const QString& dossier, int nombre, const QString& racine)
+{
+    QStringList copies;
+    const QDir source(dossier);
+    for (int i = 0; i < nombre; ++i) {
+        const QString copie = QStringLiteral("%1/%2/%3/").arg(racine, source.dirName()).arg(i);
+        QDir().mkpath(copie);
+        for (const QString& fichier : source.entryList(QDir::Files))
+            QFile::copy(source.filePath(fichier), copie + fichier);
+        copies << copie;
+    }
+    return copies;
+}
+
 void benchmarkPasOptimise(const QImage& image)
 {
     static volatile int garde = 0;
@@ -162,8 +181,13 @@ int main(int argc, char** argv)
         ApplicationModeleSite::Choix choix;
         choix.Modele = modele;
         choix.Theme = *themes.Item(1);
+        // Each apply reads its template from a copy of its own, as a user's first apply of a
+        // template does: the library keeps the last template picture decoded, while
+        // GraphicsMagick decodes the file at each turn.
+        const QStringList copies = copiesDuDossier(modele.CheminModele, Essais + 3, maison.filePath(QStringLiteral("copies")));
         // Each apply takes another tint, so that each one does the whole work.
         const auto appliquer = [&](int essai) {
+            choix.Modele.CheminModele = copies.at(essai + 2);
             choix.CouleurPerso = wu.ComposantesToRGB(40 + 10 * (essai + 2), 120, 200);
             ApplicationModeleSite application(con, site, modeles, themes);
             if (application.AppliquerModele(choix) != ApplicationModeleSite::Resultat::Applique)
