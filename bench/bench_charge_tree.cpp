@@ -5,6 +5,9 @@
 // Then opens a project of 5,000 pages with 5 lines each and one picture a line in its data
 // folder, through the window as the user opens it, and prints the median time of an opening
 // against that of its tree's queries alone (goal: the opening under 0.8 s).
+// Last, what the user waits for: the program started on that project, from its launch to its site
+// tree painted, beside the same for a project of 10 pages (goal: the large project's wait at most
+// 0.8 s longer).
 // Exits 1 when a goal is missed, 2 when the large project does not open.
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
@@ -19,6 +22,7 @@
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include <QApplication>
@@ -26,11 +30,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -51,10 +58,10 @@ void projet(Connexion& con, int pages = Pages)
                                }});
 }
 
-// The project "Projet" of PagesOuverture pages in `dossier`, as the studio leaves it: its data
-// folder private, its database at the shipped schema's version, one picture a line in its data
-// folder. Gives the project file.
-QString grandProjet(const QString& dossier)
+// The project "Projet" of `pages` pages in `dossier`, as the studio leaves it: its data folder
+// private, its database at the shipped schema's version, one picture a line in its data folder.
+// Gives the project file.
+QString grandProjet(const QString& dossier, int pages = PagesOuverture)
 {
     const QString bases = dossier + QStringLiteral("/Database");
     QDir().mkpath(bases);
@@ -62,10 +69,10 @@ QString grandProjet(const QString& dossier)
     {
         Connexion con;
         ProjetBench::CreerEtOuvrir(con, bases);
-        projet(con, PagesOuverture);
+        projet(con, pages);
         con.Close();
     }
-    for (int i = 1; i <= PagesOuverture * LignesParPage; ++i) {
+    for (int i = 1; i <= pages * LignesParPage; ++i) {
         QFile image(dossier + QStringLiteral("/donnees/image%1.jpg").arg(i));
         if (image.open(QIODevice::WriteOnly))
             image.write("\xff\xd8\xff\xd9");
@@ -113,6 +120,78 @@ int requetes(Connexion& con)
     return lus;
 }
 
+constexpr const char* Lancement = "--lancement";
+constexpr const char* Peint = "peint";
+
+// Says on the output that the tree has painted the project's nodes, once the paint is done, and
+// ends the program there: its end is no part of the wait.
+class FinAuPremierDessin : public QObject
+{
+public:
+    explicit FinAuPremierDessin(QTreeWidget* arbre) : m_arbre(arbre) { arbre->viewport()->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint && m_arbre->topLevelItemCount() > 0)
+            QTimer::singleShot(0, [] {
+                std::printf("%s\n", Peint);
+                std::fflush(stdout);
+                std::_Exit(0);
+            });
+        return false;
+    }
+
+private:
+    QTreeWidget* m_arbre;
+};
+
+// The child run: the program as main() starts it on `projet`, ended as soon as its site tree has
+// painted the project's nodes, once it has said so on its output.
+int lancer(int argc, char* argv[], const QString& projet)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    Navigateur::EnregistrerSchemas();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
+    ProgrammeStudio studio(application);
+    // Watched from the start: the opening lets events through, and may paint the tree before the
+    // event loop runs.
+    FinAuPremierDessin fin(studio.Fenetre().TreeGeneral);
+    if (!studio.Demarrer(projet))
+        return Objectifs::EchecDeLaMesure;
+    return application.exec();
+}
+
+// Milliseconds from this bench starting the program on `projet` to the program saying that its
+// tree is painted (median of Tours launches); a negative figure when a launch failed.
+double attenteAuLancement(const QString& projet, const QString& dossierRun)
+{
+    std::vector<double> temps;
+    for (int i = 0; i < Tours; ++i) {
+        QProcess programme;
+        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+        // A folder of the launch's own for the studio's one-per-user lock.
+        QDir().mkpath(dossierRun);
+        QFile::setPermissions(dossierRun, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossierRun);
+        programme.setProcessEnvironment(environnement);
+        programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer chrono;
+        chrono.start();
+        programme.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(Lancement), projet});
+        QByteArray sortie;
+        while (!sortie.contains(Peint) && programme.waitForReadyRead(120000))
+            sortie += programme.readAllStandardOutput();
+        const double ms = chrono.nsecsElapsed() / 1e6;
+        programme.waitForFinished(30000);
+        if (!sortie.contains(Peint))
+            return -1;
+        temps.push_back(ms);
+    }
+    std::sort(temps.begin(), temps.end());
+    return temps[temps.size() / 2];
+}
+
 double mediane(const std::function<void()>& action)
 {
     std::vector<double> temps;
@@ -130,6 +209,8 @@ double mediane(const std::function<void()>& action)
 
 int main(int argc, char* argv[])
 {
+    if (argc == 3 && qstrcmp(argv[1], Lancement) == 0)
+        return lancer(argc, argv, QString::fromLocal8Bit(argv[2]));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir dossier;
@@ -191,5 +272,18 @@ int main(int argc, char* argv[])
     std::printf("  the opening:                  %.1f ms (median of %d)\n", ouverture, Tours);
     std::printf("  its tree's queries alone:     %.1f ms (checksum %d)\n", requetesOuverture, lus);
     objectifs.Sous("opening of a project of 5000 pages", ouverture, 800, " ms", 0);
+
+    // The first opening, as the user waits for it: the program started on the project.
+    const QString fichierPetit = grandProjet(dossier.filePath(QStringLiteral("petit")), 10);
+    const double attentePetit = attenteAuLancement(fichierPetit, dossier.filePath(QStringLiteral("run")));
+    const double attenteGrand = attenteAuLancement(fichierGrand, dossier.filePath(QStringLiteral("run")));
+    if (attentePetit < 0 || attenteGrand < 0) {
+        std::printf("the program started on a project did not paint its tree\n");
+        return Objectifs::EchecDeLaMesure;
+    }
+    std::printf("from the program's launch to its tree painted (median of %d)\n", Tours);
+    std::printf("  project of 10 pages:          %.1f ms\n", attentePetit);
+    std::printf("  project of %d pages:        %.1f ms\n", PagesOuverture, attenteGrand);
+    objectifs.AuPlus("launch to tree painted, 5000 pages against 10", attenteGrand - attentePetit, 800, " ms", 0);
     return objectifs.CodeDeSortie();
 }
