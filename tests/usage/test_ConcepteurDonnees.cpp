@@ -111,21 +111,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         ouvert = true;
         Montrer(&m, problemes);
 
-        Dialogue<frmType>(m.CmdAjouteGroupement, problemes, [&](frmType& d) {
-            if (!Taper(d.nomtype, QStringLiteral("Livres")))
-                problemes << QStringLiteral("grouping name not typed");
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Livres"); }))
-            problemes << QStringLiteral("no grouping listed");
-
-        Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
-            if (!Taper(d.nomtype, QStringLiteral("Romans d'été")))
-                problemes << QStringLiteral("table name not typed");
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
-            problemes << QStringLiteral("no table listed");
+        GroupementEtTable(m, QStringLiteral("Livres"), QStringLiteral("Romans d'été"), problemes);
 
         Critere(m, QStringLiteral("Parution"), QStringLiteral("Texte"), 1, problemes);
         Critere(m, QStringLiteral("Format"), QStringLiteral("Liste déroulante"), 2, problemes);
@@ -300,20 +286,7 @@ TEST_F(ConcepteurDonneesTest, AValidatedDesignIsUnsavedWorkThatTheCloseOffersToS
     bool valide = false;
     QuandFenetreModale<frmMetaBase>([&](frmMetaBase& m) {
         Montrer(&m, problemes);
-        Dialogue<frmType>(m.CmdAjouteGroupement, problemes, [&](frmType& d) {
-            if (!Taper(d.nomtype, QStringLiteral("Musique")))
-                problemes << QStringLiteral("grouping name not typed");
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Musique"); }))
-            problemes << QStringLiteral("no grouping listed");
-        Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
-            if (!Taper(d.nomtype, QStringLiteral("Vinyles")))
-                problemes << QStringLiteral("table name not typed");
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
-            problemes << QStringLiteral("no table listed");
+        GroupementEtTable(m, QStringLiteral("Musique"), QStringLiteral("Vinyles"), problemes);
         Critere(m, QStringLiteral("Artiste"), QStringLiteral("Texte"), 2, problemes);
         Placer(m, QStringLiteral("Artiste"), problemes, [&](frmDetailChamp& d) { EcranReel::CliquerSouris(d.CmdValider); });
         if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 1; }))

@@ -222,13 +222,18 @@ protected:
         return lignes;
     }
 
+    // A new project of that name, in the folder "modele"; its project file.
+    QString NouveauProjet(QString nom)
+    {
+        CreationProjet creation;
+        EXPECT_TRUE(creation.CreerProjet(nom, projets.filePath(QStringLiteral("modele"))));
+        return creation.Terminer();
+    }
+
     // The project as it was last saved: thirty texts, their rows and their bodies.
     QString CreerProjetSauve()
     {
-        CreationProjet creation;
-        QString nom = QStringLiteral("Textes");
-        EXPECT_TRUE(creation.CreerProjet(nom, projets.filePath(QStringLiteral("modele"))));
-        const QString fichier = creation.Terminer();
+        const QString fichier = NouveauProjet(QStringLiteral("Textes"));
         Connexion con;
         con.Open(BaseDe(fichier));
         for (int numero = 1; numero <= TextesEnregistres; ++numero) {
@@ -245,10 +250,7 @@ protected:
     // showing the same red square.
     QString CreerProjetImages()
     {
-        CreationProjet creation;
-        QString nom = QStringLiteral("Images");
-        EXPECT_TRUE(creation.CreerProjet(nom, projets.filePath(QStringLiteral("modele"))));
-        const QString fichier = creation.Terminer();
+        const QString fichier = NouveauProjet(QStringLiteral("Images"));
         Connexion con;
         con.Open(BaseDe(fichier));
         for (int numero = 1; numero <= int(std::size(Remplacements)); ++numero) {
@@ -287,13 +289,17 @@ protected:
         return etat;
     }
 
-    // The fixture's two states and child made those of the pictures.
-    void SurLesImages()
+    // The fixture's two states and child made those of the pictures, and their project saved.
+    QString SauverProjetImages()
     {
         enfantLance = EnfantImages;
         etatDe = &EtatImages;
         ancien = EtatImagesAttendu(false);
         nouveau = EtatImagesAttendu(true);
+        const QString modele = CreerProjetImages();
+        fichierSauve = FichierSansVerrou(modele);
+        EXPECT_EQ(EtatImages(modele), ancien);
+        return modele;
     }
 
     // The saved project copied into a folder of its own, to kill a studio in.
@@ -459,10 +465,8 @@ TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingReopensWithTheLastSaveOrTheNe
 // saved picture or every image showing its new one, never a row naming a file that is gone.
 TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingReplacedPicturesReopensWithThemAllOldOrAllNew)
 {
-    SurLesImages();
-    const QString modele = CreerProjetImages();
-    fichierSauve = FichierSansVerrou(modele);
-    ASSERT_EQ(EtatImages(modele), ancien);
+    const QString modele = SauverProjetImages();
+    ASSERT_FALSE(HasFailure());
     TuerPendantLesSauvegardes(modele, 2);
 }
 
@@ -471,9 +475,8 @@ TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingReplacedPicturesReopensWithTh
 // the project reopens with the saved picture, under its name.
 TEST_F(SauvegardeTueeTest, APictureReplacedInWorkLeftUnsavedComesBackAsSaved)
 {
-    SurLesImages();
-    const QString modele = CreerProjetImages();
-    fichierSauve = FichierSansVerrou(modele);
+    const QString modele = SauverProjetImages();
+    ASSERT_FALSE(HasFailure());
     EnregistrerObjetsTessera();
     for (const Remplacement facon : {Remplacement::Bmp, Remplacement::PngAjuste}) {
         SCOPED_TRACE(int(facon));
