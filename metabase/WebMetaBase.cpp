@@ -2,7 +2,7 @@
 
 #include "metabase/FenetresMetaBase.h"
 
-void WebMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier, const QString& serveur,
+bool WebMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier, const QString& serveur,
                          const QString& base, const QString& login, const QString& password, bool display)
 {
     ConnexionMetaBase = con;
@@ -11,9 +11,9 @@ void WebMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fi
     mysql_login = login;
     mysql_password = password;
     if (!display)
-        return;
-    if (FenetresMetaBase* fenetres = FenetresMetaBase::Courant())
-        fenetres->OuvrirConcepteur(con, conobjweb, fichier);
+        return false;
+    FenetresMetaBase* fenetres = FenetresMetaBase::Courant();
+    return fenetres && fenetres->OuvrirConcepteur(con, conobjweb, fichier);
 }
 
 void WebMetaBase::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb)

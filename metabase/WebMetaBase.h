@@ -21,8 +21,9 @@ public:
 
     // Keeps the project connection and the four MySQL values; with display on, opens the
     // designer window on both connections and the project file's name (name and three-letter
-    // extension) and returns once it is closed.
-    void Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier, const QString& serveur,
+    // extension) and returns once it is closed: true when it was validated, the design then
+    // applied to the project database.
+    bool Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier, const QString& serveur,
                 const QString& base, const QString& login, const QString& password, bool display);
 
     // The record-entry window on designed table `nobj` (its number as text), record `numob`

@@ -117,6 +117,9 @@ void WebImage::Sauvegarder()
             if (destination.isEmpty())
                 return;
             try {
+                // The picture saved under that name comes back if this save is not committed.
+                if (destination != source)
+                    FichiersTemporairesObjet::ProtegerRemplacement(destination);
                 if (bmp)
                     OrvaneImageLib::OvxRedimFromFile(source, destination, 0, OrvaneImageLib::TypeJpeg, 100);
                 else
@@ -129,9 +132,6 @@ void WebImage::Sauvegarder()
                 return;
             }
             nomimage = nouveauNom;
-            const QString temp = DossiersProjet::DossierTempCree();
-            if (!temp.isEmpty())
-                FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
             cheminimage.clear();
             Enregistrer(false, false);
         }
@@ -140,7 +140,10 @@ void WebImage::Sauvegarder()
             const QString source = Chemin::Normaliser(CheminGrandeImage);
             if (present(source)) {
                 const QString nom = nomNumerote(numimage, QStringLiteral("a"), Chemin::Extension(source));
-                copierOuErreur(source, DossiersProjet::FichierDonnees(nom));
+                const QString destination = DossiersProjet::FichierDonnees(nom);
+                if (!destination.isEmpty() && destination != source)
+                    FichiersTemporairesObjet::ProtegerRemplacement(destination);
+                copierOuErreur(source, destination);
                 GrandeImage = nom;
                 CheminGrandeImage.clear();
                 Enregistrer(false, false);

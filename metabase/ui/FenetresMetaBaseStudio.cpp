@@ -17,10 +17,9 @@ frmMetaBase& FenetresMetaBaseStudio::Concepteur()
     return *m_concepteur;
 }
 
-void FenetresMetaBaseStudio::OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier)
+bool FenetresMetaBaseStudio::OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier)
 {
-    if (con)
-        Concepteur().Ouvrir(con, conobjweb, fichier);
+    return con && Concepteur().Ouvrir(con, conobjweb, fichier);
 }
 
 void FenetresMetaBaseStudio::OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon,

@@ -15,7 +15,7 @@ public:
     FenetresMetaBaseStudio();
     ~FenetresMetaBaseStudio() override;
 
-    void OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override;
+    bool OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override;
     void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb) override;
 
     frmMetaBase& Concepteur();

@@ -249,7 +249,7 @@ QString frmMetaBase::CheminBase(const QString& dossierProjet, const QString& fic
     return Chemin::Resoudre(dossierProjet, QStringLiteral("Database/") + fichier.chopped(3) + QStringLiteral("mdb"));
 }
 
-void frmMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier)
+bool frmMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier)
 {
     m_con = con;
     m_conobjweb = conobjweb;
@@ -260,8 +260,7 @@ void frmMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fi
         ChargeGroupements();
         pret = true;
     });
-    if (pret)
-        exec();
+    return pret && exec() == QDialog::Accepted;
 }
 
 // Lists -------------------------------------------------------------------------------------

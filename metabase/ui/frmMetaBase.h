@@ -31,8 +31,8 @@ public:
     ~frmMetaBase() override;
 
     // Shows the window modally on the project and VezuzIde connections and the project file's
-    // name; returns once it is validated or cancelled.
-    void Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier);
+    // name; returns once it is validated (true) or cancelled.
+    bool Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier);
 
     // The field dialog: the field's number (-1: a new field of the selected criterion in the
     // selected table), returning the field's number: the field dialog unless a test puts another.

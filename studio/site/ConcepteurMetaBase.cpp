@@ -2,10 +2,10 @@
 
 #include "metabase/WebMetaBase.h"
 
-void ConcepteurMetaBase::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& fichierProjet,
+bool ConcepteurMetaBase::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& fichierProjet,
                                 const QString& serveur, const QString& base, const QString& login,
                                 const QString& motDePasse)
 {
     WebMetaBase metabase;
-    metabase.Ouvrir(con, conVezuzIde, fichierProjet, serveur, base, login, motDePasse, true);
+    return metabase.Ouvrir(con, conVezuzIde, fichierProjet, serveur, base, login, motDePasse, true);
 }

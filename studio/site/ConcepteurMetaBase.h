@@ -7,6 +7,6 @@
 class ConcepteurMetaBase : public ConcepteurDonnees
 {
 public:
-    void Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& fichierProjet, const QString& serveur,
+    bool Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& fichierProjet, const QString& serveur,
                 const QString& base, const QString& login, const QString& motDePasse) override;
 };

@@ -78,9 +78,10 @@ TEST_F(SchemaConcepteurTest, UnProjetNeufALesQuatreMasquesDeSaisie)
 class FenetresEspionnes : public FenetresMetaBase
 {
 public:
-    void OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override
+    bool OuvrirConcepteur(Connexion* con, Connexion* conobjweb, const QString& fichier) override
     {
         appels << QStringLiteral("concepteur %1 %2 %3").arg(con != nullptr).arg(conobjweb != nullptr).arg(fichier);
+        return false;
     }
     void OuvrirListeDonnees(const QString& nobj, int32_t numob, Connexion* scon, Connexion* conobjweb) override
     {

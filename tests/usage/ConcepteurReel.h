@@ -5,6 +5,7 @@
 #include "metabase/ui/frmDetailChamp.h"
 #include "metabase/ui/frmMetaBase.h"
 #include "metabase/ui/frmSaisieValeur.h"
+#include "metabase/ui/frmType.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
@@ -67,6 +68,24 @@ protected:
         EcranReel::CliquerSouris(bouton);
         if (!EcranReel::Attendre([&] { return vu; }))
             problemes << QStringLiteral("no dialog after ") + bouton->objectName();
+    }
+    // A new grouping, then a new table in it, named through the name dialog.
+    void GroupementEtTable(frmMetaBase& m, const QString& groupement, const QString& table, QStringList& problemes)
+    {
+        Dialogue<frmType>(m.CmdAjouteGroupement, problemes, [&](frmType& d) {
+            if (!Taper(d.nomtype, groupement))
+                problemes << QStringLiteral("grouping name not typed");
+            EcranReel::CliquerSouris(d.CmdValider);
+        });
+        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == groupement; }))
+            problemes << QStringLiteral("no grouping listed");
+        Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
+            if (!Taper(d.nomtype, table))
+                problemes << QStringLiteral("table name not typed");
+            EcranReel::CliquerSouris(d.CmdValider);
+        });
+        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
+            problemes << QStringLiteral("no table listed");
     }
     // A new criterion of the grouping: its name, its type chosen in the list, its use (0 search,
     // 1 input, 2 both, 3 none).

@@ -111,21 +111,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         ouvert = true;
         Montrer(&m, problemes);
 
-        Dialogue<frmType>(m.CmdAjouteGroupement, problemes, [&](frmType& d) {
-            if (!Taper(d.nomtype, QStringLiteral("Livres")))
-                problemes << QStringLiteral("grouping name not typed");
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-        if (!EcranReel::Attendre([&] { return m.TypeObjet->currentText() == QStringLiteral("Livres"); }))
-            problemes << QStringLiteral("no grouping listed");
-
-        Dialogue<frmType>(m.addcateg, problemes, [&](frmType& d) {
-            if (!Taper(d.nomtype, QStringLiteral("Romans d'été")))
-                problemes << QStringLiteral("table name not typed");
-            EcranReel::CliquerSouris(d.CmdValider);
-        });
-        if (!EcranReel::Attendre([&] { return m.ListCategs->count() == 1; }))
-            problemes << QStringLiteral("no table listed");
+        GroupementEtTable(m, QStringLiteral("Livres"), QStringLiteral("Romans d'été"), problemes);
 
         Critere(m, QStringLiteral("Parution"), QStringLiteral("Texte"), 1, problemes);
         Critere(m, QStringLiteral("Format"), QStringLiteral("Liste déroulante"), 2, problemes);
@@ -269,6 +255,69 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
     EXPECT_EQ(images.size(), 2) << qPrintable(html);
     for (const QString& chemin : images)
         EXPECT_TRUE(QFileInfo(QDir(Export()).filePath(chemin)).isFile()) << qPrintable(chemin);
+}
+
+// The designer cancelled leaves the project as saved; validated, its design is work to save: the
+// main window closed asks to save it, "Oui" saves, and another process finds the table, its design
+// and its branch in the project.
+TEST_F(ConcepteurDonneesTest, AValidatedDesignIsUnsavedWorkThatTheCloseOffersToSave)
+{
+    const QString fichier = CreerProjet(QStringLiteral("Disques Moreau"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    QTreeWidgetItem* produits = f.NoeudParCle(QStringLiteral("Produits"));
+    ASSERT_NE(produits, nullptr);
+    QAction* donnees = f.MenuObjets.value(QStringLiteral("GestDonnées"));
+    ASSERT_NE(donnees, nullptr);
+    ASSERT_TRUE(f.sauve);
+    QStringList problemes;
+
+    // Opened, then cancelled at once.
+    bool annule = false;
+    QuandFenetreModale<frmMetaBase>([&](frmMetaBase& m) {
+        Montrer(&m, problemes);
+        annule = EcranReel::CliquerPourFermer(&m, m.CmdAnnuler);
+    });
+    ASSERT_TRUE(MenuArbre(produits, donnees));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return annule && !QApplication::activeModalWidget(); }));
+    EXPECT_TRUE(f.sauve);
+
+    // A grouping, a table and one field, validated.
+    bool valide = false;
+    QuandFenetreModale<frmMetaBase>([&](frmMetaBase& m) {
+        Montrer(&m, problemes);
+        GroupementEtTable(m, QStringLiteral("Musique"), QStringLiteral("Vinyles"), problemes);
+        Critere(m, QStringLiteral("Artiste"), QStringLiteral("Texte"), 2, problemes);
+        Placer(m, QStringLiteral("Artiste"), problemes, [&](frmDetailChamp& d) { EcranReel::CliquerSouris(d.CmdValider); });
+        if (!EcranReel::Attendre([&] { return m.ListChampsCateg->count() == 1; }))
+            problemes << QStringLiteral("field not placed");
+        valide = EcranReel::CliquerPourFermer(&m, m.CmdValider, 120000);
+    });
+    produits = f.NoeudParCle(QStringLiteral("Produits"));
+    ASSERT_NE(produits, nullptr);
+    ASSERT_TRUE(MenuArbre(produits, donnees));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return valide && !QApplication::activeModalWidget(); }, 120000));
+    EXPECT_EQ(problemes, QStringList());
+    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_FALSE(f.sauve);
+    const QStringList concue = ConceptionDe(*f.con);
+    for (const char* ligne : {"1|Vinyles|Vinyles", "Artiste|VARCHAR(255)", "Produits/Musique/Vinyles"})
+        EXPECT_TRUE(concue.contains(QString::fromUtf8(ligne))) << ligne << "\n" << qPrintable(concue.join(u'\n'));
+
+    // The main window closed: the question of the unsaved work, answered "Oui".
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("mnuFichier")), f.Menus.value(QStringLiteral("Quitter"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return !f.isVisible(); })) << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Voulez-vous enregistrer le projet ?")});
+    studio.reset();
+
+    // Reopened by another process: the design as it was validated.
+    const QString sortie = maison.filePath(QStringLiteral("conception.txt"));
+    ProcessusEnfant enfant(EnfantConcepteur, fichier, sortie);
+    ASSERT_TRUE(enfant.Attendre(sortie)) << qPrintable(QString::fromUtf8(enfant.processus.readAll()));
+    enfant.processus.waitForFinished(30000);
+    EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'), concue);
 }
 
 } // namespace

@@ -843,10 +843,10 @@ void WebImageCtr::ChercherFichierImage()
             if (present(chemin) && Chemin::Extension(chemin) == QLatin1String("bmp")) {
                 webimg->nomimage = QStringLiteral("img%1.png").arg(webimg->numimage);
                 const QString destination = CheminDonnees(webimg->nomimage);
+                // The saved picture of that name comes back if the work is not saved.
+                if (!destination.isEmpty())
+                    FichiersTemporairesObjet::ProtegerRemplacement(destination);
                 OrvaneImageLib::OvxRedimFromFile(chemin, destination, 0, OrvaneImageLib::TypePng, 100);
-                const QString temp = DossiersProjet::DossierTempCree();
-                if (present(destination) && !temp.isEmpty())
-                    FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
                 nomimage->setText(webimg->nomimage);
                 webimg->cheminimage.clear();
             }
@@ -918,8 +918,9 @@ QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCop
         return QString();
     if (sansCopieGardee && QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
         return QString();
+    // The saved picture of that name comes back if the work is not saved.
+    FichiersTemporairesObjet::ProtegerRemplacement(CheminDonnees(nom));
     FichierTexte::CopierSur(choisie, CheminDonnees(nom));
-    FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
     return CheminDonnees(nom);
 }
 
@@ -929,6 +930,13 @@ void WebImageCtr::prendreImage(const QString& chemin)
         webimg->cheminimage = chemin;
     webimg->nomimage = Chemin::NomFichier(chemin);
     nomimage->setText(webimg->nomimage);
+}
+
+void WebImageCtr::protegerVignette(const QString& source) const
+{
+    const QString vignette = frmReduireImage::CheminVignette(source);
+    if (CheminDonnees(Chemin::NomFichier(vignette)) == vignette)
+        FichiersTemporairesObjet::ProtegerRemplacement(vignette);
 }
 
 void WebImageCtr::Ajuster()
@@ -951,6 +959,7 @@ QString WebImageCtr::ajusterImage(int32_t pourcentDepart)
         }
         if (!present(source))
             return QString();
+        protegerVignette(source);
         QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, pourcentDepart);
         if (r.isEmpty())
             return QString();
@@ -982,6 +991,8 @@ void WebImageCtr::Vignette()
             source = Chemin::Normaliser(webimg->CheminGrandeImage);
         }
         SourceOrigine = false;
+        if (present(source))
+            protegerVignette(source);
         const QString r = present(source)
                               ? ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, 0)
                               : QString();
@@ -992,9 +1003,6 @@ void WebImageCtr::Vignette()
         prendreImage(r);
         imageagrandie->setText(source);
         webimg->CheminGrandeImage = source;
-        const QString temp = DossiersProjet::DossierTempCree();
-        if (!temp.isEmpty())
-            FichierTexte::CopierSur(r, Chemin::Joindre(temp, QStringLiteral("new_") + webimg->nomimage));
         ChoisirOption(Agrandilien);
         VerifTailleImage();
         AfficherTailleGrandeImage();
@@ -1009,11 +1017,10 @@ void WebImageCtr::ReduireAuto()
         QString nom;
         QString cible;
         if (!webimg->CheminGrandeImage.isEmpty()) {
-            const QString temp = DossiersProjet::DossierTempCree();
             nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + Chemin::Extension(webimg->CheminGrandeImage);
             if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
+                FichiersTemporairesObjet::ProtegerRemplacement(CheminDonnees(nom));
                 FichierTexte::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
-                FichierTexte::CopierSur(CheminDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
                 cible = CheminDonnees(nom);
             }
         } else {

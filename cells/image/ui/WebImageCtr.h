@@ -155,6 +155,9 @@ private:
     QString copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee);
     // Takes the picture a tool wrote at `chemin` as the image's.
     void prendreImage(const QString& chemin);
+    // Before the resize dialog writes its result beside `source`: a file of the data folder it
+    // replaces comes back if the work is not saved, one it creates goes.
+    void protegerVignette(const QString& source) const;
     // The resize dialog on the picture, its slider at `pourcentDepart` (0: its own start); the
     // reduced picture taken as the image's, its path; empty when none was made.
     QString ajusterImage(int32_t pourcentDepart);

@@ -123,6 +123,15 @@ QString frmReduireImage::FichierPage()
     return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("preview.html"));
 }
 
+QString frmReduireImage::CheminVignette(const QString& source)
+{
+    // Names come from the last "." of the file's name: photo.jpeg gives photo_vi.jpeg.
+    const QString nom = Chemin::NomFichier(source);
+    const int point = nom.lastIndexOf(QLatin1Char('.'));
+    const QString base = point < 0 ? source : source.left(source.size() - (nom.size() - point));
+    return base + QStringLiteral("_vi.") + (point < 0 ? QString() : nom.mid(point + 1).toLower());
+}
+
 void frmReduireImage::Preparer(const QString& source, Connexion* con, int32_t numpage, int32_t numimage, bool choixTaille,
                                int32_t pourcentDepart)
 {
@@ -134,13 +143,12 @@ void frmReduireImage::Preparer(const QString& source, Connexion* con, int32_t nu
     m_numimage = numimage;
     m_choixTaille = choixTaille;
 
-    // Names come from the last "." of the file's name: photo.jpeg gives photo_vi.jpeg.
     const QString nom = Chemin::NomFichier(source);
     const int point = nom.lastIndexOf(QLatin1Char('.'));
     const QString base = point < 0 ? source : source.left(source.size() - (nom.size() - point));
     m_extension = point < 0 ? QString() : nom.mid(point + 1).toLower();
     m_type = OutilsImage::TypeParExtension(source);
-    m_vignette = base + QStringLiteral("_vi.") + m_extension;
+    m_vignette = CheminVignette(source);
     m_apercuPourcent = base + QStringLiteral("_preview.") + m_extension;
     m_apercu = m_apercuPourcent;
 

@@ -44,6 +44,8 @@ public:
     void Annuler();
     QString Resultat() const { return m_resultat; }
     QString CheminVignette() const { return m_vignette; }
+    // The file the dialog writes its result to: beside the source, "_vi" before the extension.
+    static QString CheminVignette(const QString& source);
     QString CheminApercu() const { return m_apercu; }
     static QString FichierPage(); // the preview page, in the program's private temporary folder
 

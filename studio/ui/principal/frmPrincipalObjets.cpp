@@ -175,8 +175,11 @@ void frmPrincipal::GestDonnees_Click()
     ConcepteurDonnees* concepteur = ConcepteurDonnees::Courant();
     if (!concepteur)
         return;
-    concepteur->Ouvrir(con.get(), ConVezuzIde.get(), QFileInfo(CheminFichierProjet).fileName(), InfosProjet.MysqlServeur,
-                       InfosProjet.MysqlBase, InfosProjet.MysqlLogin, InfosProjet.MysqlPassword);
+    // A validated design changed the project database (its tables and design rows): unsaved work.
+    if (concepteur->Ouvrir(con.get(), ConVezuzIde.get(), QFileInfo(CheminFichierProjet).fileName(),
+                           InfosProjet.MysqlServeur, InfosProjet.MysqlBase, InfosProjet.MysqlLogin,
+                           InfosProjet.MysqlPassword))
+        sauve = false;
     // The branch is built again from the database; the node removed is no longer the one the
     // commands act on.
     QTreeWidgetItem* noeud = NodeSel;

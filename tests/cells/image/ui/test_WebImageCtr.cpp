@@ -517,8 +517,12 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     EXPECT_EQ(i.nomimage, png);
     EXPECT_TRUE(i.cheminimage.isEmpty());
     EXPECT_EQ(controle.nomimage->text(), png);
-    EXPECT_TRUE(QFileInfo::exists(projet.Donnees(png)));
-    EXPECT_TRUE(QFileInfo::exists(projet.Temp(QStringLiteral("new_") + png)));
+    EXPECT_EQ(QImage(projet.Donnees(png)).size(), QSize(30, 20));
+    // The data folder held a picture of that name (the fixture's 10 x 10 img1.png): its working
+    // copy keeps it for work left unsaved, and no mark of a new file would delete it then.
+    ASSERT_EQ(png, QStringLiteral("img1.png"));
+    EXPECT_EQ(QImage(projet.Temp(QStringLiteral("copie_") + png)).size(), QSize(10, 10));
+    EXPECT_FALSE(QFileInfo::exists(projet.Temp(QStringLiteral("new_") + png)));
     EXPECT_TRUE(visible(controle.Lien));
     EXPECT_EQ(controle.Modifie(), 0);
 

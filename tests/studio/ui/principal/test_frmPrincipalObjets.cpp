@@ -46,20 +46,25 @@ QStringList branche(const QTreeWidget* tree)
     return lignes;
 }
 
-// The designer: adds a grouping and a table while it is open, as the user would.
+// The designer: adds a grouping and a table while it is open and is validated, as the user would;
+// with valide off it is cancelled untouched.
 class ConcepteurDeTest : public ConcepteurDonnees
 {
 public:
     QStringList appels;
-    void Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& fichier, const QString& serveur, const QString& base,
+    bool Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& fichier, const QString& serveur, const QString& base,
                 const QString& login, const QString& motDePasse) override
     {
         appels << QStringList{fichier, serveur, base, login, motDePasse, conVezuzIde ? "vezuzide" : "-",
                               QString::number(con->CommandTimeout)}
                       .join(u'|');
+        if (!valide)
+            return false;
         con->Execute(QStringLiteral("insert into Groupement (NumGroupement, CodeGroupement, NumObjet) values (4, 'Livres', 1)"));
         con->Execute(QStringLiteral("insert into [Table] (NumTable, CodeTable, NumGroupement) values (3, 'Romans', 4)"));
+        return true;
     }
+    bool valide = true;
 };
 
 // The object manager: notes how it was opened and leaves the cell as it found it.
@@ -168,14 +173,25 @@ TEST_F(ObjetsPrincipalTest, DataCommandRebuildsTheBranchAfterTheDesigner)
     EXPECT_TRUE(concepteur.appels.isEmpty());
     EXPECT_EQ(f.con->CommandTimeout, 30);
 
-    // On "Produits": the designer on the project's values, then the branch as it now is.
+    // On "Produits": the designer on the project's values, then the branch as it now is; the
+    // validated design is unsaved work.
+    ASSERT_TRUE(f.sauve);
     f.NodeSel = produits;
     donnees->trigger();
+    EXPECT_FALSE(f.sauve);
     EXPECT_EQ(concepteur.appels, QStringList{"Mon site.ovx|db.exemple|OrvaneStudio|moi|secret|vezuzide|15"});
     EXPECT_EQ(branche(f.TreeGeneral), (QStringList{"racine|Mon site+", "Produits|Produits+", " ba4|Livres", "  sp3|Romans"}));
     EXPECT_EQ(f.NodeSel, nullptr);
     EXPECT_EQ(f.con->CommandTimeout, 30);
     EXPECT_EQ(messages.Messages.size(), 1);
+
+    // Cancelled, the designer leaves the project as saved.
+    f.sauve = true;
+    concepteur.valide = false;
+    f.NodeSel = f.NoeudParCle(QStringLiteral("Produits"));
+    donnees->trigger();
+    EXPECT_EQ(concepteur.appels.size(), 2);
+    EXPECT_TRUE(f.sauve);
 
     // A double click on a data table is left alone; the next rebuild builds the branch again.
     f.NodeSel = f.NoeudParCle(QStringLiteral("sp3"));

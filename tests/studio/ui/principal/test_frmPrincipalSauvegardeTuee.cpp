@@ -1,10 +1,14 @@
 // A save is one unit: a studio killed at any step of a save, or at a moment of it chosen at
 // random, leaves a project that reopens either wholly as it was last saved or wholly as the save
-// made it (the rows of Texte, the text bodies of donnees and the project file agree), with sound
-// databases and nothing left in donnees/temp.
+// made it (the rows of Texte, the text bodies of donnees and the project file agree; the rows of
+// Image and the pictures they name agree), with sound databases and nothing left in donnees/temp.
+// Work left unsaved leaves the project as it was last saved, replaced pictures included.
 #include "studio/ui/principal/frmPrincipal.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/ObjetsTessera.h"
+#include "cells/image/WebImage.h"
+#include "cells/image/ui/WebImageCtr.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -21,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +41,71 @@ constexpr int TextesEnregistres = 30;
 // step, "hasard" waits for the parent's signal to start and is killed by it.
 const char* const VariableArretSauvegarde = "ORVANE_TEST_ARRET_SAUVEGARDE";
 const QString EnfantSauvegarde = QStringLiteral("SauvegardeTueeEnfant.ModifieTousLesTextesEtEnregistre");
+const QString EnfantImages = QStringLiteral("SauvegardeTueeEnfant.RemplaceLesImagesEtEnregistre");
+
+// How a saved image gets a new picture in the image editor: a BMP chosen (made the project's PNG
+// at once), a PNG chosen then fitted by "Ajuster", a PNG chosen and left for the save to bring in.
+// Each saved image shows a red square of 10 pixels, under the name each of these writes.
+enum class Remplacement { Bmp, PngAjuste, PngEnAttente };
+constexpr Remplacement Remplacements[] = {Remplacement::Bmp, Remplacement::PngAjuste, Remplacement::PngEnAttente};
+
+// A picture by its size and its colour, as the state of a project lists it.
+QString Apparence(const QImage& image)
+{
+    return image.isNull() ? QStringLiteral("absente")
+                          : QStringLiteral("%1x%2 %3").arg(image.width()).arg(image.height()).arg(image.pixelColor(0, 0).name());
+}
+
+QImage Carre(QSize taille, Qt::GlobalColor couleur)
+{
+    QImage image(taille, QImage::Format_RGB32);
+    image.fill(couleur);
+    return image;
+}
+
+const QImage ImageSauvee = Carre({10, 10}, Qt::red);
+
+// The picture that image `numero` shows once the save made it (the fitted PNG is the resize
+// dialog's result, not the chosen file).
+QImage ImageNouvelle(Remplacement facon)
+{
+    switch (facon) {
+    case Remplacement::Bmp: return Carre({30, 20}, Qt::blue);
+    case Remplacement::PngAjuste: return Carre({12, 12}, Qt::green);
+    case Remplacement::PngEnAttente: break;
+    }
+    return Carre({14, 14}, Qt::yellow);
+}
+
+// A new picture for saved image `numero`, chosen in the image editor as the user does, the
+// image then stored as the object manager's validation stores it. The chosen files are written
+// in `sources`, outside donnees.
+void RemplacerImage(Connexion* con, ScopedMessageRecorder& messages, int32_t numero, Remplacement facon,
+                    const QString& sources)
+{
+    ASSERT_TRUE(QDir().mkpath(sources));
+    WebImage image;
+    ASSERT_TRUE(image.Ouvrir(numero, con));
+    WebImageCtr controle;
+    controle.Initialize(con);
+    controle.Ouvrir(&image);
+    const bool bmp = facon == Remplacement::Bmp;
+    const QString choisie = QStringLiteral("%1/choix%2.%3").arg(sources).arg(numero).arg(bmp ? "bmp" : "png");
+    const QImage nouvelle = ImageNouvelle(facon);
+    ASSERT_TRUE((facon == Remplacement::PngAjuste ? Carre({40, 40}, Qt::green) : nouvelle).save(choisie, bmp ? "BMP" : "PNG"));
+    messages.Chemins << choisie;
+    controle.ChercherFichierImage();
+    if (facon == Remplacement::PngAjuste) {
+        // The resize dialog's answer: the reduced picture beside the picture it reduces.
+        controle.ouvrirVignette = [&](const QString& source, Connexion*, int32_t, int32_t, int32_t) {
+            const QString reduite = QFileInfo(source).path() + QStringLiteral("/img%1_vi.png").arg(numero);
+            return nouvelle.save(reduite, "PNG") ? reduite : QString();
+        };
+        controle.Ajuster();
+    }
+    ASSERT_EQ(controle.Valider(), 0);
+    image.Enregistrer(true, false);
+}
 
 QString texteBrutSauvegarde(const char* etat, int numero)
 {
@@ -53,12 +123,37 @@ QString corpsSauvegarde(const char* etat, int numero)
 class SauvegardeTueeEnfant : public EnfantDeTest
 {
 protected:
+    // The unsaved work of `f` saved, ended as the variable says.
+    void Enregistrer(frmPrincipal& f)
+    {
+        const QString arret = qEnvironmentVariable(VariableArretSauvegarde);
+        QStringList etapes;
+        const int tuerA = arret.toInt();
+        JournalEnregistrement::Temoin = [&](const char* etape) {
+            etapes << QString::fromUtf8(etape);
+            if (etapes.size() == tuerA)
+                ::kill(::getpid(), SIGKILL);
+        };
+        if (arret == QLatin1String("hasard")) {
+            FichierTexte::EcrireOctets(fichier + QStringLiteral(".pret"), "1");
+            while (!QFile::exists(fichier + QStringLiteral(".go")))
+                QThread::usleep(200);
+        }
+        QElapsedTimer chrono;
+        chrono.start();
+        f.Enregistrer_Click();
+        const qint64 duree = chrono.elapsed();
+        JournalEnregistrement::Temoin = nullptr;
+        EXPECT_TRUE(f.sauve);
+        EXPECT_EQ(messages.Textes(), QStringList());
+        FichierTexte::EcrireOctets(sortie, (QString::number(duree) + QLatin1Char('\n') + etapes.join(QLatin1Char('\n'))).toUtf8());
+    }
+
     ScopedMessageRecorder messages;
 };
 
 TEST_F(SauvegardeTueeEnfant, ModifieTousLesTextesEtEnregistre)
 {
-    const QString arret = qEnvironmentVariable(VariableArretSauvegarde);
     // The save's pass over the objects opens each text, as in the studio.
     EnregistrerObjetsTessera();
     frmPrincipal f;
@@ -77,27 +172,22 @@ TEST_F(SauvegardeTueeEnfant, ModifieTousLesTextesEtEnregistre)
     cree.TexteBrut = texteBrutSauvegarde("nouveau", numeroCree);
     cree.Enregistrer(false, true);
     f.sauve = false;
+    Enregistrer(f);
+}
 
-    QStringList etapes;
-    const int tuerA = arret.toInt();
-    JournalEnregistrement::Temoin = [&](const char* etape) {
-        etapes << QString::fromUtf8(etape);
-        if (etapes.size() == tuerA)
-            ::kill(::getpid(), SIGKILL);
-    };
-    if (arret == QLatin1String("hasard")) {
-        FichierTexte::EcrireOctets(fichier + QStringLiteral(".pret"), "1");
-        while (!QFile::exists(fichier + QStringLiteral(".go")))
-            QThread::usleep(200);
-    }
-    QElapsedTimer chrono;
-    chrono.start();
-    f.Enregistrer_Click();
-    const qint64 duree = chrono.elapsed();
-    JournalEnregistrement::Temoin = nullptr;
-    EXPECT_TRUE(f.sauve);
-    EXPECT_EQ(messages.Textes(), QStringList());
-    FichierTexte::EcrireOctets(sortie, (QString::number(duree) + QLatin1Char('\n') + etapes.join(QLatin1Char('\n'))).toUtf8());
+// The child of the pictures: opens the project and gives each of its images a new picture, one
+// way each, then saves as above.
+TEST_F(SauvegardeTueeEnfant, RemplaceLesImagesEtEnregistre)
+{
+    EnregistrerObjetsTessera();
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(fichier));
+    for (int32_t numero = 1; numero <= int32_t(std::size(Remplacements)); ++numero)
+        RemplacerImage(f.con.get(), messages, numero, Remplacements[numero - 1],
+                       QFileInfo(fichier).path() + QStringLiteral("/sources"));
+    ASSERT_FALSE(HasFatalFailure());
+    f.sauve = false;
+    Enregistrer(f);
 }
 
 class SauvegardeTueeTest : public ::testing::Test
@@ -132,13 +222,18 @@ protected:
         return lignes;
     }
 
+    // A new project of that name, in the folder "modele"; its project file.
+    QString NouveauProjet(QString nom)
+    {
+        CreationProjet creation;
+        EXPECT_TRUE(creation.CreerProjet(nom, projets.filePath(QStringLiteral("modele"))));
+        return creation.Terminer();
+    }
+
     // The project as it was last saved: thirty texts, their rows and their bodies.
     QString CreerProjetSauve()
     {
-        CreationProjet creation;
-        QString nom = QStringLiteral("Textes");
-        EXPECT_TRUE(creation.CreerProjet(nom, projets.filePath(QStringLiteral("modele"))));
-        const QString fichier = creation.Terminer();
+        const QString fichier = NouveauProjet(QStringLiteral("Textes"));
         Connexion con;
         con.Open(BaseDe(fichier));
         for (int numero = 1; numero <= TextesEnregistres; ++numero) {
@@ -149,6 +244,62 @@ protected:
                                  corpsSauvegarde("ancien", numero) + QStringLiteral("\r\n"));
         }
         return fichier;
+    }
+
+    // The project as it was last saved: one image for each way of replacing a picture, each
+    // showing the same red square.
+    QString CreerProjetImages()
+    {
+        const QString fichier = NouveauProjet(QStringLiteral("Images"));
+        Connexion con;
+        con.Open(BaseDe(fichier));
+        for (int numero = 1; numero <= int(std::size(Remplacements)); ++numero) {
+            const QString image = QStringLiteral("img%1.png").arg(numero);
+            con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, fichierimage, cheminimage, NumLienPage, "
+                                       "numLienLigne, autrelien, MustBeExported, LinkWindows) "
+                                       "VALUES (?, ?, ?, '', -1, -1, '', True, False)"),
+                        {numero, QStringLiteral("Image %1").arg(numero), image});
+            EXPECT_TRUE(ImageSauvee.save(DonneesDe(fichier) + QLatin1Char('/') + image, "PNG"));
+        }
+        return fichier;
+    }
+
+    // Each image as committed: the picture it shows, the one chosen outside while it waits for
+    // the save to bring it in, else the one of donnees it names.
+    static QStringList EtatImages(const QString& fichier)
+    {
+        QStringList etat;
+        const QStringList lignes = LignesSauvegarde(
+            BaseDe(fichier), QStringLiteral("SELECT numimage, fichierimage, cheminimage FROM Image ORDER BY numimage"));
+        for (const QString& ligne : lignes) {
+            const QStringList champs = ligne.split(QLatin1Char('|'));
+            const QString montree = champs.value(2).isEmpty() ? DonneesDe(fichier) + QLatin1Char('/') + champs.value(1)
+                                                             : champs.value(2);
+            etat << champs.value(0) + QLatin1Char('=') + Apparence(QImage(montree));
+        }
+        return etat;
+    }
+
+    static QStringList EtatImagesAttendu(bool remplacees)
+    {
+        QStringList etat;
+        for (int numero = 1; numero <= int(std::size(Remplacements)); ++numero)
+            etat << QStringLiteral("%1=").arg(numero)
+                        + Apparence(remplacees ? ImageNouvelle(Remplacements[numero - 1]) : ImageSauvee);
+        return etat;
+    }
+
+    // The fixture's two states and child made those of the pictures, and their project saved.
+    QString SauverProjetImages()
+    {
+        enfantLance = EnfantImages;
+        etatDe = &EtatImages;
+        ancien = EtatImagesAttendu(false);
+        nouveau = EtatImagesAttendu(true);
+        const QString modele = CreerProjetImages();
+        fichierSauve = FichierSansVerrou(modele);
+        EXPECT_EQ(EtatImages(modele), ancien);
+        return modele;
     }
 
     // The saved project copied into a folder of its own, to kill a studio in.
@@ -204,7 +355,7 @@ protected:
     void Lancer(const QString& fichier, const QString& arret, int delai = 0)
     {
         VariableDeTest variable(VariableArretSauvegarde, arret);
-        ProcessusEnfant enfant(EnfantSauvegarde, fichier, sortie());
+        ProcessusEnfant enfant(enfantLance, fichier, sortie());
         ASSERT_TRUE(enfant.processus.waitForStarted(30000));
         if (arret == QLatin1String("hasard")) {
             ASSERT_TRUE(enfant.Attendre(fichier + QStringLiteral(".pret"))) << enfant.processus.readAll().toStdString();
@@ -230,7 +381,7 @@ protected:
         frmPrincipal f;
         EXPECT_TRUE(f.Form_Load(fichier));
         EXPECT_EQ(messages.Textes(), QStringList());
-        const QStringList etat = Etat(fichier);
+        const QStringList etat = etatDe(fichier);
         EXPECT_TRUE(etat == ancien || etat == nouveau) << etat.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(QDir(DonneesDe(fichier) + QStringLiteral("/temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
         EXPECT_EQ(QDir(QFileInfo(fichier).path() + QStringLiteral("/Database"))
@@ -240,6 +391,53 @@ protected:
         return etat;
     }
 
+    // The saved project `modele` saved by a child run to its end, then killed at each step of the
+    // save and at `essaisAuHasard` moments drawn at random: each copy reopens in one state, whole.
+    void TuerPendantLesSauvegardes(const QString& modele, int essaisAuHasard)
+    {
+        // A save run to its end: the new state, the save's steps and its time.
+        const QString complet = Copie(modele, QStringLiteral("complet"));
+        Lancer(complet, QStringLiteral("0"));
+        const QStringList rapport = QString::fromUtf8(FichierTexte::LireOctets(sortie())).split(QLatin1Char('\n'));
+        ASSERT_GT(rapport.size(), 1);
+        const int duree = rapport.first().toInt();
+        const QStringList etapes = rapport.mid(1);
+        EXPECT_EQ(Rouvrir(complet), nouveau);
+
+        // Killed at each step: the first and the last of each run of a step (one file emptied after
+        // another, one object after another), and the middle of the run.
+        QList<int> points;
+        for (int i = 0; i < etapes.size(); ++i) {
+            int fin = i;
+            while (fin + 1 < etapes.size() && etapes[fin + 1] == etapes[i])
+                ++fin;
+            for (int k : {i, (i + fin) / 2, fin})
+                if (!points.contains(k + 1))
+                    points << k + 1;
+            i = fin;
+        }
+        bool ancienVu = false;
+        bool nouveauVu = false;
+        for (int k : points) {
+            SCOPED_TRACE(QStringLiteral("tué à l'étape %1 (%2)").arg(k).arg(etapes[k - 1]).toStdString());
+            const QString fichier = Copie(modele, QStringLiteral("etape%1").arg(k));
+            Lancer(fichier, QString::number(k));
+            const QStringList etat = Rouvrir(fichier);
+            ancienVu = ancienVu || etat == ancien;
+            nouveauVu = nouveauVu || etat == nouveau;
+        }
+        EXPECT_TRUE(ancienVu && nouveauVu);
+
+        // Killed at moments drawn at random within the save's time.
+        for (int essai = 0; essai < essaisAuHasard; ++essai) {
+            const int delai = QRandomGenerator::global()->bounded(duree + 1);
+            SCOPED_TRACE(QStringLiteral("tué après %1 ms").arg(delai).toStdString());
+            const QString fichier = Copie(modele, QStringLiteral("hasard%1").arg(essai));
+            Lancer(fichier, QStringLiteral("hasard"), delai);
+            Rouvrir(fichier);
+        }
+    }
+
     QString sortie() const { return projets.filePath(QStringLiteral("sortie.txt")); }
 
     DossierDeTest config{DossierDeTest::Config};
@@ -247,8 +445,11 @@ protected:
     VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
     QTemporaryDir projets;
     ScopedMessageRecorder messages;
-    const QStringList ancien = EtatAttendu("ancien", TextesEnregistres);
-    const QStringList nouveau = EtatAttendu("nouveau", TextesEnregistres + 1);
+    // The child run, how a project's state is read and the two states it may reopen in.
+    QString enfantLance = EnfantSauvegarde;
+    std::function<QStringList(const QString&)> etatDe = &Etat;
+    QStringList ancien = EtatAttendu("ancien", TextesEnregistres);
+    QStringList nouveau = EtatAttendu("nouveau", TextesEnregistres + 1);
     QStringList fichierSauve;
 };
 
@@ -257,47 +458,44 @@ TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingReopensWithTheLastSaveOrTheNe
     const QString modele = CreerProjetSauve();
     fichierSauve = FichierSansVerrou(modele);
     ASSERT_EQ(Etat(modele), ancien);
+    TuerPendantLesSauvegardes(modele, 4);
+}
 
-    // A save run to its end: the new state, the save's steps and its time.
-    const QString complet = Copie(modele, QStringLiteral("complet"));
-    Lancer(complet, QStringLiteral("0"));
-    const QStringList rapport = QString::fromUtf8(FichierTexte::LireOctets(sortie())).split(QLatin1Char('\n'));
-    ASSERT_GT(rapport.size(), 1);
-    const int duree = rapport.first().toInt();
-    const QStringList etapes = rapport.mid(1);
-    EXPECT_EQ(Rouvrir(complet), nouveau);
+// Pictures replaced in the image editor: each save killed reopens with every image showing its
+// saved picture or every image showing its new one, never a row naming a file that is gone.
+TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingReplacedPicturesReopensWithThemAllOldOrAllNew)
+{
+    const QString modele = SauverProjetImages();
+    ASSERT_FALSE(HasFailure());
+    TuerPendantLesSauvegardes(modele, 2);
+}
 
-    // Killed at each step: the first and the last of each run of a step (one file emptied after
-    // another, one object after another), and the middle of the run.
-    QList<int> points;
-    for (int i = 0; i < etapes.size(); ++i) {
-        int fin = i;
-        while (fin + 1 < etapes.size() && etapes[fin + 1] == etapes[i])
-            ++fin;
-        for (int k : {i, (i + fin) / 2, fin})
-            if (!points.contains(k + 1))
-                points << k + 1;
-        i = fin;
-    }
-    bool ancienVu = false;
-    bool nouveauVu = false;
-    for (int k : points) {
-        SCOPED_TRACE(QStringLiteral("tué à l'étape %1 (%2)").arg(k).arg(etapes[k - 1]).toStdString());
-        const QString fichier = Copie(modele, QStringLiteral("etape%1").arg(k));
-        Lancer(fichier, QString::number(k));
-        const QStringList etat = Rouvrir(fichier);
-        ancienVu = ancienVu || etat == ancien;
-        nouveauVu = nouveauVu || etat == nouveau;
-    }
-    EXPECT_TRUE(ancienVu && nouveauVu);
-
-    // Killed at moments drawn at random within the save's time.
-    for (int essai = 0; essai < 4; ++essai) {
-        const int delai = QRandomGenerator::global()->bounded(duree + 1);
-        SCOPED_TRACE(QStringLiteral("tué après %1 ms").arg(delai).toStdString());
-        const QString fichier = Copie(modele, QStringLiteral("hasard%1").arg(essai));
-        Lancer(fichier, QStringLiteral("hasard"), delai);
-        Rouvrir(fichier);
+// A new picture chosen for a saved image, a BMP or a PNG fitted by "Ajuster", both written under
+// the saved picture's name at once; the work left unsaved ("Non" to the question at the close):
+// the project reopens with the saved picture, under its name.
+TEST_F(SauvegardeTueeTest, APictureReplacedInWorkLeftUnsavedComesBackAsSaved)
+{
+    const QString modele = SauverProjetImages();
+    ASSERT_FALSE(HasFailure());
+    EnregistrerObjetsTessera();
+    for (const Remplacement facon : {Remplacement::Bmp, Remplacement::PngAjuste}) {
+        SCOPED_TRACE(int(facon));
+        const QString fichier = Copie(modele, QStringLiteral("ferme%1").arg(int(facon)));
+        const int32_t numero = int32_t(facon) + 1;
+        {
+            frmPrincipal f;
+            ASSERT_TRUE(f.Form_Load(fichier));
+            RemplacerImage(f.con.get(), messages, numero, facon, QFileInfo(fichier).path() + QStringLiteral("/sources"));
+            ASSERT_FALSE(HasFatalFailure());
+            const QString image = DonneesDe(fichier) + QStringLiteral("/img%1.png").arg(numero);
+            ASSERT_EQ(Apparence(QImage(image)), Apparence(ImageNouvelle(facon)));
+            f.sauve = false;
+            messages.Effacer();
+            messages.Reponses << vbNo;
+            f.close();
+            EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Voulez-vous enregistrer le projet ?")});
+        }
+        EXPECT_EQ(Rouvrir(fichier), ancien);
     }
 }
 
