@@ -14,6 +14,9 @@
 
 #include <QFileInfo>
 #include <QList>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,19 +41,126 @@ LigneCatalogue::LigneCatalogue(Connexion& con, Connexion* conVezuzIde)
 {
 }
 
-void LigneCatalogue::CreerLignesManquantes()
+QStringList LigneCatalogue::MettreAJourLignes()
 {
-    QList<int32_t> tables;
+    struct Table
+    {
+        int32_t numero;
+        QString code;
+        bool choisie;
+    };
+    QList<Table> tables;
     Recordset rs;
-    rs.Open(QStringLiteral("select NumTable from [Table] where NumLigneModele = -1 or NumLigneModele is null "
-                           "order by NumTable"),
-            &m_con);
+    rs.Open(QStringLiteral("select NumTable, CodeTable, NumLigneModele from [Table] order by NumTable"), &m_con);
     for (; !rs.Eof(); rs.MoveNext())
-        tables.append(Basic::CLng(rs.Field("NumTable")));
+        tables.append({Basic::CLng(rs.Field("NumTable")), rs.Texte("CodeTable"), rs.Entier("NumLigneModele", -1) != -1});
     rs.Close();
-    for (const int32_t n : tables)
-        if (!ligneExistante(n))
-            Creer(n);
+
+    QStringList messages;
+    for (const Table& t : tables) {
+        if (!t.choisie && !ligneExistante(t.numero)) {
+            Creer(t.numero);
+            continue;
+        }
+        const int32_t numLigne = SchemaConcepteur::PremierEntier(
+            m_con, QStringLiteral("select NumLigne from Produits where NumTable = -1 and NomTable = ?"),
+            {SchemaConcepteur::NomTable(t.numero)}, -1);
+        if (numLigne < 0)
+            continue;
+        // The catalogue pages include the line by its number: its text changed in place, they
+        // show the new fields at the next generation.
+        if (const int32_t numTexte = t.choisie ? -1 : texteParDefaut(numLigne, t.numero); numTexte >= 0) {
+            if (texteBrut(numTexte) != LignesChamps(t.numero).join(QString())) {
+                WebTexte texte;
+                texte.Ouvrir(numTexte, &m_con, QString());
+                remplirTexte(texte, t.numero);
+                texte.Enregistrer(true, false);
+            }
+            continue;
+        }
+        const QStringList absents = champsAbsents(numLigne, t.numero);
+        if (!absents.isEmpty())
+            messages << MessageLigneGardee(t.code, absents);
+    }
+    return messages;
+}
+
+QString LigneCatalogue::MessageLigneGardee(const QString& table, const QStringList& champs)
+{
+    QStringList noms;
+    for (const QString& champ : champs)
+        noms << QStringLiteral("« ") + champ + QStringLiteral(" »");
+    return QStringLiteral("La ligne de catalogue de la table « ") + table
+        + QStringLiteral(" » a été choisie ou modifiée : elle est conservée telle quelle et n'affiche pas ")
+        + (champs.size() > 1 ? QStringLiteral("les champs ") : QStringLiteral("le champ ")) + noms.join(QStringLiteral(", "))
+        + QLatin1Char('.');
+}
+
+int32_t LigneCatalogue::texteParDefaut(int32_t numLigne, int32_t numTable) const
+{
+    // Validated in the text editor, the plain text loses its line breaks.
+    static const QRegularExpression lignesChamps(QStringLiteral("^(?:([^\\r\\n]*): <\\1> \\r\\n)*$"));
+    Recordset rs;
+    rs.Open(QStringLiteral("select Texte.NumTexte, Texte.TexteBrut from [Case], Texte where [Case].NumLigne = ? and "
+                           "[Case].TypeObjetCase = 'Texte' and Texte.NumTexte = [Case].NumObjetCase and "
+                           "Texte.NomTexte = ? and Texte.NumTableCritere = ?"),
+            &m_con, Recordset::LectureSeule,
+            {numLigne, QStringLiteral("txt_catalogue_") + QString::number(numTable), numTable});
+    for (; !rs.Eof(); rs.MoveNext())
+        if (lignesChamps.match(rs.Texte("TexteBrut")).hasMatch())
+            return rs.Entier("NumTexte", -1);
+    return -1;
+}
+
+QString LigneCatalogue::texteBrut(int32_t numTexte) const
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select TexteBrut from Texte where NumTexte = ?"), &m_con, Recordset::LectureSeule, {numTexte});
+    return rs.Eof() ? QString() : rs.Texte("TexteBrut");
+}
+
+QStringList LigneCatalogue::champsAbsents(int32_t numLigne, int32_t numTable) const
+{
+    QStringList corps;
+    {
+        QList<int32_t> textes;
+        Recordset rs;
+        rs.Open(QStringLiteral("select Texte.NumTexte from [Case], Texte where [Case].NumLigne = ? and "
+                               "[Case].TypeObjetCase = 'Texte' and Texte.NumTexte = [Case].NumObjetCase and "
+                               "Texte.NumTableCritere = ?"),
+                &m_con, Recordset::LectureSeule, {numLigne, numTable});
+        for (; !rs.Eof(); rs.MoveNext())
+            textes.append(rs.Entier("NumTexte", -1));
+        for (const int32_t numTexte : textes) {
+            WebTexte texte;
+            texte.Ouvrir(numTexte, &m_con, QString());
+            corps << texte.ContenuRTF;
+        }
+    }
+    // A line that shows no field of the table is no list of them.
+    if (corps.isEmpty())
+        return {};
+    QStringList absents;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select Critere.NumCritere, Critere.CodeCritere from critere, champs where "
+                           "champs.numcritere = critere.numcritere and numtable = ? and Position>=0 and Position <=3 "
+                           "order by Position"),
+            &m_con, Recordset::LectureSeule, {numTable});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString numero = QString::number(rs.Entier("NumCritere", -1));
+        QString code = rs.Texte("CodeCritere");
+        const QString brut = code;
+        const QStringList marques = {QStringLiteral("&lt;cri_") + numero + QStringLiteral("&gt;"),
+                                     QStringLiteral("<cri_") + numero + QLatin1Char('>'),
+                                     QStringLiteral("&lt;") + WebTexte::ReplaceAccent(code) + QStringLiteral("&gt;"),
+                                     QLatin1Char('<') + brut + QLatin1Char('>')};
+        const bool montre = std::any_of(corps.cbegin(), corps.cend(), [&](const QString& c) {
+            return std::any_of(marques.cbegin(), marques.cend(), [&](const QString& m) { return c.contains(m); });
+        });
+        if (!montre)
+            absents << brut;
+    }
+    return absents;
 }
 
 // Each application would otherwise add one more line to the lines of no page.
@@ -91,6 +201,18 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
 
     WebTexte texte;
     texte.Initialiser(&m_con, numTable);
+    remplirTexte(texte, numTable);
+    // Marked as new, so that a project closed without saving loses the file with the row.
+    texte.Enregistrer(false, true);
+    ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, texte.NumTexte, QStringLiteral("Texte"), 80);
+
+    if (numImage > 0)
+        ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, numImage, QStringLiteral("Image"), 10);
+    return numLigne;
+}
+
+void LigneCatalogue::remplirTexte(WebTexte& texte, int32_t numTable) const
+{
     const QStringList lignes = LignesChamps(numTable);
     // The body is kept as the text object keeps every body, in HTML: the RTF document goes
     // through the reader of old bodies, so that its "<Prix>" markers read as the editor writes them.
@@ -103,13 +225,6 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
     texte.TexteBrut = lignes.join(QString());
     texte.NomTexte = QStringLiteral("txt_catalogue_") + QString::number(numTable);
     texte.NumTableCritere = numTable;
-    // Marked as new, so that a project closed without saving loses the file with the row.
-    texte.Enregistrer(false, true);
-    ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, texte.NumTexte, QStringLiteral("Texte"), 80);
-
-    if (numImage > 0)
-        ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, numImage, QStringLiteral("Image"), 10);
-    return numLigne;
 }
 
 QStringList LigneCatalogue::LignesChamps(int32_t numTable) const

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Connexion;
+class WebTexte;
 
 // The default catalogue line of a designed table: a line of no page (page -1) holding a picture
 // cell, a text cell bound to the table that lists its first fields, and a second picture cell;
@@ -21,8 +22,10 @@ public:
     LigneCatalogue(Connexion& con, Connexion* conVezuzIde);
 
     // A line for every table with no catalogue line model chosen whose catalogue row names no
-    // existing line.
-    void CreerLignesManquantes();
+    // existing line; the default line that no one has edited lists the table's first fields
+    // again when they changed. A line the user chose or edited is kept: for each one that leaves
+    // out some of the table's first fields, the message that says so.
+    QStringList MettreAJourLignes();
     // The line of table n; returns its number, or a negative number when none could be made.
     int32_t Creer(int32_t numTable);
 
@@ -31,8 +34,19 @@ public:
     // The RTF document of the text: the font and its colour, then the field lines.
     static QString CorpsRtf(const Police& police, const QStringList& lignesChamps);
 
+    // "La ligne de catalogue de la table « Fromages » ... le champ « Photo »."
+    static QString MessageLigneGardee(const QString& table, const QStringList& champs);
+
 private:
     bool ligneExistante(int32_t numTable) const;
+    // The text of the line as Creer makes it, still unedited; -1 when the line has none.
+    int32_t texteParDefaut(int32_t numLigne, int32_t numTable) const;
+    // The plain text as stored, without the blank Ouvrir puts before it.
+    QString texteBrut(int32_t numTexte) const;
+    // The field list of the table and its font put into the text.
+    void remplirTexte(WebTexte& texte, int32_t numTable) const;
+    // The codes of the table's first fields that no text of the line bound to the table shows.
+    QStringList champsAbsents(int32_t numLigne, int32_t numTable) const;
 
     Connexion& m_con;
     Connexion* m_conVezuzIde;

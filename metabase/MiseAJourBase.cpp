@@ -133,7 +133,8 @@ bool appliquerTable(Connexion& con, int32_t n)
     return modifiee;
 }
 
-void appliquer(Connexion& con, Connexion* conVezuzIde)
+// Returns what the designer tells of the catalogue lines kept.
+QStringList appliquer(Connexion& con, Connexion* conVezuzIde)
 {
     SchemaConcepteur::CompleterCodesCriteres(con);
 
@@ -167,7 +168,7 @@ void appliquer(Connexion& con, Connexion* conVezuzIde)
     con.Execute(QStringLiteral("update Critere set AncienCodeCritere=CodeCritereSQL"));
 
     LigneCatalogue lignes(con, conVezuzIde);
-    lignes.CreerLignesManquantes();
+    return lignes.MettreAJourLignes();
 }
 
 // The body files of text `numTexte` in donnees, by extension.
@@ -203,8 +204,10 @@ void MiseAJourBase(Connexion& con, Connexion* conVezuzIde, const QString& chemin
     Q_UNUSED(cheminBase)
     con.BeginTrans();
     try {
-        appliquer(con, conVezuzIde);
+        const QStringList lignesGardees = appliquer(con, conVezuzIde);
         con.CommitTrans();
+        for (const QString& message : lignesGardees)
+            MsgBox(message, vbInformation, QStringLiteral("Gestion des données"));
     } catch (const Erreur& erreur) {
         con.RollbackTrans();
         MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));

@@ -9,7 +9,9 @@ class Connexion;
 // gets its physical table "Table" + NumTable with `num`, `numUtilisateur` and one text column per
 // criterion it uses (a renamed criterion's column is renamed, its data kept; columns no field
 // accounts for are dropped), its catalogue row in Produits and, while that row names no existing
-// line, a default catalogue line on page -1.
+// line, a default catalogue line on page -1. The default line no one has edited follows the
+// table's first fields; a line the user chose or edited is kept, and when it leaves some of them
+// out a box titled "Gestion des données" says so once the design is applied.
 //
 // Runs inside the connection's open transaction, in a savepoint of its own: nothing is committed,
 // so a project closed without saving loses the design's tables with the rest of its work. A

@@ -3,6 +3,7 @@
 #include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"
+#include "cells/TablesDonnees.h"
 #include "cells/texte/OutilsTexte.h"
 #include "cells/texte/RemplissageCriteres.h"
 #include "platform/base/Basic.h"
@@ -35,6 +36,20 @@ QString pagePopup(const QString& image, const QString& adresse, const QString& f
            + QString::number(info.Width() + 50) + QLatin1Char(',') + QString::number(info.Height() + 50) + fin;
 }
 
+// A page that shows the record its link names (its Produits row holds -1) shows, when it is
+// previewed alone, the table's first record; a catalogue's model line, which every record
+// shows, keeps the column names. -1 when there is none.
+int32_t enregistrementDeLaPage(Connexion& con, int32_t numligne, int32_t table)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select (select count(*) from Produits where NumLigne = ?) as ModeleCatalogue, "
+                           "(select min(num) from [") + TablesDonnees::NomTable(table) + QStringLiteral("]) as Premier"),
+            &con, Recordset::LectureSeule, {numligne});
+    if (rs.Eof() || rs.Entier("ModeleCatalogue", 0) > 0)
+        return -1;
+    return rs.Entier("Premier", -1);
+}
+
 } // namespace
 
 QString WebTexte::Previsu(const ParametresPrevisu& p)
@@ -59,6 +74,8 @@ QString WebTexte::Previsu(int32_t numligne, int32_t numproduit)
         enregistrement = numproduit;
         if (numproduit == -1)
             Essayer([&] { enregistrement = GestionCriteres::RechercheNumTable(*ConnexionTexte, numligne); });
+        if (enregistrement == -1)
+            Essayer([&] { enregistrement = enregistrementDeLaPage(*ConnexionTexte, numligne, NumTableCritere); });
     }
 
     QList<int32_t> numeros;

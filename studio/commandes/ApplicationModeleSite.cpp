@@ -10,6 +10,7 @@
 #include "platform/image/ComposeursModele.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/BoutonsMenus.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/site/CouleursMenusModele.h"
 #include "studio/site/ProgressionModele.h"
 #include "studio/site/WebSite.h"
@@ -187,6 +188,7 @@ void ApplicationModeleSite::appliquer(const Choix& choix, const QString& donnees
 
     WebSite stocke;
     stocke.Ouvrir(m_con, false);
+    const QVariantList releve = PagesAGenerer::ReleveSite(m_con);
 
     if (m_progression)
         m_progression->OuvrirProgress(QStringLiteral("Génération du modèle ") + modele.NomModeleSite, 6);
@@ -362,9 +364,9 @@ void ApplicationModeleSite::appliquer(const Choix& choix, const QString& donnees
     BoutonsMenus::GenererSite(m_site, QStringLiteral("Categ"));
     BoutonsMenus::GenererSite(m_site, QStringLiteral("Detail"));
 
-    if (m_site.VerifModifComplete(stocke) == 1)
-        m_con.Execute(QStringLiteral("UPDATE PAGE set modifpage = true where modifpage=false"));
     m_site.Enregistrer();
+    // Every page shows the site's frame and menus.
+    PagesAGenerer::SiteModifie(m_con, releve);
 
     if (themePrecedent > 0 && themePrecedent != m_site.themesite)
         m_con.Execute(QStringLiteral("update ligne set StyleTitre=?, CouleurFondTitreLigne = ? where StyleTitre = ?"),

@@ -11,6 +11,7 @@
 #include "platform/image/OrvaneImageLib.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/BoutonsMenus.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/preview/CadreApercu.h"
 #include "studio/site/ChargeModeleSite.h"
 #include "studio/site/ControlesApparenceSite.h"
@@ -115,6 +116,7 @@ ValidationApparenceSite::Issue ValidationApparenceSite::Valider(ControlesApparen
 
     WebSite ancien;
     ancien.Ouvrir(*m_site.ConSite, false);
+    const QVariantList releve = PagesAGenerer::ReleveSite(*m_site.ConSite);
 
     sauvegarderImages(c, ancien);
     if (m_marques.EchangeFondsMenus)
@@ -143,12 +145,12 @@ ValidationApparenceSite::Issue ValidationApparenceSite::Valider(ControlesApparen
     if (code > 0)
         m_marques.Resultat = 0;
 
-    if (m_site.VerifModifComplete(ancien) == 1) {
-        m_site.ConSite->Execute(QStringLiteral("UPDATE PAGE set modifpage = true where modifpage=false"));
+    if (m_site.VerifModifComplete(ancien) == 1)
         m_site.ExportFond = true;
-    }
 
     m_site.Enregistrer();
+    // Every page shows the site's frame and menus.
+    PagesAGenerer::SiteModifie(*m_site.ConSite, releve);
     FichierTexte::Ecrire(FichierApercu(),
                          CadreApercu::Generer(m_site, m_projet));
     return Issue::Fermee;
@@ -355,12 +357,13 @@ void ValidationApparenceSite::genererMenus(int32_t code)
 {
     if (code <= 0)
         return;
+    // Every page shows the category menu and, but "Autres pages", its page menu.
     if ((code & 1) && m_site.PositionMenuCategories != -1) {
         BoutonsMenus::GenererSite(m_site, QStringLiteral("Categ"));
-        m_site.ConSite->Execute(QStringLiteral("Update Page set modifpage = true where left(NomPage,1)= '$'"));
+        PagesAGenerer::MenuDesRubriques(*m_site.ConSite);
     }
     if ((code & 2) && m_site.PositionMenuPages != -1) {
         BoutonsMenus::GenererSite(m_site, QStringLiteral("Detail"));
-        m_site.ConSite->Execute(QStringLiteral("Update Page set modifpage = true where VisibleMenuPage=True"));
+        PagesAGenerer::ToutLeSite(*m_site.ConSite);
     }
 }

@@ -12,6 +12,7 @@
 #include "studio/generation/GenerationSite.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/MarquageExport.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/CleArbre.h"
 
@@ -39,15 +40,20 @@ constexpr TableObjet TablesObjets[] = {
     {"Diaporama", "Diaporama", "numdiaporama"},
 };
 
-// Whole site: pages, buttons, backgrounds and every object; then the tree is rebuilt on the
-// same selection.
-void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool valeur)
+// Whole site: pages, buttons, backgrounds and every object.
+void marquerTout(Connexion& con, bool valeur)
 {
     con.Execute(QStringLiteral("Update Page set modifpage = ?"), {valeur});
     con.Execute(QStringLiteral("UPDATE PAGE set ExportBouton = ?"), {valeur});
     con.Execute(QStringLiteral("UPDATE Categorie set ExportBouton = ?"), {valeur});
     con.Execute(QStringLiteral("UPDATE Site set ExportFond = ?"), {valeur});
     MarquerObjetsExport(&con, valeur);
+}
+
+// The whole site, then the tree rebuilt on the same selection.
+void marquerSite(Connexion& con, ArbreSite& arbre, const QString& cle, bool valeur)
+{
+    marquerTout(con, valeur);
     arbre.Recharger();
     arbre.Selectionner(cle);
     arbre.Deplier(cle);
@@ -220,8 +226,7 @@ void RegenerationSite::MarquerPagesPlanSite()
     HoteGeneration* hote = HoteGeneration::Courant();
     if (!hote || !hote->con())
         return;
-    hote->con()->Execute(QStringLiteral("update page set modifPage=true where numpage in (select distinct numpage "
-                                        "from ligne, case where case.numligne=ligne.numligne and TypeObjetCase='PlanSite')"));
+    PagesAGenerer::PlansDuSite(*hote->con());
 }
 
 void RegenerationSite::mnu_dynamique_Click()
@@ -249,6 +254,22 @@ void RegenerationSite::ChoisirMode(const QString& mode)
     hote->DefinirOptionsGener(mode);
     InfoProjet& projet = hote->Projet();
     viderDossierGeneration(projet);
+    // Nothing generated in the former mode serves the new one: every page and file is written
+    // again, as "générer tout le site" does.
+    if (Connexion* con = hote->con()) {
+        try {
+            marquerTout(*con, true);
+            hote->DefinirSauve(false);
+            if (ArbreSite* arbre = ArbreSite::Courant()) {
+                const QString cle = arbre->CleSelection();
+                arbre->Recharger();
+                if (!cle.isEmpty())
+                    arbre->Selectionner(cle);
+            }
+        } catch (const Erreur& erreur) {
+            MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
+        }
+    }
     if (dynamique) {
         // A dynamic site is transferred anew with its tables.
         projet.DynamiqueTransfere = false;

@@ -6,6 +6,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/db/Connexion.h"
 #include "studio/pages/EditeurCategorie.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/db/Recordset.h"
 #include "studio/site/WebSite.h"
@@ -86,6 +87,9 @@ int32_t WebCategorie::Initialiser(Connexion* connexion, bool display)
 
     if (display)
         AfficherProprietes(false, connexion);
+    // A new entry of the category menu, which every page shows.
+    if (!Modif)
+        PagesAGenerer::MenuDesRubriques(*ConCategorie);
     return Modif ? -1 : NumCategorie;
 }
 
@@ -154,6 +158,9 @@ QString WebCategorie::Enregistrer()
         libelleLibre = rs.Eof();
     });
 
+    // Every page shows the category menu: a change of it is generated on all of them.
+    QVariantList avant;
+    Essayer([&] { avant = PagesAGenerer::ReleveRubrique(*ConCategorie, NumCategorie); });
     Recordset rs;
     rs.Open(QStringLiteral("Select * from categorie where numcategorie = ?"), ConCategorie, Recordset::MiseAJour,
             {NumCategorie});
@@ -262,6 +269,7 @@ QString WebCategorie::Enregistrer()
     });
     Essayer([&] { rs.Update(); });
     rs.Close();
+    Essayer([&] { PagesAGenerer::RubriqueModifiee(*ConCategorie, NumCategorie, avant); });
     return QString();
 }
 
@@ -297,8 +305,10 @@ QString WebCategorie::Supprimer()
                 page.Supprimer();
         }
     }
-    if (existe)
+    if (existe) {
         ConCategorie->Execute(QStringLiteral("DELETE FROM Categorie WHERE NumCategorie = ?"), {NumCategorie});
+        PagesAGenerer::MenuDesRubriques(*ConCategorie);
+    }
 
     WebSite site;
     site.Ouvrir(*ConCategorie, false);

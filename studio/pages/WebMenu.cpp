@@ -9,6 +9,7 @@
 #include "studio/pages/WebCategorie.h"
 #include "studio/site/WebSite.h"
 #include "studio/pages/GestionRubriques.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
 
 #include <QFile>
@@ -71,9 +72,12 @@ void WebMenu::Enregistrer(const QString& libelle, int32_t position, bool coche)
                 Recordset::MiseAJour, {libelle});
         if (rs.Eof())
             return;
+        const bool change = rs.Entier("positioncategorie", 0) != position || rs.OuiNon("MenuSiteCategorie", true) != coche;
         rs["positioncategorie"] = position;
         rs["MenuSiteCategorie"] = coche;
         rs.Update();
+        if (change)
+            PagesAGenerer::MenuDesRubriques(*ConnectionMenu);
     }
     Recordset accueil;
     accueil.Open(QStringLiteral("Select NumPage from page where nompage = ?"), ConnectionMenu,
@@ -122,6 +126,7 @@ QString WebMenu::AjouterMenu(const QString& libelle, const QString& typeCategori
     rs.Close();
 
     creerPageAccueil(ConnectionMenu, libelle, true);
+    PagesAGenerer::MenuDesRubriques(*ConnectionMenu);
     return QString();
 }
 
@@ -164,6 +169,8 @@ QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& anci
             QStringLiteral("UPDATE Categorie SET autreboutoncategoriesel = ? WHERE NumCategorie = ?"),
             {nouvelleImageSel, numero});
     }
+    if (nouveauLibelle != ancienLibelle || nouvelleImage != ancienneImage || nouvelleImageSel != ancienneImageSel)
+        PagesAGenerer::MenuDesRubriques(*ConnectionMenu);
     return QString();
 }
 

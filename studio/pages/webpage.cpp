@@ -1,5 +1,6 @@
 #include "platform/db/ProchainNumero.h"
 #include "studio/pages/webpage.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/PlacesStables.h"
 
 #include "platform/base/Basic.h"
@@ -41,6 +42,13 @@ struct ImagePage
     QString source; // the chosen file; empty when the field names no file to copy
     QString nomStocke; // what the column gets
 };
+
+// What the menus show of a page, as its row holds it.
+PagesAGenerer::EntreeMenu entreeMenu(const Recordset& rs)
+{
+    return {rs.Texte("TypePage"), rs.Texte("LibellePage"), rs.Entier("PositionPage", 1), rs.OuiNon("VisibleMenuPage", true),
+            rs.OuiNon("PagePopup", false)};
+}
 
 } // namespace
 
@@ -107,6 +115,8 @@ int32_t webpage::Initialiser(const QString& typePage, Connexion* connexion, bool
         {true, TypePage, numpage, ReferentPage, NomPage, AccesPage, AlignTitre, TitrePage, MaxLignePage, StyleLien,
          StyleTitrePage, CouleurFondPage, CouleurFondTitrePage, false, SpecifiquePage, true, false, false,
          PositionPage, true, false, 0, 0, QString(), QString()});
+    // A new page shows in its category's menu.
+    PagesAGenerer::MenuDeRubrique(*connexion, TypePage);
     return numpage;
 }
 
@@ -175,7 +185,10 @@ bool webpage::Enregistrer(bool& bouton)
 {
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Page where NumPage = ?"), ConnexionPage, Recordset::MiseAJour, {numpage});
-    if (!rs.Eof()) {
+    PagesAGenerer::EntreeMenu avant;
+    const bool trouve = !rs.Eof();
+    if (trouve) {
+        avant = entreeMenu(rs);
         // Every chosen picture is checked before anything is copied or written, so that a
         // missing file leaves the page as it was stored.
         std::vector<ImagePage> images{{&imgprec, "imgprec", "imgprec_", {}, {}},
@@ -261,6 +274,10 @@ bool webpage::Enregistrer(bool& bouton)
     rs.Close();
 
     numeroterCategorie();
+    // The pages that show this one in their menus follow it.
+    if (trouve)
+        PagesAGenerer::PageEnregistree(*ConnexionPage, avant,
+                                       {TypePage, LibellePage.left(50), PositionPage, VisibleMenuPage, PagePopup});
     if (bouton)
         GenereBouton();
     return false;

@@ -13,19 +13,18 @@ struct Entree
     int32_t page;
     int32_t categorie;
     QString libelle;
-    QString nom;
 };
 
 QList<Entree> pages(Connexion& con, const QString& categorie)
 {
     QList<Entree> liste;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT Page.NumPage AS NumPage, NumCategorie, LibellePage, NomPage FROM Page, Categorie "
+    rs.Open(QStringLiteral("SELECT Page.NumPage AS NumPage, NumCategorie, LibellePage FROM Page, Categorie "
                            "WHERE TypePage = Categorie.LibelleCategorie AND TypePage = ? AND VisibleMenuPage = true "
                            "ORDER BY PositionPage"),
             &con, Recordset::LectureSeule, {categorie});
     for (; !rs.Eof(); rs.MoveNext())
-        liste.append({rs.Entier("NumPage", 0), rs.Entier("NumCategorie", 0), rs.Texte("LibellePage"), rs.Texte("NomPage")});
+        liste.append({rs.Entier("NumPage", 0), rs.Entier("NumCategorie", 0), rs.Texte("LibellePage")});
     return liste;
 }
 
@@ -124,7 +123,7 @@ QString MenusPagesApercu::Colonne(const QString& categorie) const
                 menu += (courante ? QStringLiteral("<tr><td valign=\"middle\" class=\"page_sel\" ")
                                   : QStringLiteral("<tr><td valign=\"middle\" class=\"page\" "))
                     + h + (courante ? QStringLiteral("><a class=\"page_sel\" ") : QStringLiteral("><a class=\"detail\" "))
-                    + lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">") + sansDollar(e.nom)
+                    + lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">") + sansDollar(e.libelle)
                     + QStringLiteral("</a></td></tr>");
             else
                 menu += QStringLiteral("<tr><td align=\"center\" valign=\"middle\" ") + h + b + QStringLiteral(" > ")

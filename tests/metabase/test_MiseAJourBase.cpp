@@ -318,6 +318,54 @@ TEST_F(MiseAJourBaseTest, UnEchecDefaitToutLApplicationEtSAffiche)
     EXPECT_EQ(con().NiveauTransaction(), 1);
 }
 
+// The fields of a table change after its catalogue line was made: the default line no one has
+// edited lists them anew, in place; an edited line, or one the user chose, is kept and the
+// designer says which of the first fields it leaves out.
+TEST_F(MiseAJourBaseTest, LaLigneDeCatalogueSuitLesPremiersChampsOuLeDit)
+{
+    const int32_t t = table("Articles");
+    const int32_t nom = critere("Nom");
+    champ(t, nom, 0);
+    const int32_t photo = critere("Photo");
+    champ(t, photo, 5);
+    appliquer();
+    const auto ligneCatalogue = [&] { return dernier("select NumLigne from Produits where NumTable = -1 and NomTable = 'Table" + QString::number(t) + "'"); };
+    const int32_t ligne = ligneCatalogue();
+    const QString numTexte = lignes("select NumTexte from Texte where NomTexte = 'txt_catalogue_" + QString::number(t) + "'").value(0);
+    EXPECT_EQ(lignes("select TexteBrut from Texte where NumTexte = " + numTexte), QStringList{"Nom: <Nom> \r\n"});
+
+    const auto deplacer = [&](int position) { sql("update Champs set Position = ? where numcritere = ?", {position, photo}); };
+    deplacer(1);
+    appliquer();
+    EXPECT_EQ(ligneCatalogue(), ligne) << "the same line, which the catalogue pages include";
+    EXPECT_EQ(lignes("select TexteBrut from Texte where NomTexte like 'txt_catalogue_%'"),
+              QStringList{"Nom: <Nom> \r\nPhoto: <Photo> \r\n"});
+    EXPECT_TRUE(FichierTexte::Lire(donnees(numTexte + ".html")).contains("Photo: &lt;Photo&gt;"));
+    EXPECT_TRUE(messages.Messages.isEmpty());
+    appliquer();
+    EXPECT_TRUE(messages.Messages.isEmpty()) << "nothing changed";
+
+    // Edited in the text editor, which writes the plain text on one line.
+    deplacer(5);
+    sql("update Texte set TexteBrut = 'Nom : <Nom>  ' where NumTexte = " + numTexte);
+    FichierTexte::Ecrire(donnees(numTexte + ".html"), "<p><b>Nom :</b> &lt;Nom&gt;</p>");
+    deplacer(1);
+    appliquer();
+    const QString message = "La ligne de catalogue de la table « Articles » a été choisie ou modifiée : elle est conservée "
+                            "telle quelle et n'affiche pas le champ « Photo ».";
+    EXPECT_EQ(messages.Textes(), QStringList{message});
+    EXPECT_EQ(messages.Messages.value(0).titre, "Gestion des données");
+    EXPECT_EQ(FichierTexte::Lire(donnees(numTexte + ".html")), "<p><b>Nom :</b> &lt;Nom&gt;</p>");
+
+    // A line chosen as the table's model: kept, and told alike.
+    messages.Messages.clear();
+    sql("update [Table] set NumLigneModele = ? where NumTable = ?", {ligne, t});
+    sql("update Texte set TexteBrut = 'Nom: <Nom> \r\n' where NumTexte = " + numTexte);
+    appliquer();
+    EXPECT_EQ(messages.Textes(), QStringList{message});
+    EXPECT_EQ(lignes("select TexteBrut from Texte where NumTexte = " + numTexte), QStringList{"Nom: <Nom> \r\n"});
+}
+
 TEST_F(MiseAJourBaseTest, LesMarquesDUnCritereQuittentLesCorpsDesTextesLies)
 {
     const auto texteLie = [&](int32_t numTable) {

@@ -232,26 +232,22 @@ TEST_F(ValidationApparenceSiteTest, RegenerationFollowsTheChangesTheMarksAndTheS
         std::function<void(WebSite&, MarquesApparenceSite&)> edition;
         int32_t code;
         QStringList menus;
-        bool pagesAccueil; // the category home pages ("$" names)
-        bool pagesDuMenu; // the pages shown in the page menu
     };
     const Cas cas[] = {
         {"a style chosen for the categories only", false,
-         [](WebSite&, MarquesApparenceSite& m) { m.MarquerStyle(1, true); }, 1, {QStringLiteral("Categ")}, true,
-         false},
+         [](WebSite&, MarquesApparenceSite& m) { m.MarquerStyle(1, true); }, 1, {QStringLiteral("Categ")}},
         {"a style button used, none chosen: the style mark alone", false,
-         [](WebSite&, MarquesApparenceSite& m) { m.MarquerStyle(2, false); }, 0, {QStringLiteral("Pages")}, false,
-         true},
+         [](WebSite&, MarquesApparenceSite& m) { m.MarquerStyle(2, false); }, 0, {QStringLiteral("Pages")}},
         {"a category change, the page look marked, the page menu off", true,
          [](WebSite& s, MarquesApparenceSite& m) {
              s.CouleurMenuCategories = 0x123456;
              m.MenuPagesModifie = true;
          },
-         1, {QStringLiteral("Categ")}, true, false},
+         1, {QStringLiteral("Categ")}},
         {"the colour around the site alone", false, [](WebSite& s, MarquesApparenceSite&) { s.CouleurBody = 0x010203; }, 3,
-         {QStringLiteral("Categ"), QStringLiteral("Pages")}, true, true},
+         {QStringLiteral("Categ"), QStringLiteral("Pages")}},
         {"a page menu change", false, [](WebSite& s, MarquesApparenceSite&) { s.HautPlusPages = 20; }, 2,
-         {QStringLiteral("Pages")}, false, true},
+         {QStringLiteral("Pages")}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -265,16 +261,8 @@ TEST_F(ValidationApparenceSiteTest, RegenerationFollowsTheChangesTheMarksAndTheS
         EXPECT_EQ(marques.Resultat, c.code > 0 ? 0 : -1);
         EXPECT_EQ(createur.menus, c.menus);
 
-        QStringList attendues;
-        for (const QString& nom : lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NumPage"))) {
-            const bool accueil = nom.startsWith(QLatin1Char('$'));
-            const bool menu = !lignes(QStringLiteral("SELECT NumPage FROM Page WHERE NomPage = '") + nom
-                                      + QStringLiteral("' AND VisibleMenuPage <> 0"))
-                                   .isEmpty();
-            if ((c.pagesAccueil && accueil) || (c.pagesDuMenu && menu))
-                attendues << nom;
-        }
-        EXPECT_EQ(pagesMarquees(), attendues);
+        // Every page shows both menus in the site's frame, the pages out of the menu as well.
+        EXPECT_EQ(pagesMarquees(), lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NumPage")));
         EXPECT_FALSE(pagesMarquees().isEmpty());
 
         // Put the row back for the next case.
@@ -295,6 +283,15 @@ TEST_F(ValidationApparenceSiteTest, AChangeOfTheWholeFrameMarksEveryPageAndTheSi
     EXPECT_EQ(pagesMarquees(), lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NumPage")));
     EXPECT_EQ(lignes(QStringLiteral("SELECT TitreSite, ExportFond FROM Site")),
               QStringList{QStringLiteral("Un autre titre|True")});
+}
+
+// A look that no menu or frame check names, the separator of the page menu, is shown by every
+// page all the same.
+TEST_F(ValidationApparenceSiteTest, AnyChangeOfTheLookMarksEveryPage)
+{
+    controles.Separateur = QStringLiteral(" - ");
+    EXPECT_EQ(valider(), ValidationApparenceSite::Issue::Fermee);
+    EXPECT_EQ(pagesMarquees(), lignes(QStringLiteral("SELECT NomPage FROM Page ORDER BY NumPage")));
 }
 
 TEST_F(ValidationApparenceSiteTest, SmallMenuSizesAndThePlaceholderNamesArePutInOrder)

@@ -2,6 +2,7 @@
 // the test's own, its tables and records sent by the designer's script: the pictures and sheets
 // of the records reach the site under the names its pages link to, every page a visitor meets
 // parses, and the search results sit in the rows of a table.
+#include "metabase/MiseAJourBase.h"
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/ProgramFolder.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
@@ -117,6 +118,43 @@ TEST_F(BoutiqueServieTest, TheCatalogueLinesBulletAnswers)
               contenu(ProgramFolder::Fichier(QStringLiteral("\\bmp\\puce.gif"))));
     EXPECT_EQ(verifier({QStringLiteral("adresses-http"), php->Adresse(), page(pageCatalogue), resultats(QStringLiteral("o"))}),
               QStringList());
+}
+
+// A catalogue made while the picture was not among the table's first fields: the field moved up
+// and the design applied again, the site generated with what the change marked shows the records'
+// pictures in the catalogue.
+TEST_F(BoutiqueServieTest, TheCatalogueFollowsTheFieldsOfItsTable)
+{
+    const auto photo = [&](int position) {
+        con.Execute(QStringLiteral("UPDATE Champs SET Position = ? WHERE NumTable = ? AND NumCritere = "
+                                   "(SELECT NumCritere FROM Critere WHERE CodeCritere = 'Photo')"),
+                    {position, table});
+    };
+    const auto images = [&] {
+        int statut = 0;
+        const QString catalogue = QString::fromLatin1(lire(php->Adresse() + page(pageCatalogue), statut));
+        static const QRegularExpression image(QStringLiteral("(?i)<img\\b[^>]*src=\"\\.\\./(fichiers/[^\"]+)\""));
+        QStringList liens;
+        for (auto it = image.globalMatch(catalogue); it.hasNext();)
+            liens << it.next().captured(1);
+        liens.sort();
+        return liens;
+    };
+    // The shop as published with a catalogue line made before: no picture among its fields.
+    photo(6);
+    con.Execute(QStringLiteral("UPDATE Produits SET NumLigne = -1 WHERE NumTable = -1 AND NomTable = ?"),
+                {QStringLiteral("Table%1").arg(table)});
+    MiseAJourBase(con, &vezuzide, QString());
+    generer(QStringLiteral("Dynamique"));
+    ASSERT_EQ(images(), QStringList());
+    con.Execute(QStringLiteral("UPDATE PAGE set modifpage = false"));
+
+    photo(1);
+    MiseAJourBase(con, &vezuzide, QString());
+    messages.Reponses << vbNo;
+    GenerationSite::Exporter_Click();
+    EXPECT_EQ(images(), (QStringList{QStringLiteral("fichiers/brie.png"), QStringLiteral("fichiers/comte.jpg")}));
+    EXPECT_EQ(messages.Textes().filter(QStringLiteral("ligne de catalogue")), QStringList());
 }
 
 TEST_F(BoutiqueServieTest, EveryPageParsesAndTheResultsSitInTableRows)

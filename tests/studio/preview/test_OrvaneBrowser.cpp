@@ -117,6 +117,31 @@ TEST_F(OrvaneBrowserTest, ButtonLabelsColumnsAndGroupedMenus)
     sain(texte);
 }
 
+// Every page menu of the preview names a page as the site's menus do, by its menu name, not by
+// its identifier: in a row or a column, with text or buttons, alone or grouped under its category.
+TEST_F(OrvaneBrowserTest, EveryMenuShowsThePagesMenuName)
+{
+    con.Execute(QStringLiteral("UPDATE Page SET NomPage = 'Horaires', LibellePage = 'Horaires d''ouverture' WHERE NumPage = 21"));
+    const struct Cas {
+        int position;
+        bool boutons;
+        bool groupe;
+    } cas[] = {{0, false, false}, {0, true, false}, {2, false, false}, {2, true, false}, {2, false, true}, {2, true, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QStringLiteral("position %1, boutons %2, groupé %3").arg(c.position).arg(c.boutons).arg(c.groupe).toStdString());
+        site.PositionMenuPages = c.position;
+        site.PositionMenuCategories = c.position == 0 || c.groupe ? 1 : 0;
+        site.TypBoutonDetail = c.boutons ? QStringLiteral("\\modeles\\Rectangles\\rect01.png") : QString();
+        site.menugroupe = c.groupe;
+        site.Enregistrer();
+        int32_t num = 20;
+        const QString texte = builder.ConstruirePage(num, 2, 0, -1, QString(), -1);
+        EXPECT_TRUE(texte.contains("href=\"page=21&amp;nomcateg=2\" target=\"_self\">Horaires d&#39;ouverture</a>"))
+            << texte.toStdString();
+        EXPECT_FALSE(texte.contains(">Horaires</a>")) << texte.toStdString();
+    }
+}
+
 TEST_F(OrvaneBrowserTest, AnEmptySiteIsReported)
 {
     con.Execute(QStringLiteral("DELETE FROM Site"));

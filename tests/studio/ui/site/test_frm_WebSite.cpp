@@ -154,12 +154,8 @@ TEST_F(FrmWebSiteTest, CouleurDeFondRegenereLesMenus)
     cliquer("CommandValider");
     EXPECT_EQ(dialogue.Resultat, 0);
     EXPECT_EQ(lignes(QStringLiteral("SELECT CouleurFondSite FROM Site")), QStringList{QString::number(0x00336699)});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = True AND "
-                                    "NOT (Left(NomPage, 1) = '$' OR VisibleMenuPage = True)")),
-              QStringList{QStringLiteral("0")});
-    EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = False AND Left(NomPage, 1) = '$'")),
-              QStringList{QStringLiteral("0")});
-    EXPECT_NE(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = True")), QStringList{QStringLiteral("0")});
+    // The site's colour is in every page's frame, pages out of the menu included.
+    EXPECT_EQ(lignes(QStringLiteral("SELECT COUNT(*) FROM Page WHERE ModifPage = False")), QStringList{QStringLiteral("0")});
 
     site.Ouvrir(con(), false);
     ouvrir();
