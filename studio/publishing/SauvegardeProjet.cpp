@@ -142,7 +142,7 @@ int SauvegardeProjet::GenererArchive(const QString& dossierProjet, const QString
     try {
         garderDossierZip(dossierZip);
     } catch (const Erreur&) {
-        return 0; // an archive without them would be served to anyone
+        return 0; // without them, a host that lists folders would show the archive
     }
 
     const QString projet = QDir::cleanPath(QFileInfo(dossierProjet).absoluteFilePath());
