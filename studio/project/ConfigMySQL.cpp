@@ -1,7 +1,9 @@
 #include "studio/project/ConfigMySQL.h"
 
 #include "platform/files/FichierTexte.h"
-#include "webutils/WebUtils.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 QString ConfigMySQL::Texte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse)
 {
@@ -16,14 +18,21 @@ QString ConfigMySQL::Texte(const QString& serveur, const QString& base, const QS
             hote.truncate(deuxPoints);
         }
     }
-    const QString fin = QStringLiteral("\r\n");
-    auto affectation = [&fin](const char* variable, const QString& valeur) {
-        return QLatin1Char('$') + QLatin1String(variable) + QStringLiteral(" = ") + valeur + QLatin1Char(';') + fin;
-    };
-    return QStringLiteral("<?php") + fin + affectation("ovHost", WebUtils::LitteralPhp(hote))
-        + affectation("ovPort", QStringLiteral("'%1'").arg(port)) + affectation("ovDbName", WebUtils::LitteralPhp(base))
-        + affectation("ovLogin", WebUtils::LitteralPhp(login))
-        + affectation("ovPasswd", WebUtils::LitteralPhp(motDePasse)) + QStringLiteral("?>");
+    // PHP compiles nothing after __halt_compiler(): the values follow it, and the code before
+    // reads them from the file's own bytes. Cut anywhere, the file either sets the variables or
+    // fails to compile on code that holds no value, whatever the server displays.
+    const QJsonObject valeurs{{QStringLiteral("ovHost"), hote},
+                              {QStringLiteral("ovPort"), QString::number(port)},
+                              {QStringLiteral("ovDbName"), base},
+                              {QStringLiteral("ovLogin"), login},
+                              {QStringLiteral("ovPasswd"), motDePasse}};
+    QString texte = QStringLiteral("<?php\r\n"
+                                   "$ovxCompte = json_decode((string) substr((string) @file_get_contents(__FILE__), "
+                                   "__COMPILER_HALT_OFFSET__), true);\r\n");
+    for (const char* variable : {"ovHost", "ovPort", "ovDbName", "ovLogin", "ovPasswd"})
+        texte += QStringLiteral("$%1 = (string) ($ovxCompte['%1'] ?? '');\r\n").arg(QLatin1String(variable));
+    return texte + QStringLiteral("unset($ovxCompte);\r\n__halt_compiler();")
+        + QString::fromUtf8(QJsonDocument(valeurs).toJson(QJsonDocument::Compact));
 }
 
 void ConfigMySQL::Ecrire(const QString& chemin, const QString& serveur, const QString& base, const QString& login,

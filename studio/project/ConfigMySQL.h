@@ -10,8 +10,10 @@ class ConfigMySQL
 public:
     static constexpr int32_t PortParDefaut = 3306;
 
-    // The file's text. The server may end with ":port" (3306 otherwise). The values are written
-    // as PHP single-quoted strings, escaped; requested, the file prints nothing.
+    // The file's text. The server may end with ":port" (3306 otherwise). Included, the file sets
+    // $ovHost, $ovPort, $ovDbName, $ovLogin and $ovPasswd; requested, it prints nothing. The
+    // values stand after the PHP code, past __halt_compiler(), so that no prefix of the file
+    // (an upload cut off) shows any of them, even where the server displays PHP's errors.
     static QString Texte(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse);
     // The text written into `chemin`, readable by the user only. Raises Erreur when it cannot be
     // written.

@@ -10,6 +10,7 @@
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/project/ConfigMySQL.h"
 #include "studio/publishing/TestsConnexion.h"
+#include "studio/publishing/TransfertSite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -137,12 +138,15 @@ private:
     }
 
     // Sends a file into the current remote folder; `temporaire`: deleted at the end of the run.
+    // A file the site keeps replaces the live one only once it arrived whole, as the site's
+    // transfer sends its files: cut off, the set-up leaves the site as it was.
     void envoyer(const QString& chemin, const QString& nom, bool temporaire)
     {
         if (temporaire)
             m_envoyes << nom;
         temoin(QStringLiteral("envoi ") + nom);
-        if (!m_ftp.EnvoyerFichier(chemin, nom))
+        const bool envoye = temporaire ? m_ftp.EnvoyerFichier(chemin, nom) : TransfertSite::EnvoyerEntier(m_ftp, chemin, nom);
+        if (!envoye)
             throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
     }
 

@@ -1,5 +1,7 @@
 #include "studio/publishing/SauvegardeProjet.h"
 
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Secrets.h"
 #include "studio/publishing/SuiviArchive.h"
@@ -84,6 +86,24 @@ bool preparerDossierZip(const QString& dossierZip)
     return QDir().mkdir(dossierZip) || QFileInfo(dossierZip).isDir();
 }
 
+// The folder's guards, sent with the archive into the site's zip folder: a host that lists the
+// folders shows the empty page in place of the archive's name, and Apache (2.4, or 2.2 through
+// its older directives) refuses every request inside. Where the host ignores .htaccess, the
+// archive's name is not given away by the site.
+void garderDossierZip(const QString& dossierZip)
+{
+    FichierTexte::EcrireOctets(QDir(dossierZip).filePath(QStringLiteral("index.html")),
+                               "<html><head><title></title></head><body></body></html>\r\n");
+    FichierTexte::EcrireOctets(QDir(dossierZip).filePath(QStringLiteral(".htaccess")),
+                               "<IfModule mod_authz_core.c>\r\n"
+                               "Require all denied\r\n"
+                               "</IfModule>\r\n"
+                               "<IfModule !mod_authz_core.c>\r\n"
+                               "Order allow,deny\r\n"
+                               "Deny from all\r\n"
+                               "</IfModule>\r\n");
+}
+
 } // namespace
 
 QString SauvegardeProjet::NomArchive(const QString& titreSite, const QString& dossierProjet)
@@ -118,6 +138,12 @@ int SauvegardeProjet::GenererArchive(const QString& dossierProjet, const QString
         return 0;
     if (dossierProjet.isEmpty() || !QFileInfo(dossierProjet).isDir())
         return 0;
+
+    try {
+        garderDossierZip(dossierZip);
+    } catch (const Erreur&) {
+        return 0; // without them, a host that lists folders would show the archive
+    }
 
     const QString projet = QDir::cleanPath(QFileInfo(dossierProjet).absoluteFilePath());
     const QString boiteCanonique = boite.canonicalFilePath();

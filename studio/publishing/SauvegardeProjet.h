@@ -12,11 +12,14 @@ class SuiviArchive;
 //    out, and so is the outbox when it lies in the project folder.
 //  - SQLite databases go in as snapshots taken with SQLite's backup API, consistent even while
 //    the studio holds them open.
-//  - The archive is private (0600) and its name cannot be guessed from the published site.
+//  - The archive is private (0600) and its name cannot be guessed from the published site. The
+//    zip folder also holds an empty index.html and an .htaccess that refuses every request, so
+//    that, once sent, no visitor lists the folder or reads the archive.
 class SauvegardeProjet
 {
 public:
-    // Builds the archive; 1 when built, 0 when the project folder or the outbox is missing.
+    // Builds the archive; 1 when built, 0 when the project folder or the outbox is missing, or
+    // when the folder's guards cannot be written.
     // Only the outbox's zip folder is made afresh: pages awaiting transfer stay. A file that
     // cannot be read is left out without a message.
     static int GenererArchive(const QString& dossierProjet, const QString& boiteEnvoi, const QString& titreSite,

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -323,7 +324,8 @@ void TransfertSite::SupprimerTemporaires(ObjetFtp& ftp)
 }
 
 // The entries that a transfer sends, by name: plain files or folders with names that can be
-// sent; links are not followed.
+// sent; links are not followed. A folder's .htaccess and index.html come first, so that what
+// they keep from visitors is never online without them.
 QFileInfoList TransfertSite::Entrees(const QString& dossier, bool dossiers)
 {
     const QDir::Filters filtre = (dossiers ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files) | QDir::Hidden | QDir::NoSymLinks;
@@ -331,6 +333,9 @@ QFileInfoList TransfertSite::Entrees(const QString& dossier, bool dossiers)
     for (const QFileInfo& entree : QDir(dossier).entryInfoList(filtre, QDir::Name))
         if (NomAccepte(entree.fileName()))
             entrees << entree;
+    std::stable_partition(entrees.begin(), entrees.end(), [](const QFileInfo& entree) {
+        return entree.fileName() == QLatin1String(".htaccess") || entree.fileName() == QLatin1String("index.html");
+    });
     return entrees;
 }
 
@@ -417,18 +422,19 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
 
 bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
 {
-    const QString nom = fichier.fileName();
-    const QString temporaire = NomTemporaire(nom);
     m_progression.DebutFichier(fichier.size());
-    const bool envoye = ftp.EnvoyerFichier(
-        fichier.absoluteFilePath(), temporaire,
-        [this](int64_t octets, int64_t) {
-            m_progression.Avancer(octets);
-            m_affichage.Actualiser();
-        },
-        nom);
+    const bool envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), [this](int64_t octets, int64_t) {
+        m_progression.Avancer(octets);
+        m_affichage.Actualiser();
+    });
     m_progression.FinFichier();
     return envoye;
+}
+
+bool TransfertSite::EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom,
+                                  const std::function<void(int64_t envoye, int64_t total)>& progression)
+{
+    return ftp.EnvoyerFichier(local, NomTemporaire(nom), progression, nom);
 }
 
 bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)

@@ -69,6 +69,11 @@ public:
     static QString NomTemporaire(const QString& nom);
     // Whether a remote name is a temporary one: of that form, or of the older "index.php.ovxenvoi".
     static bool EstTemporaire(const QString& nom);
+    // Sends a local file into the remote current folder as `nom`, replacing the file of that name
+    // only once complete: under its temporary name first, then renamed. False when it did not
+    // arrive whole; a file of that name stays as it was until then.
+    static bool EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom,
+                              const std::function<void(int64_t envoye, int64_t total)>& progression = {});
 
 protected:
     // Deletes a sent file, read-only or not; raises Erreur when it stays.

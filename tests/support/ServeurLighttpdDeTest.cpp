@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-ServeurLighttpdDeTest::ServeurLighttpdDeTest(const QString& dossier)
+ServeurLighttpdDeTest::ServeurLighttpdDeTest(const QString& dossier, bool listage)
 {
     const int port = ServeursDeTest::PortLibre();
     const QString fichier = m_config.filePath(QStringLiteral("lighttpd.conf"));
@@ -16,15 +16,18 @@ ServeurLighttpdDeTest::ServeurLighttpdDeTest(const QString& dossier)
     conf.write(QStringLiteral("server.document-root = \"%1\"\n"
                               "server.bind = \"127.0.0.1\"\n"
                               "server.port = %2\n"
-                              "server.modules = (\"mod_ssi\")\n"
+                              "server.modules = (\"mod_ssi\"%4)\n"
                               "ssi.extension = (\".shtml\")\n"
                               "ssi.recursion-max = 10\n"
                               "index-file.names = (\"index.shtml\", \"index.html\")\n"
                               "mimetype.assign = (\".html\" => \"text/html\", \".shtml\" => \"text/html\", "
                               "\".css\" => \"text/css\", \".png\" => \"image/png\", \".gif\" => \"image/gif\", "
                               "\".jpg\" => \"image/jpeg\")\n"
-                              "server.errorlog = \"%3\"\n")
-                   .arg(dossier, QString::number(port), m_config.filePath(QStringLiteral("erreurs.log")))
+                              "server.errorlog = \"%3\"\n"
+                              "%5")
+                   .arg(dossier, QString::number(port), m_config.filePath(QStringLiteral("erreurs.log")),
+                        listage ? QStringLiteral(", \"mod_dirlisting\"") : QString(),
+                        listage ? QStringLiteral("dir-listing.activate = \"enable\"\n") : QString())
                    .toUtf8());
     conf.close();
     m_processus.setStandardOutputFile(QProcess::nullDevice());

@@ -5,14 +5,15 @@
 #include <QTemporaryDir>
 
 // lighttpd on 127.0.0.1 over a folder, for the life of the object, with server-side includes
-// (mod_ssi, nested includes on) in .shtml pages.
+// (mod_ssi, nested includes on) in .shtml pages; with `listage`, a folder without index file is
+// listed (mod_dirlisting), as many hosts do.
 //   ServeurLighttpdDeTest http(dossier.path());
 //   ASSERT_TRUE(http.Demarre()) << http.Erreur();
 //   http.Adresse() // "http://127.0.0.1:<port>/"
 class ServeurLighttpdDeTest
 {
 public:
-    explicit ServeurLighttpdDeTest(const QString& dossier);
+    explicit ServeurLighttpdDeTest(const QString& dossier, bool listage = false);
     ~ServeurLighttpdDeTest();
 
     bool Demarre() const { return m_port > 0; }

@@ -116,3 +116,12 @@ inline QStringList EnvoisDuJournal(const QString& journal)
             noms << ligne.section(QStringLiteral("<- STOR "), 1).trimmed().section(QLatin1Char('/'), -1);
     return noms;
 }
+
+// The first run of three bytes of `secret` that `corps` holds; empty when it holds none.
+inline QByteArray MorceauDe(const QByteArray& corps, const QByteArray& secret)
+{
+    for (qsizetype i = 0; i + 3 <= secret.size(); ++i)
+        if (corps.contains(secret.mid(i, 3)))
+            return secret.mid(i, 3);
+    return {};
+}

@@ -8,7 +8,9 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/project/ConfigMySQL.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/studio/publishing/VezuzIdeDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ImpressionQt.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
@@ -460,6 +462,76 @@ TEST_F(MiseEnPlaceMySQLTest, ALinkCutDuringAnUploadLeavesNothingReadable)
     // base_update.php, the studio's rows and the designed tables.
     EXPECT_EQ(coupures, 10);
     EXPECT_EQ(Base(QStringLiteral("SELECT Courriel FROM Table1")), kCourriel + QLatin1Char('\n'));
+}
+
+// A link cut at any point of the upload of the site's include/config_db.php or
+// include/class_db.php: whatever PHP displays of its errors, no answer of the site holds three
+// bytes of the password in a row, and its pages work on the files the earlier set-up sent, then
+// on those the next one sends, which leaves no temporary name.
+TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeepsThePagesWorking)
+{
+    const QString login = QStringLiteral("gardien");
+    const QString motDePasse = QStringLiteral("S3cr3t'Qz%9!");
+    const QByteArray secret = motDePasse.toUtf8();
+    s_mariadb->Sql(QStringLiteral("CREATE OR REPLACE USER 'gardien'@'127.0.0.1' IDENTIFIED BY 'S3cr3t''Qz%9!'; "
+                                  "GRANT ALL ON publication.* TO 'gardien'@'127.0.0.1';"));
+    ServeurPhpDeTest affichant(m_racine.path(), {QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                                                 QStringLiteral("-d"), QStringLiteral("error_reporting=-1")});
+    ASSERT_TRUE(affichant.Demarre()) << affichant.Erreur().toStdString();
+    // A page of the site, reading the base through include/class_db.php.
+    FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/page.php")),
+                               "<?php require __DIR__ . '/include/class_db.php';\n"
+                               "echo ovx_base()->ligne('SELECT ? AS un', [1])['un'];\n");
+    const auto publier = [&](ObjetFtp& client) {
+        return Mod_MySQL::MiseEnPlaceMySQL(client, s_mariadb->Serveur(), kBasePubliee, login, motDePasse, Site(),
+                                           m_vezuzIde.Con());
+    };
+    ClientHttpDeTest visiteur;
+    const auto pagesFonctionnent = [&] {
+        for (const ServeurPhpDeTest* php : {&affichant, &m_http}) {
+            const auto page = visiteur.Lire(php->Adresse() + QStringLiteral("site/page.php"));
+            if (page.statut != 200 || page.corps != "1")
+                return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(publier(m_client).Reussie());
+    ASSERT_TRUE(pagesFonctionnent());
+
+    const struct {
+        int envoi; // the upload cut, from the first of the set-up
+        const char* nom;
+        qsizetype taille;
+        int pas;
+    } cas[] = {
+        {1, "config_db.php",
+         ConfigMySQL::Texte(s_mariadb->Serveur(), kBasePubliee, login, motDePasse).toUtf8().size(), 16},
+        // No secret in it: a few cuts tell whether the pages stay up.
+        {2, "class_db.php", QFileInfo(ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\class_db.php"))).size(), 1024},
+    };
+    for (const auto& c : cas) {
+        for (qsizetype octets = 0; octets < c.taille; octets += c.pas) {
+            SCOPED_TRACE(std::string(c.nom) + " cut after " + std::to_string(octets));
+            ServeurFtpDeTest coupe(m_racine.path(), -1, c.envoi, octets);
+            ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+            ObjetFtp client;
+            connecter(client, coupe.Port());
+            const ResultatMiseEnPlace resultat = publier(client);
+            ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
+            for (const ServeurPhpDeTest* php : {&affichant, &m_http})
+                for (const char* url : {"include/config_db.php", "include/config_db.ovxenvoi.php", "include/class_db.php",
+                                        "include/class_db.ovxenvoi.php", "page.php"})
+                    EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QStringLiteral("site/") + QLatin1String(url)).corps,
+                                        secret),
+                              QByteArray())
+                        << url;
+            EXPECT_TRUE(pagesFonctionnent());
+        }
+        ASSERT_TRUE(publier(m_client).Reussie());
+        EXPECT_TRUE(pagesFonctionnent());
+        EXPECT_EQ(QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files),
+                  (QStringList{"class_db.php", "config_db.php"}));
+    }
 }
 
 // The child: the set-up of the site its parent serves, killed at the step that the parent names;

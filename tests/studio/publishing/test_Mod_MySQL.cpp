@@ -1,6 +1,7 @@
 // The PHP file that carries the MySQL account, the HTTP fetch, the statements that bring the
 // site's tables up to date and the counters read back from the site.
 #include "studio/publishing/Mod_MySQL.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/studio/publishing/VezuzIdeDeTest.h"
 #include "tests/support/ImpressionQt.h"
 #include "tests/support/ServeurPhpDeTest.h"
@@ -26,8 +27,44 @@ TEST(Mod_MySQL, WritesTheConfigurationPrivatelyInTheTemporaryFolder)
     EXPECT_EQ(etat.st_mode & 0777, 0600u);
     QFile fichier(chemin);
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(fichier.readAll(), QByteArray("<?php\r\n$ovHost = 'sql.site.com';\r\n$ovPort = '3306';\r\n"
-                                            "$ovDbName = 'base';\r\n$ovLogin = 'moi';\r\n$ovPasswd = 'secret';\r\n?>"));
+    EXPECT_EQ(fichier.readAll(),
+              QByteArray("<?php\r\n"
+                         "$ovxCompte = json_decode((string) substr((string) @file_get_contents(__FILE__), "
+                         "__COMPILER_HALT_OFFSET__), true);\r\n"
+                         "$ovHost = (string) ($ovxCompte['ovHost'] ?? '');\r\n"
+                         "$ovPort = (string) ($ovxCompte['ovPort'] ?? '');\r\n"
+                         "$ovDbName = (string) ($ovxCompte['ovDbName'] ?? '');\r\n"
+                         "$ovLogin = (string) ($ovxCompte['ovLogin'] ?? '');\r\n"
+                         "$ovPasswd = (string) ($ovxCompte['ovPasswd'] ?? '');\r\n"
+                         "unset($ovxCompte);\r\n"
+                         "__halt_compiler();{\"ovDbName\":\"base\",\"ovHost\":\"sql.site.com\",\"ovLogin\":\"moi\","
+                         "\"ovPasswd\":\"secret\",\"ovPort\":\"3306\"}"));
+}
+
+// Every prefix of the file, as an upload cut off leaves it under a name PHP runs, compiled and
+// run with every error shown: what PHP prints holds no three bytes of the values in a row.
+TEST(Mod_MySQL, NoPrefixOfTheConfigurationShowsItsValues)
+{
+    const QString motDePasse = QStringLiteral("S3cr3t'Qz%9!");
+    const QString chemin = Mod_MySQL::EcrireConfigPHP(QStringLiteral("hx7.qv"), QStringLiteral("Bq7z"),
+                                                      QStringLiteral("Kx8w"), motDePasse);
+    QTemporaryDir prefixes;
+    QProcess php;
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
+               QStringLiteral("error_reporting=-1"), QStringLiteral("-r"),
+               QStringLiteral("$t = file_get_contents($argv[1]);"
+                              "for ($n = 0; $n < strlen($t); ++$n) {"
+                              "  $f = $argv[2] . '/p' . $n . '.php'; file_put_contents($f, substr($t, 0, $n));"
+                              "  try { include $f; } catch (Throwable $e) { echo get_class($e), ': ', $e->getMessage(), \"\\n\"; }"
+                              "}"),
+               chemin, prefixes.path()});
+    ASSERT_TRUE(php.waitForFinished(60000));
+    const QByteArray sortie = php.readAllStandardOutput() + php.readAllStandardError();
+    // The prefixes cut in the code do not compile.
+    EXPECT_TRUE(sortie.contains("ParseError: ")) << sortie.toStdString();
+    for (const QString& valeur : {motDePasse, QStringLiteral("hx7.qv"), QStringLiteral("Bq7z"), QStringLiteral("Kx8w")})
+        EXPECT_EQ(MorceauDe(sortie, valeur.toUtf8()), QByteArray()) << sortie.toStdString();
 }
 
 // Whatever the values hold, PHP reads them back as typed, and a port after the server is used.

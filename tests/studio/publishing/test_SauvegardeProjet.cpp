@@ -92,7 +92,9 @@ TEST_F(SauvegardeProjetTest, ArchivesTheProjectIntoTheOutboxZipFolder)
 
     ASSERT_EQ(SauvegardeProjet::GenererArchive(projet, boite, QStringLiteral("Mon site"), &suivi), 1);
 
-    EXPECT_EQ(QDir(boite + QStringLiteral("/zip")).entryList(QDir::Files | QDir::Hidden), QStringList{nom});
+    // Beside the archive, the folder's guards (served, in the transfer's tests).
+    EXPECT_EQ(QDir(boite + QStringLiteral("/zip")).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{".htaccess", nom, "index.html"}));
     const QString archive = boite + QStringLiteral("/zip/") + nom;
     EXPECT_EQ(ModeDe(archive), 0600u);
     // The pages awaiting transfer are still there.

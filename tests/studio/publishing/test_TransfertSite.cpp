@@ -7,12 +7,15 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/reseau/ObjetFtp.h"
+#include "studio/project/ConfigMySQL.h"
 #include "studio/project/ParametresStudio.h"
+#include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/TestsConnexion.h"
 #include "tests/studio/publishing/RasDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
+#include "tests/support/ServeurApacheDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
@@ -435,6 +438,107 @@ TEST_F(TransfertSiteTest, ACutBeforeTheRenameShowsNothingTheFileWouldNot)
         transferer();
         EXPECT_EQ(messages.Textes(), QStringList());
         EXPECT_EQ(contenuDossier(distant()), envoye);
+    }
+}
+
+// The link breaks off at any point of the upload of the site's database account: whatever PHP
+// displays of its errors, no answer holds three bytes of the password in a row, under the file's
+// own name or its temporary one, and the page that reads it works on the file sent before, and
+// on the one the next transfer sends, which leaves no temporary name.
+TEST_F(TransfertSiteTest, ACutInTheAccountsFileShowsNoByteOfThePassword)
+{
+    const QString motDePasse = QStringLiteral("S3cr3t'Qz%9!");
+    const QByteArray secret = motDePasse.toUtf8();
+    const auto remplirSite = [&] {
+        ecrire(QStringLiteral("index.php"), "<?php require __DIR__ . '/include/config_db.php'; echo strlen($ovPasswd);");
+        QDir().mkpath(sortie.filePath(QStringLiteral("include")));
+        ConfigMySQL::Ecrire(sortie.filePath(QStringLiteral("include/config_db.php")), QStringLiteral("127.0.0.1"),
+                            QStringLiteral("base"), QStringLiteral("web"), motDePasse);
+    };
+    ServeurPhpDeTest affichant(distant(), {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
+                                           QStringLiteral("error_reporting=-1")});
+    ServeurPhpDeTest discret(distant());
+    ASSERT_TRUE(affichant.Demarre() && discret.Demarre());
+    remplirSite();
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList());
+    ClientHttpDeTest visiteur;
+    const auto pageFonctionne = [&](const ServeurPhpDeTest& php) {
+        const auto page = visiteur.Lire(php.Adresse() + QStringLiteral("index.php"));
+        return page.statut == 200 && page.corps == QByteArray::number(secret.size());
+    };
+
+    const qsizetype taille = ConfigMySQL::Texte(QStringLiteral("127.0.0.1"), QStringLiteral("base"), QStringLiteral("web"),
+                                                motDePasse)
+                                 .toUtf8()
+                                 .size();
+    for (qsizetype octets = 0; octets < taille; octets += 16) {
+        SCOPED_TRACE(octets);
+        messages.Effacer();
+        remplirSite();
+        // index.php goes first, then include/config_db.php, cut after `octets` bytes.
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), -1, 2, octets);
+        ASSERT_TRUE(serveur->Demarre()) << serveur->Erreur().toStdString();
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        transferer();
+        ASSERT_EQ(messages.Textes(),
+                  QStringList{"La connexion au serveur a été perdue pendant l'envoi de include/config_db.php."});
+        for (const ServeurPhpDeTest* php : {&affichant, &discret}) {
+            for (const char* url : {"index.php", "include/config_db.php", "include/config_db.ovxenvoi.php"})
+                EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QLatin1String(url)).corps, secret), QByteArray()) << url;
+            EXPECT_TRUE(pageFonctionne(*php));
+        }
+    }
+    serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
+    ASSERT_TRUE(serveur->Demarre());
+    hote.projet.FtpPort = QString::number(serveur->Port());
+    messages.Effacer();
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList());
+    EXPECT_TRUE(pageFonctionne(affichant));
+    EXPECT_EQ(QDir(distant(QStringLiteral("include"))).entryList(QDir::Files), QStringList{"config_db.php"});
+}
+
+// The project's backup, once sent: Apache, honouring .htaccess, refuses its folder and every file
+// in it; hosts that list folders (lighttpd here) and PHP's server show the folder's empty page,
+// not the archive's name.
+TEST_F(TransfertSiteTest, NoVisitorListsOrReadsTheBackupSent)
+{
+    QTemporaryDir projet;
+    ecrireDans(projet.filePath(QStringLiteral("donnees/membres.txt")), "client@exemple.fr");
+    ecrireDans(projet.filePath(QStringLiteral("site.ovx")), "projet");
+    ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
+    const QString archive = QStringLiteral("zip/") + SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet.path());
+    // A folder of the site without an index page, which these hosts do list.
+    ecrire(QStringLiteral("img/photo.png"), "png");
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList());
+    ASSERT_TRUE(QFile::exists(distant(archive)));
+    // The folder's guards went before the archive.
+    const QStringList envois = EnvoisDuJournal(serveur->Journal());
+    const qsizetype rangArchive = envois.indexOf(TransfertSite::NomTemporaire(QFileInfo(archive).fileName()));
+    ASSERT_GE(rangArchive, 0);
+    for (const char* garde : {".htaccess", "index.html"}) {
+        const qsizetype rang = envois.indexOf(TransfertSite::NomTemporaire(QLatin1String(garde)));
+        EXPECT_GE(rang, 0) << garde;
+        EXPECT_LT(rang, rangArchive) << garde;
+    }
+
+    ServeurApacheDeTest apache(distant());
+    ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
+    ServeurLighttpdDeTest lighttpd(distant(), true);
+    ASSERT_TRUE(lighttpd.Demarre()) << lighttpd.Erreur().toStdString();
+    ServeurPhpDeTest php(distant());
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    ClientHttpDeTest visiteur;
+    for (const QString& url : {QStringLiteral("zip/"), archive, QStringLiteral("zip/index.html"), QStringLiteral("zip/.htaccess")})
+        EXPECT_EQ(visiteur.Lire(apache.Adresse() + url).statut, 403) << url.toStdString();
+    for (const QString& adresse : {apache.Adresse(), lighttpd.Adresse()})
+        EXPECT_TRUE(visiteur.Lire(adresse + QStringLiteral("img/")).corps.contains("photo.png")) << adresse.toStdString();
+    for (const QString& adresse : {lighttpd.Adresse(), php.Adresse()}) {
+        const auto dossier = visiteur.Lire(adresse + QStringLiteral("zip/"));
+        EXPECT_EQ(dossier.statut, 200) << adresse.toStdString();
+        EXPECT_FALSE(dossier.corps.contains(".zip")) << adresse.toStdString();
     }
 }
 

@@ -96,7 +96,7 @@ TEST_F(FrmProgressTest, TheOpenProjectGoesIntoItsOutbox)
     InfoProjet info;
     info.RepExport = exportation;
     EXPECT_EQ(FrmProgress::Ouvrir(nullptr, QStringLiteral("Mon site"), info), 1);
-    EXPECT_EQ(QDir(exportation + QStringLiteral("/_OrvaneTrans/zip")).entryList(QDir::Files),
+    EXPECT_EQ(QDir(exportation + QStringLiteral("/_OrvaneTrans/zip")).entryList({QStringLiteral("*.zip")}, QDir::Files),
               QStringList{SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet)});
 
     ParametresStudio::SetSauvegarde(QString());

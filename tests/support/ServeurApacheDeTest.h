@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDir>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// Apache 2.4 on 127.0.0.1 over a folder, for the life of the object, as a shared host sets it up:
+// folders listed when they hold no index.html, .htaccess files honoured (AllowOverride All).
+// Started by root, as the tests may be, its workers serve as "nobody": the folder and the
+// folders above it are then opened to others for reading.
+//   ServeurApacheDeTest http(dossier.path());
+//   ASSERT_TRUE(http.Demarre()) << http.Erreur();
+//   http.Adresse() // "http://127.0.0.1:<port>/"
+class ServeurApacheDeTest
+{
+public:
+    explicit ServeurApacheDeTest(const QString& dossier);
+    ~ServeurApacheDeTest();
+
+    bool Demarre() const { return m_port > 0; }
+    QString Erreur() const { return m_erreur; }
+    int Port() const { return m_port; }
+    QString Adresse() const;
+
+private:
+    // Its own files; a path without spaces, which the Mutex directive cannot hold.
+    QTemporaryDir m_config{QDir::tempPath() + QStringLiteral("/apache2-XXXXXX")};
+    QProcess m_processus;
+    int m_port = 0;
+    QString m_erreur;
+};
