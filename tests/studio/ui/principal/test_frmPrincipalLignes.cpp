@@ -79,10 +79,8 @@ TEST_F(LignesTest, AddedLinesGoLastAndMarkTheirPage)
 // title bar must still show the black title text.
 TEST_F(LignesTest, ALineAddedWithoutAThemeShowsItsTitleOnItsBar)
 {
-    if (!f.SiteCourant)
-        f.SiteCourant = std::make_unique<WebSite>();
-    f.SiteCourant->themesite = -1;
-    f.SiteCourant->StyleTitreLigne = -1;
+    // The project's site names no theme row and no title style.
+    ASSERT_TRUE(f.Site() == nullptr || f.Site()->themesite < 1);
     choisir(QStringLiteral("pa3"));
     f.AjouterLigne();
     const QStringList fond = lignes(QStringLiteral("select CouleurFondTitreLigne from Ligne where NumPage = 3"));
