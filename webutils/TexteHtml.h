@@ -31,4 +31,9 @@ QString ReferencesHorsPage(const QString& texte);
 // "javascript:openwin('...')" link, which Echapper then escapes as an attribute).
 QString ChaineScript(const QString& valeur);
 
+// The head element that declares the studio's Windows-1252 pages (browsers read iso-8859-1 as
+// Windows-1252); without it an accented letter may be read in another code page.
+inline const char* const MetaCharset =
+    "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />";
+
 } // namespace TexteHtml

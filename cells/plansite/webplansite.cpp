@@ -8,6 +8,7 @@
 #include "platform/db/ErreurBase.h"
 #include "platform/db/ProchainNumero.h"
 #include "platform/db/Recordset.h"
+#include "webutils/Contraste.h"
 
 using Basic::IsNull;
 
@@ -37,8 +38,9 @@ int32_t webplansite::Initialiser(Connexion* cone, Connexion* conweb, int32_t Typ
     rs["optDecal"] = true;
     rs["StylePage"] = -1;
     rs["StyleRubrique"] = -1;
-    rs["couleurRubrique"] = 0;
-    rs["couleurPage"] = 0;
+    // White rows: the default links, blue, read on them whatever the page behind.
+    rs["couleurRubrique"] = Contraste::Blanc;
+    rs["couleurPage"] = Contraste::Blanc;
     rs["MustBeExported"] = true;
     rs.Update();
     rs.Close();

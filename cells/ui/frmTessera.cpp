@@ -28,6 +28,7 @@
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/QuestionAnnulation.h"
 #include "style/WebStyle.h"
+#include "webutils/TexteHtml.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -600,7 +601,8 @@ void frmTessera::GenererApercuObjet()
         std::unique_ptr<ObjetPage>& objet = m_objets[m_typeAffiche];
         cellule = CaseCourante->Previsu(objet, -1);
     } // a kind without an editor contributes no cell
-    const QString page = QStringLiteral("<html><head><title></title></head><body>") + style
+    const QString page = QStringLiteral("<html><head>") + QLatin1String(TexteHtml::MetaCharset)
+                         + QStringLiteral("<title></title></head><body>") + style
                          + QStringLiteral("<center><table width = \"100%\" border=\"0\" cellpadding=\"0\" "
                                           "cellspacing=\"0\"><tr>")
                          + cellule + QStringLiteral("</tr></table></CENTER></body></html>");

@@ -13,3 +13,11 @@ std::optional<double> NombreTexte::Lire(const QString& texte, bool virguleDecima
         return std::nullopt;
     return valeur;
 }
+
+QString NombreTexte::Taille(int64_t octets)
+{
+    const qint64 ko = qRound64(octets / 1024.0);
+    if (ko < 1024)
+        return QString::number(ko) + QStringLiteral(" Ko");
+    return QLocale(QLocale::French).toString(octets / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
+}

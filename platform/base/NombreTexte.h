@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // A number written as text, as the boxes and description files give it: blanks around it are
@@ -10,5 +11,10 @@
 namespace NombreTexte {
 
 std::optional<double> Lire(const QString& texte, bool virguleDecimale = false);
+
+// A file size as people read it, in French: whole kilobytes below a megabyte ("412 Ko"), else
+// megabytes to one decimal with the decimal comma ("1,6 Mo"); a size that would read "1024 Ko"
+// reads "1,0 Mo".
+QString Taille(int64_t octets);
 
 } // namespace NombreTexte

@@ -34,6 +34,10 @@ const QString Accueil = QStringLiteral("Accueil");
 const QString AutresPages = QStringLiteral("Autres pages");
 const QString Standard = QStringLiteral("Standard");
 constexpr int32_t Blanc = 16777215;
+// The menus of a new site: their cells' blue (#5D5DD0) and the pale teal (#D9F1ED) of their
+// labels, which reads on it.
+constexpr int32_t FondMenu = 13655389;
+constexpr int32_t TexteMenu = 0xEDF1D9;
 
 // A setting as it was, to be put back when the creation fails: absent stays absent.
 class ReglageSauve
@@ -99,7 +103,7 @@ void lienMenu(WebStyle& style, const QString& libelle, int32_t couleurLien = Bla
     style.StyleLabel = libelle;
     style.FontNameStyle = QStringLiteral("Tahoma");
     style.FontSizeStyle = 10;
-    style.FontColorStyle = 10794815;
+    style.FontColorStyle = TexteMenu;
     style.FontBoldStyle = true;
     style.FontItalicStyle = false;
     style.FontUnderlineStyle = false;
@@ -331,10 +335,10 @@ void CreationProjet::creerLignes(const QString& nom)
     site.TitreSite = nom;
     site.PositionMenuCategories = 3;
     site.PositionMenuPages = 0;
-    site.CouleurMenuCategories = 13655389;
-    site.CouleurMenuPages = 13655389;
-    site.CouleurCaseMenuCategories = 13655389;
-    site.CouleurCaseMenuPages = 13655389;
+    site.CouleurMenuCategories = FondMenu;
+    site.CouleurMenuPages = FondMenu;
+    site.CouleurCaseMenuCategories = FondMenu;
+    site.CouleurCaseMenuPages = FondMenu;
     site.TailleMenuCategories = 110;
     site.TailleMenuPages = 40;
     site.Separateur = m_rapide ? QStringLiteral("|") : QStringLiteral(" | ");
@@ -351,7 +355,7 @@ void CreationProjet::creerLignes(const QString& nom)
 
     WebStyle pages;
     pages.Initialiser(&m_con, false, true);
-    lienMenu(pages, QStringLiteral("Pages"), m_rapide ? 10794815 : Blanc);
+    lienMenu(pages, QStringLiteral("Pages"), m_rapide ? TexteMenu : Blanc);
     site.StylePages = QString::number(pages.numstyle);
 
     {

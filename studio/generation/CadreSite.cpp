@@ -87,7 +87,7 @@ QString CadreSite::Metas(const WebSite& site, const InfoProjet& projet)
             + TexteHtml::Echapper(valeur, TexteHtml::PageGeneree) + QStringLiteral("\" />") + Crlf;
     };
     return meta("GENERATOR", QStringLiteral("ORVANE STUDIO V3.5"))
-        + QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />") + Crlf
+        + QLatin1String(TexteHtml::MetaCharset) + Crlf
         + meta("KEYWORDS", site.MotsCles) + meta("DESCRIPTION", site.Description) + meta("PUBLISHER", QString())
         + meta("REPLY-TO", projet.EmailReponse) + meta("CATEGORY", QStringLiteral("FAMILY, INTERNET"))
         + meta("ROBOTS", QStringLiteral("INDEX, FOLLOW")) + meta("DISTRIBUTION", QStringLiteral("GLOBAL"))

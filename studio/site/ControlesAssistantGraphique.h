@@ -13,7 +13,7 @@ public:
         imgmodele, // the model picture's path, locked
         largeur, // the picture's width, read-only
         hauteur,
-        Taille, // its size in kilobytes
+        Taille, // its file size, with its unit ("412 Ko", "1,6 Mo")
         x, // the cut point
         y,
         nommodele, // the template's and the theme's names

@@ -2,6 +2,7 @@
 
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/image/OperationsBoutons.h"
@@ -270,7 +271,7 @@ void ImageModeleAssistant::AfficherInfosImage()
     m_lecteur.ReadImageInfo(chemin);
     m_controles.DefinirTexte(Champ::hauteur, QString::number(m_lecteur.Height()));
     m_controles.DefinirTexte(Champ::largeur, QString::number(m_lecteur.Width()));
-    m_controles.DefinirTexte(Champ::Taille, texteNombre(m_lecteur.FileSize() / 1024.0));
+    m_controles.DefinirTexte(Champ::Taille, NombreTexte::Taille(m_lecteur.FileSize()));
     AfficherPointCoupe();
 }
 

@@ -16,6 +16,7 @@
 #include "cells/ui/ChoixPageLigne.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
@@ -43,7 +44,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -870,9 +870,7 @@ void WebImageCtr::ProposerReduction()
     CImageInfo info;
     info.ReadImageInfo(fichier);
     const qint64 octets = QFileInfo(fichier).size();
-    constexpr double Mo = 1024 * 1024;
-    QString mesures = octets >= Mo ? QLocale(QLocale::French).toString(octets / Mo, 'f', 1) + QStringLiteral(" Mo")
-                                   : QString::number(qRound(octets / 1024.0)) + QStringLiteral(" Ko");
+    QString mesures = NombreTexte::Taille(octets);
     if (info.Width() > 0 && info.Height() > 0)
         mesures = QStringLiteral("%1 x %2 pixels, ").arg(info.Width()).arg(info.Height()) + mesures;
     const QString question = QStringLiteral("L'image choisie est trop grande pour une page web (%1).\r\n"

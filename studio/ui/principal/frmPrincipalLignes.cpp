@@ -12,10 +12,9 @@
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/CleArbre.h"
+#include "studio/site/FondTitreLigne.h"
 #include "studio/site/WebSite.h"
-#include "studio/site/themesite.h"
 #include "studio/ui/principal/PanneauxEdition.h"
-#include "webutils/WebUtils.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -67,11 +66,7 @@ void frmPrincipal::AjouterLigne(bool)
     }
     if (!SiteCourant)
         SiteCourant = std::make_unique<WebSite>();
-    themesite theme;
-    if (SiteCourant->themesite != -1)
-        Essayer([&] { theme.Ouvrir(*con, SiteCourant->themesite); });
-    WebUtils outils;
-    const int32_t couleur = theme.CouleurFondTitreLigne.isEmpty() ? 0 : outils.HexaToLong(theme.CouleurFondTitreLigne);
+    const int32_t couleur = FondTitreLigne::NouvelleLigne(*con, SiteCourant->themesite, SiteCourant->StyleTitreLigne);
     WebLigne& ligne = LigneDeTravail();
     const int32_t numero = ligne.Initialiser(numPage, con.get(), ConVezuzIde.get(), false, TableCataloguePage,
                                              SiteCourant->StyleTitreLigne, couleur);

@@ -287,11 +287,10 @@ QWidget* frmAssistantGraphique::construireImageModele()
     grilleInfos->addWidget(hauteur, 1, 1);
     grilleInfos->addWidget(etiquette(QStringLiteral("Taille"), infos), 2, 0);
     grilleInfos->addWidget(Taille, 2, 1);
-    grilleInfos->addWidget(etiquette(QStringLiteral("ko"), infos), 2, 2);
     largeur->setFixedWidth(70);
     hauteur->setFixedWidth(70);
-    // The size in kilobytes comes unrounded ("2.763671875").
-    Taille->setFixedWidth(Taille->fontMetrics().horizontalAdvance(QStringLiteral("00000.000000000")) + 12);
+    // The size comes with its unit ("412 Ko", "1,6 Mo").
+    Taille->setFixedWidth(Taille->fontMetrics().horizontalAdvance(QStringLiteral("0 000,0 Mo")) + 12);
 
     auto* coupe = new QGroupBox(QStringLiteral("Point de coupe"), f);
     coupe->setObjectName(QStringLiteral("FramePointCoupe"));

@@ -40,7 +40,7 @@ TEST_F(WebPlanSiteTest, InitialiserNumbersAfterTheHighestAndWritesTheNewRow)
     webplansite p;
     p.optPages = true;
     EXPECT_EQ(p.Initialiser(&con()), 1);
-    EXPECT_EQ(lignes(Colonnes), QStringList{"1|Nouveau|True|True|Null|-1|-1|0|0|Null|Null|True"});
+    EXPECT_EQ(lignes(Colonnes), QStringList{"1|Nouveau|True|True|Null|-1|-1|16777215|16777215|Null|Null|True"});
     EXPECT_EQ(p.numPlanSite, 1);
     EXPECT_EQ(p.nomPlansite, "Nouveau");
     EXPECT_TRUE(p.Modif);

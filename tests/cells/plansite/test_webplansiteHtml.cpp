@@ -93,7 +93,7 @@ TEST_F(WebPlanSiteHtmlTest, AnEmptyMenuGivesTheHeadAndAnEmptyTable)
 TEST_F(WebPlanSiteHtmlTest, PreviewListsTheMenuAsTheOptionsSay)
 {
     menu();
-    const QString rubriqueNoire = QStringLiteral("bgcolor=\"#000000\">");
+    const QString rubriqueBlanche = QStringLiteral("bgcolor=\"#FFFFFF\">");
     const QString lienRub = QStringLiteral(" href=\"nomcateg=2&spage=0\" target=\"_self\"");
     const QString lienEte = QStringLiteral(" href=\"nomcateg=3&spage=0\" target=\"_self\"");
     const QString ete = QStringLiteral("L'été &amp; &lt;co&gt;");
@@ -110,12 +110,12 @@ TEST_F(WebPlanSiteHtmlTest, PreviewListsTheMenuAsTheOptionsSay)
         QString corps;
     } cas[] = {
         {"pages indented by 25%", [](webplansite& p) { p.DecalPourcent = 25; },
-         rubriques(rubriqueNoire, "<tr><td width=\"25%\"></td><td>", true)},
-        {"indent of 0%", [](webplansite&) {}, rubriques(rubriqueNoire, "<tr><td width=\"0%\"></td><td>", true)},
+         rubriques(rubriqueBlanche, "<tr><td width=\"25%\"></td><td>", true)},
+        {"indent of 0%", [](webplansite&) {}, rubriques(rubriqueBlanche, "<tr><td width=\"0%\"></td><td>", true)},
         {"pages not indented", [](webplansite& p) { p.optDecal = false; p.DecalPourcent = 40; },
-         rubriques(rubriqueNoire, "<tr><td>", true)},
+         rubriques(rubriqueBlanche, "<tr><td>", true)},
         {"pages not listed", [](webplansite& p) { p.optPages = false; p.DecalPourcent = 40; },
-         rubriques(rubriqueNoire, QString(), false)},
+         rubriques(rubriqueBlanche, QString(), false)},
         {"no category colour", [](webplansite& p) { p.couleurRubrique = -1; p.optPages = false; },
          rubriques(">", QString(), false)},
         {"a category colour", [](webplansite& p) { p.couleurRubrique = 0x336699; p.optPages = false; },
@@ -136,7 +136,7 @@ TEST_F(WebPlanSiteHtmlTest, ACategoryWithoutVisiblePagesOpensAndClosesItsTable)
     page(61, QStringLiteral("Masquée"), QStringLiteral("Vide"), 2, false);
     webplansite p = ouvert({});
     EXPECT_EQ(p.Exporter(true),
-              tete() + rubrique("bgcolor=\"#000000\">", " href=\"60.html\" target=\"_self\"", "Vide") + pages({})
+              tete() + rubrique("bgcolor=\"#FFFFFF\">", " href=\"60.html\" target=\"_self\"", "Vide") + pages({})
                   + Espace + QStringLiteral("</table>"));
 }
 

@@ -471,6 +471,7 @@ TEST_F(FenetreObjets, ApercuDeLaCelluleEnWindows1252)
     sql("INSERT INTO Style (NumStyle, StyleLabel, IsLink, FontNameStyle, FontSizeStyle) VALUES (5, 'Liens', 1, 'Hélvète', 10)");
     sql("UPDATE Page SET StyleLien = 5 WHERE NumPage = 10");
     sql("UPDATE Page SET StyleLien = -1 WHERE NumPage = 12");
+    sql("UPDATE Image SET descriptifimage = 'Crème brûlée à la châtaigne' WHERE numimage = 1");
     Tessera c = cellule(2000, 100, "Image", 1);
     QString fichier;
     QByteArray octets;
@@ -483,6 +484,9 @@ TEST_F(FenetreObjets, ApercuDeLaCelluleEnWindows1252)
         fichier = f.FichierApercu;
         EXPECT_EQ(QFileInfo(fichier).fileName(), "temp.html");
         octets = FichierTexte::LireOctets(fichier);
+        // The page says what it is written in, so that a browser reads its accents back.
+        EXPECT_EQ(DansLeFichier(fichier, "document.characterSet + '|' + document.querySelector('img').title"),
+                  "windows-1252|Crème brûlée à la châtaigne");
         // Back to the object, the editor shows again.
         f.SelectionnerOnglet(0);
         EXPECT_TRUE(f.ControleAffiche()->Widget()->isVisible());
@@ -499,14 +503,15 @@ TEST_F(FenetreObjets, ApercuDeLaCelluleEnWindows1252)
     style.Ouvrir(5, &projet.Con());
     style.StyleName = "lien";
     const QByteArray debut = FichierTexte::Encoder(
-        "<html><head><title></title></head><body><style>\r\n" + style.GenererStyle(false)
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\" />"
+        "<title></title></head><body><style>\r\n" + style.GenererStyle(false)
         + "\r\n</style>\r\n<center><table width = \"100%\" border=\"0\" cellpadding=\"0\" cellspacing=\"0\"><tr><td");
     const QByteArray fin = "</td></tr></table></CENTER></body></html>";
     EXPECT_TRUE(octets.startsWith(debut)) << octets.toStdString();
     EXPECT_TRUE(octets.endsWith(fin));
     EXPECT_TRUE(octets.contains("a.jpg"));
     EXPECT_TRUE(debut.contains("H\xe9lv\xe8te"));
-    EXPECT_TRUE(sansStyle.startsWith("<html><head><title></title></head><body><style>\r\n</style>\r\n<center>"));
+    EXPECT_TRUE(sansStyle.contains("<title></title></head><body><style>\r\n</style>\r\n<center>"));
     // The preview page goes with the window's cancel.
     EXPECT_FALSE(QFile::exists(fichier));
     EXPECT_TRUE(messages.Messages.isEmpty());

@@ -13,6 +13,7 @@
 #include "tests/studio/project/ProgrammeCreation.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/MessageRecorder.h"
+#include "webutils/Contraste.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -76,8 +77,8 @@ TEST_F(CreationProjetTest, NewProjectHoldsItsFoldersFileRowsAndSettings)
                   "select NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, FontColorStyle, FontBoldStyle, "
                   "FontItalicStyle, FontUnderlineStyle, IsLink, LinkFontColorStyle, LinkFontBoldStyle, "
                   "LinkFontItalicStyle, LinkFontUnderlineStyle from Style order by NumStyle")),
-              (QStringList{"1|Rubriques|Tahoma|10|10794815|True|False|False|True|16777215|True|False|False",
-                           "2|Pages|Tahoma|10|10794815|True|False|False|True|16777215|True|False|False"}));
+              (QStringList{"1|Rubriques|Tahoma|10|15593945|True|False|False|True|16777215|True|False|False",
+                           "2|Pages|Tahoma|10|15593945|True|False|False|True|16777215|True|False|False"}));
     EXPECT_EQ(lignes(QStringLiteral(
                   "select NumCategorie, Libellecategorie, positioncategorie, MenuSiteCategorie, SystemCategorie, "
                   "TypeCategorie, StyleTexteAccesCategorie, CouleurFondAccesCategorie, StyleInputBoutonCategorie, "
@@ -128,6 +129,38 @@ TEST_F(CreationProjetTest, NewProjectHoldsItsFoldersFileRowsAndSettings)
     Connexion relue;
     relue.Open(dossier + QStringLiteral("/Database/Mon site.mdb"));
     EXPECT_EQ(LignesDe(relue, QStringLiteral("select ModeleSite from Site")), QStringList{"Bleu"});
+}
+
+// Before any theme, a new site's menus show their labels, plain, selected or under the pointer,
+// on the cells' own colour: each pair reads as body text does.
+TEST_F(CreationProjetTest, NewSitesMenusReadOnTheirCells)
+{
+    const auto verifier = [](Connexion& con) {
+        const QStringList site =
+            LignesDe(con, QStringLiteral("select NumStyleCategorieS, CouleurCaseMenuCategories, NumStylePages, "
+                                         "CouleurCaseMenuPages from Site"));
+        ASSERT_EQ(site.size(), 1);
+        const QStringList v = site[0].split(u'|');
+        for (int menu : {0, 2}) {
+            const QStringList style = LignesDe(
+                con, QStringLiteral("select FontColorStyle, LinkFontColorStyle from Style where NumStyle = %1").arg(v[menu]));
+            ASSERT_EQ(style.size(), 1) << v[menu].toStdString();
+            for (const QString& texte : style[0].split(u'|')) {
+                SCOPED_TRACE((QStringLiteral("menu %1: %2 on %3").arg(menu).arg(texte, v[menu + 1])).toStdString());
+                EXPECT_GE(Contraste::Rapport(texte.toInt(), v[menu + 1].toInt()), Contraste::SeuilTexte);
+            }
+        }
+    };
+    QString nom = QStringLiteral("Lisible");
+    ASSERT_TRUE(creation.CreerProjet(nom, programme.Projets(QStringLiteral("Sites")) + QLatin1Char('/')));
+    verifier(creation.Con());
+
+    CreationProjet rapide;
+    nom = QStringLiteral("Rapide");
+    ASSERT_TRUE(rapide.CreerProjetRapide(nom, programme.Projets(), QStringLiteral("Standard"), 0));
+    Connexion base;
+    base.Open(programme.Projets(QStringLiteral("Rapide/Database/Rapide.mdb")));
+    verifier(base);
 }
 
 TEST_F(CreationProjetTest, RecentListGivenIsTheOneUpdated)

@@ -72,7 +72,7 @@ TEST_F(CreationProjetRapideTest, MakesTheSmallProjectWithoutOpeningIt)
                            "1|$NonDispo|Autres pages|Non Disponible|5|True|LEFT|16777215|16777215|0|0|1|-1",
                            "2|$Contacts|Contacts|Null|5|True|LEFT|16777215|16777215|0|0|1|-1"}));
     EXPECT_EQ(lignes(base, QStringLiteral("select NumStyle, StyleLabel, LinkFontColorStyle from Style order by NumStyle")),
-              (QStringList{"1|Rubriques|16777215", "2|Pages|10794815"}));
+              (QStringList{"1|Rubriques|16777215", "2|Pages|15593945"}));
     EXPECT_EQ(lignes(base, QStringLiteral("select TitreSite, Separateur, NumStyleCategorieS, NumStylePages, "
                                           "PositionBoutonCategories, PositionBoutonPages, GenAuto, LockPicture from Site")),
               QStringList{"L_école|||1|2|0|0|False|False"});

@@ -3,6 +3,7 @@
 // preview by its pixels, the cut point both ways and the timer's checks, the two menus swapped with
 // their background files, the cut into slices, and the copies kept for a rollback.
 #include "cells/FichiersTemporairesObjet.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/image/OrvaneImageLib.h"
@@ -226,7 +227,7 @@ TEST_F(ImageModeleAssistantTest, OwnPictureIsConvertedOrUsedWhereItLiesAndCutInt
         const QStringList taille = QString::fromLatin1(c.gm).section(QLatin1Char(' '), 0, 0).split(QLatin1Char('x'));
         EXPECT_EQ(controles.textes[Champ::largeur], taille[0]);
         EXPECT_EQ(controles.textes[Champ::hauteur], taille[1]);
-        EXPECT_EQ(controles.textes[Champ::Taille], QString::number(QFileInfo(modele).size() / 1024.0, 'g', 15));
+        EXPECT_EQ(controles.textes[Champ::Taille], NombreTexte::Taille(QFileInfo(modele).size()));
         EXPECT_EQ(controles.textes[Champ::x], QStringLiteral("150"));
         EXPECT_EQ(controles.textes[Champ::y], QStringLiteral("120"));
         EXPECT_EQ(controles.textes[Champ::nommodele], QString());

@@ -58,15 +58,15 @@ TEST_F(ThemesIntegresTest, LesValeursPropresAChaqueThemeSontCellesDuCatalogue)
         int numero;
         const char* ligne;
     } cas[] = {
-        {1, "1|Ciel|#90B0FF|#DEDEDE|#EEEEFF|#E5E9FB|#6295EA|#4F84B5|#002B98|#FFFFBD|#FDFDFD|#FFFFBD|#FFFFFF|#4F84B5|"
+        {1, "1|Ciel|#90B0FF|#DEDEDE|#EEEEFF|#E5E9FB|#6295EA|#4F84B5|#002B98|#878764|#494949|#4A4A37|#FFFFFF|#4F84B5|"
             "\\modeles\\Artistiques\\art02.png|\\modeles\\Themes\\th02.png"},
-        {4, "4|Méditerranée|#4D9998|#F1E1E1|#FFFBEB|#FF9933|#FF9933|#38706F|#FFFFFF|#FFFFBD|#38706F|#FFFFFF|#FFFFFF|"
+        {4, "4|Méditerranée|#4D9998|#F1E1E1|#FFFBEB|#FF9933|#FF9933|#38706F|#5E5E5E|#5E5E46|#346766|#5E5E5E|#FFFFFF|"
             "#4E9A99|\\modeles\\Rectangles\\rect14.png|\\modeles\\Ovales\\ov10.png"},
-        {7, "7|Violette|#cc66cc|#cc99cc|#FFE8FF|#6C007B|#ffccff|#990099|#ffffcc|#ffffff|#993399|#ffeeff|#ffffcc|"
+        {7, "7|Violette|#cc66cc|#cc99cc|#FFE8FF|#6C007B|#ffccff|#990099|#ffffcc|#ffffff|#993399|#827982|#ffffcc|"
             "#703355|\\modeles\\Artistiques\\art10.png|\\modeles\\Artistiques\\art09.png"},
-        {13, "13|DarkOrange|#000000|#FFE7CF|#EEEEEE|#FF9900|#FF9933|#8C8C8C|#E69980|#FFCC80|#FFFFFF|#FFE7CF|#FF9900|"
+        {13, "13|DarkOrange|#000000|#FFE7CF|#EEEEEE|#FF9900|#FF9933|#8C8C8C|#7F5446|#705A38|#5E5E5E|#665C53|#5E3900|"
              "#FF9900|\\modeles\\Ovales\\ov13.png|\\modeles\\Rectangles\\rect08.png"},
-        {16, "16|Cajou|#E6E699|#F3F3CC|#A2C2C2|#E6E699|#88B0B0|#660066|#FBF7CF|#FFFFFF|#FFFFFF|#FFE680|#F3D9E6|"
+        {16, "16|Cajou|#E6E699|#F3F3CC|#A2C2C2|#E6E699|#88B0B0|#660066|#83806C|#808080|#575757|#615731|#F3D9E6|"
              "#F3F3CC|\\modeles\\Rectangles\\rect10.png|\\modeles\\Ovales\\ov11.png"},
     };
     for (const auto& c : cas)

@@ -126,7 +126,7 @@ TEST_F(EditeurPlanSite, OptionsAndTheIndentGoIntoTheSitemap)
     EXPECT_EQ(objet().DecalPourcent, 0);
     e.optplansite[1]->click();
     EXPECT_TRUE(objet().optDecal);
-    EXPECT_EQ(etat(e), "pages x décalage x curseur 0 on valeur 0 on | rubriques x #000000 | pages x #000000");
+    EXPECT_EQ(etat(e), "pages x décalage x curseur 0 on valeur 0 on | rubriques x #FFFFFF | pages x #FFFFFF");
     EXPECT_EQ(e.Pourcentage->singleStep(), 10);
     EXPECT_EQ(e.Pourcentage->maximum(), 100);
 }

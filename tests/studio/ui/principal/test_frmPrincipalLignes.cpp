@@ -7,8 +7,10 @@
 #include "platform/messages/MessageService.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/site/WebSite.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProjetArbreDeTest.h"
+#include "webutils/Contraste.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -71,6 +73,19 @@ TEST_F(LignesTest, AddedLinesGoLastAndMarkTheirPage)
     f.AjouterLigne();
     EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette categorie!"});
     EXPECT_EQ(lignesPage(2), QStringList{});
+}
+
+// A site dressed with the user's own picture has no theme and no title style: the new line's
+// title bar must still show the black title text.
+TEST_F(LignesTest, ALineAddedWithoutAThemeShowsItsTitleOnItsBar)
+{
+    // The project's site names no theme row and no title style.
+    ASSERT_TRUE(f.Site() == nullptr || f.Site()->themesite < 1);
+    choisir(QStringLiteral("pa3"));
+    f.AjouterLigne();
+    const QStringList fond = lignes(QStringLiteral("select CouleurFondTitreLigne from Ligne where NumPage = 3"));
+    ASSERT_EQ(fond.size(), 1);
+    EXPECT_GE(Contraste::Rapport(fond[0].toInt(), Contraste::Noir), Contraste::SeuilTexte) << fond[0].toStdString();
 }
 
 TEST_F(LignesTest, ALineAddedToACataloguePageKeepsItsDataTableUntilALineIsClicked)

@@ -6,6 +6,7 @@
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/image/OutilsPaint.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/generation/CreateurBoutons.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -567,6 +569,10 @@ TEST_F(AssistantGraphiqueTest, OwnPictureChoiceAsksTheFileChooser)
     EXPECT_EQ(fenetre.imgmodele->text(), photo);
     EXPECT_EQ(fenetre.largeur->text(), QStringLiteral("800"));
     EXPECT_EQ(fenetre.hauteur->text(), QStringLiteral("600"));
+    // The file size rounded, with its unit.
+    EXPECT_EQ(fenetre.Taille->text(), NombreTexte::Taille(QFileInfo(photo).size()));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+ Ko$")).match(fenetre.Taille->text()).hasMatch())
+        << fenetre.Taille->text().toStdString();
     EXPECT_FALSE(fenetre.ApercuGeneral->isHidden());
     EXPECT_EQ(fenetre.ApercuGeneral->pixmap().size(), QSize(300, 206));
     EXPECT_TRUE(fenetre.cmdimgmodele->isEnabled());
