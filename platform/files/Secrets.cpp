@@ -148,8 +148,8 @@ QString Secrets::HacherMotDePasse(const QString& motDePasse)
     initialiseSodium();
     const QByteArray clair = motDePasse.toUtf8();
     char hache[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hache, clair.constData(), size_t(clair.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+    if (crypto_pwhash_str_alg(hache, clair.constData(), size_t(clair.size()), CoutTempsMotDePasse,
+                              size_t(CoutMemoireMotDePasse) * 1024, crypto_pwhash_ALG_ARGON2ID13)
         != 0)
         throw Erreur(7, QStringLiteral("Mémoire insuffisante"));
     return QString::fromLatin1(hache);

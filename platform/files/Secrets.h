@@ -25,6 +25,12 @@ public:
     // not computable without it. Names files that must not be guessed from what they hold.
     static QString Empreinte(const QString& texte);
 
+    // Cost of new password hashes: 19 MiB and two passes, so that a burst of logins on a small
+    // host stays within its memory. Older hashes name their own cost and keep verifying. The
+    // site's login (class_db.php) hashes with the same figures.
+    static constexpr int CoutMemoireMotDePasse = 19456; // KiB
+    static constexpr int CoutTempsMotDePasse = 2;
+
     static QString HacherMotDePasse(const QString& motDePasse);
     static bool VerifierMotDePasse(const QString& motDePasse, const QString& hache);
 

@@ -3,9 +3,9 @@
 // the forms and statements in place of its marker; this frame reads the request, the member's
 // rights and the session's token, which every change posted must carry back.
 ob_start();
-session_start();
-header('Content-Type: text/html; charset=iso-8859-1');
 include_once '../include/class_db.php';
+ovx_session();
+header('Content-Type: text/html; charset=iso-8859-1');
 $con = ovx_base();
 
 // The links and the forms spell some names in two ways.
@@ -41,21 +41,6 @@ function ovx_refus()
     http_response_code(403);
     echo '<html><body>Acc&egrave;s refus&eacute;</body></html>';
     exit;
-}
-
-function ovx_jeton()
-{
-    if (empty($_SESSION['ovx_jeton'])) {
-        $_SESSION['ovx_jeton'] = bin2hex(random_bytes(16));
-    }
-    return $_SESSION['ovx_jeton'];
-}
-
-// True for a form posted from this session.
-function ovx_jeton_valide()
-{
-    return $_SERVER['REQUEST_METHOD'] === 'POST' && !empty($_SESSION['ovx_jeton'])
-        && is_string($_POST['ovx_jeton'] ?? null) && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
 }
 
 // The right of the visitor on record $num of data table $numTable: character $indice of his

@@ -63,21 +63,6 @@ function ovx_longueur($valeur)
     return strlen(preg_replace('/&#(?:[0-9]{1,7}|[xX][0-9A-Fa-f]{1,6});/', '.', $valeur));
 }
 
-// The session's token, sent back by the forms that change records.
-function ovx_jeton()
-{
-    if (empty($_SESSION['ovx_jeton'])) {
-        $_SESSION['ovx_jeton'] = bin2hex(random_bytes(16));
-    }
-    return $_SESSION['ovx_jeton'];
-}
-
-function ovx_jeton_valide()
-{
-    return !empty($_SESSION['ovx_jeton']) && is_string($_POST['ovx_jeton'] ?? null)
-        && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
-}
-
 // The logged-in member and his group, or null.
 function ovx_visiteur()
 {

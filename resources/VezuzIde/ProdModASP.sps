@@ -2,9 +2,9 @@
 // Modification page of a data-table object, opened in a pop-up by the list's links: the form
 // of one record, its update, or its deletion after a confirmation. It offers only what the
 // list offers: a record of the object's tables, not deleted, within the visitor's rights.
-session_start();
-header('Content-Type: text/html; charset=windows-1252');
 require_once __DIR__ . '/../include/class_db.php';
+ovx_session();
+header('Content-Type: text/html; charset=windows-1252');
 <FONCTIONSTABLES>
 $tablesObjet = [<TABLESOBJET>];
 $boolUpload = '<UPLOAD>' !== '';

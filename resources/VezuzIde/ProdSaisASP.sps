@@ -2,11 +2,10 @@
 // Storing of a record entered in a data-table object's input form, then the page that follows.
 // The page is the body of the site's frame, which has started the session and sent the
 // headers; alone, it starts them itself.
-if (session_status() !== PHP_SESSION_ACTIVE)
-    session_start();
+require_once __DIR__ . '/../include/class_db.php';
+ovx_session();
 if (!headers_sent())
     header('Content-Type: text/html; charset=windows-1252');
-require_once __DIR__ . '/../include/class_db.php';
 <FONCTIONSTABLES>
 $tablesObjet = [<TABLESOBJET>];
 $TypeProduits = ovx_requete('<selectNAME>');
@@ -21,6 +20,8 @@ $refus = '';
 $demandee = preg_match('/^Table([0-9]{1,9})$/', $TypeProduits, $m) === 1 ? (int)$m[1] : null;
 if ($_SERVER['REQUEST_METHOD'] !== 'POST' || $demandee === null || !in_array($demandee, $tablesObjet, true)) {
     $refus = "Aucun enregistrement n'a été envoyé.";
+} elseif (!ovx_jeton_valide()) {
+    $refus = OVX_JETON_PERIME;
 } elseif (ovx_droit_table($demandee, 0) !== '1') {
     $refus = "Vous n'avez pas le droit d'ajouter un enregistrement dans cette table.";
 }

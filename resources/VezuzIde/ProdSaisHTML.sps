@@ -44,6 +44,7 @@ function ValidForm<NUMFORM>(form) {
 </script>
 <?php $boolboutonvalid = true; ?>
 <form name="Rech<NUMFORM>" method="post" action="<NOMRECH>.php" <ENCTYPE> onsubmit="return ValidForm<NUMFORM>(this);">
+<input type="hidden" name="ovx_jeton" value="<?php echo ovx_html(ovx_jeton()); ?>">
 <table cellpadding="4" style="background-color:<COULEURFONDRECH>; border:<TAILLEBORDER>px solid <COULEURDORDER>;">
 <CODESELECT>
 <divIMMO>

@@ -3,11 +3,10 @@
 // field's text, a page at a time.
 // The page is the body of the site's frame, which has started the session and sent the
 // headers; alone, it starts them itself.
-if (session_status() !== PHP_SESSION_ACTIVE)
-    session_start();
+require_once __DIR__ . '/../include/class_db.php';
+ovx_session();
 if (!headers_sent())
     header('Content-Type: text/html; charset=windows-1252');
-require_once __DIR__ . '/../include/class_db.php';
 <FONCTIONSTABLES>
 $tablesObjet = [<TABLESOBJET>];
 $TypeProduits = ovx_requete('<selectNAME>');

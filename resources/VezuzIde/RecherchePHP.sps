@@ -46,6 +46,14 @@ if (count($ovxMots) > 0) {
         // An index the server cannot read finds nothing; the page stays whole.
         $ovxResultats = array();
     }
+    // A members-only page is found only by a visitor who may open it. The list of those pages
+    // is written with the site; without it nothing is found.
+    $ovxPagesMembres = @include __DIR__ . '/../include/pages_membres.php';
+    $ovxResultats = !is_array($ovxPagesMembres) ? array() : array_values(array_filter($ovxResultats,
+        function ($ligne) use ($ovxPagesMembres) {
+            $categorie = $ovxPagesMembres[(int)$ligne['numpage']] ?? null;
+            return $categorie === null || ovx_membre_autorise($categorie);
+        }));
 }
 ?>
 <form name="ovxrecherche" target="_top" action="rech.asp" method=post>

@@ -81,10 +81,9 @@ function ovx_droit($numUtilisateur, $numCategorie)
 function ovx_membre_autorise($numCategorie)
 {
     if (session_status() !== PHP_SESSION_ACTIVE) {
-        if (!isset($_COOKIE[session_name()]) || headers_sent()) {
+        if (!isset($_COOKIE[session_name()]) || !ovx_session()) {
             return false;
         }
-        session_start();
     }
     if (!isset($_SESSION['ovx_membre'])) {
         return false;
@@ -109,6 +108,129 @@ function ovx_garde($numCategorie)
     }
     http_response_code(403);
     exit;
+}
+
+// Starts the visitor's session, as every page of the site does: its cookie is kept from the
+// pages' scripts, not sent with another site's posts, and over HTTPS sent only over HTTPS.
+// False when the headers are already gone.
+function ovx_session()
+{
+    if (session_status() === PHP_SESSION_ACTIVE) {
+        return true;
+    }
+    if (headers_sent()) {
+        return false;
+    }
+    $https = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
+    session_set_cookie_params(array_merge(session_get_cookie_params(),
+                                          ['httponly' => true, 'samesite' => 'Lax', 'secure' => $https]));
+    return session_start();
+}
+
+// The session's token, sent back by every form that logs in or changes records: a post without
+// it was not made from the site's own pages.
+function ovx_jeton()
+{
+    if (empty($_SESSION['ovx_jeton'])) {
+        $_SESSION['ovx_jeton'] = bin2hex(random_bytes(16));
+    }
+    return $_SESSION['ovx_jeton'];
+}
+
+function ovx_jeton_valide()
+{
+    return ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && !empty($_SESSION['ovx_jeton'])
+        && is_string($_POST['ovx_jeton'] ?? null) && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
+}
+
+const OVX_JETON_PERIME = "Demande expir\xe9e, veuillez recommencer.";
+
+// Members' logins. The hashes' cost is the studio's (19 MiB, two passes): a burst of logins
+// stays within a small host's memory.
+const OVX_COUT_MOT_DE_PASSE = ['memory_cost' => 19456, 'time_cost' => 2, 'threads' => 1];
+// Checked in place of a member's hash when no member bears the name: an unknown name costs as
+// much as a known one, so the answer's time does not tell which names exist.
+const OVX_EMPREINTE_FACTICE = '$argon2id$v=19$m=19456,t=2,p=1$UFdCbFMycmpoUlYzelB0Sw$'
+    . 'S94GsPtgmaOejrm+2IjLq+PLZkRa/1EkRrGWs1aCZKk';
+// After that many failures for one name, or from one address, logins wait OVX_ESSAIS_ATTENTE
+// seconds from the last failure.
+const OVX_ESSAIS_COMPTE = 5;
+const OVX_ESSAIS_ADRESSE = 20;
+const OVX_ESSAIS_ATTENTE = 300;
+const OVX_TROP_ESSAIS = "Trop d'essais : r\xe9essayez dans quelques minutes.";
+const OVX_IDENTIFICATION_REFUSEE = 'Identifiant ou mot de passe incorrect.';
+
+// The member's number and hash for a name: no number and the stand-in hash when no member
+// bears it (or his hash is unreadable), so that a hash is checked all the same.
+function ovx_empreinte_membre($nom)
+{
+    $membre = ovx_base()->ligne('SELECT numUtilisateur, CodeAcces FROM utilisateur WHERE Nomutilisateur = ?',
+                                [(string)$nom]);
+    if ($membre === null || password_get_info((string)$membre['CodeAcces'])['algo'] === null) {
+        return [null, OVX_EMPREINTE_FACTICE];
+    }
+    return [(int)$membre['numUtilisateur'], (string)$membre['CodeAcces']];
+}
+
+// The keys under which failures are counted, with their limits: the name, the address.
+function ovx_essais_cles($nom)
+{
+    return [[hash('sha256', 'compte:' . strtolower((string)$nom)), OVX_ESSAIS_COMPTE],
+            [hash('sha256', 'adresse:' . ($_SERVER['REMOTE_ADDR'] ?? '')), OVX_ESSAIS_ADRESSE]];
+}
+
+function ovx_essais_bloques($nom)
+{
+    foreach (ovx_essais_cles($nom) as [$cle, $limite]) {
+        $ligne = ovx_base()->ligne('SELECT Echecs, Dernier FROM ovx_essais WHERE Cle = ?', [$cle]);
+        if ($ligne !== null && (int)$ligne['Echecs'] >= $limite && time() - (int)$ligne['Dernier'] < OVX_ESSAIS_ATTENTE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A failure counts from 1 again once the last one is older than the wait.
+function ovx_essai_manque($nom)
+{
+    $maintenant = time();
+    foreach (ovx_essais_cles($nom) as [$cle]) {
+        ovx_base()->executer('INSERT INTO ovx_essais (Cle, Echecs, Dernier) VALUES (?, 1, ?) ON DUPLICATE KEY UPDATE '
+                             . 'Echecs = IF(? - Dernier >= ?, 1, Echecs + 1), Dernier = ?',
+                             [$cle, $maintenant, $maintenant, OVX_ESSAIS_ATTENTE, $maintenant]);
+    }
+    ovx_base()->executer('DELETE FROM ovx_essais WHERE Dernier < ?', [$maintenant - 86400]);
+}
+
+// Logs the visitor in as member $nom to category $numCategorie: '' when he is let in, else the
+// message to show him.
+function ovx_connexion($nom, $motDePasse, $numCategorie)
+{
+    if (!ovx_jeton_valide()) {
+        return OVX_JETON_PERIME;
+    }
+    if (ovx_essais_bloques($nom)) {
+        return OVX_TROP_ESSAIS;
+    }
+    [$numero, $empreinte] = ovx_empreinte_membre($nom);
+    // The pages send their forms in Windows-1252; the studio hashed the password in UTF-8.
+    $utf8 = function_exists('iconv') ? @iconv('Windows-1252', 'UTF-8', (string)$motDePasse) : false;
+    $motDePasse = $utf8 !== false ? $utf8 : (string)$motDePasse;
+    if (!password_verify($motDePasse, $empreinte) || $numero === null) {
+        ovx_essai_manque($nom);
+        return OVX_IDENTIFICATION_REFUSEE;
+    }
+    ovx_base()->executer('DELETE FROM ovx_essais WHERE Cle = ?', [ovx_essais_cles($nom)[0][0]]);
+    if (defined('PASSWORD_ARGON2ID') && password_needs_rehash($empreinte, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE)) {
+        ovx_base()->executer('UPDATE utilisateur SET CodeAcces = ? WHERE numUtilisateur = ?',
+                             [password_hash($motDePasse, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE), $numero]);
+    }
+    if (!ovx_droit($numero, $numCategorie)) {
+        return "Vous n'avez pas acc\xe8s \xe0 cette rubrique.";
+    }
+    session_regenerate_id(true);
+    $_SESSION['ovx_membre'] = $numero;
+    return '';
 }
 
 // Text of the site's pages (Windows-1252) made safe in HTML.

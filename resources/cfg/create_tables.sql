@@ -60,6 +60,14 @@ CREATE TABLE IF NOT EXISTS utilisateur (
   UNIQUE KEY nom (Nomutilisateur)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
+-- Failed members' logins, counted by a hash of the name or of the address, with the time of
+-- the last failure (Unix seconds): the site's own, never published.
+CREATE TABLE IF NOT EXISTS ovx_essais (
+  Cle CHAR(64) NOT NULL PRIMARY KEY,
+  Echecs INT NOT NULL DEFAULT 0,
+  Dernier BIGINT NOT NULL DEFAULT 0
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
+
 -- Tables made by an earlier version get the columns they lack.
 ALTER TABLE compteur
   ADD COLUMN IF NOT EXISTS ValCompteur INT NOT NULL DEFAULT 0;

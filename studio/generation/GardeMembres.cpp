@@ -1,5 +1,6 @@
 #include "studio/generation/GardeMembres.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 
@@ -23,4 +24,22 @@ void GardeMembres::EcrireLigne(const QString& dossierLignes, int32_t numligne, i
     FichierTexte::Ecrire(Chemin::Joindre(dossierLignes, NomLigne(numligne, membres)),
                          membres ? Code(categorieMembres, 2) + html : html);
     QFile::remove(Chemin::Joindre(dossierLignes, NomLigne(numligne, !membres)));
+}
+
+void GardeMembres::EcrirePagesMembres(Connexion& con, const QString& dossierSite)
+{
+    // The pages written behind the access page: those of a members-only category marked for it.
+    Recordset pages;
+    pages.Open(QStringLiteral("Select Page.NumPage, Categorie.NumCategorie from Page, Categorie where "
+                              "Page.TypePage = Categorie.Libellecategorie and Categorie.ControleAccesCategorie = True "
+                              "and Page.AccesPage = 1 order by Page.NumPage"),
+               &con);
+    QString liste;
+    for (; !pages.Eof(); pages.MoveNext())
+        liste += QString::number(pages.Entier("NumPage", 0)) + QStringLiteral(" => ")
+            + QString::number(pages.Entier("NumCategorie", 0)) + QStringLiteral(", ");
+    liste.chop(2);
+    FichierTexte::Ecrire(Chemin::Joindre(dossierSite, QStringLiteral("include/pages_membres.php")),
+                         QStringLiteral("<?php\r\n// Members-only pages: the category whose right opens each.\r\nreturn [")
+                             + liste + QStringLiteral("];\r\n"));
 }

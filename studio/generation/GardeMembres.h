@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 
+class Connexion;
+
 // The files of a dynamic site that hold a members-only page's content besides its frames (the
 // bodies a frame includes, the lines, the server scripts) start with a guard: included by the
 // frame once the member is let in it lets the page go on; asked for directly by anyone without
@@ -22,5 +24,10 @@ QString NomLigne(int32_t numligne, bool membres);
 // line's file of the other kind that an earlier run may have left: a line that joins a
 // members-only page leaves no readable copy behind.
 void EcrireLigne(const QString& dossierLignes, int32_t numligne, int32_t categorieMembres, const QString& html);
+
+// Writes include/pages_membres.php under the site's folder: the members-only pages by number,
+// each with the category whose right opens it. The search results read it, so that a visitor
+// finds only the pages he may open.
+void EcrirePagesMembres(Connexion& con, const QString& dossierSite);
 
 } // namespace GardeMembres

@@ -18,6 +18,7 @@
 #include "studio/generation/CssStyles.h"
 #include "studio/generation/ExportMetaBase.h"
 #include "studio/generation/FichiersDonneesSite.h"
+#include "studio/generation/GardeMembres.h"
 #include "studio/generation/HoteGeneration.h"
 #include "studio/generation/IndexSite.h"
 #include "studio/generation/PageAccueil.h"
@@ -226,6 +227,7 @@ std::optional<Resultat> Execution::ecrireAccesBase()
     const InfoProjet& projet = m_entrees.projet;
     ConfigMySQL::Ecrire(Chemin::Joindre(m_dossier, QLatin1String(GenerationSite::ConfigDb)), projet.MysqlServeur,
                         projet.MysqlBase, projet.MysqlLogin, projet.MysqlPassword);
+    GardeMembres::EcrirePagesMembres(m_con, m_dossier);
     return std::nullopt;
 }
 

@@ -107,9 +107,10 @@ QString PassePages::EnTeteHttp()
 
 QString PassePages::Prologue(int32_t numCategorie)
 {
-    // The buffer lets the members' login send its session cookie from inside the page.
-    return QStringLiteral("<?php ob_start(); session_start();") + Crlf + EnTeteHttp() + Crlf
-        + QStringLiteral("INCLUDE_ONCE \"../include/class_db.php\";") + Crlf + QStringLiteral("$NumCategCourant=")
+    // The buffer lets the members' login send its session cookie from inside the page; the
+    // session starts as every page of the site starts it (ovx_session of class_db.php).
+    return QStringLiteral("<?php ob_start();") + Crlf + QStringLiteral("INCLUDE_ONCE \"../include/class_db.php\";") + Crlf
+        + QStringLiteral("ovx_session();") + Crlf + EnTeteHttp() + Crlf + QStringLiteral("$NumCategCourant=")
         + QString::number(numCategorie) + QStringLiteral("; ?>") + Crlf;
 }
 

@@ -46,11 +46,15 @@ public:
 
     Reponse Lire(const QString& url) { return attendre(m_reseau.get(requete(url))); }
 
+    // Hidden fields that the site's forms carry (the session's token), sent with every post
+    // besides its own fields unless it names them itself.
+    Champs joints;
+
     // An url-encoded form.
     Reponse Poster(const QString& url, const Champs& champs)
     {
         QByteArray corps;
-        for (const auto& [nom, valeur] : champs) {
+        for (const auto& [nom, valeur] : avecJoints(champs)) {
             if (!corps.isEmpty())
                 corps += '&';
             corps += encoder(nom).toPercentEncoding() + '=' + encoder(valeur).toPercentEncoding();
@@ -64,7 +68,7 @@ public:
     Reponse PosterFichiers(const QString& url, const Champs& champs, const QList<Fichier>& fichiers)
     {
         auto* parties = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-        for (const auto& [nom, valeur] : champs) {
+        for (const auto& [nom, valeur] : avecJoints(champs)) {
             QHttpPart partie;
             partie.setHeader(QNetworkRequest::ContentDispositionHeader,
                              QByteArrayLiteral("form-data; name=\"") + encoder(nom) + '"');
@@ -87,6 +91,19 @@ public:
 
 private:
     static QByteArray encoder(const QString& texte);
+
+    Champs avecJoints(const Champs& champs) const
+    {
+        Champs tous = champs;
+        for (const auto& joint : joints) {
+            bool nomme = false;
+            for (const auto& champ : champs)
+                nomme = nomme || champ.first == joint.first;
+            if (!nomme)
+                tous << joint;
+        }
+        return tous;
+    }
 
     static QNetworkRequest requete(const QString& url)
     {

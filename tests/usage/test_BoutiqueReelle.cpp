@@ -21,6 +21,7 @@
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/site/frmAssistantFormsQuilletKit.h"
 #include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ServeursPublicationDeTest.h"
 #include "tests/usage/ConcepteurReel.h"
@@ -393,6 +394,14 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     EXPECT_FALSE(trouves.Texte().contains(QStringLiteral("Crème de Bresse")));
 
     // A cheese of the visitor with its picture, through the input page; the catalogue shows it.
+    // The form's page first: the post carries the session's token that its form holds.
+    const QString pageSaisie = LignesDe(*f.con, QStringLiteral("select Ligne.NumPage from Ligne, [Case] where "
+                                                               "[Case].numligne = Ligne.numligne and TypeObjetCase = "
+                                                               "'ConfigObjet' and NumObjetCase = ?"),
+                                        {saisie.toInt()})
+                                   .value(0);
+    visiteur.joints = {{QStringLiteral("ovx_jeton"),
+                        ConnexionMembreDeTest::Jeton(visiteur.Lire(site + QStringLiteral("pages/%1.php").arg(pageSaisie)).Texte())}};
     const QByteArray photoVisiteur = Photo(Qt::blue);
     const ClientHttpDeTest::Reponse ajout = visiteur.PosterFichiers(
         site + QStringLiteral("pages/SaisCata%1.php").arg(saisie),

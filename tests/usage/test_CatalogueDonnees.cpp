@@ -20,6 +20,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
@@ -333,8 +334,11 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
             .Texte();
     EXPECT_TRUE(trouves.contains(QStringLiteral("Candide"))) << qPrintable(trouves.left(3000));
     EXPECT_FALSE(trouves.contains(QStringLiteral("Bel-Ami")));
+    // The form's page first: the post carries the session's token that its form holds.
+    const QString jeton = ConnexionMembreDeTest::Jeton(visiteur.Lire(serveur.Adresse() + QStringLiteral("index.php")).Texte());
     const auto ajout = visiteur.Poster(serveur.Adresse() + QStringLiteral("pages/SaisCata%1.php").arg(saisie),
-                                       {{QStringLiteral("TypeProduits"), QStringLiteral("Table") + t},
+                                       {{QStringLiteral("ovx_jeton"), jeton},
+                                        {QStringLiteral("TypeProduits"), QStringLiteral("Table") + t},
                                         {t + QStringLiteral("Titre"), QStringLiteral("Zadig")},
                                         {t + QStringLiteral("Auteur"), QStringLiteral("Voltaire")}});
     EXPECT_LT(ajout.statut, 400) << qPrintable(ajout.Texte().left(3000));

@@ -570,7 +570,7 @@ TEST_F(ScriptsServeurTest, TheGenerationNamesAndWritesEachObjectsOwnPage)
         webConfigObjet seul;
         seul.Ouvrir(o.NumConfigObjet, &con(), nullptr);
         EXPECT_EQ(script, seul.ExporterASP());
-        EXPECT_TRUE(script.contains(QStringLiteral("session_start")));
+        EXPECT_TRUE(script.contains(QStringLiteral("ovx_session();")));
         EXPECT_TRUE(script.contains(QStringLiteral("'%1Ville'").arg(t))) << qPrintable(script.left(400));
     }
 }

@@ -104,6 +104,9 @@ protected:
         FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/membre.php")),
                              QStringLiteral("<?php session_start(); if (isset($_GET['n'])) { $_SESSION['ovx_membre'] = "
                                             "(int)$_GET['n']; } else { unset($_SESSION['ovx_membre']); } echo 'ok';"));
+        // The session's token, as the site's forms carry it.
+        FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/jeton.php")),
+                             QStringLiteral("<?php require '../include/class_db.php'; ovx_session(); echo ovx_jeton();"));
     }
 
     // The site tables and the project's records, as publishing sends them.
@@ -144,6 +147,13 @@ protected:
         const QString adresse = php->Adresse() + QStringLiteral("pages/membre.php")
             + (membre > 0 ? QStringLiteral("?n=") + QString::number(membre) : QString());
         ASSERT_EQ(visiteur.Lire(adresse).corps, "ok");
+        // The visitor posts the forms of the site's pages, which carry the session's token.
+        visiteur.joints = {{QStringLiteral("ovx_jeton"), jetonSession(visiteur)}};
+    }
+
+    QString jetonSession(ClientHttpDeTest& visiteur)
+    {
+        return QString::fromLatin1(visiteur.Lire(php->Adresse() + QStringLiteral("pages/jeton.php")).corps);
     }
 
     void demarrer()
@@ -304,6 +314,31 @@ TEST_F(ScriptsServeurServiTest, InputStoresTheCheckedRecordForAVisitorWithTheRig
                             {{p + "Notice", "notice.pdf", "%PDF-1.4"}});
     EXPECT_EQ(serveur(QStringLiteral("SELECT `Désignation`, Dispo, Photo, Notice FROM Table%1 ORDER BY num LIMIT 2, 1").arg(produits)),
               QStringList{QStringLiteral("l'été\t1\tNULL\tnotice.pdf")});
+}
+
+// A post made from another site carries no token of the visitor's session: the input page
+// stores nothing for it, even for a member with the right.
+TEST_F(ScriptsServeurServiTest, InputStoresNothingWithoutTheSessionsToken)
+{
+    const QString saisie = page(webConfigObjet::Saisie, QStringLiteral("pa7;%1;").arg(produits), QStringLiteral("SaisCata"));
+    const QString p = QString::number(produits);
+    demarrer();
+    const QString adresse = php->Adresse() + saisie;
+    const Champs banc{{"TypeProduits", "Table" + p}, {p + "Designation", "Banc"}};
+    const QStringList perime{QStringLiteral("Demande expirée, veuillez recommencer.")};
+
+    ClientHttpDeTest etranger;
+    EXPECT_EQ(messages(etranger.Poster(adresse, banc).Texte()), perime);
+    ClientHttpDeTest visiteur;
+    connecter(visiteur, 1);
+    for (const QString& jeton : {QString(), QStringLiteral("faux"), jetonSession(etranger)}) {
+        const auto refus = visiteur.Poster(adresse, Champs{{"ovx_jeton", jeton}} + banc);
+        EXPECT_EQ(refus.statut, 200);
+        EXPECT_EQ(messages(refus.Texte()), perime) << jeton.toStdString();
+    }
+    EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(produits)), QStringList{"0"});
+    EXPECT_EQ(visiteur.Poster(adresse, banc).statut, 303);
+    EXPECT_EQ(serveur(QStringLiteral("SELECT `Désignation` FROM Table%1").arg(produits)), QStringList{"Banc"});
 }
 
 TEST_F(ScriptsServeurServiTest, SearchFindsTheTextAnywhereAPageAtATime)

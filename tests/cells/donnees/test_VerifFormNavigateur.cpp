@@ -156,11 +156,14 @@ protected:
     }
 
     // The page as the site's PHP serves it.
-    static QString parPhp(const QString& page)
+    // The page run by PHP beside the site's class_db.php, as the site's pages run.
+    QString parPhp(const QString& page)
     {
         QProcess php;
         ServeursDeTest::Demarrer(php, ServeursDeTest::Programme(QStringLiteral("php")), {});
-        php.write(page.toUtf8());
+        php.write((QStringLiteral("<?php require '") + programme.Livre() + QStringLiteral("/VezuzIde/class_db.php'; ?>")
+                   + page)
+                      .toUtf8());
         php.closeWriteChannel();
         php.waitForFinished(30000);
         return QString::fromUtf8(php.readAllStandardOutput());
@@ -484,6 +487,10 @@ TEST_F(VerifFormNavigateurTest, TheInputFormHasNoButtonForAVisitorWithoutTheRigh
                        "onsubmit=\"return ValidForm4(this);\">")))
         << permis.toStdString();
     EXPECT_EQ(permis.count(QStringLiteral("<input type=\"submit\" value=\"Valider\">")), 1);
+    // The form sends back the session's token.
+    EXPECT_TRUE(permis.contains(QRegularExpression(QStringLiteral("onsubmit=\"return ValidForm4\\(this\\);\">\n"
+                                                                  "<input type=\"hidden\" name=\"ovx_jeton\" value=\"[0-9a-f]{32}\">\n"))))
+        << permis.toStdString();
     EXPECT_FALSE(permis.contains(QStringLiteral("<?php")));
 
     const QString refuse = servie(QStringLiteral("<tr><td>Vous ne disposez pas des droits pour ajouter!</td></tr>"

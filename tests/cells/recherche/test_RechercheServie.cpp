@@ -7,7 +7,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Navigateur.h"
 #include "studio/generation/IndexRecherche.h"
+#include "platform/files/Secrets.h"
 #include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
@@ -217,6 +219,45 @@ TEST_F(RechercheServieTest, WhatTheVisitorTypesNeverRunsAndComesBackEscaped)
         visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles[]"), QStringLiteral("rouge")}});
     EXPECT_EQ(liste.statut, 200);
     EXPECT_EQ(liste.Texte().count(AucunResultat), 1);
+}
+
+// The words of a members-only page answer only a visitor who may open it: neither an anonymous
+// visitor nor a member of another group learns its name or its words.
+TEST_F(RechercheServieTest, AMembersOnlyPageIsFoundOnlyByAVisitorWhoMayOpenIt)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    // Page 5 of the members' category 3; "membre" (group 1) holds its right, "autre" (group 2)
+    // that of category 2 only.
+    EXPECT_EQ(lire(QStringLiteral("include/pages_membres.php")),
+              QStringLiteral("<?php\r\n// Members-only pages: the category whose right opens each.\r\nreturn [5 => 3];\r\n"));
+    serveur(QStringLiteral("INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (90, 'tresor');"
+                           "INSERT INTO motclecorrespondance (NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne) "
+                           "VALUES (90, 1, 5, 50, 3, 'Club', 'Ligne'), (90, 1, 2, 21, 1, 'Articles', 'Cours');"
+                           "INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%1', 2);"
+                           "INSERT INTO groupecateg VALUES (1, 3), (2, 2);")
+                .arg(Secrets::HacherMotDePasse(QStringLiteral("secret"))));
+
+    const QStringList publiques{"1|'tresor'|2.php|Articles"};
+    const QStringList toutes{"1|'tresor'|5.php|Club", "2|'tresor'|2.php|Articles"};
+    EXPECT_EQ(resultats(chercher(QStringLiteral("tresor")).Texte()), publiques);
+    ClientHttpDeTest autre;
+    ASSERT_EQ(autre.Lire(php->Adresse() + QStringLiteral("pages/2.php")).statut, 200);
+    EXPECT_TRUE(ConnexionMembreDeTest::Connecter(autre, php->Adresse() + QStringLiteral("pages/5.php"), "autre", "secret")
+                    .Texte().contains(QStringLiteral("Vous n&#039;avez pas accès à cette rubrique.")));
+    EXPECT_EQ(resultats(autre.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{"MotsCles", "tresor"}}).Texte()),
+              publiques);
+    ClientHttpDeTest membre;
+    ConnexionMembreDeTest::Connecter(membre, php->Adresse() + QStringLiteral("pages/5.php"), "membre", "secret");
+    EXPECT_EQ(resultats(membre.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{"MotsCles", "tresor"}}).Texte()),
+              toutes);
+    // Without the list of the members' pages, nothing is found (a new server: PHP keeps what it
+    // included a while).
+    php.reset();
+    ASSERT_TRUE(QFile::remove(Chemin::Joindre(dossier, QStringLiteral("include/pages_membres.php"))));
+    php = std::make_unique<ServeurPhpDeTest>(dossier);
+    ASSERT_TRUE(php->Demarre()) << php->Erreur().toStdString();
+    for (const QString& mots : {QStringLiteral("tresor"), QStringLiteral("rouge")})
+        EXPECT_EQ(chercher(mots).Texte().count(AucunResultat), 1) << mots.toStdString();
 }
 
 // The keywords are folded as the index folds its words: every character of the pages'

@@ -110,13 +110,19 @@ TEST_F(SecretsTest, ADamagedKeyIsReportedAndNotReplaced)
 TEST_F(SecretsTest, PasswordHashesAreArgon2idAndVerify)
 {
     const QString hache = Secrets::HacherMotDePasse(QStringLiteral("motdepasse é"));
-    EXPECT_TRUE(hache.startsWith(QStringLiteral("$argon2id$"))) << qPrintable(hache);
+    // A cost that a small host bears for a burst of logins.
+    EXPECT_TRUE(hache.startsWith(QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$"))) << qPrintable(hache);
     EXPECT_FALSE(hache.contains(QStringLiteral("motdepasse")));
     EXPECT_NE(Secrets::HacherMotDePasse(QStringLiteral("motdepasse é")), hache); // salted
     EXPECT_TRUE(Secrets::VerifierMotDePasse(QStringLiteral("motdepasse é"), hache));
     EXPECT_FALSE(Secrets::VerifierMotDePasse(QStringLiteral("motdepasse e"), hache));
     EXPECT_FALSE(Secrets::VerifierMotDePasse(QStringLiteral("motdepasse é"), QStringLiteral("motdepasse é")));
     EXPECT_FALSE(Secrets::VerifierMotDePasse(QString(), QString()));
+    // A hash made at the former cost still verifies.
+    const QString ancien = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$cS5hQ2o5OTdwRDhPTFE5Sw$"
+                                          "4ZPpkOXZiwgY3rVjFu9An9ocIXlvUFs9LmAQdpSE1PU");
+    EXPECT_TRUE(Secrets::VerifierMotDePasse(QStringLiteral("ancien é"), ancien));
+    EXPECT_FALSE(Secrets::VerifierMotDePasse(QStringLiteral("ancien e"), ancien));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
                            "pages/non_dispo.shtml", "pages/non_dispo_inc.html"}},
         {"Dynamique",
          Communs + LignesDynamiques
-             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "index.php", "pages/0.php", "pages/0_inc.php",
+             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "include/pages_membres.php", "index.php", "pages/0.php", "pages/0_inc.php",
                            "pages/2.php", "pages/2_1.php", "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php",
                            "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
                            "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"}},
@@ -137,9 +137,10 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     QDir(dossier).removeRecursively();
     vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (999, 'ancien')"));
     generer(QStringLiteral("Dynamique"));
-    const QString prologue = "<?php ob_start(); session_start();\r\n"
-                             "header('Content-Type: text/html; charset=iso-8859-1');\r\n"
+    const QString prologue = "<?php ob_start();\r\n"
                              "INCLUDE_ONCE \"../include/class_db.php\";\r\n"
+                             "ovx_session();\r\n"
+                             "header('Content-Type: text/html; charset=iso-8859-1');\r\n"
                              "$NumCategCourant=2; ?>\r\n";
     EXPECT_TRUE(lire("pages/2.php").startsWith(prologue));
     EXPECT_TRUE(lire("pages/3.php").startsWith(prologue)) << "the popup frame has its category's prologue";

@@ -9,6 +9,8 @@
 #include "platform/files/Secrets.h"
 #include "studio/generation/PassePages.h"
 #include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
@@ -21,6 +23,26 @@ namespace {
 // A password that breaks raw quotes and interpolation, with a core found by a plain search.
 const QString CoeurMotDePasseSql = QStringLiteral("Zq7SecretSql");
 const QString MotDePasseSql = QStringLiteral("mot'de\"pa$s\\e") + CoeurMotDePasseSql;
+const QString HacheAncien = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$cXRyMmFzMGF3M2pYY1JTUA$"
+                                           "2ccaZbFXpCBudyjvkxsXLmAtXtft2wsTbMASIFz/NI4");
+
+const QString Incorrect = QStringLiteral("Identifiant ou mot de passe incorrect.");
+const QString TropDEssais = QStringLiteral("Trop d'essais : réessayez dans quelques minutes.");
+const QString Perime = QStringLiteral("Demande expirée, veuillez recommencer.");
+const QString SansDroit = QStringLiteral("Vous n'avez pas accès à cette rubrique.");
+
+// What the access page answered: the message it shows, or "entré" when the page's content
+// ("objet 6", its line) is shown.
+QString issue(const ClientHttpDeTest::Reponse& reponse)
+{
+    const QString texte = reponse.Texte().replace(QStringLiteral("&#039;"), QStringLiteral("'"));
+    if (texte.contains(QStringLiteral("objet 6")))
+        return QStringLiteral("entré");
+    for (const QString& message : {Incorrect, TropDEssais, Perime, SansDroit})
+        if (texte.contains(message))
+            return message;
+    return texte.contains(QStringLiteral("name=\"ovx_motdepasse\"")) ? QStringLiteral("formulaire") : texte;
+}
 
 // A counter whose server code would name the account it is handed.
 class CompteurDeCompte : public ObjetDeTest
@@ -45,10 +67,11 @@ protected:
             return;
         if (!SiteServiDeTest::ViderBase(*base, ProgramFolder::Path()))
             return;
-        base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%2', 2); "
-                                 "INSERT INTO groupecateg VALUES (1, 3), (2, 2), (2, 5);")
+        // "ancien" (group 1) holds a hash of "secret" made at a former, costlier setting.
+        base->Sql(QStringLiteral("USE site; INSERT INTO utilisateur VALUES (1, 'membre', '%1', 1), (2, 'autre', '%2', 2), "
+                                 "(3, 'ancien', '%3', 1); INSERT INTO groupecateg VALUES (1, 3), (2, 2), (2, 5);")
                       .arg(Secrets::HacherMotDePasse(QStringLiteral("secret")),
-                           Secrets::HacherMotDePasse(QStringLiteral("autre"))));
+                           Secrets::HacherMotDePasse(QStringLiteral("autre")), HacheAncien));
     }
     static void TearDownTestSuite() { base.reset(); }
 
@@ -57,6 +80,8 @@ protected:
         SiteDeTest::SetUp();
         ASSERT_TRUE(base->Demarre()) << base->Erreur().toStdString();
         ASSERT_EQ(base->Sql(QStringLiteral("SELECT count(*) FROM site.groupecateg;")), QStringLiteral("3\n"));
+        // Every test starts without failed logins behind it.
+        base->Sql(QStringLiteral("DELETE FROM site.ovx_essais;"));
         hote.projet.MysqlServeur = base->Serveur();
         hote.projet.MysqlPassword = MotDePasseSql;
     }
@@ -209,6 +234,111 @@ TEST_F(SiteMembresTest, AccentedTextPostedThroughAFormComesBackAsTyped)
     EXPECT_TRUE(QByteArray::fromHex(reponse[1].toLatin1()).contains("<p>Cr\xe8me br\xfbl\xe9" "e</p>")) << reponse[1].toStdString();
     EXPECT_EQ(base->Sql(QStringLiteral("SET NAMES utf8mb4; SELECT NomMotCle FROM site.motcle WHERE NumMotCle = 7;")),
               QStringLiteral("Crème brûlée\n"));
+}
+
+// The session cookie is kept from the pages' scripts and other sites' posts, and over HTTPS
+// travels only over HTTPS; the login takes only a post made from its own form.
+TEST_F(SiteMembresTest, TheSessionCookieIsGuardedAndTheLoginNeedsItsToken)
+{
+    generer(QStringLiteral("Dynamique"));
+    FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("pages/https.php")),
+                         QStringLiteral("<?php $_SERVER['HTTPS'] = 'on'; require '../include/class_db.php'; ovx_session();"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString acces = php.Adresse() + QStringLiteral("pages/5.php");
+
+    for (const char* page : {"pages/0.php", "pages/2.php", "pages/5.php", "pages/https.php"}) {
+        ClientHttpDeTest visiteur;
+        const QByteArray cookie = visiteur.Lire(php.Adresse() + QLatin1String(page)).Entete("Set-Cookie");
+        EXPECT_TRUE(cookie.startsWith("PHPSESSID=")) << page << " " << cookie.toStdString();
+        EXPECT_TRUE(cookie.contains("; HttpOnly")) << page;
+        EXPECT_TRUE(cookie.contains("; SameSite=Lax")) << page;
+        EXPECT_EQ(cookie.contains("; secure"), QByteArray(page) == "pages/https.php") << page;
+    }
+
+    ClientHttpDeTest visiteur;
+    const QString jeton = ConnexionMembreDeTest::Jeton(visiteur.Lire(acces).Texte());
+    ASSERT_EQ(jeton.size(), 32);
+    const ClientHttpDeTest::Champs membre{{"ovx_login", "membre"}, {"ovx_motdepasse", "secret"}};
+    ClientHttpDeTest etranger;
+    for (auto [client, envoye] : {std::pair{&visiteur, QString()}, std::pair{&visiteur, QStringLiteral("faux")},
+                                  std::pair{&etranger, jeton}}) {
+        EXPECT_EQ(issue(client->Poster(acces, membre + ClientHttpDeTest::Champs{{"ovx_jeton", envoye}})), Perime);
+        EXPECT_EQ(issue(client->Lire(acces)), QStringLiteral("formulaire"));
+    }
+    EXPECT_EQ(issue(visiteur.Poster(acces, membre + ClientHttpDeTest::Champs{{"ovx_jeton", jeton}})),
+              QStringLiteral("entré"));
+    EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
+}
+
+// Failed logins are counted by name and by address on the site's server: after five for a
+// name, the right password waits too; after twenty from an address, every name waits. The wait
+// runs from the last failure (here aged in the table in place of waiting).
+TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
+{
+    generer(QStringLiteral("Dynamique"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString acces = php.Adresse() + QStringLiteral("pages/5.php");
+    auto essai = [&](const QString& nom, const QString& motDePasse) {
+        ClientHttpDeTest visiteur;
+        return issue(ConnexionMembreDeTest::Connecter(visiteur, acces, nom, motDePasse));
+    };
+
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(essai("membre", "faux" + QString::number(i)), Incorrect) << i;
+    EXPECT_EQ(essai("membre", "secret"), TropDEssais);
+    EXPECT_EQ(essai("MEMBRE", "secret"), TropDEssais);
+    // Another name from the same address is still checked.
+    EXPECT_EQ(essai("autre", "autre"), SansDroit);
+    base->Sql(QStringLiteral("UPDATE site.ovx_essais SET Dernier = Dernier - 240;"));
+    EXPECT_EQ(essai("membre", "secret"), TropDEssais);
+    base->Sql(QStringLiteral("UPDATE site.ovx_essais SET Dernier = Dernier - 60;"));
+    EXPECT_EQ(essai("membre", "secret"), QStringLiteral("entré"));
+
+    // Unknown names count as known ones, and for the address, whose count began again with the
+    // wait that ended.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(essai("inconnu", "x"), Incorrect) << i;
+    EXPECT_EQ(essai("inconnu", "x"), TropDEssais);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(essai("inconnu" + QString::number(i), "x"), Incorrect) << i;
+    EXPECT_EQ(essai("autre", "autre"), TropDEssais);
+    EXPECT_EQ(essai("membre", "secret"), TropDEssais);
+    EXPECT_EQ(base->Sql(QStringLiteral("SELECT count(*) FROM site.ovx_essais WHERE Echecs >= 5;")), QStringLiteral("2\n"));
+}
+
+// An unknown name costs what a known one does: its password is checked against a stand-in hash
+// of the members' cost, and the answer is the wrong password's. A member's hash of a former
+// cost lets him in and is made again at the present cost.
+TEST_F(SiteMembresTest, AnUnknownNameIsCheckedAsAKnownOneAndOldHashesAreRenewed)
+{
+    generer(QStringLiteral("Dynamique"));
+    FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("pages/empreinte.php")),
+                         QStringLiteral("<?php require '../include/class_db.php';\n"
+                                        "[$numero, $empreinte] = ovx_empreinte_membre($_GET['nom']);\n"
+                                        "$info = password_get_info($empreinte);\n"
+                                        "echo var_export($numero, true), ' ', $info['algoName'], ' ', "
+                                        "json_encode($info['options']);"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    ClientHttpDeTest visiteur;
+    const QString coutMembres = QStringLiteral(" argon2id {\"memory_cost\":19456,\"time_cost\":2,\"threads\":1}");
+    EXPECT_EQ(visiteur.Lire(php.Adresse() + QStringLiteral("pages/empreinte.php?nom=inconnu")).Texte(),
+              QStringLiteral("NULL") + coutMembres);
+    EXPECT_EQ(visiteur.Lire(php.Adresse() + QStringLiteral("pages/empreinte.php?nom=membre")).Texte(),
+              QStringLiteral("1") + coutMembres);
+
+    const QString acces = php.Adresse() + QStringLiteral("pages/5.php");
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(visiteur, acces, "inconnu", "secret")), Incorrect);
+    ClientHttpDeTest ancien;
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(ancien, acces, "ancien", "secret")), QStringLiteral("entré"));
+    const QString renouvele = base->Sql(QStringLiteral("SELECT CodeAcces FROM site.utilisateur WHERE numUtilisateur = 3;"));
+    EXPECT_TRUE(renouvele.startsWith(QStringLiteral("$argon2id$v=19$m=19456,t=2,p=1$"))) << renouvele.toStdString();
+    EXPECT_TRUE(Secrets::VerifierMotDePasse(QStringLiteral("secret"), renouvele.trimmed()));
+    ClientHttpDeTest encore;
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(encore, acces, "ancien", "secret")), QStringLiteral("entré"));
+    base->Sql(QStringLiteral("UPDATE site.utilisateur SET CodeAcces = '%1' WHERE numUtilisateur = 3;").arg(HacheAncien));
 }
 
 } // namespace

@@ -281,10 +281,18 @@ def menus(depart, attendus):
             print("absent de toutes les pages:", attendu)
 
 
+# The access page's form posted as a browser posts it: read first, sent back with the session's
+# token it carries.
+def connecter(ouvreur, url, champs):
+    _, corps = lire(ouvreur, url)
+    jeton = re.search(rb'name="ovx_jeton" value="([0-9a-f]+)"', corps)
+    champs = dict(champs, ovx_jeton=jeton.group(1).decode() if jeton else "")
+    return lire(ouvreur, url, urllib.parse.urlencode(champs).encode())
+
+
 def membres(url, marque, login, mdp, login2, mdp2):
     def essai(ouvreur, champs=None):
-        donnees = urllib.parse.urlencode(champs).encode() if champs else None
-        statut, corps = lire(ouvreur, url, donnees)
+        statut, corps = connecter(ouvreur, url, champs) if champs else lire(ouvreur, url)
         return statut, corps.decode("latin-1")
 
     ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
@@ -309,7 +317,7 @@ def gardes(marques, connexion, login, mdp, connexion2, login2, mdp2, urls):
     def visiteur(url_connexion=None, champs=None):
         ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
         if url_connexion:
-            lire(ouvreur, url_connexion, urllib.parse.urlencode(champs).encode())
+            connecter(ouvreur, url_connexion, champs)
         return ouvreur
 
     visiteurs = [("anonyme", visiteur()),

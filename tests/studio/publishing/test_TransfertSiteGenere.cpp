@@ -186,7 +186,7 @@ TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
     QStringList tables = mariadb.Sql(QStringLiteral("USE publication; SHOW TABLES;")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     tables.sort(Qt::CaseInsensitive);
     EXPECT_EQ(tables, (QStringList{"compteur", "droittable", "groupe", "groupecateg", "motcle", "motclecorrespondance",
-                                   "Table1", "utilisateur"}));
+                                   "ovx_essais", "Table1", "utilisateur"}));
     EXPECT_EQ(mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; USE publication; SELECT num, Designation FROM Table1;")),
               QStringLiteral("4\tChaise « l'été » \\\\ 1');\n")); // the client writes a backslash as two
     EXPECT_EQ(QDir(QDir(www()).filePath(QStringLiteral("mysql"))).entryList(QDir::Files | QDir::Hidden), QStringList());

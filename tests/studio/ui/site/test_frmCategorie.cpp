@@ -741,6 +741,7 @@ TEST_F(ProprietesRubriqueTest, TheDialogOpensCentredOnItsOwnerEachTime)
 
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
@@ -835,16 +836,14 @@ TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOn
     EXPECT_EQ(refus.statut, 403);
     EXPECT_FALSE(refus.Texte().contains(QStringLiteral("objet 6")));
     ClientHttpDeTest intrus;
-    EXPECT_FALSE(intrus.Poster(php.Adresse() + QStringLiteral("pages/5.php"),
-                               {{QStringLiteral("ovx_login"), QStringLiteral("lea")},
-                                {QStringLiteral("ovx_motdepasse"), QStringLiteral("faux")}})
+    EXPECT_FALSE(ConnexionMembreDeTest::Connecter(intrus, php.Adresse() + QStringLiteral("pages/5.php"), QStringLiteral("lea"),
+                                                  QStringLiteral("faux"))
                      .Texte()
                      .contains(QStringLiteral("objet 6")));
     EXPECT_FALSE(intrus.Lire(page).Texte().contains(QStringLiteral("objet 6")));
     ClientHttpDeTest membre;
-    const auto entree = membre.Poster(php.Adresse() + QStringLiteral("pages/5.php"),
-                                      {{QStringLiteral("ovx_login"), QStringLiteral("lea")},
-                                       {QStringLiteral("ovx_motdepasse"), QStringLiteral("s'écret")}});
+    const auto entree = ConnexionMembreDeTest::Connecter(membre, php.Adresse() + QStringLiteral("pages/5.php"),
+                                                         QStringLiteral("lea"), QStringLiteral("s'écret"));
     EXPECT_EQ(entree.statut, 200);
     const auto ligne = membre.Lire(page);
     EXPECT_EQ(ligne.statut, 200);
