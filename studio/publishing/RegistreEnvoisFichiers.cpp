@@ -3,6 +3,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 
@@ -15,10 +16,8 @@ const QByteArray kReserve("reserve");
 
 QString RegistreEnvoisFichiers::Chemin(const QString& dossierGeneration)
 {
-    QString dossier = Chemin::Normaliser(dossierGeneration);
-    while (dossier.size() > 1 && dossier.endsWith(QLatin1Char('/')))
-        dossier.chop(1);
-    return dossier + QStringLiteral("_envois.txt");
+    // cleanPath drops the final separators.
+    return QDir::cleanPath(Chemin::Normaliser(dossierGeneration)) + QStringLiteral("_envois.txt");
 }
 
 RegistreEnvoisFichiers RegistreEnvoisFichiers::Lire(const QString& chemin)
