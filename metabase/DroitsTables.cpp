@@ -46,6 +46,13 @@ bool DroitsTables::EstAutorise(Connexion& con, int32_t numTable, int32_t numGrou
         != 0;
 }
 
+bool DroitsTables::SansDroits(Connexion& con, int32_t numTable)
+{
+    return SchemaConcepteur::PremierEntier(con, QStringLiteral("select count(*) as Cpte from DroitTable where nomtable = ?"),
+                                           {SchemaConcepteur::NomTable(numTable)})
+        == 0;
+}
+
 bool DroitsTables::Accorder(Connexion& con, int32_t numTable, int32_t numGroupe, const QString& code)
 {
     if (code == CodeAnnule || EstAutorise(con, numTable, numGroupe))

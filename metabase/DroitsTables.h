@@ -38,6 +38,9 @@ public:
     // already holds a row on it or the code is the cancel answer.
     static bool Accorder(Connexion& con, int32_t numTable, int32_t numGroupe, const QString& code);
     static bool EstAutorise(Connexion& con, int32_t numTable, int32_t numGroupe);
+    // Whether the table holds no right at all: the site then lets every visitor create, change
+    // and delete its records.
+    static bool SansDroits(Connexion& con, int32_t numTable);
     static void Retirer(Connexion& con, int32_t numTable, int32_t numGroupe);
     // The group's code on the table, "000" for a Null one; empty when the group holds no row.
     static QString Code(Connexion& con, int32_t numTable, int32_t numGroupe);

@@ -12,5 +12,8 @@ namespace CodePhp {
 QString Bloc(const QString& code);
 // A single-quoted PHP string literal.
 QString Chaine(const QString& texte);
+// The stored form of a yes/no field from a posted value: '1' for "1", what a ticked box sends,
+// '0' for anything else, so that the column holds nothing but its two values.
+QString OuiNon(const QString& poste);
 
 } // namespace CodePhp

@@ -258,7 +258,8 @@ QString ScriptModificationServeur::MiseAJour(int32_t numtable)
             texte += Crlf + QStringLiteral("if (") + valeur + QStringLiteral(" === \"\") {") + Crlf
                 + QStringLiteral("$debstr = $debstr . ") + php(QLatin1Char(',') + champ.Colonne() + QStringLiteral(" = '0'"))
                 + QLatin1Char(';') + Crlf + QStringLiteral("} else {") + Crlf + QStringLiteral("$debstr = $debstr . ")
-                + affecte + QStringLiteral("; $valeurs[] = ") + valeur + QLatin1Char(';') + Crlf + QStringLiteral("}");
+                + affecte + QStringLiteral("; $valeurs[] = ") + CodePhp::OuiNon(valeur) + QLatin1Char(';') + Crlf
+                + QStringLiteral("}");
             break;
         case TablesDonnees::FichierImage:
         case TablesDonnees::FichierAutre: {

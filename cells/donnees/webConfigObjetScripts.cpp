@@ -12,6 +12,7 @@
 #include "cells/donnees/ScriptModificationServeur.h"
 #include "cells/donnees/TablesChoisies.h"
 #include "style/WebStyle.h"
+#include "webutils/CodePhp.h"
 #include "webutils/Crlf.h"
 #include "webutils/WebUtils.h"
 
@@ -74,7 +75,8 @@ QString brasSaisie(const ChampServeur& champ, int k, Connexion* con)
     const QString valeur = champ.RequetePhp();
     const QString colonne = php(champ.Colonne());
     const QString suite = php(QLatin1Char(',') + champ.Colonne());
-    const QString lie = QStringLiteral("$valeurs[] = ") + valeur + QLatin1Char(';');
+    const QString lie = QStringLiteral("$valeurs[] = ")
+        + (champ.type == TablesDonnees::OuiNon ? CodePhp::OuiNon(valeur) : valeur) + QLatin1Char(';');
     if (champ.type == TablesDonnees::ObjetStudio || champ.type == TablesDonnees::ListeDeRelation)
         return QString();
     if (champ.EstFichier()) {

@@ -92,9 +92,10 @@ QString champCourant(const QString& nom)
     return QStringLiteral("var fieldCour = form.elements['") + WebUtils::ChaineJs(nom) + QStringLiteral("'];");
 }
 
-// The file's last four characters, the only part of the path the file blocks test.
-const QString FinDuChemin =
-    QStringLiteral("var StrCour = fieldCour.value.substring(fieldCour.value.length,fieldCour.value.length-4);");
+// The file's extension in small letters, empty without one: the site's pages take an extension
+// whatever its case, and so does the browser.
+const QString FinDuChemin = QStringLiteral("var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : "
+                                           "fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();");
 
 QString blocObligatoire(const QString& nom, const QString& libelle)
 {
@@ -123,20 +124,16 @@ QString blocMasque(const QString& nom, const QString& libelle, const QString& ma
     return formulaire == Formulaire::Modification ? Crlf + bloc : bloc;
 }
 
-// Pictures: the four extensions the site's pages store (".jpeg" is its own last four characters).
+// Pictures: the four extensions the site's pages store.
 QString blocImage(const QString& nom, const QString& libelle, Formulaire formulaire)
 {
-    const QString message =
-        formulaire == Formulaire::Modification
-            ? QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle
-                  + QStringLiteral("\" incorrect! \\n")
-            : QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle + QStringLiteral("\" ! \\n");
+    const QString message = QStringLiteral("alert ('Format de fichier incorrect pour \"") + libelle + QStringLiteral("\" ! \\n");
     const QString bloc =
         QStringList{champCourant(nom),
                     QStringLiteral("if (fieldCour.value != '') {"),
                     FinDuChemin,
-                    QStringLiteral("if ((StrCour != '.jpg') && (StrCour != 'jpeg') && (StrCour != '.gif') && "
-                                   "(StrCour != '.png'))  {"),
+                    QStringLiteral("if ((StrCour != 'jpg') && (StrCour != 'jpeg') && (StrCour != 'gif') && "
+                                   "(StrCour != 'png'))  {"),
                     message + QStringLiteral(" Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');"),
                     QStringLiteral("return (false);"),
                     QStringLiteral("}}")}
@@ -151,7 +148,7 @@ QString blocAutreFichier(const QString& nom, const QString& libelle, const QStri
         return QString();
     QStringList tests;
     for (const QString& extension : extensions)
-        tests << QStringLiteral("(StrCour != '.") + WebUtils::ChaineJs(extension) + QStringLiteral("')");
+        tests << QStringLiteral("(StrCour != '") + WebUtils::ChaineJs(extension.toLower()) + QStringLiteral("')");
     return Crlf
            + QStringList{champCourant(nom),
                          QStringLiteral("if (fieldCour.value != '') {"),

@@ -57,7 +57,7 @@ QString FragmentsChampsPhp::Ouverture(int32_t numtab) const
                        + n + QStringLiteral("->ligne(")
                        + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
                                                + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(numtab))
-                                               + QStringLiteral(" WHERE num = ?"))
+                                               + QStringLiteral(" WHERE num = ? AND COALESCE(`EtatProduit`, '') <> 'Supprimer'"))
                        + QStringLiteral(", [(int)$NumProd_") + n + QStringLiteral("]) : null;"),
                    QStringLiteral("?>")})
            + Crlf;

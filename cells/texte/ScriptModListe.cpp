@@ -312,7 +312,7 @@ QString ScriptModListe::entrees(int32_t table)
         if (type == TablesDonnees::OuiNon) {
             l << QStringLiteral("<?php if ((") + poste + QStringLiteral(" ?? '') === '') {")
               << affectation + QStringLiteral(" $debval[] = '0';") << QStringLiteral("} else {")
-              << affectation + QStringLiteral(" $debval[] = (string)") + poste + QLatin1Char(';')
+              << affectation + QStringLiteral(" $debval[] = ") + CodePhp::OuiNon(poste) + QLatin1Char(';')
               << QStringLiteral("} ?>");
         } else if (type == TablesDonnees::FichierImage) {
             const QString nom = litteral(QString::number(table) + WebUtils::SupprimeAccents(colonne));

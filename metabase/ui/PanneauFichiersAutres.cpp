@@ -2,6 +2,7 @@
 
 #include "metabase/ChampsTable.h"
 #include "metabase/DefinitionChamp.h"
+#include "metabase/ExtensionsRefusees.h"
 #include "metabase/ValeursChamp.h"
 #include "metabase/ui/frmSaisieValeur.h"
 #include "platform/db/Connexion.h"
@@ -123,7 +124,31 @@ QString PanneauFichiersAutres::saisirExtension(const QString& depart)
                QStringLiteral("Erreur"));
         return {};
     }
+    if (!AvertirRefusees({extension}))
+        return {};
     return extension;
+}
+
+bool PanneauFichiersAutres::AvertirRefusees(const QStringList& extensions)
+{
+    const QStringList refusees = ExtensionsRefusees::Refusees(extensions);
+    if (refusees.isEmpty())
+        return true;
+    QStringList noms;
+    for (const QString& extension : refusees)
+        noms << QStringLiteral("« %1 »").arg(extension);
+    const QString liste = noms.size() == 1 ? noms.first()
+                                           : noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
+                                                 + noms.last();
+    MsgBox(noms.size() == 1
+               ? QStringLiteral("Les fichiers %1 ne seront jamais acceptés par le site : ce genre de fichier peut exécuter "
+                                "des scripts sur le serveur ou dans le navigateur.")
+                     .arg(liste)
+               : QStringLiteral("Les fichiers %1 ne seront jamais acceptés par le site : ces genres de fichiers peuvent "
+                                "exécuter des scripts sur le serveur ou dans le navigateur.")
+                     .arg(liste),
+           vbExclamation, QStringLiteral("Extension refusée"));
+    return false;
 }
 
 void PanneauFichiersAutres::CmdajoutExtension_Click()

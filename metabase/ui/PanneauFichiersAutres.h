@@ -26,6 +26,9 @@ public:
     void ChargerExtensions(const QStringList& extensions);
     QStringList Extensions() const;
     void RefreshListExtension();
+    // Tells the designer which of the extensions the site refuses whatever the list says; true
+    // when it refuses none.
+    bool AvertirRefusees(const QStringList& extensions);
 
     QLabel* LabelLibelle = nullptr;
     QComboBox* ComboChampLibelle = nullptr;

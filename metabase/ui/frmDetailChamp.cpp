@@ -422,6 +422,8 @@ void frmDetailChamp::CmdValider_Click()
         break;
     case ChampsTable::FichierAutre:
         champ.Valeurs = frameFichAutres->Extensions();
+        // A list of an earlier version may name them: kept, the site ignoring them.
+        frameFichAutres->AvertirRefusees(champ.Valeurs);
         break;
     case ChampsTable::ListeDeRelation:
         champ.NumRelationListeDe = FrameListeDe->RelationChoisie();

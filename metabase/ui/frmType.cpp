@@ -72,6 +72,24 @@ frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 void frmType::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom,
                      int32_t numero, const QString& mode)
 {
+    preparer(con, conVezuzIde, groupement, nom, numero, mode);
+    exec();
+}
+
+void frmType::OuvrirDroits(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom,
+                           int32_t numero)
+{
+    preparer(con, conVezuzIde, groupement, nom, numero, QStringLiteral("Table"));
+    if (!CheckGestAcces->isChecked()) {
+        CheckGestAcces->setChecked(true);
+        CheckGestAcces_Click();
+    }
+    exec();
+}
+
+void frmType::preparer(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom,
+                       int32_t numero, const QString& mode)
+{
     m_con = con;
     m_conVezuzIde = conVezuzIde;
     m_groupement = groupement;
@@ -107,7 +125,6 @@ void frmType::Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& grou
     OutilsFenetre::LargeurPourTitre(this);
     AjusteHauteur();
     nomtype->setFocus();
-    exec();
 }
 
 void frmType::AjusteHauteur()

@@ -28,6 +28,10 @@ public:
     // has written the row or Annuler has closed the dialog.
     void Ouvrir(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom, int32_t numero,
                 const QString& mode);
+    // The same on the table `numero` of the grouping, its rights shown as when the designer checks
+    // "Gérer les droits".
+    void OuvrirDroits(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom,
+                      int32_t numero);
 
     void CmdValider_Click();
     void CmdAnnuler_Click();
@@ -49,6 +53,8 @@ public:
     QToolButton* CmdAnnuler = nullptr;
 
 private:
+    void preparer(Connexion* con, Connexion* conVezuzIde, const QString& groupement, const QString& nom, int32_t numero,
+                  const QString& mode);
     bool modeTable() const { return m_mode == QLatin1String("Table"); }
     // Shows the rights frame while the box is checked; the dialog takes its size.
     void AjusteHauteur();

@@ -249,12 +249,15 @@ const OVX_ENVOIS_ORDINAIRES = ['jpg', 'jpeg', 'gif', 'png', 'pdf', 'txt', 'rtf',
 const OVX_ENVOI_IMPOSSIBLE = "Le fichier envoy\xe9 n'a pas pu \xeatre enregistr\xe9 sur le site, veuillez recommencer plus tard.";
 
 // Kinds that a web server runs or that a browser opens as a page of the site, with its
-// scripts: refused even when a designer lists them.
+// scripts (XML kinds among them: a browser renders them as documents that run script): refused
+// even when a designer lists them. The studio reads this pattern to warn the designer.
+const OVX_EXTENSIONS_REFUSEES = '/^(php[0-9]*|pht|phtm|phtml|phps|phar|pgif|inc|s?html?|stm|xht|xhtm|xhtml|xml|xsd|xsl|xslt'
+    . '|rss|atom|rdf|mml|kml|gpx|dtd|ent|wsdl|xbl|xul|svgz?|js|mjs|mht|mhtml|swf|hta|cgi|fcgi|pl|py|rb|sh|asp|aspx|asa'
+    . '|asax|ascx|ashx|asmx|cer|jsp|jspx|exe|dll|bat|cmd|com|vbs|wsf|htaccess|htpasswd)$/i';
+
 function ovx_extension_dangereuse($extension)
 {
-    return preg_match('/^(php[0-9]*|pht|phtm|phtml|phps|phar|pgif|inc|s?html?|stm|xht|xhtml|xml|xsl|xslt|svgz?|js|mjs'
-                      . '|mht|mhtml|swf|hta|cgi|fcgi|pl|py|rb|sh|asp|aspx|asa|asax|ascx|ashx|asmx|cer|jsp|jspx|exe|dll'
-                      . '|bat|cmd|com|vbs|wsf|htaccess|htpasswd)$/i', $extension) === 1;
+    return preg_match(OVX_EXTENSIONS_REFUSEES, (string)$extension) === 1;
 }
 
 // True when a field takes files of that extension: a picture field its four kinds of picture,

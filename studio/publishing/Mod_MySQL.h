@@ -2,6 +2,7 @@
 
 #include "studio/publishing/ResultatMiseEnPlace.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -94,12 +95,14 @@ public:
     // brought up to date from VezuzIde.mdb. Every file sent into "mysql" is deleted at the end,
     // whatever the outcome. `adresseSite` ends with "/". With `conProjet`,
     // the data tables designed in the project's database are created or completed on the site
-    // and given the project's records. `etape` is told the steps shown to the user.
+    // and given the project's records, their files named as `nomsFichiers` renames them
+    // (ScriptTablesSite). `etape` is told the steps shown to the user.
     static ResultatMiseEnPlace MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base,
                                                 const QString& login, const QString& motDePasse,
                                                 const QString& adresseSite, Connexion& vezuzIde,
                                                 Connexion* conProjet = nullptr,
-                                                const std::function<void(const QString&)>& etape = {});
+                                                const std::function<void(const QString&)>& etape = {},
+                                                const QHash<QString, QString>& nomsFichiers = {});
 
     // Told each file the set-up sends, each request and its deletions at the end, for the tests
     // that kill a studio there; nothing when unset.

@@ -64,7 +64,7 @@ public:
     bool BaseAtteinte() const { return m_baseAtteinte; }
 
     void Executer(const QString& serveur, const QString& base, const QString& login, const QString& motDePasse,
-                  Connexion& vezuzIde, Connexion* conProjet)
+                  Connexion& vezuzIde, Connexion* conProjet, const QHash<QString, QString>& nomsFichiers)
     {
         m_envoi = Mod_MySQL::Envoi::Nouveau();
 
@@ -102,7 +102,7 @@ public:
         QStringList scripts{QStringLiteral("create_tables.sql"), QLatin1String(Mod_MySQL::DataUpdateSql)};
         if (conProjet && TablesConcues(*conProjet)) {
             // Records entered by customers can be personal: private like the studio's rows.
-            envoyerDonnees(QStringLiteral("tables_site"), FichierTexte::Encoder(ScriptTablesSite::Script(*conProjet)));
+            envoyerDonnees(QStringLiteral("tables_site"), FichierTexte::Encoder(ScriptTablesSite::Script(*conProjet, nomsFichiers)));
             scripts << QLatin1String(Mod_MySQL::TablesSiteSql);
         }
         for (const QString& script : scripts) {
@@ -211,12 +211,13 @@ ResultatMiseEnPlace Mod_MySQL::MiseEnPlaceMySQL(ObjetFtp& ftp, const QString& se
                                                 const QString& login, const QString& motDePasse,
                                                 const QString& adresseSite, Connexion& vezuzIde,
                                                 Connexion* conProjet,
-                                                const std::function<void(const QString&)>& etape)
+                                                const std::function<void(const QString&)>& etape,
+                                                const QHash<QString, QString>& nomsFichiers)
 {
     MiseEnPlace miseEnPlace(ftp, adresseSite, etape);
     ResultatMiseEnPlace resultat;
     try {
-        miseEnPlace.Executer(serveur, base, login, motDePasse, vezuzIde, conProjet);
+        miseEnPlace.Executer(serveur, base, login, motDePasse, vezuzIde, conProjet, nomsFichiers);
         return resultat;
     } catch (const Arret& arret) {
         resultat.cause = arret.cause;

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 #include <memory>
 
@@ -28,6 +29,9 @@ QString dossierExport()
 {
     return Chemin::Normaliser(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("stockage")));
 }
+
+// The folder of the outbox, and of the site, that holds the records' pictures and files.
+const QString kFichiers = QStringLiteral("fichiers");
 
 } // namespace
 
@@ -44,7 +48,8 @@ ResultatMiseEnPlace TransfertSite::MiseEnPlaceDuProjet(ObjetFtp& ftp, const Info
         return resultat;
     }
     return Mod_MySQL::MiseEnPlaceMySQL(ftp, projet.MysqlServeur, projet.MysqlBase, projet.MysqlLogin,
-                                       projet.MysqlPassword, adresse, *vezuzIde, conProjet, etape);
+                                       projet.MysqlPassword, adresse, *vezuzIde, conProjet, etape,
+                                       RegistreEnvoisFichiers::Lire(RegistreEnvoisFichiers::Chemin(dossierExport())).Noms());
 }
 
 TransfertSite::TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace)
@@ -100,6 +105,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     DelaiCommande delai(m_hote.con());
     InfoProjet& projet = m_hote.InfosProjet();
     m_numerote = false;
+    m_registre.reset();
 
     if (projet.FtpServeur.isEmpty() || projet.FtpLogin.isEmpty() || projet.FtpPassword.isEmpty()) {
         MsgBox(QStringLiteral("Aucun paramètre de transfert selectionné!\nAllez dans Options->Paramètres->tranfert"),
@@ -150,8 +156,11 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
             return nullptr;
         }
         EntrerDossierDistant(*ftp, projet.RepDistant);
-        if (m_hote.OptionsGener() == QLatin1String("Dynamique"))
+        if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
+            // Before the set-up, which sends the records with their files' names.
+            NommerFichiersDonnees(*ftp);
             MettreEnPlaceBase(*ftp, projet);
+        }
 
         m_affichage.Encours(QStringLiteral("Connexion au serveur..."));
         m_progression.Initialiser(total);
@@ -190,6 +199,47 @@ void TransfertSite::MettreEnPlaceBase(ObjetFtp& ftp, const InfoProjet& projet)
         m_baseNonMiseAJour.reset();
     else
         m_baseNonMiseAJour = resultat;
+}
+
+void TransfertSite::NommerFichiersDonnees(ObjetFtp& ftp)
+{
+    const QString chemin = RegistreEnvoisFichiers::Chemin(dossierExport());
+    RegistreEnvoisFichiers registre = RegistreEnvoisFichiers::Lire(chemin);
+    const QString dossier = Chemin::Joindre(dossierExport(), kFichiers);
+    QSet<QString> locaux;
+    for (const QFileInfo& fichier : Entrees(dossier, false))
+        locaux.insert(fichier.fileName());
+    if (!locaux.isEmpty()) {
+        QSet<QString> distants;
+        const QString dossierSite = ftp.RepertoireCourant();
+        // A site without the folder holds none of its files.
+        if (ftp.SetDir(kFichiers)) {
+            bool lu = false;
+            const QStringList noms = ftp.ListerNoms(&lu);
+            ftp.SetDir(dossierSite);
+            if (!lu)
+                throw Erreur(75, QStringLiteral("Le dossier « fichiers » du site n'a pas pu être lu sur le serveur."));
+            distants = QSet<QString>(noms.cbegin(), noms.cend());
+        }
+        QStringList noms = locaux.values();
+        noms.sort();
+        for (const QString& nom : noms) {
+            // A file already renamed by an earlier transfer cut off keeps the name it was given.
+            if (!registre.Noms().key(nom).isEmpty())
+                continue;
+            const QString serveur = registre.Attribuer(nom, distants, locaux);
+            if (serveur == nom)
+                continue;
+            const QString cible = Chemin::Joindre(dossier, serveur);
+            QFile::remove(cible); // an older copy of the same file
+            if (!QFile::rename(Chemin::Joindre(dossier, nom), cible))
+                throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + cible);
+            locaux.remove(nom);
+            locaux.insert(serveur);
+        }
+    }
+    registre.Ecrire(chemin);
+    m_registre = registre;
 }
 
 void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
@@ -382,6 +432,8 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             break;
         }
         m_affichage.Actualiser();
+        if (m_registre && chem == kFichiers + QLatin1Char('/') && m_registre->NoterEnvoi(fichier.fileName()))
+            m_registre->Ecrire(RegistreEnvoisFichiers::Chemin(dossierExport()));
         SupprimerLocal(fichier.absoluteFilePath());
     }
     SupprimerTemporaires(ftp);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "studio/publishing/ProgressionTransfert.h"
+#include "studio/publishing/RegistreEnvoisFichiers.h"
 #include "studio/publishing/ResultatMiseEnPlace.h"
 
 #include <QFileInfo>
@@ -22,7 +23,10 @@ struct InfoProjet;
 // next one and no cut file online. The temporary name keeps the file's extension, so that the
 // web server treats it as the file itself, and the temporary names that a stopped transfer left
 // are deleted from each remote folder the next one enters and leaves. A dynamic site's database
-// is set up first. After a complete upload the project's export flags are cleared.
+// is set up first. The records' files of a dynamic site, in its folder "fichiers", never go over
+// a file the studio did not send there (a visitor's upload): such a file takes a free name, which
+// the records are sent with (RegistreEnvoisFichiers). After a complete upload the project's
+// export flags are cleared.
 class TransfertSite
 {
 public:
@@ -90,6 +94,10 @@ private:
     // up for a dynamic site; none when the pass ends there, having said why.
     std::unique_ptr<ObjetFtp> Connecter(InfoProjet& projet, Fenetres& fenetres);
     void MettreEnPlaceBase(ObjetFtp& ftp, const InfoProjet& projet);
+    // Gives each records' file of the outbox its name on the server, renaming it in the outbox
+    // when the server's name is taken by a file the studio did not send. Raises Erreur when the
+    // server's folder cannot be listed or a file cannot be renamed.
+    void NommerFichiersDonnees(ObjetFtp& ftp);
     // After a complete upload: the windows back, the project marked transferred, the flags
     // cleared, then the closing questions.
     void Conclure(InfoProjet& projet, Fenetres& fenetres);
@@ -111,4 +119,5 @@ private:
     ProgressionTransfert m_progression;
     bool m_numerote = false;
     std::optional<ResultatMiseEnPlace> m_baseNonMiseAJour; // kept across restarts
+    std::optional<RegistreEnvoisFichiers> m_registre; // a dynamic site's, once its files are named
 };

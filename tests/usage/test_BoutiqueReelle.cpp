@@ -331,9 +331,14 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         if (!EcranReel::CliquerPourFermer(&w, w.CommandValider))
             problemes << QStringLiteral("the wizard did not take the click");
     });
+    // The modification page opens the table, which has no rights, to every visitor: the wizard
+    // says so; the owner keeps it open.
+    messages.Effacer();
+    messages.Reponses << vbNo;
     QTest::mouseClick(assistant, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(EcranReel::Attendre([&] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(problemes, QStringList());
+    EXPECT_EQ(messages.Textes(), QStringList{frmAssistantFormsQuilletKit::MessageSansDroits.arg(QStringLiteral("Fromages"))});
     const QStringList pagesFormulaires{QStringLiteral("Saisie de Fromages"), QStringLiteral("Modification de Fromages"),
                                        QStringLiteral("Recherche sur Fromages"), QStringLiteral("Détails sur Fromages")};
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select NomPage from Page where TypePage = ? and NomPage not like "

@@ -1,5 +1,7 @@
 #include "studio/ui/site/frmAssistantFormsQuilletKit.h"
 
+#include "metabase/DroitsTables.h"
+#include "metabase/ui/frmType.h"
 #include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
@@ -139,16 +141,33 @@ void frmAssistantFormsQuilletKit::valider()
         return;
     }
     if (choix && m_con) {
-        const Sablier sablier;
-        OutilsFenetre::Executer([&] {
-            CreationFormulaires creation(*m_con, m_conVezuzIde);
-            creation.Creer(listrubrique->currentText(),
-                           {ListCategs->currentText(), ListCategs->currentData().toInt()}, choix);
-        });
+        bool creees = false;
+        {
+            const Sablier sablier;
+            OutilsFenetre::Executer([&] {
+                CreationFormulaires creation(*m_con, m_conVezuzIde);
+                creation.Creer(listrubrique->currentText(),
+                               {ListCategs->currentText(), ListCategs->currentData().toInt()}, choix);
+                creees = true;
+            });
+        }
+        if (creees && choix.testFlag(CreationFormulaires::Modification))
+            OutilsFenetre::Executer([this] { proposerDroits(); });
     }
     m_resultat = true;
     hide();
     done(QDialog::Accepted);
+}
+
+void frmAssistantFormsQuilletKit::proposerDroits()
+{
+    const int32_t numTable = ListCategs->currentData().toInt();
+    if (!m_conVezuzIde || !DroitsTables::SansDroits(*m_conVezuzIde, numTable))
+        return;
+    if (MsgBox(MessageSansDroits.arg(ListCategs->currentText()), vbExclamation | vbYesNo, Titre) != vbYes)
+        return;
+    frmType droits(this);
+    droits.OuvrirDroits(m_con, m_conVezuzIde, nomgroupement->text(), ListCategs->currentText(), numTable);
 }
 
 void frmAssistantFormsQuilletKit::reject()

@@ -21,6 +21,11 @@ public:
     // Shown, title "Attention", when a form is ticked without a table or a category to use.
     static inline const QString MessageChoixManquant =
         QStringLiteral("Choisissez un module et une rubrique pour créer les formulaires.");
+    // Asked once a modification page is made for a table without rights (%1: its name), which the
+    // site opens to every visitor; Oui opens the table's rights.
+    static inline const QString MessageSansDroits = QStringLiteral(
+        "La table « %1 » n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
+        "enregistrements depuis la page de modification.\nVoulez-vous définir maintenant qui peut le faire ?");
 
     explicit frmAssistantFormsQuilletKit(QWidget* parent = nullptr);
     ~frmAssistantFormsQuilletKit() override;
@@ -47,6 +52,9 @@ public slots:
 private:
     void construire();
     void valider();
+    // After a modification page is made: for a table without rights, says what the site will
+    // allow and offers the table's rights in the designer's table editor.
+    void proposerDroits();
 
     Connexion* m_con = nullptr;
     Connexion* m_conVezuzIde = nullptr;

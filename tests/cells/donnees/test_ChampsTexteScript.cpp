@@ -146,7 +146,8 @@ TEST_F(ChampsTexteScriptTest, TheDynamicExportOpensTheRecordBeforeItsFieldsAndPa
         "\r\n<?php\r\n$con_{n} = ovx_base();\r\n"
         "if (!isset($NumPagePrec)) $NumPagePrec = basename($_SERVER['SCRIPT_NAME'], '.php');\r\n"
         "$NumProd_{n} = isset($NumEnreg) ? $NumEnreg : ($_GET['NumProdCourant'] ?? null);\r\n"
-        "$rs_{n} = is_numeric($NumProd_{n}) ? $con_{n}->ligne('SELECT * FROM `Table2` WHERE num = ?', [(int)$NumProd_{n}]) : null;\r\n"
+        "$rs_{n} = is_numeric($NumProd_{n}) ? $con_{n}->ligne('SELECT * FROM `Table2` WHERE num = ? AND COALESCE(`EtatProduit`, \\'\\') <> \\'Supprimer\\'', "
+        "[(int)$NumProd_{n}]) : null;\r\n"
         "?>\r\n<p><?php if (isset($rs_{n}['Prix'])) { ?>")))
         << page.toStdString();
     // The body's own server code stays text.

@@ -238,6 +238,35 @@ TEST_F(ChampsTexteServiTest, ModListeChangesAListedRecordAndMarksOneDeleted)
     EXPECT_FALSE(r[5].page.contains(QStringLiteral("Moyen")));
 }
 
+// The details page of a record (its number in the address): a record deleted on the site is
+// answered as one that does not exist.
+TEST_F(ChampsTexteServiTest, TheDetailsPageKnowsNoRecordDeletedOnTheSite)
+{
+    WebTexte t;
+    t.Ouvrir(numero, &con());
+    FichierTexte::Ecrire(site + QStringLiteral("/pages/details.php"),
+                         QStringLiteral("<?php session_start(); header('Content-Type: text/html; charset=iso-8859-1');\r\n"
+                                        "INCLUDE_ONCE \"../include/class_db.php\"; ?><!DOCTYPE html><html><head><title>Détails"
+                                        "</title></head><body>\r\n")
+                             + t.Exporter(QStringLiteral("127.0.0.1"), QStringLiteral("site"), QStringLiteral("web"), QString(),
+                                          false, 7, -1)
+                             + QStringLiteral("\r\n</body></html>"));
+    const auto details = [this](int num) {
+        return QStringLiteral("GET|") + adresse(QStringLiteral("details.php?NumProdCourant=%1").arg(num));
+    };
+    QList<Reponse> r = requetes({details(1)});
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r[0].page.contains(QStringLiteral("[Crème brûlée]"))) << r[0].page.toStdString();
+
+    serveur(QStringLiteral("UPDATE Table%1 SET EtatProduit = 'Supprimer' WHERE num = 1").arg(produits));
+    r = requetes({details(1), details(999), details(2)});
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0].statut, r[1].statut);
+    EXPECT_EQ(r[0].page, r[1].page);
+    EXPECT_FALSE(r[0].page.contains(QStringLiteral("Crème brûlée"))) << r[0].page.toStdString();
+    EXPECT_TRUE(r[2].page.contains(QStringLiteral("[Pain]"))) << r[2].page.toStdString();
+}
+
 TEST_F(ChampsTexteServiTest, ModListeRefusesWhatTheListDoesNotOffer)
 {
     // Rights on the listed table that a visitor without a session lacks.

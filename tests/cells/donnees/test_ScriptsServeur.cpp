@@ -129,10 +129,10 @@ if (!ovx_fichier_accepte('%1Photo', ['jpg', 'jpeg', 'gif', 'png'], true)) { $err
 if (ovx_requete('%1Garage') !== "") { 
 if ($boolfirst == false) {
 $debstr = $debstr . ',`Garage`'; 
-$finstr = $finstr . ",?"; $valeurs[] = ovx_requete('%1Garage');
+$finstr = $finstr . ",?"; $valeurs[] = ((string)ovx_requete('%1Garage') === '1' ? '1' : '0');
 } else {
 $debstr = '`Garage`'; 
-$finstr = "?"; $valeurs[] = ovx_requete('%1Garage');
+$finstr = "?"; $valeurs[] = ((string)ovx_requete('%1Garage') === '1' ? '1' : '0');
 $boolfirst = false;
 }
 } else {
@@ -206,7 +206,7 @@ $finstr= "'0'";
 $boolfirst = false;
 } else {
 $debstr = $debstr . '`Garage`';
-$finstr = "?"; $valeurs[] = ovx_requete('%1Garage');
+$finstr = "?"; $valeurs[] = ((string)ovx_requete('%1Garage') === '1' ? '1' : '0');
 $boolfirst = false;
 }
 break;
@@ -364,7 +364,7 @@ $debstr = $debstr . ',`état` = ?'; $valeurs[] = ovx_requete('%1etat');
 if (ovx_requete('%1Garage') === "") {
 $debstr = $debstr . ',`Garage` = \'0\'';
 } else {
-$debstr = $debstr . ',`Garage` = ?'; $valeurs[] = ovx_requete('%1Garage');
+$debstr = $debstr . ',`Garage` = ?'; $valeurs[] = ((string)ovx_requete('%1Garage') === '1' ? '1' : '0');
 }
 $debstr = $debstr . ',`Marque` = ?'; $valeurs[] = ovx_requete('%1Marque');
 if (count($_FILES) >= 1) {

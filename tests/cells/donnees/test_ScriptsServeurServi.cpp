@@ -341,6 +341,32 @@ TEST_F(ScriptsServeurServiTest, InputStoresNothingWithoutTheSessionsToken)
     EXPECT_EQ(serveur(QStringLiteral("SELECT `Désignation` FROM Table%1").arg(produits)), QStringList{"Banc"});
 }
 
+// A yes/no field holds its two values whatever is posted for it: '1' for a ticked box, '0'
+// for anything else, through the input page and the modification page alike.
+TEST_F(ScriptsServeurServiTest, AYesNoFieldStoresOnlyItsTwoValues)
+{
+    ClientHttpDeTest visiteur;
+    const auto [saisie, modif] = servirBanc(visiteur);
+    const QString p = QString::number(produits);
+    const struct {
+        const char* poste;
+        const char* stocke;
+    } cas[] = {{"2'; --", "0"}, {"1", "1"}, {"oui", "0"}, {"1 ", "0"}, {"", "0"}};
+    for (const auto& c : cas) {
+        const QString poste = QString::fromUtf8(c.poste);
+        const auto ajout = visiteur.PosterFichiers(
+            saisie, {{"TypeProduits", "Table" + p}, {p + "Designation", "Chaise"}, {p + "Dispo", poste}}, {});
+        EXPECT_EQ(ajout.statut, 303) << c.poste;
+        EXPECT_EQ(serveur(QStringLiteral("SELECT Dispo FROM Table%1 ORDER BY num DESC LIMIT 1").arg(p)),
+                  QStringList{QString::fromUtf8(c.stocke)})
+            << c.poste;
+        modifier(visiteur, modif, 1, {{p + "Designation", "Banc"}, {p + "Dispo", poste}});
+        EXPECT_EQ(serveur(QStringLiteral("SELECT Dispo FROM Table%1 WHERE num = 1").arg(p)),
+                  QStringList{QString::fromUtf8(c.stocke)})
+            << c.poste;
+    }
+}
+
 TEST_F(ScriptsServeurServiTest, SearchFindsTheTextAnywhereAPageAtATime)
 {
     const QString recherche =

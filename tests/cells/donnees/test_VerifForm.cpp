@@ -63,15 +63,15 @@ return (false);
 }}
 var fieldCour = form.elements['%1Photo'];
 if (fieldCour.value != '') {
-var StrCour = fieldCour.value.substring(fieldCour.value.length,fieldCour.value.length-4);
-if ((StrCour != '.jpg') && (StrCour != 'jpeg') && (StrCour != '.gif') && (StrCour != '.png'))  {
+var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
+if ((StrCour != 'jpg') && (StrCour != 'jpeg') && (StrCour != 'gif') && (StrCour != 'png'))  {
 alert ('Format de fichier incorrect pour "Photo d\'ensemble" ! \n Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
 return (false);
 }}
 var fieldCour = form.elements['%1Plan'];
 if (fieldCour.value != '') {
-var StrCour = fieldCour.value.substring(fieldCour.value.length,fieldCour.value.length-4);
-if ((StrCour != '.pdf') && (StrCour != '.doc')){
+var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
+if ((StrCour != 'pdf') && (StrCour != 'doc')){
 alert ('Format de fichier incorrect pour "Plan" ! \n ');
 return (false);
 }}
@@ -114,15 +114,15 @@ alert ('Saisie de "Prix" ! \n Veuillez saisir suivant le masque:#####');
 return (false);
 }}var fieldCour = form.elements['%1Photo'];
 if (fieldCour.value != '') {
-var StrCour = fieldCour.value.substring(fieldCour.value.length,fieldCour.value.length-4);
-if ((StrCour != '.jpg') && (StrCour != 'jpeg') && (StrCour != '.gif') && (StrCour != '.png'))  {
-alert ('Format de fichier incorrect pour "Photo d\'ensemble" incorrect! \n Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
+var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
+if ((StrCour != 'jpg') && (StrCour != 'jpeg') && (StrCour != 'gif') && (StrCour != 'png'))  {
+alert ('Format de fichier incorrect pour "Photo d\'ensemble" ! \n Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
 return (false);
 }}
 var fieldCour = form.elements['%1Plan'];
 if (fieldCour.value != '') {
-var StrCour = fieldCour.value.substring(fieldCour.value.length,fieldCour.value.length-4);
-if ((StrCour != '.pdf') && (StrCour != '.doc')){
+var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
+if ((StrCour != 'pdf') && (StrCour != 'doc')){
 alert ('Format de fichier incorrect pour "Plan" ! \n ');
 return (false);
 }}
@@ -212,8 +212,8 @@ return (false);
 }}
 var fieldCour = form.elements['%1Fichier'];
 if (fieldCour.value != '') {
-var StrCour = fieldCour.value.substring(fieldCour.value.length,fieldCour.value.length-4);
-if ((StrCour != '.x\')')){
+var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
+if ((StrCour != 'x\')')){
 alert ('Format de fichier incorrect pour "Fichier" ! \n ');
 return (false);
 }}

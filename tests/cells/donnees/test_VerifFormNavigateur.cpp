@@ -223,7 +223,10 @@ TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMess
                 {"a .jpeg picture", avec.arg(ref, m("Photo"), "maison.jpeg"), "envoyé"},
                 {"a .png picture", avec.arg(ref, m("Photo"), "maison.png"), "envoyé"},
                 {"a .bmp picture", avec.arg(ref, m("Photo"), "maison.bmp"), photo},
-                {"the extension's case counts", avec.arg(ref, m("Photo"), "MAISON.JPG"), photo},
+                {"the extension's case does not count, as on the server", avec.arg(ref, m("Photo"), "MAISON.JPG"),
+                 "envoyé"},
+                {"nor for the field's own kinds", avec.arg(ref, m("Plan"), "Plan.PDF"), "envoyé"},
+                {"a name without an extension", avec.arg(ref, m("Photo"), "jpg"), photo},
                 {"a file of the field's first extension", avec.arg(ref, m("Plan"), "plan.pdf"), "envoyé"},
                 {"a file of its second extension", avec.arg(ref, m("Plan"), "plan.doc"), "envoyé"},
                 {"a longer extension never fits", avec.arg(ref, m("Plan"), "plan.docx"), plan},
@@ -256,7 +259,7 @@ TEST_F(VerifFormNavigateurTest, TheModificationChecksRunOnEveryFieldOfTheRecord)
                 {"a value off its mask", avec.arg(remplis, m("Prix"), "1234"),
                  "arrêté: Saisie de \"Prix\" ! \n Veuillez saisir suivant le masque:#####"},
                 {"a picture of another kind", avec.arg(remplis, m("Photo"), "photo.tif"),
-                 "arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" incorrect! \n Seul les fichiers "
+                 "arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seul les fichiers "
                  ".jpg, .jpeg, .gif, .png sont autorisés"},
                 {"a file of another kind", avec.arg(remplis, m("Plan"), "plan.odt"),
                  "arrêté: Format de fichier incorrect pour \"Plan\" ! \n "},

@@ -491,6 +491,44 @@ TEST_F(DetailChampTest, ExtensionsDeTroisCaracteres)
     });
 }
 
+// Kinds the site refuses whatever the list says (they run script on the server or in a
+// browser) are told to the designer: at once when typed, and when a list of an earlier version
+// that names them is validated.
+TEST_F(DetailChampTest, AKindTheSiteRefusesIsToldToTheDesigner)
+{
+    // The list the site's pages refuse, which the dialog reads.
+    programme.Copier(QStringLiteral("VezuzIde/class_db.php"));
+    choisirCritere(critere("Document", 9, livres), "Document");
+    ouvrir(-1, [&](frmDetailChamp& d) {
+        PanneauFichiersAutres& p = *d.frameFichAutres;
+        for (const char* extension : {"xsd", "pdf", "RSS", "kml"}) {
+            repondreSaisie(extension);
+            p.CmdajoutExtension->click();
+        }
+        EXPECT_EQ(entreesListe(p.ListExtension), QStringList{"pdf"});
+        const auto refus = [](const char* extension) {
+            return QStringLiteral("Les fichiers « %1 » ne seront jamais acceptés par le site : ce genre de fichier peut "
+                                  "exécuter des scripts sur le serveur ou dans le navigateur.")
+                .arg(QLatin1String(extension));
+        };
+        EXPECT_EQ(messages.Textes(), (QStringList{refus("xsd"), refus("RSS"), refus("kml")}));
+        EXPECT_EQ(messages.Messages[0].titre, "Extension refusée");
+        EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
+        d.CmdValider->click();
+    });
+    const int32_t num = nombre("select max(NumChamp) from Champs");
+    EXPECT_EQ(ValeursChamp::Valeurs(num, con()), QStringList{"pdf"});
+
+    ValeursChamp::AjouteValeur("xhtm", num, con());
+    ValeursChamp::AjouteValeur("atom", num, con());
+    messages.Messages.clear();
+    ouvrir(num, [](frmDetailChamp& d) { d.CmdValider->click(); });
+    EXPECT_EQ(messages.Textes(),
+              QStringList{QStringLiteral("Les fichiers « xhtm » et « atom » ne seront jamais acceptés par le site : ces "
+                                         "genres de fichiers peuvent exécuter des scripts sur le serveur ou dans le "
+                                         "navigateur.")});
+}
+
 // Books point at their author; a second grouping's table is not offered.
 class RelationsChampTest : public DetailChampTest
 {

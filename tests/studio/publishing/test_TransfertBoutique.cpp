@@ -101,4 +101,42 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
     EXPECT_EQ(QDir(Chemin::Joindre(dossier, QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name), tous);
 }
 
+// A visitor's upload in the site's "fichiers" and a picture of the studio under the same name:
+// the visitor's file stays as it is, the studio's goes under a free name that its record gives on
+// the site, and goes there again when changed. The records give their files as the site spells
+// them.
+TEST_F(TransfertBoutiqueTest, AStudioFileNeverReplacesAVisitorsUpload)
+{
+    publier();
+    const QString enLigne = serveurs.Www() + QStringLiteral("/fichiers");
+    const auto ligne = [this](const QString& requete) {
+        return serveurs.mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; USE site; ") + requete).trimmed();
+    };
+    EXPECT_EQ(ligne(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = 'Comté'").arg(table)), QStringLiteral("comte.jpg"));
+
+    // The visitor's picture, stored as the site's input page stores it.
+    FichierTexte::EcrireOctets(enLigne + QStringLiteral("/comte.png"), "visiteur");
+    ligne(QStringLiteral("INSERT INTO Table%1 (Nom, Photo, EtatProduit) VALUES ('Comté du visiteur', 'comte.png', '')")
+              .arg(table));
+    // Then a cheese of the studio whose picture has that name.
+    fromage(QStringLiteral("Comté fruité"), QStringLiteral("Comte.png"), QString());
+    image(donnees(QStringLiteral("Comte.png")), 30, 20);
+    const QStringList envois = publier();
+    EXPECT_TRUE(envois.contains(TransfertSite::NomTemporaire(QStringLiteral("comte_1.png")))) << envois.join(u' ').toStdString();
+    EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte.png")), "visiteur");
+    EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte_1.png")), contenu(donnees(QStringLiteral("Comte.png"))));
+    EXPECT_EQ(ligne(QStringLiteral("SELECT Nom, Photo FROM Table%1 WHERE Nom LIKE 'Comté %' ORDER BY num").arg(table)),
+              QStringLiteral("Comté fruité\tcomte_1.png\nComté du visiteur\tcomte.png"));
+
+    // Changed in the studio, the picture goes over its own file only.
+    image(donnees(QStringLiteral("Comte.png")), 50, 40);
+    EXPECT_EQ(fichiersEnvoyes(publier()), QStringList());
+    EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte.png")), "visiteur");
+    EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte_1.png")), contenu(donnees(QStringLiteral("Comte.png"))));
+    EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name),
+              (QStringList{"brie.png", "comte.jpg", "comte.pdf", "comte.png", "comte_1.png", "roquefort.txt"}));
+    EXPECT_EQ(ligne(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = 'Comté fruité'").arg(table)),
+              QStringLiteral("comte_1.png"));
+}
+
 } // namespace

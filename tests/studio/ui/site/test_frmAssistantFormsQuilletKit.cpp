@@ -1,6 +1,9 @@
 // The data-forms wizard driven offscreen on a real new project holding a designed data table.
 #include "studio/ui/site/frmAssistantFormsQuilletKit.h"
 
+#include "metabase/ui/CadreDroitsTable.h"
+#include "metabase/ui/frmType.h"
+#include "platform/db/Connexion.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/pages/WebCategorie.h"
 #include "tests/support/FenetreModale.h"
@@ -125,6 +128,60 @@ TEST_F(frmAssistantFormsQuilletKitTest, ATickedFormWithoutATableIsRefused)
     EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Choisissez un module et une rubrique pour créer les formulaires."));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
     EXPECT_TRUE(pagesCreees().isEmpty());
+}
+
+// A modification page lets any visitor change and delete the records of a table without rights:
+// the wizard says so and offers the table's rights in the designer's table editor.
+TEST_F(frmAssistantFormsQuilletKitTest, AModificationPageForATableWithoutRightsOffersItsRights)
+{
+    const QString question = QStringLiteral(
+        "La table « Clients » n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
+        "enregistrements depuis la page de modification.\nVoulez-vous définir maintenant qui peut le faire ?");
+    const auto modification = [this](bool droitsAttendus) {
+        bool droitsVus = false;
+        ouvrir(4, [&](frmAssistantFormsQuilletKit& f) {
+            f.frmModif->setChecked(true);
+            if (droitsAttendus)
+                QuandFenetreModale<frmType>([&](frmType& editeur) {
+                    droitsVus = true;
+                    EXPECT_EQ(editeur.nomtype->text(), QStringLiteral("Clients"));
+                    EXPECT_TRUE(editeur.CheckGestAcces->isChecked());
+                    EXPECT_TRUE(editeur.FrameUtilisateurs->isVisible());
+                    EXPECT_TRUE(editeur.FrameUtilisateurs->isEnabled());
+                    EXPECT_EQ(editeur.FrameUtilisateurs->NumTable(), 3);
+                    editeur.CmdAnnuler->click();
+                });
+            f.CommandValider->click();
+        });
+        return droitsVus;
+    };
+
+    // Oui: the table editor opens on the table, its rights shown.
+    messages.Reponses << vbYes;
+    EXPECT_TRUE(modification(true));
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages[0].texte, question);
+    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Assistant de création de formulaires"));
+    EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
+    EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
+    EXPECT_EQ(pagesCreees(), QStringList{"Modification de Clients|Accueil"});
+
+    // Non: the page is made all the same, nothing else opens.
+    messages.Reponses << vbNo;
+    EXPECT_FALSE(modification(false));
+    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+    EXPECT_EQ(pagesCreees().size(), 2);
+
+    // A table with rights, or a wizard that makes no modification page: nothing is asked.
+    creation.ConVezuzIde()->Execute(
+        QStringLiteral("insert into DroitTable (NomTable, numGroupe, droits) values ('Table3', 1, '122')"));
+    EXPECT_FALSE(modification(false));
+    creation.ConVezuzIde()->Execute(QStringLiteral("delete from DroitTable"));
+    ouvrir(4, [](frmAssistantFormsQuilletKit& f) {
+        f.frmSaisie->setChecked(true);
+        f.CommandValider->click();
+    });
+    EXPECT_EQ(messages.Messages.size(), 2);
 }
 
 TEST(frmAssistantFormsQuilletKitRegistre, IsDeclaredUnderItsName)
