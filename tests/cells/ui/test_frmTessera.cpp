@@ -896,9 +896,10 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join('\n').toStdString();
 }
 
-// Escape and the title bar's close on a stored text: the words in the editor's page count as an
-// edit. Untouched, the window closes without a question, though the editor writes the body its
-// own way; changed, it asks, "Non" keeping the window and the words, "Oui" dropping them.
+// Escape, the title bar's close and the cancel picture on a stored text: the words in the editor's
+// page count as an edit. Untouched, the window closes without a question, though the editor writes
+// the body its own way; changed, it asks, "Non" keeping the window and the words, "Oui" dropping
+// them.
 TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
 {
     const QString corps = "<p>Pain au levain, cuit l'&#233;t&#233;.</p><p>Deux</p>\r\n";
@@ -952,6 +953,28 @@ TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
     EXPECT_EQ(FichierTexte::Lire(projet.Donnees("1.html")), corps);
     EXPECT_EQ(projet.Lignes("SELECT NomTexte, TexteBrut FROM Texte WHERE NumTexte = 1"),
               QStringList{"Bienvenue|bonjour"});
+
+    // The red cancel picture asks the same way, untouched words left unasked.
+    messages.Effacer();
+    surLEditeur([&](frmTessera& f, OrvaneWebTexte&) {
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
+    });
+    EXPECT_EQ(messages.Textes(), QStringList());
+    ouverteApresNon = false;
+    surLEditeur([&](frmTessera& f, OrvaneWebTexte& controle) {
+        ResultatScript(controle.Vue(), "CKEDITOR.instances.editeur.insertText(' Et du seigle.'); true");
+        messages.Reponses << vbNo;
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Messages.isEmpty(); }, 30000));
+        ouverteApresNon = f.isVisible();
+        messages.Reponses << vbYes;
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
+    });
+    EXPECT_TRUE(ouverteApresNon);
+    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("1.html")), corps);
 }
 
 TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)
