@@ -38,6 +38,7 @@
 #include <QTreeWidget>
 #include <QVariantList>
 #include <QWebEngineView>
+#include <functional>
 
 namespace
 {
@@ -394,114 +395,83 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeDroppingWordsTypedInTheT
     ASSERT_FALSE(HasFatalFailure());
     const QString sqlTexte = QStringLiteral("select NomTexte, TexteBrut from Texte");
     const QStringList textes = LignesDe(*f.con, sqlTexte);
-    struct {
-        bool ecrit = false, resteOuverte = false, fermeApresOui = false;
-        QString garde;
-        QStringList questions;
-    } vu;
-
-    // Words typed in the editor's page and not validated. The title bar's close asks: No keeps
-    // the manager and the words. Escape, once the name box has the focus, asks again: Yes drops
-    // them. (Escape in the page itself is the editor's, for its own menus and dialogs.)
-    bool fini = false;
-    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
-        EcranReel::AttendreActive(&t);
-        OrvaneWebTexte* editeur = EditeurTexte(t);
-        vu.ecrit = TaperDansLEditeur(editeur, QStringLiteral(" et seigle"));
-        const qsizetype debut = messages.Textes().size();
-        messages.Reponses << vbNo;
-        FermerParLaBarreDeTitre(&t);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
-        vu.resteOuverte = editeur && t.isVisible();
-        if (editeur) {
-            vu.garde = Corps(editeur);
-            EcranReel::CliquerSouris(editeur->ChampNom());
-            EcranReel::Attendre([&] { return editeur->ChampNom()->hasFocus(); });
-        }
-        messages.Reponses << vbYes;
-        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
-        vu.questions = messages.Textes().mid(debut);
-        if (!vu.fermeApresOui)
-            t.CommandAnnuler_Click();
-        fini = true;
-    });
-    CliquerModifier();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
-    EXPECT_TRUE(vu.ecrit);
-    EXPECT_TRUE(vu.resteOuverte);
-    EXPECT_TRUE(vu.garde.contains(QLatin1String("et seigle"))) << qPrintable(vu.garde);
-    EXPECT_TRUE(vu.fermeApresOui);
-    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
-    EXPECT_EQ(LignesDe(*f.con, sqlTexte), textes);
-}
-
-TEST_F(FermetureFenetresTest, TheObjectManagersCancelPictureAsksBeforeDroppingWordsTypedInTheTextEditor)
-{
-    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
-    frmPrincipal& f = Fenetre();
-    LigneAvecTexte(QStringLiteral("Pain au levain"));
-    ASSERT_FALSE(HasFatalFailure());
-    const QString sqlTexte = QStringLiteral("select NomTexte, TexteBrut from Texte");
-    const QStringList textes = LignesDe(*f.con, sqlTexte);
-    struct {
-        bool traite = false, fermeSansQuestion = false, ecrit = false, resteOuverte = false, fermeApresOui = false;
-        QString garde;
-        QStringList questions;
-    } vu;
 
     // Untouched, the manager closes from the red cancel picture at once.
+    bool traite = false, fermeSansQuestion = false;
     QuandFenetreModale<frmTessera>([&](frmTessera& t) {
         EcranReel::AttendreActive(&t);
         EditeurTexte(t);
         Etape(QStringLiteral("gestionnaire"));
         EcranReel::CliquerSouris(t.CommandAnnuler);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); });
-        if (!vu.fermeSansQuestion)
+        fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); });
+        if (!fermeSansQuestion)
             t.CommandAnnuler_Click();
-        vu.traite = true;
+        traite = true;
     });
     const qsizetype avant = messages.Textes().size();
     CliquerModifier();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no object manager";
+    ASSERT_TRUE(EcranReel::Attendre([&] { return traite; })) << "no object manager";
     EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(vu.fermeSansQuestion);
+    EXPECT_TRUE(fermeSansQuestion);
     EXPECT_EQ(Nouveaux(avant), QStringList());
 
-    // Words typed in the editor's page and not validated: the picture asks; No keeps the manager
-    // and the words, Yes drops them.
-    bool fini = false;
-    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
-        EcranReel::AttendreActive(&t);
-        OrvaneWebTexte* editeur = EditeurTexte(t);
-        vu.ecrit = TaperDansLEditeur(editeur, QStringLiteral(" et seigle"));
-        const qsizetype debut = messages.Textes().size();
-        messages.Reponses << vbNo;
-        EcranReel::CliquerSouris(t.CommandAnnuler);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut || !t.isVisible(); });
-        vu.resteOuverte = editeur && t.isVisible();
-        if (vu.resteOuverte) {
-            vu.garde = Corps(editeur);
-            messages.Reponses << vbYes;
-            EcranReel::CliquerSouris(t.CommandAnnuler);
+    // Words typed in the editor's page and not validated, then two ways out: the first asks and
+    // No keeps the manager and the words, the second asks again and Yes drops them. The title
+    // bar's close, then Escape once the name box has the focus (Escape in the page itself is the
+    // editor's, for its own menus and dialogs); the red cancel picture twice.
+    using Sortie = std::function<void(frmTessera&, OrvaneWebTexte*)>;
+    const Sortie barre = [](frmTessera& t, OrvaneWebTexte*) { FermerParLaBarreDeTitre(&t); };
+    const Sortie echap = [](frmTessera&, OrvaneWebTexte* editeur) {
+        if (editeur) {
+            EcranReel::CliquerSouris(editeur->ChampNom());
+            EcranReel::Attendre([&] { return editeur->ChampNom()->hasFocus(); });
         }
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
-        vu.questions = messages.Textes().mid(debut);
-        if (!vu.fermeApresOui)
-            t.CommandAnnuler_Click();
-        fini = true;
-    });
-    CliquerModifier();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
-    EXPECT_TRUE(vu.ecrit);
-    EXPECT_TRUE(vu.resteOuverte);
-    EXPECT_TRUE(vu.garde.contains(QLatin1String("et seigle"))) << qPrintable(vu.garde);
-    EXPECT_TRUE(vu.fermeApresOui);
-    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
-    EXPECT_EQ(LignesDe(*f.con, sqlTexte), textes);
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+    };
+    const Sortie croix = [](frmTessera& t, OrvaneWebTexte*) { EcranReel::CliquerSouris(t.CommandAnnuler); };
+    struct Cas {
+        const char* quoi;
+        Sortie non, oui;
+    };
+    for (const Cas& c : {Cas{"title bar, then Escape", barre, echap}, Cas{"cancel picture twice", croix, croix}}) {
+        SCOPED_TRACE(c.quoi);
+        struct {
+            bool ecrit = false, resteOuverte = false, fermeApresOui = false;
+            QString garde;
+            QStringList questions;
+        } vu;
+        bool fini = false;
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+            EcranReel::AttendreActive(&t);
+            OrvaneWebTexte* editeur = EditeurTexte(t);
+            vu.ecrit = TaperDansLEditeur(editeur, QStringLiteral(" et seigle"));
+            const qsizetype debut = messages.Textes().size();
+            messages.Reponses << vbNo;
+            c.non(t, editeur);
+            EcranReel::Attendre([&] { return messages.Textes().size() > debut || !t.isVisible(); });
+            vu.resteOuverte = editeur && t.isVisible();
+            if (vu.resteOuverte) {
+                vu.garde = Corps(editeur);
+                messages.Reponses << vbYes;
+                c.oui(t, editeur);
+            }
+            vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
+            vu.questions = messages.Textes().mid(debut);
+            if (!vu.fermeApresOui)
+                t.CommandAnnuler_Click();
+            fini = true;
+        });
+        CliquerModifier();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
+        EXPECT_TRUE(vu.ecrit);
+        EXPECT_TRUE(vu.resteOuverte);
+        EXPECT_TRUE(vu.garde.contains(QLatin1String("et seigle"))) << qPrintable(vu.garde);
+        EXPECT_TRUE(vu.fermeApresOui);
+        EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+        EXPECT_EQ(LignesDe(*f.con, sqlTexte), textes);
+    }
 }
 
 TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitleBar)
