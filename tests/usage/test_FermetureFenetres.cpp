@@ -118,6 +118,27 @@ protected:
         return ecrit;
     }
 
+    // The cell's object opened from the line's "Modifier" and left untouched by `sortie`: the
+    // manager must close without a question.
+    void FermerIntact(const std::function<void(frmTessera&)>& sortie)
+    {
+        bool traite = false, ferme = false;
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+            sortie(t);
+            ferme = EcranReel::Attendre([&] { return !t.isVisible(); });
+            if (!ferme)
+                t.CommandAnnuler_Click();
+            traite = true;
+        });
+        const qsizetype avant = messages.Textes().size();
+        CliquerModifier();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(EcranReel::Attendre([&] { return traite; })) << "no object manager";
+        EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(Nouveaux(avant), QStringList());
+    }
+
     // The cell of the first object drawn on the line's canvas, double-clicked with the mouse.
     void DoubleCliquerCase()
     {
@@ -328,25 +349,13 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
     const QStringList noms = LignesDe(*f.con, sqlNom);
     ASSERT_EQ(noms.size(), 1);
     struct {
-        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        bool resteOuverte = false, fermeApresOui = false;
         QStringList questions;
     } vu;
 
-    // The cell's object opened from the line's "Modifier", closed untouched by the title bar.
-    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
-        FermerParLaBarreDeTitre(&t);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); });
-        if (!vu.fermeSansQuestion)
-            t.CommandAnnuler_Click();
-        vu.traite = true;
-    });
-    const qsizetype avant = messages.Textes().size();
-    CliquerModifier();
+    // Closed untouched by the title bar.
+    FermerIntact([](frmTessera& t) { FermerParLaBarreDeTitre(&t); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no object manager";
-    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(vu.fermeSansQuestion);
-    EXPECT_EQ(Nouveaux(avant), QStringList());
 
     // Its name changed: Escape asks; No keeps the manager and the name, Yes drops the name.
     bool fini = false;
@@ -397,24 +406,13 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeDroppingWordsTypedInTheT
     const QStringList textes = LignesDe(*f.con, sqlTexte);
 
     // Untouched, the manager closes from the red cancel picture at once.
-    bool traite = false, fermeSansQuestion = false;
-    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+    FermerIntact([this](frmTessera& t) {
         EcranReel::AttendreActive(&t);
         EditeurTexte(t);
         Etape(QStringLiteral("gestionnaire"));
         EcranReel::CliquerSouris(t.CommandAnnuler);
-        fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); });
-        if (!fermeSansQuestion)
-            t.CommandAnnuler_Click();
-        traite = true;
     });
-    const qsizetype avant = messages.Textes().size();
-    CliquerModifier();
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return traite; })) << "no object manager";
-    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(fermeSansQuestion);
-    EXPECT_EQ(Nouveaux(avant), QStringList());
 
     // Words typed in the editor's page and not validated, then two ways out: the first asks and
     // No keeps the manager and the words, the second asks again and Yes drops them. The title
