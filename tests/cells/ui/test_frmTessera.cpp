@@ -63,7 +63,10 @@ protected:
         ProjetArbres::SetUp();
         EnregistrerObjetsTessera();
         RegistreControles::EnregistrerControlesLivres();
-        sql("UPDATE Image SET fichierimage = 'a.jpg', NumLienPage = -1, numLienLigne = -1");
+        // The columns of an image as the studio saves it: an untouched one reads as unchanged.
+        sql("UPDATE Image SET fichierimage = 'a.jpg', NumLienPage = -1, numLienLigne = -1, hauteurimage = 0, "
+            "largeurimage = 0, autrelien = '', cheminimage = '', GrandeImage = '', CheminGrandeImage = '', "
+            "LinkWindows = False");
     }
     // A cell row of line `ligne` showing `type` `numero` (-1: empty), read back as the window gets it.
     Tessera cellule(int numcase, int ligne, const QString& type, int numero)
@@ -208,9 +211,13 @@ TEST_F(FenetreObjets, RefusDeLEditeur)
         // Nothing written into the cell's row.
         EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
                   QStringList{"|-1"});
+        // The cancel picture drops the object chosen for the cell: asked first.
+        messages.Reponses << vbYes;
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Le nom de l'objet ne doit pas être vide"});
+    EXPECT_EQ(messages.Textes(), (QStringList{"Le nom de l'objet ne doit pas être vide",
+                                              "Etes-vous sûr de vouloir quitter sans enregistrer ?"}));
     ASSERT_FALSE(messages.Messages.isEmpty());
     EXPECT_EQ(messages.Messages.first().titre, "Erreur");
     // Cancelled, the cell that had no object at opening loses its row.
@@ -573,10 +580,14 @@ TEST_F(FenetreObjets, CopieDeLObjetAffiche)
         // A page node is not copied.
         f.ArbreObjet_NodeClick("page_12");
         QTest::mouseClick(f.CmdCopier, Qt::LeftButton);
+        // The cancel picture drops the unsaved name: asked first.
+        messages.Reponses << vbYes;
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(messages.Textes(), (QStringList{"L'objet cloné apparaitra dans les objets non référencés",
-                                              "L'objet cloné apparaitra dans les objets non référencés"}));
+                                              "L'objet cloné apparaitra dans les objets non référencés",
+                                              "Etes-vous sûr de vouloir quitter sans enregistrer ?"}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Avertissement");
     EXPECT_EQ(projet.Lignes("SELECT count(*) FROM Image"), QStringList{"8"});
 }
