@@ -13,4 +13,6 @@ struct DescChamp
     QString CodeSQL;           // the field's column in Table<NumTable>
     QString Masque;            // Texte: its input mask; Fichier autre: its file patterns
     int16_t NumChamp = 0;      // the field's row of Champs
+    QString Libelle;           // the field's criterion as the form names it
+    bool Requis = false;       // "Champ obligatoire": the record is refused without a value
 };

@@ -248,6 +248,22 @@ bool EnregistrementSaisie::VerifierMasques(const TableSaisie& table, const QStri
     return true;
 }
 
+bool EnregistrementSaisie::VerifierRequis(const TableSaisie& table, const QVector<QVariant>& valeurs)
+{
+    for (int i = 0; i < table.NbChamps; ++i) {
+        const DescChamp& desc = table.DescChamps.at(i);
+        if (!desc.Requis || desc.TypeChamp < 2 || desc.TypeChamp > 9 || desc.TypeChamp == 4 || desc.TypeChamp == 7)
+            continue;
+        const QVariant valeur = valeurs.value(i);
+        if (valeur.isValid() && !valeur.toString().isEmpty())
+            continue;
+        MsgBox(QStringLiteral("La saisie de \"") + desc.Libelle + QStringLiteral("\" est obligatoire!"),
+               vbOKOnly | vbExclamation, QStringLiteral("Erreur de saisie"));
+        return false;
+    }
+    return true;
+}
+
 int32_t EnregistrementSaisie::Enregistrer(Connexion& con, const TableSaisie& table, int32_t numob,
                                           const QVector<QVariant>& valeurs)
 {

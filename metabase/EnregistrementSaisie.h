@@ -40,6 +40,12 @@ public:
     // the first mismatch shows "Saisie de "<column>" incorrect!" with the mask and returns false.
     static bool VerifierMasques(const TableSaisie& table, const QStringList& textes);
 
+    // Checks that every required field has a value in `valeurs` (one per descriptor, as
+    // Enregistrer takes them; a check box always has one, a relation list holds none). At the
+    // first one without, shows "La saisie de "<field>" est obligatoire!", as the site's input
+    // page says it, and returns false.
+    static bool VerifierRequis(const TableSaisie& table, const QVector<QVariant>& valeurs);
+
     // Writes `valeurs` (one per descriptor; an invalid variant leaves its column as it is) into
     // record `numob` of the table, or into a new record when there is none, and returns the
     // record's num. All or nothing: on a failure nothing stays written, not even the new row,

@@ -121,6 +121,8 @@ void FormulaireSaisie::Affiche(Connexion& con)
                 desc.TypeChamp = int16_t(type);
                 desc.CodeSQL = champs.Texte("CodeCritereSQL");
                 desc.NumChamp = int16_t(numChamp);
+                desc.Libelle = controle.Legende;
+                desc.Requis = champs.Entier("RequisChamp", 0) == 1;
                 if (type == 3 || type == 5) {
                     controle.Tag = QString::number(numChamp) + QLatin1Char('c');
                     controle.IndexLegende = ++NbLabelCombo;

@@ -4,7 +4,8 @@
 
 // An up-down control: the two arrows of a spin box and no box of its own. Its value, range and
 // step are a spin box's, and setting the value from code raises valueChanged at once; the
-// window shows the value in a read-only box beside it, kept in step by its handlers.
+// window shows the value in a box beside it, kept in step by its handlers (a value typed there
+// goes through PrendreValeurTapee).
 class FlechesHautBas : public QSpinBox
 {
 public:

@@ -236,7 +236,9 @@ void frmTessera::construire()
     miroir(Resultats, TreeResult);
 
     connect(CommandValider, &QToolButton::clicked, this, [this] { CommandValider_Click(); });
-    connect(CommandAnnuler, &QToolButton::clicked, this, [this] { CommandAnnuler_Click(); });
+    // The cancel picture leaves as Escape and the close box do: asking first when the user's
+    // work would be lost.
+    connect(CommandAnnuler, &QToolButton::clicked, this, [this] { reject(); });
     connect(CmdFermer, &QToolButton::clicked, this, [this] { CmdFermer_Click(); });
     connect(CommandNew, &QPushButton::clicked, this, [this] { CommandNew_Click(); });
     connect(CommandSupp, &QPushButton::clicked, this, [this] { CommandSupp_Click(); });
@@ -1107,8 +1109,8 @@ void frmTessera::CmdCopier_Click()
 
 void frmTessera::reject()
 {
-    // Escape and the window's close act as the visible closing image; a cancel that would drop
-    // the user's work asks first.
+    // Escape, the window's close and the cancel picture act as the visible closing image; a
+    // cancel that would drop the user's work asks first.
     if (CmdFermer->isVisible()) {
         CmdFermer_Click();
         return;

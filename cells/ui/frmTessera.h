@@ -54,6 +54,8 @@ public:
 
     // Validation: saves the shown object, writes the chosen object into the cell and hides.
     void CommandValider_Click() override;
+    // The cancel itself, unasked; the cancel picture, Escape and the close box ask first, when
+    // the user's work would be lost (reject).
     void CommandAnnuler_Click();
     void CmdFermer_Click();
     void CommandNew_Click();

@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/Sablier.h"
 
@@ -170,7 +171,10 @@ void frmListeDonnees::Ouvrir(const QString& nobj_, int32_t numob_, Connexion* sc
     }
     if (!ChampsDefinis)
         return;
+    // Where the user left it last time, whatever window opens it.
+    PlacerCommeAvant(*this, objectName());
     exec();
+    RetenirPlace(*this, objectName());
     decharger();
 }
 
@@ -345,14 +349,6 @@ void frmListeDonnees::CmdAnnuler_Click()
 void frmListeDonnees::CmdValider_Click()
 {
     const TableSaisie& table = Formulaire.Table;
-    QStringList textes;
-    for (int i = 0; i < table.NbChamps; ++i) {
-        const DescChamp& desc = table.DescChamps.at(i);
-        textes << (desc.TypeChamp == 2 ? textModele.at(desc.IndexControle)->text() : QString());
-    }
-    if (!EnregistrementSaisie::VerifierMasques(table, textes))
-        return;
-
     QVector<QVariant> valeurs(table.NbChamps);
     for (int i = 0; i < table.NbChamps; ++i) {
         const DescChamp& desc = table.DescChamps.at(i);
@@ -384,6 +380,16 @@ void frmListeDonnees::CmdValider_Click()
             break;
         }
     }
+    // The required fields first, then the masks, as the site's input page checks them.
+    if (!EnregistrementSaisie::VerifierRequis(table, valeurs))
+        return;
+    QStringList textes;
+    for (int i = 0; i < table.NbChamps; ++i) {
+        const DescChamp& desc = table.DescChamps.at(i);
+        textes << (desc.TypeChamp == 2 ? textModele.at(desc.IndexControle)->text() : QString());
+    }
+    if (!EnregistrementSaisie::VerifierMasques(table, textes))
+        return;
     try {
         EnregistrementSaisie::Enregistrer(*scon, table, numob, valeurs);
     } catch (const Erreur& erreur) {

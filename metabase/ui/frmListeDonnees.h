@@ -23,7 +23,9 @@ class QToolButton;
 
 // The record-entry window: one record of one designed table, its entry fields built at each
 // opening from the table's fields (FormulaireSaisie), filled from the record, and written back
-// into the table's physical table by validation. Validate and cancel are the only ways out.
+// into the table's physical table by validation, which refuses an empty required field and a
+// text that does not fit its mask. Validate and cancel are the only ways out; the window opens
+// where it was last closed.
 // Each control group keeps its hidden template as element 0; the element of a field is the
 // IndexControle of its descriptor. The choice buttons keep the field's value in their "Tag".
 class frmListeDonnees : public QDialog

@@ -1,7 +1,8 @@
 // What a new user met on the real display while dressing a bakery's site: the line's title typed
 // into its box, the task links right after an object is placed or a page added, and the windows
 // closed by the title bar's close box (the window manager's close request) or by Escape, which
-// cancel as the window's cancel does and ask first only when an edit would be lost.
+// cancel as the window's cancel does, and by the red cancel picture itself: each asks first only
+// when an edit would be lost.
 #include "cells/WebLigne.h"
 #include "cells/tableauavance/WebAdvancedTab.h"
 #include "cells/tableauavance/ui/frmAdvancedTab.h"
@@ -37,6 +38,7 @@
 #include <QTreeWidget>
 #include <QVariantList>
 #include <QWebEngineView>
+#include <functional>
 
 namespace
 {
@@ -90,6 +92,52 @@ protected:
 
     // The messages shown from now on, as the recorder answers them.
     QStringList Nouveaux(qsizetype avant) const { return messages.Textes().mid(avant); }
+
+    // The editor's body as its page holds it.
+    static QString Corps(OrvaneWebTexte* editeur)
+    {
+        return ResultatScript(editeur->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()")).toString();
+    }
+
+    // `mots` typed with the keyboard at the end of the editor's page, clicked with the mouse
+    // first; false when the page does not come to hold them.
+    bool TaperDansLEditeur(OrvaneWebTexte* editeur, const QString& mots)
+    {
+        if (!editeur)
+            return false;
+        const QVariantList zone = ResultatScript(editeur->Vue(),
+            QStringLiteral("var r = CKEDITOR.instances.editeur.ui.space('contents').$.getBoundingClientRect();"
+                           "[r.left + r.width / 2, r.top + r.height / 2]")).toList();
+        EcranReel::CliquerSouris(editeur->Vue(), QPoint(zone.value(0).toInt(), zone.value(1).toInt()));
+        const QString focus = QStringLiteral("CKEDITOR.instances.editeur.focusManager.hasFocus");
+        EcranReel::Attendre([&] { return ResultatScript(editeur->Vue(), focus).toBool(); });
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+End")});
+        EcranReel::Taper(mots);
+        const bool ecrit = EcranReel::Attendre([&] { return Corps(editeur).contains(mots.trimmed()); });
+        Etape(QStringLiteral("mots-tapes"));
+        return ecrit;
+    }
+
+    // The cell's object opened from the line's "Modifier" and left untouched by `sortie`: the
+    // manager must close without a question.
+    void FermerIntact(const std::function<void(frmTessera&)>& sortie)
+    {
+        bool traite = false, ferme = false;
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+            sortie(t);
+            ferme = EcranReel::Attendre([&] { return !t.isVisible(); });
+            if (!ferme)
+                t.CommandAnnuler_Click();
+            traite = true;
+        });
+        const qsizetype avant = messages.Textes().size();
+        CliquerModifier();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(EcranReel::Attendre([&] { return traite; })) << "no object manager";
+        EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_TRUE(ferme);
+        EXPECT_EQ(Nouveaux(avant), QStringList());
+    }
 
     // The cell of the first object drawn on the line's canvas, double-clicked with the mouse.
     void DoubleCliquerCase()
@@ -301,25 +349,13 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeTheTitleBarDropsAnEdit)
     const QStringList noms = LignesDe(*f.con, sqlNom);
     ASSERT_EQ(noms.size(), 1);
     struct {
-        bool traite = false, fermeSansQuestion = false, resteOuverte = false, fermeApresOui = false;
+        bool resteOuverte = false, fermeApresOui = false;
         QStringList questions;
     } vu;
 
-    // The cell's object opened from the line's "Modifier", closed untouched by the title bar.
-    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
-        FermerParLaBarreDeTitre(&t);
-        vu.fermeSansQuestion = EcranReel::Attendre([&] { return !t.isVisible(); });
-        if (!vu.fermeSansQuestion)
-            t.CommandAnnuler_Click();
-        vu.traite = true;
-    });
-    const qsizetype avant = messages.Textes().size();
-    CliquerModifier();
+    // Closed untouched by the title bar.
+    FermerIntact([](frmTessera& t) { FermerParLaBarreDeTitre(&t); });
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return vu.traite; })) << "no object manager";
-    EXPECT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_TRUE(vu.fermeSansQuestion);
-    EXPECT_EQ(Nouveaux(avant), QStringList());
 
     // Its name changed: Escape asks; No keeps the manager and the name, Yes drops the name.
     bool fini = false;
@@ -368,61 +404,72 @@ TEST_F(FermetureFenetresTest, TheObjectManagerAsksBeforeDroppingWordsTypedInTheT
     ASSERT_FALSE(HasFatalFailure());
     const QString sqlTexte = QStringLiteral("select NomTexte, TexteBrut from Texte");
     const QStringList textes = LignesDe(*f.con, sqlTexte);
-    struct {
-        bool ecrit = false, resteOuverte = false, fermeApresOui = false;
-        QString garde;
-        QStringList questions;
-    } vu;
 
-    // Words typed in the editor's page and not validated. The title bar's close asks: No keeps
-    // the manager and the words. Escape, once the name box has the focus, asks again: Yes drops
-    // them. (Escape in the page itself is the editor's, for its own menus and dialogs.)
-    bool fini = false;
-    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+    // Untouched, the manager closes from the red cancel picture at once.
+    FermerIntact([this](frmTessera& t) {
         EcranReel::AttendreActive(&t);
-        OrvaneWebTexte* editeur = EditeurTexte(t);
-        const auto corps = [&] {
-            return ResultatScript(editeur->Vue(), QStringLiteral("CKEDITOR.instances.editeur.getData()")).toString();
-        };
+        EditeurTexte(t);
+        Etape(QStringLiteral("gestionnaire"));
+        EcranReel::CliquerSouris(t.CommandAnnuler);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Words typed in the editor's page and not validated, then two ways out: the first asks and
+    // No keeps the manager and the words, the second asks again and Yes drops them. The title
+    // bar's close, then Escape once the name box has the focus (Escape in the page itself is the
+    // editor's, for its own menus and dialogs); the red cancel picture twice.
+    using Sortie = std::function<void(frmTessera&, OrvaneWebTexte*)>;
+    const Sortie barre = [](frmTessera& t, OrvaneWebTexte*) { FermerParLaBarreDeTitre(&t); };
+    const Sortie echap = [](frmTessera&, OrvaneWebTexte* editeur) {
         if (editeur) {
-            const QVariantList zone = ResultatScript(editeur->Vue(),
-                QStringLiteral("var r = CKEDITOR.instances.editeur.ui.space('contents').$.getBoundingClientRect();"
-                               "[r.left + r.width / 2, r.top + r.height / 2]")).toList();
-            EcranReel::CliquerSouris(editeur->Vue(), QPoint(zone.value(0).toInt(), zone.value(1).toInt()));
-            const QString focus = QStringLiteral("CKEDITOR.instances.editeur.focusManager.hasFocus");
-            EcranReel::Attendre([&] { return ResultatScript(editeur->Vue(), focus).toBool(); });
-            EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+End")});
-            EcranReel::Taper(QStringLiteral(" et seigle"));
-            vu.ecrit = EcranReel::Attendre([&] { return corps().contains(QLatin1String("et seigle")); });
-            Etape(QStringLiteral("mots-tapes"));
-        }
-        const qsizetype debut = messages.Textes().size();
-        messages.Reponses << vbNo;
-        FermerParLaBarreDeTitre(&t);
-        EcranReel::Attendre([&] { return messages.Textes().size() > debut; });
-        vu.resteOuverte = editeur && t.isVisible();
-        if (editeur) {
-            vu.garde = corps();
             EcranReel::CliquerSouris(editeur->ChampNom());
             EcranReel::Attendre([&] { return editeur->ChampNom()->hasFocus(); });
         }
-        messages.Reponses << vbYes;
         EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
-        vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
-        vu.questions = messages.Textes().mid(debut);
-        if (!vu.fermeApresOui)
-            t.CommandAnnuler_Click();
-        fini = true;
-    });
-    CliquerModifier();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
-    EXPECT_TRUE(vu.ecrit);
-    EXPECT_TRUE(vu.resteOuverte);
-    EXPECT_TRUE(vu.garde.contains(QLatin1String("et seigle"))) << qPrintable(vu.garde);
-    EXPECT_TRUE(vu.fermeApresOui);
-    EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
-    EXPECT_EQ(LignesDe(*f.con, sqlTexte), textes);
+    };
+    const Sortie croix = [](frmTessera& t, OrvaneWebTexte*) { EcranReel::CliquerSouris(t.CommandAnnuler); };
+    struct Cas {
+        const char* quoi;
+        Sortie non, oui;
+    };
+    for (const Cas& c : {Cas{"title bar, then Escape", barre, echap}, Cas{"cancel picture twice", croix, croix}}) {
+        SCOPED_TRACE(c.quoi);
+        struct {
+            bool ecrit = false, resteOuverte = false, fermeApresOui = false;
+            QString garde;
+            QStringList questions;
+        } vu;
+        bool fini = false;
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+            EcranReel::AttendreActive(&t);
+            OrvaneWebTexte* editeur = EditeurTexte(t);
+            vu.ecrit = TaperDansLEditeur(editeur, QStringLiteral(" et seigle"));
+            const qsizetype debut = messages.Textes().size();
+            messages.Reponses << vbNo;
+            c.non(t, editeur);
+            EcranReel::Attendre([&] { return messages.Textes().size() > debut || !t.isVisible(); });
+            vu.resteOuverte = editeur && t.isVisible();
+            if (vu.resteOuverte) {
+                vu.garde = Corps(editeur);
+                messages.Reponses << vbYes;
+                c.oui(t, editeur);
+            }
+            vu.fermeApresOui = EcranReel::Attendre([&] { return !t.isVisible(); });
+            vu.questions = messages.Textes().mid(debut);
+            if (!vu.fermeApresOui)
+                t.CommandAnnuler_Click();
+            fini = true;
+        });
+        CliquerModifier();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(EcranReel::Attendre([&] { return fini; }));
+        EXPECT_TRUE(vu.ecrit);
+        EXPECT_TRUE(vu.resteOuverte);
+        EXPECT_TRUE(vu.garde.contains(QLatin1String("et seigle"))) << qPrintable(vu.garde);
+        EXPECT_TRUE(vu.fermeApresOui);
+        EXPECT_EQ(vu.questions, (QStringList{Question, Question}));
+        EXPECT_EQ(LignesDe(*f.con, sqlTexte), textes);
+    }
 }
 
 TEST_F(FermetureFenetresTest, TheAdvancedTableEditorCancelsFromEscapeAndTheTitleBar)

@@ -9,6 +9,7 @@
 #include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/ValeurTapee.h"
 #include "webutils/CImageInfo.h"
 
 #include <QApplication>
@@ -87,6 +88,7 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
     auto* automatique = new QHBoxLayout(Framemanuel[1]);
     automatique->addWidget(
         OutilsFenetre::Etiquette("LabelTemps", QStringLiteral("Temps d'affichage en sec."), Framemanuel[1]));
+    // Typed or set with the arrows: taken when the typing ends.
     temps = nomme(new QLineEdit(QStringLiteral("5"), Framemanuel[1]), "temps");
     temps->setAlignment(Qt::AlignCenter);
     temps->setMaximumWidth(60);
@@ -125,6 +127,7 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
     connect(optbouton[0], &QRadioButton::clicked, this, [this] { ChoisirDefilement(true); });
     connect(optbouton[1], &QRadioButton::clicked, this, [this] { ChoisirDefilement(false); });
     connect(Scrolltemps, &QSpinBox::valueChanged, this, [this] { Scrolltemps_Change(); });
+    connect(temps, &QLineEdit::editingFinished, this, [this] { temps_Change(); });
     connect(GrilleImages, &QTreeWidget::itemClicked, this, [this] { GrilleImages_Click(); });
     connect(cmdNouveau, &QPushButton::clicked, this, [this] { cmdNouveau_Click(); });
     connect(cmdaddfolder, &QToolButton::clicked, this, [this] { cmdaddfolder_Click(); });
@@ -169,6 +172,11 @@ void WebDiaporamaCtr::Scrolltemps_Change()
     temps->setText(QString::number(Scrolltemps->value()));
     if (diaporama)
         diaporama->TempsAffichage = temps->text().toInt();
+}
+
+void WebDiaporamaCtr::temps_Change()
+{
+    PrendreValeurTapee(temps, Scrolltemps, diaporama != nullptr);
 }
 
 void WebDiaporamaCtr::RemplirListeImages()
@@ -290,6 +298,9 @@ int16_t WebDiaporamaCtr::Valider(bool)
         diaporama->labelprec = labelprec->text();
     if (!labelsuiv->text().isEmpty())
         diaporama->labelsuiv = labelsuiv->text();
+    // A time typed and validated without leaving its box.
+    if (optbouton[1]->isChecked())
+        temps_Change();
     diaporama->Modif = true;
     return 0;
 }

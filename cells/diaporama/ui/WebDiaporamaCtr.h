@@ -20,8 +20,9 @@ class webdiaporama;
 // The editor of one slideshow inside the object manager window: its name, manual mode with the
 // two button captions or automatic mode with a display time of 0 to 20 seconds, and its pictures
 // (one file, every picture of a folder, deletion). The mode, the time and the pictures go into
-// the slideshow at once; the name and the captions at Valider. Nothing is stored here: the
-// slideshow's own save turns the added pictures into image objects.
+// the slideshow at once (a time typed in its box when the typing ends, or at Valider); the name
+// and the captions at Valider. Nothing is stored here: the slideshow's own save turns the added
+// pictures into image objects.
 class WebDiaporamaCtr : public QWidget, public EditeurObjet<webdiaporama>
 {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     // Manual (true) or automatic mode.
     void ChoisirDefilement(bool manuel);
     void Scrolltemps_Change();
+    // The time typed into its box, handed to the arrows as they give it.
+    void temps_Change();
     void GrilleImages_Click();
     // "&Ajouter": one picture chosen in the file dialog.
     void cmdNouveau_Click();

@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/ValeurTapee.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -212,7 +213,8 @@ void WebTableauCtr::construire()
     structure->addWidget(Opt[1]);
     structure->addStretch();
     structure->addWidget(new QLabel(QStringLiteral("Ligne"), this));
-    TextLigne = boiteVerrouillee("TextLigne", this);
+    // In the mode "Tableau" the counts may be typed too: taken when the typing ends.
+    TextLigne = nomme<QLineEdit>("TextLigne", this);
     TextLigne->setText(QStringLiteral("5"));
     TextLigne->setFixedWidth(44);
     UpDownLigne = new FlechesHautBas(0, 50, 1, 5, this);
@@ -220,7 +222,7 @@ void WebTableauCtr::construire()
     structure->addWidget(TextLigne);
     structure->addWidget(UpDownLigne);
     structure->addWidget(new QLabel(QStringLiteral("Colonne"), this));
-    TextColonne = boiteVerrouillee("TextColonne", this);
+    TextColonne = nomme<QLineEdit>("TextColonne", this);
     TextColonne->setText(QStringLiteral("5"));
     TextColonne->setFixedWidth(44);
     UpDownColonne = new FlechesHautBas(0, 25, 1, 5, this);
@@ -263,6 +265,8 @@ void WebTableauCtr::construire()
     connect(Opt[1], &QRadioButton::clicked, this, [this] { Opt_Click(1); });
     connect(UpDownLigne, &QSpinBox::valueChanged, this, [this] { UpDownLigne_Change(); });
     connect(UpDownColonne, &QSpinBox::valueChanged, this, [this] { UpDownColonne_Change(); });
+    connect(TextLigne, &QLineEdit::editingFinished, this, [this] { CompteTape(true); });
+    connect(TextColonne, &QLineEdit::editingFinished, this, [this] { CompteTape(false); });
     connect(UpDownLargeur, &QSpinBox::valueChanged, this, [this] { UpDownLargeur_Change(); });
     connect(CmdPaste, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdPaste_Click(); }); });
     connect(cmd_insert_obj, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { cmd_insert_obj_Click(); }); });
@@ -369,6 +373,9 @@ bool WebTableauCtr::ModeSelection() const
 void WebTableauCtr::Opt_Click(int index)
 {
     chargement = true;
+    // A position is shown, not typed: the arrows insert or delete at the current cell.
+    TextLigne->setReadOnly(index != 0);
+    TextColonne->setReadOnly(index != 0);
     if (index == 0) {
         TextLigne->setText(QString::number(MSFlexGrid1->rowCount()));
         TextColonne->setText(QString::number(MSFlexGrid1->columnCount()));

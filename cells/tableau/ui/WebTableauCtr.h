@@ -76,6 +76,9 @@ public:
     void Opt_Click(int index);
     void UpDownLigne_Change();
     void UpDownColonne_Change();
+    // A count typed into TextLigne (true) or TextColonne, handed to its up-down as an arrow
+    // click gives it.
+    void CompteTape(bool lignes);
     void UpDownLargeur_Change();
     void CmdPaste_Click();
     void cmd_insert_obj_Click();

@@ -6,6 +6,7 @@
 #include "cells/ui/FlechesHautBas.h"
 #include "platform/base/Erreur.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/ValeurTapee.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,6 +37,13 @@ void WebTableauCtr::UpDownColonne_Change()
     ChangerCompte(false);
 }
 
+void WebTableauCtr::CompteTape(bool lignes)
+{
+    QLineEdit* boite = lignes ? TextLigne : TextColonne;
+    if (!chargement && !boite->isReadOnly())
+        PrendreValeurTapee(boite, lignes ? UpDownLigne : UpDownColonne, webtab != nullptr);
+}
+
 void WebTableauCtr::AgrandirColonnes(int colonnes)
 {
     // Each new count gives the entry past the last column the width "60": a column added later
@@ -56,12 +64,14 @@ void WebTableauCtr::ChangerCompte(bool lignes)
     QLineEdit* boite = lignes ? TextLigne : TextColonne;
     FlechesHautBas* fleches = lignes ? UpDownLigne : UpDownColonne;
     int& precedente = lignes ? ligneprec : colonneprec;
-    const int nombre = boite->text().toInt();
+    const auto compte = [&] { return lignes ? MSFlexGrid1->rowCount() : MSFlexGrid1->columnCount(); };
+    // In the mode "Tableau" the count before the change is the grid's: the box may hold a
+    // count just typed.
+    const int nombre = ModeSelection() ? boite->text().toInt() : compte();
     const int valeur = fleches->value();
     if (chargement || (nombre <= 0 && valeur <= 0))
         return;
     chargement = true;
-    const auto compte = [&] { return lignes ? MSFlexGrid1->rowCount() : MSFlexGrid1->columnCount(); };
     const auto changerCompte = [&](int n) {
         if (lignes)
             MSFlexGrid1->setRowCount(n);
@@ -76,8 +86,13 @@ void WebTableauCtr::ChangerCompte(bool lignes)
     };
 
     if (!ModeSelection()) {
-        if (nombre > valeur && verifier(nombre - 1) && !confirmer()) {
+        // Every row or column that goes is looked at: a typed count may take several at once.
+        bool donnees = false;
+        for (int index = valeur; index < nombre && !donnees; ++index)
+            donnees = verifier(index);
+        if (donnees && !confirmer()) {
             fleches->setValue(nombre);
+            boite->setText(QString::number(nombre));
             chargement = false;
             return;
         }

@@ -154,8 +154,15 @@ void PanneauPage::marquer()
     } catch (const Erreur& erreur) {
         MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
     }
-    if (f.NodeSel && !f.NodeSel->text(0).endsWith(EtoileModifiee))
-        f.NodeSel->setText(0, f.NodeSel->text(0) + EtoileModifiee);
+    if (QTreeWidgetItem* noeud = noeudPage(); noeud && !noeud->text(0).endsWith(EtoileModifiee))
+        noeud->setText(0, noeud->text(0) + EtoileModifiee);
+}
+
+QTreeWidgetItem* PanneauPage::noeudPage() const
+{
+    const webpage* p = page();
+    return p ? f.NoeudParCle(CleArbre::DePageDeType(p->numpage, p->TypePage, p->NomPage.startsWith(QLatin1Char('$'))))
+             : nullptr;
 }
 
 void PanneauPage::enregistrer(bool bouton)
@@ -363,16 +370,17 @@ void PanneauPage::AfficherStyleLien()
 
 void PanneauPage::NomPage_Change()
 {
-    if (inactif() || !f.NodeSel || !CleArbre(frmPrincipal::CleNoeud(f.NodeSel)).Est(CleArbre::Page))
+    if (inactif() || !noeudPage() || !CleArbre(frmPrincipal::CleNoeud(noeudPage())).Est(CleArbre::Page))
         return;
     marquer();
     page()->NomPage = NomPage->text();
     enregistrer(true);
     QCoreApplication::processEvents();
-    if (!f.NodeSel)
+    QTreeWidgetItem* noeud = noeudPage();
+    if (!noeud)
         return;
-    f.NodeSel->setText(0, page()->NomPage);
-    if (QTreeWidgetItem* categorie = f.NodeSel->parent(); categorie && !categorie->text(0).endsWith(EtoileModifiee))
+    noeud->setText(0, page()->NomPage);
+    if (QTreeWidgetItem* categorie = noeud->parent(); categorie && !categorie->text(0).endsWith(EtoileModifiee))
         categorie->setText(0, categorie->text(0) + EtoileModifiee);
 }
 

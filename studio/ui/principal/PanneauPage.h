@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QTreeWidgetItem;
 class frmPrincipal;
 class webpage;
 
@@ -102,9 +103,12 @@ private:
     // True when a handler must store nothing: the panel fills itself, no page is open, or the
     // user may not change it.
     bool inactif() const;
-    // The page shown waits for generation and the project is unsaved; the selected node gets
-    // its star.
+    // The page shown waits for generation and the project is unsaved; the page's node gets its
+    // star.
     void marquer();
+    // The node of the page shown, found by its key: the selected node may be another one by the
+    // time a deferred edit runs. Null when the tree does not show it.
+    QTreeWidgetItem* noeudPage() const;
     // The page's save; a failure is shown and the panel goes on.
     void enregistrer(bool bouton);
     void rafraichir();

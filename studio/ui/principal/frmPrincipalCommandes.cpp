@@ -69,10 +69,16 @@ void frmPrincipal::ajouter_page_Click()
 {
     if (!con)
         return;
+    // A label still waiting belongs to the page shown, not to the page about to be made.
+    ExecuterEditionsEnAttente();
     DelaiCommande delai(con.get());
-    if (!NodeSel)
+    // The category by its node's key: the node's text may carry the star of a change.
+    const CleArbre cle(CleNoeud(NodeSel));
+    if (!cle.Est(CleArbre::Categorie)) {
+        refus(QStringLiteral("Veuillez choisir la rubrique où ajouter la page."));
         return;
-    const QString categorie = NodeSel->text(0);
+    }
+    const QString categorie = cle.Libelle();
     if (!DroitCategorie(categorie)) {
         refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
         return;
@@ -104,6 +110,7 @@ void frmPrincipal::ajouter_page_Intro()
 {
     if (!con)
         return;
+    ExecuterEditionsEnAttente();
     DelaiCommande delai(con.get());
     const bool existe = CommandesPages::IntroExiste(*con);
     if (LienTache* lien = label_site1.value(5))

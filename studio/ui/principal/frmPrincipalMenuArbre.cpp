@@ -165,6 +165,9 @@ void frmPrincipal::PreparerMenuArbre(int genre)
 
 bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& position)
 {
+    // An edit still waiting belongs to the page or line shown until now: it runs before the
+    // press makes another node the selected one, and before a menu's command acts.
+    ExecuterEditionsEnAttente();
     QTreeWidgetItem* noeud = TreeGeneral->itemAt(position);
     NodeSel = noeud;
     TreeGeneral->setProperty("boutonPresse", int(bouton));
@@ -214,8 +217,9 @@ int frmPrincipal::GenreMenuArbre(const QTreeWidgetItem* noeud)
     const CleArbre cle(CleNoeud(noeud));
     if (cle.Est(CleArbre::Racine))
         return 0;
+    // By its key's label: the node's text may carry the star of a change.
     if (cle.Est(CleArbre::Categorie))
-        return noeud->text(0) == QLatin1String("Accueil") ? -1 : 1;
+        return cle.Libelle() == QLatin1String("Accueil") ? -1 : 1;
     if (cle.Est(CleArbre::Page))
         return cle.PageDuStudio() ? 3 : 2;
     if (cle.Est(CleArbre::Introduction))

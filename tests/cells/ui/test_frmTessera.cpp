@@ -63,7 +63,10 @@ protected:
         ProjetArbres::SetUp();
         EnregistrerObjetsTessera();
         RegistreControles::EnregistrerControlesLivres();
-        sql("UPDATE Image SET fichierimage = 'a.jpg', NumLienPage = -1, numLienLigne = -1");
+        // The columns of an image as the studio saves it: an untouched one reads as unchanged.
+        sql("UPDATE Image SET fichierimage = 'a.jpg', NumLienPage = -1, numLienLigne = -1, hauteurimage = 0, "
+            "largeurimage = 0, autrelien = '', cheminimage = '', GrandeImage = '', CheminGrandeImage = '', "
+            "LinkWindows = False");
     }
     // A cell row of line `ligne` showing `type` `numero` (-1: empty), read back as the window gets it.
     Tessera cellule(int numcase, int ligne, const QString& type, int numero)
@@ -208,9 +211,13 @@ TEST_F(FenetreObjets, RefusDeLEditeur)
         // Nothing written into the cell's row.
         EXPECT_EQ(projet.Lignes("SELECT TypeObjetCase, NumObjetCase FROM Case WHERE numcase = 2000"),
                   QStringList{"|-1"});
+        // The cancel picture drops the object chosen for the cell: asked first.
+        messages.Reponses << vbYes;
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Le nom de l'objet ne doit pas être vide"});
+    EXPECT_EQ(messages.Textes(), (QStringList{"Le nom de l'objet ne doit pas être vide",
+                                              "Etes-vous sûr de vouloir quitter sans enregistrer ?"}));
     ASSERT_FALSE(messages.Messages.isEmpty());
     EXPECT_EQ(messages.Messages.first().titre, "Erreur");
     // Cancelled, the cell that had no object at opening loses its row.
@@ -578,10 +585,14 @@ TEST_F(FenetreObjets, CopieDeLObjetAffiche)
         // A page node is not copied.
         f.ArbreObjet_NodeClick("page_12");
         QTest::mouseClick(f.CmdCopier, Qt::LeftButton);
+        // The cancel picture drops the unsaved name: asked first.
+        messages.Reponses << vbYes;
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(messages.Textes(), (QStringList{"L'objet cloné apparaitra dans les objets non référencés",
-                                              "L'objet cloné apparaitra dans les objets non référencés"}));
+                                              "L'objet cloné apparaitra dans les objets non référencés",
+                                              "Etes-vous sûr de vouloir quitter sans enregistrer ?"}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Avertissement");
     EXPECT_EQ(projet.Lignes("SELECT count(*) FROM Image"), QStringList{"8"});
 }
@@ -901,9 +912,10 @@ TEST_F(FenetreObjets, TexteCreeEditeValideEtRouvertParLaCellule)
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join('\n').toStdString();
 }
 
-// Escape and the title bar's close on a stored text: the words in the editor's page count as an
-// edit. Untouched, the window closes without a question, though the editor writes the body its
-// own way; changed, it asks, "Non" keeping the window and the words, "Oui" dropping them.
+// Escape, the title bar's close and the cancel picture on a stored text: the words in the editor's
+// page count as an edit. Untouched, the window closes without a question, though the editor writes
+// the body its own way; changed, it asks, "Non" keeping the window and the words, "Oui" dropping
+// them.
 TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
 {
     const QString corps = "<p>Pain au levain, cuit l'&#233;t&#233;.</p><p>Deux</p>\r\n";
@@ -957,6 +969,28 @@ TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
     EXPECT_EQ(FichierTexte::Lire(projet.Donnees("1.html")), corps);
     EXPECT_EQ(projet.Lignes("SELECT NomTexte, TexteBrut FROM Texte WHERE NumTexte = 1"),
               QStringList{"Bienvenue|bonjour"});
+
+    // The red cancel picture asks the same way, untouched words left unasked.
+    messages.Effacer();
+    surLEditeur([&](frmTessera& f, OrvaneWebTexte&) {
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
+    });
+    EXPECT_EQ(messages.Textes(), QStringList());
+    ouverteApresNon = false;
+    surLEditeur([&](frmTessera& f, OrvaneWebTexte& controle) {
+        ResultatScript(controle.Vue(), "CKEDITOR.instances.editeur.insertText(' Et du seigle.'); true");
+        messages.Reponses << vbNo;
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.Messages.isEmpty(); }, 30000));
+        ouverteApresNon = f.isVisible();
+        messages.Reponses << vbYes;
+        QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 30000));
+    });
+    EXPECT_TRUE(ouverteApresNon);
+    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+    EXPECT_EQ(FichierTexte::Lire(projet.Donnees("1.html")), corps);
 }
 
 TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)

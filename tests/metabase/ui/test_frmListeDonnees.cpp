@@ -148,6 +148,78 @@ TEST_F(ListeDonneesUi, UnMasqueRefuseGardeLaFenetre)
     EXPECT_EQ(lignes("select Nom, Code_postal, Telephone from " + physiqueDe(t)), QStringList{"Dupont|75001|"});
 }
 
+// A required field left empty: the record is refused with the site's input page's words, the
+// field named, and nothing is written; the check boxes always have a value.
+TEST_F(ListeDonneesUi, UnChampObligatoireVideEstRefuseEnLeNommant)
+{
+    const int32_t t = table("Clients");
+    const int32_t nom = champ(t, "Nom", 2, 0);
+    champ(t, "Ville", 2, 1);
+    const int32_t categorie = champ(t, "Catégorie", 3, 2);
+    valeurs(categorie, {"Particulier", "Professionnel"});
+    const int32_t fidele = champ(t, "Fidèle", 4, 3);
+    const int32_t plan = champ(t, "Plan d'accès", 8, 4);
+    for (int32_t requis : {nom, categorie, fidele, plan})
+        sql("update Champs set RequisChamp = 1 where NumChamp = ?", {requis});
+    physique(t);
+    const auto refus = [](const QString& champ) {
+        return QStringLiteral("La saisie de \"%1\" est obligatoire!").arg(champ);
+    };
+    editer(t, -1, [&](frmListeDonnees& f) {
+        struct Cas {
+            const char* quoi;
+            std::function<void()> saisie;
+            QString message;
+        };
+        const QList<Cas> cas{
+            {"nothing typed", [] {}, refus("Nom")},
+            {"only the town", [&] { f.textModele.at(2)->setText("Lyon"); }, refus("Nom")},
+            {"no category chosen", [&] { f.textModele.at(1)->setText("Dupont"); }, refus("Catégorie")},
+            {"no file chosen", [&] { f.ComboModele.at(1)->setCurrentIndex(1); }, refus("Plan d'accès")},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.quoi);
+            messages.Effacer();
+            c.saisie();
+            QTest::mouseClick(f.CmdValider, Qt::LeftButton);
+            EXPECT_TRUE(f.isVisible());
+            ASSERT_EQ(messages.Textes(), QStringList{c.message});
+            EXPECT_EQ(messages.Messages.at(0).titre, "Erreur de saisie");
+            EXPECT_EQ(messages.Messages.at(0).icone, vbExclamation);
+            EXPECT_EQ(lignes("select count(*) from " + physiqueDe(t)), QStringList{"0"});
+        }
+        messages.Effacer();
+        FichierTexte::EcrireOctets(ailleurs.filePath("plan.png"), "plan");
+        messages.Chemins << ailleurs.filePath("plan.png");
+        QTest::mouseClick(f.CmdFichierModele.at(1), Qt::LeftButton);
+        QTest::mouseClick(f.CmdValider, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(lignes("select Nom, Ville, Categorie, Fidele, Plan_d_acces from " + physiqueDe(t)),
+              QStringList{"Dupont|Lyon|Professionnel|0|plan.png"});
+}
+
+// Moved by the user, the window opens there again: at its next opening and in the next session.
+TEST_F(ListeDonneesUi, LaFenetreRouvreOuElleAEteFermee)
+{
+    const int32_t t = table("Contacts");
+    champ(t, "Nom", 2, 0);
+    physique(t);
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint place = ecran.topLeft() + QPoint(ecran.width() / 3, ecran.height() / 5);
+    editer(t, -1, [&](frmListeDonnees& f) {
+        EXPECT_NE(f.pos(), place);
+        f.move(place);
+    });
+    editer(t, -1, [&](frmListeDonnees& f) { EXPECT_EQ(f.pos(), place); });
+    {
+        FenetresMetaBaseStudio session;
+        FenetresMetaBase::Portee portee{session};
+        editer(t, -1, [&](frmListeDonnees& f) { EXPECT_EQ(f.pos(), place); });
+    }
+}
+
 TEST_F(ListeDonneesUi, UnEnregistrementQuiEchoueGardeLaFenetreEtNeGardeRien)
 {
     const int32_t t = table("Contacts");

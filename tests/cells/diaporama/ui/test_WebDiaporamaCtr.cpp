@@ -13,11 +13,13 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/usage/AuditDisposition.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -179,6 +181,41 @@ TEST_F(EditeurDiaporama, DeletionAsksAndHidesTheRow)
     messages.Reponses << vbYes;
     e.cmdSupprimer->click();
     EXPECT_EQ(lignes(e.GrilleImages), QStringList{"li1|a.jpg|(10 X 20)"});
+}
+
+// A time typed into its box is taken as the arrows take it, bounded to their range: on Enter, on
+// leaving the box, or at Valider when the box still has the focus.
+TEST_F(EditeurDiaporama, ATypedDisplayTimeIsTakenAsTheArrowsTakeIt)
+{
+    projet.Diaporama(3, QStringLiteral("Trois"), 0, {}, {}, {});
+    ouvrir(3);
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.optbouton[1]->click();
+    ASSERT_EQ(d.TempsAffichage, 1);
+    struct Cas {
+        const char* tape;
+        Qt::Key fin; // Return, Tab that leaves the box, or none: Valider with the focus in the box
+        int temps;
+    };
+    for (const Cas& c : {Cas{"3", Qt::Key_Return, 3}, Cas{"12", Qt::Key_Tab, 12}, Cas{"45", Qt::Key_Return, 20},
+                         Cas{"lent", Qt::Key_Tab, 20}, Cas{"7", Qt::Key_unknown, 7}}) {
+        SCOPED_TRACE(c.tape);
+        e.temps->setFocus();
+        ASSERT_TRUE(e.temps->hasFocus());
+        QTest::keyClick(e.temps, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e.temps, QString::fromUtf8(c.tape));
+        if (c.fin == Qt::Key_unknown)
+            EXPECT_EQ(e.Valider(), 0);
+        else
+            QTest::keyClick(e.temps, c.fin);
+        EXPECT_EQ(e.temps->text(), QString::number(c.temps));
+        EXPECT_EQ(e.Scrolltemps->value(), c.temps);
+        EXPECT_EQ(d.TempsAffichage, c.temps);
+    }
+    d.Enregistrer();
+    EXPECT_EQ(projet.Lignes(QStringLiteral("select TempsAffichage from Diaporama where numdiaporama = 3")),
+              QStringList{"7"});
 }
 
 TEST_F(EditeurDiaporama, ValiderTakesTheNameAndTheCaptions)

@@ -356,6 +356,60 @@ TEST_F(EditeurTableau, ModeTableauLignesEtColonnes)
     });
 }
 
+// In the mode "Tableau" a count typed into its box is taken on Enter or on leaving the box, as the
+// arrows take it: bounded to their range, and asked about when rows or columns holding data go.
+TEST_F(EditeurTableau, ModeTableauComptesTapes)
+{
+    ouvrir([&](frmTessera& f, WebTableauCtr& t) {
+        QApplication::setActiveWindow(&f);
+        struct Cas {
+            const char* quoi;
+            QLineEdit* boite;
+            const char* tape;
+            Qt::Key fin; // Return, or Tab that leaves the box
+            QList<int> reponses; // to the question, when one is asked
+            int lignes, colonnes;
+        };
+        const QList<Cas> cas{
+            {"more rows", t.TextLigne, "6", Qt::Key_Return, {}, 6, 3},
+            {"beyond the arrows' end", t.TextLigne, "80", Qt::Key_Tab, {}, 50, 3},
+            {"not a number", t.TextLigne, "dix", Qt::Key_Return, {}, 50, 3},
+            {"rows holding data kept", t.TextLigne, "2", Qt::Key_Return, {vbNo}, 50, 3},
+            {"rows holding data dropped", t.TextLigne, "2", Qt::Key_Tab, {vbYes}, 2, 3},
+            {"an empty column goes unasked", t.TextColonne, "2", Qt::Key_Return, {}, 2, 2},
+            {"more columns", t.TextColonne, "4", Qt::Key_Tab, {}, 2, 4},
+            {"a column holding data", t.TextColonne, "1", Qt::Key_Return, {vbYes}, 2, 1},
+        };
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(c.quoi);
+            messages.Effacer();
+            for (int reponse : c.reponses)
+                messages.Reponses << reponse;
+            c.boite->setFocus();
+            ASSERT_TRUE(c.boite->hasFocus());
+            QTest::keyClick(c.boite, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(c.boite, QString::fromUtf8(c.tape));
+            QTest::keyClick(c.boite, c.fin);
+            EXPECT_EQ(messages.Messages.size(), c.reponses.size());
+            EXPECT_EQ(t.MSFlexGrid1->rowCount(), c.lignes);
+            EXPECT_EQ(t.MSFlexGrid1->columnCount(), c.colonnes);
+            EXPECT_EQ(t.TextLigne->text(), QString::number(c.lignes));
+            EXPECT_EQ(t.TextColonne->text(), QString::number(c.colonnes));
+            EXPECT_EQ(t.UpDownLigne->value(), c.lignes);
+            EXPECT_EQ(t.UpDownColonne->value(), c.colonnes);
+            EXPECT_EQ(t.webtab->TabHtml().section(FinLigne, 0, 1),
+                      QStringLiteral("%1\r\n%2").arg(c.colonnes).arg(c.lignes));
+        }
+        EXPECT_EQ(grille(t), (QStringList{"Produit", "Pomme"}));
+        // In the mode "Sélection" the boxes show the current cell's position: not typed into.
+        cocher(t.Opt[1]);
+        EXPECT_TRUE(t.TextLigne->isReadOnly());
+        EXPECT_TRUE(t.TextColonne->isReadOnly());
+        cocher(t.Opt[0]);
+        EXPECT_FALSE(t.TextLigne->isReadOnly());
+    });
+}
+
 TEST_F(EditeurTableau, LargeursEtoilePuisSoixante)
 {
     FichierTexte::Ecrire(projet.Donnees("1.tab"), "3\r\n1\r\n\r\n\r\n");

@@ -6,6 +6,7 @@
 #include "platform/files/Settings.h"
 #include "tests/studio/ui/principal/PanneauxDeTest.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,9 +14,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 
 namespace {
@@ -347,6 +350,47 @@ TEST_F(PanneauPageTest, TheLabelWaitsASecondAndAWaitingOneIsStoredBeforeAnything
     EXPECT_FALSE(f.TimerPourcent.isActive());
     f.ExecuterEditionsEnAttente();
     EXPECT_EQ(largeurs, 1);
+}
+
+// A page renamed, its label still waiting, then a right click on its category and the menu's
+// "Ajouter une page" at once: the label is stored on its own page first, and the new page goes
+// into that category, whose node shows the star of the rename.
+TEST_F(PanneauPageTest, ARenamedPagesCategoryTakesANewPageFromItsMenuAtOnce)
+{
+    f.MontrerMenuArbre = [](QMenu*, const QPoint&) {};
+    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
+                                  "SystemCategorie) values (5, 'Nos pains', 2, False)"));
+    f.charge_tree();
+    const QString cle = QStringLiteral("tyNos pains");
+    const auto menu = [&] {
+        QTreeWidgetItem* categorie = f.NoeudParCle(cle);
+        ASSERT_NE(categorie, nullptr);
+        f.TreeGeneral->scrollToItem(categorie);
+        f.TreeGeneral_MouseDown(Qt::RightButton, f.TreeGeneral->visualItemRect(categorie).center());
+        QAction* ajouter = f.MenuArbre.value(QStringLiteral("ajouter_page"));
+        ASSERT_TRUE(ajouter->isEnabled());
+        ajouter->trigger();
+    };
+    const QString pages = QStringLiteral("select NumPage from Page where TypePage = 'Nos pains' order by NumPage");
+    menu();
+    ASSERT_EQ(lignes(pages).size(), 1);
+    const int renommee = lignes(pages).value(0).toInt();
+    ASSERT_EQ(cleSel(), QStringLiteral("pa%1").arg(renommee));
+
+    remettre();
+    taper(p().NomPage, QStringLiteral("Baguette"));
+    taper(p().LibellepageText, QStringLiteral("Nos baguettes"));
+    ASSERT_TRUE(f.TimerPage.isActive());
+    EXPECT_EQ(texteNoeud(cle), QStringLiteral("Nos pains *"));
+    menu();
+    EXPECT_FALSE(f.TimerPage.isActive());
+    EXPECT_EQ(page(renommee, QStringLiteral("NomPage, LibellePage")), QStringLiteral("Baguette|Nos baguettes"));
+    EXPECT_EQ(lignes(pages).size(), 2);
+    EXPECT_EQ(lignes(QStringLiteral("select count(*) from Page where TypePage not in "
+                                    "(select LibelleCategorie from Categorie) and TypePage <> 'Autres pages'")),
+              QStringList{"0"});
+    EXPECT_EQ(cleSel(), QStringLiteral("pa") + lignes(pages).value(1));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(PanneauPageTest, AUserOutsideTheCategoryOnlySeesThePage)
