@@ -99,7 +99,7 @@ QString nommer(const QWidget* widget)
 }
 
 // Where the display's real input arrives while a road sends it. A press that reaches another
-// widget than the one clicked, or keys another widget than the one typed into, are held back:
+// widget than the one clicked, or keys another window than the one typed into, are held back:
 // a click that the window manager's late move put on the tool bar would otherwise run a command
 // that the road never asked for.
 class Aiguillage : public QObject
@@ -180,8 +180,10 @@ protected:
         if (touche) {
             if (!std::exchange(m_toucheAffichage, false) || !m_cibleClavier)
                 return false;
-            // Keys that the target leaves go on to its parents.
-            if (!dans(m_cibleClavier, widget) && !dans(widget, m_cibleClavier))
+            // Within its window the program moves the focus as it likes (a grid's cell opens
+            // its edit box on the first key), and a popup of its own (a completer's list) hands
+            // keys on: keys are lost only when another window has them.
+            if (!devant(widget))
                 return true;
             if (genre == QEvent::KeyPress) {
                 const QString texte = static_cast<QKeyEvent*>(evenement)->text();
@@ -190,12 +192,17 @@ protected:
             }
             return false;
         }
-        if (genre == QEvent::InputMethod && dans(m_cibleClavier, widget))
+        if (genre == QEvent::InputMethod && m_cibleClavier && devant(widget))
             m_tape += static_cast<QInputMethodEvent*>(evenement)->commitString();
         return false;
     }
 
 private:
+    bool devant(const QWidget* widget) const
+    {
+        return widget->window() == m_cibleClavier->window() || widget->window()->windowType() == Qt::Popup;
+    }
+
     QPointer<QWidget> m_cibleSouris;
     bool m_pressionAttendue = false;
     bool m_pressionRecue = false;

@@ -32,9 +32,9 @@ QString Xdotool(const QStringList& arguments);
 
 // Types `texte` on the display's French keyboard as a person does: the letters that keyboard has
 // no key for (â, ê, ë...) come from its dead keys, which xdotool's own typing cannot reach.
-// The keys go once the window in front has the display's keyboard; the focused widget alone takes
-// them, and the letters that did not reach it (the window lost the keyboard meanwhile) are typed
-// again once it has it back.
+// The keys go once the window in front has the display's keyboard; that window alone takes them,
+// and the letters that did not reach it (it lost the keyboard meanwhile) are typed again once it
+// has it back.
 void Taper(const QString& texte, int delaiMs = 30);
 
 // The real mouse at a point of a widget (in its own coordinates), as a person moves and presses

@@ -16,10 +16,6 @@ namespace
 {
 GardeRoute* actuelle = nullptr;
 
-// How long a modal window nobody asked for may stay: the program's own windows that a road does
-// not handle close well before.
-constexpr int DelaiInattendue = 60000;
-
 // The windows in which the program shows its own work and that close when it is done.
 bool FenetreDeTravail(QWidget* fenetre)
 {
@@ -38,7 +34,8 @@ bool Attendue(QWidget* fenetre)
 }
 } // namespace
 
-GardeRoute::GardeRoute(std::chrono::milliseconds delai) : m_delai(delai)
+GardeRoute::GardeRoute(std::chrono::milliseconds delai, std::chrono::milliseconds inattendue)
+    : m_delai(delai), m_delaiInattendue(inattendue)
 {
     actuelle = this;
     m_expiration.setSingleShot(true);
@@ -95,7 +92,7 @@ void GardeRoute::Surveiller()
         QElapsedTimer depuis = m_inattendues.value(fenetre);
         if (!depuis.isValid())
             depuis.start();
-        if (depuis.elapsed() < DelaiInattendue) {
+        if (depuis.elapsed() < m_delaiInattendue.count()) {
             encore.insert(fenetre, depuis);
             continue;
         }

@@ -19,7 +19,10 @@ class QWidget;
 class GardeRoute : public QObject
 {
 public:
-    explicit GardeRoute(std::chrono::milliseconds delai);
+    // `inattendue`: how long a modal window nobody asked for may stay; the program's own windows
+    // that a road does not handle close well before the default.
+    explicit GardeRoute(std::chrono::milliseconds delai,
+                        std::chrono::milliseconds inattendue = std::chrono::minutes(1));
     ~GardeRoute() override;
 
     // True once the running road's guard has given up on it.
@@ -34,6 +37,7 @@ private:
     void Surveiller();
 
     std::chrono::milliseconds m_delai;
+    std::chrono::milliseconds m_delaiInattendue;
     QTimer m_expiration;
     QTimer m_fermeture;
     QTimer m_surveillance;
