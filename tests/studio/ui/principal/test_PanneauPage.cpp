@@ -23,6 +23,10 @@
 
 namespace {
 
+// The pages of "Accueil", which all show its page menu: a change of what the menu shows of one of
+// them marks them all for the next generation.
+const QStringList PagesAccueil{"0", "2", "3", "4"};
+
 class PanneauPageTest : public FenetrePanneauxTest
 {
 protected:
@@ -85,7 +89,9 @@ TEST_F(PanneauPageTest, TheLoadShowsThePageAndStoresNothing)
     EXPECT_EQ(page(3, QStringLiteral("TitrePage, PagePopup, PageWidth")), QStringLiteral("Titre trois|True|300"));
 
     // A category's home page without label: its name without "$", name and places locked; the
-    // load stores no label even a second later.
+    // load stores no label even a second later. (The popup above changed the category's menu,
+    // which marked its pages: the load starts from a generated state.)
+    remettre();
     choisir(QStringLiteral("pa0$"));
     EXPECT_EQ(p().NomPage->text(), QStringLiteral("Accueil"));
     EXPECT_FALSE(p().NomPage->isEnabled());
@@ -236,11 +242,14 @@ TEST_F(PanneauPageTest, EachFieldIsStoredAtOnceAndFlagsThePageItShows)
         std::function<void()> action;
         const char* colonnes;
         const char* attendu;
+        // What the category's menu shows of the page changed: every page of the category shows
+        // that menu.
+        bool menu = false;
     };
     const Cas cas[] = {
         {"model", [&] { p().Modele->click(); }, "ModelePage", "True"},
         {"access", [&] { p().CheckgereAcces->click(); }, "AccesPage", "1"},
-        {"popup", [&] { p().CheckPopup->click(); }, "PagePopup, PageWidth, PageHeight", "True|50|50"},
+        {"popup", [&] { p().CheckPopup->click(); }, "PagePopup, PageWidth, PageHeight", "True|50|50", true},
         {"width", [&] { taper(p().TextLargeur, QStringLiteral("640")); }, "PageWidth", "640"},
         {"height letters", [&] { taper(p().TextHauteur, QStringLiteral("x")); }, "PageHeight", "50"},
         {"colour used, none chosen", [&] { p().CouleurPageUse->click(); }, "CouleurPageUse, CouleurFondPage",
@@ -261,7 +270,7 @@ TEST_F(PanneauPageTest, EachFieldIsStoredAtOnceAndFlagsThePageItShows)
         remettre();
         c.action();
         EXPECT_EQ(page(3, QString::fromLatin1(c.colonnes)), QString::fromLatin1(c.attendu));
-        EXPECT_EQ(modifiees(), QStringList{"3"});
+        EXPECT_EQ(modifiees(), c.menu ? PagesAccueil : QStringList{"3"});
         EXPECT_FALSE(f.sauve);
     }
     EXPECT_EQ(p().TextHauteur->text(), QStringLiteral("0"));
@@ -304,7 +313,7 @@ TEST_F(PanneauPageTest, PositionAndMenuRebuildTheTreeOnThePage)
     EXPECT_EQ(lignes(QStringLiteral("select NumPage, PositionPage from Page where TypePage = 'Accueil' "
                                     "order by PositionPage")),
               (QStringList{"0|1", "4|2", "2|3", "3|4"}));
-    EXPECT_EQ(modifiees(), QStringList{"4"});
+    EXPECT_EQ(modifiees(), PagesAccueil);
     EXPECT_FALSE(f.sauve);
     EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa4"));
     EXPECT_EQ(p().ComboPositionPage->currentText(), QStringLiteral("2"));
@@ -312,7 +321,7 @@ TEST_F(PanneauPageTest, PositionAndMenuRebuildTheTreeOnThePage)
     remettre();
     p().CheckVisibleMenu->click();
     EXPECT_EQ(lignes(QStringLiteral("select VisibleMenuPage from Page where NumPage = 4")), QStringList{"True"});
-    EXPECT_EQ(modifiees(), QStringList{"4"});
+    EXPECT_EQ(modifiees(), PagesAccueil);
     EXPECT_FALSE(f.sauve);
     EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa4"));
     EXPECT_EQ(f.NodeSel->text(0), QStringLiteral("Page 3 *"));
@@ -329,7 +338,7 @@ TEST_F(PanneauPageTest, TheLabelWaitsASecondAndAWaitingOneIsStoredBeforeAnything
     EXPECT_EQ(page(3, QStringLiteral("LibellePage")), QStringLiteral("Page 2"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f.TimerPage.isActive(); }, 60000));
     EXPECT_EQ(page(3, QStringLiteral("LibellePage")), QStringLiteral("Nous joindre"));
-    EXPECT_EQ(modifiees(), QStringList{"3"});
+    EXPECT_EQ(modifiees(), PagesAccueil);
     EXPECT_FALSE(f.sauve);
 
     // Typed just before another page opens: stored on its own page first.

@@ -70,6 +70,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -662,6 +663,7 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
         QWindow* fenetreModaleApresApercu = nullptr;
         QWindow* transitoireApresApercu = nullptr;
         int largeurApercu = 0;
+        QString question;
         bool fermee = false;
     } vu;
     u.ajouter(GenreImage, [&](frmTessera& t) {
@@ -697,8 +699,16 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
         vu.modaleApresApercu = QApplication::activeModalWidget();
         vu.fenetreModaleApresApercu = QGuiApplication::modalWindow() == t.windowHandle() ? t.windowHandle() : nullptr;
         vu.transitoireApresApercu = t.windowHandle() ? t.windowHandle()->transientParent() : nullptr;
+        // The chosen picture would be dropped: the cancel picture asks first.
+        QuandFenetreModale<QMessageBox>([&](QMessageBox& question) {
+            vu.question = question.text();
+            // "Oui" is the box's accepting button.
+            for (QAbstractButton* bouton : question.buttons())
+                if (question.buttonRole(bouton) == QMessageBox::AcceptRole)
+                    bouton->click();
+        });
         QTest::mouseClick(t.CommandAnnuler, Qt::LeftButton);
-        vu.fermee = !t.isVisible();
+        vu.fermee = QTest::qWaitFor([&] { return !t.isVisible(); }, 60000);
     });
 
     ASSERT_NE(vu.insertion, nullptr);
@@ -711,6 +721,7 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
     EXPECT_EQ(vu.modaleApresApercu, vu.gestion);
     EXPECT_NE(vu.fenetreModaleApresApercu, nullptr);
     EXPECT_EQ(vu.transitoireApresApercu, vu.fenetreInsertion);
+    EXPECT_EQ(vu.question, QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?"));
     EXPECT_TRUE(vu.fermee);
     // Cancelled: the line keeps no cell.
     EXPECT_EQ(lignes(f, QStringLiteral("select NumCase from Case where NumLigne = %1").arg(ligne)), QStringList{});

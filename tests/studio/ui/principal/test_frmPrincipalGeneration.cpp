@@ -191,10 +191,11 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
         // The members-only page's line (6) as a guarded PHP file, the account in config_db.php.
         {"mnu_dynamique", [&] { f.label_site1_Click(26); },
          communs + QStringList(lignes).replaceInStrings("lignes/6.html", "lignes/6.php")
-             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "index.php", "pages/0.php", "pages/0_inc.php",
-                           "pages/2.php", "pages/2_1.php", "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php",
-                           "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
-                           "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"},
+             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "include/pages_membres.php",
+                           "index.php", "pages/0.php", "pages/0_inc.php", "pages/2.php", "pages/2_1.php",
+                           "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php", "pages/3_inc.php", "pages/4.php",
+                           "pages/4_inc.php", "pages/5.php", "pages/5_inc.php", "pages/6_inc.php", "pages/non_dispo.php",
+                           "pages/rech0.php"},
          questionForcer + QStringList{GenerationSite::QuestionTransfert}},
         // The static mode with includes: .shtml pages that include their body and its lines.
         {"mnu_statique_ssl", [&] { f.label_site1_Click(26); },

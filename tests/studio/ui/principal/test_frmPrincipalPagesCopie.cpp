@@ -178,9 +178,10 @@ TEST_F(PagesCopieTest, CopyingAPageAddsItLastWithItsLinesAndSelectsIt)
 {
     choisir(QStringLiteral("pa2"));
     f.CopierPage_Click();
+    // The copy shows in the category's page menu: every page of the category is marked.
     EXPECT_EQ(lignes(QStringLiteral("select NumPage, NomPage, PositionPage, ModifPage from Page where TypePage = 'Accueil' "
                                     "order by PositionPage")),
-              (QStringList{"0|$Accueil|1|False", "2|Page 1|2|False", "3|Page 2|3|False", "4|Page 3|4|False",
+              (QStringList{"0|$Accueil|1|True", "2|Page 1|2|True", "3|Page 2|3|True", "4|Page 3|4|True",
                            "9|Copie de Page 1|5|True"}));
     EXPECT_EQ(lignes(QStringLiteral("select NomLigne, PositionLigne from Ligne where NumPage = 9 order by PositionLigne")),
               (QStringList{"Copie de A|1", "Copie de B|2", "Copie de C|3"}));

@@ -692,7 +692,7 @@ TEST_F(CycleProjetTest, ARecentProjectOpenedFromTheMenuComesFirstInTheList)
 }
 
 // The generation mode chosen in the window is the one the project opens in next, after a save as
-// after a quit with nothing to save, whatever the settings held in between.
+// after a quit without saving, whatever the settings held in between.
 TEST_F(CycleProjetTest, TheModeChosenIsTheModeTheProjectOpensIn)
 {
     CommandesGeneration::Portee commandes(*CommandesGenerationStudio::Raccordement());
@@ -720,9 +720,14 @@ TEST_F(CycleProjetTest, TheModeChosenIsTheModeTheProjectOpensIn)
                 Modifier(f, ++numero);
                 f.Menus.value(QStringLiteral("Enregistrer"))->trigger();
             }
-            messages.Reponses << vbOK;
+            // A mode chosen marks every page for the next generation: unsaved work, which the
+            // close offers to save; answered "Non", the project file keeps the mode all the same.
+            messages.Reponses << (c.sauver ? vbOK : vbNo);
             f.close();
             ASSERT_TRUE(f.QuitterEstConfirme());
+            EXPECT_EQ(messages.Textes().value(0),
+                      c.sauver ? MessageQuitter : QStringLiteral("Voulez-vous enregistrer le projet ?"));
+            messages.Effacer();
         }
         // Another project opened meanwhile leaves its own mode in the settings.
         ParametresStudio::SetOptionGen(QStringLiteral("Statique"));

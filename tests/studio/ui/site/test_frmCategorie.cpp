@@ -524,8 +524,9 @@ TEST_F(ProprietesRubriqueTest, MembersOnlyCategoryWithAGroupAMemberAndAGrant)
     EXPECT_NE(code, "l'été");
     EXPECT_TRUE(Secrets::VerifierMotDePasse(QStringLiteral("l'été"), code));
     EXPECT_EQ(lignes("SELECT ControleAccesCategorie FROM Categorie WHERE NumCategorie = 7"), QStringList{"True"});
+    // The category changed: every page shows the category menu, and is marked.
     EXPECT_EQ(lignes("SELECT NumPage, AccesPage, ModifPage FROM Page ORDER BY NumPage"),
-              (QStringList{"21|1|True", "22|1|True", "23|0|False"}));
+              (QStringList{"21|1|True", "22|1|True", "23|0|True"}));
 }
 
 // Withdrawing the last grant, then confirming: the question keeps the dialog open on No and turns
@@ -565,7 +566,8 @@ TEST_F(ProprietesRubriqueTest, ConfirmingWithoutAllowedGroupsAsksAndAccessOffOpe
     EXPECT_TRUE(resteOuvert);
     EXPECT_FALSE(coche);
     EXPECT_EQ(lignes("SELECT ControleAccesCategorie FROM Categorie WHERE NumCategorie = 7"), QStringList{"False"});
-    EXPECT_EQ(lignes("SELECT AccesPage, ModifPage FROM Page"), QStringList{"1|False"});
+    // The category changed: its page is marked, as every page showing the category menu.
+    EXPECT_EQ(lignes("SELECT AccesPage, ModifPage FROM Page"), QStringList{"1|True"});
     EXPECT_EQ(vez("SELECT numCateg, numGroupe FROM GroupeCateg"), QStringList{"8|1"});
 
     // Confirmed with the access off: every grant of the category goes and the pages are opened.
