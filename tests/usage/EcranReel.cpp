@@ -1,20 +1,28 @@
 #include "tests/usage/EcranReel.h"
 
+#include "tests/usage/GardeRoute.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPair>
 #include <QPixmap>
 #include <QCursor>
+#include <QPointer>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace EcranReel
 {
@@ -52,7 +60,10 @@ QString Capturer(const QString& nom)
     return chemin;
 }
 
-QString Xdotool(const QStringList& arguments)
+namespace
+{
+// Runs xdotool and returns what it printed (trimmed); empty on failure.
+QString executer(const QStringList& arguments)
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
@@ -61,8 +72,6 @@ QString Xdotool(const QStringList& arguments)
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
-namespace
-{
 // The input reaches this process while xdotool sends it, as a person's does: a loop held still
 // meanwhile would take it in one batch, where Qt's composing of dead keys loses the keys' order
 // and a drag arrives whole.
@@ -71,45 +80,342 @@ void envoyer(const QStringList& arguments)
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), arguments);
     Attendre([&] { return xdotool.state() == QProcess::NotRunning; }, Garde);
+    // Every event that input caused is on its way to this process after one round trip.
+    QGuiApplication::sync();
 }
 
-QStringList versPoint(QWidget* widget, const QPoint& point)
+bool dans(const QWidget* cible, const QWidget* widget)
 {
-    const QPoint ecran = widget->mapToGlobal(point);
-    // "--sync" waits for the pointer to move: where it already stands it would wait in vain.
-    if (QCursor::pos() == ecran)
-        return {QStringLiteral("mousemove"), QString::number(ecran.x()), QString::number(ecran.y())};
-    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
-            QString::number(ecran.y())};
+    return cible && widget && (widget == cible || cible->isAncestorOf(widget));
 }
-} // namespace
 
-void DeplacerSouris(QWidget* widget, const QPoint& point)
+QString nommer(const QWidget* widget)
 {
-    envoyer(versPoint(widget, point));
+    if (!widget)
+        return QStringLiteral("nothing");
+    return QStringLiteral("%1 \"%2\" of %3 \"%4\"")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),
+             QString::fromLatin1(widget->window()->metaObject()->className()), widget->window()->windowTitle());
 }
 
-void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton)
+// Where the display's real input arrives while a road sends it. A press that reaches another
+// widget than the one clicked, or keys another window than the one typed into, are held back:
+// a click that the window manager's late move put on the tool bar would otherwise run a command
+// that the road never asked for.
+class Aiguillage : public QObject
 {
-    envoyer(versPoint(widget, point) << QStringLiteral("mousedown") << QString::number(bouton));
-}
+public:
+    static Aiguillage& Instance()
+    {
+        static Aiguillage* aiguillage = [] {
+            auto* a = new Aiguillage;
+            qApp->installEventFilter(a);
+            return a;
+        }();
+        return *aiguillage;
+    }
 
-void RelacherSouris(QWidget* widget, const QPoint& point, int bouton)
+    void Cliquer(QWidget* cible)
+    {
+        m_cibleSouris = cible;
+        m_pressionAttendue = true;
+        m_pressionRecue = false;
+        m_egaree.clear();
+    }
+    void FinClic() { m_pressionAttendue = false; }
+    bool PressionRecue() const { return m_pressionRecue; }
+    const QString& Egaree() const { return m_egaree; }
+
+    void Taper(QWidget* cible)
+    {
+        m_cibleClavier = cible;
+        m_tape.clear();
+    }
+    void FinTouches() { m_cibleClavier = nullptr; }
+    // The text that the keys typed brought to the target, as far as they reached it.
+    const QString& Tape() const { return m_tape; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        const QEvent::Type genre = evenement->type();
+        const bool souris = genre == QEvent::MouseButtonPress || genre == QEvent::MouseButtonDblClick;
+        const bool relachement = genre == QEvent::MouseButtonRelease;
+        const bool touche = genre == QEvent::KeyPress || genre == QEvent::KeyRelease;
+        // The display's input reaches a window first, which hands it to its widget; a test's own
+        // events (QTest) go to the widget straight and are let through.
+        if (objet->isWindowType()) {
+            if (souris)
+                m_pressionAffichage = evenement->spontaneous();
+            else if (relachement)
+                m_relachementAffichage = evenement->spontaneous();
+            else if (touche)
+                m_toucheAffichage = evenement->spontaneous();
+            return false;
+        }
+        if (!objet->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(objet);
+        if (souris) {
+            if (!std::exchange(m_pressionAffichage, false) || !m_pressionAttendue)
+                return false;
+            m_pressionAttendue = false;
+            // An open popup takes a click outside it, to close.
+            if (dans(m_cibleSouris, widget)
+                || (widget->window() == QApplication::activePopupWidget() && m_cibleSouris
+                    && m_cibleSouris->window() != widget->window())) {
+                m_pressionRecue = true;
+                return false;
+            }
+            m_egaree = nommer(widget);
+            ++m_relachementsRetenus;
+            return true;
+        }
+        if (relachement) {
+            if (!std::exchange(m_relachementAffichage, false) || m_relachementsRetenus == 0)
+                return false;
+            --m_relachementsRetenus;
+            return true;
+        }
+        if (touche) {
+            if (!std::exchange(m_toucheAffichage, false) || !m_cibleClavier)
+                return false;
+            // Within its window the program moves the focus as it likes (a grid's cell opens
+            // its edit box on the first key), and a popup of its own (a completer's list) hands
+            // keys on: keys are lost only when another window has them.
+            if (!devant(widget))
+                return true;
+            if (genre == QEvent::KeyPress) {
+                const QString texte = static_cast<QKeyEvent*>(evenement)->text();
+                if (!texte.isEmpty() && texte.at(0).isPrint())
+                    m_tape += texte;
+            }
+            return false;
+        }
+        if (genre == QEvent::InputMethod && m_cibleClavier && devant(widget))
+            m_tape += static_cast<QInputMethodEvent*>(evenement)->commitString();
+        return false;
+    }
+
+private:
+    bool devant(const QWidget* widget) const
+    {
+        return widget->window() == m_cibleClavier->window() || widget->window()->windowType() == Qt::Popup;
+    }
+
+    QPointer<QWidget> m_cibleSouris;
+    bool m_pressionAttendue = false;
+    bool m_pressionRecue = false;
+    QString m_egaree;
+    int m_relachementsRetenus = 0;
+    QPointer<QWidget> m_cibleClavier;
+    QString m_tape;
+    bool m_pressionAffichage = false;
+    bool m_relachementAffichage = false;
+    bool m_toucheAffichage = false;
+};
+
+// The window's place and size on the display; empty when the display does not show it. (xwininfo:
+// xdotool counts a frame's offset twice for a window that the window manager has framed.)
+QRect surAffichage(QWidget* fenetre)
 {
-    envoyer(versPoint(widget, point) << QStringLiteral("mouseup") << QString::number(bouton));
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(fenetre->winId())});
+    if (!xwininfo.waitForFinished(30000) || xwininfo.exitCode() != 0)
+        return {};
+    const QString infos = QString::fromUtf8(xwininfo.readAllStandardOutput());
+    auto valeur = [&](const char* nom) {
+        static QHash<QString, QRegularExpression> motifs;
+        const QString cle = QString::fromLatin1(nom);
+        if (!motifs.contains(cle))
+            motifs.insert(cle, QRegularExpression(QRegularExpression::escape(cle) + QStringLiteral(":\\s*(-?\\d+)")));
+        return motifs[cle].match(infos).captured(1).toInt();
+    };
+    if (!infos.contains(QLatin1String("Map State: IsViewable")))
+        return {};
+    return QRect(valeur("Absolute upper-left X"), valeur("Absolute upper-left Y"), valeur("Width"), valeur("Height"));
 }
 
-void CliquerSouris(QWidget* widget, const QPoint& point, int bouton)
+QString ecrire(const QRect& r)
 {
-    envoyer(versPoint(widget, point) << QStringLiteral("click") << QString::number(bouton));
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-void CliquerSouris(QWidget* widget)
+bool fenetreVisible()
 {
-    CliquerSouris(widget, widget->rect().center());
+    for (QWidget* fenetre : QApplication::topLevelWidgets()) {
+        const Qt::WindowType genre = fenetre->windowType();
+        if (fenetre->isVisible() && genre != Qt::Popup && genre != Qt::ToolTip && genre != Qt::SplashScreen)
+            return true;
+    }
+    return false;
 }
 
-void Taper(const QString& texte, int delaiMs)
+// The window that the keyboard serves as Qt sees it (the top modal window, else the active one),
+// once it also has the display's keyboard focus; null when this process shows no window.
+QWidget* clavierPret(int ms = Garde)
+{
+    QWidget* fenetre = nullptr;
+    const bool pret = Attendre(
+        [&] {
+            fenetre = QApplication::activeModalWidget();
+            if (!fenetre)
+                fenetre = QApplication::activeWindow();
+            if (!fenetre)
+                return !fenetreVisible(); // the keys are for another program's window
+            return QApplication::activeWindow() == fenetre && fenetre->windowHandle()
+                   && fenetre->windowHandle()->isExposed()
+                   && executer({QStringLiteral("getwindowfocus")}).toULongLong() == fenetre->winId();
+        },
+        ms);
+    if (!pret && !GardeRoute::Expiree())
+        ADD_FAILURE() << "the keyboard is not where the program shows it: " << qPrintable(nommer(fenetre))
+                      << " is active for Qt, the display's focus is on window "
+                      << qPrintable(executer({QStringLiteral("getwindowfocus")}))
+                      << "; screen: " << qPrintable(Capturer(QStringLiteral("clavier-perdu")));
+    GardeRoute::Demandee(fenetre);
+    return fenetre;
+}
+
+// True when the X window `fenetre` is `cherchee` or holds it (the window manager's frame around it).
+bool contient(qulonglong fenetre, qulonglong cherchee)
+{
+    if (fenetre == cherchee)
+        return true;
+    if (fenetre == 0)
+        return false;
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(fenetre), QStringLiteral("-tree")});
+    if (!xwininfo.waitForFinished(30000) || xwininfo.exitCode() != 0)
+        return false;
+    return QString::fromUtf8(xwininfo.readAllStandardOutput())
+        .contains(QStringLiteral(" 0x%1 ").arg(cherchee, 0, 16));
+}
+
+struct Pointeur
+{
+    QPoint position;
+    qulonglong fenetre = 0;
+};
+
+Pointeur pointeur()
+{
+    Pointeur p;
+    const QStringList lignes = executer({QStringLiteral("getmouselocation"), QStringLiteral("--shell")}).split(u'\n');
+    for (const QString& ligne : lignes) {
+        const QString valeur = ligne.section(u'=', 1);
+        if (ligne.startsWith(QLatin1String("X=")))
+            p.position.setX(valeur.toInt());
+        else if (ligne.startsWith(QLatin1String("Y=")))
+            p.position.setY(valeur.toInt());
+        else if (ligne.startsWith(QLatin1String("WINDOW=")))
+            p.fenetre = valeur.toULongLong();
+    }
+    return p;
+}
+
+// The window of `widget` shown, placed where Qt believes and active (or the open popup), then
+// the pointer on `point` of it, over the widget itself on the display as in Qt. With a button
+// held (a drag), only the window's place is checked. False, with the reason, after `ms`.
+bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Garde)
+{
+    QWidget* fenetre = widget->window();
+    GardeRoute::Demandee(fenetre);
+    const bool glisse = QGuiApplication::mouseButtons() != Qt::NoButton;
+    QElapsedTimer attente;
+    attente.start();
+    bool activationDemandee = false;
+    return Attendre(
+        [&] {
+            if (!widget->isVisible() || !fenetre->windowHandle() || !fenetre->windowHandle()->isExposed()) {
+                raison = QStringLiteral("not shown");
+                return false;
+            }
+            const bool popup = fenetre->windowType() == Qt::Popup;
+            if (!glisse && popup && QApplication::activePopupWidget() != fenetre) {
+                raison = QStringLiteral("its popup is not the open one");
+                return false;
+            }
+            if (!glisse && !popup && !QApplication::activePopupWidget() && QApplication::activeWindow() != fenetre) {
+                raison = QStringLiteral("its window is not active (%1 is)").arg(nommer(QApplication::activeWindow()));
+                // A window that nothing holds back takes the click as a person's click would
+                // raise it; the window manager gets a while to give it the keyboard first.
+                QWidget* modale = QApplication::activeModalWidget();
+                if (!activationDemandee && attente.elapsed() > 5000 && (!modale || dans(modale, fenetre))) {
+                    activationDemandee = true;
+                    fenetre->activateWindow();
+                }
+                return false;
+            }
+            const QRect affichee = surAffichage(fenetre);
+            if (affichee != fenetre->geometry()) {
+                raison = QStringLiteral("its window is not where Qt believes it is (%1 on the display, %2 for Qt)")
+                             .arg(ecrire(affichee), ecrire(fenetre->geometry()));
+                return false;
+            }
+            const QPoint ecran = widget->mapToGlobal(point);
+            Pointeur p = pointeur();
+            if (p.position != ecran) {
+                // "--sync" waits for the pointer to move: where it already stands it would wait in vain.
+                envoyer({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(ecran.x()),
+                         QString::number(ecran.y())});
+                p = pointeur();
+            }
+            if (p.position != ecran) {
+                raison = QStringLiteral("the pointer did not come to the point");
+                return false;
+            }
+            if (glisse)
+                return true;
+            if (!contient(p.fenetre, fenetre->winId())) {
+                raison = QStringLiteral("the display shows window 0x%1 under the pointer, not 0x%2")
+                             .arg(p.fenetre, 0, 16)
+                             .arg(fenetre->winId(), 0, 16);
+                return false;
+            }
+            QWidget* dessous = QApplication::widgetAt(ecran);
+            if (!dans(widget, dessous)) {
+                raison = QStringLiteral("%1 is under the pointer").arg(nommer(dessous));
+                return false;
+            }
+            return true;
+        },
+        ms);
+}
+
+// A button pressed (`action` "click" or "mousedown") on `point` of `widget`, once the pointer is
+// there; a press that did not reach the widget is sent again once, when the widget is ready.
+void presser(QWidget* widget, const QPoint& point, int bouton, const QString& action)
+{
+    Aiguillage& aiguillage = Aiguillage::Instance();
+    QPointer<QWidget> cible(widget);
+    QString raison;
+    for (int essai = 0; essai < 2 && cible; ++essai) {
+        if (!pointer(cible, point, raison)) {
+            if (!GardeRoute::Expiree())
+                ADD_FAILURE() << "no " << qPrintable(action) << " sent to " << qPrintable(nommer(cible)) << ": "
+                              << qPrintable(raison) << "; screen: " << qPrintable(Capturer(QStringLiteral("cible-absente")));
+            return;
+        }
+        aiguillage.Cliquer(cible);
+        envoyer({action, QString::number(bouton)});
+        Attendre([&] { return aiguillage.PressionRecue() || !aiguillage.Egaree().isEmpty(); }, 10000);
+        aiguillage.FinClic();
+        if (aiguillage.PressionRecue())
+            return;
+        raison = aiguillage.Egaree().isEmpty() ? QStringLiteral("the press never came")
+                                               : QStringLiteral("the press reached ") + aiguillage.Egaree();
+        if (action != QLatin1String("click"))
+            break;
+    }
+    if (!GardeRoute::Expiree())
+        ADD_FAILURE() << "the " << qPrintable(action) << " did not reach " << qPrintable(nommer(cible)) << ": "
+                      << qPrintable(raison) << "; screen: " << qPrintable(Capturer(QStringLiteral("clic-perdu")));
+}
+
+// The letters of `texte` sent by xdotool, the ones that the French keyboard has no key for
+// through its dead keys.
+void envoyerTexte(const QString& texte, int delaiMs)
 {
     static const QHash<QChar, QPair<QString, QChar>> accents = [] {
         QHash<QChar, QPair<QString, QChar>> table;
@@ -140,9 +446,83 @@ void Taper(const QString& texte, int delaiMs)
     }
     taperSuite();
 }
+} // namespace
+
+QString Xdotool(const QStringList& arguments)
+{
+    // Keys go to the window that has the display's keyboard, a click to the one under the
+    // pointer: each must be the one the program shows in front.
+    const QString commande = arguments.value(0);
+    if (commande == QLatin1String("key") || commande == QLatin1String("type"))
+        clavierPret();
+    else if (commande == QLatin1String("click")) {
+        QWidget* dessous = QApplication::widgetAt(QCursor::pos());
+        QString raison;
+        if (dessous && !pointer(dessous, dessous->mapFromGlobal(QCursor::pos()), raison) && !GardeRoute::Expiree())
+            ADD_FAILURE() << "click on " << qPrintable(nommer(dessous)) << ": " << qPrintable(raison)
+                          << "; screen: " << qPrintable(Capturer(QStringLiteral("cible-absente")));
+    }
+    return executer(arguments);
+}
+
+void DeplacerSouris(QWidget* widget, const QPoint& point)
+{
+    QString raison;
+    if (!pointer(widget, point, raison) && !GardeRoute::Expiree())
+        ADD_FAILURE() << "the pointer did not reach " << qPrintable(nommer(widget)) << ": " << qPrintable(raison)
+                      << "; screen: " << qPrintable(Capturer(QStringLiteral("cible-absente")));
+}
+
+void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton)
+{
+    presser(widget, point, bouton, QStringLiteral("mousedown"));
+}
+
+void RelacherSouris(QWidget* widget, const QPoint& point, int bouton)
+{
+    DeplacerSouris(widget, point);
+    envoyer({QStringLiteral("mouseup"), QString::number(bouton)});
+}
+
+void CliquerSouris(QWidget* widget, const QPoint& point, int bouton)
+{
+    presser(widget, point, bouton, QStringLiteral("click"));
+}
+
+void CliquerSouris(QWidget* widget)
+{
+    CliquerSouris(widget, widget->rect().center());
+}
+
+void Taper(const QString& texte, int delaiMs)
+{
+    QWidget* fenetre = clavierPret();
+    QWidget* cible = fenetre ? (QApplication::activePopupWidget() ? QApplication::activePopupWidget()->focusWidget()
+                                                                   : fenetre->focusWidget())
+                             : nullptr;
+    if (!cible) {
+        envoyerTexte(texte, delaiMs);
+        return;
+    }
+    // Keys that got lost on the way (the window lost the keyboard meanwhile) are typed again
+    // once the window has it back; what reached the widget is for the program to handle.
+    Aiguillage& aiguillage = Aiguillage::Instance();
+    QPointer<QWidget> garde(cible);
+    aiguillage.Taper(cible);
+    envoyerTexte(texte, delaiMs);
+    Attendre([&] { return aiguillage.Tape().size() >= texte.size(); }, 10000);
+    const QString recu = aiguillage.Tape();
+    if (garde && recu.size() < texte.size() && texte.startsWith(recu)) {
+        clavierPret();
+        envoyerTexte(texte.mid(recu.size()), delaiMs);
+        Attendre([&] { return aiguillage.Tape().size() >= texte.size(); }, 10000);
+    }
+    aiguillage.FinTouches();
+}
 
 bool AttendreActive(QWidget* fenetre, int ms)
 {
+    GardeRoute::Demandee(fenetre);
     if (!QTest::qWaitForWindowExposed(fenetre, ms))
         return false;
     const bool active = Attendre([&] { return QApplication::activeWindow() == fenetre; }, ms);
@@ -182,7 +562,7 @@ bool Attendre(const std::function<bool()>& condition, int ms)
     QElapsedTimer montre;
     montre.start();
     while (!condition()) {
-        if (montre.elapsed() > ms)
+        if (montre.elapsed() > ms || GardeRoute::Expiree())
             return false;
         QTest::qWait(50);
     }

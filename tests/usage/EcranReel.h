@@ -24,16 +24,27 @@ bool Present();
 // and returns its path; the roads take one after each step.
 QString Capturer(const QString& nom);
 
-// Runs xdotool with these arguments and returns what it printed (trimmed); empty on failure.
+// Runs xdotool with these arguments and returns what it printed (trimmed); empty on failure. Keys
+// ("key", "type") wait first until the window in front in this process (the top modal window, else
+// the active one) has the display's keyboard; a "click" until the window under the pointer is
+// active and placed where Qt believes it is.
 QString Xdotool(const QStringList& arguments);
 
 // Types `texte` on the display's French keyboard as a person does: the letters that keyboard has
 // no key for (â, ê, ë...) come from its dead keys, which xdotool's own typing cannot reach.
+// The keys go once the window in front has the display's keyboard; that window alone takes them,
+// and the letters that did not reach it (it lost the keyboard meanwhile) are typed again once it
+// has it back.
 void Taper(const QString& texte, int delaiMs = 30);
 
 // The real mouse at a point of a widget (in its own coordinates), as a person moves and presses
 // it: xdotool moves the pointer there, then presses, releases or clicks the button (1 left,
 // 3 right), while the event loop turns so that the program takes each event as it comes.
+// Before that, the widget's window shows, is active (or is the open popup) and stands where Qt
+// believes, and the display and Qt both find the widget under the pointer. A press that does not
+// reach the widget is held back from the widget it reached; a click is then sent once more when
+// the widget is ready again. What cannot be sent or does not arrive fails the test, with a
+// screenshot. With a button held (a drag), the pointer only waits for the window's place.
 void DeplacerSouris(QWidget* widget, const QPoint& point);
 void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton = 1);
 void RelacherSouris(QWidget* widget, const QPoint& point, int bouton = 1);

@@ -143,8 +143,17 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
         p->setExpanded(true);
     QTreeWidget* arbre = Fenetre().TreeGeneral;
+    // A node clicked while the window loads a project is only noted: the click waits for the end.
+    EXPECT_TRUE(EcranReel::Attendre([&] { return !Fenetre().Chargement(); })) << "the window still loads";
     arbre->scrollToItem(noeud);
     QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
+    // The click is the node's once the window holds it as the selected node; else clicked again
+    // once the tree shows the node where it is clicked.
+    if (EcranReel::Attendre([&] { return Fenetre().NodeSel == noeud; }, 5000))
+        return;
+    arbre->scrollToItem(noeud);
+    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
+    EXPECT_TRUE(EcranReel::Attendre([&] { return Fenetre().NodeSel == noeud; })) << qPrintable(noeud->text(0));
 }
 
 bool StudioReelTest::MenuArbre(QTreeWidgetItem* noeud, QAction* entree)
