@@ -135,6 +135,17 @@ public:
     // The text that the keys typed brought to the target, as far as they reached it.
     const QString& Tape() const { return m_tape; }
 
+    // Whether a key from the display reached this process since AttendreTouche(): a shortcut's
+    // key press is taken by the shortcut and reaches no widget, so its override is counted too.
+    void AttendreTouche() { m_toucheRecue = false; }
+    bool ToucheRecue() const { return m_toucheRecue; }
+
+    // The last window of this process that the window manager made active and that still shows.
+    QWidget* DerniereActive() const
+    {
+        return m_derniereActive && m_derniereActive->isVisible() ? m_derniereActive.data() : nullptr;
+    }
+
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
@@ -142,6 +153,11 @@ protected:
         const bool souris = genre == QEvent::MouseButtonPress || genre == QEvent::MouseButtonDblClick;
         const bool relachement = genre == QEvent::MouseButtonRelease;
         const bool touche = genre == QEvent::KeyPress || genre == QEvent::KeyRelease;
+        if (genre == QEvent::ShortcutOverride || (genre == QEvent::KeyPress && evenement->spontaneous()))
+            m_toucheRecue = true;
+        if (genre == QEvent::WindowActivate && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow()
+            && static_cast<QWidget*>(objet)->windowType() != Qt::Popup)
+            m_derniereActive = static_cast<QWidget*>(objet);
         // The display's input reaches a window first, which hands it to its widget; a test's own
         // events (QTest) go to the widget straight and are let through.
         if (objet->isWindowType()) {
@@ -213,6 +229,33 @@ private:
     bool m_pressionAffichage = false;
     bool m_relachementAffichage = false;
     bool m_toucheAffichage = false;
+    bool m_toucheRecue = false;
+    QPointer<QWidget> m_derniereActive;
+};
+
+// On a busy machine the window manager may leave the keyboard to no window once a dialog closes,
+// where a person would click the window to get it back. A window that should have the keyboard
+// and that nothing holds back is activated through the display, as a task bar does, once the
+// window manager has had a while to do it itself, and again while it does not take.
+class Reactivation
+{
+public:
+    void Demander(QWidget* fenetre)
+    {
+        if (!m_depuis.isValid())
+            m_depuis.start();
+        if (!fenetre || m_depuis.elapsed() < m_prochaine)
+            return;
+        m_prochaine = m_depuis.elapsed() + 5000;
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale && !dans(modale, fenetre))
+            return;
+        executer({QStringLiteral("windowactivate"), QString::number(fenetre->winId())});
+    }
+
+private:
+    QElapsedTimer m_depuis;
+    qint64 m_prochaine = 2000;
 };
 
 // The window's place and size on the display; empty when the display does not show it. (xwininfo:
@@ -255,24 +298,29 @@ bool fenetreVisible()
 // once it also has the display's keyboard focus; null when this process shows no window.
 QWidget* clavierPret(int ms = Garde)
 {
+    Aiguillage& aiguillage = Aiguillage::Instance();
+    Reactivation reactivation;
     QWidget* fenetre = nullptr;
     const bool pret = Attendre(
         [&] {
             fenetre = QApplication::activeModalWidget();
             if (!fenetre)
                 fenetre = QApplication::activeWindow();
-            if (!fenetre)
-                return !fenetreVisible(); // the keys are for another program's window
-            return QApplication::activeWindow() == fenetre && fenetre->windowHandle()
-                   && fenetre->windowHandle()->isExposed()
-                   && executer({QStringLiteral("getwindowfocus")}).toULongLong() == fenetre->winId();
+            if (!fenetre && !fenetreVisible())
+                return true; // the keys are for another program's window
+            if (fenetre && QApplication::activeWindow() == fenetre && fenetre->windowHandle()
+                && fenetre->windowHandle()->isExposed()
+                && executer({QStringLiteral("getwindowfocus")}).toULongLong() == fenetre->winId())
+                return true;
+            reactivation.Demander(fenetre ? fenetre : aiguillage.DerniereActive());
+            return false;
         },
         ms);
-    if (!pret && !GardeRoute::Expiree())
-        ADD_FAILURE() << "the keyboard is not where the program shows it: " << qPrintable(nommer(fenetre))
-                      << " is active for Qt, the display's focus is on window "
-                      << qPrintable(executer({QStringLiteral("getwindowfocus")}))
-                      << "; screen: " << qPrintable(Capturer(QStringLiteral("clavier-perdu")));
+    if (!pret)
+        GardeRoute::Echouer(QStringLiteral("the keyboard is not where the program shows it: %1 is active for Qt, "
+                                           "the display's focus is on window %2")
+                                .arg(nommer(fenetre), executer({QStringLiteral("getwindowfocus")})),
+                            QStringLiteral("clavier-perdu"));
     GardeRoute::Demandee(fenetre);
     return fenetre;
 }
@@ -322,9 +370,7 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
     QWidget* fenetre = widget->window();
     GardeRoute::Demandee(fenetre);
     const bool glisse = QGuiApplication::mouseButtons() != Qt::NoButton;
-    QElapsedTimer attente;
-    attente.start();
-    bool activationDemandee = false;
+    Reactivation reactivation;
     return Attendre(
         [&] {
             if (!widget->isVisible() || !fenetre->windowHandle() || !fenetre->windowHandle()->isExposed()) {
@@ -338,13 +384,7 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
             }
             if (!glisse && !popup && !QApplication::activePopupWidget() && QApplication::activeWindow() != fenetre) {
                 raison = QStringLiteral("its window is not active (%1 is)").arg(nommer(QApplication::activeWindow()));
-                // A window that nothing holds back takes the click as a person's click would
-                // raise it; the window manager gets a while to give it the keyboard first.
-                QWidget* modale = QApplication::activeModalWidget();
-                if (!activationDemandee && attente.elapsed() > 5000 && (!modale || dans(modale, fenetre))) {
-                    activationDemandee = true;
-                    fenetre->activateWindow();
-                }
+                reactivation.Demander(fenetre);
                 return false;
             }
             const QRect affichee = surAffichage(fenetre);
@@ -392,9 +432,8 @@ void presser(QWidget* widget, const QPoint& point, int bouton, const QString& ac
     QString raison;
     for (int essai = 0; essai < 2 && cible; ++essai) {
         if (!pointer(cible, point, raison)) {
-            if (!GardeRoute::Expiree())
-                ADD_FAILURE() << "no " << qPrintable(action) << " sent to " << qPrintable(nommer(cible)) << ": "
-                              << qPrintable(raison) << "; screen: " << qPrintable(Capturer(QStringLiteral("cible-absente")));
+            GardeRoute::Echouer(QStringLiteral("no %1 sent to %2: %3").arg(action, nommer(cible), raison),
+                                QStringLiteral("cible-absente"));
             return;
         }
         aiguillage.Cliquer(cible);
@@ -408,9 +447,8 @@ void presser(QWidget* widget, const QPoint& point, int bouton, const QString& ac
         if (action != QLatin1String("click"))
             break;
     }
-    if (!GardeRoute::Expiree())
-        ADD_FAILURE() << "the " << qPrintable(action) << " did not reach " << qPrintable(nommer(cible)) << ": "
-                      << qPrintable(raison) << "; screen: " << qPrintable(Capturer(QStringLiteral("clic-perdu")));
+    GardeRoute::Echouer(QStringLiteral("the %1 did not reach %2: %3").arg(action, nommer(cible), raison),
+                        QStringLiteral("clic-perdu"));
 }
 
 // The letters of `texte` sent by xdotool, the ones that the French keyboard has no key for
@@ -453,14 +491,30 @@ QString Xdotool(const QStringList& arguments)
     // Keys go to the window that has the display's keyboard, a click to the one under the
     // pointer: each must be the one the program shows in front.
     const QString commande = arguments.value(0);
-    if (commande == QLatin1String("key") || commande == QLatin1String("type"))
-        clavierPret();
-    else if (commande == QLatin1String("click")) {
+    if (commande == QLatin1String("key") || commande == QLatin1String("type")) {
+        // Keys that never reached this process (the window lost the keyboard on the way) are sent
+        // once more when it has it back; keys that did are for the program to handle.
+        Aiguillage& aiguillage = Aiguillage::Instance();
+        QString sortie;
+        for (int essai = 0; essai < 2; ++essai) {
+            // Keys for another program's window (a studio the road started) are its to check.
+            if (!clavierPret())
+                return executer(arguments);
+            aiguillage.AttendreTouche();
+            sortie = executer(arguments);
+            if (Attendre([&] { return aiguillage.ToucheRecue(); }, 30000))
+                return sortie;
+        }
+        GardeRoute::Echouer(QStringLiteral("the keys \"%1\" never reached the program").arg(arguments.join(u' ')),
+                            QStringLiteral("touches-perdues"));
+        return sortie;
+    }
+    if (commande == QLatin1String("click")) {
         QWidget* dessous = QApplication::widgetAt(QCursor::pos());
         QString raison;
-        if (dessous && !pointer(dessous, dessous->mapFromGlobal(QCursor::pos()), raison) && !GardeRoute::Expiree())
-            ADD_FAILURE() << "click on " << qPrintable(nommer(dessous)) << ": " << qPrintable(raison)
-                          << "; screen: " << qPrintable(Capturer(QStringLiteral("cible-absente")));
+        if (dessous && !pointer(dessous, dessous->mapFromGlobal(QCursor::pos()), raison))
+            GardeRoute::Echouer(QStringLiteral("click on %1: %2").arg(nommer(dessous), raison),
+                                QStringLiteral("cible-absente"));
     }
     return executer(arguments);
 }
@@ -468,9 +522,9 @@ QString Xdotool(const QStringList& arguments)
 void DeplacerSouris(QWidget* widget, const QPoint& point)
 {
     QString raison;
-    if (!pointer(widget, point, raison) && !GardeRoute::Expiree())
-        ADD_FAILURE() << "the pointer did not reach " << qPrintable(nommer(widget)) << ": " << qPrintable(raison)
-                      << "; screen: " << qPrintable(Capturer(QStringLiteral("cible-absente")));
+    if (!pointer(widget, point, raison))
+        GardeRoute::Echouer(QStringLiteral("the pointer did not reach %1: %2").arg(nommer(widget), raison),
+                            QStringLiteral("cible-absente"));
 }
 
 void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton)
@@ -525,7 +579,15 @@ bool AttendreActive(QWidget* fenetre, int ms)
     GardeRoute::Demandee(fenetre);
     if (!QTest::qWaitForWindowExposed(fenetre, ms))
         return false;
-    const bool active = Attendre([&] { return QApplication::activeWindow() == fenetre; }, ms);
+    Reactivation reactivation;
+    const bool active = Attendre(
+        [&] {
+            if (QApplication::activeWindow() == fenetre)
+                return true;
+            reactivation.Demander(fenetre);
+            return false;
+        },
+        ms);
     // The window manager's last move reaches the window with its activation, or just after: a
     // round trip to the display takes in every event it sent before.
     QGuiApplication::sync();

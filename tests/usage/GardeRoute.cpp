@@ -65,6 +65,14 @@ void GardeRoute::Demandee(QWidget* fenetre)
         fenetre->window()->setProperty(FenetreModaleAttendue, true);
 }
 
+void GardeRoute::Echouer(const QString& raison, const QString& capture)
+{
+    if (actuelle)
+        actuelle->Abandonner(raison, capture);
+    else
+        ADD_FAILURE() << qPrintable(raison) << "; screen: " << qPrintable(EcranReel::Capturer(capture));
+}
+
 void GardeRoute::Expirer()
 {
     Abandonner(QStringLiteral("the road still ran after %1 s")

@@ -29,6 +29,10 @@ public:
     static bool Expiree();
     // The road has asked for this window: it waits on it or sends it input.
     static void Demandee(QWidget* fenetre);
+    // A step of the road that could not be done (input that found no target or got lost): the
+    // running road fails as at its guard's end, and unwinds at once instead of waiting out each
+    // step after; `capture` names the screenshot. Without a guard, only the test fails.
+    static void Echouer(const QString& raison, const QString& capture);
 
 private:
     void Expirer();

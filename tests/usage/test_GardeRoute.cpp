@@ -4,10 +4,16 @@
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/GardeRoute.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -70,5 +76,83 @@ TEST(GardeRouteTest, TheWindowsTheRoadAsksForStayAsLongAsItNeedsThem)
     });
     EXPECT_EQ(autre.exec(), QDialog::Accepted);
     EXPECT_FALSE(GardeRoute::Expiree());
+}
+
+// Another program's window, which takes the display's keyboard from the road's window as the
+// window manager's focus may wander on a busy machine.
+class AutreProgramme
+{
+public:
+    AutreProgramme()
+    {
+        m_xmessage.start(QStringLiteral("xmessage"),
+                         {QStringLiteral("-title"), QStringLiteral("Autre programme"), QStringLiteral("-geometry"),
+                          QStringLiteral("+1100+950"), QStringLiteral("Autre")});
+        const qulonglong fenetre = EcranReel::AttendreFenetre(QStringLiteral("Autre programme"));
+        if (fenetre)
+            m_fenetre = QString::number(fenetre);
+    }
+    ~AutreProgramme()
+    {
+        m_xmessage.kill();
+        m_xmessage.waitForFinished();
+    }
+
+    void PrendreLeClavier()
+    {
+        ASSERT_FALSE(m_fenetre.isEmpty()) << "xmessage showed no window";
+        EcranReel::Xdotool({QStringLiteral("windowactivate"), m_fenetre});
+        ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeWindow() == nullptr; }));
+    }
+
+private:
+    QProcess m_xmessage;
+    QString m_fenetre;
+};
+
+TEST(GardeRouteTest, InputForAWindowThatLostTheKeyboardReachesItOnceItHasItBack)
+{
+    if (!EcranReel::Present())
+        GTEST_FAIL() << "run through tests/usage/ecran-reel, which starts a real display";
+    GardeRoute garde(10min);
+    QWidget fenetre;
+    fenetre.setWindowTitle(QStringLiteral("Projet"));
+    auto* disposition = new QVBoxLayout(&fenetre);
+    auto* saisie = new QLineEdit(&fenetre);
+    auto* bouton = new QPushButton(QStringLiteral("Valider"), &fenetre);
+    disposition->addWidget(saisie);
+    bouton->setFocusPolicy(Qt::NoFocus); // the letters stay the line's
+    disposition->addWidget(bouton);
+    auto* enregistrer = new QAction(QStringLiteral("Enregistrer"), &fenetre);
+    enregistrer->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    fenetre.addAction(enregistrer);
+    int clics = 0, enregistrements = 0;
+    QObject::connect(bouton, &QPushButton::clicked, [&] { ++clics; });
+    QObject::connect(enregistrer, &QAction::triggered, [&] { ++enregistrements; });
+    saisie->setFocus();
+    fenetre.show();
+    ASSERT_TRUE(EcranReel::AttendreActive(&fenetre));
+
+    const struct
+    {
+        const char* entree;
+        std::function<void()> envoyer;
+        std::function<bool()> recue;
+    } cas[] = {
+        {"click", [&] { EcranReel::CliquerSouris(bouton); }, [&] { return clics == 1; }},
+        {"shortcut", [&] { EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}); },
+         [&] { return enregistrements == 1; }},
+        {"letters", [&] { EcranReel::Taper(QStringLiteral("brie")); },
+         [&] { return saisie->text() == QLatin1String("brie"); }},
+    };
+    AutreProgramme autre;
+    for (const auto& c : cas) {
+        autre.PrendreLeClavier();
+        c.envoyer();
+        EXPECT_TRUE(EcranReel::Attendre(c.recue)) << c.entree;
+        EXPECT_FALSE(GardeRoute::Expiree()) << c.entree;
+    }
+    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(enregistrements, 1);
 }
 } // namespace
