@@ -26,8 +26,10 @@ QString Capturer(const QString& nom);
 
 // Runs xdotool with these arguments and returns what it printed (trimmed); empty on failure. Keys
 // ("key", "type") wait first until the window in front in this process (the top modal window, else
-// the active one) has the display's keyboard; a "click" until the window under the pointer is
-// active and placed where Qt believes it is.
+// the active one) has the display's keyboard, and are sent once more if none reached the program;
+// a "click" waits until the window under the pointer is active and placed where Qt believes it is.
+// A window that should have the keyboard and that the window manager left without it is activated
+// through the display. Input that finds no target or never arrives fails the road at once.
 QString Xdotool(const QStringList& arguments);
 
 // Types `texte` on the display's French keyboard as a person does: the letters that keyboard has
