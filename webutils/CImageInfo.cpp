@@ -11,6 +11,8 @@ namespace {
 
 constexpr long ErreurAccesFichier = 75;
 constexpr qint64 TailleMaximale = std::numeric_limits<int32_t>::max();
+// Up to this size a picture is read rather than mapped.
+constexpr qint64 LectureDirecte = 64 * 1024;
 
 Erreur erreurAcces(const QString& chemin)
 {
@@ -38,8 +40,13 @@ void CImageInfo::ReadImageInfo(const QString& chemin)
     m_fileSize = int32_t(fichier.size());
     if (m_fileSize <= 2)
         return;
-    // The file is seen where the system keeps it rather than copied: a camera's picture is read
-    // only as far as its header lies.
+    // A small file is read whole: one read costs less than mapping it and unmapping it (which
+    // flushes the processor's address cache). A larger one is seen where the system keeps it
+    // rather than copied: a camera's picture is read only as far as its header lies.
+    if (m_fileSize <= LectureDirecte) {
+        Analyser(fichier.read(m_fileSize), false);
+        return;
+    }
     if (const uchar* vue = fichier.map(0, m_fileSize)) {
         Analyser(QByteArrayView(vue, m_fileSize), false);
         fichier.unmap(const_cast<uchar*>(vue));

@@ -2,6 +2,7 @@
 // the layout text read at opening, the size figure and the export flags of the contained objects.
 #include "cells/tableauavance/WebAdvancedTab.h"
 
+#include "cells/MemoireDossierDonnees.h"
 #include "cells/tableauavance/CurseurMiseEnPage.h"
 #include "cells/tableauavance/GenresCellule.h"
 #include "platform/base/Basic.h"
@@ -57,6 +58,8 @@ QString WebAdvancedTab::contenuPrevisu(const EntreeCellule& e, int32_t& taille, 
 
 QString WebAdvancedTab::Previsu(int32_t& taille)
 {
+    // The objects of the cells and sub-tables all read their files from the project's data folder.
+    const MemoireDossierDonnees dossierDonnees;
     QString html = QStringLiteral("<table width=\"100%\" height=\"100%\" border=") + QString::number(Border)
                    + QStringLiteral(" cellspacing=") + QString::number(cellspacing) + QStringLiteral(" cellpadding=")
                    + QString::number(cellpadding);
@@ -110,6 +113,7 @@ QString WebAdvancedTab::Exporter(const ParametresExport& parametres)
 QString WebAdvancedTab::Exporter(const QString& mysql_serveur, const QString& mysql_base, const QString& mysql_login,
                                  const QString& mysql_password, bool Statique, int32_t numligne, int32_t numpage)
 {
+    const MemoireDossierDonnees dossierDonnees;
     SousTableauxLus lus;
     return exporter(ParametresExport::Site(mysql_serveur, mysql_base, mysql_login, mysql_password, Statique, numligne,
                                            numpage),

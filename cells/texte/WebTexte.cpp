@@ -144,12 +144,19 @@ bool WebTexte::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
 
 int32_t WebTexte::TailleObjet()
 {
-    const QString corps = fichierCorps(QStringLiteral(".html"));
-    if (QFileInfo(corps).isFile()) {
-        const QString contenu = FichierTexte::Lire(corps);
-        if (!contenu.isEmpty())
-            ContenuRTF = contenu;
+    // The body under its name as written first, as Ouvrir reads it: the folder is searched
+    // without regard to case only when that fails.
+    const QString nom = QString::number(NumTexte) + QStringLiteral(".html");
+    QString contenu;
+    try {
+        contenu = FichierTexte::Lire(Chemin::Joindre(DossiersProjet::DossierDonneesExige(), nom));
+    } catch (const Erreur&) {
+        const QString corps = fichierCorps(QStringLiteral(".html"));
+        if (QFileInfo(corps).isFile())
+            contenu = FichierTexte::Lire(corps);
     }
+    if (!contenu.isEmpty())
+        ContenuRTF = contenu;
     return int32_t(ContenuRTF.size());
 }
 

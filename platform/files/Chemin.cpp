@@ -2,11 +2,12 @@
 #include "platform/files/MemoireListes.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace Chemin {
@@ -109,6 +110,60 @@ bool FichierExiste(const QString& chemin)
 
 namespace {
 
+// True for a name of ASCII characters only.
+bool ascii(const char* octets, size_t longueur)
+{
+    uchar ou = 0;
+    for (size_t i = 0; i < longueur; ++i)
+        ou |= uchar(octets[i]);
+    return ou < 0x80;
+}
+
+bool asciiEgauxSansCasse(const char* a, const char16_t* b, size_t longueur)
+{
+    for (size_t i = 0; i < longueur; ++i) {
+        const char16_t x = char16_t(uchar(a[i]));
+        const char16_t y = b[i];
+        if (x != y && ((x | 0x20) != (y | 0x20) || (x | 0x20) < u'a' || (x | 0x20) > u'z'))
+            return false;
+    }
+    return true;
+}
+
+// The first entry of `dossier` (in name order) that matches `nom` without regard to case, found in
+// one unsorted pass, or an empty text: a name that is not there yet (a file about to be written)
+// is looked for in large folders. An ASCII entry is compared byte by byte with an ASCII name, and
+// decoded only when it matches; any other entry or name as Qt compares texts.
+QString premiereSansCasse(const QString& dossier, const QString& nom)
+{
+    QString entree;
+    DIR* liste = ::opendir(QFile::encodeName(dossier).constData());
+    if (!liste)
+        return entree;
+    const bool nomAscii = std::all_of(nom.cbegin(), nom.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const auto* nom16 = reinterpret_cast<const char16_t*>(nom.utf16());
+    while (const dirent* e = ::readdir(liste)) {
+        const char* octets = e->d_name;
+        const size_t longueur = std::strlen(octets);
+        if ((longueur == 1 && octets[0] == '.') || (longueur == 2 && octets[0] == '.' && octets[1] == '.'))
+            continue;
+        QString entry;
+        if (nomAscii && ascii(octets, longueur)) {
+            if (longueur != size_t(nom.size()) || !asciiEgauxSansCasse(octets, nom16, longueur))
+                continue;
+            entry = QString::fromLatin1(octets, qsizetype(longueur));
+        } else {
+            entry = QFile::decodeName(QByteArray::fromRawData(octets, qsizetype(longueur)));
+            if (entry.compare(nom, Qt::CaseInsensitive) != 0)
+                continue;
+        }
+        if (entree.isEmpty() || entry < entree)
+            entree = entry;
+    }
+    ::closedir(liste);
+    return entree;
+}
+
 // The entry of `dossier` named `nom`: the exact name when it exists, else the first entry (in
 // name order) that differs only by case, else an empty text. `estDossier` tells whether the entry
 // is a folder; one status read answers both for a name found as written.
@@ -123,15 +178,7 @@ QString entryIgnoringCase(const QString& dossier, const QString& nom, bool* estD
     if (MemoireListes* memoire = MemoireListes::Courante()) {
         entree = memoire->Entree(dossier, nom);
     } else {
-        // The first match in name order, found in one unsorted pass: a name that is not there
-        // yet (a file about to be written) is looked for in large folders.
-        QDirIterator entries(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (entries.hasNext()) {
-            entries.next();
-            const QString entry = entries.fileName();
-            if (entry.compare(nom, Qt::CaseInsensitive) == 0 && (entree.isEmpty() || entry < entree))
-                entree = entry;
-        }
+        entree = premiereSansCasse(dossier, nom);
     }
     *estDossier = !entree.isEmpty() && QFileInfo(Joindre(dossier, entree)).isDir();
     return entree;

@@ -1,7 +1,8 @@
 #include "platform/files/MemoireListes.h"
 
-#include <QDir>
 #include <QFile>
+#include <cstring>
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -15,6 +16,44 @@ int64_t modification(const QString& dossier)
     if (::stat(QFile::encodeName(dossier).constData(), &etat) != 0)
         return -1;
     return int64_t(etat.st_mtim.tv_sec) * 1000000000 + etat.st_mtim.tv_nsec;
+}
+
+// Every entry of `dossier` by its case-folded name, the first in name order where several fold
+// alike, from one unsorted pass of readdir: an ASCII name is decoded and folded byte by byte.
+void lister(const QString& dossier, QHash<QString, QString>& entrees)
+{
+    DIR* liste = ::opendir(QFile::encodeName(dossier).constData());
+    if (!liste)
+        return;
+    while (const dirent* e = ::readdir(liste)) {
+        const char* octets = e->d_name;
+        const qsizetype longueur = qsizetype(std::strlen(octets));
+        if ((longueur == 1 && octets[0] == '.') || (longueur == 2 && octets[0] == '.' && octets[1] == '.'))
+            continue;
+        uchar ou = 0;
+        for (qsizetype i = 0; i < longueur; ++i)
+            ou |= uchar(octets[i]);
+        QString entree;
+        QString cle;
+        if (ou < 0x80) {
+            entree = QString::fromLatin1(octets, longueur);
+            cle = QString(longueur, Qt::Uninitialized);
+            char16_t* sortie = reinterpret_cast<char16_t*>(cle.data());
+            for (qsizetype i = 0; i < longueur; ++i) {
+                const char c = octets[i];
+                sortie[i] = char16_t(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
+            }
+        } else {
+            entree = QFile::decodeName(QByteArray::fromRawData(octets, longueur));
+            cle = entree.toCaseFolded();
+        }
+        const auto deja = entrees.find(cle);
+        if (deja == entrees.end())
+            entrees.insert(cle, entree);
+        else if (entree < deja.value())
+            deja.value() = entree;
+    }
+    ::closedir(liste);
 }
 
 } // namespace
@@ -40,13 +79,7 @@ QString MemoireListes::Entree(const QString& dossier, const QString& nom)
     Liste& liste = m_listes[dossier];
     if (temps < 0 || liste.modification != temps) {
         liste.entrees.clear();
-        const QStringList entrees = QDir(dossier).entryList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-        for (const QString& entree : entrees) {
-            const QString cle = entree.toCaseFolded();
-            if (!liste.entrees.contains(cle))
-                liste.entrees.insert(cle, entree);
-        }
+        lister(dossier, liste.entrees);
         liste.modification = temps;
     }
     return liste.entrees.value(nom.toCaseFolded());

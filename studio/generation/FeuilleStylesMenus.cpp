@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/files/MemoireListes.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Settings.h"
 #include "platform/messages/MessageService.h"
@@ -19,6 +20,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -160,6 +162,12 @@ FeuilleStylesMenus::Taille FeuilleStylesMenus::TaillePages(const WebSite& site, 
 
 QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QString& regles)
 {
+    // The button pictures looked for, mostly missing, are found from one listing of their folder
+    // (the data folder may hold thousands of files); the sheet is written elsewhere. A run that
+    // keeps its own listings (a generation) keeps them here too.
+    std::optional<MemoireListes> listes;
+    if (!MemoireListes::Courante())
+        listes.emplace();
     // No open project, or no generation folder: nothing is written anywhere.
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (donnees.isEmpty())
