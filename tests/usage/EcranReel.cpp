@@ -234,9 +234,10 @@ private:
 };
 
 // On a busy machine the window manager may leave the keyboard to no window once a dialog closes,
-// where a person would click the window to get it back. A window that should have the keyboard
-// and that nothing holds back is activated through the display, as a task bar does, once the
-// window manager has had a while to do it itself, and again while it does not take.
+// where a person would click the window to get it back, or Qt may miss the event by which the
+// display gives a window the keyboard. A window that should have the keyboard and that nothing
+// holds back is activated through the display, as a task bar does, once the window manager has
+// had a while to do it itself, and again while it does not take.
 class Reactivation
 {
 public:
@@ -250,6 +251,12 @@ public:
         QWidget* modale = QApplication::activeModalWidget();
         if (modale && !dans(modale, fenetre))
             return;
+        // Where the display already gave the window its keyboard, the event that says so got lost
+        // on its way to Qt, and the window manager, which sees the window active, sends no other.
+        if (executer({QStringLiteral("getwindowfocus")}).toULongLong() == fenetre->winId()) {
+            QApplication::setActiveWindow(fenetre);
+            return;
+        }
         executer({QStringLiteral("windowactivate"), QString::number(fenetre->winId())});
     }
 
@@ -383,7 +390,8 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
                 return false;
             }
             if (!glisse && !popup && !QApplication::activePopupWidget() && QApplication::activeWindow() != fenetre) {
-                raison = QStringLiteral("its window is not active (%1 is)").arg(nommer(QApplication::activeWindow()));
+                raison = QStringLiteral("its window is not active (%1 is; the display's keyboard is on window %2)")
+                             .arg(nommer(QApplication::activeWindow()), executer({QStringLiteral("getwindowfocus")}));
                 reactivation.Demander(fenetre);
                 return false;
             }

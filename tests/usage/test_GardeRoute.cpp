@@ -133,26 +133,37 @@ TEST(GardeRouteTest, InputForAWindowThatLostTheKeyboardReachesItOnceItHasItBack)
     fenetre.show();
     ASSERT_TRUE(EcranReel::AttendreActive(&fenetre));
 
+    // The keyboard taken by another program's window, or kept by the window on the display while
+    // Qt missed the event that said so.
+    AutreProgramme autre;
+    const std::function<void()> ailleurs = [&] { autre.PrendreLeClavier(); };
+    const std::function<void()> manque = [&] {
+        ASSERT_TRUE(EcranReel::AttendreActive(&fenetre));
+        QApplication::setActiveWindow(nullptr);
+    };
     const struct
     {
         const char* entree;
+        const std::function<void()>& perdre;
         std::function<void()> envoyer;
         std::function<bool()> recue;
     } cas[] = {
-        {"click", [&] { EcranReel::CliquerSouris(bouton); }, [&] { return clics == 1; }},
-        {"shortcut", [&] { EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}); },
+        {"click", ailleurs, [&] { EcranReel::CliquerSouris(bouton); }, [&] { return clics == 1; }},
+        {"shortcut", ailleurs, [&] { EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}); },
          [&] { return enregistrements == 1; }},
-        {"letters", [&] { EcranReel::Taper(QStringLiteral("brie")); },
+        {"letters", ailleurs, [&] { EcranReel::Taper(QStringLiteral("brie")); },
          [&] { return saisie->text() == QLatin1String("brie"); }},
+        {"click, focus event missed", manque, [&] { EcranReel::CliquerSouris(bouton); }, [&] { return clics == 2; }},
+        {"letters, focus event missed", manque, [&] { EcranReel::Taper(QStringLiteral(" bleu")); },
+         [&] { return saisie->text() == QLatin1String("brie bleu"); }},
     };
-    AutreProgramme autre;
     for (const auto& c : cas) {
-        autre.PrendreLeClavier();
+        c.perdre();
         c.envoyer();
         EXPECT_TRUE(EcranReel::Attendre(c.recue)) << c.entree;
         EXPECT_FALSE(GardeRoute::Expiree()) << c.entree;
     }
-    EXPECT_EQ(clics, 1);
+    EXPECT_EQ(clics, 2);
     EXPECT_EQ(enregistrements, 1);
 }
 } // namespace
