@@ -1,13 +1,12 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/MemoireListes.h"
+#include "platform/files/NomsDossier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
-#include <cstring>
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace Chemin {
@@ -110,15 +109,6 @@ bool FichierExiste(const QString& chemin)
 
 namespace {
 
-// True for a name of ASCII characters only.
-bool ascii(const char* octets, size_t longueur)
-{
-    uchar ou = 0;
-    for (size_t i = 0; i < longueur; ++i)
-        ou |= uchar(octets[i]);
-    return ou < 0x80;
-}
-
 bool asciiEgauxSansCasse(const char* a, const char16_t* b, size_t longueur)
 {
     for (size_t i = 0; i < longueur; ++i) {
@@ -137,30 +127,22 @@ bool asciiEgauxSansCasse(const char* a, const char16_t* b, size_t longueur)
 QString premiereSansCasse(const QString& dossier, const QString& nom)
 {
     QString entree;
-    DIR* liste = ::opendir(QFile::encodeName(dossier).constData());
-    if (!liste)
-        return entree;
     const bool nomAscii = std::all_of(nom.cbegin(), nom.cend(), [](QChar c) { return c.unicode() < 0x80; });
     const auto* nom16 = reinterpret_cast<const char16_t*>(nom.utf16());
-    while (const dirent* e = ::readdir(liste)) {
-        const char* octets = e->d_name;
-        const size_t longueur = std::strlen(octets);
-        if ((longueur == 1 && octets[0] == '.') || (longueur == 2 && octets[0] == '.' && octets[1] == '.'))
-            continue;
+    ParcourirNomsDossier(dossier, [&](const char* octets, size_t longueur, bool ascii) {
         QString entry;
-        if (nomAscii && ascii(octets, longueur)) {
+        if (nomAscii && ascii) {
             if (longueur != size_t(nom.size()) || !asciiEgauxSansCasse(octets, nom16, longueur))
-                continue;
+                return;
             entry = QString::fromLatin1(octets, qsizetype(longueur));
         } else {
             entry = QFile::decodeName(QByteArray::fromRawData(octets, qsizetype(longueur)));
             if (entry.compare(nom, Qt::CaseInsensitive) != 0)
-                continue;
+                return;
         }
         if (entree.isEmpty() || entry < entree)
             entree = entry;
-    }
-    ::closedir(liste);
+    });
     return entree;
 }
 

@@ -1,8 +1,8 @@
 #include "platform/files/MemoireListes.h"
 
+#include "platform/files/NomsDossier.h"
+
 #include <QFile>
-#include <cstring>
-#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -22,20 +22,11 @@ int64_t modification(const QString& dossier)
 // alike, from one unsorted pass of readdir: an ASCII name is decoded and folded byte by byte.
 void lister(const QString& dossier, QHash<QString, QString>& entrees)
 {
-    DIR* liste = ::opendir(QFile::encodeName(dossier).constData());
-    if (!liste)
-        return;
-    while (const dirent* e = ::readdir(liste)) {
-        const char* octets = e->d_name;
-        const qsizetype longueur = qsizetype(std::strlen(octets));
-        if ((longueur == 1 && octets[0] == '.') || (longueur == 2 && octets[0] == '.' && octets[1] == '.'))
-            continue;
-        uchar ou = 0;
-        for (qsizetype i = 0; i < longueur; ++i)
-            ou |= uchar(octets[i]);
+    ParcourirNomsDossier(dossier, [&](const char* octets, size_t taille, bool ascii) {
+        const qsizetype longueur = qsizetype(taille);
         QString entree;
         QString cle;
-        if (ou < 0x80) {
+        if (ascii) {
             entree = QString::fromLatin1(octets, longueur);
             cle = QString(longueur, Qt::Uninitialized);
             char16_t* sortie = reinterpret_cast<char16_t*>(cle.data());
@@ -52,8 +43,7 @@ void lister(const QString& dossier, QHash<QString, QString>& entrees)
             entrees.insert(cle, entree);
         else if (entree < deja.value())
             deja.value() = entree;
-    }
-    ::closedir(liste);
+    });
 }
 
 } // namespace
