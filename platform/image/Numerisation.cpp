@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <pthread.h>
 #include <vector>
 
 namespace Numerisation {
@@ -16,12 +17,33 @@ namespace {
 // More than any page a scanner makes: 1 GiB, an A3 page at 1200 dpi in 24-bit colour.
 constexpr qsizetype TailleMaximale = qsizetype(1) << 30;
 
+// Backends that read in a thread of their own cancel it asynchronously once the last bytes are
+// read. The first thread of the process to end through pthread_exit or a cancel has glibc load
+// its unwinder with dlopen; a cancel landing in that dlopen ends the thread with the loader's
+// lock still taken, and the next dlopen or dlclose (sane_exit's) then waits forever. A thread
+// ended through pthread_exit here, once, has the unwinder loaded before any backend starts.
+void chargerDeroulementDesFils()
+{
+    static const bool charge = [] {
+        pthread_t fil;
+        if (pthread_create(&fil, nullptr, [](void*) -> void* { pthread_exit(nullptr); }, nullptr) != 0)
+            return false;
+        pthread_join(fil, nullptr);
+        return true;
+    }();
+    Q_UNUSED(charge);
+}
+
 // SANE started for one call and stopped after it, so that devices plugged in meanwhile are seen
 // by the next call.
 class SessionSane
 {
 public:
-    SessionSane() { m_ouverte = sane_init(nullptr, nullptr) == SANE_STATUS_GOOD; }
+    SessionSane()
+    {
+        chargerDeroulementDesFils();
+        m_ouverte = sane_init(nullptr, nullptr) == SANE_STATUS_GOOD;
+    }
     ~SessionSane()
     {
         if (m_ouverte)
