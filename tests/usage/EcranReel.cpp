@@ -378,8 +378,10 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
     GardeRoute::Demandee(fenetre);
     const bool glisse = QGuiApplication::mouseButtons() != Qt::NoButton;
     Reactivation reactivation;
-    return Attendre(
+    bool inactive = false;
+    const bool pret = Attendre(
         [&] {
+            inactive = false;
             if (!widget->isVisible() || !fenetre->windowHandle() || !fenetre->windowHandle()->isExposed()) {
                 raison = QStringLiteral("not shown");
                 return false;
@@ -390,8 +392,8 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
                 return false;
             }
             if (!glisse && !popup && !QApplication::activePopupWidget() && QApplication::activeWindow() != fenetre) {
-                raison = QStringLiteral("its window is not active (%1 is; the display's keyboard is on window %2)")
-                             .arg(nommer(QApplication::activeWindow()), executer({QStringLiteral("getwindowfocus")}));
+                raison = QStringLiteral("its window is not active (%1 is)").arg(nommer(QApplication::activeWindow()));
+                inactive = true;
                 reactivation.Demander(fenetre);
                 return false;
             }
@@ -429,6 +431,10 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
             return true;
         },
         ms);
+    // Where the display's keyboard is matters only to the failure's message: asked once, at the end.
+    if (!pret && inactive)
+        raison += QStringLiteral("; the display's keyboard is on window ") + executer({QStringLiteral("getwindowfocus")});
+    return pret;
 }
 
 // A button pressed (`action` "click" or "mousedown") on `point` of `widget`, once the pointer is
