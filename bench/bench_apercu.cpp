@@ -89,7 +89,7 @@ struct Projet
                 con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, "
                                            "VisibleMenuPage, PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse) "
                                            "VALUES (?, ?, ?, ?, ?, True, False, ?, -1, -1, False)"),
-                            {numPage, nom, nom, libelle, p, QStringLiteral("Titre de ") + nom});
+                            {numPage, nom, nom, libelle, p, QString(QStringLiteral("Titre de ") + nom)});
             }
         }
         for (int l = 1; l <= Lignes; ++l) {

@@ -105,7 +105,7 @@ int32_t LigneCatalogue::texteParDefaut(int32_t numLigne, int32_t numTable) const
                            "[Case].TypeObjetCase = 'Texte' and Texte.NumTexte = [Case].NumObjetCase and "
                            "Texte.NomTexte = ? and Texte.NumTableCritere = ?"),
             &m_con, Recordset::LectureSeule,
-            {numLigne, QStringLiteral("txt_catalogue_") + QString::number(numTable), numTable});
+            {numLigne, QString(QStringLiteral("txt_catalogue_") + QString::number(numTable)), numTable});
     for (; !rs.Eof(); rs.MoveNext())
         if (lignesChamps.match(rs.Texte("TexteBrut")).hasMatch())
             return rs.Entier("NumTexte", -1);

@@ -138,8 +138,8 @@ QString WebUtils::CreerCaseMenu(const QString& Titre, const QString& Lien, const
         + Q + QStringLiteral("middle") + Q + QLatin1Char(' ') + attributHauteur(heigh);
     if (!Lien.isEmpty()) {
         const bool selection = makesel || Lien == TypeSelect || typelien == TypeSelect;
-        const QString suite = selection ? QStringLiteral("2") + Q + QStringLiteral(" href=") + Q
-                                        : Q + QStringLiteral(" href=") + Q;
+        const QString suite = selection ? QString(QStringLiteral("2") + Q + QStringLiteral(" href=") + Q)
+                                        : QString(Q + QStringLiteral(" href=") + Q);
         return debut + QStringLiteral(" bgcolor=") + Q + Couleur + Q + QStringLiteral("><a class=") + Q + NomLien
             + suite + Lien + typelien + Q + QLatin1Char('>') + Titre + QStringLiteral("</a>");
     }

@@ -137,7 +137,7 @@ QString WebUtils::FormateHTML(const QString& txt) const
         if (fermante && texte)
             segment = avant + balise;
         else if (fermante)
-            segment = avant.isEmpty() ? Crlf + balise : Crlf + avant + Crlf + balise;
+            segment = avant.isEmpty() ? QString(Crlf + balise) : QString(Crlf + avant + Crlf + balise);
         else if (!precedenteTexte || precedenteFermante)
             segment = avant + Crlf + balise;
         else

@@ -36,7 +36,7 @@ QString RequeteSansCellule(const QString& type)
 bool EstNonReference(Connexion& connexion, const QString& type, int32_t numero, const QStringList& dansTableaux)
 {
     const GenreArbre* genre = GenresArbre::ParType(type);
-    if (!genre || dansTableaux.contains(type + QLatin1Char('_') + QString::number(numero)))
+    if (!genre || dansTableaux.contains(QString(type + QLatin1Char('_') + QString::number(numero))))
         return false;
     Recordset rs;
     rs.Open(QStringLiteral("SELECT (SELECT count(*) FROM Case WHERE TypeObjetCase = ? AND NumObjetCase = ?) "

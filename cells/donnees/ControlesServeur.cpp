@@ -57,8 +57,8 @@ QString ControlesServeur::Lignes(const QList<ChampServeur>& champs, Connexion* c
         const QString libelle = QLatin1Char('"') + champ.libelle + QLatin1Char('"');
         if (avecRequis && champ.requis) {
             const QString absent = champ.EstFichier()
-                ? QStringLiteral("!ovx_fichier_envoye(") + champ.NomPhp() + QLatin1Char(')')
-                : valeur + QStringLiteral(" === ''");
+                ? QString(QStringLiteral("!ovx_fichier_envoye(") + champ.NomPhp() + QLatin1Char(')'))
+                : QString(valeur + QStringLiteral(" === ''"));
             lignes += erreur(absent, QStringLiteral("La saisie de ") + libelle + QStringLiteral(" est obligatoire!"));
         }
         if (avecRequis && !champ.EstFichier()) {

@@ -198,7 +198,7 @@ QString ListeModifications::apercu() const
         QStringLiteral("<a class=\"Obj") + QString::number(objet.StyleTexte) + QStringLiteral("\" href=");
     const QString adresse =
         QStringLiteral("ProdMod") + m_objet + QStringLiteral(".php?Numtable=") + m_table + QStringLiteral("&NumProd=");
-    const auto modifier = [&](const QString& numero) {
+    const auto modifier = [&](const QString& numero) -> QString {
         return classe + QStringLiteral("javascript:openwinform('") + adresse + numero
                + QStringLiteral("&Action=0',400,380)>Modifier</a> - ");
     };

@@ -82,9 +82,9 @@ QString webConfigObjet::Exporter()
         return QString();
 
     const QString etiquette = StyleTexte == -1
-                                  ? QStringLiteral("<font class=\"normal\">") + Choisissez + QStringLiteral("</font>")
-                                  : QStringLiteral("<font class=\"") + nomStyle(StyleTexte, ConnexionConfigObjet)
-                                        + QStringLiteral("\"> ") + Choisissez + QStringLiteral("</font>");
+                                  ? QString(QStringLiteral("<font class=\"normal\">") + Choisissez + QStringLiteral("</font>"))
+                                  : QString(QStringLiteral("<font class=\"") + nomStyle(StyleTexte, ConnexionConfigObjet)
+                                            + QStringLiteral("\"> ") + Choisissez + QStringLiteral("</font>"));
 
     ModeleDonnees modele(recherche ? QStringLiteral("ProduitsHTML.sps")
                                    : saisie ? QStringLiteral("ProdSaisHTML.sps") : QStringLiteral("ProdModHTML.sps"));

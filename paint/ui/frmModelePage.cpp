@@ -376,8 +376,8 @@ void frmModelePage::ajouterCategories(QTreeWidgetItem* parent, Connexion& source
     rs.Open(sql, &source);
     for (; !rs.Eof(); rs.MoveNext()) {
         auto* item = new QTreeWidgetItem(parent, QStringList{rs.Texte("LibelleCategorie")});
-        item->setData(0, RoleCle, PrefixeCategorie + QString::number(numeroSource) + QLatin1Char('_') +
-                                      QString::number(rs.Entier("NumCategorie", 0)));
+        item->setData(0, RoleCle, QString(PrefixeCategorie + QString::number(numeroSource) + QLatin1Char('_')
+                                          + QString::number(rs.Entier("NumCategorie", 0))));
         item->setIcon(0, image);
     }
 }

@@ -52,7 +52,7 @@ void seuillerAlpha(QImage& image)
 bool charger(Magick::Image& image, const QByteArray& lisible, const QString& chemin, bool enteteSeul)
 {
     // The prefix holds the decoder to that format.
-    const std::string nom = (lisible.toUpper() + ':' + QFile::encodeName(chemin)).toStdString();
+    const std::string nom = QByteArray(lisible.toUpper() + ':' + QFile::encodeName(chemin)).toStdString();
     try {
         if (enteteSeul)
             image.ping(nom);

@@ -39,7 +39,7 @@ bool CommandesRubriques::CreerPageAccueil(Connexion& con, webpage& page, const Q
     {
         Recordset rs;
         rs.Open(QStringLiteral("Select * from page where nompage = ?"), &con, Recordset::LectureSeule,
-                {QStringLiteral("$") + libelle});
+                {QString(QStringLiteral("$") + libelle)});
         if (!rs.Eof())
             return false;
     }

@@ -102,7 +102,7 @@ QList<int32_t> CreationFormulaires::Creer(const QString& rubrique, const Element
 
         if (details)
             m_con.Execute(QStringLiteral("Update Produits set numpage = ? where NomTable = ?"),
-                          {page.numpage, QStringLiteral("Table") + QString::number(table.Numero)});
+                          {page.numpage, QString(QStringLiteral("Table") + QString::number(table.Numero))});
     }
     return pages;
 }

@@ -35,9 +35,9 @@ void menuCategories(QString& cadre, const WebSite& site)
     } else if (position == 0) {
         const bool sansCouleur = site.TypBouton.isEmpty() && ReglesFond::ImageDefinie(site.ImageFondCateg);
         const QString cellule = sansCouleur
-            ? QStringLiteral("<td valign=\"middle\" height=\"") + tmc + QStringLiteral("\"><MENUCATEGSITE></td>")
-            : QStringLiteral("<td valign=\"middle\" height=\"") + tmc + QStringLiteral("\" bgcolor=\"") + cmc
-                + QStringLiteral("\" ><MENUCATEGSITE></td>");
+            ? QString(QStringLiteral("<td valign=\"middle\" height=\"") + tmc + QStringLiteral("\"><MENUCATEGSITE></td>"))
+            : QString(QStringLiteral("<td valign=\"middle\" height=\"") + tmc + QStringLiteral("\" bgcolor=\"") + cmc
+                      + QStringLiteral("\" ><MENUCATEGSITE></td>"));
         const QString logo = QStringLiteral("<td height=\"") + tmc + QStringLiteral("\" bgcolor=\"") + cmc
             + QStringLiteral("\" ") + attributLogo(site) + QStringLiteral("> </td>");
         cadre.replace(QStringLiteral("<MENUHAUT>"), RemplissageCadre::Rangee(site.PositionMenuPages, cellule, logo));
@@ -82,7 +82,7 @@ QString CadreSite::Metas(const WebSite& site, const InfoProjet& projet)
 {
     if (!site.header.isEmpty())
         return QStringLiteral("<meta name=\"GENERATOR\" content=\"ORVANE STUDIO\" />") + Crlf + site.header;
-    const auto meta = [](const char* nom, const QString& valeur) {
+    const auto meta = [](const char* nom, const QString& valeur) -> QString {
         return QStringLiteral("<meta name=\"") + QLatin1String(nom) + QStringLiteral("\" content=\"")
             + TexteHtml::Echapper(valeur, TexteHtml::PageGeneree) + QStringLiteral("\" />") + Crlf;
     };

@@ -188,7 +188,7 @@ CorpsPage::Texte CorpsPage::Construire(webpage& page, int32_t spage, const Rendu
         etiquetteSuiv = etiquette(page.imgsuiv.isEmpty() ? site.imgsuiv : page.imgsuiv, QStringLiteral("Page suivante"));
     }
 
-    const auto lien = [&](int32_t j, const QString& etiquette) {
+    const auto lien = [&](int32_t j, const QString& etiquette) -> QString {
         QString adresse;
         etape([&] { adresse = rendu.sousPage(j); });
         return QStringLiteral("&nbsp;<a class=\"") + classeLien + QStringLiteral("\" href=\"")
@@ -259,8 +259,8 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
         const int32_t membres = statique ? -1 : page.CategorieMembres;
         const QString nom = GardeMembres::NomLigne(ligne.numligne, membres != -1);
         GardeMembres::EcrireLigne(dossiers.lignes, ligne.numligne, membres, TexteHtml::ReferencesHorsPage(html));
-        return ssi ? QStringLiteral("<!--#include virtual=\"./lignes/") + nom + QStringLiteral("\" -->")
-                   : QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>");
+        return ssi ? QString(QStringLiteral("<!--#include virtual=\"./lignes/") + nom + QStringLiteral("\" -->"))
+                   : QString(QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>"));
     };
     const QString extensionLiens = statique ? extension : QStringLiteral(".php");
     rendu.sousPage = [&](int32_t k) { return NomSousPage(page.numpage, k, extensionLiens); };

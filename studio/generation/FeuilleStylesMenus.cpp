@@ -66,7 +66,7 @@ QString reglesLien(const WebSite& site, const QString& numero, const QString& no
 
 void remplacerPolice(QString& texte, const QString& suffixe, const WebStyle& s)
 {
-    const auto marque = [&suffixe](const char* nom, bool sel) {
+    const auto marque = [&suffixe](const char* nom, bool sel) -> QString {
         return QLatin1Char('<') + QLatin1String(nom) + suffixe + (sel ? QStringLiteral("SEL>") : QStringLiteral(">"));
     };
     const QString taille = QString::number(s.FontSizeStyle) + QStringLiteral("pt");

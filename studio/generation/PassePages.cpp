@@ -404,9 +404,11 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
             break;
         }
         const QString s = QString::number(k - 1);
-        const QString frame = k == 1 ? num + QStringLiteral(".php") : num + QLatin1Char('_') + s + QStringLiteral(".php");
+        const QString frame =
+            k == 1 ? QString(num + QStringLiteral(".php")) : QString(num + QLatin1Char('_') + s + QStringLiteral(".php"));
         const QString inclus =
-            k == 1 ? num + QStringLiteral("_inc.php") : num + QLatin1Char('_') + s + QStringLiteral("_inc.php");
+            k == 1 ? QString(num + QStringLiteral("_inc.php"))
+                   : QString(num + QLatin1Char('_') + s + QStringLiteral("_inc.php"));
         const QString directive = directivePhp(k == 1 ? QStringLiteral("./") + inclus : inclus);
         const bool nonDispo = typePage == AutresPages && page.NomPage == NonDispo;
         ecrirePage(debut + directive + QStringLiteral("</table>"), nonDispo ? QStringLiteral("non_dispo.php") : frame,

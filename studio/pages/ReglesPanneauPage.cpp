@@ -16,8 +16,8 @@ QString ReglesPanneauPage::AdressePage(const QString& site, int32_t numpage, con
     QString base = site.isEmpty() ? QStringLiteral("Adresse du site") : site;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    return intro ? base + QStringLiteral("index") + extension
-                 : base + QStringLiteral("pages/") + QString::number(numpage) + extension;
+    return intro ? QString(base + QStringLiteral("index") + extension)
+                 : QString(base + QStringLiteral("pages/") + QString::number(numpage) + extension);
 }
 
 QString ReglesPanneauPage::SansDollar(const QString& texte)

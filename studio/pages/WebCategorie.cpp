@@ -181,7 +181,7 @@ QString WebCategorie::Enregistrer()
         // The home page follows, or the next confirmation of the menu would make a second one.
         Essayer([&] {
             ConCategorie->Execute(QStringLiteral("Update page set Nompage = ? Where Nompage = ? and Typepage = ?"),
-                                  {u'$' + Libellecategorie, u'$' + libelleStocke, Libellecategorie});
+                                  {QString(u'$' + Libellecategorie), QString(u'$' + libelleStocke), Libellecategorie});
         });
         Essayer([&] {
             rs["Libellecategorie"] = Libellecategorie;

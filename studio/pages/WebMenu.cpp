@@ -81,7 +81,7 @@ void WebMenu::Enregistrer(const QString& libelle, int32_t position, bool coche)
     }
     Recordset accueil;
     accueil.Open(QStringLiteral("Select NumPage from page where nompage = ?"), ConnectionMenu,
-                 Recordset::LectureSeule, {u'$' + libelle});
+                 Recordset::LectureSeule, {QString(u'$' + libelle)});
     const bool existe = !accueil.Eof();
     accueil.Close();
     if (!existe)
@@ -148,7 +148,7 @@ QString WebMenu::ModifierMenu(const QString& nouveauLibelle, const QString& anci
                                 {nouveauLibelle, ancienLibelle});
         // The home page follows the label, or confirming the menu would make a second one.
         ConnectionMenu->Execute(QStringLiteral("Update page set Nompage = ? Where Nompage = ? and Typepage = ?"),
-                                {u'$' + nouveauLibelle, u'$' + ancienLibelle, nouveauLibelle});
+                                {QString(u'$' + nouveauLibelle), QString(u'$' + ancienLibelle), nouveauLibelle});
     }
     if (nouvelleImage != ancienneImage) {
         if (Chemin::FichierExiste(nouvelleImage)) {

@@ -172,8 +172,10 @@ void MenusPagesApercu::Groupes(QString& texte) const
                 + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle, TexteHtml::PageGeneree))
                 + QStringLiteral("</a></td>");
             if (vertical) {
-                menu += (m_boutons ? QStringLiteral("<tr><td valign=\"middle\"") + classeBouton + QLatin1Char(' ') + h + QLatin1Char('>')
-                                   : QStringLiteral("<tr><td align=\"center\" valign=\"middle\" ") + h + b + QStringLiteral(" > "))
+                menu += (m_boutons ? QString(QStringLiteral("<tr><td valign=\"middle\"") + classeBouton + QLatin1Char(' ')
+                                             + h + QLatin1Char('>'))
+                                   : QString(QStringLiteral("<tr><td align=\"center\" valign=\"middle\" ") + h + b
+                                             + QStringLiteral(" > ")))
                     + a + QStringLiteral("</tr>");
                 if (m_site.HauteurPage > 0)
                     menu += QStringLiteral("<tr><td height=\"") + QString::number(m_site.HauteurPage) + QStringLiteral("\"></td></tr>");

@@ -88,7 +88,7 @@ QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_
         Recordset page;
         if (numpage == -1)
             page.Open(QStringLiteral("SELECT NumPage, TypePage FROM Page WHERE NomPage = ?"), &con, Recordset::LectureSeule,
-                      {QStringLiteral("$") + libelle});
+                      {QString(QStringLiteral("$") + libelle)});
         else
             page.Open(QStringLiteral("SELECT NumPage, TypePage FROM Page WHERE NumPage = ?"), &con, Recordset::LectureSeule,
                       {numpage});

@@ -124,8 +124,8 @@ private:
 
     QString dossierSite(const QString& dossier) const
     {
-        return m_dossierSite.endsWith(QLatin1Char('/')) ? m_dossierSite + dossier
-                                                        : m_dossierSite + QLatin1Char('/') + dossier;
+        return m_dossierSite.endsWith(QLatin1Char('/')) ? QString(m_dossierSite + dossier)
+                                                        : QString(m_dossierSite + QLatin1Char('/') + dossier);
     }
     QString dossierMysql() const { return dossierSite(QLatin1String(Mod_MySQL::DossierDistant)); }
 

@@ -5,7 +5,7 @@
 QString EnteteReferencement::Generer(const Valeurs& valeurs)
 {
     const QString fin = QStringLiteral("\r\n");
-    const auto valeur = [&](const char* debut, const QString& v) {
+    const auto valeur = [&](const char* debut, const QString& v) -> QString {
         return QString::fromUtf8(debut) + TexteHtml::Echapper(v) + QStringLiteral("\">") + fin;
     };
     return valeur(R"(<meta name="KEYWORDS" content=")", valeurs.motsCles)

@@ -281,9 +281,9 @@ void frmStyle::ecrireApercu()
     const QString fichier = FichierApercu();
 
     const QString exemple = m_style->IsLink
-        ? QStringLiteral("<A HREF=") + DQ + fichier + DQ + QStringLiteral(" CLASS=") + DQ + kClasseApercu + DQ
-              + QStringLiteral(">Exemple</A>")
-        : QStringLiteral("<FONT CLASS=") + DQ + kClasseApercu + DQ + QStringLiteral(">Exemple</FONT>");
+        ? QString(QStringLiteral("<A HREF=") + DQ + fichier + DQ + QStringLiteral(" CLASS=") + DQ + kClasseApercu + DQ
+                  + QStringLiteral(">Exemple</A>"))
+        : QString(QStringLiteral("<FONT CLASS=") + DQ + kClasseApercu + DQ + QStringLiteral(">Exemple</FONT>"));
     const QString page = QStringLiteral("<HTML><HEAD><TITLE>StyleView</TITLE></HEAD><BODY bgcolor=")
                          + WebStyle::ColorToHexa(fond) + QStringLiteral(">") + QStringLiteral("<STYLE>")
                          + m_style->GenererStyle(false) + QStringLiteral("</STYLE>")

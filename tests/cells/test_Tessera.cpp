@@ -375,7 +375,7 @@ TEST_F(TesseraStockage, SizeByKind)
         {QStringLiteral("Image"), 0, 0, false},     // number 0: nothing asked
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE((c.type + QLatin1Char(' ') + QString::number(c.numero)).toStdString());
+        SCOPED_TRACE(QString(c.type + QLatin1Char(' ') + QString::number(c.numero)).toStdString());
         ObjetDeTest::Journal().clear();
         Tessera cellule;
         cellule.ConnexionCase = &base.Con();

@@ -17,7 +17,7 @@ protected:
         for (const QString& type : RegistreObjets::Types()) {
             const DescriptionType* d = RegistreObjets::Description(type);
             base.Con().Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (2, ?)").arg(d->table, d->colonneNumero, d->colonneNom),
-                               {type + QStringLiteral(" deux")});
+                               {QString(type + QStringLiteral(" deux"))});
         }
         base.Con().Execute(QStringLiteral("INSERT INTO News (NumNews, NomNews) VALUES (7, 'Défilant')"));
         ecrireFichier(base.Fichier(QStringLiteral("2.html")), QStringLiteral("Corps"));

@@ -23,7 +23,7 @@ protected:
     QStringList ligneCatalogue(int32_t numero)
     {
         return LignesDe(con(), QStringLiteral("select NumTable, NumPage, NumLigne from Produits where NomTable = ?"),
-                        {QStringLiteral("Table") + QString::number(numero)});
+                        {QString(QStringLiteral("Table") + QString::number(numero))});
     }
 };
 

@@ -212,7 +212,8 @@ TEST_F(SaisieDonneesTest, ChaqueTypeEnregistreEtRelu)
     EXPECT_EQ(nouveau.Controles.at(3).Elements, (QStringList{"Hugo", "Sand"}));
     EXPECT_EQ(nouveau.Controles.at(3).Donnees, (QList<int32_t>{3, 5}));
     const QVector<QVariant> saisie{QStringLiteral("L'homme qui rit"), QStringLiteral("Roman"), QStringLiteral("1"), 5,
-                                   "Texte_" + texte, QStringLiteral("vacances-ete-2008-plage.jpg"), QStringLiteral("plan.pdf")};
+                                   QString("Texte_" + texte), QStringLiteral("vacances-ete-2008-plage.jpg"),
+                                   QStringLiteral("plan.pdf")};
     const int32_t num = EnregistrementSaisie::Enregistrer(con(), nouveau.Table, -1, saisie);
     EXPECT_EQ(lignes("select num, Titre, Genre, Disponible, Auteur, Presentation, Couverture, Notice from Table"
                      + QString::number(livres)),

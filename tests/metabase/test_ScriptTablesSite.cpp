@@ -147,7 +147,7 @@ TEST(ScriptTablesSite, NamesAndValuesForMariaDb)
         {QString(), "''"},
         {QStringLiteral("l'été"), "'l''été'"},
         {QStringLiteral("a\\'b"), "'a\\\\''b'"},
-        {QString(QStringLiteral("a")) + QChar(u'\0') + QStringLiteral("b"), "'a\\0b'"},
+        {QString(QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b")), "'a\\0b'"},
         {12, "'12'"},
     };
     for (const auto& c : cas)

@@ -71,15 +71,15 @@ public:
         for (const auto& [nom, valeur] : avecJoints(champs)) {
             QHttpPart partie;
             partie.setHeader(QNetworkRequest::ContentDispositionHeader,
-                             QByteArrayLiteral("form-data; name=\"") + encoder(nom) + '"');
+                             QByteArray(QByteArrayLiteral("form-data; name=\"") + encoder(nom) + '"'));
             partie.setBody(encoder(valeur));
             parties->append(partie);
         }
         for (const Fichier& fichier : fichiers) {
             QHttpPart partie;
             partie.setHeader(QNetworkRequest::ContentDispositionHeader,
-                             QByteArrayLiteral("form-data; name=\"") + encoder(fichier.champ) + "\"; filename=\""
-                                 + encoder(fichier.nom) + '"');
+                             QByteArray(QByteArrayLiteral("form-data; name=\"") + encoder(fichier.champ) + "\"; filename=\""
+                                        + encoder(fichier.nom) + '"'));
             partie.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
             partie.setBody(fichier.octets);
             parties->append(partie);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringBuilder>
 #include <QStringList>
 #include <ostream>
 
@@ -11,3 +12,10 @@
 void PrintTo(const QString& texte, std::ostream* os);
 void PrintTo(const QStringList& textes, std::ostream* os);
 void PrintTo(const QByteArray& octets, std::ostream* os);
+
+// A sum of texts compared before it became a text shows as the text it makes.
+template<typename A, typename B>
+void PrintTo(const QStringBuilder<A, B>& somme, std::ostream* os)
+{
+    PrintTo(typename QConcatenable<QStringBuilder<A, B>>::ConvertTo(somme), os);
+}

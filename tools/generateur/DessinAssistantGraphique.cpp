@@ -137,12 +137,12 @@ int DessinAssistantGraphique::Generer(const QString& ressources)
 {
     const QString dossier = QDir(ressources).filePath(QStringLiteral("assistantgraphique"));
     if (!QDir().mkpath(dossier))
-        throw std::runtime_error(("cannot make " + dossier).toStdString());
+        throw std::runtime_error(QString("cannot make " + dossier).toStdString());
     int ecrits = 0;
     const auto ecrire = [&](const char* nom, const QImage& image) {
         const QString chemin = QDir(dossier).filePath(QLatin1String(nom));
         if (!image.save(chemin, "PNG"))
-            throw std::runtime_error(("cannot write " + chemin).toStdString());
+            throw std::runtime_error(QString("cannot write " + chemin).toStdString());
         ++ecrits;
     };
 

@@ -46,7 +46,7 @@ void ecrire(const QString& chemin, const QByteArray& octets)
     QFile fichier(chemin);
     if (octets.isEmpty() || !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || fichier.write(octets) != octets.size())
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 } // namespace

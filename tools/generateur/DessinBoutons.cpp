@@ -371,7 +371,7 @@ void enregistrer(const QImage& image, const QString& chemin)
 {
     QDir().mkpath(QFileInfo(chemin).path());
     if (!image.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 } // namespace
@@ -399,7 +399,7 @@ int DessinBoutons::Generer(const QString& ressources)
         const QString nom = fichier.completeBaseName();
         const auto dessin = dessins().constFind(nom);
         if (dessin == dessins().constEnd())
-            throw std::runtime_error(("no drawing for " + nom).toStdString());
+            throw std::runtime_error(QString("no drawing for " + nom).toStdString());
 
         QImage bouton(Largeur, Hauteur, QImage::Format_ARGB32);
         bouton.fill(Qt::transparent);

@@ -102,7 +102,7 @@ QImage bouton(const Symbole& symbole, bool survol)
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ const QColor Trait(45, 62, 80);
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 // A light ruler of the line: a tick every 10 % of the 5320-twip line that starts at 40 twips.

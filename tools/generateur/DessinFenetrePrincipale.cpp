@@ -25,7 +25,7 @@ using Glyphe = std::function<void(QPainter&, const QColor& trait, const QColor& 
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 // A blank page with a folded corner.

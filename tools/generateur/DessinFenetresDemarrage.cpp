@@ -39,7 +39,7 @@ public:
         }
         const QString chemin = QDir(m_dossier).filePath(nom);
         if (!image.save(chemin, "PNG"))
-            throw std::runtime_error(("cannot write " + chemin).toStdString());
+            throw std::runtime_error(QString("cannot write " + chemin).toStdString());
         ++m_nombre;
     }
 

@@ -14,7 +14,7 @@ constexpr int Cote = 16;
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 QImage dessiner(const std::function<void(QPainter&)>& dessin)

@@ -71,7 +71,7 @@ int DessinIconesDroits::Generer(const QString& ressources)
         }
         const QString chemin = dossier.filePath(cle + QStringLiteral(".png"));
         if (!image.save(chemin))
-            throw std::runtime_error(("cannot write " + chemin).toStdString());
+            throw std::runtime_error(QString("cannot write " + chemin).toStdString());
         ++n;
     };
     ecrire(QStringLiteral("racine"), racine);

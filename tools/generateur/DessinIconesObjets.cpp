@@ -88,7 +88,7 @@ int DessinIconesObjets::Generer(const QString& ressources)
         }
         const QString chemin = dossier.filePath(QStringLiteral("bmp/objets/") + QLatin1String(nom) + QStringLiteral(".png"));
         if (!image.save(chemin, "PNG"))
-            throw std::runtime_error(("cannot write " + chemin).toStdString());
+            throw std::runtime_error(QString("cannot write " + chemin).toStdString());
         ++ecrits;
     }
     return ecrits;

@@ -24,7 +24,7 @@ void ecrireGif(const QImage& image, const QString& chemin)
     QFile fichier(chemin);
     if (octets.isEmpty() || !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || fichier.write(octets) != octets.size())
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 QImage dessiner(int largeur, int hauteur, const std::function<void(QPainter&)>& dessin)

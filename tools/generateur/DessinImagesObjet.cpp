@@ -51,7 +51,7 @@ QImage icone(const std::function<void(QPainter&)>& dessin)
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 } // namespace

@@ -36,6 +36,6 @@ int DessinImagesTableau::Generer(const QString& ressources)
     }
     const QString chemin = dossier.filePath(QStringLiteral("bmp/tableau/coller.png"));
     if (!coller.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
     return 1;
 }

@@ -32,7 +32,7 @@ const Genre Genres[] = {
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 // A 24-bit tile on white: the canvas copies icons over the cell, so nothing is transparent.

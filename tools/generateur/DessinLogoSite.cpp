@@ -36,6 +36,6 @@ int DessinLogoSite::Generer(const QString& ressources)
     QFile fichier(chemin);
     if (octets.isEmpty() || !fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)
         || fichier.write(octets) != octets.size())
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
     return 1;
 }

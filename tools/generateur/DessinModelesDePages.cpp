@@ -28,7 +28,7 @@ void enregistrer(const QImage& image, const QString& chemin)
 {
     QDir().mkpath(QFileInfo(chemin).path());
     if (!image.save(chemin))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 // The icons are opaque: the thumbnail copies their pixels as they are.
@@ -322,7 +322,7 @@ public:
     {
         if (texte == GenerationSite::QuestionTransfert)
             return vbNo;
-        throw std::runtime_error(("generation: " + texte).toStdString());
+        throw std::runtime_error(QString("generation: " + texte).toStdString());
     }
     QString ChoisirFichierOuvrir(const QString&, const QString&, const QString&) override { return {}; }
     QString ChoisirFichierEnregistrer(const QString&, const QString&, const QString&) override { return {}; }

@@ -179,13 +179,13 @@ void ecrireDescription(const QString& chemin, const Gabarit& g)
                               .arg(g.btMaskGauche);
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(texte.toLatin1()) < 0)
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 void enregistrer(const QImage& image, const QString& chemin)
 {
     if (!image.save(chemin, "PNG"))
-        throw std::runtime_error(("cannot write " + chemin).toStdString());
+        throw std::runtime_error(QString("cannot write " + chemin).toStdString());
 }
 
 QImage reduite(const QImage& image)

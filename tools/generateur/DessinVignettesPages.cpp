@@ -122,7 +122,7 @@ int DessinVignettesPages::Generer(const QString& ressources)
         const QString chemin =
             ressources + QStringLiteral("/modeles/") + QString::fromLatin1(modele.FichierImageModele);
         if (!vignette.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).save(chemin, "BMP"))
-            throw std::runtime_error(("cannot write " + chemin).toStdString());
+            throw std::runtime_error(QString("cannot write " + chemin).toStdString());
     }
     return int(ModelesPageIntegres.size());
 }

@@ -18,7 +18,7 @@ QFont PoliceDessin::Police(int taillePixels, bool gras)
     police.setPixelSize(taillePixels);
     police.setBold(gras);
     if (QFontInfo(police).family() != Famille)
-        throw std::runtime_error(("font \"DejaVu Sans\" asked, \"" + QFontInfo(police).family() + "\" given")
+        throw std::runtime_error(QString("font \"DejaVu Sans\" asked, \"" + QFontInfo(police).family() + "\" given")
                                      .toStdString());
     return police;
 }
@@ -40,7 +40,7 @@ void PoliceDessin::Ecrire(QPainter& p, const QRectF& zone, int alignement, const
 {
     const QString manquants = Manquants(p.font(), texte);
     if (!manquants.isEmpty())
-        throw std::runtime_error(("no glyph in \"" + p.font().family() + "\" for \"" + manquants + "\" of \"" + texte
+        throw std::runtime_error(QString("no glyph in \"" + p.font().family() + "\" for \"" + manquants + "\" of \"" + texte
                                   + "\"")
                                      .toStdString());
     p.drawText(zone, alignement, texte);

@@ -201,7 +201,7 @@ void WebDiaporamaCtr::RemplirListeImages()
         auto* ligne = new QTreeWidgetItem(GrilleImages);
         ligne->setText(0, diapo.nomimage);
         ligne->setText(1, QStringLiteral("(%1 X %2)").arg(diapo.l).arg(diapo.h));
-        ligne->setData(0, Qt::UserRole, QStringLiteral("li") + QString::number(i));
+        ligne->setData(0, Qt::UserRole, QString(QStringLiteral("li") + QString::number(i)));
     }
 }
 

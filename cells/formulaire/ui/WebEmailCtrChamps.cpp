@@ -100,7 +100,7 @@ void WebEmailCtr::RemplirGrille()
         const Champ& champ = champs.Item(i);
         auto* rangee = new QTreeWidgetItem({RangeesGrille::PositionAffichee(champ.PositionChamp), champ.LibelleChamp,
                                             types.value(champ.TypeChamp)});
-        rangee->setData(0, Qt::UserRole, QStringLiteral("li") + QString::number(i));
+        rangee->setData(0, Qt::UserRole, QString(QStringLiteral("li") + QString::number(i)));
         GrilleChamps->addTopLevelItem(rangee);
     }
     if (SelectionnerPosition(GrilleChamps, PositionChampRetenue)) {
@@ -186,7 +186,7 @@ void WebEmailCtr::RemplirValeurs()
     for (int i : OrdreDesPositions(valeurs.Count(), [&](int k) { return valeurs.Item(k).PositionValeur; })) {
         const valeur& v = valeurs.Item(i);
         auto* rangee = new QTreeWidgetItem({QString::number(v.PositionValeur), v.ContenuValeur});
-        rangee->setData(0, Qt::UserRole, QStringLiteral("va") + QString::number(i));
+        rangee->setData(0, Qt::UserRole, QString(QStringLiteral("va") + QString::number(i)));
         ListValeurs->addTopLevelItem(rangee);
     }
     if (SelectionnerPosition(ListValeurs, PositionValeurRetenue)) {

@@ -78,7 +78,7 @@ void WebNewsCtr::RemplirGrille()
         const ColNews& news = liste.Item(i);
         auto* rangee = new QTreeWidgetItem(
             {news.Libelle, RangeesGrille::PositionAffichee(news.PositionNews), QString::number(i)});
-        rangee->setData(ColNom, Qt::UserRole, QStringLiteral("li") + QString::number(i));
+        rangee->setData(ColNom, Qt::UserRole, QString(QStringLiteral("li") + QString::number(i)));
         GrilleChamps->addTopLevelItem(rangee);
     }
     const int position = PositionRetenue == 0 && n > 0 ? liste.Item(1).PositionNews : PositionRetenue;

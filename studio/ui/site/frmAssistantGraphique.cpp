@@ -541,7 +541,7 @@ void frmAssistantGraphique::AfficherMode(int32_t mode)
     if (s.themesite > 0)
         AfficherNomsModeleTheme();
 
-    const auto libelle = [](const QString& modele) {
+    const auto libelle = [](const QString& modele) -> QString {
         if (modele.isEmpty())
             return QStringLiteral("(Pas de bouton sélectionné)");
         const QString normal = QString(modele).replace(QLatin1Char('/'), QLatin1Char('\\'));

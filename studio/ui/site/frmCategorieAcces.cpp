@@ -67,11 +67,11 @@ void frmCategorie::chargeArbreGroupes()
         OutilsFenetre::Executer([&] {
             for (const AccesRubrique::Groupe& groupe : AccesRubrique(*con).Groupes()) {
                 auto* noeud = new QTreeWidgetItem(racine, {groupe.nom});
-                noeud->setData(0, RoleCle, QStringLiteral("gr") + QString::number(groupe.numero));
+                noeud->setData(0, RoleCle, QString(QStringLiteral("gr") + QString::number(groupe.numero)));
                 noeud->setIcon(0, style()->standardIcon(QStyle::SP_DirIcon));
                 for (const AccesRubrique::Membre& membre : groupe.membres) {
                     auto* feuille = new QTreeWidgetItem(noeud, {membre.nom});
-                    feuille->setData(0, RoleCle, QStringLiteral("us") + QString::number(membre.numero));
+                    feuille->setData(0, RoleCle, QString(QStringLiteral("us") + QString::number(membre.numero)));
                     feuille->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
                 }
             }
@@ -89,7 +89,7 @@ void frmCategorie::chargeGroupesAutorises()
     OutilsFenetre::Executer([&] {
         for (const AccesRubrique::Groupe& groupe : AccesRubrique(*con).GroupesAutorises(m_categorie->NumCategorie)) {
             auto* item = new QTreeWidgetItem(ListDetail, {groupe.nom});
-            item->setData(0, RoleCle, QStringLiteral("ca") + QString::number(groupe.numero));
+            item->setData(0, RoleCle, QString(QStringLiteral("ca") + QString::number(groupe.numero)));
         }
     });
 }

@@ -146,7 +146,7 @@ void frmModelePortail::RemplirArbre()
     racine->setData(0, kCle, kRacine);
     for (const QString& nom : BlocPortail::Blocs()) {
         auto* bloc = new QTreeWidgetItem(racine, {nom});
-        bloc->setData(0, kCle, kBloc + nom);
+        bloc->setData(0, kCle, QString(kBloc + nom));
     }
     racine->setExpanded(true);
 }

@@ -106,7 +106,7 @@ void frmModeleSiteGraphic::ChargerArbre()
             QTreeWidgetItem*& categorie = categories[nom];
             if (!categorie) {
                 categorie = new QTreeWidgetItem(racine, {nom});
-                categorie->setData(0, kCleGraphique, kCategorie + nom);
+                categorie->setData(0, kCleGraphique, QString(kCategorie + nom));
             }
             // Every category up to the first that holds a model opens.
             if (!modeleVu)

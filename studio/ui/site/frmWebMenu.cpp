@@ -124,7 +124,7 @@ void frmWebMenu::reject()
 QListWidgetItem* frmWebMenu::nouvelleLigne(int32_t numero, const QString& libelle, bool coche, bool image)
 {
     auto* ligne = new QListWidgetItem(libelle);
-    ligne->setData(RoleCleCategorie, QStringLiteral("ca") + QString::number(numero));
+    ligne->setData(RoleCleCategorie, QString(QStringLiteral("ca") + QString::number(numero)));
     ligne->setFlags(ligne->flags() | Qt::ItemIsUserCheckable);
     ligne->setCheckState(coche ? Qt::Checked : Qt::Unchecked);
     if (image)

@@ -82,7 +82,7 @@ public:
         for (int i = 0; i < nums.size(); ++i) {
             Con().Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, fichierimage, largeurimage, hauteurimage, "
                                          "MustBeExported) VALUES (?, ?, ?, 10, 20, true)"),
-                          {images[i], QStringLiteral("img ") + QString::number(images[i]), fichiers[i]});
+                          {images[i], QString(QStringLiteral("img ") + QString::number(images[i])), fichiers[i]});
             Con().Execute(QStringLiteral("INSERT INTO Imagesdiapo (num, numdiaporama, numimage) VALUES (?, ?, ?)"),
                           {nums[i], num, images[i]});
         }

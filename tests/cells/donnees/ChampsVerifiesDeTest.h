@@ -53,7 +53,7 @@ protected:
     int32_t masque(const QString& masque)
     {
         sql(QStringLiteral("insert into TypeControle (NomTypeControle, MasqueTypeControle) values (?, ?)"),
-            {QStringLiteral("Masque ") + masque, masque});
+            {QString(QStringLiteral("Masque ") + masque), masque});
         return nombre(QStringLiteral("select max(NumTypeControle) from TypeControle"));
     }
 

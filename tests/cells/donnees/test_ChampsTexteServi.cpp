@@ -251,7 +251,7 @@ TEST_F(ChampsTexteServiTest, TheDetailsPageKnowsNoRecordDeletedOnTheSite)
                              + t.Exporter(QStringLiteral("127.0.0.1"), QStringLiteral("site"), QStringLiteral("web"), QString(),
                                           false, 7, -1)
                              + QStringLiteral("\r\n</body></html>"));
-    const auto details = [this](int num) {
+    const auto details = [this](int num) -> QString {
         return QStringLiteral("GET|") + adresse(QStringLiteral("details.php?NumProdCourant=%1").arg(num));
     };
     QList<Reponse> r = requetes({details(1)});

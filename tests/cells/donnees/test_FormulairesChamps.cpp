@@ -402,7 +402,7 @@ TEST_F(ListeModificationsTest, ThePreviewShowsFiveRecordsOfEachKindFollowedByThe
     webConfigObjet o = objet(webConfigObjet::Modification, QStringLiteral("10;-1;pa0;%1;").arg(t));
     const QString adresse = QStringLiteral("ProdMod%1.php?Numtable=%2&NumProd=").arg(o.NumConfigObjet).arg(t);
     const QString cellule = QStringLiteral("<tr><td colspan=\"0\" width=\"50%\" align=\"center\">");
-    const auto modifier = [&](int numero) {
+    const auto modifier = [&](int numero) -> QString {
         return QStringLiteral("<a class=\"Obj-1\" href=javascript:openwinform('") + adresse + QString::number(numero)
                + QStringLiteral("&Action=0',400,380)>Modifier</a> - ");
     };

@@ -108,7 +108,7 @@ TEST_F(PagesDonneesTest, TheFormsOfADynamicPageFillTheirTemplatesMarkerByMarker)
          "N=SaisCata%1|F=#FF0000|B=|T=0|L=" + etiquette + "|C=%2|U=%1|X=Valider|E=<ENCTYPE>|P=normal|G=25|H="},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE((c.type + " " + c.options).toStdString());
+        SCOPED_TRACE(QString(c.type + " " + c.options).toStdString());
         webConfigObjet o = objet(c.type, c.options.arg(terrains), c.style);
         EXPECT_EQ(o.Exporter(), "\r\n" + c.attendu.arg(o.NumConfigObjet).arg(cache(terrains)));
     }
@@ -141,7 +141,7 @@ TEST_F(PagesDonneesTest, ThePreviewFillsItsTemplateAfterItsStyleElement)
          "|G=<NBLIGNEPAGES>|H=<FICHCOURANT>"},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE((c.type + " " + c.options).toStdString());
+        SCOPED_TRACE(QString(c.type + " " + c.options).toStdString());
         webConfigObjet o = objet(c.type, c.options.arg(terrains), c.style);
         EXPECT_EQ(o.Previsu(),
                   elementStyle(c.style) + "\r\n" + c.attendu.arg(o.NumConfigObjet).arg(preview.arg(terrains)));
@@ -171,7 +171,7 @@ TEST_F(PagesDonneesTest, AMissingTemplateIsReportedAndGivesNoCode)
         {webConfigObjet::Modification, {"ProduitsHTML.sps", "ProdSaisHTML.sps"}, true, produits},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE((c.type + (c.previsu ? " previsu" : " exporter")).toStdString());
+        SCOPED_TRACE(QString(c.type + (c.previsu ? " previsu" : " exporter")).toStdString());
         QDir dossier(qEnvironmentVariable("ORVANE_PROGRAM_DIR") + "/VezuzIde");
         for (const char* nom : {"ProduitsHTML.sps", "ProdSaisHTML.sps", "ProdModHTML.sps"})
             dossier.remove(nom);

@@ -149,7 +149,7 @@ TEST_F(PagesDonneesServiesTest, TheCataloguePagesThroughTheRecordsByTen)
     ServeurPhpDeTest php(site.path());
     ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
     const QString page = php.Adresse() + QStringLiteral("pages/catalogue.php");
-    const auto liens = [](int courante) {
+    const auto liens = [](int courante) -> QString {
         QString rang = QStringLiteral("<tr> <td align=\"center\" colspan=3>");
         for (int i = 1; i <= 3; ++i)
             rang += i == courante ? QStringLiteral("<font class=\"normal\">[%1]&nbsp;</font>").arg(i)

@@ -97,7 +97,7 @@ TEST_F(WebPlanSiteHtmlTest, PreviewListsTheMenuAsTheOptionsSay)
     const QString lienRub = QStringLiteral(" href=\"nomcateg=2&spage=0\" target=\"_self\"");
     const QString lienEte = QStringLiteral(" href=\"nomcateg=3&spage=0\" target=\"_self\"");
     const QString ete = QStringLiteral("L'été &amp; &lt;co&gt;");
-    const auto rubriques = [&](const QString& cellule, const QString& debut, bool listees) {
+    const auto rubriques = [&](const QString& cellule, const QString& debut, bool listees) -> QString {
         const QString pagesRub = ligne(debut, "page=21&nomcateg=2&spage=0", "Contact")
                                  + ligne(debut, "page=20&nomcateg=2&spage=0", "Articles");
         const QString pagesEte = ligne(debut, "page=30&nomcateg=3&spage=0", "Prix &quot;bas&quot;");

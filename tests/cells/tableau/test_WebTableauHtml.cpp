@@ -56,14 +56,14 @@ TEST_F(WebTableauHtml, LesDeuxMembresDonnentLeTableau)
         std::function<QString(bool apercu)> attendu;
     } cas[] = {
         {"default table", TexteTableau::ContenuParDefaut(), [](WebTableau&) {},
-         [](bool a) {
+         [](bool a) -> QString {
              return TabOuverture + "<tr>" + tabEnteteLigne("*", "<BR>").repeated(3) + "</tr><tr>"
                     + tabEnteteColonne("*", "<BR>") + tabCorps("*", "<BR>", a).repeated(2) + "</tr><tr>"
                     + tabEnteteColonne("*", "<BR>") + tabCorps("*", "<BR>", a).repeated(2) + "</tr></table>";
          }},
         {"widths all numbers, no headers, cells as written", "2\r\n1\r\n<largeurcolonnes>120 80 \r\na &amp; b\r\n<b>c</b>",
          [](WebTableau& t) { t.MenuH = t.Menuv = false; },
-         [](bool a) {
+         [](bool a) -> QString {
              return "<table border=0 bgcolor=\"#FFFFFF\" cellpadding=\"0\" cellspacing=\"0\" ><tr>"
                     + tabCorps("120", "a &amp; b", a) + tabCorps("80", "<b>c</b>", a) + "</tr></table>";
          }},
@@ -73,38 +73,40 @@ TEST_F(WebTableauHtml, LesDeuxMembresDonnentLeTableau)
              t.CouleurContenu = -1;
              t.Epaisseur = 2;
          },
-         [](bool a) {
+         [](bool a) -> QString {
              return "<table border=2 cellpadding=\"0\" cellspacing=\"0\" width=\"100%\" ><tr>" + tabCorps("*", "x", a)
                     + tabCorps("80", "y", a) + "</tr></table>";
          }},
         // The column the widths line does not reach stays automatic; without a "*" read, the table
         // keeps its own width.
         {"fewer widths than columns", "2\r\n1\r\n<largeurcolonnes>50 \r\nx\r\ny", [](WebTableau& t) { t.MenuH = t.Menuv = false; },
-         [](bool a) {
+         [](bool a) -> QString {
              return "<table border=0 bgcolor=\"#FFFFFF\" cellpadding=\"0\" cellspacing=\"0\" ><tr>"
                     + tabCorps("50", "x", a) + tabCorps("*", "y", a) + "</tr></table>";
          }},
         {"header column only", "2\r\n2\r\na\r\nb\r\nc\r\nd", [](WebTableau& t) { t.MenuH = false; },
-         [](bool a) {
+         [](bool a) -> QString {
              return TabOuverture + "<tr>" + tabEnteteColonne("*", "a") + tabCorps("*", "b", a) + "</tr><tr>"
                     + tabEnteteColonne("*", "c") + tabCorps("*", "d", a) + "</tr></table>";
          }},
         {"header row only", "2\r\n2\r\na\r\nb\r\nc\r\nd", [](WebTableau& t) { t.Menuv = false; },
-         [](bool a) {
+         [](bool a) -> QString {
              return TabOuverture + "<tr>" + tabEnteteLigne("*", "a") + tabEnteteLigne("*", "b") + "</tr><tr>"
                     + tabCorps("*", "c", a) + tabCorps("*", "d", a) + "</tr></table>";
          }},
         {"missing cell lines are empty cells", "2\r\n1\r\nseule", [](WebTableau& t) { t.MenuH = t.Menuv = false; },
-         [](bool a) { return TabOuverture + "<tr>" + tabCorps("*", "seule", a) + tabCorps("*", "<BR>", a) + "</tr></table>"; }},
-        {"no columns", "0\r\n5\r\n", [](WebTableau&) {}, [](bool) { return TabOuverture + "</table>"; }},
+         [](bool a) -> QString {
+             return TabOuverture + "<tr>" + tabCorps("*", "seule", a) + tabCorps("*", "<BR>", a) + "</tr></table>";
+         }},
+        {"no columns", "0\r\n5\r\n", [](WebTableau&) {}, [](bool) -> QString { return TabOuverture + "</table>"; }},
         {"a count that is no number", "deux\r\n2\r\na\r\nb", [](WebTableau&) {},
-         [](bool) { return TabOuverture + "</table>"; }},
+         [](bool) -> QString { return TabOuverture + "</table>"; }},
         {"a table too large to be one", "90000\r\n90000\r\n", [](WebTableau&) {},
-         [](bool) { return TabOuverture + "</table>"; }},
+         [](bool) -> QString { return TabOuverture + "</table>"; }},
         {"kinds not registered or unknown give nothing, never the marker",
          "3\r\n1\r\n<type>=News <num>=1 <nom>=n\r\n<type>=Bidule <num>=2 <nom>=b\r\n<type>=Texte <num>=x <nom>=t",
          [](WebTableau& t) { t.MenuH = t.Menuv = false; },
-         [](bool a) {
+         [](bool a) -> QString {
              return TabOuverture + "<tr>" + tabCorps("*", "", a).repeated(3) + "</tr></table>";
          }},
     };
@@ -231,7 +233,7 @@ TEST_F(WebTableauHtml, LesCellulesObjetsRecoiventLesArgumentsDeLeurGenre)
         SCOPED_TRACE(c.cellule.toStdString());
         WebTableau tableau = Tableau("1\r\n1\r\n" + c.cellule);
         tableau.MenuH = tableau.Menuv = false;
-        const auto fragment = [&](const QString& contenu, bool apercu) {
+        const auto fragment = [&](const QString& contenu, bool apercu) -> QString {
             return TabOuverture + "<tr>" + tabCorps("*", contenu, apercu) + "</tr></table>";
         };
         ObjetDeTest::Journal().clear();

@@ -89,7 +89,7 @@ protected:
         const DescriptionType* d = RegistreObjets::Description(type);
         con().Execute(QStringLiteral("INSERT INTO %1 (%2, %3, MustBeExported) VALUES (?, ?, False)")
                           .arg(d->table, d->colonneNumero, d->colonneNom),
-                      {numero, type + QString::number(numero)});
+                      {numero, QString(type + QString::number(numero))});
     }
     WebAdvancedTab ouvrir(int32_t numero)
     {

@@ -42,7 +42,7 @@ TEST_F(WebAdvancedTabPartage, ASubTableNamedTwiceIsOpenedOnceAndShownTwice)
     chaine(3);
     const QString debut = QStringLiteral("<table width=\"100%\" height=\"100%\" border=0 cellspacing=0 cellpadding=0 "
                                          "bordercolor=#C6C6C6><tr border-width:0; height=\"100 %\">");
-    const auto moitie = [](const QString& contenu) {
+    const auto moitie = [](const QString& contenu) -> QString {
         return QStringLiteral("<td width=\"50%\" valign=\"middle\" align=\"center\" >") + contenu + QStringLiteral("</td>");
     };
     const QString fin = QStringLiteral("</tr></table>");

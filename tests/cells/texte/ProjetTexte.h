@@ -83,7 +83,7 @@ protected:
     void Page(int32_t numero, const QString& type, bool popup = false)
     {
         con()->Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, PagePopup) VALUES (?, ?, ?, ?)"),
-                       {numero, QStringLiteral("P") + QString::number(numero), type, popup ? -1 : 0});
+                       {numero, QString(QStringLiteral("P") + QString::number(numero)), type, popup ? -1 : 0});
     }
 
     QTemporaryDir stockage;

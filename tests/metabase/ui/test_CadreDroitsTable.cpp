@@ -121,7 +121,7 @@ protected:
     // The captions of both tree buttons, "+"/"-" for enabled or not, and the shown panels.
     QString etat()
     {
-        const auto bouton = [&](const char* nom) {
+        const auto bouton = [&](const char* nom) -> QString {
             auto* b = controle<QPushButton>(nom);
             return (b->isEnabled() ? QStringLiteral("+") : QStringLiteral("-")) + b->text();
         };

@@ -34,7 +34,7 @@ void cliquerDroit(QWidget& d, const char* nom)
 // "-" when disabled or its entry.
 QString etat(QWidget& d)
 {
-    const auto portee = [&](const char* caseNom, const char* listeNom) {
+    const auto portee = [&](const char* caseNom, const char* listeNom) -> QString {
         QComboBox* liste = listeDroit(d, listeNom);
         return QString(caseDroit(d, caseNom)->isChecked() ? "x" : "o") + ':'
             + (liste->isEnabled() ? liste->currentText() : QStringLiteral("-"));

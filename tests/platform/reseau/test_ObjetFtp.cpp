@@ -288,7 +288,7 @@ TEST_F(ObjetFtpTest, KeepsNoFileOfATransferCutShort)
     ecrireDistant(local.filePath(QStringLiteral("fleur.gif")), "ancienne");
 
     // The file is shorter, then longer, than the size told.
-    for (const QByteArray& autre : {octets.left(1500), octets + octets}) {
+    for (const QByteArray& autre : {octets.left(1500), QByteArray(octets + octets)}) {
         ObjetFtp ftp;
         Configurer(ftp);
         ASSERT_EQ(ftp.Connecter(), 0);

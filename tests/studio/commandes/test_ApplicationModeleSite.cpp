@@ -192,7 +192,7 @@ TEST_F(ModelesSiteTest, LaPageDApercuSansThemeEstLeCadreVide)
     const QByteArray page = FichierTexte::LireOctets(chemin);
     EXPECT_TRUE(page.startsWith("<html><STYLE>")) << page.toStdString();
     EXPECT_TRUE(page.contains("</style><body ")) << page.toStdString();
-    EXPECT_TRUE(page.contains("width=\"100%\" bgcolor=\"" + themes.Item(1)->CouleurFondPage.toLatin1() + "\">"));
+    EXPECT_TRUE(page.contains(QByteArray("width=\"100%\" bgcolor=\"" + themes.Item(1)->CouleurFondPage.toLatin1() + "\">")));
     EXPECT_TRUE(page.contains("<font class=\"StyleTitre\">Titre&nbsp;de&nbsp;la&nbsp;ligne</font>"));
     // Single-byte text: "évolutif" in Windows-1252.
     EXPECT_TRUE(page.contains("un logiciel \xE9volutif, simple"));
@@ -401,7 +401,7 @@ TEST_F(ModelesSiteTest, UnNouveauThemeReprendLesTitresDeLignesEtReutiliseSesStyl
 
     // Back to the first theme: its four styles are found again, unchanged, and none is added.
     sql(QStringLiteral("UPDATE Style SET FontSizeStyle = 77 WHERE StyleLabel = ?"),
-        {themes.Item(1)->NomThemeSite + QStringLiteral("_texte")});
+        {QString(themes.Item(1)->NomThemeSite + QStringLiteral("_texte"))});
     const QStringList tous = lignes(QStringLiteral("SELECT * FROM Style ORDER BY NumStyle"));
     ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 1), ApplicationModeleSite::Resultat::Applique);
     EXPECT_EQ(lignes(QStringLiteral("SELECT * FROM Style ORDER BY NumStyle")), tous);

@@ -50,7 +50,7 @@ protected:
         for (int i = 1; i <= 2; ++i)
             con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, MenuSiteCategorie, "
                                        "ExportBouton) VALUES (?, ?, True, False)"),
-                        {i, QStringLiteral("C") + QString::number(i)});
+                        {i, QString(QStringLiteral("C") + QString::number(i))});
         con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, VisibleMenuPage, "
                                    "ExportBouton, CoordVisiblePage, DateVisiblePage, AccesPage) "
                                    "VALUES (4, 'p', 'Tarifs', 'C1', True, False, False, False, 0)"));

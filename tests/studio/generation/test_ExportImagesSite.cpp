@@ -46,7 +46,7 @@ protected:
     {
         con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, MenuSiteCategorie, "
                                    "ExportBouton, AutreBoutonCategorie) VALUES (?, ?, ?, ?, ?)"),
-                    {num, QStringLiteral("C") + QString::number(num), menu, exporter, autre});
+                    {num, QString(QStringLiteral("C") + QString::number(num)), menu, exporter, autre});
     }
 
     void toutCopier()

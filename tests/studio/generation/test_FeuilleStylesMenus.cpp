@@ -69,7 +69,7 @@ protected:
                                    "FontColorStyle, FontBoldStyle, FontItalicStyle, FontUnderlineStyle, IsLink, "
                                    "LinkFontBoldStyle, LinkFontItalicStyle, LinkFontUnderlineStyle, "
                                    "LinkFontColorStyle) VALUES (?, ?, ?, ?, ?, ?, ?, ?, True, ?, False, True, ?)"),
-                    {num, QStringLiteral("Style ") + QString::number(num), police, taille, couleur, gras, italique,
+                    {num, QString(QStringLiteral("Style ") + QString::number(num)), police, taille, couleur, gras, italique,
                      souligne, lienGras, couleurLien});
     }
 
@@ -78,7 +78,7 @@ protected:
         for (int i = 1; i <= n; ++i)
             con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, MenuSiteCategorie) "
                                        "VALUES (?, ?, True)"),
-                        {100 + i, QStringLiteral("C") + QString::number(i)});
+                        {100 + i, QString(QStringLiteral("C") + QString::number(i))});
         con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, Libellecategorie, MenuSiteCategorie) "
                                    "VALUES (99, 'Cachee', False)"));
     }

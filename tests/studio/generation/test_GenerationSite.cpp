@@ -239,7 +239,7 @@ TEST_F(GenerationSiteTest, NoMarkerNorMissingPictureInAnyGeneratedFile)
         for (const QString page : {"2", "2_1"})
             EXPECT_TRUE(lire("pages/" + page + extension)
                             .contains("<body data-action=\"" + page + extension + "\" data-page=\"2\">"))
-                << (page + extension).toStdString();
+                << QString(page + extension).toStdString();
     }
 }
 

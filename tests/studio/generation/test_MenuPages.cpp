@@ -118,7 +118,7 @@ TEST_F(MenuPagesTest, OneMenuForEveryPageOfTheCategory)
                                   con);
     const QString ouverture = "<table width=\"100%\" height=\"<TAILLEMENUDETAIL>\" align=\"center\" border=\"0\" "
                               "cellpadding=\"0\" cellspacing=\"0\" bgcolor=\"<COULEURMENUDETAIL>\"  id=\"menupage\">";
-    const auto attendu = [&](const QString& classeAccueil, const QString& classeTarifs) {
+    const auto attendu = [&](const QString& classeAccueil, const QString& classeTarifs) -> QString {
         return ouverture + Interieur
             + "<td align=\"center\" valign=\"middle\"  bgcolor=\"<COULEURCASEMENUDETAIL>\"><a class=\"" + classeAccueil
             + "\" href=\"3.shtml\">Accueil</a>"

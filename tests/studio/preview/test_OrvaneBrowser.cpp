@@ -56,7 +56,7 @@ protected:
         con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
                                    "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, -1, -1, False)"),
                     {num, QString::fromUtf8(nom), QString::fromUtf8(nom), QString::fromUtf8(categorie), position, visible,
-                     popup, QStringLiteral("Titre ") + QString::fromUtf8(nom)});
+                     popup, QString(QStringLiteral("Titre ") + QString::fromUtf8(nom))});
     }
 
     QStringList temporaires() const { return QDir(ProgramFolder::TempPath()).entryList(QDir::Files, QDir::Name); }

@@ -175,7 +175,7 @@ TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
         {"127.0.0.1", "2l", "TRUE", false},
     };
     for (const Cas& c : cas) {
-        SCOPED_TRACE((c.hote + " port " + c.port + " " + c.passif).toStdString());
+        SCOPED_TRACE(QString(c.hote + " port " + c.port + " " + c.passif).toStdString());
         messages.Effacer();
         hote.journal.clear();
         QDir(distant()).removeRecursively();

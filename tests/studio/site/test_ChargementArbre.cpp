@@ -60,7 +60,8 @@ TEST_F(ChargementArbreTest, NewProjectGivesRootCategoryPagesAndOtherPages)
 TEST_F(ChargementArbreTest, RootTitleIsCutAfter45Characters)
 {
     const QString t45(45, u'x');
-    for (const auto& [titre, attendu] : {std::pair{t45, t45}, std::pair{t45 + u'y', t45 + QStringLiteral("...")}}) {
+    for (const auto& [titre, attendu] :
+         {std::pair{t45, t45}, std::pair{QString(t45 + u'y'), QString(t45 + QStringLiteral("..."))}}) {
         sql(QStringLiteral("update Site set TitreSite = ?"), {titre});
         EXPECT_EQ(noeuds().at(0), QStringLiteral("racine|") + attendu + QStringLiteral("|site|site|+"));
     }

@@ -47,7 +47,7 @@ TEST_F(ContrasteCouleursTest, ChaqueThemeIntegreSeLitSurSesCasesEtSesBarres)
             {"titre de ligne", t.FontColorStyleT, t.CouleurFondTitreLigne},
         };
         for (const auto& p : paires) {
-            SCOPED_TRACE((t.NomThemeSite + QStringLiteral(", ") + QString::fromUtf8(p.paire) + QStringLiteral(": ")
+            SCOPED_TRACE(QString(t.NomThemeSite + QStringLiteral(", ") + QString::fromUtf8(p.paire) + QStringLiteral(": ")
                           + p.texte + QStringLiteral(" sur ") + p.fond)
                              .toStdString());
             ASSERT_FALSE(p.texte.isEmpty());

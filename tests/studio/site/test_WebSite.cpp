@@ -114,7 +114,7 @@ Description decrire(const WebSite& site)
 {
     Description lignes;
     for (const Membre& m : Membres())
-        lignes.push_back((m.nom + QLatin1Char('=') + rendu(m.lire(site))).toStdString());
+        lignes.push_back(QString(m.nom + QLatin1Char('=') + rendu(m.lire(site))).toStdString());
     return lignes;
 }
 
@@ -141,7 +141,7 @@ Description decrireAvec(const QList<QPair<QString, QVariant>>& valeurs)
             if (nom == m.nom)
                 valeur = v;
         EXPECT_TRUE(valeur.isValid()) << "no value for " << m.nom.toStdString();
-        lignes.push_back((m.nom + QLatin1Char('=') + rendu(valeur)).toStdString());
+        lignes.push_back(QString(m.nom + QLatin1Char('=') + rendu(valeur)).toStdString());
     }
     return lignes;
 }
@@ -266,7 +266,7 @@ protected:
             const QVariant valeur = estTexte(m) ? QVariant(stocke.toString())
                 : estBooleen(m)                 ? QVariant(stocke.toBool())
                                                 : QVariant(stocke.toInt());
-            lignes.push_back((m.nom + QLatin1Char('=') + rendu(valeur)).toStdString());
+            lignes.push_back(QString(m.nom + QLatin1Char('=') + rendu(valeur)).toStdString());
         }
         return lignes;
     }
@@ -654,7 +654,7 @@ TEST_F(WebSiteTest, PicturesAreCopiedUnderTheirStandardNames)
         image(Chemin::Joindre(donnees(), QStringLiteral("ciel.png")), 7, 7);
         image(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")), 8, 8);
         const QByteArray avant = OctetsDe(Chemin::Joindre(donnees(), QStringLiteral("image_fond.png")));
-        const auto chemin = [&](QString texte) {
+        const auto chemin = [&](QString texte) -> QString {
             if (texte.startsWith(QLatin1Char('@')))
                 return ailleurs.path() + texte.mid(1);
             if (texte.startsWith(QLatin1Char('%')))
@@ -839,7 +839,7 @@ QVariant autreValeur(const QVariant& valeur)
     if (valeur.typeId() == QMetaType::Bool)
         return !valeur.toBool();
     if (valeur.typeId() == QMetaType::QString)
-        return valeur.toString() + QLatin1Char('x');
+        return QString(valeur.toString() + QLatin1Char('x'));
     return valeur.toInt() + 1;
 }
 

@@ -223,7 +223,7 @@ TEST_F(EditeurConfigObjet, InputAndModificationRedirectPages)
 {
     // Page 2 shows the record of a data table: not offered.
     sql("insert into Produits (NumTable, NomTable, NumPage, NumLigne) values (-1, ?, ?, -1)",
-        {"Table" + t(romans), numeroPage("Page 2")});
+        {QString("Table" + t(romans)), numeroPage("Page 2")});
     const QString page3 = numeroPage("Page 3");
     const struct {
         const char* nom;
@@ -405,7 +405,8 @@ TEST_F(EditeurConfigObjet, EachKindFitsTheEditorsPlace)
 {
     for (const QString& type : {webConfigObjet::Catalogue, webConfigObjet::Recherche, webConfigObjet::Saisie}) {
         SCOPED_TRACE(type.toStdString());
-        auto o = objet(type, type == webConfigObjet::Saisie ? "pa0;" + t(romans) + ";" : "10;-1;" + t(romans) + ";");
+        auto o = objet(type, type == webConfigObjet::Saisie ? QString("pa0;" + t(romans) + ";")
+                                                            : QString("10;-1;" + t(romans) + ";"));
         WebConfigObjetCtr& e = ouvrir(*o);
         e.show();
         EXPECT_EQ(e.size(), QSize(428, 412));

@@ -32,7 +32,7 @@ protected:
             con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
                                        "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse, imgsuiv) VALUES "
                                        "(?, ?, ?, 'Accueil', ?, True, False, ?, -1, -1, False, 'Suiv.png')"),
-                        {num, nom, nom, num - 9, QStringLiteral("Titre ") + nom});
+                        {num, nom, nom, num - 9, QString(QStringLiteral("Titre ") + nom)});
         // Page 11 cut in two, its next link a picture of the project.
         for (int position : {1, 2})
             con.Execute(QStringLiteral("INSERT INTO Ligne (nomligne, numpage, PositionLigne, StyleTitre, SpacePrec, PageNext, "

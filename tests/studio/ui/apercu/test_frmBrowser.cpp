@@ -44,7 +44,7 @@ protected:
             con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
                                        "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse, imgsuiv) VALUES "
                                        "(?, ?, ?, ?, ?, True, False, ?, -1, -1, False, 'Suiv.png')"),
-                        {num, nom, nom, categorie, num % 10 + 1, QStringLiteral("Titre ") + nom});
+                        {num, nom, nom, categorie, num % 10 + 1, QString(QStringLiteral("Titre ") + nom)});
         // Page 11 cut in two; page 21 tall enough to scroll to its last line.
         for (int position : {1, 2})
             ligne(11, position, position == 2, 20);

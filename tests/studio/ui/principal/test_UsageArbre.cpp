@@ -335,7 +335,7 @@ TEST_F(UsageArbreTest, KilledStudioOpensAgainOnTheSavedTree)
     ASSERT_TRUE(enfant.processus.waitForFinished(30000));
     EXPECT_EQ(enfant.processus.exitStatus(), QProcess::CrashExit);
 
-    for (const QString& base : {baseDe(fichier), QFileInfo(fichier).path() + QStringLiteral("/Database/VezuzIde.mdb")})
+    for (const QString& base : {baseDe(fichier), QString(QFileInfo(fichier).path() + QStringLiteral("/Database/VezuzIde.mdb"))})
         EXPECT_EQ(lignesBase(base, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
 
     const QStringList attendu = lireArbre(sauve);

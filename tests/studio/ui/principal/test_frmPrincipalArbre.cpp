@@ -333,7 +333,7 @@ TEST_F(ArbrePrincipalTest, RightClickMenusEmptyAreaAndDeleteKey)
         QTest::mouseClick(f.TreeGeneral->viewport(), Qt::RightButton, {}, f.TreeGeneral->visualItemRect(noeud).center());
         return noeud;
     };
-    auto etats = [&f] {
+    auto etats = [&f]() -> QString {
         QString e;
         for (const char* nom : {"Inter_Site", "modif_categ", "assistant_page", "cmd_galerie", "ajouter_page", "modif_page",
                                 "supprime_page", "RattacherA", "CopierPage", "envoyer_vers", "force_generation",

@@ -275,7 +275,7 @@ TEST_F(ObjetsPrincipalTest, CatalogueEntriesAreEnabledWhileCatalogueObjectsCanBe
     Ouvrir(f);
     QAction* page = f.MenuArbre.value(QStringLiteral("Page_Catalogue"));
     QAction* ligne = f.MenuObjets.value(QStringLiteral("Ligne_Catalogue"));
-    const auto etats = [&] {
+    const auto etats = [&]() -> QString {
         f.PreparerMenuArbre(1);
         emit f.mnu_liste->aboutToShow();
         QString e = QString::number(page->isEnabled()) + QString::number(ligne->isEnabled());

@@ -885,7 +885,7 @@ TEST_F(CycleProjetTest, KilledStudioLeavesTheLastSave)
     ASSERT_TRUE(enfant.waitForFinished(30000));
     EXPECT_EQ(enfant.exitStatus(), QProcess::CrashExit);
 
-    for (const QString& base : {Base(fichier), Dossier(fichier) + QStringLiteral("/Database/VezuzIde.mdb")})
+    for (const QString& base : {Base(fichier), QString(Dossier(fichier) + QStringLiteral("/Database/VezuzIde.mdb"))})
         EXPECT_EQ(Lignes(base, QStringLiteral("PRAGMA integrity_check")), QStringList{QStringLiteral("ok")});
 
     // Opened again on this computer: no question; the saved work is there, the rest is gone and

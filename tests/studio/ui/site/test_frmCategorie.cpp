@@ -760,7 +760,9 @@ protected:
 // The members' rows of VezuzIde.mdb as the dynamic site's base holds them.
 QString insertions(Connexion& vezuzIde)
 {
-    const auto texte = [](const QString& valeur) { return u'\'' + QString(valeur).replace(u'\'', QStringLiteral("''")) + u'\''; };
+    const auto texte = [](const QString& valeur) -> QString {
+        return u'\'' + QString(valeur).replace(u'\'', QStringLiteral("''")) + u'\'';
+    };
     QString sql = QStringLiteral("USE site;");
     Recordset groupes;
     groupes.Open(QStringLiteral("SELECT * FROM Groupe"), &vezuzIde);

@@ -214,7 +214,7 @@ TEST(frmModeleSite, UnClicDeThemeChangeLApercuEtLaTeinte)
     EXPECT_EQ(fenetre.ThemeCourant.NumThemeSite, fenetre.Themes.Item(2)->NumThemeSite);
     EXPECT_EQ(fenetre.txCol->text(), fenetre.Themes.Item(2)->CouleurDefaut);
     EXPECT_TRUE(FichierTexte::LireOctets(fenetre.CheminApercu)
-                    .contains("bgcolor=\"" + fenetre.Themes.Item(2)->CouleurFondPage.toLatin1() + "\""));
+                    .contains(QByteArray("bgcolor=\"" + fenetre.Themes.Item(2)->CouleurFondPage.toLatin1() + "\"")));
     EXPECT_NE(FichierTexte::LireOctets(fenetre.CheminApercu), apercu1);
     EXPECT_TRUE(fenetre.CommandValider->isEnabled());
 
