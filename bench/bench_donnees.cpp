@@ -7,6 +7,7 @@
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/donnees/webConfigObjet.h"
+#include "platform/base/TasConserve.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 
@@ -114,6 +115,8 @@ int main(int argc, char* argv[])
     con.CommitTrans();
     con.BeginTrans();
 
+    // Page code is made during a generation, which keeps the heap it frees: both are timed so.
+    TasConserve tas;
     qint64 taille = 0;
     const qint64 generation = ProjetBench::MeilleurDeTrois([&] {
         taille = 0;
