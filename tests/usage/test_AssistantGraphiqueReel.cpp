@@ -60,12 +60,24 @@ class AssistantGraphiqueReelTest : public StudioReelTest
 {
 };
 
-// The box emptied and `texte` typed into it on the display's keyboard.
-void saisir(QLineEdit* boite, const QString& texte)
+// The box emptied and `texte` typed into it on the display's keyboard; true when the wizard's
+// cut-point check was waiting right after the letters. On a busy machine the box was once not
+// emptied first ("110" then "150": over 1000, which the wizard's check puts back to "110"): once
+// that check is over, a box that does not hold the text has it typed again. A wizard that
+// rewrites a whole typed value still fails the road.
+bool saisir(frmAssistantGraphique& f, QLineEdit* boite, const QString& texte)
 {
-    EcranReel::CliquerSouris(boite);
-    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
-    EcranReel::Taper(texte);
+    bool enAttente = false;
+    for (int essai = 0; essai < 3; ++essai) {
+        EcranReel::CliquerSouris(boite);
+        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
+        EcranReel::Taper(texte);
+        enAttente = enAttente || f.TimerPointcoupe.isActive();
+        (void)EcranReel::Attendre([&] { return !f.TimerPointcoupe.isActive(); });
+        if (boite->text() == texte)
+            break;
+    }
+    return enAttente;
 }
 
 TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
@@ -118,10 +130,8 @@ TEST_F(AssistantGraphiqueReelTest, AnOwnPictureIsCutIntoTheSiteBackgrounds)
         Etape(QStringLiteral("image-choisie"));
 
         // The cut point typed: the top band 100 pixels high, the side band 150 wide.
-        saisir(f.y, QStringLiteral("100"));
-        saisir(f.x, QStringLiteral("150"));
-        vu.minuterie = f.TimerPointcoupe.isActive();
-        (void)EcranReel::Attendre([&] { return !f.TimerPointcoupe.isActive(); });
+        saisir(f, f.y, QStringLiteral("100"));
+        vu.minuterie = saisir(f, f.x, QStringLiteral("150"));
         vu.x = f.x->text();
         vu.y = f.y->text();
         Etape(QStringLiteral("point-de-coupe"));
