@@ -412,7 +412,9 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
                 p = pointeur();
             }
             if (p.position != ecran) {
-                raison = QStringLiteral("the pointer did not come to the point");
+                raison = QGuiApplication::screenAt(ecran)
+                    ? QStringLiteral("the pointer did not come to the point")
+                    : QStringLiteral("the point (%1, %2) lies off the screen").arg(ecran.x()).arg(ecran.y());
                 return false;
             }
             if (glisse)

@@ -388,7 +388,9 @@ void frmPrincipal::AppliquerCadres()
 }
 
 // The link bar shares the line of the frames' titles: it starts right of the longest title, as wide
-// as its links, and never runs past the frames' right edge.
+// as its links, and never runs past the frames' right edge. Its designed left follows the width of
+// the previous layout, so a pass at a small width (a window on its way to maximised) sets it far to
+// the right: there the bar moves left, so that the edge does not cut its last links off.
 void frmPrincipal::PlacerBarreLiens(const QRect& place)
 {
     int finTitres = 0;
@@ -407,8 +409,8 @@ void frmPrincipal::PlacerBarreLiens(const QRect& place)
         largeurLiens = qMax(largeurLiens, element->geometry().right() + 5);
         hauteurLiens = qMax(hauteurLiens, element->geometry().bottom() + 2);
     }
-    const int gauche = qMax(place.left(), finTitres + 12);
     const int droite = Framepage->geometry().right() - 6;
+    const int gauche = qMax(finTitres + 12, qMin(place.left(), droite + 1 - largeurLiens));
     FrameMenuHaut->setGeometry(gauche, place.top(), qMax(0, qMin(largeurLiens, droite - gauche + 1)), hauteurLiens);
 }
 

@@ -982,6 +982,31 @@ TEST_F(FenetrePrincipaleTest, LayoutFollowsTheWindowAtFifteenTwipsAPixel)
     EXPECT_EQ(f.size(), QSize(1033, 633));
 }
 
+// A window laid out once at a small width, which only a minimised or maximised window keeps (on
+// its way to the screen's width), then shown wide: every link of the bar shows whole, inside it.
+TEST_F(FenetrePrincipaleTest, TheLinkBarShowsAllItsLinksAfterALayoutAtASmallWidth)
+{
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(QString()));
+    f.setWindowState(Qt::WindowMinimized);
+    f.resize(200, 600);
+    ASSERT_TRUE(f.isMinimized());
+    ASSERT_EQ(f.width(), 200);
+    QResizeEvent etroite(f.size(), QSize());
+    QApplication::sendEvent(&f, &etroite);
+    f.show();
+    f.resize(1280, 1000);
+    QApplication::processEvents();
+    ASSERT_EQ(f.width(), 1280);
+
+    const QRect barre = f.FrameMenuHaut->geometry();
+    EXPECT_LE(barre.right(), f.Framepage->geometry().right());
+    for (LienTache* lien : f.cmd_h) {
+        EXPECT_TRUE(barre.contains(lien->geometry().translated(barre.topLeft()))) << qPrintable(lien->text());
+        EXPECT_LT(lien->mapTo(&f, QPoint(lien->width(), 0)).x(), f.width()) << qPrintable(lien->text());
+    }
+}
+
 // A window that changes size while it opens its project, as the load does from the command line.
 class FenetreRedimensionneeAuChargement : public frmPrincipal
 {
