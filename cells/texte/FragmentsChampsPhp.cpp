@@ -15,11 +15,6 @@ QString lignes(const QStringList& l)
     return l.join(Crlf);
 }
 
-QString php(const QString& code)
-{
-    return QStringLiteral("<?php ") + code + QStringLiteral(" ?>");
-}
-
 } // namespace
 
 QString FragmentsChampsPhp::ScriptShowRelation()
@@ -42,7 +37,7 @@ QString FragmentsChampsPhp::champ(const QString& colonne) const
 
 QString FragmentsChampsPhp::existe(const QString& colonne) const
 {
-    return php(QStringLiteral("if (isset(") + champ(colonne) + QStringLiteral(")) {"));
+    return CodePhp::Bloc(QStringLiteral("if (isset(") + champ(colonne) + QStringLiteral(")) {"));
 }
 
 QString FragmentsChampsPhp::Ouverture(int32_t numtab) const
@@ -65,40 +60,40 @@ QString FragmentsChampsPhp::Ouverture(int32_t numtab) const
 
 QString FragmentsChampsPhp::Valeur(const QString& colonne) const
 {
-    return lignes({existe(colonne), php(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),
-                   php(QStringLiteral("}"))});
+    return lignes({existe(colonne), CodePhp::Bloc(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),
+                   CodePhp::Bloc(QStringLiteral("}"))});
 }
 
 QString FragmentsChampsPhp::OuiNon(const QString& colonne) const
 {
     return lignes({existe(colonne),
-                   php(QStringLiteral("if ((string)") + champ(colonne) + QStringLiteral(" === '1') {")),
-                   QStringLiteral("Oui"), php(QStringLiteral("} else {")), QStringLiteral("Non"),
-                   php(QStringLiteral("} }"))});
+                   CodePhp::Bloc(QStringLiteral("if ((string)") + champ(colonne) + QStringLiteral(" === '1') {")),
+                   QStringLiteral("Oui"), CodePhp::Bloc(QStringLiteral("} else {")), QStringLiteral("Non"),
+                   CodePhp::Bloc(QStringLiteral("} }"))});
 }
 
 QString FragmentsChampsPhp::Image(const QString& colonne) const
 {
     return lignes({existe(colonne),
-                   QLatin1Char('\t') + php(QStringLiteral("if (") + champ(colonne) + QStringLiteral(" != '') {")),
+                   QLatin1Char('\t') + CodePhp::Bloc(QStringLiteral("if (") + champ(colonne) + QStringLiteral(" != '') {")),
                    QStringLiteral("\t\t<img src=\"../fichiers/")
-                       + php(QStringLiteral("echo ovx_html(strtolower(") + champ(colonne) + QStringLiteral("));"))
+                       + CodePhp::Bloc(QStringLiteral("echo ovx_html(strtolower(") + champ(colonne) + QStringLiteral("));"))
                        + QStringLiteral("\" border=\"0\"/>"),
-                   QLatin1Char('\t') + php(QStringLiteral("}")), php(QStringLiteral("}"))});
+                   QLatin1Char('\t') + CodePhp::Bloc(QStringLiteral("}")), CodePhp::Bloc(QStringLiteral("}"))});
 }
 
 QString FragmentsChampsPhp::Fichier(const QString& colonne, const QString& presentation) const
 {
     const QString lien = QStringLiteral("<a href=\"../fichiers/")
-                         + php(QStringLiteral("echo ovx_html(strtolower(") + champ(colonne) + QStringLiteral("));"))
+                         + CodePhp::Bloc(QStringLiteral("echo ovx_html(strtolower(") + champ(colonne) + QStringLiteral("));"))
                          + QStringLiteral("\">");
     if (presentation.isEmpty())
         return lignes({existe(colonne), lien,
-                       php(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),
-                       QStringLiteral("</a>"), php(QStringLiteral("}"))});
+                       CodePhp::Bloc(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),
+                       QStringLiteral("</a>"), CodePhp::Bloc(QStringLiteral("}"))});
     return lignes({existe(colonne), lien, existe(presentation),
-                   php(QStringLiteral("echo ovx_html(") + champ(presentation) + QStringLiteral(");")),
-                   php(QStringLiteral("}")) + QStringLiteral("</a>"), php(QStringLiteral("}"))});
+                   CodePhp::Bloc(QStringLiteral("echo ovx_html(") + champ(presentation) + QStringLiteral(");")),
+                   CodePhp::Bloc(QStringLiteral("}")) + QStringLiteral("</a>"), CodePhp::Bloc(QStringLiteral("}"))});
 }
 
 QString FragmentsChampsPhp::Relation(const QString& colonne, int32_t tableLiee, const QString& colonneLiee) const
@@ -107,38 +102,38 @@ QString FragmentsChampsPhp::Relation(const QString& colonne, int32_t tableLiee, 
     const QString rel = QStringLiteral("$rs_rel_") + n;
     const QString lie = rel + QLatin1Char('[') + WebUtils::LitteralPhp(colonneLiee) + QLatin1Char(']');
     return lignes({QString(),
-                   php(QStringLiteral("if (isset(") + champ(colonne) + QStringLiteral(") && ") + champ(colonne)
+                   CodePhp::Bloc(QStringLiteral("if (isset(") + champ(colonne) + QStringLiteral(") && ") + champ(colonne)
                        + QStringLiteral(" != '') {")),
-                   php(rel + QStringLiteral(" = null;")),
-                   php(QStringLiteral("$sql = ")
+                   CodePhp::Bloc(rel + QStringLiteral(" = null;")),
+                   CodePhp::Bloc(QStringLiteral("$sql = ")
                        + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
                                                + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(tableLiee))
                                                + QStringLiteral(" WHERE num = ?"))
                        + QLatin1Char(';')),
-                   php(rel + QStringLiteral(" = $con_") + n + QStringLiteral("->ligne($sql, [(int)") + champ(colonne)
+                   CodePhp::Bloc(rel + QStringLiteral(" = $con_") + n + QStringLiteral("->ligne($sql, [(int)") + champ(colonne)
                        + QStringLiteral("]);")),
-                   php(QStringLiteral("if (") + rel + QStringLiteral(" !== null) {")),
-                   php(QStringLiteral("if (isset(") + lie + QStringLiteral(")) {")),
-                   php(QStringLiteral("echo ovx_html(") + lie + QStringLiteral(");")),
-                   php(QStringLiteral("}")),
-                   php(QStringLiteral("}")),
-                   php(rel + QStringLiteral(" = null;")),
-                   php(QStringLiteral("unset(") + rel + QStringLiteral(");")),
-                   php(QStringLiteral("}"))});
+                   CodePhp::Bloc(QStringLiteral("if (") + rel + QStringLiteral(" !== null) {")),
+                   CodePhp::Bloc(QStringLiteral("if (isset(") + lie + QStringLiteral(")) {")),
+                   CodePhp::Bloc(QStringLiteral("echo ovx_html(") + lie + QStringLiteral(");")),
+                   CodePhp::Bloc(QStringLiteral("}")),
+                   CodePhp::Bloc(QStringLiteral("}")),
+                   CodePhp::Bloc(rel + QStringLiteral(" = null;")),
+                   CodePhp::Bloc(QStringLiteral("unset(") + rel + QStringLiteral(");")),
+                   CodePhp::Bloc(QStringLiteral("}"))});
 }
 
 QString FragmentsChampsPhp::ObjetPage(const QString& colonne, const QList<Branche>& branches) const
 {
     // Nothing may stand between a switch and its first case: each line ends in a tag that eats
     // its line break, and every branch stops at its own break.
-    QString s = php(QStringLiteral("switch (") + champ(colonne) + QStringLiteral(" ?? null):"));
+    QString s = CodePhp::Bloc(QStringLiteral("switch (") + champ(colonne) + QStringLiteral(" ?? null):"));
     for (const Branche& b : branches) {
-        s += Crlf + php(QStringLiteral("case ") + WebUtils::LitteralPhp(b.valeur) + QLatin1Char(':'));
+        s += Crlf + CodePhp::Bloc(QStringLiteral("case ") + WebUtils::LitteralPhp(b.valeur) + QLatin1Char(':'));
         if (b.avecContenu)
             s += Crlf + b.html + Crlf;
-        s += php(QStringLiteral("break;"));
+        s += CodePhp::Bloc(QStringLiteral("break;"));
     }
-    return s + Crlf + php(QStringLiteral("endswitch;"));
+    return s + Crlf + CodePhp::Bloc(QStringLiteral("endswitch;"));
 }
 
 QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste) const
@@ -151,35 +146,35 @@ QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste
     const QString page = QStringLiteral("ModListe") + n + QStringLiteral(".php?NumTableSel=")
                          + QString::number(liste.tableListe);
     // The addresses stand in HTML attributes: their ampersands are written as references.
-    const QString suite = QStringLiteral("&amp;NumProd=") + php(QStringLiteral("echo (int)$NumEnreg;"))
-                          + QStringLiteral("&amp;NumPagePrec=") + php(QStringLiteral("echo rawurlencode($NumPagePrec);"))
-                          + QStringLiteral("&amp;NumProdPrec=") + php(QStringLiteral("echo (int)(") + rs + QStringLiteral("['num'] ?? 0);"));
+    const QString suite = QStringLiteral("&amp;NumProd=") + CodePhp::Bloc(QStringLiteral("echo (int)$NumEnreg;"))
+                          + QStringLiteral("&amp;NumPagePrec=") + CodePhp::Bloc(QStringLiteral("echo rawurlencode($NumPagePrec);"))
+                          + QStringLiteral("&amp;NumProdPrec=") + CodePhp::Bloc(QStringLiteral("echo (int)(") + rs + QStringLiteral("['num'] ?? 0);"));
     QStringList l{QString(),
-                  ScriptShowRelation() + php(li + QStringLiteral(" = null;")),
-                  php(QStringLiteral("$sql = ")
+                  ScriptShowRelation() + CodePhp::Bloc(li + QStringLiteral(" = null;")),
+                  CodePhp::Bloc(QStringLiteral("$sql = ")
                       + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")
                                               + WebUtils::IdentifiantMariaDb(TablesDonnees::NomTable(liste.tableListe))
                                               + QStringLiteral(" WHERE (`EtatProduit` IS NULL OR `EtatProduit` <> "
                                                                "'Supprimer') AND ")
                                               + WebUtils::IdentifiantMariaDb(liste.colonneRetour) + QStringLiteral(" = ?"))
                       + QLatin1Char(';')),
-                  php(li + QStringLiteral(" = $con_") + n + QStringLiteral("->lignes($sql, [(string)(") + rs
+                  CodePhp::Bloc(li + QStringLiteral(" = $con_") + n + QStringLiteral("->lignes($sql, [(string)(") + rs
                       + QStringLiteral("['num'] ?? '')]);")),
-                  php(QStringLiteral("if (") + rs + QStringLiteral(" !== null) {")),
+                  CodePhp::Bloc(QStringLiteral("if (") + rs + QStringLiteral(" !== null) {")),
                   QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('") + idJs
-                      + QStringLiteral("' + '_' + '") + php(QStringLiteral("echo (int)") + rs + QStringLiteral("['num'];"))
+                      + QStringLiteral("' + '_' + '") + CodePhp::Bloc(QStringLiteral("echo (int)") + rs + QStringLiteral("['num'];"))
                       + QStringLiteral("',this.checked)\">"),
-                  QStringLiteral("<div id=\"") + id + php(QStringLiteral("echo '_' . (int)") + rs + QStringLiteral("['num'];"))
+                  QStringLiteral("<div id=\"") + id + CodePhp::Bloc(QStringLiteral("echo '_' . (int)") + rs + QStringLiteral("['num'];"))
                       + QStringLiteral("\" style=\"display:none\">"),
-                  php(QStringLiteral("} else {")),
+                  CodePhp::Bloc(QStringLiteral("} else {")),
                   QStringLiteral("<input type=\"checkbox\" onclick=\"Javascript:ShowRelation('") + idJs
                       + QStringLiteral("',this.checked)\">"),
                   QStringLiteral("<div id=\"") + id + QStringLiteral("\" style=\"display:none\">"),
-                  php(QStringLiteral("}")),
+                  CodePhp::Bloc(QStringLiteral("}")),
                   QStringLiteral("<table border=\"0\">"),
-                  php(QStringLiteral("$NumEnregSauve = $NumEnreg ?? null;")),
-                  php(QStringLiteral("foreach (") + li + QStringLiteral(" as $ligne_li_") + n + QStringLiteral(") {")),
-                  php(QStringLiteral("$NumEnreg = (int)$ligne_li_") + n + QStringLiteral("['num'];")),
+                  CodePhp::Bloc(QStringLiteral("$NumEnregSauve = $NumEnreg ?? null;")),
+                  CodePhp::Bloc(QStringLiteral("foreach (") + li + QStringLiteral(" as $ligne_li_") + n + QStringLiteral(") {")),
+                  CodePhp::Bloc(QStringLiteral("$NumEnreg = (int)$ligne_li_") + n + QStringLiteral("['num'];")),
                   QStringLiteral("<tr><td>"),
                   liste.modele};
     if (liste.modifier)
@@ -188,8 +183,8 @@ QString FragmentsChampsPhp::ListeLiee(const QString& colonne, const Liste& liste
     if (liste.supprimer)
         l << QStringLiteral("</td><td><a class=\"") + liste.classe + QStringLiteral("\" href=\"") + page
                  + QStringLiteral("&amp;Action=Supp") + suite + QStringLiteral("\">(Supprimer)</a>");
-    l << QStringLiteral("</td></tr>") << php(QStringLiteral("}")) << php(li + QStringLiteral(" = null;"))
-      << php(QStringLiteral("$NumEnreg = $NumEnregSauve;")) << QStringLiteral("</table></div>")
-      << php(QStringLiteral("unset(") + li + QStringLiteral(");"));
+    l << QStringLiteral("</td></tr>") << CodePhp::Bloc(QStringLiteral("}")) << CodePhp::Bloc(li + QStringLiteral(" = null;"))
+      << CodePhp::Bloc(QStringLiteral("$NumEnreg = $NumEnregSauve;")) << QStringLiteral("</table></div>")
+      << CodePhp::Bloc(QStringLiteral("unset(") + li + QStringLiteral(");"));
     return lignes(l);
 }

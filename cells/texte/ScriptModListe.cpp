@@ -15,11 +15,6 @@
 
 namespace {
 
-QString php(const QString& code)
-{
-    return QStringLiteral("<?php ") + code + QStringLiteral(" ?>");
-}
-
 QString litteral(const QString& texte)
 {
     return WebUtils::LitteralPhp(texte);
@@ -27,7 +22,7 @@ QString litteral(const QString& texte)
 
 QString valeurEnregistrement(const QString& colonne)
 {
-    return php(QStringLiteral("echo ovx_html($rs[") + litteral(colonne) + QStringLiteral("] ?? '');"));
+    return CodePhp::Bloc(QStringLiteral("echo ovx_html($rs[") + litteral(colonne) + QStringLiteral("] ?? '');"));
 }
 
 QString tablePhp(int32_t table)
@@ -44,14 +39,14 @@ QString ScriptModListe::Script(int32_t tableMaitre)
     m_upload = false;
     // Nothing may stand between a switch and its first case: the line break that follows a
     // closing tag is not sent.
-    QString script = Crlf + php(QStringLiteral("switch ($NumTableSel):"));
+    QString script = Crlf + CodePhp::Bloc(QStringLiteral("switch ($NumTableSel):"));
     Recordset definitions;
     definitions.Open(QStringLiteral("Select * from Champs, listede where champs.numchamp = listede.numchamplistedeDep "
                                     "and numtypedata = 7 and numtable = ?"),
                      m_con, Recordset::LectureSeule, {tableMaitre});
     for (; !definitions.Eof(); definitions.MoveNext())
         script += Crlf + definition(definitions.Entier("numlistede", -1));
-    script += Crlf + php(QStringLiteral("endswitch;"));
+    script += Crlf + CodePhp::Bloc(QStringLiteral("endswitch;"));
     script.replace(QStringLiteral("<UPLOAD>"), QStringLiteral("$_POST"));
     script.replace(QStringLiteral("<ENCTYPE>"),
                    m_upload ? QStringLiteral("ENCtype=\"multipart/form-data\"") : QString());
@@ -87,10 +82,10 @@ QString ScriptModListe::definition(int32_t numlistede)
     const QString jetonPoste = QStringLiteral("ovx_jeton_valide()");
 
     QStringList l;
-    l << php(QStringLiteral("case ") + t + QLatin1Char(':'))
+    l << CodePhp::Bloc(QStringLiteral("case ") + t + QLatin1Char(':'))
       << QStringLiteral("<?php switch ($Action):") << QString()
       << QStringLiteral("case 'Modif': // On affiche le formulaire ?>")
-      << php(modifier ? QStringLiteral("if (!ovx_droit_liste(") + t + QStringLiteral(", ") + enregistrement
+      << CodePhp::Bloc(modifier ? QStringLiteral("if (!ovx_droit_liste(") + t + QStringLiteral(", ") + enregistrement
                                 + QStringLiteral(", 1)) ovx_refus();")
                           : QStringLiteral("ovx_refus();"))
       << QString()
@@ -105,10 +100,10 @@ QString ScriptModListe::definition(int32_t numlistede)
              + QStringLiteral("<tr><td colspan=\"1\" width=\"50%\" align=\"center\"><input Type=\"BUTTON\" value=\"Fermer\" "
                               "onclick=\"javascript:window.close();\"></td><td colspan=\"1\" width=\"50%\" "
                               "align=\"center\"><input Type=\"submit\" value=\"Valider\"></td></tr>")
-      << QStringLiteral("</table></FORM>") << QString() << php(QStringLiteral("}")) << QString()
+      << QStringLiteral("</table></FORM>") << QString() << CodePhp::Bloc(QStringLiteral("}")) << QString()
       << QStringLiteral("<?php $rs = null;") << QStringLiteral("unset($rs); ?>")
-      << php(QStringLiteral("} else {"))
-      << php(QStringLiteral("if (!") + jetonPoste + QStringLiteral(") ovx_refus();"));
+      << CodePhp::Bloc(QStringLiteral("} else {"))
+      << CodePhp::Bloc(QStringLiteral("if (!") + jetonPoste + QStringLiteral(") ovx_refus();"));
     const QString lignesEntrees = entrees(table);
     if (!lignesEntrees.isEmpty())
         l << lignesEntrees;
@@ -119,10 +114,10 @@ QString ScriptModListe::definition(int32_t numlistede)
       << QStringLiteral("echo '<table align=\"center\" width=\"100%\">';")
       << QStringLiteral("echo '</table>'; ?>")
       << QStringLiteral("<SCRIPT LANGUAGE=JAVASCRIPT>")
-      << QStringLiteral("self.opener.location.href=\"") + php(QStringLiteral("echo ovx_html($NumPageprec);"))
-             + QStringLiteral(".php?NumProdCourant=") + php(QStringLiteral("echo (int)$NumProdPrec;")) + QStringLiteral("\";")
-      << QStringLiteral("window.close();") << QStringLiteral("</script>") << php(QStringLiteral("}"))
-      << php(QStringLiteral("break; case 'Supp':"))
+      << QStringLiteral("self.opener.location.href=\"") + CodePhp::Bloc(QStringLiteral("echo ovx_html($NumPageprec);"))
+             + QStringLiteral(".php?NumProdCourant=") + CodePhp::Bloc(QStringLiteral("echo (int)$NumProdPrec;")) + QStringLiteral("\";")
+      << QStringLiteral("window.close();") << QStringLiteral("</script>") << CodePhp::Bloc(QStringLiteral("}"))
+      << CodePhp::Bloc(QStringLiteral("break; case 'Supp':"))
       << (supprimer ? QStringLiteral("<?php if (!ovx_droit_liste(") + t + QStringLiteral(", $NumProd, 2)) ovx_refus();")
                     : QStringLiteral("<?php ovx_refus();"))
       << QStringLiteral("if (!") + jetonPoste + QStringLiteral(") { ovx_confirmer_suppression(); } else {")
@@ -131,7 +126,7 @@ QString ScriptModListe::definition(int32_t numlistede)
              + QLatin1Char(';')
       << QStringLiteral("$con->executer($str, [$NumProd]); ?>")
       << QStringLiteral("<?php ovx_retour($NumPagePrec . '.php?NumProdCourant=' . $NumProdPrec); } ?>")
-      << php(QStringLiteral("break; endswitch; break;"));
+      << CodePhp::Bloc(QStringLiteral("break; endswitch; break;"));
     return l.join(Crlf);
 }
 
@@ -139,12 +134,12 @@ QString ScriptModListe::formulaire(int32_t table, const QString& classe)
 {
     const QString t = QString::number(table);
     QString s = QStringLiteral("<Form <ENCTYPE> action=\"ModListe") + m_texte + QStringLiteral(".php?NumTableSel=") + t
-                + QStringLiteral("&amp;NumProdcourant=") + php(QStringLiteral("echo (int)$rs['num'];"))
-                + QStringLiteral("&amp;NumProdprec=") + php(QStringLiteral("echo (int)$NumProdPrec;"))
-                + QStringLiteral("&amp;NumPageprec=") + php(QStringLiteral("echo rawurlencode($NumPageprec);"))
-                + QStringLiteral("&amp;Action=") + php(QStringLiteral("echo rawurlencode($Action);"))
+                + QStringLiteral("&amp;NumProdcourant=") + CodePhp::Bloc(QStringLiteral("echo (int)$rs['num'];"))
+                + QStringLiteral("&amp;NumProdprec=") + CodePhp::Bloc(QStringLiteral("echo (int)$NumProdPrec;"))
+                + QStringLiteral("&amp;NumPageprec=") + CodePhp::Bloc(QStringLiteral("echo rawurlencode($NumPageprec);"))
+                + QStringLiteral("&amp;Action=") + CodePhp::Bloc(QStringLiteral("echo rawurlencode($Action);"))
                 + QStringLiteral("\" Method=\"post\">")
-                + QStringLiteral("<input type=\"hidden\" name=\"ovx_jeton\" value=\"") + php(QStringLiteral("echo ovx_jeton();"))
+                + QStringLiteral("<input type=\"hidden\" name=\"ovx_jeton\" value=\"") + CodePhp::Bloc(QStringLiteral("echo ovx_jeton();"))
                 + QStringLiteral("\">") + QStringLiteral("<table id=\"") + t + QStringLiteral("\">")
                 + QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"") + classe
                 + QStringLiteral("\" size=\"+2\">Formulaire de Modification</Font></td></tr>");
@@ -190,10 +185,10 @@ QString ScriptModListe::ligneChamp(const Recordset& champ, int32_t table, const 
         return QString();
     case TablesDonnees::OuiNon:
         return libelle + cellule + Crlf
-               + php(QStringLiteral("if (($rs[") + litteral(colonne) + QStringLiteral("] ?? '') == 1) {")) + Crlf
+               + CodePhp::Bloc(QStringLiteral("if (($rs[") + litteral(colonne) + QStringLiteral("] ?? '') == 1) {")) + Crlf
                + QStringLiteral("<input type=checkbox CHECKED value=\"1\" name=\"") + nom + QStringLiteral("\" >") + Crlf
-               + php(QStringLiteral("} else {")) + QStringLiteral("<input type=checkbox value=\"1\" name=\"") + nom
-               + QStringLiteral("\" >") + Crlf + php(QStringLiteral("}"));
+               + CodePhp::Bloc(QStringLiteral("} else {")) + QStringLiteral("<input type=checkbox value=\"1\" name=\"") + nom
+               + QStringLiteral("\" >") + Crlf + CodePhp::Bloc(QStringLiteral("}"));
     case TablesDonnees::Relation:
         if (presentation == 0)
             return libelle + cellule + QStringLiteral("<select name=\"") + nom + QStringLiteral("\" >")
@@ -224,23 +219,23 @@ QString ScriptModListe::lignesValeurs(const Recordset& champ, const QString& col
                  {champ.Field("numchamp")});
     for (; !valeurs.Eof(); valeurs.MoveNext()) {
         const QString code = valeurs.Texte("CodeValeur");
-        const QString test = php(QStringLiteral("if (($rs[") + litteral(colonne) + QStringLiteral("] ?? null) == ")
+        const QString test = CodePhp::Bloc(QStringLiteral("if (($rs[") + litteral(colonne) + QStringLiteral("] ?? null) == ")
                                  + litteral(code) + QStringLiteral(") {"));
         if (presentation == 2) {
             const QString radio = QStringLiteral("Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"")
                                   + TexteHtml::Echapper(code) + QStringLiteral("\">") + TexteHtml::Echapper(code)
                                   + QStringLiteral("</IMPUT></td></tr>");
             s += Crlf + test + Crlf + QStringLiteral("<tr><td align=\"left\"><input CHECKED ") + radio + Crlf
-                 + php(QStringLiteral("} else {")) + QStringLiteral("<tr><td align=\"left\"><input ") + radio + Crlf
-                 + php(QStringLiteral("}"));
+                 + CodePhp::Bloc(QStringLiteral("} else {")) + QStringLiteral("<tr><td align=\"left\"><input ") + radio + Crlf
+                 + CodePhp::Bloc(QStringLiteral("}"));
             continue;
         }
         s += Crlf + test + Crlf + QStringLiteral("<OPTION value=\"") + TexteHtml::Echapper(code)
             + QStringLiteral("\" SELECTED>")
-             + TexteHtml::Echapper(code) + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("} else {")) + Crlf
+             + TexteHtml::Echapper(code) + QStringLiteral("</OPTION>") + Crlf + CodePhp::Bloc(QStringLiteral("} else {")) + Crlf
              + QStringLiteral("<OPTION value=\"") + TexteHtml::Echapper(code) + QStringLiteral("\">")
              + TexteHtml::Echapper(code)
-             + QStringLiteral("</OPTION>") + Crlf + php(QStringLiteral("}"));
+             + QStringLiteral("</OPTION>") + Crlf + CodePhp::Bloc(QStringLiteral("}"));
     }
     return s;
 }
@@ -253,38 +248,38 @@ QString ScriptModListe::lignesRelation(const Recordset& champ, const QString& co
         return QString();
     const QString& liee = relation.colonne;
     const QString valeurLiee = QStringLiteral("$rs_rel[") + litteral(liee) + QLatin1Char(']');
-    const QString option = php(QStringLiteral("echo (int)$rs_rel['num'];"));
-    const QString texte = php(QStringLiteral("echo ovx_html(") + valeurLiee + QStringLiteral(");"));
+    const QString option = CodePhp::Bloc(QStringLiteral("echo (int)$rs_rel['num'];"));
+    const QString texte = CodePhp::Bloc(QStringLiteral("echo ovx_html(") + valeurLiee + QStringLiteral(");"));
     // Every presentation reads the related records on a connection of its own, so that the
     // page's stays open.
     QStringList l{QString(),
-                  php(QStringLiteral("$con_rel = ovx_base();")),
-                  php(QStringLiteral("$rs_rel = null;")),
-                  php(QStringLiteral("$sql = ")
+                  CodePhp::Bloc(QStringLiteral("$con_rel = ovx_base();")),
+                  CodePhp::Bloc(QStringLiteral("$rs_rel = null;")),
+                  CodePhp::Bloc(QStringLiteral("$sql = ")
                       + litteral(QStringLiteral("SELECT * FROM ") + tablePhp(relation.table)
                                  + QStringLiteral(" WHERE num <> -1 AND (`EtatProduit` IS NULL OR `EtatProduit` <> "
                                                   "'Supprimer') ORDER BY ")
                                  + WebUtils::IdentifiantMariaDb(liee))
                       + QLatin1Char(';')),
-                  php(QStringLiteral("foreach ($con_rel->lignes($sql) as $rs_rel) {")),
-                  php(QStringLiteral("if (isset(") + valeurLiee + QStringLiteral(")) {"))};
+                  CodePhp::Bloc(QStringLiteral("foreach ($con_rel->lignes($sql) as $rs_rel) {")),
+                  CodePhp::Bloc(QStringLiteral("if (isset(") + valeurLiee + QStringLiteral(")) {"))};
     if (presentation == 0) {
         const QString choisie = QStringLiteral("<OPTION value=\"") + option + QStringLiteral("\" SELECTED>") + texte
                                 + QStringLiteral("</OPTION>");
         const QString autre = QStringLiteral("<OPTION value=\"") + option + QStringLiteral("\">") + texte
                               + QStringLiteral("</OPTION>");
-        l << php(QStringLiteral("if (isset($rs[") + litteral(colonne) + QStringLiteral("])) {"))
-          << php(QStringLiteral("if ((int)$rs_rel['num'] === (int)$rs[") + litteral(colonne) + QStringLiteral("]) {"))
-          << choisie << php(QStringLiteral("} else {")) << autre << php(QStringLiteral("}"))
-          << php(QStringLiteral("} else {")) << autre << php(QStringLiteral("}"));
+        l << CodePhp::Bloc(QStringLiteral("if (isset($rs[") + litteral(colonne) + QStringLiteral("])) {"))
+          << CodePhp::Bloc(QStringLiteral("if ((int)$rs_rel['num'] === (int)$rs[") + litteral(colonne) + QStringLiteral("]) {"))
+          << choisie << CodePhp::Bloc(QStringLiteral("} else {")) << autre << CodePhp::Bloc(QStringLiteral("}"))
+          << CodePhp::Bloc(QStringLiteral("} else {")) << autre << CodePhp::Bloc(QStringLiteral("}"));
     } else if (presentation == 1) {
         l << QStringLiteral("<OPTION value=\"") + option + QStringLiteral("\">") + texte + QStringLiteral("</OPTION>");
     } else {
         l << QStringLiteral("<tr><td align=\"left\"><input Type=\"RADIO\" name=\"") + nom + QStringLiteral("\" value=\"")
                  + option + QStringLiteral("\">") + texte + QStringLiteral("</IMPUT></td></tr>");
     }
-    l << php(QStringLiteral("}")) << php(QStringLiteral("}")) << php(QStringLiteral("$rs_rel = null;"))
-      << php(QStringLiteral("$con_rel = null;"));
+    l << CodePhp::Bloc(QStringLiteral("}")) << CodePhp::Bloc(QStringLiteral("}")) << CodePhp::Bloc(QStringLiteral("$rs_rel = null;"))
+      << CodePhp::Bloc(QStringLiteral("$con_rel = null;"));
     return l.join(Crlf);
 }
 
