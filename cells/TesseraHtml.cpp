@@ -1,6 +1,7 @@
 #include "cells/Tessera.h"
 
 #include "platform/base/Essayer.h"
+#include "cells/ObjetsServeurOmis.h"
 #include "cells/RegistreObjets.h"
 #include "webutils/WebUtils.h"
 
@@ -22,7 +23,7 @@ QString Tessera::Exporter(const ParametresExport& recus)
     const DescriptionType* description = RegistreObjets::Description(TypeObjetCase);
     // The search box, the counter and the data-table object need the dynamic site's server:
     // in a static mode they are not even opened.
-    if (NumObjetCase >= 0 && description && !(description->serveurSeulement && recus.Statique)) {
+    if (NumObjetCase >= 0 && description && !ObjetsServeurOmis::Omettre(description, recus.Statique)) {
         if (std::unique_ptr<ObjetPage> objet = ouvrirObjet()) {
             const unsigned prend = description->argumentsExport;
             ParametresExport parametres;

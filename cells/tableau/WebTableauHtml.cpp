@@ -2,6 +2,7 @@
 
 #include "cells/MarqueurCellule.h"
 #include "cells/MemoireDossierDonnees.h"
+#include "cells/ObjetsServeurOmis.h"
 #include "cells/RegistreObjets.h"
 #include "cells/TexteTableau.h"
 #include "platform/base/Essayer.h"
@@ -98,7 +99,7 @@ QString htmlObjet(const MarqueurCellule& marqueur, const WebTableau& tableau, Me
     if (!description || !marqueur.numeroValide
         || !argumentsDuType(marqueur.type, parametres, objetExport, objetApercu))
         return QString();
-    if (membre == Membre::Export && parametres.Statique && description->serveurSeulement)
+    if (membre == Membre::Export && ObjetsServeurOmis::Omettre(description, parametres.Statique))
         return QString();
     std::unique_ptr<ObjetPage> objet = RegistreObjets::Creer(marqueur.type);
     if (!objet)

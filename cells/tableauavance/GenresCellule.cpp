@@ -60,12 +60,6 @@ ParametresExport GenresCellule::Parametres(const GenreCellule& genre, const Para
     return parametres;
 }
 
-bool GenresCellule::ServeurSeulement(const QString& type)
-{
-    const DescriptionType* description = RegistreObjets::Description(type);
-    return description && description->serveurSeulement;
-}
-
 QString GenresCellule::Nom(const QString& type, int32_t numero, Connexion* con, Connexion* conweb)
 {
     ObjetsCellule objets(con, conweb);

@@ -29,8 +29,6 @@ public:
     // The values the kind's Exporter receives from those the table received: the others keep
     // their defaults (-1 for the line, page and product).
     static ParametresExport Parametres(const GenreCellule& genre, const ParametresExport& recus);
-    // Written only on a dynamic site (search box, counter), as the cell of a page line does.
-    static bool ServeurSeulement(const QString& type);
     // The name of object `numero` of that kind opened on the connections; empty for a kind
     // outside the eleven or not registered.
     static QString Nom(const QString& type, int32_t numero, Connexion* con, Connexion* conweb);

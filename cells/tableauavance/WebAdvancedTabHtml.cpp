@@ -3,6 +3,8 @@
 #include "cells/tableauavance/WebAdvancedTab.h"
 
 #include "cells/MemoireDossierDonnees.h"
+#include "cells/ObjetsServeurOmis.h"
+#include "cells/RegistreObjets.h"
 #include "cells/tableauavance/CurseurMiseEnPage.h"
 #include "cells/tableauavance/GenresCellule.h"
 #include "platform/base/Basic.h"
@@ -168,7 +170,7 @@ QString WebAdvancedTab::exporterObjet(const QString& typeobjet, int32_t numobjet
         return QString();
     // A search box or a counter needs the dynamic site's server; a static page would show the
     // counter's MySQL login as text and post to a script it lacks.
-    if (parametres.Statique && GenresCellule::ServeurSeulement(typeobjet))
+    if (ObjetsServeurOmis::Omettre(RegistreObjets::Description(typeobjet), parametres.Statique))
         return QString();
     ObjetPage* objet = objets.Ouvrir(typeobjet, numobjet);
     return objet ? objet->Exporter(GenresCellule::Parametres(*genre, parametres)) : QString();

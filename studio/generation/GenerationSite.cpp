@@ -1,6 +1,7 @@
 #include "studio/generation/GenerationSite.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "cells/ObjetsServeurOmis.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/TasConserve.h"
 #include "platform/db/Connexion.h"
@@ -138,6 +139,7 @@ Resultat Execution::Executer()
     passe.cadrePopup = CadrePopup::Exporter(site, false);
 
     affiche(4, QStringLiteral("Exportation des catégories en cours..."), QStringLiteral("Génération"));
+    const ObjetsServeurOmis omis;
     categories(passe);
     if (m_mode == GenerationSite::Dynamique) {
         // The catalogue lines belong to no page: no page writes their files.
@@ -159,6 +161,7 @@ Resultat Execution::Executer()
     Resultat resultat;
     resultat.genere = true;
     resultat.pagesMembresStatiques = passe.pagesMembresStatiques;
+    resultat.objetsServeurOmis = omis.Libelles();
     return resultat;
 }
 
@@ -275,6 +278,9 @@ Resultat commande(HoteGeneration& hote)
     hote.Enregistrer_Click();
     if (resultat.pagesMembresStatiques)
         MsgBox(GenerationSite::AvisMembresStatique, vbExclamation, QStringLiteral("Génération"));
+    if (!resultat.objetsServeurOmis.isEmpty())
+        MsgBox(GenerationSite::AvisObjetsServeurStatique.arg(resultat.objetsServeurOmis.join(QStringLiteral(", "))),
+               vbExclamation, QStringLiteral("Génération"));
     if (MsgBox(GenerationSite::QuestionTransfert, vbYesNo + vbInformation, QStringLiteral("Transfert")) == vbYes)
         hote.Transfert_Click();
     return resultat;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Connexion;
@@ -44,6 +45,7 @@ struct Entrees {
 struct Resultat {
     bool genere = false;
     bool pagesMembresStatiques = false; // a members-only page was written unprotected
+    QStringList objetsServeurOmis;       // kinds a static site left out (ObjetsServeurOmis::Libelles)
     QString message;
     int32_t icone = 0;
     QString titre;
@@ -72,6 +74,10 @@ inline const QString MessageSansSite = QStringLiteral("Pas de site à générer"
 inline const QString MessageCheminExport =
     QStringLiteral("Chemin d'accès d'export introuvable\r\nVerifiez les paramètres d'export");
 inline const QString QuestionTransfert = QStringLiteral("Voulez-vous effectuer le transfert du site maintenant");
+// Told after a static generation that left out objects needing the server (%1: their kinds).
+inline const QString AvisObjetsServeurStatique = QStringLiteral(
+    "Ces objets ne fonctionnent que sur un site dynamique (PHP/MySQL) et n'apparaissent pas dans le site "
+    "statique : %1.\nPour les montrer, choisissez Gestion Site -> Mode de génération -> Dynamique.");
 inline const QString AvisMembresStatique = QStringLiteral(
     "Les pages des rubriques réservées aux membres ne sont pas protégées dans un site statique : "
     "tout visiteur peut les lire.");

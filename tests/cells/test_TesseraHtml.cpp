@@ -1,6 +1,8 @@
 // The cell's td element for the generated site and for the preview, and its load statements.
 #include "cells/Tessera.h"
 
+#include "cells/ObjetsServeurOmis.h"
+
 #include "tests/cells/ObjetsDeTest.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +123,7 @@ TEST_F(TesseraHtml, ExportHandsEachKindWhatItTakes)
         {QStringLiteral("texte"), "", ""},
         {QString(), "", ""},
     };
+    const ObjetsServeurOmis omis;
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.type.toStdString());
         Tessera cell = cellule(c.type);
@@ -129,7 +132,10 @@ TEST_F(TesseraHtml, ExportHandsEachKindWhatItTakes)
         // The server-side kinds are not even opened in a static mode.
         EXPECT_EQ(ObjetDeTest::Journal().isEmpty(), c.statique.isEmpty());
         EXPECT_EQ(exporter(cell, false), td + c.dynamique + QStringLiteral("</td>"));
+        exporter(cell, true);
     }
+    // What the static exports left out is noted once a kind, for the generation to tell.
+    EXPECT_EQ(omis.Libelles(), (QStringList{"Recherche", "Compteur", "Données"}));
 }
 
 TEST_F(TesseraHtml, ObjectsAreOpenedWithTheConnectionsTheirKindTakes)

@@ -80,6 +80,11 @@ TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
         QStringList questions{"Etes-vous sûr de vouloir générer tout le site ?", GenerationSite::QuestionTransfert};
         if (c.option != QLatin1String("Dynamique"))
             questions.insert(1, GenerationSite::AvisMembresStatique);
+        // The search box needs the server: the static site leaves it out and says so.
+        if (c.option != QLatin1String("Dynamique"))
+            questions.insert(2, QStringLiteral("Ces objets ne fonctionnent que sur un site dynamique (PHP/MySQL) et "
+                                               "n'apparaissent pas dans le site statique : Recherche.\nPour les "
+                                               "montrer, choisissez Gestion Site -> Mode de génération -> Dynamique."));
         EXPECT_EQ(messages.Textes(), questions) << c.option.toStdString();
         EXPECT_FALSE(hote.enCours);
     }
