@@ -116,6 +116,18 @@ QString CreationFormulaires::NomPageUnique(const QString& nom) const
     return compte > 0 ? nom + QString::number(compte + 1) : nom;
 }
 
+QStringList CreationFormulaires::NomsPages(const QList<int32_t>& pages) const
+{
+    QStringList noms;
+    for (const int32_t numpage : pages) {
+        Recordset rs;
+        rs.Open(QStringLiteral("select NomPage from page where numpage = ?"), &m_con, Recordset::LectureSeule, {numpage});
+        if (!rs.Eof())
+            noms << rs.Texte("NomPage");
+    }
+    return noms;
+}
+
 QString CreationFormulaires::TexteRtf(const QString& corps, const Apparence& apparence)
 {
     return apparence.OuvertureRtf() + corps + apparence.FermetureRtf(apparence.Taille);

@@ -5,6 +5,7 @@
 #include <QFlags>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Connexion;
@@ -47,6 +48,8 @@ public:
 
     // `nom`, or `nom` followed by the count of pages already named so plus one.
     QString NomPageUnique(const QString& nom) const;
+    // The names of the pages numbered `pages`, in that order.
+    QStringList NomsPages(const QList<int32_t>& pages) const;
 
     // The RTF document of a created text: `corps` in the look given, its "\", "{" and "}"
     // escaped.

@@ -338,9 +338,12 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
     QTest::mouseClick(assistant, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(EcranReel::Attendre([&] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(problemes, QStringList());
-    EXPECT_EQ(messages.Textes(), QStringList{frmAssistantFormsQuilletKit::MessageSansDroits.arg(QStringLiteral("Fromages"))});
     const QStringList pagesFormulaires{QStringLiteral("Saisie de Fromages"), QStringLiteral("Modification de Fromages"),
                                        QStringLiteral("Recherche sur Fromages"), QStringLiteral("Détails sur Fromages")};
+    // Then it says where the pages are, since the menus do not show them.
+    EXPECT_EQ(messages.Textes(),
+              (QStringList{frmAssistantFormsQuilletKit::MessageSansDroits.arg(QStringLiteral("Fromages")),
+                           frmAssistantFormsQuilletKit::MessagePagesCreees(QStringLiteral("Accueil"), pagesFormulaires)}));
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select NomPage from Page where TypePage = ? and NomPage not like "
                                               "'$%' and NomPage like '%Fromages' and VisibleMenuPage = False order by NumPage"),
                        {QStringLiteral("Accueil")}),

@@ -129,6 +129,20 @@ bool frmAssistantFormsQuilletKit::Ouvrir(int32_t numgroupement, Connexion* con, 
     return m_resultat;
 }
 
+QString frmAssistantFormsQuilletKit::MessagePagesCreees(const QString& rubrique, const QStringList& pages)
+{
+    QStringList noms;
+    for (const QString& page : pages)
+        noms << QStringLiteral("« ") + page + QStringLiteral(" »");
+    const QString texte = pages.size() == 1
+        ? QStringLiteral("La page %1 a été ajoutée à la catégorie « %2 ». Elle n'est pas affichée dans les menus du "
+                         "site : vous la trouverez dans l'arbre du site, sous sa catégorie.")
+        : QStringLiteral("Les pages %1 ont été ajoutées à la catégorie « %2 ». Elles ne sont pas affichées dans les "
+                         "menus du site : vous les trouverez dans l'arbre du site, sous leur catégorie.");
+    return texte.arg(noms.join(QStringLiteral(", ")), rubrique)
+        + QStringLiteral("\nPour montrer une page dans le menu, sélectionnez-la et cochez « Affichée dans le menu ».");
+}
+
 void frmAssistantFormsQuilletKit::valider()
 {
     CreationFormulaires::Formulaires choix;
@@ -142,17 +156,20 @@ void frmAssistantFormsQuilletKit::valider()
     }
     if (choix && m_con) {
         bool creees = false;
+        QStringList pages;
         {
             const Sablier sablier;
             OutilsFenetre::Executer([&] {
                 CreationFormulaires creation(*m_con, m_conVezuzIde);
-                creation.Creer(listrubrique->currentText(),
-                               {ListCategs->currentText(), ListCategs->currentData().toInt()}, choix);
+                pages = creation.NomsPages(creation.Creer(
+                    listrubrique->currentText(), {ListCategs->currentText(), ListCategs->currentData().toInt()}, choix));
                 creees = true;
             });
         }
         if (creees && choix.testFlag(CreationFormulaires::Modification))
             OutilsFenetre::Executer([this] { proposerDroits(); });
+        if (creees && !pages.isEmpty())
+            MsgBox(MessagePagesCreees(listrubrique->currentText(), pages), vbInformation, Titre);
     }
     m_resultat = true;
     hide();

@@ -27,6 +27,10 @@ public:
         "La table « %1 » n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
         "enregistrements depuis la page de modification.\nVoulez-vous définir maintenant qui peut le faire ?");
 
+    // Said, with the title above, once the pages are made: the forms' pages stay out of the
+    // menus, so the owner is told where they are.
+    static QString MessagePagesCreees(const QString& rubrique, const QStringList& pages);
+
     explicit frmAssistantFormsQuilletKit(QWidget* parent = nullptr);
     ~frmAssistantFormsQuilletKit() override;
 

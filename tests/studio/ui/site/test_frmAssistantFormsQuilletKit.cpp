@@ -108,7 +108,15 @@ TEST_F(frmAssistantFormsQuilletKitTest, OkCreatesTheTickedFormsAndCancelNothing)
         EXPECT_FALSE(fenetre.isVisible());
         EXPECT_EQ(pagesCreees(), c.pages);
     }
-    EXPECT_TRUE(messages.Messages.isEmpty());
+    // The pages stay out of the menus: the wizard says where they are, once, when it made some.
+    ASSERT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages[0].texte,
+              QStringLiteral("Les pages « Recherche sur Commandes », « Détails sur Commandes » ont été ajoutées à la "
+                             "catégorie « Catalogue ». Elles ne sont pas affichées dans les menus du site : vous les "
+                             "trouverez dans l'arbre du site, sous leur catégorie.\nPour montrer une page dans le menu, "
+                             "sélectionnez-la et cochez « Affichée dans le menu »."));
+    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Assistant de création de formulaires"));
+    EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 }
 
 TEST_F(frmAssistantFormsQuilletKitTest, ATickedFormWithoutATableIsRefused)
@@ -156,20 +164,30 @@ TEST_F(frmAssistantFormsQuilletKitTest, AModificationPageForATableWithoutRightsO
         return droitsVus;
     };
 
-    // Oui: the table editor opens on the table, its rights shown.
+    const auto pageCreee = [](const QString& nom) {
+        return QStringLiteral("La page « ") + nom + QStringLiteral(
+            " » a été ajoutée à la catégorie « Accueil ». Elle n'est pas affichée dans les menus du site : vous la "
+            "trouverez dans l'arbre du site, sous sa catégorie.\nPour montrer une page dans le menu, sélectionnez-la "
+            "et cochez « Affichée dans le menu ».");
+    };
+
+    // Oui: the table editor opens on the table, its rights shown; then the wizard says where the
+    // page is.
     messages.Reponses << vbYes;
     EXPECT_TRUE(modification(true));
-    ASSERT_EQ(messages.Messages.size(), 1);
+    ASSERT_EQ(messages.Messages.size(), 2);
     EXPECT_EQ(messages.Messages[0].texte, question);
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Assistant de création de formulaires"));
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
     EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
+    EXPECT_EQ(messages.Messages[1].texte, pageCreee(QStringLiteral("Modification de Clients")));
     EXPECT_EQ(pagesCreees(), QStringList{"Modification de Clients|Accueil"});
 
     // Non: the page is made all the same, nothing else opens.
     messages.Reponses << vbNo;
     EXPECT_FALSE(modification(false));
-    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+    EXPECT_EQ(messages.Textes(), (QStringList{question, pageCreee(QStringLiteral("Modification de Clients")), question,
+                                              pageCreee(QStringLiteral("Modification de Clients2"))}));
     EXPECT_EQ(pagesCreees().size(), 2);
 
     // A table with rights, or a wizard that makes no modification page: nothing is asked.
@@ -181,7 +199,7 @@ TEST_F(frmAssistantFormsQuilletKitTest, AModificationPageForATableWithoutRightsO
         f.frmSaisie->setChecked(true);
         f.CommandValider->click();
     });
-    EXPECT_EQ(messages.Messages.size(), 2);
+    EXPECT_EQ(messages.Textes().count(question), 2);
 }
 
 TEST(frmAssistantFormsQuilletKitRegistre, IsDeclaredUnderItsName)
