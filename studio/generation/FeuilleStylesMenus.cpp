@@ -14,13 +14,17 @@
 #include "style/PoliceCss.h"
 #include "style/WebStyle.h"
 #include "webutils/CImageInfo.h"
+#include "webutils/Contraste.h"
 #include "webutils/Crlf.h"
 
 #include <QDir>
+#include <QImage>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,8 +49,63 @@ double largeurHorizontale(const WebSite& site, int32_t n, int32_t colonne, bool 
     return double(1024 - 5 * n - colonne) / n - (moinsDixFixe ? 0 : 10);
 }
 
+// The colours of a menu's button picture where every label stands: the middle half of the button
+// in both directions (labels are centred; a long one reaches further, toward an oval's ends or a
+// border), less the lightest and the darkest fortieth (the outline of a shaped button that a
+// label's corners may reach). None when there is no picture.
+std::vector<int32_t> couleursSousLibelle(const QString& chemin)
+{
+    std::vector<int32_t> couleurs;
+    if (!Chemin::FichierExiste(chemin))
+        return couleurs;
+    const QImage image(chemin);
+    if (image.isNull())
+        return couleurs;
+    const QImage rvb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = rvb.height() / 4; y < rvb.height() - rvb.height() / 4; ++y)
+        for (int x = rvb.width() / 4; x < rvb.width() - rvb.width() / 4; ++x) {
+            const QRgb p = rvb.pixel(x, y);
+            couleurs.push_back(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
+        }
+    std::vector<std::pair<double, int32_t>> parLuminance;
+    parLuminance.reserve(couleurs.size());
+    for (int32_t couleur : couleurs)
+        parLuminance.emplace_back(Contraste::Luminance(couleur), couleur);
+    std::sort(parLuminance.begin(), parLuminance.end());
+    const size_t marge = parLuminance.size() / 40;
+    couleurs.clear();
+    for (size_t i = marge; i < parLuminance.size() - marge; ++i)
+        couleurs.push_back(parLuminance[i].second);
+    return couleurs;
+}
+
+// A menu's two button pictures, as their labels see them.
+struct FondsBoutons
+{
+    std::vector<int32_t> simple;
+    std::vector<int32_t> choisi;
+};
+
+// The label colours of a menu's style brought to read on its button pictures: the plain label on
+// the plain button, the selected one on the selected button and, where one colour can, on the
+// plain one too (it is the colour under the pointer). A colour that reads keeps its value.
+void rendreLisible(WebStyle& style, const FondsBoutons& fonds)
+{
+    if (style.FontColorStyle != -1)
+        style.FontColorStyle = Contraste::TexteLisible(style.FontColorStyle, fonds.simple);
+    if (style.LinkFontColorStyle == -1 || fonds.choisi.empty())
+        return;
+    std::vector<int32_t> tous = fonds.choisi;
+    tous.insert(tous.end(), fonds.simple.begin(), fonds.simple.end());
+    int32_t couleur = Contraste::TexteLisible(style.LinkFontColorStyle, tous);
+    if (Contraste::RapportMinimal(couleur, fonds.choisi) < Contraste::SeuilTitres)
+        couleur = Contraste::TexteLisible(style.LinkFontColorStyle, fonds.choisi);
+    style.LinkFontColorStyle = couleur;
+}
+
 // The link rules of a menu style: normal and hover, selected, plain font.
-QString reglesLien(const WebSite& site, const QString& numero, const QString& nom, const QString& nomSel)
+QString reglesLien(const WebSite& site, const QString& numero, const QString& nom, const QString& nomSel,
+                   const FondsBoutons& fonds)
 {
     bool estNombre = false;
     const int32_t num = numero.trimmed().toInt(&estNombre);
@@ -54,6 +113,7 @@ QString reglesLien(const WebSite& site, const QString& numero, const QString& no
         return QString();
     WebStyle style;
     style.Ouvrir(num, site.ConSite);
+    rendreLisible(style, fonds);
     style.StyleName = nom;
     QString texte = style.GenererStyle(false) + Crlf;
     style.StyleName = nomSel;
@@ -197,10 +257,23 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
     if (!Essayer([&] { texte = FichierTexte::Lignes(FichierTexte::Lire(modele)).join(Crlf); }))
         return QString();
 
+    // The buttons' pictures that the sheet names, as their labels see them.
+    const auto fondsBoutons = [&](const QString& image, int32_t comp) {
+        const QString extension = comp != 0 ? QStringLiteral(".png") : QStringLiteral(".jpg");
+        return FondsBoutons{couleursSousLibelle(Chemin::Resoudre(images, image + extension)),
+                            couleursSousLibelle(Chemin::Resoudre(images, image + QStringLiteral("_sel") + extension))};
+    };
+    // A text menu's labels stand on its cells' colour, not on pictures.
+    const FondsBoutons fondsCateg =
+        site.TypBouton.isEmpty() ? FondsBoutons{} : fondsBoutons(QStringLiteral("categ"), site.CompCateg);
+    const FondsBoutons fondsPages =
+        site.TypBoutonDetail.isEmpty() ? FondsBoutons{} : fondsBoutons(QStringLiteral("page"), site.CompPages);
+
     QString styleMenus = regles;
     if (previsu)
-        styleMenus = reglesLien(site, site.StyleCategories, QStringLiteral("LienMenu"), QStringLiteral("LienMenu2"))
-            + reglesLien(site, site.StylePages, QStringLiteral("detail"), QStringLiteral("detail2"))
+        styleMenus =
+            reglesLien(site, site.StyleCategories, QStringLiteral("LienMenu"), QStringLiteral("LienMenu2"), fondsCateg)
+            + reglesLien(site, site.StylePages, QStringLiteral("detail"), QStringLiteral("detail2"), fondsPages)
             + ReglesFond::Generer(site, ReglesFond::Variante::Previsu, true);
 
     WebStyle s;
@@ -216,7 +289,8 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
 
     // A menu's button size, pictures (PNG when compressed, else JPEG) and font: markers
     // "<WIDTHCATEG>", "<IMGSELCATEG>"... for the categories, the same ending in PAGE for the pages.
-    const auto boutons = [&](const QString& menu, const Taille& taille, int32_t comp, const QString& image) {
+    const auto boutons = [&](const QString& menu, const Taille& taille, int32_t comp, const QString& image,
+                             const FondsBoutons& fonds) {
         const QString extension = comp != 0 ? QStringLiteral("png") : QStringLiteral("jpg");
         texte.replace(QStringLiteral("<WIDTH") + menu + QLatin1Char('>'), QString::number(taille.largeur));
         texte.replace(QStringLiteral("<HEIGHT") + menu + QLatin1Char('>'), QString::number(taille.hauteur));
@@ -231,20 +305,22 @@ QString FeuilleStylesMenus::Generer(const WebSite& site, bool previsu, const QSt
         };
         imageBouton(QStringLiteral("<IMGSEL") + menu + QLatin1Char('>'), image + QStringLiteral("_sel.") + extension);
         imageBouton(QStringLiteral("<IMGNOTSEL") + menu + QLatin1Char('>'), fichier);
-        remplacerPolice(texte, menu, s);
+        WebStyle lisible = s;
+        rendreLisible(lisible, fonds);
+        remplacerPolice(texte, menu, lisible);
         texte.replace(QStringLiteral("<HEIGHTIMG") + menu + QLatin1Char('>'), hauteurImage(donnees, fichier));
     };
 
     const int32_t n = NombreCategoriesMenu(site);
     const Taille categ = TailleCategories(site, n);
-    boutons(QStringLiteral("CATEG"), categ, site.CompCateg, QStringLiteral("categ"));
+    boutons(QStringLiteral("CATEG"), categ, site.CompCateg, QStringLiteral("categ"), fondsCateg);
 
     Taille page = categ;
     if (!site.TypBoutonDetail.isEmpty()) {
         page = TaillePages(site, categ, n, site.menugroupe ? 0 : MaxPagesMenu(site));
         ouvrir(s, NumeroStyle(site.StylePages));
     }
-    boutons(QStringLiteral("PAGE"), page, site.CompPages, QStringLiteral("page"));
+    boutons(QStringLiteral("PAGE"), page, site.CompPages, QStringLiteral("page"), fondsPages);
 
     texte.replace(QStringLiteral("<STYLEMENUS>"), styleMenus);
 

@@ -74,13 +74,12 @@ MenuPagesCategorie::MenuPagesCategorie(const QString& categorie, const Reglages&
             const QString classe = courante && statique ? x + QLatin1Char('2') : x;
             return outils.CreerLigneMenu(titre, n, e, Couleur, QString(), classe);
         }
-        if (courante && !titre.isEmpty()) {
-            const QString classe = statique || !horizontal ? QStringLiteral("page_sel") : QStringLiteral("LienMenu");
+        // A button's label takes the class that the menus' style sheet sets on the page buttons.
+        if (courante && !titre.isEmpty())
             return outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page_sel\""), n, b, Couleur, QString(), QString(),
-                                           classe);
-        }
+                                           QStringLiteral("page_sel"));
         return outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page\""), n, b, Couleur, QString(), QString(),
-                                       horizontal ? QString() : x);
+                                       QStringLiteral("detail"));
     };
     // A column's cell with its row and the spacing row after it.
     const auto ligne = [&](const QString& c) {

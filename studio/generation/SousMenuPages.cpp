@@ -42,11 +42,13 @@ QString GenererSousMenuPages(int32_t numPageCourante, const QString& libelleCate
             return outils.CreerLigneMenu(TexteHtml::Echapper(pages.Texte("LibellePage"), TexteHtml::PageGeneree), n, e,
                                          couleur, QString(), courante ? x + QLatin1Char('2') : x);
         const QString titre = TexteHtml::Echapper(pages.Texte("NomPage"), TexteHtml::PageGeneree);
-        // The current page is shown, not linked.
+        // The current page is shown, not linked; the labels take the classes that the menus' style
+        // sheet sets on the page buttons.
         const QString html = courante
             ? outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page_sel\""), n, e, couleur, e, QString(),
-                                      QStringLiteral("LienMenu"))
-            : outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page\""), n, e, couleur, QString(), QString(), x);
+                                      QStringLiteral("page_sel"))
+            : outils.CreerCaseMenuImg(titre, QStringLiteral("class=\"page\""), n, e, couleur, QString(), QString(),
+                                      QStringLiteral("detail"));
         return html.endsWith(QLatin1String("</TD>")) ? html : html + QStringLiteral("</td>");
     };
 

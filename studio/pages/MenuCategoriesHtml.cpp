@@ -284,13 +284,15 @@ QString MenuCategoriesHtml::cellule(Variante variante, const Parametres& p, cons
         const bool apercuVertical = variante == Variante::Apercu && !p.horizontal;
         const QString couleur = variante == Variante::Apercu ? CouleurMenu : CouleurCase;
         const QString typeSelect = apercuVertical ? QStringLiteral("-1") : QString();
+        // The labels take the classes that the menus' style sheet gives the button labels: the
+        // selected look on the selected button, the plain one on the others.
         if (entree.selectionnee)
             return outils.CreerCaseMenuImg(entree.titre, QStringLiteral("class=\"categ_sel\""), entree.lien,
                                            entree.typelien, couleur, typeSelect, QString(),
-                                           apercuVertical ? QStringLiteral("categ_sel") : QStringLiteral("LienMenu"));
+                                           QStringLiteral("LienMenu2"));
         return outils.CreerCaseMenuImg(entree.titre, QStringLiteral("class=\"categ\""), entree.lien, entree.typelien,
                                        couleur, typeSelect, QStringLiteral("categ_") + QString::number(entree.num),
-                                       QString());
+                                       QStringLiteral("LienMenu"));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "studio/preview/MenusPagesApercu.h"
 
 #include "platform/db/Recordset.h"
+#include "studio/pages/ReglesPanneauPage.h"
 #include "studio/preview/CadreApercu.h"
 #include "studio/site/WebSite.h"
 #include "style/WebStyle.h"
@@ -15,16 +16,21 @@ struct Entree
     QString libelle;
 };
 
+// The listed pages of a category. A page not labelled yet (a new one) is shown by its name, as its
+// panel shows it.
 QList<Entree> pages(Connexion& con, const QString& categorie)
 {
     QList<Entree> liste;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT Page.NumPage AS NumPage, NumCategorie, LibellePage FROM Page, Categorie "
+    rs.Open(QStringLiteral("SELECT Page.NumPage AS NumPage, NumCategorie, NomPage, LibellePage FROM Page, Categorie "
                            "WHERE TypePage = Categorie.LibelleCategorie AND TypePage = ? AND VisibleMenuPage = true "
                            "ORDER BY PositionPage"),
             &con, Recordset::LectureSeule, {categorie});
-    for (; !rs.Eof(); rs.MoveNext())
-        liste.append({rs.Entier("NumPage", 0), rs.Entier("NumCategorie", 0), rs.Texte("LibellePage")});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString libelle = rs.Texte("LibellePage");
+        liste.append({rs.Entier("NumPage", 0), rs.Entier("NumCategorie", 0),
+                      libelle.isEmpty() ? ReglesPanneauPage::SansDollar(rs.Texte("NomPage")) : libelle});
+    }
     return liste;
 }
 
@@ -81,8 +87,8 @@ QString MenusPagesApercu::Ligne(const QString& categorie) const
         const Entree& e = liste.at(i);
         const bool courante = e.page == m_courante;
         if (m_boutons)
-            menu += courante ? QStringLiteral("<td valign=\"middle\" class=\"page_sel\"><a class=\"page_sel\" ")
-                             : QStringLiteral("<td valign=\"middle\" class=\"page\"><a class=\"detail\" ");
+            menu += courante ? QStringLiteral("<td align=\"center\" valign=\"middle\" class=\"page_sel\"><a class=\"page_sel\" ")
+                             : QStringLiteral("<td align=\"center\" valign=\"middle\" class=\"page\"><a class=\"detail\" ");
         else
             menu += QStringLiteral("<td valign=\"middle\" ") + b
                 + (courante ? QStringLiteral("><a class=\"detail2\" ") : QStringLiteral("><a class=\"detail\" "));
@@ -120,8 +126,8 @@ QString MenusPagesApercu::Colonne(const QString& categorie) const
         for (const Entree& e : liste) {
             const bool courante = e.page == m_courante;
             if (m_boutons)
-                menu += (courante ? QStringLiteral("<tr><td valign=\"middle\" class=\"page_sel\" ")
-                                  : QStringLiteral("<tr><td valign=\"middle\" class=\"page\" "))
+                menu += (courante ? QStringLiteral("<tr><td align=\"center\" valign=\"middle\" class=\"page_sel\" ")
+                                  : QStringLiteral("<tr><td align=\"center\" valign=\"middle\" class=\"page\" "))
                     + h + (courante ? QStringLiteral("><a class=\"page_sel\" ") : QStringLiteral("><a class=\"detail\" "))
                     + lien(e.page, e.categorie) + QStringLiteral(" target=\"_self\">") + sansDollar(e.libelle)
                     + QStringLiteral("</a></td></tr>");
@@ -172,7 +178,7 @@ void MenusPagesApercu::Groupes(QString& texte) const
                 + (m_boutons ? sansDollar(e.libelle) : TexteHtml::Echapper(e.libelle, TexteHtml::PageGeneree))
                 + QStringLiteral("</a></td>");
             if (vertical) {
-                menu += (m_boutons ? QString(QStringLiteral("<tr><td valign=\"middle\"") + classeBouton + QLatin1Char(' ')
+                menu += (m_boutons ? QString(QStringLiteral("<tr><td align=\"center\" valign=\"middle\"") + classeBouton + QLatin1Char(' ')
                                              + h + QLatin1Char('>'))
                                    : QString(QStringLiteral("<tr><td align=\"center\" valign=\"middle\" ") + h + b
                                              + QStringLiteral(" > ")))
@@ -180,7 +186,7 @@ void MenusPagesApercu::Groupes(QString& texte) const
                 if (m_site.HauteurPage > 0)
                     menu += QStringLiteral("<tr><td height=\"") + QString::number(m_site.HauteurPage) + QStringLiteral("\"></td></tr>");
             } else {
-                menu += (m_boutons ? QStringLiteral("<td valign=\"middle\"") + classeBouton + QLatin1Char(' ') + h + QLatin1Char('>')
+                menu += (m_boutons ? QStringLiteral("<td align=\"center\" valign=\"middle\"") + classeBouton + QLatin1Char(' ') + h + QLatin1Char('>')
                                    : QStringLiteral("<td align=\"center\" valign=\"middle\">"))
                     + a;
             }

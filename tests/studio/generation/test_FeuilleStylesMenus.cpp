@@ -118,7 +118,8 @@ TEST_F(FeuilleStylesMenusTest, GenerationFillsEveryMarker)
     const QMap<QString, QString> attendu{
         {"<WIDTHCATEG>", "160"}, {"<HEIGHTCATEG>", "0"},
         {"<IMGSELCATEG>", "../img/categ_sel.png"}, {"<IMGNOTSELCATEG>", "../img/categ.png"},
-        {"<FONTCOLORCATEG>", "#0000FF"}, {"<FONTCOLORCATEGSEL>", "#00FF00"},
+        // The blue label darkened, its hue kept, to read on the red buttons; the green one reads.
+        {"<FONTCOLORCATEG>", "#00007E"}, {"<FONTCOLORCATEGSEL>", "#00FF00"},
         {"<FONTWEIGHTCATEG>", "bold"}, {"<FONTWEIGHTCATEGSEL>", "normal"},
         {"<FONTFAMILYCATEG>", "Verdana, sans-serif"}, {"<FONTFAMILYCATEGSEL>", "Verdana, sans-serif"},
         {"<FONTSIZECATEG>", "12pt"}, {"<FONTSIZECATEGSEL>", "12pt"},

@@ -167,18 +167,28 @@ TEST_F(MenuPagesTest, LabelsStylesAndBackground)
     EXPECT_TRUE(m.startsWith("<table width=\"<TAILLEMENUDETAIL>\" background=\"../img/pages_fond.gif\"")) << m.toStdString();
 }
 
+// Every picture-button menu labels its buttons with the classes that the menus' style sheet gives
+// them: "detail" on a page's button, "page_sel" on the current page's.
 TEST_F(MenuPagesTest, PictureButtons)
 {
     const QString bouton = QStringLiteral("\\modeles\\Rectangles\\rect01.png");
-    QString m = dyn("HOR", 7, bouton);
-    EXPECT_TRUE(m.contains("<td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"\" href=\"3.php\">Accueil</a>")) << m.toStdString();
-    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><a class=\"LienMenu\" href=\"7.php\">Tarifs</a>")) << m.toStdString();
-    m = dyn("VERT", 7, bouton);
-    EXPECT_TRUE(m.contains("<tr><td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">Accueil</a></tr>")) << m.toStdString();
-    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><a class=\"page_sel\" href=\"7.php\">Tarifs</a>")) << m.toStdString();
-    Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
-    m = stat("HOR", false, 7, bouton);
-    EXPECT_TRUE(m.contains("<a class=\"page_sel\" href=\"7.html\">Tarifs</a>")) << m.toStdString();
+    const QString simple = "<td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"detail\" href=\"3.%1\">Accueil</a>";
+    const QString choisi = "<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><a class=\"page_sel\" href=\"7.%1\">Tarifs</a>";
+    const struct {
+        const char* menu;
+        bool statique;
+        const char* orientation;
+    } cas[] = {{"dynamique en ligne", false, "HOR"}, {"dynamique en colonne", false, "VERT"},
+               {"statique en ligne", true, "HOR"}, {"statique en colonne", true, "VERT"}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.menu);
+        Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"),
+                              c.statique ? QStringLiteral("Statique") : QStringLiteral("Dynamique"));
+        const QString extension = c.statique ? QStringLiteral("html") : QStringLiteral("php");
+        const QString m = c.statique ? stat(c.orientation, false, 7, bouton) : dyn(c.orientation, 7, bouton);
+        EXPECT_TRUE(m.contains(simple.arg(extension))) << m.toStdString();
+        EXPECT_TRUE(m.contains(choisi.arg(extension))) << m.toStdString();
+    }
 }
 
 TEST_F(MenuPagesTest, MenusInACellParse)
@@ -228,9 +238,9 @@ TEST_F(MenuPagesTest, SubMenusOfAGroupedCategory)
 
     // Buttons: the page names, each cell naming its button picture; the current page shown, not linked.
     const QString m = sous(7, QStringLiteral("\\modeles\\Rectangles\\rect01.png"));
-    EXPECT_TRUE(m.contains("<tr><td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"Lien_menu\" href=\"3.php\">p</a></td></tr>"))
+    EXPECT_TRUE(m.contains("<tr><td class=\"page\" align=\"center\" valign=\"middle\" ><a class=\"detail\" href=\"3.php\">p</a></td></tr>"))
         << m.toStdString();
-    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><font class=\"LienMenuSel\">p</font></td></tr>")) << m.toStdString();
+    EXPECT_TRUE(m.contains("<td class=\"page_sel\" align=\"center\" valign=\"middle\" ><font class=\"page_selSel\">p</font></td></tr>")) << m.toStdString();
 
     const QString fichier = genere("sous.html");
     FichierTexte::Ecrire(fichier, "<!DOCTYPE html><html><head><title>m</title></head><body><table><tr><td>"

@@ -176,9 +176,9 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
          {.type = B, .centre = 1, .decalage = 15, .hauteur = 4, .menugroupe = 1, .imghaut = "haut.gif",
           .imgbas = "bas", .allvisible = 1},
          enTeteVerticalDynamique + "<tr><td height=\"50%\"></td></tr><tr><td height=\"15\"></td></tr>"
-             + imgHaut + "<tr>" + bouton + "<a class=\"\" href=\"3.php\">Accueil</a><br/>*SOUS_DETAIL_COLONNE1*</td></tr>" + imgBas + espace
-             + imgHaut + "<tr>" + bouton + "<a class=\"\" " + boutique + "<br/>*SOUS_DETAIL_COLONNE2*</td></tr>" + imgBas + espace
-             + imgHaut + "<tr>" + boutonChoisi + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>" + imgBas + espace
+             + imgHaut + "<tr>" + bouton + "<a class=\"LienMenu\" href=\"3.php\">Accueil</a><br/>*SOUS_DETAIL_COLONNE1*</td></tr>" + imgBas + espace
+             + imgHaut + "<tr>" + bouton + "<a class=\"LienMenu\" " + boutique + "<br/>*SOUS_DETAIL_COLONNE2*</td></tr>" + imgBas + espace
+             + imgHaut + "<tr>" + boutonChoisi + "<a class=\"LienMenu2\" href=\"13.php\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>" + imgBas + espace
              + imgHaut + imgBas + espace
              + finVerticalCentre},
         // The counter counts rows: the last entry shown is followed by a separator.
@@ -190,9 +190,9 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + finHorizontal},
         {"dynamique horizontal boutons groupe", Mode::Dynamique, nullptr, {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontal
-             + bouton + "<a class=\"\" href=\"3.php\">Accueil</a>"
-             + bouton + "<a class=\"\" " + boutique
-             + boutonChoisi + "<a class=\"LienMenu\" href=\"13.php\">L'équipe</a>"
+             + bouton + "<a class=\"LienMenu\" href=\"3.php\">Accueil</a>"
+             + bouton + "<a class=\"LienMenu\" " + boutique
+             + boutonChoisi + "<a class=\"LienMenu2\" href=\"13.php\">L'équipe</a>"
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
 
         // Static sites: ".shtml" with server-side includes, ".html" otherwise.
@@ -211,9 +211,9 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + finHorizontal},
         {"statique horizontal boutons groupe", Mode::Statique, "Dynamique", {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontalStatique
-             + bouton + "<a class=\"\" href=\"3.html\">Accueil</a>" + separateur
-             + bouton + "<a class=\"\" " + boutique + separateur
-             + boutonChoisi + "<a class=\"LienMenu\" href=\"13.html\">L'équipe</a>" + separateur
+             + bouton + "<a class=\"LienMenu\" href=\"3.html\">Accueil</a>" + separateur
+             + bouton + "<a class=\"LienMenu\" " + boutique + separateur
+             + boutonChoisi + "<a class=\"LienMenu2\" href=\"13.html\">L'équipe</a>" + separateur
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
         {"statique horizontal autre genre", Mode::Statique, "Statique", {.orientation = H, .type = "Liste"},
          enTeteHorizontalStatique + separateur + separateur + separateur + finHorizontal},
@@ -230,10 +230,10 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + finVertical},
         {"apercu vertical boutons groupe", Mode::Apercu, nullptr, {.type = B, .menugroupe = 1},
          enTeteVerticalApercu
-             + "<tr>" + bouton + "<a class=\"\" href=\"self=1\">Accueil</a></td></tr>"
-             + "<tr>" + bouton + "<a class=\"\" " + boutique + "</td></tr>"
-             + imgHautEquipe + "<tr>" + boutonChoisi + "<a class=\"categ_sel\" href=\"self=3\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>"
-             + "<tr>" + bouton + "<a class=\"\" href=\"self=5\">Archives &lt;2020&gt;</a></td></tr>"
+             + "<tr>" + bouton + "<a class=\"LienMenu\" href=\"self=1\">Accueil</a></td></tr>"
+             + "<tr>" + bouton + "<a class=\"LienMenu\" " + boutique + "</td></tr>"
+             + imgHautEquipe + "<tr>" + boutonChoisi + "<a class=\"LienMenu2\" href=\"self=3\">L'équipe</a><br/>*SOUS_DETAIL_COLONNE3*</td></tr>"
+             + "<tr>" + bouton + "<a class=\"LienMenu\" href=\"self=5\">Archives &lt;2020&gt;</a></td></tr>"
              + finVertical},
         {"apercu horizontal texte", Mode::Apercu, nullptr, {.orientation = H, .hauteur = 20},
          enTeteHorizontal
@@ -244,10 +244,10 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + finHorizontal},
         {"apercu horizontal boutons groupe", Mode::Apercu, nullptr, {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontal
-             + bouton + "<a class=\"\" href=\"self=1\">Accueil</a></td>"
-             + bouton + "<a class=\"\" " + boutique + "</td>"
-             + boutonChoisi + "<a class=\"LienMenu\" href=\"self=3\">L'équipe</a></td>"
-             + bouton + "<a class=\"\" href=\"self=5\">Archives &lt;2020&gt;</a></td>"
+             + bouton + "<a class=\"LienMenu\" href=\"self=1\">Accueil</a></td>"
+             + bouton + "<a class=\"LienMenu\" " + boutique + "</td>"
+             + boutonChoisi + "<a class=\"LienMenu2\" href=\"self=3\">L'équipe</a></td>"
+             + bouton + "<a class=\"LienMenu\" href=\"self=5\">Archives &lt;2020&gt;</a></td>"
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
     };
 

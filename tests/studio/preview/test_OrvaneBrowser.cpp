@@ -104,7 +104,7 @@ TEST_F(OrvaneBrowserTest, ButtonLabelsColumnsAndGroupedMenus)
     site.Enregistrer();
     int32_t num = 20;
     QString texte = builder.ConstruirePage(num, 2, 0, -1, QString(), -1);
-    EXPECT_TRUE(texte.contains("<tr><td valign=\"middle\" class=\"page_sel\" ><a class=\"page_sel\" href=\"page=20&amp;nomcateg=2\" target=\"_self\">"
+    EXPECT_TRUE(texte.contains("<tr><td align=\"center\" valign=\"middle\" class=\"page_sel\" ><a class=\"page_sel\" href=\"page=20&amp;nomcateg=2\" target=\"_self\">"
                                "Nos &lt;produits&gt;</a></td></tr>"))
         << texte.toStdString();
     sain(texte);

@@ -2,21 +2,64 @@
 // a reader needs: the menu texts and line titles of each built-in theme on their own cell and
 // bar colours, and the defaults a site gets where neither the user nor a theme chose.
 #include "cells/plansite/webplansite.h"
+#include "paint/GenerateurBoutons.h"
 #include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/files/Settings.h"
+#include "studio/generation/FeuilleStylesMenus.h"
+#include "studio/site/ChargeModeleSite.h"
+#include "studio/site/WebSite.h"
 #include "studio/site/FondTitreLigne.h"
 #include "studio/site/ThemesSite.h"
+#include "studio/site/cModeleSite.h"
 #include "studio/site/themesite.h"
+#include "style/WebStyle.h"
 #include "tests/support/ProjetStudioDeTest.h"
 #include "webutils/Contraste.h"
 #include "webutils/WebUtils.h"
 
+#include <QDir>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 // What browsers give a link that no style colours: #0000EE.
 constexpr int32_t LienParDefaut = 0xEE0000;
+
+// The colours of `bouton` under a label centred on it, as wide and high as `libelle` in `police`
+// at 96 dots per inch.
+std::vector<int32_t> SousLeLibelle(const QImage& bouton, const QString& libelle, const QFont& police)
+{
+    QImage surface(1, 1, QImage::Format_RGB32);
+    surface.setDotsPerMeterX(3780);
+    surface.setDotsPerMeterY(3780);
+    const QFontMetricsF mesure(police, &surface);
+    const int largeur = int(std::ceil(mesure.horizontalAdvance(libelle)));
+    const int hauteur = int(std::ceil(mesure.height()));
+    const int x0 = (bouton.width() - largeur) / 2, y0 = (bouton.height() - hauteur) / 2;
+    std::vector<int32_t> couleurs;
+    for (int y = std::max(0, y0); y < std::min(bouton.height(), y0 + hauteur); ++y)
+        for (int x = std::max(0, x0); x < std::min(bouton.width(), x0 + largeur); ++x) {
+            const QRgb p = bouton.pixel(x, y);
+            couleurs.push_back(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
+        }
+    return couleurs;
+}
+
+// The colour the sheet gives the rule that starts with `selecteur`.
+int32_t CouleurDeRegle(const QString& feuille, const QString& selecteur)
+{
+    const QRegularExpression regle(QStringLiteral("(?:^|\\n)") + QRegularExpression::escape(selecteur)
+                                   + QStringLiteral("[^{]*\\{[^}]*\\bcolor: #([0-9A-Fa-f]{6});"));
+    const QRegularExpressionMatch m = regle.match(feuille);
+    return m.hasMatch() ? WebUtils().HexaToLong(QLatin1Char('#') + m.captured(1)) : -1;
+}
 
 class ContrasteCouleursTest : public ::testing::Test
 {
@@ -55,6 +98,119 @@ TEST_F(ContrasteCouleursTest, ChaqueThemeIntegreSeLitSurSesCasesEtSesBarres)
             EXPECT_GE(Contraste::Rapport(wu.HexaToLong(p.texte), wu.HexaToLong(p.fond)), Contraste::SeuilTitres);
         }
     }
+}
+
+// Each built-in theme's menus drawn with buttons: its own button models and each shipped
+// template's, painted in its cell colours; the selected button in the cell colour (a site that
+// never chose one) or in black. The label colours of the generated menus' style sheet read at 3:1
+// on the button pictures' colours under a label of each menu (on 95 in 100 of the pixels under
+// its text), the plain label on the plain button and the selected one on the selected button.
+TEST_F(ContrasteCouleursTest, LesLibellesDesBoutonsDeChaqueThemeSeLisentSurLeursImages)
+{
+    InitThemesSite(con);
+    const WebUtils wu;
+    QTemporaryDir stockage;
+    ASSERT_TRUE(stockage.isValid());
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), stockage.path());
+    const QString img = stockage.filePath(QStringLiteral("img")) + QLatin1Char('/');
+    QDir().mkpath(img);
+    con.Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
+                               "SystemCategorie, MenuSiteCategorie) values (2, 'Nos pains', 1, 0, True)"));
+    con.Execute(QStringLiteral("insert into Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, "
+                               "VisibleMenuPage) values (3, '$Nos pains', 'Nos pains', 'Nos pains', 1, True)"));
+
+    // The button models: the theme's own, then each template's.
+    QList<QPair<QString, QString>> modeles{{QString(), QString()}};
+    const QDir dossierModeles(ProgramFolder::Fichier(QStringLiteral("\\ModSite")));
+    for (const QString& nom : dossierModeles.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        cModeleSite modele;
+        ChargeModeleSite(modele, dossierModeles.filePath(nom) + QLatin1Char('/'), QStringLiteral("desc.mod"));
+        modeles.append({modele.TypeBouton, modele.TypeBoutonDetail});
+    }
+    ASSERT_GT(modeles.size(), 1);
+    WebSite().Initialiser(con, false);
+
+    int mesures = 0;
+    for (int numero = 1; numero <= int(ThemesIntegres.size()); ++numero) {
+        themesite t;
+        t.Ouvrir(con, numero);
+        const auto style = [&](int32_t num, const QString& police, int32_t taille, const QString& texte,
+                               const QString& lien) {
+            con.Execute(QStringLiteral("delete from Style where NumStyle = ?"), {num});
+            con.Execute(QStringLiteral("insert into Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, "
+                                       "FontColorStyle, IsLink, LinkFontColorStyle) values (?, 'menu', ?, ?, ?, True, ?)"),
+                        {num, police, taille, wu.HexaToLong(texte), wu.HexaToLong(lien)});
+            WebStyle s;
+            s.Ouvrir(num, &con);
+            return s;
+        };
+        const WebStyle rubriques = style(901, t.FontNameStyleR, t.FontSizeStyleR, t.FontColorStyleR, t.LinkFontColorStyleR);
+        const WebStyle pages = style(902, t.FontNameStyleP, t.FontSizeStyleP, t.FontColorStyleP, t.LinkFontColorStyleP);
+        for (const auto& [boutonCateg, boutonPages] : modeles) {
+            for (const bool noir : {false, true}) {
+                const QString nom = t.NomThemeSite + QStringLiteral(", ")
+                    + (boutonCateg.isEmpty() ? t.TypBouton : boutonCateg) + QStringLiteral(" / ")
+                    + (boutonPages.isEmpty() ? t.TypBoutonDetail : boutonPages)
+                    + (noir ? QStringLiteral(", choisi en noir") : QStringLiteral(", choisi comme les autres"));
+                SCOPED_TRACE(nom.toStdString());
+                WebSite site;
+                ASSERT_TRUE(site.Ouvrir(con, false));
+                site.TypBouton = boutonCateg.isEmpty() ? t.TypBouton : boutonCateg;
+                site.TypBoutonDetail = boutonPages.isEmpty() ? t.TypBoutonDetail : boutonPages;
+                site.CompCateg = site.CompPages = 1;
+                site.StyleCategories = QStringLiteral("901");
+                site.StylePages = QStringLiteral("902");
+                site.CouleurCaseMenuCategories = wu.HexaToLong(t.CouleurCaseMenuCategories);
+                site.CouleurCaseMenuPages = wu.HexaToLong(t.CouleurCaseMenuPages);
+                site.CouleurMenuCategories = wu.HexaToLong(t.CouleurMenuCategories);
+                site.CouleurMenuPages = wu.HexaToLong(t.CouleurMenuPages);
+
+                // The pictures as the button maker makes them, where the site's sheet finds them.
+                for (const bool categ : {true, false}) {
+                    GenerateurBoutons::Travail travail;
+                    travail.typegen = categ ? QStringLiteral("Categ") : QStringLiteral("Pages");
+                    travail.con = &con;
+                    travail.Comp = 1;
+                    travail.lgmax = 120;
+                    travail.TypBouton = categ ? site.TypBouton : site.TypBoutonDetail;
+                    travail.sfichbouton = img;
+                    travail.chemin = ProgramFolder::Path();
+                    travail.CouleurCaseMenu = categ ? site.CouleurCaseMenuCategories : site.CouleurCaseMenuPages;
+                    travail.CouleurMenu = categ ? site.CouleurMenuCategories : site.CouleurMenuPages;
+                    travail.CouleurCaseMenuSel = noir ? 0 : travail.CouleurCaseMenu;
+                    travail.ft = (categ ? rubriques : pages).StyleToFont(false);
+                    GenerateurBoutons(travail).Generer();
+                }
+                ASSERT_EQ(FeuilleStylesMenus::Generer(site, false, QString()), QStringLiteral("./styles.css"));
+                const QString feuille = FichierTexte::Lire(stockage.filePath(QStringLiteral("pages/styles.css")));
+
+                const struct {
+                    const char* regle;
+                    const char* image;
+                    const WebStyle& style;
+                } libelles[] = {
+                    {"A.LienMenu,", "categ.png", rubriques},
+                    {"A.LienMenu:hover, A.LienMenu2", "categ_sel.png", rubriques},
+                    {"A.detail,", "page.png", pages},
+                    {"A.detail:hover, A.detail2", "page_sel.png", pages},
+                };
+                for (const auto& l : libelles) {
+                    SCOPED_TRACE(l.regle);
+                    const int32_t couleur = CouleurDeRegle(feuille, QString::fromLatin1(l.regle));
+                    ASSERT_NE(couleur, -1) << feuille.toStdString();
+                    const QImage bouton(img + QLatin1String(l.image));
+                    ASSERT_FALSE(bouton.isNull());
+                    const std::vector<int32_t> fond =
+                        SousLeLibelle(bouton, QStringLiteral("Nos pains"), l.style.StyleToFont(false));
+                    ASSERT_FALSE(fond.empty());
+                    EXPECT_GE(Contraste::RapportAtteint(couleur, fond, 0.95), Contraste::SeuilTitres)
+                        << WebStyle::ColorToHexa(couleur).toStdString();
+                    ++mesures;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(mesures, int(ThemesIntegres.size()) * int(modeles.size()) * 2 * 4);
 }
 
 // A site dressed with the user's own picture has no theme and no title style: a new line's bar
