@@ -64,6 +64,8 @@ CommandesObjets::Catalogue CommandesObjets::AjouterPageCatalogue(Connexion& con,
     const QString categorie = libelle == QLatin1String("Autre") ? QStringLiteral("Autres pages") : libelle;
     page.Initialiser(categorie, &con, false, -1, QStringLiteral("Standard"));
     page.NomPage = nom;
+    // The menus and the page's buttons show the label: without one the entry is blank.
+    page.LibellePage = nom;
     bool bouton = true;
     page.Enregistrer(bouton);
     const int32_t numPage = page.numpage;
