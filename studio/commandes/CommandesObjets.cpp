@@ -7,6 +7,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/schema/DefinitionTable.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/ObjetCatalogue.h"
 
@@ -128,6 +129,7 @@ bool CommandesObjets::SupprimerProduit(Connexion& con, const Produit& produit)
         con.Execute(QStringLiteral("update Page set SpecifiquePage = 'Standard' where NumPage = ?"), {produit.page});
     if (produit.ligne != -1)
         con.Execute(QStringLiteral("delete * from Ligne where NumLigne = ?"), {produit.ligne});
+    PagesAGenerer::DonneesDesTables(con);
     return true;
 }
 
