@@ -262,6 +262,8 @@ void frmPrincipal::AssistantFormulaires_Click()
     if (!assistant.Ouvrir(groupement, con.get(), ConVezuzIde.get(), table))
         return;
     try {
+        // The table's dialog that the wizard may open changes what the catalogues show.
+        PagesAGenerer::DonneesDesTables(*con);
         if (nombrePages() == avant)
             return;
     } catch (const Erreur&) {
