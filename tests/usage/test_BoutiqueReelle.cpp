@@ -514,11 +514,9 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
     for (const Fromage& fromage : Fromages)
         noms << fromage.nom;
 
-    // The catalogue page, the manager validated as it opens.
-    QTreeWidgetItem* rubrique = nullptr;
-    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i && !rubrique; ++i)
-        if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("ty")) && (*i)->text(0) != QLatin1String("Accueil"))
-            rubrique = *i;
+    // The catalogue page in the home category, the only one of a new site's menu, the manager
+    // validated as it opens.
+    QTreeWidgetItem* rubrique = f.NoeudParCle(QStringLiteral("tyAccueil"));
     ASSERT_NE(rubrique, nullptr);
     const QString categorie = CleArbre(frmPrincipal::CleNoeud(rubrique)).Libelle();
     Cliquer(rubrique);
