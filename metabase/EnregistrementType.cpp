@@ -73,12 +73,19 @@ EnregistrementType::Resultat EnregistrementType::EnregistreTable(Connexion& con,
     }
     resultat.Numero = numTable;
 
-    // The table's one catalogue row.
-    if (con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
-                    {ligneModele, SchemaConcepteur::NomTable(numTable)})
-        == 0)
+    // The table's one catalogue row. Without a model line chosen it keeps the line it shows (the
+    // default line the design's application made): the catalogues and search results show the
+    // records through it.
+    const QString table = SchemaConcepteur::NomTable(numTable);
+    const int32_t rangees =
+        ligneModele == -1
+            ? SchemaConcepteur::PremierEntier(
+                  con, QStringLiteral("select count(*) from Produits where NumTable = -1 and NomTable = ?"), {table}, 0)
+            : con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
+                          {ligneModele, table});
+    if (rangees == 0)
         con.Execute(QStringLiteral("Insert into Produits (NumTable, NomTable, NumPage, NumLigne) values (-1, ?, -1, ?)"),
-                    {SchemaConcepteur::NomTable(numTable), ligneModele});
+                    {table, ligneModele});
     return resultat;
 }
 

@@ -58,7 +58,8 @@ QStringList LigneCatalogue::MettreAJourLignes()
 
     QStringList messages;
     for (const Table& t : tables) {
-        if (!t.choisie && !ligneExistante(t.numero)) {
+        // Each application would otherwise add one more line to the lines of no page.
+        if (!t.choisie && LigneDeTable(t.numero) == -1) {
             Creer(t.numero);
             continue;
         }
@@ -163,14 +164,27 @@ QStringList LigneCatalogue::champsAbsents(int32_t numLigne, int32_t numTable) co
     return absents;
 }
 
-// Each application would otherwise add one more line to the lines of no page.
-bool LigneCatalogue::ligneExistante(int32_t numTable) const
+int32_t LigneCatalogue::LigneDeTable(int32_t numTable) const
 {
-    Recordset rs;
-    rs.Open(QStringLiteral("select Ligne.NumLigne from Produits, Ligne where Produits.NumTable = -1 and "
-                           "Produits.NomTable = ? and Ligne.NumLigne = Produits.NumLigne"),
-            &m_con, Recordset::LectureSeule, {SchemaConcepteur::NomTable(numTable)});
-    return !rs.Eof();
+    return SchemaConcepteur::PremierEntier(
+        m_con,
+        QStringLiteral("select Ligne.NumLigne from Produits, Ligne where Produits.NumTable = -1 and "
+                       "Produits.NomTable = ? and Ligne.NumLigne = Produits.NumLigne"),
+        {SchemaConcepteur::NomTable(numTable)}, -1);
+}
+
+int32_t LigneCatalogue::CaseDesChamps(int32_t numLigne, int32_t numTable) const
+{
+    const int32_t texte = SchemaConcepteur::PremierEntier(
+        m_con,
+        QStringLiteral("select [Case].NumCase from [Case], Texte where [Case].NumLigne = ? and "
+                       "[Case].TypeObjetCase = 'Texte' and Texte.NumTexte = [Case].NumObjetCase and "
+                       "Texte.NumTableCritere = ? order by [Case].PositionCase"),
+        {numLigne, numTable}, -1);
+    if (texte != -1)
+        return texte;
+    return SchemaConcepteur::PremierEntier(
+        m_con, QStringLiteral("select NumCase from [Case] where NumLigne = ? order by PositionCase"), {numLigne}, -1);
 }
 
 int32_t LigneCatalogue::Creer(int32_t numTable)

@@ -28,6 +28,11 @@ public:
     QStringList MettreAJourLignes();
     // The line of table n; returns its number, or a negative number when none could be made.
     int32_t Creer(int32_t numTable);
+    // The line that the table's catalogue row names, when it exists; -1 otherwise.
+    int32_t LigneDeTable(int32_t numTable) const;
+    // The cell of the line that shows the table's fields (a text bound to the table), or its first
+    // cell; -1 for a line without cells.
+    int32_t CaseDesChamps(int32_t numLigne, int32_t numTable) const;
 
     // "Prix: <Prix> " and CR LF: one line per field at positions 0 to 3 of the table.
     QStringList LignesChamps(int32_t numTable) const;
@@ -38,7 +43,6 @@ public:
     static QString MessageLigneGardee(const QString& table, const QStringList& champs);
 
 private:
-    bool ligneExistante(int32_t numTable) const;
     // The text of the line as Creer makes it, still unedited; -1 when the line has none.
     int32_t texteParDefaut(int32_t numLigne, int32_t numTable) const;
     // The plain text as stored, without the blank Ouvrir puts before it.

@@ -1,6 +1,8 @@
 #include "metabase/ui/frmType.h"
 
+#include "cells/Tessera.h"
 #include "metabase/EnregistrementType.h"
+#include "metabase/LigneCatalogue.h"
 #include "metabase/SchemaConcepteur.h"
 #include "metabase/ui/CadreDroitsTable.h"
 #include "platform/db/Connexion.h"
@@ -42,7 +44,7 @@ frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
         b->setObjectName(QString::fromLatin1(nom));
         return b;
     };
-    // The catalogue line is chosen elsewhere: these three commands do nothing here.
+    // The model line is chosen elsewhere: "Supprimer" does nothing here.
     CmdAjouter = bouton("CmdAjouter", QStringLiteral("&Créer"));
     CmdModif = bouton("CmdModif", QStringLiteral("&Modifier"));
     CmdSupp = bouton("CmdSupp", QStringLiteral("&Supprimer"));
@@ -63,6 +65,8 @@ frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
 
     connect(CmdValider, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdValider_Click(); }); });
     connect(CmdAnnuler, &QToolButton::clicked, this, [this] { CmdAnnuler_Click(); });
+    connect(CmdAjouter, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdAjouter_Click(); }); });
+    connect(CmdModif, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdModif_Click(); }); });
     connect(CheckGestAcces, &QCheckBox::clicked, this,
             [this] { OutilsFenetre::Executer([this] { CheckGestAcces_Click(); }); });
     // The rights texts name the table as it is typed, saved or not.
@@ -102,9 +106,7 @@ void frmType::preparer(Connexion* con, Connexion* conVezuzIde, const QString& gr
     bool droits = false;
     if (table) {
         setWindowTitle(QStringLiteral("Définition d'un type pour ") + groupement);
-        const EnregistrementType::LigneModele ligne = EnregistrementType::LireLigneModele(*con, m_numero);
-        m_ligneModele = ligne.Numero;
-        TextNomLigne->setText(ligne.Nom);
+        afficherLigne();
         // The box tells whether the table has rights rows; opening writes nothing.
         if (conVezuzIde && m_numero != -1) {
             Recordset rs;
@@ -130,6 +132,44 @@ void frmType::preparer(Connexion* con, Connexion* conVezuzIde, const QString& gr
 void frmType::AjusteHauteur()
 {
     FrameUtilisateurs->setVisible(CheckGestAcces->isChecked());
+}
+
+void frmType::afficherLigne()
+{
+    const EnregistrementType::LigneModele modele = EnregistrementType::LireLigneModele(*m_con, m_numero);
+    m_ligneModele = modele.Numero;
+    QString nom = modele.Nom;
+    const int32_t ligne = m_numero == -1 ? -1 : LigneCatalogue(*m_con, m_conVezuzIde).LigneDeTable(m_numero);
+    if (modele.Numero == -1 && ligne != -1) {
+        Recordset rs;
+        rs.Open(QStringLiteral("select nomligne from Ligne where numligne = ?"), m_con, Recordset::LectureSeule, {ligne});
+        nom = rs.Eof() ? nom : rs.Texte("nomligne");
+    }
+    TextNomLigne->setText(nom);
+    CmdAjouter->setEnabled(m_numero != -1);
+    CmdModif->setEnabled(ligne != -1);
+}
+
+void frmType::CmdAjouter_Click()
+{
+    if (!modeTable() || m_numero == -1)
+        return;
+    LigneCatalogue(*m_con, m_conVezuzIde).Creer(m_numero);
+    afficherLigne();
+}
+
+void frmType::CmdModif_Click()
+{
+    if (!modeTable() || m_numero == -1)
+        return;
+    LigneCatalogue lignes(*m_con, m_conVezuzIde);
+    const int32_t ligne = lignes.LigneDeTable(m_numero);
+    const int32_t numCase = ligne == -1 ? -1 : lignes.CaseDesChamps(ligne, m_numero);
+    if (numCase == -1)
+        return;
+    Tessera cellule;
+    cellule.Ouvrir(numCase, m_con, m_conVezuzIde, true, -1, -1);
+    afficherLigne();
 }
 
 void frmType::CmdValider_Click()
@@ -181,6 +221,7 @@ void frmType::CheckGestAcces_Click()
     } else {
         // The dialog goes on as the modification of the table just written.
         m_numero = fait.Numero;
+        afficherLigne();
     }
     FrameUtilisateurs->DefinirNumTable(m_numero);
     FrameUtilisateurs->setEnabled(true);

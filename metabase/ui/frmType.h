@@ -36,6 +36,10 @@ public:
     void CmdValider_Click();
     void CmdAnnuler_Click();
     void CheckGestAcces_Click();
+    // "Créer": a new default catalogue line for the table written, which its catalogue row then
+    // names. "Modifier": the object manager on the line's cell that shows the table's fields.
+    void CmdAjouter_Click();
+    void CmdModif_Click();
 
     // The table or grouping written last: its number, -1 while a new one is not written.
     int32_t Numero() const { return m_numero; }
@@ -58,6 +62,9 @@ private:
     bool modeTable() const { return m_mode == QLatin1String("Table"); }
     // Shows the rights frame while the box is checked; the dialog takes its size.
     void AjusteHauteur();
+    // The name of the line the table's catalogue shows (the model chosen, else the line of its
+    // catalogue row), and the line's buttons enabled for a table written.
+    void afficherLigne();
 
     Connexion* m_con = nullptr;
     Connexion* m_conVezuzIde = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/schema/DefinitionTable.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/ObjetCatalogue.h"
 
@@ -64,6 +65,8 @@ CommandesObjets::Catalogue CommandesObjets::AjouterPageCatalogue(Connexion& con,
     const QString categorie = libelle == QLatin1String("Autre") ? QStringLiteral("Autres pages") : libelle;
     page.Initialiser(categorie, &con, false, -1, QStringLiteral("Standard"));
     page.NomPage = nom;
+    // The menus and the page's buttons show the label: without one the entry is blank.
+    page.LibellePage = nom;
     bool bouton = true;
     page.Enregistrer(bouton);
     const int32_t numPage = page.numpage;
@@ -126,6 +129,7 @@ bool CommandesObjets::SupprimerProduit(Connexion& con, const Produit& produit)
         con.Execute(QStringLiteral("update Page set SpecifiquePage = 'Standard' where NumPage = ?"), {produit.page});
     if (produit.ligne != -1)
         con.Execute(QStringLiteral("delete * from Ligne where NumLigne = ?"), {produit.ligne});
+    PagesAGenerer::DonneesDesTables(con);
     return true;
 }
 

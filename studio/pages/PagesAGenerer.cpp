@@ -55,6 +55,16 @@ void PagesAGenerer::PlansDuSite(Connexion& con)
                                "Ligne, [Case] where [Case].NumLigne = Ligne.NumLigne and TypeObjetCase = 'PlanSite')"));
 }
 
+void PagesAGenerer::DonneesDesTables(Connexion& con)
+{
+    con.Execute(QStringLiteral(
+        "update Page set ModifPage = true where ModifPage = false and (SpecifiquePage = 'Produits' "
+        "or NumPage in (select NumPage from Produits where NumPage <> -1) "
+        "or NumPage in (select distinct Ligne.NumPage from Ligne, [Case] where [Case].NumLigne = Ligne.NumLigne "
+        "and ([Case].TypeObjetCase = 'ConfigObjet' or ([Case].TypeObjetCase = 'Texte' and [Case].NumObjetCase in "
+        "(select NumTexte from Texte where NumTableCritere <> -1)))))"));
+}
+
 QVariantList PagesAGenerer::ReleveSite(Connexion& con)
 {
     return releve(con, QStringLiteral("select * from Site"), {}, QLatin1String("ExportFond"));

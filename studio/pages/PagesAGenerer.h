@@ -23,6 +23,11 @@ void ToutLeSite(Connexion& con);
 // The pages that hold a sitemap, which lists the categories and pages.
 void PlansDuSite(Connexion& con);
 
+// The pages that show the designed tables' records or design: those holding a data-table object
+// (catalogue, forms, search and its results) or a text bound to a table, and the details pages.
+// A design applied or a record changed marks them.
+void DonneesDesTables(Connexion& con);
+
 // The site record's or a category's columns as stored (their export flags left out), to tell
 // afterwards whether a change was saved.
 QVariantList ReleveSite(Connexion& con);

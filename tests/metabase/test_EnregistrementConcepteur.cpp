@@ -69,6 +69,18 @@ TEST_F(EnregistrementConcepteurTest, RenommerUneTable)
     EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 11).Nom, "(Aucune Ligne modèle selectionnée)");
 }
 
+// The line the design's application made for the catalogue stays the table's through its saves
+// without a model line: the rights' save and OK, as the data-forms wizard's rights dialog makes them.
+TEST_F(EnregistrementConcepteurTest, SansLigneModeleLaTableGardeSaLigneDeCatalogue)
+{
+    const auto fait = EnregistrementType::EnregistreTable(con(), "Livres", "Essais", -1, -1, true);
+    sql("insert into Ligne (NumLigne, NomLigne, NumPage) values (30, 'Ligne', -1)");
+    sql(QStringLiteral("update Produits set NumLigne = 30 where NumTable = -1 and NomTable = 'Table%1'").arg(fait.Numero));
+    for (const bool avecCodeSQL : {false, true})
+        EnregistrementType::EnregistreTable(con(), "Livres", "Essais", fait.Numero, -1, avecCodeSQL);
+    EXPECT_EQ(ligneCatalogue(fait.Numero), QStringList{"-1|-1|30"});
+}
+
 TEST_F(EnregistrementConcepteurTest, LaSauvegardePourLesDroitsNEcritPasLIdentifiant)
 {
     const auto fait = EnregistrementType::EnregistreTable(con(), "Disques", "Cassettes audio", -1, -1, false);

@@ -339,7 +339,7 @@ void StudioReelTest::Etape(const QString& nom)
     EcranReel::Capturer(nom);
 }
 
-void StudioReelTest::Generer(const char* entreeMode, const QString& accueil)
+void StudioReelTest::Generer(const char* entreeMode, const QString& accueil, bool forcer)
 {
     frmPrincipal& f = Fenetre();
     QAction* mode = f.Menus.value(QString::fromLatin1(entreeMode));
@@ -348,8 +348,10 @@ void StudioReelTest::Generer(const char* entreeMode, const QString& accueil)
     // The whole site: its root chosen in the tree.
     Cliquer(f.TreeGeneral->topLevelItem(0));
     messages.Effacer();
-    messages.Reponses << vbYes; // the whole site
-    f.PictureToolBar_MouseDown(4, Qt::LeftButton);
+    if (forcer) {
+        messages.Reponses << vbYes; // the whole site
+        f.PictureToolBar_MouseDown(4, Qt::LeftButton);
+    }
     messages.Reponses << vbNo; // no transfer now
     const QString fichierAccueil = QDir(Export()).filePath(accueil);
     QFile::remove(fichierAccueil);

@@ -84,7 +84,8 @@ protected:
     // The whole site generated in the mode of the menu entry `entreeMode` ("mnu_statique",
     // "mnu_statique_ssl", "mnu_dynamique"), from the tool bar's "Forcer" and "Générer" buttons with
     // no transfer after; done once `accueil`, the home page, is written and the window is back.
-    void Generer(const char* entreeMode, const QString& accueil);
+    // Without `forcer`, "Générer" alone writes what the studio marked.
+    void Generer(const char* entreeMode, const QString& accueil, bool forcer = true);
     // Where the generation writes the site that the transfer sends.
     QString Export();
     // The whole site generated in each of the three modes and served as a host serves it: the two

@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
 #include "studio/commandes/CommandesObjets.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/site/ChargementArbreObjets.h"
@@ -175,11 +176,14 @@ void frmPrincipal::GestDonnees_Click()
     ConcepteurDonnees* concepteur = ConcepteurDonnees::Courant();
     if (!concepteur)
         return;
-    // A validated design changed the project database (its tables and design rows): unsaved work.
+    // A validated design changed the project database (its tables and design rows): unsaved work,
+    // and the pages that show the tables are generated again.
     if (concepteur->Ouvrir(con.get(), ConVezuzIde.get(), QFileInfo(CheminFichierProjet).fileName(),
                            InfosProjet.MysqlServeur, InfosProjet.MysqlBase, InfosProjet.MysqlLogin,
-                           InfosProjet.MysqlPassword))
+                           InfosProjet.MysqlPassword)) {
         sauve = false;
+        PagesAGenerer::DonneesDesTables(*con);
+    }
     // The branch is built again from the database; the node removed is no longer the one the
     // commands act on.
     QTreeWidgetItem* noeud = NodeSel;
@@ -214,8 +218,10 @@ void frmPrincipal::EnregistrementsTable_Click()
     if (!administrateur(UtilisateurCourant, RefusObjets))
         return;
     frmEnregistrements enregistrements(this);
-    if (enregistrements.Ouvrir(CleArbre(CleNoeud(NodeSel)).Numero(), con.get(), ConVezuzIde.get()))
+    if (enregistrements.Ouvrir(CleArbre(CleNoeud(NodeSel)).Numero(), con.get(), ConVezuzIde.get())) {
         sauve = false;
+        PagesAGenerer::DonneesDesTables(*con);
+    }
 }
 
 void frmPrincipal::AssistantFormulaires_Click()
@@ -256,6 +262,8 @@ void frmPrincipal::AssistantFormulaires_Click()
     if (!assistant.Ouvrir(groupement, con.get(), ConVezuzIde.get(), table))
         return;
     try {
+        // The table's dialog that the wizard may open changes what the catalogues show.
+        PagesAGenerer::DonneesDesTables(*con);
         if (nombrePages() == avant)
             return;
     } catch (const Erreur&) {
@@ -350,6 +358,7 @@ void frmPrincipal::modifier_objet_Click()
     const CommandesObjets::Produit produit = CommandesObjets::Produit::Lire(cle);
     editeur->Ouvrir(*con, ConVezuzIde.get(), produit.numero, produit.table);
     sauve = false;
+    PagesAGenerer::DonneesDesTables(*con);
 }
 
 void frmPrincipal::Supprimer_objet_Click()

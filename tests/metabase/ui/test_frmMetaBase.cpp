@@ -1,5 +1,7 @@
 // The designer window and its table, grouping and criterion dialogs, driven offscreen on a real
 // new project holding a small design.
+#include "cells/GestionnaireObjets.h"
+#include "cells/Tessera.h"
 #include "metabase/SchemaConcepteur.h"
 #include "metabase/WebMetaBase.h"
 #include "metabase/ui/CadreDroitsTable.h"
@@ -280,6 +282,46 @@ TEST_F(ConcepteurUi, GererLesDroitsEnregistreLaTableUneFois)
         choisir(f.ListCategs, "Romans");
         cliquer(f.modcateg);
     });
+}
+
+// The object manager as the table's dialog opens it: the cells it was shown, as kind|object.
+class GestionnaireDeTest : public GestionnaireObjets
+{
+public:
+    void Ouvrir(Tessera& cellule, bool, int32_t, int32_t) override
+    {
+        ouvertes << cellule.TypeObjetCase + QLatin1Char('|') + QString::number(cellule.NumObjetCase);
+    }
+    void DechargeArbres() override {}
+    QStringList ouvertes;
+};
+
+// "Créer" gives the table its default catalogue line, which its catalogue row names and the box
+// shows; "Modifier" opens the object manager on the line's text that lists the table's fields.
+TEST_F(ConcepteurUi, LaLigneDeCatalogueSeCreeEtSeModifieDepuisLaTable)
+{
+    GestionnaireDeTest gestionnaire;
+    GestionnaireObjets::Portee portee{gestionnaire};
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle selectionnée)");
+            EXPECT_TRUE(d.CmdAjouter->isEnabled());
+            EXPECT_FALSE(d.CmdModif->isEnabled());
+            cliquer(d.CmdAjouter);
+            EXPECT_EQ(d.TextNomLigne->text(), "Produits 1");
+            EXPECT_TRUE(d.CmdModif->isEnabled());
+            cliquer(d.CmdModif);
+            cliquer(d.CmdAnnuler);
+        });
+        choisir(f.ListCategs, "Romans");
+        cliquer(f.modcateg);
+    });
+    const QString ligne = lignes("select NumLigne from Produits where NumTable = -1 and NomTable = 'Table10'").value(0);
+    EXPECT_EQ(LignesDe(con(), "select nomligne, numpage from Ligne where NumLigne = ?", {ligne.toInt()}),
+              QStringList{"Produits 1|-1"});
+    EXPECT_EQ(gestionnaire.ouvertes,
+              lignes("select 'Texte|' & NumTexte from Texte where NumTableCritere = 10 and NomTexte = 'txt_catalogue_10'"));
+    EXPECT_EQ(gestionnaire.ouvertes.size(), 1);
 }
 
 TEST_F(ConcepteurUi, CriteresParLeDialogueDesCriteres)

@@ -55,9 +55,10 @@ TEST_F(CommandesObjetsTest, CataloguePageHoldsOneLineOfOneCatalogueCell)
     WebLigne ligne;
     const CommandesObjets::Catalogue fait =
         CommandesObjets::AjouterPageCatalogue(con(), nullptr, page, ligne, QStringLiteral("Accueil"));
-    EXPECT_EQ(lignes(QStringLiteral("select NomPage, TypePage, SpecifiquePage, ReferentPage, ModifPage, PositionPage "
-                                    "from Page where NumPage = %1").arg(fait.page)),
-              QStringList{"Catalogue 1 (Accueil)|Accueil|Standard|-1|True|5"});
+    // Listed in its category's menu under its name.
+    EXPECT_EQ(lignes(QStringLiteral("select NomPage, LibellePage, VisibleMenuPage, TypePage, SpecifiquePage, ReferentPage, "
+                                    "ModifPage, PositionPage from Page where NumPage = %1").arg(fait.page)),
+              QStringList{"Catalogue 1 (Accueil)|Catalogue 1 (Accueil)|True|Accueil|Standard|-1|True|5"});
     EXPECT_EQ(lignes(QStringLiteral("select NumLigne, NomLigne, PositionLigne, LargeurTitre, StyleTitre, "
                                     "CouleurFondTitreLigne, HauteurLigne from Ligne where NumPage = %1").arg(fait.page)),
               QStringList{QStringLiteral("%1|Catalogue 1 (Accueil) 1|1|50|-1|16777215|-1").arg(fait.ligne)});

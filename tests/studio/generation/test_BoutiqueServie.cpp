@@ -54,13 +54,17 @@ protected:
             .arg(QString::fromLatin1(QUrl::toPercentEncoding(nom)));
     }
 
-    // The body of a request, and its status.
+    // The body of a request, and its status; when curl fails, status 0 and what curl says. A
+    // loaded machine answers late: the request is waited for as long as it takes.
     static QByteArray lire(const QString& url, int& statut)
     {
         QProcess curl;
-        curl.start(QStringLiteral("curl"), {"-s", "-g", "-w", "\n%{http_code}", url});
-        if (!curl.waitForFinished(30000))
-            return {};
+        curl.start(QStringLiteral("curl"), {"-s", "-S", "-g", "-w", "\n%{http_code}", url});
+        curl.waitForFinished(-1);
+        if (curl.exitStatus() != QProcess::NormalExit || curl.exitCode() != 0) {
+            statut = 0;
+            return "curl " + QByteArray::number(curl.exitCode()) + ": " + curl.readAllStandardError();
+        }
         QByteArray sortie = curl.readAllStandardOutput();
         const qsizetype fin = sortie.lastIndexOf('\n');
         statut = sortie.mid(fin + 1).toInt();
@@ -130,9 +134,14 @@ TEST_F(BoutiqueServieTest, TheCatalogueFollowsTheFieldsOfItsTable)
                                    "(SELECT NumCritere FROM Critere WHERE CodeCritere = 'Photo')"),
                     {position, table});
     };
+    // The pictures of the served catalogue; the page is first checked to answer and list the
+    // cheeses, so that a page not read is told from a catalogue without pictures.
     const auto images = [&] {
         int statut = 0;
         const QString catalogue = QString::fromLatin1(lire(php->Adresse() + page(pageCatalogue), statut));
+        EXPECT_EQ(statut, 200) << catalogue.toStdString();
+        for (const char* nom : {"Brie de Meaux", "Roquefort"})
+            EXPECT_TRUE(catalogue.contains(QLatin1String(nom))) << nom << '\n' << catalogue.toStdString();
         static const QRegularExpression image(QStringLiteral("(?i)<img\\b[^>]*src=\"\\.\\./(fichiers/[^\"]+)\""));
         QStringList liens;
         for (auto it = image.globalMatch(catalogue); it.hasNext();)

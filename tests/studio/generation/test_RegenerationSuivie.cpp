@@ -2,31 +2,35 @@
 // cleared, the files kept as the server keeps them), one change is made as the studio makes it,
 // and "Générer" writes the pages it marked; laid over the published files they are, byte for
 // byte, what a whole regeneration writes after the same change.
+#include "metabase/ChampsTable.h"
 #include "studio/generation/MarquageExport.h"
 #include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/WebCategorie.h"
 #include "studio/site/WebSite.h"
+#include "tests/studio/generation/BoutiqueDeTest.h"
 #include "tests/studio/generation/SiteDeTest.h"
 
 #include <functional>
 
 namespace {
 
-class RegenerationSuivieTest : public SiteDeTest, public ::testing::WithParamInterface<int>
+// The site `Site` generated, published, changed and generated again.
+template<typename Site>
+class SuiviDe : public Site, public ::testing::WithParamInterface<int>
 {
 public:
     // What the cases below change.
-    using SiteDeTest::arbre;
-    using SiteDeTest::con;
-    using SiteDeTest::messages;
-    using SiteDeTest::site;
+    using Site::arbre;
+    using Site::con;
+    using Site::messages;
+    using Site::site;
 
     // The files of the generation folder by relative path.
     QMap<QString, QByteArray> contenus() const
     {
         QMap<QString, QByteArray> liste;
-        for (const QString& relatif : fichiers())
-            liste.insert(relatif, FichierTexte::LireOctets(Chemin::Joindre(dossier, relatif)));
+        for (const QString& relatif : this->fichiers())
+            liste.insert(relatif, FichierTexte::LireOctets(Chemin::Joindre(this->dossier, relatif)));
         return liste;
     }
 
@@ -46,6 +50,36 @@ public:
         MarquerObjetsExport(&con, false);
         return publies;
     }
+
+    // Published in `mode` after `publie`, changed by `changer`, generated with what the change
+    // marked: the files are those of the whole site.
+    void suivre(const QString& mode, const std::function<void()>& changer, const std::function<void()>& publie)
+    {
+        this->hote.option = mode;
+        if (publie)
+            publie();
+        con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True"));
+        generer();
+        QMap<QString, QByteArray> serveur = publier();
+
+        changer();
+        generer();
+        const QMap<QString, QByteArray> ecrits = contenus();
+        for (auto it = ecrits.cbegin(); it != ecrits.cend(); ++it)
+            serveur.insert(it.key(), it.value());
+
+        messages.Reponses << vbYes;
+        RegenerationSite::force_generation_Click();
+        generer();
+        const QMap<QString, QByteArray> entier = contenus();
+        ASSERT_FALSE(entier.isEmpty());
+        for (auto it = entier.cbegin(); it != entier.cend(); ++it)
+            EXPECT_EQ(serveur.value(it.key()), it.value()) << it.key().toStdString();
+    }
+};
+
+class RegenerationSuivieTest : public SuiviDe<SiteDeTest>
+{
 };
 
 struct Cas
@@ -132,28 +166,63 @@ TEST_P(RegenerationSuivieTest, TheMarkedPagesGiveTheWholeSite)
 {
     const Cas& c = cas[GetParam()];
     SCOPED_TRACE(c.nom);
-    hote.option = QString::fromLatin1(c.modeAvant);
-    if (c.publie)
-        c.publie(*this);
-    con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True"));
-    generer();
-    QMap<QString, QByteArray> serveur = publier();
-
-    c.changer(*this);
-    generer();
-    const QMap<QString, QByteArray> ecrits = contenus();
-    for (auto it = ecrits.cbegin(); it != ecrits.cend(); ++it)
-        serveur.insert(it.key(), it.value());
-
-    messages.Reponses << vbYes;
-    RegenerationSite::force_generation_Click();
-    generer();
-    const QMap<QString, QByteArray> entier = contenus();
-    ASSERT_FALSE(entier.isEmpty());
-    for (auto it = entier.cbegin(); it != entier.cend(); ++it)
-        EXPECT_EQ(serveur.value(it.key()), it.value()) << it.key().toStdString();
+    suivre(QString::fromLatin1(c.modeAvant), [&] { c.changer(*this); },
+           c.publie ? std::function<void()>([&] { c.publie(*this); }) : nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changements, RegenerationSuivieTest, ::testing::Range(0, int(std::size(cas))));
+
+// The dynamic shop: a change of the designed tables marks, as the studio does once the designer
+// or the records' window has changed them, the pages that show them.
+class RegenerationDonneesTest : public SuiviDe<BoutiqueDeTest>
+{
+public:
+    using BoutiqueDeTest::table;
+    using BoutiqueDeTest::vezuzide;
+};
+
+struct CasDonnees
+{
+    const char* nom;
+    std::function<void(RegenerationDonneesTest&)> changer;
+};
+
+const CasDonnees casDonnees[] = {
+    {"table ajoutée et appliquée",
+     [](RegenerationDonneesTest& t) {
+         // A second table, whose catalogue line the search results show.
+         const int32_t objet = SchemaConcepteur::NumeroObjetProduits(t.con);
+         t.con.Execute(QStringLiteral("INSERT INTO [Table] (CodeTable, CodeTableSQL, NumGroupement, NumObjet) "
+                                      "SELECT 'Vins', 'Vins', NumGroupement, ? FROM Groupement"),
+                       {objet});
+         const int32_t vins = SchemaConcepteur::PremierEntier(t.con, QStringLiteral("SELECT max(NumTable) FROM [Table]"));
+         t.con.Execute(QStringLiteral("INSERT INTO Champs (NumCritere, NumTable, VisibleChamp, Position, NumTypeData) "
+                                      "VALUES (-1, ?, 0, -1, 1)"),
+                       {vins});
+         const int32_t nom = SchemaConcepteur::PremierEntier(
+             t.con, QStringLiteral("SELECT NumCritere FROM Critere WHERE CodeCritere = 'Nom'"));
+         ChampsTable::AjouteChamp(nom, vins, ChampsTable::Texte, 0, 25, 2, 0, -1, 0, t.con);
+         MiseAJourBase(t.con, &t.vezuzide, QString());
+         PagesAGenerer::DonneesDesTables(t.con);
+     }},
+    {"ligne de catalogue refaite",
+     [](RegenerationDonneesTest& t) {
+         // The table's catalogue row lost its line (as a save of the table once left it): the
+         // design applied again makes a new one.
+         t.con.Execute(QStringLiteral("UPDATE Produits SET NumLigne = -1 WHERE NumTable = -1 AND NomTable = ?"),
+                       {QStringLiteral("Table%1").arg(t.table)});
+         MiseAJourBase(t.con, &t.vezuzide, QString());
+         PagesAGenerer::DonneesDesTables(t.con);
+     }},
+};
+
+TEST_P(RegenerationDonneesTest, TheMarkedPagesGiveTheWholeSite)
+{
+    const CasDonnees& c = casDonnees[GetParam()];
+    SCOPED_TRACE(c.nom);
+    suivre(QStringLiteral("Dynamique"), [&] { c.changer(*this); }, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Donnees, RegenerationDonneesTest, ::testing::Range(0, int(std::size(casDonnees))));
 
 } // namespace
