@@ -1,5 +1,6 @@
 #include "metabase/FormulaireSaisie.h"
 
+#include "cells/TablesDonnees.h"
 #include "metabase/EnregistrementSaisie.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -154,7 +155,7 @@ void FormulaireSaisie::Affiche(Connexion& con)
                     break;
                 case 9: {
                     QStringList motifs;
-                    for (const QString& extension : valeursDuChamp(con, numChamp))
+                    for (const QString& extension : TablesDonnees::ExtensionsChamp(&con, numChamp))
                         motifs << QStringLiteral("*.") + extension;
                     desc.Masque = motifs.join(QLatin1Char(';'));
                     controle.Texte = QStringLiteral("Pas de fichier selectionné");

@@ -308,7 +308,8 @@ TEST_F(ListeDonneesUi, ChoixDeFichiers)
 {
     const int32_t t = table("Documents");
     champ(t, "Photo", 8, 0);
-    valeurs(champ(t, "Notice", 9, 1), {"pdf", "doc"});
+    // A kind stored with a dot and spaces by an earlier designer reads as the others.
+    valeurs(champ(t, "Notice", 9, 1), {"pdf", " .DOC"});
     physique(t);
     FichierTexte::EcrireOctets(donnees("plan.pdf"), "de l'autre fiche");
     FichierTexte::EcrireOctets(ailleurs.filePath("plan.pdf"), "celui-ci");
