@@ -35,3 +35,22 @@ QHash<int32_t, QStringList> TablesDonnees::ValeursTable(Connexion* con, int32_t 
         valeurs[rs.Entier("NumChamp", -1)].append(rs.Texte("CodeValeur"));
     return valeurs;
 }
+
+QString TablesDonnees::ExtensionFichier(const QString& saisie)
+{
+    QString extension = saisie.trimmed();
+    while (extension.startsWith(QLatin1Char('.')))
+        extension = extension.mid(1).trimmed();
+    return extension.toLower();
+}
+
+QStringList TablesDonnees::ExtensionsChamp(Connexion* con, int32_t numchamp)
+{
+    QStringList extensions;
+    for (const QString& valeur : ValeursChamp(con, numchamp)) {
+        const QString extension = ExtensionFichier(valeur);
+        if (!extension.isEmpty())
+            extensions << extension;
+    }
+    return extensions;
+}

@@ -26,6 +26,13 @@ QStringList ValeursChamp(Connexion* con, int32_t numchamp);
 // The same for every field of a table at once, by field number: one read for a whole form.
 QHash<int32_t, QStringList> ValeursTable(Connexion* con, int32_t numTable);
 
+// A file kind as a file field's checks read it and as the designer stores it: without the
+// spaces around it nor its leading dots, in small letters (" .PDF" gives "pdf").
+QString ExtensionFichier(const QString& saisie);
+// The kinds file field `numchamp` takes, its values each read by ExtensionFichier, the empty
+// ones left out; a value stored before that rule reads the same.
+QStringList ExtensionsChamp(Connexion* con, int32_t numchamp);
+
 // The NumTypeData of each data type a field can take (the fixed rows of TypeData).
 enum TypeDonnee : int16_t {
     NumeroAuto = 1,

@@ -21,4 +21,5 @@ struct ControleSaisie
     QList<int32_t> Donnees;    // Relation: the target row's num of each item
     int Selection = -1;        // drop-down lists: the selected item, -1 for none
     bool Coche = false;        // Oui/Non
+    bool PlusieursLignes = false; // Texte presented as a text area: an element of ZoneModele
 };

@@ -15,4 +15,5 @@ struct DescChamp
     int16_t NumChamp = 0;      // the field's row of Champs
     QString Libelle;           // the field's criterion as the form names it
     bool Requis = false;       // "Champ obligatoire": the record is refused without a value
+    bool PlusieursLignes = false; // Texte presented as a text area (ZoneModele, not textModele)
 };

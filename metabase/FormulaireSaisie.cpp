@@ -1,5 +1,6 @@
 #include "metabase/FormulaireSaisie.h"
 
+#include "cells/TablesDonnees.h"
 #include "metabase/EnregistrementSaisie.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -52,10 +53,12 @@ void elementsDeRelation(Connexion& con, int32_t numChamp, ControleSaisie& contro
     }
 }
 
-// The control groups, by data type: Liste déroulante and Relation share the drop-down lists.
-int groupe(int type)
+// The control groups, by data type: Liste déroulante and Relation share the drop-down lists; the
+// text areas are a group of their own.
+constexpr int GroupeZones = 10;
+int groupe(int type, bool plusieursLignes)
 {
-    return type == 5 ? 3 : type;
+    return plusieursLignes ? GroupeZones : (type == 5 ? 3 : type);
 }
 
 } // namespace
@@ -105,7 +108,7 @@ void FormulaireSaisie::Affiche(Connexion& con)
         MsgBox(QStringLiteral("Pas de champs définis pour ce type de produit!"), vbOKOnly | vbInformation,
                QStringLiteral("Erreur"));
     } else {
-        int16_t elements[10] = {};
+        int16_t elements[GroupeZones + 1] = {};
         for (int k = 0; !champs.Eof(); champs.MoveNext(), ++k) {
             const QVariant typeLu = champs.Field("NumTypeData");
             const int type = typeLu.isNull() ? 0 : typeLu.toInt();
@@ -115,7 +118,9 @@ void FormulaireSaisie::Affiche(Connexion& con)
                 const int32_t numChamp = champs.Entier("NumChamp", 0);
                 DescChamp& desc = Table.DescChamps[k];
                 controle.TypeChamp = int16_t(type);
-                controle.IndexControle = ++elements[groupe(type)];
+                // NumDataPres 1 of a Texte field: "Zone de texte (plusieurs lignes)".
+                controle.PlusieursLignes = type == 2 && champs.Entier("NumDataPres", 0) == 1;
+                controle.IndexControle = ++elements[groupe(type, controle.PlusieursLignes)];
                 controle.Legende = champs.Texte("CodeCritere");
                 desc.IndexControle = controle.IndexControle;
                 desc.TypeChamp = int16_t(type);
@@ -123,6 +128,7 @@ void FormulaireSaisie::Affiche(Connexion& con)
                 desc.NumChamp = int16_t(numChamp);
                 desc.Libelle = controle.Legende;
                 desc.Requis = champs.Entier("RequisChamp", 0) == 1;
+                desc.PlusieursLignes = controle.PlusieursLignes;
                 if (type == 3 || type == 5) {
                     controle.Tag = QString::number(numChamp) + QLatin1Char('c');
                     controle.IndexLegende = ++NbLabelCombo;
@@ -133,6 +139,9 @@ void FormulaireSaisie::Affiche(Connexion& con)
                 case 2:
                     desc.Masque = masqueDuControle(con, champs.Field("ControleChamp"));
                     controle.Texte = valeursDuChamp(con, numChamp).value(0);
+                    // A text area is as tall as a list: the next row starts below it.
+                    if (controle.PlusieursLignes)
+                        y += HauteurListe - HauteurControle;
                     break;
                 case 3:
                     controle.Elements = valeursDuChamp(con, numChamp);
@@ -154,7 +163,7 @@ void FormulaireSaisie::Affiche(Connexion& con)
                     break;
                 case 9: {
                     QStringList motifs;
-                    for (const QString& extension : valeursDuChamp(con, numChamp))
+                    for (const QString& extension : TablesDonnees::ExtensionsChamp(&con, numChamp))
                         motifs << QStringLiteral("*.") + extension;
                     desc.Masque = motifs.join(QLatin1Char(';'));
                     controle.Texte = QStringLiteral("Pas de fichier selectionné");

@@ -3,6 +3,7 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "metabase/LigneCatalogue.h"
 #include "metabase/SchemaConcepteur.h"
+#include "metabase/SessionConcepteur.h"
 #include "metabase/StructureTable.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -179,7 +180,7 @@ QString fichierCorps(const QString& donnees, int32_t numTexte, const char* exten
 
 // Rewrites `fichier` without the markers, keeping its former content for a project closed
 // without saving. A file that holds none is left as it is.
-void retirerDuFichier(const QString& fichier, const QStringList& marques, bool parLignes)
+void retirerDuFichier(const QString& fichier, const QStringList& marques, bool parLignes, SessionConcepteur* session)
 {
     if (!QFileInfo(fichier).isFile())
         return;
@@ -194,6 +195,8 @@ void retirerDuFichier(const QString& fichier, const QStringList& marques, bool p
     if (parLignes)
         contenu += QStringLiteral("\r\n");
     FichiersTemporairesObjet::Proteger(fichier, true, false);
+    if (session)
+        session->AvantReecriture(fichier);
     FichierTexte::Ecrire(fichier, contenu);
 }
 
@@ -243,7 +246,7 @@ int32_t ChercheCritereAncienCode(Connexion& con, const QString& code)
     return rs.Eof() ? -1 : Basic::CLng(rs.Field("NumCritere"));
 }
 
-void RetireMarqueCritere(int32_t numCritere, Connexion& con, int32_t numTable)
+void RetireMarqueCritere(int32_t numCritere, Connexion& con, int32_t numTable, SessionConcepteur* session)
 {
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (donnees.isEmpty())
@@ -259,7 +262,7 @@ void RetireMarqueCritere(int32_t numCritere, Connexion& con, int32_t numTable)
                                  QStringLiteral("&lt;cri_") + numero + QStringLiteral("&gt;")};
     for (; !textes.Eof(); textes.MoveNext()) {
         const int32_t numTexte = Basic::CLng(textes.Field("NumTexte"));
-        retirerDuFichier(fichierCorps(donnees, numTexte, ".html"), marques, false);
-        retirerDuFichier(fichierCorps(donnees, numTexte, ".rtf"), marques, true);
+        retirerDuFichier(fichierCorps(donnees, numTexte, ".html"), marques, false, session);
+        retirerDuFichier(fichierCorps(donnees, numTexte, ".rtf"), marques, true, session);
     }
 }

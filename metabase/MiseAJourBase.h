@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class Connexion;
+class SessionConcepteur;
 
 // Applies the design held in the design tables to the project database: every designed table
 // gets its physical table "Table" + NumTable with `num`, `numUtilisateur` and one text column per
@@ -35,5 +36,6 @@ int32_t ChercheCritereAncienCode(Connexion& con, const QString& code);
 // Takes the marker of criterion `numCritere` ("<cri_N>", or "&lt;cri_N&gt;" as a body file may
 // hold it) out of the bodies of the texts bound to table `numTable`, or to any table when it is
 // -1: the ".html" body in the project's donnees folder and the old ".rtf" one when it exists. A
-// missing file is skipped; the marker of another criterion (<cri_70> for 7) stays whole.
-void RetireMarqueCritere(int32_t numCritere, Connexion& con, int32_t numTable);
+// missing file is skipped; the marker of another criterion (<cri_70> for 7) stays whole. A file
+// rewritten is first told to `session`, when there is one.
+void RetireMarqueCritere(int32_t numCritere, Connexion& con, int32_t numTable, SessionConcepteur* session = nullptr);

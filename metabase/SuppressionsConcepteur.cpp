@@ -60,9 +60,9 @@ void SuppressionsConcepteur::SupprimeGroupement(Connexion& con, Connexion* conVe
     }
 }
 
-void SuppressionsConcepteur::SupprimeCritere(Connexion& con, int32_t numCritere)
+void SuppressionsConcepteur::SupprimeCritere(Connexion& con, int32_t numCritere, SessionConcepteur* session)
 {
-    RetireMarqueCritere(numCritere, con, -1);
+    RetireMarqueCritere(numCritere, con, -1, session);
     QVector<std::pair<int32_t, int32_t>> champs; // field, table
     QVector<int32_t> positions;
     {

@@ -35,15 +35,7 @@ QStringList ControlesServeur::Extensions(const ChampServeur& champ, Connexion* c
 {
     if (champ.type == TablesDonnees::FichierImage)
         return {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("png")};
-    QStringList extensions;
-    for (const QString& valeur : TablesDonnees::ValeursChamp(con, champ.numchamp)) {
-        QString extension = valeur.trimmed().toLower();
-        if (extension.startsWith(QLatin1Char('.')))
-            extension.remove(0, 1);
-        if (!extension.isEmpty())
-            extensions << extension;
-    }
-    return extensions;
+    return TablesDonnees::ExtensionsChamp(con, champ.numchamp);
 }
 
 QString ControlesServeur::Lignes(const QList<ChampServeur>& champs, Connexion* con, bool avecRequis)

@@ -205,7 +205,7 @@ QString webConfigObjet::GenereVerifForm()
                     break;
                 case Section::AutresFichiers:
                     script += blocAutreFichier(
-                        nom, libelle, TablesDonnees::ValeursChamp(ConnexionConfigObjet, Basic::CLng(champs.Field("NumChamp"))));
+                        nom, libelle, TablesDonnees::ExtensionsChamp(ConnexionConfigObjet, Basic::CLng(champs.Field("NumChamp"))));
                     break;
                 }
             }

@@ -1,5 +1,6 @@
 #include "metabase/ui/PanneauFichiersAutres.h"
 
+#include "cells/TablesDonnees.h"
 #include "metabase/ChampsTable.h"
 #include "metabase/DefinitionChamp.h"
 #include "metabase/ExtensionsRefusees.h"
@@ -94,7 +95,12 @@ void PanneauFichiersAutres::ChargerLibelles(Connexion& con)
 void PanneauFichiersAutres::ChargerExtensions(const QStringList& extensions)
 {
     ListExtension->clear();
-    ListExtension->addItems(extensions);
+    // A kind stored with a dot or a space shows, and is stored again, as the checks read it.
+    for (const QString& valeur : extensions) {
+        const QString extension = TablesDonnees::ExtensionFichier(valeur);
+        if (!extension.isEmpty())
+            ListExtension->addItem(extension);
+    }
 }
 
 QStringList PanneauFichiersAutres::Extensions() const
@@ -116,9 +122,11 @@ void PanneauFichiersAutres::RefreshListExtension()
 
 QString PanneauFichiersAutres::saisirExtension(const QString& depart)
 {
-    const QString extension = frmSaisieValeur::Ouvrir(depart, this);
-    if (extension.isEmpty())
+    const QString saisie = frmSaisieValeur::Ouvrir(depart, this);
+    if (saisie.isEmpty())
         return {};
+    // Stored as the site's checks read it: ".PDF" is the kind pdf.
+    const QString extension = TablesDonnees::ExtensionFichier(saisie);
     if (!ValeursChamp::ExtensionValide(extension)) {
         MsgBox(QStringLiteral("L'extension que vous avez saisi n'est pas valide (3 caractères max)!"), vbInformation,
                QStringLiteral("Erreur"));

@@ -12,7 +12,8 @@ class QListWidget;
 class QPushButton;
 
 // "Paramètres" of a "Fichier autre" field: the Texte field of the table that labels the file
-// (numdatapres of the field) and the extensions of three characters a file may have.
+// (numdatapres of the field) and the extensions of three characters a file may have, each kept
+// as the site's checks read it (TablesDonnees::ExtensionFichier).
 class PanneauFichiersAutres : public QGroupBox
 {
     Q_OBJECT
@@ -42,7 +43,8 @@ private:
     void CmdajoutExtension_Click();
     void CmdModifExtension_Click();
     void CmdSuppExtension_Click();
-    // An extension typed in the value box; empty when cancelled or refused.
+    // An extension typed in the value box, read as the checks read it; empty when cancelled or
+    // refused.
     QString saisirExtension(const QString& depart);
 
     DefinitionChamp& m_champ;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -109,6 +110,7 @@ void frmListeDonnees::faireModeles()
     modele(LabelTexte, FrameObjet, "LabelTexte")->setText(QStringLiteral("Label1"));
     modele(LabelCombo, FrameObjet, "LabelCombo")->setText(QStringLiteral("Label1"));
     modele(textModele, FrameObjet, "textModele");
+    modele(ZoneModele, FrameObjet, "ZoneModele");
     modele(ComboModele, FrameObjet, "ComboModele");
     modele(CheckModele, FrameObjet, "CheckModele")->setLayoutDirection(Qt::RightToLeft);
     modele(ListModele, FrameObjet, "ListModele");
@@ -127,6 +129,7 @@ void frmListeDonnees::decharger()
     viderGroupe(LabelTexte);
     viderGroupe(LabelCombo);
     viderGroupe(textModele);
+    viderGroupe(ZoneModele);
     viderGroupe(ComboModele);
     viderGroupe(CheckModele);
     viderGroupe(ListModele);
@@ -184,12 +187,17 @@ void frmListeDonnees::construire()
         const int16_t i = ligne.IndexControle;
         QWidget* controle = nullptr;
         switch (ligne.TypeChamp) {
-        case 2: {
-            auto* texte = element(textModele, FrameObjet, i);
-            texte->setText(ligne.Texte);
-            controle = texte;
+        case 2:
+            if (ligne.PlusieursLignes) {
+                auto* zone = element(ZoneModele, FrameObjet, i);
+                zone->setPlainText(ligne.Texte);
+                controle = zone;
+            } else {
+                auto* texte = element(textModele, FrameObjet, i);
+                texte->setText(ligne.Texte);
+                controle = texte;
+            }
             break;
-        }
         case 3:
         case 5: {
             auto* liste = element(ComboModele, FrameObjet, i);
@@ -250,11 +258,11 @@ void frmListeDonnees::construire()
     }
 }
 
-QWidget* frmListeDonnees::controleDe(int16_t type, int16_t index) const
+QWidget* frmListeDonnees::controleDe(int16_t type, int16_t index, bool plusieursLignes) const
 {
     switch (type) {
     case 2:
-        return textModele.value(index);
+        return plusieursLignes ? static_cast<QWidget*>(ZoneModele.value(index)) : textModele.value(index);
     case 3:
     case 5:
         return ComboModele.value(index);
@@ -273,6 +281,12 @@ QWidget* frmListeDonnees::controleDe(int16_t type, int16_t index) const
     }
 }
 
+QString frmListeDonnees::texteSaisi(const DescChamp& desc) const
+{
+    return desc.PlusieursLignes ? ZoneModele.at(desc.IndexControle)->toPlainText()
+                                : textModele.at(desc.IndexControle)->text();
+}
+
 // Places the form as its twips say, widening the columns where the captions need more room
 // than the designed sizes give; a form taller than the screen scrolls above the pictures.
 void frmListeDonnees::disposer()
@@ -289,7 +303,7 @@ void frmListeDonnees::disposer()
     int largeurCadre = std::max(EnPixels(Formulaire.LargeurCadre), gaucheControles + largeurBoutons + marge);
 
     for (const ControleSaisie& ligne : std::as_const(Formulaire.Controles)) {
-        QWidget* controle = controleDe(ligne.TypeChamp, ligne.IndexControle);
+        QWidget* controle = controleDe(ligne.TypeChamp, ligne.IndexControle, ligne.PlusieursLignes);
         if (!controle)
             continue;
         const int haut = EnPixels(ligne.Haut);
@@ -301,9 +315,13 @@ void frmListeDonnees::disposer()
             largeurCadre = std::max(largeurCadre, marge + largeur + marge);
             continue;
         }
-        case 7:
-            controle->setGeometry(gaucheControles, haut, largeurBoutons, EnPixels(FormulaireSaisie::HauteurListe));
+        case 2:
+        case 7: {
+            const bool liste = ligne.TypeChamp == 7 || ligne.PlusieursLignes;
+            controle->setGeometry(gaucheControles, haut, largeurBoutons,
+                                  liste ? EnPixels(FormulaireSaisie::HauteurListe) : hauteur);
             break;
+        }
         default:
             controle->setGeometry(gaucheControles, haut, largeurBoutons, hauteur);
             break;
@@ -352,10 +370,10 @@ void frmListeDonnees::CmdValider_Click()
     QVector<QVariant> valeurs(table.NbChamps);
     for (int i = 0; i < table.NbChamps; ++i) {
         const DescChamp& desc = table.DescChamps.at(i);
-        QWidget* controle = controleDe(desc.TypeChamp, desc.IndexControle);
+        QWidget* controle = controleDe(desc.TypeChamp, desc.IndexControle, desc.PlusieursLignes);
         switch (desc.TypeChamp) {
         case 2:
-            valeurs[i] = texteNonNul(static_cast<QLineEdit*>(controle)->text());
+            valeurs[i] = texteNonNul(texteSaisi(desc));
             break;
         case 3:
             valeurs[i] = texteNonNul(static_cast<QComboBox*>(controle)->currentText());
@@ -386,7 +404,7 @@ void frmListeDonnees::CmdValider_Click()
     QStringList textes;
     for (int i = 0; i < table.NbChamps; ++i) {
         const DescChamp& desc = table.DescChamps.at(i);
-        textes << (desc.TypeChamp == 2 ? textModele.at(desc.IndexControle)->text() : QString());
+        textes << (desc.TypeChamp == 2 ? texteSaisi(desc) : QString());
     }
     if (!EnregistrementSaisie::VerifierMasques(table, textes))
         return;

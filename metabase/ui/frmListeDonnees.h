@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -66,6 +67,7 @@ public:
     QList<QLabel*> LabelTexte;
     QList<QLabel*> LabelCombo;
     QList<QLineEdit*> textModele;
+    QList<QPlainTextEdit*> ZoneModele; // Texte fields presented as a text area
     QList<QComboBox*> ComboModele;
     QList<QCheckBox*> CheckModele;
     QList<QListWidget*> ListModele;
@@ -82,7 +84,9 @@ private:
     void decharger();
     void construire();
     void disposer();
-    QWidget* controleDe(int16_t type, int16_t index) const;
+    QWidget* controleDe(int16_t type, int16_t index, bool plusieursLignes) const;
+    // What the text box or the text area of a Texte field holds.
+    QString texteSaisi(const DescChamp& desc) const;
     void choisirFichier(QPushButton* bouton, const QString& filtre);
 
     // Files this opening copied into the data folder: only those are removed by a cancelled

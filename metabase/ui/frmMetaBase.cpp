@@ -2,9 +2,11 @@
 
 #include "metabase/ui/frmDetailChamp.h"
 
+#include "cells/OccupationStudio.h"
 #include "metabase/ListesConcepteur.h"
 #include "metabase/MiseAJourBase.h"
 #include "metabase/SchemaConcepteur.h"
+#include "metabase/SessionConcepteur.h"
 #include "metabase/SuppressionsConcepteur.h"
 #include "metabase/ui/frmCritere.h"
 #include "metabase/ui/frmType.h"
@@ -26,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <memory>
 
 namespace {
 
@@ -254,13 +257,28 @@ bool frmMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fi
     m_con = con;
     m_conobjweb = conobjweb;
     m_fichier = fichier;
+    // The autosave waits while the window is open: its work is not the project's yet.
+    OccupationStudio::Tenue occupation;
+    std::unique_ptr<SessionConcepteur> session;
     bool pret = false;
     OutilsFenetre::Executer([&] {
+        session = std::make_unique<SessionConcepteur>(*con, conobjweb);
+        m_session = session.get();
         SchemaConcepteur::VerifierTypesDonnees(*con);
         ChargeGroupements();
         pret = true;
     });
-    return pret && exec() == QDialog::Accepted;
+    const bool valide = pret && exec() == QDialog::Accepted;
+    m_session = nullptr;
+    OutilsFenetre::Executer([&] {
+        if (session && valide)
+            session->Valider();
+        else if (session)
+            session->Annuler();
+    });
+    // However it closed, the next opening starts afresh.
+    EtatInitial();
+    return valide;
 }
 
 // Lists -------------------------------------------------------------------------------------
@@ -541,7 +559,7 @@ void frmMetaBase::SupChamp_Click()
         return;
     if (!confirmer(ConfirmerSuppression))
         return;
-    SuppressionsConcepteur::SupprimeCritere(*m_con, NumCritereSelectionne());
+    SuppressionsConcepteur::SupprimeCritere(*m_con, NumCritereSelectionne(), m_session);
     ChargeCriteresPossibles(-1);
     ChargeCriteresUtilises(-1);
     for (QWidget* controle : std::initializer_list<QWidget*>{cmddown, cmdup, supcateg, modcateg})
@@ -626,8 +644,6 @@ void frmMetaBase::CmdValider_Click()
     MiseAJourBase(*m_con, m_conobjweb, chemin);
     hide();
     accept();
-    // Validation closes the window for good: the next opening starts afresh.
-    EtatInitial();
 }
 
 void frmMetaBase::CmdAnnuler_Click()

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Connexion;
+class SessionConcepteur;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -20,8 +21,8 @@ class frmType;
 
 // "Configuration", the data-table designer: the groupings, the tables of the selected grouping,
 // the criteria of the grouping that the selected table does not use and the fields of that
-// table in their order. Every command writes the design tables at once; OK applies the design
-// to the project database, Annuler only closes.
+// table in their order. Every command writes the design tables at once, inside the opening's
+// session: OK applies the design to the project database and keeps the work, Annuler undoes it.
 class frmMetaBase : public QDialog, public FenetreConcepteur
 {
     Q_OBJECT
@@ -31,7 +32,8 @@ public:
     ~frmMetaBase() override;
 
     // Shows the window modally on the project and VezuzIde connections and the project file's
-    // name; returns once it is validated (true) or cancelled.
+    // name; returns once it is validated (true) or cancelled, the connections, the rights and
+    // the text bodies then as they were before the opening.
     bool Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fichier);
 
     // The field dialog: the field's number (-1: a new field of the selected criterion in the
@@ -133,6 +135,7 @@ private:
     Connexion* m_con = nullptr;
     Connexion* m_conobjweb = nullptr;
     QString m_fichier;
+    SessionConcepteur* m_session = nullptr; // while the window is open
     frmType* m_type = nullptr;
     frmCritere* m_critere = nullptr;
 };

@@ -235,6 +235,29 @@ TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMess
             });
 }
 
+// Kinds an earlier designer stored with a dot, a space or capitals: the browser takes the files
+// of those kinds, as the server does.
+TEST_F(VerifFormNavigateurTest, KindsStoredWithADotOrASpaceAreReadAsTheServerReadsThem)
+{
+    sql("update Valeur set CodeValeur = '.PDF' where CodeValeur = 'pdf'");
+    sql("update Valeur set CodeValeur = ' doc' where CodeValeur = 'doc'");
+    webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(maisons));
+    const QString page =
+        document(formulaire("ProdSaisHTML.sps", o,
+                            cadre({bloc(maisons, true,
+                                        {texte(m("Reference")), texte(m("Prix")), fichier(m("Photo")),
+                                         fichier(m("Plan")), fichier(m("Notice")), texte(m("Remarques"))})}),
+                            "Valider"));
+    const QString avec = QStringLiteral("{'%1': '12-34', '%2': '%3'}").arg(m("Reference"), m("Plan"));
+    essayer(page, o.NumConfigObjet,
+            {
+                {"a file of the kind stored as \".PDF\"", avec.arg("plan.pdf"), "envoyé"},
+                {"a file of the kind stored as \" doc\"", avec.arg("plan.doc"), "envoyé"},
+                {"a file of another kind", avec.arg("plan.odt"),
+                 "arrêté: Format de fichier incorrect pour \"Plan\" ! \n "},
+            });
+}
+
 // The modification page shows every field of the table; its arms run in the same function.
 TEST_F(VerifFormNavigateurTest, TheModificationChecksRunOnEveryFieldOfTheRecord)
 {

@@ -461,13 +461,15 @@ TEST_F(DetailChampTest, ExtensionsDeTroisCaracteres)
     choisirCritere(critere("Document", 9, livres), "Document");
     ouvrir(-1, [&](frmDetailChamp& d) {
         PanneauFichiersAutres& p = *d.frameFichAutres;
-        for (const char* extension : {"gz", "docx", "pdf", "odt"}) {
+        // A kind is stored as the site's checks read it: without a dot or spaces, in small
+        // letters; its three characters are counted so.
+        for (const char* extension : {"gz", "docx", ".gz", " gz", "pdf", ".ODT"}) {
             repondreSaisie(extension);
             p.CmdajoutExtension->click();
         }
         EXPECT_EQ(entreesListe(p.ListExtension), (QStringList{"pdf", "odt"}));
         const QString refus = QStringLiteral("L'extension que vous avez saisi n'est pas valide (3 caractères max)!");
-        EXPECT_EQ(messages.Textes(), (QStringList{refus, refus}));
+        EXPECT_EQ(messages.Textes(), (QStringList{refus, refus, refus, refus}));
         EXPECT_EQ(messages.Messages[0].titre, "Erreur");
         EXPECT_EQ(messages.Messages[0].icone, vbInformation);
         // Changing to a wrong length leaves the entry.
@@ -485,10 +487,14 @@ TEST_F(DetailChampTest, ExtensionsDeTroisCaracteres)
     });
     const int32_t num = nombre("select max(NumChamp) from Champs");
     EXPECT_EQ(ValeursChamp::Valeurs(num, con()), QStringList{"txt"});
+    // Kinds an earlier designer stored with a dot or a space show, and are stored again, as read.
+    sql("insert into Valeur (CodeValeur, NumChamp) values ('.doc', ?), (' ZIP ', ?)", {num, num});
     ouvrir(num, [](frmDetailChamp& d) {
-        EXPECT_EQ(entreesListe(d.frameFichAutres->ListExtension), QStringList{"txt"});
-        d.CmdAnnuler->click();
+        EXPECT_EQ(entreesListe(d.frameFichAutres->ListExtension), (QStringList{"txt", "doc", "zip"}));
+        d.CmdValider->click();
     });
+    EXPECT_EQ(ValeursChamp::Valeurs(nombre("select max(NumChamp) from Champs"), con()),
+              (QStringList{"txt", "doc", "zip"}));
 }
 
 // Kinds the site refuses whatever the list says (they run script on the server or in a
@@ -501,7 +507,8 @@ TEST_F(DetailChampTest, AKindTheSiteRefusesIsToldToTheDesigner)
     choisirCritere(critere("Document", 9, livres), "Document");
     ouvrir(-1, [&](frmDetailChamp& d) {
         PanneauFichiersAutres& p = *d.frameFichAutres;
-        for (const char* extension : {"xsd", "pdf", "RSS", "kml"}) {
+        // Each named as the site reads it.
+        for (const char* extension : {"xsd", "pdf", "RSS", "kml", " .Php"}) {
             repondreSaisie(extension);
             p.CmdajoutExtension->click();
         }
@@ -511,7 +518,7 @@ TEST_F(DetailChampTest, AKindTheSiteRefusesIsToldToTheDesigner)
                                   "exécuter des scripts sur le serveur ou dans le navigateur.")
                 .arg(QLatin1String(extension));
         };
-        EXPECT_EQ(messages.Textes(), (QStringList{refus("xsd"), refus("RSS"), refus("kml")}));
+        EXPECT_EQ(messages.Textes(), (QStringList{refus("xsd"), refus("rss"), refus("kml"), refus("php")}));
         EXPECT_EQ(messages.Messages[0].titre, "Extension refusée");
         EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
         d.CmdValider->click();

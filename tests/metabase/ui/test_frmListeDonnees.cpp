@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -146,6 +147,44 @@ TEST_F(ListeDonneesUi, UnMasqueRefuseGardeLaFenetre)
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(lignes("select Nom, Code_postal, Telephone from " + physiqueDe(t)), QStringList{"Dupont|75001|"});
+}
+
+// A Texte field presented as "Zone de texte (plusieurs lignes)" is typed in a text area as tall
+// as a list: its lines are stored and shown again.
+TEST_F(ListeDonneesUi, UneZoneDeTexteSeSaisitSurPlusieursLignes)
+{
+    const int32_t t = table("Livres");
+    champ(t, "Titre", 2, 0);
+    const int32_t description = champ(t, "Description", 2, 1);
+    champ(t, "Prix", 2, 2);
+    sql("update Champs set NumDataPres = 1 where NumChamp = ?", {description});
+    physique(t);
+    editer(t, -1, [&](frmListeDonnees& f) {
+        ASSERT_EQ(f.ZoneModele.size(), 2);
+        EXPECT_EQ(f.textModele.size(), 3);
+        EXPECT_EQ(textes(f.LabelTexte), (QStringList{"Titre", "Description", "Prix"}));
+        QPlainTextEdit* zone = f.ZoneModele.at(1);
+        EXPECT_TRUE(zone->isVisible());
+        EXPECT_EQ(zone->height(), 840 / 15);
+        EXPECT_EQ(zone->y() - f.textModele.at(1)->y(), 375 / 15);
+        EXPECT_EQ(f.textModele.at(2)->y() - zone->y(), (840 + 60) / 15);
+        EXPECT_LT(f.textModele.at(2)->geometry().bottom(), f.FrameObjet->height());
+        auditer(f);
+        f.textModele.at(1)->setText("Consuelo");
+        zone->setFocus();
+        QTest::keyClicks(zone, "Un roman");
+        QTest::keyClick(zone, Qt::Key_Return);
+        QTest::keyClicks(zone, "de George Sand");
+        EXPECT_TRUE(f.isVisible());
+        QTest::mouseClick(f.CmdValider, Qt::LeftButton);
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_EQ(lignes("select Titre, Description from " + physiqueDe(t)), QStringList{"Consuelo|Un roman\nde George Sand"});
+    editer(t, 1, [&](frmListeDonnees& f) {
+        ASSERT_EQ(f.ZoneModele.size(), 2);
+        EXPECT_EQ(f.ZoneModele.at(1)->toPlainText(), "Un roman\nde George Sand");
+        EXPECT_EQ(f.textModele.at(1)->text(), "Consuelo");
+    });
 }
 
 // A required field left empty: the record is refused with the site's input page's words, the
@@ -308,7 +347,8 @@ TEST_F(ListeDonneesUi, ChoixDeFichiers)
 {
     const int32_t t = table("Documents");
     champ(t, "Photo", 8, 0);
-    valeurs(champ(t, "Notice", 9, 1), {"pdf", "doc"});
+    // A kind stored with a dot and spaces by an earlier designer reads as the others.
+    valeurs(champ(t, "Notice", 9, 1), {"pdf", " .DOC"});
     physique(t);
     FichierTexte::EcrireOctets(donnees("plan.pdf"), "de l'autre fiche");
     FichierTexte::EcrireOctets(ailleurs.filePath("plan.pdf"), "celui-ci");

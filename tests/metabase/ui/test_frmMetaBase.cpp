@@ -1,14 +1,19 @@
 // The designer window and its table, grouping and criterion dialogs, driven offscreen on a real
 // new project holding a small design.
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionnaireObjets.h"
+#include "cells/OccupationStudio.h"
 #include "cells/Tessera.h"
 #include "metabase/SchemaConcepteur.h"
 #include "metabase/WebMetaBase.h"
 #include "metabase/ui/CadreDroitsTable.h"
 #include "metabase/ui/FenetresMetaBaseStudio.h"
 #include "metabase/ui/frmCritere.h"
+#include "metabase/ui/frmDetailChamp.h"
 #include "metabase/ui/frmMetaBase.h"
 #include "metabase/ui/frmType.h"
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
 #include "tests/metabase/PetiteConceptionDeTest.h"
 #include "tests/support/FenetreModale.h"
@@ -16,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,7 +96,30 @@ protected:
         QuandFenetreModale<D>([action](D& d) { action(d); });
     }
 
+    // Every row of the design tables on `projet` and of the rights on `droits`.
+    static QStringList conception(Connexion& projet, Connexion& droits)
+    {
+        QStringList rangs;
+        for (const char* table :
+             {"Groupement", "[Table]", "Critere", "Champs", "Valeur", "Relation", "ListeDe", "Produits", "TypeData"})
+            rangs << QString::fromLatin1(table) + u':'
+                         + LignesDe(projet, QStringLiteral("select * from %1 order by 1").arg(QLatin1String(table)))
+                               .join(u'/');
+        rangs << QStringLiteral("DroitTable:")
+                     + LignesDe(droits, QStringLiteral("select * from DroitTable order by 1, 2")).join(u'/');
+        return rangs;
+    }
+
     frmMetaBase fenetre;
+};
+
+// The studio's busy count, as the main window keeps it.
+class OccupationDeTest : public OccupationStudio
+{
+public:
+    void Entrer() override { ++occupations; }
+    void Sortir() override { --occupations; }
+    int occupations = 0;
 };
 
 TEST_F(ConcepteurUi, OuvertureListesEtBoutons)
@@ -264,13 +293,13 @@ TEST_F(ConcepteurUi, GererLesDroitsEnregistreLaTableUneFois)
             EXPECT_FALSE(d.isVisible());
         });
         cliquer(f.addcateg);
+        EXPECT_EQ(lignes("select NumTable, CodeTable, CodeTableSQL from [Table] where NumTable > 12"),
+                  QStringList{"13|Essais d'été|Essais_d_ete"});
+        EXPECT_EQ(lignes("select count(*) from Produits where NomTable = 'Table13'"), QStringList{"1"});
+        EXPECT_EQ(lignes("select count(*) from Champs where NumTable = 13"), QStringList{"1"});
     });
     EXPECT_EQ(messages.Textes(), QStringList{"Le nom du Type doit être renseigné"});
     EXPECT_EQ(messages.Messages.value(0).titre, "Champ vide");
-    EXPECT_EQ(lignes("select NumTable, CodeTable, CodeTableSQL from [Table] where NumTable > 12"),
-              QStringList{"13|Essais d'été|Essais_d_ete"});
-    EXPECT_EQ(lignes("select count(*) from Produits where NomTable = 'Table13'"), QStringList{"1"});
-    EXPECT_EQ(lignes("select count(*) from Champs where NumTable = 13"), QStringList{"1"});
 
     // A table with rights opens with the box checked and its frame shown.
     concevoir([&](frmMetaBase& f) {
@@ -390,6 +419,7 @@ TEST_F(ConcepteurUi, SuppressionsConfirmees)
         cliquer(f.CmdSuppGroupement);
         EXPECT_EQ(f.TypeObjet->currentText(), "Disques");
         EXPECT_EQ(textes(f.ListCategs), QStringList{"Vinyles"});
+        EXPECT_EQ(droits(), QStringList{"Table12"});
     });
     EXPECT_EQ(messages.Textes(),
               (QStringList{question, question, question,
@@ -400,31 +430,113 @@ TEST_F(ConcepteurUi, SuppressionsConfirmees)
         EXPECT_EQ(m.boutons, vbYesNo);
         EXPECT_EQ(m.titre, "Orvane Studio");
     }
-    EXPECT_EQ(droits(), QStringList{"Table12"});
+    // Cancelled, the rights are back with the tables.
+    EXPECT_EQ(droits(), (QStringList{"Table10", "Table11", "Table12"}));
 }
 
 TEST_F(ConcepteurUi, ValidationAppliqueLaConceptionALaBaseDuProjet)
 {
     const QString colonnes = QStringLiteral("select name from pragma_table_info('Table10') order by cid");
-    // Cancelled, the design stays in the design tables only.
+    // Cancelled, nothing of the design is applied nor kept.
     concevoir([&](frmMetaBase& f) {
+        choisir(f.ListCategs, "Romans");
         cliquer(f.CheckTrierAlpha);
         cliquer(f.CmdAnnuler);
     });
     EXPECT_EQ(lignes(colonnes), QStringList{});
+    EXPECT_EQ(champs(10), (QStringList{"Titre|0", "Prix|1", "Auteur|2"}));
     concevoir([&](frmMetaBase& f) {
-        EXPECT_TRUE(f.CheckTrierAlpha->isChecked());
+        EXPECT_FALSE(f.CheckTrierAlpha->isChecked());
+        choisir(f.ListCategs, "Romans");
+        cliquer(f.CheckTrierAlpha);
         cliquer(f.CmdValider);
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(messages.Textes(), QStringList{});
     EXPECT_EQ(lignes(colonnes), (QStringList{"num", "numUtilisateur", "Titre", "Prix", "Auteur"}));
+    EXPECT_EQ(champs(10), (QStringList{"Auteur|0", "Prix|1", "Titre|2"}));
     // Validated, the window starts afresh.
     EXPECT_FALSE(fenetre.CheckTrierAlpha->isChecked());
 
     const QString dossier = Settings::GetSetting("Parametres", "sauvegarde");
     EXPECT_EQ(frmMetaBase::CheminBase(dossier, "Mon site.ovx"), programme.Projets("Mon site/Database/Mon site.mdb"));
     EXPECT_EQ(frmMetaBase::CheminBase("/srv/Projets/site", "site.ovx"), "/srv/Projets/site/Database/site.mdb");
+}
+
+// Work in every dialog, then Annuler: the design, the rights and the text bodies are as before
+// the opening, the studio's earlier unsaved work stays, and saving commits nothing of the rest.
+TEST_F(ConcepteurUi, AnnulerRendLaConceptionDAvantLOuverture)
+{
+    // A text bound to Romans shows the marker of Prix, which the designer deletes.
+    sql("insert into Texte (NumTexte, NomTexte, NumTableCritere) values (5, 'Fiche', 10)");
+    const QString corps = Chemin::Joindre(FichiersTemporairesObjet::DossierDonnees(), "5.html");
+    QDir().mkpath(Chemin::Dossier(corps));
+    const QByteArray fiche("<p>Prix : &lt;cri_22&gt; euros</p>\r\n");
+    FichierTexte::EcrireOctets(corps, fiche);
+    // Both connections hold the studio's unsaved work, as after an opening of the project.
+    const int niveau = con().BeginTrans();
+    vezuzIde.BeginTrans();
+    sql("insert into Texte (NumTexte, NomTexte, NumTableCritere) values (6, 'Brouillon', -1)");
+    const QStringList avant = conception(con(), vezuzIde);
+    OccupationDeTest occupation;
+    OccupationStudio::Portee portee(occupation);
+
+    concevoir([&](frmMetaBase& f) {
+        // The autosave waits while the window is open.
+        EXPECT_EQ(occupation.occupations, 1);
+        ensuite<frmType>([&](frmType& d) {
+            d.nomtype->setText("Polars");
+            cliquer(d.CheckGestAcces);
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.addcateg);
+        ensuite<frmCritere>([&](frmCritere& d) {
+            d.nomcritere->setText("Éditeur");
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.Addchamp);
+        choisir(f.ListChamps, "Auteur");
+        ensuite<frmCritere>([&](frmCritere& d) {
+            d.nomcritere->setText("Écrivain");
+            cliquer(d.CmdValider);
+        });
+        cliquer(f.Modchamp);
+        choisir(f.ListChamps, "Éditeur");
+        ensuite<frmDetailChamp>([&](frmDetailChamp& d) { d.CmdValider->click(); });
+        cliquer(f.cmdPlus);
+        EXPECT_EQ(textes(f.ListChampsCateg), QStringList{"Éditeur"});
+        messages.Reponses << vbYes << vbYes;
+        choisir(f.ListChamps, "Prix");
+        cliquer(f.SupChamp);
+        EXPECT_EQ(champs(10), (QStringList{"Titre|0", "Écrivain|1"}));
+        choisir(f.ListCategs, "BD");
+        cliquer(f.supcateg);
+        choisir(f.ListCategs, "Romans");
+        cliquer(f.CheckTrierAlpha);
+        EXPECT_EQ(textes(f.ListCategs), (QStringList{"Polars", "Romans*"}));
+        EXPECT_NE(FichierTexte::LireOctets(corps), fiche);
+        EXPECT_EQ(droits(), (QStringList{"Table10", "Table12"}));
+        cliquer(f.CmdAnnuler);
+    });
+    EXPECT_EQ(messages.Textes(), (QStringList{"Etes vous sûr de vouloir supprimer cet objet ?",
+                                              "Etes vous sûr de vouloir supprimer cet objet ?"}));
+    EXPECT_EQ(occupation.occupations, 0);
+    EXPECT_EQ(conception(con(), vezuzIde), avant);
+    EXPECT_EQ(FichierTexte::LireOctets(corps), fiche);
+    EXPECT_EQ(con().NiveauTransaction(), niveau);
+    EXPECT_EQ(vezuzIde.NiveauTransaction(), 1);
+    EXPECT_EQ(lignes("select NomTexte from Texte where NumTexte = 6"), QStringList{"Brouillon"});
+
+    // Saved, the files hold the work of before the opening alone.
+    while (con().NiveauTransaction() > 0)
+        con().CommitTrans();
+    vezuzIde.CommitTrans();
+    Connexion projet;
+    projet.Open(con().Fichier());
+    Connexion droitsRelus;
+    droitsRelus.Open(vezuzIde.Fichier());
+    EXPECT_EQ(conception(projet, droitsRelus), avant);
+    EXPECT_EQ(LignesDe(projet, QStringLiteral("select NomTexte from Texte where NumTexte = 6")), QStringList{"Brouillon"});
 }
 
 TEST_F(ConcepteurUi, LeStudioOuvreLeConcepteurParWebMetaBase)
