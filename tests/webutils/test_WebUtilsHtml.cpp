@@ -1,8 +1,8 @@
 // HTML source as coloured, indented rich text.
 #include "webutils/WebUtils.h"
+#include "tests/support/Croissance.h"
 #include "tests/support/ImpressionQt.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -135,14 +135,17 @@ TEST(WebUtilsFormateHtml, UnterminatedServerBlockOrTagIsText)
 
 TEST(WebUtilsFormateHtml, ManyUnterminatedMarksEndQuickly)
 {
-    QString source;
-    for (int i = 0; i < 20000; ++i)
-        source += QStringLiteral("<% x ");
-    source += QStringLiteral("<b>y</b> <");
-    QElapsedTimer chrono;
-    chrono.start();
-    const QString resultat = utilsHtml.FormateHTML(source);
-    EXPECT_LT(chrono.elapsed(), 2000);
+    const auto source = [](int marques) {
+        QString texte;
+        for (int i = 0; i < marques; ++i)
+            texte += QStringLiteral("<% x ");
+        return texte + QStringLiteral("<b>y</b> <");
+    };
+    const QString petite = source(5000), grande = source(20000);
+    QString resultat;
+    // Four times the marks in about four times the time; a search of each mark's end through
+    // the rest of the text takes about sixteen.
+    EXPECT_LT(RapportDurees([&] { utilsHtml.FormateHTML(petite); }, [&] { resultat = utilsHtml.FormateHTML(grande); }), 8.0);
     EXPECT_TRUE(resultat.endsWith(QStringLiteral("<% x\r\n\\par \\cf1 <B>\\cf1 y\\cf1 </B>\\cf1 <\\par }")));
 }
 

@@ -1,10 +1,10 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ScriptSchema.h"
+#include "tests/support/Croissance.h"
 #include "tests/support/ImpressionQt.h"
 #include "tests/support/NumeroErreur.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -211,19 +211,23 @@ TEST(ScriptSchema, EdgeCases)
 
 TEST(ScriptSchema, ALargeViewReadsInTimeProportionalToItsLength)
 {
-    // About 700 KB of view over 20,000 "text" lines.
-    QStringList lignes{QStringLiteral("3.20"), QStringLiteral("begin view Grande")};
-    QString attendu;
-    for (int i = 0; i < 20000; ++i) {
-        const QString morceau = QStringLiteral("SELECT Colonne%1, Autre FROM T").arg(i, 5, 10, QLatin1Char('0'));
-        lignes << QStringLiteral("  text = ") + morceau;
-        attendu += (i ? QStringLiteral(" ") : QString()) + morceau;
-    }
-    lignes << QStringLiteral("end view");
-    QElapsedTimer chrono;
-    chrono.start();
-    const ScriptSchema script = ScriptSchema::Analyser(lignes);
-    EXPECT_LT(chrono.elapsed(), 500);
+    // A view over `n` "text" lines; the text read from it in `attendu`.
+    const auto vue = [](int n, QString& attendu) {
+        QStringList lignes{QStringLiteral("3.20"), QStringLiteral("begin view Grande")};
+        for (int i = 0; i < n; ++i) {
+            const QString morceau = QStringLiteral("SELECT Colonne%1, Autre FROM T").arg(i, 5, 10, QLatin1Char('0'));
+            lignes << QStringLiteral("  text = ") + morceau;
+            attendu += (i ? QStringLiteral(" ") : QString()) + morceau;
+        }
+        lignes << QStringLiteral("end view");
+        return lignes;
+    };
+    QString petiteAttendue, attendu;
+    const QStringList petite = vue(5000, petiteAttendue), grande = vue(20000, attendu);
+    ScriptSchema script;
+    // Four times the lines in about four times the time; a text copied anew at each line takes
+    // about sixteen.
+    EXPECT_LT(RapportDurees([&] { ScriptSchema::Analyser(petite); }, [&] { script = ScriptSchema::Analyser(grande); }), 8.0);
     ASSERT_EQ(script.Instructions.size(), 1);
     EXPECT_GT(script.Instructions.at(0).TexteVue.size(), 600000);
     EXPECT_TRUE(script.Instructions.at(0).TexteVue == attendu);
