@@ -135,17 +135,19 @@ TEST(WebUtilsFormateHtml, UnterminatedServerBlockOrTagIsText)
 
 TEST(WebUtilsFormateHtml, ManyUnterminatedMarksEndQuickly)
 {
-    const auto source = [](int marques) {
+    // 40,000 marks never closed, and as many blocks closed, of the same length.
+    const auto source = [](const QString& marque) {
         QString texte;
-        for (int i = 0; i < marques; ++i)
-            texte += QStringLiteral("<% x ");
-        return texte + QStringLiteral("<b>y</b> <");
+        for (int i = 0; i < 40000; ++i)
+            texte += marque;
+        texte += QStringLiteral("<b>y</b> <");
+        return texte;
     };
-    const QString petite = source(5000), grande = source(20000);
+    const QString ouvertes = source(QStringLiteral("<% x ")), fermees = source(QStringLiteral("<%x%>"));
     QString resultat;
-    // Four times the marks in about four times the time; a search of each mark's end through
-    // the rest of the text takes about sixteen.
-    EXPECT_LT(RapportDurees([&] { utilsHtml.FormateHTML(petite); }, [&] { resultat = utilsHtml.FormateHTML(grande); }), 8.0);
+    // About the cost of the closed blocks; a search of each mark's end through the rest of the
+    // text costs a thousand times more.
+    EXPECT_LT(RapportDurees([&] { utilsHtml.FormateHTML(fermees); }, [&] { resultat = utilsHtml.FormateHTML(ouvertes); }), 50.0);
     EXPECT_TRUE(resultat.endsWith(QStringLiteral("<% x\r\n\\par \\cf1 <B>\\cf1 y\\cf1 </B>\\cf1 <\\par }")));
 }
 

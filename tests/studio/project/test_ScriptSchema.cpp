@@ -211,23 +211,21 @@ TEST(ScriptSchema, EdgeCases)
 
 TEST(ScriptSchema, ALargeViewReadsInTimeProportionalToItsLength)
 {
-    // A view over `n` "text" lines; the text read from it in `attendu`.
-    const auto vue = [](int n, QString& attendu) {
-        QStringList lignes{QStringLiteral("3.20"), QStringLiteral("begin view Grande")};
-        for (int i = 0; i < n; ++i) {
-            const QString morceau = QStringLiteral("SELECT Colonne%1, Autre FROM T").arg(i, 5, 10, QLatin1Char('0'));
-            lignes << QStringLiteral("  text = ") + morceau;
-            attendu += (i ? QStringLiteral(" ") : QString()) + morceau;
-        }
-        lignes << QStringLiteral("end view");
-        return lignes;
-    };
-    QString petiteAttendue, attendu;
-    const QStringList petite = vue(5000, petiteAttendue), grande = vue(20000, attendu);
+    // About 700 KB of view over 20,000 "text" lines, and the same text on a single line.
+    QStringList lignes{QStringLiteral("3.20"), QStringLiteral("begin view Grande")};
+    QString attendu;
+    for (int i = 0; i < 20000; ++i) {
+        const QString morceau = QStringLiteral("SELECT Colonne%1, Autre FROM T").arg(i, 5, 10, QLatin1Char('0'));
+        lignes << QStringLiteral("  text = ") + morceau;
+        attendu += (i ? QStringLiteral(" ") : QString()) + morceau;
+    }
+    lignes << QStringLiteral("end view");
+    const QStringList uneLigne{QStringLiteral("3.20"), QStringLiteral("begin view Grande"), QStringLiteral("  text = ") + attendu,
+                               QStringLiteral("end view")};
     ScriptSchema script;
-    // Four times the lines in about four times the time; a text copied anew at each line takes
-    // about sixteen.
-    EXPECT_LT(RapportDurees([&] { ScriptSchema::Analyser(petite); }, [&] { script = ScriptSchema::Analyser(grande); }), 8.0);
+    // A few times the cost of the single line; a text copied anew at each line costs a thousand
+    // times more.
+    EXPECT_LT(RapportDurees([&] { ScriptSchema::Analyser(uneLigne); }, [&] { script = ScriptSchema::Analyser(lignes); }), 50.0);
     ASSERT_EQ(script.Instructions.size(), 1);
     EXPECT_GT(script.Instructions.at(0).TexteVue.size(), 600000);
     EXPECT_TRUE(script.Instructions.at(0).TexteVue == attendu);
