@@ -3,6 +3,7 @@
 #include "platform/base/NombreTexte.h"
 
 #include <QLineEdit>
+#include <QObject>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -25,4 +26,25 @@ void PrendreValeurTapee(QLineEdit* boite, Controle* controle, bool modifiable, c
         controle->setValue(valeur);
     else
         boite->setText(QString::number(controle->value()) + unite);
+}
+
+// Whether `fenetre`, a window of the class Fenetre, is still whole. A window's QWidget destructor
+// moves the focus out of its boxes once the window's own part and members are gone: the window
+// is then a mere QWidget and fails the cast, so what leaving a box does is not done on it.
+template <class Fenetre>
+bool FenetreEntiere(const QObject* fenetre)
+{
+    return dynamic_cast<const Fenetre*>(fenetre) != nullptr;
+}
+
+// Runs `prendre` when the user is done with `boite` (Enter, or the box left), while `fenetre`,
+// whose state `prendre` works on, is whole.
+template <class Fenetre, class Prise>
+void RelierValeurTapee(QLineEdit* boite, Fenetre* fenetre, Prise prendre)
+{
+    const QObject* objet = fenetre;
+    QObject::connect(boite, &QLineEdit::editingFinished, fenetre, [objet, prendre] {
+        if (FenetreEntiere<Fenetre>(objet))
+            prendre();
+    });
 }

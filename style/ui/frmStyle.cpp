@@ -11,6 +11,7 @@
 #include "platform/ui/PaletteCouleur.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ValeurTapee.h"
 #include "style/ui/Toggle.h"
 #include "style/WebStyle.h"
 
@@ -153,7 +154,7 @@ void frmStyle::construire()
     connect(m_police, &QComboBox::currentIndexChanged, this, rafraichir);
     connect(m_taille, &QComboBox::currentIndexChanged, this, rafraichir);
     // A size typed by hand shows once the typing is done.
-    connect(m_taille->lineEdit(), &QLineEdit::editingFinished, this, rafraichir);
+    RelierValeurTapee(m_taille->lineEdit(), this, rafraichir);
     for (Toggle* toggle : {m_gras, m_souligne, m_italique, m_lienGras, m_lienSouligne, m_lienItalique})
         connect(toggle, &Toggle::Click, this, [this, rafraichir] {
             if (!m_chargement)

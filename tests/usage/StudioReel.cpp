@@ -50,6 +50,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QTest>
 #include <QWebEngineView>
+#include <stdexcept>
 
 StudioReelTest::StudioReelTest()
 {
@@ -120,12 +121,19 @@ QString StudioReelTest::CreerProjet(const QString& nom)
 
 void StudioReelTest::Ouvrir(const QString& fichier)
 {
-    ASSERT_TRUE(studio->Demarrer(fichier)) << qPrintable(messages.Textes().join(u'\n'));
-    ASSERT_TRUE(EcranReel::Attendre([&] {
-        // Opened once the window no longer works at it.
-        return Fenetre().isVisible() && Fenetre().con && Fenetre().TreeGeneral->topLevelItemCount() > 0
-               && Fenetre().NombreOccupations() == 0;
-    })) << qPrintable(messages.Textes().join(u'\n'));
+    // Nothing of a road holds without its studio: the road stops here, where a failed assertion
+    // would only leave this helper and let the road run on a window with no project.
+    const auto arreter = [&](const char* raison) {
+        throw std::runtime_error(raison + (": " + messages.Textes().join(QStringLiteral(" | ")).toStdString()));
+    };
+    if (!studio->Demarrer(fichier))
+        arreter("the studio did not start");
+    if (!EcranReel::Attendre([&] {
+            // Opened once the window no longer works at it.
+            return Fenetre().isVisible() && Fenetre().con && Fenetre().TreeGeneral->topLevelItemCount() > 0
+                   && Fenetre().NombreOccupations() == 0;
+        }))
+        arreter("the studio did not open the project");
     Etape(QStringLiteral("ouvert"));
 }
 

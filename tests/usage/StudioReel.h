@@ -37,7 +37,8 @@ protected:
     // A project made by the creation code in the home folder's projects, first in the recent list;
     // its project file.
     QString CreerProjet(const QString& nom);
-    // Starts the studio on that project and waits until its tree shows.
+    // Starts the studio on that project and waits until its tree shows; the road stops there,
+    // failed with the reason and the messages shown, when the studio does not start or open it.
     void Ouvrir(const QString& fichier);
 
     frmPrincipal& Fenetre() { return studio->Fenetre(); }

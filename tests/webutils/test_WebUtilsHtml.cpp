@@ -1,8 +1,8 @@
 // HTML source as coloured, indented rich text.
 #include "webutils/WebUtils.h"
+#include "tests/support/Croissance.h"
 #include "tests/support/ImpressionQt.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -135,14 +135,19 @@ TEST(WebUtilsFormateHtml, UnterminatedServerBlockOrTagIsText)
 
 TEST(WebUtilsFormateHtml, ManyUnterminatedMarksEndQuickly)
 {
-    QString source;
-    for (int i = 0; i < 20000; ++i)
-        source += QStringLiteral("<% x ");
-    source += QStringLiteral("<b>y</b> <");
-    QElapsedTimer chrono;
-    chrono.start();
-    const QString resultat = utilsHtml.FormateHTML(source);
-    EXPECT_LT(chrono.elapsed(), 2000);
+    // 40,000 marks never closed, and as many blocks closed, of the same length.
+    const auto source = [](const QString& marque) {
+        QString texte;
+        for (int i = 0; i < 40000; ++i)
+            texte += marque;
+        texte += QStringLiteral("<b>y</b> <");
+        return texte;
+    };
+    const QString ouvertes = source(QStringLiteral("<% x ")), fermees = source(QStringLiteral("<%x%>"));
+    QString resultat;
+    // About the cost of the closed blocks; a search of each mark's end through the rest of the
+    // text costs a thousand times more.
+    EXPECT_LT(RapportDurees([&] { utilsHtml.FormateHTML(fermees); }, [&] { resultat = utilsHtml.FormateHTML(ouvertes); }), 50.0);
     EXPECT_TRUE(resultat.endsWith(QStringLiteral("<% x\r\n\\par \\cf1 <B>\\cf1 y\\cf1 </B>\\cf1 <\\par }")));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/PaletteCouleur.h"
+#include "platform/ui/ValeurTapee.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -142,7 +143,7 @@ void WebCompteurCtr::construire()
 
     connect(ListeCompteurs, &QListWidget::currentRowChanged, this, [this] { ListeCompteurs_Click(); });
     // Also raised when the box loses the focus.
-    connect(NomCompteur, &QLineEdit::editingFinished, this, [this] { NomCompteur_LostFocus(); });
+    RelierValeurTapee(NomCompteur, this, [this] { NomCompteur_LostFocus(); });
     const auto brancher = [this](FlechesHautBas* fleche, void (WebCompteurCtr::*clic)(int)) {
         connect(fleche, &QSpinBox::valueChanged, this, [this, fleche, clic](int valeur) {
             if (valeur == 0)

@@ -127,7 +127,7 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
     connect(optbouton[0], &QRadioButton::clicked, this, [this] { ChoisirDefilement(true); });
     connect(optbouton[1], &QRadioButton::clicked, this, [this] { ChoisirDefilement(false); });
     connect(Scrolltemps, &QSpinBox::valueChanged, this, [this] { Scrolltemps_Change(); });
-    connect(temps, &QLineEdit::editingFinished, this, [this] { temps_Change(); });
+    RelierValeurTapee(temps, this, [this] { temps_Change(); });
     connect(GrilleImages, &QTreeWidget::itemClicked, this, [this] { GrilleImages_Click(); });
     connect(cmdNouveau, &QPushButton::clicked, this, [this] { cmdNouveau_Click(); });
     connect(cmdaddfolder, &QToolButton::clicked, this, [this] { cmdaddfolder_Click(); });

@@ -253,7 +253,7 @@ void WebTableauCtr::construire()
 
     // --- Handlers ---------------------------------------------------------------------------------
     // A database or file error of a command is shown; the editor stays usable.
-    connect(NomTableau, &QLineEdit::editingFinished, this, [this] {
+    RelierValeurTapee(NomTableau, this, [this] {
         if (webtab)
             webtab->NomTableau = NomTableau->text();
     });
@@ -265,8 +265,8 @@ void WebTableauCtr::construire()
     connect(Opt[1], &QRadioButton::clicked, this, [this] { Opt_Click(1); });
     connect(UpDownLigne, &QSpinBox::valueChanged, this, [this] { UpDownLigne_Change(); });
     connect(UpDownColonne, &QSpinBox::valueChanged, this, [this] { UpDownColonne_Change(); });
-    connect(TextLigne, &QLineEdit::editingFinished, this, [this] { CompteTape(true); });
-    connect(TextColonne, &QLineEdit::editingFinished, this, [this] { CompteTape(false); });
+    RelierValeurTapee(TextLigne, this, [this] { CompteTape(true); });
+    RelierValeurTapee(TextColonne, this, [this] { CompteTape(false); });
     connect(UpDownLargeur, &QSpinBox::valueChanged, this, [this] { UpDownLargeur_Change(); });
     connect(CmdPaste, &QToolButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdPaste_Click(); }); });
     connect(cmd_insert_obj, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { cmd_insert_obj_Click(); }); });

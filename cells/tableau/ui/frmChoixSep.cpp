@@ -2,6 +2,7 @@
 
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/ValeurTapee.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -38,7 +39,7 @@ frmChoixSep::frmChoixSep(QWidget* parent) : QDialog(parent)
 
     // Whatever option is chosen, the box's text is the separator once it is typed or left.
     connect(sepdef, &QLineEdit::textChanged, this, [this](const QString& texte) { separateur = texte; });
-    connect(sepdef, &QLineEdit::editingFinished, this, [this] { separateur = sepdef->text(); });
+    RelierValeurTapee(sepdef, this, [this] { separateur = sepdef->text(); });
     connect(CommandValider, &QToolButton::clicked, this, [this] { CommandValider_Click(); });
     connect(CommandAnnuler, &QToolButton::clicked, this, [this] { CommandAnnuler_Click(); });
 }

@@ -144,11 +144,11 @@ void PanneauLigne::connecter()
             SliderLargeurTitre_Click();
     });
     connect(SliderLargeurTitre, &QSlider::sliderReleased, this, [this] { SliderLargeurTitre_Click(); });
-    connect(TextLargeurTitre, &QLineEdit::editingFinished, this, [this] { TextLargeurTitre_Change(); });
+    RelierValeurTapee(TextLargeurTitre, &f, [this] { TextLargeurTitre_Change(); });
     connect(CommandPaletteFondligne, &QPushButton::clicked, this, [this] { CommandPaletteFondligne_Click(); });
     connect(ComboPositionLigne, &QComboBox::currentIndexChanged, this, [this] { ComboPositionLigne_Click(); });
     connect(ScrollEspacePrec, &QSpinBox::valueChanged, this, [this] { ScrollEspacePrec_Change(); });
-    connect(EspacePrec, &QLineEdit::editingFinished, this, [this] { EspacePrec_Change(); });
+    RelierValeurTapee(EspacePrec, &f, [this] { EspacePrec_Change(); });
     connect(PageNext, &QCheckBox::toggled, this, [this] { PageNext_Click(); });
     for (int i = 0; i < 2; ++i) {
         connect(OptionHauteur[i], &QRadioButton::toggled, this, [this, i](bool coche) {
@@ -164,7 +164,8 @@ bool PanneauLigne::eventFilter(QObject* objet, QEvent* evenement)
 {
     // Only a box that shows is left by the user: a window that hides or goes away takes the
     // focus too, when the window's state may be gone already.
-    if (objet == TextNomLigne && evenement->type() == QEvent::FocusOut && TextNomLigne->isVisible())
+    if (objet == TextNomLigne && evenement->type() == QEvent::FocusOut && TextNomLigne->isVisible()
+        && FenetreEntiere<frmPrincipal>(parent()))
         TextNomLigne_LostFocus();
     return QObject::eventFilter(objet, evenement);
 }

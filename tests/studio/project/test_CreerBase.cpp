@@ -100,12 +100,16 @@ TEST_F(CreerBaseTest, EveryTypeWithItsRulesAndDefaults)
     EXPECT_EQ(essai.Colonne(QStringLiteral("Code"))->Regle, QStringLiteral("\"Code\" In ('a','b')"));
 
     // Defaults on insert.
+    const QDateTime avant = QDateTime::currentDateTime();
     ASSERT_TRUE(accepte(base, "INSERT INTO Essai DEFAULT VALUES"));
+    const QDateTime apres = QDateTime::currentDateTime();
     const Lignes ligne = LignesSqlite(base, "SELECT NumEssai, Actif, Visible, Quantite, Prix, Nom, Code, Note FROM Essai");
     EXPECT_EQ(ligne, Lignes{"1|-1|0|1|0|Accueil|a|NULL"});
     const QDateTime date = QDateTime::fromString(QString::fromStdString(LignesSqlite(base, "SELECT DateModif FROM Essai").at(0)),
                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    EXPECT_LE(std::abs(date.secsTo(QDateTime::currentDateTime())), 60);
+    // The time of the insert, stored to the second.
+    EXPECT_GE(avant.secsTo(date), 0) << qPrintable(date.toString());
+    EXPECT_GE(date.secsTo(apres), 0) << qPrintable(date.toString());
 
     // The rules, an optional column taking Null.
     const struct {

@@ -1,10 +1,10 @@
 #include "platform/base/Erreur.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/project/ScriptSchema.h"
+#include "tests/support/Croissance.h"
 #include "tests/support/ImpressionQt.h"
 #include "tests/support/NumeroErreur.h"
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -211,7 +211,7 @@ TEST(ScriptSchema, EdgeCases)
 
 TEST(ScriptSchema, ALargeViewReadsInTimeProportionalToItsLength)
 {
-    // About 700 KB of view over 20,000 "text" lines.
+    // About 700 KB of view over 20,000 "text" lines, and the same text on a single line.
     QStringList lignes{QStringLiteral("3.20"), QStringLiteral("begin view Grande")};
     QString attendu;
     for (int i = 0; i < 20000; ++i) {
@@ -220,10 +220,12 @@ TEST(ScriptSchema, ALargeViewReadsInTimeProportionalToItsLength)
         attendu += (i ? QStringLiteral(" ") : QString()) + morceau;
     }
     lignes << QStringLiteral("end view");
-    QElapsedTimer chrono;
-    chrono.start();
-    const ScriptSchema script = ScriptSchema::Analyser(lignes);
-    EXPECT_LT(chrono.elapsed(), 500);
+    const QStringList uneLigne{QStringLiteral("3.20"), QStringLiteral("begin view Grande"), QStringLiteral("  text = ") + attendu,
+                               QStringLiteral("end view")};
+    ScriptSchema script;
+    // A few times the cost of the single line; a text copied anew at each line costs a thousand
+    // times more.
+    EXPECT_LT(RapportDurees([&] { ScriptSchema::Analyser(uneLigne); }, [&] { script = ScriptSchema::Analyser(lignes); }), 50.0);
     ASSERT_EQ(script.Instructions.size(), 1);
     EXPECT_GT(script.Instructions.at(0).TexteVue.size(), 600000);
     EXPECT_TRUE(script.Instructions.at(0).TexteVue == attendu);
