@@ -25,14 +25,13 @@ QString RegistreEnvoisFichiers::Chemin(const QString& dossierGeneration)
 
 QString RegistreEnvoisFichiers::Destination(const ObjetFtp& ftp)
 {
-    QUrl site;
-    site.setScheme(QStringLiteral("ftp"));
-    site.setUserName(ftp.username);
-    site.setHost(ftp.remotehost.trimmed());
-    site.setPort(ftp.remoteport);
-    const QString dossier = QDir::cleanPath(QLatin1Char('/') + ftp.RepertoireCourant());
-    site.setPath(dossier);
-    return site.toString(QUrl::FullyEncoded);
+    // Each part percent-encoded, so that no tab or line break reaches the register's lines.
+    const auto code = [](const QString& partie, const QByteArray& gardes = {}) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(partie, gardes));
+    };
+    return QStringLiteral("ftp://%1@%2:%3%4")
+        .arg(code(ftp.username), code(ftp.remotehost.trimmed().toLower(), ":[]"), QString::number(ftp.remoteport),
+             code(QDir::cleanPath(QLatin1Char('/') + ftp.RepertoireCourant()), "/"));
 }
 
 bool RegistreEnvoisFichiers::NomDeVisiteur(const QString& nom)

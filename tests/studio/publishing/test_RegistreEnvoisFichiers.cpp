@@ -148,11 +148,12 @@ TEST(RegistreEnvoisFichiers, ARegisterWithoutSitesGivesItsNamesButNoFile)
 TEST(RegistreEnvoisFichiers, ASiteIsItsAccountHostPortAndFolder)
 {
     ObjetFtp ftp;
-    ftp.username = QStringLiteral("m@rie dupont");
+    ftp.username = QStringLiteral("m@rie\tdupont");
     ftp.password = QStringLiteral("secret");
     ftp.remotehost = QStringLiteral(" FTP.Exemple.fr ");
     ftp.remoteport = 2121;
-    EXPECT_EQ(RegistreEnvoisFichiers::Destination(ftp), "ftp://m%40rie%20dupont@ftp.exemple.fr:2121/");
+    // No tab nor line break of its parts reaches the register's lines; no password either.
+    EXPECT_EQ(RegistreEnvoisFichiers::Destination(ftp), "ftp://m%40rie%09dupont@ftp.exemple.fr:2121/");
 }
 
 } // namespace
