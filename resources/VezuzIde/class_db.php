@@ -304,8 +304,10 @@ function ovx_dossier_fichiers()
 }
 
 // Moves an accepted upload into the fichiers folder under the name the pages link to: the first
-// 8 characters of the sent name, "_" for any but an ASCII letter, digit or "-", a point and the
-// extension, all in small letters; a name already taken gets a number. Null, and nothing left
+// 8 characters of the sent name, "_" for any but an ASCII letter, digit or "-", then "_" and 16
+// random hexadecimal digits, a point and the extension, all in small letters. The studio never
+// sends a file of a name of that form, so that neither side ever takes the other's file, whatever
+// the timing; the file is made with 'x', so that no upload takes another's. Null, and nothing left
 // behind, when the folder takes no file.
 function ovx_ranger_envoi(array $fichier)
 {
@@ -316,8 +318,8 @@ function ovx_ranger_envoi(array $fichier)
     if (!is_dir($dossier)) {
         @mkdir($dossier, 0755, true);
     }
-    for ($i = 0; $i < 1000; $i++) {
-        $nom = ($i === 0 ? $base : $base . '_' . $i) . '.' . $extension;
+    for ($i = 0; $i < 8; $i++) {
+        $nom = $base . '_' . bin2hex(random_bytes(8)) . '.' . $extension;
         $chemin = $dossier . '/' . $nom;
         $reserve = @fopen($chemin, 'x');
         if ($reserve === false) {

@@ -2,9 +2,12 @@
 
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "platform/reseau/ObjetFtp.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -20,20 +23,49 @@ QString RegistreEnvoisFichiers::Chemin(const QString& dossierGeneration)
     return QDir::cleanPath(Chemin::Normaliser(dossierGeneration)) + QStringLiteral("_envois.txt");
 }
 
-RegistreEnvoisFichiers RegistreEnvoisFichiers::Lire(const QString& chemin)
+QString RegistreEnvoisFichiers::Destination(const ObjetFtp& ftp)
+{
+    // Each part percent-encoded, so that no tab or line break reaches the register's lines.
+    const auto code = [](const QString& partie, const QByteArray& gardes = {}) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(partie, gardes));
+    };
+    return QStringLiteral("ftp://%1@%2:%3%4")
+        .arg(code(ftp.username), code(ftp.remotehost.trimmed().toLower(), ":[]"), QString::number(ftp.remoteport),
+             code(QDir::cleanPath(QLatin1Char('/') + ftp.RepertoireCourant()), "/"));
+}
+
+bool RegistreEnvoisFichiers::NomDeVisiteur(const QString& nom)
+{
+    static const QRegularExpression forme(QStringLiteral("_[0-9a-f]{16}\\.[^.]+$"), QRegularExpression::CaseInsensitiveOption);
+    return forme.match(nom).hasMatch();
+}
+
+RegistreEnvoisFichiers RegistreEnvoisFichiers::Lire(const QString& chemin, const QString& destination)
 {
     RegistreEnvoisFichiers registre;
+    registre.m_destination = destination;
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return registre;
+    const QByteArray site = destination.toUtf8();
+    QHash<QString, Fichier> anciens; // the lines without a site
     for (const QByteArray& ligne : fichier.readAll().split('\n')) {
         const QList<QByteArray> champs = ligne.split('\t');
-        if (champs.size() != 3 || champs.at(1).isEmpty() || champs.at(2).isEmpty()
+        if ((champs.size() != 3 && champs.size() != 4) || champs.at(1).isEmpty() || champs.at(2).isEmpty()
             || (champs.at(0) != kEnvoye && champs.at(0) != kReserve))
             continue;
-        registre.m_fichiers.insert(QString::fromUtf8(champs.at(2)),
-                                   {QString::fromUtf8(champs.at(1)), champs.at(0) == kEnvoye});
+        const QString nom = QString::fromUtf8(champs.at(2));
+        const Fichier f{QString::fromUtf8(champs.at(1)), champs.at(0) == kEnvoye};
+        if (champs.size() == 3)
+            anciens.insert(nom, {f.serveur, false});
+        else if (champs.at(3) == site)
+            registre.m_fichiers.insert(nom, f);
+        else
+            registre.m_autres << ligne;
     }
+    for (auto f = anciens.cbegin(); f != anciens.cend(); ++f)
+        if (!registre.m_fichiers.contains(f.key()))
+            registre.m_fichiers.insert(f.key(), f.value());
     return registre;
 }
 
@@ -42,9 +74,12 @@ void RegistreEnvoisFichiers::Ecrire(const QString& chemin) const
     QStringList noms = m_fichiers.keys();
     std::sort(noms.begin(), noms.end());
     QByteArray texte;
+    for (const QByteArray& ligne : m_autres)
+        texte += ligne + '\n';
+    const QByteArray site = m_destination.toUtf8();
     for (const QString& nom : noms) {
         const Fichier& f = m_fichiers.value(nom);
-        texte += (f.envoye ? kEnvoye : kReserve) + '\t' + f.serveur.toUtf8() + '\t' + nom.toUtf8() + '\n';
+        texte += (f.envoye ? kEnvoye : kReserve) + '\t' + f.serveur.toUtf8() + '\t' + nom.toUtf8() + '\t' + site + '\n';
     }
     FichierTexte::EcrireOctets(chemin, texte);
 }
@@ -78,7 +113,8 @@ bool RegistreEnvoisFichiers::EstNomServeur(const QString& nomServeur) const
 bool RegistreEnvoisFichiers::libre(const QString& nomServeur, const QSet<QString>& distants,
                                    const QSet<QString>& locaux) const
 {
-    return !distants.contains(nomServeur) && !locaux.contains(nomServeur) && !EstNomServeur(nomServeur);
+    return !NomDeVisiteur(nomServeur) && !distants.contains(nomServeur) && !locaux.contains(nomServeur)
+           && !EstNomServeur(nomServeur);
 }
 
 QString RegistreEnvoisFichiers::Attribuer(const QString& nom, const QSet<QString>& distants, const QSet<QString>& locaux)
@@ -87,11 +123,12 @@ QString RegistreEnvoisFichiers::Attribuer(const QString& nom, const QSet<QString
     if (connu != m_fichiers.end()) {
         // The studio's own file goes over itself; a name reserved by a transfer cut off before
         // sending it stays while nobody has taken it.
-        if (connu->envoye || !distants.contains(connu->serveur))
+        if (!NomDeVisiteur(connu->serveur) && (connu->envoye || !distants.contains(connu->serveur)))
             return connu->serveur;
         m_fichiers.erase(connu);
     }
-    if (!distants.contains(nom) && !EstNomServeur(nom)) {
+    // The outbox's own file of that name is this one.
+    if (libre(nom, distants, {})) {
         m_fichiers.insert(nom, {nom, false});
         return nom;
     }

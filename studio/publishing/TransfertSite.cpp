@@ -49,7 +49,9 @@ ResultatMiseEnPlace TransfertSite::MiseEnPlaceDuProjet(ObjetFtp& ftp, const Info
     }
     return Mod_MySQL::MiseEnPlaceMySQL(ftp, projet.MysqlServeur, projet.MysqlBase, projet.MysqlLogin,
                                        projet.MysqlPassword, adresse, *vezuzIde, conProjet, etape,
-                                       RegistreEnvoisFichiers::Lire(RegistreEnvoisFichiers::Chemin(dossierExport())).Noms());
+                                       RegistreEnvoisFichiers::Lire(RegistreEnvoisFichiers::Chemin(dossierExport()),
+                                                                    RegistreEnvoisFichiers::Destination(ftp))
+                                           .Noms());
 }
 
 TransfertSite::TransfertSite(HoteTransfert& hote, AffichageTransfert& affichage, MiseEnPlace miseEnPlace)
@@ -204,7 +206,7 @@ void TransfertSite::MettreEnPlaceBase(ObjetFtp& ftp, const InfoProjet& projet)
 void TransfertSite::NommerFichiersDonnees(ObjetFtp& ftp)
 {
     const QString chemin = RegistreEnvoisFichiers::Chemin(dossierExport());
-    RegistreEnvoisFichiers registre = RegistreEnvoisFichiers::Lire(chemin);
+    RegistreEnvoisFichiers registre = RegistreEnvoisFichiers::Lire(chemin, RegistreEnvoisFichiers::Destination(ftp));
     const QString dossier = Chemin::Joindre(dossierExport(), kFichiers);
     QSet<QString> locaux;
     for (const QFileInfo& fichier : Entrees(dossier, false))

@@ -24,9 +24,10 @@ struct InfoProjet;
 // web server treats it as the file itself, and the temporary names that a stopped transfer left
 // are deleted from each remote folder the next one enters and leaves. A dynamic site's database
 // is set up first. The records' files of a dynamic site, in its folder "fichiers", never go over
-// a file the studio did not send there (a visitor's upload): such a file takes a free name, which
-// the records are sent with (RegistreEnvoisFichiers). After a complete upload the project's
-// export flags are cleared.
+// a file the studio did not send to that site: they never take a name of the form the site gives
+// visitors' uploads, and one whose name an older upload holds takes a free name, which the
+// records are sent with (RegistreEnvoisFichiers). After a complete upload the project's export
+// flags are cleared.
 class TransfertSite
 {
 public:

@@ -12,6 +12,8 @@ Options:
   --lecture-seule FOLDER   refuses to write any file below FOLDER (relative to the account's
                            home), as a read-only folder does: "550 Permission denied."
   --sans-mlsd              has no machine listing (MLSD, MLST), as some servers
+  --liste-max N            lists (LIST, NLST, MLSD) only the first N names of a folder by name,
+                           as servers that cap a listing's length
 
 With ORVANE_FTP_TAILLES set in its environment (a JSON object: file name -> size), the listings
 (MLSD, LIST) give those files that size, whatever they hold, as a broken or hostile server would.
@@ -110,6 +112,18 @@ class ReadOnlyFS(AbstractedFS):
         return super().open(filename, mode)
 
 
+class CappedFS(AbstractedFS):
+    """Lists only the first `most` names of a folder, sorted."""
+
+    most = 0
+
+    def listdir(self, path):
+        return sorted(super().listdir(path))[:CappedFS.most]
+
+    def listdirinfo(self, path):
+        return self.listdir(path)
+
+
 def option(name, has_value=True):
     """Takes an option off the command line: its value, True for a flag, None when absent."""
     if name not in sys.argv:
@@ -124,6 +138,7 @@ def main():
     rnfr_k = option("--meurt-au-renommage")
     read_only = option("--lecture-seule")
     no_mlsd = option("--sans-mlsd", has_value=False)
+    most = option("--liste-max")
     user, password, folder = sys.argv[1:4]
     cut = int(sys.argv[4]) if len(sys.argv) > 4 else -1
     stor_k, stor_n = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (0, 0)
@@ -146,6 +161,9 @@ def main():
     if read_only is not None:
         ReadOnlyFS.folder = os.path.realpath(os.path.join(folder, read_only))
         handler.abstracted_fs = ReadOnlyFS
+    if most is not None:
+        CappedFS.most = int(most)
+        handler.abstracted_fs = CappedFS
     if no_mlsd:
         handler.proto_cmds = {k: v for k, v in FTPHandler.proto_cmds.items() if k not in ("MLSD", "MLST")}
     if stor_k > 0:

@@ -430,12 +430,16 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         {{QStringLiteral("1Photo"), QStringLiteral("felicien.png"), photoVisiteur}});
     EXPECT_LT(ajout.statut, 400) << qPrintable(ajout.Texte().left(3000));
     const QString duVisiteur = QStringLiteral("SELECT Nom, Prix, Photo FROM Table1 WHERE num >= 100000000;");
-    const QString attenduVisiteur = QStringLiteral("Saint-Félicien\t8,40\tfelicien.png");
-    EXPECT_EQ(mariadb.Sql(sql + duVisiteur).trimmed(), attenduVisiteur);
+    const QString attenduVisiteur = mariadb.Sql(sql + duVisiteur).trimmed();
+    // The site names the picture after the name sent and a random part.
+    const QString photoEnLigne = attenduVisiteur.section(QLatin1Char('\t'), 2);
+    EXPECT_EQ(attenduVisiteur.section(QLatin1Char('\t'), 0, 1), QStringLiteral("Saint-Félicien\t8,40"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^felicien_[0-9a-f]{16}\\.png$")).match(photoEnLigne).hasMatch())
+        << qPrintable(photoEnLigne);
     const QString apresAjout = visiteur.Lire(catalogue).Texte();
     EXPECT_TRUE(apresAjout.contains(QStringLiteral("Saint-Félicien"))) << qPrintable(apresAjout.left(3000));
-    EXPECT_TRUE(apresAjout.contains(QStringLiteral("../fichiers/felicien.png")));
-    EXPECT_EQ(visiteur.Lire(site + QStringLiteral("fichiers/felicien.png")).corps, photoVisiteur);
+    EXPECT_TRUE(apresAjout.contains(QStringLiteral("../fichiers/") + photoEnLigne));
+    EXPECT_EQ(visiteur.Lire(site + QStringLiteral("fichiers/") + photoEnLigne).corps, photoVisiteur);
 
     // The owner corrects a price from the table's task panel: its node selects the panel, whose
     // link lists the records; a double click opens the one to correct.

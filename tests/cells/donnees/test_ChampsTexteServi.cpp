@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -333,8 +334,9 @@ TEST_F(ChampsTexteServiTest, ModListeFollowsTheRightsOfTheMembersGroup)
 }
 
 // A picture field of the listed table: the file is saved in the site's fichiers folder under
-// its short name in small letters, a taken name gets another; the kinds are those of the other
-// forms of the site: a script, a page or a text under a picture's name is refused.
+// its short name in small letters and a random part, beside the file of its name already there;
+// the kinds are those of the other forms of the site: a script, a page or a text under a
+// picture's name is refused.
 TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
 {
     champ(tableAvis, QStringLiteral("Image"), 8, 2);
@@ -367,11 +369,14 @@ TEST_F(ChampsTexteServiTest, ModListeSavesAPictureAndRefusesAScript)
     for (qsizetype i = 1; i < r.size(); i += 2)
         EXPECT_EQ(r[i].statut, 200) << i;
     // The fields the request did not send keep their values.
-    EXPECT_EQ(serveur(QStringLiteral("SELECT num, Image, Commentaire FROM Table%1 WHERE num IN (4, 5) ORDER BY num").arg(tableAvis)),
-              QStringLiteral("4\tvacances_1.gif\tTrès bien\n5\tNULL\tMoyen\n"));
-    EXPECT_EQ(FichierTexte::LireOctets(site + QStringLiteral("/fichiers/vacances_1.gif")).left(6), QByteArray("GIF89a"));
-    EXPECT_EQ(QDir(site + QStringLiteral("/fichiers")).entryList(QDir::Files, QDir::Name),
-              (QStringList{"vacances.gif", "vacances_1.gif"}));
+    const QString lignes =
+        serveur(QStringLiteral("SELECT num, Image, Commentaire FROM Table%1 WHERE num IN (4, 5) ORDER BY num").arg(tableAvis));
+    static const QRegularExpression forme(QStringLiteral("^4\tvacances_[0-9a-f]{16}\\.gif\tTrès bien\n5\tNULL\tMoyen\n$"));
+    EXPECT_TRUE(forme.match(lignes).hasMatch()) << lignes.toStdString();
+    const QString image = lignes.section(QLatin1Char('\t'), 1, 1);
+    EXPECT_EQ(FichierTexte::LireOctets(site + QStringLiteral("/fichiers/") + image).left(6), QByteArray("GIF89a"));
+    EXPECT_EQ(FichierTexte::Lire(site + QStringLiteral("/fichiers/vacances.gif")), QStringLiteral("déjà là"));
+    EXPECT_EQ(QDir(site + QStringLiteral("/fichiers")).entryList(QDir::Files, QDir::Name), (QStringList{"vacances.gif", image}));
 }
 
 } // namespace

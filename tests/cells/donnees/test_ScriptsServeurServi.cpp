@@ -209,6 +209,17 @@ protected:
         return QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name);
     }
 
+    // The site names an upload after the name sent and a random part, "_" and 16 hexadecimal
+    // digits before the extension: the texts with that part read as "#" ("mon_imag_#.jpeg").
+    static QStringList sansHasard(const QStringList& textes)
+    {
+        static const QRegularExpression hasard(QStringLiteral("_[0-9a-f]{16}\\."));
+        QStringList formes;
+        for (const QString& texte : textes)
+            formes << QString(texte).replace(hasard, QStringLiteral("_#."));
+        return formes;
+    }
+
     // Rows of the site's base, tab-separated, read in UTF-8.
     QStringList serveur(const QString& requete)
     {
@@ -294,26 +305,28 @@ TEST_F(ScriptsServeurServiTest, InputStoresTheCheckedRecordForAVisitorWithTheRig
     EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(marques)), QStringList{"2"});
     EXPECT_EQ(QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files), QStringList{});
 
-    // Stored, the box left unticked as '0', the picture under its short name, then the same
-    // name again, which gets a free one.
+    // Stored, the box left unticked as '0', the picture under its short name and a random part,
+    // then the same name again, which gets another.
     for (int fois = 0; fois < 2; ++fois) {
         const auto reponse = visiteur.PosterFichiers(adresse, creme, {{p + "Photo", "mon image.jpeg", png}});
         EXPECT_EQ(reponse.statut, 303);
         EXPECT_EQ(reponse.Entete("Location"), "7.php");
     }
-    EXPECT_EQ(serveur(QStringLiteral("SELECT numUtilisateur, EtatProduit, NumLigne, `Désignation`, Dispo, Code, Photo, Notice, Marque, "
-                                     "`Prix.HT` FROM Table%1 ORDER BY num").arg(produits)),
-              (QStringList{QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag.jpeg\tNULL\t2\t12,50"),
-                           QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag_1.jpeg\tNULL\t2\t12,50")}));
-    EXPECT_EQ(QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files),
-              (QStringList{"mon_imag.jpeg", "mon_imag_1.jpeg"}));
-    EXPECT_EQ(FichierTexte::LireOctets(site.filePath(QStringLiteral("fichiers/mon_imag.jpeg"))), png);
+    EXPECT_EQ(sansHasard(serveur(QStringLiteral("SELECT numUtilisateur, EtatProduit, NumLigne, `Désignation`, Dispo, Code, Photo, "
+                                                "Notice, Marque, `Prix.HT` FROM Table%1 ORDER BY num").arg(produits))),
+              (QStringList{QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag_#.jpeg\tNULL\t2\t12,50"),
+                           QStringLiteral("1\t\t-1\tCrème brûlée\t0\t12AB\tmon_imag_#.jpeg\tNULL\t2\t12,50")}));
+    const QStringList photos = serveur(QStringLiteral("SELECT Photo FROM Table%1 ORDER BY Photo").arg(produits));
+    EXPECT_EQ(fichiers(), photos);
+    EXPECT_EQ(sansHasard(photos), (QStringList{"mon_imag_#.jpeg", "mon_imag_#.jpeg"}));
+    EXPECT_EQ(FichierTexte::LireOctets(site.filePath(QStringLiteral("fichiers/") + photos.value(1))), png);
 
     // A ticked box and a quote; the pdf document is taken.
     visiteur.PosterFichiers(adresse, {{"TypeProduits", "Table" + p}, {p + "Designation", "l'été"}, {p + "Dispo", "1"}},
                             {{p + "Notice", "notice.pdf", "%PDF-1.4"}});
-    EXPECT_EQ(serveur(QStringLiteral("SELECT `Désignation`, Dispo, Photo, Notice FROM Table%1 ORDER BY num LIMIT 2, 1").arg(produits)),
-              QStringList{QStringLiteral("l'été\t1\tNULL\tnotice.pdf")});
+    EXPECT_EQ(sansHasard(serveur(QStringLiteral("SELECT `Désignation`, Dispo, Photo, Notice FROM Table%1 ORDER BY num LIMIT 2, 1")
+                                     .arg(produits))),
+              QStringList{QStringLiteral("l'été\t1\tNULL\tnotice_#.pdf")});
 }
 
 // A post made from another site carries no token of the visitor's session: the input page
@@ -541,10 +554,11 @@ TEST_F(ScriptsServeurServiTest, ModificationOffersWhatTheListsOfferAndMarksTheRe
               QStringList{QStringLiteral("Format de fichier incorrect pour \"Photo\" !")});
     EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), QStringList{"NULL"});
     poster(QStringLiteral("1"), jeton, {{p + "Photo", "photo neuve.png", imagePng()}});
-    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), QStringList{"photo_ne.png"});
-    EXPECT_EQ(QDir(site.filePath(QStringLiteral("fichiers"))).entryList(QDir::Files), QStringList{"photo_ne.png"});
+    const QStringList photo = serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p));
+    EXPECT_EQ(sansHasard(photo), QStringList{"photo_ne_#.png"});
+    EXPECT_EQ(fichiers(), photo);
     poster(QStringLiteral("1"), jeton);
-    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), QStringList{"photo_ne.png"});
+    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 WHERE num = 1").arg(p)), photo);
 
     // Deletion: a confirmation, then the mark on a post that carries the token.
     const QString confirmation = ouvrir(1, 1);
@@ -593,9 +607,9 @@ TEST_F(ScriptsServeurServiTest, AFileFieldWithoutKindsTakesOnlyTheOrdinaryOnes)
         EXPECT_EQ(visiteur.PosterFichiers(saisie, banc, {{p + "Annexe", QString::fromLatin1(nom), "PK"}}).statut, 303)
             << nom;
     modifier(visiteur, modif, 1, {{p + "Designation", "Banc"}}, {{p + "Annexe", "Lettre.ODT", "PK"}});
-    EXPECT_EQ(serveur(QStringLiteral("SELECT Annexe FROM Table%1 ORDER BY num").arg(produits)),
-              (QStringList{"lettre.odt", "rapport.pdf", "comptes_.xlsx", "photos.zip"}));
-    EXPECT_EQ(fichiers(), (QStringList{"comptes_.xlsx", "lettre.odt", "photos.zip", "rapport.pdf"}));
+    EXPECT_EQ(sansHasard(serveur(QStringLiteral("SELECT Annexe FROM Table%1 ORDER BY num").arg(produits))),
+              (QStringList{"lettre_#.odt", "rapport_#.pdf", "comptes__#.xlsx", "photos_#.zip"}));
+    EXPECT_EQ(sansHasard(fichiers()), (QStringList{"comptes__#.xlsx", "lettre_#.odt", "photos_#.zip", "rapport_#.pdf"}));
 }
 
 // A picture sent with a name in capitals is stored and linked under one spelling, in small
@@ -612,21 +626,22 @@ TEST_F(ScriptsServeurServiTest, APictureNamedInCapitalsShowsOnTheLineOfItsRecord
     const QByteArray png = imagePng();
     ASSERT_EQ(visiteur.PosterFichiers(saisie, {{"TypeProduits", "Table" + p}, {p + "Designation", "Chaise"}},
                                       {{p + "Photo", "Photo.JPG", png}}).statut, 303);
-    EXPECT_EQ(serveur(QStringLiteral("SELECT Photo FROM Table%1 ORDER BY num").arg(produits)), (QStringList{"NULL", "photo.jpg"}));
-    EXPECT_EQ(fichiers(), QStringList{"photo.jpg"});
+    const QStringList photos = serveur(QStringLiteral("SELECT Photo FROM Table%1 ORDER BY num").arg(produits));
+    EXPECT_EQ(sansHasard(photos), (QStringList{"NULL", "photo_#.jpg"}));
+    EXPECT_EQ(fichiers(), QStringList{photos.value(1)});
 
     const QString adresse = php->Adresse() + QStringLiteral("pages/ligne.php?NumProdCourant=")
         + serveur(QStringLiteral("SELECT max(num) FROM Table%1").arg(produits)).value(0);
     static const QRegularExpression source(QStringLiteral("<img src=\"([^\"]+)\""));
     const QString lien = source.match(visiteur.Lire(adresse).Texte()).captured(1);
-    EXPECT_EQ(lien, "../fichiers/photo.jpg");
+    EXPECT_EQ(lien, "../fichiers/" + photos.value(1));
     const auto image = visiteur.Lire(QUrl(adresse).resolved(QUrl(lien)).toString());
     EXPECT_EQ(image.statut, 200);
     EXPECT_EQ(image.corps, png);
 }
 
 // When the fichiers folder takes no file, the page answers at once with its message and keeps
-// nothing of the request: no record, and no file it had saved before.
+// nothing of the request. Names taken in the folder never stop an upload.
 TEST_F(ScriptsServeurServiTest, AnUploadTheSiteCannotKeepIsRefusedWithNothingStored)
 {
     ClientHttpDeTest visiteur;
@@ -645,19 +660,19 @@ TEST_F(ScriptsServeurServiTest, AnUploadTheSiteCannotKeepIsRefusedWithNothingSto
     EXPECT_EQ(erreursHtml(refus.corps), QStringList{});
     EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(produits)), QStringList{"1"});
 
-    // Every name the document could take is taken: the picture saved before it goes too.
+    // Every name an upload took by the site's earlier rule (the sent name, then a number) is
+    // taken: they stop no upload, whose names hold a random part.
     QFile::remove(site.filePath(QStringLiteral("fichiers")));
     QDir().mkpath(site.filePath(QStringLiteral("fichiers")));
     FichierTexte::Ecrire(site.filePath(QStringLiteral("fichiers/notice.pdf")), QString());
     for (int i = 1; i < 1000; ++i)
         FichierTexte::Ecrire(site.filePath(QStringLiteral("fichiers/notice_%1.pdf").arg(i)), QString());
-    EXPECT_EQ(messages(visiteur.PosterFichiers(saisie, banc,
-                                               {{p + "Photo", "photo.png", png}, {p + "Notice", "notice.pdf", "%PDF-1.4"}})
-                           .Texte()),
-              impossible);
-    EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM Table%1").arg(produits)), QStringList{"1"});
-    EXPECT_EQ(fichiers().size(), 1000);
-    EXPECT_FALSE(fichiers().contains(QStringLiteral("photo.png")));
+    EXPECT_EQ(visiteur.PosterFichiers(saisie, banc, {{p + "Photo", "photo.png", png}, {p + "Notice", "notice.pdf", "%PDF-1.4"}})
+                  .statut,
+              303);
+    EXPECT_EQ(sansHasard(serveur(QStringLiteral("SELECT Photo, Notice FROM Table%1 WHERE Photo IS NOT NULL").arg(produits))),
+              QStringList{"photo_#.png\tnotice_#.pdf"});
+    EXPECT_EQ(fichiers().size(), 1002);
 }
 
 // A text longer than the form's fields take is refused with its own message and nothing is

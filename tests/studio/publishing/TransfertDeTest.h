@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QStringList>
+#include <functional>
 
 // The window that starts a transfer: what it was asked, in order ("désactivée", "activée",
 // "marques retirées", "modem connecté échec").
@@ -63,6 +64,7 @@ public:
     QList<int64_t> maximaFichiers;
     bool barreFichier = false;
     QString echecSur; // a step caption on which the window raises an error, as a failing step would
+    std::function<void(const QString&)> surEncours; // called with each caption, as it shows
 
 
     void Montrer() override { visible = true; }
@@ -70,6 +72,8 @@ public:
     void Encours(const QString& texte, bool enErreur) override
     {
         encours << (enErreur ? QStringLiteral("!") : QString()) + texte;
+        if (surEncours)
+            surEncours(texte);
         if (!echecSur.isEmpty() && texte == echecSur)
             throw Erreur(7, QStringLiteral("Mémoire insuffisante"));
     }

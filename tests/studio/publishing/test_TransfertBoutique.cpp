@@ -2,13 +2,18 @@
 // an FTP server of 127.0.0.1 (pyftpdlib) whose folder PHP's own server serves, the site's database
 // set up on a MariaDB server of the test's own by the studio's own scripts. The pictures and sheets
 // of the records go up once: the catalogue's picture link answers the picture, a later transfer
-// sends none of them again, and a picture changed in the studio goes up alone.
+// sends none of them again, and a picture changed in the studio goes up alone. Visitors' uploads
+// through the site's input page and the studio's files never take each other's place.
+#include "studio/publishing/RegistreEnvoisFichiers.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/ServeursPublicationDeTest.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -70,6 +75,47 @@ protected:
         return curl.readAllStandardOutput();
     }
 
+    // A query on the site's database; its rows, tab-separated.
+    QString sql(const QString& requete)
+    {
+        return serveurs.mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; USE site; ") + requete).trimmed();
+    }
+
+    // A visitor's picture, told from the others by its size.
+    QByteArray photoDeVisiteur(int largeur, int hauteur)
+    {
+        return contenu(image(racine.filePath(QStringLiteral("visiteur.png")), largeur, hauteur));
+    }
+
+    // A visitor's cheese entered through the input page of the site in "www", with its picture
+    // sent as `photo`; the name the site gave the picture.
+    QString saisirEnLigne(const QString& nom, const QString& photo, const QByteArray& octets)
+    {
+        ClientHttpDeTest visiteur;
+        const QString pages = serveurs.hebergement.AdresseSite() + QStringLiteral("pages/");
+        const QString formulaire = visiteur.Lire(pages + QStringLiteral("%1.php").arg(pageSaisie)).Texte();
+        static const QRegularExpression action(QStringLiteral("action=\"(SaisCata[0-9]+\\.php)\""));
+        const QString script = action.match(formulaire).captured(1);
+        EXPECT_FALSE(script.isEmpty()) << formulaire.left(3000).toStdString();
+        visiteur.joints = {{QStringLiteral("ovx_jeton"), ConnexionMembreDeTest::Jeton(formulaire)}};
+        const QString t = QString::number(table);
+        const auto reponse = visiteur.PosterFichiers(pages + script, {{"TypeProduits", "Table" + t}, {t + "Nom", nom}},
+                                                     {{t + "Photo", photo, octets}});
+        EXPECT_EQ(reponse.statut, 303) << reponse.Texte().left(3000).toStdString();
+        return sql(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = '%2'").arg(table).arg(nom));
+    }
+
+    // Each cheese's picture as the site in `site` serves it: the bytes of the file its record
+    // names, for each cheese of `attendus`, whose bytes it must be.
+    void verifierPhotos(const QMap<QString, QByteArray>& attendus, const QString& site = QStringLiteral("www"))
+    {
+        for (auto a = attendus.cbegin(); a != attendus.cend(); ++a) {
+            const QString photo = sql(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = '%2'").arg(table).arg(a.key()));
+            EXPECT_TRUE(contenu(serveurs.racine.filePath(site + QStringLiteral("/fichiers/") + photo)) == a.value())
+                << a.key().toStdString() << ": " << photo.toStdString();
+        }
+    }
+
     ServeursPublicationDeTest serveurs{QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret")};
     HoteTransfertDeTest transfert;
     AffichageDeTest affichage;
@@ -109,12 +155,10 @@ TEST_F(TransfertBoutiqueTest, AStudioFileNeverReplacesAVisitorsUpload)
 {
     publier();
     const QString enLigne = serveurs.Www() + QStringLiteral("/fichiers");
-    const auto ligne = [this](const QString& requete) {
-        return serveurs.mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; USE site; ") + requete).trimmed();
-    };
+    const auto ligne = [this](const QString& requete) { return sql(requete); };
     EXPECT_EQ(ligne(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = 'Comté'").arg(table)), QStringLiteral("comte.jpg"));
 
-    // The visitor's picture, stored as the site's input page stores it.
+    // The visitor's picture, stored as the site's input page of an earlier version stored it.
     FichierTexte::EcrireOctets(enLigne + QStringLiteral("/comte.png"), "visiteur");
     ligne(QStringLiteral("INSERT INTO Table%1 (Nom, Photo, EtatProduit) VALUES ('Comté du visiteur', 'comte.png', '')")
               .arg(table));
@@ -137,6 +181,78 @@ TEST_F(TransfertBoutiqueTest, AStudioFileNeverReplacesAVisitorsUpload)
               (QStringList{"brie.png", "comte.jpg", "comte.pdf", "comte.png", "comte_1.png", "roquefort.txt"}));
     EXPECT_EQ(ligne(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = 'Comté fruité'").arg(table)),
               QStringLiteral("comte_1.png"));
+}
+
+// Another visitor sends a picture of the same name while the transfer runs, between its listing
+// of the site's "fichiers" and the sending of the studio's: each picture keeps its bytes and each
+// record gives its own.
+TEST_F(TransfertBoutiqueTest, AnUploadDuringTheTransferIsNeverReplaced)
+{
+    publier();
+    const QByteArray duVisiteur = photoDeVisiteur(12, 8);
+    const QByteArray duVoisin = photoDeVisiteur(14, 9);
+    const QString nom = saisirEnLigne(QStringLiteral("Tomme du visiteur"), QStringLiteral("tomme.png"), duVisiteur);
+    // The site's name for an upload is one the studio never gives.
+    EXPECT_TRUE(RegistreEnvoisFichiers::NomDeVisiteur(nom)) << nom.toStdString();
+    fromage(QStringLiteral("Tomme de Savoie"), QStringLiteral("Tomme.png"), QString());
+    image(donnees(QStringLiteral("Tomme.png")), 30, 20);
+
+    bool saisie = false;
+    affichage.surEncours = [&](const QString& element) {
+        if (!saisie && element.startsWith(QStringLiteral("fichiers/"))) {
+            saisie = true;
+            saisirEnLigne(QStringLiteral("Tomme du voisin"), QStringLiteral("tomme.png"), duVoisin);
+        }
+    };
+    publier();
+    EXPECT_TRUE(saisie);
+    verifierPhotos({{QStringLiteral("Tomme du visiteur"), duVisiteur},
+                    {QStringLiteral("Tomme du voisin"), duVoisin},
+                    {QStringLiteral("Tomme de Savoie"), contenu(donnees(QStringLiteral("Tomme.png")))},
+                    {QStringLiteral("Comté"), contenu(donnees(QStringLiteral("Comte.jpg")))}});
+}
+
+// A server that lists only the first names of a folder does not show the visitor's upload:
+// the studio's picture of that name still never replaces it.
+TEST_F(TransfertBoutiqueTest, AnUploadTheListingLeavesOutIsNeverReplaced)
+{
+    ServeurFtpDeTest ftpCourt(serveurs.racine.path(), {QStringLiteral("--liste-max"), QStringLiteral("4")});
+    ASSERT_TRUE(ftpCourt.Demarre()) << ftpCourt.Erreur().toStdString();
+    ServeursPublicationDeTest::RenseignerFtp(hote.projet, ftpCourt);
+    publier();
+    const QByteArray duVisiteur = photoDeVisiteur(12, 8);
+    saisirEnLigne(QStringLiteral("Morbier du visiteur"), QStringLiteral("zz_morbier.png"), duVisiteur);
+    // Listed by name, the studio's four files fill the listing.
+    fromage(QStringLiteral("Morbier"), QStringLiteral("ZZ_Morbi.png"), QString());
+    image(donnees(QStringLiteral("ZZ_Morbi.png")), 30, 20);
+    publier();
+    verifierPhotos({{QStringLiteral("Morbier du visiteur"), duVisiteur},
+                    {QStringLiteral("Morbier"), contenu(donnees(QStringLiteral("ZZ_Morbi.png")))},
+                    {QStringLiteral("Brie de Meaux"), contenu(donnees(QStringLiteral("brie.png")))}});
+}
+
+// Published to a trial folder, then to the site's own: the picture the studio sent to the trial
+// folder gives it no right over the visitor's picture of that name in the site's "fichiers".
+TEST_F(TransfertBoutiqueTest, AFileSentToAnotherFolderGivesNoRightOverAVisitorsOne)
+{
+    hote.projet.RepDistant = QStringLiteral("essai");
+    hote.projet.AdresseSite = serveurs.php.Adresse() + QStringLiteral("essai/");
+    publier();
+    EXPECT_EQ(contenu(serveurs.racine.filePath(QStringLiteral("essai/fichiers/brie.png"))), contenu(donnees(QStringLiteral("brie.png"))));
+
+    // In the site's own folder, a visitor's picture that the site's input page of an earlier
+    // version stored under the name sent, and his record.
+    const QByteArray duVisiteur = photoDeVisiteur(12, 8);
+    QDir().mkpath(serveurs.Www() + QStringLiteral("/fichiers"));
+    FichierTexte::EcrireOctets(serveurs.Www() + QStringLiteral("/fichiers/brie.png"), duVisiteur);
+    sql(QStringLiteral("INSERT INTO Table%1 (Nom, Photo, EtatProduit) VALUES ('Brie du visiteur', 'brie.png', '')").arg(table));
+
+    hote.projet.RepDistant = QStringLiteral("www");
+    hote.projet.AdresseSite = serveurs.hebergement.AdresseSite();
+    image(donnees(QStringLiteral("brie.png")), 25, 15);
+    publier();
+    verifierPhotos({{QStringLiteral("Brie du visiteur"), duVisiteur},
+                    {QStringLiteral("Brie de Meaux"), contenu(donnees(QStringLiteral("brie.png")))}});
 }
 
 } // namespace
