@@ -271,9 +271,11 @@ TEST_F(SiteMembresTest, TheSessionCookieIsGuardedAndTheLoginNeedsItsToken)
     EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
 }
 
-// Failed logins are counted by name and by address on the site's server: after five for a
-// name, the right password waits too; after twenty from an address, every name waits. The wait
-// runs from the last failure (here aged in the table in place of waiting).
+// Failed logins are counted by the member a name finds (by the name as the database compares
+// it when it finds none) and by address on the site's server: after five for a member, the
+// right password waits too, under every spelling that finds him; after twenty from an address,
+// every name waits. The wait runs from the last failure (here aged in the table in place of
+// waiting).
 TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
 {
     generer(QStringLiteral("Dynamique"));
@@ -287,8 +289,9 @@ TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
 
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(essai("membre", "faux" + QString::number(i)), Incorrect) << i;
-    EXPECT_EQ(essai("membre", "secret"), TropDEssais);
-    EXPECT_EQ(essai("MEMBRE", "secret"), TropDEssais);
+    // Every spelling under which the database finds the member waits with him.
+    for (const QString nom : {"membre", "MEMBRE", "membre ", "MEMBRÉ", "mèmbre", "Mèmbre  "})
+        EXPECT_EQ(essai(nom, "secret"), TropDEssais) << nom.toStdString();
     // Another name from the same address is still checked.
     EXPECT_EQ(essai("autre", "autre"), SansDroit);
     base->Sql(QStringLiteral("UPDATE site.ovx_essais SET Dernier = Dernier - 240;"));
@@ -300,7 +303,8 @@ TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
     // wait that ended.
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(essai("inconnu", "x"), Incorrect) << i;
-    EXPECT_EQ(essai("inconnu", "x"), TropDEssais);
+    for (const QString nom : {"inconnu", "INCONNU ", "ìnconnu"})
+        EXPECT_EQ(essai(nom, "x"), TropDEssais) << nom.toStdString();
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(essai("inconnu" + QString::number(i), "x"), Incorrect) << i;
     EXPECT_EQ(essai("autre", "autre"), TropDEssais);
