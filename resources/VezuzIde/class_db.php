@@ -110,6 +110,18 @@ function ovx_garde($numCategorie)
     exit;
 }
 
+// Headers of every page of the site: a browser takes a file for the kind the server names (a
+// text named .gif is no picture), and no other site shows the pages inside a frame.
+function ovx_entetes()
+{
+    if (headers_sent()) {
+        return;
+    }
+    header('X-Content-Type-Options: nosniff');
+    header('X-Frame-Options: SAMEORIGIN');
+    header("Content-Security-Policy: frame-ancestors 'self'");
+}
+
 // Starts the visitor's session, as every page of the site does: its cookie is kept from the
 // pages' scripts, not sent with another site's posts, and over HTTPS sent only over HTTPS.
 // False when the headers are already gone.
@@ -121,6 +133,8 @@ function ovx_session()
     if (headers_sent()) {
         return false;
     }
+    // A session id the site did not make itself is refused and replaced.
+    ini_set('session.use_strict_mode', '1');
     $https = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
     session_set_cookie_params(array_merge(session_get_cookie_params(),
                                           ['httponly' => true, 'samesite' => 'Lax', 'secure' => $https]));
@@ -362,3 +376,6 @@ function ovx_ranger_envoi(array $fichier)
     }
     return null;
 }
+
+// Every page and script of the site includes this file first.
+ovx_entetes();
