@@ -117,7 +117,7 @@ TEST_F(SiteMembresTest, EveryFileOfAMembersOnlyPageRefusesOtherVisitors)
     con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = False WHERE NumCategorie = 3"));
     con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 0 WHERE NumPage = 5"));
     generer(QStringLiteral("Dynamique"));
-    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/6.html")));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/6.php")));
     con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 3"));
     con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 5"));
     generer(QStringLiteral("Dynamique"));
@@ -141,15 +141,16 @@ TEST_F(SiteMembresTest, EveryFileOfAMembersOnlyPageRefusesOtherVisitors)
     for (const QString& relatif : pageMembres)
         arguments << adresse + relatif;
 
-    // What each visitor gets of each file: the frames show the access form to the others.
-    const QStringList montreAuMembre{"objet 6", "objet 9", "objet 9", "objet 6", "objet 6", "objet 9"};
+    // What each visitor gets of each file: the frames show the access form to the others; the
+    // pieces answer no one when asked for on their own, the member neither.
+    const QStringList montreAuMembre{"objet 6", "objet 9"};
     QStringList attendu;
     for (const QString& visiteur : {QStringLiteral("anonyme"), QStringLiteral("autre"), QStringLiteral("membre")})
         for (int i = 0; i < pageMembres.size(); ++i) {
             const bool cadre = i < 2;
-            const QString vu = visiteur == QLatin1String("membre") ? QStringLiteral("200 ") + montreAuMembre[i]
-                : cadre                                          ? QStringLiteral("200 corps")
-                                                                 : QStringLiteral("403 vide");
+            const QString vu = !cadre                                ? QStringLiteral("403 vide")
+                : visiteur == QLatin1String("membre") ? QStringLiteral("200 ") + montreAuMembre[i]
+                                                      : QStringLiteral("200 corps");
             attendu << visiteur + QLatin1Char(' ') + adresse + pageMembres[i] + QLatin1Char(' ') + vu;
         }
     EXPECT_EQ(verifier(arguments), attendu);
@@ -161,7 +162,7 @@ TEST_F(SiteMembresTest, TheHomePagesCopiesOfAMembersOnlyFirstPageAreGuarded)
 {
     con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
     generer(QStringLiteral("Dynamique"));
-    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/1def.html")));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/1def.php")));
     con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 1"));
     con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 0"));
     generer(QStringLiteral("Dynamique"));
@@ -188,7 +189,7 @@ TEST_F(SiteMembresTest, TheAccountStandsInOnePrivateFileThatShowsNothing)
     EnregistrementTemporaire compteur{QStringLiteral("Compteur"), [] { return std::make_unique<CompteurDeCompte>(); }};
     const int32_t numCompteur = ligne(2, 3, false, QStringLiteral("Compteur"));
     generer(QStringLiteral("Dynamique"));
-    EXPECT_TRUE(lire("pages/lignes/" + QString::number(numCompteur) + ".html").contains("<p>compteur web </p>"));
+    EXPECT_TRUE(lire("pages/lignes/" + QString::number(numCompteur) + ".php").contains("<p>compteur web </p>"));
     EXPECT_EQ(fichiersContenant({CoeurMotDePasseSql}), QStringList{"include/config_db.php"});
     struct stat etat {};
     ASSERT_EQ(::stat(QFile::encodeName(Chemin::Joindre(dossier, QStringLiteral("include/config_db.php"))).constData(),
