@@ -11,6 +11,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST_F(SiteAuxVisiteursTest, PagesSendTheirHeadersAndRefuseAChosenSession)
     generer(QStringLiteral("Dynamique"));
     ServeurPhpDeTest php(dossier);
     ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
-    const QByteArray choisi = "choisiparlevisiteur0123456789ab";
+    // An id no session of the server holds yet.
+    const QByteArray choisi = "choisi" + QByteArray::number(QRandomGenerator::global()->generate64(), 16);
     QNetworkAccessManager reseau;
     QNetworkRequest requete{QUrl(php.Adresse() + QStringLiteral("pages/4.php"))};
     requete.setRawHeader("Cookie", "PHPSESSID=" + choisi);
