@@ -1,6 +1,7 @@
 // The server pages of the dynamic cells and the files of the catalogue lines.
 #include "metabase/WebMetaBase.h"
 
+#include "cells/GardePiece.h"
 #include "cells/ParametresExport.h"
 #include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
@@ -13,6 +14,7 @@
 #include "style/WebStyle.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <memory>
@@ -158,7 +160,10 @@ void WebMetaBase::GenereLigneProduits(Connexion* mycon, Connexion* convezuzide, 
             html.remove(QStringLiteral("class=<$LIEN$>"));
         else
             html.replace(QStringLiteral("<$LIEN$>"), classe);
-        FichierTexte::Ecrire(Chemin::Joindre(lignes, QString::number(numligne) + QStringLiteral(".html")), html);
+        // A guarded PHP file: the line holds the catalogue's server code. A plain copy of an
+        // earlier run goes.
+        FichierTexte::Ecrire(Chemin::Joindre(lignes, GardePiece::NomLigne(numligne, true)), GardePiece::Code() + html);
+        QFile::remove(Chemin::Joindre(lignes, GardePiece::NomLigne(numligne, false)));
 
         Recordset cases;
         cases.Open(QStringLiteral("select Case.NumCase from case where numligne = ?"), mycon, Recordset::LectureSeule,

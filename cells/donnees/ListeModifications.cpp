@@ -1,5 +1,6 @@
 #include "cells/donnees/ListeModifications.h"
 
+#include "cells/GardePiece.h"
 #include "cells/TablesDonnees.h"
 #include "cells/WebLigne.h"
 #include "cells/donnees/DroitsTablePhp.h"
@@ -125,7 +126,7 @@ QString ListeModifications::aiguillage(const QString& liens) const
             continue;
         const QString numero = QString::number(numligne);
         texte += Crlf + Bloc(QStringLiteral("case ") + numero + QLatin1Char(':')) + Crlf
-                 + Bloc(QStringLiteral("include './lignes/") + numero + QStringLiteral(".html';")) + Crlf
+                 + Bloc(GardePiece::InclusionLigne(numligne)) + Crlf
                  + celluleLiens(ligne.NbObjetcontenu()) + Crlf + liens + QStringLiteral("</td></tr>")
                  + Bloc(QStringLiteral("break;"));
     }
@@ -175,8 +176,7 @@ QString ListeModifications::site() const
         rscfg + QStringLiteral(" = ") + lignescfg + QLatin1Char('[') + position + QStringLiteral(" - 1];"),
         QStringLiteral("$NumEnreg = (int)") + rscfg + QStringLiteral("['num']; ?>"),
         Bloc(QStringLiteral("if ((int)") + rscfg + QStringLiteral("['NumLigne'] === -1):"))
-            + Bloc(QStringLiteral("include './lignes/") + QString::number(ligneModele->numligne)
-                   + QStringLiteral(".html';"))
+            + Bloc(GardePiece::InclusionLigne(ligneModele->numligne))
             + celluleLiens(ligneModele->NbObjetcontenu()),
         liens + QStringLiteral("</td></tr>"),
         Bloc(QStringLiteral("else:")),

@@ -1,9 +1,10 @@
 // Which page line shows which record of a designed table. Table Produits links each record to
 // its own line, or leaves it (-1) to its table's model line; the catalogue pages through a
 // table's records and includes, for each, the file that the dynamic generation wrote for that
-// line (pages/lignes/<line>.html), the search results do the same for one result at a time.
+// line (pages/lignes/<line>.php), the search results do the same for one result at a time.
 #include "cells/donnees/webConfigObjet.h"
 
+#include "cells/GardePiece.h"
 #include "cells/TablesDonnees.h"
 #include "cells/WebLigne.h"
 #include "platform/db/Recordset.h"
@@ -24,7 +25,7 @@ QString nombre(int32_t n)
 // The line file that a record's line is generated into, included once per record shown.
 QString inclusion(int32_t numligne)
 {
-    return QStringLiteral("include './lignes/") + nombre(numligne) + QStringLiteral(".html';");
+    return GardePiece::InclusionLigne(numligne);
 }
 
 // The row of page links over and under the records: every page a link to the page that holds

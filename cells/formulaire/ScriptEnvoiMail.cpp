@@ -11,9 +11,9 @@
 
 namespace {
 
-QString modele()
+QString fichierProgramme(const QString& nom)
 {
-    const QString chemin = Chemin::Resoudre(ProgramFolder::Path(), QStringLiteral("VezuzIde/EnvoiMail.sps"));
+    const QString chemin = Chemin::Resoudre(ProgramFolder::Path(), QStringLiteral("VezuzIde/") + nom);
     if (!Chemin::FichierExiste(chemin))
         throw Erreur::Standard(Erreur::FichierIntrouvable, chemin);
     return FichierTexte::Lire(chemin);
@@ -50,7 +50,11 @@ QString ScriptEnvoiMail::Configuration(webemail& formulaire)
 
 void ScriptEnvoiMail::Ecrire(webemail& formulaire, const QString& dossierInclude)
 {
-    FichierTexte::Ecrire(Chemin::Joindre(dossierInclude, QStringLiteral("envoimail.php")), modele());
+    FichierTexte::Ecrire(Chemin::Joindre(dossierInclude, QStringLiteral("envoimail.php")),
+                         fichierProgramme(QStringLiteral("EnvoiMail.sps")));
+    // The script's session, token and upload rules are the site library's, in every mode.
+    FichierTexte::Ecrire(Chemin::Joindre(dossierInclude, QStringLiteral("class_db.php")),
+                         fichierProgramme(QStringLiteral("class_db.php")));
     FichierTexte::Ecrire(Chemin::Joindre(dossierInclude, NomConfiguration(formulaire.NumEmail)),
                          Configuration(formulaire));
 }

@@ -8,11 +8,12 @@ class webemail;
 // include/envoimail.php (the program folder's VezuzIde/EnvoiMail.sps, the same for every form)
 // and, per form, include/formulaire_<NumEmail>.php, which holds what the script sends by: the
 // stored recipient, subject and priority and the form's fields. The script reads nothing else
-// from the request than the fields' values, so a posted recipient is never used.
+// from the request than the fields' values, so a posted recipient is never used. The site
+// library include/class_db.php goes with them: the script takes its session and token from it.
 class ScriptEnvoiMail
 {
 public:
-    // Writes both files into the site folder's include (setting Parametres/stockage); nothing
+    // Writes the three files into the site folder's include (setting Parametres/stockage); nothing
     // when no site folder is set. A missing template or an unwritable file raises Erreur.
     static void EcrireDansSite(webemail& formulaire);
     // The same into `dossierInclude`.

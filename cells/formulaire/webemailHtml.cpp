@@ -71,6 +71,15 @@ QString testAdresse()
     return texte;
 }
 
+// Asks the site's mail script for the session's token, then sends the form with it; a form
+// already holding one goes at once. Without an answer the form goes all the same, and the
+// script says why it refuses.
+const QString ScriptJeton = QStringLiteral(
+    "<script>function ovxJetonMail(f) {var j = f.elements['ovx_jeton'];if (j.value != '') return true;"
+    "var envoyer = function () {HTMLFormElement.prototype.submit.call(f);};var r = new XMLHttpRequest();"
+    "r.onload = function () {if (r.status == 200) j.value = r.responseText;envoyer();};r.onerror = envoyer;"
+    "r.open('GET', f.getAttribute('action').replace(/\\?.*$/, '') + '?jeton=1');r.send();return false;}</script>");
+
 // The two text styles of the form, read afresh for each text.
 struct StylesFormulaire {
     WebStyle formulaire;
@@ -182,9 +191,17 @@ QString webemail::formulaire(bool pourExport)
 
     texte += QStringLiteral("<a name=\"") + TexteHtml::Echapper(NomEmail) + QStringLiteral("\"></a>");
     if (SmtpOrvane) {
+        // The site's own script takes a post only with the session's token, which it gives the
+        // form as it is sent: the page itself may be a plain file.
+        const bool scriptDuSite = ServiceMail::Adresse().isEmpty();
+        if (scriptDuSite)
+            texte += ScriptJeton;
         texte += QStringLiteral("<form name=\"form\" enctype=\"multipart/form-data\" method=\"post\" "
-                                "onSubmit=\"return ValidForm(this)\" ACTION=\"")
-                 + TexteHtml::Echapper(AdresseEnvoi()) + QStringLiteral("\">")
+                                "onSubmit=\"return ValidForm(this)")
+                 // ValidForm gives nothing when every field passes.
+                 + (scriptDuSite ? QStringLiteral(" !== false &amp;&amp; ovxJetonMail(this)") : QString())
+                 + QStringLiteral("\" ACTION=\"") + TexteHtml::Echapper(AdresseEnvoi()) + QStringLiteral("\">")
+                 + (scriptDuSite ? QStringLiteral("<input type=\"hidden\" name=\"ovx_jeton\" value=\"\">") : QString())
                  + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_SujetEmail\" value=\"")
                  + TexteHtml::Echapper(SujetEmail)
                  + QStringLiteral("\">")

@@ -6,13 +6,75 @@
 // message goes out in UTF-8.
 // A request that could change a header (a carriage return or line feed in a header value), a
 // stored recipient that is no address, or an unknown form is answered 400 and nothing is sent.
+// A post goes only with the session's token, which the form asks of envoimail.php?jeton=1 as it
+// is sent (its page may be a plain file), only within the address's allowance, and with an
+// attached file only of the kinds the site takes from visitors.
+
+require __DIR__ . '/class_db.php';
+
+// Messages an address may send within OVX_ENVOIS_PERIODE seconds.
+const OVX_ENVOIS_LIMITE = 5;
+const OVX_ENVOIS_PERIODE = 3600;
+const OVX_TROP_ENVOIS = "Trop de messages envoy\xe9s : r\xe9essayez plus tard.";
+const OVX_PIECE_REFUSEE = "Ce type de fichier ne peut pas \xeatre joint au message.";
+const OVX_ENVOI_ECHOUE = "Le message n'a pas pu \xeatre envoy\xe9.";
+const OVX_ENVOI_REUSSI = "Votre message a \xe9t\xe9 envoy\xe9.";
+const OVX_REQUETE_REFUSEE = "Requ\xeate refus\xe9e.";
+
+// The answer page: status and text (Windows-1252), and nothing more is done.
+function ovx_reponse($statut, $texte)
+{
+    http_response_code($statut);
+    header('Content-Type: text/html; charset=windows-1252');
+    header('Cache-Control: no-store');
+    echo '<!DOCTYPE html><html><head><meta charset="windows-1252"><title>', ovx_html($texte), '</title></head>',
+        '<body><p>', ovx_html($texte), '</p></body></html>';
+    exit;
+}
 
 function ovx_refuser()
 {
-    http_response_code(400);
-    header('Content-Type: text/plain; charset=utf-8');
-    echo "Requete refusee\n";
-    exit;
+    ovx_reponse(400, OVX_REQUETE_REFUSEE);
+}
+
+// Counts one message for the visitor's address: false when the address already sent its
+// allowance. The counts stay in the site's sessions folder, in a file that prints nothing when
+// requested, else in the server's temporary folder.
+function ovx_envoi_compte()
+{
+    $fichier = null;
+    foreach ([__DIR__ . '/../sessions', sys_get_temp_dir()] as $dossier) {
+        $chemin = $dossier . '/ovx_envois_' . substr(hash('sha256', __DIR__), 0, 16) . '.php';
+        $fichier = @fopen($chemin, 'c+');
+        if ($fichier !== false) {
+            break;
+        }
+    }
+    if ($fichier === false || !flock($fichier, LOCK_EX)) {
+        return false;
+    }
+    $texte = stream_get_contents($fichier);
+    $comptes = json_decode((string)substr((string)$texte, (int)strpos((string)$texte, "\n") + 1), true);
+    $comptes = is_array($comptes) ? $comptes : [];
+    $maintenant = time();
+    foreach ($comptes as $cle => $compte) {
+        if (!is_array($compte) || $maintenant - (int)($compte[1] ?? 0) >= OVX_ENVOIS_PERIODE) {
+            unset($comptes[$cle]);
+        }
+    }
+    $cle = hash('sha256', (string)($_SERVER['REMOTE_ADDR'] ?? ''));
+    $compte = $comptes[$cle] ?? [0, $maintenant];
+    $permis = $compte[0] < OVX_ENVOIS_LIMITE;
+    if ($permis) {
+        $comptes[$cle] = [$compte[0] + 1, $compte[1]];
+        ftruncate($fichier, 0);
+        rewind($fichier);
+        fwrite($fichier, "<?php exit; ?>\n" . json_encode($comptes));
+        fflush($fichier);
+    }
+    flock($fichier, LOCK_UN);
+    fclose($fichier);
+    return $permis;
 }
 
 // A text in UTF-8. The browser posts in the page's character set: Windows-1252 for the site's
@@ -101,6 +163,14 @@ function ovx_nom_simple($nom)
     return $nom === '' ? 'fichier' : $nom;
 }
 
+ovx_session();
+if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && isset($_GET['jeton'])) {
+    header('Content-Type: text/plain; charset=us-ascii');
+    header('Cache-Control: no-store');
+    echo ovx_jeton();
+    exit;
+}
+
 $numero = isset($_GET['formulaire']) ? $_GET['formulaire'] : '';
 if (!is_string($numero) || !preg_match('/^[0-9]{1,9}$/', $numero)) {
     ovx_refuser();
@@ -110,6 +180,9 @@ if (!is_file($configuration) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
     ovx_refuser();
 }
 $formulaire = require $configuration;
+if (!ovx_jeton_valide()) {
+    ovx_reponse(403, OVX_JETON_PERIME);
+}
 
 $destinataire = (string) $formulaire['destinataire'];
 if (!ovx_sans_saut($destinataire) || filter_var($destinataire, FILTER_VALIDATE_EMAIL) === false) {
@@ -141,12 +214,15 @@ foreach ($formulaire['champs'] as $champ) {
         case 6:
             $valeur = '';
             $fichier = isset($_FILES['fichier']) ? $_FILES['fichier'] : null;
-            if ($piece === null && is_array($fichier) && is_string($fichier['tmp_name'])
-                && $fichier['error'] === UPLOAD_ERR_OK && is_uploaded_file($fichier['tmp_name'])) {
-                $piece = ['nom' => ovx_nom_simple($fichier['name']),
-                          'contenu' => file_get_contents($fichier['tmp_name'])];
-                $valeur = $piece['nom'];
+            if ($piece !== null || !is_array($fichier) || ($fichier['error'] ?? null) === UPLOAD_ERR_NO_FILE) {
+                break;
             }
+            if (!ovx_envoi_permis($fichier, [], false)) {
+                ovx_reponse(400, OVX_PIECE_REFUSEE);
+            }
+            $piece = ['nom' => ovx_nom_simple($fichier['name']),
+                      'contenu' => file_get_contents($fichier['tmp_name'])];
+            $valeur = $piece['nom'];
             break;
         default:
             $valeur = ovx_utf8(ovx_valeur_postee($libelle));
@@ -179,12 +255,10 @@ if ($piece === null) {
         . '--' . $limite . "--\r\n";
 }
 
-if (!mail($destinataire, ovx_entete_encode($sujet), $corps, implode("\r\n", $entetes))) {
-    http_response_code(500);
-    header('Content-Type: text/plain; charset=utf-8');
-    echo "Le message n'a pas pu etre envoye\n";
-    exit;
+if (!ovx_envoi_compte()) {
+    ovx_reponse(429, OVX_TROP_ENVOIS);
 }
-header('Content-Type: text/html; charset=utf-8');
-echo '<!DOCTYPE html><html><head><meta charset="utf-8"><title>Message envoy&eacute;</title></head>'
-    . '<body><p>Votre message a &eacute;t&eacute; envoy&eacute;.</p></body></html>';
+if (!mail($destinataire, ovx_entete_encode($sujet), $corps, implode("\r\n", $entetes))) {
+    ovx_reponse(500, OVX_ENVOI_ECHOUE);
+}
+ovx_reponse(200, OVX_ENVOI_REUSSI);

@@ -110,6 +110,18 @@ function ovx_garde($numCategorie)
     exit;
 }
 
+// Headers of every page of the site: a browser takes a file for the kind the server names (a
+// text named .gif is no picture), and no other site shows the pages inside a frame.
+function ovx_entetes()
+{
+    if (headers_sent()) {
+        return;
+    }
+    header('X-Content-Type-Options: nosniff');
+    header('X-Frame-Options: SAMEORIGIN');
+    header("Content-Security-Policy: frame-ancestors 'self'");
+}
+
 // Starts the visitor's session, as every page of the site does: its cookie is kept from the
 // pages' scripts, not sent with another site's posts, and over HTTPS sent only over HTTPS.
 // False when the headers are already gone.
@@ -121,6 +133,8 @@ function ovx_session()
     if (headers_sent()) {
         return false;
     }
+    // A session id the site did not make itself is refused and replaced.
+    ini_set('session.use_strict_mode', '1');
     $https = !empty($_SERVER['HTTPS']) && strtolower((string)$_SERVER['HTTPS']) !== 'off';
     session_set_cookie_params(array_merge(session_get_cookie_params(),
                                           ['httponly' => true, 'samesite' => 'Lax', 'secure' => $https]));
@@ -172,16 +186,41 @@ function ovx_empreinte_membre($nom)
     return [(int)$membre['numUtilisateur'], (string)$membre['CodeAcces']];
 }
 
-// The keys under which failures are counted, with their limits: the name, the address.
-function ovx_essais_cles($nom)
+// The name as the members' lookup compares it: its weight in the collation of
+// utilisateur.Nomutilisateur, which folds case, accents and trailing spaces. Every spelling that
+// finds the same member, or the same absent one, gives the same text.
+function ovx_nom_replie($nom)
 {
-    return [[hash('sha256', 'compte:' . strtolower((string)$nom)), OVX_ESSAIS_COMPTE],
+    static $collation = null;
+    if ($collation === null) {
+        $ligne = ovx_base()->ligne('SELECT COLLATION_NAME AS c FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = '
+                                   . "DATABASE() AND TABLE_NAME = 'utilisateur' AND COLUMN_NAME = 'Nomutilisateur'");
+        $collation = $ligne !== null && preg_match('/^[A-Za-z0-9_]+$/', (string)$ligne['c']) === 1 ? $ligne['c'] : '';
+    }
+    // The comparison ignores trailing blanks but in NO PAD collations; the weight would keep them.
+    if (stripos($collation, '_nopad_') === false) {
+        $nom = rtrim((string)$nom, ' ');
+    }
+    if ($collation === '') {
+        return strtolower((string)$nom);
+    }
+    $ligne = ovx_base()->ligne('SELECT HEX(WEIGHT_STRING(CONVERT(? USING utf8mb4) COLLATE ' . $collation . ')) AS p',
+                               [(string)$nom]);
+    return (string)$ligne['p'];
+}
+
+// The keys under which failures are counted, with their limits: the member the name finds (the
+// name as the lookup folds it when it finds none), the address.
+function ovx_essais_cles($numero, $nom)
+{
+    $compte = $numero !== null ? 'membre:' . (int)$numero : 'nom:' . ovx_nom_replie($nom);
+    return [[hash('sha256', 'compte:' . $compte), OVX_ESSAIS_COMPTE],
             [hash('sha256', 'adresse:' . ($_SERVER['REMOTE_ADDR'] ?? '')), OVX_ESSAIS_ADRESSE]];
 }
 
-function ovx_essais_bloques($nom)
+function ovx_essais_bloques(array $cles)
 {
-    foreach (ovx_essais_cles($nom) as [$cle, $limite]) {
+    foreach ($cles as [$cle, $limite]) {
         $ligne = ovx_base()->ligne('SELECT Echecs, Dernier FROM ovx_essais WHERE Cle = ?', [$cle]);
         if ($ligne !== null && (int)$ligne['Echecs'] >= $limite && time() - (int)$ligne['Dernier'] < OVX_ESSAIS_ATTENTE) {
             return true;
@@ -191,10 +230,10 @@ function ovx_essais_bloques($nom)
 }
 
 // A failure counts from 1 again once the last one is older than the wait.
-function ovx_essai_manque($nom)
+function ovx_essai_manque(array $cles)
 {
     $maintenant = time();
-    foreach (ovx_essais_cles($nom) as [$cle]) {
+    foreach ($cles as [$cle]) {
         ovx_base()->executer('INSERT INTO ovx_essais (Cle, Echecs, Dernier) VALUES (?, 1, ?) ON DUPLICATE KEY UPDATE '
                              . 'Echecs = IF(? - Dernier >= ?, 1, Echecs + 1), Dernier = ?',
                              [$cle, $maintenant, $maintenant, OVX_ESSAIS_ATTENTE, $maintenant]);
@@ -209,18 +248,19 @@ function ovx_connexion($nom, $motDePasse, $numCategorie)
     if (!ovx_jeton_valide()) {
         return OVX_JETON_PERIME;
     }
-    if (ovx_essais_bloques($nom)) {
+    [$numero, $empreinte] = ovx_empreinte_membre($nom);
+    $cles = ovx_essais_cles($numero, $nom);
+    if (ovx_essais_bloques($cles)) {
         return OVX_TROP_ESSAIS;
     }
-    [$numero, $empreinte] = ovx_empreinte_membre($nom);
     // The pages send their forms in Windows-1252; the studio hashed the password in UTF-8.
     $utf8 = function_exists('iconv') ? @iconv('Windows-1252', 'UTF-8', (string)$motDePasse) : false;
     $motDePasse = $utf8 !== false ? $utf8 : (string)$motDePasse;
     if (!password_verify($motDePasse, $empreinte) || $numero === null) {
-        ovx_essai_manque($nom);
+        ovx_essai_manque($cles);
         return OVX_IDENTIFICATION_REFUSEE;
     }
-    ovx_base()->executer('DELETE FROM ovx_essais WHERE Cle = ?', [ovx_essais_cles($nom)[0][0]]);
+    ovx_base()->executer('DELETE FROM ovx_essais WHERE Cle = ?', [$cles[0][0]]);
     if (defined('PASSWORD_ARGON2ID') && password_needs_rehash($empreinte, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE)) {
         ovx_base()->executer('UPDATE utilisateur SET CodeAcces = ? WHERE numUtilisateur = ?',
                              [password_hash($motDePasse, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE), $numero]);
@@ -338,3 +378,6 @@ function ovx_ranger_envoi(array $fichier)
     }
     return null;
 }
+
+// Every page and script of the site includes this file first.
+ovx_entetes();

@@ -1,6 +1,7 @@
 #include "studio/generation/CorpsPage.h"
 
 #include "cells/FichiersTemporairesObjet.h"
+#include "cells/GardePiece.h"
 #include "cells/ParametresExport.h"
 #include "cells/WebLigne.h"
 #include "studio/pages/LignesDePage.h"
@@ -257,8 +258,9 @@ QString CorpsPage::Exporter(webpage& page, int32_t spage, bool statique, const I
         if (!inclusions)
             return html;
         const int32_t membres = statique ? -1 : page.CategorieMembres;
-        const QString nom = GardeMembres::NomLigne(ligne.numligne, membres != -1);
-        GardeMembres::EcrireLigne(dossiers.lignes, ligne.numligne, membres, TexteHtml::ReferencesHorsPage(html));
+        const QString nom = GardePiece::NomLigne(ligne.numligne, !statique);
+        GardeMembres::EcrireLigne(dossiers.lignes, ligne.numligne, !statique, membres,
+                                  TexteHtml::ReferencesHorsPage(html));
         return ssi ? QString(QStringLiteral("<!--#include virtual=\"./lignes/") + nom + QStringLiteral("\" -->"))
                    : QString(QStringLiteral("<?php INCLUDE_ONCE \"./lignes/") + nom + QStringLiteral("\"; ?>"));
     };

@@ -1,5 +1,6 @@
 #include "studio/generation/GardeMembres.h"
 
+#include "cells/GardePiece.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
@@ -12,18 +13,13 @@ QString GardeMembres::Code(int32_t numCategorie, int profondeur)
         + QStringLiteral("include/class_db.php'; ovx_garde(") + QString::number(numCategorie) + QStringLiteral("); ?>");
 }
 
-QString GardeMembres::NomLigne(int32_t numligne, bool membres)
+void GardeMembres::EcrireLigne(const QString& dossierLignes, int32_t numligne, bool dynamique,
+                               int32_t categorieMembres, const QString& html)
 {
-    return QString::number(numligne) + (membres ? QStringLiteral(".php") : QStringLiteral(".html"));
-}
-
-void GardeMembres::EcrireLigne(const QString& dossierLignes, int32_t numligne, int32_t categorieMembres,
-                               const QString& html)
-{
-    const bool membres = categorieMembres != -1;
-    FichierTexte::Ecrire(Chemin::Joindre(dossierLignes, NomLigne(numligne, membres)),
-                         membres ? Code(categorieMembres, 2) + html : html);
-    QFile::remove(Chemin::Joindre(dossierLignes, NomLigne(numligne, !membres)));
+    const QString garde = !dynamique ? QString()
+        : GardePiece::Code() + (categorieMembres == -1 ? QString() : Code(categorieMembres, 2));
+    FichierTexte::Ecrire(Chemin::Joindre(dossierLignes, GardePiece::NomLigne(numligne, dynamique)), garde + html);
+    QFile::remove(Chemin::Joindre(dossierLignes, GardePiece::NomLigne(numligne, !dynamique)));
 }
 
 void GardeMembres::EcrirePagesMembres(Connexion& con, const QString& dossierSite)

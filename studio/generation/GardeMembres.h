@@ -16,14 +16,12 @@ namespace GardeMembres {
 // it holds wherever the including page stands.
 QString Code(int32_t numCategorie, int profondeur);
 
-// The file of a line as a page includes it: "<n>.php" behind the guard of a members-only
-// page, "<n>.html" otherwise.
-QString NomLigne(int32_t numligne, bool membres);
-
-// Writes a line's file into the lines folder, guarded for a members-only page, and removes the
-// line's file of the other kind that an earlier run may have left: a line that joins a
-// members-only page leaves no readable copy behind.
-void EcrireLigne(const QString& dossierLignes, int32_t numligne, int32_t categorieMembres, const QString& html);
+// Writes a line's file into the lines folder: in a dynamic site the guarded PHP file of
+// GardePiece, behind the members' guard too for a members-only page; in a static one the plain
+// HTML file. It removes the line's file of the other kind that an earlier run may have left, so
+// that no readable copy (nor any copy of its server code) stays behind.
+void EcrireLigne(const QString& dossierLignes, int32_t numligne, bool dynamique, int32_t categorieMembres,
+                 const QString& html);
 
 // Writes include/pages_membres.php under the site's folder: the members-only pages by number,
 // each with the category whose right opens it. The search results read it, so that a visitor

@@ -17,6 +17,7 @@
 #include "studio/generation/CadrePopup.h"
 #include "studio/generation/CadreSite.h"
 #include "studio/generation/CssStyles.h"
+#include "studio/generation/DossiersSite.h"
 #include "studio/generation/ExportMetaBase.h"
 #include "studio/generation/FichiersDonneesSite.h"
 #include "studio/generation/GardeMembres.h"
@@ -156,6 +157,7 @@ Resultat Execution::Executer()
     m_fenetre.BarreDefilement(false, 1, 0);
     m_fenetre.BarreStatut(true);
     PageAccueil::Ecrire(m_mode, m_dossier, site, m_entrees.projet, m_con, m_entrees.vezuzIde);
+    DossiersSite::Proteger(m_dossier);
     ecriture.Terminer();
 
     Resultat resultat;
@@ -207,13 +209,26 @@ void Execution::copierIcone()
 
 std::optional<Resultat> Execution::creerSousDossiers()
 {
-    for (const char* nom : {"include", "pages", "sessions", "pages/lignes"}) {
+    // The visitors' uploads of a dynamic site land in "fichiers": it stands, with its index page,
+    // before the first one.
+    QStringList noms{QStringLiteral("include"), QStringLiteral("pages"), QStringLiteral("sessions"),
+                     QStringLiteral("pages/lignes")};
+    if (m_mode == GenerationSite::Dynamique)
+        noms << QStringLiteral("fichiers");
+    for (const QString& nom : noms) {
         if (!QFileInfo(m_dossier).isDir())
             return refus(GenerationSite::MessageCheminExport, vbCritical, QStringLiteral("Erreur"));
-        const QString chemin = Chemin::Joindre(m_dossier, QLatin1String(nom));
+        const QString chemin = Chemin::Joindre(m_dossier, nom);
         if (!QFileInfo(chemin).isDir() && !QDir().mkpath(chemin))
             return refus(QStringLiteral("Erreur d'accès au chemin/fichier : ") + chemin, vbCritical,
                          QStringLiteral("Erreur"));
+    }
+    // A dynamic site's lines are guarded PHP files: plain copies of an earlier version, which
+    // would show their server code, go.
+    if (m_mode == GenerationSite::Dynamique) {
+        QDir lignes(Chemin::Joindre(m_dossier, QStringLiteral("pages/lignes")));
+        for (const QString& nom : lignes.entryList({QStringLiteral("*.html")}, QDir::Files))
+            lignes.remove(nom);
     }
     return std::nullopt;
 }

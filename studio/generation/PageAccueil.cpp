@@ -420,9 +420,11 @@ void PageAccueil::Ecrire(int32_t mode, const QString& dossierGeneration, const W
                           + copies.Rebaser(PassePages::DebutTable(page, QStringLiteral("../img/")) + corps
                                            + QStringLiteral("</table>"))
                           + QStringLiteral("</td></tr>"));
-        // The intro frame has no category prologue: the dynamic page still sends its charset.
+        // The intro frame has no category prologue: the dynamic page still sends its charset, and
+        // the headers of every page through the site's library.
         if (dynamique)
-            texte = QStringLiteral("<?php ") + PassePages::EnTeteHttp() + QStringLiteral(" ?>") + Crlf + texte;
+            texte = QStringLiteral("<?php INCLUDE_ONCE \"./include/class_db.php\"; ") + PassePages::EnTeteHttp()
+                + QStringLiteral(" ?>") + Crlf + texte;
     } else {
         const QString premiere = Chemin::Resoudre(dossierGeneration, QStringLiteral("pages/0") + extension);
         if (!QFileInfo(premiere).isFile())

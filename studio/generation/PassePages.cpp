@@ -1,5 +1,6 @@
 #include "studio/generation/PassePages.h"
 
+#include "cells/GardePiece.h"
 #include "cells/ParametresExport.h"
 #include "cells/recherche/ResultatsRecherche.h"
 #include "platform/db/Connexion.h"
@@ -352,7 +353,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
     // Every file written for a members-only page besides its frames is guarded: the bodies here,
     // the lines by the page's export, which reads the category from the page.
     page.CategorieMembres = membres ? categorie.Entier("NumCategorie", 0) : -1;
-    const QString garde = membres ? GardeMembres::Code(page.CategorieMembres, 1) : QString();
+    const QString garde = GardePiece::Code() + (membres ? GardeMembres::Code(page.CategorieMembres, 1) : QString());
     QString cadre;
     if (membres) {
         WebCategorie acces;

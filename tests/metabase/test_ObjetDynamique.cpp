@@ -1,5 +1,6 @@
 // The server scripts of the dynamic cells and the catalogue line files, on a real new project,
 // over page objects of the test's own registered under the kind names.
+#include "cells/GardePiece.h"
 #include "cells/ParametresExport.h"
 #include "cells/RegistreObjets.h"
 #include "cells/WebLigne.h"
@@ -228,7 +229,8 @@ protected:
         QString html = ligne.Exporter(p);
         EXPECT_TRUE(html.contains(QStringLiteral("<a class=<$LIEN$> href=\"fiche.php\">Détail")));
         html.replace(QStringLiteral("class=<$LIEN$>"), classe);
-        return FichierTexte::Encoder(html);
+        // The line's file answers nothing when asked for on its own.
+        return FichierTexte::Encoder(GardePiece::Code() + html);
     }
 
     QTemporaryDir racine;
@@ -251,11 +253,11 @@ TEST_F(LignesProduitsTest, EachCatalogueLineHasItsFileAndItsCellsWholePages)
 
     const QString c = QString::number(catalogue);
     const QString f = QString::number(fiche);
-    EXPECT_EQ(fichiers(), (QStringList{"pages/ModListe3.php", "pages/ProdMod7.php", "pages/lignes/" + c + ".html",
-                                       "pages/lignes/" + f + ".html"}));
+    EXPECT_EQ(fichiers(), (QStringList{"pages/ModListe3.php", "pages/ProdMod7.php", "pages/lignes/" + c + ".php",
+                                       "pages/lignes/" + f + ".php"}));
     // No search of records: the lines' links have no class.
-    EXPECT_EQ(octets("pages/lignes/" + c + ".html"), attendu(catalogue, QString()));
-    EXPECT_TRUE(octets("pages/lignes/" + c + ".html").contains("D\xE9tail"));
+    EXPECT_EQ(octets("pages/lignes/" + c + ".php"), attendu(catalogue, QString()));
+    EXPECT_TRUE(octets("pages/lignes/" + c + ".php").contains("D\xE9tail"));
     EXPECT_EQ(octets("pages/ModListe3.php"), "<?php /* Texte 3 page=-1 127.0.0.1/site/web/ statique=0 */ ?>");
     EXPECT_EQ(octets("pages/ProdMod7.php"), "<?php /* ConfigObjet 7 page=2 127.0.0.1/site/web/ statique=0 */ ?>");
 }
@@ -267,7 +269,7 @@ TEST_F(LignesProduitsTest, TheLinksTakeTheStyleOfTheSearchOfRecordsResults)
     style.StyleLabel = QStringLiteral("Liens produits");
     style.Enregistrer();
     const int32_t numligne = ligne(-1, {{"Texte", 5}});
-    const QString fichier = "pages/lignes/" + QString::number(numligne) + ".html";
+    const QString fichier = "pages/lignes/" + QString::number(numligne) + ".php";
     sql("INSERT INTO Produits (NumTable, NomTable, NumPage, NumLigne) VALUES (-1, 'Table11', -1, ?)", {numligne});
     const struct {
         const char* cas;

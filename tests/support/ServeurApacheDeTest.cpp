@@ -26,7 +26,7 @@ void ouvrirAuxAutres(const QString& dossier)
 
 } // namespace
 
-ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier)
+ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier, bool lireHtaccess)
 {
     const int port = ServeursDeTest::PortLibre();
     const QString fichier = m_config.filePath(QStringLiteral("apache2.conf"));
@@ -43,7 +43,7 @@ ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier)
                                    "Listen 127.0.0.1:%2\n"
                                    "ServerName 127.0.0.1\n")
                         .arg(m_config.path(), QString::number(port));
-    for (const char* module : {"mpm_event", "authz_core", "access_compat", "dir", "autoindex", "mime"})
+    for (const char* module : {"mpm_event", "authz_core", "access_compat", "dir", "autoindex", "mime", "headers"})
         texte += QStringLiteral("LoadModule %1_module %2mod_%1.so\n").arg(QLatin1String(module), kModules);
     if (::geteuid() == 0) {
         texte += QStringLiteral("User nobody\nGroup nogroup\n");
@@ -54,11 +54,11 @@ ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier)
                             "DocumentRoot \"%1\"\n"
                             "<Directory \"%1\">\n"
                             "  Options Indexes\n"
-                            "  AllowOverride All\n"
+                            "  AllowOverride %2\n"
                             "  Require all granted\n"
                             "</Directory>\n"
-                            "DirectoryIndex index.html\n")
-                 .arg(QFileInfo(dossier).absoluteFilePath());
+                            "DirectoryIndex index.html index.cgi index.pl index.php index.xhtml index.htm\n")
+                 .arg(QFileInfo(dossier).absoluteFilePath(), lireHtaccess ? QStringLiteral("All") : QStringLiteral("None"));
     conf.write(texte.toUtf8());
     conf.close();
     m_processus.setStandardOutputFile(QProcess::nullDevice());

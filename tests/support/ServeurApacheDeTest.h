@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 
 // Apache 2.4 on 127.0.0.1 over a folder, for the life of the object, as a shared host sets it up:
-// folders listed when they hold no index.html, .htaccess files honoured (AllowOverride All).
+// folders listed when they hold no index page (Debian's list of names), .htaccess files honoured
+// (AllowOverride All) with mod_headers loaded; or, lireHtaccess false, as Debian's default for
+// /var/www: folders listed and .htaccess files ignored (AllowOverride None).
 // Started by root, as the tests may be, its workers serve as "nobody": the folder and the
 // folders above it are then opened to others for reading.
 //   ServeurApacheDeTest http(dossier.path());
@@ -15,7 +17,7 @@
 class ServeurApacheDeTest
 {
 public:
-    explicit ServeurApacheDeTest(const QString& dossier);
+    explicit ServeurApacheDeTest(const QString& dossier, bool lireHtaccess = true);
     ~ServeurApacheDeTest();
 
     bool Demarre() const { return m_port > 0; }

@@ -302,9 +302,9 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
     const QString pageGeneree = LignesDe(*f.con, QStringLiteral("select NumPage from Ligne where NumLigne = ?"),
                                          {ligneCatalogue.toInt()})
                                     .value(0);
-    const QString inclusion = QStringLiteral("./lignes/%1.html").arg(ligneCatalogue);
+    const QString inclusion = QStringLiteral("./lignes/%1.php").arg(ligneCatalogue);
     EXPECT_TRUE(FichierTexte::Lire(Export() + QStringLiteral("/pages/%1_inc.php").arg(pageGeneree)).contains(inclusion));
-    const QString php = FichierTexte::Lire(Export() + QStringLiteral("/pages/lignes/%1.html").arg(ligneCatalogue));
+    const QString php = FichierTexte::Lire(Export() + QStringLiteral("/pages/lignes/%1.php").arg(ligneCatalogue));
     for (const QString& attendu : {QStringLiteral("$rscfg_%1").arg(numero), QStringLiteral("`Table%1`").arg(table),
                                    QStringLiteral("`Titre`")})
         EXPECT_TRUE(php.contains(attendu)) << qPrintable(attendu + QLatin1Char('\n') + php.left(2000));

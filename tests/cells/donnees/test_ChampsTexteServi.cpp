@@ -113,7 +113,7 @@ protected:
         WebTexte t;
         t.Ouvrir(numero, &con());
         for (const int enregistrement : {1, 2})
-            FichierTexte::Ecrire(site + QStringLiteral("/pages/lignes/%1.html").arg(enregistrement),
+            FichierTexte::Ecrire(site + QStringLiteral("/pages/lignes/%1.php").arg(enregistrement),
                                  QStringLiteral("\r\n<?php $NumEnreg=%1; ?>\r\n").arg(enregistrement)
                                      + t.Exporter(QStringLiteral("127.0.0.1"), QStringLiteral("site"), QStringLiteral("web"),
                                                   QString(), false, 7, -1));
@@ -122,7 +122,7 @@ protected:
                                             "charset=iso-8859-1');\r\nINCLUDE_ONCE \"../include/class_db.php\"; ?>"
                                             "<!DOCTYPE html><html><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
                                             "charset=iso-8859-1\"></head><body>\r\n"
-                                            "<?php for ($i = 1; $i <= 2; $i++) { include './lignes/' . $i . '.html'; } ?>"
+                                            "<?php for ($i = 1; $i <= 2; $i++) { include './lignes/' . $i . '.php'; } ?>"
                                             "\r\n</body></html>"));
         int32_t page = 0;
         FichierTexte::Ecrire(site + QStringLiteral("/pages/ModListe%1.php").arg(numero), t.ExporterASP(page));

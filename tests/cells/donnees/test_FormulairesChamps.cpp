@@ -434,12 +434,12 @@ TEST_F(ListeModificationsTest, TheSitesListIncludesTheLinesOfTheRecordsBehindThe
         + QStringLiteral(".php?Numtable=%1&amp;NumProd=<?= (int)$rscfg_").arg(t) + n
         + "['num'] ?>&amp;Action=0',400,380)\">Modifier</a>&nbsp;-&nbsp;";
     EXPECT_TRUE(site.contains(QStringLiteral("<?php if ((int)$rscfg_") + n
-                              + QStringLiteral("['NumLigne'] === -1): ?><?php include './lignes/%1.html'; ?>"
+                              + QStringLiteral("['NumLigne'] === -1): ?><?php include './lignes/%1.php'; ?>"
                                                "<tr><td colspan=\"0\" width=\"50%\" align=\"center\">")
                                     .arg(modele)
                               + liensModifier));
     EXPECT_TRUE(site.contains(QStringLiteral("<?php case %1: ?>").arg(propre) + Crlf
-                              + QStringLiteral("<?php include './lignes/%1.html'; ?>").arg(propre) + Crlf
+                              + QStringLiteral("<?php include './lignes/%1.php'; ?>").arg(propre) + Crlf
                               + "<tr><td colspan=\"0\" width=\"50%\" align=\"center\">" + liensModifier));
     EXPECT_TRUE(site.contains(QStringLiteral("<a class=\"normal\" href=\"ProdMod") + n
                               + QStringLiteral(".php?Numtable=%1&amp;NumProd=<?= (int)$rscfg_").arg(t) + n

@@ -85,7 +85,7 @@ protected:
 
     void ligneSite(int32_t numligne, const QString& texte)
     {
-        FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("lignes/%1.html").arg(numligne)), texte.toLatin1());
+        FichierTexte::EcrireOctets(dossier.filePath(QStringLiteral("lignes/%1.php").arg(numligne)), texte.toLatin1());
     }
 
     QTemporaryDir dossier;

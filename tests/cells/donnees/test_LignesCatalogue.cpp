@@ -100,7 +100,7 @@ protected:
                              "while ($poscfg_7 <= $Indice * $taillecfg_7 && $poscfg_7 <= count($rscfg_7)) {",
                              "$NumEnreg = (int)$rscfg_7[$poscfg_7 - 1]['num'];",
                              "if ((int)$rscfg_7[$poscfg_7 - 1]['NumLigne'] === -1) { include './lignes/" + modele
-                                 + ".html';",
+                                 + ".php';",
                              "} else {",
                              "switch ((int)$rscfg_7[$poscfg_7 - 1]['NumLigne']) {"}
                + branches
@@ -111,7 +111,7 @@ protected:
     static QStringList branche(int32_t numligne)
     {
         return {QStringLiteral("case %1:").arg(numligne),
-                QStringLiteral("include './lignes/%1.html'; break;").arg(numligne)};
+                QStringLiteral("include './lignes/%1.php'; break;").arg(numligne)};
     }
 
     webConfigObjet objet;
@@ -224,8 +224,8 @@ TEST_F(LignesCatalogueTest, TheResultDispatchOfTwoTables)
     EXPECT_EQ(objet.GenereLignesResultat(),
               lignesCrlf(debut + branche(40) + branche(44)
                          + QStringList{"default:", "switch ($NomType) {", "case 'Table3':",
-                                       "include './lignes/25.html'; break;", "case 'Table5':",
-                                       "include './lignes/26.html'; break;", "}", "}", "} ?>"}));
+                                       "include './lignes/25.php'; break;", "case 'Table5':",
+                                       "include './lignes/26.php'; break;", "}", "}", "} ?>"}));
 }
 
 TEST_F(LignesCatalogueTest, TheResultDispatchWithoutProduitsRows)

@@ -73,7 +73,7 @@ protected:
     // the catalogue sets.
     void fichierLigne(int32_t numero, const QString& texte)
     {
-        FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/lignes/%1.html").arg(numero)), texte);
+        FichierTexte::Ecrire(site.filePath(QStringLiteral("pages/lignes/%1.php").arg(numero)), texte);
     }
 
     // The body of a page of the site, with its HTTP status in front ("200 ..."). The page shows

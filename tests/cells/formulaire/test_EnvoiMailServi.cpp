@@ -1,8 +1,9 @@
 // The e-mail form of a generated page served by PHP's own server, with sendmail replaced by a
 // capture script: the form filled and sent in the real browser gives one message with the
 // stored recipient, subject and priority, the visitor's reply address, one line per field and
-// the attached file; a header injection, an unknown form, a stored recipient that is no address
-// or a request that is not a post is refused and nothing is sent.
+// the attached file; a header injection, an unknown form, a stored recipient that is no address,
+// a request that is not a post, a post without the session's token, an attached file of a kind
+// the site refuses or a post beyond the address's allowance is refused and nothing is sent.
 #include "tests/cells/formulaire/ProjetFormulaire.h"
 
 #include "tests/support/ClientHttpDeTest.h"
@@ -122,6 +123,14 @@ protected:
             liste << QDir(courrier.path()).filePath(nom);
         return liste;
     }
+    // The session's token, as the form asks it of the script while it is sent.
+    QString jeton(ClientHttpDeTest& visiteur) const
+    {
+        const auto reponse = visiteur.Lire(serveur->Adresse() + QStringLiteral("include/envoimail.php?jeton=1"));
+        EXPECT_EQ(reponse.statut, 200);
+        EXPECT_EQ(reponse.corps.size(), 32);
+        return QString::fromLatin1(reponse.corps);
+    }
     QString script(int numero) const
     {
         return serveur->Adresse() + QStringLiteral("include/envoimail.php?formulaire=") + QString::number(numero);
@@ -196,6 +205,7 @@ TEST_F(EnvoiMailServi, RefusedRequestsSendNothing)
         {"stored recipient that is no address", script(mauvais.NumEmail), valide},
     };
     ClientHttpDeTest visiteur;
+    visiteur.joints = {{"ovx_jeton", jeton(visiteur)}};
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         const auto reponse = visiteur.PosterFichiers(
@@ -214,6 +224,84 @@ TEST_F(EnvoiMailServi, RefusedRequestsSendNothing)
     EXPECT_EQ(m.value("reponse").toString(), "None");
     EXPECT_TRUE(m.value("corps").toString().replace("\r\n", "\n").startsWith("Votre nom: Jean\nAdresse: pas-une-adresse\n"))
         << m.value("corps").toString().toStdString();
+}
+
+TEST_F(EnvoiMailServi, PostsNeedTheSessionsTokenAnOrdinaryFileAndStayWithinTheAllowance)
+{
+    const ClientHttpDeTest::Champs champs{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}};
+    const auto piece = [](const char* nom) {
+        return QList<ClientHttpDeTest::Fichier>{{"fichier", QString::fromLatin1(nom), "MZ contenu"}};
+    };
+    ClientHttpDeTest visiteur;
+    const QString jetonVisiteur = jeton(visiteur);
+    ClientHttpDeTest autreVisiteur;
+    const QString jetonAutre = jeton(autreVisiteur);
+    ASSERT_NE(jetonVisiteur, jetonAutre);
+
+    struct Cas {
+        const char* quoi;
+        QString jeton;
+        QList<ClientHttpDeTest::Fichier> fichiers;
+        int statut;
+        QString message;
+    };
+    const QString perime = QStringLiteral("Demande expirée, veuillez recommencer.");
+    const QString pieceRefusee = QStringLiteral("Ce type de fichier ne peut pas être joint au message.");
+    const Cas cas[] = {
+        {"no token", QString(), {}, 403, perime},
+        {"a wrong token", QStringLiteral("0123456789abcdef0123456789abcdef"), {}, 403, perime},
+        {"another session's token", jetonAutre, {}, 403, perime},
+        {"a program", jetonVisiteur, piece("facture.exe"), 400, pieceRefusee},
+        {"a page with script", jetonVisiteur, piece("facture.html"), 400, pieceRefusee},
+        {"a server script", jetonVisiteur, piece("facture.pdf.php"), 400, pieceRefusee},
+        {"a picture with script", jetonVisiteur, piece("logo.svg"), 400, pieceRefusee},
+        {"no extension", jetonVisiteur, piece("facture"), 400, pieceRefusee},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const auto reponse = visiteur.PosterFichiers(
+            script(f.NumEmail), champs + ClientHttpDeTest::Champs{{"ovx_jeton", c.jeton}}, c.fichiers);
+        EXPECT_EQ(reponse.statut, c.statut);
+        EXPECT_TRUE(reponse.Texte().contains("<p>" + c.message + "</p>")) << reponse.Texte().toStdString();
+        EXPECT_EQ(reponse.Entete("X-Content-Type-Options"), "nosniff");
+    }
+    EXPECT_EQ(messages(), QStringList());
+
+    // An ordinary file goes; an address sends five messages an hour, whatever its sessions.
+    visiteur.joints = {{"ovx_jeton", jetonVisiteur}};
+    autreVisiteur.joints = {{"ovx_jeton", jetonAutre}};
+    EXPECT_EQ(visiteur.PosterFichiers(script(f.NumEmail), champs, piece("facture.pdf")).statut, 200);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ((i % 2 ? autreVisiteur : visiteur).PosterFichiers(script(f.NumEmail), champs, {}).statut, 200) << i;
+    for (ClientHttpDeTest* client : {&visiteur, &autreVisiteur}) {
+        const auto reponse = client->PosterFichiers(script(f.NumEmail), champs, {});
+        EXPECT_EQ(reponse.statut, 429);
+        EXPECT_TRUE(reponse.Texte().contains(QStringLiteral("<p>Trop de messages envoyés : réessayez plus tard.</p>")))
+            << reponse.Texte().toStdString();
+    }
+    const QStringList envoyes = messages();
+    ASSERT_EQ(envoyes.size(), 5);
+    QJsonArray pieces;
+    for (const QString& envoye : envoyes)
+        for (const QJsonValue& piece : lireMessage(envoye).value("pieces").toArray())
+            pieces.append(piece);
+    EXPECT_EQ(pieces, (QJsonArray{QJsonArray{"facture.pdf", "MZ contenu"}}));
+}
+
+// A server that cannot send says so in words, with its accents.
+TEST_F(EnvoiMailServi, AFailedSendingSaysSo)
+{
+    ServeurPhpDeTest sansCourrier(stockage.path(), {QStringLiteral("-d"), QStringLiteral("sendmail_path=/bin/false")});
+    ASSERT_TRUE(sansCourrier.Demarre()) << sansCourrier.Erreur().toStdString();
+    ClientHttpDeTest visiteur;
+    const QString jeton = QString::fromLatin1(
+        visiteur.Lire(sansCourrier.Adresse() + QStringLiteral("include/envoimail.php?jeton=1")).corps);
+    const auto reponse = visiteur.PosterFichiers(
+        sansCourrier.Adresse() + QStringLiteral("include/envoimail.php?formulaire=") + QString::number(f.NumEmail),
+        {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}, {"ovx_jeton", jeton}}, {});
+    EXPECT_EQ(reponse.statut, 500);
+    EXPECT_TRUE(reponse.Texte().contains(QStringLiteral("<p>Le message n&#039;a pas pu être envoyé.</p>")))
+        << reponse.Texte().toStdString();
 }
 
 } // namespace

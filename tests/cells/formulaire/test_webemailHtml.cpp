@@ -58,14 +58,20 @@ TEST_F(FormulaireHtml, AFormWithoutFieldsIsTheScriptStyleFormAndButton)
 {
     const QString attendu = DebutScript + FinScript + StyleParDefaut + QStringLiteral("<a name=\"Contact\"></a>")
                             + QStringLiteral("<form name=\"form\" enctype=\"multipart/form-data\" method=\"post\" "
-                                             "onSubmit=\"return ValidForm(this)\" ACTION=\"../include/envoimail.php?"
-                                             "formulaire=1\">")
+                                             "onSubmit=\"return ValidForm(this) !== false &amp;&amp; "
+                                             "ovxJetonMail(this)\" ACTION=\"../include/envoimail.php?formulaire=1\">"
+                                             "<input type=\"hidden\" name=\"ovx_jeton\" value=\"\">")
                             + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_SujetEmail\" value=\"Message "
                                              "depuis le site\"><input type=\"hidden\" "
                                              "name=\"ORVANESTUDIO_DestinataireEmail\" value=\"equipe@exemple.fr\">"
                                              "<input type=\"hidden\" name=\"ORVANESTUDIO_Priority\" value=\"3\">")
                             + TableExport + BoutonExport + QStringLiteral("</table></FORM>");
-    EXPECT_EQ(f.Exporter(), attendu);
+    // The token's script, run in the browser by the served tests, stands before the form.
+    QString exporte = f.Exporter();
+    const QRegularExpression scriptJeton(QStringLiteral("</a><script>function ovxJetonMail\\(f\\) \\{.*\\}</script>"));
+    ASSERT_TRUE(exporte.contains(scriptJeton));
+    exporte.replace(scriptJeton, QStringLiteral("</a>"));
+    EXPECT_EQ(exporte, attendu);
 }
 
 TEST_F(FormulaireHtml, EachKindWritesItsControl)
@@ -252,6 +258,8 @@ TEST_F(FormulaireHtml, ExportWritesTheSitesMailScriptAndTheFormsSettings)
     f.Exporter();
     EXPECT_EQ(Octets(include(QStringLiteral("envoimail.php"))),
               Octets(ProgramFolder::Fichier(QStringLiteral("VezuzIde/EnvoiMail.sps"))));
+    EXPECT_EQ(Octets(include(QStringLiteral("class_db.php"))),
+              Octets(ProgramFolder::Fichier(QStringLiteral("VezuzIde/class_db.php"))));
     EXPECT_EQ(Octets(include(QStringLiteral("formulaire_1.php"))),
               QByteArray("<?php\r\n// What the messages of e-mail form 1 carry, written with the site; read by "
                          "envoimail.php only.\r\nreturn [\r\n    'destinataire' => 'equipe@exemple.fr',\r\n"

@@ -62,7 +62,8 @@ TEST_F(NewsGeneree, ThePageHoldsAndStartsTheTicker)
         // The dynamic page takes its body from an included script, and each line from a file.
         const QString texte = page(QStringLiteral("pages/2") + QString::fromLatin1(extension))
                               + page(QStringLiteral("pages/2_inc.php"))
-                              + page(QStringLiteral("pages/lignes/") + QString::number(numero) + QStringLiteral(".html"));
+                              + page(QStringLiteral("pages/lignes/") + QString::number(numero)
+                                     + QString::fromLatin1(extension));
         EXPECT_TRUE(texte.contains(o + QStringLiteral("_message[0]='<span><a class=\"liendefaut\"href=\"4")
                                    + QString::fromLatin1(extension) + QStringLiteral("\" target=\"_blank\">Plan<")));
         const qsizetype depart = texte.indexOf(QStringLiteral("function startanim() {"));

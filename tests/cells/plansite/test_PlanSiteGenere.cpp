@@ -61,7 +61,7 @@ TEST_F(PlanSiteGenereTest, PagesWithASitemapParseAndItsLinksReachThePagesOfEachM
     } cas[] = {
         {"Statique", ".html", "pages/4.html"},
         {"Statique_ssl", ".shtml", "pages/lignes/%1.html"},
-        {"Dynamique", ".php", "pages/lignes/%1.html"},
+        {"Dynamique", ".php", "pages/lignes/%1.php"},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.option);

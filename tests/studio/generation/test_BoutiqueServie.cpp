@@ -85,7 +85,10 @@ TEST_F(BoutiqueServieTest, TheRecordsFilesAnswerUnderTheCatalogueLinks)
     for (const QString& fichier : fichiers())
         if (fichier.startsWith(QLatin1String("fichiers/")))
             presents << fichier;
-    EXPECT_EQ(presents, attendus.keys());
+    // Beside the folder's own empty index page.
+    QStringList attendusAvecIndex = QStringList(attendus.keys()) << QStringLiteral("fichiers/index.html");
+    attendusAvecIndex.sort();
+    EXPECT_EQ(presents, attendusAvecIndex);
 
     // Each link of the catalogue into ../fichiers/ answers the bytes of the file the record names.
     int statut = 0;

@@ -3,6 +3,7 @@
 // navigation pictures and the load script; a body in its page table parses as HTML.
 #include "studio/generation/CorpsPage.h"
 
+#include "cells/GardePiece.h"
 #include "cells/RegistreObjets.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/pages/webpage.h"
@@ -193,28 +194,37 @@ TEST_F(CorpsPageTest, SubPagesAndTheirLinks)
 TEST_F(CorpsPageTest, IncludeFilesByMode)
 {
     const int32_t l1 = ligne(1, false);
-    const QString fichier = genere("pages/lignes/" + QString::number(l1) + ".html");
+    const QString numero = QString::number(l1);
+    // The dynamic line a guarded PHP file, the static one plain HTML.
     struct Cas
     {
         QString option;
         bool statique;
         QString inclusion;
+        QString fichier;
+        QString debut;
     };
     const QList<Cas> cas{
-        {"Dynamique", false, "<?php INCLUDE_ONCE \"./lignes/" + QString::number(l1) + ".html\"; ?>"},
-        {"Statique_ssl", true, "<!--#include virtual=\"./lignes/" + QString::number(l1) + ".html\" -->"},
+        {"Dynamique", false, "<?php INCLUDE_ONCE \"./lignes/" + numero + ".php\"; ?>", numero + ".php", GardePiece::Code()},
+        {"Statique_ssl", true, "<!--#include virtual=\"./lignes/" + numero + ".html\" -->", numero + ".html", QString()},
     };
     for (const Cas& c : cas) {
+        const QString fichier = genere("pages/lignes/" + c.fichier);
         QFile::remove(fichier);
         Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), c.option);
         const QStringList corps = sousPages(c.statique);
         ASSERT_EQ(corps.size(), 1);
         EXPECT_TRUE(corps[0].startsWith(c.inclusion + "<tr><td height=\"100%\"")) << corps[0].toStdString();
         const QString inclus = FichierTexte::Lire(fichier);
+        EXPECT_TRUE(inclus.startsWith(c.debut)) << inclus.toStdString();
+        EXPECT_EQ(inclus.contains("<?php"), !c.statique);
         EXPECT_TRUE(inclus.contains("<a class=\"normal\" href=\"x.html\">l1</a>")) << inclus.toStdString();
         EXPECT_FALSE(inclus.contains("<$LIEN$>"));
     }
+    // Each mode leaves no line file of the other behind.
+    EXPECT_FALSE(QFile::exists(genere("pages/lignes/" + numero + ".php")));
     Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), QStringLiteral("Statique"));
+    const QString fichier = genere("pages/lignes/" + numero + ".html");
     QFile::remove(fichier);
     EXPECT_FALSE(sousPages(true)[0].contains("lignes/"));
     EXPECT_FALSE(QFile::exists(fichier));
@@ -283,9 +293,10 @@ TEST_F(CorpsPageTest, BodiesInTheirPageTableParse)
         Settings::SaveSetting(QStringLiteral("Generation"), QStringLiteral("OptionGen"), option);
         for (QString corps : sousPages(statique)) {
             // The server puts each included line in place of its directive.
-            const QRegularExpression inclusion(QStringLiteral("<\\?php INCLUDE_ONCE \"\\./lignes/([0-9]+\\.html)\"; \\?>"));
+            const QRegularExpression inclusion(QStringLiteral("<\\?php INCLUDE_ONCE \"\\./lignes/([0-9]+\\.php)\"; \\?>"));
             for (auto m = inclusion.match(corps); m.hasMatch(); m = inclusion.match(corps))
-                corps.replace(m.captured(0), FichierTexte::Lire(genere("pages/lignes/" + m.captured(1))));
+                corps.replace(m.captured(0),
+                              FichierTexte::Lire(genere("pages/lignes/" + m.captured(1))).remove(GardePiece::Code()));
             const QString fichier = genere("corps.html");
             FichierTexte::Ecrire(fichier, "<!DOCTYPE html><html><head><title>t</title></head><body><table>" + corps
                                               .left(corps.indexOf(Script)) + "</table>" + corps.mid(corps.indexOf(Script))

@@ -7,6 +7,7 @@
 #include "tests/support/InstructionsDeTest.h"
 #include "tests/support/LignesSqlite.h"
 
+#include "cells/GardePiece.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <QDirIterator>
@@ -41,8 +42,11 @@ const QStringList Communs{"img/logoorvane.gif", "img/photo.png", "pages/styles.c
 const QStringList Lignes{"pages/lignes/1.html", "pages/lignes/2.html", "pages/lignes/3.html", "pages/lignes/4.html",
                          "pages/lignes/5.html", "pages/lignes/6.html", "pages/lignes/7.html", "pages/lignes/8.html",
                          "pages/lignes/8def.html"};
-// The dynamic mode writes the members-only page's line (6) as a guarded PHP file.
-const QStringList LignesDynamiques = QStringList(Lignes).replaceInStrings("lignes/6.html", "lignes/6.php");
+// The dynamic mode writes every line as a guarded PHP file.
+const QStringList LignesDynamiques = QStringList(Lignes).replaceInStrings(".html", ".php");
+// The empty index page of each folder that has no index page of its own.
+const QStringList IndexDossiers{"img/index.html", "include/index.html", "pages/index.html", "pages/lignes/index.html",
+                                "sessions/index.html"};
 
 TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
 {
@@ -53,17 +57,17 @@ TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
     };
     const QList<Cas> cas{
         {"Statique",
-         Communs + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
+         Communs + IndexDossiers + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
                                "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"}},
         {"Statique_ssl",
-         Communs + Lignes
-             + QStringList{"default.shtml", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
+         Communs + Lignes + IndexDossiers
+             + QStringList{"default.shtml", "index.html", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
                            "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
                            "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml", "pages/5_inc.html",
                            "pages/non_dispo.shtml", "pages/non_dispo_inc.html"}},
         {"Dynamique",
-         Communs + LignesDynamiques
-             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "include/pages_membres.php", "index.php", "pages/0.php", "pages/0_inc.php",
+         Communs + LignesDynamiques + IndexDossiers
+             + QStringList{"default.php", "fichiers/index.html", "include/class_db.php", "include/config_db.php", "include/pages_membres.php", "index.php", "pages/0.php", "pages/0_inc.php",
                            "pages/2.php", "pages/2_1.php", "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php",
                            "pages/3_inc.php", "pages/4.php", "pages/4_inc.php", "pages/5.php", "pages/5_inc.php",
                            "pages/6_inc.php", "pages/non_dispo.php", "pages/rech0.php"}},
@@ -151,7 +155,7 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     EXPECT_TRUE(lire("pages/3.php").startsWith(prologue)) << "the popup frame has its category's prologue";
     EXPECT_TRUE(lire("pages/2.php").contains("<?php INCLUDE_ONCE \"./2_inc.php\"; ?></table>"));
     EXPECT_TRUE(lire("pages/2_1.php").contains("<?php INCLUDE_ONCE \"2_1_inc.php\"; ?></table>"));
-    EXPECT_TRUE(lire("pages/2_inc.php").contains("<?php INCLUDE_ONCE \"./lignes/3.html\"; ?>"));
+    EXPECT_TRUE(lire("pages/2_inc.php").contains("<?php INCLUDE_ONCE \"./lignes/3.php\"; ?>"));
     EXPECT_TRUE(lire("pages/rech0.php").contains("<p>Résultats de la page 0</p>"));
     EXPECT_EQ(meta.valeurs, (QStringList{"Projet.ovx", "127.0.0.1", "site", "web", "False"}));
     // The search box of a page written in this run rebuilt the index.
@@ -163,10 +167,11 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     EXPECT_TRUE(lire("pages/5.php").contains("action=\"5.php\""));
     EXPECT_TRUE(lire("pages/5.php").contains("ovx_droit((int)$_SESSION['ovx_membre'], 3)"));
     EXPECT_FALSE(lire("pages/5.php").contains("mot\\'de"));
-    EXPECT_TRUE(lire("pages/5_inc.php").startsWith("<?php require_once __DIR__ . '/../include/class_db.php'; "
-                                                   "ovx_garde(3); ?><?php INCLUDE_ONCE \"./lignes/6.php\"; ?>"));
+    EXPECT_TRUE(lire("pages/5_inc.php").startsWith(GardePiece::Code()
+                                                   + "<?php require_once __DIR__ . '/../include/class_db.php'; "
+                                                     "ovx_garde(3); ?><?php INCLUDE_ONCE \"./lignes/6.php\"; ?>"));
     EXPECT_TRUE(lire("pages/lignes/6.php").startsWith(
-        "<?php require_once __DIR__ . '/../../include/class_db.php'; ovx_garde(3); ?>"));
+        GardePiece::Code() + "<?php require_once __DIR__ . '/../../include/class_db.php'; ovx_garde(3); ?>"));
 
     // Written again with one sub-page: the files of the former second sub-page go.
     con.Execute(QStringLiteral("UPDATE Ligne SET PageNext = False WHERE numpage = 2"));
@@ -254,9 +259,9 @@ TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
     generer(QStringLiteral("Dynamique"));
     EXPECT_TRUE(lire("default.php").contains("<?php INCLUDE_ONCE \"./pages/0_incdef.php\"; ?>"));
     EXPECT_TRUE(lire("default.php").contains("INCLUDE_ONCE \"./include/class_db.php\""));
-    EXPECT_TRUE(lire("pages/0_incdef.php").contains("<?php INCLUDE_ONCE \"./pages/lignes/1def.html\"; ?>"));
-    EXPECT_TRUE(lire("pages/lignes/1def.html").contains("<a href=\"./pages/2.php\">"));
-    EXPECT_TRUE(lire("pages/lignes/1.html").contains("<a href=\"2.php\">")) << "the pages keep their own files";
+    EXPECT_TRUE(lire("pages/0_incdef.php").contains("<?php INCLUDE_ONCE \"./pages/lignes/1def.php\"; ?>"));
+    EXPECT_TRUE(lire("pages/lignes/1def.php").contains("<a href=\"./pages/2.php\">"));
+    EXPECT_TRUE(lire("pages/lignes/1.php").contains("<a href=\"2.php\">")) << "the pages keep their own files";
     EXPECT_EQ(lire("index.php"), lire("default.php"));
     EXPECT_TRUE(lire("default.php").contains("<body data-action=\"./pages/0.php\" data-page=\"0\">"));
 

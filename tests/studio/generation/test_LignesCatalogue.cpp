@@ -19,7 +19,7 @@ protected:
                     {catalogue});
     }
 
-    QString fichierCatalogue() const { return QStringLiteral("pages/lignes/%1.html").arg(catalogue); }
+    QString fichierCatalogue() const { return QStringLiteral("pages/lignes/%1.php").arg(catalogue); }
 
     int32_t catalogue = 0;
 };

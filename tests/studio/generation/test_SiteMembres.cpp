@@ -117,7 +117,7 @@ TEST_F(SiteMembresTest, EveryFileOfAMembersOnlyPageRefusesOtherVisitors)
     con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = False WHERE NumCategorie = 3"));
     con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 0 WHERE NumPage = 5"));
     generer(QStringLiteral("Dynamique"));
-    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/6.html")));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/6.php")));
     con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 3"));
     con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 5"));
     generer(QStringLiteral("Dynamique"));
@@ -141,15 +141,16 @@ TEST_F(SiteMembresTest, EveryFileOfAMembersOnlyPageRefusesOtherVisitors)
     for (const QString& relatif : pageMembres)
         arguments << adresse + relatif;
 
-    // What each visitor gets of each file: the frames show the access form to the others.
-    const QStringList montreAuMembre{"objet 6", "objet 9", "objet 9", "objet 6", "objet 6", "objet 9"};
+    // What each visitor gets of each file: the frames show the access form to the others; the
+    // pieces answer no one when asked for on their own, the member neither.
+    const QStringList montreAuMembre{"objet 6", "objet 9"};
     QStringList attendu;
     for (const QString& visiteur : {QStringLiteral("anonyme"), QStringLiteral("autre"), QStringLiteral("membre")})
         for (int i = 0; i < pageMembres.size(); ++i) {
             const bool cadre = i < 2;
-            const QString vu = visiteur == QLatin1String("membre") ? QStringLiteral("200 ") + montreAuMembre[i]
-                : cadre                                          ? QStringLiteral("200 corps")
-                                                                 : QStringLiteral("403 vide");
+            const QString vu = !cadre                                ? QStringLiteral("403 vide")
+                : visiteur == QLatin1String("membre") ? QStringLiteral("200 ") + montreAuMembre[i]
+                                                      : QStringLiteral("200 corps");
             attendu << visiteur + QLatin1Char(' ') + adresse + pageMembres[i] + QLatin1Char(' ') + vu;
         }
     EXPECT_EQ(verifier(arguments), attendu);
@@ -161,7 +162,7 @@ TEST_F(SiteMembresTest, TheHomePagesCopiesOfAMembersOnlyFirstPageAreGuarded)
 {
     con.Execute(QStringLiteral("DELETE FROM Page WHERE TypePage = 'Introduction'"));
     generer(QStringLiteral("Dynamique"));
-    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/1def.html")));
+    ASSERT_TRUE(fichiers().contains(QStringLiteral("pages/lignes/1def.php")));
     con.Execute(QStringLiteral("UPDATE Categorie SET ControleAccesCategorie = True WHERE NumCategorie = 1"));
     con.Execute(QStringLiteral("UPDATE Page SET AccesPage = 1 WHERE NumPage = 0"));
     generer(QStringLiteral("Dynamique"));
@@ -188,7 +189,7 @@ TEST_F(SiteMembresTest, TheAccountStandsInOnePrivateFileThatShowsNothing)
     EnregistrementTemporaire compteur{QStringLiteral("Compteur"), [] { return std::make_unique<CompteurDeCompte>(); }};
     const int32_t numCompteur = ligne(2, 3, false, QStringLiteral("Compteur"));
     generer(QStringLiteral("Dynamique"));
-    EXPECT_TRUE(lire("pages/lignes/" + QString::number(numCompteur) + ".html").contains("<p>compteur web </p>"));
+    EXPECT_TRUE(lire("pages/lignes/" + QString::number(numCompteur) + ".php").contains("<p>compteur web </p>"));
     EXPECT_EQ(fichiersContenant({CoeurMotDePasseSql}), QStringList{"include/config_db.php"});
     struct stat etat {};
     ASSERT_EQ(::stat(QFile::encodeName(Chemin::Joindre(dossier, QStringLiteral("include/config_db.php"))).constData(),
@@ -271,9 +272,11 @@ TEST_F(SiteMembresTest, TheSessionCookieIsGuardedAndTheLoginNeedsItsToken)
     EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
 }
 
-// Failed logins are counted by name and by address on the site's server: after five for a
-// name, the right password waits too; after twenty from an address, every name waits. The wait
-// runs from the last failure (here aged in the table in place of waiting).
+// Failed logins are counted by the member a name finds (by the name as the database compares
+// it when it finds none) and by address on the site's server: after five for a member, the
+// right password waits too, under every spelling that finds him; after twenty from an address,
+// every name waits. The wait runs from the last failure (here aged in the table in place of
+// waiting).
 TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
 {
     generer(QStringLiteral("Dynamique"));
@@ -287,8 +290,9 @@ TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
 
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(essai("membre", "faux" + QString::number(i)), Incorrect) << i;
-    EXPECT_EQ(essai("membre", "secret"), TropDEssais);
-    EXPECT_EQ(essai("MEMBRE", "secret"), TropDEssais);
+    // Every spelling under which the database finds the member waits with him.
+    for (const QString nom : {"membre", "MEMBRE", "membre ", "MEMBRÉ", "mèmbre", "Mèmbre  "})
+        EXPECT_EQ(essai(nom, "secret"), TropDEssais) << nom.toStdString();
     // Another name from the same address is still checked.
     EXPECT_EQ(essai("autre", "autre"), SansDroit);
     base->Sql(QStringLiteral("UPDATE site.ovx_essais SET Dernier = Dernier - 240;"));
@@ -300,7 +304,8 @@ TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
     // wait that ended.
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(essai("inconnu", "x"), Incorrect) << i;
-    EXPECT_EQ(essai("inconnu", "x"), TropDEssais);
+    for (const QString nom : {"inconnu", "INCONNU ", "ìnconnu"})
+        EXPECT_EQ(essai(nom, "x"), TropDEssais) << nom.toStdString();
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(essai("inconnu" + QString::number(i), "x"), Incorrect) << i;
     EXPECT_EQ(essai("autre", "autre"), TropDEssais);

@@ -98,7 +98,8 @@ TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)
 // Every page of the site parses without an html5lib error in each mode, the page menu on top
 // (the category menu in the right column), with a category whose only page is hidden from the
 // menus: read from disk in the static mode, as served in the two others (the members' page and
-// its line, which need the database, are served above).
+// its line, which need the database, are served above; a dynamic page's lines answer only
+// inside it).
 TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
 {
     site.PositionMenuCategories = 1;
@@ -116,7 +117,7 @@ TEST_F(SiteServiTest, EveryPageParsesInEachModeWithACategoryOfHiddenPages)
         for (const QString& fichier : fichiers())
             if (fichier.endsWith(extension) && !fichier.contains(QLatin1String("_inc"))
                 && !fichier.startsWith(QLatin1String("include/")) && fichier != QLatin1String("pages/5.php")
-                && fichier != QLatin1String("pages/lignes/6.php"))
+                && !(extension == QLatin1String(".php") && fichier.startsWith(QLatin1String("pages/lignes/"))))
                 pages << fichier;
         ASSERT_TRUE(pages.contains("pages/8" + extension)) << pages.join(' ').toStdString();
         if (extension == QLatin1String(".html")) {

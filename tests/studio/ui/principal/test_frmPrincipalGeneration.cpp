@@ -175,6 +175,9 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
     const QStringList lignes{"pages/lignes/1.html", "pages/lignes/2.html", "pages/lignes/3.html", "pages/lignes/4.html",
                              "pages/lignes/5.html", "pages/lignes/6.html", "pages/lignes/7.html",
                              "pages/lignes/8.html", "pages/lignes/8def.html"};
+    // The empty index page of each folder that has no index page of its own.
+    const QStringList index{"img/index.html", "include/index.html", "pages/index.html", "pages/lignes/index.html",
+                            "sessions/index.html"};
     struct Cas
     {
         const char* mode;
@@ -185,13 +188,13 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
     const QStringList questionForcer{"Etes-vous sûr de vouloir générer tout le site ?"};
     const QList<Cas> cas{
         {"mnu_statique", [&] { f.PictureToolBar_MouseDown(5, Qt::LeftButton); },
-         communs + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
+         communs + index + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
                                "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"},
          questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
-        // The members-only page's line (6) as a guarded PHP file, the account in config_db.php.
+        // Every line as a guarded PHP file, the account in config_db.php.
         {"mnu_dynamique", [&] { f.label_site1_Click(26); },
-         communs + QStringList(lignes).replaceInStrings("lignes/6.html", "lignes/6.php")
-             + QStringList{"default.php", "include/class_db.php", "include/config_db.php", "include/pages_membres.php",
+         communs + QStringList(lignes).replaceInStrings(".html", ".php") + index
+             + QStringList{"default.php", "fichiers/index.html", "include/class_db.php", "include/config_db.php", "include/pages_membres.php",
                            "index.php", "pages/0.php", "pages/0_inc.php", "pages/2.php", "pages/2_1.php",
                            "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php", "pages/3_inc.php", "pages/4.php",
                            "pages/4_inc.php", "pages/5.php", "pages/5_inc.php", "pages/6_inc.php", "pages/non_dispo.php",
@@ -199,8 +202,8 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
          questionForcer + QStringList{GenerationSite::QuestionTransfert}},
         // The static mode with includes: .shtml pages that include their body and its lines.
         {"mnu_statique_ssl", [&] { f.label_site1_Click(26); },
-         communs + lignes
-             + QStringList{"default.shtml", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
+         communs + lignes + index
+             + QStringList{"default.shtml", "index.html", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
                            "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
                            "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml",
                            "pages/5_inc.html", "pages/non_dispo.shtml", "pages/non_dispo_inc.html"},
@@ -210,7 +213,7 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
              entree("Exporter")->setEnabled(true); // as an open project has it
              entree("Exporter")->trigger();
          },
-         communs + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
+         communs + index + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
                                "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"},
          questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
     };

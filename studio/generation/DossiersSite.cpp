@@ -1,0 +1,55 @@
+#include "studio/generation/DossiersSite.h"
+
+#include "platform/files/Chemin.h"
+#include "platform/files/FichierTexte.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+namespace {
+
+// The pages a server shows in place of a folder's listing (Debian's list); a folder holding one
+// keeps its own (the site's home page).
+const char* const PagesIndex[] = {"index.html", "index.htm", "index.php"};
+
+const char* const IndexVide = "<!DOCTYPE html><html><head><title></title></head><body></body></html>\r\n";
+
+const char* const IndexVersSsi = "<!DOCTYPE html><html><head><title></title>"
+                                 "<meta http-equiv=\"refresh\" content=\"0; url=index.shtml\"></head>"
+                                 "<body><a href=\"index.shtml\">index.shtml</a></body></html>\r\n";
+
+// Without mod_headers the file asks nothing; a host whose AllowOverride is None ignores it.
+const char* const Entetes = "<IfModule mod_headers.c>\r\n"
+                            "Header always set X-Content-Type-Options \"nosniff\"\r\n"
+                            "Header always set X-Frame-Options \"SAMEORIGIN\"\r\n"
+                            "Header always set Content-Security-Policy \"frame-ancestors 'self'\"\r\n"
+                            "</IfModule>\r\n";
+
+bool aUnIndex(const QString& dossier)
+{
+    for (const char* nom : PagesIndex)
+        if (QFileInfo::exists(Chemin::Joindre(dossier, QLatin1String(nom))))
+            return true;
+    return false;
+}
+
+} // namespace
+
+void DossiersSite::Proteger(const QString& dossierSite)
+{
+    QStringList dossiers{dossierSite};
+    QDirIterator parcours(dossierSite, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                          QDirIterator::Subdirectories);
+    while (parcours.hasNext())
+        dossiers << parcours.next();
+    for (const QString& dossier : dossiers) {
+        if (aUnIndex(dossier))
+            continue;
+        // A home page of server-side includes, which servers seldom name among their index
+        // pages, is reached through a page that leads to it.
+        const bool accueilSsi = QFileInfo::exists(Chemin::Joindre(dossier, QStringLiteral("index.shtml")));
+        FichierTexte::EcrireOctets(Chemin::Joindre(dossier, QStringLiteral("index.html")),
+                                   accueilSsi ? IndexVersSsi : IndexVide);
+    }
+    FichierTexte::EcrireOctets(Chemin::Joindre(dossierSite, QStringLiteral(".htaccess")), Entetes);
+}
