@@ -197,6 +197,8 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
     if (!renommerEn.isEmpty()) {
         apres = curl_slist_append(apres, (QStringLiteral("RNFR ") + Absolu(distant)).toUtf8().constData());
         apres = curl_slist_append(apres, (QStringLiteral("RNTO ") + Absolu(renommerEn)).toUtf8().constData());
+        // A copy that a replacement cut off left aside is of no use once the name holds the file.
+        apres = curl_slist_append(apres, (QStringLiteral("*DELE ") + Absolu(NomDeCote(renommerEn))).toUtf8().constData());
         curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, apres);
     }
     const int resultat = Mener();
@@ -222,16 +224,59 @@ bool ObjetFtp::Renommer(const QString& ancien, const QString& nouveau)
 {
     if (!m_curl || !nomSur(ancien) || !nomSur(nouveau))
         return false;
-    return Commandes({QStringLiteral("RNFR ") + Absolu(ancien), QStringLiteral("RNTO ") + Absolu(nouveau)})
+    return Commandes({QStringLiteral("RNFR ") + Absolu(ancien), QStringLiteral("RNTO ") + Absolu(nouveau),
+                      QStringLiteral("*DELE ") + Absolu(NomDeCote(nouveau))})
         || RemplacerPar(ancien, nouveau);
 }
 
-// Some servers refuse to replace a file by a rename: the target goes first, only once the source
-// is known to be there (a missing source stops the list before the deletion).
+QString ObjetFtp::NomDeCote(const QString& nom)
+{
+    const qsizetype barre = nom.lastIndexOf(QLatin1Char('/'));
+    const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
+    if (point <= barre + 1)
+        return nom + QLatin1String(".ovxancien");
+    return nom.left(point) + QLatin1String(".ovxancien") + nom.mid(point);
+}
+
+// Some servers refuse to replace a file by a rename: the target steps aside (never deleted
+// before the new file holds its name), the source takes its name, then the aside goes. An aside
+// that an earlier break left while its file was missing is the only whole copy: kept until then.
 bool ObjetFtp::RemplacerPar(const QString& ancien, const QString& nouveau)
 {
     const QString source = QStringLiteral("RNFR ") + Absolu(ancien);
-    return Commandes({source, QStringLiteral("*DELE ") + Absolu(nouveau), source, QStringLiteral("RNTO ") + Absolu(nouveau)});
+    const QString cible = Absolu(nouveau);
+    const QString cote = Absolu(NomDeCote(nouveau));
+    const QString refus = m_dernierRefus;
+    const QString dossier = m_courant;
+    m_courant = normaliser(cible.section(QLatin1Char('/'), 0, -2));
+    bool lu = false;
+    QStringList noms;
+    QStringList dossiers; // never moved aside: a folder in the way stops the rename
+    for (const Entree& entree : ListerDossier(&lu))
+        (entree.dossier ? dossiers : noms) << entree.nom;
+    if (!lu)
+        noms = ListerNoms(&lu);
+    m_courant = dossier;
+    if (!lu || dossiers.contains(cible.section(QLatin1Char('/'), -1))) {
+        m_dernierRefus = refus; // the rename's, which the listing cleared
+        return false;
+    }
+    bool deCote = false;
+    if (noms.contains(cible.section(QLatin1Char('/'), -1))) {
+        if (noms.contains(cote.section(QLatin1Char('/'), -1)) && !Commandes({QStringLiteral("DELE ") + cote}))
+            return false;
+        // The source checked first: nothing moves for a file that is not there.
+        if (!Commandes({source, QStringLiteral("RNFR ") + cible, QStringLiteral("RNTO ") + cote}))
+            return false;
+        deCote = true;
+    }
+    if (!Commandes({source, QStringLiteral("RNTO ") + cible})) {
+        if (deCote)
+            Commandes({QStringLiteral("RNFR ") + cote, QStringLiteral("RNTO ") + cible});
+        return false;
+    }
+    Commandes({QStringLiteral("*DELE ") + cote});
+    return true;
 }
 
 int64_t ObjetFtp::TailleFichier(const QString& dossier, const QString& fichier)

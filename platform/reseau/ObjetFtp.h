@@ -62,9 +62,14 @@ public:
     bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {},
                         const QString& renommerEn = QString());
 
-    // Renames a remote file of the current folder over another (RNFR, RNTO); where the server
-    // will not rename over an existing file, that file is deleted first.
+    // Renames a remote file of the current folder over another (RNFR, RNTO). Where the server
+    // will not rename over an existing file, that file steps aside first under NomDeCote and is
+    // deleted once the new one holds its name: at every moment one of the two names holds it
+    // whole, and an aside left by a break is taken back or deleted by the next replacement.
     bool Renommer(const QString& ancien, const QString& nouveau);
+    // The name a replaced file holds while its successor takes its name: the mark before the
+    // extension, so that the web server treats it as the file itself ("config_db.ovxancien.php").
+    static QString NomDeCote(const QString& nom);
 
     // Whether a file of this name is text, sent with the ASCII type when that type is chosen.
     static bool EstTexte(const QString& nom);

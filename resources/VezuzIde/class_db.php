@@ -56,7 +56,15 @@ function ovx_base()
 {
     static $base = null;
     if ($base === null) {
-        require __DIR__ . '/config_db.php';
+        // Where the server cannot rename over a file, the earlier account stands aside while the
+        // new one takes the name: either is whole. A file just moved may still run from the
+        // opcode cache, without the bytes it reads its values from: the next one is read then.
+        $ovDbName = '';
+        foreach (['/config_db.php', '/config_db.ovxancien.php'] as $config) {
+            if ($ovDbName === '' && is_file(__DIR__ . $config)) {
+                require __DIR__ . $config;
+            }
+        }
         $base = new OvxBase($ovHost . ':' . $ovPort, $ovDbName, $ovLogin, $ovPasswd);
     }
     return $base;

@@ -4,9 +4,9 @@
 #include "metabase/FichiersDonnees.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/EmpreinteFichier.h"
 #include "platform/files/FichierTexte.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -27,18 +27,6 @@ struct Empreinte {
         return taille == info.size() && modification == info.lastModified().toMSecsSinceEpoch();
     }
 };
-
-// The SHA-256 of a file in hexadecimal; empty when it cannot be read.
-QByteArray sha256(const QString& chemin)
-{
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QCryptographicHash hachage(QCryptographicHash::Sha256);
-    if (!hachage.addData(&fichier))
-        return QByteArray();
-    return hachage.result().toHex();
-}
 
 // A line is "<sha256>:<size>:<time in ms> <name>"; an earlier version wrote "<sha256> <name>".
 QHash<QString, Empreinte> lireRegistre(const QString& chemin)
@@ -107,7 +95,7 @@ QStringList FichiersDonneesSite::Exporter(Connexion& con, const QString& dossier
             presents.insert(nom, *envoye);
             continue;
         }
-        Empreinte contenu{sha256(source), info.size(), info.lastModified().toMSecsSinceEpoch()};
+        Empreinte contenu{EmpreinteFichier::Sha256(source), info.size(), info.lastModified().toMSecsSinceEpoch()};
         if (contenu.sha256.isEmpty())
             continue;
         presents.insert(nom, contenu);

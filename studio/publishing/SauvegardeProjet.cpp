@@ -4,6 +4,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Secrets.h"
+#include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/SuiviArchive.h"
 #include "studio/publishing/ccZip.h"
 
@@ -115,6 +116,17 @@ QString SauvegardeProjet::NomArchive(const QString& titreSite, const QString& do
             c = QLatin1Char('_');
     const QString dossier = QDir::cleanPath(QFileInfo(dossierProjet).absoluteFilePath());
     return titre + QLatin1Char('_') + Secrets::Empreinte(dossier) + QStringLiteral(".zip");
+}
+
+QString SauvegardeProjet::NomImprevisible(const QString& nomArchive)
+{
+    QString titre = nomArchive;
+    if (titre.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        titre.chop(4);
+    const qsizetype trait = titre.lastIndexOf(QLatin1Char('_'));
+    if (trait >= 0)
+        titre.truncate(trait);
+    return titre + QLatin1Char('_') + Mod_MySQL::NouveauJeton().left(32) + QStringLiteral(".zip");
 }
 
 QString SauvegardeProjet::Legende(int nombreFichiers)

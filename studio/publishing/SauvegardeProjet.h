@@ -5,7 +5,8 @@
 class SuiviArchive;
 
 // The online backup of a project: one zip archive of the project folder, put into the zip folder
-// of the outbox that the transfer sends.
+// of the outbox that the transfer sends (TransfertSite: above the site's public folder when the
+// account reaches one, else into the site's zip folder under a fresh name).
 //  - Entries: the files directly inside each first-level folder of the project (deeper folders
 //    left out), then the project files (names ending in "ovx") directly inside it; each named
 //    "<project folder's name>/...". Hidden files, symbolic links and database journals are left
@@ -14,7 +15,8 @@ class SuiviArchive;
 //    the studio holds them open.
 //  - The archive is private (0600) and its name cannot be guessed from the published site. The
 //    zip folder also holds an empty index.html and an .htaccess that refuses every request, so
-//    that, once sent, no visitor lists the folder or reads the archive.
+//    that, once sent into the site, no visitor lists the folder, nor reads the archive where the
+//    host honours .htaccess.
 class SauvegardeProjet
 {
 public:
@@ -28,6 +30,10 @@ public:
     // "<title>_<16 hex>.zip": spaces and characters a file name cannot hold become "_"; the hex
     // digits a keyed hash of the project folder, the same for one project every time.
     static QString NomArchive(const QString& titreSite, const QString& dossierProjet);
+
+    // The name an archive takes in a folder that visitors may reach: "<title>_<32 hex>.zip", the
+    // hex digits 128 random bits, drawn afresh at each call; `nomArchive` gives the title part.
+    static QString NomImprevisible(const QString& nomArchive);
 
     // "Génération du fichier zip : <n> fichiers à compresser"
     static QString Legende(int nombreFichiers);

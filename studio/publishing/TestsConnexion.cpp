@@ -157,7 +157,7 @@ bool TestsConnexion::TestFtp(const ParametresConnexion& parametres)
     if (!ConfigurerFtp(ftp, parametres, parametres.passifCoche) || ftp.Connecter() == ObjetFtp::ErreurConnexion)
         return false;
     if (!parametres.repertoireSaisi.isEmpty())
-        ftp.SetDir(parametres.repertoireValide);
+        ftp.SetDir(parametres.repertoireSaisi);
     const QString fonts = ProgramFolder::Fichier(QStringLiteral("\\cfg\\Fonts.sps"));
     if (QFileInfo(fonts).isFile()) {
         ftp.EnvoyerFichier(fonts, QStringLiteral("Fonts.sps"));
@@ -179,14 +179,15 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
     }
 
     ObjetFtp ftp;
-    if (!ConfigurerFtp(ftp, parametres, parametres.passifValide) || ftp.Connecter() == ObjetFtp::ErreurConnexion) {
+    if (!ConfigurerFtp(ftp, parametres, parametres.passifCoche) || ftp.Connecter() == ObjetFtp::ErreurConnexion) {
         MsgBox(QStringLiteral("Problème de connexion ftp, veuillez bien renseigner votre compte ftp"), vbInformation,
                kTitreAucun);
         return false;
     }
-    if (!parametres.repertoireSaisi.isEmpty() && !ftp.SetDir(parametres.repertoireValide)) {
-        MsgBox(QStringLiteral("Votre connexion ftp fonctionne bien, mais vous n'avez pas bien renseigné l'adresse du "
-                              "site\nVous pouvez la saisir à l'aide de l'onglet Site"),
+    if (!parametres.repertoireSaisi.isEmpty() && !ftp.SetDir(parametres.repertoireSaisi)) {
+        MsgBox(QStringLiteral("Votre connexion ftp fonctionne bien, mais le répertoire « %1 » n'existe pas sur le "
+                              "serveur FTP\nVérifiez le répertoire dans l'onglet Transfert")
+                   .arg(parametres.repertoireSaisi),
                vbInformation, kTitreAucun);
     }
     const QString dossierSite = ftp.RepertoireCourant();

@@ -4,8 +4,8 @@
 
 class ObjetFtp;
 
-// What the connection tests read: the Transfert tab as it is shown, and the project record as
-// it was last validated.
+// What the connection tests read: the Transfert tab as it is shown, whether validated or not,
+// and the project's dial-up entry.
 struct ParametresConnexion
 {
     // The Transfert tab.
@@ -15,15 +15,13 @@ struct ParametresConnexion
     QString motDePasse;
     bool passifCoche = false;
     bool ascii = false;
-    QString repertoireSaisi; // the remote folder box
+    QString repertoireSaisi; // the site's folder on the server, from the login folder
     QString mysqlServeur;
     QString mysqlBase;
     QString mysqlLogin;
     QString mysqlMotDePasse;
 
     // The project record.
-    QString repertoireValide; // the remote folder
-    bool passifValide = false;
     QString entreeModem;
     QString loginModem;
     QString motDePasseModem;

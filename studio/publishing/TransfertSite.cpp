@@ -1,18 +1,22 @@
 #include "studio/publishing/TransfertSite.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/base/NombreTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
 #include "platform/files/Chemin.h"
+#include "platform/files/EmpreinteFichier.h"
 #include "platform/messages/MessageService.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "platform/files/Settings.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/publishing/AdresseSite.h"
 #include "studio/publishing/AffichageTransfert.h"
+#include "studio/publishing/DossierHorsSite.h"
 #include "studio/publishing/HoteTransfert.h"
 #include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/ModRas.h"
+#include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/TestsConnexion.h"
 
 #include <QDir>
@@ -32,6 +36,8 @@ QString dossierExport()
 
 // The folder of the outbox, and of the site, that holds the records' pictures and files.
 const QString kFichiers = QStringLiteral("fichiers");
+// The folder of the outbox, and of the site, that holds the project's backup.
+const QString kZip = QStringLiteral("zip");
 
 } // namespace
 
@@ -93,6 +99,10 @@ private:
 void TransfertSite::transferer(int32_t& nbexp)
 {
     m_baseNonMiseAJour.reset();
+    m_fichiersEnvoyes = 0;
+    m_octetsEnvoyes = 0;
+    m_inchanges = 0;
+    m_sauvegarde.clear();
     Fenetres fenetres(m_hote, m_affichage);
     while (Derouler(fenetres) == Passage::Relancer) {
         if (nbexp >= RelancesMax)
@@ -157,7 +167,20 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
                    vbCritical, QStringLiteral("Erreur de connexion"));
             return nullptr;
         }
+        const QString connexion = ftp->RepertoireCourant();
         EntrerDossierDistant(*ftp, projet.RepDistant);
+        m_horsSite = DossierHorsSite::Trouver(connexion, ftp->RepertoireCourant(), projet.AdresseSite);
+        m_abri = m_horsSite;
+        m_deja = EnvoisDestination::Ouvrir(EnvoisDestination::Chemin(
+            dossierExport(), EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
+                                                            ftp->RepertoireCourant())));
+        if (!m_abri.isEmpty()) {
+            // What a transfer cut off left there.
+            const QString dossierSite = ftp->RepertoireCourant();
+            if (ftp->SetDir(m_abri))
+                SupprimerTemporaires(*ftp);
+            ftp->SetDir(dossierSite);
+        }
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.
             NommerFichiersDonnees(*ftp);
@@ -253,8 +276,12 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     // This pass set the database up when it is dynamic and no failure stays told.
     if (m_hote.OptionsGener() == QLatin1String("Dynamique") && !m_baseNonMiseAJour)
         projet.DynamiqueTransfere = true;
-    m_affichage.Encours(QString());
+    QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges);
+    if (!m_sauvegarde.isEmpty())
+        fin += QStringLiteral("\nLa sauvegarde du projet est sur le serveur FTP : ") + m_sauvegarde;
+    m_affichage.Encours(fin);
     Finir();
+    MsgBox(fin, vbInformation, QStringLiteral("Transfert"));
     if (m_numerote) {
         ModRas& ras = ModRas::Actif();
         ModRas::Handle connexion = ras.ConnexionActive(projet.ConnexionRas);
@@ -292,6 +319,21 @@ void TransfertSite::Finir()
         m_hote.RetirerMarquesArbre();
     } catch (const Erreur&) {
     }
+}
+
+QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges)
+{
+    if (fichiers == 0 && inchanges == 0)
+        return QStringLiteral("Transfert terminé : aucun fichier n'était à envoyer.");
+    QString bilan = fichiers == 0 ? QStringLiteral("Transfert terminé : aucun fichier envoyé")
+                                  : QStringLiteral("Transfert terminé : %1 %2 (%3)")
+                                        .arg(fichiers)
+                                        .arg(fichiers == 1 ? QStringLiteral("fichier envoyé") : QStringLiteral("fichiers envoyés"))
+                                        .arg(octets < 1024 ? QStringLiteral("%1 octets").arg(octets) : NombreTexte::Taille(octets));
+    if (inchanges > 0)
+        bilan += QStringLiteral(" ; %1 %2").arg(inchanges).arg(inchanges == 1 ? QStringLiteral("fichier inchangé non renvoyé")
+                                                                           : QStringLiteral("fichiers inchangés non renvoyés"));
+    return bilan + QLatin1Char('.');
 }
 
 bool TransfertSite::Numeroter(const InfoProjet& projet)
@@ -370,9 +412,21 @@ bool TransfertSite::EstTemporaire(const QString& nom)
 
 void TransfertSite::SupprimerTemporaires(ObjetFtp& ftp)
 {
-    for (const QString& nom : ftp.ListerNoms())
-        if (EstTemporaire(nom))
+    const QStringList noms = ftp.ListerNoms();
+    for (const QString& nom : noms) {
+        if (EstTemporaire(nom)) {
             ftp.SupprimerFichier(nom);
+            continue;
+        }
+        // A file set aside by a replacement that broke off: taken back when it is the only copy.
+        const QString remplace = QString(nom).replace(QLatin1String(".ovxancien"), QString());
+        if (remplace == nom || ObjetFtp::NomDeCote(remplace) != nom)
+            continue;
+        if (noms.contains(remplace))
+            ftp.SupprimerFichier(nom);
+        else
+            ftp.Renommer(nom, remplace);
+    }
 }
 
 // The entries that a transfer sends, by name: plain files or folders with names that can be
@@ -416,6 +470,14 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
 
     // What an earlier transfer left under a temporary name would be served as it is.
     SupprimerTemporaires(ftp);
+    // A file is taken as already there only when the server still holds one of its size.
+    QHash<QString, int64_t> tailles;
+    if (m_deja) {
+        bool lu = false;
+        for (const ObjetFtp::Entree& entree : ftp.ListerDossier(&lu))
+            if (!entree.dossier)
+                tailles.insert(entree.nom, entree.taille);
+    }
     QString arret; // the message of a file that stops the folder
     for (const QFileInfo& fichier : Entrees(dossier, false)) {
         const QString element = chem + fichier.fileName();
@@ -424,14 +486,21 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             arret = QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(element);
             break;
         }
-        if (!EnvoyerFichier(ftp, fichier)) {
-            const QString refus = ftp.DernierRefus(); // before another request replaces it
-            if (ConnexionPerdue(ftp, element))
-                return Issue::Perdue;
-            arret = QStringLiteral("Le fichier %1 n'a pas pu être envoyé au serveur.").arg(element);
-            if (!refus.isEmpty())
-                arret += QLatin1Char('\n') + refus;
-            break;
+        const QByteArray empreinte = EmpreinteFichier::Sha256(fichier.absoluteFilePath());
+        if (m_deja && tailles.value(fichier.fileName(), -1) == fichier.size() && m_deja->DejaEnvoye(element, empreinte)) {
+            ++m_inchanges;
+        } else {
+            if (!EnvoyerFichier(ftp, fichier)) {
+                const QString refus = ftp.DernierRefus(); // before another request replaces it
+                if (ConnexionPerdue(ftp, element))
+                    return Issue::Perdue;
+                arret = TexteRefus(element, refus);
+                break;
+            }
+            ++m_fichiersEnvoyes;
+            m_octetsEnvoyes += fichier.size();
+            if (m_deja)
+                m_deja->Noter(element, empreinte);
         }
         m_affichage.Actualiser();
         if (m_registre && chem == kFichiers + QLatin1Char('/') && m_registre->NoterEnvoi(fichier.fileName()))
@@ -450,6 +519,16 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
     for (const QFileInfo& sousDossier : Entrees(dossier, true)) {
         const QString nom = sousDossier.fileName();
         const QString element = chem + nom;
+        const bool sauvegarde = chem.isEmpty() && nom == kZip;
+        if (sauvegarde) {
+            const std::optional<Issue> envoi = EnvoyerSauvegarde(ftp, sousDossier.absoluteFilePath());
+            if (envoi == Issue::Perdue)
+                return Issue::Perdue;
+            if (envoi == Issue::Arretee)
+                issue = Issue::Arretee;
+            if (envoi)
+                continue;
+        }
         ftp.CreateDir(nom); // refused when it is there already
         if (!ftp.SetDir(nom)) {
             if (ConnexionPerdue(ftp, element))
@@ -466,29 +545,124 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             ConnexionPerdue(ftp, element);
             return Issue::Perdue;
         }
-        if (sous == Issue::Complete)
+        if (sous == Issue::Complete) {
             QDir(dossier).rmdir(nom); // kept when something it holds could not be sent
-        else
+            if (sauvegarde && ftp.SetDir(nom)) {
+                RetirerArchives(ftp, m_sauvegarde.section(QLatin1Char('/'), -1));
+                ftp.SetDir(QStringLiteral(".."));
+            }
+        } else {
             issue = Issue::Arretee;
+        }
     }
     return issue;
 }
 
+std::optional<TransfertSite::Issue> TransfertSite::EnvoyerSauvegarde(ObjetFtp& ftp, const QString& dossier)
+{
+    QFileInfoList archives;
+    for (const QFileInfo& fichier : Entrees(dossier, false))
+        if (fichier.suffix().compare(QLatin1String("zip"), Qt::CaseInsensitive) == 0)
+            archives << fichier;
+    if (archives.isEmpty())
+        return std::nullopt;
+    const QString dossierSite = ftp.RepertoireCourant();
+    if (m_horsSite.isEmpty()) {
+        // Visitors may reach the site's folder: a name never given before, the last one replaced.
+        for (const QFileInfo& archive : archives) {
+            const QString nom = SauvegardeProjet::NomImprevisible(archive.fileName());
+            const QString neuf = Chemin::Joindre(dossier, nom);
+            if (!QFile::rename(archive.absoluteFilePath(), neuf))
+                throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + neuf);
+            m_sauvegarde = Chemin::Joindre(Chemin::Joindre(dossierSite, kZip), nom);
+        }
+        return std::nullopt;
+    }
+    if (!ftp.SetDir(m_horsSite)) {
+        if (ConnexionPerdue(ftp, m_horsSite))
+            return Issue::Perdue;
+        MsgBox(QStringLiteral("Le dossier %1 n'a pas pu être ouvert sur le serveur.").arg(m_horsSite), vbCritical,
+               kTitreErreur);
+        return Issue::Arretee;
+    }
+    SupprimerTemporaires(ftp);
+    for (const QFileInfo& archive : archives) {
+        const QString element = Chemin::Joindre(m_horsSite, archive.fileName());
+        m_affichage.Encours(element);
+        if (!EnvoyerFichier(ftp, archive)) {
+            const bool perdue = !DireEchec(ftp, element);
+            if (!perdue)
+                ftp.SetDir(dossierSite);
+            return perdue ? Issue::Perdue : Issue::Arretee;
+        }
+        ++m_fichiersEnvoyes;
+        m_octetsEnvoyes += archive.size();
+        m_affichage.Actualiser();
+        m_sauvegarde = element;
+        SupprimerLocal(archive.absoluteFilePath());
+    }
+    SupprimerTemporaires(ftp);
+    if (!ftp.SetDir(dossierSite)) {
+        ConnexionPerdue(ftp, m_horsSite);
+        return Issue::Perdue;
+    }
+    // What earlier transfers sent into the site's folder goes now that the backup lies outside it.
+    if (ftp.SetDir(kZip)) {
+        RetirerArchives(ftp, QString());
+        ftp.SetDir(dossierSite);
+    }
+    QDir(dossier).removeRecursively(); // its guards, of use only inside the site
+    return Issue::Complete;
+}
+
+void TransfertSite::RetirerArchives(ObjetFtp& ftp, const QString& garder)
+{
+    for (const QString& nom : ftp.ListerNoms())
+        if (nom != garder && nom.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+            ftp.SupprimerFichier(nom);
+}
+
+bool TransfertSite::DireEchec(ObjetFtp& ftp, const QString& element)
+{
+    const QString refus = ftp.DernierRefus(); // before another request replaces it
+    if (ConnexionPerdue(ftp, element))
+        return false;
+    MsgBox(TexteRefus(element, refus), vbCritical, kTitreErreur);
+    return true;
+}
+
+QString TransfertSite::TexteRefus(const QString& element, const QString& refus)
+{
+    QString texte = QStringLiteral("Le fichier %1 n'a pas pu être envoyé au serveur.").arg(element);
+    if (!refus.isEmpty())
+        texte += QLatin1Char('\n') + refus;
+    return texte;
+}
+
 bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
 {
-    m_progression.DebutFichier(fichier.size());
-    const bool envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), [this](int64_t octets, int64_t) {
+    const auto progression = [this](int64_t octets, int64_t) {
         m_progression.Avancer(octets);
         m_affichage.Actualiser();
-    });
+    };
+    m_progression.DebutFichier(fichier.size());
+    bool envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), progression, m_abri);
+    if (!envoye && !m_abri.isEmpty() && ftp.SetDir(ftp.RepertoireCourant())) {
+        // A server that does not move files between folders: the temporary names stay beside.
+        ftp.SupprimerFichier(Chemin::Joindre(m_abri, NomTemporaire(fichier.fileName())));
+        m_abri.clear();
+        envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), progression);
+    }
     m_progression.FinFichier();
     return envoye;
 }
 
 bool TransfertSite::EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom,
-                                  const std::function<void(int64_t envoye, int64_t total)>& progression)
+                                  const std::function<void(int64_t envoye, int64_t total)>& progression,
+                                  const QString& abri)
 {
-    return ftp.EnvoyerFichier(local, NomTemporaire(nom), progression, nom);
+    const QString temporaire = abri.isEmpty() ? NomTemporaire(nom) : Chemin::Joindre(abri, NomTemporaire(nom));
+    return ftp.EnvoyerFichier(local, temporaire, progression, nom);
 }
 
 bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "studio/publishing/EnvoisDestination.h"
 #include "studio/publishing/ProgressionTransfert.h"
 #include "studio/publishing/RegistreEnvoisFichiers.h"
 #include "studio/publishing/ResultatMiseEnPlace.h"
@@ -20,14 +21,18 @@ struct InfoProjet;
 // The transfer of the generation folder to the site's remote folder by FTP. The folder is an
 // outbox: each file goes under a temporary name, renamed over its own once complete, and is
 // deleted locally only then, so a transfer that stops leaves exactly the unsent files for the
-// next one and no cut file online. The temporary name keeps the file's extension, so that the
+// next one and no cut file online. Where the account reaches the folder above the site's public
+// one, files go there under their temporary names, out of every visitor's reach, and the
+// project's backup stays there (EnvoyerSauvegarde). Elsewhere the temporary name keeps the
+// file's extension, so that the
 // web server treats it as the file itself, and the temporary names that a stopped transfer left
 // are deleted from each remote folder the next one enters and leaves. A dynamic site's database
 // is set up first. The records' files of a dynamic site, in its folder "fichiers", never go over
 // a file the studio did not send to that site: they never take a name of the form the site gives
 // visitors' uploads, and one whose name an older upload holds takes a free name, which the
-// records are sent with (RegistreEnvoisFichiers). After a complete upload the project's export
-// flags are cleared.
+// records are sent with (RegistreEnvoisFichiers). A file whose bytes are those last sent to the
+// same destination is not sent again (EnvoisDestination). After a complete upload the project's
+// export flags are cleared.
 class TransfertSite
 {
 public:
@@ -76,9 +81,12 @@ public:
     static bool EstTemporaire(const QString& nom);
     // Sends a local file into the remote current folder as `nom`, replacing the file of that name
     // only once complete: under its temporary name first, then renamed. False when it did not
-    // arrive whole; a file of that name stays as it was until then.
+    // arrive whole; a file of that name stays as it was until then. With `abri`, a remote folder
+    // out of the web server's reach, the temporary name lies there, so that no cut leaves
+    // anything under it that a visitor could request.
     static bool EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom,
-                              const std::function<void(int64_t envoye, int64_t total)>& progression = {});
+                              const std::function<void(int64_t envoye, int64_t total)>& progression = {},
+                              const QString& abri = QString());
 
 protected:
     // Deletes a sent file, read-only or not; raises Erreur when it stays.
@@ -99,17 +107,30 @@ private:
     // when the server's name is taken by a file the studio did not send. Raises Erreur when the
     // server's folder cannot be listed or a file cannot be renamed.
     void NommerFichiersDonnees(ObjetFtp& ftp);
-    // After a complete upload: the windows back, the project marked transferred, the flags
-    // cleared, then the closing questions.
+    // After a complete upload: the project marked transferred, the flags cleared, the end told
+    // with what was sent, then the closing questions.
     void Conclure(InfoProjet& projet, Fenetres& fenetres);
+    // "Transfert terminé : 3 fichiers envoyés (12 Ko) ; 2 fichiers inchangés non renvoyés."
+    static QString Bilan(int64_t fichiers, int64_t octets, int64_t inchanges);
     bool Numeroter(const InfoProjet& projet);
     void Raccrocher(const InfoProjet& projet);
     Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);
+    // The project's backup of the outbox's folder "zip": sent above the site's public folder when
+    // the account reaches one, the folder then done; else renamed afresh for the walk to send
+    // into the site's "zip" folder behind its guards (none: the walk sends the folder).
+    std::optional<Issue> EnvoyerSauvegarde(ObjetFtp& ftp, const QString& dossier);
+    // From the site's folder "zip" (the current folder's), the archives but `garder`.
+    static void RetirerArchives(ObjetFtp& ftp, const QString& garder);
+    // A file that did not arrive: false when the connection is lost, else its message told.
+    bool DireEchec(ObjetFtp& ftp, const QString& element);
+    // "Le fichier <element> n'a pas pu être envoyé au serveur.", the server's refusal below.
+    static QString TexteRefus(const QString& element, const QString& refus);
     // Sends one file under its temporary name and renames it; false when it did not arrive.
     bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier);
     // After a failure: whether the server still answers; when not, says so once.
     bool ConnexionPerdue(ObjetFtp& ftp, const QString& element);
-    // Deletes the temporary names of the remote current folder.
+    // Deletes the temporary names of the remote current folder; a file a replacement set aside
+    // goes, or takes its name back when that name is missing.
     static void SupprimerTemporaires(ObjetFtp& ftp);
     void Finir();
     static QFileInfoList Entrees(const QString& dossier, bool dossiers);
@@ -119,6 +140,13 @@ private:
     MiseEnPlace m_miseEnPlace;
     ProgressionTransfert m_progression;
     bool m_numerote = false;
+    int64_t m_fichiersEnvoyes = 0; // across restarts
+    int64_t m_octetsEnvoyes = 0;
+    int64_t m_inchanges = 0; // files whose bytes the destination had already
+    std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
+    QString m_horsSite; // the folder above the site's public one, when the account reaches it
+    QString m_abri; // where files are sent under their temporary names: m_horsSite, while the server moves files there
+    QString m_sauvegarde; // where the backup sent lies on the server
     std::optional<ResultatMiseEnPlace> m_baseNonMiseAJour; // kept across restarts
     std::optional<RegistreEnvoisFichiers> m_registre; // a dynamic site's, once its files are named
 };

@@ -14,6 +14,8 @@ Options:
   --sans-mlsd              has no machine listing (MLSD, MLST), as some servers
   --liste-max N            lists (LIST, NLST, MLSD) only the first N names of a folder by name,
                            as servers that cap a listing's length
+  --sans-remplacement      refuses to rename over an existing file (RNTO), as some servers:
+                           "553 File exists."
 
 With ORVANE_FTP_TAILLES set in its environment (a JSON object: file name -> size), the listings
 (MLSD, LIST) give those files that size, whatever they hold, as a broken or hostile server would.
@@ -99,6 +101,15 @@ class CountingFTPHandler(FTPHandler):
             os._exit(0)
         return super().ftp_RNFR(path)
 
+    no_replace = False
+
+    def ftp_RNTO(self, path):
+        if CountingFTPHandler.no_replace and os.path.lexists(path):
+            self._rnfr = None
+            self.respond("553 File exists.")
+            return
+        return super().ftp_RNTO(path)
+
 
 class ReadOnlyFS(AbstractedFS):
     """Refuses to open for writing any file below `folder`."""
@@ -139,6 +150,7 @@ def main():
     read_only = option("--lecture-seule")
     no_mlsd = option("--sans-mlsd", has_value=False)
     most = option("--liste-max")
+    CountingFTPHandler.no_replace = bool(option("--sans-remplacement", has_value=False))
     user, password, folder = sys.argv[1:4]
     cut = int(sys.argv[4]) if len(sys.argv) > 4 else -1
     stor_k, stor_n = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (0, 0)

@@ -224,7 +224,9 @@ protected:
             },
             300000))
             << qPrintable(messages.Textes().join(u'|'));
-        EXPECT_EQ(messages.Textes(), QStringList{GenerationSite::QuestionTransfert});
+        ASSERT_EQ(messages.Textes().size(), 2);
+        EXPECT_EQ(messages.Textes().first(), GenerationSite::QuestionTransfert);
+        EXPECT_TRUE(messages.Textes().last().startsWith(QStringLiteral("Transfert terminé : "))) << qPrintable(messages.Textes().last());
         Etape(QStringLiteral("publie"));
     }
 };

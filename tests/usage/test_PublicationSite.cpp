@@ -48,6 +48,15 @@ const QString MotDePasseSite = QStringLiteral("m0t'de$pa\"sse");
 class PublicationSiteEnfant : public StudioReelEnfantTest
 {
 protected:
+    // What the user was told, the end of a transfer without its figures.
+    static QString Dit(QStringList textes)
+    {
+        for (QString& texte : textes)
+            if (texte.startsWith(QStringLiteral("Transfert terminé : ")))
+                texte = QStringLiteral("Transfert terminé");
+        return textes.join(u'|');
+    }
+
     // Waits until the transfer has ended: the window enabled again and the outbox empty.
     bool TransfertTermine(const QString& boite)
     {
@@ -81,7 +90,7 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
         << qPrintable(messages.Textes().join(u'|'));
     EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
     Etape(QStringLiteral("transfere"));
-    journal << QStringLiteral("generation ") + messages.Textes().join(u'|');
+    journal << QStringLiteral("generation ") + Dit(messages.Textes());
 
     // The backup: archived under its progress window, then "Oui" sends it with the site.
     messages.Effacer();
@@ -89,7 +98,7 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
     ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("sauveligne_projet"))}));
     EXPECT_TRUE(TransfertTermine(boite)) << qPrintable(messages.Textes().join(u'|'));
     Etape(QStringLiteral("sauvegarde"));
-    journal << QStringLiteral("sauvegarde ") + messages.Textes().join(u'|');
+    journal << QStringLiteral("sauvegarde ") + Dit(messages.Textes());
     journal << QStringLiteral("transfere ") + f.InfosProjet.Transfere
                    + (f.InfosProjet.DynamiqueTransfere ? QStringLiteral(" dynamique") : QString());
     FichierTexte::Ecrire(sortie, journal.join(u'\n'));
@@ -238,8 +247,8 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     ASSERT_TRUE(QFile::exists(sortie)) << qPrintable(dit.right(4000));
     EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'),
               (QStringList{QStringLiteral("mode Dynamique"),
-                           QStringLiteral("generation ") + GenerationSite::QuestionTransfert,
-                           QStringLiteral("sauvegarde Voulez-vous effectuer le transfert de la sauvegarde maintenant"),
+                           QStringLiteral("generation ") + GenerationSite::QuestionTransfert + QStringLiteral("|Transfert terminé"),
+                           QStringLiteral("sauvegarde Voulez-vous effectuer le transfert de la sauvegarde maintenant|Transfert terminé"),
                            QStringLiteral("transfere oui dynamique")}))
         << qPrintable(dit.right(4000));
 
@@ -257,7 +266,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     EXPECT_EQ(QDir(www + QStringLiteral("/mysql")).entryList(QDir::Files | QDir::Hidden), QStringList());
     const QStringList archives = QDir(www + QStringLiteral("/zip")).entryList({QStringLiteral("*.zip")}, QDir::Files);
     ASSERT_EQ(archives.size(), 1) << qPrintable(QDir(www).entryList().join(u' '));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Boulangerie_Martin_[0-9a-f]{16}\\.zip$")).match(archives.first()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Boulangerie_Martin_[0-9a-f]{32}\\.zip$")).match(archives.first()).hasMatch())
         << qPrintable(archives.first());
     EXPECT_GT(QFileInfo(www + QStringLiteral("/zip/") + archives.first()).size(), 1000);
 }

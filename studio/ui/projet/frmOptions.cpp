@@ -172,8 +172,8 @@ QWidget* frmOptions::CreerTransfert()
     ligneFtp->addWidget(testerFtp);
     ligneFtp->addWidget(PictureEtatFtp);
     ligneFtp->addStretch();
-    formulaireFtp->addRow(QStringLiteral("Adresse du site"), ipadresse);
-    formulaireFtp->addRow(QStringLiteral("Port du site"), portAdresse);
+    formulaireFtp->addRow(QStringLiteral("Serveur FTP"), ipadresse);
+    formulaireFtp->addRow(QStringLiteral("Port FTP"), portAdresse);
     formulaireFtp->addRow(QStringLiteral("Login"), login);
     formulaireFtp->addRow(QStringLiteral("Mot de passe"), password);
     formulaireFtp->addRow(mode_passif);
@@ -484,8 +484,6 @@ ParametresConnexion frmOptions::Parametres() const
     p.mysqlBase = mysql_base->text();
     p.mysqlLogin = mysql_login->text();
     p.mysqlMotDePasse = mysql_password->text();
-    p.repertoireValide = m_projet->RepDistant;
-    p.passifValide = m_projet->FtpPassif == QLatin1String("TRUE");
     p.entreeModem = m_projet->ConnexionRas;
     p.loginModem = m_projet->RasLogin;
     p.motDePasseModem = m_projet->RasPassword;

@@ -341,25 +341,41 @@ TEST_F(ObjetFtpTest, SendsPicturesInBinaryWhateverTheTypeChosen)
     EXPECT_TRUE(m_serveur.Journal().mid(debut).contains(QStringLiteral("<- TYPE A")));
 }
 
-// A file sent under a temporary name takes its own name, over an earlier copy; a missing file
-// renames nothing.
+// A file sent under a temporary name takes its own name, over an earlier copy, also on a server
+// that refuses to rename over a file; a missing file renames nothing. There, a copy that a break
+// left aside while its file was missing stays until the new file holds the name.
 TEST_F(ObjetFtpTest, RenamesAFileOverAnother)
 {
-    ecrireDistant(m_distant.filePath(QStringLiteral("site/page.html")), "ancienne");
-    ObjetFtp ftp;
-    Configurer(ftp);
-    ASSERT_EQ(ftp.Connecter(), 0);
-    ASSERT_TRUE(ftp.SetDir(QStringLiteral("site")));
-    ASSERT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "nouvelle"), QStringLiteral("page.html.envoi")));
-    EXPECT_TRUE(ftp.Renommer(QStringLiteral("page.html.envoi"), QStringLiteral("page.html")));
-    EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("nouvelle"));
-    EXPECT_EQ(QDir(m_distant.filePath(QStringLiteral("site"))).entryList(QDir::Files),
-              QStringList{QStringLiteral("page.html")});
+    for (const QStringList& pannes : {QStringList(), QStringList{QStringLiteral("--sans-remplacement")}}) {
+        SCOPED_TRACE(pannes.join(' ').toStdString());
+        QDir(m_distant.filePath(QStringLiteral("site"))).removeRecursively();
+        ServeurFtpDeTest serveur(m_distant.path(), pannes);
+        ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
+        ecrireDistant(m_distant.filePath(QStringLiteral("site/page.html")), "ancienne");
+        ObjetFtp ftp;
+        Configurer(ftp);
+        ftp.remoteport = serveur.Port();
+        ASSERT_EQ(ftp.Connecter(), 0);
+        ASSERT_TRUE(ftp.SetDir(QStringLiteral("site")));
+        ASSERT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "nouvelle"), QStringLiteral("page.html.envoi")));
+        EXPECT_TRUE(ftp.Renommer(QStringLiteral("page.html.envoi"), QStringLiteral("page.html")));
+        EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("nouvelle"));
+        EXPECT_EQ(QDir(m_distant.filePath(QStringLiteral("site"))).entryList(QDir::Files),
+                  QStringList{QStringLiteral("page.html")});
 
-    EXPECT_FALSE(ftp.Renommer(QStringLiteral("absent.html"), QStringLiteral("page.html")));
-    EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("nouvelle"));
-    EXPECT_FALSE(ftp.Renommer(QStringLiteral("page.html"), QStringLiteral("a\r\nDELE page.html")));
-    EXPECT_TRUE(QFile::exists(m_distant.filePath(QStringLiteral("site/page.html"))));
+        EXPECT_FALSE(ftp.Renommer(QStringLiteral("absent.html"), QStringLiteral("page.html")));
+        EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("nouvelle"));
+        EXPECT_FALSE(ftp.Renommer(QStringLiteral("page.html"), QStringLiteral("a\r\nDELE page.html")));
+        EXPECT_TRUE(QFile::exists(m_distant.filePath(QStringLiteral("site/page.html"))));
+
+        ASSERT_TRUE(QFile::rename(m_distant.filePath(QStringLiteral("site/page.html")),
+                                  m_distant.filePath(QStringLiteral("site/") + ObjetFtp::NomDeCote(QStringLiteral("page.html")))));
+        ASSERT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "troisième"), QStringLiteral("page.html.envoi"),
+                                       {}, QStringLiteral("page.html")));
+        EXPECT_EQ(lire(m_distant.filePath(QStringLiteral("site/page.html"))), QByteArray("troisième"));
+    }
+    EXPECT_EQ(ObjetFtp::NomDeCote(QStringLiteral("config_db.php")), QStringLiteral("config_db.ovxancien.php"));
+    EXPECT_EQ(ObjetFtp::NomDeCote(QStringLiteral(".htaccess")), QStringLiteral(".htaccess.ovxancien"));
 }
 
 TEST_F(ObjetFtpTest, ListsTheCurrentFolderInBothModes)

@@ -121,6 +121,13 @@ inline QStringList EnvoisDuJournal(const QString& journal)
     return noms;
 }
 
+// The messages but the one that tells a transfer's end with what it sent.
+inline QStringList SansBilan(QStringList textes)
+{
+    textes.removeIf([](const QString& texte) { return texte.startsWith(QStringLiteral("Transfert terminé : ")); });
+    return textes;
+}
+
 // The first run of three bytes of `secret` that `corps` holds; empty when it holds none.
 inline QByteArray MorceauDe(const QByteArray& corps, const QByteArray& secret)
 {

@@ -534,6 +534,48 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
     }
 }
 
+// On a server that refuses to rename over a file, the link breaks off at each step of the
+// replacement of include/config_db.php: the pages read a whole account all along, no answer
+// holds the password, and the next set-up leaves the two files alone in the folder.
+TEST_F(MiseEnPlaceMySQLTest, AServerThatCannotRenameOverAFileNeverLeavesTheSiteWithoutItsAccount)
+{
+    FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/page.php")),
+                               "<?php require __DIR__ . '/include/class_db.php';\n"
+                               "echo ovx_base()->ligne('SELECT ? AS un', [1])['un'];\n");
+    ClientHttpDeTest visiteur;
+    const auto pageFonctionne = [&] {
+        const auto page = visiteur.Lire(m_http.Adresse() + QStringLiteral("site/page.php"));
+        return page.statut == 200 && page.corps == "1";
+    };
+    ASSERT_TRUE(Publier().Reussie());
+    ASSERT_TRUE(pageFonctionne());
+    // The renames of config_db.php: the one after its upload, refused, then those that put the
+    // live file aside and the new one in its place.
+    for (int renommage = 1; renommage <= 4; ++renommage) {
+        SCOPED_TRACE(renommage);
+        ServeurFtpDeTest coupe(m_racine.path(), {QStringLiteral("--sans-remplacement"), QStringLiteral("--meurt-au-renommage"),
+                                                 QString::number(renommage)});
+        ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+        ObjetFtp client;
+        connecter(client, coupe.Port());
+        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier « config_db.php » n'a pas pu être envoyé sur le serveur FTP"));
+        EXPECT_TRUE(pageFonctionne());
+        const QString site = m_racine.filePath(QStringLiteral("site"));
+        for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString relatif = QDir(site).relativeFilePath(it.next());
+            EXPECT_EQ(MorceauDe(visiteur.Lire(Site() + relatif).corps, kMotDePassePublie.toUtf8()), QByteArray()) << relatif.toStdString();
+        }
+    }
+    ServeurFtpDeTest refusant(m_racine.path(), {QStringLiteral("--sans-remplacement")});
+    ASSERT_TRUE(refusant.Demarre()) << refusant.Erreur().toStdString();
+    ObjetFtp client;
+    connecter(client, refusant.Port());
+    ASSERT_EQ(Publier(client).cause, QString());
+    EXPECT_TRUE(pageFonctionne());
+    EXPECT_EQ(QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files),
+              (QStringList{"class_db.php", "config_db.php"}));
+}
+
 // The child: the set-up of the site its parent serves, killed at the step that the parent names;
 // run to its end, it writes the steps it went through.
 class MiseEnPlaceTueeEnfant : public EnfantDeTest

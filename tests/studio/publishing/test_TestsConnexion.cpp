@@ -77,7 +77,6 @@ TEST_F(TestFtpTest, TakesThePassiveModeFromTheBox)
         const qsizetype debut = m_serveur.Journal().size();
         ParametresConnexion p = Compte();
         p.passifCoche = passif;
-        p.passifValide = !passif;
         ASSERT_TRUE(TestsConnexion::TestFtp(p));
         const QString journal = m_serveur.Journal().mid(debut);
         EXPECT_EQ(journal.contains(QStringLiteral("<- EPSV")) || journal.contains(QStringLiteral("<- PASV")), passif);
@@ -85,12 +84,11 @@ TEST_F(TestFtpTest, TakesThePassiveModeFromTheBox)
     }
 }
 
-// The validated folder, only when the box holds one; the fonts file is sent there and deleted.
-TEST_F(TestFtpTest, SendsTheFontsFileIntoTheValidatedFolder)
+// The folder as typed, validated or not; the fonts file is sent there and deleted.
+TEST_F(TestFtpTest, SendsTheFontsFileIntoTheTypedFolder)
 {
     ParametresConnexion p = Compte();
-    p.repertoireSaisi = QStringLiteral("tapé");
-    p.repertoireValide = QStringLiteral("site");
+    p.repertoireSaisi = QStringLiteral("site");
     ASSERT_TRUE(TestsConnexion::TestFtp(p));
     QString journal = m_serveur.Journal();
     EXPECT_TRUE(journal.contains(QStringLiteral("<- CWD /site\n"))) << journal.toStdString();

@@ -37,7 +37,7 @@ protected:
         QDir(m_racine.path()).mkpath(QStringLiteral("site"));
     }
 
-    // The account of the servers, the site in the remote folder "site".
+    // The account of the servers as typed, the site in the remote folder "site".
     ParametresConnexion Compte() const
     {
         ParametresConnexion p;
@@ -46,8 +46,7 @@ protected:
         p.login = ServeurFtpDeTest::Utilisateur;
         p.motDePasse = ServeurFtpDeTest::MotDePasse;
         p.repertoireSaisi = QStringLiteral("site");
-        p.repertoireValide = QStringLiteral("site");
-        p.passifValide = true;
+        p.passifCoche = true;
         p.mysqlServeur = s_mariadb->Serveur();
         p.mysqlBase = kBase;
         p.mysqlLogin = kLogin;
@@ -155,12 +154,12 @@ TEST_F(TestMySQLTest, StopsOnMissingValuesAndAWrongFtpAccount)
 TEST_F(TestMySQLTest, GoesOnFromTheLoginFolderWhenTheRemoteFolderIsWrong)
 {
     ParametresConnexion p = Compte();
-    p.repertoireValide = QStringLiteral("absent");
+    p.repertoireSaisi = QStringLiteral("absent");
     QString site = QStringLiteral("127.0.0.1:%1").arg(m_http.Port());
     EXPECT_TRUE(TestsConnexion::TestMySQL(p, site));
     EXPECT_EQ(m_messages.Textes(),
-              QStringList{QStringLiteral("Votre connexion ftp fonctionne bien, mais vous n'avez pas bien renseigné "
-                                         "l'adresse du site\nVous pouvez la saisir à l'aide de l'onglet Site")});
+              QStringList{QStringLiteral("Votre connexion ftp fonctionne bien, mais le répertoire « absent » n'existe pas "
+                                         "sur le serveur FTP\nVérifiez le répertoire dans l'onglet Transfert")});
     EXPECT_EQ(Fichiers(QStringLiteral("mysql")),
               (QStringList{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
                            QStringLiteral("test_connexion.php")}));

@@ -41,7 +41,7 @@ protected:
         TransfertSite site(transfert, affichage, TransfertSite::MiseEnPlaceDuProjet);
         int32_t nbexp = 0;
         site.transferer(nbexp);
-        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         QStringList envois = EnvoisDuJournal(serveurs.ftp.Journal().mid(debut));
         envois.sort();
         return envois;
@@ -130,9 +130,10 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/roquefort.txt")), "Brebis, Aveyron");
     EXPECT_EQ(photoServie(), contenu(donnees(QStringLiteral("Comte.jpg"))));
 
-    // Generated and sent again: the pages go up, none of the files.
+    // Generated and sent again, nothing changed: the server holds every byte already, neither the
+    // catalogue page nor the files go up.
     const QStringList envois = publier();
-    EXPECT_TRUE(envois.contains(TransfertSite::NomTemporaire(QStringLiteral("%1.php").arg(pageCatalogue))));
+    EXPECT_FALSE(envois.contains(TransfertSite::NomTemporaire(QStringLiteral("%1.php").arg(pageCatalogue))));
     EXPECT_EQ(fichiersEnvoyes(envois), QStringList());
 
     // The Comté's picture retouched in the studio: it goes up alone.

@@ -5,6 +5,7 @@
 #include "studio/publishing/TransfertSite.h"
 
 #include "platform/base/Erreur.h"
+#include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/project/ConfigMySQL.h"
@@ -49,6 +50,14 @@ protected:
     }
 
     void ecrire(const QString& relatif, const QByteArray& octets) { ecrireDans(sortie.filePath(relatif), octets); }
+
+    // The FTP server started again over the same folder, with its faults; the record on its port.
+    bool redemarrer(const QStringList& pannes = {})
+    {
+        serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), pannes);
+        hote.projet.FtpPort = QString::number(serveur->Port());
+        return serveur->Demarre();
+    }
 
     static void ecrireDans(const QString& chemin, const QByteArray& octets)
     {
@@ -104,7 +113,10 @@ TEST_F(TransfertSiteTest, SendsTheOutboxIntoTheRemoteFolderAndClearsTheFlags)
     hote.projet.RepDistant = QStringLiteral("/public/site/");
     transferer();
 
-    EXPECT_EQ(messages.Textes(), QStringList());
+    // The end told with what was sent: 5 files of 31, 17, 1240, 0 and 1100 bytes.
+    const QString bilan = QStringLiteral("Transfert terminé : 5 fichiers envoyés (2 Ko).");
+    EXPECT_EQ(messages.Textes(), QStringList{bilan});
+    EXPECT_EQ(messages.Messages.value(0).icone, vbInformation);
     EXPECT_EQ(contenuDossier(distant(QStringLiteral("public/site"))), envoye);
     EXPECT_EQ(QDir(distant()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"public"});
     EXPECT_TRUE(QDir(sortie.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
@@ -116,10 +128,47 @@ TEST_F(TransfertSiteTest, SendsTheOutboxIntoTheRemoteFolderAndClearsTheFlags)
     EXPECT_FALSE(affichage.visible);
     EXPECT_EQ(affichage.encours.first(), QStringLiteral("Connexion au serveur..."));
     EXPECT_TRUE(affichage.encours.contains(QStringLiteral("img/Mes Images/Photo.PNG")));
+    for (const char* fichier : {"index.html", ".htaccess", "pages/1.html", "pages/vide.css"})
+        EXPECT_TRUE(affichage.encours.contains(QLatin1String(fichier))) << fichier;
     EXPECT_EQ(affichage.encours.mid(affichage.encours.size() - 2),
-              (QStringList{"Transfert terminé... Mise à jour de la base", ""}));
+              (QStringList{"Transfert terminé... Mise à jour de la base", bilan}));
     EXPECT_EQ(affichage.valeur, affichage.maximum);
     EXPECT_EQ(con().CommandTimeout, 30);
+}
+
+// A file whose bytes are those last sent to the same destination is not sent again while the
+// server holds a file of its size; a changed file, a file gone from the server and another
+// destination get theirs. The end says what was left.
+TEST_F(TransfertSiteTest, SendsOnlyTheFilesThatChanged)
+{
+    const auto remplirBoite = [&](const QByteArray& accueil) {
+        ecrire(QStringLiteral("index.html"), accueil); // 9 or 11 bytes
+        ecrire(QStringLiteral("include/class_db.php"), "<?php class OvxBase {} ?>"); // 25
+        ecrire(QStringLiteral("pages/1.html"), kPage.toUtf8()); // 31
+    };
+    remplirBoite("<p>un</p>");
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList{"Transfert terminé : 3 fichiers envoyés (65 octets)."});
+
+    messages.Effacer();
+    remplirBoite("<p>deux</p>");
+    const auto envoye = contenuDossier(sortie.path());
+    QFile::remove(distant(QStringLiteral("pages/1.html")));
+    const qsizetype debut = serveur->Journal().size();
+    transferer();
+    EXPECT_EQ(EnvoisDuJournal(serveur->Journal().mid(debut)), (QStringList{"index.ovxenvoi.html", "1.ovxenvoi.html"}));
+    EXPECT_EQ(messages.Textes(),
+              QStringList{"Transfert terminé : 2 fichiers envoyés (42 octets) ; 1 fichier inchangé non renvoyé."});
+    EXPECT_EQ(contenuDossier(distant()), envoye);
+    EXPECT_TRUE(QDir(sortie.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
+
+    messages.Effacer();
+    remplirBoite("<p>deux</p>");
+    hote.projet.RepDistant = QStringLiteral("autre");
+    transferer();
+    EXPECT_EQ(messages.Textes(), QStringList{"Transfert terminé : 3 fichiers envoyés (67 octets)."});
+    EXPECT_EQ(contenuDossier(distant(QStringLiteral("autre"))), envoye);
 }
 
 // The remote folder is walked part by part from the login folder: empty parts skipped, "." and
@@ -151,7 +200,7 @@ TEST_F(TransfertSiteTest, WalksTheRemoteFolderPartByPart)
         creees.sort();
         EXPECT_EQ(creees, c.creees);
     }
-    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
 }
 
 // How the record's host, port and mode reach the server: "ftp://", "ftp:/" and "ftp:" are taken
@@ -188,7 +237,7 @@ TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
         transferer();
         EXPECT_EQ(QFile::exists(distant(QStringLiteral("index.html"))), c.envoye);
         EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("index.html"))), !c.envoye);
-        EXPECT_EQ(messages.Textes(), c.envoye ? QStringList() : QStringList{echec});
+        EXPECT_EQ(SansBilan(messages.Textes()), c.envoye ? QStringList() : QStringList{echec});
         if (!c.envoye) {
             EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Erreur de connexion"));
             EXPECT_EQ(messages.Messages.first().icone, vbCritical);
@@ -273,7 +322,7 @@ TEST_F(TransfertSiteTest, AnEmptyOutboxSendsNothing)
         return ResultatMiseEnPlace{};
     });
     EXPECT_EQ(appels, QStringList{"/ OrvaneStudio"});
-    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(messages.Textes(), QStringList{"Transfert terminé : aucun fichier n'était à envoyer."});
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
     EXPECT_TRUE(hote.projet.DynamiqueTransfere);
     EXPECT_TRUE(affichage.encours.contains(QStringLiteral("Création des tables")));
@@ -298,9 +347,9 @@ TEST_F(TransfertSiteTest, AFailedSetUpIsToldOnceAtTheEnd)
                 throw Erreur(5, QStringLiteral("Réponse vide du serveur"));
             return ResultatMiseEnPlace{ResultatMiseEnPlace::MiseAJourEchouee, QStringLiteral("Table 'x' inconnue")};
         });
-        ASSERT_EQ(messages.Textes(), QStringList{QStringLiteral("La base de données du site n'a pas été mise à jour.\n")
-                                                 + (leve ? "Réponse vide du serveur" : "Table 'x' inconnue")});
-        EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Transfert"));
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList{QStringLiteral("La base de données du site n'a pas été mise à jour.\n")
+                                                            + (leve ? "Réponse vide du serveur" : "Table 'x' inconnue")});
+        EXPECT_EQ(messages.Messages.last().titre, QStringLiteral("Transfert"));
         EXPECT_TRUE(QFile::exists(distant(QStringLiteral("index.php"))));
         EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
         EXPECT_EQ(hote.projet.Transfere, QStringLiteral("oui"));
@@ -436,7 +485,7 @@ TEST_F(TransfertSiteTest, ACutBeforeTheRenameShowsNothingTheFileWouldNot)
         hote.projet.FtpPort = QString::number(serveur->Port());
         messages.Effacer();
         transferer();
-        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         EXPECT_EQ(contenuDossier(distant()), envoye);
     }
 }
@@ -461,7 +510,7 @@ TEST_F(TransfertSiteTest, ACutInTheAccountsFileShowsNoByteOfThePassword)
     ASSERT_TRUE(affichant.Demarre() && discret.Demarre());
     remplirSite();
     transferer();
-    ASSERT_EQ(messages.Textes(), QStringList());
+    ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
     ClientHttpDeTest visiteur;
     const auto pageFonctionne = [&](const ServeurPhpDeTest& php) {
         const auto page = visiteur.Lire(php.Adresse() + QStringLiteral("index.php"));
@@ -494,32 +543,45 @@ TEST_F(TransfertSiteTest, ACutInTheAccountsFileShowsNoByteOfThePassword)
     hote.projet.FtpPort = QString::number(serveur->Port());
     messages.Effacer();
     transferer();
-    ASSERT_EQ(messages.Textes(), QStringList());
+    ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
     EXPECT_TRUE(pageFonctionne(affichant));
     EXPECT_EQ(QDir(distant(QStringLiteral("include"))).entryList(QDir::Files), QStringList{"config_db.php"});
 }
 
-// The project's backup, once sent: Apache, honouring .htaccess, refuses its folder and every file
-// in it; hosts that list folders (lighttpd here) and PHP's server show the folder's empty page,
-// not the archive's name.
+// The project's backup where the account reaches no folder above the site's public one: sent
+// into the site's zip folder under a name drawn afresh, which replaces the last one, and told.
+// Apache, honouring .htaccess, refuses the folder and every file in it; hosts that list folders
+// (lighttpd here) and PHP's server show the folder's empty page, not the archive's name.
 TEST_F(TransfertSiteTest, NoVisitorListsOrReadsTheBackupSent)
 {
     QTemporaryDir projet;
     ecrireDans(projet.filePath(QStringLiteral("donnees/membres.txt")), "client@exemple.fr");
     ecrireDans(projet.filePath(QStringLiteral("site.ovx")), "projet");
-    ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
-    const QString archive = QStringLiteral("zip/") + SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet.path());
-    // A folder of the site without an index page, which these hosts do list.
-    ecrire(QStringLiteral("img/photo.png"), "png");
-    transferer();
-    ASSERT_EQ(messages.Textes(), QStringList());
-    ASSERT_TRUE(QFile::exists(distant(archive)));
+    QStringList archives;
+    for (int sauvegarde = 0; sauvegarde < 2; ++sauvegarde) {
+        messages.Effacer();
+        ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
+        // A folder of the site without an index page, which these hosts do list.
+        ecrire(QStringLiteral("img/photo.png"), "png");
+        transferer();
+        const QStringList zip = QDir(distant(QStringLiteral("zip"))).entryList({QStringLiteral("*.zip")}, QDir::Files);
+        ASSERT_EQ(zip.size(), 1) << zip.join(' ').toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Mon_site_[0-9a-f]{32}\\.zip$")).match(zip.first()).hasMatch())
+            << zip.first().toStdString();
+        EXPECT_FALSE(archives.contains(zip.first()));
+        archives << zip.first();
+        ASSERT_EQ(messages.Textes().size(), 1);
+        EXPECT_TRUE(messages.Textes().first().endsWith(
+            QStringLiteral(".\nLa sauvegarde du projet est sur le serveur FTP : /zip/") + zip.first()))
+            << messages.Textes().first().toStdString();
+    }
+    const QString archive = QStringLiteral("zip/") + archives.last();
     // The folder's guards went before the archive.
     const QStringList envois = EnvoisDuJournal(serveur->Journal());
-    const qsizetype rangArchive = envois.indexOf(TransfertSite::NomTemporaire(QFileInfo(archive).fileName()));
+    const qsizetype rangArchive = envois.lastIndexOf(TransfertSite::NomTemporaire(archives.last()));
     ASSERT_GE(rangArchive, 0);
     for (const char* garde : {".htaccess", "index.html"}) {
-        const qsizetype rang = envois.indexOf(TransfertSite::NomTemporaire(QLatin1String(garde)));
+        const qsizetype rang = envois.lastIndexOf(TransfertSite::NomTemporaire(QLatin1String(garde)));
         EXPECT_GE(rang, 0) << garde;
         EXPECT_LT(rang, rangArchive) << garde;
     }
@@ -539,6 +601,97 @@ TEST_F(TransfertSiteTest, NoVisitorListsOrReadsTheBackupSent)
         const auto dossier = visiteur.Lire(adresse + QStringLiteral("zip/"));
         EXPECT_EQ(dossier.statut, 200) << adresse.toStdString();
         EXPECT_FALSE(dossier.corps.contains(".zip")) << adresse.toStdString();
+    }
+}
+
+// Where the account reaches the folder above the site's public one, the backup goes there under
+// its own name, out of every web server's reach, and the archives earlier transfers left in the
+// site go; the message tells where it is.
+TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReachesIt)
+{
+    struct Cas {
+        const char* repertoire;
+        const char* adresse;
+        const char* publique; // the folder the web server serves
+    } const cas[] = {
+        {"www", "", "www"},
+        {"/www/boutique/", "http://www.exemple.fr/boutique", "www"},
+        {"public/html", "www.exemple.fr", "public/html"},
+    };
+    QTemporaryDir projet;
+    ecrireDans(projet.filePath(QStringLiteral("donnees/membres.txt")), "client@exemple.fr");
+    const QString nom = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet.path());
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.repertoire);
+        messages.Effacer();
+        QDir(distant()).removeRecursively();
+        const QString site = QString::fromLatin1(c.repertoire).split('/', Qt::SkipEmptyParts).join('/');
+        ecrireDans(distant(site + QStringLiteral("/zip/Mon_site_0123456789abcdef0123456789abcdef.zip")), "ancienne");
+        hote.projet.RepDistant = QString::fromLatin1(c.repertoire);
+        hote.projet.AdresseSite = QString::fromLatin1(c.adresse);
+        ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+        transferer();
+        const QString ici = Chemin::Joindre(QFileInfo(QLatin1Char('/') + QLatin1String(c.publique)).path(), nom);
+        ASSERT_EQ(messages.Textes().size(), 1);
+        EXPECT_TRUE(messages.Textes().first().startsWith(QStringLiteral("Transfert terminé : 2 fichiers envoyés (")));
+        EXPECT_TRUE(messages.Textes().first().endsWith(QStringLiteral(").\nLa sauvegarde du projet est sur le serveur FTP : ") + ici))
+            << messages.Textes().first().toStdString();
+        EXPECT_TRUE(QFile::exists(distant(ici.mid(1))));
+        EXPECT_EQ(contenuDossier(distant(site)).keys(), QStringList{"index.html"});
+        EXPECT_TRUE(QDir(sortie.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+
+        ServeurPhpDeTest php(distant(QLatin1String(c.publique)));
+        ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+        ClientHttpDeTest visiteur;
+        const QString page = QString(site + QStringLiteral("/index.html")).mid(qstrlen(c.publique) + 1);
+        EXPECT_EQ(visiteur.Lire(php.Adresse() + page).statut, 200) << page.toStdString();
+        for (const QString& url : QStringList{nom, QStringLiteral("zip/") + nom, QStringLiteral("../") + nom})
+            EXPECT_EQ(visiteur.Lire(php.Adresse() + url).statut, 404) << url.toStdString();
+    }
+}
+
+// Where the account reaches the folder above the site's public one, files wait there under their
+// temporary names: cut before a rename, the transfer leaves nothing under a temporary name that
+// PHP's server or Apache answers, and the next transfer leaves no temporary name anywhere.
+TEST_F(TransfertSiteTest, TemporaryNamesWaitOutOfTheSite)
+{
+    hote.projet.RepDistant = QStringLiteral("www");
+    const QStringList ordre{"index.php", "pages/0_incdef.php"};
+    const auto temporaires = [&] {
+        QStringList noms;
+        for (const QString& nom : contenuDossier(distant()).keys())
+            if (TransfertSite::EstTemporaire(QFileInfo(nom).fileName()))
+                noms << nom;
+        return noms;
+    };
+    for (qsizetype k = 0; k < ordre.size(); ++k) {
+        SCOPED_TRACE(ordre[k].toStdString());
+        messages.Effacer();
+        ecrire(QStringLiteral("index.php"), "<?php echo 'accueil'; ?>");
+        ecrire(QStringLiteral("pages/0_incdef.php"), "<?php $largeur = 1; ?>");
+        ASSERT_TRUE(redemarrer({"--meurt-au-renommage", QString::number(k + 1)})) << serveur->Erreur().toStdString();
+        transferer();
+        ASSERT_EQ(messages.Textes(),
+                  QStringList{"La connexion au serveur a été perdue pendant l'envoi de " + ordre[k] + "."});
+        const QString temporaire = TransfertSite::NomTemporaire(QFileInfo(ordre[k]).fileName());
+        EXPECT_EQ(temporaires(), QStringList{temporaire});
+
+        ServeurPhpDeTest php(distant(QStringLiteral("www")));
+        ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+        ServeurApacheDeTest apache(distant(QStringLiteral("www")));
+        ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
+        ClientHttpDeTest visiteur;
+        for (const QString& adresse : {php.Adresse(), apache.Adresse()})
+            for (const QString& url : QStringList{temporaire, QStringLiteral("pages/") + temporaire, QStringLiteral("../") + temporaire})
+                EXPECT_EQ(visiteur.Lire(adresse + url).statut, 404) << QString(adresse + url).toStdString();
+
+        messages.Effacer();
+        ASSERT_TRUE(redemarrer());
+        transferer();
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+        EXPECT_EQ(temporaires(), QStringList());
+        EXPECT_EQ(contenuDossier(distant(QStringLiteral("www"))).keys(), (QStringList{"index.php", "pages/0_incdef.php"}));
     }
 }
 
@@ -573,7 +726,7 @@ TEST_F(TransfertSiteTest, RemovesTheTemporaryNamesEarlierTransfersLeft)
         ASSERT_TRUE(serveur->Demarre());
         hote.projet.FtpPort = QString::number(serveur->Port());
         transferer();
-        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         EXPECT_EQ(contenuDossier(distant()).keys(), (QStringList{"a.ovxenvoi.b.html", "include/config_db.php", "index.php",
                                                                  "lisez.moi", "ovxenvoi.html"}));
         EXPECT_EQ(contenuDossier(distant()).value("include/config_db.php"), envoye.value("include/config_db.php"));
@@ -629,7 +782,7 @@ TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
     ASSERT_TRUE(serveur->Demarre());
     hote.projet.FtpPort = QString::number(serveur->Port());
     transferer();
-    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
     EXPECT_EQ(contenuDossier(distant()), envoye);
     EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), (QStringList{"b.ovxenvoi.html", "c.ovxenvoi.html", "d.ovxenvoi.html"}));
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
@@ -658,7 +811,8 @@ protected:
 } // namespace
 
 // A failure after the upload started runs the transfer again, silently, up to four times; what
-// was deleted is not sent again. The fifth failure ends it with nothing cleared.
+// was deleted is not sent again, nor what the server got whole. The fifth failure ends it with
+// nothing cleared.
 TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
 {
     struct Cas {
@@ -671,7 +825,7 @@ TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
         messages.Effacer();
         hote.journal.clear();
         sql(QStringLiteral("UPDATE Page SET modifpage = True"));
-        ecrire(QStringLiteral("a.html"), kPage.toUtf8());
+        ecrire(QStringLiteral("a.html"), kPage.toUtf8() + QByteArray::number(c.echecs));
         ecrire(QStringLiteral("b.html"), kPage.toUtf8());
         const qsizetype debut = serveur->Journal().size();
         TransfertFragile transfert(hote, affichage);
@@ -679,10 +833,10 @@ TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
         int32_t nbexp = 0;
         transfert.transferer(nbexp);
         EXPECT_EQ(nbexp, c.relances);
-        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.ovxenvoi\\.html$"),
                                           QRegularExpression::MultilineOption);
-        EXPECT_EQ(serveur->Journal().mid(debut).count(envoiDeA), std::min(c.echecs + 1, 5));
+        EXPECT_EQ(serveur->Journal().mid(debut).count(envoiDeA), 1);
         EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("a.html"))), !c.complet);
         EXPECT_EQ(drapeaux() == QLatin1String("0/0"), c.complet);
         EXPECT_FALSE(affichage.visible);
@@ -780,13 +934,13 @@ TEST_F(TransfertModemTest, OffersToHangUpAtTheEnd)
         suivi.lignes.clear();
         messages.Effacer();
         hote.journal.clear();
-        messages.Reponses << reponse;
+        messages.Reponses << vbOK << reponse;
         ecrire(QStringLiteral("index.html"), kPage.toUtf8());
         transferer();
-        ASSERT_EQ(messages.Textes(), QStringList{"Voulez-vous vous déconnecter maintenant?"});
-        EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Transfert terminé"));
-        EXPECT_EQ(messages.Messages.first().icone, vbInformation);
-        EXPECT_EQ(messages.Messages.first().boutons, vbYesNo);
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList{"Voulez-vous vous déconnecter maintenant?"});
+        EXPECT_EQ(messages.Messages.last().titre, QStringLiteral("Transfert terminé"));
+        EXPECT_EQ(messages.Messages.last().icone, vbInformation);
+        EXPECT_EQ(messages.Messages.last().boutons, vbYesNo);
         EXPECT_EQ(suivi.lignes.mid(0, 2), (QStringList{"Préparation d'appel", "Connecté"}));
         EXPECT_EQ(hote.journal, (QStringList{"désactivée", "modem - -", "modem connecté -", "activée", "marques retirées"}));
         EXPECT_EQ(ras.appels.contains(QStringLiteral("raccrocher 7")), reponse == vbYes);

@@ -80,24 +80,25 @@ TEST_F(TransfertSiteGenereTest, EachModeReachesTheServerAsGenerated)
         ASSERT_TRUE(genere.contains(QStringLiteral("pages/2") + extension));
         messages.Effacer();
         transferer(option);
-        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         EXPECT_EQ(contenuDossier(www()), genere);
         EXPECT_TRUE(contenuDossier(dossier).isEmpty());
         EXPECT_EQ(flagsRestants(), 0);
         EXPECT_EQ(transfert.projet.DynamiqueTransfere, option == QLatin1String("Dynamique"));
 
-        // One page edited: the next generation writes it again, and the server receives exactly
-        // what the outbox then holds.
+        // One page marked: the next generation writes it again, and the server receives exactly
+        // the files of the outbox whose bytes it does not hold.
         con.Execute(QStringLiteral("UPDATE Page SET modifpage = True WHERE NumPage = 2"));
         messages.Reponses << vbNo << vbNo; // no transfer from the generation
         GenerationSite::Exporter_Click();
         messages.Reponses.clear();
-        QStringList attendus;
-        for (const QString& fichier : contenuDossier(dossier).keys())
-            attendus << TransfertSite::NomTemporaire(fichier.section(QLatin1Char('/'), -1));
-        attendus.sort();
-        ASSERT_TRUE(attendus.contains(TransfertSite::NomTemporaire(QStringLiteral("2") + extension)));
         const auto complet = contenuDossier(www());
+        ASSERT_TRUE(contenuDossier(dossier).contains(QStringLiteral("pages/2") + extension));
+        QStringList attendus;
+        for (const auto& [fichier, octets] : contenuDossier(dossier).asKeyValueRange())
+            if (complet.value(fichier) != octets || !complet.contains(fichier))
+                attendus << TransfertSite::NomTemporaire(fichier.section(QLatin1Char('/'), -1));
+        attendus.sort();
         auto apres = complet;
         for (const auto& [fichier, octets] : contenuDossier(dossier).asKeyValueRange())
             apres.insert(fichier, octets);
@@ -121,7 +122,7 @@ TEST_F(TransfertSiteGenereTest, TheTransferredSiteIsServedWhole)
         generer(option);
         messages.Effacer();
         transferer(option);
-        ASSERT_EQ(messages.Textes(), QStringList());
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
         QStringList adresses;
         for (const QString& page : pages)
             adresses << page + extension;
@@ -147,7 +148,7 @@ TEST_F(TransfertSiteGenereTest, ATransferredPageShowsItsPictures)
     image(Chemin::Joindre(dossier, QStringLiteral("img/photo.png")), 40, 30);
     messages.Effacer();
     transferer(QStringLiteral("Statique"));
-    ASSERT_EQ(messages.Textes(), QStringList());
+    ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
     ServeurLighttpdDeTest http(www());
     ASSERT_TRUE(http.Demarre()) << http.Erreur().toStdString();
     const QString images = DansLAdresse(
@@ -181,7 +182,7 @@ TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
     messages.Effacer();
     transferer(QStringLiteral("Dynamique"), TransfertSite::MiseEnPlaceDuProjet);
 
-    EXPECT_EQ(messages.Textes(), QStringList());
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
     EXPECT_TRUE(transfert.projet.DynamiqueTransfere);
     QStringList tables = mariadb.Sql(QStringLiteral("USE publication; SHOW TABLES;")).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     tables.sort(Qt::CaseInsensitive);

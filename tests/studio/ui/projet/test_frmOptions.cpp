@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -394,5 +395,37 @@ TEST_F(frmOptionsTest, TestButtonsShowTheirResult)
         EXPECT_EQ(controle<QLabel>(d, "PictureEtat")->property("reussi"), QVariant(false));
         EXPECT_EQ(controle<QLineEdit>(d, "site")->text(), QStringLiteral("http://www.site.com/"));
     });
+    EXPECT_TRUE(m_messages.Textes().isEmpty());
+}
+
+// The FTP test goes into the folder typed, before any validation; the FTP boxes are named for
+// the server, apart from the site's web address.
+TEST_F(frmOptionsTest, TheTestUsesTheFolderTypedAndEachLabelNamesItsBox)
+{
+    QTemporaryDir distant;
+    QDir(distant.path()).mkpath(QStringLiteral("www"));
+    ServeurFtpDeTest serveur(distant.path());
+    ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
+    Ouvrir(frmOptions::OngletTransfert, [&](frmOptions& d) {
+        const auto libelle = [&](const char* nom) {
+            QWidget* champ = controle<QWidget>(d, nom);
+            auto* formulaire = qobject_cast<QFormLayout*>(champ->parentWidget()->layout());
+            EXPECT_NE(formulaire, nullptr) << nom;
+            auto* etiquette = formulaire ? qobject_cast<QLabel*>(formulaire->labelForField(champ)) : nullptr;
+            return etiquette ? etiquette->text() : QString();
+        };
+        EXPECT_EQ(libelle("ipadresse"), QStringLiteral("Serveur FTP"));
+        EXPECT_EQ(libelle("portAdresse"), QStringLiteral("Port FTP"));
+        EXPECT_EQ(libelle("site"), QStringLiteral("Adresse du site"));
+
+        taper(d, "ipadresse", QStringLiteral("127.0.0.1"));
+        taper(d, "portAdresse", QString::number(serveur.Port()));
+        taper(d, "login", ServeurFtpDeTest::Utilisateur);
+        taper(d, "password", ServeurFtpDeTest::MotDePasse);
+        taper(d, "remotesite", QStringLiteral("www"));
+        cliquer(d, "cmd_ftp");
+        EXPECT_EQ(controle<QLabel>(d, "PictureEtatFtp")->property("reussi"), QVariant(true));
+    });
+    EXPECT_TRUE(serveur.Journal().contains(QStringLiteral("<- DELE /www/Fonts.sps"))) << serveur.Journal().toStdString();
     EXPECT_TRUE(m_messages.Textes().isEmpty());
 }

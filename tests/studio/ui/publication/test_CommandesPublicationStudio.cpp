@@ -5,6 +5,7 @@
 #include "studio/ui/principal/ProgrammeStudio.h"
 #include "studio/ui/publication/CommandesPublicationStudio.h"
 #include "studio/ui/publication/frmDefilement.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/support/ProjetArbreDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 
@@ -72,7 +73,7 @@ TEST_F(CommandesPublicationStudioTest, TransfersFromTheLinkAndFromTheGenerations
         else
             f.HoteGenerationFenetre.Transfert_Click();
 
-        EXPECT_EQ(messages.Textes(), QStringList());
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         EXPECT_TRUE(QFile::exists(racine.filePath(QStringLiteral("pages/1.html"))));
         EXPECT_TRUE(QDir(sortie.path()).isEmpty());
         EXPECT_EQ(marques(), QStringList());

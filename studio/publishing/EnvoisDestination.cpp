@@ -1,0 +1,61 @@
+#include "studio/publishing/EnvoisDestination.h"
+
+#include "platform/base/Erreur.h"
+#include "platform/files/FichierTexte.h"
+#include "platform/files/Secrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString EnvoisDestination::Chemin(const QString& dossierGeneration, const QString& destination)
+{
+    // cleanPath drops the final separators.
+    return QDir::cleanPath(dossierGeneration) + QStringLiteral("_deja_") + Secrets::Empreinte(destination)
+        + QStringLiteral(".txt");
+}
+
+QString EnvoisDestination::Destination(const QString& hote, int port, const QString& compte, const QString& dossierSite)
+{
+    return QStringLiteral("%1:%2:%3:%4").arg(hote.trimmed().toLower()).arg(port).arg(compte, dossierSite);
+}
+
+EnvoisDestination EnvoisDestination::Ouvrir(const QString& chemin)
+{
+    EnvoisDestination envois;
+    envois.m_chemin = chemin;
+    QFile fichier(chemin);
+    if (fichier.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& ligne : fichier.readAll().split('\n')) {
+            const qsizetype blanc = ligne.indexOf(' ');
+            if (blanc == 64)
+                envois.m_empreintes.insert(QString::fromUtf8(ligne.mid(blanc + 1)), ligne.left(blanc));
+        }
+    }
+    QByteArray texte;
+    for (auto it = envois.m_empreintes.cbegin(); it != envois.m_empreintes.cend(); ++it)
+        texte += it.value() + ' ' + it.key().toUtf8() + '\n';
+    try {
+        FichierTexte::Remplacer(chemin, texte, FichierTexte::Acces::Prive);
+    } catch (const Erreur&) {
+        // Written again at the first file sent, which tells when it cannot be.
+    }
+    return envois;
+}
+
+bool EnvoisDestination::DejaEnvoye(const QString& relatif, const QByteArray& empreinte) const
+{
+    const auto envoye = m_empreintes.constFind(relatif);
+    return !empreinte.isEmpty() && envoye != m_empreintes.cend() && *envoye == empreinte;
+}
+
+void EnvoisDestination::Noter(const QString& relatif, const QByteArray& empreinte)
+{
+    if (empreinte.size() != 64 || relatif.contains(QLatin1Char('\n')))
+        return;
+    m_empreintes.insert(relatif, empreinte);
+    QFile fichier(m_chemin);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append)
+        || fichier.write(empreinte + ' ' + relatif.toUtf8() + '\n') < 0)
+        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + m_chemin);
+}

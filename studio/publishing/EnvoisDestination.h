@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+// What the transfer sent to one destination (FTP host, port, account and site folder): for each
+// file, by its path under the site's folder, the SHA-256 of the bytes sent. The generation
+// rewrites some files with the same bytes each time; the transfer sends a file again only when
+// its bytes differ from those it last sent there.
+// Kept beside the generation folder, so that it outlives the folder's emptying: one file for each
+// destination, "_OrvaneTrans" giving "_OrvaneTrans_deja_<16 hex>.txt", the hex digits a keyed
+// hash of the destination. Each line "<sha256> <path>", the last line of a path counting: a
+// transfer cut off keeps what it had sent.
+class EnvoisDestination
+{
+public:
+    static QString Chemin(const QString& dossierGeneration, const QString& destination);
+    // "<host>:<port>:<account>:<site folder>"
+    static QString Destination(const QString& hote, int port, const QString& compte, const QString& dossierSite);
+
+    // Reads the file, made afresh without its superseded lines; a missing or unreadable one is
+    // empty.
+    static EnvoisDestination Ouvrir(const QString& chemin);
+
+    // Whether the bytes of SHA-256 `empreinte` (EmpreinteFichier) are the last sent as `relatif`.
+    bool DejaEnvoye(const QString& relatif, const QByteArray& empreinte) const;
+    // The bytes of SHA-256 `empreinte` were sent as `relatif`; noted at once. Raises Erreur when
+    // they cannot be.
+    void Noter(const QString& relatif, const QByteArray& empreinte);
+
+private:
+    QString m_chemin;
+    QHash<QString, QByteArray> m_empreintes;
+};
