@@ -106,6 +106,18 @@ void FichiersTemporairesObjet::ProtegerRemplacement(const QString& fichier)
     Proteger(fichier, existe, !existe);
 }
 
+bool FichiersTemporairesObjet::Copier(const QString& source, const QString& fichier)
+{
+    const bool existait = QFileInfo(fichier).isFile();
+    ProtegerRemplacement(fichier);
+    if (!FichierTexte::CopierSur(source, fichier))
+        return false;
+    // The mark made before the copy, so that no moment leaves the file unmarked, now holds it.
+    if (!existait)
+        Proteger(fichier, false, true);
+    return true;
+}
+
 bool FichiersTemporairesObjet::Vider(const QString& cheminprojet)
 {
     const QString chemin = DossierTemp(cheminprojet);

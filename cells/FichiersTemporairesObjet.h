@@ -34,6 +34,10 @@ public:
     // Before `fichier` is written whole: an existing file keeps its content of the last save, a
     // missing one is marked new.
     static void ProtegerRemplacement(const QString& fichier);
+    // Copies `source` over `fichier` (a file of a donnees folder) as every writer of the project's
+    // files must: protected first as above, and a file made gets its "new_" mark filled with a
+    // copy of it. False when the copy fails; Erreur as Proteger.
+    static bool Copier(const QString& source, const QString& fichier);
 
     // The project was saved: empties donnees/temp. False when an entry could not be removed.
     static bool Vider(const QString& cheminprojet = QString());

@@ -99,8 +99,7 @@ void webnews::Sauvegarder()
                 }
                 // The file the saved project names under that name comes back if this save is
                 // not committed.
-                FichiersTemporairesObjet::ProtegerRemplacement(destination);
-                if (!FichierTexte::CopierSur(source, destination)) {
+                if (!FichiersTemporairesObjet::Copier(source, destination)) {
                     // The row keeps its outside path, so that the next save tries again.
                     MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
                     return;
