@@ -77,6 +77,10 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
     if (!QDir().mkpath(temp))
         throw erreurAcces(temp);
     const bool existe = QFileInfo(chemin).isFile();
+    // A file that has its content of the last save kept, or that was put aside, stood there at
+    // the last save: marking it new would delete it when the work is left unsaved.
+    const bool sauve = QFileInfo::exists(Chemin::Resoudre(temp, Copie + nom))
+                       || QFileInfo::exists(Chemin::Resoudre(temp, Suppression + nom));
 
     if (copy_file && existe) {
         const QString copie = Chemin::Resoudre(temp, Copie + nom);
@@ -84,7 +88,7 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
         if (remplacerCopie || !QFileInfo::exists(copie))
             copierSur(chemin, copie);
     }
-    if (new_file) {
+    if (new_file && !sauve) {
         const QString marque = Chemin::Resoudre(temp, Nouveau + nom);
         if (existe) {
             copierSur(chemin, marque);
@@ -100,6 +104,18 @@ void FichiersTemporairesObjet::ProtegerRemplacement(const QString& fichier)
 {
     const bool existe = QFileInfo(fichier).isFile();
     Proteger(fichier, existe, !existe);
+}
+
+bool FichiersTemporairesObjet::Copier(const QString& source, const QString& fichier)
+{
+    const bool existait = QFileInfo(fichier).isFile();
+    ProtegerRemplacement(fichier);
+    if (!FichierTexte::CopierSur(source, fichier))
+        return false;
+    // The mark made before the copy, so that no moment leaves the file unmarked, now holds it.
+    if (!existait)
+        Proteger(fichier, false, true);
+    return true;
 }
 
 bool FichiersTemporairesObjet::Vider(const QString& cheminprojet)

@@ -27,12 +27,17 @@ public:
     // Called before `fichier` (a file of a donnees folder) is written. With copy_file, an existing
     // file is copied to temp as "copie_" + name; an earlier copy is kept (it holds the content of
     // the last save) unless remplacerCopie. With new_file, the file is marked "new_" + name (its
-    // content copied when it exists, an empty marker otherwise). Creates donnees/temp when missing.
+    // content copied when it exists, an empty marker otherwise), unless it has a "copie_" or a
+    // "sup_" twin: it was there at the last save then. Creates donnees/temp when missing.
     // Errors of the file system raise Erreur (76 path not found, 75 access error).
     static void Proteger(const QString& fichier, bool copy_file, bool new_file, bool remplacerCopie = false);
     // Before `fichier` is written whole: an existing file keeps its content of the last save, a
     // missing one is marked new.
     static void ProtegerRemplacement(const QString& fichier);
+    // Copies `source` over `fichier` (a file of a donnees folder) as every writer of the project's
+    // files must: protected first as above, and a file made gets its "new_" mark filled with a
+    // copy of it. False when the copy fails; Erreur as Proteger.
+    static bool Copier(const QString& source, const QString& fichier);
 
     // The project was saved: empties donnees/temp. False when an entry could not be removed.
     static bool Vider(const QString& cheminprojet = QString());

@@ -144,10 +144,10 @@ QMap<int32_t, int32_t> LiensObjet::CopierVers(const LiensObjet& cible, const QSt
                 const QString nom =
                     QString::number(nouveau) + QLatin1Char('_') + (souligne >= 0 ? fichier.mid(souligne + 1) : fichier);
                 const QString donnees = DossiersProjet::DossierDonneesExige();
-                const QString temp = Chemin::Resoudre(donnees, QStringLiteral("temp"));
-                DossiersProjet::CreerDossier(temp);
-                DossiersProjet::CopierFichier(original, Chemin::Joindre(donnees, nom));
-                DossiersProjet::CopierFichier(original, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
+                DossiersProjet::CreerDossier(donnees);
+                const QString destination = Chemin::Joindre(donnees, nom);
+                if (!FichiersTemporairesObjet::Copier(original, destination))
+                    throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
                 rs["FileAutreLien"] = nom;
                 rs.Update();
             }

@@ -271,7 +271,8 @@ bool WebObjLibre::Enregistrer(bool copy_file, bool new_file)
     creerDossier(dossier);
     creerDossier(Chemin::Resoudre(dossier, QStringLiteral("temp")));
     const QString code = FichierCode();
-    FichiersTemporairesObjet::Proteger(code, copy_file, new_file, true);
+    // The first copy since the last save is the one a close without saving puts back.
+    FichiersTemporairesObjet::Proteger(code, copy_file, new_file);
     // One line end closes the code; a code that already ends with one does not get a second, so
     // that saving an object again and again leaves its file as it is.
     FichierTexte::Ecrire(code, codesrc.endsWith(Crlf) ? codesrc : codesrc + Crlf);

@@ -32,17 +32,15 @@ QString NomProjet(int32_t numero, const QString& source)
     return nom;
 }
 
-// Copies `source` into the open project's donnees as `nom`, and into donnees/temp as new_ + nom
-// so that closing without saving takes it away again. False when the main copy failed.
+// Copies `source` into the open project's donnees as `nom`, the file it replaces kept in
+// donnees/temp (or the new one marked there), so that closing without saving puts the data folder
+// back as saved. False when the copy failed.
 bool CopierDansProjet(const QString& source, const QString& nom)
 {
     const QString destination = DossiersProjet::FichierDonnees(nom);
-    if (destination.isEmpty() || !FichierTexte::CopierSur(source, destination))
+    if (destination.isEmpty())
         return false;
-    const QString temp = DossiersProjet::DossierTempCree();
-    if (!temp.isEmpty())
-        FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-    return true;
+    return FichiersTemporairesObjet::Copier(source, destination);
 }
 
 } // namespace
@@ -154,8 +152,7 @@ void webFlash::Sauvegarder()
             return;
         }
         IdentifFlash = NomProjet(NumFlash, ChemFichierFlash);
-        const QString destination = DossiersProjet::FichierDonnees(IdentifFlash);
-        if (destination.isEmpty() || !FichierTexte::CopierSur(source.filePath(), destination)) {
+        if (!CopierDansProjet(source.filePath(), IdentifFlash)) {
             // The row keeps the pending path, so that the next save tries again.
             MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
             return;

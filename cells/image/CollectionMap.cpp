@@ -1,6 +1,7 @@
 #include "cells/image/CollectionMap.h"
 
 #include "cells/DossiersProjet.h"
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/image/EditeurMap.h"
 #include "cells/image/OutilsImage.h"
 #include "platform/base/Basic.h"
@@ -23,6 +24,20 @@ namespace {
 bool lienFichier(const QString& typelien)
 {
     return typelien == QLatin1String("IMG") || typelien == QLatin1String("FICH");
+}
+
+// The data folder's name for a file chosen for area `numMap` of image `numimage`: the image's
+// number, "_" and the file's name, spaces made "_"; a name another area or image names already
+// gets a number after the image's ("12_2_doc.pdf"), so that no area's file goes over another's.
+QString nomLien(Connexion& con, int32_t numimage, int32_t numMap, const QString& source)
+{
+    const QString fichier = Chemin::NomFichier(source).replace(QLatin1Char(' '), QLatin1Char('_'));
+    for (int n = 1;; ++n) {
+        const QString nom = QString::number(numimage) + QLatin1Char('_')
+                            + (n == 1 ? QString() : QString::number(n) + QLatin1Char('_')) + fichier;
+        if (!OutilsImage::FichierPartage(con, nom, -1, numMap, true))
+            return nom;
+    }
 }
 
 } // namespace
@@ -226,13 +241,11 @@ void CollectionMap::Enregistrer()
             // A file just chosen by its full path is taken into the data folder.
             const QString source = zone->LienHREF;
             if (Chemin::ContientSeparateur(source) && QFileInfo(source).isFile()) {
-                QString nom = QString::number(zone->numimage) + QLatin1Char('_') + Chemin::NomFichier(source);
-                nom.replace(QLatin1Char(' '), QLatin1Char('_'));
+                const QString nom = nomLien(con, zone->numimage, zone->NumMap, source);
                 const QString destination = DossiersProjet::FichierDonnees(nom);
                 if (!destination.isEmpty()) {
-                    if (!temp.isEmpty())
-                        FichierTexte::CopierSur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-                    if (!FichierTexte::CopierSur(source, destination))
+                    // The file saved under that name comes back if the work is not saved.
+                    if (!FichiersTemporairesObjet::Copier(source, destination))
                         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
                     zone->LienHREF = nom;
                 }

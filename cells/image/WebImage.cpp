@@ -110,11 +110,8 @@ int32_t WebImage::InitialiserModele(Connexion* connect, Connexion* conweb)
     const QString destination = DossiersProjet::FichierDonnees(nomimage);
     if (destination.isEmpty())
         return numero;
-    if (QFileInfo(modele).isFile())
-        copier(modele, destination);
-    const QString temp = DossiersProjet::DossierTempCree();
-    if (QFileInfo(destination).isFile() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nomimage)))
-        copier(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nomimage));
+    if (QFileInfo(modele).isFile() && !FichiersTemporairesObjet::Copier(modele, destination))
+        throw erreurCopie(destination);
     return numero;
 }
 

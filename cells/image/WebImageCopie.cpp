@@ -31,14 +31,6 @@ bool present(const QString& chemin)
     return !chemin.isEmpty() && QFileInfo(chemin).isFile();
 }
 
-// Marks a file just written into the data folder as new since the last save.
-void marquerNouveau(const QString& temp, const QString& nom)
-{
-    if (temp.isEmpty() || QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
-        return;
-    FichierTexte::CopierSur(DossiersProjet::FichierDonnees(nom), Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-}
-
 void copierOuErreur(const QString& source, const QString& destination)
 {
     if (destination.isEmpty())
@@ -47,29 +39,35 @@ void copierOuErreur(const QString& source, const QString& destination)
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
 }
 
-// The name of copy `n`'s picture, its file put into the data folder and marked new: the chosen
-// picture while one is pending, else the stored one, found by `stockee` (empty: none).
+// Puts `source` into the data folder as `nom`; the file it replaces comes back, or the one it
+// creates goes, if the work is not saved.
+void copierDansDonnees(const QString& source, const QString& nom)
+{
+    const QString destination = DossiersProjet::FichierDonnees(nom);
+    if (destination.isEmpty())
+        return;
+    if (!FichiersTemporairesObjet::Copier(source, destination))
+        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
+}
+
+// The name of copy `n`'s picture, its file put into the data folder: the chosen picture while one
+// is pending, else the stored one, found by `stockee` (empty: none).
 template <class Stockee>
-QString copierPhoto(const WebImage& image, int32_t n, const QString& temp, Stockee stockee)
+QString copierPhoto(const WebImage& image, int32_t n, Stockee stockee)
 {
     if (!image.cheminimage.isEmpty()) {
         const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.cheminimage));
         const QString source = Chemin::Normaliser(image.cheminimage);
-        if (present(source)) {
-            if (!temp.isEmpty() && !QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
-                copierOuErreur(source, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
-            copierOuErreur(source, DossiersProjet::FichierDonnees(nom));
-        }
+        if (present(source))
+            copierDansDonnees(source, nom);
         return nom;
     }
     if (image.nomimage.isEmpty())
         return QString();
     const QString nom = nomNumerote(n, QString(), Chemin::Extension(image.nomimage));
     const QString source = stockee();
-    if (present(source)) {
-        copierOuErreur(source, DossiersProjet::FichierDonnees(nom));
-        marquerNouveau(temp, nom);
-    }
+    if (present(source))
+        copierDansDonnees(source, nom);
     return nom;
 }
 
@@ -227,9 +225,8 @@ bool WebImage::VerifModif()
 
 void WebImage::CopierContenu(WebImage& copie, const DestinationCopie& vers)
 {
-    const QString temp = DossiersProjet::DossierTempCree();
     // In a transfer the stored picture is read from the source project's data folder.
-    const QString nomPhoto = copierPhoto(*this, copie.numimage, temp, [&] {
+    const QString nomPhoto = copierPhoto(*this, copie.numimage, [&] {
         if (!vers.autreProjet)
             return DossiersProjet::FichierDonnees(nomimage);
         const QString donneesSource = FichiersTemporairesObjet::DossierDonnees(vers.cheminprojet);

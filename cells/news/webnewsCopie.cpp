@@ -97,14 +97,13 @@ void webnews::Sauvegarder()
                     }
                     return;
                 }
-                if (!FichierTexte::CopierSur(source, destination)) {
+                // The file the saved project names under that name comes back if this save is
+                // not committed.
+                if (!FichiersTemporairesObjet::Copier(source, destination)) {
                     // The row keeps its outside path, so that the next save tries again.
                     MsgBox(QStringLiteral("Erreur de copie"), vbOKOnly | vbCritical, QStringLiteral("Erreur"));
                     return;
                 }
-                const QString temp = DossiersProjet::DossierTempCree();
-                if (!temp.isEmpty())
-                    FichierTexte::CopierSur(destination, Chemin::Joindre(temp, QStringLiteral("new_") + nom));
                 rangee.FileAutreLien = nom;
             }
             int32_t numero = lien.numero;

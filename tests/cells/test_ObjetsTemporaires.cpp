@@ -5,6 +5,8 @@
 #include "tests/cells/ObjetsDeTest.h"
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,6 +142,38 @@ TEST_F(ObjetsTemporaires, RestoreUndoesTheFilesOfUnsavedWork)
     EXPECT_TRUE(QFileInfo(temp()).isDir());
     EXPECT_EQ(contenuTemp(), QStringList{});
     EXPECT_EQ(QDir(donnees()).entryList(QDir::Files, QDir::Name), (QStringList{"1.html", "2.html"}));
+}
+
+// A file of the last save taken away by unsaved work, its content kept in temp ("copie_" or
+// "sup_"), then written again by a writer that takes it for new: the restore gives the saved file
+// back instead of deleting it.
+TEST_F(ObjetsTemporaires, AFileOfTheLastSaveWrittenAgainIsNeverTakenForNew)
+{
+    const struct {
+        const char* nom;
+        std::function<void(const QString&)> oter;
+    } cas[] = {
+        {"remplacé puis supprimé",
+         [](const QString& f) {
+             FichiersTemporairesObjet::ProtegerRemplacement(f);
+             QFile::remove(f);
+         }},
+        {"mis de côté", [this](const QString& f) {
+             QDir().mkpath(temp());
+             QFile::rename(f, temp(QStringLiteral("sup_") + QFileInfo(f).fileName()));
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString f = fichier(QStringLiteral("4_plan.pdf"));
+        ecrireFichier(f, QStringLiteral("sauvé"));
+        c.oter(f);
+        FichiersTemporairesObjet::Proteger(f, false, true);
+        ecrireFichier(f, QStringLiteral("écrit depuis"));
+        EXPECT_FALSE(contenuTemp().contains(QStringLiteral("new_4_plan.pdf")));
+        EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
+        EXPECT_EQ(lireFichier(f), "sauvé");
+    }
 }
 
 TEST_F(ObjetsTemporaires, RestorePutsARemovedFileBackUnderTheNameWithoutItsPrefix)

@@ -192,6 +192,9 @@ TEST_F(WebObjLibreTest, ReplacedAndRemovedFilesLeaveWorkingCopiesThatAnUnsavedCl
     edite.ListFichiers().Item(1).chemin = projet.Source(QStringLiteral("c/logo.png"), "logo c");
     edite.ListFichiers().Remove(2);
     edite.Enregistrer(true, false);
+    // Validated once more before the save: the code of the last save stays the one kept.
+    edite.codesrc = QStringLiteral("changé encore");
+    edite.Enregistrer(true, false);
 
     EXPECT_EQ(donnee(QStringLiteral("obj%1_logo.png").arg(n)), QByteArray("logo c"));
     EXPECT_FALSE(QFileInfo::exists(projet.Donnees(QStringLiteral("obj%1_style.css").arg(n))));

@@ -2,6 +2,7 @@
 // editor through its seam, and the map block of the site and of the preview.
 #include "tests/cells/image/ProjetImage.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/EditeurMap.h"
@@ -161,6 +162,36 @@ TEST_F(CollectionMapTest, RemovedAreasLoseTheirRowsAndSetTheirFilesAside)
     carte.Remove(1);
     carte.Enregistrer();
     EXPECT_TRUE(projet.Lignes(QStringLiteral("select NumMap from MapImg")).isEmpty());
+}
+
+// After a save: an area's document chosen again under the same name, and a new area given
+// another document of that name. Each area links its own file, and the work left unsaved gives
+// the saved document back.
+TEST_F(CollectionMapTest, ChosenFilesGoNeitherOverTheSavedOneNorOverEachOther)
+{
+    const QString a = projet.Site(QStringLiteral("a/doc.pdf"));
+    const QString b = projet.Site(QStringLiteral("b/doc.pdf"));
+    ProjetImage::Fichier(a, "a");
+    ProjetImage::Fichier(b, "b");
+    const QString sauve = QStringLiteral("12_doc.pdf");
+    ProjetImage::Fichier(projet.Donnees(sauve), "sauve");
+    CollectionMap carte = nouvelle();
+    zone(carte, "rectangle", 0, 0, 5, 5, QStringLiteral("FICH"), sauve);
+    carte.Enregistrer();
+    ASSERT_TRUE(FichiersTemporairesObjet::Vider());
+
+    carte.Item(1).LienHREF = a;
+    zone(carte, "rectangle", 6, 6, 5, 5, QStringLiteral("FICH"), b);
+    carte.Enregistrer();
+    const QString second = carte.Item(2).LienHREF;
+    EXPECT_EQ(carte.Item(1).LienHREF, sauve);
+    EXPECT_NE(second, sauve);
+    EXPECT_EQ(ProjetImage::Lire(projet.Donnees(sauve)), QStringLiteral("a"));
+    EXPECT_EQ(ProjetImage::Lire(projet.Donnees(second)), QStringLiteral("b"));
+
+    EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(ProjetImage::Lire(projet.Donnees(sauve)), QStringLiteral("sauve"));
+    EXPECT_FALSE(QFileInfo::exists(projet.Donnees(second)));
 }
 
 TEST_F(CollectionMapTest, TheMapEditorIsReachedThroughItsSeam)

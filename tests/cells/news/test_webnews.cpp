@@ -3,6 +3,7 @@
 // the import of outside files by the project save.
 #include "tests/cells/news/ProjetNews.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "tests/support/MessageRecorder.h"
 
 namespace {
@@ -325,6 +326,28 @@ TEST_F(ProjetNews, TheProjectSaveBringsOutsideFilesIn)
     boite.Sauvegarder();
     EXPECT_EQ(LiensDe(n)[0], QString::number(present) + "|-1|-1||" + nom + "||0|True");
     EXPECT_EQ(Lire(projet->Donnees(nom)), "prix");
+}
+
+// A new file chosen for a link whose file was saved: the save brings it in under the saved file's
+// name, and a save that is not committed (the studio killed before it ends) gives the saved file
+// back under that name, as the row of the last save names it.
+TEST_F(ProjetNews, ASaveNotCommittedGivesBackTheFileItReplaced)
+{
+    QTemporaryDir dehors;
+    const QString chemin = dehors.filePath("tarifs.pdf");
+    Ecrire(chemin, "nouveaux prix");
+    const int32_t n = NouvelleBoite();
+    const int32_t lien = LienNews(n, -1, -1, QString(), QString(), chemin);
+    const QString nom = QString::number(lien) + "_tarifs.pdf";
+    con()->Execute(QStringLiteral("UPDATE Liens SET FileAutreLien = ? WHERE NumLien = ?"), {nom, lien});
+    Ecrire(projet->Donnees(nom), "anciens prix");
+    webnews boite;
+    boite.Ouvrir(n, con());
+    boite.Sauvegarder();
+    EXPECT_EQ(Lire(projet->Donnees(nom)), "nouveaux prix");
+
+    EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(Lire(projet->Donnees(nom)), "anciens prix");
 }
 
 TEST_F(ProjetNews, AFileThatCannotBeBroughtInIsTriedAgainAtTheNextSave)
