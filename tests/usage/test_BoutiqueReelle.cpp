@@ -503,6 +503,12 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
 {
     Ouvrir(CreerProjet(QStringLiteral("Crèmerie Martin")));
     frmPrincipal& f = Fenetre();
+    // A category of the site's menu beside the home one, as the categories' window leaves it.
+    const QString categorie = QStringLiteral("Plateaux");
+    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
+                                  "SystemCategorie, MenuSiteCategorie) values (5, ?, 2, False, True)"),
+                   {categorie});
+    f.charge_tree();
     QStringList problemes;
     Concevoir(problemes);
     ASSERT_FALSE(HasFatalFailure());
@@ -523,11 +529,9 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
     for (const Fromage& fromage : Fromages)
         noms << fromage.nom;
 
-    // The catalogue page in the home category, the only one of a new site's menu, the manager
-    // validated as it opens.
-    QTreeWidgetItem* rubrique = f.NoeudParCle(QStringLiteral("tyAccueil"));
+    // The catalogue page of the category, the manager validated as it opens.
+    QTreeWidgetItem* rubrique = f.NoeudParCle(CleArbre::DeCategorie(categorie));
     ASSERT_NE(rubrique, nullptr);
-    const QString categorie = CleArbre(frmPrincipal::CleNoeud(rubrique)).Libelle();
     Cliquer(rubrique);
     QuandFenetreModale<frmTessera>([&](frmTessera& t) {
         if (Editeur<ControleConfigObjetEditeur>(t, problemes))

@@ -126,7 +126,9 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
     const QStringList tous{"brie.png", "comte.jpg", "comte.pdf", "roquefort.txt"};
     EXPECT_EQ(fichiersEnvoyes(publier()), tous);
     const QString enLigne = serveurs.Www() + QStringLiteral("/fichiers");
-    EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name), tous);
+    // Online beside the folder's own empty index page.
+    const QStringList enLigneTous{"brie.png", "comte.jpg", "comte.pdf", "index.html", "roquefort.txt"};
+    EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name), enLigneTous);
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/roquefort.txt")), "Brebis, Aveyron");
     EXPECT_EQ(photoServie(), contenu(donnees(QStringLiteral("Comte.jpg"))));
 
@@ -140,12 +142,13 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
     image(donnees(QStringLiteral("Comte.jpg")), 60, 45, "JPEG");
     EXPECT_EQ(fichiersEnvoyes(publier()), QStringList{"comte.jpg"});
     EXPECT_EQ(photoServie(), contenu(donnees(QStringLiteral("Comte.jpg"))));
-    EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name), tous);
+    EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name), enLigneTous);
 
     // A generation folder deleted by hand: everything it held is brought again.
     QDir(dossier).removeRecursively();
     generer(QStringLiteral("Dynamique"));
-    EXPECT_EQ(QDir(Chemin::Joindre(dossier, QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name), tous);
+    EXPECT_EQ(QDir(Chemin::Joindre(dossier, QStringLiteral("fichiers"))).entryList(QDir::Files, QDir::Name),
+              enLigneTous);
 }
 
 // A visitor's upload in the site's "fichiers" and a picture of the studio under the same name:
@@ -179,7 +182,8 @@ TEST_F(TransfertBoutiqueTest, AStudioFileNeverReplacesAVisitorsUpload)
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte.png")), "visiteur");
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte_1.png")), contenu(donnees(QStringLiteral("Comte.png"))));
     EXPECT_EQ(QDir(enLigne).entryList(QDir::Files, QDir::Name),
-              (QStringList{"brie.png", "comte.jpg", "comte.pdf", "comte.png", "comte_1.png", "roquefort.txt"}));
+              (QStringList{"brie.png", "comte.jpg", "comte.pdf", "comte.png", "comte_1.png", "index.html",
+                           "roquefort.txt"}));
     EXPECT_EQ(ligne(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = 'Comté fruité'").arg(table)),
               QStringLiteral("comte_1.png"));
 }
