@@ -906,19 +906,15 @@ int WebImageCtr::entreeTaille(int32_t largeur, int32_t hauteur)
     return index;
 }
 
-QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee)
+QString WebImageCtr::copierChoixDansDonnees(const QString& suffixe)
 {
-    const QString temp = DossiersProjet::DossierTempCree();
     const QString nom = QStringLiteral("img") + QString::number(webimg->numimage) + suffixe + QLatin1Char('.')
                         + Chemin::Extension(webimg->cheminimage);
     const QString choisie = Chemin::Normaliser(webimg->cheminimage);
-    if (!present(choisie))
-        return QString();
-    if (sansCopieGardee && QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_") + nom)))
+    if (!present(choisie) || CheminDonnees(nom).isEmpty())
         return QString();
     // The saved picture of that name comes back if the work is not saved.
-    FichiersTemporairesObjet::ProtegerRemplacement(CheminDonnees(nom));
-    FichierTexte::CopierSur(choisie, CheminDonnees(nom));
+    FichiersTemporairesObjet::Copier(choisie, CheminDonnees(nom));
     return CheminDonnees(nom);
 }
 
@@ -930,11 +926,10 @@ void WebImageCtr::prendreImage(const QString& chemin)
     nomimage->setText(webimg->nomimage);
 }
 
-void WebImageCtr::protegerVignette(const QString& source) const
+void WebImageCtr::protegerDonnees(const QString& chemin) const
 {
-    const QString vignette = frmReduireImage::CheminVignette(source);
-    if (CheminDonnees(Chemin::NomFichier(vignette)) == vignette)
-        FichiersTemporairesObjet::ProtegerRemplacement(vignette);
+    if (!chemin.isEmpty() && CheminDonnees(Chemin::NomFichier(chemin)) == chemin)
+        FichiersTemporairesObjet::ProtegerRemplacement(chemin);
 }
 
 void WebImageCtr::Ajuster()
@@ -949,7 +944,7 @@ QString WebImageCtr::ajusterImage(int32_t pourcentDepart)
         QString source;
         const bool copieDuChoix = SourceOrigine && !webimg->cheminimage.isEmpty();
         if (copieDuChoix) {
-            source = copierChoixDansDonnees(QString(), true);
+            source = copierChoixDansDonnees(QString());
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
         } else {
@@ -957,7 +952,7 @@ QString WebImageCtr::ajusterImage(int32_t pourcentDepart)
         }
         if (!present(source))
             return QString();
-        protegerVignette(source);
+        protegerDonnees(frmReduireImage::CheminVignette(source));
         QString r = ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, pourcentDepart);
         if (r.isEmpty())
             return QString();
@@ -982,7 +977,7 @@ void WebImageCtr::Vignette()
     try {
         QString source;
         if (SourceOrigine && !webimg->cheminimage.isEmpty()) {
-            source = copierChoixDansDonnees(QStringLiteral("a"), false);
+            source = copierChoixDansDonnees(QStringLiteral("a"));
         } else if (SourceOrigine) {
             source = CheminDonnees(webimg->nomimage);
         } else {
@@ -990,7 +985,7 @@ void WebImageCtr::Vignette()
         }
         SourceOrigine = false;
         if (present(source))
-            protegerVignette(source);
+            protegerDonnees(frmReduireImage::CheminVignette(source));
         const QString r = present(source)
                               ? ouvrirVignette(source, webimg->ConnexionImage, NumPageCourante, webimg->numimage, 0)
                               : QString();
@@ -1017,8 +1012,7 @@ void WebImageCtr::ReduireAuto()
         if (!webimg->CheminGrandeImage.isEmpty()) {
             nom = QStringLiteral("file_a_%1.").arg(webimg->numimage) + Chemin::Extension(webimg->CheminGrandeImage);
             if (present(Chemin::Normaliser(webimg->CheminGrandeImage))) {
-                FichiersTemporairesObjet::ProtegerRemplacement(CheminDonnees(nom));
-                FichierTexte::CopierSur(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
+                FichiersTemporairesObjet::Copier(Chemin::Normaliser(webimg->CheminGrandeImage), CheminDonnees(nom));
                 cible = CheminDonnees(nom);
             }
         } else {
@@ -1084,6 +1078,8 @@ void WebImageCtr::Retoucher()
         return;
     int32_t t_categ = 0;
     int32_t t_pages = 0;
+    // The editor writes over the picture: the saved one comes back if the work is not saved.
+    protegerDonnees(CheminDonnees(nomimage->text()));
     if (paint->OuvrirOrvanePaint(CheminDonnees(nomimage->text()), 1, webimg->ConnexionImage, false, t_categ, t_pages, -1, -1))
         webimg->MustBeExported = true;
 }
@@ -1100,6 +1096,7 @@ void WebImageCtr::RetoucherGrandeImage()
                                                                : Chemin::Normaliser(webimg->CheminGrandeImage);
     int32_t t_categ = 0;
     int32_t t_pages = 0;
+    protegerDonnees(chemin);
     paint->OuvrirOrvanePaint(chemin, 1, webimg->ConnexionImage, false, t_categ, t_pages, -1, -1);
 }
 

@@ -149,15 +149,14 @@ private:
     // Edits the area at this place of the list (from 1), or a new one for 0, and shows the
     // stored areas again.
     void editerZone(int position);
-    // The chosen picture copied into the data folder as "img<number><suffixe>.<extension>" and
-    // marked new: its path there; empty when the chosen file is gone or, with
-    // `sansCopieGardee`, when the saved copy of that name is kept.
-    QString copierChoixDansDonnees(const QString& suffixe, bool sansCopieGardee);
+    // The chosen picture copied into the data folder as "img<number><suffixe>.<extension>": its
+    // path there; empty when the chosen file is gone.
+    QString copierChoixDansDonnees(const QString& suffixe);
     // Takes the picture a tool wrote at `chemin` as the image's.
     void prendreImage(const QString& chemin);
-    // Before the resize dialog writes its result beside `source`: a file of the data folder it
-    // replaces comes back if the work is not saved, one it creates goes.
-    void protegerVignette(const QString& source) const;
+    // Before a tool writes at `chemin`: a file of the data folder it replaces comes back if the
+    // work is not saved, one it creates goes. A path outside the data folder is left alone.
+    void protegerDonnees(const QString& chemin) const;
     // The resize dialog on the picture, its slider at `pourcentDepart` (0: its own start); the
     // reduced picture taken as the image's, its path; empty when none was made.
     QString ajusterImage(int32_t pourcentDepart);

@@ -2,6 +2,7 @@
 // map list with a fake map editor, the caption style box, and the picture tools.
 #include "tests/cells/image/ProjetImage.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "cells/image/BibliothequeImages.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/EditeurMap.h"
@@ -482,10 +483,12 @@ class PaintRetoucheDeTest : public OutilsPaint
 {
 public:
     QStringList appels;
+    // A retouch (1) writes over the picture it edits, as the editor's save does.
+    bool retoucheEcrit = false;
     bool OuvrirOrvanePaint(const QString& nom, int16_t Opti, Connexion*, bool, int32_t&, int32_t&, int32_t, int32_t) override
     {
         appels << QStringLiteral("%1 %2").arg(Opti).arg(nom);
-        if (Opti != 1)
+        if (Opti != 1 || retoucheEcrit)
             ProjetImage::Image(nom, 20, 20);
         return true;
     }
@@ -592,6 +595,54 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     controle.Bibliotheque();
     EXPECT_EQ(i.cheminimage, QStringLiteral("C:\\Lib\\taux%20plein.gif"));
     EXPECT_EQ(i.nomimage, QStringLiteral("taux%20plein.gif"));
+}
+
+// The picture tools on a saved image whose picture and enlarged picture are files of the data
+// folder: the retouches of both, then "Ajuster" on two pictures chosen one after the other. The
+// last chosen picture is the one reduced, and the work left unsaved gives the saved files back.
+TEST_F(WebImageCtrTest, PictureToolsLeaveTheSavedFilesForWorkLeftUnsaved)
+{
+    ProjetImage::Image(projet.Donnees(QStringLiteral("img1a.png")), 30, 30);
+    WebImage& i = image([](WebImage& im) {
+        im.numlienimage = -1;
+        im.autrelien = QStringLiteral("agrandie");
+        im.GrandeImage = QStringLiteral("img1a.png");
+    });
+    ASSERT_EQ(i.numimage, 1);
+    controle.Ouvrir(&i);
+    ASSERT_EQ(controle.imageagrandie->text(), QStringLiteral("img1a.png"));
+    PaintRetoucheDeTest paint;
+    paint.retoucheEcrit = true;
+    OutilsPaint::Portee portee(paint);
+    controle.Retoucher();
+    controle.RetoucherGrandeImage();
+    EXPECT_EQ(paint.appels, (QStringList{QStringLiteral("1 ") + projet.Donnees(QStringLiteral("img1.png")),
+                                         QStringLiteral("1 ") + projet.Donnees(QStringLiteral("img1a.png"))}));
+    EXPECT_EQ(QImage(projet.Donnees(QStringLiteral("img1a.png"))).size(), QSize(20, 20));
+
+    // The resize dialog's answer: the picture at half its size beside it.
+    controle.ouvrirVignette = [](const QString& source, Connexion*, int32_t, int32_t, int32_t) {
+        const QString reduite = frmReduireImage::CheminVignette(source);
+        const QSize taille = QImage(source).size() / 2;
+        ProjetImage::Image(reduite, taille.width(), taille.height());
+        return reduite;
+    };
+    for (const int cote : {40, 60}) {
+        const QString choisie = projet.Site(QStringLiteral("choix%1.png").arg(cote));
+        ProjetImage::Image(choisie, cote, cote);
+        messages.Chemins << choisie;
+        controle.ChercherFichierImage();
+        controle.Ajuster();
+    }
+    ASSERT_EQ(controle.Valider(), 0);
+    i.Sauvegarder();
+    EXPECT_EQ(i.nomimage, QStringLiteral("img1.png"));
+    EXPECT_EQ(QImage(projet.Donnees(QStringLiteral("img1.png"))).size(), QSize(30, 30));
+
+    EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(QImage(projet.Donnees(QStringLiteral("img1.png"))).size(), QSize(10, 10));
+    EXPECT_EQ(QImage(projet.Donnees(QStringLiteral("img1a.png"))).size(), QSize(30, 30));
+    EXPECT_EQ(messages.Textes(), QStringList());
 }
 
 TEST(SurfaceMapPeintreTest, DrawsInTheAreaColour)

@@ -1,14 +1,20 @@
 // A save is one unit: a studio killed at any step of a save, or at a moment of it chosen at
 // random, leaves a project that reopens either wholly as it was last saved or wholly as the save
 // made it (the rows of Texte, the text bodies of donnees and the project file agree; the rows of
-// Image and the pictures they name agree), with sound databases and nothing left in donnees/temp.
-// Work left unsaved leaves the project as it was last saved, replaced pictures included.
+// Image and the pictures they name agree; the rows of every kind of object that keeps files and
+// those files agree), with sound databases and nothing left in donnees/temp. Work left unsaved
+// leaves the project as it was last saved, replaced files of every kind included.
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/ObjetsTessera.h"
+#include "cells/codelibre/WebObjLibre.h"
+#include "cells/flash/webFlash.h"
+#include "cells/image/CollectionMap.h"
 #include "cells/image/WebImage.h"
 #include "cells/image/ui/WebImageCtr.h"
+#include "cells/news/webnews.h"
+#include "cells/tableau/WebTableau.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
@@ -20,6 +26,7 @@
 #include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -30,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -42,6 +50,7 @@ constexpr int TextesEnregistres = 30;
 const char* const VariableArretSauvegarde = "ORVANE_TEST_ARRET_SAUVEGARDE";
 const QString EnfantSauvegarde = QStringLiteral("SauvegardeTueeEnfant.ModifieTousLesTextesEtEnregistre");
 const QString EnfantImages = QStringLiteral("SauvegardeTueeEnfant.RemplaceLesImagesEtEnregistre");
+const QString EnfantObjets = QStringLiteral("SauvegardeTueeEnfant.RemplaceLesFichiersDeChaqueObjetEtEnregistre");
 
 // How a saved image gets a new picture in the image editor: a BMP chosen (made the project's PNG
 // at once), a PNG chosen then fitted by "Ajuster", a PNG chosen and left for the save to bring in.
@@ -105,6 +114,228 @@ void RemplacerImage(Connexion* con, ScopedMessageRecorder& messages, int32_t num
     }
     ASSERT_EQ(controle.Valider(), 0);
     image.Enregistrer(true, false);
+}
+
+// The rows of a query, their columns joined by "|".
+QStringList ValeursDe(Connexion& con, const QString& sql)
+{
+    QStringList lignes;
+    Recordset rs;
+    rs.Open(sql, &con);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList champs;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            champs << rs.Field(i).toString();
+        lignes << champs.join(QLatin1Char('|'));
+    }
+    return lignes;
+}
+
+// A file chosen outside the project, written with those bytes; its path.
+QString Source(const QString& sources, const QString& nom, const QByteArray& octets)
+{
+    const QString chemin = sources + QLatin1Char('/') + nom;
+    QDir().mkpath(QFileInfo(chemin).path());
+    FichierTexte::EcrireOctets(chemin, octets);
+    return chemin;
+}
+
+// The files chosen outside the project of `fichier`: beside its folder, out of its state.
+QString SourcesDe(const QString& fichier)
+{
+    return QFileInfo(fichier).path() + QStringLiteral("-sources");
+}
+
+// What the project shows for a name stored in its rows: the file of donnees, or the file chosen
+// outside while it waits for the save to bring it in; a picture by its size and colour.
+QString Montre(const QString& donnees, const QString& nomOuChemin)
+{
+    const QString chemin = nomOuChemin.contains(QLatin1Char('/')) ? nomOuChemin : donnees + QLatin1Char('/') + nomOuChemin;
+    if (nomOuChemin.isEmpty() || !QFileInfo(chemin).isFile())
+        return QStringLiteral("absent");
+    const QImage image(chemin);
+    return image.isNull() ? QString::fromUtf8(FichierTexte::LireOctets(chemin)).trimmed() : Apparence(image);
+}
+
+// A kind of object that keeps files in donnees: made as saved, its files then replaced by the
+// user's work through the kind's own writers, and what it shows in either state.
+struct GenreAvecFichiers {
+    const char* nom;
+    std::function<void(Connexion*, const QString& sources)> creer;
+    std::function<void(Connexion*, ScopedMessageRecorder&, const QString& sources)> remplacer;
+    // The files its rows name, by what they hold.
+    std::function<QStringList(Connexion&, const QString& donnees)> montre;
+    QStringList ancien;
+    QStringList nouveau;
+};
+
+int32_t Dernier(Connexion* con, const char* colonne, const char* table)
+{
+    return ValeursDe(*con, QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(colonne), QLatin1String(table)))
+        .value(0)
+        .toInt();
+}
+
+void AjouterZone(CollectionMap& carte, const QString& lien)
+{
+    carte.Add(-1, 0, 0, 5, 5, QStringLiteral("Doc"), lien, 255, QStringLiteral("rectangle"), false, false,
+              QStringLiteral("FICH"), -1, -1, 2, false);
+}
+
+const QList<GenreAvecFichiers>& GenresAvecFichiers()
+{
+    static const QList<GenreAvecFichiers> genres{
+        {"image",
+         [](Connexion* con, const QString&) {
+             con->Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, fichierimage, cheminimage, NumLienPage, "
+                                         "numLienLigne, autrelien, MustBeExported, LinkWindows) "
+                                         "VALUES (1, 'Image', 'img1.png', '', -1, -1, '', True, False)"));
+             ImageSauvee.save(FichiersTemporairesObjet::DossierDonnees() + QStringLiteral("/img1.png"), "PNG");
+         },
+         [](Connexion* con, ScopedMessageRecorder& messages, const QString& sources) {
+             RemplacerImage(con, messages, 1, Remplacement::Bmp, sources);
+         },
+         [](Connexion& con, const QString& donnees) {
+             const QStringList champs =
+                 ValeursDe(con, QStringLiteral("SELECT fichierimage, cheminimage FROM Image WHERE numimage = 1")).value(0).split(QLatin1Char('|'));
+             return QStringList{Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1))};
+         },
+         {Apparence(ImageSauvee)},
+         {Apparence(ImageNouvelle(Remplacement::Bmp))}},
+        // A map: its area's document chosen again under the same name, and a new area given
+        // another document of that name.
+        {"carte",
+         [](Connexion* con, const QString&) {
+             con->Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, fichierimage, cheminimage, NumLienPage, "
+                                         "numLienLigne, autrelien, MustBeExported, LinkWindows) "
+                                         "VALUES (2, 'Carte', 'img2.png', '', -1, -1, 'map', True, False)"));
+             const QString donnees = FichiersTemporairesObjet::DossierDonnees();
+             ImageSauvee.save(donnees + QStringLiteral("/img2.png"), "PNG");
+             FichierTexte::EcrireOctets(donnees + QStringLiteral("/2_doc.pdf"), "ancien document");
+             CollectionMap carte;
+             carte.Ouvrir(2, con, QString(), false);
+             AjouterZone(carte, QStringLiteral("2_doc.pdf"));
+             carte.Enregistrer();
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             CollectionMap carte;
+             carte.Ouvrir(2, con, QString(), false);
+             carte.Item(1).LienHREF = Source(sources, QStringLiteral("a/doc.pdf"), "nouveau document a");
+             AjouterZone(carte, Source(sources, QStringLiteral("b/doc.pdf"), "nouveau document b"));
+             carte.Enregistrer();
+         },
+         [](Connexion& con, const QString& donnees) {
+             QStringList montre;
+             for (const QString& lien : ValeursDe(con, QStringLiteral("SELECT LienHREF FROM MapImg WHERE numimage = 2 ORDER BY NumMap")))
+                 montre << Montre(donnees, lien);
+             return montre;
+         },
+         {QStringLiteral("ancien document")},
+         {QStringLiteral("nouveau document a"), QStringLiteral("nouveau document b")}},
+        // A news box: a new file chosen for the link whose file was saved, brought in by the save.
+        {"news",
+         [](Connexion* con, const QString&) {
+             webnews boite;
+             const int32_t numero = boite.Initialiser(con);
+             con->Execute(QStringLiteral("INSERT INTO Liens (ObjetLien, numobjet, NumLienPage, numLienLigne, autrelien, "
+                                         "FileAutreLien, CheminAutreLien, PositionLien, LinkWindows) "
+                                         "VALUES ('News', ?, -1, -1, '', '', '', 0, -1)"),
+                          {numero});
+             const int32_t lien = Dernier(con, "NumLien", "Liens");
+             const QString nom = QStringLiteral("%1_tarifs.pdf").arg(lien);
+             con->Execute(QStringLiteral("UPDATE Liens SET FileAutreLien = ? WHERE NumLien = ?"), {nom, lien});
+             FichierTexte::EcrireOctets(FichiersTemporairesObjet::DossierDonnees() + QLatin1Char('/') + nom, "anciens tarifs");
+             boite.Ouvrir(numero, con);
+             boite.ListNews().Add(-1, QStringLiteral("Tarifs"), QString(), -1, -1, lien, 1);
+             boite.Enregistrer();
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             con->Execute(QStringLiteral("UPDATE Liens SET CheminAutreLien = ? WHERE ObjetLien = 'News'"),
+                          {Source(sources, QStringLiteral("tarifs.pdf"), "nouveaux tarifs")});
+         },
+         [](Connexion& con, const QString& donnees) {
+             const QStringList champs = ValeursDe(con, QStringLiteral("SELECT FileAutreLien, CheminAutreLien FROM Liens "
+                                                                     "WHERE ObjetLien = 'News'"))
+                                            .value(0)
+                                            .split(QLatin1Char('|'));
+             return QStringList{Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1))};
+         },
+         {QStringLiteral("anciens tarifs")},
+         {QStringLiteral("nouveaux tarifs")}},
+        {"flash",
+         [](Connexion* con, const QString&) {
+             webFlash animation;
+             const int32_t numero = animation.Initialiser(con);
+             animation.Ouvrir(numero, con);
+             animation.IdentifFlash = QStringLiteral("fla%1.swf").arg(numero);
+             FichierTexte::EcrireOctets(FichiersTemporairesObjet::DossierDonnees() + QLatin1Char('/') + animation.IdentifFlash,
+                                        "ancienne animation");
+             animation.Enregistrer();
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             webFlash animation;
+             animation.Ouvrir(Dernier(con, "NumFlash", "Flash"), con);
+             animation.ChemFichierFlash = Source(sources, QStringLiteral("anim.swf"), "nouvelle animation");
+             animation.Enregistrer();
+         },
+         [](Connexion& con, const QString& donnees) {
+             const QStringList champs =
+                 ValeursDe(con, QStringLiteral("SELECT IdentifFlash, ChemFichierFlash FROM Flash")).value(0).split(QLatin1Char('|'));
+             return QStringList{Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1))};
+         },
+         {QStringLiteral("ancienne animation")},
+         {QStringLiteral("nouvelle animation")}},
+        // Free code: its code and its file replaced, the object validated twice before the save.
+        {"code libre",
+         [](Connexion* con, const QString& sources) {
+             WebObjLibre objet;
+             objet.Ouvrir(objet.Initialiser(con), con);
+             objet.ListFichiers().Add(QStringLiteral("Logo"), Source(sources, QStringLiteral("ancien/logo.png"), "ancien logo"),
+                                      objet.NumRacine(), objet.NumeroNouveauFichier());
+             objet.codesrc = QStringLiteral("ancien code");
+             objet.Enregistrer();
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             WebObjLibre objet;
+             objet.Ouvrir(Dernier(con, "NumObjLibre", "ObjetLibre"), con);
+             objet.codesrc = QStringLiteral("code en cours");
+             objet.ListFichiers().Item(1).chemin = Source(sources, QStringLiteral("nouveau/logo.png"), "nouveau logo");
+             objet.Enregistrer(true, false);
+             objet.codesrc = QStringLiteral("nouveau code");
+             objet.Enregistrer(true, false);
+         },
+         [](Connexion& con, const QString& donnees) {
+             QStringList montre{Montre(donnees, ValeursDe(con, QStringLiteral("SELECT NumObjLibre FROM ObjetLibre")).value(0)
+                                                    + QStringLiteral(".obj"))};
+             for (const QString& nom : ValeursDe(con, QStringLiteral("SELECT CheminFichier FROM Fichiers")))
+                 montre << Montre(donnees, nom);
+             return montre;
+         },
+         {QStringLiteral("ancien code"), QStringLiteral("ancien logo")},
+         {QStringLiteral("nouveau code"), QStringLiteral("nouveau logo")}},
+        {"tableau",
+         [](Connexion* con, const QString&) {
+             WebTableau tableau;
+             tableau.Ouvrir(tableau.Initialiser(con), con);
+             tableau.SetTabHtml(QStringLiteral("ancien tableau"));
+             tableau.Enregistrer(true, false);
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString&) {
+             WebTableau tableau;
+             tableau.Ouvrir(Dernier(con, "NumTableau", "Tableau"), con);
+             tableau.SetTabHtml(QStringLiteral("tableau en cours"));
+             tableau.Enregistrer(true, false);
+             tableau.SetTabHtml(QStringLiteral("nouveau tableau"));
+             tableau.Enregistrer(true, false);
+         },
+         [](Connexion& con, const QString& donnees) {
+             return QStringList{
+                 Montre(donnees, ValeursDe(con, QStringLiteral("SELECT NumTableau FROM Tableau")).value(0) + QStringLiteral(".tab"))};
+         },
+         {QStringLiteral("ancien tableau")},
+         {QStringLiteral("nouveau tableau")}},
+    };
+    return genres;
 }
 
 QString texteBrutSauvegarde(const char* etat, int numero)
@@ -190,6 +421,20 @@ TEST_F(SauvegardeTueeEnfant, RemplaceLesImagesEtEnregistre)
     Enregistrer(f);
 }
 
+// The child of the objects' files: opens the project and replaces the files of every kind of
+// object that keeps some, then saves as above.
+TEST_F(SauvegardeTueeEnfant, RemplaceLesFichiersDeChaqueObjetEtEnregistre)
+{
+    EnregistrerObjetsTessera();
+    frmPrincipal f;
+    ASSERT_TRUE(f.Form_Load(fichier));
+    for (const GenreAvecFichiers& genre : GenresAvecFichiers())
+        genre.remplacer(f.con.get(), messages, SourcesDe(fichier));
+    ASSERT_FALSE(HasFatalFailure());
+    f.sauve = false;
+    Enregistrer(f);
+}
+
 class SauvegardeTueeTest : public ::testing::Test
 {
 protected:
@@ -210,16 +455,7 @@ protected:
     {
         Connexion c;
         c.Open(base);
-        QStringList lignes;
-        Recordset rs;
-        rs.Open(sql, &c);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList champs;
-            for (int i = 0; i < rs.FieldCount(); ++i)
-                champs << rs.Field(i).toString();
-            lignes << champs.join(QLatin1Char('|'));
-        }
-        return lignes;
+        return ValeursDe(c, sql);
     }
 
     // A new project of that name, in the folder "modele"; its project file.
@@ -300,6 +536,70 @@ protected:
         fichierSauve = FichierSansVerrou(modele);
         EXPECT_EQ(EtatImages(modele), ancien);
         return modele;
+    }
+
+    // The project as it was last saved: one object of each kind that keeps files, made in the
+    // studio and saved by its save command.
+    QString CreerProjetObjets()
+    {
+        const QString fichier = NouveauProjet(QStringLiteral("Objets"));
+        EnregistrerObjetsTessera();
+        frmPrincipal f;
+        EXPECT_TRUE(f.Form_Load(fichier));
+        for (const GenreAvecFichiers& genre : GenresAvecFichiers())
+            genre.creer(f.con.get(), SourcesDe(fichier));
+        f.sauve = false;
+        f.Enregistrer_Click();
+        EXPECT_TRUE(f.sauve);
+        EXPECT_EQ(messages.Textes(), QStringList());
+        return fichier;
+    }
+
+    // What each object of the kinds that keep files shows, as committed, kind by kind.
+    static QStringList EtatObjets(const QString& fichier)
+    {
+        Connexion con;
+        con.Open(BaseDe(fichier));
+        QStringList etat;
+        for (const GenreAvecFichiers& genre : GenresAvecFichiers())
+            for (const QString& montre : genre.montre(con, DonneesDe(fichier)))
+                etat << QString::fromLatin1(genre.nom) + QStringLiteral(": ") + montre;
+        return etat;
+    }
+
+    static QStringList EtatObjetsAttendu(bool remplaces)
+    {
+        QStringList etat;
+        for (const GenreAvecFichiers& genre : GenresAvecFichiers())
+            for (const QString& montre : remplaces ? genre.nouveau : genre.ancien)
+                etat << QString::fromLatin1(genre.nom) + QStringLiteral(": ") + montre;
+        return etat;
+    }
+
+    // The whole project folder: each file by the digest of its bytes (the project file but its
+    // lock, which each opening writes), the databases by the rows of all their tables.
+    static QStringList Instantane(const QString& fichier)
+    {
+        const QDir projet(QFileInfo(fichier).path());
+        QStringList etat = FichierSansVerrou(fichier);
+        QDirIterator entrees(projet.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (entrees.hasNext()) {
+            const QString chemin = entrees.next();
+            const QString relatif = projet.relativeFilePath(chemin);
+            if (chemin == fichier || relatif.startsWith(QLatin1String("Database/")))
+                continue;
+            etat << relatif + QLatin1Char('=')
+                        + QString::fromLatin1(
+                            QCryptographicHash::hash(FichierTexte::LireOctets(chemin), QCryptographicHash::Md5).toHex());
+        }
+        for (const QString& base : QDir(projet.filePath(QStringLiteral("Database"))).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            const QString chemin = projet.filePath(QStringLiteral("Database/") + base);
+            for (const QString& table : LignesSauvegarde(chemin, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+                for (const QString& ligne : LignesSauvegarde(chemin, QStringLiteral("SELECT * FROM \"%1\"").arg(table)))
+                    etat << base + QLatin1Char('/') + table + QLatin1Char('|') + ligne;
+        }
+        etat.sort();
+        return etat;
     }
 
     // The saved project copied into a folder of its own, to kill a studio in.
@@ -497,6 +797,58 @@ TEST_F(SauvegardeTueeTest, APictureReplacedInWorkLeftUnsavedComesBackAsSaved)
         }
         EXPECT_EQ(Rouvrir(fichier), ancien);
     }
+}
+
+// Every kind of object that keeps files has them replaced by the user's work, which is then left
+// unsaved ("Non" to the question at the close): the project reopens as it was last saved, its
+// whole folder the same byte for byte.
+TEST_F(SauvegardeTueeTest, WorkLeftUnsavedOnTheFilesOfEveryKindLeavesTheProjectFolderAsSaved)
+{
+    const QString modele = CreerProjetObjets();
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(EtatObjets(modele), EtatObjetsAttendu(false));
+    const QString fichier = Copie(modele, QStringLiteral("ferme"));
+    {
+        // An opening and its close, as the reopening below makes them.
+        frmPrincipal f;
+        ASSERT_TRUE(f.Form_Load(fichier));
+    }
+    const QStringList avant = Instantane(fichier);
+    {
+        frmPrincipal f;
+        ASSERT_TRUE(f.Form_Load(fichier));
+        for (const GenreAvecFichiers& genre : GenresAvecFichiers()) {
+            SCOPED_TRACE(genre.nom);
+            genre.remplacer(f.con.get(), messages, SourcesDe(fichier));
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        f.sauve = false;
+        messages.Effacer();
+        messages.Reponses << vbNo;
+        f.close();
+        EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Voulez-vous enregistrer le projet ?")});
+    }
+    {
+        frmPrincipal f;
+        ASSERT_TRUE(f.Form_Load(fichier));
+    }
+    EXPECT_EQ(Instantane(fichier), avant);
+    EXPECT_EQ(EtatObjets(fichier), EtatObjetsAttendu(false));
+}
+
+// The same work saved, the studio killed at each step of the save and at moments drawn at random:
+// every kind reopens with all its files as last saved or all as the save made them, none missing.
+TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingTheFilesOfEveryKindReopensWithThemAllOldOrAllNew)
+{
+    const QString modele = CreerProjetObjets();
+    ASSERT_FALSE(HasFailure());
+    enfantLance = EnfantObjets;
+    etatDe = &EtatObjets;
+    ancien = EtatObjetsAttendu(false);
+    nouveau = EtatObjetsAttendu(true);
+    fichierSauve = FichierSansVerrou(modele);
+    ASSERT_EQ(EtatObjets(modele), ancien);
+    TuerPendantLesSauvegardes(modele, 2);
 }
 
 } // namespace
