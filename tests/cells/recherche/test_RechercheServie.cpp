@@ -221,6 +221,38 @@ TEST_F(RechercheServieTest, WhatTheVisitorTypesNeverRunsAndComesBackEscaped)
     EXPECT_EQ(liste.Texte().count(AucunResultat), 1);
 }
 
+// An accented word is found as a browser sends it: in the pages' character set, or in UTF-8
+// (a page or a form that declares it), typed in capitals or not.
+TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    serveur(QStringLiteral("INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (90, 'comte');"
+                           "INSERT INTO motclecorrespondance (NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne) "
+                           "VALUES (90, 1, 2, 21, 1, 'Articles', 'Cours');"));
+    const QStringList comte{"1|'comte'|2.php|Articles"};
+    const struct {
+        const char* nom;
+        QByteArray corps;
+        QString renvoye;
+        QStringList lignes;
+    } cas[] = {
+        {"Windows-1252", "MotsCles=Comt%E9", QStringLiteral("Comté"), comte},
+        {"Windows-1252 capitals", "MotsCles=COMT%C9", QStringLiteral("COMTÉ"), comte},
+        {"UTF-8", "MotsCles=Comt%C3%A9", QStringLiteral("Comté"), comte},
+        {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), comte},
+        {"UTF-8 with another word", "MotsCles=%C3%A9t%C3%A9+comt%C3%A9", QStringLiteral("été comté"),
+         {"1|'ete'|2.php|Articles", "2|'comte'|2.php|Articles"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString page = visiteur.PosterCorps(php->Adresse() + QStringLiteral("pages/rech0.php"), c.corps).Texte();
+        EXPECT_EQ(resultats(page), c.lignes) << page.toStdString();
+        // The words come back as typed, in the page's character set.
+        EXPECT_TRUE(page.contains(QStringLiteral("name=\"MotsCles\" size=20 value=\"") + c.renvoye + QLatin1Char('"')))
+            << page.toStdString();
+    }
+}
+
 // The words of a members-only page answer only a visitor who may open it: neither an anonymous
 // visitor nor a member of another group learns its name or its words.
 TEST_F(RechercheServieTest, AMembersOnlyPageIsFoundOnlyByAVisitorWhoMayOpenIt)
