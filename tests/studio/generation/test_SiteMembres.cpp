@@ -271,6 +271,41 @@ TEST_F(SiteMembresTest, TheSessionCookieIsGuardedAndTheLoginNeedsItsToken)
     EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
 }
 
+// A logged-in member ends his session from the members' page: his own post with the page's
+// token logs him out, the page and its guarded line ask for the login again; a post without the
+// token ends nothing.
+TEST_F(SiteMembresTest, AMemberLogsOutFromTheMembersPage)
+{
+    generer(QStringLiteral("Dynamique"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString acces = php.Adresse() + QStringLiteral("pages/5.php");
+    const QString ligneGardee = php.Adresse() + QStringLiteral("pages/lignes/6.php");
+    static const QRegularExpression formulaire(QStringLiteral(
+        "<form method=\"post\" action=\"5.php\">\r?\n<input type=\"hidden\" name=\"ovx_jeton\" value=\"([0-9a-f]{32})\">"
+        "\r?\n<input type=\"submit\" name=\"ovx_deconnexion\" value=\"Se déconnecter\">"));
+
+    ClientHttpDeTest visiteur;
+    EXPECT_FALSE(formulaire.match(visiteur.Lire(acces).Texte()).hasMatch());
+    const QString entree = ConnexionMembreDeTest::Connecter(visiteur, acces, "membre", "secret").Texte();
+    ASSERT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
+    const QString jeton = formulaire.match(visiteur.Lire(acces).Texte()).captured(1);
+    ASSERT_FALSE(jeton.isEmpty()) << entree.toStdString();
+    ASSERT_EQ(visiteur.Lire(ligneGardee).statut, 200);
+
+    for (const QString& faux : {QString(), QStringLiteral("faux")}) {
+        EXPECT_EQ(issue(visiteur.Poster(acces, {{"ovx_deconnexion", "Se déconnecter"}, {"ovx_jeton", faux}})),
+                  QStringLiteral("entré"));
+        EXPECT_EQ(visiteur.Lire(ligneGardee).statut, 200);
+    }
+    EXPECT_EQ(issue(visiteur.Poster(acces, {{"ovx_deconnexion", "Se déconnecter"}, {"ovx_jeton", jeton}})),
+              QStringLiteral("formulaire"));
+    EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("formulaire"));
+    EXPECT_EQ(visiteur.Lire(ligneGardee).statut, 403);
+    // Logged in again with the new session.
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(visiteur, acces, "membre", "secret")), QStringLiteral("entré"));
+}
+
 // Failed logins are counted by name and by address on the site's server: after five for a
 // name, the right password waits too; after twenty from an address, every name waits. The wait
 // runs from the last failure (here aged in the table in place of waiting).
