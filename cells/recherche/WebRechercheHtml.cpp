@@ -38,7 +38,7 @@ QString ligneResultat(int32_t style, bool lienLigne)
     const QString classe = QStringLiteral("<a class=\"Rech") + QString::number(style);
     const QString page = QStringLiteral("\" href=\"") + valeur("numpage") + QStringLiteral(".php");
     return QStringLiteral("<tr><td>") + classe + page + QStringLiteral("\"><b><?php echo (int)$num; ?></b></a></td><td>")
-        + classe + page + QStringLiteral("\">'") + valeur("nommotcle") + QStringLiteral("'</a></td><td>") + classe
+        + classe + page + QStringLiteral("\">") + valeur("nommotcle") + QStringLiteral("</a></td><td>") + classe
         + page + (lienLigne ? QStringLiteral("#") + valeur("numligne") : QString()) + QStringLiteral("\">")
         + valeur("nompage") + QStringLiteral("</a></td></tr>");
 }

@@ -4,7 +4,9 @@ ovx_session();
 $ovx_message = '';
 $ovx_acces = false;
 try {
-    if (is_string($_POST['ovx_login'] ?? null) && is_string($_POST['ovx_motdepasse'] ?? null)) {
+    if (isset($_POST['ovx_deconnexion'])) {
+        $ovx_message = ovx_deconnexion();
+    } elseif (is_string($_POST['ovx_login'] ?? null) && is_string($_POST['ovx_motdepasse'] ?? null)) {
         $ovx_message = ovx_connexion($_POST['ovx_login'], $_POST['ovx_motdepasse'], <NUMCATEGORIE>);
     }
     $ovx_acces = isset($_SESSION['ovx_membre']) && ovx_droit((int)$_SESSION['ovx_membre'], <NUMCATEGORIE>);
@@ -13,6 +15,10 @@ try {
 }
 if ($ovx_acces) { ?>
 <PAGES>
+<form method="post" action="<ACTION>">
+<input type="hidden" name="ovx_jeton" value="<?php echo ovx_html(ovx_jeton()); ?>">
+<input type="submit" name="ovx_deconnexion" value="Se déconnecter">
+</form>
 <?php } else { ?>
 <ACCES>
 <?php } ?>

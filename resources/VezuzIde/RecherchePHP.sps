@@ -4,6 +4,20 @@
 // capitals become small letters and the accented letters of French plain ones. The words are
 // then looked up in the index, bound as values.
 if (!function_exists('ovx_mots_recherche')) {
+    // The visitor's text in the pages' character set, Windows-1252. A form sent from a page or
+    // a client that announces UTF-8 comes as UTF-8: a text that holds other bytes than ASCII and
+    // reads whole as UTF-8 is taken as such (French words in Windows-1252 seldom do), and kept
+    // as sent when it holds characters Windows-1252 has not.
+    function ovx_texte_page($texte)
+    {
+        $texte = (string)$texte;
+        if (!preg_match('/[\x80-\xFF]/', $texte) || !preg_match('//u', $texte)) {
+            return $texte;
+        }
+        $converti = function_exists('iconv') ? @iconv('UTF-8', 'Windows-1252', $texte) : false;
+        return $converti === false ? $texte : $converti;
+    }
+
     function ovx_mots_recherche($texte)
     {
         // Windows-1252, the pages' character set: capitals outside ASCII and folded letters.
@@ -18,7 +32,7 @@ if (!function_exists('ovx_mots_recherche')) {
             "\xEE" => "i", "\xEF" => "i", "\xF4" => "o", "\xF6" => "o", "\xF9" => "u", "\xFB" => "u",
             "\xFC" => "u"
         );
-        $texte = strtr(strtolower(str_replace(array("\r", "\n"), '', (string)$texte)), $plier);
+        $texte = strtr(strtolower(str_replace(array("\r", "\n"), '', ovx_texte_page($texte))), $plier);
         $mots = array();
         foreach (preg_split('/[ ;:.,]+/', $texte, -1, PREG_SPLIT_NO_EMPTY) as $mot) {
             if (!in_array($mot, $mots, true)) {
@@ -29,7 +43,7 @@ if (!function_exists('ovx_mots_recherche')) {
     }
 }
 
-$ovxTexte = isset($_POST['MotsCles']) && is_string($_POST['MotsCles']) ? $_POST['MotsCles'] : '';
+$ovxTexte = isset($_POST['MotsCles']) && is_string($_POST['MotsCles']) ? ovx_texte_page($_POST['MotsCles']) : '';
 // A bounded query whatever the visitor sends.
 $ovxMots = array_slice(ovx_mots_recherche($ovxTexte), 0, 20);
 $ovxResultats = array();

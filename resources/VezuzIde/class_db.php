@@ -281,6 +281,19 @@ function ovx_connexion($nom, $motDePasse, $numCategorie)
     return '';
 }
 
+// Ends the member's session on his own post from the site's pages: the session is emptied
+// and its id replaced, so that its former cookie opens nothing. '' when done, else the message
+// to show him.
+function ovx_deconnexion()
+{
+    if (!ovx_jeton_valide()) {
+        return OVX_JETON_PERIME;
+    }
+    $_SESSION = [];
+    session_regenerate_id(true);
+    return '';
+}
+
 // Text of the site's pages (Windows-1252) made safe in HTML.
 function ovx_html($texte)
 {

@@ -27,6 +27,13 @@ QHash<int32_t, Objet> objets(Connexion& con, const QString& sql)
     return resultat;
 }
 
+// A page that shows one record of a table ("Produits" or a designed table's name): opened
+// alone it shows nothing, so none of its words leads there.
+bool pageFiche(const QString& specifique)
+{
+    return !specifique.isEmpty() && specifique.compare(QLatin1String("Standard"), Qt::CaseInsensitive) != 0;
+}
+
 struct Source
 {
     int32_t numPage;
@@ -43,7 +50,10 @@ public:
         , m_descriptions(descriptions)
         , m_textes(textes)
         , m_images(objets(con, QStringLiteral("SELECT numimage AS num, nomimage AS nom, descriptifimage AS texte FROM Image")))
-        , m_textesObjets(objets(con, QStringLiteral("SELECT NumTexte AS num, NomTexte AS nom, TexteBrut AS texte FROM Texte")))
+        // A text bound to a table is a record's layout: its "<Nom>" markers are filled per
+        // record, none of it is a word of the site.
+        , m_textesObjets(objets(con, QStringLiteral("SELECT NumTexte AS num, NomTexte AS nom, TexteBrut AS texte FROM Texte "
+                                                    "WHERE NumTableCritere IS NULL OR NumTableCritere < 0")))
         , m_tableaux(objets(con, QStringLiteral("SELECT NumTableau AS num, NomTableau AS nom, TexteBrut AS texte FROM Tableau")))
     {
     }
@@ -139,8 +149,8 @@ void IndexerSite(Connexion& con, Connexion& conVezuzIde)
         cases[rs.Entier("numligne", 0)].append({rs.Texte("TypeObjetCase"), rs.Entier("NumObjetCase", 0)});
 
     Recordset lignes;
-    lignes.Open(QStringLiteral("select NumLigne, NomLigne, Ligne.Numpage AS NumPage, NomPage from ligne, Page "
-                               "Where Page.NumPage = Ligne.NumPage"),
+    lignes.Open(QStringLiteral("select NumLigne, NomLigne, Ligne.Numpage AS NumPage, NomPage, SpecifiquePage from ligne, "
+                               "Page Where Page.NumPage = Ligne.NumPage"),
                 &con);
     SuiviGeneration* suivi = SuiviGeneration::Courant();
     const int total = lignes.RecordCount();
@@ -150,13 +160,16 @@ void IndexerSite(Connexion& con, Connexion& conVezuzIde)
     for (lignes.MoveFirst(); !lignes.Eof(); lignes.MoveNext()) {
         Source s{lignes.Entier("NumPage", 0), lignes.Entier("NumLigne", 0), lignes.Texte("NomPage"),
                  lignes.Texte("NomLigne")};
+        // The name as the menus show it.
         if (s.nomPage.startsWith(QLatin1Char('$')))
-            s.nomPage = s.nomPage.mid(1) + QStringLiteral(" (Page d'acceuil)");
+            s.nomPage = s.nomPage.mid(1);
         if (suivi) {
             suivi->AfficheGeneration(6, QStringLiteral("Indexation du moteur de recherche en cours..."),
                                      QStringLiteral("Ligne courante -> ") + s.nomLigne);
             suivi->Barre(true, total + 1, ++valeur);
         }
+        if (pageFiche(lignes.Texte("SpecifiquePage")))
+            continue;
         for (const auto& [type, num] : cases.value(s.numLigne)) {
             if (type == QLatin1String("Tableau")) {
                 if (tableaux)

@@ -59,6 +59,12 @@ public:
                 corps += '&';
             corps += encoder(nom).toPercentEncoding() + '=' + encoder(valeur).toPercentEncoding();
         }
+        return PosterCorps(url, corps);
+    }
+
+    // An url-encoded body as given, e.g. in another character set than the pages'.
+    Reponse PosterCorps(const QString& url, const QByteArray& corps)
+    {
         QNetworkRequest r = requete(url);
         r.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
         return attendre(m_reseau.post(r, corps));

@@ -100,13 +100,13 @@ protected:
         return visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles"), mots}});
     }
 
-    // The result rows of a page, each as "number|'word'|page link|page name as sent", checking
+    // The result rows of a page, each as "number|word|page link|page name as sent", checking
     // that the number and word cells link to the page alone.
     static QStringList resultats(const QString& page)
     {
         static const QRegularExpression ligne(QStringLiteral(
             "<tr><td><a class=\"Rech-1\" href=\"(\\d+)\\.php\"><b>(\\d+)</b></a></td><td><a class=\"Rech-1\" "
-            "href=\"(\\d+)\\.php\">('[^<]*')</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
+            "href=\"(\\d+)\\.php\">([^<]*)</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
         QStringList lignes;
         for (auto it = ligne.globalMatch(page); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
@@ -148,10 +148,10 @@ TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
         QStringList lignes;
     } cas[] = {
         {"capitals, accents and two words", QStringLiteral("ÉTÉ Rouge"),
-         {"1|'ete'|2.php|Articles", "2|'rouge'|2.php|Articles", "3|'rouge'|0.php|$Accueil"}},
-        {"separators and a word twice", QStringLiteral(" chaud;CHAUD,  chaud."), {"1|'chaud'|2.php|Articles"}},
+         {"1|ete|2.php|Articles", "2|rouge|2.php|Articles", "3|rouge|0.php|$Accueil"}},
+        {"separators and a word twice", QStringLiteral(" chaud;CHAUD,  chaud."), {"1|chaud|2.php|Articles"}},
         {"an index value escaped", QStringLiteral("Bleu"),
-         {"1|'bleu'|0.php|$Accueil", "2|'bleu'|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
+         {"1|bleu|0.php|$Accueil", "2|bleu|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -169,7 +169,7 @@ TEST_F(RechercheServieTest, TheOtherLinkChoiceLeadsToTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(publier(0));
     EXPECT_EQ(resultats(chercher(QStringLiteral("été rouge")).Texte()),
-              (QStringList{"1|'ete'|2.php#21|Articles", "2|'rouge'|2.php#21|Articles", "3|'rouge'|0.php#5|$Accueil"}));
+              (QStringList{"1|ete|2.php#21|Articles", "2|rouge|2.php#21|Articles", "3|rouge|0.php#5|$Accueil"}));
 }
 
 TEST_F(RechercheServieTest, NothingFoundShowsTheMessage)
@@ -212,13 +212,45 @@ TEST_F(RechercheServieTest, WhatTheVisitorTypesNeverRunsAndComesBackEscaped)
     }
     // The SQL found its word as a word, and nothing else ran.
     EXPECT_EQ(resultats(chercher(QStringLiteral("rouge ' OR 1=1; DROP TABLE motcle; --")).Texte()),
-              (QStringList{"1|'rouge'|2.php|Articles", "2|'rouge'|0.php|$Accueil"}));
+              (QStringList{"1|rouge|2.php|Articles", "2|rouge|0.php|$Accueil"}));
     EXPECT_EQ(serveur(QStringLiteral("SELECT count(*) FROM motcle; SELECT count(*) FROM motclecorrespondance;")), avant);
     // A keyword field sent as a list is no search.
     const ClientHttpDeTest::Reponse liste =
         visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles[]"), QStringLiteral("rouge")}});
     EXPECT_EQ(liste.statut, 200);
     EXPECT_EQ(liste.Texte().count(AucunResultat), 1);
+}
+
+// An accented word is found as a browser sends it: in the pages' character set, or in UTF-8
+// (a page or a form that declares it), typed in capitals or not.
+TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(-1));
+    serveur(QStringLiteral("INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (90, 'comte');"
+                           "INSERT INTO motclecorrespondance (NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne) "
+                           "VALUES (90, 1, 2, 21, 1, 'Articles', 'Cours');"));
+    const QStringList comte{"1|comte|2.php|Articles"};
+    const struct {
+        const char* nom;
+        QByteArray corps;
+        QString renvoye;
+        QStringList lignes;
+    } cas[] = {
+        {"Windows-1252", "MotsCles=Comt%E9", QStringLiteral("Comté"), comte},
+        {"Windows-1252 capitals", "MotsCles=COMT%C9", QStringLiteral("COMTÉ"), comte},
+        {"UTF-8", "MotsCles=Comt%C3%A9", QStringLiteral("Comté"), comte},
+        {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), comte},
+        {"UTF-8 with another word", "MotsCles=%C3%A9t%C3%A9+comt%C3%A9", QStringLiteral("été comté"),
+         {"1|ete|2.php|Articles", "2|comte|2.php|Articles"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString page = visiteur.PosterCorps(php->Adresse() + QStringLiteral("pages/rech0.php"), c.corps).Texte();
+        EXPECT_EQ(resultats(page), c.lignes) << page.toStdString();
+        // The words come back as typed, in the page's character set.
+        EXPECT_TRUE(page.contains(QStringLiteral("name=\"MotsCles\" size=20 value=\"") + c.renvoye + QLatin1Char('"')))
+            << page.toStdString();
+    }
 }
 
 // The words of a members-only page answer only a visitor who may open it: neither an anonymous
@@ -237,8 +269,8 @@ TEST_F(RechercheServieTest, AMembersOnlyPageIsFoundOnlyByAVisitorWhoMayOpenIt)
                            "INSERT INTO groupecateg VALUES (1, 3), (2, 2);")
                 .arg(Secrets::HacherMotDePasse(QStringLiteral("secret"))));
 
-    const QStringList publiques{"1|'tresor'|2.php|Articles"};
-    const QStringList toutes{"1|'tresor'|5.php|Club", "2|'tresor'|2.php|Articles"};
+    const QStringList publiques{"1|tresor|2.php|Articles"};
+    const QStringList toutes{"1|tresor|5.php|Club", "2|tresor|2.php|Articles"};
     EXPECT_EQ(resultats(chercher(QStringLiteral("tresor")).Texte()), publiques);
     ClientHttpDeTest autre;
     ASSERT_EQ(autre.Lire(php->Adresse() + QStringLiteral("pages/2.php")).statut, 200);
@@ -304,7 +336,7 @@ TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
     ASSERT_TRUE(chargee.count() > 1 || chargee.wait(60000)) << "the results never loaded";
     EXPECT_TRUE(vue->url().toString().endsWith(QStringLiteral("pages/rech0.php"))) << vue->url().toString().toStdString();
     const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
-    EXPECT_EQ(resultats(html), (QStringList{"1|'ete'|2.php|Articles", "2|'chaud'|2.php|Articles"})) << html.toStdString();
+    EXPECT_EQ(resultats(html), (QStringList{"1|ete|2.php|Articles", "2|chaud|2.php|Articles"})) << html.toStdString();
     delete vue;
 }
 

@@ -110,8 +110,8 @@ TEST_F(WebRechercheHtmlTest, TheResultRowLinksThePageNameToThePageOrToTheLine)
     installerModele("<table><RESULTRECHASP><PASRESULTRECHASP></table>");
     const QString debut = QStringLiteral(
         "<table><tr><td><a class=\"Rech5\" href=\"<?php echo ovx_html($fields['numpage']); ?>.php\"><b><?php echo "
-        "(int)$num; ?></b></a></td><td><a class=\"Rech5\" href=\"<?php echo ovx_html($fields['numpage']); ?>.php\">'"
-        "<?php echo ovx_html($fields['nommotcle']); ?>'</a></td><td><a class=\"Rech5\" href=\"<?php echo "
+        "(int)$num; ?></b></a></td><td><a class=\"Rech5\" href=\"<?php echo ovx_html($fields['numpage']); ?>.php\">"
+        "<?php echo ovx_html($fields['nommotcle']); ?></a></td><td><a class=\"Rech5\" href=\"<?php echo "
         "ovx_html($fields['numpage']); ?>.php");
     const QString fin = QStringLiteral(
         "\"><?php echo ovx_html($fields['nompage']); ?></a></td></tr><tr><td align = center colspan=3><font "

@@ -101,10 +101,15 @@ TEST_F(IndexRechercheTest, TheRebuild)
     IndexerSite(con, vezuzide);
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NomMotCle FROM MotCle"), QStringList{"ancien"});
 
-    con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage) VALUES (1, '$Accueil'), (2, 'Prix')"));
+    // Page 3 shows a record of a table and page 4 a product: neither is reached alone.
+    con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, SpecifiquePage) VALUES (1, '$Accueil', 'Standard'), "
+                               "(2, 'Prix', 'Standard'), (3, 'Détails sur Fromages', 'Fromages'), (4, 'Fiche', 'Produits')"));
     con.Execute(QStringLiteral("INSERT INTO Recherche (Numrecherche, nomrecherche, OptDescripttxt, OptContenutxt, "
                                "OptTableau) VALUES (1, 'b', 0, 1, 0), (2, 'a', 1, 0, 1), (3, 'non placee', 0, 0, 0)"));
-    con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut) VALUES (5, 't', 'Site site SITE de l''été')"));
+    // Text 6 is the fields' list of a table's records, its markers filled per record.
+    con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, NumTableCritere) VALUES "
+                               "(5, 't', 'Site site SITE de l''été', -1), (6, 'champs', ?, 4), (8, 'fiche', 'Comté affiné', -1)"),
+                {QStringLiteral("Nom: <Nom> \r\n\\par Prix: <Prix> \r\n\\par ")});
     con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, descriptifimage) VALUES (12, 'mon logo', 'Le site'), "
                                "(13, 'x', '')"));
     // The search text of a table of 3 cells: its contents text without the first character. The
@@ -113,7 +118,9 @@ TEST_F(IndexRechercheTest, TheRebuild)
                 {QStringLiteral("\r\n1\r\n<largeurcolonnes>* * * \r\nPrix\r\n<TYPE>=Image <NUM>=12 <NOM>=mon logo\r\n"
                                 "10 euros\r\n")});
     ligne(1, 1, "Intro", {{"Texte", 5}, {"Image", 12}, {"Recherche", 1}, {"Image", 13}});
-    ligne(2, 2, "Tarifs", {{"Tableau", 7}, {"Recherche", 2}});
+    ligne(2, 2, "Tarifs", {{"Tableau", 7}, {"Recherche", 2}, {"Texte", 6}});
+    ligne(3, 3, "Fiche", {{"Texte", 8}});
+    ligne(4, 4, "Produit", {{"Texte", 8}});
 
     SuiviEnregistreur suivi;
     SuiviGeneration::Portee portee(suivi);
@@ -123,13 +130,13 @@ TEST_F(IndexRechercheTest, TheRebuild)
               (QStringList{"1|site", "2|l'ete", "3|prix", "4|10", "5|euros"}));
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
                                "FROM MotCleCorrespondance ORDER BY NumLigne, Type, NumMotCle"),
-              (QStringList{"1|0|1|1|Accueil (Page d'acceuil)|Intro|1", "1|1|1|1|Accueil (Page d'acceuil)|Intro|3",
-                           "2|1|1|1|Accueil (Page d'acceuil)|Intro|1", "1|0|2|2|Prix|Tarifs|1",
+              (QStringList{"1|0|1|1|Accueil|Intro|1", "1|1|1|1|Accueil|Intro|3",
+                           "2|1|1|1|Accueil|Intro|1", "1|0|2|2|Prix|Tarifs|1",
                            "3|3|2|2|Prix|Tarifs|1", "4|3|2|2|Prix|Tarifs|1", "5|3|2|2|Prix|Tarifs|1"}));
-    EXPECT_EQ(suivi.rapports.size(), 2);
+    EXPECT_EQ(suivi.rapports.size(), 4);
     EXPECT_TRUE(suivi.rapports.contains("6|Indexation du moteur de recherche en cours...|Ligne courante -> Tarifs"));
-    EXPECT_EQ(suivi.barre.first(), "1 3 1");
-    EXPECT_EQ(suivi.barre.last(), "0 3 1");
+    EXPECT_EQ(suivi.barre.first(), "1 5 1");
+    EXPECT_EQ(suivi.barre.last(), "0 5 1");
 }
 
 TEST_F(IndexRechercheTest, RowsByKindAndSourceInOrderOfFirstMeeting)

@@ -272,6 +272,37 @@ TEST_F(SiteMembresTest, TheSessionCookieIsGuardedAndTheLoginNeedsItsToken)
     EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
 }
 
+// A logged-in member ends his session from the members' page: his own post with the page's
+// token logs him out and the page asks for the login again; a post without the token ends
+// nothing.
+TEST_F(SiteMembresTest, AMemberLogsOutFromTheMembersPage)
+{
+    generer(QStringLiteral("Dynamique"));
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString acces = php.Adresse() + QStringLiteral("pages/5.php");
+    static const QRegularExpression formulaire(QStringLiteral(
+        "<form method=\"post\" action=\"5.php\">\r?\n<input type=\"hidden\" name=\"ovx_jeton\" value=\"([0-9a-f]{32})\">"
+        "\r?\n<input type=\"submit\" name=\"ovx_deconnexion\" value=\"Se déconnecter\">"));
+
+    ClientHttpDeTest visiteur;
+    EXPECT_FALSE(formulaire.match(visiteur.Lire(acces).Texte()).hasMatch());
+    const QString entree = ConnexionMembreDeTest::Connecter(visiteur, acces, "membre", "secret").Texte();
+    ASSERT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("entré"));
+    const QString jeton = formulaire.match(visiteur.Lire(acces).Texte()).captured(1);
+    ASSERT_FALSE(jeton.isEmpty()) << entree.toStdString();
+
+    for (const QString& faux : {QString(), QStringLiteral("faux")}) {
+        EXPECT_EQ(issue(visiteur.Poster(acces, {{"ovx_deconnexion", "Se déconnecter"}, {"ovx_jeton", faux}})),
+                  QStringLiteral("entré"));
+    }
+    EXPECT_EQ(issue(visiteur.Poster(acces, {{"ovx_deconnexion", "Se déconnecter"}, {"ovx_jeton", jeton}})),
+              QStringLiteral("formulaire"));
+    EXPECT_EQ(issue(visiteur.Lire(acces)), QStringLiteral("formulaire"));
+    // Logged in again with the new session.
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(visiteur, acces, "membre", "secret")), QStringLiteral("entré"));
+}
+
 // Failed logins are counted by the member a name finds (by the name as the database compares
 // it when it finds none) and by address on the site's server: after five for a member, the
 // right password waits too, under every spelling that finds him; after twenty from an address,
