@@ -75,7 +75,10 @@ TEST_F(CodeLibreGenereTest, ThePageReachesTheAttachedFilesAndTheAnimationInEachM
         generer(QString::fromLatin1(c.option));
         const QString N = QString::number(numero);
         const QStringList publies = fichiers().filter(QStringLiteral("objets/"));
-        EXPECT_EQ(publies, (QStringList{QStringLiteral("objets/obj%1/obj%1_photo.png").arg(N),
+        // Each folder holds an empty index page, so that no server lists it.
+        EXPECT_EQ(publies, (QStringList{QStringLiteral("objets/index.html"), QStringLiteral("objets/obj%1/index.html").arg(N),
+                                        QStringLiteral("objets/obj%1/obj%1_photo.png").arg(N),
+                                        QStringLiteral("objets/obj%1/styles/index.html").arg(N),
                                         QStringLiteral("objets/obj%1/styles/obj%1_mise en page.css").arg(N)}));
         EXPECT_EQ(lire(QStringLiteral("autres/fla%1.swf").arg(F)), QStringLiteral("FWS animation"));
         const QString x = c.extension;

@@ -3,6 +3,8 @@
 // the mark-up pointing at it, the page parses (the dynamic site's line file inside the table
 // that includes it), and PHP's server answers for the page and the animation.
 #include "tests/cells/flash/SiteAvecFlash.h"
+
+#include "cells/GardePiece.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 
@@ -23,8 +25,10 @@ TEST_F(FlashGenere, TheAnimationIsCopiedIntoTheSiteAndThePageParses)
         generer(mode);
         EXPECT_EQ(lire(QStringLiteral("autres/fla%1.swf").arg(n)), "FWS animation");
         QString page;
+        // A static page, or the dynamic site's line file (a PHP piece).
         for (const QString& f : fichiers())
-            if (f.endsWith(QLatin1String("html")) && lire(f).contains(balise))
+            if ((f.endsWith(QLatin1String("html")) || f.startsWith(QLatin1String("pages/lignes/")))
+                && lire(f).contains(balise))
                 page = f;
         ASSERT_FALSE(page.isEmpty()) << fichiers().join(QLatin1Char(' ')).toStdString();
         // The address the page gives, read from the page's folder.
@@ -35,7 +39,8 @@ TEST_F(FlashGenere, TheAnimationIsCopiedIntoTheSiteAndThePageParses)
             // The line file holds rows that the PHP page includes inside its table.
             const QString entoure = Chemin::Joindre(racine.path(), QStringLiteral("entoure.html"));
             FichierTexte::Ecrire(entoure, QStringLiteral("<!DOCTYPE html><html><head><title>t</title></head><body><table>")
-                                              + lire(page) + QStringLiteral("</table></body></html>"));
+                                              + QString(lire(page)).remove(GardePiece::Code())
+                                              + QStringLiteral("</table></body></html>"));
             EXPECT_EQ(Validateurs::ErreursHtml(entoure), QStringList()) << page.toStdString();
             // Served by PHP, the page and the animation answer.
             ServeurPhpDeTest php(dossier);

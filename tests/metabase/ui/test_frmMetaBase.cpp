@@ -344,6 +344,8 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeCreeEtSeModifieDepuisLaTable)
         });
         choisir(f.ListCategs, "Romans");
         cliquer(f.modcateg);
+        // Kept with the design: the designer's "Annuler" would undo the line too.
+        cliquer(f.CmdValider);
     });
     const QString ligne = lignes("select NumLigne from Produits where NumTable = -1 and NomTable = 'Table10'").value(0);
     EXPECT_EQ(LignesDe(con(), "select nomligne, numpage from Ligne where NumLigne = ?", {ligne.toInt()}),

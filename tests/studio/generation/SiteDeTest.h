@@ -284,8 +284,10 @@ protected:
         hote.option = option;
         messages.Reponses << vbYes;
         RegenerationSite::force_generation_Click();
-        if (option != QLatin1String("Dynamique"))
+        if (option != QLatin1String("Dynamique")) {
             messages.Reponses << vbOK; // the members-only pages are not protected
+            messages.Reponses << vbOK; // the search box needs the server
+        }
         messages.Reponses << vbNo;
         GenerationSite::Exporter_Click();
     }
