@@ -239,7 +239,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
     const QStringList ligne = LignesDe(*f.con, QStringLiteral("select NumLigne from Produits where NumTable = -1"));
     ASSERT_EQ(ligne.size(), 1);
     const QString catalogue = QDir(Export()).filePath(QStringLiteral("pages/lignes/") + ligne.first()
-                                                      + QStringLiteral(".html"));
+                                                      + QStringLiteral(".php"));
     ASSERT_TRUE(QFileInfo::exists(catalogue)) << qPrintable(catalogue);
     const QString html = FichierTexte::Lire(catalogue);
     // Each field of the text shows the page's record as the site reads it.

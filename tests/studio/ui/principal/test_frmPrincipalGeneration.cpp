@@ -186,11 +186,14 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
         QStringList messages;
     };
     const QStringList questionForcer{"Etes-vous sûr de vouloir générer tout le site ?"};
+    // The static modes warn of the unprotected members' page and of the search box they leave out.
+    const QStringList avisStatiques{GenerationSite::AvisMembresStatique,
+                                    GenerationSite::AvisObjetsServeurStatique.arg(QStringLiteral("Recherche"))};
     const QList<Cas> cas{
         {"mnu_statique", [&] { f.PictureToolBar_MouseDown(5, Qt::LeftButton); },
          communs + index + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
                                "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"},
-         questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
+         questionForcer + avisStatiques + QStringList{GenerationSite::QuestionTransfert}},
         // Every line as a guarded PHP file, the account in config_db.php.
         {"mnu_dynamique", [&] { f.label_site1_Click(26); },
          communs + QStringList(lignes).replaceInStrings(".html", ".php") + index
@@ -207,7 +210,7 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
                            "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
                            "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml",
                            "pages/5_inc.html", "pages/non_dispo.shtml", "pages/non_dispo_inc.html"},
-         questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
+         questionForcer + avisStatiques + QStringList{GenerationSite::QuestionTransfert}},
         {"mnu_statique",
          [&] {
              entree("Exporter")->setEnabled(true); // as an open project has it
@@ -215,14 +218,14 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
          },
          communs + index + QStringList{"default.html", "index.html", "pages/0.html", "pages/2.html", "pages/2_1.html",
                                "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"},
-         questionForcer + QStringList{GenerationSite::AvisMembresStatique, GenerationSite::QuestionTransfert}},
+         questionForcer + avisStatiques + QStringList{GenerationSite::QuestionTransfert}},
     };
     for (const Cas& c : cas) {
         entree(c.mode)->trigger();
         messages.Effacer();
         messages.Reponses << vbYes;
         f.PictureToolBar_MouseDown(4, Qt::LeftButton); // "Forcer": the whole site
-        if (c.messages.size() == 3)
+        for (qsizetype avis = 2; avis < c.messages.size(); ++avis)
             messages.Reponses << vbOK;
         messages.Reponses << vbNo;
         c.generer();

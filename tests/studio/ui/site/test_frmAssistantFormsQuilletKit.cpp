@@ -164,7 +164,7 @@ TEST_F(frmAssistantFormsQuilletKitTest, AModificationPageForATableWithoutRightsO
         return droitsVus;
     };
 
-    const auto pageCreee = [](const QString& nom) {
+    const auto pageCreee = [](const QString& nom) -> QString {
         return QStringLiteral("La page « ") + nom + QStringLiteral(
             " » a été ajoutée à la catégorie « Accueil ». Elle n'est pas affichée dans les menus du site : vous la "
             "trouverez dans l'arbre du site, sous sa catégorie.\nPour montrer une page dans le menu, sélectionnez-la "

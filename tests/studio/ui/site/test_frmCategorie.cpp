@@ -849,7 +849,9 @@ TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOn
     const auto entree = ConnexionMembreDeTest::Connecter(membre, php.Adresse() + QStringLiteral("pages/5.php"),
                                                          QStringLiteral("lea"), QStringLiteral("s'écret"));
     EXPECT_EQ(entree.statut, 200);
-    const auto ligne = membre.Lire(page);
-    EXPECT_EQ(ligne.statut, 200);
-    EXPECT_TRUE(ligne.Texte().contains(QStringLiteral("objet 6"))) << ligne.Texte().toStdString();
+    // The member reads it in its page; the line's file alone answers nothing, to him too.
+    const auto pageMembre = membre.Lire(php.Adresse() + QStringLiteral("pages/5.php"));
+    EXPECT_EQ(pageMembre.statut, 200);
+    EXPECT_TRUE(pageMembre.Texte().contains(QStringLiteral("objet 6"))) << pageMembre.Texte().toStdString();
+    EXPECT_EQ(membre.Lire(page).statut, 403);
 }
