@@ -592,7 +592,11 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
     QTest::mouseClick(assistant, Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(EcranReel::Attendre([&] { return !QApplication::activeModalWidget(); }, 120000));
     EXPECT_EQ(problemes, QStringList());
-    EXPECT_EQ(messages.Textes(), QStringList{frmAssistantFormsQuilletKit::MessageSansDroits.arg(QStringLiteral("Fromages"))});
+    EXPECT_EQ(messages.Textes(),
+              (QStringList{frmAssistantFormsQuilletKit::MessageSansDroits.arg(QStringLiteral("Fromages")),
+                           frmAssistantFormsQuilletKit::MessagePagesCreees(
+                               categorie, {QStringLiteral("Modification de Fromages"), QStringLiteral("Recherche sur Fromages"),
+                                           QStringLiteral("Détails sur Fromages")})}));
     const QString pageDetails =
         LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = ?"), {QStringLiteral("Détails sur Fromages")}).value(0);
     const QString recherche = LignesDe(*f.con, QStringLiteral("select NumConfigObjet from ConfigObjet where TypeObjet = ?"),
