@@ -2,6 +2,7 @@
 
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
+#include "webutils/IndexVide.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,13 +13,13 @@ namespace {
 // keeps its own (the site's home page).
 const char* const PagesIndex[] = {"index.html", "index.htm", "index.php"};
 
-const char* const IndexVide = "<!DOCTYPE html><html><head><title></title></head><body></body></html>\r\n";
-
 const char* const IndexVersSsi = "<!DOCTYPE html><html><head><title></title>"
                                  "<meta http-equiv=\"refresh\" content=\"0; url=index.shtml\"></head>"
                                  "<body><a href=\"index.shtml\">index.shtml</a></body></html>\r\n";
 
-// Without mod_headers the file asks nothing; a host whose AllowOverride is None ignores it.
+// Without mod_headers the file asks nothing; a host whose AllowOverride is None ignores it. It goes
+// only where the site alone writes: the root's .htaccess is often the host's own (the PHP version,
+// redirections), which a publication must not replace.
 const char* const Entetes = "<IfModule mod_headers.c>\r\n"
                             "Header always set X-Content-Type-Options \"nosniff\"\r\n"
                             "Header always set X-Frame-Options \"SAMEORIGIN\"\r\n"
@@ -47,9 +48,12 @@ void DossiersSite::Proteger(const QString& dossierSite)
             continue;
         // A home page of server-side includes, which servers seldom name among their index
         // pages, is reached through a page that leads to it.
-        const bool accueilSsi = QFileInfo::exists(Chemin::Joindre(dossier, QStringLiteral("index.shtml")));
-        FichierTexte::EcrireOctets(Chemin::Joindre(dossier, QStringLiteral("index.html")),
-                                   accueilSsi ? IndexVersSsi : IndexVide);
+        if (QFileInfo::exists(Chemin::Joindre(dossier, QStringLiteral("index.shtml"))))
+            FichierTexte::EcrireOctets(Chemin::Joindre(dossier, QStringLiteral("index.html")), IndexVersSsi);
+        else
+            IndexVide::Ecrire(dossier);
     }
-    FichierTexte::EcrireOctets(Chemin::Joindre(dossierSite, QStringLiteral(".htaccess")), Entetes);
+    const QString envois = Chemin::Joindre(dossierSite, QStringLiteral("fichiers"));
+    if (QFileInfo(envois).isDir())
+        FichierTexte::EcrireOctets(Chemin::Joindre(envois, QStringLiteral(".htaccess")), Entetes);
 }

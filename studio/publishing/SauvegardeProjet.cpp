@@ -7,6 +7,7 @@
 #include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/SuiviArchive.h"
 #include "studio/publishing/ccZip.h"
+#include "webutils/IndexVide.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,8 +94,7 @@ bool preparerDossierZip(const QString& dossierZip)
 // archive's name is not given away by the site.
 void garderDossierZip(const QString& dossierZip)
 {
-    FichierTexte::EcrireOctets(QDir(dossierZip).filePath(QStringLiteral("index.html")),
-                               "<html><head><title></title></head><body></body></html>\r\n");
+    IndexVide::Ecrire(dossierZip);
     FichierTexte::EcrireOctets(QDir(dossierZip).filePath(QStringLiteral(".htaccess")),
                                "<IfModule mod_authz_core.c>\r\n"
                                "Require all denied\r\n"

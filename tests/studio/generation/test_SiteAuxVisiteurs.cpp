@@ -3,7 +3,8 @@
 // folder in any mode; the pieces of a dynamic page (bodies and lines) answer 403 with nothing
 // when asked for on their own, and no file the server sends as it is holds server code; the
 // pages send their headers against sniffing and framing and refuse a session id the visitor
-// chose; Apache hosts that read .htaccess send those headers with every file of a static site.
+// chose; Apache hosts that read .htaccess send those headers with every visitor's file, and the
+// root's .htaccess stays the host's.
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ServeurApacheDeTest.h"
@@ -116,22 +117,20 @@ TEST_F(SiteAuxVisiteursTest, PagesSendTheirHeadersAndRefuseAChosenSession)
     reponse->deleteLater();
 }
 
-TEST_F(SiteAuxVisiteursTest, ApacheSendsTheHeadersWithEveryFileOfAStaticSite)
+TEST_F(SiteAuxVisiteursTest, ApacheSendsTheHeadersWithEveryVisitorsFileAndLeavesTheRootToTheHost)
 {
-    generer(QStringLiteral("Statique"));
+    generer(QStringLiteral("Dynamique"));
+    // The host's own root settings (a PHP version, redirections) are never replaced.
+    EXPECT_FALSE(QFileInfo::exists(Chemin::Joindre(dossier, QStringLiteral(".htaccess"))));
     // A visitor's text under a picture's name.
-    FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("img/faux.gif")), QStringLiteral("<html>texte</html>"));
+    FichierTexte::Ecrire(Chemin::Joindre(dossier, QStringLiteral("fichiers/faux.gif")), QStringLiteral("<html>texte</html>"));
     ServeurApacheDeTest apache(dossier);
     ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
-    ClientHttpDeTest visiteur;
-    for (const QString relatif : {"img/faux.gif", "pages/2.html", "index.html"}) {
-        SCOPED_TRACE(relatif.toStdString());
-        const auto reponse = visiteur.Lire(apache.Adresse() + relatif);
-        EXPECT_EQ(reponse.statut, 200);
-        EXPECT_EQ(reponse.Entete("X-Content-Type-Options"), "nosniff");
-        EXPECT_EQ(reponse.Entete("X-Frame-Options"), "SAMEORIGIN");
-        EXPECT_EQ(reponse.Entete("Content-Security-Policy"), "frame-ancestors 'self'");
-    }
+    const auto reponse = ClientHttpDeTest().Lire(apache.Adresse() + QStringLiteral("fichiers/faux.gif"));
+    EXPECT_EQ(reponse.statut, 200);
+    EXPECT_EQ(reponse.Entete("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(reponse.Entete("X-Frame-Options"), "SAMEORIGIN");
+    EXPECT_EQ(reponse.Entete("Content-Security-Policy"), "frame-ancestors 'self'");
 }
 
 } // namespace
