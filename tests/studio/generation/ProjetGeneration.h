@@ -91,6 +91,37 @@ protected:
         site.StylePages = QStringLiteral("0");
     }
 
+    // The menus' tests start from these categories (number and label, in this order, all in the
+    // site's menu) and no page.
+    void rubriques(const QStringList& libelles)
+    {
+        con.Execute(QStringLiteral("DELETE FROM Page"));
+        con.Execute(QStringLiteral("DELETE FROM Categorie"));
+        for (qsizetype i = 0; i < libelles.size(); ++i)
+            con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, LibelleCategorie, PositionCategorie, MenuSiteCategorie) "
+                                       "VALUES (?, ?, ?, True)"),
+                        {int(i + 1), libelles.at(i), int(i + 1)});
+    }
+
+    // A page of a category, titled "Titre <name>", in the site's default look; a page shown in the
+    // menu as a plain page unless told.
+    struct PageMenu
+    {
+        int num;
+        QString nom;
+        QString libelle;
+        QString rubrique;
+        int position;
+        bool visible = true;
+        bool popup = false;
+    };
+    void ajouterPage(const PageMenu& p)
+    {
+        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
+                                   "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, -1, -1, False)"),
+                    {p.num, p.nom, p.libelle, p.rubrique, p.position, p.visible, p.popup, QString(QStringLiteral("Titre ") + p.nom)});
+    }
+
     // A page frame filled as its driver fills it (each marker by its text), written to `fichier`:
     // no marker may be left and the page must parse as HTML. Gives the filled frame.
     static QString remplirCadre(QString cadre, const QList<QPair<QString, QString>>& apports, const QString& fichier)

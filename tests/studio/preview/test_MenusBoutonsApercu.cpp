@@ -19,24 +19,13 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        con.Execute(QStringLiteral("DELETE FROM Page"));
-        con.Execute(QStringLiteral("DELETE FROM Categorie"));
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, LibelleCategorie, PositionCategorie, MenuSiteCategorie) "
-                                   "VALUES (1, 'Accueil', 1, True), (2, 'Nos pains', 2, True)"));
-        page(10, "$Accueil", "Accueil", "Accueil", 1);
-        page(20, "$Nos pains", "Nos pains", "Nos pains", 1);
-        page(21, "Tarifs", "Tarifs", "Nos pains", 2);
+        rubriques({"Accueil", "Nos pains"});
+        ajouterPage({10, "$Accueil", "Accueil", "Accueil", 1});
+        ajouterPage({20, "$Nos pains", "Nos pains", "Nos pains", 1});
+        ajouterPage({21, "Tarifs", "Tarifs", "Nos pains", 2});
         // A page just added: named, not labelled yet.
-        page(22, "Nouveau", "", "Nos pains", 3);
+        ajouterPage({22, "Nouveau", "", "Nos pains", 3});
         builder.ConnexionWebBrowser = &con;
-    }
-
-    void page(int num, const char* nom, const char* libelle, const char* categorie, int position)
-    {
-        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
-                                   "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse) "
-                                   "VALUES (?, ?, ?, ?, ?, True, False, 'Titre', -1, -1, False)"),
-                    {num, QString::fromUtf8(nom), QString::fromUtf8(libelle), QString::fromUtf8(categorie), position});
     }
 
     CreateurDirect createur;

@@ -30,15 +30,12 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        con.Execute(QStringLiteral("DELETE FROM Page"));
-        con.Execute(QStringLiteral("DELETE FROM Categorie"));
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, LibelleCategorie, PositionCategorie, MenuSiteCategorie) "
-                                   "VALUES (1, 'Accueil', 1, True), (2, 'Nos <produits>', 2, True)"));
-        page(10, "$Accueil", "Accueil", 1);
-        page(11, "Tarifs & prix", "Accueil", 2);
-        page(12, "Cachée", "Accueil", 3, false);
-        page(20, "$Nos <produits>", "Nos <produits>", 1);
-        page(21, "Fenêtre", "Nos <produits>", 2, true, true);
+        rubriques({"Accueil", "Nos <produits>"});
+        ajouterPage({10, "$Accueil", "$Accueil", "Accueil", 1});
+        ajouterPage({11, "Tarifs & prix", "Tarifs & prix", "Accueil", 2});
+        ajouterPage({12, "Cachée", "Cachée", "Accueil", 3, false});
+        ajouterPage({20, "$Nos <produits>", "$Nos <produits>", "Nos <produits>", 1});
+        ajouterPage({21, "Fenêtre", "Fenêtre", "Nos <produits>", 2, true, true});
         site.PositionMenuCategories = 1;
         site.PositionMenuPages = 0;
         site.TypBouton.clear();
@@ -49,14 +46,6 @@ protected:
         site.Separateur = QStringLiteral(" | ");
         site.Enregistrer();
         builder.ConnexionWebBrowser = &con;
-    }
-
-    void page(int num, const char* nom, const char* categorie, int position, bool visible = true, bool popup = false)
-    {
-        con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
-                                   "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse) VALUES (?, ?, ?, ?, ?, ?, ?, ?, -1, -1, False)"),
-                    {num, QString::fromUtf8(nom), QString::fromUtf8(nom), QString::fromUtf8(categorie), position, visible,
-                     popup, QString(QStringLiteral("Titre ") + QString::fromUtf8(nom))});
     }
 
     QStringList temporaires() const { return QDir(ProgramFolder::TempPath()).entryList(QDir::Files, QDir::Name); }

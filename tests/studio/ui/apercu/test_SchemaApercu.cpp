@@ -24,15 +24,10 @@ protected:
     void SetUp() override
     {
         ProjetGeneration::SetUp();
-        con.Execute(QStringLiteral("DELETE FROM Page"));
-        con.Execute(QStringLiteral("DELETE FROM Categorie"));
-        con.Execute(QStringLiteral("INSERT INTO Categorie (NumCategorie, LibelleCategorie, PositionCategorie, MenuSiteCategorie) "
-                                   "VALUES (1, 'Accueil', 1, True)"));
-        for (const auto& [num, nom] : QList<QPair<int, QString>>{{10, "$Accueil"}, {11, "Tarifs"}})
-            con.Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, LibellePage, TypePage, PositionPage, VisibleMenuPage, "
-                                       "PagePopup, TitrePage, StyleTitrePage, StyleLien, CouleurPageUse, imgsuiv) VALUES "
-                                       "(?, ?, ?, 'Accueil', ?, True, False, ?, -1, -1, False, 'Suiv.png')"),
-                        {num, nom, nom, num - 9, QString(QStringLiteral("Titre ") + nom)});
+        rubriques({"Accueil"});
+        ajouterPage({10, "$Accueil", "$Accueil", "Accueil", 1});
+        ajouterPage({11, "Tarifs", "Tarifs", "Accueil", 2});
+        con.Execute(QStringLiteral("UPDATE Page SET imgsuiv = 'Suiv.png'"));
         // Page 11 cut in two, its next link a picture of the project.
         for (int position : {1, 2})
             con.Execute(QStringLiteral("INSERT INTO Ligne (nomligne, numpage, PositionLigne, StyleTitre, SpacePrec, PageNext, "
