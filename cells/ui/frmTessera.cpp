@@ -26,11 +26,13 @@
 #include "platform/ui/FenetreOuvrante.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/Sablier.h"
 #include "platform/ui/QuestionAnnulation.h"
 #include "style/WebStyle.h"
 #include "webutils/TexteHtml.h"
 
 #include <QCheckBox>
+#include <optional>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -662,6 +664,7 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
     if (TypePage < -32768 || TypePage > 32767)
         throw Erreur::Standard(Erreur::Depassement);
     OccupationStudio::Tenue occupation;
+    std::optional<Sablier> sablier(std::in_place); // down once the window can take input
     CommandNew->setEnabled(false);
     CmdCopier->setEnabled(false);
     CaseCourante = &instance;
@@ -693,7 +696,6 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
     if (!Existants.Racines().isEmpty())
         RafraichirArbre();
 
-    setCursor(Qt::WaitCursor);
     const bool vide = instance.NumObjetCase == -1;
     if (vide) {
         TextObjSel->clear();
@@ -751,12 +753,12 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
     if (instance.numligne == -1 && !selection.isEmpty())
         Existants.Selectionner(QString());
     SelectionnerOnglet(std::min(onglet, TabFonction->count() - 1));
-    unsetCursor();
     cacherControles();
     InitialiserControles();
     CommandNew->setEnabled(true);
     if (instance.ConnexionCase)
         instance.ConnexionCase->SetCommandTimeout(30);
+    sablier.reset();
     exec();
     if (m_choixNouvel) {
         delete m_choixNouvel;
@@ -812,6 +814,7 @@ bool frmTessera::AfficherObjet(const QString& type, int32_t num)
     CaseCourante->TypeObjetCase = type;
     CaseCourante->NumObjetCase = num;
     OutilsFenetre::Executer([&] {
+        const Sablier sablier; // an editor's first opening builds its view and writes its page
         std::unique_ptr<ObjetPage>& objet = m_objets[type];
         if (!objet)
             objet = RegistreObjets::Creer(type);

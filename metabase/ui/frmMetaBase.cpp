@@ -13,6 +13,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/OutilsFenetre.h"
+#include "platform/ui/Sablier.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -262,6 +263,7 @@ bool frmMetaBase::Ouvrir(Connexion* con, Connexion* conobjweb, const QString& fi
     std::unique_ptr<SessionConcepteur> session;
     bool pret = false;
     OutilsFenetre::Executer([&] {
+        const Sablier sablier;
         session = std::make_unique<SessionConcepteur>(*con, conobjweb);
         m_session = session.get();
         SchemaConcepteur::VerifierTypesDonnees(*con);

@@ -261,8 +261,8 @@ void Execution::categories(PassePages& passe)
     }
 }
 
-// The running flag up for the whole command, and down with the time-out back at 30 s however
-// the command ends.
+// The running flag up for the whole command, and down with the time-out back at 30 s and the
+// hourglass down however the command ends.
 class Course
 {
 public:
@@ -271,6 +271,7 @@ public:
     {
         if (Connexion* con = m_hote.con())
             con->SetCommandTimeout(30);
+        m_hote.Sablier(false);
         m_hote.DefinirGenerationEnCours(false);
     }
     Course(const Course&) = delete;
@@ -284,13 +285,16 @@ private:
 Resultat commande(HoteGeneration& hote)
 {
     Course course(hote);
+    // Busy from the click to the messages: they follow the run at once.
+    hote.Sablier(true);
     if (!hote.sauve())
         hote.Enregistrer_Click();
-    hote.Sablier(false);
     const Resultat resultat = GenerationSite::Generer(Entrees::DuProjetOuvert(hote), hote);
     if (!resultat.genere)
         return resultat;
+    hote.Sablier(true);
     hote.Enregistrer_Click();
+    hote.Sablier(false);
     if (resultat.pagesMembresStatiques)
         MsgBox(GenerationSite::AvisMembresStatique, vbExclamation, QStringLiteral("Génération"));
     if (!resultat.objetsServeurOmis.isEmpty())

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/ui/Sablier.h"
 #include "studio/generation/HoteGeneration.h"
+
+#include <optional>
 
 class frmPrincipal;
 
@@ -40,4 +43,5 @@ public:
 
 private:
     frmPrincipal& m_fenetre;
+    std::optional<::Sablier> m_sablier;
 };

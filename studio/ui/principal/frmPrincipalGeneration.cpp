@@ -96,12 +96,13 @@ void HoteGenerationPrincipal::BarreStatut(bool visible)
     m_fenetre.statusBar()->setVisible(visible);
 }
 
+// The application's hourglass: input made during the run is dropped, never played after it.
 void HoteGenerationPrincipal::Sablier(bool actif)
 {
-    if (actif)
-        m_fenetre.setCursor(Qt::WaitCursor);
-    else
-        m_fenetre.unsetCursor();
+    if (!actif)
+        m_sablier.reset();
+    else if (!m_sablier)
+        m_sablier.emplace();
 }
 
 void HoteGenerationPrincipal::ArreterMinuterieLigne()

@@ -12,6 +12,7 @@
 #include "platform/db/DelaiCommande.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/Sablier.h"
 #include "studio/commandes/CommandesObjets.h"
 #include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
@@ -300,6 +301,7 @@ void frmPrincipal::Page_Catalogue_Click()
     const QString libelle = CleArbre(CleNoeud(NodeSel)).Libelle();
     CommandesObjets::Catalogue fait;
     try {
+        const Sablier sablier;
         fait = CommandesObjets::AjouterPageCatalogue(*con, ConVezuzIde.get(), PageDeTravail(), LigneDeTravail(), libelle);
     } catch (const Erreur& e) {
         erreur(e);

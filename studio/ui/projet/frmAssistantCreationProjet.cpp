@@ -376,6 +376,7 @@ void frmAssistantCreationProjet::suivant()
     flecheDroite(false);
     ++m_etape;
     try {
+        const Sablier sablier;
         if (m_etape == 3) {
             m_creation->AppliquerModeleRubrique(ListeMod->currentRow() + 1);
             flecheGauche(true);

@@ -64,6 +64,7 @@ public:
     void Enregistrer_Click() override
     {
         journal << QStringLiteral("Enregistrer");
+        sablierEnregistrant << sablier;
         estSauve = true;
         projetCon->SetCommandTimeout(30);
     }
@@ -90,6 +91,7 @@ public:
     int32_t barreValeur = 0;
     bool statutVisible = true;
     bool sablier = false;
+    QList<bool> sablierEnregistrant;
 };
 
 // A site tree of keys, texts and children; the reloads and selections are logged.

@@ -374,6 +374,9 @@ TEST_F(GenerationSiteTest, SavedBeforeAndAfterAndTransferOnYes)
     messages.Reponses << vbYes;
     GenerationSite::Exporter_Click();
     EXPECT_EQ(hote.journal, (QStringList{"tmrcursor arrêté", "Enregistrer", "Enregistrer", "Transfert"}));
+    // Both saves are part of the busy run, so the messages come right after it.
+    EXPECT_EQ(hote.sablierEnregistrant, (QList<bool>{true, true}));
+    EXPECT_FALSE(hote.sablier);
     EXPECT_EQ(messages.Messages.value(0).titre, QStringLiteral("Transfert"));
     EXPECT_EQ(messages.Messages.value(0).icone, vbInformation);
     EXPECT_FALSE(hote.enCours);

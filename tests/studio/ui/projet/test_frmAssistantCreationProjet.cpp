@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -200,6 +201,24 @@ TEST_F(frmAssistantCreationProjetTest, StepsFollowTheArrowsAndTheModelIsUndoneGo
     EXPECT_EQ(LignesDe(relue, QStringLiteral("select Libellecategorie from Categorie order by NumCategorie")),
               (QStringList{"Accueil", "Autres pages", "Actualité", "Historique", "Calendrier", "Renseignements",
                            "Ecrivez-nous", "Liens"}));
+}
+
+TEST_F(frmAssistantCreationProjetTest, ASecondClickMadeWhileTheStepWorksDoesNotSkipTheNext)
+{
+    lancer([&] {
+        saisirNom(QStringLiteral("Deux clics"));
+        QPushButton* suivant = controle("cmdright");
+        const QPointF centre = QRectF(suivant->rect()).center();
+        for (int clic = 0; clic < 2; ++clic) // the second waits in the queue while the first works
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(suivant, new QMouseEvent(type, centre, suivant->mapToGlobal(centre), Qt::LeftButton,
+                                                                     type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                     Qt::NoModifier));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3")) << "a click after the work acts";
+    });
 }
 
 TEST_F(frmAssistantCreationProjetTest, QuitQuestionOnTheFirstStep)

@@ -1,0 +1,70 @@
+// The hourglass: busy pointer while a window works, and no click made meanwhile acting afterwards.
+#include "platform/ui/Sablier.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+void PosteClic(QWidget* cible)
+{
+    const QPointF centre = QRectF(cible->rect()).center();
+    const QPointF global = cible->mapToGlobal(centre);
+    QCoreApplication::postEvent(cible, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(cible, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+}
+
+} // namespace
+
+TEST(Sablier, ClicksMadeWhileUpNeverActAfterwards)
+{
+    QPushButton bouton(QStringLiteral("Suivant"));
+    bouton.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bouton));
+    int clics = 0;
+    QObject::connect(&bouton, &QPushButton::clicked, [&] { ++clics; });
+
+    {
+        Sablier sablier;
+        ASSERT_TRUE(QApplication::overrideCursor());
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        EXPECT_TRUE(Sablier::Leve());
+        PosteClic(&bouton); // queued, as a click waits while the window works
+        {
+            Sablier imbrique;
+        }
+        EXPECT_TRUE(Sablier::Leve()) << "the outer one still up";
+        QTest::mouseClick(&bouton, Qt::LeftButton); // delivered at once
+        QTest::keyClick(&bouton, Qt::Key_Space);
+        EXPECT_EQ(clics, 0);
+    }
+    EXPECT_FALSE(Sablier::Leve());
+    EXPECT_FALSE(QApplication::overrideCursor());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clics, 0) << "the queued click was made during the work";
+
+    PosteClic(&bouton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(clics, 1) << "a click after the work acts";
+    QTest::mouseClick(&bouton, Qt::LeftButton);
+    EXPECT_EQ(clics, 2);
+}
+
+TEST(Sablier, AMessageShownDuringTheWorkStaysAnswerable)
+{
+    QPushButton fenetre(QStringLiteral("Fenêtre"));
+    fenetre.show();
+    Sablier sablier;
+    QMessageBox message(QMessageBox::Warning, QStringLiteral("Génération"), QStringLiteral("Attention"), QMessageBox::Ok);
+    QTimer::singleShot(0, &message, [&] {
+        QTest::mouseClick(&fenetre, Qt::LeftButton); // still busy behind the message
+        QTest::mouseClick(message.button(QMessageBox::Ok), Qt::LeftButton);
+        if (message.isVisible())
+            message.done(-1); // the click was dropped
+    });
+    EXPECT_EQ(message.exec(), QMessageBox::Ok);
+}
