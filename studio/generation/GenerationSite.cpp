@@ -209,12 +209,12 @@ void Execution::copierIcone()
 
 std::optional<Resultat> Execution::creerSousDossiers()
 {
-    // The visitors' uploads of a dynamic site land in "fichiers": it stands, with its index page,
-    // before the first one.
+    // The visitors' uploads of a dynamic site land in "fichiers", the database set-up's scripts
+    // in "mysql": each stands, with its index page, before it is first used.
     QStringList noms{QStringLiteral("include"), QStringLiteral("pages"), QStringLiteral("sessions"),
                      QStringLiteral("pages/lignes")};
     if (m_mode == GenerationSite::Dynamique)
-        noms << QStringLiteral("fichiers");
+        noms << QStringLiteral("fichiers") << QStringLiteral("mysql");
     for (const QString& nom : noms) {
         if (!QFileInfo(m_dossier).isDir())
             return refus(GenerationSite::MessageCheminExport, vbCritical, QStringLiteral("Erreur"));

@@ -40,7 +40,8 @@ TEST_F(SiteAuxVisiteursTest, NoFolderIsListedInAnyMode)
         const QStringList vus = dossiers();
         for (const char* attendu : {"include/", "pages/", "pages/lignes/", "sessions/", "img/"})
             EXPECT_TRUE(vus.contains(QLatin1String(attendu))) << attendu;
-        EXPECT_EQ(vus.contains(QStringLiteral("fichiers/")), mode == QLatin1String("Dynamique"));
+        for (const char* serveur : {"fichiers/", "mysql/"})
+            EXPECT_EQ(vus.contains(QLatin1String(serveur)), mode == QLatin1String("Dynamique")) << serveur;
         ServeurApacheDeTest apache(dossier, false);
         ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
         ClientHttpDeTest visiteur;

@@ -190,7 +190,9 @@ TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
                                    "ovx_essais", "Table1", "utilisateur"}));
     EXPECT_EQ(mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; USE publication; SELECT num, Designation FROM Table1;")),
               QStringLiteral("4\tChaise « l'été » \\\\ 1');\n")); // the client writes a backslash as two
-    EXPECT_EQ(QDir(QDir(www()).filePath(QStringLiteral("mysql"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // Only the folder's index page, sent with the site, stays in mysql/.
+    EXPECT_EQ(QDir(QDir(www()).filePath(QStringLiteral("mysql"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("index.html")});
     EXPECT_TRUE(QFileInfo::exists(QDir(www()).filePath(QStringLiteral("include/config_db.php"))));
     EXPECT_TRUE(contenuDossier(dossier).isEmpty());
     EXPECT_EQ(flagsRestants(), 0);
