@@ -262,8 +262,9 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     EXPECT_EQ(StudioReelTest::VerifierSite({QStringLiteral("http"), php.Adresse() + QStringLiteral("www/"),
                                             QStringLiteral("index.php")}),
               QStringList());
-    // The set-up left nothing in "mysql"; the backup is on the server under its unguessable name.
-    EXPECT_EQ(QDir(www + QStringLiteral("/mysql")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // The set-up left nothing in "mysql" but the folder's index page; the backup is on the server
+    // under its unguessable name.
+    EXPECT_EQ(QDir(www + QStringLiteral("/mysql")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("index.html")});
     const QStringList archives = QDir(www + QStringLiteral("/zip")).entryList({QStringLiteral("*.zip")}, QDir::Files);
     ASSERT_EQ(archives.size(), 1) << qPrintable(QDir(www).entryList().join(u' '));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Boulangerie_Martin_[0-9a-f]{32}\\.zip$")).match(archives.first()).hasMatch())
