@@ -20,13 +20,20 @@ QString LignesFormulaireSaisie::Lignes() const
     for (const ChampFormulaire& champ :
          ChampFormulaire::Lister(m_contexte.objet.ConnexionConfigObjet, m_contexte.numtable, UsageChamp::Saisie))
         lignes += QStringLiteral("<tr><td>") + ligne(champ) + QStringLiteral("</td></tr>");
+    // A visitor who is not logged in is sent to the login form that the page writes below the
+    // input form; a member without the right is told whom to ask.
     if (site)
         lignes += Crlf + CodePhp::Bloc(QStringLiteral("else:")) + Crlf
                   + QStringLiteral("<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"")
                   + m_contexte.classe
-                  + QStringLiteral("\" size=\"+2\">Vous ne disposez pas des droits pour ajouter!<BR>Contactez le "
-                                   "Webmaster</Font></td></tr>")
-                  + Crlf + CodePhp::Bloc(QStringLiteral("$boolboutonvalid = false;")) + Crlf
+                  + QStringLiteral("\" size=\"+2\">Vous ne disposez pas des droits pour ajouter!<BR>")
+                  + CodePhp::Bloc(QStringLiteral("if (isset($_SESSION['ovx_membre'])):"))
+                  + QStringLiteral("Contactez le Webmaster") + CodePhp::Bloc(QStringLiteral("else:"))
+                  + QStringLiteral("<a class=\"") + m_contexte.classe + QStringLiteral("\" href=\"#ovx_connexion")
+                  + QString::number(m_contexte.objet.NumConfigObjet)
+                  + QStringLiteral("\">Identifiez-vous pour ajouter un enregistrement</a>")
+                  + CodePhp::Bloc(QStringLiteral("endif;")) + QStringLiteral("</Font></td></tr>") + Crlf
+                  + CodePhp::Bloc(QStringLiteral("$boolboutonvalid = false;")) + Crlf
                   + CodePhp::Bloc(QStringLiteral("endif;"));
     return lignes;
 }

@@ -32,7 +32,7 @@ QString ScriptEnvoiMail::Configuration(webemail& formulaire)
                     + QStringLiteral("// What the messages of e-mail form ") + QString::number(formulaire.NumEmail)
                     + QStringLiteral(" carry, written with the site; read by envoimail.php only.") + Crlf
                     + QStringLiteral("return [") + Crlf
-                    + QStringLiteral("    'destinataire' => ") + WebUtils::LitteralPhp(formulaire.DestinataireEmail)
+                    + QStringLiteral("    'destinataire' => ") + WebUtils::LitteralPhp(formulaire.Destinataire())
                     + QStringLiteral(",") + Crlf
                     + QStringLiteral("    'sujet' => ") + WebUtils::LitteralPhp(formulaire.SujetEmail)
                     + QStringLiteral(",") + Crlf

@@ -1,6 +1,7 @@
 #include "cells/formulaire/webemail.h"
 
 #include "cells/NomsObjets.h"
+#include "cells/formulaire/AdresseMailSite.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/ProchainNumero.h"
@@ -30,11 +31,17 @@ const QString BoutonParDefaut = QStringLiteral("Envoyer");
 
 webemail::webemail()
 {
-    DestinataireEmail = AdresseExemple;
+    DestinataireEmail = AdresseMailSite::Courante();
     MustBeExported = true;
 }
 
 webemail::~webemail() = default;
+
+QString webemail::Destinataire() const
+{
+    const QString destinataire = DestinataireEmail.trimmed();
+    return destinataire.isEmpty() ? AdresseMailSite::Courante() : destinataire;
+}
 
 ::ColChamp& webemail::ColChamp()
 {
@@ -54,7 +61,7 @@ int32_t webemail::Initialiser(Connexion* con, Connexion* conweb, int32_t TypePag
     (void)TypePage;
     ConnexionEmail = con;
     NomEmail = QStringLiteral("Nouveau");
-    DestinataireEmail = AdresseExemple;
+    DestinataireEmail = AdresseMailSite::Courante();
     SujetEmail = QStringLiteral("Message depuis le site");
     MustBeExported = true;
     CouleurChamps = CouleurBlanche;

@@ -18,7 +18,7 @@ class webemail : public ObjetGenre<webemail>
 {
 public:
     static const QString Type; // "Email"
-    // The recipient of a new form and the sample ending the check script's address alerts.
+    // The sample address ending the check script's address alerts.
     static const QString AdresseExemple;
 
     webemail();
@@ -33,10 +33,14 @@ public:
     int32_t CouleurChamps = 0xFFFFFF;    // background of the inputs (red in the low byte)
     QString SujetEmail = QStringLiteral("Message depuis le site");
     int32_t Modifie = 0;                 // -1 once Ouvrir has run; nothing reads it
-    QString DestinataireEmail;
+    QString DestinataireEmail;           // empty: the messages go to the site's address
     QString NomEmail = QStringLiteral("Nouveau");
     int32_t NumEmail = 0;
     Connexion* ConnexionEmail = nullptr;
+
+    // Where the messages go: DestinataireEmail, or the site's address (AdresseMailSite) when it
+    // is left empty.
+    QString Destinataire() const;
 
     // The form's fields; an empty list is created, kept and returned on the first read.
     ::ColChamp& ColChamp();
@@ -47,7 +51,7 @@ public:
     static constexpr MembresGenre<webemail> Membres{
         &webemail::NumEmail, &webemail::NomEmail, &webemail::ConnexionEmail};
 
-    // Adds the row of a new form (name "Nouveau", the sample recipient, button "Envoyer") and
+    // Adds the row of a new form (name "Nouveau", the site's address, button "Envoyer") and
     // returns its number. The other settings take their new-form values in memory only.
     int32_t Initialiser(Connexion* con, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
     // Loads form `num` and its fields and values (positions renumbered 1, 2, 3... in stored

@@ -71,14 +71,25 @@ QString testAdresse()
     return texte;
 }
 
-// Asks the site's mail script for the session's token, then sends the form with it; a form
-// already holding one goes at once. Without an answer the form goes all the same, and the
-// script says why it refuses.
+// Asks the site's mail script for the session's token, then sends the form with it from its
+// page; a form already holding one goes at once. The script's answer shows above the form, in
+// the site's frame, and the fields are emptied once the message is gone: on a refusal the
+// visitor keeps what he typed. Without the token's answer the form goes all the same, and the
+// script says why it refuses; an answer that is not the script's, or none, leaves the page to
+// the server's own.
 const QString ScriptJeton = QStringLiteral(
-    "<script>function ovxJetonMail(f) {var j = f.elements['ovx_jeton'];if (j.value != '') return true;"
-    "var envoyer = function () {HTMLFormElement.prototype.submit.call(f);};var r = new XMLHttpRequest();"
-    "r.onload = function () {if (r.status == 200) j.value = r.responseText;envoyer();};r.onerror = envoyer;"
-    "r.open('GET', f.getAttribute('action').replace(/\\?.*$/, '') + '?jeton=1');r.send();return false;}</script>");
+    "<script>function ovxJetonMail(f) {var j = f.elements['ovx_jeton'];"
+    "var quitter = function () {HTMLFormElement.prototype.submit.call(f);};"
+    "var envoyer = function () {var r = new XMLHttpRequest();"
+    "r.onload = function () {if (!/^text\\/plain/.test(r.getResponseHeader('Content-Type') || '')) {quitter();return;}"
+    "var p = f.ovxReponse;if (!p) {p = document.createElement('p');p.setAttribute('role', 'status');"
+    "f.parentNode.insertBefore(p, f);f.ovxReponse = p;}"
+    "p.textContent = r.responseText;if (r.status == 200) f.reset();p.scrollIntoView();};"
+    "r.onerror = quitter;r.open('POST', f.getAttribute('action'));"
+    "r.setRequestHeader('X-Requested-With', 'XMLHttpRequest');r.send(new FormData(f));};"
+    "if (j.value != '') {envoyer();return false;}var t = new XMLHttpRequest();"
+    "t.onload = function () {if (t.status == 200) j.value = t.responseText;envoyer();};t.onerror = envoyer;"
+    "t.open('GET', f.getAttribute('action').replace(/\\?.*$/, '') + '?jeton=1');t.send();return false;}</script>");
 
 // The two text styles of the form, read afresh for each text.
 struct StylesFormulaire {
@@ -206,14 +217,14 @@ QString webemail::formulaire(bool pourExport)
                  + TexteHtml::Echapper(SujetEmail)
                  + QStringLiteral("\">")
                  + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_DestinataireEmail\" value=\"")
-                 + TexteHtml::Echapper(DestinataireEmail) + QStringLiteral("\">")
+                 + TexteHtml::Echapper(Destinataire()) + QStringLiteral("\">")
                  + QStringLiteral("<input type=\"hidden\" name=\"ORVANESTUDIO_Priority\" value=\"")
                  + QString::number(Priority) + QStringLiteral("\">");
     } else {
         // The subject is part of an address: encoded so that "&", "?" or a blank keep it whole.
         texte += QStringLiteral("<form method=\"post\" name=\"form\" enctype=\"text/plain\" "
                                 "onSubmit=\"return ValidForm(this)\" ACTION=\"mailto:")
-                 + TexteHtml::Echapper(DestinataireEmail) + QStringLiteral("?subject=")
+                 + TexteHtml::Echapper(Destinataire()) + QStringLiteral("?subject=")
                  + TexteHtml::Echapper(QString::fromLatin1(QUrl::toPercentEncoding(SujetEmail)))
                  + QStringLiteral("\">");
     }

@@ -4,14 +4,10 @@ ovx_session();
 $ovx_message = '';
 $ovx_acces = false;
 try {
-    if (isset($_POST['ovx_deconnexion'])) {
-        $ovx_message = ovx_deconnexion();
-    } elseif (is_string($_POST['ovx_login'] ?? null) && is_string($_POST['ovx_motdepasse'] ?? null)) {
-        $ovx_message = ovx_connexion($_POST['ovx_login'], $_POST['ovx_motdepasse'], <NUMCATEGORIE>);
-    }
+    $ovx_message = ovx_identification(<NUMCATEGORIE>);
     $ovx_acces = isset($_SESSION['ovx_membre']) && ovx_droit((int)$_SESSION['ovx_membre'], <NUMCATEGORIE>);
 } catch (Exception $e) {
-    $ovx_message = 'Service momentanément indisponible.';
+    $ovx_message = OVX_INDISPONIBLE;
 }
 if ($ovx_acces) { ?>
 <PAGES>

@@ -21,12 +21,19 @@ const OVX_ENVOI_ECHOUE = "Le message n'a pas pu \xeatre envoy\xe9.";
 const OVX_ENVOI_REUSSI = "Votre message a \xe9t\xe9 envoy\xe9.";
 const OVX_REQUETE_REFUSEE = "Requ\xeate refus\xe9e.";
 
-// The answer page: status and text (Windows-1252), and nothing more is done.
+// The answer: status and text (Windows-1252), and nothing more is done. The form's own script
+// sends the message from its page and shows the bare text there, in the site's frame, where the
+// visitor keeps what he typed; a post made without it gets a page of its own.
 function ovx_reponse($statut, $texte)
 {
     http_response_code($statut);
-    header('Content-Type: text/html; charset=windows-1252');
     header('Cache-Control: no-store');
+    if (($_SERVER['HTTP_X_REQUESTED_WITH'] ?? '') === 'XMLHttpRequest') {
+        header('Content-Type: text/plain; charset=windows-1252');
+        echo $texte;
+        exit;
+    }
+    header('Content-Type: text/html; charset=windows-1252');
     echo '<!DOCTYPE html><html><head><meta charset="windows-1252"><title>', ovx_html($texte), '</title></head>',
         '<body><p>', ovx_html($texte), '</p></body></html>';
     exit;

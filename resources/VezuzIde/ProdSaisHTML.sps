@@ -42,7 +42,7 @@ function ValidForm<NUMFORM>(form) {
 	return true;
 }
 </script>
-<?php $boolboutonvalid = true; ?>
+<?php $boolboutonvalid = true; $ovx_message = ovx_identification(); ?>
 <form name="Rech<NUMFORM>" method="post" action="<NOMRECH>.php" <ENCTYPE> onsubmit="return ValidForm<NUMFORM>(this);">
 <input type="hidden" name="ovx_jeton" value="<?php echo ovx_html(ovx_jeton()); ?>">
 <table cellpadding="4" style="background-color:<COULEURFONDRECH>; border:<TAILLEBORDER>px solid <COULEURDORDER>;">
@@ -53,3 +53,19 @@ function ValidForm<NUMFORM>(form) {
 <?php } ?>
 </table>
 </form>
+<?php if ($ovx_message !== '') { ?><p><?php echo ovx_html($ovx_message); ?></p><?php } ?>
+<?php if (isset($_SESSION['ovx_membre'])) { ?>
+<form method="post">
+<input type="hidden" name="ovx_jeton" value="<?php echo ovx_html(ovx_jeton()); ?>">
+<input type="submit" name="ovx_deconnexion" value="Se déconnecter">
+</form>
+<?php } elseif (!$boolboutonvalid) { ?>
+<form id="ovx_connexion<NUMFORM>" method="post">
+<input type="hidden" name="ovx_jeton" value="<?php echo ovx_html(ovx_jeton()); ?>">
+<table cellpadding="4" style="background-color:<COULEURFONDRECH>; border:<TAILLEBORDER>px solid <COULEURDORDER>;">
+<tr><td>Identifiant :</td><td><input type="text" name="ovx_login" size="20"></td></tr>
+<tr><td>Mot de passe :</td><td><input type="password" name="ovx_motdepasse" size="20"></td></tr>
+<tr><td colspan="2" align="center"><input type="submit" value="Connexion"></td></tr>
+</table>
+</form>
+<?php } ?>

@@ -249,9 +249,10 @@ function ovx_essai_manque(array $cles)
     ovx_base()->executer('DELETE FROM ovx_essais WHERE Dernier < ?', [$maintenant - 86400]);
 }
 
-// Logs the visitor in as member $nom to category $numCategorie: '' when he is let in, else the
-// message to show him.
-function ovx_connexion($nom, $motDePasse, $numCategorie)
+// Logs the visitor in as member $nom, to category $numCategorie when one is given (else as any
+// member, whose group's rights the page then reads): '' when he is let in, else the message to
+// show him.
+function ovx_connexion($nom, $motDePasse, $numCategorie = null)
 {
     if (!ovx_jeton_valide()) {
         return OVX_JETON_PERIME;
@@ -273,7 +274,7 @@ function ovx_connexion($nom, $motDePasse, $numCategorie)
         ovx_base()->executer('UPDATE utilisateur SET CodeAcces = ? WHERE numUtilisateur = ?',
                              [password_hash($motDePasse, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE), $numero]);
     }
-    if (!ovx_droit($numero, $numCategorie)) {
+    if ($numCategorie !== null && !ovx_droit($numero, $numCategorie)) {
         return "Vous n'avez pas acc\xe8s \xe0 cette rubrique.";
     }
     session_regenerate_id(true);
@@ -293,6 +294,29 @@ function ovx_deconnexion()
     session_regenerate_id(true);
     return '';
 }
+
+// The login or logout posted from the site's pages, handled once a request however many parts of
+// the page ask (a members' page may hold an input form that offers the login too): the message
+// to show, '' when none. $numCategorie as for ovx_connexion.
+function ovx_identification($numCategorie = null)
+{
+    static $message = null;
+    if ($message === null) {
+        $message = '';
+        try {
+            if (isset($_POST['ovx_deconnexion'])) {
+                $message = ovx_deconnexion();
+            } elseif (is_string($_POST['ovx_login'] ?? null) && is_string($_POST['ovx_motdepasse'] ?? null)) {
+                $message = ovx_connexion($_POST['ovx_login'], $_POST['ovx_motdepasse'], $numCategorie);
+            }
+        } catch (Exception $e) {
+            $message = OVX_INDISPONIBLE;
+        }
+    }
+    return $message;
+}
+
+const OVX_INDISPONIBLE = "Service momentan\xe9ment indisponible.";
 
 // Text of the site's pages (Windows-1252) made safe in HTML.
 function ovx_html($texte)

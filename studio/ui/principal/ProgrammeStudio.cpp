@@ -5,6 +5,7 @@
 #include "cells/GestionnaireObjets.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/OccupationStudio.h"
+#include "cells/formulaire/AdresseMailSite.h"
 #include "cells/ui/RegistreControles.h"
 #include "platform/ui/TraductionsQt.h"
 #include "studio/generation/ExportMetaBaseStudio.h"
@@ -132,6 +133,7 @@ ProgrammeStudio::~ProgrammeStudio()
     reprendre<GestionnaireObjets>(&gestionnaireObjets);
     reprendre<DroitsGestionObjets>(&raccordsObjets);
     reprendre<OccupationStudio>(&raccordsObjets);
+    reprendre<AdresseMailSite>(&raccordsObjets);
     reprendre<AssistantProjet>(&assistantProjet);
     reprendre<CommandesGeneration>(CommandesGenerationStudio::Raccordement());
     reprendre<SuiviNumerotation>(frmDefilement::Suivi());

@@ -24,8 +24,15 @@ void RaccordsObjetsStudio::Sortir()
         services->Liberer();
 }
 
+QString RaccordsObjetsStudio::Adresse() const
+{
+    auto* fenetre = dynamic_cast<frmPrincipal*>(FenetrePrincipale::Courant());
+    return fenetre ? fenetre->InfosProjet.EmailReponse : QString();
+}
+
 void RaccordsObjetsStudio::Installer()
 {
     DroitsGestionObjets::Installer(this);
     OccupationStudio::Installer(this);
+    AdresseMailSite::Installer(this);
 }

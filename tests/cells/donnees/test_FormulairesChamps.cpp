@@ -342,8 +342,8 @@ TEST_F(FormulairesChampsTest, AVisitorWithoutTheRightToAddReadsWhyAndLosesTheBut
     sql(QStringLiteral("insert into Style (NumStyle, StyleLabel, FontNameStyle, FontSizeStyle, IsLink) "
                        "values (6, 'Texte vert', 'Arial', 10, 0)"));
     const int32_t t = table(QStringLiteral("Biens"));
-    const QString site =
-        bloc(objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t), 6).GenereFormulaireChamps(true), t);
+    webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa3;%1;").arg(t), 6);
+    const QString site = bloc(o.GenereFormulaireChamps(true), t);
     // No field for the input: the rights, then the refusal at once.
     EXPECT_TRUE(site.startsWith(Crlf + "<?php $conVerifDroit = ovx_base(); ?>" + Crlf
                                 + "<?php if (isset($_SESSION['ovx_membre'])): ?>"));
@@ -351,8 +351,11 @@ TEST_F(FormulairesChampsTest, AVisitorWithoutTheRightToAddReadsWhyAndLosesTheBut
         site.contains(QStringLiteral("<?php $lignes_droit = $conVerifDroit->lignes($sql, ['Table%1']); ?>").arg(t)));
     EXPECT_TRUE(site.endsWith(Crlf + "<?php if ($BoolAffDiv == true): ?>" + Crlf + "<?php else: ?>" + Crlf
                               + "<tr><td colspan=\"2\" width=\"100%\" align=\"center\"><font class=\"Texte_vert\" "
-                                "size=\"+2\">Vous ne disposez pas des droits pour ajouter!<BR>Contactez le Webmaster"
-                                "</Font></td></tr>"
+                                "size=\"+2\">Vous ne disposez pas des droits pour ajouter!<BR><?php if "
+                                "(isset($_SESSION['ovx_membre'])): ?>Contactez le Webmaster<?php else: ?><a "
+                                "class=\"Texte_vert\" href=\"#ovx_connexion"
+                              + QString::number(o.NumConfigObjet)
+                              + "\">Identifiez-vous pour ajouter un enregistrement</a><?php endif; ?></Font></td></tr>"
                               + Crlf + "<?php $boolboutonvalid = false; ?>" + Crlf + "<?php endif; ?>"))
         << site.toStdString();
     EXPECT_EQ(erreurPhp(site), "");

@@ -5,8 +5,12 @@
 #include "cells/WebLigne.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/Secrets.h"
 #include "tests/cells/donnees/FormulairesChampsDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
+#include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
 
 #include <QDir>
@@ -98,7 +102,9 @@ TEST_F(FormulairesServisTest, OnlyAVisitorWithTheRightToAddSeesTheInputFields)
     const int32_t t = table(QStringLiteral("Biens"));
     forme(champ(t, QStringLiteral("Nom"), 2, 0), 0, 1);
     tableSite(t, QStringLiteral(", Nom TEXT NULL"));
-    const QString page = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(t)).GenereFormulaireChamps(true)
+    webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(t));
+    const int32_t numero = o.NumConfigObjet;
+    const QString page = o.GenereFormulaireChamps(true)
                          + QStringLiteral("<?php echo isset($boolboutonvalid) ? '[sans bouton]' : '[bouton]'; ?>");
     struct Cas {
         QList<std::pair<int, QString>> droits;
@@ -120,16 +126,104 @@ TEST_F(FormulairesServisTest, OnlyAVisitorWithTheRightToAddSeesTheInputFields)
         {{{1, "100"}}, 9, false},
     };
     const QString champ = QStringLiteral("name=\"%1Nom\"").arg(t);
+    // A visitor who is not logged in is led to the login form.
     const QString refus = QStringLiteral("<font class=\"normal\" size=\"+2\">Vous ne disposez pas des droits pour "
-                                         "ajouter!<BR>Contactez le Webmaster</Font>");
+                                         "ajouter!<BR>");
+    const QString refusMembre = refus + QStringLiteral("Contactez le Webmaster</Font>");
+    const QString refusVisiteur = refus + QStringLiteral("<a class=\"normal\" href=\"#ovx_connexion%1\">Identifiez-vous "
+                                                         "pour ajouter un enregistrement</a></Font>");
     for (const Cas& c : cas) {
         SCOPED_TRACE(QStringLiteral("membre %1, %2 droits").arg(c.membre).arg(c.droits.size()).toStdString());
         droits(t, c.droits);
         const QString sortie = servir(page, c.membre);
+        const QString refus = c.membre ? refusMembre : refusVisiteur.arg(numero);
         EXPECT_EQ(sortie.contains(champ), c.accepte) << sortie.toStdString();
         EXPECT_EQ(sortie.contains(refus), !c.accepte);
         EXPECT_TRUE(sortie.endsWith(c.accepte ? "[bouton]" : "[sans bouton]"));
     }
+}
+
+// The input page as the site serves it, to a browser that keeps its session: a visitor refused
+// for want of a login is led to the login form under the input form, logs in there and finds the
+// fields on the same page; a member without the right is told whom to ask; a logged-in member
+// logs out from the page.
+TEST_F(FormulairesServisTest, ARefusedVisitorLogsInOnTheInputPageAndAMemberLogsOutThere)
+{
+    base->Sql(QStringLiteral("USE site; UPDATE utilisateur SET CodeAcces = '%1' WHERE numUtilisateur IN (1, 2); "
+                             "DELETE FROM ovx_essais;")
+                  .arg(Secrets::HacherMotDePasse(QStringLiteral("secret"))));
+    const int32_t t = table(QStringLiteral("Biens"));
+    forme(champ(t, QStringLiteral("Nom"), 2, 0), 0, 1);
+    tableSite(t, QStringLiteral(", Nom TEXT NULL"));
+    droits(t, {{1, "100"}});
+    ProjetNeufDeTest::programme.Copier(QStringLiteral("VezuzIde/ProdSaisHTML.sps"));
+    webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(t));
+    QDir().mkpath(dossier.filePath(QStringLiteral("pages")));
+    FichierTexte::Ecrire(dossier.filePath(QStringLiteral("pages/saisie.php")),
+                         QStringLiteral("<?php ini_set('display_errors', '1'); error_reporting(E_ALL); ob_start(); INCLUDE_ONCE \"../include/class_db.php\"; ovx_session(); "
+                                        "header('Content-Type: text/html; charset=iso-8859-1'); ?>")
+                             + o.Exporter());
+    ServeurPhpDeTest php(dossier.path());
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString adresse = php.Adresse() + QStringLiteral("pages/saisie.php");
+
+    const QString n = QString::number(o.NumConfigObjet);
+    const QString champ = QStringLiteral("name=\"%1Nom\"").arg(t);
+    const QString refus = QStringLiteral("<font class=\"normal\" size=\"+2\">Vous ne disposez pas des droits pour "
+                                         "ajouter!<BR>");
+    const QString versConnexion = refus + QStringLiteral("<a class=\"normal\" href=\"#ovx_connexion%1\">Identifiez-vous "
+                                                         "pour ajouter un enregistrement</a></Font>")
+                                              .arg(n);
+    const QString webmaster = refus + QStringLiteral("Contactez le Webmaster</Font>");
+    static const QRegularExpression connexion(QStringLiteral(
+        "<form id=\"ovx_connexion(\\d+)\" method=\"post\">\r?\n<input type=\"hidden\" name=\"ovx_jeton\" "
+        "value=\"[0-9a-f]{32}\">\r?\n<table [^>]*>\r?\n<tr><td>Identifiant :</td><td><input type=\"text\" "
+        "name=\"ovx_login\" size=\"20\"></td></tr>\r?\n<tr><td>Mot de passe :</td><td><input type=\"password\" "
+        "name=\"ovx_motdepasse\" size=\"20\"></td></tr>\r?\n<tr><td colspan=\"2\" align=\"center\"><input "
+        "type=\"submit\" value=\"Connexion\"></td></tr>\r?\n</table>\r?\n</form>"));
+    static const QRegularExpression deconnexion(
+        QStringLiteral("<form method=\"post\">\r?\n<input type=\"hidden\" name=\"ovx_jeton\" "
+                       "value=\"([0-9a-f]{32})\">\r?\n<input type=\"submit\" name=\"ovx_deconnexion\" "
+                       "value=\"Se d\u00e9connecter\">\r?\n</form>"));
+    // What the page shows: the fields or the refusal that it gives, then the login form and
+    // the logout form when there are.
+    const auto issue = [&](const ClientHttpDeTest::Reponse& reponse) -> QString {
+        const QString texte = reponse.Texte();
+        QStringList vu;
+        vu << (texte.contains(champ) ? "champs" : texte.contains(versConnexion) ? "refus, identifiez-vous"
+               : texte.contains(webmaster)                                   ? "refus, webmaster"
+                                                                             : "?");
+        const auto formulaire = connexion.match(texte);
+        if (formulaire.hasMatch())
+            vu << QStringLiteral("connexion ") + (formulaire.captured(1) == n ? "ici" : "ailleurs");
+        if (deconnexion.match(texte).hasMatch())
+            vu << "deconnexion";
+        if (texte.contains(QStringLiteral("<p>Identifiant ou mot de passe incorrect.</p>")))
+            vu << "incorrect";
+        for (const char* avertissement : {"<b>Warning</b>", "<b>Notice</b>", "<b>Deprecated</b>"})
+            if (texte.contains(QLatin1String(avertissement)))
+                vu << "avertissement";
+        return vu.join(", ") + (vu.first() == "?" ? texte : QString());
+    };
+
+    ClientHttpDeTest visiteur;
+    EXPECT_EQ(issue(visiteur.Lire(adresse)), "refus, identifiez-vous, connexion ici");
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(visiteur, adresse, "membre", "faux")),
+              "refus, identifiez-vous, connexion ici, incorrect");
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(visiteur, adresse, "membre", "secret")), "champs, deconnexion");
+    const QString page = visiteur.Lire(adresse).Texte();
+    EXPECT_EQ(issue(visiteur.Lire(adresse)), "champs, deconnexion");
+
+    // Member "autre" is in group 2, which holds no right to add.
+    ClientHttpDeTest autre;
+    EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(autre, adresse, "autre", "secret")), "refus, webmaster, deconnexion");
+
+    const QString jeton = deconnexion.match(page).captured(1);
+    EXPECT_EQ(issue(visiteur.Poster(adresse, {{"ovx_deconnexion", "Se d\u00e9connecter"}, {"ovx_jeton", "faux"}})),
+              "champs, deconnexion");
+    EXPECT_EQ(issue(visiteur.Poster(adresse, {{"ovx_deconnexion", "Se d\u00e9connecter"}, {"ovx_jeton", jeton}})),
+              "refus, identifiez-vous, connexion ici");
+    EXPECT_EQ(issue(visiteur.Lire(adresse)), "refus, identifiez-vous, connexion ici");
 }
 
 class ListeServieTest : public FormulairesServisTest

@@ -522,7 +522,12 @@ TEST_F(VerifFormNavigateurTest, TheInputFormHasNoButtonForAVisitorWithoutTheRigh
     const QString refuse = servie(QStringLiteral("<tr><td>Vous ne disposez pas des droits pour ajouter!</td></tr>"
                                                  "<?php $boolboutonvalid = false; ?>"));
     EXPECT_TRUE(refuse.contains(QStringLiteral("Vous ne disposez pas des droits pour ajouter!")));
-    EXPECT_FALSE(refuse.contains(QStringLiteral("type=\"submit\"")));
+    EXPECT_FALSE(refuse.contains(QStringLiteral("value=\"Valider\"")));
+    // The login form stands below the input form, outside it, with the only button.
+    const qsizetype fin = refuse.indexOf(QStringLiteral("</form>"));
+    EXPECT_EQ(refuse.indexOf(QStringLiteral("<form id=\"ovx_connexion4\" method=\"post\">")), fin + 8) << refuse.toStdString();
+    EXPECT_EQ(refuse.count(QStringLiteral("type=\"submit\"")), 1);
+    EXPECT_TRUE(refuse.contains(QStringLiteral("<input type=\"submit\" value=\"Connexion\">")));
 }
 
 // The forms sit in a cell of a page: filled and served, each reads as a cell's content without

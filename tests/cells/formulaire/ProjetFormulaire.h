@@ -3,8 +3,16 @@
 // A real project for the e-mail form's tests (made by the project creation, with its settings),
 // with helpers to build forms and read their rows.
 
+#include "cells/formulaire/AdresseMailSite.h"
 #include "cells/formulaire/webemail.h"
 #include "tests/cells/tableau/ProjetTableau.h"
+
+// The open project's e-mail address, as the studio gives it to the forms.
+struct AdresseMailSiteDeTest final : AdresseMailSite {
+    explicit AdresseMailSiteDeTest(const QString& valeur) : adresse(valeur) {}
+    QString Adresse() const override { return adresse; }
+    QString adresse;
+};
 
 class ProjetFormulaire : public ProjetTableau
 {

@@ -43,10 +43,20 @@ print(json.dumps(r))
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
-// Loads `adresse`, runs `remplir` (which sends the form) and gives the text of the page that
-// answers the sending.
+// Loads `adresse`, runs `remplir` (which sends the form) and gives what the visitor then reads
+// on the form's page: the answer shown above the form, "|" and what the form's "Votre nom"
+// holds; "<page quittée> " and the new page's text when the sending left the page.
 QString envoyerDansLeNavigateur(const QUrl& adresse, const QString& remplir)
 {
+    // The title changes once a text shows in the answer's place.
+    static const QString guetter = QStringLiteral(
+        "new MutationObserver(function () {var p = document.querySelector('p[role=status]');"
+        "if (p && p.textContent) document.title = 'répondu';}).observe(document.body, "
+        "{childList: true, subtree: true, characterData: true});");
+    static const QString lire = QStringLiteral(
+        "(function () {var f = document.forms.form;var p = f.previousElementSibling;"
+        "return (p && p.getAttribute('role') == 'status' ? p.textContent : '<pas au-dessus du formulaire>') + '|' "
+        "+ f.elements['Votre nom'].value;})()");
     QEventLoop boucle;
     int chargements = 0;
     QString reponse = QStringLiteral("<pas de réponse>");
@@ -55,10 +65,18 @@ QString envoyerDansLeNavigateur(const QUrl& adresse, const QString& remplir)
     QWebEnginePage page;
     QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) {
         if (++chargements == 1) {
-            page.runJavaScript(remplir);
+            page.runJavaScript(guetter + remplir);
             return;
         }
         page.runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"), [&](const QVariant& v) {
+            reponse = QStringLiteral("<page quittée> ") + v.toString();
+            boucle.quit();
+        });
+    });
+    QObject::connect(&page, &QWebEnginePage::titleChanged, [&](const QString& titre) {
+        if (titre != QStringLiteral("répondu"))
+            return;
+        page.runJavaScript(lire, [&](const QVariant& v) {
             reponse = v.toString();
             boucle.quit();
         });
@@ -164,8 +182,9 @@ f.requestSubmit();
         SCOPED_TRACE(adresse.toStdString());
         for (const QString& ancien : messages())
             QFile::remove(ancien);
+        // The answer reads on the form's own page; the form is emptied for another message.
         EXPECT_EQ(envoyerDansLeNavigateur(QUrl(serveur->Adresse() + adresse), remplir),
-                  QStringLiteral("Votre message a été envoyé."));
+                  QStringLiteral("Votre message a été envoyé.|"));
         const QStringList envoyes = messages();
         ASSERT_EQ(envoyes.size(), 1);
         const QJsonObject m = lireMessage(envoyes.at(0));
@@ -288,11 +307,42 @@ TEST_F(EnvoiMailServi, PostsNeedTheSessionsTokenAnOrdinaryFileAndStayWithinTheAl
     EXPECT_EQ(pieces, (QJsonArray{QJsonArray{"facture.pdf", "MZ contenu"}}));
 }
 
-// A server that cannot send says so in words, with its accents.
+// A form whose recipient was left empty mails the site's address from the project's settings.
+TEST_F(EnvoiMailServi, AFormWithoutRecipientMailsTheSitesAddress)
+{
+    AdresseMailSiteDeTest site(QStringLiteral("contact@boulangerie.example"));
+    AdresseMailSite::Portee portee(site);
+    webemail sansDestinataire;
+    sansDestinataire.Ouvrir(sansDestinataire.Initialiser(con()), con());
+    sansDestinataire.DestinataireEmail.clear();
+    sansDestinataire.ColChamp().Add(-1, QStringLiteral("Votre nom"), Champ::Saisie, sansDestinataire.NumEmail, 1,
+                                    nullptr, true, false);
+    sansDestinataire.Enregistrer();
+    sansDestinataire.Exporter();
+
+    ClientHttpDeTest visiteur;
+    visiteur.joints = {{"ovx_jeton", jeton(visiteur)}};
+    EXPECT_EQ(visiteur.PosterFichiers(script(sansDestinataire.NumEmail), {{"Votre nom", "Jean"}}, {}).statut, 200);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(lireMessage(messages().at(0)).value("to").toString(), "contact@boulangerie.example");
+}
+
+// A server that cannot send says so in words, with its accents, on the form's page in the
+// site's frame, where the visitor keeps what he typed; a post made without the page's script
+// gets the words on a page of their own.
 TEST_F(EnvoiMailServi, AFailedSendingSaysSo)
 {
     ServeurPhpDeTest sansCourrier(stockage.path(), {QStringLiteral("-d"), QStringLiteral("sendmail_path=/bin/false")});
     ASSERT_TRUE(sansCourrier.Demarre()) << sansCourrier.Erreur().toStdString();
+    const QString remplir = QStringLiteral(
+        "var f = document.forms.form;f.elements['Votre nom'].value = 'Jérôme';"
+        "f.elements['ORVANESTUDIO_Envoyeur'].value = 'visiteur@exemple.org';f.requestSubmit();");
+    for (const QString& adresse : {QStringLiteral("pages/contact.php"), QStringLiteral("pages/contact.html")}) {
+        SCOPED_TRACE(adresse.toStdString());
+        EXPECT_EQ(envoyerDansLeNavigateur(QUrl(sansCourrier.Adresse() + adresse), remplir),
+                  QStringLiteral("Le message n'a pas pu être envoyé.|Jérôme"));
+    }
+
     ClientHttpDeTest visiteur;
     const QString jeton = QString::fromLatin1(
         visiteur.Lire(sansCourrier.Adresse() + QStringLiteral("include/envoimail.php?jeton=1")).corps);

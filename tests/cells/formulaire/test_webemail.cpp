@@ -18,11 +18,13 @@ QStringList libelles(webemail& f)
 
 TEST_F(ProjetFormulaire, InitialiserWritesOnlyTheNewRowsFirstColumns)
 {
+    AdresseMailSiteDeTest site(QStringLiteral(" contact@boulangerie.example "));
+    AdresseMailSite::Portee portee(site);
     webemail f;
     EXPECT_EQ(f.Initialiser(con()), 1);
     EXPECT_EQ(f.NumEmail, 1);
     EXPECT_EQ(f.NomEmail, "Nouveau");
-    EXPECT_EQ(f.DestinataireEmail, webemail::AdresseExemple);
+    EXPECT_EQ(f.DestinataireEmail, "contact@boulangerie.example") << "the site's address";
     EXPECT_EQ(f.SujetEmail, "Message depuis le site");
     EXPECT_EQ(f.LargeurChamps, 250);
     EXPECT_EQ(f.CouleurChamps, 0xFFFFFF);
@@ -35,9 +37,26 @@ TEST_F(ProjetFormulaire, InitialiserWritesOnlyTheNewRowsFirstColumns)
     EXPECT_TRUE(f.TexteBouton.isEmpty()) << "only the row gets the caption";
     EXPECT_EQ(projet->Lignes("SELECT NumEmail, NomEmail, DestinataireEmail, SujetEmail, SmtpOrvane, TexteBouton, "
                              "CouleurChamps, NumStyleFormulaire, NumStyleChamps, LargeurChamps, Priority FROM EMAIL"),
-              QStringList{"1|Nouveau|" + webemail::AdresseExemple
-                          + "|Message depuis le site|True|Envoyer|Null|Null|Null|Null|Null"});
+              QStringList{"1|Nouveau|contact@boulangerie.example|Message depuis le site|True|Envoyer|Null|Null|Null|"
+                          "Null|Null"});
     EXPECT_EQ(webemail().Initialiser(con()), 2) << "the highest number plus one";
+}
+
+// A project without address gives a new form no recipient: no sample address to send to.
+TEST_F(ProjetFormulaire, WithoutTheSitesAddressANewFormHasNoRecipient)
+{
+    for (const QString& adresse : {QString(), QStringLiteral("  ")}) {
+        AdresseMailSiteDeTest site(adresse);
+        AdresseMailSite::Portee portee(site);
+        webemail f;
+        const int32_t numero = f.Initialiser(con());
+        EXPECT_EQ(f.DestinataireEmail, "");
+        EXPECT_EQ(projet->Lignes(QStringLiteral("SELECT DestinataireEmail FROM EMAIL WHERE NumEmail = ?"), {numero}),
+                  QStringList{""});
+    }
+    webemail sansProjet;
+    sansProjet.Initialiser(con());
+    EXPECT_EQ(sansProjet.DestinataireEmail, "") << "no address without the studio";
 }
 
 TEST_F(ProjetFormulaire, ARowNeverSavedReadsItsFallbacks)

@@ -268,6 +268,28 @@ TEST_F(FormulaireHtml, ExportWritesTheSitesMailScriptAndTheFormsSettings)
                          "        ['libelle' => 'Pi\xe8" "ce', 'type' => 6],\r\n    ],\r\n];\r\n"));
 }
 
+// A form whose recipient is left empty sends to the site's address, whichever way it sends.
+TEST_F(FormulaireHtml, ARecipientLeftEmptyIsTheSitesAddress)
+{
+    AdresseMailSiteDeTest site(QStringLiteral("contact@boulangerie.example"));
+    AdresseMailSite::Portee portee(site);
+    for (const QString& vide : {QString(), QStringLiteral(" ")}) {
+        f.DestinataireEmail = vide;
+        f.SmtpOrvane = true;
+        EXPECT_TRUE(f.Exporter().contains(QStringLiteral(
+            "<input type=\"hidden\" name=\"ORVANESTUDIO_DestinataireEmail\" value=\"contact@boulangerie.example\">")));
+        EXPECT_TRUE(Octets(include(QStringLiteral("formulaire_1.php")))
+                        .contains("    'destinataire' => 'contact@boulangerie.example',\r\n"));
+        f.SmtpOrvane = false;
+        EXPECT_TRUE(f.Exporter().contains(QStringLiteral("ACTION=\"mailto:contact@boulangerie.example?subject=")));
+    }
+    // A recipient of its own stays the form's.
+    f.DestinataireEmail = QStringLiteral("equipe@exemple.fr");
+    f.SmtpOrvane = true;
+    f.Exporter();
+    EXPECT_TRUE(Octets(include(QStringLiteral("formulaire_1.php"))).contains("    'destinataire' => 'equipe@exemple.fr',\r\n"));
+}
+
 TEST_F(FormulaireHtml, WithoutSiteFolderNothingIsWritten)
 {
     Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), QString());

@@ -1,5 +1,6 @@
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/ui/principal/RaccordsObjetsStudio.h"
+#include "studio/ui/principal/frmPrincipal.h"
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,16 @@ TEST(RaccordsObjetsStudioTest, BusyCountGoesToTheMainWindowAndNoUserIsNoAdminist
     }
     EXPECT_EQ(services.occupations, 0);
     EXPECT_FALSE(DroitsGestionObjets::Administrateur());
+}
+
+// The e-mail forms get the address of the main window's open project, and none without it.
+TEST(RaccordsObjetsStudioTest, TheFormsGetTheOpenProjectsAddress)
+{
+    RaccordsObjetsStudio raccords;
+    AdresseMailSite::Portee adresse(raccords);
+    EXPECT_EQ(AdresseMailSite::Courante(), "");
+    frmPrincipal fenetre;
+    FenetrePrincipale::Portee principale(fenetre);
+    fenetre.InfosProjet.EmailReponse = QStringLiteral(" contact@boulangerie.example ");
+    EXPECT_EQ(AdresseMailSite::Courante(), "contact@boulangerie.example");
 }
