@@ -729,8 +729,8 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
 
 // A saved picture replaced through its editor, as the user does it: a double click on its
 // thumbnail, the control's chooser and the manager's validation. The main preview, refreshed by
-// the studio, shows each new picture at once, whatever name it waits under until the save, and
-// the save keeps what it keeps.
+// the studio, shows each new picture at once, a file waiting on disk until the save as well as
+// the PNG that a BMP becomes in the project; saved, the project holds the last one.
 TEST_F(UsageEditeurTest, TheMainPreviewShowsAReplacedPictureAtOnce)
 {
     const QString premiere = image(QStringLiteral("photo.jpg"), "JPEG", {48, 32}, Qt::darkGreen);
