@@ -25,6 +25,10 @@ EnregistrementType::LigneModele EnregistrementType::LireLigneModele(Connexion& c
                                         {numTable}, -1);
     if (numLigne == -1)
         return ligne;
+    if (numLigne == SansCatalogue) {
+        ligne.Numero = numLigne;
+        return ligne;
+    }
     Recordset rs;
     rs.Open(QStringLiteral("select nomligne from Ligne where numligne = ?"), &con, Recordset::LectureSeule, {numLigne});
     if (!rs.Eof()) {
@@ -78,14 +82,14 @@ EnregistrementType::Resultat EnregistrementType::EnregistreTable(Connexion& con,
     // records through it.
     const QString table = SchemaConcepteur::NomTable(numTable);
     const int32_t rangees =
-        ligneModele == -1
+        ligneModele < 0
             ? SchemaConcepteur::PremierEntier(
                   con, QStringLiteral("select count(*) from Produits where NumTable = -1 and NomTable = ?"), {table}, 0)
             : con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
                           {ligneModele, table});
     if (rangees == 0)
         con.Execute(QStringLiteral("Insert into Produits (NumTable, NomTable, NumPage, NumLigne) values (-1, ?, -1, ?)"),
-                    {table, ligneModele});
+                    {table, qMax(ligneModele, -1)});
     return resultat;
 }
 

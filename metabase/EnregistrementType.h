@@ -12,9 +12,12 @@ namespace EnregistrementType {
 
 // What the dialog shows of a table's default catalogue line.
 struct LigneModele {
-    int32_t Numero = -1; // -1: none chosen
+    int32_t Numero = -1; // -1: none chosen; SansCatalogue: the table's catalogue line removed
     QString Nom;
 };
+// [Table].NumLigneModele of a table whose catalogue line the user removed: the design's
+// application leaves it without one until "Créer" makes one again.
+constexpr int32_t SansCatalogue = -2;
 LigneModele LireLigneModele(Connexion& con, int32_t numTable);
 QString TexteSansLigneModele();
 

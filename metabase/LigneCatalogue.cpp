@@ -4,6 +4,7 @@
 #include "cells/WebLigne.h"
 #include "cells/image/WebImage.h"
 #include "cells/texte/WebTexte.h"
+#include "metabase/EnregistrementType.h"
 #include "metabase/SchemaConcepteur.h"
 #include "platform/base/Basic.h"
 #include "platform/db/Connexion.h"
@@ -197,6 +198,9 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
     ligne.Enregistrer();
     m_con.Execute(QStringLiteral("update Produits set NumLigne = ? where NumTable = -1 and NomTable = ?"),
                   {numLigne, SchemaConcepteur::NomTable(numTable)});
+    // A table whose line was removed follows its default line again.
+    m_con.Execute(QStringLiteral("update [Table] set NumLigneModele = -1 where NumTable = ? and NumLigneModele = ?"),
+                  {numTable, EnregistrementType::SansCatalogue});
 
     int32_t numImage = 0;
     const QString puce = ProgramFolder::Fichier(QStringLiteral("\\bmp\\puce.gif"));
@@ -223,6 +227,29 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
     if (numImage > 0)
         ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, numImage, QStringLiteral("Image"), 10);
     return numLigne;
+}
+
+void LigneCatalogue::Supprimer(int32_t numTable)
+{
+    const QString nomTable = SchemaConcepteur::NomTable(numTable);
+    const int32_t numLigne = LigneDeTable(numTable);
+    m_con.Execute(QStringLiteral("update Produits set NumLigne = -1 where NumTable = -1 and NomTable = ?"), {nomTable});
+    m_con.Execute(QStringLiteral("update [Table] set NumLigneModele = ? where NumTable = ?"),
+                  {EnregistrementType::SansCatalogue, numTable});
+    if (numLigne == -1)
+        return;
+    const bool partagee =
+        SchemaConcepteur::PremierEntier(m_con, QStringLiteral("select count(*) from Ligne where NumLigne = ? and NumPage <> -1"),
+                                        {numLigne}, 0)
+            > 0
+        || SchemaConcepteur::PremierEntier(
+               m_con, QStringLiteral("select count(*) from Produits where NumTable = -1 and NumLigne = ?"), {numLigne}, 0)
+               > 0;
+    if (partagee)
+        return;
+    WebLigne ligne;
+    ligne.Ouvrir(numLigne, &m_con, m_conVezuzIde, false, 0);
+    ligne.supprimer();
 }
 
 void LigneCatalogue::remplirTexte(WebTexte& texte, int32_t numTable) const

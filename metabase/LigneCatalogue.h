@@ -28,6 +28,10 @@ public:
     QStringList MettreAJourLignes();
     // The line of table n; returns its number, or a negative number when none could be made.
     int32_t Creer(int32_t numTable);
+    // Table n left without a catalogue line, which the design's application no longer makes
+    // again: its catalogue row names none, and the line it named goes with its cells when no
+    // page and no other table shows it.
+    void Supprimer(int32_t numTable);
     // The line that the table's catalogue row names, when it exists; -1 otherwise.
     int32_t LigneDeTable(int32_t numTable) const;
     // The cell of the line that shows the table's fields (a text bound to the table), or its first

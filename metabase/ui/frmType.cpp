@@ -7,6 +7,7 @@
 #include "metabase/ui/CadreDroitsTable.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QCheckBox>
@@ -18,6 +19,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+const QString frmType::QuestionSuppression =
+    QStringLiteral("Etes vous sûr de vouloir supprimer la ligne de catalogue par défaut de cette table ?");
 
 frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -44,7 +48,6 @@ frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
         b->setObjectName(QString::fromLatin1(nom));
         return b;
     };
-    // The model line is chosen elsewhere: "Supprimer" does nothing here.
     CmdAjouter = bouton("CmdAjouter", QStringLiteral("&Créer"));
     CmdModif = bouton("CmdModif", QStringLiteral("&Modifier"));
     CmdSupp = bouton("CmdSupp", QStringLiteral("&Supprimer"));
@@ -67,6 +70,7 @@ frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
     connect(CmdAnnuler, &QToolButton::clicked, this, [this] { CmdAnnuler_Click(); });
     connect(CmdAjouter, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdAjouter_Click(); }); });
     connect(CmdModif, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdModif_Click(); }); });
+    connect(CmdSupp, &QPushButton::clicked, this, [this] { OutilsFenetre::Executer([this] { CmdSupp_Click(); }); });
     connect(CheckGestAcces, &QCheckBox::clicked, this,
             [this] { OutilsFenetre::Executer([this] { CheckGestAcces_Click(); }); });
     // The rights texts name the table as it is typed, saved or not.
@@ -146,8 +150,10 @@ void frmType::afficherLigne()
         nom = rs.Eof() ? nom : rs.Texte("nomligne");
     }
     TextNomLigne->setText(nom);
-    CmdAjouter->setEnabled(m_numero != -1);
+    // One catalogue line for a table written: made while it has none, else changed or removed.
+    CmdAjouter->setEnabled(m_numero != -1 && ligne == -1);
     CmdModif->setEnabled(ligne != -1);
+    CmdSupp->setEnabled(ligne != -1);
 }
 
 void frmType::CmdAjouter_Click()
@@ -169,6 +175,19 @@ void frmType::CmdModif_Click()
         return;
     Tessera cellule;
     cellule.Ouvrir(numCase, m_con, m_conVezuzIde, true, -1, -1);
+    afficherLigne();
+}
+
+void frmType::CmdSupp_Click()
+{
+    if (!modeTable() || m_numero == -1)
+        return;
+    LigneCatalogue lignes(*m_con, m_conVezuzIde);
+    if (lignes.LigneDeTable(m_numero) == -1)
+        return;
+    if (MsgBox(QuestionSuppression, vbYesNo | vbQuestion) != vbYes)
+        return;
+    lignes.Supprimer(m_numero);
     afficherLigne();
 }
 

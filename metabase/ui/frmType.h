@@ -40,6 +40,10 @@ public:
     // names. "Modifier": the object manager on the line's cell that shows the table's fields.
     void CmdAjouter_Click();
     void CmdModif_Click();
+    // "Supprimer", once the user said yes: the table left without a catalogue line.
+    void CmdSupp_Click();
+
+    static const QString QuestionSuppression;
 
     // The table or grouping written last: its number, -1 while a new one is not written.
     int32_t Numero() const { return m_numero; }

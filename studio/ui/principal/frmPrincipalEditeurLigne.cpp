@@ -662,7 +662,8 @@ void frmPrincipal::pivobj_DblClick(int index)
     ObjetSelectionne = selection;
     AfficherObjetSelectionne();
     Essayer([&] { DessinerObjetsLigne(Geometrie()); });
-    // A changed object is generated again, also when its node already shows the star.
+    // A changed object is generated again, also when its node already shows the star, and the
+    // preview shows it at once.
     if (resultat != -1)
         Essayer([&] { MarquerPageModifiee(); });
 
@@ -670,6 +671,8 @@ void frmPrincipal::pivobj_DblClick(int index)
     sauve = false;
     canevas->SetMousePointer(CanevasLigne::Defaut);
     canevas->setEnabled(true);
+    if (resultat != -1)
+        RafraichirApercuPointeur();
     tmrcursor.start();
 }
 

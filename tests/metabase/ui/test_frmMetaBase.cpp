@@ -355,6 +355,79 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeCreeEtSeModifieDepuisLaTable)
     EXPECT_EQ(gestionnaire.ouvertes.size(), 1);
 }
 
+// "Supprimer", once confirmed, leaves the table without a catalogue line, which the design's
+// application no longer makes again; the buttons follow whether the table has a line, and
+// "Créer" gives it one again.
+TEST_F(ConcepteurUi, LaLigneDeCatalogueSeSupprimeDepuisLaTable)
+{
+    const QString question = frmType::QuestionSuppression;
+    const auto ligneDe = [this](int table) {
+        return lignes(QStringLiteral("select NumLigne from Produits where NumTable = -1 and NomTable = 'Table%1'").arg(table))
+            .value(0)
+            .toInt();
+    };
+    const auto boutons = [](const frmType& d) {
+        QStringList t;
+        for (const QPushButton* b : {d.CmdAjouter, d.CmdModif, d.CmdSupp})
+            t << (b->isEnabled() ? QString() : QStringLiteral("-")) + b->objectName();
+        return t;
+    };
+    // The design's application gives every table its default line.
+    concevoir([&](frmMetaBase& f) { cliquer(f.CmdValider); });
+    const int32_t ligne = ligneDe(10);
+    const int32_t autre = ligneDe(11);
+    ASSERT_GT(ligne, 0);
+    ASSERT_GT(autre, 0);
+    ASSERT_GT(lignes(QStringLiteral("select count(*) from [Case] where NumLigne = %1").arg(ligne)).value(0).toInt(), 0);
+
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_EQ(d.TextNomLigne->text(), LignesDe(con(), "select nomligne from Ligne where NumLigne = ?", {ligne}).value(0));
+            EXPECT_EQ(boutons(d), (QStringList{"-CmdAjouter", "CmdModif", "CmdSupp"}));
+            messages.Reponses << vbNo << vbYes;
+            cliquer(d.CmdSupp);
+            EXPECT_EQ(ligneDe(10), ligne);
+            cliquer(d.CmdSupp);
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle selectionnée)");
+            EXPECT_EQ(boutons(d), (QStringList{"CmdAjouter", "-CmdModif", "-CmdSupp"}));
+            cliquer(d.CmdValider);
+        });
+        choisir(f.ListCategs, "Romans");
+        cliquer(f.modcateg);
+        cliquer(f.CmdValider);
+    });
+    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+    for (const MessageRecorder::Message& m : messages.Messages) {
+        EXPECT_EQ(m.icone, vbQuestion);
+        EXPECT_EQ(m.boutons, vbYesNo);
+    }
+    const QStringList sansLigne{"-1"};
+    EXPECT_EQ(lignes("select NumLigne from Produits where NumTable = -1 and NomTable = 'Table10'"), sansLigne);
+    EXPECT_EQ(lignes(QStringLiteral("select count(*) from Ligne where NumLigne = %1").arg(ligne)), QStringList{"0"});
+    EXPECT_EQ(lignes(QStringLiteral("select count(*) from [Case] where NumLigne = %1").arg(ligne)), QStringList{"0"});
+    EXPECT_EQ(ligneDe(11), autre);
+
+    // Applied again, the design leaves the table without its line.
+    concevoir([&](frmMetaBase& f) { cliquer(f.CmdValider); });
+    EXPECT_EQ(lignes("select NumLigne from Produits where NumTable = -1 and NomTable = 'Table10'"), sansLigne);
+
+    // "Créer" makes it again, and the design's application keeps it up to date from then on.
+    concevoir([&](frmMetaBase& f) {
+        ensuite<frmType>([&](frmType& d) {
+            EXPECT_EQ(boutons(d), (QStringList{"CmdAjouter", "-CmdModif", "-CmdSupp"}));
+            cliquer(d.CmdAjouter);
+            EXPECT_EQ(boutons(d), (QStringList{"-CmdAjouter", "CmdModif", "CmdSupp"}));
+            cliquer(d.CmdValider);
+        });
+        choisir(f.ListCategs, "Romans");
+        cliquer(f.modcateg);
+        cliquer(f.CmdValider);
+    });
+    EXPECT_GT(ligneDe(10), 0);
+    EXPECT_EQ(lignes("select NumLigneModele from [Table] where NumTable = 10"), sansLigne);
+    EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
+}
+
 TEST_F(ConcepteurUi, CriteresParLeDialogueDesCriteres)
 {
     SchemaConcepteur::VerifierTypesDonnees(con());

@@ -727,6 +727,78 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
     EXPECT_EQ(lignes(f, QStringLiteral("select NumCase from Case where NumLigne = %1").arg(ligne)), QStringList{});
 }
 
+// A saved picture replaced through its editor, as the user does it: a double click on its
+// thumbnail, the control's chooser and the manager's validation. The main preview, refreshed by
+// the studio, shows each new picture at once, a file waiting on disk until the save as well as
+// the PNG that a BMP becomes in the project; saved, the project holds the last one.
+TEST_F(UsageEditeurTest, TheMainPreviewShowsAReplacedPictureAtOnce)
+{
+    const QString premiere = image(QStringLiteral("photo.jpg"), "JPEG", {48, 32}, Qt::darkGreen);
+    Studio studio;
+    frmPrincipal& f = studio.fenetre;
+    ASSERT_NO_FATAL_FAILURE(ouvrir(f));
+    UtilisateurEditeur u{f, messages};
+    const int32_t ligne = u.ajouterLigne();
+    ASSERT_GT(ligne, 0);
+    u.ouvrirLigne(ligne);
+    int32_t photo = 0;
+    u.ajouter(GenreImage, [&](frmTessera& t) {
+        photo = t.ObjetAffiche() ? t.ObjetAffiche()->Numero() : 0;
+        u.choisirImage(t, premiere);
+    });
+    ASSERT_GT(photo, 0);
+    u.enregistrer();
+    auto* apercu = qobject_cast<VueApercu*>(f.BrowserPage);
+    ASSERT_NE(apercu, nullptr);
+    // The widths of the pictures the preview shows (the page's own among them), once it shows
+    // `attendue`.
+    const auto largeurs = [&](int attendue) {
+        QStringList vues;
+        (void)QTest::qWaitFor([&] {
+            vues = ResultatScript(apercu, QStringLiteral("Array.from(document.images).filter(i => i.complete)"
+                                                         ".map(i => i.naturalWidth).join(' ')")).toString().split(u' ');
+            return vues.contains(QString::number(attendue));
+        }, 30000);
+        return vues;
+    };
+    f.RafraichirApercu(false);
+    ASSERT_TRUE(largeurs(48).contains(QStringLiteral("48")));
+
+    // Each picture in turn, the studio refreshing the preview; a BMP is turned into the project's
+    // PNG at once, under one name for both.
+    const struct {
+        const char* nom;
+        const char* format;
+        QSize taille;
+    } remplacements[] = {
+        {"autre.jpg", "JPEG", {64, 40}},
+        {"scan.bmp", "BMP", {72, 30}},
+        {"scan2.bmp", "BMP", {80, 50}},
+        {"photo.jpg", "JPEG", {56, 36}},
+    };
+    int precedente = 48;
+    for (const auto& r : remplacements) {
+        SCOPED_TRACE(r.nom);
+        const QString chemin = image(QString::fromLatin1(r.nom), r.format, r.taille, Qt::darkBlue);
+        montrer(f);
+        QuandFenetreModale<frmTessera>([&](frmTessera& t) { u.choisirImage(t, chemin); });
+        QTest::mouseDClick(&u.canevas(), Qt::LeftButton, {}, u.vignette(1));
+        const QStringList vues = largeurs(r.taille.width());
+        EXPECT_TRUE(vues.contains(QString::number(r.taille.width()))) << vues.join(u' ').toStdString();
+        EXPECT_FALSE(vues.contains(QString::number(precedente))) << vues.join(u' ').toStdString();
+        precedente = r.taille.width();
+    }
+    EXPECT_TRUE(messages.Textes().isEmpty()) << messages.Textes().join(u'\n').toStdString();
+
+    // Saved, the project holds the last picture, and the preview still shows it.
+    u.enregistrer();
+    EXPECT_EQ(lignes(f, QStringLiteral("select fichierimage, cheminimage from Image where numimage = %1").arg(photo)),
+              QStringList{QStringLiteral("img%1.jpg|").arg(photo)});
+    EXPECT_EQ(QImage(donnees + QStringLiteral("img%1.jpg").arg(photo)).size(), QSize(56, 36));
+    f.RafraichirApercu(false);
+    EXPECT_TRUE(largeurs(56).contains(QStringLiteral("56")));
+}
+
 class UsageEditeurEnfant : public EnfantDeTest
 {
 protected:

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <limits>
@@ -85,6 +86,48 @@ TEST_F(CommandesPublicationStudioTest, TransfersFromTheLinkAndFromTheGenerations
         QDir(racine.path()).removeRecursively();
         QDir().mkpath(racine.path());
     }
+}
+
+// What the transfer window paints in "Fichier en cours", in turn, while the main window's
+// transfer sends the outbox to the server: each file's name shows as it goes.
+TEST_F(CommandesPublicationStudioTest, TheTransferWindowShowsEachFileAsItIsSent)
+{
+    f.sauve = true;
+    const QStringList envoyes{"index.html", "img/logo.gif", "pages/1.html", "pages/2.html"};
+    for (const QString& nom : envoyes) {
+        QDir().mkpath(QFileInfo(sortie.filePath(nom)).path());
+        QFile fichier(sortie.filePath(nom));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+        fichier.write(QByteArray(20000, 'x'));
+    }
+    auto* fenetre = qobject_cast<frmDefilement*>(RegistreFenetres::Charger(QStringLiteral("frmDefilement")));
+    ASSERT_NE(fenetre, nullptr);
+    // The texts the label had each time it was painted, each once in a row.
+    struct Peintures : QObject {
+        QLabel* label = nullptr;
+        QStringList vues;
+        bool eventFilter(QObject* objet, QEvent* evenement) override
+        {
+            if (objet == label && evenement->type() == QEvent::Paint && (vues.isEmpty() || vues.last() != label->text()))
+                vues << label->text();
+            return false;
+        }
+    } peintures;
+    peintures.label = fenetre->encours;
+    fenetre->encours->installEventFilter(&peintures);
+    f.show();
+    f.activateWindow();
+    (void)QTest::qWaitForWindowActive(&f);
+
+    f.label_site1_Click(27);
+
+    fenetre->encours->removeEventFilter(&peintures);
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+    for (const QString& nom : envoyes)
+        EXPECT_TRUE(QFile::exists(racine.filePath(nom))) << nom.toStdString();
+    for (const QString& nom : envoyes)
+        EXPECT_TRUE(peintures.vues.contains(nom)) << nom.toStdString() << ": " << peintures.vues.join(u'|').toStdString();
+    EXPECT_FALSE(fenetre->isVisible());
 }
 
 // Totals past the range of an int are shown in proportion; a failure in bold red; the overall
