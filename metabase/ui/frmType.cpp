@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 const QString frmType::QuestionSuppression =
-    QStringLiteral("Etes vous sûr de vouloir supprimer la ligne de catalogue par défaut de cette table ?");
+    QStringLiteral("Êtes-vous sûr de vouloir supprimer la ligne de catalogue par défaut de cette table ?");
 
 frmType::frmType(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
