@@ -160,6 +160,9 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
         if (TestsConnexion::ModemChoisi() && !Numeroter(projet))
             return nullptr;
 
+        // Said before the connection, the long part with a distant server.
+        m_affichage.Encours(QStringLiteral("Connexion au serveur..."));
+        m_affichage.Actualiser();
         auto ftp = std::make_unique<ObjetFtp>();
         ConfigurerFtp(*ftp, projet);
         if (ftp->Connecter() == ObjetFtp::ErreurConnexion) {
@@ -187,7 +190,6 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
             MettreEnPlaceBase(*ftp, projet);
         }
 
-        m_affichage.Encours(QStringLiteral("Connexion au serveur..."));
         m_progression.Initialiser(total);
         return ftp;
     } catch (const Erreur& erreur) {

@@ -234,7 +234,10 @@ TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
         hote.projet.FtpPort = c.port;
         hote.projet.FtpPassif = c.passif;
         const qsizetype debut = serveur->Journal().size();
+        affichage.encours.clear();
         transferer();
+        // The window says what it does while the connection is tried, whether it is made or not.
+        EXPECT_EQ(affichage.encours.value(0), QStringLiteral("Connexion au serveur..."));
         EXPECT_EQ(QFile::exists(distant(QStringLiteral("index.html"))), c.envoye);
         EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("index.html"))), !c.envoye);
         EXPECT_EQ(SansBilan(messages.Textes()), c.envoye ? QStringList() : QStringList{echec});
