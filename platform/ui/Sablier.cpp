@@ -4,10 +4,14 @@
 #include <QEvent>
 #include <QPointer>
 #include <exception>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// One application-wide filter, the one place that turns input away while a window works.
+// One application-wide filter, the one place that holds input back while a window works: clicks
+// are dropped, keys wait and reach their window once the work is over, in their order.
 class FiltreOccupe : public QObject
 {
 public:
@@ -28,29 +32,46 @@ public:
 
     bool eventFilter(QObject* cible, QEvent* evenement) override
     {
+        bool touche = false;
         switch (evenement->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
+            break;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::Shortcut:
+            touche = true;
             break;
         default:
             return QObject::eventFilter(cible, evenement);
         }
-        if (purge)
-            return true;
-        return profondeur > 0 && !ModaleOuverteDepuis();
+        if ((profondeur == 0 && !purge) || ModaleOuverteDepuis())
+            return false;
+        // Typed ahead, a key acts once the window is ready for it, not in the middle of the work.
+        if (touche)
+            m_touches.emplace_back(cible, evenement->clone());
+        return true;
+    }
+
+    // The keys held back, given to their windows after the work, as typed.
+    void RendreTouches()
+    {
+        for (auto& [cible, evenement] : std::exchange(m_touches, {}))
+            if (cible)
+                QCoreApplication::postEvent(cible, evenement.release());
     }
 
 private:
-    // A message or a question asked by the work itself must stay answerable.
+    // A message or a question asked by the work itself, or by an event that reached the window
+    // meanwhile (a close), must stay answerable.
     bool ModaleOuverteDepuis() const
     {
         QWidget* modale = QApplication::activeModalWidget();
         return modale && modale != modaleAuDepart;
     }
+
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_touches;
 };
 
 } // namespace
@@ -67,13 +88,16 @@ Sablier::~Sablier()
 {
     QApplication::restoreOverrideCursor();
     FiltreOccupe& filtre = FiltreOccupe::Instance();
-    if (--filtre.profondeur > 0 || filtre.purge || std::uncaught_exceptions() > 0)
+    if (--filtre.profondeur > 0 || filtre.purge)
         return;
-    // The input made during the work waits in the queues: deliver it now, to the filter that drops
-    // it, so that only what comes after the work acts. Timers wait for the caller's own loop.
-    filtre.purge = true;
-    QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, 100);
-    filtre.purge = false;
+    if (std::uncaught_exceptions() == 0) {
+        // The input made during the work waits in the queues: deliver it now, to the filter, so
+        // that only what comes after the work acts. Timers wait for the caller's own loop.
+        filtre.purge = true;
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers, 100);
+        filtre.purge = false;
+    }
+    filtre.RendreTouches();
 }
 
 bool Sablier::Leve()

@@ -1,6 +1,8 @@
-// The hourglass: busy pointer while a window works, and no click made meanwhile acting afterwards.
+// The hourglass: busy pointer while a window works; no click made meanwhile acts afterwards, and
+// keys typed ahead act once the work is over, in their order.
 #include "platform/ui/Sablier.h"
 
+#include <QCloseEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -40,18 +42,18 @@ TEST(Sablier, ClicksMadeWhileUpNeverActAfterwards)
         EXPECT_TRUE(Sablier::Leve()) << "the outer one still up";
         QTest::mouseClick(&bouton, Qt::LeftButton); // delivered at once
         QTest::keyClick(&bouton, Qt::Key_Space);
-        EXPECT_EQ(clics, 0);
+        EXPECT_EQ(clics, 0) << "nothing acts in the middle of the work";
     }
     EXPECT_FALSE(Sablier::Leve());
     EXPECT_FALSE(QApplication::overrideCursor());
     QCoreApplication::processEvents();
-    EXPECT_EQ(clics, 0) << "the queued click was made during the work";
+    EXPECT_EQ(clics, 1) << "the clicks made during the work are dropped, the key typed ahead acts once";
 
     PosteClic(&bouton);
     QCoreApplication::processEvents();
-    EXPECT_EQ(clics, 1) << "a click after the work acts";
+    EXPECT_EQ(clics, 2) << "a click after the work acts";
     QTest::mouseClick(&bouton, Qt::LeftButton);
-    EXPECT_EQ(clics, 2);
+    EXPECT_EQ(clics, 3);
 }
 
 TEST(Sablier, AMessageShownDuringTheWorkStaysAnswerable)
@@ -67,4 +69,36 @@ TEST(Sablier, AMessageShownDuringTheWorkStaysAnswerable)
             message.done(-1); // the click was dropped
     });
     EXPECT_EQ(message.exec(), QMessageBox::Ok);
+}
+
+// A close that waited while the window worked reaches it as the hourglass goes down: the question
+// it asks takes the keys typed in answer.
+TEST(Sablier, AQuestionAskedAsTheHourglassGoesDownTakesItsAnswer)
+{
+    class Fenetre : public QWidget
+    {
+    public:
+        int reponse = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* evenement) override
+        {
+            QMessageBox question(QMessageBox::Question, QStringLiteral("Confirmation"),
+                                 QStringLiteral("Voulez-vous quitter ?"), QMessageBox::Ok | QMessageBox::Cancel, this);
+            QTimer::singleShot(0, &question, [&] {
+                QTest::keyClick(&question, Qt::Key_Return);
+                if (question.isVisible())
+                    question.done(-1); // the key was held back
+            });
+            reponse = question.exec();
+            evenement->accept();
+        }
+    } fenetre;
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    {
+        Sablier sablier;
+        QCoreApplication::postEvent(&fenetre, new QCloseEvent);
+    }
+    EXPECT_EQ(fenetre.reponse, QMessageBox::Ok);
 }
