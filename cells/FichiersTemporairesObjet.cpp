@@ -82,7 +82,9 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
     const bool sauve = QFileInfo::exists(Chemin::Resoudre(temp, Copie + nom))
                        || QFileInfo::exists(Chemin::Resoudre(temp, Suppression + nom));
 
-    if (copy_file && existe) {
+    // A file made since the last save has nothing to go back to: its mark takes it away.
+    const bool nouveau = QFileInfo::exists(Chemin::Resoudre(temp, Nouveau + nom));
+    if (copy_file && existe && !nouveau) {
         const QString copie = Chemin::Resoudre(temp, Copie + nom);
         // The first copy since the last save holds the content to go back to: keep it.
         if (remplacerCopie || !QFileInfo::exists(copie))
@@ -108,13 +110,17 @@ void FichiersTemporairesObjet::ProtegerRemplacement(const QString& fichier)
 
 bool FichiersTemporairesObjet::Copier(const QString& source, const QString& fichier)
 {
-    const bool existait = QFileInfo(fichier).isFile();
+    return Ecrire(fichier, [&] { return FichierTexte::CopierSur(source, fichier); });
+}
+
+bool FichiersTemporairesObjet::Ecrire(const QString& fichier, const std::function<bool()>& ecrire)
+{
     ProtegerRemplacement(fichier);
-    if (!FichierTexte::CopierSur(source, fichier))
+    if (!ecrire())
         return false;
-    // The mark made before the copy, so that no moment leaves the file unmarked, now holds it.
-    if (!existait)
-        Proteger(fichier, false, true);
+    // The mark of a file made since the last save (made before the write, so that no moment
+    // leaves the file unmarked) now holds it; a saved file keeps its copy alone.
+    Proteger(fichier, false, true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The working copies that let the studio undo the page objects' files together with the
 // database transaction. Before an object rewrites one of its files in the project's donnees
@@ -25,19 +26,25 @@ public:
     static QString DossierTemp(const QString& cheminprojet = QString());
 
     // Called before `fichier` (a file of a donnees folder) is written. With copy_file, an existing
-    // file is copied to temp as "copie_" + name; an earlier copy is kept (it holds the content of
-    // the last save) unless remplacerCopie. With new_file, the file is marked "new_" + name (its
-    // content copied when it exists, an empty marker otherwise), unless it has a "copie_" or a
-    // "sup_" twin: it was there at the last save then. Creates donnees/temp when missing.
+    // file is copied to temp as "copie_" + name, unless it is marked "new_" (made since the last
+    // save); an earlier copy is kept (it holds the content of the last save) unless
+    // remplacerCopie. With new_file, the file is marked "new_" + name (its content copied when it
+    // exists, an empty marker otherwise), unless it has a "copie_" or a "sup_" twin: it was there
+    // at the last save then. Creates donnees/temp when missing.
     // Errors of the file system raise Erreur (76 path not found, 75 access error).
     static void Proteger(const QString& fichier, bool copy_file, bool new_file, bool remplacerCopie = false);
     // Before `fichier` is written whole: an existing file keeps its content of the last save, a
     // missing one is marked new.
     static void ProtegerRemplacement(const QString& fichier);
     // Copies `source` over `fichier` (a file of a donnees folder) as every writer of the project's
-    // files must: protected first as above, and a file made gets its "new_" mark filled with a
-    // copy of it. False when the copy fails; Erreur as Proteger.
+    // files must: protected first as above, and a file made since the last save gets its "new_"
+    // mark filled with a copy of it. False when the copy fails; Erreur as Proteger.
     static bool Copier(const QString& source, const QString& fichier);
+    // The same for any writer: `ecrire` writes `fichier` whole (a conversion, a copy, a rewrite)
+    // and says whether it did. The saved content is kept, or the file marked new, before it runs,
+    // so that a close without saving or a studio killed at any moment finds the file as saved.
+    // Returns what `ecrire` returns; Erreur as Proteger, and whatever `ecrire` raises.
+    static bool Ecrire(const QString& fichier, const std::function<bool()>& ecrire);
 
     // The project was saved: empties donnees/temp. False when an entry could not be removed.
     static bool Vider(const QString& cheminprojet = QString());

@@ -1,5 +1,6 @@
 #include "metabase/FichiersSaisie.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
 
@@ -61,7 +62,8 @@ QString Copier(const QString& source, const QString& dossier, bool* copie)
                 return candidat;
             continue;
         }
-        if (!QFile::copy(source, cible))
+        // Copied in as every project file: it goes again when the work is not saved.
+        if (!FichiersTemporairesObjet::Copier(source, cible))
             throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : ") + cible);
         if (copie)
             *copie = true;

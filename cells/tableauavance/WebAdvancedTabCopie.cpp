@@ -115,9 +115,11 @@ void WebAdvancedTab::CopierContenu(WebAdvancedTab& copie, const DestinationCopie
     if (donnees.isEmpty() || !QDir().mkpath(donnees))
         throw Erreur::Standard(Erreur::CheminIntrouvable, donnees.isEmpty() ? QStringLiteral("donnees") : donnees);
     const QString chemin = CheminFichier(copie.num);
-    FichierTexte::Ecrire(chemin, texte);
     // Created since the last save (donnees/temp is made when missing).
-    FichiersTemporairesObjet::Proteger(chemin, false, true);
+    FichiersTemporairesObjet::Ecrire(chemin, [&] {
+        FichierTexte::Ecrire(chemin, texte);
+        return true;
+    });
 
     // The copy's grid and contents list at once, so that its objects count as referenced.
     copie.TabHtml = texte;

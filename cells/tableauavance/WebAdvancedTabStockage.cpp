@@ -74,8 +74,13 @@ int32_t WebAdvancedTab::Initialiser(Connexion* con, bool Display)
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     if (donnees.isEmpty() || !QDir().mkpath(donnees))
         throw Erreur::Standard(Erreur::CheminIntrouvable, donnees.isEmpty() ? QStringLiteral("donnees") : donnees);
-    // A new table's file ends with one more line end than a rewritten one.
-    FichierTexte::Ecrire(CheminFichier(num), texteMiseEnPage() + QStringLiteral("\r\n"));
+    // A new table's file ends with one more line end than a rewritten one; it goes again when the
+    // work is not saved.
+    const QString chemin = CheminFichier(num);
+    FichiersTemporairesObjet::Ecrire(chemin, [&] {
+        FichierTexte::Ecrire(chemin, texteMiseEnPage() + QStringLiteral("\r\n"));
+        return true;
+    });
     return num;
 }
 

@@ -180,7 +180,10 @@ void WebTexte::Sauvegarder()
                     FileAutreLien = QString::number(numero) + QLatin1Char('_')
                                     + Chemin::NomFichier(CheminAutreLien).replace(QLatin1Char(' '), QLatin1Char('_'));
                     try {
-                        DossiersProjet::CopierFichier(source, Chemin::Joindre(DossiersProjet::DossierDonneesExige(), FileAutreLien));
+                        // A file of that name saved before comes back if this save is not committed.
+                        const QString destination = Chemin::Joindre(DossiersProjet::DossierDonneesExige(), FileAutreLien);
+                        if (!FichiersTemporairesObjet::Copier(source, destination))
+                            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin/fichier : %1").arg(destination));
                     } catch (const Erreur&) {
                         MsgBox(QStringLiteral("Erreur de copie"), vbCritical, QStringLiteral("Erreur"));
                         viderChampsLien();

@@ -8,14 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-// A file made since the last save goes away on a close without saving: nothing of it to keep.
-bool ImagesPage::marqueNouveau(const QString& fichier)
-{
-    const QString temp = Chemin::Resoudre(Chemin::Dossier(fichier), QStringLiteral("temp"));
-    return QFileInfo::exists(
-        Chemin::Joindre(temp, QLatin1String(FichiersTemporairesObjet::PrefixeNouveau) + Chemin::NomFichier(fichier)));
-}
-
 QString ImagesPage::Code(Genre genre)
 {
     switch (genre) {
@@ -55,12 +47,10 @@ QString ImagesPage::ConvertirEnPng(const QString& choisi, const QString& nom)
         throw Erreur::Standard(Erreur::CheminIntrouvable, QStringLiteral("donnees"));
     QDir().mkpath(donnees);
     const QString destination = Chemin::Joindre(donnees, nom);
-    const bool existait = QFileInfo::exists(destination);
-    if (existait && !marqueNouveau(destination))
-        FichiersTemporairesObjet::Proteger(destination, true, false);
-    OrvaneImageLib::OvxRedimFromFile(choisi, destination, OrvaneImageLib::TypeAutre, OrvaneImageLib::TypePng, 100);
-    if (!existait && QFileInfo(destination).isFile())
-        FichiersTemporairesObjet::Proteger(destination, false, true);
+    FichiersTemporairesObjet::Ecrire(destination, [&] {
+        OrvaneImageLib::OvxRedimFromFile(choisi, destination, OrvaneImageLib::TypeAutre, OrvaneImageLib::TypePng, 100);
+        return QFileInfo(destination).isFile();
+    });
     return destination;
 }
 
@@ -79,6 +69,5 @@ void ImagesPage::ProtegerAvantRetouche(const QString& chemin)
         return;
     if (QFileInfo(fichier.absolutePath()).canonicalFilePath() != QFileInfo(donnees).canonicalFilePath())
         return;
-    if (!marqueNouveau(fichier.absoluteFilePath()))
-        FichiersTemporairesObjet::Proteger(fichier.absoluteFilePath(), true, false);
+    FichiersTemporairesObjet::Proteger(fichier.absoluteFilePath(), true, false);
 }

@@ -30,8 +30,8 @@ public:
 
     // `choisi` converted to a PNG at full size as the file `nom` of donnees; returns its full
     // path. A conversion that makes the file marks it new_; one that replaces it keeps its saved
-    // content as copie_. Raises Erreur when there is no project folder; a failed conversion writes
-    // nothing and marks nothing.
+    // content as copie_, both before it writes. Raises Erreur when there is no project folder; a
+    // failed conversion leaves the file as it was saved once the work is undone.
     static QString ConvertirEnPng(const QString& choisi, const QString& nom);
 
     // The file a picture value names: a full path as it is, a bare name in donnees.
@@ -40,7 +40,4 @@ public:
     // Before the image editor may rewrite `chemin`: a file of donnees keeps its saved content as
     // copie_ (once until the project is saved; a file created since then needs none).
     static void ProtegerAvantRetouche(const QString& chemin);
-
-private:
-    static bool marqueNouveau(const QString& fichier);
 };

@@ -23,13 +23,6 @@ void nouvelleLigne(WebLigne& ligne, Connexion& con, int32_t numPage)
     ligne.Enregistrer();
 }
 
-// A file the gallery made in donnees is marked as new, so that leaving without saving removes it.
-void marquerNouveau(const QString& fichier)
-{
-    if (QFileInfo(fichier).isFile())
-        FichiersTemporairesObjet::Proteger(fichier, false, true);
-}
-
 } // namespace
 
 bool CreationGalerie::EstImage(const QString& nom)
@@ -127,12 +120,15 @@ void CreationGalerie::Creer(Connexion& con, int32_t numPage, const Options& opti
         if (extension == QLatin1String("bmp") && !donnees.isEmpty()) {
             const QString png = NomLibre(donnees, QStringLiteral("img") + QString::number(k) + QStringLiteral(".png"));
             const QString cheminPng = Chemin::Joindre(donnees, png);
+            // Each file the gallery makes in donnees goes again when the work is not saved.
             try {
-                OrvaneImageLib::OvxRedimFromFile(chemin, cheminPng, OrvaneImageLib::TypeAutre, OrvaneImageLib::TypePng,
-                                                 100);
+                FichiersTemporairesObjet::Ecrire(cheminPng, [&] {
+                    OrvaneImageLib::OvxRedimFromFile(chemin, cheminPng, OrvaneImageLib::TypeAutre,
+                                                     OrvaneImageLib::TypePng, 100);
+                    return true;
+                });
             } catch (const Erreur&) {
             }
-            marquerNouveau(cheminPng);
             image.nomimage = png;
             image.cheminimage = QStringLiteral("");
         }
@@ -141,11 +137,13 @@ void CreationGalerie::Creer(Connexion& con, int32_t numPage, const Options& opti
             const QString vignette =
                 NomLibre(donnees, nom.left(point) + QStringLiteral("_vi.") + extension);
             QString cheminVignette = Chemin::Joindre(donnees, vignette);
-            if (QFile::copy(chemin, cheminVignette)) {
+            FichiersTemporairesObjet::Ecrire(cheminVignette, [&] {
+                if (!QFile::copy(chemin, cheminVignette))
+                    return false;
                 QFile::setPermissions(cheminVignette, QFile::permissions(cheminVignette) | QFile::WriteOwner);
                 AjusterImage(cheminVignette, 3, options.largeur, options.hauteur);
-                marquerNouveau(cheminVignette);
-            }
+                return true;
+            });
             image.autrelien = QStringLiteral("agrandie");
             image.numlienimage = -1;
             image.nomimage = vignette;

@@ -1,5 +1,6 @@
 #include "studio/site/ImageModeleAssistant.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
 #include "platform/base/NombreTexte.h"
@@ -207,7 +208,12 @@ void ImageModeleAssistant::ChargerImagePerso(QString& nom)
                                                            : OrvaneImageLib::TypeAutre;
         const QString converti = Chemin::Joindre(m_donnees, FichierConverti);
         try {
-            OrvaneImageLib::OvxRedimFromFile(nom, converti, type, OrvaneImageLib::TypePng, Basic::CLng(pourcentage));
+            // A converted picture saved before comes back, or a new one goes, when the work is
+            // not saved.
+            FichiersTemporairesObjet::Ecrire(converti, [&] {
+                OrvaneImageLib::OvxRedimFromFile(nom, converti, type, OrvaneImageLib::TypePng, Basic::CLng(pourcentage));
+                return QFileInfo(converti).isFile();
+            });
         } catch (const Erreur&) {
             // A picture the library cannot read is not taken: an earlier conversion left in the
             // folder must not stand in for it.
@@ -219,8 +225,6 @@ void ImageModeleAssistant::ChargerImagePerso(QString& nom)
         m_site.TailleSite = 640;
         m_controles.LaisserPasserEvenements();
         m_controles.MontrerAvertissement(true);
-        if (QFileInfo(converti).isFile())
-            FichierTexte::CopierSur(converti, Chemin::Joindre(dossierTemp(), QStringLiteral("new_") + FichierConverti));
         m_controles.DefinirTexte(Champ::imgmodele, converti);
         m_site.imgmodele = converti;
         ext = QStringLiteral("png");

@@ -217,15 +217,15 @@ TEST_F(ObjetsTemporaires, AnObjectSaveProtectsItsFileThroughTheRules)
 {
     KindsDeTest kinds;
     BaseDeTest base(tablesCellules());
-    // A new text: its body file is marked new; cancelling the work removes it again.
+    // A new text: its body file is marked new, with nothing of it to keep; cancelling the work
+    // removes it again.
     TexteDeTest texte;
     const int32_t numero = texte.Initialiser(&base.Con());
     texte.Corps = QStringLiteral("premier jet");
     texte.Enregistrer(true, false);
     const QString corps = fichier(QString::number(numero) + QStringLiteral(".html"));
     EXPECT_EQ(lireFichier(corps), "premier jet");
-    EXPECT_EQ(contenuTemp(), (QStringList{QStringLiteral("copie_%1.html").arg(numero),
-                                          QStringLiteral("new_%1.html").arg(numero)}));
+    EXPECT_EQ(contenuTemp(), QStringList{QStringLiteral("new_%1.html").arg(numero)});
     EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
     EXPECT_FALSE(QFileInfo::exists(corps));
 

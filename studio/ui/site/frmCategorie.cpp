@@ -514,9 +514,8 @@ void frmCategorie::RetoucheImage_Click(bool selectionnee)
         const QString copie = Chemin::Joindre(
             donnees, CreationGalerie::NomLibre(donnees, QStringLiteral("retouche_categ") + QString::number(m_categorie->NumCategorie)
                                                             + i.suffixeConverti + extensionAvecPoint(nom)));
-        if (!FichierTexte::CopierSur(nom, copie))
+        if (!FichiersTemporairesObjet::Copier(nom, copie))
             throw Erreur::Standard(Erreur::FichierIntrouvable, nom);
-        FichiersTemporairesObjet::Proteger(copie, false, true, false);
         if (editeur->OuvrirOrvanePaint(copie, 1, m_categorie->ConCategorie, false, hauteurCateg, hauteurPages, -1, -1)) {
             i.chemin->setText(copie);
             m_categorie->*i.propriete = copie;

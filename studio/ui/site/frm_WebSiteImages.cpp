@@ -280,9 +280,8 @@ void frm_WebSite::retoucher(QLineEdit* boite)
                                     : QStringLiteral("file_tmp_") + boite->objectName().toLower();
         const QString copie = nomLibre(donnees, radical, Chemin::Extension(nom));
         const QString destination = Chemin::Joindre(donnees, copie);
-        if (!QFile::copy(nom, destination))
+        if (!FichiersTemporairesObjet::Copier(nom, destination))
             return;
-        FichiersTemporairesObjet::Proteger(destination, false, true);
         boite->setText(copie);
         for (const RangeeImage& r : Rangees)
             if (boite->objectName() == QLatin1String(r.nom))

@@ -60,7 +60,7 @@ TEST(ImagesPageTest, ABmpOfAnyCaseBecomesAPngOfItsSizeMarkedNew)
     EXPECT_EQ(QDir(projet.Donnees()).entryList(QDir::Files), QStringList{"temp_imgfond_7.png"});
 }
 
-TEST(ImagesPageTest, AConversionOverASavedFileKeepsItsContentOnceAndAFailureMarksNothing)
+TEST(ImagesPageTest, AConversionOverASavedFileKeepsItsContentOnceAndAFailureMakesNoFile)
 {
     ProjetStudioDeTest projet;
     QTemporaryDir ailleurs;
@@ -72,12 +72,14 @@ TEST(ImagesPageTest, AConversionOverASavedFileKeepsItsContentOnceAndAFailureMark
     EXPECT_EQ(OctetsDe(projet.Donnees(QStringLiteral("temp/copie_temp_imgsuiv_3.png"))), QByteArray("enregistrée"));
     EXPECT_EQ(QImageReader(stocke).size(), QSize(8, 8));
 
-    // A file that is no picture: the error reaches the caller, no file and no marker are made.
+    // A file that is no picture: the error reaches the caller and no file is made; the mark made
+    // before the conversion, empty, would only take away a file made since the save.
     const QString faux = ailleurs.filePath(QStringLiteral("faux.bmp"));
     EcrireOctets(faux, "pas une image");
     EXPECT_EQ(NumeroErreur([&] { ImagesPage::Preparer(faux, ImagesPage::Precedente, 3); }), 481);
     EXPECT_FALSE(QFileInfo::exists(projet.Donnees(QStringLiteral("temp_imgprec_3.png"))));
-    EXPECT_EQ(temp(projet), QStringList{"copie_temp_imgsuiv_3.png"});
+    EXPECT_EQ(temp(projet), (QStringList{"copie_temp_imgsuiv_3.png", "new_temp_imgprec_3.png"}));
+    EXPECT_EQ(OctetsDe(projet.Donnees(QStringLiteral("temp/new_temp_imgprec_3.png"))), QByteArray());
 }
 
 TEST(ImagesPageTest, RetouchingAFileOfDonneesKeepsItsSavedContentOnce)

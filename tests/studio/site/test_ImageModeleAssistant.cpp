@@ -13,6 +13,7 @@
 #include "tests/support/Fichiers.h"
 #include "tests/support/ProjetNeufDeTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -242,6 +243,35 @@ TEST_F(ImageModeleAssistantTest, OwnPictureIsConvertedOrUsedWhereItLiesAndCutInt
         EXPECT_EQ(controles.apercu.pixel(5, 150), Blanc);
         EXPECT_EQ(messages.Textes(), QStringList());
     }
+}
+
+// A picture taken in when the saved project already holds a converted model picture and its
+// slices, the work then left unsaved: the data folder comes back as saved, byte for byte.
+TEST_F(ImageModeleAssistantTest, PictureTakenInOverSavedOnesIsUndoneByACloseWithoutSaving)
+{
+    const auto contenu = [&] {
+        QStringList fichiers;
+        for (const QString& nom : QDir(donnees).entryList(QDir::Files, QDir::Name))
+            fichiers << nom + QLatin1Char('=')
+                            + QString::fromLatin1(QCryptographicHash::hash(OctetsDe(donnee(nom)), QCryptographicHash::Md5).toHex());
+        return fichiers;
+    };
+    sql("UPDATE Site SET imgmodele = 'temp_imgmodele.png', ImageFondSite = 'image_fond.png', "
+        "ImageFondCateg = 'categ_fond.png', ImageFondPages = 'pages_fond.png', LogoSite = 'angle.png'");
+    for (const char* nom : {"temp_imgmodele.png", "image_fond.png", "categ_fond.png", "pages_fond.png", "angle.png"})
+        EcrireOctets(donnee(QLatin1String(nom)), QByteArray("sauvee ") + nom);
+    const QStringList sauve = contenu();
+    const QString source = utilisateur(QStringLiteral("photo.jpg"));
+    image(source, 320, 200, "JPEG");
+
+    QString nom = source;
+    travail->ChargerImagePerso(nom);
+    ASSERT_EQ(site.imgmodele, donnee(QStringLiteral("temp_imgmodele.png")));
+    ASSERT_EQ(IdentiteGm(site.imgmodele), QStringLiteral("640x400 PNG"));
+
+    EXPECT_TRUE(FichiersTemporairesObjet::Restaurer());
+    EXPECT_EQ(contenu(), sauve);
+    EXPECT_EQ(messages.Textes(), QStringList());
 }
 
 TEST_F(ImageModeleAssistantTest, PictureThatCannotBeReadIsNotTaken)

@@ -9,15 +9,19 @@
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/codelibre/WebObjLibre.h"
+#include "cells/diaporama/webdiaporama.h"
 #include "cells/flash/webFlash.h"
 #include "cells/image/CollectionMap.h"
 #include "cells/image/WebImage.h"
 #include "cells/image/ui/WebImageCtr.h"
 #include "cells/news/webnews.h"
 #include "cells/tableau/WebTableau.h"
+#include "cells/tableauavance/EntreeCellule.h"
+#include "cells/tableauavance/WebAdvancedTab.h"
 #include "cells/texte/WebTexte.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "metabase/FichiersSaisie.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/commandes/CreationProjet.h"
 #include "studio/project/JournalEnregistrement.h"
@@ -34,10 +38,12 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -174,6 +180,31 @@ int32_t Dernier(Connexion* con, const char* colonne, const char* table)
     return ValeursDe(*con, QStringLiteral("SELECT max(%1) FROM %2").arg(QLatin1String(colonne), QLatin1String(table)))
         .value(0)
         .toInt();
+}
+
+// The designed table of records with a file field, as the designer makes it: its physical name.
+QString TableFiches(Connexion* con)
+{
+    return QStringLiteral("Table%1").arg(Dernier(con, "NumTable", "[Table]"));
+}
+
+// A slide picked in the slideshow's editor: a picture outside the project, its file brought in by
+// the save.
+void AjouterDiapo(webdiaporama& diaporama, const QString& sources, const QString& nom, const QImage& image)
+{
+    const QString chemin = sources + QLatin1Char('/') + nom;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(chemin).path()));
+    ASSERT_TRUE(image.save(chemin, "PNG"));
+    diaporama.Images.Add(-1, diaporama.numdiaporama, -1).cheminimage = chemin;
+}
+
+// The cells of a layout file, a sub-table by its mark alone (its number is the database's).
+QString CellulesTableau(const QString& donnees, const QString& nom)
+{
+    static const QRegularExpression sousTableau(QStringLiteral("<tableau>[0-9]+"));
+    const QString montre = Montre(donnees, nom);
+    const QStringList lignes = montre.split(QStringLiteral("\r\n"));
+    return lignes.size() > 4 ? lignes.mid(4).join(QLatin1Char(' ')).replace(sousTableau, QStringLiteral("<tableau>")) : montre;
 }
 
 void AjouterZone(CollectionMap& carte, const QString& lien)
@@ -334,6 +365,138 @@ const QList<GenreAvecFichiers>& GenresAvecFichiers()
          },
          {QStringLiteral("ancien tableau")},
          {QStringLiteral("nouveau tableau")}},
+        // A slideshow: its slide removed in the editor and another picked, validated.
+        {"diaporama",
+         [](Connexion* con, const QString& sources) {
+             webdiaporama diaporama;
+             diaporama.Ouvrir(diaporama.Initialiser(con), con);
+             AjouterDiapo(diaporama, sources, QStringLiteral("diapo.png"), ImageSauvee);
+             diaporama.Enregistrer(true, false);
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             webdiaporama diaporama;
+             diaporama.Ouvrir(Dernier(con, "NumDiaporama", "Diaporama"), con);
+             diaporama.Images.Item(1).supprimer = true;
+             AjouterDiapo(diaporama, sources, QStringLiteral("nouvelle/diapo.png"), Carre({16, 16}, Qt::cyan));
+             diaporama.Enregistrer(true, false);
+         },
+         [](Connexion& con, const QString& donnees) {
+             QStringList montre;
+             for (const QString& ligne : ValeursDe(con, QStringLiteral("SELECT Image.fichierimage, Image.cheminimage FROM "
+                                                                      "Imagesdiapo, Image WHERE Imagesdiapo.numimage = "
+                                                                      "Image.numimage ORDER BY Imagesdiapo.num"))) {
+                 const QStringList champs = ligne.split(QLatin1Char('|'));
+                 montre << Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1));
+             }
+             return montre;
+         },
+         {Apparence(ImageSauvee)},
+         {Apparence(Carre({16, 16}, Qt::cyan))}},
+        // A text's link to a file: another file of the same name chosen for it, brought in by the
+        // save under the saved file's name.
+        {"liens",
+         [](Connexion* con, const QString& sources) {
+             WebTexte texte;
+             texte.Initialiser(con, 0);
+             texte.numlien = -1;
+             texte.numLienLigne = -1;
+             texte.CheminAutreLien = Source(sources, QStringLiteral("ancienne/notice.pdf"), "ancienne notice");
+             int32_t lien = -1;
+             texte.AjouterLien(lien, QStringLiteral("Texte"));
+             texte.ContenuRTF = QStringLiteral("<p><a href=\"ovxlink%1\">Notice</a></p>").arg(lien);
+             texte.Enregistrer(true, false);
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             WebTexte texte;
+             texte.Ouvrir(Dernier(con, "NumTexte", "Texte"), con);
+             int32_t lien = ValeursDe(*con, QStringLiteral("SELECT NumLien FROM Liens WHERE ObjetLien = 'Texte'")).value(0).toInt();
+             texte.numlien = -1;
+             texte.numLienLigne = -1;
+             texte.autrelien.clear();
+             texte.FileAutreLien.clear();
+             texte.CheminAutreLien = Source(sources, QStringLiteral("nouvelle/notice.pdf"), "nouvelle notice");
+             texte.AjouterLien(lien, QStringLiteral("Texte"));
+             texte.Enregistrer(true, false);
+         },
+         [](Connexion& con, const QString& donnees) {
+             QStringList montre;
+             for (const QString& ligne :
+                  ValeursDe(con, QStringLiteral("SELECT FileAutreLien, CheminAutreLien FROM Liens WHERE ObjetLien = 'Texte'"))) {
+                 const QStringList champs = ligne.split(QLatin1Char('|'));
+                 montre << Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1));
+             }
+             return montre;
+         },
+         {QStringLiteral("ancienne notice")},
+         {QStringLiteral("nouvelle notice")}},
+        // An advanced table: its grid changed and a new sub-table put in a cell, validated twice.
+        {"tableau avancé",
+         [](Connexion* con, const QString&) {
+             WebAdvancedTab tableau;
+             tableau.Initialiser(con, false);
+             tableau.SetMatrices(1, 1, QStringLiteral("rien,top,left,#######"));
+             tableau.Enregistrer(true, false);
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString&) {
+             WebAdvancedTab tableau;
+             tableau.Ouvrir(Dernier(con, "num", "AdvancedTab"), con, 0, 0);
+             const auto sous = std::make_shared<WebAdvancedTab>();
+             sous->Initialiser(con, false);
+             tableau.InitMatrice(1, 2);
+             tableau.SetMatrices(1, 1, QStringLiteral("rien,middle,left,#######"));
+             tableau.SetMatrices(1, 2, EntreeCellule::SousTableau(sous->num) + QStringLiteral(",middle,center,#######"));
+             tableau.AddsousTab(sous);
+             tableau.Enregistrer(true, false);
+             tableau.SetMatrices(1, 1, QStringLiteral("rien,bottom,left,#######"));
+             tableau.Enregistrer(true, false);
+         },
+         [](Connexion& con, const QString& donnees) {
+             QStringList montre;
+             for (const QString& num : ValeursDe(con, QStringLiteral("SELECT num FROM AdvancedTab ORDER BY num")))
+                 montre << CellulesTableau(donnees, num + QStringLiteral(".tav"));
+             return montre;
+         },
+         {QStringLiteral("rien,top,left,#######")},
+         {QStringLiteral("rien,bottom,left,####### <tableau>,middle,center,#######"),
+          QStringLiteral("rien,middle,center,#######")}},
+        // A record of a designed table whose file field is given another file of the same name
+        // in the record-entry form: the form copies it in beside the saved one.
+        {"fiches",
+         [](Connexion* con, const QString&) {
+             con->Execute(QStringLiteral("INSERT INTO Groupement (NumObjet, CodeGroupement) "
+                                         "VALUES ((SELECT min(NumObjet) FROM Objet), 'Catalogue')"));
+             con->Execute(QStringLiteral("INSERT INTO [Table] (NumObjet, NumGroupement, CodeTable, CodeTableSQL) VALUES "
+                                         "((SELECT min(NumObjet) FROM Objet), (SELECT max(NumGroupement) FROM Groupement), "
+                                         "'Documents', 'Documents')"));
+             const int32_t table = Dernier(con, "NumTable", "[Table]");
+             con->Execute(QStringLiteral("INSERT INTO Champs (NumTable, NumCritere, NumTypeData, Position, VisibleChamp) "
+                                         "VALUES (?, -1, 1, -1, 0)"),
+                          {table});
+             con->Execute(QStringLiteral("INSERT INTO Critere (NumObjet, NumGroupement, CodeCritere, CodeCritereSQL, TypeCritere) "
+                                         "VALUES ((SELECT min(NumObjet) FROM Objet), (SELECT max(NumGroupement) FROM "
+                                         "Groupement), 'Notice', 'Notice', 9)"));
+             con->Execute(QStringLiteral("INSERT INTO Champs (NumTable, NumCritere, NumTypeData, Position, NumDataPres, "
+                                         "TailleChamp, CheckChamp, ControleChamp) "
+                                         "VALUES (?, (SELECT max(NumCritere) FROM Critere), 9, 0, 0, 25, 2, -1)"),
+                          {table});
+             con->Execute(QStringLiteral("CREATE TABLE %1 (num integer primary key, numUtilisateur integer default -1, "
+                                         "Notice text)")
+                              .arg(TableFiches(con)));
+             con->Execute(QStringLiteral("INSERT INTO %1 (num, Notice) VALUES (1, 'notice.pdf')").arg(TableFiches(con)));
+             FichierTexte::EcrireOctets(FichiersTemporairesObjet::DossierDonnees() + QStringLiteral("/notice.pdf"),
+                                        "ancienne fiche");
+         },
+         [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
+             const QString nom = FichiersSaisie::Copier(Source(sources, QStringLiteral("fiche/notice.pdf"), "nouvelle fiche"),
+                                                        FichiersTemporairesObjet::DossierDonnees());
+             con->Execute(QStringLiteral("UPDATE %1 SET Notice = ? WHERE num = 1").arg(TableFiches(con)), {nom});
+         },
+         [](Connexion& con, const QString& donnees) {
+             return QStringList{
+                 Montre(donnees, ValeursDe(con, QStringLiteral("SELECT Notice FROM %1").arg(TableFiches(&con))).value(0))};
+         },
+         {QStringLiteral("ancienne fiche")},
+         {QStringLiteral("nouvelle fiche")}},
     };
     return genres;
 }
