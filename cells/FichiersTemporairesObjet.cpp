@@ -64,7 +64,7 @@ QString FichiersTemporairesObjet::DossierTemp(const QString& cheminprojet)
     return donnees.isEmpty() ? QString() : Chemin::Resoudre(donnees, QStringLiteral("temp"));
 }
 
-void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, bool new_file, bool remplacerCopie)
+void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, bool new_file)
 {
     if (!copy_file && !new_file)
         return;
@@ -87,7 +87,7 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
     if (copy_file && existe && !nouveau) {
         const QString copie = Chemin::Resoudre(temp, Copie + nom);
         // The first copy since the last save holds the content to go back to: keep it.
-        if (remplacerCopie || !QFileInfo::exists(copie))
+        if (!QFileInfo::exists(copie))
             copierSur(chemin, copie);
     }
     if (new_file && !sauve) {

@@ -78,7 +78,7 @@ bool WebTexte::Enregistrer(bool copy_file, bool new_file)
     retirerLiensSansMarque();
 
     const QString corps = fichierCorps(QStringLiteral(".html"));
-    FichiersTemporairesObjet::Proteger(corps, copy_file, new_file, true);
+    FichiersTemporairesObjet::Proteger(corps, copy_file, new_file);
     FichierTexte::Ecrire(corps, ContenuRTF + QStringLiteral("\r\n"));
 
     // Ouvrir reads the column with a space in front: that space is not stored again, so that

@@ -85,9 +85,6 @@ TEST_F(ObjetsTemporaires, ProtectKeepsTheContentOfTheLastSave)
     ecrireFichier(fichier(QStringLiteral("3.html")), QStringLiteral("v2"));
     FichiersTemporairesObjet::Proteger(fichier(QStringLiteral("3.html")), true, false);
     EXPECT_EQ(lireFichier(temp(QStringLiteral("copie_3.html"))), "v1");
-
-    FichiersTemporairesObjet::Proteger(fichier(QStringLiteral("3.html")), true, false, true);
-    EXPECT_EQ(lireFichier(temp(QStringLiteral("copie_3.html"))), "v2");
 }
 
 TEST_F(ObjetsTemporaires, ProtectMarksNewFilesAndIgnoresMissingOnesForCopies)

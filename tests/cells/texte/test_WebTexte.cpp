@@ -391,26 +391,27 @@ TEST_F(WebTexteTest, EnregistrerGardeLesCopiesDeTravail)
         bool copy_file;
         bool new_file;
         bool corpsExistant;
-        const char* copie; // content of temp/copie_2.html, nullptr when absent
+        const char* copieAvant; // temp/copie_2.html before, nullptr when absent
+        const char* copie; // content of temp/copie_2.html after, nullptr when absent
         const char* nouveau; // content of temp/new_2.html
     } cas[] = {
-        {true, false, true, "ancien\r\n", nullptr},
-        {true, false, false, nullptr, nullptr},
-        {false, true, true, nullptr, "ancien\r\n"},
+        {true, false, true, nullptr, "ancien\r\n", nullptr},
+        // A copy made earlier holds the last save's body: a second validation keeps it.
+        {true, false, true, "sauvé", "sauvé", nullptr},
+        {true, false, false, nullptr, nullptr, nullptr},
+        {false, true, true, nullptr, nullptr, "ancien\r\n"},
         // A body that did not exist is new all the same: an empty marker.
-        {false, true, false, nullptr, ""},
-        {false, false, true, nullptr, nullptr},
+        {false, true, false, nullptr, nullptr, ""},
+        {false, false, true, nullptr, nullptr, nullptr},
     };
     for (const auto& c : cas) {
         QDir(donnees).removeRecursively();
         QDir().mkpath(fichier(QStringLiteral("temp")));
-        // An older copy is replaced.
-        ecrire(QStringLiteral("temp/copie_2.html"), "vieux");
-        ecrire(QStringLiteral("temp/new_2.html"), "vieux");
-        if (!c.copie)
-            QFile::remove(fichier(QStringLiteral("temp/copie_2.html")));
-        if (!c.nouveau)
-            QFile::remove(fichier(QStringLiteral("temp/new_2.html")));
+        if (c.copieAvant)
+            ecrire(QStringLiteral("temp/copie_2.html"), c.copieAvant);
+        // An older marker is replaced.
+        if (c.nouveau)
+            ecrire(QStringLiteral("temp/new_2.html"), "vieux");
         if (c.corpsExistant)
             ecrire(QStringLiteral("2.html"), "ancien\r\n");
         base.Con().Execute(QStringLiteral("DELETE FROM Texte"));
