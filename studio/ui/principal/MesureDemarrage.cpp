@@ -1,5 +1,6 @@
 #include "studio/ui/principal/MesureDemarrage.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -26,8 +27,10 @@ void MesureDemarrage::Etape(const char* nom)
     if (!Demandee())
         return;
     const auto maintenant = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("demarrage %s %.3f\n", nom,
-                std::chrono::duration<double, std::milli>(maintenant).count());
+    // Written in the C form whatever the user's locale, which the application sets for printf.
+    const QByteArray ligne = QByteArrayLiteral("demarrage ") + nom + ' '
+        + QByteArray::number(std::chrono::duration<double, std::milli>(maintenant).count(), 'f', 3) + '\n';
+    std::fwrite(ligne.constData(), 1, size_t(ligne.size()), stdout);
     std::fflush(stdout);
 }
 
