@@ -5,10 +5,13 @@
 // Then opens a project of 5,000 pages with 5 lines each and one picture a line in its data
 // folder, through the window as the user opens it, and prints the median time of an opening
 // against that of its tree's queries alone (goal: the opening under 0.8 s).
-// Last, what the user waits for: the program started on that project, from its launch to its site
-// tree painted, beside the same for a project of 10 pages (goal: the large project's wait at most
-// 0.8 s longer).
-// Exits 1 when a goal is missed, 2 when the large project does not open.
+// Last, what the user waits for: the real program (orvanestudio) started on that project on a real
+// display of its own (tests/usage/ecran-reel: Xvfb, a window manager), from its launch to its site
+// tree painted as the program tells it (MesureDemarrage), in turns with the same for a project of
+// 10 pages; prints when each step of the start-up ended (goal: the large project's wait at most
+// 1.5 times the small one's).
+// Exits 1 when a goal is missed, 2 when a project does not open or the program never paints its
+// tree.
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
@@ -22,7 +25,7 @@
 #include "studio/site/ChargementArbre.h"
 #include "studio/site/GestionTree.h"
 #include "studio/site/WebSite.h"
-#include "studio/ui/principal/ProgrammeStudio.h"
+#include "studio/ui/principal/MesureDemarrage.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include <QApplication>
@@ -32,13 +35,15 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace {
@@ -47,6 +52,7 @@ constexpr int Categories = 10;
 constexpr int Pages = 1000;
 constexpr int LignesParPage = 5;
 constexpr int PagesOuverture = 5000;
+constexpr int PagesLancementPetit = 10;
 constexpr int Tours = 7;
 
 void projet(Connexion& con, int pages = Pages)
@@ -120,76 +126,105 @@ int requetes(Connexion& con)
     return lus;
 }
 
-constexpr const char* Lancement = "--lancement";
-constexpr const char* Peint = "peint";
+constexpr const char* Lancements = "--lancements";
+constexpr const char* ArbrePeint = "arbre-peint";
+// The steps the program tells as it starts, in their order.
+const char* const EtapesDemarrage[] = {"main", "application", "fenetres", "fenetre-peinte", "chargement", ArbrePeint};
 
-// Says on the output that the tree has painted the project's nodes, once the paint is done, and
-// ends the program there: its end is no part of the wait.
-class FinAuPremierDessin : public QObject
+// When each step of one start of the real program ended, in milliseconds from its launch.
+using Etapes = std::map<QString, double>;
+
+double maintenantMs()
 {
-public:
-    explicit FinAuPremierDessin(QTreeWidget* arbre) : m_arbre(arbre) { arbre->viewport()->installEventFilter(this); }
-
-    bool eventFilter(QObject*, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::Paint && m_arbre->topLevelItemCount() > 0)
-            QTimer::singleShot(0, [] {
-                std::printf("%s\n", Peint);
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
-        return false;
-    }
-
-private:
-    QTreeWidget* m_arbre;
-};
-
-// The child run: the program as main() starts it on `projet`, ended as soon as its site tree has
-// painted the project's nodes, once it has said so on its output.
-int lancer(int argc, char* argv[], const QString& projet)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    Navigateur::EnregistrerSchemas();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvane Studio"));
-    ProgrammeStudio studio(application);
-    // Watched from the start: the opening lets events through, and may paint the tree before the
-    // event loop runs.
-    FinAuPremierDessin fin(studio.Fenetre().TreeGeneral);
-    if (!studio.Demarrer(projet))
-        return Objectifs::EchecDeLaMesure;
-    return application.exec();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// Milliseconds from this bench starting the program on `projet` to the program saying that its
-// tree is painted (median of Tours launches); a negative figure when a launch failed.
-double attenteAuLancement(const QString& projet, const QString& dossierRun)
+// The real program started on `projet` with its start-up told (MesureDemarrage), read until its
+// tree is painted, then ended: its end is no part of the wait. Empty when it never says so.
+Etapes demarrer(const QString& projet, const QString& dossierRun)
 {
-    std::vector<double> temps;
-    for (int i = 0; i < Tours; ++i) {
-        QProcess programme;
-        QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-        // A folder of the launch's own for the studio's one-per-user lock.
-        QDir().mkpath(dossierRun);
-        QFile::setPermissions(dossierRun, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossierRun);
-        programme.setProcessEnvironment(environnement);
-        programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer chrono;
-        chrono.start();
-        programme.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(Lancement), projet});
-        QByteArray sortie;
-        while (!sortie.contains(Peint) && programme.waitForReadyRead(120000))
-            sortie += programme.readAllStandardOutput();
-        const double ms = chrono.nsecsElapsed() / 1e6;
-        programme.waitForFinished(30000);
-        if (!sortie.contains(Peint))
-            return -1;
-        temps.push_back(ms);
+    QProcess programme;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    // A folder of the launch's own for the studio's one-per-user lock.
+    QDir().mkpath(dossierRun);
+    QFile::setPermissions(dossierRun, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossierRun);
+    environnement.insert(QString::fromLatin1(MesureDemarrage::Variable), QStringLiteral("1"));
+    programme.setProcessEnvironment(environnement);
+    const double lancement = maintenantMs();
+    programme.start(QStringLiteral(ORVANESTUDIO), {projet});
+    Etapes etapes;
+    // A guard against a program that hangs, not a limit of the measure.
+    while (!etapes.count(QString::fromLatin1(ArbrePeint))
+           && (programme.canReadLine() || programme.waitForReadyRead(300000))) {
+        while (programme.canReadLine()) {
+            const QStringList mots = QString::fromUtf8(programme.readLine()).trimmed().split(u' ');
+            if (mots.size() == 3 && mots[0] == QLatin1String("demarrage"))
+                etapes[mots[1]] = mots[2].toDouble() - lancement;
+        }
     }
-    std::sort(temps.begin(), temps.end());
-    return temps[temps.size() / 2];
+    programme.terminate();
+    if (!programme.waitForFinished(30000)) {
+        programme.kill();
+        programme.waitForFinished(30000);
+    }
+    // What it said on its error output only when it failed: the browser's set-up fills it.
+    if (!etapes.count(QString::fromLatin1(ArbrePeint))) {
+        const QByteArray erreurs = programme.readAllStandardError();
+        std::fwrite(erreurs.constData(), 1, size_t(erreurs.size()), stderr);
+        return {};
+    }
+    return etapes;
+}
+
+double medianeDe(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+// On the display ecran-reel gives: the program started on the small and on the large project in
+// turns, each round beginning with the other one, after a round that is not counted (the system's
+// caches); prints when each step ended and checks the large project's wait against the small one's,
+// round by round.
+int lancements(const QString& petit, const QString& grand, const QString& dossierRun)
+{
+    std::vector<Etapes> petits, grands;
+    for (int tour = 0; tour <= Tours; ++tour) {
+        const bool petitDAbord = tour % 2 == 0;
+        Etapes unPetit, unGrand;
+        for (int i = 0; i < 2; ++i) {
+            const bool lePetit = (i == 0) == petitDAbord;
+            Etapes etapes = demarrer(lePetit ? petit : grand, dossierRun + QStringLiteral("/%1-%2").arg(tour).arg(i));
+            if (etapes.empty()) {
+                std::printf("the program started on the project of %d pages did not paint its tree\n",
+                            lePetit ? PagesLancementPetit : PagesOuverture);
+                return Objectifs::EchecDeLaMesure;
+            }
+            (lePetit ? unPetit : unGrand) = std::move(etapes);
+        }
+        if (tour > 0) {
+            petits.push_back(std::move(unPetit));
+            grands.push_back(std::move(unGrand));
+        }
+    }
+    auto mediane = [](const std::vector<Etapes>& demarrages, const char* etape) {
+        std::vector<double> fins;
+        for (const Etapes& e : demarrages)
+            fins.push_back(e.count(QString::fromLatin1(etape)) ? e.at(QString::fromLatin1(etape)) : -1);
+        return medianeDe(fins);
+    };
+    std::printf("the real program on a display, from its launch to the end of each start-up step (median of %d, "
+                "launches interleaved)\n", Tours);
+    std::printf("  %-16s %12s %12s\n", "step", "10 pages", "5000 pages");
+    for (const char* etape : EtapesDemarrage)
+        std::printf("  %-16s %9.1f ms %9.1f ms\n", etape, mediane(petits, etape), mediane(grands, etape));
+    std::vector<double> rapports;
+    for (size_t i = 0; i < petits.size(); ++i)
+        rapports.push_back(grands[i].at(QString::fromLatin1(ArbrePeint)) / petits[i].at(QString::fromLatin1(ArbrePeint)));
+    Objectifs objectifs;
+    objectifs.AuPlus("launch to tree painted, 5000 pages / 10 pages (median of the rounds)", medianeDe(rapports), 1.5);
+    return objectifs.CodeDeSortie();
 }
 
 double mediane(const std::function<void()>& action)
@@ -209,8 +244,13 @@ double mediane(const std::function<void()>& action)
 
 int main(int argc, char* argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], Lancement) == 0)
-        return lancer(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 5 && qstrcmp(argv[1], Lancements) == 0) {
+        QCoreApplication application(argc, argv);
+        // Figures in the C form, as the other parts print them, in the display's French locale.
+        std::setlocale(LC_NUMERIC, "C");
+        return lancements(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QTemporaryDir dossier;
@@ -273,17 +313,18 @@ int main(int argc, char* argv[])
     std::printf("  its tree's queries alone:     %.1f ms (checksum %d)\n", requetesOuverture, lus);
     objectifs.Sous("opening of a project of 5000 pages", ouverture, 800, " ms", 0);
 
-    // The first opening, as the user waits for it: the program started on the project.
-    const QString fichierPetit = grandProjet(dossier.filePath(QStringLiteral("petit")), 10);
-    const double attentePetit = attenteAuLancement(fichierPetit, dossier.filePath(QStringLiteral("run")));
-    const double attenteGrand = attenteAuLancement(fichierGrand, dossier.filePath(QStringLiteral("run")));
-    if (attentePetit < 0 || attenteGrand < 0) {
-        std::printf("the program started on a project did not paint its tree\n");
+    // The first opening, as the user waits for it: the real program started on the project, on a
+    // real display of its own.
+    const QString fichierPetit = grandProjet(dossier.filePath(QStringLiteral("petit")), PagesLancementPetit);
+    QProcess surEcran;
+    surEcran.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    surEcran.start(QStringLiteral(ECRAN_REEL), {QCoreApplication::applicationFilePath(), QString::fromLatin1(Lancements),
+                                               fichierPetit, fichierGrand, dossier.filePath(QStringLiteral("run"))});
+    surEcran.waitForFinished(-1);
+    const QByteArray sortie = surEcran.readAllStandardOutput();
+    std::fwrite(sortie.constData(), 1, size_t(sortie.size()), stdout);
+    // No goal told: the display or the program did not start.
+    if (!sortie.contains("goal ") || surEcran.exitCode() == Objectifs::EchecDeLaMesure)
         return Objectifs::EchecDeLaMesure;
-    }
-    std::printf("from the program's launch to its tree painted (median of %d)\n", Tours);
-    std::printf("  project of 10 pages:          %.1f ms\n", attentePetit);
-    std::printf("  project of %d pages:        %.1f ms\n", PagesOuverture, attenteGrand);
-    objectifs.AuPlus("launch to tree painted, 5000 pages against 10", attenteGrand - attentePetit, 800, " ms", 0);
-    return objectifs.CodeDeSortie();
+    return std::max(objectifs.CodeDeSortie(), surEcran.exitCode());
 }

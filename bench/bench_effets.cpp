@@ -1,13 +1,14 @@
 // Every effect of the image editor on a 3000 × 2000 picture, as the editor runs it, against the
 // fastest library doing the same job in the same run:
 //  - where QImage has the operation itself (mirror, rotation, scaling, negative, grey levels), the
-//    effect alone against QImage's own (goal: at most 2);
+//    effect alone against QImage's own, each on a copy of the picture made before the clock starts,
+//    QImage's working in place where it can (goal: at most 2);
 //  - the others against GraphicsMagick's nearest operation, the effect followed by the history
 //    snapshot the editor writes (the picture as BMP into the program's private temporary folder),
 //    as the user waits for it (goal: at most 2);
 //  - one snapshot against a plain write of the same BMP bytes, encoded beforehand (goal: 1.2).
-// Each figure is the median of five runs (ours and QImage's taken in turns). Exits 1 when a goal
-// is missed.
+// Each figure is the median of five runs (ours and QImage's taken in turns, each first in every
+// other turn). Exits 1 when a goal is missed.
 #include "bench/Objectifs.h"
 #include "paint/EffetsImage.h"
 #include "platform/image/EcritureBmp.h"
@@ -69,23 +70,31 @@ double mesurer(const std::function<void()>& action)
     return mediane(temps);
 }
 
-// The effect on a picture of the editor's own (a copy of `depart` made before the clock starts, as
-// the editor's picture is never shared when an effect runs) and the baseline, taken in turns after
+// The effect and the baseline, each on a picture of its own (a copy of `depart` made before the
+// clock starts, as the editor's picture is never shared when an effect runs), taken in turns after
 // one run of each that is not counted: both meet the same moments of a shared machine and the same
 // state of the memory allocator. The medians of each.
 std::pair<double, double> mesurerEnAlternance(const QImage& depart, const std::function<bool(QImage&)>& effet,
-                                              const std::function<void()>& base)
+                                              const std::function<void(QImage&)>& base)
 {
     std::vector<double> temps, tempsBase;
     for (int i = 0; i <= Essais; ++i) {
         QImage image = depart.copy();
-        QElapsedTimer chrono;
-        chrono.start();
-        effet(image);
-        const double t = double(chrono.nsecsElapsed()) / 1e6;
-        chrono.restart();
-        base();
-        const double b = double(chrono.nsecsElapsed()) / 1e6;
+        QImage imageBase = depart.copy();
+        // Each goes first in every other turn: neither always meets the caches the other left.
+        const bool effetDAbord = i % 2 == 0;
+        double t = 0, b = 0;
+        for (int tour = 0; tour < 2; ++tour) {
+            QElapsedTimer chrono;
+            chrono.start();
+            if ((tour == 0) == effetDAbord) {
+                effet(image);
+                t = double(chrono.nsecsElapsed()) / 1e6;
+            } else {
+                base(imageBase);
+                b = double(chrono.nsecsElapsed()) / 1e6;
+            }
+        }
         if (i > 0) {
             temps.push_back(t);
             tempsBase.push_back(b);
@@ -117,10 +126,11 @@ void ecrireOctets(const QByteArray& octets, const QString& chemin)
 struct Effet {
     const char* nom;
     std::function<bool(QImage&)> notre;
-    // The baseline: QImage's own operation doing the same job where it has one, otherwise
-    // GraphicsMagick's nearest.
+    // The baseline: QImage's own operation doing the same job where it has one, on the picture
+    // it is given as the effect works on its own (in place where QImage can work in place),
+    // otherwise GraphicsMagick's nearest.
     std::function<void(Magick::Image&)> magick;
-    std::function<QImage(const QImage&)> qimage = {};
+    std::function<void(QImage&)> qimage = {};
 };
 
 } // namespace
@@ -138,13 +148,8 @@ int main(int argc, char** argv)
         {"Coloriser", [](QImage& i) { return Coloriser(i, 1, 2.0f, 0.8f, 0.5f); },
          [](Magick::Image& i) { i.colorize(50, Magick::ColorRGB(0.2, 0.8, 0.2)); }},
         {"NiveauGris", NiveauGris, {},
-         [](const QImage& i) { return i.convertToFormat(QImage::Format_Grayscale8); }},
-        {"Negatif", Negatif, {},
-         [](const QImage& i) {
-             QImage copie = i;
-             copie.invertPixels();
-             return copie;
-         }},
+         [](QImage& i) { i = i.convertToFormat(QImage::Format_Grayscale8); }},
+        {"Negatif", Negatif, {}, [](QImage& i) { i.invertPixels(); }},
         {"AntiYeuxRouges", [](QImage& i) { return AntiYeuxRouges(i, 50); },
          [](Magick::Image& i) { i.levelChannel(Magick::RedChannel, 0, MaxRGB, 0.8); }},
         {"Assombrir", Assombrir, [](Magick::Image& i) { i.modulate(85, 100, 100); }},
@@ -173,17 +178,17 @@ int main(int argc, char** argv)
              i.blur(0, 1);
          }},
         {"Mosaique", [](QImage& i) { return Mosaique(i, 10); }, {},
-         [](const QImage& i) { return i.scaled(Largeur / 10, Hauteur / 10).scaled(Largeur, Hauteur); }},
+         [](QImage& i) { i = i.scaled(Largeur / 10, Hauteur / 10).scaled(Largeur, Hauteur); }},
         {"Contours", Contours, [](Magick::Image& i) { i.edge(1); }},
         {"Emboss", Emboss, [](Magick::Image& i) { i.emboss(1, 0.5); }},
-        {"Renverser", Renverser, {}, [](const QImage& i) { return i.mirrored(false, true); }},
-        {"Retourner", Retourner, {}, [](const QImage& i) { return i.mirrored(true, false); }},
-        {"Inverser", Inverser, {}, [](const QImage& i) { return i.mirrored(true, true); }},
+        {"Renverser", Renverser, {}, [](QImage& i) { i.mirror(false, true); }},
+        {"Retourner", Retourner, {}, [](QImage& i) { i.mirror(true, false); }},
+        {"Inverser", Inverser, {}, [](QImage& i) { i.mirror(true, true); }},
         {"Rotation", [](QImage& i) { return Rotation(i, 30, 0xFFFFFF); }, {},
-         [](const QImage& i) { return i.transformed(QTransform().rotate(30), Qt::SmoothTransformation); }},
+         [](QImage& i) { i = i.transformed(QTransform().rotate(30), Qt::SmoothTransformation); }},
         {"Redimensionner", [](QImage& i) { return Redimensionner(i, 2000, 1333); },
          {},
-         [](const QImage& i) { return i.scaled(2000, 1333, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }},
+         [](QImage& i) { i = i.scaled(2000, 1333, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }},
     };
 
     std::printf("%-20s %10s %10s %8s\n", "effect", "ours ms", "base ms", "ratio");
@@ -192,7 +197,7 @@ int main(int argc, char** argv)
         double notre = 0, base = 0;
         const char* contre = "";
         if (effet.qimage) {
-            std::tie(notre, base) = mesurerEnAlternance(depart, effet.notre, [&] { effet.qimage(depart); });
+            std::tie(notre, base) = mesurerEnAlternance(depart, effet.notre, effet.qimage);
             pireQImage = std::max(pireQImage, notre / base);
             contre = "QImage";
         } else {

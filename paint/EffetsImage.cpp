@@ -194,13 +194,10 @@ bool Redimensionner(QImage& image, int32_t largeur, int32_t hauteur)
 {
     if (largeur < 1 || hauteur < 1 || image.isNull() || (largeur == image.width() && hauteur == image.height()))
         return false;
-    const QImage source = image;
-    QImage redimensionnee(largeur, hauteur, source.format());
+    QImage redimensionnee = image.scaled(largeur, hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (redimensionnee.isNull())
         return false; // too large to be made: the picture stays as it was
     image = std::move(redimensionnee);
-    image.fill(Qt::transparent);
-    OvxRedim(image, source);
     return true;
 }
 

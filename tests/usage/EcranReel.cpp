@@ -158,6 +158,10 @@ protected:
         if (genre == QEvent::WindowActivate && objet->isWidgetType() && static_cast<QWidget*>(objet)->isWindow()
             && static_cast<QWidget*>(objet)->windowType() != Qt::Popup)
             m_derniereActive = static_cast<QWidget*>(objet);
+        // Every event of the program passes here, some to the browser engine's own objects, built
+        // without type information: those that are not input are let through untouched.
+        if (!souris && !relachement && !touche && genre != QEvent::InputMethod)
+            return false;
         // The display's input reaches a window first, which hands it to its widget; a test's own
         // events (QTest) go to the widget straight and are let through.
         if (objet->isWindowType()) {

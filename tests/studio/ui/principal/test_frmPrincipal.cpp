@@ -5,6 +5,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "studio/commandes/CreationProjet.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/clsRecentlyUsedList.h"
 #include "studio/site/WebSite.h"
@@ -16,6 +17,7 @@
 #include "studio/ui/site/DeplacementObjets.h"
 #include "studio/ui/projet/DialoguesOptions.h"
 #include "studio/ui/principal/LienTache.h"
+#include "studio/ui/principal/MesureDemarrage.h"
 #include "studio/ui/site/ModelesDePages.h"
 #include "studio/ui/site/ParametresAvancesSite.h"
 #include "tests/studio/ui/principal/AdressesOuvertes.h"
@@ -40,6 +42,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSet>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTabBar>
@@ -48,6 +51,8 @@
 #include <QTreeWidget>
 #include <QWebEngineView>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -899,6 +904,52 @@ TEST(ProgrammeStudio, EachSeamOfTheProgramIsSharedWithItsLibraries)
         return noms;
     };
     EXPECT_EQ(raccords({QStringLiteral("-D")}), raccords({}));
+}
+
+// Whoever times the start-up, when the environment asks for it, reads on the program's output
+// when each step ended, on the clock it reads itself: the last, the tree painted with the
+// project's nodes.
+TEST_F(FenetrePrincipaleTest, TheProgramTellsWhenEachStepOfItsStartUpEnded)
+{
+    QTemporaryDir projets;
+    QString nom = QStringLiteral("Demarrage");
+    CreationProjet creation;
+    ASSERT_TRUE(creation.CreerProjet(nom, projets.filePath(QStringLiteral("p"))));
+    const QString fichier = creation.Terminer();
+
+    QProcess programme;
+    QProcessEnvironment environnement = EnvironnementProgramme();
+    environnement.insert(QString::fromLatin1(MesureDemarrage::Variable), QStringLiteral("1"));
+    programme.setProcessEnvironment(environnement);
+    const auto maintenant = [] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    };
+    const double lancement = maintenant();
+    programme.start(QStringLiteral(ORVANESTUDIO), {fichier});
+    QStringList etapes;
+    QList<double> fins;
+    // A guard against a program that never says it, not a limit.
+    while (!etapes.contains(QStringLiteral("arbre-peint")) && (programme.canReadLine() || programme.waitForReadyRead(120000)))
+        while (programme.canReadLine()) {
+            const QStringList mots = QString::fromUtf8(programme.readLine()).trimmed().split(u' ');
+            ASSERT_EQ(mots.size(), 3) << mots.join(u' ').toStdString();
+            EXPECT_EQ(mots[0], QStringLiteral("demarrage"));
+            etapes << mots[1];
+            fins << mots[2].toDouble();
+        }
+    const double lu = maintenant();
+    programme.kill();
+    programme.waitForFinished(30000);
+    // The window paints, and the tree with it, while the project opens or once it is open.
+    ASSERT_EQ(etapes.mid(0, 3), (QStringList{"main", "application", "fenetres"}));
+    EXPECT_EQ(QSet<QString>(etapes.begin(), etapes.end()),
+              (QSet<QString>{"main", "application", "fenetres", "fenetre-peinte", "chargement", "arbre-peint"}));
+    EXPECT_EQ(etapes.size(), 6) << etapes.join(u' ').toStdString();
+    EXPECT_LT(etapes.indexOf(QStringLiteral("fenetre-peinte")), etapes.indexOf(QStringLiteral("arbre-peint")));
+    EXPECT_EQ(etapes.last(), QStringLiteral("arbre-peint"));
+    EXPECT_TRUE(std::is_sorted(fins.begin(), fins.end()));
+    EXPECT_GT(fins.first(), lancement);
+    EXPECT_LT(fins.last(), lu);
 }
 
 TEST_F(FenetrePrincipaleTest, TheLockOfAKilledStudioDoesNotBlock)
