@@ -27,9 +27,9 @@ public:
 
     // Called before `fichier` (a file of a donnees folder) is written. With copy_file, an existing
     // file is copied to temp as "copie_" + name, unless it is marked "new_" (made since the last
-    // save); an earlier copy is kept (it holds the content of the last save). With new_file, the file is marked "new_" + name (its content copied when it
-    // exists, an empty marker otherwise), unless it has a "copie_" or a "sup_" twin: it was there
-    // at the last save then. Creates donnees/temp when missing.
+    // save); an earlier copy is kept (it holds the content of the last save). With new_file, the
+    // file is marked "new_" + name (its content copied when it exists, an empty marker
+    // otherwise), unless it has a "copie_" or a "sup_" twin: it was there at the last save then. Creates donnees/temp when missing.
     // Errors of the file system raise Erreur (76 path not found, 75 access error).
     static void Proteger(const QString& fichier, bool copy_file, bool new_file);
     // Before `fichier` is written whole: an existing file keeps its content of the last save, a
