@@ -88,7 +88,7 @@ frmCategorie::frmCategorie(QWidget* parent)
     imageSpecifique("CheckimgSpec", QStringLiteral("Image spécifique"), "CheminAutrebouton",
                     "CommandRechercheImageFond", "CmdRetoucheimgnonsel", CheckimgSpec, CheminAutrebouton,
                     CommandRechercheImageFond, CmdRetoucheimgnonsel);
-    imageSpecifique("CheckImgSel", QStringLiteral("Image selectionnée"), "CheminAutreboutonSel",
+    imageSpecifique("CheckImgSel", QStringLiteral("Image sélectionnée"), "CheminAutreboutonSel",
                     "CommandRechercheImageFondsel", "CmdRetoucheimgsel", CheckImgSel, CheminAutreboutonSel,
                     CommandRechercheImageFondsel, CmdRetoucheimgsel);
 

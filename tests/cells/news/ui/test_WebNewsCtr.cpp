@@ -176,8 +176,8 @@ TEST_F(EditeurNews, DeletingClosesTheGapAndLeavesNothingCurrent)
 
     messages.Reponses << vbYes;
     e.cmdSupprimer->click();
-    EXPECT_EQ(messages.Textes(), (QStringList{"Etes-vous sûr de vouloir supprimer cette news ?",
-                                              "Etes-vous sûr de vouloir supprimer cette news ?"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Êtes-vous sûr de vouloir supprimer cette news ?",
+                                              "Êtes-vous sûr de vouloir supprimer cette news ?"}));
     EXPECT_EQ(messages.Messages[1].boutons, vbYesNo);
     EXPECT_EQ(items(), (QStringList{"1 Info 1", "2 Info 3", "3 Info 4"}));
     EXPECT_EQ(objet->ListNews().IdSelected, -1);
@@ -506,7 +506,7 @@ TEST_F(EditeurNewsHeberge, AcceptedBoxIsSavedWithItsItems)
         e.TextComment->setPlainText("Le 25 décembre");
         f.CommandValider_Click();
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes-vous sûr de vouloir supprimer cette news ?"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir supprimer cette news ?"});
     EXPECT_EQ(lignes(QStringLiteral("select NomNews, Largeur, Hauteur, TempsAffichage from News where NumNews = %1")
                          .arg(numero)),
               QStringList{"Agenda_2|300|120|8"});
