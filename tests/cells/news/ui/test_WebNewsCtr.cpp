@@ -17,6 +17,7 @@
 #include "tests/usage/AuditDisposition.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -410,6 +411,18 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
     e.cmdSupprimer->click();
     e.cmdlien->click();
     EXPECT_EQ(appels.size(), 2);
+}
+
+TEST_F(EditeurNews, TheListsHeadingsStayWholeInALargerFont)
+{
+    editeur = std::make_unique<WebNewsCtr>();
+    QFont grande = editeur->GrilleChamps->header()->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    editeur->GrilleChamps->header()->setFont(grande);
+    WebNewsCtr& e = ouvrir(boite("Infos", titres(3)));
+    const QHeaderView* entete = e.GrilleChamps->header();
+    for (int colonne : {0, 2})
+        EXPECT_GE(entete->sectionSize(colonne), entete->sectionSizeHint(colonne)) << colonne;
 }
 
 TEST_F(EditeurNews, FitsItsPlace)
