@@ -38,7 +38,7 @@ int32_t EnregistrementCritere::EnregistreCritere(Connexion& con, const QString& 
                                                  int32_t numCritere, int32_t type, int usage)
 {
     if (nom.contains(QLatin1Char('.')) || nom.contains(QLatin1Char(',')) || nom.contains(QLatin1Char('!'))) {
-        MsgBox(QStringLiteral("Veuillez verifier la syntaxe du nom de votre critère.\r\n"
+        MsgBox(QStringLiteral("Veuillez vérifier la syntaxe du nom de votre critère.\r\n"
                               "Les caratères . , ! ne sont pas autorisés"),
                vbExclamation);
         return -1;

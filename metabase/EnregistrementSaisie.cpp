@@ -18,7 +18,7 @@
 namespace {
 
 const QString AucunObjet = QStringLiteral("Pas d'objet selectioné");
-const QString AucunFichier = QStringLiteral("Pas de fichier selectionné");
+const QString AucunFichier = QStringLiteral("Pas de fichier sélectionné");
 
 // The first row of a list definition joined to the field it names and that field's criterion.
 struct DefinitionListe
@@ -239,7 +239,7 @@ bool EnregistrementSaisie::VerifierMasques(const TableSaisie& table, const QStri
         if (desc.TypeChamp != 2 || desc.Masque.isEmpty() || texte.isEmpty())
             continue;
         if (!MasqueSaisie::VerifieMasque(texte, desc.Masque)) {
-            MsgBox(QStringLiteral("Saisie de \"") + desc.CodeSQL + QStringLiteral("\" incorrect!\r\nVeuillez saisie suivant le masque: ")
+            MsgBox(QStringLiteral("Saisie de \"") + desc.CodeSQL + QStringLiteral("\" incorrect!\r\nVeuillez saisir suivant le masque: ")
                        + desc.Masque,
                    vbOKOnly | vbExclamation, QStringLiteral("Erreur de saisie"));
             return false;

@@ -155,7 +155,7 @@ void FormulaireSaisie::Affiche(Connexion& con)
                     elementsDeRelation(con, numChamp, controle);
                     break;
                 case 6:
-                    controle.Texte = QStringLiteral("Pas d'objet selectionné");
+                    controle.Texte = QStringLiteral("Pas d'objet sélectionné");
                     break;
                 case 7:
                     // The list is taller than a row: the next row starts below it.
@@ -166,11 +166,11 @@ void FormulaireSaisie::Affiche(Connexion& con)
                     for (const QString& extension : TablesDonnees::ExtensionsChamp(&con, numChamp))
                         motifs << QStringLiteral("*.") + extension;
                     desc.Masque = motifs.join(QLatin1Char(';'));
-                    controle.Texte = QStringLiteral("Pas de fichier selectionné");
+                    controle.Texte = QStringLiteral("Pas de fichier sélectionné");
                     break;
                 }
                 default: // 8
-                    controle.Texte = QStringLiteral("Pas de fichier selectionné");
+                    controle.Texte = QStringLiteral("Pas de fichier sélectionné");
                     break;
                 }
             }

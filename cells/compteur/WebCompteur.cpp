@@ -11,6 +11,15 @@
 const QString WebCompteur::Type = QStringLiteral("Compteur");
 const QString WebCompteur::TypeDefaut = QStringLiteral("Classic");
 
+QString WebCompteur::LibelleType(const QString& dossier)
+{
+    if (dossier == QLatin1String("Classic"))
+        return QStringLiteral("Classique");
+    if (dossier == QLatin1String("Lcd"))
+        return QStringLiteral("LCD");
+    return dossier;
+}
+
 namespace {
 
 // A column that must hold a value: Null is Basic's "invalid use of Null" (94).

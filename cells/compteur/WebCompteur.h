@@ -19,6 +19,10 @@ public:
     static const QString Type;       // "Compteur"
     static const QString TypeDefaut; // "Classic"
 
+    // The words the editor shows for a set of digit pictures, kept under its folder's name
+    // (TypeCompteur): "Classique" for "Classic", "LCD" for "Lcd", any other set by its name.
+    static QString LibelleType(const QString& dossier);
+
     QString NomCompteur;
     int16_t NbDigits = 0;
     int16_t LargeurMarge = 0;

@@ -134,7 +134,7 @@ QString blocImage(const QString& nom, const QString& libelle, Formulaire formula
                     FinDuChemin,
                     QStringLiteral("if ((StrCour != 'jpg') && (StrCour != 'jpeg') && (StrCour != 'gif') && "
                                    "(StrCour != 'png'))  {"),
-                    message + QStringLiteral(" Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');"),
+                    message + QStringLiteral(" Seuls les fichiers .jpg, .jpeg, .gif, .png sont autorisés');"),
                     QStringLiteral("return (false);"),
                     QStringLiteral("}}")}
             .join(Crlf);

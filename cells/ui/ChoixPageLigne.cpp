@@ -29,7 +29,7 @@ ChoixPageLigne::ChoixPageLigne(QWidget* parent) : QGroupBox(QStringLiteral("Lien
     listelien = new QListWidget(this);
     listelien->setObjectName(QStringLiteral("listelien"));
     g->addWidget(listelien, 1, 1, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("Lien Selectionné"), this), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("Lien sélectionné"), this), 2, 0);
     numlien = new QLineEdit(this);
     numlien->setObjectName(QStringLiteral("numlien"));
     numlien->setReadOnly(true);

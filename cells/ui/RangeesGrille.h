@@ -1,7 +1,15 @@
 #pragma once
 
+#include "platform/base/Twips.h"
+
+#include <QHeaderView>
 #include <QString>
+#include <QTreeWidget>
 #include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 // What the list grids of the objects' windows (news items, mail fields) share: widths given in
 // twips, rows ordered by a hidden two-digit position, each row keyed by a prefix and its index.
@@ -12,6 +20,23 @@ inline QString PositionAffichee(int position)
 {
     return position >= 0 && position < 10 ? QStringLiteral("0") + QString::number(position)
                                           : QString::number(position);
+}
+
+// The grid emptied, its columns made anew: (heading, width in twips), each column at least as
+// wide as its heading so that no heading is cut.
+inline void Colonnes(QTreeWidget* grille, std::initializer_list<std::pair<QString, int>> colonnes)
+{
+    grille->clear();
+    grille->setColumnCount(int(colonnes.size()));
+    QStringList titres;
+    for (const auto& colonne : colonnes)
+        titres << colonne.first;
+    grille->setHeaderLabels(titres);
+    int i = 0;
+    for (const auto& [titre, largeur] : colonnes) {
+        const int entete = titre.isEmpty() ? 0 : grille->header()->sectionSizeHint(i);
+        grille->setColumnWidth(i++, std::max(::Twips::EnPixels(largeur), entete));
+    }
 }
 
 // The number of a row's key after its two-letter prefix ("li12" gives 12).

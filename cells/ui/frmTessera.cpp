@@ -157,6 +157,30 @@ void frmTessera::placerFenetre(int gauche, int largeur)
     move(EnPixels(gauche), EnPixels(m_fenetreTwips.y()));
 }
 
+void frmTessera::ajusterLegendes()
+{
+    const auto largeurTexte = [](const QWidget* controle, int dessin) {
+        return std::max(dessin, EnTwips(controle->sizeHint().width()));
+    };
+    const QRect mode = Twips(ChoixMode);
+    const int largeurMode = largeurTexte(ChoixMode, 2295);
+    placer(ChoixMode, mode.x(), mode.y(), largeurMode, mode.height());
+    const QRect nouvel = Twips(CommandNew);
+    placer(CommandNew, mode.x() + largeurMode + 185, nouvel.y(), largeurTexte(CommandNew, 1215), nouvel.height());
+    const QRect retour = Twips(ObjetSel);
+    placer(ObjetSel, retour.x(), retour.y(), largeurTexte(ObjetSel, 1695), retour.height());
+    // The check box keeps to its frame's right edge, moving left when its caption needs it.
+    const QRect autre = Twips(ChoixAutreObjSel);
+    const int largeurAutre = largeurTexte(ChoixAutreObjSel, 1935);
+    placer(ChoixAutreObjSel, std::min(2880, Twips(Frame1).width() - 90 - largeurAutre), autre.y(), largeurAutre,
+           autre.height());
+}
+
+QString frmTessera::legendeOngletObjet(const QString& type)
+{
+    return type.isEmpty() ? QStringLiteral("Objet") : RegistreObjets::Libelle(type);
+}
+
 QRect frmTessera::Twips(const QWidget* controle) const
 {
     if (controle == this)
@@ -199,7 +223,7 @@ void frmTessera::construire()
     Frame = nouveau<QWidget>("Frame", this);
     TabFonction = nouveau<QTabBar>("TabFonction", Frame);
     TabFonction->addTab(QStringLiteral("Objet"));
-    TabFonction->addTab(QStringLiteral("Apercu"));
+    TabFonction->addTab(QStringLiteral("Aperçu"));
     TabFonction->addTab(QStringLiteral("Fonctions avancées"));
     brwWebBrowser = Navigateur::NouvelleVue(Frame);
     brwWebBrowser->setObjectName(QStringLiteral("brwWebBrowser"));
@@ -233,6 +257,7 @@ void frmTessera::construire()
         {CommandAnnuler, {11400, 7860, 450, 450}},
         {CmdFermer, {10380, 7860, 450, 450}},
     });
+    ajusterLegendes();
 
     miroir(Existants, ArbreObjet);
     miroir(Resultats, TreeResult);
@@ -468,6 +493,7 @@ void frmTessera::DisposerFenetre(int mode)
         deplacer(CommandAnnuler, largeur - Twips(CommandAnnuler).width() - 200, -1);
         deplacer(CmdFermer, Twips(CommandAnnuler).x(), -1);
     }
+    ajusterLegendes();
 }
 
 void frmTessera::ChoixMode_Click()
@@ -503,7 +529,7 @@ void frmTessera::TabFonction_Click(int index)
     auto itControle = m_controles.find(type);
     ControleEditeur* controle = itControle == m_controles.end() ? nullptr : itControle->second.get();
     if (index == 0) {
-        TabFonction->setTabText(0, RegistreObjets::Libelle(type));
+        TabFonction->setTabText(0, legendeOngletObjet(type));
         brwWebBrowser->hide();
         FrameRecherche->hide();
         if (controle) {
@@ -561,9 +587,9 @@ QString frmTessera::MessageApercu(int16_t code)
     case -3: return QStringLiteral("L'image nécessaire n'est pas choisie");
     case -4: return QStringLiteral("Le type est absent");
     case -5: return QStringLiteral("Le fichier de lien est absent");
-    case -6: return QStringLiteral("L'adresse de lien est absent");
+    case -6: return QStringLiteral("L'adresse de lien est absente");
     case -8: return QStringLiteral("Le nom de l'objet est déjà utilisé");
-    case -10: return QStringLiteral("L'objet existe déja");
+    case -10: return QStringLiteral("L'objet existe déjà");
     case -30: return QStringLiteral("Fichier flash manquant");
     case -40: return QStringLiteral("Taille de l'objet non définie");
     case -50: return QStringLiteral("Id de l'objet absent");
@@ -673,7 +699,7 @@ void frmTessera::Ouvrir(Tessera& instance, bool, int32_t TypePage, int32_t numpa
     instance.TypePage = int16_t(TypePage);
     if (instance.ConnexionCase)
         instance.ConnexionCase->SetCommandTimeout(15);
-    TabFonction->setTabText(0, QString());
+    TabFonction->setTabText(0, legendeOngletObjet(instance.TypeObjetCase));
     NoeudAffiche.clear();
     NoeudObjSel.clear();
     NoeudCourant.clear();
@@ -852,19 +878,19 @@ bool frmTessera::AfficherObjet(const QString& type, int32_t num)
 QString frmTessera::MessageErreur(int16_t code)
 {
     switch (code) {
-    case 1: return QStringLiteral("L'objet texte existe deja");
-    case 2: return QStringLiteral("Libelle de lien manquant");
-    case -1: return QStringLiteral("L'image existe déja");
+    case 1: return QStringLiteral("L'objet texte existe déjà");
+    case 2: return QStringLiteral("Libellé de lien manquant");
+    case -1: return QStringLiteral("L'image existe déjà");
     case -2: return QStringLiteral("Le nom de l'objet ne doit pas être vide");
     case -3: return QStringLiteral("Image manquante");
     case -4: return QStringLiteral("Type de lien manquant");
     case -5: return QStringLiteral("Fichier lié manquant");
     case -6: return QStringLiteral("Adresse manquante");
     case -7: return QStringLiteral("Grande image manquante");
-    case -9: return QStringLiteral("Pas de type selectionné pour la recherche");
+    case -9: return QStringLiteral("Pas de type sélectionné pour la recherche");
     case -10:
-    case 100: return QStringLiteral("L'objet existe déja");
-    case 101: return QStringLiteral("Pas de type de selection");
+    case 100: return QStringLiteral("L'objet existe déjà");
+    case 101: return QStringLiteral("Pas de type de sélection");
     case -30: return QStringLiteral("Fichier flash manquant");
     case -40: return QStringLiteral("Taille de l'objet non définie");
     case -50: return QStringLiteral("Id de l'objet absent");
@@ -1436,7 +1462,7 @@ void frmTessera::oublierObjet(const QString& type)
 void frmTessera::CommandSupp_Click()
 {
     if (NoeudCourant.isEmpty()) {
-        MsgBox(QStringLiteral("Aucun élément selectionné dans l'explorateur"), vbInformation, QStringLiteral("Orvane Studio"));
+        MsgBox(QStringLiteral("Aucun élément sélectionné dans l'explorateur"), vbInformation, QStringLiteral("Orvane Studio"));
         return;
     }
     if (ChampCleNoeud(NoeudCourant, 1) != QLatin1String("case") || ChampCleNoeud(NoeudCourant, 4).isEmpty())
@@ -1452,12 +1478,12 @@ void frmTessera::CommandSupp_Click()
         if (droitsRefuses())
             return;
         if (MsgBox(QStringLiteral("Attention, toutes les lignes qui font référence à cet objet seront modifiées\r\n"
-                                  "Êtes-vous certain de vouloir supprimer cet objet"),
+                                  "Êtes-vous certain de vouloir supprimer cet objet ?"),
                    vbYesNo | vbQuestion, QStringLiteral("Attention"))
             != vbYes)
             return;
     }
-    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?"), vbYesNo | vbQuestion) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cet objet ?"), vbYesNo | vbQuestion) != vbYes)
         return;
     const QString texteSupprime = Existants.Noeud(NoeudCourant) ? Existants.Noeud(NoeudCourant)->texte : QString();
     bool supprime = false;
@@ -1561,7 +1587,7 @@ void frmTessera::CommandNettoyer_Click()
 {
     if (droitsRefuses())
         return;
-    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer tous les objets non utilisés ?"), vbYesNo | vbQuestion)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer tous les objets non utilisés ?"), vbYesNo | vbQuestion)
         != vbYes)
         return;
     Connexion* con = CaseCourante->ConnexionCase;

@@ -163,8 +163,13 @@ private:
     // Places each control of a table at its twips.
     void placer(std::initializer_list<std::pair<QWidget*, QRect>> places);
     void placerFenetre(int gauche, int largeur);
+    // Widens the controls whose captions are longer than their design boxes in the user's font,
+    // the button after the mode button following it.
+    void ajusterLegendes();
+    // The first tab's caption: the kind's name, "Objet" while the cell has none.
+    static QString legendeOngletObjet(const QString& type);
     void GenererApercuObjet();
-    // The "Apercu" tab once the editor `controle` (null for a kind without one) has its object:
+    // The "Aperçu" tab once the editor `controle` (null for a kind without one) has its object:
     // the object validated for a preview, then the preview shown, or the refusal told.
     void montrerApercu(ControleEditeur* controle);
     void InitialiserControles();

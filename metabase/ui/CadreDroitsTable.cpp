@@ -225,7 +225,7 @@ void CadreDroitsTable::CmdAjCateg_Click()
         return;
     const int32_t groupe = numero(m_noeud);
     if (DroitsTables::EstAutorise(*m_con, m_numTable, groupe)) {
-        MsgBox(QStringLiteral("Groupe déja autorisé pour ce ") + m_nomType + QLatin1Char('!'), vbInformation,
+        MsgBox(QStringLiteral("Groupe déjà autorisé pour ce ") + m_nomType + QLatin1Char('!'), vbInformation,
                QStringLiteral("Impossible d'ajouter"));
         return;
     }
@@ -239,7 +239,7 @@ void CadreDroitsTable::CmdSupCateg_Click()
 {
     if (!m_con || m_item.isEmpty())
         return;
-    if (MsgBox(QStringLiteral("Ce groupe n'aura plus accès à ce Type!\r\nVoulez-vous continuer?"),
+    if (MsgBox(QStringLiteral("Ce groupe n'aura plus accès à ce Type!\r\nVoulez-vous continuer ?"),
                vbYesNo + vbInformation, QStringLiteral("Annulation de droits"))
         != vbYes)
         return;
@@ -288,7 +288,7 @@ void CadreDroitsTable::CmdSuppA_Click()
         return;
     const QString sorte = m_noeud.left(2);
     if (sorte == QLatin1String("gr")) {
-        if (MsgBox(QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer?"),
+        if (MsgBox(QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?"),
                    vbYesNo + vbQuestion, QStringLiteral("Suppression de groupe"))
             == vbYes) {
             DroitsTables::SupprimerGroupe(*m_con, numero(m_noeud));

@@ -183,7 +183,7 @@ void PanneauFichiersAutres::CmdModifExtension_Click()
 
 void PanneauFichiersAutres::CmdSuppExtension_Click()
 {
-    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cette valeur ?"), vbQuestion | vbYesNo) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette valeur ?"), vbQuestion | vbYesNo) != vbYes)
         return;
     for (int i = ListExtension->count() - 1; i >= 0; --i)
         if (ListExtension->item(i)->isSelected())

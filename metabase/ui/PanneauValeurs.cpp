@@ -124,7 +124,7 @@ void PanneauValeurs::cmdmodif_Click()
 
 void PanneauValeurs::cmdsup_Click()
 {
-    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cette valeur ?"), vbQuestion | vbYesNo) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette valeur ?"), vbQuestion | vbYesNo) != vbYes)
         return;
     for (int i = ListeValue->count() - 1; i >= 0; --i)
         if (ListeValue->item(i)->isSelected())

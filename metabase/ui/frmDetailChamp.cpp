@@ -253,7 +253,8 @@ int32_t frmDetailChamp::Ouvrir(Connexion& con, FenetreConcepteur& fenetre, int32
     m_tableListeDe = -1;
     m_resultat = numChamp;
 
-    setWindowTitle(QStringLiteral("Caratéristiques du critères dans ") + fenetre.NomTableSelectionnee());
+    setWindowTitle(QStringLiteral("Caractéristiques du critère dans ") + fenetre.NomTableSelectionnee());
+    OutilsFenetre::LargeurPourTitre(this);
     chargerMasques();
     if (m_existant)
         chargerExistant(numChamp);

@@ -92,6 +92,7 @@ frmDroitTable::frmDroitTable(QWidget* parent)
     disposition->addWidget(m_explication);
     disposition->addWidget(cadre);
     disposition->addLayout(pied);
+    OutilsFenetre::LargeurPourTitre(this);
 
     connect(m_checkCreation, &QCheckBox::clicked, this, &frmDroitTable::CheckCreation_Click);
     connect(m_checkModif, &QCheckBox::clicked, this, &frmDroitTable::CheckModif_Click);

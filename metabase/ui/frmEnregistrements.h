@@ -15,8 +15,8 @@ class frmEnregistrements : public QDialog
 {
     Q_OBJECT
 public:
-    static inline const QString QuestionSuppression = QStringLiteral("Etes vous sûr de vouloir supprimer cette donnée ?");
-    static inline const QString TitreSuppression = QStringLiteral("Supression");
+    static inline const QString QuestionSuppression = QStringLiteral("Êtes-vous sûr de vouloir supprimer cette donnée ?");
+    static inline const QString TitreSuppression = QStringLiteral("Suppression");
 
     explicit frmEnregistrements(QWidget* parent = nullptr);
     ~frmEnregistrements() override;

@@ -95,7 +95,7 @@ void frmListeDonnees::choisirFichier(QPushButton* bouton, const QString& filtre)
             }
             m_copies.remove(ancien);
         }
-        bouton->setText(QStringLiteral("Pas de fichier selectionné"));
+        bouton->setText(QStringLiteral("Pas de fichier sélectionné"));
         bouton->setProperty("Tag", QString());
     } catch (const Erreur& erreur) {
         MsgBox(erreur.Description(), vbOKOnly | vbCritical, QStringLiteral("Erreur"));

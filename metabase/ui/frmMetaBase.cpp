@@ -33,7 +33,7 @@
 
 namespace {
 
-const QString ConfirmerSuppression = QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?");
+const QString ConfirmerSuppression = QStringLiteral("Êtes-vous sûr de vouloir supprimer cet objet ?");
 
 bool confirmer(const QString& question)
 {
@@ -456,8 +456,8 @@ void frmMetaBase::CmdSuppGroupement_Click()
 {
     if (!groupementSelectionne())
         return;
-    if (!confirmer(QStringLiteral("Etes vous sûr de vouloir supprimer ce groupement?\r\n"
-                                  "Cela entrainera la suppression de toutes les tables reliées à ce groupement!")))
+    if (!confirmer(QStringLiteral("Êtes-vous sûr de vouloir supprimer ce groupement ?\r\n"
+                                  "Cela entraînera la suppression de toutes les tables reliées à ce groupement!")))
         return;
     SuppressionsConcepteur::SupprimeGroupement(*m_con, m_conobjweb, NumGroupementSelectionne());
     ChargeGroupements();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 frmCadre::frmCadre(QWidget* parent)
-    : DialogueBoite({QStringLiteral("Cadre"), QStringLiteral("Epaisseur"), "Cadre", "SlideCadre", 0, 0, 0, 20, 5, 5,
+    : DialogueBoite({QStringLiteral("Cadre"), QStringLiteral("Épaisseur"), "Cadre", "SlideCadre", 0, 0, 0, 20, 5, 5,
                      true},
                     -1, std::nullopt, parent)
 {

@@ -117,7 +117,7 @@ QAction* frmPrinc::ajouterAction(QMenu* menu, const QString& objet, const QStrin
 QMenu* frmPrinc::menuFichier()
 {
     auto* menu = new QMenu(QStringLiteral("&Fichier"), this);
-    ajouterAction(menu, QStringLiteral("selectsource"), QStringLiteral("Selectionner la source"),
+    ajouterAction(menu, QStringLiteral("selectsource"), QStringLiteral("Sélectionner la source"),
                   &frmPrinc::selectsource_Click);
     m_scanner = ajouterAction(menu, QStringLiteral("Scanner"), QStringLiteral("Scanner"), &frmPrinc::Scanner_Click);
     m_scanner->setEnabled(false);
@@ -131,7 +131,7 @@ QMenu* frmPrinc::menuFichier()
 
 QMenu* frmPrinc::menuEdition()
 {
-    auto* menu = new QMenu(QStringLiteral("&Edition"), this);
+    auto* menu = new QMenu(QStringLiteral("&Édition"), this);
     m_annuler = ajouterAction(menu, QStringLiteral("Annuler"), QStringLiteral("&Annuler"), &frmPrinc::Annuler_Click,
                               QKeySequence(Qt::CTRL | Qt::Key_Z));
     m_retablir = ajouterAction(menu, QStringLiteral("retablir"), QStringLiteral("Ré&tablir"),

@@ -44,7 +44,7 @@ public:
 
     ModeleEditeurImage& Modele() { return m_modele; }
 
-    // The scanner behind "Selectionner la source" and "Scanner", SANE's unless another is
+    // The scanner behind "Sélectionner la source" and "Scanner", SANE's unless another is
     // installed: choosing a device answers whether one was chosen; acquiring answers the
     // picture, null on a failure.
     struct Scanner {

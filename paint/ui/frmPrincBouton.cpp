@@ -27,6 +27,16 @@ constexpr int LargeurDefilement = 17;
 constexpr int HauteurZone = 300;
 const QString CleRacine = QStringLiteral("Modele");
 
+// A folder of models in words: stored models name their folder as it is on disk.
+QString libelleDossierModeles(const QString& nom)
+{
+    if (nom.compare(QLatin1String("Themes"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Thèmes");
+    if (nom.compare(QLatin1String("Personnalises"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Personnalisés");
+    return nom;
+}
+
 QString styleCouleur(int32_t couleur)
 {
     return QStringLiteral("background-color: rgb(%1, %2, %3);")
@@ -186,7 +196,7 @@ void frmPrincBouton::remplirArbre(const QString& boutonsel)
 
     QTreeWidgetItem* aMontrer = nullptr;
     for (const auto& [nom, chemin] : dossiers) {
-        auto* noeud = new QTreeWidgetItem(racine, {nom});
+        auto* noeud = new QTreeWidgetItem(racine, {libelleDossierModeles(nom)});
         noeud->setData(0, Qt::UserRole, chemin);
         if (!m_fichierPreselectionne.isEmpty() && nom == dossierPreselectionne)
             aMontrer = noeud;

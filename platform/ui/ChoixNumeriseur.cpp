@@ -10,7 +10,7 @@
 
 ChoixNumeriseur::ChoixNumeriseur(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Selectionner la source"));
+    setWindowTitle(QStringLiteral("Sélectionner la source"));
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(new QLabel(QStringLiteral("Sources :"), this));
     Liste = new QListWidget(this);

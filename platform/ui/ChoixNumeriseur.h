@@ -7,7 +7,7 @@
 class QListWidget;
 class QToolButton;
 
-// "Selectionner la source": the scanning devices that SANE sees, one to choose. Valider is only
+// "Sélectionner la source": the scanning devices that SANE sees, one to choose. Valider is only
 // possible with a device chosen; the first one is chosen at opening.
 class ChoixNumeriseur : public QDialog
 {

@@ -4,6 +4,6 @@
 
 bool QuitterSansEnregistrer(const QString& titre)
 {
-    return MsgBox(QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?"), vbExclamation | vbYesNo, titre)
+    return MsgBox(QStringLiteral("Êtes-vous sûr de vouloir quitter sans enregistrer ?"), vbExclamation | vbYesNo, titre)
            == vbYes;
 }

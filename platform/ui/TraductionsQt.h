@@ -8,8 +8,9 @@ class QTranslator;
 // texts are French already.
 namespace TraductionsQt {
 
-// Loads Qt's French catalogue into the application and returns it (owned by the application),
-// or null when none is installed: Qt's texts then stay as Qt writes them.
+// Loads Qt's French catalogue into the application, with the few texts of Qt 6 it lacks (a
+// folder's type in the file chooser), and returns it (owned by the application; deleting it
+// removes both), or null when none is installed: Qt's texts then stay as Qt writes them.
 QTranslator* Installer(QCoreApplication& application);
 
 } // namespace TraductionsQt

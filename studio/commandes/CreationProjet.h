@@ -28,7 +28,7 @@ public:
     // Refusals shown by CreerProjet (the first with title "Attention", the second "Erreur").
     static inline const QString MessageSaisie =
         QStringLiteral("Pas de nom de projet ou répertoire incorrect\r\nVerifier vos saisies!");
-    static inline const QString MessageProjetExistant = QStringLiteral("Le projet existe déja!");
+    static inline const QString MessageProjetExistant = QStringLiteral("Le projet existe déjà!");
     // Opening words of the message that reports a creation that failed after its checks.
     static inline const QString MessageEchec = QStringLiteral("Le projet n'a pas pu être créé :");
 

@@ -137,7 +137,7 @@ MiseAJourModelesGraphiques::Issue MiseAJourModelesGraphiques::Executer()
     if (Arrete())
         return Issue::Arretee;
 
-    const QString injoignable = QStringLiteral("Impossible de se connecter au serveur Web de Orvane Studio");
+    const QString injoignable = QStringLiteral("Impossible de se connecter au serveur Web d'Orvane Studio");
     const QString script = AdresseScript();
     const QString hote = script.isEmpty() ? QString() : Mod_MySQL::LireURL(script).trimmed();
     if (Arrete())

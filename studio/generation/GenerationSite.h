@@ -66,14 +66,14 @@ QString DetailPage(const QString& nomPage);
 
 // Texts of the command.
 inline const QString MessageSansExport = QStringLiteral(
-    "Attention, le répertoire d'exportation n'existe plus ou a été déplacé. Veuillez modidier les paramètres de "
-    "l'export à partir du menu  \r\nOption -> Paramètres -> Génération");
+    "Attention, le répertoire d'exportation n'existe plus ou a été déplacé. Veuillez modifier les paramètres de "
+    "l'export à partir du menu\r\nOptions -> Paramètres -> Génération");
 inline const QString MessageSansClassDb =
-    QStringLiteral("Fichier de définition d'accès à la base de données introuvable\r\nErreur de generation");
+    QStringLiteral("Fichier de définition d'accès à la base de données introuvable\r\nErreur de génération");
 inline const QString MessageSansSite = QStringLiteral("Pas de site à générer");
 inline const QString MessageCheminExport =
     QStringLiteral("Chemin d'accès d'export introuvable\r\nVerifiez les paramètres d'export");
-inline const QString QuestionTransfert = QStringLiteral("Voulez-vous effectuer le transfert du site maintenant");
+inline const QString QuestionTransfert = QStringLiteral("Voulez-vous effectuer le transfert du site maintenant ?");
 // Told after a static generation that left out objects needing the server (%1: their kinds).
 inline const QString AvisObjetsServeurStatique = QStringLiteral(
     "Ces objets ne fonctionnent que sur un site dynamique (PHP/MySQL) et n'apparaissent pas dans le site "

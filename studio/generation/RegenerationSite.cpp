@@ -105,10 +105,10 @@ void marquer(bool valeur)
     };
     try {
         if (genre.Est(CleArbre::Racine)) {
-            if (question(QStringLiteral("Etes-vous sûr de vouloir générer tout le site ?")))
+            if (question(QStringLiteral("Êtes-vous sûr de vouloir générer tout le site ?")))
                 marquerSite(con, *arbre, cle, valeur);
         } else if (genre.EstUnePage()) {
-            if (question(QStringLiteral("Etes-vous sûr de vouloir générer entièrement la page ?"))) {
+            if (question(QStringLiteral("Êtes-vous sûr de vouloir générer entièrement la page ?"))) {
                 const int32_t num = genre.Numero();
                 con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where numpage = ?"),
                             {valeur, valeur, num});
@@ -116,7 +116,7 @@ void marquer(bool valeur)
                 RegenerationSite::MarquerObjetsPage(num, valeur);
             }
         } else if (genre.Est(CleArbre::Categorie)) {
-            if (question(QStringLiteral("Etes-vous sûr de vouloir générer entièrement toutes les pages de cette rubrique ?"))) {
+            if (question(QStringLiteral("Êtes-vous sûr de vouloir générer entièrement toutes les pages de cette rubrique ?"))) {
                 con.Execute(QStringLiteral("Update Page set modifpage = ?, ExportBouton = ? where typepage = ?"),
                             {valeur, valeur, genre.Libelle()});
                 // Only the children whose mark changes have their objects changed.

@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString MessageMenuExistantAjout = QStringLiteral("Menu deja existant");
+const QString MessageMenuExistantAjout = QStringLiteral("Menu déjà existant");
 
 QString nomBouton(int32_t numero, bool selection, const QString& source)
 {

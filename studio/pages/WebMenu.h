@@ -23,11 +23,11 @@ public:
 
     // Adds a category at the highest position plus one and creates its home page. The picture
     // paths are copied into donnees as "categ_<n><ext>" / "categ_<n>_sel<ext>" and the arguments
-    // then hold those file names. Returns the empty text, or "Menu deja existant".
+    // then hold those file names. Returns the empty text, or "Menu déjà existant".
     QString AjouterMenu(const QString& libelle, const QString& typeCategorie, QString& image,
                         QString& imageSel);
     // Renames the category labelled `ancienLibelle` (its pages and its home page follow) and
-    // replaces its pictures. Returns the empty text, or "Impossible de modifier! Menu deja existant".
+    // replaces its pictures. Returns the empty text, or "Impossible de modifier! Menu déjà existant".
     QString ModifierMenu(const QString& nouveauLibelle, const QString& ancienLibelle,
                          const QString& ancienneImage, QString& nouvelleImage,
                          const QString& ancienneImageSel, QString& nouvelleImageSel);

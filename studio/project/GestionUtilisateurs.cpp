@@ -13,7 +13,7 @@
 namespace {
 
 const QString QuestionSuppressionGroupe =
-    QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer?");
+    QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?");
 
 bool aucuneLigne(Connexion& con, const QString& sql, const QVariantList& valeurs)
 {
@@ -200,7 +200,7 @@ bool GestionUtilisateurs::ChangerAdmin(int32_t groupe, bool admin)
 bool GestionUtilisateurs::SupprimerCategorie(int32_t groupe, int32_t categorie, int droits)
 {
     if (droits < 2) {
-        MsgBox(QStringLiteral("Vous devez possédez les droits au moins sur une catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Vous devez posséder les droits au moins sur une catégorie!"), vbInformation,
                QStringLiteral("Impossible de supprimer"));
         return false;
     }

@@ -24,7 +24,7 @@ void ProgressionTransfert::Avancer(int64_t envoye)
         m_affichage.BarreFichier(m_tailleFichier, envoye);
     m_valeur = m_debutFichier + envoye > m_maximum ? m_maximum : m_debutFichier + envoye;
     m_affichage.BarreTotale(m_maximum, m_valeur);
-    m_affichage.Total(QStringLiteral("Etat du transfert %1 %").arg((m_valeur + 1) * 100 / m_maximum));
+    m_affichage.Total(QStringLiteral("État du transfert %1 %").arg((m_valeur + 1) * 100 / m_maximum));
 }
 
 void ProgressionTransfert::FinFichier()

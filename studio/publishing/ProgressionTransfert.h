@@ -6,7 +6,7 @@ class AffichageTransfert;
 
 // The progress of a transfer on its two bars and its caption. The overall bar counts the bytes
 // sent of a total that also counts one for each file (TransfertSite::NbFichEnvoyer); the
-// caption reads "Etat du transfert N %", N the whole part of (value + 1) × 100 ÷ maximum.
+// caption reads "État du transfert N %", N the whole part of (value + 1) × 100 ÷ maximum.
 class ProgressionTransfert
 {
 public:

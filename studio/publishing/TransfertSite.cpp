@@ -120,7 +120,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     m_registre.reset();
 
     if (projet.FtpServeur.isEmpty() || projet.FtpLogin.isEmpty() || projet.FtpPassword.isEmpty()) {
-        MsgBox(QStringLiteral("Aucun paramètre de transfert selectionné!\nAllez dans Options->Paramètres->tranfert"),
+        MsgBox(QStringLiteral("Aucun paramètre de transfert sélectionné!\nAllez dans Options -> Paramètres -> Transfert"),
                vbCritical, QStringLiteral("Transfert impossible"));
         return Passage::Fini;
     }
@@ -288,7 +288,7 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
         ModRas& ras = ModRas::Actif();
         ModRas::Handle connexion = ras.ConnexionActive(projet.ConnexionRas);
         if (connexion != 0
-            && MsgBox(QStringLiteral("Voulez-vous vous déconnecter maintenant?"), vbInformation | vbYesNo,
+            && MsgBox(QStringLiteral("Voulez-vous vous déconnecter maintenant ?"), vbInformation | vbYesNo,
                       QStringLiteral("Transfert terminé"))
                    == vbYes)
             ras.Raccrocher(connexion);

@@ -66,7 +66,7 @@ TEST_F(EnregistrementConcepteurTest, RenommerUneTable)
     EnregistrementType::EnregistreTable(con(), "Livres", "Polars", 10, 7, true);
     EXPECT_EQ(ligneCatalogue(10), QStringList{"-1|-1|7"});
     EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 10).Nom, "Produits 1");
-    EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 11).Nom, "(Aucune Ligne modèle selectionnée)");
+    EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 11).Nom, "(Aucune Ligne modèle sélectionnée)");
 }
 
 // The line the design's application made for the catalogue stays the table's through its saves
@@ -127,7 +127,7 @@ TEST_F(EnregistrementConcepteurTest, MessagesDesRefus)
 
 TEST_F(EnregistrementConcepteurTest, CriteresRefuses)
 {
-    const QString syntaxe = QStringLiteral("Veuillez verifier la syntaxe du nom de votre critère.\r\n"
+    const QString syntaxe = QStringLiteral("Veuillez vérifier la syntaxe du nom de votre critère.\r\n"
                                            "Les caratères . , ! ne sont pas autorisés");
     const QString vide = QStringLiteral("Veuillez saisir un nom de critère.");
     const QString pris = QStringLiteral("Attention, ce nom de critère est déjà utilisé, veuillez en choisir un autre.");

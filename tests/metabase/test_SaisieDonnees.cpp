@@ -157,7 +157,7 @@ TEST_F(SaisieDonneesTest, UnChampSansControleGardeSaBandeEtSonRang)
     EXPECT_EQ(f.Desc(1).CodeSQL, "");
     EXPECT_EQ(f.Desc(4).CodeSQL, "C");
     EXPECT_EQ(QStringList({f.Controles.at(5).Texte, f.Controles.at(6).Texte, f.Controles.at(7).Texte}),
-              (QStringList{"Pas d'objet selectionné", "Pas de fichier selectionné", "Pas de fichier selectionné"}));
+              (QStringList{"Pas d'objet sélectionné", "Pas de fichier sélectionné", "Pas de fichier sélectionné"}));
     EXPECT_EQ(f.Desc(7).Masque, "");
     EXPECT_FALSE(f.Controles.at(8).Coche);
     EXPECT_TRUE(f.Controles.at(9).Coche);
@@ -240,13 +240,13 @@ TEST_F(SaisieDonneesTest, ChaqueTypeEnregistreEtRelu)
               QStringList{"1|||0|5||"});
     relu = formulaire(livres, num);
     EXPECT_FALSE(relu.Controles.at(2).Coche);
-    EXPECT_EQ(QStringList({relu.Controles.at(5).Tag, relu.Controles.at(5).Texte}), (QStringList{"", "Pas de fichier selectionné"}));
+    EXPECT_EQ(QStringList({relu.Controles.at(5).Tag, relu.Controles.at(5).Texte}), (QStringList{"", "Pas de fichier sélectionné"}));
 
     // Null values: the captions say nothing is chosen; the object's reads as the loader spells it.
     sql("update Table" + QString::number(livres) + " set Presentation = Null, Couverture = Null, Disponible = 'Oui'");
     relu = formulaire(livres, num);
     EXPECT_EQ(relu.Controles.at(4).Texte, "Pas d'objet selectioné");
-    EXPECT_EQ(relu.Controles.at(5).Texte, "Pas de fichier selectionné");
+    EXPECT_EQ(relu.Controles.at(5).Texte, "Pas de fichier sélectionné");
     EXPECT_FALSE(relu.Controles.at(2).Coche);
 }
 
@@ -327,7 +327,7 @@ TEST_F(SaisieDonneesTest, MasqueRefuseNommeLaColonneEtNEcritRien)
     EXPECT_FALSE(EnregistrementSaisie::VerifierMasques(f.Table, {"75001", "01-23-45-67-89"}));
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages.at(0).texte,
-              "Saisie de \"Telephone\" incorrect!\r\nVeuillez saisie suivant le masque: ## ## ## ## ##");
+              "Saisie de \"Telephone\" incorrect!\r\nVeuillez saisir suivant le masque: ## ## ## ## ##");
     EXPECT_EQ(messages.Messages.at(0).titre, "Erreur de saisie");
     EXPECT_EQ(messages.Messages.at(0).icone, vbExclamation);
 }

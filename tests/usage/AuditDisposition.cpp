@@ -189,6 +189,16 @@ bool AuditDisposition::NomInterne(const QString& legende)
         || NomsConnus().contains(legende.trimmed());
 }
 
+QString AuditDisposition::MotSansAccent(const QString& legende)
+{
+    static const QRegularExpression mots(QStringLiteral(
+        "(?<![\\w'])(Etes|Etat|Etats|Etape|Etapes|Element|Elements|Eléments?|Elément|Edition|Editer|Epaisseur|Ecran|Echec|"
+        "Apercu|apercu|Repertoire|repertoire|Selectionn\\w*|selectionn\\w*|déja|deja|A propos)(?![\\w])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch trouve = mots.match(TexteSansRaccourci(legende));
+    return trouve.hasMatch() ? trouve.captured(1) : QString();
+}
+
 // openbox, as tests/usage/ecran-reel starts it with its default theme, draws the window's icon on
 // the left of the title bar and its iconify, maximise and close buttons on the right, and centres
 // the title on the whole bar: the title has twice the room between the bar's middle and the
@@ -219,6 +229,8 @@ void AuditDisposition::verifierTitre(QWidget* fenetre)
         return;
     if (NomInterne(titre))
         signaler(fenetre, QStringLiteral("shows the name of the code \"%1\" as its title").arg(titre));
+    if (const QString mot = MotSansAccent(titre); !mot.isEmpty())
+        signaler(fenetre, QStringLiteral("writes \"%1\" without its accents in its title \"%2\"").arg(mot, titre));
     const int place = PlaceTitre(fenetre);
     const int besoin = LargeurTitre(titre);
     if (place >= 0 && besoin > place)
@@ -472,13 +484,20 @@ void AuditDisposition::verifierLegende(QWidget* widget)
     } else if (auto* boite = qobject_cast<QGroupBox*>(widget)) {
         legendes << boite->title();
     } else if (auto* onglets = qobject_cast<QTabBar*>(widget)) {
-        for (int i = 0; i < onglets->count(); ++i)
-            if (onglets->isTabVisible(i))
-                legendes << onglets->tabText(i);
+        for (int i = 0; i < onglets->count(); ++i) {
+            if (!onglets->isTabVisible(i))
+                continue;
+            legendes << onglets->tabText(i);
+            if (onglets->tabText(i).isEmpty() && onglets->tabIcon(i).isNull())
+                signaler(onglets, QStringLiteral("has a tab without a title at %1").arg(i));
+        }
     }
-    for (const QString& legende : legendes)
+    for (const QString& legende : legendes) {
         if (!legende.isEmpty() && NomInterne(legende) && !m_acceptes.contains(legende))
             signaler(widget, QStringLiteral("shows the name of the code \"%1\" as a caption").arg(legende));
+        if (const QString mot = MotSansAccent(legende); !mot.isEmpty())
+            signaler(widget, QStringLiteral("writes \"%1\" without its accents in \"%2\"").arg(mot, legende));
+    }
 }
 
 // A control laid out by a layout must have what its layout asks at least.
@@ -497,6 +516,21 @@ void AuditDisposition::verifierArbre(QWidget* widget)
     auto* arbre = qobject_cast<QTreeWidget*>(widget);
     if (!arbre)
         return;
+    // Each shown column's heading whole in its column.
+    if (QHeaderView* entete = arbre->header(); entete->isVisible() && arbre->headerItem()) {
+        for (int colonne = 0; colonne < arbre->columnCount(); ++colonne) {
+            const QString titre = arbre->headerItem()->text(colonne);
+            if (titre.isEmpty() || entete->isSectionHidden(colonne))
+                continue;
+            // Qt's own measure of the heading: the current column's heading is drawn in bold.
+            const int besoin = entete->sectionSizeHint(colonne);
+            if (entete->sectionSize(colonne) < besoin)
+                signaler(arbre, QStringLiteral("cuts the heading \"%1\": %2 pixels needed, the column has %3")
+                                    .arg(titre)
+                                    .arg(besoin)
+                                    .arg(entete->sectionSize(colonne)));
+        }
+    }
     const QFontMetrics fm(arbre->font());
     const int finColonne = arbre->header()->sectionViewportPosition(0) + arbre->columnWidth(0);
     for (QTreeWidgetItemIterator it(arbre); *it; ++it) {

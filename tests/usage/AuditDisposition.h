@@ -16,8 +16,9 @@ class QWidget;
 // buttons, check boxes, options, group boxes and tabs, each item of a drop-down list in the list's
 // field, the text of a read-only box, the window's title in the title bar the window manager
 // draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
-// kind string); no button is left with neither caption nor icon; no control is smaller than its
-// layout needs; no tree cuts the names it shows; a shown group box or panel is not empty. Every
+// kind string) nor a word without its accents ("Etat", "Apercu"); no button is left with neither
+// caption nor icon, no tab without a title; no control is smaller than its layout needs; no tree
+// cuts the names it shows or its columns' headings; a shown group box or panel is not empty. Every
 // page of a tab widget is looked at in turn, as the user clicks through them, then the page shown
 // before comes back.
 //   AuditDisposition audit(QStringLiteral("frmOptions"));
@@ -47,6 +48,9 @@ public:
     // camel case or joined by underscores, a placeholder between angle brackets, or one of the
     // values given below.
     static bool NomInterne(const QString& legende);
+    // The first word of the caption written without the accents French gives it ("Etes" for
+    // "Êtes", "Apercu" for "Aperçu"); empty when there is none.
+    static QString MotSansAccent(const QString& legende);
     // Values of the code that the program shows under a caption of their own (a kind string such
     // as "Email", shown as "Formulaire"): shown alone as a caption, they are faults.
     static void AjouterNomsInternes(const QStringList& noms);

@@ -19,6 +19,7 @@
 #include "cells/ui/frmChoixObj.h"
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/frmRepertoire.h"
+#include "metabase/ui/frmDroitTable.h"
 #include "platform/db/Connexion.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/project/clsRecentlyUsedList.h"
@@ -149,6 +150,13 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         }
         audites << nom;
     }
+    // The rights of a member group on a designed table, as the designer opens it.
+    {
+        frmDroitTable droits;
+        droits.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&droits, EcranReel::Garde));
+        auditer(&droits, QStringLiteral("frmDroitTable"));
+    }
     // The dialog that the line editor opens when a line's cells grow past its width.
     {
         frmLargeurCase largeurs;
@@ -235,7 +243,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
         transfert.Encours(QStringLiteral("Envoi de pages/") + NomLong + QStringLiteral(".html"), false);
         transfert.BarreFichier(4096, 1024);
         transfert.BarreTotale(100, 40);
-        transfert.Total(QStringLiteral("Etat du transfert 41 %"));
+        transfert.Total(QStringLiteral("État du transfert 41 %"));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&transfert));
         auditer(&transfert, QStringLiteral("frmDefilement, transfert"));
         transfert.Masquer();

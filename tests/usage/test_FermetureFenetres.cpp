@@ -42,7 +42,7 @@
 
 namespace
 {
-const QString Question = QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?");
+const QString Question = QStringLiteral("Êtes-vous sûr de vouloir quitter sans enregistrer ?");
 
 class FermetureFenetresTest : public StudioReelTest
 {

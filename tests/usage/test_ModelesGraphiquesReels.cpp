@@ -84,7 +84,7 @@ protected:
     {
         static const QStringList fins = {QStringLiteral("Téléchargement terminé avec succès"),
                                          QStringLiteral("Aucune mise à jour disponible actuellement"),
-                                         QStringLiteral("Impossible de se connecter au serveur Web de Orvane Studio"),
+                                         QStringLiteral("Impossible de se connecter au serveur Web d'Orvane Studio"),
                                          QStringLiteral("Téléchargement incomplet : des fichiers n'ont pas pu être reçus")};
         auto* minuterie = new QTimer;
         minuterie->setInterval(50);

@@ -138,7 +138,7 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
 
     // The next start offers the project first in the recent list: Enter opens it.
     Demarrer();
-    const qulonglong demarrage = AttendreFenetre(QStringLiteral("Démarrage de Orvane Studio 3.5"));
+    const qulonglong demarrage = AttendreFenetre(QStringLiteral("Démarrage d'Orvane Studio 3.5"));
     ASSERT_NE(demarrage, 0u) << qPrintable(Titres());
     EcranReel::Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(demarrage)});
     EcranReel::Capturer(QStringLiteral("second-demarrage"));

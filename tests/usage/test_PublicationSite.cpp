@@ -248,7 +248,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     EXPECT_EQ(FichierTexte::Lire(sortie).split(u'\n'),
               (QStringList{QStringLiteral("mode Dynamique"),
                            QStringLiteral("generation ") + GenerationSite::QuestionTransfert + QStringLiteral("|Transfert terminé"),
-                           QStringLiteral("sauvegarde Voulez-vous effectuer le transfert de la sauvegarde maintenant|Transfert terminé"),
+                           QStringLiteral("sauvegarde Voulez-vous effectuer le transfert de la sauvegarde maintenant ?|Transfert terminé"),
                            QStringLiteral("transfere oui dynamique")}))
         << qPrintable(dit.right(4000));
 

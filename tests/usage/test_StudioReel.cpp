@@ -17,7 +17,7 @@ TEST_F(StudioReelTest, ARoadWhoseStudioDoesNotStartStopsThereSayingWhy)
         Ouvrir(fichier);
         suite = true;
     } catch (const std::runtime_error& arret) {
-        EXPECT_STREQ(arret.what(), "the studio did not start: Attention, une autre instance de Orvane Studio est "
+        EXPECT_STREQ(arret.what(), "the studio did not start: Attention, une autre instance d'Orvane Studio est "
                                    "actuellement lancée. Veuillez utiliser celle en cours actuellement");
     }
     EXPECT_FALSE(suite) << "the road went on";

@@ -1,4 +1,4 @@
-// A text in the object manager on the real display: its "Apercu" tab shows the text as it stands
+// A text in the object manager on the real display: its "Aperçu" tab shows the text as it stands
 // in the editor, as it shows the other kinds of object: a new text added to a line from
 // "&Ajouter", then the same text opened again from the line editor's "&Modifier" and reworded.
 #include "cells/texte/ui/OrvaneWebTexte.h"
@@ -27,7 +27,7 @@ protected:
         QStringList disposition; // the layout is another road's: its faults are kept apart
     };
 
-    // In the manager on a text: `paragraphe` written into the editor, the "Apercu" tab read, then
+    // In the manager on a text: `paragraphe` written into the editor, the "Aperçu" tab read, then
     // the text validated from the editor's own button, back on the "Texte" tab.
     void EcrireEtApercevoir(frmTessera& t, const QString& paragraphe, Vu& vu)
     {

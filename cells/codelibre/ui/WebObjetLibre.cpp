@@ -70,7 +70,7 @@ WebObjetLibre::WebObjetLibre(QWidget* parent) : QWidget(parent)
     script->addWidget(new QLabel(QStringLiteral("Bientôt disponible"), FrameScript), 0, Qt::AlignCenter);
 
     optionsonglets->addTab(FrameCodeSource, QStringLiteral("Code source"));
-    optionsonglets->setTabToolTip(0, QStringLiteral("Edition du code source"));
+    optionsonglets->setTabToolTip(0, QStringLiteral("Édition du code source"));
     optionsonglets->addTab(FrameCodeVerifier, QStringLiteral("Vérifier"));
     optionsonglets->addTab(FrameFichiers, QStringLiteral("Fichiers attachés"));
     optionsonglets->setTabToolTip(2, QStringLiteral("Joindre les fichiers attachés"));

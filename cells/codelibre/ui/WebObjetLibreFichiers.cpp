@@ -43,7 +43,7 @@ void WebObjetLibre::construireFichiers()
 
     QGroupBox* liste = Cadre("FrameListeFichiers", QStringLiteral("Liste des fichiers"), FrameFichiers);
     GrilleFichiers = Grille("GrilleFichiers", liste);
-    GrilleFichiers->setHeaderLabels({QString(), QStringLiteral("Nom"), QStringLiteral("Acces")});
+    GrilleFichiers->setHeaderLabels({QString(), QStringLiteral("Nom"), QStringLiteral("Accès")});
     GrilleFichiers->setColumnWidth(0, Twips::EnPixels(600));
     GrilleFichiers->setColumnWidth(1, Twips::EnPixels(1700));
     GrilleFichiers->setColumnWidth(2, Twips::EnPixels(2500));
@@ -306,7 +306,7 @@ void WebObjetLibre::cmdSupprimer_Click()
         fichiers.IdSelected = -1;
         return;
     }
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer ce fichier ?"), vbYesNo | vbQuestion,
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer ce fichier ?"), vbYesNo | vbQuestion,
                QStringLiteral("Suppression d'un fichier")) != vbYes)
         return;
     const QString marqueur = fichiers.Item(fichiers.IdSelected).Marqueur();
@@ -445,7 +445,7 @@ void WebObjetLibre::cmd_sup_rep_Click()
     const QString cle = CleDeNoeud(NoeudCourant);
     if (cle == weblibre->NumRacine())
         return;
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer ce répertoire ?"), vbYesNo | vbQuestion,
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer ce répertoire ?"), vbYesNo | vbQuestion,
                QStringLiteral("Suppression d'un répertoire")) != vbYes)
         return;
     weblibre->SupprimerRepertoire(cle);

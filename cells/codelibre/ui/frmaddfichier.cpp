@@ -20,7 +20,7 @@ frmaddfichier::frmaddfichier(QWidget* parent) : QDialog(parent)
     setModal(true);
     QGroupBox* cadre = ControlesCompacts::Cadre("FrameListe", QStringLiteral("Liste des fichiers"), this);
     GrilleFichiers = ControlesCompacts::Grille("GrilleFichiers", cadre);
-    GrilleFichiers->setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Acces")});
+    GrilleFichiers->setHeaderLabels({QStringLiteral("Nom"), QStringLiteral("Accès")});
     GrilleFichiers->setColumnWidth(0, Twips::EnPixels(2000));
     GrilleFichiers->setColumnWidth(1, Twips::EnPixels(2800));
     GrilleFichiers->setFixedSize(Twips::EnPixels(2000 + 2800) + 24, 160);

@@ -117,7 +117,7 @@ void WebCompteurCtr::construire()
     rangee(0, "Label2", QStringLiteral("Cadre"), TextCadre, "TextCadre", FlecheCadre, "FlecheCadre");
     rangee(1, "Label1", QStringLiteral("Marge"), TextMarge, "TextMarge", FlecheMarge, "FlecheMarge");
     rangee(2, "Label3", QStringLiteral("Cases"), TextSpacing, "TextSpacing", FlecheSpacing, "FlecheSpacing");
-    rangee(3, "Label4", QStringLiteral("Digits"), TextDigits, "TextDigits", FlecheDigits, "FlecheDigits");
+    rangee(3, "Label4", QStringLiteral("Chiffres"), TextDigits, "TextDigits", FlecheDigits, "FlecheDigits");
     PictureCouleurCadre = boiteCouleur("PictureCouleurCadre", Cadre);
     PictureCouleurMarge = boiteCouleur("PictureCouleurMarge", Cadre);
     PictureCouleurCases = boiteCouleur("PictureCouleurCases", Cadre);
@@ -208,8 +208,11 @@ void WebCompteurCtr::remplirListe(const QString& type)
         const QSignalBlocker bloque(ListeCompteurs);
         ListeCompteurs->clear();
         ListeCompteurs->setCurrentRow(-1);
-        for (const QString& nom : QDir(m_repertoire).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            ListeCompteurs->addItem(nom);
+        for (const QString& nom : QDir(m_repertoire).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            // The set is shown in words and stored by its folder's name.
+            auto* jeu = new QListWidgetItem(WebCompteur::LibelleType(nom), ListeCompteurs);
+            jeu->setData(Qt::UserRole, nom);
+        }
         ListeCompteurs->setCurrentRow(-1);
     }
     // Selecting the entry runs the list's click: the counter takes the type, the preview is drawn.
@@ -219,7 +222,7 @@ void WebCompteurCtr::remplirListe(const QString& type)
         return;
     }
     for (int i = 0; i < ListeCompteurs->count(); ++i) {
-        if (ListeCompteurs->item(i)->text() == type) {
+        if (ListeCompteurs->item(i)->data(Qt::UserRole).toString() == type) {
             ListeCompteurs->setCurrentRow(i);
             return;
         }
@@ -229,9 +232,10 @@ void WebCompteurCtr::remplirListe(const QString& type)
 void WebCompteurCtr::ListeCompteurs_Click()
 {
     QListWidgetItem* choisi = ListeCompteurs->currentItem();
-    if (!webcmpt || !choisi || choisi->text().isEmpty())
+    const QString dossier = choisi ? choisi->data(Qt::UserRole).toString() : QString();
+    if (!webcmpt || dossier.isEmpty())
         return;
-    webcmpt->TypeCompteur = choisi->text();
+    webcmpt->TypeCompteur = dossier;
     OutilsFenetre::Executer([this] { UpdatePreview(); });
 }
 

@@ -277,7 +277,7 @@ void WebDiaporamaCtr::cmdSupprimer_Click()
     const int position = ligne->data(0, Qt::UserRole).toString().mid(2).toInt();
     if (position <= 0 || position > diaporama->Images.Count())
         return;
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette image ?"), vbYesNo) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette image ?"), vbYesNo) != vbYes)
         return;
     diaporama->Images.Item(position).supprimer = true;
     RemplirListeImages();

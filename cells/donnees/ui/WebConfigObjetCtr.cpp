@@ -229,7 +229,7 @@ void WebConfigObjetCtr::construireTables(QWidget* cadreTables, int ligne, QCombo
     const bool saisie = cadreTables == frameSaisie;
     groupements = liste(saisie ? "ComboSaisieGroupement" : "ComboModifGroupement", cadreTables);
     grille->addWidget(groupements, ligne, 0);
-    grille->addWidget(new QLabel(QStringLiteral("Types selectionnés:"), cadreTables), ligne, 2);
+    grille->addWidget(new QLabel(QStringLiteral("Types sélectionnés:"), cadreTables), ligne, 2);
     disponibles = listeTables(saisie ? "ListTypeProduitsSaisie" : "ListTypeProduits", cadreTables);
     choisies = listeTables(saisie ? "ListTypeChoisisSaisie" : "ListTypeChoisis", cadreTables);
     ajout = bouton(saisie ? "CmdAjoutSaisie" : "CmdAjout", QStringLiteral("-->"), cadreTables);

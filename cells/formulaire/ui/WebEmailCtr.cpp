@@ -83,7 +83,7 @@ void WebEmailCtr::construireProprietes()
     TextSujet = Boite("TextSujet", FrameProprietes);
     lstniveau = Liste("lstniveau", FrameProprietes);
     lstniveau->addItems({QStringLiteral("Haute"), QStringLiteral("Normale"), QStringLiteral("Basse")});
-    CheckSmtpOrvane = CaseACocher("CheckSmtpOrvane", QStringLiteral("Service mail de Orvane"), FrameProprietes);
+    CheckSmtpOrvane = CaseACocher("CheckSmtpOrvane", QStringLiteral("Service mail d'Orvane"), FrameProprietes);
     TexteBouton = Boite("TexteBouton", FrameProprietes);
     TexteBouton->setText(QStringLiteral("Envoyer"));
     g->addWidget(new QLabel(QStringLiteral("Nom de l'objet"), FrameProprietes), 0, 0);

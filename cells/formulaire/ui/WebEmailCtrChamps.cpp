@@ -4,7 +4,6 @@
 
 #include "cells/formulaire/webemail.h"
 #include "cells/ui/RangeesGrille.h"
-#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 
 #include <QApplication>
@@ -18,24 +17,9 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <initializer_list>
-#include <tuple>
 #include <vector>
 
 namespace {
-
-// The grid emptied, its columns made anew: (key, heading, width in twips).
-void Colonnes(QTreeWidget* grille, std::initializer_list<std::tuple<const char*, QString, int>> colonnes)
-{
-    grille->clear();
-    grille->setColumnCount(int(colonnes.size()));
-    QStringList titres;
-    int i = 0;
-    for (const auto& [cle, titre, largeur] : colonnes) {
-        titres << titre;
-        grille->setColumnWidth(i++, Twips::EnPixels(largeur));
-    }
-    grille->setHeaderLabels(titres);
-}
 
 // The indexes 1..n in the order of their positions (index order among equal positions).
 template<class Position>
@@ -88,9 +72,9 @@ bool WebEmailCtr::SelectionnerPosition(QTreeWidget* grille, int p)
 void WebEmailCtr::RemplirGrille()
 {
     RemplissageGrille = true;
-    Colonnes(GrilleChamps, {{"Position", QStringLiteral("Position"), 750},
-                            {"Nom", QStringLiteral("Nom"), 2600},
-                            {"Type", QStringLiteral("Type de champ"), 1600}});
+    RangeesGrille::Colonnes(GrilleChamps, {{QStringLiteral("Position"), 750},
+                                           {QStringLiteral("Nom"), 2600},
+                                           {QStringLiteral("Type de champ"), 1600}});
     RemplissageGrille = false;
     if (!objet)
         return;
@@ -180,7 +164,7 @@ void WebEmailCtr::RemplirValeurs()
     if (!champ)
         return;
     RemplissageGrille = true;
-    Colonnes(ListValeurs, {{"Position", QStringLiteral("Position"), 750}, {"Nom", QStringLiteral("Nom"), 2000}});
+    RangeesGrille::Colonnes(ListValeurs, {{QStringLiteral("Position"), 750}, {QStringLiteral("Nom"), 2000}});
     RemplissageGrille = false;
     ::ColValeur& valeurs = champ->ColValeur();
     for (int i : OrdreDesPositions(valeurs.Count(), [&](int k) { return valeurs.Item(k).PositionValeur; })) {
@@ -345,7 +329,7 @@ void WebEmailCtr::cmdSupprimer_Click()
     }
     if (!ChampCourant())
         return;
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer ce champ ?"), vbYesNo) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer ce champ ?"), vbYesNo) != vbYes)
         return;
     DecalerPositions();
     champs.Remove(champs.IdSelected);
@@ -479,7 +463,7 @@ void WebEmailCtr::cmdSupprimerValeur_Click()
     const int courante = ValeurCourante();
     if (!courante)
         return;
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette valeur ?"), vbYesNo) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette valeur ?"), vbYesNo) != vbYes)
         return;
     DecalerValeurs();
     ::ColValeur& valeurs = ChampCourant()->ColValeur();

@@ -164,7 +164,7 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     auto* cadres = new QWidget(this);
     auto* pile = new QVBoxLayout(cadres);
     pile->setContentsMargins(0, 0, 0, 0);
-    frametexte = new QLabel(QStringLiteral("Choisissez un type de lien ci dessus (ou aucun) !"), cadres);
+    frametexte = new QLabel(QStringLiteral("Choisissez un type de lien ci-dessus (ou aucun) !"), cadres);
     pile->addWidget(frametexte);
 
     ChoixPage = new ChoixPageLigne(cadres);
@@ -1046,7 +1046,7 @@ void WebImageCtr::Bibliotheque()
     const QString dossier = Settings::GetRegistre(QStringLiteral("repbiblio"));
     if (dossier.isEmpty()) {
         MsgBox(QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images à l'aide du menu : \r\n"
-                              "Option -> Bibliothèque d'images"),
+                              "Options -> Bibliothèque d'images"),
                vbExclamation);
         return;
     }

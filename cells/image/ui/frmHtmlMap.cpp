@@ -97,7 +97,7 @@ void frmHtmlMap::construire()
     principal->addLayout(colonne);
 
     // Creating an area.
-    FrameCreation = new QGroupBox(QStringLiteral("Nouvel Elément"), this);
+    FrameCreation = new QGroupBox(QStringLiteral("Nouvel élément"), this);
     FrameCreation->setObjectName(QStringLiteral("FrameCreation"));
     auto* creation = new QGridLayout(FrameCreation);
     optRectangle = new QRadioButton(QStringLiteral("Rectangle"), FrameCreation);
@@ -122,7 +122,7 @@ void frmHtmlMap::construire()
     colonne->addWidget(ComboMap);
 
     // The selected area.
-    Frame2 = new QGroupBox(QStringLiteral("Elément Sélectionné"), this);
+    Frame2 = new QGroupBox(QStringLiteral("Élément sélectionné"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* zone = new QGridLayout(Frame2);
     TextLibelle = OutilsFenetre::Champ("TextLibelle", Frame2);

@@ -108,7 +108,7 @@ QString frmImgLib::Display(const QString& dossier)
     const QString index = Chemin::Resoudre(dossier, QStringLiteral("index.html"));
     if (!Chemin::FichierExiste(index)) {
         MsgBox(QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images à l'aide du menu : \r\n"
-                              "Option -> Bibliothèque d'images"),
+                              "Options -> Bibliothèque d'images"),
                vbExclamation);
         return QString();
     }

@@ -5,7 +5,6 @@
 #include "cells/news/webnews.h"
 #include "cells/ui/ChampStyle.h"
 #include "cells/ui/RangeesGrille.h"
-#include "platform/base/Twips.h"
 #include "platform/messages/MessageService.h"
 #include "style/CollectionStyle.h"
 
@@ -57,11 +56,7 @@ bool WebNewsCtr::SelectionnerPosition(int p)
 void WebNewsCtr::RemplirGrille()
 {
     RemplissageGrille = true;
-    GrilleChamps->clear();
-    GrilleChamps->setColumnCount(3);
-    GrilleChamps->setHeaderLabels({QStringLiteral("Nom"), QString(), QStringLiteral("Pos")});
-    GrilleChamps->setColumnWidth(ColNom, Twips::EnPixels(4800));
-    GrilleChamps->setColumnWidth(ColIndice, Twips::EnPixels(500));
+    RangeesGrille::Colonnes(GrilleChamps, {{QStringLiteral("Nom"), 4800}, {QString(), 0}, {QStringLiteral("Pos"), 500}});
     GrilleChamps->setColumnHidden(ColPosition, true);
     RemplissageGrille = false;
     if (!objet)
@@ -211,7 +206,7 @@ void WebNewsCtr::cmdSupprimer_Click()
         liste.IdSelected = -1;
         return;
     }
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette news ?"), vbYesNo) != vbYes)
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette news ?"), vbYesNo) != vbYes)
         return;
     DecalerPositions();
     liste.Remove(liste.IdSelected);

@@ -98,7 +98,7 @@ WebRechercheCtr::WebRechercheCtr(QWidget* parent) : QWidget(parent)
     auto* choix = new QVBoxLayout(references);
     serrer(choix);
     ref[0] = new QRadioButton(QStringLiteral("Lien sur la page contenant le mot trouvé"), references);
-    ref[1] = new QRadioButton(QStringLiteral("Lien directe sur l'objet dans la page"), references);
+    ref[1] = new QRadioButton(QStringLiteral("Lien direct sur l'objet dans la page"), references);
     for (int i = 0; i < 2; ++i) {
         ref[i]->setObjectName(QStringLiteral("ref%1").arg(i));
         choix->addWidget(ref[i]);
@@ -120,7 +120,7 @@ WebRechercheCtr::WebRechercheCtr(QWidget* parent) : QWidget(parent)
     places->addWidget(TextStyleLien, 0, 1);
     places->addWidget(CommandCouleurFond, 1, 0);
     places->addWidget(TextCouleurFond, 1, 1);
-    places->addWidget(new QLabel(QStringLiteral("Epaisseur du cadre"), interface), 0, 2, 1, 2);
+    places->addWidget(new QLabel(QStringLiteral("Épaisseur du cadre"), interface), 0, 2, 1, 2);
     Epaisseur = OutilsFenetre::Champ("Epaisseur", interface);
     Epaisseur->setReadOnly(true);
     Epaisseur->setMaximumWidth(Epaisseur->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);

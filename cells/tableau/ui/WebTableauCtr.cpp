@@ -154,7 +154,7 @@ void WebTableauCtr::construire()
     contenu->addWidget(BtStyleContenu, 1, 5);
     auto* cadre = new QHBoxLayout;
     cadre->setSpacing(3);
-    cadre->addWidget(new QLabel(QStringLiteral("Epaisseur du cadre"), this));
+    cadre->addWidget(new QLabel(QStringLiteral("Épaisseur du cadre"), this));
     Epaisseur = boiteVerrouillee("Epaisseur", this);
     Epaisseur->setFixedWidth(32);
     ScrollEpaisseur = new FlechesHautBas(0, 10, 1, 0, this);

@@ -285,7 +285,7 @@ QWidget* frmAdvancedTab::construirePanneauTableau()
     auto* b = new QGridLayout(bordure);
     BordVisible = option(QStringLiteral("Visible"), "BordVisible", bordure);
     NonVisible = option(QStringLiteral("Non Visible"), "NonVisible", bordure);
-    EpaisseurCadre = etiquette(QStringLiteral("Epaisseur du cadre"), bordure, "EpaisseurCadre");
+    EpaisseurCadre = etiquette(QStringLiteral("Épaisseur du cadre"), bordure, "EpaisseurCadre");
     Border = boite("Border", bordure, false, 36);
     PixelsCadre = etiquette(QStringLiteral("pixels"), bordure, "PixelsCadre");
     CouleurBord = etiquette(QStringLiteral("Couleur"), bordure, "CouleurBord");

@@ -14,7 +14,7 @@ frmApropos::frmApropos(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmApropos"));
-    setWindowTitle(QStringLiteral("A propos de Orvane Studio"));
+    setWindowTitle(QStringLiteral("À propos d'Orvane Studio"));
     setFixedSize(Twips::EnPixels(7440), Twips::EnPixels(2340));
     setModal(false);
     setAutoFillBackground(true);

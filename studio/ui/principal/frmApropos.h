@@ -5,7 +5,7 @@
 class QLabel;
 class QToolButton;
 
-// "A propos de Orvane Studio": the product picture, its name and version, and the product's web
+// "À propos d'Orvane Studio": the product picture, its name and version, and the product's web
 // and contact addresses (settings, empty by default). Modeless; shown again when asked again.
 class frmApropos : public QDialog
 {

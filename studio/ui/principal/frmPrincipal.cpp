@@ -53,7 +53,7 @@ const Onglet Onglets[7] = {
     {"Page", "pages", "Gestion de la page en cours"},
     {"Ligne", "lignes", "Gestion de la ligne en cours"},
     {"Envoi", "mise", "Mise en ligne"},
-    {"Options", "options", "Options de Orvane Studio"},
+    {"Options", "options", "Options d'Orvane Studio"},
     {"Produits", "produits", "Tables de données du site"},
 };
 constexpr int NbOnglets = int(std::size(Onglets));

@@ -80,7 +80,7 @@ void frmPrincipal::ajouter_page_Click()
     }
     const QString categorie = cle.Libelle();
     if (!DroitCategorie(categorie)) {
-        refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
+        refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie!"));
         return;
     }
     const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
@@ -133,7 +133,7 @@ void frmPrincipal::modif_page_Click()
     const CleArbre cle(NodeSel->parent() ? CleNoeud(NodeSel) : QString());
     if (cle.EstUnePage()) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
-            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette categorie!"));
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie!"));
             return;
         }
         PageDeTravail().Ouvrir(cle.Numero(), con.get(), true);
@@ -161,7 +161,7 @@ void frmPrincipal::supprime_page_Click()
     if (page && !cle.PageDuStudio()) {
         QTreeWidgetItem* parent = NodeSel->parent();
         if (!DroitCategorie(parent ? parent->text(0) : QString())) {
-            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette categorie!"));
+            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette catégorie!"));
             return;
         }
         const int32_t numero = cle.Numero();
@@ -170,13 +170,13 @@ void frmPrincipal::supprime_page_Click()
         const bool lie = courante.VerifLien();
         bool annule = false;
         if (lie
-            && MsgBox(QStringLiteral("Cet objet est relié à d'autre objets, êtes vous sûr de vouloir le suprimer?"),
+            && MsgBox(QStringLiteral("Cet objet est relié à d'autres objets, êtes-vous sûr de vouloir le supprimer ?"),
                       vbInformation | vbYesNo, QStringLiteral("Attention !")) != vbYes) {
-            MsgBox(QStringLiteral("Opération annulée"), vbInformation | vbOKOnly, QStringLiteral("Supression"));
+            MsgBox(QStringLiteral("Opération annulée"), vbInformation | vbOKOnly, QStringLiteral("Suppression"));
             annule = true;
         }
         if (!annule) {
-            if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette page?"), vbInformation | vbYesNo,
+            if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?"), vbInformation | vbYesNo,
                        QStringLiteral("Suppression")) != vbYes)
                 return;
             const bool intro = parent && CleArbre(CleNoeud(parent)).Est(CleArbre::Racine);

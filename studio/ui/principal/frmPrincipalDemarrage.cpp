@@ -69,7 +69,7 @@ bool frmPrincipal::Form_Load(const QString& ligneCommande)
     m_verrou->setStaleLockTime(0);
     if (!m_verrou->tryLock(0)) {
         m_verrou.reset();
-        MsgBox(QStringLiteral("Attention, une autre instance de Orvane Studio est actuellement lancée. Veuillez "
+        MsgBox(QStringLiteral("Attention, une autre instance d'Orvane Studio est actuellement lancée. Veuillez "
                               "utiliser celle en cours actuellement"),
                vbInformation);
         return false;

@@ -276,7 +276,7 @@ void frmPrincipal::CommandSupprimer_Click()
         if (k == -1)
             return;
         const int32_t c = g.ListeObj.Item(k).numobj;
-        if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir enlever cet objet de cette ligne ?"), vbYesNo | vbExclamation,
+        if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir enlever cet objet de cette ligne ?"), vbYesNo | vbExclamation,
                    QStringLiteral("Attention"))
             != vbYes)
             return;

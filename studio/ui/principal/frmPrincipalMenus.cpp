@@ -152,7 +152,7 @@ void frmPrincipal::ConstruireMenus()
     enLigne->setObjectName(QStringLiteral("menu_site_web"));
     enLigne->menuAction()->setObjectName(QStringLiteral("menu_site_web"));
     Menus.insert(QStringLiteral("menu_site_web"), enLigne->menuAction());
-    Entree(enLigne, QStringLiteral("site_web_orvane"), QStringLiteral("Site Web de Orvane Studio"), nullptr,
+    Entree(enLigne, QStringLiteral("site_web_orvane"), QStringLiteral("Site Web d'Orvane Studio"), nullptr,
            [this] { site_web_orvane_Click(); });
     Entree(enLigne, QStringLiteral("produits_services"), QStringLiteral("Produits et services"), nullptr,
            [this] { siInstalle<CommandesStructure>([this](auto& c) { c.ProduitsServices(*this); }); });
@@ -161,7 +161,7 @@ void frmPrincipal::ConstruireMenus()
     Entree(enLigne, QStringLiteral("recherche_maj_ovg"),
            QStringLiteral("Rechercher une mise à jour des modèles graphiques"), nullptr,
            [this] { MajModelesGraphiques(); });
-    Entree(aide, QStringLiteral("A_Propos"), QStringLiteral("&A propos de"), nullptr, [this] { A_Propos_Click(); });
+    Entree(aide, QStringLiteral("A_Propos"), QStringLiteral("&À propos de"), nullptr, [this] { A_Propos_Click(); });
     Entree(aide, QStringLiteral("indexnom"), QStringLiteral("index"), nullptr, [this] { indexnom_Click(); })
         ->setVisible(false);
 }

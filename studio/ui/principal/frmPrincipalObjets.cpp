@@ -293,7 +293,7 @@ void frmPrincipal::Page_Catalogue_Click()
     if (!NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Categorie))
         return;
     if (!DroitCategorie(NodeSel->text(0))) {
-        refusObjets(QStringLiteral("Pas de droits pour ajouter des pages dans cette categorie!"));
+        refusObjets(QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie!"));
         return;
     }
     if (!ObjetCatalogue::Courant())
@@ -321,7 +321,7 @@ void frmPrincipal::Ligne_Catalogue_Click()
     if (!NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Page))
         return;
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
-        refusObjets(QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
+        refusObjets(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"));
         return;
     }
     if (!ObjetCatalogue::Courant())
@@ -372,8 +372,8 @@ void frmPrincipal::Supprimer_objet_Click()
     if (cle.isEmpty()
         || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour supprimer cet objet!")))
         return;
-    if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer cette donnée ?"), vbYesNo | vbQuestion,
-               QStringLiteral("Supression"))
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette donnée ?"), vbYesNo | vbQuestion,
+               QStringLiteral("Suppression"))
         != vbYes)
         return;
     try {

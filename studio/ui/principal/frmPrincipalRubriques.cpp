@@ -99,7 +99,7 @@ void frmPrincipal::SupprimerRubrique()
     const int32_t numero = CommandesRubriques::NumeroCategorie(*con, CleArbre(CleNoeud(NodeSel)).Libelle());
     if (numero < 0)
         return;
-    if (MsgBox(QStringLiteral("Etes-vous sûr de vouloir supprimer cette catégorie\nAttention! Cette action entraîne la "
+    if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette catégorie ?\nAttention ! Cette action entraîne la "
                               "suppression des pages associées"),
                vbYesNo | vbExclamation, QStringLiteral("Suppression d'une catégorie")) != vbYes)
         return;

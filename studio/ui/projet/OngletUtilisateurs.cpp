@@ -68,7 +68,7 @@ OngletUtilisateurs::OngletUtilisateurs(QWidget* parent, Connexion& connexion, st
                             m_creer);
     note->setWordWrap(true);
     auto* creer = new QVBoxLayout(m_creer);
-    auto* invite = new QLabel(QStringLiteral("Pour gérer l'utilisation de Orvane Studio, cliquez sur ce bouton"), m_creer);
+    auto* invite = new QLabel(QStringLiteral("Pour gérer l'utilisation d'Orvane Studio, cliquez sur ce bouton"), m_creer);
     invite->setWordWrap(true);
     creer->addWidget(invite);
     creer->addWidget(m_gerer, 0, Qt::AlignCenter);

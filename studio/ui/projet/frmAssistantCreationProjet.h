@@ -28,7 +28,7 @@ class frmAssistantCreationProjet : public QDialog
 public:
     static inline const QString Titre = QStringLiteral("Assistant de création de projet");
     static inline const QString QuestionQuitter =
-        QStringLiteral("Etes vous sûr de vouloir quitter l'assistant de création de projet ?");
+        QStringLiteral("Êtes-vous sûr de vouloir quitter l'assistant de création de projet ?");
     static inline const QString ModeleParDefaut =
         QStringLiteral("(Choisissez un modèle de site en cliquant sur le bouton bleu)");
     static inline const QString ThemeParDefaut = QStringLiteral("(Choisissez un thème en cliquant sur le bouton bleu)");

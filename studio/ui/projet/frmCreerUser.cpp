@@ -66,7 +66,7 @@ void frmCreerUser::CmdValider_Click()
 {
     const QString titre = QStringLiteral("Erreur de saisie");
     if (m_passeVerif->text() != m_passeUser->text() || m_nomUser->text().isEmpty()) {
-        MsgBox(QStringLiteral("Verification de mot de passe incorrect, Veuillez resaisir votre mot de passe!"),
+        MsgBox(QStringLiteral("Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe!"),
                vbInformation, titre);
         return;
     }

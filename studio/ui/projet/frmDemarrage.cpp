@@ -127,7 +127,7 @@ bool frmDemarrage::Ouvrir(FenetrePrincipale* principale, bool surDemande)
 bool frmDemarrage::preparer(bool surDemande)
 {
     m_surDemande = surDemande;
-    setWindowTitle(QStringLiteral("Démarrage de Orvane Studio ") + kVersion);
+    setWindowTitle(QStringLiteral("Démarrage d'Orvane Studio ") + kVersion);
 
     ListMRU->clear();
     m_recents.Init2(15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);

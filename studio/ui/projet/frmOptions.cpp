@@ -50,7 +50,7 @@ frmOptions::frmOptions(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Paramétrage de Orvane Studio"));
+    setWindowTitle(QStringLiteral("Paramétrage d'Orvane Studio"));
     setModal(true);
 
     optionsonglets = new QTabWidget(this);
@@ -67,7 +67,7 @@ frmOptions::frmOptions(QWidget* parent)
         {CreerExport(), "Génération", "Répertoire de génération"},
         {CreerTransfert(), "Transfert", "Paramètres du transfert vers le site final"},
         {CreerConnexion(), "Connexion", "Paramètres de connexion"},
-        {FrameUtilisateurs, "Utilisateurs", "Gestion des utilisateurs de Orvane Studio"},
+        {FrameUtilisateurs, "Utilisateurs", "Gestion des utilisateurs d'Orvane Studio"},
         {CreerSauvegarde(), "Sauvegarde", "Sauvegarde automatique"},
     };
     for (const auto& onglet : onglets) {
@@ -178,7 +178,7 @@ QWidget* frmOptions::CreerTransfert()
     formulaireFtp->addRow(QStringLiteral("Mot de passe"), password);
     formulaireFtp->addRow(mode_passif);
     formulaireFtp->addRow(mode);
-    formulaireFtp->addRow(QStringLiteral("Repertoire: (facultatif)"), remotesite);
+    formulaireFtp->addRow(QStringLiteral("Répertoire (facultatif)"), remotesite);
     formulaireFtp->addRow(ligneFtp);
 
     auto* mysql = new QGroupBox(QStringLiteral("Paramètres de connexion MySQL"), cadre);
@@ -192,7 +192,7 @@ QWidget* frmOptions::CreerTransfert()
     testerMysql->setAutoDefault(false);
     PictureEtat = etat("PictureEtat", mysql);
     auto* ligneMysql = new QHBoxLayout;
-    ligneMysql->addWidget(new QLabel(QStringLiteral("Etat de la connexion"), mysql));
+    ligneMysql->addWidget(new QLabel(QStringLiteral("État de la connexion"), mysql));
     ligneMysql->addWidget(PictureEtat);
     ligneMysql->addWidget(testerMysql);
     ligneMysql->addStretch();

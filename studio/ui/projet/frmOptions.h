@@ -16,7 +16,7 @@ class QRadioButton;
 class QTabWidget;
 struct ParametresConnexion;
 
-// "Paramétrage de Orvane Studio": the settings of the open project kept in its project file,
+// "Paramétrage d'Orvane Studio": the settings of the open project kept in its project file,
 // the per-user connection settings, the studio's users and the connection tests.
 //
 // The dialog works on a copy of the project record: Cancel, or a validation that is refused or

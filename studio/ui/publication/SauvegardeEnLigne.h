@@ -12,7 +12,7 @@ class QWidget;
 class SauvegardeEnLigne
 {
 public:
-    static constexpr const char* Question = "Voulez-vous effectuer le transfert de la sauvegarde maintenant";
+    static constexpr const char* Question = "Voulez-vous effectuer le transfert de la sauvegarde maintenant ?";
 
     // `transfert` runs the site transfer, on Yes only. The busy pointer shows throughout.
     static void Executer(QWidget* proprietaire, const QString& titreSite, const InfoProjet& projet,

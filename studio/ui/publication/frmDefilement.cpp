@@ -80,7 +80,7 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
     Progressupload->setObjectName(QStringLiteral("Progressupload"));
     Progressupload->setGeometry(EnPixels(60, 1230, 6495, 285));
     Progressupload->setTextVisible(false);
-    total = new QLabel(QStringLiteral("Etat du transfert"), this);
+    total = new QLabel(QStringLiteral("État du transfert"), this);
     total->setObjectName(QStringLiteral("total"));
     total->setGeometry(EnPixels(2640, 960, 3915, 255));
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

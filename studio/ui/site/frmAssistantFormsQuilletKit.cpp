@@ -62,17 +62,18 @@ frmAssistantFormsQuilletKit::~frmAssistantFormsQuilletKit() = default;
 
 void frmAssistantFormsQuilletKit::construire()
 {
-    etiquette("Label2", QStringLiteral("Groupement"), this, EnPixels(720, 90, 1800, 285));
+    // The captions' column reaches from near the edge to the boxes: "Choix de la rubrique" fits.
+    etiquette("Label2", QStringLiteral("Groupement"), this, EnPixels(360, 90, 2160, 285));
     nomgroupement = etiquette("nomgroupement", QString(), this, EnPixels(2610, 90, 4740, 285));
     QPalette palette = nomgroupement->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
     nomgroupement->setPalette(palette);
 
-    etiquette("LabelListCategs", QStringLiteral("Choix du module"), this, EnPixels(720, 495, 1800, 285));
+    etiquette("LabelListCategs", QStringLiteral("Choix du module"), this, EnPixels(360, 495, 2160, 285));
     ListCategs = new QComboBox(this);
     ListCategs->setObjectName(QStringLiteral("ListCategs"));
     ListCategs->setGeometry(EnPixels(2610, 450, 4740, 375));
-    etiquette("Labelrubrique", QStringLiteral("Choix du rubrique"), this, EnPixels(720, 1035, 1800, 285));
+    etiquette("Labelrubrique", QStringLiteral("Choix de la rubrique"), this, EnPixels(360, 1035, 2160, 285));
     listrubrique = new QComboBox(this);
     listrubrique->setObjectName(QStringLiteral("listrubrique"));
     listrubrique->setGeometry(EnPixels(2610, 990, 4740, 375));
@@ -83,7 +84,7 @@ void frmAssistantFormsQuilletKit::construire()
     // One box a row across the frame: the captions are too long for two columns.
     const int largeurCase = Frame1->width() - 30;
     frmSaisie = case_("frmSaisie", QStringLiteral("Formulaire de saisie de données"), Frame1, {21, 24, largeurCase, 24});
-    frmModif = case_("frmModif", QStringLiteral("Formulaire de modification et de suppresion de données"), Frame1,
+    frmModif = case_("frmModif", QStringLiteral("Formulaire de modification et de suppression de données"), Frame1,
                      {21, 52, largeurCase, 24});
     frmRecherche = case_("frmRecherche", QStringLiteral("Formulaire de recherche de données"), Frame1,
                          {21, 80, largeurCase, 24});

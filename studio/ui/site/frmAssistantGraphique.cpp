@@ -203,7 +203,7 @@ QWidget* frmAssistantGraphique::construirePredefini()
 
     auto* largeurSite = new QGroupBox(QStringLiteral("Largeur du site"), f);
     largeurSite->setObjectName(QStringLiteral("FrameTaille"));
-    Option1[0] = new QRadioButton(QStringLiteral("Taille libre (tout l'ecran)"), largeurSite);
+    Option1[0] = new QRadioButton(QStringLiteral("Taille libre (tout l'écran)"), largeurSite);
     Option1[0]->setObjectName(QStringLiteral("Option1_0"));
     Option1[1] = new QRadioButton(QStringLiteral("Taille fixe"), largeurSite);
     Option1[1]->setObjectName(QStringLiteral("Option1_1"));

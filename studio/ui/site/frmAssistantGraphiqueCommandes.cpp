@@ -65,7 +65,7 @@ void frmAssistantGraphique::pict_aucun_Click()
         return;
     WebSite& s = *m_site;
     if (!s.imgmodele.isEmpty() || !s.ModeleSite.isEmpty() || s.themesite != -1) {
-        if (MsgBox(QStringLiteral("Etes vous sûr de vouloir supprimer le modèle utilisé ?"), vbYesNo | vbQuestion,
+        if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer le modèle utilisé ?"), vbYesNo | vbQuestion,
                    QStringLiteral("Demande de confirmation")) == vbYes) {
             s.ModeleSite.clear();
             s.imgmodele.clear();

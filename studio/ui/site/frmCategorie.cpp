@@ -30,6 +30,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,7 +89,7 @@ frmCategorie::frmCategorie(QWidget* parent)
     imageSpecifique("CheckimgSpec", QStringLiteral("Image spécifique"), "CheminAutrebouton",
                     "CommandRechercheImageFond", "CmdRetoucheimgnonsel", CheckimgSpec, CheminAutrebouton,
                     CommandRechercheImageFond, CmdRetoucheimgnonsel);
-    imageSpecifique("CheckImgSel", QStringLiteral("Image selectionnée"), "CheminAutreboutonSel",
+    imageSpecifique("CheckImgSel", QStringLiteral("Image sélectionnée"), "CheminAutreboutonSel",
                     "CommandRechercheImageFondsel", "CmdRetoucheimgsel", CheckImgSel, CheminAutreboutonSel,
                     CommandRechercheImageFondsel, CmdRetoucheimgsel);
 
@@ -148,6 +149,8 @@ frmCategorie::frmCategorie(QWidget* parent)
     ListDetail->setObjectName(QStringLiteral("ListDetail"));
     ListDetail->setRootIsDecorated(false);
     ListDetail->setHeaderLabels({QStringLiteral("Groupes autorisés")});
+    // The list is at least as wide as its heading, which stays whole.
+    ListDetail->setMinimumWidth(ListDetail->header()->sectionSizeHint(0) + 2 * ListDetail->frameWidth());
     FrameUser = new QWidget(FrameUtilisateurs);
     FrameUser->setObjectName(QStringLiteral("FrameUser"));
     FrameUser->hide();

@@ -163,7 +163,7 @@ void frmCategorie::CmdSupp_Click()
         return;
     const QString g = genre(m_noeud);
     if (g == QLatin1String("gr")) {
-        const int reponse = MsgBox(QStringLiteral("Voulez-vous continuer?\r\nAttention tous les utilisateurs du groupe "
+        const int reponse = MsgBox(QStringLiteral("Voulez-vous continuer ?\r\nAttention tous les utilisateurs du groupe "
                                                   "seront supprimés!"),
                                    vbYesNo | vbQuestion, QStringLiteral("Suppression de groupe"));
         if (reponse == vbYes) {
@@ -209,7 +209,7 @@ void frmCategorie::CmdAjCateg_Click()
     if (!fait)
         return;
     if (!autorise) {
-        MsgBox(QStringLiteral("Groupe déja autorisé pour cette catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Groupe déjà autorisé pour cette catégorie!"), vbInformation,
                QStringLiteral("Impossible d'ajouter"));
         return;
     }
@@ -222,7 +222,7 @@ void frmCategorie::CmdSupCateg_Click()
     if (!con || !m_categorie || m_autorisation.isEmpty())
         return;
     const int reponse =
-        MsgBox(QStringLiteral("Voulez-vous continuer?\r\nCe groupe n'aura plus accès à cette catégorie!"),
+        MsgBox(QStringLiteral("Voulez-vous continuer ?\r\nCe groupe n'aura plus accès à cette catégorie!"),
                vbYesNo | vbInformation, QStringLiteral("Annulation de droits"));
     if (reponse != vbYes)
         return;
@@ -245,7 +245,7 @@ bool frmCategorie::validerAcces()
             stockee.Ouvrir(m_categorie->NumCategorie, projet, false);
         if (m_categorie->ControleAccesCategorie) {
             if (con && AccesRubrique(*con).NombreAutorisations(m_categorie->NumCategorie) <= 0) {
-                const int reponse = MsgBox(QStringLiteral("Contrôle d'accès désactivé!\r\nPas d'utilisateurs selectionné "
+                const int reponse = MsgBox(QStringLiteral("Contrôle d'accès désactivé!\r\nPas d'utilisateurs sélectionné "
                                                           "pour l'accès à cette catégorie!"),
                                            vbYesNo | vbInformation, QStringLiteral("Attention"));
                 if (reponse != vbYes) {

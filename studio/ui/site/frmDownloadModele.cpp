@@ -34,7 +34,7 @@ frmDownloadModele::frmDownloadModele(QWidget* parent)
     setWindowTitle(QStringLiteral("Mise à jour des modèles graphiques"));
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(new QLabel(QStringLiteral("Etat de la connexion"), this), 0, Qt::AlignHCenter);
+    page->addWidget(new QLabel(QStringLiteral("État de la connexion"), this), 0, Qt::AlignHCenter);
     etat = champLecture("etat", this);
     page->addWidget(etat);
     page->addWidget(new QLabel(QStringLiteral("Fichier en cours"), this), 0, Qt::AlignHCenter);

@@ -36,16 +36,16 @@ public:
     static inline const QString TitreAttention = QStringLiteral("Attention");
     static inline const QString TitreErreur = QStringLiteral("Erreur");
     static inline const QString MessageModifierSansSelection =
-        QStringLiteral("Vous devez selectionner une catégorie pour le modifier");
+        QStringLiteral("Vous devez sélectionner une catégorie pour le modifier");
     static inline const QString MessageSupprimerSansSelection =
-        QStringLiteral("Vous devez selectionner une catégorie pour la supprimer");
+        QStringLiteral("Vous devez sélectionner une catégorie pour la supprimer");
     static inline const QString MessageMonterSansSelection =
-        QStringLiteral("Vous devez selectionner une catégorie pour le déplacer");
+        QStringLiteral("Vous devez sélectionner une catégorie pour le déplacer");
     static inline const QString MessageDescendreSansSelection =
-        QStringLiteral("Vous devez selectionner une catégorie pour la déplacer");
+        QStringLiteral("Vous devez sélectionner une catégorie pour la déplacer");
     static inline const QString QuestionSuppression =
-        QStringLiteral("Etes-vous sûr de vouloir supprimer cette catégorie\r\n"
-                       "Attention! Cette action entraîne la suppression des pages associées");
+        QStringLiteral("Êtes-vous sûr de vouloir supprimer cette catégorie ?\r\n"
+                       "Attention ! Cette action entraîne la suppression des pages associées");
     static inline const QString TitreSuppression = QStringLiteral("Suppression d'une catégorie");
 
 public slots:

@@ -174,7 +174,7 @@ void frm_WebSite::construire()
         const char* legende;
         int x, y, l;
     };
-    const Largeur largeurs[] = {{"Taille libre (tout l'ecran)", 8, 18, 220},
+    const Largeur largeurs[] = {{"Taille libre (tout l'écran)", 8, 18, 220},
                                 {"Taille fixe", 234, 18, 90},
                                 {"Taille fixe prédéfinie", 8, 40, 160}};
     for (int i = 0; i < 3; ++i) {
@@ -191,7 +191,7 @@ void frm_WebSite::construire()
     etiquette(site, QStringLiteral("Labelimagefixee"), QStringLiteral("Image fixée"), 176, 114, 80)->setEnabled(false);
     liste(site, QStringLiteral("BackgroundFixed"), 258, 114, 64)->setEnabled(false);
 
-    etiquette(site, QStringLiteral("Labelepaisseur"), QStringLiteral("Epaisseur bordure    (0 si pas de bordure)"), 8, 138,
+    etiquette(site, QStringLiteral("Labelepaisseur"), QStringLiteral("Épaisseur bordure    (0 si pas de bordure)"), 8, 138,
               250);
     boite(site, QStringLiteral("TailleBordureSite"), 260, 138, 44)->setText(QStringLiteral("0"));
     hautBas(site, QStringLiteral("PlusMoins"), 306, 138, 0, ChargementApparenceSite::BordureMax);

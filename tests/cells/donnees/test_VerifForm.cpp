@@ -65,7 +65,7 @@ var fieldCour = form.elements['%1Photo'];
 if (fieldCour.value != '') {
 var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
 if ((StrCour != 'jpg') && (StrCour != 'jpeg') && (StrCour != 'gif') && (StrCour != 'png'))  {
-alert ('Format de fichier incorrect pour "Photo d\'ensemble" ! \n Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
+alert ('Format de fichier incorrect pour "Photo d\'ensemble" ! \n Seuls les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
 return (false);
 }}
 var fieldCour = form.elements['%1Plan'];
@@ -116,7 +116,7 @@ return (false);
 if (fieldCour.value != '') {
 var StrCour = fieldCour.value.lastIndexOf('.') < 0 ? '' : fieldCour.value.substring(fieldCour.value.lastIndexOf('.') + 1).toLowerCase();
 if ((StrCour != 'jpg') && (StrCour != 'jpeg') && (StrCour != 'gif') && (StrCour != 'png'))  {
-alert ('Format de fichier incorrect pour "Photo d\'ensemble" ! \n Seul les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
+alert ('Format de fichier incorrect pour "Photo d\'ensemble" ! \n Seuls les fichiers .jpg, .jpeg, .gif, .png sont autorisés');
 return (false);
 }}
 var fieldCour = form.elements['%1Plan'];

@@ -204,7 +204,7 @@ TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMess
                                          fichier(m("Plan")), fichier(m("Notice")), texte(m("Remarques"))})}),
                             "Valider"));
     const QString obligatoire = QStringLiteral("arrêté: La saisie de \"Référence\" est obligatoire! \n");
-    const QString photo = QStringLiteral("arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seul les "
+    const QString photo = QStringLiteral("arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seuls les "
                                          "fichiers .jpg, .jpeg, .gif, .png sont autorisés");
     const QString plan = QStringLiteral("arrêté: Format de fichier incorrect pour \"Plan\" ! \n ");
     const QString ref = QStringLiteral("'%1': '12-34'").arg(m("Reference"));
@@ -282,7 +282,7 @@ TEST_F(VerifFormNavigateurTest, TheModificationChecksRunOnEveryFieldOfTheRecord)
                 {"a value off its mask", avec.arg(remplis, m("Prix"), "1234"),
                  "arrêté: Saisie de \"Prix\" ! \n Veuillez saisir suivant le masque:#####"},
                 {"a picture of another kind", avec.arg(remplis, m("Photo"), "photo.tif"),
-                 "arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seul les fichiers "
+                 "arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seuls les fichiers "
                  ".jpg, .jpeg, .gif, .png sont autorisés"},
                 {"a file of another kind", avec.arg(remplis, m("Plan"), "plan.odt"),
                  "arrêté: Format de fichier incorrect pour \"Plan\" ! \n "},

@@ -217,7 +217,7 @@ TEST_F(FenetreObjets, RefusDeLEditeur)
         EXPECT_FALSE(f.isVisible());
     });
     EXPECT_EQ(messages.Textes(), (QStringList{"Le nom de l'objet ne doit pas être vide",
-                                              "Etes-vous sûr de vouloir quitter sans enregistrer ?"}));
+                                              "Êtes-vous sûr de vouloir quitter sans enregistrer ?"}));
     ASSERT_FALSE(messages.Messages.isEmpty());
     EXPECT_EQ(messages.Messages.first().titre, "Erreur");
     // Cancelled, the cell that had no object at opening loses its row.
@@ -233,6 +233,8 @@ TEST_F(FenetreObjets, ConsultationSeule)
         EXPECT_FALSE(f.CommandValider->isVisible());
         EXPECT_FALSE(f.CommandAnnuler->isVisible());
         EXPECT_EQ(f.TabFonction->currentIndex(), 2);
+        // No cell, no kind: the first tab still has its caption.
+        EXPECT_EQ(f.TabFonction->tabText(0), "Objet");
         EXPECT_FALSE(f.CommandSupp->isEnabled());
         EXPECT_FALSE(f.ChoixAutreObjSel->isEnabled());
         EXPECT_EQ(f.TextObjSel->text(), "");
@@ -348,8 +350,8 @@ TEST_F(FenetreObjets, SuppressionDUnObjetNonReference)
         EXPECT_TRUE(f.CmdFermer->isVisible());
         QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
     });
-    EXPECT_EQ(messages.Textes(), (QStringList{"Etes vous sûr de vouloir supprimer cet objet ?",
-                                              "Etes vous sûr de vouloir supprimer cet objet ?"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Êtes-vous sûr de vouloir supprimer cet objet ?",
+                                              "Êtes-vous sûr de vouloir supprimer cet objet ?"}));
     EXPECT_TRUE(projet.Lignes("SELECT numimage FROM Image WHERE numimage = 3").isEmpty());
 }
 
@@ -371,8 +373,8 @@ TEST_F(FenetreObjets, SuppressionDUnObjetDePageDemandeLesDroits)
         f.CommandSupp_Click();
         EXPECT_EQ(messages.Textes(),
                   (QStringList{"Attention, toutes les lignes qui font référence à cet objet seront modifiées\r\n"
-                               "Êtes-vous certain de vouloir supprimer cet objet",
-                               "Etes vous sûr de vouloir supprimer cet objet ?"}));
+                               "Êtes-vous certain de vouloir supprimer cet objet ?",
+                               "Êtes-vous sûr de vouloir supprimer cet objet ?"}));
         EXPECT_FALSE(f.Existants.Contient("case_1001_Image_2"));
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
@@ -394,7 +396,7 @@ TEST_F(FenetreObjets, NettoyageEpargneLesDiapositives)
         QTest::mouseClick(f.CommandNettoyer, Qt::LeftButton);
         QTest::mouseClick(f.CommandAnnuler, Qt::LeftButton);
     });
-    EXPECT_EQ(messages.Textes().value(1), "Etes vous sûr de vouloir supprimer tous les objets non utilisés ?");
+    EXPECT_EQ(messages.Textes().value(1), "Êtes-vous sûr de vouloir supprimer tous les objets non utilisés ?");
     // Unused image and texts gone; the slide, the objects in tables and advanced tables stay.
     EXPECT_EQ(projet.Lignes("SELECT numimage FROM Image ORDER BY numimage"), (QStringList{"1", "2", "4", "5", "6", "7"}));
     EXPECT_EQ(projet.Lignes("SELECT NumTexte FROM Texte ORDER BY NumTexte"), (QStringList{"1", "2", "5", "6"}));
@@ -439,9 +441,24 @@ TEST_F(FenetreObjets, DispositionEtroiteDUnTexte)
 
 TEST_F(FenetreObjets, DispositionsLargeEtEtroiteDUneImage)
 {
+    // Every caption of the panel and of the buttons below it shows whole, in either layout.
+    const auto legendesEntieres = [](frmTessera& f) {
+        for (QWidget* w : std::initializer_list<QWidget*>{f.ChoixMode, f.CommandNew, f.ChoixAutreObjSel, f.ObjetSel}) {
+            if (!w->isVisible())
+                continue;
+            EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+        }
+        EXPECT_FALSE(f.ChoixMode->geometry().intersects(f.CommandNew->geometry()));
+        EXPECT_TRUE(f.Frame1->rect().contains(f.ChoixAutreObjSel->geometry()));
+        EXPECT_FALSE(f.ChoixAutreObjSel->geometry().intersects(f.ObjetSel->geometry()));
+    };
     Tessera c = cellule(2000, 100, "", -1);
     ouvrir(c, [&](frmTessera& f) {
         EXPECT_EQ(f.ChoixMode->text(), "--> Cacher les objets existants");
+        {
+            SCOPED_TRACE("objets existants montrés");
+            legendesEntieres(f);
+        }
         EXPECT_EQ(f.Twips(&f).width(), 12030);
         EXPECT_EQ(f.Twips(f.Frame), QRect(5020, 0, 6900, 7860));
         EXPECT_EQ(f.Twips(f.TabFonction).x(), 40);
@@ -463,6 +480,10 @@ TEST_F(FenetreObjets, DispositionsLargeEtEtroiteDUneImage)
         EXPECT_EQ(f.Twips(f.CommandAnnuler).x(), 7300 - 450 - 200);
         EXPECT_EQ(f.TabFonction->currentIndex(), 0);
         EXPECT_EQ(f.TabFonction->tabText(0), "Image");
+        {
+            SCOPED_TRACE("objets existants cachés");
+            legendesEntieres(f);
+        }
 
         // Shown again, the panel comes back at its place.
         QTest::mouseClick(f.ChoixMode, Qt::LeftButton);
@@ -532,8 +553,8 @@ TEST_F(FenetreObjets, ApercuRefuseParLEditeur)
     } cas[] = {{1, "Le texte à saisir est vide"},
                {-2, "Un ou plusieurs champs obligatoires ne sont pas saisis"},
                {-3, "L'image nécessaire n'est pas choisie"},
-               {-6, "L'adresse de lien est absent"},
-               {-10, "L'objet existe déja"},
+               {-6, "L'adresse de lien est absente"},
+               {-10, "L'objet existe déjà"},
                {7, "Il reste des champs à saisir"},
                {-7, "Il reste des champs à saisir"},
                {-20, "Il reste des champs à saisir"}};
@@ -592,7 +613,7 @@ TEST_F(FenetreObjets, CopieDeLObjetAffiche)
     });
     EXPECT_EQ(messages.Textes(), (QStringList{"L'objet cloné apparaitra dans les objets non référencés",
                                               "L'objet cloné apparaitra dans les objets non référencés",
-                                              "Etes-vous sûr de vouloir quitter sans enregistrer ?"}));
+                                              "Êtes-vous sûr de vouloir quitter sans enregistrer ?"}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Avertissement");
     EXPECT_EQ(projet.Lignes("SELECT count(*) FROM Image"), QStringList{"8"});
 }
@@ -648,7 +669,7 @@ TEST_F(FenetreObjets, ToucheSupprDansLArbre)
         EXPECT_FALSE(f.Existants.Contient("case_0_Image_3"));
         QTest::mouseClick(f.CmdFermer, Qt::LeftButton);
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes vous sûr de vouloir supprimer cet objet ?"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir supprimer cet objet ?"});
     EXPECT_TRUE(projet.Lignes("SELECT numimage FROM Image WHERE numimage = 3").isEmpty());
     // Closed after its own object went, the cell loses its row.
     EXPECT_TRUE(projet.Lignes("SELECT numcase FROM Case WHERE numcase = 2000").isEmpty());
@@ -920,7 +941,7 @@ TEST_F(FenetreObjets, TexteModifieDemandeAvantLAnnulation)
 {
     const QString corps = "<p>Pain au levain, cuit l'&#233;t&#233;.</p><p>Deux</p>\r\n";
     FichierTexte::Ecrire(projet.Donnees("1.html"), corps);
-    const QString question = "Etes-vous sûr de vouloir quitter sans enregistrer ?";
+    const QString question = "Êtes-vous sûr de vouloir quitter sans enregistrer ?";
     const Tessera cellule1 = cellule(2000, 100, "Texte", 1);
     // The window opened on the text: `action` runs once the editor is ready. A cancel empties the
     // cell in memory: each opening starts from the cell as stored.

@@ -219,7 +219,7 @@ TEST_F(CadreDroitsTableTest, AccorderUnGroupe)
     garde.stop();
     EXPECT_FALSE(dialogue);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Groupe déja autorisé pour ce Annonces!");
+    EXPECT_EQ(messages.Messages[0].texte, "Groupe déjà autorisé pour ce Annonces!");
     EXPECT_EQ(messages.Messages[0].titre, "Impossible d'ajouter");
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 
@@ -257,7 +257,7 @@ TEST_F(CadreDroitsTableTest, ModifierEtRetirerUnGroupeAutorise)
     EXPECT_EQ(droits(), (QStringList{"Table12|2|110", "Table13|1|111"}));
 
     // Revoke: asked first; No keeps the row, Yes removes it.
-    const QString question = QStringLiteral("Ce groupe n'aura plus accès à ce Type!\r\nVoulez-vous continuer?");
+    const QString question = QStringLiteral("Ce groupe n'aura plus accès à ce Type!\r\nVoulez-vous continuer ?");
     cliquerCle(liste(), "ca2");
     messages.Reponses << vbNo;
     cliquer("CmdSupCateg");
@@ -320,7 +320,7 @@ TEST_F(CadreDroitsTableTest, AjouterEtSupprimerGroupesEtMembres)
     EXPECT_EQ(vlignes("select numUtilisateur from Utilisateur order by 1"), (QStringList{"1", "2"}));
 
     // A group after its question: No keeps it, Yes removes it with its members and rights.
-    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer?");
+    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?");
     cliquerCle(arbre(), "gr1");
     messages.Reponses << vbNo;
     cliquer("CmdSuppA");

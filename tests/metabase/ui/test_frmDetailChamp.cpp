@@ -152,7 +152,7 @@ TEST_F(DetailChampTest, UnNouveauChampPartDuCritere)
         choisirCritere(critere(QString::fromUtf8(c.nom), c.type, livres, c.affichage), "choisi");
         const int avant = fenetre.effacements;
         const int32_t num = ouvrir(-1, [&](frmDetailChamp& d) {
-            EXPECT_EQ(d.windowTitle(), "Caratéristiques du critères dans Ouvrages");
+            EXPECT_EQ(d.windowTitle(), "Caractéristiques du critère dans Ouvrages");
             EXPECT_EQ(d.nomcritere->text(), QString::fromUtf8(c.nom));
             EXPECT_FALSE(d.nomcritere->isEnabled());
             EXPECT_EQ(d.Taillechampx->text(), "25");
@@ -415,7 +415,7 @@ TEST_F(DetailChampTest, ListeDeValeursEtValeurUnique)
         messages.Reponses << vbYes;
         p.cmdsup->click();
         ASSERT_EQ(messages.Messages.size(), 2);
-        EXPECT_EQ(messages.Messages[1].texte, "Etes vous sûr de vouloir supprimer cette valeur ?");
+        EXPECT_EQ(messages.Messages[1].texte, "Êtes-vous sûr de vouloir supprimer cette valeur ?");
         EXPECT_EQ(messages.Messages[1].style, vbQuestion | vbYesNo);
         EXPECT_EQ(messages.Messages[1].titre, "Orvane Studio");
         EXPECT_EQ(p.ListeValue->count(), 0);

@@ -105,7 +105,7 @@ TEST_F(ListeDonneesUi, LeFormulaireDUnEnregistrementNeuf)
         ASSERT_EQ(f.CheckModele.size(), 2);
         EXPECT_EQ(f.CheckModele.at(1)->text(), "Disponible");
         EXPECT_TRUE(f.CheckModele.at(1)->isChecked());
-        EXPECT_EQ(f.CmdFichierModele.at(1)->text(), "Pas de fichier selectionné");
+        EXPECT_EQ(f.CmdFichierModele.at(1)->text(), "Pas de fichier sélectionné");
         EXPECT_FALSE(f.textModele.at(0)->isVisible());
         // The rows keep their order and pitch; the frame holds them all, the pictures lie below it.
         const QList<QWidget*> rangs{f.textModele.at(1), f.ComboModele.at(1), f.ListModele.at(1), f.CheckModele.at(1),
@@ -137,7 +137,7 @@ TEST_F(ListeDonneesUi, UnMasqueRefuseGardeLaFenetre)
         QTest::mouseClick(f.CmdValider, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(messages.Textes(),
-                  QStringList{"Saisie de \"Code_postal\" incorrect!\r\nVeuillez saisie suivant le masque: #####"});
+                  QStringList{"Saisie de \"Code_postal\" incorrect!\r\nVeuillez saisir suivant le masque: #####"});
         EXPECT_EQ(messages.Messages.at(0).titre, "Erreur de saisie");
         EXPECT_EQ(messages.Messages.at(0).icone, vbExclamation);
         EXPECT_EQ(f.textModele.at(3)->text(), "01-23");
@@ -378,7 +378,7 @@ TEST_F(ListeDonneesUi, ChoixDeFichiers)
         EXPECT_EQ(frmListeDonnees::Tag(f.CmdFichAutreModele.at(1)), "absent.pdf");
         // Cancelled: the field is emptied; a file this opening did not copy stays.
         QTest::mouseClick(f.CmdFichAutreModele.at(1), Qt::LeftButton);
-        EXPECT_EQ(f.CmdFichAutreModele.at(1)->text(), "Pas de fichier selectionné");
+        EXPECT_EQ(f.CmdFichAutreModele.at(1)->text(), "Pas de fichier sélectionné");
         EXPECT_TRUE(QFile::exists(donnees("plan_2.pdf")));
         QTest::mouseClick(f.CmdValider, Qt::LeftButton);
     });

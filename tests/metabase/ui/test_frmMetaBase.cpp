@@ -239,7 +239,7 @@ TEST_F(ConcepteurUi, GroupementsEtTablesParLeDialogueDesTypes)
         messages.Effacer();
         ensuite<frmType>([&](frmType& d) {
             EXPECT_EQ(d.windowTitle(), "Définition d'un type pour Livres");
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle selectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
             EXPECT_TRUE(d.TextNomLigne->isReadOnly());
             EXPECT_TRUE(d.CheckGestAcces->isEnabled());
             EXPECT_FALSE(d.CheckGestAcces->isChecked());
@@ -333,7 +333,7 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeCreeEtSeModifieDepuisLaTable)
     GestionnaireObjets::Portee portee{gestionnaire};
     concevoir([&](frmMetaBase& f) {
         ensuite<frmType>([&](frmType& d) {
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle selectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
             EXPECT_TRUE(d.CmdAjouter->isEnabled());
             EXPECT_FALSE(d.CmdModif->isEnabled());
             cliquer(d.CmdAjouter);
@@ -448,7 +448,7 @@ TEST_F(ConcepteurUi, CriteresParLeDialogueDesCriteres)
             cliquer(d.CmdValider);
         });
         cliquer(f.Addchamp);
-        EXPECT_EQ(messages.Textes(), QStringList{"Veuillez verifier la syntaxe du nom de votre critère.\r\n"
+        EXPECT_EQ(messages.Textes(), QStringList{"Veuillez vérifier la syntaxe du nom de votre critère.\r\n"
                                                  "Les caratères . , ! ne sont pas autorisés"});
         EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur", "Éditeur*", "Titre"}));
         EXPECT_EQ(lignes("select CodeCritereSQL, TypeCritere, CheckCritere, NumGroupement from Critere where "
@@ -474,7 +474,7 @@ TEST_F(ConcepteurUi, CriteresParLeDialogueDesCriteres)
 
 TEST_F(ConcepteurUi, SuppressionsConfirmees)
 {
-    const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer cet objet ?");
+    const QString question = QStringLiteral("Êtes-vous sûr de vouloir supprimer cet objet ?");
     concevoir([&](frmMetaBase& f) {
         choisir(f.ListCategs, "Romans");
         messages.Reponses << vbNo << vbYes;
@@ -498,7 +498,7 @@ TEST_F(ConcepteurUi, SuppressionsConfirmees)
     });
     EXPECT_EQ(messages.Textes(),
               (QStringList{question, question, question,
-                           "Etes vous sûr de vouloir supprimer ce groupement?\r\nCela entrainera la suppression de "
+                           "Êtes-vous sûr de vouloir supprimer ce groupement ?\r\nCela entraînera la suppression de "
                            "toutes les tables reliées à ce groupement!"}));
     for (const MessageRecorder::Message& m : messages.Messages) {
         EXPECT_EQ(m.icone, vbQuestion);
@@ -593,8 +593,8 @@ TEST_F(ConcepteurUi, AnnulerRendLaConceptionDAvantLOuverture)
         EXPECT_EQ(droits(), (QStringList{"Table10", "Table12"}));
         cliquer(f.CmdAnnuler);
     });
-    EXPECT_EQ(messages.Textes(), (QStringList{"Etes vous sûr de vouloir supprimer cet objet ?",
-                                              "Etes vous sûr de vouloir supprimer cet objet ?"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Êtes-vous sûr de vouloir supprimer cet objet ?",
+                                              "Êtes-vous sûr de vouloir supprimer cet objet ?"}));
     EXPECT_EQ(occupation.occupations, 0);
     EXPECT_EQ(conception(con(), vezuzIde), avant);
     EXPECT_EQ(FichierTexte::LireOctets(corps), fiche);

@@ -127,7 +127,7 @@ TEST(ValeurEditeur, FrameTakesTheLimitAndKeepsItsStateAcrossOpenings)
 {
     frmCadre dialogue;
     EXPECT_EQ(dialogue.windowTitle(), "Cadre");
-    EXPECT_EQ(dialogue.Libelle->text(), "Epaisseur");
+    EXPECT_EQ(dialogue.Libelle->text(), "Épaisseur");
     EXPECT_EQ(dialogue.Boite->objectName(), "Cadre");
     EXPECT_EQ(dialogue.Curseur->objectName(), "SlideCadre");
     EXPECT_FALSE(dialogue.Boite->isReadOnly());

@@ -113,7 +113,7 @@ TEST_F(frmPrincTest, MenuCommandsCarryTheirCaptionsAndShortcuts)
         const char* texte;
         QKeySequence raccourci;
     } cas[] = {
-        {"selectsource", "Selectionner la source", {}},
+        {"selectsource", "Sélectionner la source", {}},
         {"Scanner", "Scanner", {}},
         {"savefichier", "Enregi&strer", QKeySequence(Qt::CTRL | Qt::Key_S)},
         {"quitterfichier", "&Retour à OrvaneStudio", QKeySequence(Qt::CTRL | Qt::Key_Q)},

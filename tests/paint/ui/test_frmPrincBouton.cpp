@@ -34,6 +34,7 @@ protected:
                 programme.filePath(QStringLiteral("modeles/Rectangles/rect0%1.png").arg(i)), 128, true, 92, 46));
         ASSERT_TRUE(ModelesBoutonsDeTest::EcrireModele(programme.filePath(QStringLiteral("modeles/Rectangles/RECT.PNG")), 128));
         ASSERT_TRUE(ModelesBoutonsDeTest::EcrireModele(programme.filePath(QStringLiteral("modeles/Ovales/ov03.png")), 128, true, 92, 46));
+        ASSERT_TRUE(ModelesBoutonsDeTest::EcrireModele(programme.filePath(QStringLiteral("modeles/Themes/th02.png")), 128, true, 92, 46));
         ASSERT_TRUE(ModelesBoutonsDeTest::EcrireModele(
             donnees.filePath(QStringLiteral("Orvane Studio/modeles/Personnalises/moi.png")), 60, false, 92, 46));
     }
@@ -122,7 +123,8 @@ TEST_F(ChoixDuBouton, WithoutAStoredModelTheFirstFolderShowsAndValidatingWaitsFo
         QStringList dossiers;
         for (int i = 0; i < f.TreeViewBouton->topLevelItem(0)->childCount(); ++i)
             dossiers << f.TreeViewBouton->topLevelItem(0)->child(i)->text(0);
-        EXPECT_EQ(dossiers, (QStringList{"Ovales", "Personnalises", "Rectangles"}));
+        // Folders in words, in the order of their names on disk.
+        EXPECT_EQ(dossiers, (QStringList{"Ovales", "Personnalisés", "Rectangles", "Thèmes"}));
         EXPECT_EQ(f.DossierCourant(), modele(QStringLiteral("Ovales")));
         EXPECT_EQ(f.CelluleChoisie(), -1);
         QTest::mouseClick(f.CmdValider, Qt::LeftButton);
@@ -197,7 +199,7 @@ TEST_F(ChoixDuBouton, PreviewsArePaintedExceptTheUsersOwnModels)
     choisir(QString(), [&](frmPrincBouton& f) {
         EXPECT_EQ(f.Apercu().pixel(50, 27), qRgb(200, 100, 50));
         EXPECT_EQ(f.Apercu().pixel(150, 27), qRgb(10, 20, 30)) << "the menu colour around";
-        montrerDossier(f, QStringLiteral("Personnalises"));
+        montrerDossier(f, QStringLiteral("Personnalisés"));
         EXPECT_EQ(f.DossierCourant(), donnees.filePath(QStringLiteral("Orvane Studio/modeles/Personnalises")));
         EXPECT_EQ(f.Apercu().pixel(50, 27), qRgb(60, 60, 60));
     });
@@ -236,6 +238,7 @@ TEST_F(ChoixDuBouton, TheUsersOwnStoredModelIsFoundInTheUsersFolder)
 {
     const QString resultat = choisir(QStringLiteral("\\modeles\\Personnalises\\moi.png"), [&](frmPrincBouton& f) {
         EXPECT_EQ(f.DossierCourant(), donnees.filePath(QStringLiteral("Orvane Studio/modeles/Personnalises")));
+        EXPECT_EQ(f.TreeViewBouton->currentItem()->text(0), QStringLiteral("Personnalisés"));
         EXPECT_EQ(f.CelluleChoisie(), 0);
         QTest::mouseClick(f.CmdValider, Qt::LeftButton);
     });

@@ -6,8 +6,11 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,9 @@ TEST(TraductionsQt, StandardButtonsAndTheFileChooserSpeakFrench)
     EXPECT_EQ(choix.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text().simplified(), QStringLiteral("Voir dans :"));
     EXPECT_EQ(choix.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text().simplified(),
               QStringLiteral("&Nom de fichier :"));
+    // The chooser's type column names a folder in French.
+    QTemporaryDir dossier;
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(dossier.path())), QStringLiteral("Dossier"));
 
     QCoreApplication::removeTranslator(traduction);
     delete traduction;

@@ -122,7 +122,7 @@ TEST_F(CreationProjetRapideTest, RefusalsMakeNothing)
         {"Site", QString(), "Site", saisie, "Attention"},
         {"vezuzide", programme.Projets(), "vezuzide", saisie, "Attention"},
         {" .. ", programme.Projets(), "", saisie, "Attention"},
-        {"Existant", programme.Projets(), "Existant", QStringLiteral("Le projet existe déja!"), "Erreur"},
+        {"Existant", programme.Projets(), "Existant", QStringLiteral("Le projet existe déjà!"), "Erreur"},
     };
     const QStringList avant = reglages();
     for (const auto& c : cas) {

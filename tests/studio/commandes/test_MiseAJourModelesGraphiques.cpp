@@ -196,7 +196,7 @@ TEST_F(MiseAJourModelesTest, NoHostNoLogin)
         if (!c.connecte) {
             EXPECT_EQ(issue, Issue::ServeurInjoignable);
             EXPECT_EQ(m_suivi.etats,
-                      QStringList{QStringLiteral("Impossible de se connecter au serveur Web de Orvane Studio")});
+                      QStringList{QStringLiteral("Impossible de se connecter au serveur Web d'Orvane Studio")});
         } else {
             EXPECT_EQ(issue, Issue::AucuneMiseAJour);
         }

@@ -81,7 +81,7 @@ TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
         EXPECT_EQ(fichiers(), attendus) << c.option.toStdString();
         for (const char* sousDossier : {"include", "pages", "sessions", "pages/lignes"})
             EXPECT_TRUE(QFileInfo(Chemin::Joindre(dossier, QLatin1String(sousDossier))).isDir()) << sousDossier;
-        QStringList questions{"Etes-vous sûr de vouloir générer tout le site ?", GenerationSite::QuestionTransfert};
+        QStringList questions{"Êtes-vous sûr de vouloir générer tout le site ?", GenerationSite::QuestionTransfert};
         if (c.option != QLatin1String("Dynamique"))
             questions.insert(1, GenerationSite::AvisMembresStatique);
         // The search box needs the server: the static site leaves it out and says so.
@@ -406,7 +406,9 @@ TEST_F(GenerationSiteTest, EachExitSaysWhyAndPutsTheWindowBack)
     };
     const QList<Cas> cas{
         {"dossier d'export absent", "Statique", [this] { hote.projet.RepExport = racine.filePath("absent"); },
-         GenerationSite::MessageSansExport, "Orvane Studio", vbExclamation},
+         "Attention, le répertoire d'exportation n'existe plus ou a été déplacé. Veuillez modifier les paramètres de "
+         "l'export à partir du menu\r\nOptions -> Paramètres -> Génération",
+         "Orvane Studio", vbExclamation},
         {"dossier de génération impossible", "Statique",
          [this] { FichierTexte::Ecrire(dossier, QStringLiteral("fichier")); }, GenerationSite::MessageCheminExport,
          "Erreur", vbCritical},
@@ -422,7 +424,7 @@ TEST_F(GenerationSiteTest, EachExitSaysWhyAndPutsTheWindowBack)
          GenerationSite::MessageSansSite, "Erreur de génération", vbCritical},
         {"class_db.php absent", "Dynamique",
          [this] { programmePrive(QStringLiteral("cfg/vide.txt"), QString(), {"cfg/main_haut.sps"}); },
-         GenerationSite::MessageSansClassDb, "Erreur", vbCritical},
+         "Fichier de définition d'accès à la base de données introuvable\r\nErreur de génération", "Erreur", vbCritical},
     };
     con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True"));
     // In this order: the last two leave no site and no database class.

@@ -34,7 +34,7 @@ TEST_F(RegenerationSiteTest, TheWholeSite)
 {
     messages.Reponses << vbNo;
     RegenerationSite::force_generation_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes-vous sûr de vouloir générer tout le site ?"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir générer tout le site ?"});
     EXPECT_EQ(messages.Messages[0].titre, "Confirmation");
     EXPECT_EQ(messages.Messages[0].icone, vbQuestion);
     EXPECT_EQ(objets(), QStringList());
@@ -62,7 +62,7 @@ TEST_F(RegenerationSiteTest, ACategoryAndAPage)
     messages.Reponses << vbYes;
     RegenerationSite::force_generation_Click();
     EXPECT_EQ(messages.Textes(),
-              QStringList{"Etes-vous sûr de vouloir générer entièrement toutes les pages de cette rubrique ?"});
+              QStringList{"Êtes-vous sûr de vouloir générer entièrement toutes les pages de cette rubrique ?"});
     EXPECT_EQ(pages(), (QStringList{"0|False|False", "2|True|True", "3|True|True", "4|True|True", "5|False|False",
                                     "6|False|False", "7|False|False"}));
     EXPECT_EQ(arbre.textes["pa3"], "Fenêtre *");
@@ -83,7 +83,7 @@ TEST_F(RegenerationSiteTest, ACategoryAndAPage)
     arbre.selection = QStringLiteral("pa5$");
     messages.Reponses << vbYes;
     RegenerationSite::force_generation_Click();
-    EXPECT_EQ(messages.Textes().last(), "Etes-vous sûr de vouloir générer entièrement la page ?");
+    EXPECT_EQ(messages.Textes().last(), "Êtes-vous sûr de vouloir générer entièrement la page ?");
     EXPECT_EQ(projet.Lignes("SELECT ModifPage, ExportBouton FROM Page WHERE NumPage = 5"), QStringList{"True|True"});
     EXPECT_EQ(arbre.textes["pa5$"], "Membres *");
     RegenerationSite::pas_forcer_generation_Click();

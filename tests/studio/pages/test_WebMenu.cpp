@@ -78,7 +78,7 @@ TEST_F(WebMenuTest, AddingPlacesAfterTheHighestPositionAndRefusesATakenLabel)
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Services|Services")});
 
     QString vide1, vide2;
-    EXPECT_EQ(menu.AjouterMenu(QStringLiteral("Services"), QString(), vide1, vide2), "Menu deja existant");
+    EXPECT_EQ(menu.AjouterMenu(QStringLiteral("Services"), QString(), vide1, vide2), "Menu déjà existant");
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("3")});
 }
 
@@ -93,7 +93,7 @@ TEST_F(WebMenuTest, RenamingByLabelMovesTheHomePageAndDeletingRefusesAccueil)
     QString image, selection;
     EXPECT_EQ(menu.ModifierMenu(QStringLiteral("Accueil"), QStringLiteral("Produits"), QString(), image, QString(),
                                 selection),
-              "Impossible de modifier! Menu deja existant");
+              "Impossible de modifier! Menu déjà existant");
     EXPECT_EQ(menu.ModifierMenu(QStringLiteral("Offres"), QStringLiteral("Produits"), QString(), image, QString(),
                                 selection),
               "");

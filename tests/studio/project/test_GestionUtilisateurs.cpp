@@ -117,7 +117,7 @@ TEST_F(GestionUtilisateursTest, TheLastAdministratorsGroupStaysOneAndAnAdministr
 
     // The last right of a group is kept.
     EXPECT_FALSE(gestion.SupprimerCategorie(second, 0, 1));
-    EXPECT_EQ(messages.Textes(), QStringList{"Vous devez possédez les droits au moins sur une catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Vous devez posséder les droits au moins sur une catégorie!"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Impossible de supprimer"));
     EXPECT_EQ(droits(second), QStringList{"0"});
 }
@@ -146,7 +146,7 @@ TEST_F(GestionUtilisateursTest, UsersAreDeletedUnlessTheyAreTheLastAdministrator
 
 TEST_F(GestionUtilisateursTest, GroupsAreDeletedWithTheirUsersAndRightsAfterTheQuestion)
 {
-    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer?");
+    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?");
     EXPECT_TRUE(gestion.CreerGroupeAdmin());
     messages.Saisies << QStringLiteral("Rédaction");
     const int redaction = gestion.AjouterGroupe();

@@ -265,7 +265,7 @@ TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
 // nor cleared, and the window is given back.
 TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
 {
-    const QString aucun = QStringLiteral("Aucun paramètre de transfert selectionné!\nAllez dans Options->Paramètres->tranfert");
+    const QString aucun = QStringLiteral("Aucun paramètre de transfert sélectionné!\nAllez dans Options -> Paramètres -> Transfert");
     const QString chemin = QStringLiteral("Chemin d'accès d'export introuvable\nVerifiez les paramètres d'export");
     struct Cas {
         const char* nom;
@@ -375,8 +375,8 @@ TEST_F(TransfertSiteTest, CountsTheProgressOfTheWholeTree)
     EXPECT_EQ(affichage.valeur, 111);
     EXPECT_EQ(affichage.maximaFichiers, (QList<int64_t>{100, 0, 8}));
     // After a's 100 bytes (101 × 100 ÷ 111), then c's 8 (109 × 100 ÷ 111).
-    EXPECT_EQ(affichage.totaux.first(), QStringLiteral("Etat du transfert 90 %"));
-    EXPECT_EQ(affichage.totaux.last(), QStringLiteral("Etat du transfert 98 %"));
+    EXPECT_EQ(affichage.totaux.first(), QStringLiteral("État du transfert 90 %"));
+    EXPECT_EQ(affichage.totaux.last(), QStringLiteral("État du transfert 98 %"));
 }
 
 // Names that cannot be sent as they are, and links, stay in the outbox; the rest goes.
@@ -940,7 +940,7 @@ TEST_F(TransfertModemTest, OffersToHangUpAtTheEnd)
         messages.Reponses << vbOK << reponse;
         ecrire(QStringLiteral("index.html"), kPage.toUtf8());
         transferer();
-        ASSERT_EQ(SansBilan(messages.Textes()), QStringList{"Voulez-vous vous déconnecter maintenant?"});
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList{"Voulez-vous vous déconnecter maintenant ?"});
         EXPECT_EQ(messages.Messages.last().titre, QStringLiteral("Transfert terminé"));
         EXPECT_EQ(messages.Messages.last().icone, vbInformation);
         EXPECT_EQ(messages.Messages.last().boutons, vbYesNo);

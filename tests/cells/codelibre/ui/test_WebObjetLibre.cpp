@@ -476,7 +476,7 @@ TEST_F(EditeurLibre, DeletingAFolderMovesItsFilesToTheRoot)
     e.cmd_sup_rep->click();
     EXPECT_NE(objet->ListRep().Trouver(css), nullptr);
     EXPECT_EQ(messages.Messages.last().titre, "Suppression d'un répertoire");
-    EXPECT_EQ(messages.Messages.last().texte, "Etes-vous sûr de vouloir supprimer ce répertoire ?");
+    EXPECT_EQ(messages.Messages.last().texte, "Êtes-vous sûr de vouloir supprimer ce répertoire ?");
 
     messages.Reponses << vbYes;
     e.cmd_sup_rep->click();
@@ -538,7 +538,7 @@ TEST_F(EditeurLibre, DeletingAFileRemovesEveryOneOfItsMarkers)
     e.cmdSupprimer->click();
     EXPECT_EQ(objet->ListFichiers().Count(), 2);
     EXPECT_EQ(messages.Messages.last().titre, "Suppression d'un fichier");
-    EXPECT_EQ(messages.Messages.last().texte, "Etes-vous sûr de vouloir supprimer ce fichier ?");
+    EXPECT_EQ(messages.Messages.last().texte, "Êtes-vous sûr de vouloir supprimer ce fichier ?");
 
     messages.Reponses << vbYes;
     e.cmdSupprimer->click();

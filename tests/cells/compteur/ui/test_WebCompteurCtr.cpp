@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -103,6 +104,7 @@ TEST_F(EditeurCompteur, ANewControlTakesItsDefaults)
     EXPECT_EQ(e.TextTest->text(), "123");
     EXPECT_EQ(e.TextTest->maxLength(), 10);
     EXPECT_EQ(e.Cadre->title(), "Paramètres du compteur");
+    EXPECT_EQ(e.findChild<QLabel*>("Label4")->text(), "Chiffres");
     for (QLineEdit* boite : {e.TextCadre, e.TextMarge, e.TextSpacing, e.TextDigits}) {
         EXPECT_EQ(boite->text(), "2");
         EXPECT_TRUE(boite->isReadOnly());
@@ -115,14 +117,14 @@ TEST_F(EditeurCompteur, OuvrirListsTheSetsAndSelectsTheCountersType)
         const char* cas;
         const char* type;
         bool dossier; // Repertoire names the sets' folder, else a missing one
-        QStringList liste;
+        QStringList liste; // the sets in words; the type stays the folder's name
         const char* selection; // "" none
         const char* typeApres;
         bool apercu;
     } cas[] = {
-        {"its type", "Lcd", true, {"Classic", "Lcd", "Neon"}, "Lcd", "Lcd", true},
-        {"no type: the first set", "", true, {"Classic", "Lcd", "Neon"}, "Classic", "Classic", true},
-        {"a type of no set, by its case", "lcd", true, {"Classic", "Lcd", "Neon"}, "", "lcd", false},
+        {"its type", "Lcd", true, {"Classique", "LCD", "Neon"}, "LCD", "Lcd", true},
+        {"no type: the first set", "", true, {"Classique", "LCD", "Neon"}, "Classique", "Classic", true},
+        {"a type of no set, by its case", "lcd", true, {"Classique", "LCD", "Neon"}, "", "lcd", false},
         {"no such folder", "Lcd", false, {"(vide)"}, "", "Lcd", false},
     };
     for (const auto& c : cas) {
@@ -329,7 +331,7 @@ TEST_F(EditeurCompteur, TheManagerRefusesAnEmptyNameAndSavesAnAcceptedOne)
                                                 [&](frmTessera& f, WebCompteurCtr& e) {
         vu = true;
         EXPECT_EQ(e.Repertoire(), repertoire);
-        EXPECT_EQ(textes(e.ListeCompteurs), (QStringList{"Classic", "Lcd", "Neon"}));
+        EXPECT_EQ(textes(e.ListeCompteurs), (QStringList{"Classique", "LCD", "Neon"}));
         e.NomCompteur->setText(QString());
         f.CommandValider_Click();
         EXPECT_EQ(messages.Textes(), QStringList{"Le nom de l'objet ne doit pas être vide"});

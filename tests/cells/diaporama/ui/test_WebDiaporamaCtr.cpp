@@ -171,7 +171,7 @@ TEST_F(EditeurDiaporama, DeletionAsksAndHidesTheRow)
     e.cmdSupprimer->click();
     EXPECT_EQ(lignes(e.GrilleImages).size(), 3);
     e.cmdSupprimer->click();
-    EXPECT_EQ(messages.Textes(), (QStringList(2, QStringLiteral("Etes-vous sûr de vouloir supprimer cette image ?"))));
+    EXPECT_EQ(messages.Textes(), (QStringList(2, QStringLiteral("Êtes-vous sûr de vouloir supprimer cette image ?"))));
     EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
     EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|a.jpg|(10 X 20)", "li3|c.jpg|(10 X 20)"}));
     EXPECT_TRUE(d.Images.Item(2).supprimer);

@@ -455,11 +455,11 @@ TEST_F(EditeurConfigObjetHeberge, RefusalsShowTheManagersMessages)
              choisir(e.ListTypeChoisis, "Romans");
              e.CmdSupp->click();
          },
-         "Pas de type selectionné pour la recherche"},
+         "Pas de type sélectionné pour la recherche"},
         {"input without table", webConfigObjet::Saisie, "pa0;", [](WebConfigObjetCtr&) {},
-         "Pas de type selectionné pour la recherche"},
+         "Pas de type sélectionné pour la recherche"},
         {"part of the catalogue without table", webConfigObjet::Catalogue, "10;-1;tout;",
-         [](WebConfigObjetCtr& e) { e.OptionDecouper->click(); }, "Pas de type de selection"},
+         [](WebConfigObjetCtr& e) { e.OptionDecouper->click(); }, "Pas de type de sélection"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

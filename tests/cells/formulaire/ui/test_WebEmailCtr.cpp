@@ -351,7 +351,7 @@ TEST_F(EditeurEmail, DeletedFieldTakesItsValuesAndClosesTheGap)
     e.cmdSupprimer->click();
     EXPECT_EQ(objet->ColChamp().Count(), 4);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Etes-vous sûr de vouloir supprimer ce champ ?");
+    EXPECT_EQ(messages.Messages[0].texte, "Êtes-vous sûr de vouloir supprimer ce champ ?");
     EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
     EXPECT_EQ(messages.Messages[0].icone, 0);
     EXPECT_EQ(messages.Messages[0].titre, "Orvane Studio");
@@ -499,8 +499,8 @@ TEST_F(EditeurEmail, ValuesAddedEditedMovedAndDeleted)
     e.cmdSupprimerValeur->click();
     EXPECT_EQ(ville.ColValeur().Count(), 4);
     e.cmdSupprimerValeur->click();
-    EXPECT_EQ(messages.Textes(), (QStringList{"Etes-vous sûr de vouloir supprimer cette valeur ?",
-                                              "Etes-vous sûr de vouloir supprimer cette valeur ?"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Êtes-vous sûr de vouloir supprimer cette valeur ?",
+                                              "Êtes-vous sûr de vouloir supprimer cette valeur ?"}));
     EXPECT_EQ(valeurs(ville), (QStringList{"1 Paris", "3 Nice", "2 Brest"}));
     EXPECT_EQ(rangees(e.ListValeurs), (QStringList{"1|Paris", "2|Brest", "3|Nice"}));
     EXPECT_EQ(ville.ColValeur().IdSelected, -1);

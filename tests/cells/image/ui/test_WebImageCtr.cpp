@@ -567,7 +567,7 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     // The library: with no folder set, the user is told where to set it.
     controle.Bibliotheque();
     EXPECT_EQ(messages.Textes().last(), QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images à "
-                                                       "l'aide du menu : \r\nOption -> Bibliothèque d'images"));
+                                                       "l'aide du menu : \r\nOptions -> Bibliothèque d'images"));
 
     // A clicked picture of the library becomes the pending picture; a text without a folder is
     // ignored.

@@ -161,7 +161,7 @@ TEST_F(frmImgLibTest, AMissingLibraryOrIndexIsToldAndNothingShows)
     EXPECT_EQ(m_messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(m_messages.Messages[0].icone, vbExclamation);
     EXPECT_EQ(m_messages.Messages[1].texte, QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images "
-                                                           "à l'aide du menu : \r\nOption -> Bibliothèque d'images"));
+                                                           "à l'aide du menu : \r\nOptions -> Bibliothèque d'images"));
     EXPECT_EQ(m_messages.Messages[1].titre, QStringLiteral("Orvane Studio"));
     EXPECT_EQ(m_messages.Messages[1].icone, vbExclamation);
 }

@@ -17,6 +17,7 @@
 #include "tests/usage/AuditDisposition.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -176,8 +177,8 @@ TEST_F(EditeurNews, DeletingClosesTheGapAndLeavesNothingCurrent)
 
     messages.Reponses << vbYes;
     e.cmdSupprimer->click();
-    EXPECT_EQ(messages.Textes(), (QStringList{"Etes-vous sûr de vouloir supprimer cette news ?",
-                                              "Etes-vous sûr de vouloir supprimer cette news ?"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Êtes-vous sûr de vouloir supprimer cette news ?",
+                                              "Êtes-vous sûr de vouloir supprimer cette news ?"}));
     EXPECT_EQ(messages.Messages[1].boutons, vbYesNo);
     EXPECT_EQ(items(), (QStringList{"1 Info 1", "2 Info 3", "3 Info 4"}));
     EXPECT_EQ(objet->ListNews().IdSelected, -1);
@@ -412,6 +413,18 @@ TEST_F(EditeurNews, LinkCommandMakesTheItemsRowOnce)
     EXPECT_EQ(appels.size(), 2);
 }
 
+TEST_F(EditeurNews, TheListsHeadingsStayWholeInALargerFont)
+{
+    editeur = std::make_unique<WebNewsCtr>();
+    QFont grande = editeur->GrilleChamps->header()->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.5);
+    editeur->GrilleChamps->header()->setFont(grande);
+    WebNewsCtr& e = ouvrir(boite("Infos", titres(3)));
+    const QHeaderView* entete = e.GrilleChamps->header();
+    for (int colonne : {0, 2})
+        EXPECT_GE(entete->sectionSize(colonne), entete->sectionSizeHint(colonne)) << colonne;
+}
+
 TEST_F(EditeurNews, FitsItsPlace)
 {
     for (int n : {0, 3}) {
@@ -506,7 +519,7 @@ TEST_F(EditeurNewsHeberge, AcceptedBoxIsSavedWithItsItems)
         e.TextComment->setPlainText("Le 25 décembre");
         f.CommandValider_Click();
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes-vous sûr de vouloir supprimer cette news ?"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir supprimer cette news ?"});
     EXPECT_EQ(lignes(QStringLiteral("select NomNews, Largeur, Hauteur, TempsAffichage from News where NumNews = %1")
                          .arg(numero)),
               QStringList{"Agenda_2|300|120|8"});

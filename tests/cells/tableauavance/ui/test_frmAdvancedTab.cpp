@@ -502,7 +502,7 @@ TEST_F(EditeurTableauAvanceUi, LOngletApercuEcritLeTableauDansLeDossierTemporair
 
 TEST_F(EditeurTableauAvanceUi, ValiderEtAnnuler)
 {
-    const QString question = QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?");
+    const QString question = QStringLiteral("Êtes-vous sûr de vouloir quitter sans enregistrer ?");
     const struct {
         const char* cas;
         bool nouveau;

@@ -33,7 +33,7 @@ TEST(frmApropos, ShowsTheVersionAndTheAddressesFromTheSettings)
     DossierDeTest config(DossierDeTest::Config);
     {
         frmApropos boite;
-        EXPECT_EQ(boite.windowTitle(), QStringLiteral("A propos de Orvane Studio"));
+        EXPECT_EQ(boite.windowTitle(), QStringLiteral("À propos d'Orvane Studio"));
         EXPECT_EQ(boite.LabelOv->text(), QStringLiteral("Orvane Studio 3.5"));
         EXPECT_EQ(boite.LabelSite->text(), QStringLiteral("Site Web : "));
         EXPECT_EQ(boite.LabelEmail->text(), QStringLiteral("Email : "));

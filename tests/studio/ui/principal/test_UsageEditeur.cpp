@@ -632,7 +632,7 @@ TEST_F(UsageEditeurTest, TheObjectManagerReusesCreatesAndEditsObjectsThatSurvive
 
 // ---- run as a child process by the tests above, on the project its variable names
 
-// "&Ajouter", "Image", a file from the real chooser, then the "Apercu" tab: each modal window is a
+// "&Ajouter", "Image", a file from the real chooser, then the "Aperçu" tab: each modal window is a
 // child of the window that opened it (the main window, the insert dialog, the object manager), the
 // object manager is the modal window again once the chooser closes and once its preview shows the
 // picture, and it still answers its cancel button.
@@ -721,7 +721,7 @@ TEST_F(UsageEditeurTest, ANewPicturesWindowsStayChainedUpToItsPreview)
     EXPECT_EQ(vu.modaleApresApercu, vu.gestion);
     EXPECT_NE(vu.fenetreModaleApresApercu, nullptr);
     EXPECT_EQ(vu.transitoireApresApercu, vu.fenetreInsertion);
-    EXPECT_EQ(vu.question, QStringLiteral("Etes-vous sûr de vouloir quitter sans enregistrer ?"));
+    EXPECT_EQ(vu.question, QStringLiteral("Êtes-vous sûr de vouloir quitter sans enregistrer ?"));
     EXPECT_TRUE(vu.fermee);
     // Cancelled: the line keeps no cell.
     EXPECT_EQ(lignes(f, QStringLiteral("select NumCase from Case where NumLigne = %1").arg(ligne)), QStringList{});

@@ -58,7 +58,7 @@
 namespace {
 
 const QString MessageAutreInstance = QStringLiteral(
-    "Attention, une autre instance de Orvane Studio est actuellement lancée. Veuillez utiliser celle en cours "
+    "Attention, une autre instance d'Orvane Studio est actuellement lancée. Veuillez utiliser celle en cours "
     "actuellement");
 
 // The user's folders of one test: settings and the runtime folder that holds the studio's lock.
@@ -227,7 +227,7 @@ TEST_F(FenetrePrincipaleTest, StartUpLeavesTheMenuBarAndTheToolButtonsOfNoProjec
     });
     ASSERT_TRUE(f.Form_Load(QString()));
     EXPECT_EQ(ecran.value(1), QStringLiteral("1"));
-    EXPECT_TRUE(ecran.value(0).startsWith(QStringLiteral("Démarrage de Orvane Studio")));
+    EXPECT_TRUE(ecran.value(0).startsWith(QStringLiteral("Démarrage d'Orvane Studio")));
 
     EXPECT_TRUE(messages.Messages.isEmpty());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Orvane Studio"));
@@ -343,11 +343,11 @@ TEST_F(FenetrePrincipaleTest, MenuEntriesCarryTheirCaptionsAndShortcutsInOrder)
         {"biblio", "Bibliothèque d'images", ""},
         {"mnuAide", "Aide", ""},
         {"menu_site_web", "Orvane Studio en ligne", ""},
-        {"site_web_orvane", "Site Web de Orvane Studio", ""},
+        {"site_web_orvane", "Site Web d'Orvane Studio", ""},
         {"produits_services", "Produits et services", ""},
         {"recherche_maj", "Rechercher une mise à jour de OV", ""},
         {"recherche_maj_ovg", "Rechercher une mise à jour des modèles graphiques", ""},
-        {"A_Propos", "&A propos de", ""},
+        {"A_Propos", "&À propos de", ""},
         {"indexnom", "index", ""},
     };
     for (const auto& e : entrees) {
@@ -384,7 +384,7 @@ TEST_F(FenetrePrincipaleTest, TaskTabsAndLinksAreThoseOfTheFrame)
     const QStringList libelles = {"Site", "Rubrique", "Page", "Ligne", "Envoi", "Options", "Produits"};
     const QStringList cles = {"site", "rubriques", "pages", "lignes", "mise", "options", "produits"};
     const QStringList bulles = {"Habillage du site",           "Gestion des rubriques", "Gestion de la page en cours",
-                                "Gestion de la ligne en cours", "Mise en ligne",         "Options de Orvane Studio",
+                                "Gestion de la ligne en cours", "Mise en ligne",         "Options d'Orvane Studio",
                                 "Tables de données du site"};
     ASSERT_EQ(f.OngletsFonction->count(), 7);
     for (int k = 0; k < 7; ++k) {

@@ -375,7 +375,7 @@ TEST_F(ArbrePrincipalTest, RightClickMenusEmptyAreaAndDeleteKey)
     // Delete removes the right-clicked line after the question naming it.
     messages.Reponses << vbYes;
     QTest::keyClick(f.TreeGeneral, Qt::Key_Delete);
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes vous sûr de vouloir supprimer la ligne 'Bas'?"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir supprimer la ligne 'Bas' ?"});
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select numligne from Ligne where numpage = 3")), QStringList{"30"});
 
     // An empty area: the site level, every kind link off.

@@ -231,7 +231,7 @@ TEST_F(EditeurLigneTest, RemoveAsksAndTakesOnlyThisCell)
 
     messages.Reponses << vbNo;
     f.CommandSupprimer->click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes-vous sûr de vouloir enlever cet objet de cette ligne ?"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir enlever cet objet de cette ligne ?"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
     EXPECT_EQ(cases().size(), 2);

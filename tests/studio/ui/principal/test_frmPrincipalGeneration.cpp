@@ -185,7 +185,7 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
         QStringList fichiers;
         QStringList messages;
     };
-    const QStringList questionForcer{"Etes-vous sûr de vouloir générer tout le site ?"};
+    const QStringList questionForcer{"Êtes-vous sûr de vouloir générer tout le site ?"};
     // The static modes warn of the unprotected members' page and of the search box they leave out.
     const QStringList avisStatiques{GenerationSite::AvisMembresStatique,
                                     GenerationSite::AvisObjetsServeurStatique.arg(QStringLiteral("Recherche"))};

@@ -71,7 +71,7 @@ TEST_F(LignesTest, AddedLinesGoLastAndMarkTheirPage)
     utilisateur = OrvaneUser{};
     choisir(QStringLiteral("pa2"));
     f.AjouterLigne();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette categorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie!"});
     EXPECT_EQ(lignesPage(2), QStringList{});
 }
 
@@ -133,8 +133,8 @@ TEST_F(LignesTest, DeletingALineAsksAndShowsItsNeighbourOrItsPage)
     choisir(QStringLiteral("li2"));
     messages.Reponses << vbNo;
     f.supprimer_ligne_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Etes vous sûr de vouloir supprimer la ligne 'Page 2 2'?"});
-    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Supression"));
+    EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir supprimer la ligne 'Page 2 2' ?"});
+    EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Suppression"));
     EXPECT_EQ(lignesPage(3).size(), 3);
 
     // A middle line: the one before it is shown, positions close up.
@@ -163,7 +163,7 @@ TEST_F(LignesTest, DeletingALineAsksAndShowsItsNeighbourOrItsPage)
     utilisateur = OrvaneUser{};
     messages.Messages.clear();
     f.supprimer_ligne_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour supprimer des lignes dans cette categorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour supprimer des lignes dans cette catégorie!"});
     EXPECT_EQ(lignesPage(3).size(), 1);
 }
 

@@ -233,10 +233,10 @@ TEST_F(ObjetsPrincipalTest, CatalogueCommandsAddAndSelectTheirPage)
     Limiter();
     f.NodeSel = f.NoeudParCle(QStringLiteral("tyAccueil"));
     f.Page_Catalogue_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des pages dans cette categorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des pages dans cette catégorie!"});
     f.NodeSel = f.NoeudParCle(QStringLiteral("pa0$"));
     f.Ligne_Catalogue_Click();
-    EXPECT_EQ(messages.Textes().value(1), QStringLiteral("Pas de droits pour ajouter des lignes dans cette categorie!"));
+    EXPECT_EQ(messages.Textes().value(1), QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"));
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Ligne")), QStringList{"0"});
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from ConfigObjet")), QStringList{"0"});
     utilisateur.TouteCateg();
@@ -334,8 +334,8 @@ TEST_F(ObjetsPrincipalTest, ProductCommandsActOnTheSelectedEntry)
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Table3")), QStringList{"1"});
     f.Supprimer_objet_Click();
     ASSERT_EQ(messages.Messages.size(), 2);
-    EXPECT_EQ(messages.Messages.at(0).texte, QStringLiteral("Etes vous sûr de vouloir supprimer cette donnée ?"));
-    EXPECT_EQ(messages.Messages.at(0).titre, QStringLiteral("Supression"));
+    EXPECT_EQ(messages.Messages.at(0).texte, QStringLiteral("Êtes-vous sûr de vouloir supprimer cette donnée ?"));
+    EXPECT_EQ(messages.Messages.at(0).titre, QStringLiteral("Suppression"));
     EXPECT_EQ(messages.Messages.at(0).icone, vbQuestion);
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Table3")), QStringList{"0"});
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Produits")), QStringList{"0"});

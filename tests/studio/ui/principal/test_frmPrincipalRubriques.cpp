@@ -61,7 +61,7 @@ TEST_F(RubriquesTest, AddingACategoryMakesItsHomePageAndTheAdministratorsRights)
     // A namesake is refused and leaves no row behind; a cancelled dialog neither.
     f.sauve = true;
     f.AjouterRubrique();
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier! Menu deja existant"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier! Menu déjà existant"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     editeur.Annuler = true;
@@ -81,7 +81,7 @@ TEST_F(RubriquesTest, DeletingACategoryAsksThenRemovesItsPagesAndRights)
     messages.Reponses << vbNo;
     f.SupprimerRubrique();
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Etes-vous sûr de vouloir supprimer cette catégorie\nAttention! "
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Êtes-vous sûr de vouloir supprimer cette catégorie ?\nAttention ! "
                                                          "Cette action entraîne la suppression des pages associées"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Suppression d'une catégorie"));
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(DialoguesUtilisateursTest, CreatingUsersChecksTheTypingAndNumbersAfterTheHighest)
 {
-    const QString verification = QStringLiteral("Verification de mot de passe incorrect, Veuillez resaisir votre mot de passe!");
+    const QString verification = QStringLiteral("Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe!");
     const QString vide = QStringLiteral("Le mot de passe ne doit pas être vide, Veuillez saisir votre mot de passe!");
     QuandFenetreModale<frmCreerUser>([&](frmCreerUser& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Création d'utilisateur"));
@@ -161,7 +161,7 @@ TEST_F(DialoguesUtilisateursTest, ChangingAPasswordNeverShowsTheStoredOneAndKeep
     frmCreerUser().Ouvrir(projet.Con(), 1, 0, 7);
     EXPECT_EQ(utilisateurs(), QStringList{"1|Léa|2"});
     EXPECT_EQ(messages.Textes(),
-              QStringList{"Verification de mot de passe incorrect, Veuillez resaisir votre mot de passe!"});
+              QStringList{"Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe!"});
 }
 
 TEST_F(DialoguesUtilisateursTest, TheSiteMembersOfVezuzIdeAreManagedTheSameWay)

@@ -231,7 +231,7 @@ TEST_F(frmAssistantCreationProjetTest, QuitQuestionOnTheFirstStep)
         EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
         ASSERT_EQ(messages.Messages.size(), 1);
         EXPECT_EQ(messages.Messages[0].texte,
-                  QStringLiteral("Etes vous sûr de vouloir quitter l'assistant de création de projet ?"));
+                  QStringLiteral("Êtes-vous sûr de vouloir quitter l'assistant de création de projet ?"));
         EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Orvane Studio"));
         EXPECT_EQ(messages.Messages[0].icone, vbQuestion);
         EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);

@@ -192,7 +192,7 @@ TEST_F(StartScreen, ADeletedEntryIsDroppedAndTheChosenLineOpensItsProject)
         cliquer(ecran.CommandOK);
     });
     EXPECT_TRUE(resultat);
-    EXPECT_EQ(titre, QStringLiteral("Démarrage de Orvane Studio 3.5"));
+    EXPECT_EQ(titre, QStringLiteral("Démarrage d'Orvane Studio 3.5"));
     EXPECT_EQ(image, 2);
     EXPECT_EQ(lignes, (QStringList{un, trois}));
     EXPECT_EQ(m_principale.ouverts, QStringList{QFileInfo(trois).path() + "|Trois.ovx"});

@@ -156,9 +156,9 @@ TEST(frmDefilementTest, ShowsTheTransferInProgress)
 
     affichage.Total(QString());
     EXPECT_TRUE(fenetre.total->isHidden());
-    affichage.Total(QStringLiteral("Etat du transfert 50 %"));
+    affichage.Total(QStringLiteral("État du transfert 50 %"));
     EXPECT_FALSE(fenetre.total->isHidden());
-    EXPECT_EQ(fenetre.total->text(), QStringLiteral("Etat du transfert 50 %"));
+    EXPECT_EQ(fenetre.total->text(), QStringLiteral("État du transfert 50 %"));
 }
 
 // The program runs its transfer behind the main window's commands; gone, it leaves the seam to

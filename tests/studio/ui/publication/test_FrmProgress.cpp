@@ -129,7 +129,7 @@ TEST_F(FrmProgressTest, TheCommandOffersToSendTheArchive)
         EXPECT_EQ(transferts, c.transferts);
         EXPECT_EQ(sablier, QList<bool>(c.transferts, true));
         ASSERT_EQ(messages.Messages.size(), 1);
-        EXPECT_EQ(messages.Messages[0].texte, "Voulez-vous effectuer le transfert de la sauvegarde maintenant");
+        EXPECT_EQ(messages.Messages[0].texte, "Voulez-vous effectuer le transfert de la sauvegarde maintenant ?");
         EXPECT_EQ(messages.Messages[0].titre, "Transfert");
         EXPECT_EQ(messages.Messages[0].icone, vbInformation);
         EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);

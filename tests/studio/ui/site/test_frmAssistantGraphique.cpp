@@ -443,7 +443,7 @@ TEST_F(AssistantGraphiqueTest, ButtonModelsAreChosenAndLabelled)
 
 TEST_F(AssistantGraphiqueTest, RemovalAsksThenClearsOrKeeps)
 {
-    const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer le modèle utilisé ?");
+    const QString question = QStringLiteral("Êtes-vous sûr de vouloir supprimer le modèle utilisé ?");
     struct Cas
     {
         const char* nom;

@@ -512,7 +512,7 @@ TEST_F(ProprietesRubriqueTest, MembersOnlyCategoryWithAGroupAMemberAndAGrant)
         EXPECT_EQ(proprietes_rubrique::textes(d.ListDetail), QStringList{"L'équipe"});
         valider(d);
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Groupe déja autorisé pour cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Groupe déjà autorisé pour cette catégorie!"});
     EXPECT_EQ(messages.Messages.value(0).titre, "Impossible d'ajouter");
     EXPECT_EQ(messages.Demandes.value(0).legende, "Nom du nouveau Groupe:");
     EXPECT_EQ(messages.Demandes.value(0).filtre, "Création de groupe");
@@ -558,9 +558,9 @@ TEST_F(ProprietesRubriqueTest, ConfirmingWithoutAllowedGroupsAsksAndAccessOffOpe
         coche = d.CheckGestAcces->isChecked();
     });
     const QString question =
-        QStringLiteral("Contrôle d'accès désactivé!\r\nPas d'utilisateurs selectionné pour l'accès à cette catégorie!");
+        QStringLiteral("Contrôle d'accès désactivé!\r\nPas d'utilisateurs sélectionné pour l'accès à cette catégorie!");
     EXPECT_EQ(messages.Textes(),
-              (QStringList{"Voulez-vous continuer?\r\nCe groupe n'aura plus accès à cette catégorie!", question, question}));
+              (QStringList{"Voulez-vous continuer ?\r\nCe groupe n'aura plus accès à cette catégorie!", question, question}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Annulation de droits");
     EXPECT_EQ(messages.Messages.value(1).titre, "Attention");
     EXPECT_TRUE(resteOuvert);
@@ -633,7 +633,7 @@ TEST_F(ProprietesRubriqueTest, DeletingAGroupAsksFirstAMemberGoesWithoutAQuestio
         annuler(d); // the members' changes stay all the same
     });
     const QString question =
-        QStringLiteral("Voulez-vous continuer?\r\nAttention tous les utilisateurs du groupe seront supprimés!");
+        QStringLiteral("Voulez-vous continuer ?\r\nAttention tous les utilisateurs du groupe seront supprimés!");
     EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Suppression de groupe");
     EXPECT_EQ(messages.Messages.value(0).icone, vbQuestion);

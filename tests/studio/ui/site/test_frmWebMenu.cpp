@@ -155,10 +155,10 @@ TEST_F(frmWebMenuTest, CommandsWithoutASelectedRowAreRefused)
         const char* bouton;
         QString texte;
     } cas[] = {
-        {"CmdModifier", QStringLiteral("Vous devez selectionner une catégorie pour le modifier")},
-        {"CmdSupprimer", QStringLiteral("Vous devez selectionner une catégorie pour la supprimer")},
-        {"CmdUp", QStringLiteral("Vous devez selectionner une catégorie pour le déplacer")},
-        {"CmdDown", QStringLiteral("Vous devez selectionner une catégorie pour la déplacer")},
+        {"CmdModifier", QStringLiteral("Vous devez sélectionner une catégorie pour le modifier")},
+        {"CmdSupprimer", QStringLiteral("Vous devez sélectionner une catégorie pour la supprimer")},
+        {"CmdUp", QStringLiteral("Vous devez sélectionner une catégorie pour le déplacer")},
+        {"CmdDown", QStringLiteral("Vous devez sélectionner une catégorie pour la déplacer")},
     };
     ouvrir();
     for (const auto& c : cas) {
@@ -204,8 +204,8 @@ TEST_F(frmWebMenuTest, AccueilIsNeverDeletedAndOtherCategoriesAreAfterTheQuestio
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Count(*) FROM Categorie")), QStringList{QStringLiteral("2")});
     cliquer("CmdSupprimer");
     ASSERT_EQ(messages.Messages.size(), 2);
-    EXPECT_EQ(messages.Messages[0].texte, "Etes-vous sûr de vouloir supprimer cette catégorie\r\n"
-                                          "Attention! Cette action entraîne la suppression des pages associées");
+    EXPECT_EQ(messages.Messages[0].texte, "Êtes-vous sûr de vouloir supprimer cette catégorie ?\r\n"
+                                          "Attention ! Cette action entraîne la suppression des pages associées");
     EXPECT_EQ(messages.Messages[0].titre, "Suppression d'une catégorie");
     EXPECT_EQ(messages.Messages[0].style, vbExclamation | vbYesNo);
     EXPECT_EQ(libelles(), QStringList{QStringLiteral("Accueil")});
