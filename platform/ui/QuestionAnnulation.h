@@ -2,6 +2,6 @@
 
 #include <QString>
 
-// The question a window asks before a cancel drops the user's edits: "Etes-vous sûr de vouloir
+// The question a window asks before a cancel drops the user's edits: "Êtes-vous sûr de vouloir
 // quitter sans enregistrer ?" under the window's title, with Yes and No; true on Yes.
 bool QuitterSansEnregistrer(const QString& titre);

@@ -388,7 +388,7 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeSupprimeDepuisLaTable)
             cliquer(d.CmdSupp);
             EXPECT_EQ(ligneDe(10), ligne);
             cliquer(d.CmdSupp);
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle selectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
             EXPECT_EQ(boutons(d), (QStringList{"CmdAjouter", "-CmdModif", "-CmdSupp"}));
             cliquer(d.CmdValider);
         });
