@@ -25,6 +25,8 @@ protected:
         ajouterPage({21, "Tarifs", "Tarifs", "Nos pains", 2});
         // A page just added: named, not labelled yet.
         ajouterPage({22, "Nouveau", "", "Nos pains", 3});
+        // A catalogue's search page: the longest label a shop's menu holds.
+        ajouterPage({23, "Recherche sur Fromages", "Recherche sur Fromages", "Nos pains", 4});
         builder.ConnexionWebBrowser = &con;
     }
 
@@ -86,8 +88,8 @@ TEST_F(MenusBoutonsApercuTest, EveryButtonLabelShowsInsideItsButtonAndReadsOnIt)
             VerifierLibelle(l, FichiersTemporairesObjet::DossierDonnees());
         }
         vus.sort();
-        EXPECT_EQ(vus, QStringList({"categ:Accueil", "categ_sel:Nos pains", "page:Nos pains", "page:Tarifs",
-                                    "page_sel:Nouveau"}));
+        EXPECT_EQ(vus, QStringList({"categ:Accueil", "categ_sel:Nos pains", "page:Nos pains", "page:Recherche sur Fromages",
+                                    "page:Tarifs", "page_sel:Nouveau"}));
     }
 }
 
