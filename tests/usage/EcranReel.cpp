@@ -627,7 +627,15 @@ bool CliquerPourFermer(QWidget* fenetre, QAbstractButton* bouton, int ms)
 qulonglong AttendreFenetre(const QString& titre, int ms)
 {
     qulonglong fenetre = 0;
-    const QString motif = QLatin1Char('^') + QRegularExpression::escape(titre) + QLatin1Char('$');
+    // xdotool reads a POSIX extended expression, where an escaped letter or quote may mean
+    // something ("\'" ends the text): only its own special characters are escaped.
+    QString motif = QStringLiteral("^");
+    for (const QChar c : titre) {
+        if (QStringLiteral(".[]()*+?{}|^$\\").contains(c))
+            motif += QLatin1Char('\\');
+        motif += c;
+    }
+    motif += QLatin1Char('$');
     Attendre(
         [&] {
             const QString trouve =

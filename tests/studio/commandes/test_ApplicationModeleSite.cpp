@@ -533,17 +533,18 @@ TEST_F(ModelesSiteTest, LesCopiesDesImagesDuSiteNeSontJamaisRemplacees)
     // The pictures the apply adds are marked new.
     EXPECT_TRUE(QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("new_angle.png"))));
 
+    // A picture the first apply made is replaced by the second: it was not in the saved project,
+    // so it stays marked new, with no copy to go back to.
     const QByteArray premier = FichierTexte::LireOctets(Chemin::Joindre(donnees, QStringLiteral("image_fond.png")));
     ouvrirSite();
     ASSERT_EQ(appliquer(QStringLiteral("Epure"), 2), ApplicationModeleSite::Resultat::Applique);
-    const QString copie = Chemin::Joindre(temp, QStringLiteral("copie_image_fond.png"));
-    EXPECT_EQ(FichierTexte::LireOctets(copie), premier);
+    EXPECT_TRUE(QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("new_image_fond.png"))));
+    EXPECT_FALSE(QFileInfo::exists(Chemin::Joindre(temp, QStringLiteral("copie_image_fond.png"))));
     EXPECT_NE(FichierTexte::LireOctets(Chemin::Joindre(donnees, QStringLiteral("image_fond.png"))), premier);
 
-    // A third apply keeps the first backups.
+    // A third apply keeps the backups of the saved pictures.
     ouvrirSite();
     ASSERT_EQ(appliquer(QStringLiteral("Horizon"), 3), ApplicationModeleSite::Resultat::Applique);
-    EXPECT_EQ(FichierTexte::LireOctets(copie), premier);
     EXPECT_EQ(FichierTexte::LireOctets(Chemin::Joindre(temp, QStringLiteral("copie_logo_perso.gif"))), "avant");
 }
 

@@ -198,7 +198,7 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
         {"mnu_dynamique", [&] { f.label_site1_Click(26); },
          communs + QStringList(lignes).replaceInStrings(".html", ".php") + index
              + QStringList{"default.php", "fichiers/index.html", "include/class_db.php", "include/config_db.php", "include/pages_membres.php",
-                           "index.php", "pages/0.php", "pages/0_inc.php", "pages/2.php", "pages/2_1.php",
+                           "index.php", "mysql/index.html", "pages/0.php", "pages/0_inc.php", "pages/2.php", "pages/2_1.php",
                            "pages/2_1_inc.php", "pages/2_inc.php", "pages/3.php", "pages/3_inc.php", "pages/4.php",
                            "pages/4_inc.php", "pages/5.php", "pages/5_inc.php", "pages/6_inc.php", "pages/non_dispo.php",
                            "pages/rech0.php"},
