@@ -397,10 +397,14 @@ bool TransfertSite::NomAccepte(const QString& nom)
 
 QString TransfertSite::NomTemporaire(const QString& nom)
 {
+    // Where no folder out of the web server's reach takes them, temporary names lie beside the
+    // site's files, and a cut leaves them until the next transfer: a random mark, never shown,
+    // keeps a visitor from naming one.
+    static const QString marque = QLatin1Char('.') + Mod_MySQL::NouveauJeton().left(32) + QLatin1String(SuffixeEnvoi);
     const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
     if (point <= 0)
-        return nom + QLatin1String(SuffixeEnvoi);
-    return nom.left(point) + QLatin1String(SuffixeEnvoi) + nom.mid(point);
+        return nom + marque;
+    return nom.left(point) + marque + nom.mid(point);
 }
 
 bool TransfertSite::EstTemporaire(const QString& nom)

@@ -74,8 +74,9 @@ public:
     static void EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier);
     // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\".
     static bool NomAccepte(const QString& nom);
-    // The name a file is sent under: the mark before its extension ("config_db.ovxenvoi.php"),
-    // after a name without one (".htaccess.ovxenvoi").
+    // The name a file is sent under: a random mark of the program's run (32 hexadecimal digits)
+    // and the temporary mark before its extension ("config_db.<mark>.ovxenvoi.php"), after a
+    // name without one (".htaccess.<mark>.ovxenvoi").
     static QString NomTemporaire(const QString& nom);
     // Whether a remote name is a temporary one: of that form, or of the older "index.php.ovxenvoi".
     static bool EstTemporaire(const QString& nom);

@@ -8,6 +8,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/project/ConfigMySQL.h"
+#include "studio/publishing/TransfertSite.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/studio/publishing/VezuzIdeDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
@@ -519,12 +520,14 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
             const ResultatMiseEnPlace resultat = publier(client);
             ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
             for (const ServeurPhpDeTest* php : {&affichant, &m_http})
-                for (const char* url : {"include/config_db.php", "include/config_db.ovxenvoi.php", "include/class_db.php",
-                                        "include/class_db.ovxenvoi.php", "page.php"})
-                    EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QStringLiteral("site/") + QLatin1String(url)).corps,
-                                        secret),
-                              QByteArray())
-                        << url;
+                // The temporary names as if a visitor knew them.
+                for (const QString& url : QStringList{QStringLiteral("include/config_db.php"),
+                                           QStringLiteral("include/") + TransfertSite::NomTemporaire(QStringLiteral("config_db.php")),
+                                           QStringLiteral("include/class_db.php"),
+                                           QStringLiteral("include/") + TransfertSite::NomTemporaire(QStringLiteral("class_db.php")),
+                                           QStringLiteral("page.php")})
+                    EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QStringLiteral("site/") + url).corps, secret), QByteArray())
+                        << url.toStdString();
             EXPECT_TRUE(pagesFonctionnent());
         }
         ASSERT_TRUE(publier(m_client).Reussie());

@@ -156,7 +156,8 @@ TEST_F(TransfertSiteTest, SendsOnlyTheFilesThatChanged)
     QFile::remove(distant(QStringLiteral("pages/1.html")));
     const qsizetype debut = serveur->Journal().size();
     transferer();
-    EXPECT_EQ(EnvoisDuJournal(serveur->Journal().mid(debut)), (QStringList{"index.ovxenvoi.html", "1.ovxenvoi.html"}));
+    EXPECT_EQ(EnvoisDuJournal(serveur->Journal().mid(debut)),
+              (QStringList{TransfertSite::NomTemporaire("index.html"), TransfertSite::NomTemporaire("1.html")}));
     EXPECT_EQ(messages.Textes(),
               QStringList{"Transfert terminé : 2 fichiers envoyés (42 octets) ; 1 fichier inchangé non renvoyé."});
     EXPECT_EQ(contenuDossier(distant()), envoye);
@@ -536,8 +537,10 @@ TEST_F(TransfertSiteTest, ACutInTheAccountsFileShowsNoByteOfThePassword)
         ASSERT_EQ(messages.Textes(),
                   QStringList{"La connexion au serveur a été perdue pendant l'envoi de include/config_db.php."});
         for (const ServeurPhpDeTest* php : {&affichant, &discret}) {
-            for (const char* url : {"index.php", "include/config_db.php", "include/config_db.ovxenvoi.php"})
-                EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QLatin1String(url)).corps, secret), QByteArray()) << url;
+            // The temporary name as if a visitor knew it.
+            for (const QString& url : QStringList{QStringLiteral("index.php"), QStringLiteral("include/config_db.php"),
+                                       QStringLiteral("include/") + TransfertSite::NomTemporaire(QStringLiteral("config_db.php"))})
+                EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + url).corps, secret), QByteArray()) << url.toStdString();
             EXPECT_TRUE(pageFonctionne(*php));
         }
     }
@@ -721,8 +724,12 @@ TEST_F(TransfertSiteTest, RemovesTheTemporaryNamesEarlierTransfersLeft)
         hote.projet.FtpPort = QString::number(serveur->Port());
         transferer();
         ASSERT_EQ(messages.Textes(), QStringList{"La connexion au serveur a été perdue pendant l'envoi de index.php."});
+        // The cut left the file under a temporary name no visitor can guess.
+        const QString laisse = TransfertSite::NomTemporaire(QStringLiteral("index.php"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^index\\.[0-9a-f]{32}\\.ovxenvoi\\.php$")).match(laisse).hasMatch())
+            << laisse.toStdString();
         EXPECT_EQ(QDir(distant()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-                  (QStringList{"a.ovxenvoi.b.html", "index.ovxenvoi.php", "lisez.moi", "ovxenvoi.html"}));
+                  (QStringList{"a.ovxenvoi.b.html", laisse, "lisez.moi", "ovxenvoi.html"}));
 
         messages.Effacer();
         serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), pannes);
@@ -736,19 +743,23 @@ TEST_F(TransfertSiteTest, RemovesTheTemporaryNamesEarlierTransfersLeft)
     }
 }
 
-// The temporary name keeps the extension that tells the web server what the file is.
+// The temporary name keeps the extension that tells the web server what the file is, behind the
+// run's random mark, the same for the whole run.
 TEST(NomTemporaire, KeepsTheExtension)
 {
+    const QString marque = TransfertSite::NomTemporaire(QStringLiteral("x")).section(QLatin1Char('.'), 1, 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(marque).hasMatch()) << marque.toStdString();
     struct Cas {
         const char* nom;
-        const char* temporaire;
+        const char* temporaire; // <m>: the mark
     } const cas[] = {
-        {"config_db.php", "config_db.ovxenvoi.php"}, {"page.2.shtml", "page.2.ovxenvoi.shtml"},
-        {".htaccess", ".htaccess.ovxenvoi"},         {"LISEZMOI", "LISEZMOI.ovxenvoi"},
+        {"config_db.php", "config_db.<m>.ovxenvoi.php"}, {"page.2.shtml", "page.2.<m>.ovxenvoi.shtml"},
+        {".htaccess", ".htaccess.<m>.ovxenvoi"},         {"LISEZMOI", "LISEZMOI.<m>.ovxenvoi"},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom)), QString::fromLatin1(c.temporaire));
-        EXPECT_TRUE(TransfertSite::EstTemporaire(QString::fromLatin1(c.temporaire))) << c.temporaire;
+        EXPECT_EQ(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom)),
+                  QString::fromLatin1(c.temporaire).replace(QStringLiteral("<m>"), marque));
+        EXPECT_TRUE(TransfertSite::EstTemporaire(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom)))) << c.nom;
         EXPECT_FALSE(TransfertSite::EstTemporaire(QString::fromLatin1(c.nom))) << c.nom;
     }
     for (const char* nom : {"index.php.ovxenvoi", "a.b.ovxenvoi"})
@@ -787,7 +798,8 @@ TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
     transferer();
     EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
     EXPECT_EQ(contenuDossier(distant()), envoye);
-    EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), (QStringList{"b.ovxenvoi.html", "c.ovxenvoi.html", "d.ovxenvoi.html"}));
+    EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), (QStringList{TransfertSite::NomTemporaire("b.html"), TransfertSite::NomTemporaire("c.html"),
+                                                                TransfertSite::NomTemporaire("d.html")}));
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
 }
 
@@ -837,7 +849,7 @@ TEST_F(TransfertSiteTest, RunsAgainAfterAFailureUpToFourTimes)
         transfert.transferer(nbexp);
         EXPECT_EQ(nbexp, c.relances);
         EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
-        const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.ovxenvoi\\.html$"),
+        const QRegularExpression envoiDeA(QStringLiteral("<- STOR /?a\\.[0-9a-f]{32}\\.ovxenvoi\\.html$"),
                                           QRegularExpression::MultilineOption);
         EXPECT_EQ(serveur->Journal().mid(debut).count(envoiDeA), 1);
         EXPECT_EQ(QFile::exists(sortie.filePath(QStringLiteral("a.html"))), !c.complet);
