@@ -155,6 +155,16 @@ protected:
                                      {"<ENCTYPE>", "ENCtype=\"multipart/form-data\""}});
     }
 
+    // The houses' input page, every field of the table in its form.
+    QString pageDeSaisie(webConfigObjet& o)
+    {
+        return document(formulaire("ProdSaisHTML.sps", o,
+                                   cadre({bloc(maisons, true,
+                                               {texte(m("Reference")), texte(m("Prix")), fichier(m("Photo")),
+                                                fichier(m("Plan")), fichier(m("Notice")), texte(m("Remarques"))})}),
+                                   "Valider"));
+    }
+
     // The page as the site's PHP serves it.
     // The page run by PHP beside the site's class_db.php, as the site's pages run.
     QString parPhp(const QString& page)
@@ -197,12 +207,7 @@ void essayer(const QString& page, int32_t numform, const QList<Essai>& essais)
 TEST_F(VerifFormNavigateurTest, TheInputFormStopsAtTheFirstWrongFieldWithItsMessage)
 {
     webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(maisons));
-    const QString page =
-        document(formulaire("ProdSaisHTML.sps", o,
-                            cadre({bloc(maisons, true,
-                                        {texte(m("Reference")), texte(m("Prix")), fichier(m("Photo")),
-                                         fichier(m("Plan")), fichier(m("Notice")), texte(m("Remarques"))})}),
-                            "Valider"));
+    const QString page = pageDeSaisie(o);
     const QString obligatoire = QStringLiteral("arrêté: La saisie de \"Référence\" est obligatoire! \n");
     const QString photo = QStringLiteral("arrêté: Format de fichier incorrect pour \"Photo d'ensemble\" ! \n Seuls les "
                                          "fichiers .jpg, .jpeg, .gif, .png sont autorisés");
@@ -242,12 +247,7 @@ TEST_F(VerifFormNavigateurTest, KindsStoredWithADotOrASpaceAreReadAsTheServerRea
     sql("update Valeur set CodeValeur = '.PDF' where CodeValeur = 'pdf'");
     sql("update Valeur set CodeValeur = ' doc' where CodeValeur = 'doc'");
     webConfigObjet o = objet(webConfigObjet::Saisie, QStringLiteral("pa0;%1;").arg(maisons));
-    const QString page =
-        document(formulaire("ProdSaisHTML.sps", o,
-                            cadre({bloc(maisons, true,
-                                        {texte(m("Reference")), texte(m("Prix")), fichier(m("Photo")),
-                                         fichier(m("Plan")), fichier(m("Notice")), texte(m("Remarques"))})}),
-                            "Valider"));
+    const QString page = pageDeSaisie(o);
     const QString avec = QStringLiteral("{'%1': '12-34', '%2': '%3'}").arg(m("Reference"), m("Plan"));
     essayer(page, o.NumConfigObjet,
             {
