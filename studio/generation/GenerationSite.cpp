@@ -19,6 +19,7 @@
 #include "studio/generation/CssStyles.h"
 #include "studio/generation/DossiersSite.h"
 #include "studio/generation/ExportMetaBase.h"
+#include "studio/generation/FichiersDesPages.h"
 #include "studio/generation/FichiersDonneesSite.h"
 #include "studio/generation/GardeMembres.h"
 #include "studio/generation/HoteGeneration.h"
@@ -159,6 +160,9 @@ Resultat Execution::Executer()
     PageAccueil::Ecrire(m_mode, m_dossier, site, m_entrees.projet, m_con, m_entrees.vezuzIde);
     DossiersSite::Proteger(m_dossier);
     ecriture.Terminer();
+    // What the site now holds, once written: the next transfer takes the files of the pages gone
+    // off the server.
+    FichiersDesPages::Noter(m_con, m_dossier);
 
     Resultat resultat;
     resultat.genere = true;

@@ -89,7 +89,8 @@ public:
     // --- Deletion, links and page text (webpageSuppression.cpp) -------------------------------
 
     // Cuts every stored link to the page, deletes its lines with their cells, closes the gap in
-    // the category's positions and deletes the row. A failing step is skipped.
+    // the category's positions, deletes the row and marks the pages whose menus showed it
+    // (PagesAGenerer::MenuDeRubrique). A failing step is skipped.
     void Supprimer();
     // True when a row of an object table (cfg/WebObjets.sps) links to the page.
     bool VerifLien();

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "cells/WebLigne.h"
 #include "cells/WebParam.h"
+#include "studio/pages/PagesAGenerer.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -130,6 +131,8 @@ void webpage::Supprimer()
     Essayer([this] {
         ConnexionPage->Execute(QStringLiteral("DELETE FROM Page WHERE NumPage = ?"), {numpage});
     });
+    // Its category's page menu and the sitemaps showed it, as they show a page renamed.
+    Essayer([this] { PagesAGenerer::MenuDeRubrique(*ConnexionPage, TypePage); });
 }
 
 // Marks for generation the pages of the lines that hold the cells of the query.

@@ -32,11 +32,8 @@ EnvoisDestination EnvoisDestination::Ouvrir(const QString& chemin)
                 envois.m_empreintes.insert(QString::fromUtf8(ligne.mid(blanc + 1)), ligne.left(blanc));
         }
     }
-    QByteArray texte;
-    for (auto it = envois.m_empreintes.cbegin(); it != envois.m_empreintes.cend(); ++it)
-        texte += it.value() + ' ' + it.key().toUtf8() + '\n';
     try {
-        FichierTexte::Remplacer(chemin, texte, FichierTexte::Acces::Prive);
+        envois.Reecrire();
     } catch (const Erreur&) {
         // Written again at the first file sent, which tells when it cannot be.
     }
@@ -58,4 +55,25 @@ void EnvoisDestination::Noter(const QString& relatif, const QByteArray& empreint
     if (!fichier.open(QIODevice::WriteOnly | QIODevice::Append)
         || fichier.write(empreinte + ' ' + relatif.toUtf8() + '\n') < 0)
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + m_chemin);
+}
+
+QStringList EnvoisDestination::Chemins() const
+{
+    QStringList chemins = m_empreintes.keys();
+    chemins.sort();
+    return chemins;
+}
+
+void EnvoisDestination::Oublier(const QString& relatif)
+{
+    if (m_empreintes.remove(relatif) > 0)
+        Reecrire();
+}
+
+void EnvoisDestination::Reecrire() const
+{
+    QByteArray texte;
+    for (auto it = m_empreintes.cbegin(); it != m_empreintes.cend(); ++it)
+        texte += it.value() + ' ' + it.key().toUtf8() + '\n';
+    FichierTexte::Remplacer(m_chemin, texte, FichierTexte::Acces::Prive);
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // What the transfer sent to one destination (FTP host, port, account and site folder): for each
 // file, by its path under the site's folder, the SHA-256 of the bytes sent. The generation
@@ -11,7 +12,8 @@
 // Kept beside the generation folder, so that it outlives the folder's emptying: one file for each
 // destination, "_OrvaneTrans" giving "_OrvaneTrans_deja_<16 hex>.txt", the hex digits a keyed
 // hash of the destination. Each line "<sha256> <path>", the last line of a path counting: a
-// transfer cut off keeps what it had sent.
+// transfer cut off keeps what it had sent. A file taken off the server leaves the register only
+// once it is gone from there.
 class EnvoisDestination
 {
 public:
@@ -29,7 +31,16 @@ public:
     // they cannot be.
     void Noter(const QString& relatif, const QByteArray& empreinte);
 
+    // The paths of the files sent there, sorted.
+    QStringList Chemins() const;
+    // The file `relatif` is no longer on the server: the register is written again without it.
+    // Raises Erreur when it cannot be.
+    void Oublier(const QString& relatif);
+
 private:
+    // The register written afresh, one line a file; raises Erreur when it cannot be.
+    void Reecrire() const;
+
     QString m_chemin;
     QHash<QString, QByteArray> m_empreintes;
 };

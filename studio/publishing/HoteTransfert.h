@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Connexion;
 struct InfoProjet;
 
 // What the site transfer needs of the window that starts it (the main window): the project's
 // connections and record, the generation mode, the saved flag, the window's enabling, the site
-// tree's marks and the modem flags.
+// tree's marks, the modem flags and what the generated site no longer has.
 class HoteTransfert
 {
 public:
@@ -28,4 +29,8 @@ public:
     // Takes the " *" mark of pages to generate off the tree's nodes and reloads the tree.
     virtual void RetirerMarquesArbre() = 0;
     virtual void DefinirEtatModem(bool connecte, bool echec) = 0;
+    // Of the files sent to the site, by their paths under its folder, those that the site last
+    // generated into `dossierGeneration` no longer has: the transfer takes them off the server.
+    // None by default.
+    virtual QStringList FichiersRetires(const QString& /*dossierGeneration*/, const QStringList& /*envoyes*/) { return {}; }
 };

@@ -16,6 +16,7 @@
 #include "studio/publishing/HoteTransfert.h"
 #include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/ModRas.h"
+#include "studio/publishing/RetraitFichiers.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/TestsConnexion.h"
 
@@ -102,6 +103,7 @@ void TransfertSite::transferer(int32_t& nbexp)
     m_fichiersEnvoyes = 0;
     m_octetsEnvoyes = 0;
     m_inchanges = 0;
+    m_retires = 0;
     m_sauvegarde.clear();
     Fenetres fenetres(m_hote, m_affichage);
     while (Derouler(fenetres) == Passage::Relancer) {
@@ -139,6 +141,9 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     }
     if (issue != Issue::Complete)
         return Passage::Fini;
+    // Once the pages that named them are replaced.
+    if (m_deja)
+        m_retires += RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(dossierExport(), m_deja->Chemins()));
     ftp->Deconnecter();
     ftp.reset();
     Conclure(projet, fenetres);
@@ -278,7 +283,7 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     // This pass set the database up when it is dynamic and no failure stays told.
     if (m_hote.OptionsGener() == QLatin1String("Dynamique") && !m_baseNonMiseAJour)
         projet.DynamiqueTransfere = true;
-    QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges);
+    QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges, m_retires);
     if (!m_sauvegarde.isEmpty())
         fin += QStringLiteral("\nLa sauvegarde du projet est sur le serveur FTP : ") + m_sauvegarde;
     m_affichage.Encours(fin);
@@ -323,9 +328,9 @@ void TransfertSite::Finir()
     }
 }
 
-QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges)
+QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires)
 {
-    if (fichiers == 0 && inchanges == 0)
+    if (fichiers == 0 && inchanges == 0 && retires == 0)
         return QStringLiteral("Transfert terminé : aucun fichier n'était à envoyer.");
     QString bilan = fichiers == 0 ? QStringLiteral("Transfert terminé : aucun fichier envoyé")
                                   : QStringLiteral("Transfert terminé : %1 %2 (%3)")
@@ -335,6 +340,9 @@ QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges
     if (inchanges > 0)
         bilan += QStringLiteral(" ; %1 %2").arg(inchanges).arg(inchanges == 1 ? QStringLiteral("fichier inchangé non renvoyé")
                                                                            : QStringLiteral("fichiers inchangés non renvoyés"));
+    if (retires > 0)
+        bilan += QStringLiteral(" ; %1 %2").arg(retires).arg(retires == 1 ? QStringLiteral("fichier retiré du serveur")
+                                                                         : QStringLiteral("fichiers retirés du serveur"));
     return bilan + QLatin1Char('.');
 }
 

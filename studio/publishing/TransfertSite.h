@@ -31,8 +31,9 @@ struct InfoProjet;
 // a file the studio did not send to that site: they never take a name of the form the site gives
 // visitors' uploads, and one whose name an older upload holds takes a free name, which the
 // records are sent with (RegistreEnvoisFichiers). A file whose bytes are those last sent to the
-// same destination is not sent again (EnvoisDestination). After a complete upload the project's
-// export flags are cleared.
+// same destination is not sent again (EnvoisDestination). After a complete upload, the files sent
+// there that the generated site no longer has are taken off the server (RetraitFichiers) and the
+// project's export flags are cleared.
 class TransfertSite
 {
 public:
@@ -111,8 +112,9 @@ private:
     // After a complete upload: the project marked transferred, the flags cleared, the end told
     // with what was sent, then the closing questions.
     void Conclure(InfoProjet& projet, Fenetres& fenetres);
-    // "Transfert terminé : 3 fichiers envoyés (12 Ko) ; 2 fichiers inchangés non renvoyés."
-    static QString Bilan(int64_t fichiers, int64_t octets, int64_t inchanges);
+    // "Transfert terminé : 3 fichiers envoyés (12 Ko) ; 2 fichiers inchangés non renvoyés ; 1 fichier
+    // retiré du serveur."
+    static QString Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires);
     bool Numeroter(const InfoProjet& projet);
     void Raccrocher(const InfoProjet& projet);
     Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);
@@ -144,6 +146,7 @@ private:
     int64_t m_fichiersEnvoyes = 0; // across restarts
     int64_t m_octetsEnvoyes = 0;
     int64_t m_inchanges = 0; // files whose bytes the destination had already
+    int64_t m_retires = 0; // files taken off the server
     std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
     QString m_horsSite; // the folder above the site's public one, when the account reaches it
     QString m_abri; // where files are sent under their temporary names: m_horsSite, while the server moves files there

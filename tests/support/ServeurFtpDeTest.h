@@ -13,7 +13,8 @@
 // of tests/support/serveur_ftp.py: {"--meurt-au-renommage", "2"} stops it dead on the second
 // RNFR, {"--lecture-seule", "pages"} makes the folder "pages" refuse writes, {"--sans-mlsd"}
 // takes the machine listing away, {"--liste-max", "4"} lists only a folder's first 4 names,
-// {"--sans-remplacement"} refuses to rename over an existing file.
+// {"--sans-remplacement"} refuses to rename over an existing file, {"--sans-suppression"} refuses
+// to delete any file.
 //   ServeurFtpDeTest ftp(dossier.path());
 //   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
 //   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse

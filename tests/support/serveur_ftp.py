@@ -16,6 +16,8 @@ Options:
                            as servers that cap a listing's length
   --sans-remplacement      refuses to rename over an existing file (RNTO), as some servers:
                            "553 File exists."
+  --sans-suppression       refuses to delete any file (DELE), as a file the account may not
+                           remove: "550 Permission denied."
 
 With ORVANE_FTP_TAILLES set in its environment (a JSON object: file name -> size), the listings
 (MLSD, LIST) give those files that size, whatever they hold, as a broken or hostile server would.
@@ -102,6 +104,13 @@ class CountingFTPHandler(FTPHandler):
         return super().ftp_RNFR(path)
 
     no_replace = False
+    no_delete = False
+
+    def ftp_DELE(self, path):
+        if CountingFTPHandler.no_delete:
+            self.respond("550 Permission denied.")
+            return
+        return super().ftp_DELE(path)
 
     def ftp_RNTO(self, path):
         if CountingFTPHandler.no_replace and os.path.lexists(path):
@@ -151,6 +160,7 @@ def main():
     no_mlsd = option("--sans-mlsd", has_value=False)
     most = option("--liste-max")
     CountingFTPHandler.no_replace = bool(option("--sans-remplacement", has_value=False))
+    CountingFTPHandler.no_delete = bool(option("--sans-suppression", has_value=False))
     user, password, folder = sys.argv[1:4]
     cut = int(sys.argv[4]) if len(sys.argv) > 4 else -1
     stor_k, stor_n = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (0, 0)

@@ -1,6 +1,7 @@
 #include "studio/ui/publication/HoteTransfertPrincipal.h"
 
 #include "platform/db/Connexion.h"
+#include "studio/generation/FichiersDesPages.h"
 #include "studio/generation/MarquageExport.h"
 #include "studio/ui/principal/frmPrincipal.h"
 
@@ -77,4 +78,9 @@ void HoteTransfertPrincipal::DefinirEtatModem(bool connecte, bool echec)
 {
     m_fenetre.ConnecteModem = connecte;
     m_fenetre.EchecModem = echec;
+}
+
+QStringList HoteTransfertPrincipal::FichiersRetires(const QString& dossierGeneration, const QStringList& envoyes)
+{
+    return FichiersDesPages::Retires(dossierGeneration, envoyes);
 }

@@ -21,6 +21,7 @@ public:
     void EffacerExportObjets() override;
     void RetirerMarquesArbre() override;
     void DefinirEtatModem(bool connecte, bool echec) override;
+    QStringList FichiersRetires(const QString& dossierGeneration, const QStringList& envoyes) override;
 
 private:
     bool Coche(const char* entree) const;

@@ -128,6 +128,22 @@ const Cas cas[] = {
          t.site.menugroupe = true;
          t.site.Enregistrer();
      }},
+    {"page supprimée", "Statique",
+     [](RegenerationSuivieTest& t) {
+         webpage page;
+         page.Ouvrir(3, &t.con, false);
+         page.Supprimer();
+     }},
+    {"page supprimée, menus groupés", "Statique_ssl",
+     [](RegenerationSuivieTest& t) {
+         webpage page;
+         page.Ouvrir(3, &t.con, false);
+         page.Supprimer();
+     },
+     [](RegenerationSuivieTest& t) {
+         t.site.menugroupe = true;
+         t.site.Enregistrer();
+     }},
     {"rubrique renommée", "Statique",
      [](RegenerationSuivieTest& t) {
          WebCategorie categorie;

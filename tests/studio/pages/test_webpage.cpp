@@ -311,9 +311,12 @@ TEST_F(PageTest, SupprimerRepareLesLiensVersLaPage)
 {
     const int32_t a = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("A"));
     const int32_t cible = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("B"));
-    const int32_t c = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("C"));
-    const int32_t d = nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("D"));
+    nouvellePage(QStringLiteral("Rubrique"), QStringLiteral("F"));
+    // Pages of other categories, marked only for the links they show.
+    const int32_t c = nouvellePage(QStringLiteral("Images"), QStringLiteral("C"));
+    const int32_t d = nouvellePage(QStringLiteral("Textes"), QStringLiteral("D"));
     const int32_t e = nouvellePage(QStringLiteral("Autre"), QStringLiteral("E"));
+    nouvellePage(QStringLiteral("Autre"), QStringLiteral("G"));
 
     // Objects linked to the page as a whole, and texts whose bodies link to it.
     con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, NumLienPage) VALUES (20, 'Bandeau', ?), "
@@ -345,8 +348,9 @@ TEST_F(PageTest, SupprimerRepareLesLiensVersLaPage)
     EXPECT_TRUE(page.VerifLien());
     page.Supprimer();
 
+    // The pages of its category lose it from their menu.
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, PositionPage, ModifPage FROM Page ORDER BY NomPage")),
-              (QStringList{"A|1|False", "C|2|True", "D|3|True", "E|1|True"}));
+              (QStringList{"A|1|True", "C|1|True", "D|1|True", "E|1|True", "F|2|True", "G|2|False"}));
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numimage, NumLienPage FROM Image ORDER BY numimage")),
               (QStringList{"20|-1", "21|" + QString::number(a)}));
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NumTexte, NumLienPage FROM Texte ORDER BY NumTexte")),

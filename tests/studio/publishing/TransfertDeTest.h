@@ -2,6 +2,7 @@
 
 #include "platform/base/Erreur.h"
 
+#include "studio/generation/FichiersDesPages.h"
 #include "studio/generation/MarquageExport.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/publishing/AffichageTransfert.h"
@@ -49,6 +50,10 @@ public:
     void DefinirEtatModem(bool connecte, bool echec) override
     {
         journal << QStringLiteral("modem %1 %2").arg(connecte ? "connecté" : "-", echec ? "échec" : "-");
+    }
+    QStringList FichiersRetires(const QString& dossierGeneration, const QStringList& envoyes) override
+    {
+        return FichiersDesPages::Retires(dossierGeneration, envoyes);
     }
 };
 

@@ -4,14 +4,18 @@
 // outbox; the site served from the FTP root parses, its links answer and a page shows its
 // pictures in the browser.
 #include "platform/files/Settings.h"
+#include "studio/commandes/CommandesPages.h"
+#include "studio/pages/WebCategorie.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/LignesDe.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeursPublicationDeTest.h"
 
 #include <QPair>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -56,6 +60,82 @@ protected:
         Recordset rs;
         rs.Open(QStringLiteral("SELECT count(*) AS n FROM Page WHERE modifpage <> 0"), &con);
         return rs.Entier("n", -1);
+    }
+
+    // The server's files whose bytes name the page file `nom` ("3.php"): no letter, digit, "_",
+    // "." or folder of lines' pieces before it.
+    QStringList liensVers(const QString& nom)
+    {
+        const QRegularExpression lien(QStringLiteral("(?<![\\w.])(?<!lignes/)") + QRegularExpression::escape(nom));
+        QStringList fichiers;
+        for (const auto& [fichier, octets] : contenuDossier(www()).asKeyValueRange())
+            if (lien.match(QString::fromLatin1(octets)).hasMatch())
+                fichiers << fichier;
+        return fichiers;
+    }
+
+    // Generated and transferred in a mode, then `supprimer` run and "Générer" (not forced) and
+    // "Transférer": the files of the pages `pages` are gone from the server, which gets the rest
+    // of the site as generated again, and no page links to them; a visitor's upload and the
+    // host's own files, a page-like one among them, stay as they were.
+    void supprimerPuisPublier(const QString& option, const QString& extension, const QList<int32_t>& pages,
+                              const std::function<void()>& supprimer)
+    {
+        generer(option);
+        messages.Effacer();
+        transferer(option);
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
+        QMap<QString, QByteArray> autres{{"fichiers/tomme_3f09c2a1b4d5e6f7.png", "photo de visiteur"},
+                                         {"pages/12" + extension, "page de l'hébergeur"},
+                                         {"statistiques/index.html", "hébergeur"}};
+        for (const auto& [fichier, octets] : autres.asKeyValueRange()) {
+            QDir().mkpath(QFileInfo(QDir(www()).filePath(fichier)).path());
+            FichierTexte::EcrireOctets(QDir(www()).filePath(fichier), octets);
+        }
+        // The pages' own files and their lines' pieces, as the server holds them.
+        QStringList retires;
+        const auto avant = contenuDossier(www());
+        for (const int32_t page : pages) {
+            ASSERT_FALSE(liensVers(QString::number(page) + extension).isEmpty());
+            QString motif = QStringLiteral("^pages/(%1(_\\d+)?(_inc)?").arg(page);
+            for (const QString& ligne :
+                 LignesDe(con, QStringLiteral("SELECT NumLigne FROM Ligne WHERE NumPage = ?"), {page}))
+                motif += QStringLiteral("|lignes/") + ligne;
+            const QRegularExpression fichiers(motif + QStringLiteral(")\\.[a-z]+$"));
+            for (const QString& fichier : avant.keys())
+                if (fichiers.match(fichier).hasMatch())
+                    retires << fichier;
+        }
+        ASSERT_FALSE(retires.isEmpty());
+
+        supprimer();
+        messages.Effacer();
+        GenerationSite::Exporter_Click();
+        const auto genere = contenuDossier(dossier);
+        messages.Effacer();
+        transferer(option);
+
+        auto attendu = avant;
+        for (const QString& fichier : retires)
+            attendu.remove(fichier);
+        for (const auto& [fichier, octets] : genere.asKeyValueRange())
+            attendu.insert(fichier, octets);
+        EXPECT_EQ(contenuDossier(www()), attendu);
+        for (const QString& fichier : retires)
+            EXPECT_FALSE(genere.contains(fichier)) << fichier.toStdString();
+        for (const int32_t page : pages)
+            EXPECT_EQ(liensVers(QString::number(page) + extension), QStringList()) << page;
+        ASSERT_FALSE(messages.Textes().isEmpty());
+        EXPECT_TRUE(messages.Textes().last().endsWith(
+            retires.size() == 1 ? QStringLiteral(" ; 1 fichier retiré du serveur.")
+                                : QStringLiteral(" ; %1 fichiers retirés du serveur.").arg(retires.size())))
+            << messages.Textes().last().toStdString();
+        // Gone from the register too: the next transfer has nothing to take off.
+        con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 2"));
+        GenerationSite::Exporter_Click();
+        messages.Effacer();
+        transferer(option);
+        EXPECT_FALSE(messages.Textes().join('\n').contains(QStringLiteral("retiré"))) << messages.Textes().join('\n').toStdString();
     }
 
     QTemporaryDir racineFtp;
@@ -196,4 +276,45 @@ TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
     EXPECT_TRUE(QFileInfo::exists(QDir(www()).filePath(QStringLiteral("include/config_db.php"))));
     EXPECT_TRUE(contenuDossier(dossier).isEmpty());
     EXPECT_EQ(flagsRestants(), 0);
+}
+
+// A page deleted: the other pages of its category and the sitemaps are generated again without
+// it, and the next transfer takes its frames, bodies and lines off the server, in each mode.
+class PageSupprimeeTest : public TransfertSiteGenereTest
+{
+protected:
+    void publier(const QString& option, const QString& extension)
+    {
+        supprimerPuisPublier(option, extension, {3}, [this] {
+            webpage page;
+            ASSERT_TRUE(page.Ouvrir(3, &con, false));
+            CommandesPages::SupprimerPage(con, page, 3, false, false);
+        });
+    }
+};
+
+TEST_F(PageSupprimeeTest, Static)
+{
+    publier(QStringLiteral("Statique"), QStringLiteral(".html"));
+}
+
+TEST_F(PageSupprimeeTest, ServerSideIncludes)
+{
+    publier(QStringLiteral("Statique_ssl"), QStringLiteral(".shtml"));
+}
+
+TEST_F(PageSupprimeeTest, Dynamic)
+{
+    publier(QStringLiteral("Dynamique"), QStringLiteral(".php"));
+}
+
+// A members-only category deleted with its page: every page is generated again without it, and
+// its page's files leave the server.
+TEST_F(TransfertSiteGenereTest, ADeletedCategoryLeavesTheServer)
+{
+    supprimerPuisPublier(QStringLiteral("Dynamique"), QStringLiteral(".php"), {5}, [this] {
+        WebCategorie categorie;
+        categorie.Ouvrir(3, &con, false);
+        ASSERT_EQ(categorie.Supprimer(), QString());
+    });
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Connexion;
+
+// The files of the generated site that belong to one page or to one line of a page, named after
+// its number: in pages/ the page's frames and bodies and those of its sub-pages ("12.php",
+// "12_inc.php", "12_1.php", "12_1_inc.php", and the .html and .shtml forms of the static modes)
+// and its search results ("rech12.php"); in pages/lignes/ a line's piece ("34.php", "34.html").
+// Once that page or line is gone from the project, the site no longer has them. Every other
+// file of the site is left out: none of them is ever taken for one the site no longer has.
+namespace FichiersDesPages {
+
+// Beside the generation folder: "_OrvaneTrans" gives "_OrvaneTrans_pages.txt", the numbers of
+// the pages and lines that its last generation was made from.
+QString Chemin(const QString& dossierGeneration);
+
+// Notes the project's pages and lines at the end of a generation into `dossierGeneration`.
+// Raises Erreur when the note cannot be written.
+void Noter(Connexion& con, const QString& dossierGeneration);
+
+// Of `chemins`, paths under the site's folder, the files of pages and lines that the last
+// generation into `dossierGeneration` no longer had; none before a first generation noted them.
+QStringList Retires(const QString& dossierGeneration, const QStringList& chemins);
+
+} // namespace FichiersDesPages

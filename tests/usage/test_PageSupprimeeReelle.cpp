@@ -1,0 +1,106 @@
+// A page deleted from the site tree on the real display, after the site was published: "Générer"
+// writes the other pages of its category without it, and "Transférer" takes its file off the FTP
+// server (pyftpdlib), leaving a visitor's upload and the host's own files as they were.
+#include "platform/db/Connexion.h"
+#include "platform/files/FichierTexte.h"
+#include "studio/site/CleArbre.h"
+#include "studio/ui/principal/frmPrincipal.h"
+#include "tests/support/LignesDe.h"
+#include "tests/support/ServeursPublicationDeTest.h"
+#include "tests/usage/EcranReel.h"
+#include "tests/usage/StudioReel.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace
+{
+class PageSupprimeeReelleTest : public StudioReelTest
+{
+protected:
+    // "&Transférer" from the menu; done once the window is back and the outbox empty.
+    void Transferer()
+    {
+        frmPrincipal& f = Fenetre();
+        messages.Effacer();
+        ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("Transfert"))}));
+        ASSERT_TRUE(EcranReel::Attendre(
+            [&] {
+                return f.isEnabled() && !f.BarreDefilement->isVisible()
+                       && !QDirIterator(Export(), QDir::Files, QDirIterator::Subdirectories).hasNext();
+            },
+            120000))
+            << qPrintable(messages.Textes().join(u'|'));
+        Etape(QStringLiteral("transfere"));
+    }
+
+    // The server's files whose bytes name `nom` ("3.html").
+    static QStringList LiensVers(const QString& www, const QString& nom)
+    {
+        const QRegularExpression lien(QStringLiteral("(?<![\\w.])(?<!lignes/)") + QRegularExpression::escape(nom));
+        QStringList fichiers;
+        for (QDirIterator it(www, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString chemin = it.next();
+            if (lien.match(QString::fromLatin1(FichierTexte::LireOctets(chemin))).hasMatch())
+                fichiers << QDir(www).relativeFilePath(chemin);
+        }
+        return fichiers;
+    }
+};
+
+TEST_F(PageSupprimeeReelleTest, ADeletedPageLeavesTheMenusAndTheServer)
+{
+    QTemporaryDir racine;
+    ServeurFtpDeTest ftp(racine.path());
+    ASSERT_TRUE(ftp.Demarre()) << qPrintable(ftp.Erreur());
+    const QString www = QDir(racine.path()).filePath(QStringLiteral("www"));
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    ServeursPublicationDeTest::RenseignerFtp(f.InfosProjet, ftp);
+    const QString numero = LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = 'Page 2'")).value(0);
+    ASSERT_FALSE(numero.isEmpty());
+    const QString page = numero + QStringLiteral(".html");
+
+    // Published once, whole.
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    Transferer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QFileInfo::exists(QDir(www).filePath(QStringLiteral("pages/") + page)));
+    ASSERT_FALSE(LiensVers(www, page).isEmpty());
+    // A visitor's upload, and files the host put there, one named as a page of the studio.
+    const QMap<QString, QByteArray> autres{{"fichiers/tomme_3f09c2a1b4d5e6f7.png", "photo de visiteur"},
+                                           {"pages/99.html", "page de l'hébergeur"},
+                                           {"statistiques/index.html", "hébergeur"}};
+    for (const auto& [fichier, octets] : autres.asKeyValueRange()) {
+        QDir().mkpath(QFileInfo(QDir(www).filePath(fichier)).path());
+        FichierTexte::EcrireOctets(QDir(www).filePath(fichier), octets);
+    }
+
+    // "Supprimer la page" from its menu in the tree, confirmed.
+    messages.Effacer();
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(MenuArbre(f.NoeudParCle(CleArbre::DePage(numero.toInt())), f.MenuArbre.value(QStringLiteral("supprime_page"))));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(CleArbre::DePage(numero.toInt())) == nullptr; }))
+        << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?")});
+
+    // "Générer" alone, then "Transférer".
+    Generer("mnu_statique", QStringLiteral("index.html"), false);
+    ASSERT_FALSE(HasFatalFailure());
+    Transferer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(messages.Textes().isEmpty());
+    EXPECT_TRUE(messages.Textes().last().endsWith(QStringLiteral(" ; 1 fichier retiré du serveur.")))
+        << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_FALSE(QFileInfo::exists(QDir(www).filePath(QStringLiteral("pages/") + page)));
+    EXPECT_EQ(LiensVers(www, page), QStringList());
+    for (const auto& [fichier, octets] : autres.asKeyValueRange())
+        EXPECT_EQ(FichierTexte::LireOctets(QDir(www).filePath(fichier)), octets) << qPrintable(fichier);
+}
+} // namespace
