@@ -12,27 +12,29 @@
 
 namespace {
 
-// The three alerts of the address test: the rule broken, then the sample address.
-QString alerteAdresse(const QString& regle, const QString& article)
+// An alert showing a message, in a script between double quotes.
+QString alerte(const QString& message)
 {
-    return QStringLiteral("alert(\"L'adresse email n'est pas valide...\\n") + regle
-           + QStringLiteral("\\nUne adresse email valide est ") + article + QStringLiteral(" type \\\"")
-           + webemail::AdresseExemple + QStringLiteral("\\\"\");");
+    QString texte = message;
+    texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QStringLiteral("alert(\"") + texte + QStringLiteral("\");");
 }
 
 QString alerteSansArobase()
 {
-    return alerteAdresse(QStringLiteral("Il n'y a pas de caractère @"), QStringLiteral("de"));
+    return alerte(webemail::MessageAdresse(webemail::RegleAdresse::Arobase));
 }
 
 QString alertePointApresArobase()
 {
-    return alerteAdresse(QStringLiteral("Il ne peut pas y avoir un point (.) juste après @"), QStringLiteral("du"));
+    return alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointApresArobase));
 }
 
 QString alertePointFinal()
 {
-    return alerteAdresse(QStringLiteral("L'adresse email ne peut pas finir par un point (.)"), QStringLiteral("du"));
+    return alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointFinal));
 }
 
 // The address test of the visitor's address: stops the sending on the first rule broken, and
@@ -99,6 +101,31 @@ struct StylesFormulaire {
 
 } // namespace
 
+QString webemail::MessageObligatoire(const QString& libelle)
+{
+    return QStringLiteral("La saisie de \"") + libelle + QStringLiteral("\" est obligatoire!");
+}
+
+QString webemail::MessageAdresse(RegleAdresse regle)
+{
+    // The rule broken, then the sample address.
+    QString texte = QStringLiteral("L'adresse email n'est pas valide...\n");
+    switch (regle) {
+    case RegleAdresse::Arobase:
+        return texte + QStringLiteral("Il n'y a pas de caractère @\nUne adresse email valide est de type \"")
+               + AdresseExemple + QLatin1Char('"');
+    case RegleAdresse::PointApresArobase:
+        texte += QStringLiteral("Il ne peut pas y avoir un point (.) juste après @\n");
+        break;
+    case RegleAdresse::PointFinal:
+        texte += QStringLiteral("L'adresse email ne peut pas finir par un point (.)\n");
+        break;
+    case RegleAdresse::Forme:
+        break;
+    }
+    return texte + QStringLiteral("Une adresse email valide est du type \"") + AdresseExemple + QLatin1Char('"');
+}
+
 QString webemail::AdresseEnvoi() const
 {
     const QString service = ServiceMail::Adresse();
@@ -144,9 +171,9 @@ QString webemail::GenererScriptValidation()
             } else {
                 script += QStringLiteral("if (Form['") + libelle + QStringLiteral("'].value =='') {");
             }
-            script += Crlf + QStringLiteral("alert ('La saisie de \"") + libelle
-                      + QStringLiteral("\" est obligatoire! \\n');") + Crlf + QStringLiteral("return (false);") + Crlf
-                      + QStringLiteral("}");
+            script += Crlf + QStringLiteral("alert ('")
+                      + WebUtils::ChaineJs(MessageObligatoire(champ.LibelleChamp) + QStringLiteral(" \n"))
+                      + QStringLiteral("');") + Crlf + QStringLiteral("return (false);") + Crlf + QStringLiteral("}");
         }
         // Every address field carries the same input name: its value is tested once.
         if (champ.TypeChamp == Champ::Email && !adresseTestee) {
