@@ -22,21 +22,6 @@ QString alerte(const QString& message)
     return QStringLiteral("alert(\"") + texte + QStringLiteral("\");");
 }
 
-QString alerteSansArobase()
-{
-    return alerte(webemail::MessageAdresse(webemail::RegleAdresse::Arobase));
-}
-
-QString alertePointApresArobase()
-{
-    return alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointApresArobase));
-}
-
-QString alertePointFinal()
-{
-    return alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointFinal));
-}
-
 // The address test of the visitor's address: stops the sending on the first rule broken, and
 // lets the later fields be checked when the address passes.
 QString testAdresse()
@@ -46,14 +31,14 @@ QString testAdresse()
         QStringLiteral("var aroba = email.indexOf(\"@\");"),
         QStringLiteral("var ok = true;"),
         QStringLiteral("if (aroba == -1) {"),
-        alerteSansArobase(),
+        alerte(webemail::MessageAdresse(webemail::RegleAdresse::Arobase)),
         QStringLiteral("ok=false;"),
         QStringLiteral("}"),
         QStringLiteral("if (ok==true)"),
         QStringLiteral("{"),
         QStringLiteral("var point = email.indexOf(\".\", aroba);"),
         QStringLiteral("if ((point == -1) || (point == (aroba + 1))) {"),
-        alertePointApresArobase(),
+        alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointApresArobase)),
         QStringLiteral("ok=false;"),
         QStringLiteral("}"),
         QStringLiteral("}"),
@@ -61,7 +46,7 @@ QString testAdresse()
         QStringLiteral("{"),
         QStringLiteral("var point = email.lastIndexOf(\".\");"),
         QStringLiteral("if ((point + 1) == email.length) {"),
-        alertePointFinal(),
+        alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointFinal)),
         QStringLiteral("ok=false;"),
         QStringLiteral("}"),
         QStringLiteral("}"),
