@@ -152,7 +152,7 @@ QString ListeModifications::site() const
                             + QStringLiteral(" WHERE COALESCE(`EtatProduit`, '') <> 'Supprimer' ORDER BY `num`");
     const QStringList debut{
         QStringLiteral("<?php ") + concfg + QStringLiteral(" = ovx_base();"),
-        QStringLiteral("$Indice = isset($_GET['Indice']) ? (string)$_GET['Indice'] : '';"),
+        QStringLiteral("$Indice = (string)ovx_recu($_GET, 'Indice');"),
         QStringLiteral("if ($Indice === '') {"),
         QStringLiteral("$Indice = 1;"),
         QStringLiteral("}"),

@@ -115,7 +115,7 @@ QString webConfigObjet::GenereLignesCatalogue(int32_t numtable, const QString& t
     QString script;
     script += QStringLiteral("<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\"><?php $concfg_") + n
               + QStringLiteral(" = ovx_base();") + Crlf;
-    script += QStringLiteral("$Indice = filter_var(isset($_GET['Indice']) ? $_GET['Indice'] : '', FILTER_VALIDATE_INT);")
+    script += QStringLiteral("$Indice = filter_var((string)ovx_recu($_GET, 'Indice'), FILTER_VALIDATE_INT);")
               + Crlf;
     script += QStringLiteral("if ($Indice === false || $Indice < 1) {") + Crlf;
     script += QStringLiteral("$Indice = 1;") + Crlf;

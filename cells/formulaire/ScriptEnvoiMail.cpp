@@ -1,6 +1,7 @@
 #include "cells/formulaire/ScriptEnvoiMail.h"
 
 #include "cells/DossiersProjet.h"
+#include "cells/formulaire/AdresseMailSite.h"
 #include "cells/formulaire/webemail.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/Chemin.h"
@@ -37,12 +38,27 @@ QString ScriptEnvoiMail::Configuration(webemail& formulaire)
                     + QStringLiteral("    'sujet' => ") + WebUtils::LitteralPhp(formulaire.SujetEmail)
                     + QStringLiteral(",") + Crlf
                     + QStringLiteral("    'priorite' => ") + QString::number(formulaire.Priority) + QStringLiteral(",")
-                    + Crlf + QStringLiteral("    'champs' => [") + Crlf;
+                    + Crlf
+                    // The messages go out from the site's address.
+                    + QStringLiteral("    'expediteur' => ") + WebUtils::LitteralPhp(AdresseMailSite::Courante())
+                    + QStringLiteral(",") + Crlf;
+    using Regle = webemail::RegleAdresse;
+    QStringList refus;
+    for (const auto& [cle, regle] : {std::pair{"arobase", Regle::Arobase}, std::pair{"point", Regle::PointApresArobase},
+                                     std::pair{"fin", Regle::PointFinal}, std::pair{"forme", Regle::Forme}})
+        refus << WebUtils::LitteralPhp(QLatin1String(cle)) + QStringLiteral(" => ")
+                     + WebUtils::LitteralPhp(webemail::MessageAdresse(regle));
+    texte += QStringLiteral("    'adresse_refusee' => [") + refus.join(QStringLiteral(", ")) + QStringLiteral("],") + Crlf
+             + QStringLiteral("    'champs' => [") + Crlf;
     ColChamp& champs = formulaire.ColChamp();
     for (int i = 1; i <= champs.Count(); ++i) {
         const Champ& champ = champs.Item(i);
         texte += QStringLiteral("        ['libelle' => ") + WebUtils::LitteralPhp(champ.LibelleChamp)
-                 + QStringLiteral(", 'type' => ") + QString::number(champ.TypeChamp) + QStringLiteral("],") + Crlf;
+                 + QStringLiteral(", 'type' => ") + QString::number(champ.TypeChamp)
+                 + (champ.ChampRequis ? QStringLiteral(", 'obligatoire' => ")
+                                            + WebUtils::LitteralPhp(webemail::MessageObligatoire(champ.LibelleChamp))
+                                      : QString())
+                 + QStringLiteral("],") + Crlf;
     }
     texte += QStringLiteral("    ],") + Crlf + QStringLiteral("];") + Crlf;
     return texte;

@@ -83,6 +83,13 @@ public:
     // set, else "../include/envoimail.php?formulaire=<NumEmail>".
     QString AdresseEnvoi() const;
 
+    // The messages of the form's checks, the same in the browser and in the site's mail script:
+    // a required field left empty, and the visitor's address by the first rule it breaks (Forme:
+    // the rules pass but the address is none; the mail script alone tests it).
+    enum class RegleAdresse { Arobase, PointApresArobase, PointFinal, Forme };
+    static QString MessageObligatoire(const QString& libelle);
+    static QString MessageAdresse(RegleAdresse regle);
+
 private:
     friend class ObjetGenre<webemail>;
     // The settings, fields and values, then the save; into another project, the styles are

@@ -12,27 +12,14 @@
 
 namespace {
 
-// The three alerts of the address test: the rule broken, then the sample address.
-QString alerteAdresse(const QString& regle, const QString& article)
+// An alert showing a message, in a script between double quotes.
+QString alerte(const QString& message)
 {
-    return QStringLiteral("alert(\"L'adresse email n'est pas valide...\\n") + regle
-           + QStringLiteral("\\nUne adresse email valide est ") + article + QStringLiteral(" type \\\"")
-           + webemail::AdresseExemple + QStringLiteral("\\\"\");");
-}
-
-QString alerteSansArobase()
-{
-    return alerteAdresse(QStringLiteral("Il n'y a pas de caractère @"), QStringLiteral("de"));
-}
-
-QString alertePointApresArobase()
-{
-    return alerteAdresse(QStringLiteral("Il ne peut pas y avoir un point (.) juste après @"), QStringLiteral("du"));
-}
-
-QString alertePointFinal()
-{
-    return alerteAdresse(QStringLiteral("L'adresse email ne peut pas finir par un point (.)"), QStringLiteral("du"));
+    QString texte = message;
+    texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return QStringLiteral("alert(\"") + texte + QStringLiteral("\");");
 }
 
 // The address test of the visitor's address: stops the sending on the first rule broken, and
@@ -44,14 +31,14 @@ QString testAdresse()
         QStringLiteral("var aroba = email.indexOf(\"@\");"),
         QStringLiteral("var ok = true;"),
         QStringLiteral("if (aroba == -1) {"),
-        alerteSansArobase(),
+        alerte(webemail::MessageAdresse(webemail::RegleAdresse::Arobase)),
         QStringLiteral("ok=false;"),
         QStringLiteral("}"),
         QStringLiteral("if (ok==true)"),
         QStringLiteral("{"),
         QStringLiteral("var point = email.indexOf(\".\", aroba);"),
         QStringLiteral("if ((point == -1) || (point == (aroba + 1))) {"),
-        alertePointApresArobase(),
+        alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointApresArobase)),
         QStringLiteral("ok=false;"),
         QStringLiteral("}"),
         QStringLiteral("}"),
@@ -59,7 +46,7 @@ QString testAdresse()
         QStringLiteral("{"),
         QStringLiteral("var point = email.lastIndexOf(\".\");"),
         QStringLiteral("if ((point + 1) == email.length) {"),
-        alertePointFinal(),
+        alerte(webemail::MessageAdresse(webemail::RegleAdresse::PointFinal)),
         QStringLiteral("ok=false;"),
         QStringLiteral("}"),
         QStringLiteral("}"),
@@ -98,6 +85,31 @@ struct StylesFormulaire {
 };
 
 } // namespace
+
+QString webemail::MessageObligatoire(const QString& libelle)
+{
+    return QStringLiteral("La saisie de \"") + libelle + QStringLiteral("\" est obligatoire!");
+}
+
+QString webemail::MessageAdresse(RegleAdresse regle)
+{
+    // The rule broken, then the sample address.
+    QString texte = QStringLiteral("L'adresse email n'est pas valide...\n");
+    switch (regle) {
+    case RegleAdresse::Arobase:
+        return texte + QStringLiteral("Il n'y a pas de caractère @\nUne adresse email valide est de type \"")
+               + AdresseExemple + QLatin1Char('"');
+    case RegleAdresse::PointApresArobase:
+        texte += QStringLiteral("Il ne peut pas y avoir un point (.) juste après @\n");
+        break;
+    case RegleAdresse::PointFinal:
+        texte += QStringLiteral("L'adresse email ne peut pas finir par un point (.)\n");
+        break;
+    case RegleAdresse::Forme:
+        break;
+    }
+    return texte + QStringLiteral("Une adresse email valide est du type \"") + AdresseExemple + QLatin1Char('"');
+}
 
 QString webemail::AdresseEnvoi() const
 {
@@ -144,9 +156,9 @@ QString webemail::GenererScriptValidation()
             } else {
                 script += QStringLiteral("if (Form['") + libelle + QStringLiteral("'].value =='') {");
             }
-            script += Crlf + QStringLiteral("alert ('La saisie de \"") + libelle
-                      + QStringLiteral("\" est obligatoire! \\n');") + Crlf + QStringLiteral("return (false);") + Crlf
-                      + QStringLiteral("}");
+            script += Crlf + QStringLiteral("alert ('")
+                      + WebUtils::ChaineJs(MessageObligatoire(champ.LibelleChamp) + QStringLiteral(" \n"))
+                      + QStringLiteral("');") + Crlf + QStringLiteral("return (false);") + Crlf + QStringLiteral("}");
         }
         // Every address field carries the same input name: its value is tested once.
         if (champ.TypeChamp == Champ::Email && !adresseTestee) {

@@ -47,7 +47,7 @@ QString FragmentsChampsPhp::Ouverture(int32_t numtab) const
                    QStringLiteral("$con_") + n + QStringLiteral(" = ovx_base();"),
                    QStringLiteral("if (!isset($NumPagePrec)) $NumPagePrec = basename($_SERVER['SCRIPT_NAME'], '.php');"),
                    QStringLiteral("$NumProd_") + n
-                       + QStringLiteral(" = isset($NumEnreg) ? $NumEnreg : ($_GET['NumProdCourant'] ?? null);"),
+                       + QStringLiteral(" = isset($NumEnreg) ? $NumEnreg : ovx_recu($_GET, 'NumProdCourant');"),
                    QStringLiteral("$rs_") + n + QStringLiteral(" = is_numeric($NumProd_") + n + QStringLiteral(") ? $con_")
                        + n + QStringLiteral("->ligne(")
                        + WebUtils::LitteralPhp(QStringLiteral("SELECT * FROM ")

@@ -294,8 +294,8 @@ QString ScriptModListe::entrees(int32_t table)
         const int type = champs.Entier("NumTypeData", 0);
         const int presentation = champs.Entier("numdatapres", 0);
         const QString colonne = champs.Texte("codecritereSQL");
-        const QString poste = QStringLiteral("<UPLOAD>[")
-                              + litteral(QString::number(table) + WebUtils::SupprimeAccents(colonne)) + QLatin1Char(']');
+        const QString poste = QStringLiteral("ovx_recu(<UPLOAD>, ")
+                              + litteral(QString::number(table) + WebUtils::SupprimeAccents(colonne)) + QLatin1Char(')');
         const QString affectation =
             QStringLiteral("$debstr .= ") + litteral(QStringLiteral(", ") + WebUtils::IdentifiantMariaDb(colonne)
                                                      + QStringLiteral(" = ?"))
@@ -316,7 +316,7 @@ QString ScriptModListe::entrees(int32_t table)
               << QStringLiteral("if ($File !== null) {") << affectation + QStringLiteral(" $debval[] = $File;")
               << QStringLiteral("}") << QStringLiteral("unset($File); ?>");
         } else if (montre) {
-            l << QStringLiteral("<?php if (isset(") + poste + QStringLiteral(")) { ") + affectation
+            l << QStringLiteral("<?php if (") + poste + QStringLiteral(" !== null) { ") + affectation
                      + QStringLiteral(" $debval[] = (string)") + poste + QStringLiteral("; } ?>");
         }
     }

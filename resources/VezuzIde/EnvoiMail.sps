@@ -5,7 +5,10 @@
 // no one but the form's own recipient. The pages and the written files are in Windows-1252; the
 // message goes out in UTF-8.
 // A request that could change a header (a carriage return or line feed in a header value), a
-// stored recipient that is no address, or an unknown form is answered 400 and nothing is sent.
+// stored recipient that is no address, or an unknown form is answered 400 and nothing is sent;
+// so is a post whose required fields or visitor's address the form's page would refuse, with
+// the page's own message. The message goes out from the site's address (else the recipient's),
+// with the visitor's address to reply to.
 // A post goes only with the session's token, which the form asks of envoimail.php?jeton=1 as it
 // is sent (its page may be a plain file), only within the address's allowance, and with an
 // attached file only of the kinds the site takes from visitors.
@@ -69,7 +72,7 @@ function ovx_envoi_compte()
             unset($comptes[$cle]);
         }
     }
-    $cle = hash('sha256', (string)($_SERVER['REMOTE_ADDR'] ?? ''));
+    $cle = hash('sha256', ovx_adresse_visiteur());
     $compte = $comptes[$cle] ?? [0, $maintenant];
     $permis = $compte[0] < OVX_ENVOIS_LIMITE;
     if ($permis) {
@@ -114,27 +117,61 @@ function ovx_nom_poste($libelle)
 }
 
 // The posted text of a field, under its name in Windows-1252 or in UTF-8; the boxes of a
-// check-box field joined by ", ".
-function ovx_valeur_postee($libelle)
+// check-box field ($cases), which come as a list, joined by ", ".
+function ovx_valeur_postee($libelle, $cases)
 {
-    $valeur = null;
     foreach ([$libelle, ovx_utf8($libelle)] as $nom) {
         $nom = ovx_nom_poste($nom);
-        if (isset($_POST[$nom])) {
-            $valeur = $_POST[$nom];
-            break;
+        if (!$cases && ovx_recu($_POST, $nom) !== null) {
+            return $_POST[$nom];
+        }
+        if ($cases && is_array($_POST[$nom] ?? null)) {
+            return implode(', ', array_filter($_POST[$nom], 'is_string'));
         }
     }
-    if (is_array($valeur)) {
-        $textes = [];
-        foreach ($valeur as $element) {
-            if (is_string($element)) {
-                $textes[] = $element;
+    return '';
+}
+
+// The message of the form's page for the first field it would refuse, in the fields' order: a
+// required field left empty, the visitor's address (tested at the first address field) that
+// breaks a rule; null when every field passes.
+function ovx_champ_refuse(array $formulaire, $envoyeur)
+{
+    $adresseTestee = false;
+    foreach ($formulaire['champs'] as $champ) {
+        $type = (int)$champ['type'];
+        if (isset($champ['obligatoire'])) {
+            if ($type === 5) {
+                $vide = $envoyeur === '';
+            } elseif ($type === 6) {
+                $vide = ($_FILES['fichier']['error'] ?? UPLOAD_ERR_NO_FILE) === UPLOAD_ERR_NO_FILE;
+            } else {
+                $vide = ovx_valeur_postee((string)$champ['libelle'], $type === 3) === '';
+            }
+            if ($vide) {
+                return (string)$champ['obligatoire'];
             }
         }
-        return implode(', ', $textes);
+        if ($type === 5 && !$adresseTestee) {
+            $adresseTestee = true;
+            $messages = $formulaire['adresse_refusee'];
+            $arobase = strpos($envoyeur, '@');
+            if ($arobase === false) {
+                return $messages['arobase'];
+            }
+            $point = strpos($envoyeur, '.', $arobase);
+            if ($point === false || $point === $arobase + 1) {
+                return $messages['point'];
+            }
+            if (substr($envoyeur, -1) === '.') {
+                return $messages['fin'];
+            }
+            if (filter_var($envoyeur, FILTER_VALIDATE_EMAIL) === false) {
+                return $messages['forme'];
+            }
+        }
     }
-    return is_string($valeur) ? $valeur : '';
+    return null;
 }
 
 // A header text as RFC 2047 encoded words when it is not plain ASCII, folded between words.
@@ -171,15 +208,15 @@ function ovx_nom_simple($nom)
 }
 
 ovx_session();
-if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && isset($_GET['jeton'])) {
+if (($_SERVER['REQUEST_METHOD'] ?? '') === 'GET' && ovx_recu($_GET, 'jeton') !== null) {
     header('Content-Type: text/plain; charset=us-ascii');
     header('Cache-Control: no-store');
     echo ovx_jeton();
     exit;
 }
 
-$numero = isset($_GET['formulaire']) ? $_GET['formulaire'] : '';
-if (!is_string($numero) || !preg_match('/^[0-9]{1,9}$/', $numero)) {
+$numero = (string)ovx_recu($_GET, 'formulaire');
+if (!preg_match('/^[0-9]{1,9}$/', $numero)) {
     ovx_refuser();
 }
 $configuration = __DIR__ . '/formulaire_' . $numero . '.php';
@@ -199,16 +236,25 @@ $sujet = ovx_utf8($formulaire['sujet']);
 if (!ovx_sans_saut($sujet)) {
     ovx_refuser();
 }
+// A file written by an earlier version names no sender: the recipient stands for the site.
+$expediteur = (string)($formulaire['expediteur'] ?? '');
+if (!ovx_sans_saut($expediteur) || filter_var($expediteur, FILTER_VALIDATE_EMAIL) === false) {
+    $expediteur = $destinataire;
+}
 $priorite = (int) $formulaire['priorite'];
 if (!in_array($priorite, [1, 3, 5], true)) {
     $priorite = 3;
 }
 
-$envoyeur = isset($_POST['ORVANESTUDIO_Envoyeur']) ? $_POST['ORVANESTUDIO_Envoyeur'] : '';
-if (!is_string($envoyeur) || !ovx_sans_saut($envoyeur)) {
+$envoyeur = (string)ovx_recu($_POST, 'ORVANESTUDIO_Envoyeur');
+if (!ovx_sans_saut($envoyeur)) {
     ovx_refuser();
 }
 $envoyeur = trim($envoyeur);
+$refus = ovx_champ_refuse($formulaire, $envoyeur);
+if ($refus !== null) {
+    ovx_reponse(400, $refus);
+}
 
 $lignes = [];
 $piece = null;
@@ -232,15 +278,16 @@ foreach ($formulaire['champs'] as $champ) {
             $valeur = $piece['nom'];
             break;
         default:
-            $valeur = ovx_utf8(ovx_valeur_postee($libelle));
+            $valeur = ovx_utf8(ovx_valeur_postee($libelle, (int) $champ['type'] === 3));
             break;
     }
     $lignes[] = ovx_utf8($libelle) . ': ' . $valeur;
 }
 $texte = implode("\r\n", $lignes) . "\r\n";
 
-$entetes = ['MIME-Version: 1.0', 'X-Priority: ' . $priorite];
-if ($envoyeur !== '' && filter_var($envoyeur, FILTER_VALIDATE_EMAIL) !== false) {
+$entetes = ['MIME-Version: 1.0', 'X-Priority: ' . $priorite, 'From: ' . $expediteur];
+// The address checked above, when the form asks for one.
+if (in_array(5, array_map('intval', array_column($formulaire['champs'], 'type')), true)) {
     $entetes[] = 'Reply-To: ' . $envoyeur;
 }
 if ($piece === null) {

@@ -12,7 +12,7 @@ $con = ovx_base();
 function ovx_parametre(array $noms, $defaut)
 {
     foreach ($noms as $nom) {
-        if (isset($_GET[$nom]) && is_string($_GET[$nom])) {
+        if (ovx_recu($_GET, $nom) !== null) {
             return $_GET[$nom];
         }
     }

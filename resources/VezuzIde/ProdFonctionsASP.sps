@@ -9,8 +9,25 @@ function ovx_nom_poste($nom)
 function ovx_requete($nom)
 {
     $nom = ovx_nom_poste($nom);
-    $valeur = $_POST[$nom] ?? ($_GET[$nom] ?? '');
-    return is_string($valeur) ? $valeur : '';
+    return ovx_recu($_POST, $nom) ?? (ovx_recu($_GET, $nom) ?? '');
+}
+
+// What a link to another page of the results carries on of the request: its texts but the
+// site's own fields (the session's token, a login), with $valeurs in their place.
+function ovx_criteres(array $valeurs)
+{
+    $criteres = [];
+    foreach ([$_GET, $_POST] as $source) {
+        foreach (array_keys($source) as $nom) {
+            if (ovx_recu($source, $nom) !== null && strncmp((string)$nom, 'ovx_', 4) !== 0) {
+                $criteres[$nom] = $source[$nom];
+            }
+        }
+    }
+    foreach ($valeurs as $nom => $valeur) {
+        $criteres[$nom] = $valeur;
+    }
+    return $criteres;
 }
 
 // A whole number written plainly, else null: "1 or 1=1" is no number.

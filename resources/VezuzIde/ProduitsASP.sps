@@ -53,7 +53,7 @@ if (!$erreurs && $numtable !== null && in_array($numtable, $tablesObjet, true)) 
     if ($i === $Indice) {
         echo '<b>' . $i . '</b> ';
     } else {
-        $adresse = '<FICHCOURANT>?' . http_build_query(array_merge($_GET, $_POST, ['Indice' => $i]));
+        $adresse = '<FICHCOURANT>?' . http_build_query(ovx_criteres(['Indice' => $i]));
         echo '<a class="<STYLELIENLPAGES>" href="' . ovx_html($adresse) . '">' . $i . '</a> ';
     }
 } ?>

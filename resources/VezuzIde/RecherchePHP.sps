@@ -43,7 +43,7 @@ if (!function_exists('ovx_mots_recherche')) {
     }
 }
 
-$ovxTexte = isset($_POST['MotsCles']) && is_string($_POST['MotsCles']) ? ovx_texte_page($_POST['MotsCles']) : '';
+$ovxTexte = ovx_texte_page((string)ovx_recu($_POST, 'MotsCles'));
 // A bounded query whatever the visitor sends.
 $ovxMots = array_slice(ovx_mots_recherche($ovxTexte), 0, 20);
 $ovxResultats = array();

@@ -70,6 +70,31 @@ function ovx_base()
     return $base;
 }
 
+// A value of the request ($_GET, $_POST or $_COOKIE) as the pages read it: its text, or null
+// when it was not sent as one. A name sent with brackets ("Indice[]=2") arrives as a list, which
+// no page takes: the page answers as if the value were absent.
+function ovx_recu(array $valeurs, $nom)
+{
+    $valeur = $valeurs[$nom] ?? null;
+    return is_string($valeur) ? $valeur : null;
+}
+
+// The visitor's address as the site's limits count it: an IPv6 client by its /64 network, which
+// one line or host holds whole and changes within at will; any other by its address (an IPv4
+// address written as IPv6 as itself).
+function ovx_adresse_visiteur()
+{
+    $adresse = (string)($_SERVER['REMOTE_ADDR'] ?? '');
+    $octets = @inet_pton($adresse);
+    if ($octets === false || strlen($octets) !== 16) {
+        return $adresse;
+    }
+    if (substr($octets, 0, 12) === str_repeat("\0", 10) . "\xff\xff") {
+        return inet_ntop(substr($octets, 12));
+    }
+    return inet_ntop(substr($octets, 0, 8) . str_repeat("\0", 8)) . '/64';
+}
+
 // True when member $numUtilisateur's group holds the right to category $numCategorie; asked
 // once a request for each pair, as a page includes many files that each check it.
 function ovx_droit($numUtilisateur, $numCategorie)
@@ -89,7 +114,7 @@ function ovx_droit($numUtilisateur, $numCategorie)
 function ovx_membre_autorise($numCategorie)
 {
     if (session_status() !== PHP_SESSION_ACTIVE) {
-        if (!isset($_COOKIE[session_name()]) || !ovx_session()) {
+        if (ovx_recu($_COOKIE, session_name()) === null || !ovx_session()) {
             return false;
         }
     }
@@ -162,7 +187,7 @@ function ovx_jeton()
 function ovx_jeton_valide()
 {
     return ($_SERVER['REQUEST_METHOD'] ?? '') === 'POST' && !empty($_SESSION['ovx_jeton'])
-        && is_string($_POST['ovx_jeton'] ?? null) && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
+        && ovx_recu($_POST, 'ovx_jeton') !== null && hash_equals($_SESSION['ovx_jeton'], $_POST['ovx_jeton']);
 }
 
 const OVX_JETON_PERIME = "Demande expir\xe9e, veuillez recommencer.";
@@ -175,7 +200,7 @@ const OVX_COUT_MOT_DE_PASSE = ['memory_cost' => 19456, 'time_cost' => 2, 'thread
 const OVX_EMPREINTE_FACTICE = '$argon2id$v=19$m=19456,t=2,p=1$UFdCbFMycmpoUlYzelB0Sw$'
     . 'S94GsPtgmaOejrm+2IjLq+PLZkRa/1EkRrGWs1aCZKk';
 // After that many failures for one name, or from one address, logins wait OVX_ESSAIS_ATTENTE
-// seconds from the last failure.
+// seconds from the last attempt counted.
 const OVX_ESSAIS_COMPTE = 5;
 const OVX_ESSAIS_ADRESSE = 20;
 const OVX_ESSAIS_ATTENTE = 300;
@@ -223,30 +248,60 @@ function ovx_essais_cles($numero, $nom)
 {
     $compte = $numero !== null ? 'membre:' . (int)$numero : 'nom:' . ovx_nom_replie($nom);
     return [[hash('sha256', 'compte:' . $compte), OVX_ESSAIS_COMPTE],
-            [hash('sha256', 'adresse:' . ($_SERVER['REMOTE_ADDR'] ?? '')), OVX_ESSAIS_ADRESSE]];
+            [hash('sha256', 'adresse:' . ovx_adresse_visiteur()), OVX_ESSAIS_ADRESSE]];
 }
 
-function ovx_essais_bloques(array $cles)
+// Runs $faire(ovx_base()) holding the site's lock on the login counts, so that the requests the
+// server runs at once read and write them one after the other. The lock is the database
+// server's, named after the site's database; it goes with the request's connection.
+function ovx_essais_verrou(callable $faire)
 {
-    foreach ($cles as [$cle, $limite]) {
-        $ligne = ovx_base()->ligne('SELECT Echecs, Dernier FROM ovx_essais WHERE Cle = ?', [$cle]);
-        if ($ligne !== null && (int)$ligne['Echecs'] >= $limite && time() - (int)$ligne['Dernier'] < OVX_ESSAIS_ATTENTE) {
-            return true;
+    $base = ovx_base();
+    $nom = 'ovx_essais_' . sha1((string)$base->ligne('SELECT DATABASE() AS b')['b']);
+    if ((int)$base->ligne('SELECT GET_LOCK(?, 30) AS v', [$nom])['v'] !== 1) {
+        throw new Exception('ovx_essais');
+    }
+    try {
+        return $faire($base);
+    } finally {
+        $base->ligne('SELECT RELEASE_LOCK(?) AS v', [$nom]);
+    }
+}
+
+// Counts an attempt under each key before its password is checked, so that no attempt sent
+// together with others is checked beyond the limits: false, and nothing counted, when a key has
+// reached its limit within the wait. A count begins again once the last attempt counted is
+// older than the wait.
+function ovx_essai_compte(array $cles)
+{
+    return ovx_essais_verrou(function (OvxBase $base) use ($cles) {
+        $maintenant = time();
+        $base->executer('DELETE FROM ovx_essais WHERE Dernier < ?', [$maintenant - 86400]);
+        $lignes = [];
+        foreach ($cles as [$cle, $limite]) {
+            $ligne = $base->ligne('SELECT Echecs, Dernier FROM ovx_essais WHERE Cle = ?', [$cle]);
+            $echecs = $ligne === null || $maintenant - (int)$ligne['Dernier'] >= OVX_ESSAIS_ATTENTE ? 0 : (int)$ligne['Echecs'];
+            if ($echecs >= $limite) {
+                return false;
+            }
+            $lignes[] = [$cle, $echecs + 1, $ligne !== null];
         }
-    }
-    return false;
+        foreach ($lignes as [$cle, $echecs, $existe]) {
+            $base->executer($existe ? 'UPDATE ovx_essais SET Echecs = ?, Dernier = ? WHERE Cle = ?'
+                                    : 'INSERT INTO ovx_essais (Echecs, Dernier, Cle) VALUES (?, ?, ?)',
+                            [$echecs, $maintenant, $cle]);
+        }
+        return true;
+    });
 }
 
-// A failure counts from 1 again once the last one is older than the wait.
-function ovx_essai_manque(array $cles)
+// A login let in was no failure: the member's count is cleared, the address's attempt given back.
+function ovx_essai_reussi(array $cles)
 {
-    $maintenant = time();
-    foreach ($cles as [$cle]) {
-        ovx_base()->executer('INSERT INTO ovx_essais (Cle, Echecs, Dernier) VALUES (?, 1, ?) ON DUPLICATE KEY UPDATE '
-                             . 'Echecs = IF(? - Dernier >= ?, 1, Echecs + 1), Dernier = ?',
-                             [$cle, $maintenant, $maintenant, OVX_ESSAIS_ATTENTE, $maintenant]);
-    }
-    ovx_base()->executer('DELETE FROM ovx_essais WHERE Dernier < ?', [$maintenant - 86400]);
+    ovx_essais_verrou(function (OvxBase $base) use ($cles) {
+        $base->executer('DELETE FROM ovx_essais WHERE Cle = ?', [$cles[0][0]]);
+        $base->executer('UPDATE ovx_essais SET Echecs = Echecs - 1 WHERE Cle = ? AND Echecs > 0', [$cles[1][0]]);
+    });
 }
 
 // Logs the visitor in as member $nom, to category $numCategorie when one is given (else as any
@@ -259,17 +314,16 @@ function ovx_connexion($nom, $motDePasse, $numCategorie = null)
     }
     [$numero, $empreinte] = ovx_empreinte_membre($nom);
     $cles = ovx_essais_cles($numero, $nom);
-    if (ovx_essais_bloques($cles)) {
+    if (!ovx_essai_compte($cles)) {
         return OVX_TROP_ESSAIS;
     }
     // The pages send their forms in Windows-1252; the studio hashed the password in UTF-8.
     $utf8 = function_exists('iconv') ? @iconv('Windows-1252', 'UTF-8', (string)$motDePasse) : false;
     $motDePasse = $utf8 !== false ? $utf8 : (string)$motDePasse;
     if (!password_verify($motDePasse, $empreinte) || $numero === null) {
-        ovx_essai_manque($cles);
         return OVX_IDENTIFICATION_REFUSEE;
     }
-    ovx_base()->executer('DELETE FROM ovx_essais WHERE Cle = ?', [$cles[0][0]]);
+    ovx_essai_reussi($cles);
     if (defined('PASSWORD_ARGON2ID') && password_needs_rehash($empreinte, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE)) {
         ovx_base()->executer('UPDATE utilisateur SET CodeAcces = ? WHERE numUtilisateur = ?',
                              [password_hash($motDePasse, PASSWORD_ARGON2ID, OVX_COUT_MOT_DE_PASSE), $numero]);
@@ -304,10 +358,12 @@ function ovx_identification($numCategorie = null)
     if ($message === null) {
         $message = '';
         try {
-            if (isset($_POST['ovx_deconnexion'])) {
+            $login = ovx_recu($_POST, 'ovx_login');
+            $motDePasse = ovx_recu($_POST, 'ovx_motdepasse');
+            if (ovx_recu($_POST, 'ovx_deconnexion') !== null) {
                 $message = ovx_deconnexion();
-            } elseif (is_string($_POST['ovx_login'] ?? null) && is_string($_POST['ovx_motdepasse'] ?? null)) {
-                $message = ovx_connexion($_POST['ovx_login'], $_POST['ovx_motdepasse'], $numCategorie);
+            } elseif ($login !== null && $motDePasse !== null) {
+                $message = ovx_connexion($login, $motDePasse, $numCategorie);
             }
         } catch (Exception $e) {
             $message = OVX_INDISPONIBLE;

@@ -60,8 +60,9 @@ CREATE TABLE IF NOT EXISTS utilisateur (
   UNIQUE KEY nom (Nomutilisateur)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4;
 
--- Failed members' logins, counted by a hash of the name or of the address, with the time of
--- the last failure (Unix seconds): the site's own, never published.
+-- Members' logins that were not let in, counted by a hash of the name or of the address (each
+-- counted before its password is checked, a login let in given back), with the time of the
+-- last attempt counted (Unix seconds): the site's own, never published.
 CREATE TABLE IF NOT EXISTS ovx_essais (
   Cle CHAR(64) NOT NULL PRIMARY KEY,
   Echecs INT NOT NULL DEFAULT 0,

@@ -49,6 +49,8 @@ public:
     // Hidden fields that the site's forms carry (the session's token), sent with every post
     // besides its own fields unless it names them itself.
     Champs joints;
+    // Headers sent with every request.
+    QList<QPair<QByteArray, QByteArray>> entetes;
 
     // An url-encoded form.
     Reponse Poster(const QString& url, const Champs& champs)
@@ -111,10 +113,12 @@ private:
         return tous;
     }
 
-    static QNetworkRequest requete(const QString& url)
+    QNetworkRequest requete(const QString& url) const
     {
         QNetworkRequest r{QUrl(url)};
         r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        for (const auto& [nom, valeur] : entetes)
+            r.setRawHeader(nom, valeur);
         return r;
     }
 

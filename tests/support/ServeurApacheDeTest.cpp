@@ -3,8 +3,10 @@
 #include "tests/support/ServeursDeTest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,9 +26,25 @@ void ouvrirAuxAutres(const QString& dossier)
     }
 }
 
+// The folder and everything in it given to "nobody".
+void donnerANobody(const QString& dossier)
+{
+    const struct passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return;
+    const auto donner = [nobody](const QString& chemin) {
+        ::lchown(QFile::encodeName(chemin).constData(), nobody->pw_uid, nobody->pw_gid);
+    };
+    donner(dossier);
+    QDirIterator it(dossier, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        donner(it.next());
+}
+
 } // namespace
 
-ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier, bool lireHtaccess)
+ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier, bool lireHtaccess, PHP php)
 {
     const int port = ServeursDeTest::PortLibre();
     const QString fichier = m_config.filePath(QStringLiteral("apache2.conf"));
@@ -43,12 +61,28 @@ ServeurApacheDeTest::ServeurApacheDeTest(const QString& dossier, bool lireHtacce
                                    "Listen 127.0.0.1:%2\n"
                                    "ServerName 127.0.0.1\n")
                         .arg(m_config.path(), QString::number(port));
-    for (const char* module : {"mpm_event", "authz_core", "access_compat", "dir", "autoindex", "mime", "headers"})
+    const bool modPhp = php == PHP::ModPhp;
+    for (const char* module : {modPhp ? "mpm_prefork" : "mpm_event", "authz_core", "access_compat", "dir", "autoindex",
+                               "mime", "headers"})
         texte += QStringLiteral("LoadModule %1_module %2mod_%1.so\n").arg(QLatin1String(module), kModules);
+    const QString sessions = m_config.filePath(QStringLiteral("sessions"));
+    if (modPhp) {
+        QDir().mkpath(sessions);
+        texte += QStringLiteral("LoadModule php_module %1libphp8.2.so\n"
+                                "StartServers %2\nMinSpareServers %2\nMaxSpareServers %2\n"
+                                "ServerLimit %2\nMaxRequestWorkers %2\n"
+                                "<FilesMatch \"\\.php$\">\n  SetHandler application/x-httpd-php\n</FilesMatch>\n"
+                                "php_admin_value session.save_path \"%3\"\n")
+                     .arg(kModules, QString::number(Processus), sessions);
+    }
     if (::geteuid() == 0) {
         texte += QStringLiteral("User nobody\nGroup nogroup\n");
         ouvrirAuxAutres(dossier);
         ouvrirAuxAutres(m_config.path());
+        if (modPhp) {
+            donnerANobody(dossier);
+            donnerANobody(sessions);
+        }
     }
     texte += QStringLiteral("TypesConfig /etc/mime.types\n"
                             "DocumentRoot \"%1\"\n"

@@ -11,13 +11,19 @@
 // /var/www: folders listed and .htaccess files ignored (AllowOverride None).
 // Started by root, as the tests may be, its workers serve as "nobody": the folder and the
 // folders above it are then opened to others for reading.
+// With PHP::ModPhp it runs .php files through mod_php in ServeurApacheDeTest::Processus worker
+// processes ready at once (prefork), as many hosts do: their sessions kept in its own folder;
+// started by root, the folder is given to "nobody", as a host runs PHP as the site's owner.
 //   ServeurApacheDeTest http(dossier.path());
 //   ASSERT_TRUE(http.Demarre()) << http.Erreur();
 //   http.Adresse() // "http://127.0.0.1:<port>/"
 class ServeurApacheDeTest
 {
 public:
-    explicit ServeurApacheDeTest(const QString& dossier, bool lireHtaccess = true);
+    enum class PHP { Sans, ModPhp };
+    static constexpr int Processus = 40;
+
+    explicit ServeurApacheDeTest(const QString& dossier, bool lireHtaccess = true, PHP php = PHP::Sans);
     ~ServeurApacheDeTest();
 
     bool Demarre() const { return m_port > 0; }

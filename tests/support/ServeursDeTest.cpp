@@ -57,7 +57,12 @@ bool ServeursDeTest::AttendrePort(int port, QProcess& serveur)
 
 void ServeursDeTest::Demarrer(QProcess& processus, const QString& programme, const QStringList& arguments)
 {
-    processus.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    // Its own process group: a server that signals its group on stopping (Apache's prefork
+    // does) reaches its own processes only.
+    processus.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    });
     processus.start(programme, arguments);
     processus.waitForStarted(10000);
 }

@@ -14,7 +14,8 @@ int PortLibre();
 // True once something accepts connections on the port while `serveur` runs; false once it has
 // ended, or after a minute (only a guard: a server on a busy machine may be slow to listen).
 bool AttendrePort(int port, QProcess& serveur);
-// Starts the program; the child gets SIGTERM when the test process dies.
+// Starts the program in a process group of its own; the child gets SIGTERM when the test
+// process dies.
 void Demarrer(QProcess& processus, const QString& programme, const QStringList& arguments);
 // Asks the process to end (SIGTERM), kills it after delaiMs.
 void Arreter(QProcess& processus, int delaiMs = 10000);

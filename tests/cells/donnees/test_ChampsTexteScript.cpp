@@ -145,7 +145,7 @@ TEST_F(ChampsTexteScriptTest, TheDynamicExportOpensTheRecordBeforeItsFieldsAndPa
     EXPECT_TRUE(page.startsWith(duTexte(
         "\r\n<?php\r\n$con_{n} = ovx_base();\r\n"
         "if (!isset($NumPagePrec)) $NumPagePrec = basename($_SERVER['SCRIPT_NAME'], '.php');\r\n"
-        "$NumProd_{n} = isset($NumEnreg) ? $NumEnreg : ($_GET['NumProdCourant'] ?? null);\r\n"
+        "$NumProd_{n} = isset($NumEnreg) ? $NumEnreg : ovx_recu($_GET, 'NumProdCourant');\r\n"
         "$rs_{n} = is_numeric($NumProd_{n}) ? $con_{n}->ligne('SELECT * FROM `Table2` WHERE num = ? AND COALESCE(`EtatProduit`, \\'\\') <> \\'Supprimer\\'', "
         "[(int)$NumProd_{n}]) : null;\r\n"
         "?>\r\n<p><?php if (isset($rs_{n}['Prix'])) { ?>")))
@@ -238,11 +238,12 @@ TEST_F(ModListeTest, TheFormShowsEachKindAndTheUpdateWritesOnlyWhatItShows)
                        "<?php if (isset($rs['Auteur'])) { ?>\r\n"
                        "<?php if ((int)$rs_rel['num'] === (int)$rs['Auteur']) { ?>\r\n"
                        "<OPTION value=\"<?php echo (int)$rs_rel['num']; ?>\" SELECTED><?php echo ovx_html($rs_rel['Nom']); ?></OPTION>"),
-        QStringLiteral("<?php if (isset($_POST['3Note'])) { $debstr .= ', `Note` = ?';"),
-        QStringLiteral("<?php if (isset($_POST['3Auteur'])) { $debstr .= ', `Auteur` = ?';"),
+        QStringLiteral("<?php if (ovx_recu($_POST, '3Note') !== null) { $debstr .= ', `Note` = ?';"),
+        QStringLiteral("<?php if (ovx_recu($_POST, '3Auteur') !== null) { $debstr .= ', `Auteur` = ?';"),
         // the update entries
-        QStringLiteral("<?php if (isset($_POST['3Produit'])) { $debstr .= ', `Produit` = ?'; $debval[] = (string)$_POST['3Produit']; } ?>"),
-        QStringLiteral("<?php if (($_POST['3Recu'] ?? '') === '') {\r\n$debstr .= ', `Reçu` = ?'; $debval[] = '0';"),
+        QStringLiteral("<?php if (ovx_recu($_POST, '3Produit') !== null) { $debstr .= ', `Produit` = ?'; "
+                       "$debval[] = (string)ovx_recu($_POST, '3Produit'); } ?>"),
+        QStringLiteral("<?php if ((ovx_recu($_POST, '3Recu') ?? '') === '') {\r\n$debstr .= ', `Reçu` = ?'; $debval[] = '0';"),
         QStringLiteral("<?php $File = ovx_fichier_envoye('3Image', true);"),
         // the checks before any change
         QStringLiteral("<?php if (!ovx_droit_liste(3, ($NumProdcourant === '' ? $NumProd : (int)$NumProdcourant), 1)) ovx_refus(); ?>"),

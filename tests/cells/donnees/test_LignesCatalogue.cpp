@@ -81,7 +81,7 @@ protected:
     {
         return QStringList{
                    "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" width=\"100%\"><?php $concfg_7 = ovx_base();",
-                   "$Indice = filter_var(isset($_GET['Indice']) ? $_GET['Indice'] : '', FILTER_VALIDATE_INT);",
+                   "$Indice = filter_var((string)ovx_recu($_GET, 'Indice'), FILTER_VALIDATE_INT);",
                    "if ($Indice === false || $Indice < 1) {",
                    "$Indice = 1;",
                    "}",

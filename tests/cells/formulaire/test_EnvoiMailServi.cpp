@@ -1,9 +1,11 @@
 // The e-mail form of a generated page served by PHP's own server, with sendmail replaced by a
 // capture script: the form filled and sent in the real browser gives one message with the
 // stored recipient, subject and priority, the visitor's reply address, one line per field and
-// the attached file; a header injection, an unknown form, a stored recipient that is no address,
-// a request that is not a post, a post without the session's token, an attached file of a kind
-// the site refuses or a post beyond the address's allowance is refused and nothing is sent.
+// the attached file, from the site's address; a header injection, an unknown form, a stored
+// recipient that is no address, a request that is not a post, a post without the session's
+// token, a required field left empty or a visitor's address that the form's page refuses, an
+// attached file of a kind the site refuses or a post beyond the address's allowance (an IPv6
+// address's counted with its /64) is refused and nothing is sent.
 #include "tests/cells/formulaire/ProjetFormulaire.h"
 
 #include "tests/support/ClientHttpDeTest.h"
@@ -25,7 +27,7 @@ QJsonObject lireMessage(const QString& fichier)
 import sys, json, email
 from email import policy
 m = email.message_from_binary_file(open(sys.argv[1], 'rb'), policy=policy.default)
-r = {'to': str(m['To']), 'sujet': str(m['Subject']), 'priorite': str(m['X-Priority']),
+r = {'to': str(m['To']), 'from': str(m['From']), 'sujet': str(m['Subject']), 'priorite': str(m['X-Priority']),
      'reponse': str(m['Reply-To']), 'corps': '', 'pieces': []}
 for p in m.walk():
     if p.is_multipart():
@@ -94,6 +96,8 @@ protected:
     {
         ProjetFormulaire::SetUp();
         ASSERT_TRUE(courrier.isValid());
+        // The script counts each address's messages in the site's sessions folder.
+        ASSERT_TRUE(QDir(stockage.path()).mkpath(QStringLiteral("sessions")));
         f.Ouvrir(f.Initialiser(con()), con());
         f.NomEmail = QStringLiteral("Contact");
         f.DestinataireEmail = QStringLiteral("equipe@exemple.fr");
@@ -115,6 +119,8 @@ protected:
         // The same page as the site's dynamic pages send it, in Windows-1252, and as a server
         // that announces UTF-8 sends a static one.
         page = QDir(stockage.path()).filePath(QStringLiteral("pages/contact.html"));
+        AdresseMailSiteDeTest site(AdresseSite);
+        AdresseMailSite::Portee portee(site);
         const QString corps = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"windows-1252\">"
                                              "<title>Contact</title></head><body>")
                               + f.Exporter() + QStringLiteral("</body></html>");
@@ -154,6 +160,7 @@ protected:
         return serveur->Adresse() + QStringLiteral("include/envoimail.php?formulaire=") + QString::number(numero);
     }
 
+    static inline const QString AdresseSite = QStringLiteral("contact@fromagerie.example");
     webemail f;
     QString page;
     QTemporaryDir courrier;
@@ -189,6 +196,7 @@ f.requestSubmit();
         ASSERT_EQ(envoyes.size(), 1);
         const QJsonObject m = lireMessage(envoyes.at(0));
         EXPECT_EQ(m.value("to").toString(), "equipe@exemple.fr") << "the posted recipient is never used";
+        EXPECT_EQ(m.value("from").toString(), AdresseSite);
         EXPECT_EQ(m.value("sujet").toString(), "Demande d'été");
         EXPECT_TRUE(Octets(envoyes.at(0)).contains("Subject: =?UTF-8?B?")) << "a subject beyond ASCII is encoded";
         EXPECT_EQ(m.value("priorite").toString(), "1");
@@ -233,16 +241,99 @@ TEST_F(EnvoiMailServi, RefusedRequestsSendNothing)
     }
     EXPECT_EQ(visiteur.Lire(script(f.NumEmail)).statut, 400) << "not a post";
     EXPECT_EQ(messages(), QStringList());
+}
 
-    // A plain post of the same form goes, without reply address when the visitor's is not one.
+// The script checks what the form's page checks, in the fields' order, and answers with the
+// page's own message: nothing is sent. A value sent as a list is taken as absent.
+TEST_F(EnvoiMailServi, TheScriptRefusesWhatTheFormsPageRefuses)
+{
+    const QString nomObligatoire = QStringLiteral("La saisie de \"Votre nom\" est obligatoire!");
+    const QString adresseObligatoire = QStringLiteral("La saisie de \"Adresse\" est obligatoire!");
+    const QString sansArobase = QStringLiteral("L'adresse email n'est pas valide...\nIl n'y a pas de caractère @\n"
+                                               "Une adresse email valide est de type \"contact@exemple.fr\"");
+    const QString pointApresArobase = QStringLiteral(
+        "L'adresse email n'est pas valide...\nIl ne peut pas y avoir un point (.) juste après @\n"
+        "Une adresse email valide est du type \"contact@exemple.fr\"");
+    const QString pointFinal = QStringLiteral(
+        "L'adresse email n'est pas valide...\nL'adresse email ne peut pas finir par un point (.)\n"
+        "Une adresse email valide est du type \"contact@exemple.fr\"");
+    const QString pasUneAdresse = QStringLiteral(
+        "L'adresse email n'est pas valide...\nUne adresse email valide est du type \"contact@exemple.fr\"");
+    struct Cas {
+        ClientHttpDeTest::Champs champs;
+        QString message;
+    };
+    const Cas cas[] = {
+        {{{"Votre nom", ""}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}}, nomObligatoire},
+        {{{"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}}, nomObligatoire},
+        {{{"Votre nom[]", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}}, nomObligatoire},
+        {{{"Votre nom", ""}, {"ORVANESTUDIO_Envoyeur", ""}}, nomObligatoire},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", ""}}, adresseObligatoire},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur[]", "visiteur@exemple.org"}}, adresseObligatoire},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "pas-une-adresse"}}, sansArobase},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple"}}, pointApresArobase},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@.exemple.org"}}, pointApresArobase},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org."}}, pointFinal},
+        {{{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur <pirate@exemple.net>@exemple.org"}}, pasUneAdresse},
+    };
+    ClientHttpDeTest visiteur;
+    visiteur.joints = {{"ovx_jeton", jeton(visiteur)}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.message.toStdString());
+        const auto reponse = visiteur.PosterFichiers(script(f.NumEmail), c.champs, {});
+        EXPECT_EQ(reponse.statut, 400);
+        const QString texte = reponse.Texte().replace("&quot;", "\"").replace("&#039;", "'");
+        EXPECT_TRUE(texte.contains("<p>" + c.message + "</p>")) << texte.toStdString();
+    }
+    EXPECT_EQ(messages(), QStringList());
+
+    // What the page lets go goes: from the site's address, to reply to the visitor's.
     const auto reponse = visiteur.PosterFichiers(
-        script(f.NumEmail), {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "pas-une-adresse"}}, {});
+        script(f.NumEmail), {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", " visiteur@exemple.org "}}, {});
     EXPECT_EQ(reponse.statut, 200);
     ASSERT_EQ(messages().size(), 1);
     const QJsonObject m = lireMessage(messages().at(0));
-    EXPECT_EQ(m.value("reponse").toString(), "None");
-    EXPECT_TRUE(m.value("corps").toString().replace("\r\n", "\n").startsWith("Votre nom: Jean\nAdresse: pas-une-adresse\n"))
+    EXPECT_EQ(m.value("from").toString(), AdresseSite);
+    EXPECT_EQ(m.value("reponse").toString(), "visiteur@exemple.org");
+    EXPECT_TRUE(m.value("corps").toString().replace("\r\n", "\n").startsWith("Votre nom: Jean\nAdresse: visiteur@exemple.org\n"))
         << m.value("corps").toString().toStdString();
+}
+
+// The allowance of an address counts an IPv6 client by its /64 network: the server here takes the
+// visitor's address from a header, as a host behind a proxy does.
+TEST_F(EnvoiMailServi, AnIPv6ClientsAllowanceCountsItsWholeNetwork)
+{
+    QTemporaryDir reglages;
+    const QString mandataire = reglages.filePath(QStringLiteral("mandataire.php"));
+    FichierTexte::Ecrire(mandataire, QStringLiteral("<?php $_SERVER['REMOTE_ADDR'] = $_SERVER['HTTP_X_VISITEUR'];\n"));
+    ServeurPhpDeTest derriere(stockage.path(),
+                              {QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + mandataire,
+                               QStringLiteral("-d"), QStringLiteral("sendmail_path=") + QStringLiteral(ORVANE_CAPTURE_MAIL)
+                                                         + QStringLiteral(" '") + courrier.path() + QLatin1Char('\'')});
+    ASSERT_TRUE(derriere.Demarre()) << derriere.Erreur().toStdString();
+    const auto poster = [&](const char* adresse) {
+        ClientHttpDeTest visiteur;
+        visiteur.entetes = {{"X-Visiteur", adresse}};
+        const QString jeton = QString::fromLatin1(
+            visiteur.Lire(derriere.Adresse() + QStringLiteral("include/envoimail.php?jeton=1")).corps);
+        return visiteur
+            .PosterFichiers(derriere.Adresse() + QStringLiteral("include/envoimail.php?formulaire=")
+                                + QString::number(f.NumEmail),
+                            {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}, {"ovx_jeton", jeton}},
+                            {})
+            .statut;
+    };
+    for (const char* adresse : {"2001:db8:1:2::1", "2001:db8:1:2::2", "2001:db8:1:2:a::3", "2001:0db8:0001:0002:ffff::4",
+                                "2001:db8:1:2:ffff:ffff:ffff:ffff"})
+        EXPECT_EQ(poster(adresse), 200) << adresse;
+    EXPECT_EQ(poster("2001:db8:1:2:1234::99"), 429);
+    EXPECT_EQ(poster("2001:db8:1:3::1"), 200) << "another network";
+    // An IPv4 address, also written as IPv6, stands alone.
+    for (const char* adresse : {"192.0.2.7", "::ffff:192.0.2.7", "192.0.2.7", "::ffff:192.0.2.7", "192.0.2.7"})
+        EXPECT_EQ(poster(adresse), 200) << adresse;
+    EXPECT_EQ(poster("::ffff:192.0.2.7"), 429);
+    EXPECT_EQ(poster("192.0.2.8"), 200);
+    EXPECT_EQ(messages().size(), 12);
 }
 
 TEST_F(EnvoiMailServi, PostsNeedTheSessionsTokenAnOrdinaryFileAndStayWithinTheAllowance)

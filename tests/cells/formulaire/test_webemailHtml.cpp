@@ -251,8 +251,10 @@ TEST_F(FormulaireHtml, ExportWritesTheSitesMailScriptAndTheFormsSettings)
 {
     f.SujetEmail = QStringLiteral("L'été");
     f.Priority = 1;
-    ajouter(Champ::Saisie, QStringLiteral("Nom d'usage"));
+    ajouter(Champ::Saisie, QStringLiteral("Nom d'usage"), true);
     ajouter(Champ::Fichier, QStringLiteral("Pièce"));
+    AdresseMailSiteDeTest site(QStringLiteral("contact@fromagerie.example"));
+    AdresseMailSite::Portee portee(site);
     f.Previsu();
     EXPECT_FALSE(QFileInfo::exists(include(QStringLiteral("envoimail.php")))) << "the preview writes nothing";
     f.Exporter();
@@ -263,8 +265,19 @@ TEST_F(FormulaireHtml, ExportWritesTheSitesMailScriptAndTheFormsSettings)
     EXPECT_EQ(Octets(include(QStringLiteral("formulaire_1.php"))),
               QByteArray("<?php\r\n// What the messages of e-mail form 1 carry, written with the site; read by "
                          "envoimail.php only.\r\nreturn [\r\n    'destinataire' => 'equipe@exemple.fr',\r\n"
-                         "    'sujet' => 'L\\'\xe9t\xe9',\r\n    'priorite' => 1,\r\n    'champs' => [\r\n"
-                         "        ['libelle' => 'Nom d\\'usage', 'type' => 0],\r\n"
+                         "    'sujet' => 'L\\'\xe9t\xe9',\r\n    'priorite' => 1,\r\n"
+                         "    'expediteur' => 'contact@fromagerie.example',\r\n"
+                         "    'adresse_refusee' => ['arobase' => 'L\\'adresse email n\\'est pas valide...\n"
+                         "Il n\\'y a pas de caract\xe8re @\nUne adresse email valide est de type \"contact@exemple.fr\"', "
+                         "'point' => 'L\\'adresse email n\\'est pas valide...\nIl ne peut pas y avoir un point (.) juste apr\xe8s @\n"
+                         "Une adresse email valide est du type \"contact@exemple.fr\"', "
+                         "'fin' => 'L\\'adresse email n\\'est pas valide...\nL\\'adresse email ne peut pas finir par un point (.)\n"
+                         "Une adresse email valide est du type \"contact@exemple.fr\"', "
+                         "'forme' => 'L\\'adresse email n\\'est pas valide...\n"
+                         "Une adresse email valide est du type \"contact@exemple.fr\"'],\r\n"
+                         "    'champs' => [\r\n"
+                         "        ['libelle' => 'Nom d\\'usage', 'type' => 0, 'obligatoire' => 'La saisie de \"Nom d\\'usage\" "
+                         "est obligatoire!'],\r\n"
                          "        ['libelle' => 'Pi\xe8" "ce', 'type' => 6],\r\n    ],\r\n];\r\n"));
 }
 

@@ -1,7 +1,8 @@
 // The cheese shop generated in dynamic mode and served by PHP's own server over a MariaDB server of
 // the test's own, its tables and records sent by the designer's script: the pictures and sheets
 // of the records reach the site under the names its pages link to, every page a visitor meets
-// parses, and the search results sit in the rows of a table.
+// parses, and the search results sit in the rows of a table; a request value sent as a list is
+// taken as absent, without a word of PHP's.
 #include "metabase/MiseAJourBase.h"
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/ProgramFolder.h"
@@ -200,6 +201,54 @@ TEST_F(BoutiqueServieTest, EveryPageParsesAndTheResultsSitInTableRows)
     EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + resultats(QStringLiteral("o"))), lignes),
               QStringLiteral("resultat1=/Nom: Comté Photo: Fiche: Comté | resultat3=/Nom: Roquefort Photo: Fiche: Roquefort"));
     EXPECT_EQ(DansLAdresse(QUrl(php->Adresse() + resultats(QStringLiteral("Cheddar"))), lignes), QString());
+}
+
+// Every script of the site, given its request values as lists ("Indice[]=2"), answers as without
+// them, and PHP, showing its errors, has nothing to say.
+TEST_F(BoutiqueServieTest, RequestValuesSentAsListsAreTakenAsAbsent)
+{
+    ServeurPhpDeTest bavard(dossier, {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
+                                      QStringLiteral("error_reporting=-1")});
+    ASSERT_TRUE(bavard.Demarre()) << bavard.Erreur().toStdString();
+    const QString t = QString::number(table);
+    const QStringList listes{"Indice[]=2", "TypeProduits[]=Table" + t, t + "Nom[]=o", "NumProd[]=1", "Action[]=1",
+                             "NumTable[]=" + t, "Numtable[]=" + t, "NumProdCourant[]=1", "NumProdcourant[]=1",
+                             "NumTableSel[]=" + t, "NumPagePrec[]=1", "NumProdPrec[]=1", "MotsCles[]=comte"};
+    // A page as served, the session's token left out.
+    const auto servie = [&](const QString& adresse) -> QString {
+        int statut = 0;
+        QString corps = QString::fromLatin1(lire(bavard.Adresse() + adresse, statut));
+        corps.replace(QRegularExpression(QStringLiteral("[0-9a-f]{32}")), QStringLiteral("<jeton>"));
+        return QString::number(statut) + QLatin1Char(' ') + corps;
+    };
+    // The site's scripts, the results of the search with a name searched among them.
+    QStringList scripts{resultats(QStringLiteral("o"))};
+    for (const QString& relatif : fichiers())
+        if (relatif.endsWith(QLatin1String(".php")) && !relatif.startsWith(QLatin1String("include/")))
+            scripts << relatif;
+    ASSERT_TRUE(scripts.contains(page(pageModification))) << scripts.join(' ').toStdString();
+    QStringList repondent;
+    for (const QString& script : scripts) {
+        // The pieces of a page answer nothing alone.
+        if (servie(script).startsWith(QLatin1String("403 ")))
+            continue;
+        repondent << script;
+        for (const QString& liste : listes) {
+            // The script's request without the value, then with it as a list in its place.
+            const QString nom = liste.section(QStringLiteral("[]"), 0, 0);
+            QStringList requete = script.section(QLatin1Char('?'), 1).split(QLatin1Char('&'), Qt::SkipEmptyParts);
+            requete.removeIf([&](const QString& paire) { return paire.section(QLatin1Char('='), 0, 0) == nom; });
+            const QString sansValeur = script.section(QLatin1Char('?'), 0, 0) + QLatin1Char('?') + requete.join('&');
+            const QString avecListe = sansValeur + (requete.isEmpty() ? QString() : QStringLiteral("&")) + liste;
+            SCOPED_TRACE(avecListe.toStdString());
+            const QString sans = servie(sansValeur);
+            const QString avec = servie(avecListe);
+            for (const char* alerte : {"Warning", "Notice", "Deprecated", "Fatal error"})
+                EXPECT_FALSE(avec.contains(QLatin1String(alerte))) << avec.toStdString();
+            EXPECT_EQ(avec, sans);
+        }
+    }
+    EXPECT_TRUE(repondent.contains(page(pageModification))) << repondent.join(' ').toStdString();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/studio/generation/SiteDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ConnexionMembreDeTest.h"
+#include "tests/support/ServeurApacheDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
@@ -342,6 +343,53 @@ TEST_F(SiteMembresTest, RepeatedFailedLoginsMakeTheNameAndTheAddressWait)
     EXPECT_EQ(essai("autre", "autre"), TropDEssais);
     EXPECT_EQ(essai("membre", "secret"), TropDEssais);
     EXPECT_EQ(base->Sql(QStringLiteral("SELECT count(*) FROM site.ovx_essais WHERE Echecs >= 5;")), QStringLiteral("2\n"));
+}
+
+// Logins sent together, to a host whose PHP answers them in as many processes at once, are
+// counted before their passwords are checked: of thirty wrong passwords for one member five are
+// checked ("incorrect"), the others wait; of thirty names from one address, twenty. The right
+// password then waits too.
+TEST_F(SiteMembresTest, LoginsSentTogetherCheckNoMorePasswordsThanTheLimitsAllow)
+{
+    generer(QStringLiteral("Dynamique"));
+    ServeurApacheDeTest apache(dossier, false, ServeurApacheDeTest::PHP::ModPhp);
+    ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
+    const QString acces = apache.Adresse() + QStringLiteral("pages/5.php");
+    // What each login of a burst got, counted by answer.
+    const auto rafale = [&](const QList<QPair<QString, QString>>& essais) {
+        QStringList arguments{QStringLiteral("rafale"), acces};
+        for (const auto& [nom, motDePasse] : essais)
+            arguments << nom << motDePasse;
+        QMap<QString, int> issues;
+        for (const QString& ligne : verifier(arguments)) {
+            ClientHttpDeTest::Reponse reponse;
+            reponse.statut = ligne.section(QLatin1Char(' '), 0, 0).toInt();
+            reponse.corps = QByteArray::fromHex(ligne.section(QLatin1Char(' '), 1).toLatin1());
+            ++issues[reponse.statut == 200 ? issue(reponse) : ligne.left(200)];
+        }
+        return issues;
+    };
+    const auto essai = [&](const QString& nom, const QString& motDePasse) {
+        ClientHttpDeTest visiteur;
+        return issue(ConnexionMembreDeTest::Connecter(visiteur, acces, nom, motDePasse));
+    };
+    static_assert(ServeurApacheDeTest::Processus >= 30);
+
+    QList<QPair<QString, QString>> membre;
+    for (int i = 0; i < 30; ++i)
+        membre << qMakePair(QStringLiteral("membre"), QStringLiteral("faux%1").arg(i));
+    EXPECT_EQ(rafale(membre), (QMap<QString, int>{{Incorrect, 5}, {TropDEssais, 25}}));
+    EXPECT_EQ(essai("membre", "secret"), TropDEssais);
+    // The member's count and the address's: the passwords checked.
+    EXPECT_EQ(base->Sql(QStringLiteral("SELECT Echecs FROM site.ovx_essais;")), QStringLiteral("5\n5\n"));
+
+    base->Sql(QStringLiteral("DELETE FROM site.ovx_essais;"));
+    QList<QPair<QString, QString>> noms;
+    for (int i = 0; i < 30; ++i)
+        noms << qMakePair(QStringLiteral("inconnu%1").arg(i), QStringLiteral("x"));
+    EXPECT_EQ(rafale(noms), (QMap<QString, int>{{Incorrect, 20}, {TropDEssais, 10}}));
+    EXPECT_EQ(essai("autre", "autre"), TropDEssais);
+    EXPECT_EQ(base->Sql(QStringLiteral("SELECT sum(Echecs) FROM site.ovx_essais;")), QStringLiteral("40\n"));
 }
 
 // An unknown name costs what a known one does: its password is checked against a stand-in hash

@@ -15,6 +15,10 @@
 #                                                 every page reached answers 200 and decodes without a
 #                                                 replaced character; each ATTENDU "page:CHEMIN" is reached,
 #                                                 any other ATTENDU shows on a page reached (entities read)
+#   verifier_site.py rafale URL LOGIN MDP [LOGIN MDP]...
+#                                                 logins sent together: each visitor reads the access
+#                                                 page, then all post their forms at once; prints per
+#                                                 login, in order, the status and the body in hexadecimal
 #   verifier_site.py membres URL MARQUE LOGIN MDP LOGIN2 MDP2
 #                                                 members-only page: form, wrong password, member without
 #                                                 the right, real login kept by the session cookie
@@ -45,6 +49,7 @@ import http.cookiejar
 import os
 import re
 import sys
+import threading
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -313,6 +318,29 @@ def membres(url, marque, login, mdp, login2, mdp2):
         print("session perdue")
 
 
+def rafale(url, paires):
+    essais = list(zip(paires[0::2], paires[1::2]))
+    depart = threading.Barrier(len(essais))
+    reponses = [None] * len(essais)
+
+    def essai(rang, login, mdp):
+        ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
+        _, corps = lire(ouvreur, url)
+        jeton = re.search(rb'name="ovx_jeton" value="([0-9a-f]+)"', corps)
+        donnees = urllib.parse.urlencode({"ovx_login": login, "ovx_motdepasse": mdp,
+                                          "ovx_jeton": jeton.group(1).decode() if jeton else ""}).encode()
+        depart.wait()
+        reponses[rang] = lire(ouvreur, url, donnees)
+
+    fils = [threading.Thread(target=essai, args=(rang, login, mdp)) for rang, (login, mdp) in enumerate(essais)]
+    for f in fils:
+        f.start()
+    for f in fils:
+        f.join()
+    for statut, corps in reponses:
+        print(statut, corps.hex())
+
+
 def gardes(marques, connexion, login, mdp, connexion2, login2, mdp2, urls):
     def visiteur(url_connexion=None, champs=None):
         ouvreur = urllib.request.build_opener(urllib.request.HTTPCookieProcessor(http.cookiejar.CookieJar()))
@@ -448,6 +476,8 @@ if __name__ == "__main__":
         textes(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "menus":
         menus(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "rafale":
+        rafale(sys.argv[2], sys.argv[3:])
     elif sys.argv[1] == "gardes":
         gardes(*sys.argv[2:9], sys.argv[9:])
     elif sys.argv[1] == "zones":
