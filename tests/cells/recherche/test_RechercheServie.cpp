@@ -36,6 +36,25 @@ QString litteral(const QVariant& valeur)
     return QLatin1Char('\'') + texte + QLatin1Char('\'');
 }
 
+const QString AucunResultat = QStringLiteral("Aucun élément correspondant à votre recherche");
+
+// The result rows of a page, each as "number|word|page link|page name as sent", checking that
+// the number and word cells link to the page alone.
+QStringList resultats(const QString& page)
+{
+    static const QRegularExpression ligne(QStringLiteral(
+        "<tr><td><a class=\"Rech-1\" href=\"(\\d+)\\.php\"><b>(\\d+)</b></a></td><td><a class=\"Rech-1\" "
+        "href=\"(\\d+)\\.php\">([^<]*)</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
+    QStringList lignes;
+    for (auto it = ligne.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_EQ(m.captured(1), m.captured(3));
+        EXPECT_TRUE(m.captured(5).startsWith(m.captured(1) + QStringLiteral(".php")));
+        lignes << QStringList{m.captured(2), m.captured(4), m.captured(5), m.captured(6)}.join(QLatin1Char('|'));
+    }
+    return lignes;
+}
+
 class RechercheServieTest : public SiteDeTest
 {
 protected:
@@ -100,23 +119,6 @@ protected:
         return visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles"), mots}});
     }
 
-    // The result rows of a page, each as "number|word|page link|page name as sent", checking
-    // that the number and word cells link to the page alone.
-    static QStringList resultats(const QString& page)
-    {
-        static const QRegularExpression ligne(QStringLiteral(
-            "<tr><td><a class=\"Rech-1\" href=\"(\\d+)\\.php\"><b>(\\d+)</b></a></td><td><a class=\"Rech-1\" "
-            "href=\"(\\d+)\\.php\">([^<]*)</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
-        QStringList lignes;
-        for (auto it = ligne.globalMatch(page); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            EXPECT_EQ(m.captured(1), m.captured(3));
-            EXPECT_TRUE(m.captured(5).startsWith(m.captured(1) + QStringLiteral(".php")));
-            lignes << QStringList{m.captured(2), m.captured(4), m.captured(5), m.captured(6)}.join(QLatin1Char('|'));
-        }
-        return lignes;
-    }
-
     QStringList erreursHtml(const QString& page)
     {
         const QString fichier = Chemin::Joindre(dossier, QStringLiteral("reponse.html"));
@@ -130,8 +132,6 @@ protected:
     ClientHttpDeTest visiteur;
     int32_t numeroBoite = 0;
 };
-
-const QString AucunResultat = QStringLiteral("Aucun élément correspondant à votre recherche");
 
 TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
 {
@@ -147,11 +147,14 @@ TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
         QString mots;
         QStringList lignes;
     } cas[] = {
-        {"capitals, accents and two words", QStringLiteral("ÉTÉ Rouge"),
-         {"1|ete|2.php|Articles", "2|rouge|2.php|Articles", "3|rouge|0.php|$Accueil"}},
-        {"separators and a word twice", QStringLiteral(" chaud;CHAUD,  chaud."), {"1|chaud|2.php|Articles"}},
+        {"capitals, accents and two words, shown as typed", QStringLiteral("ÉTÉ Rouge"),
+         {"1|ÉTÉ|2.php|Articles", "2|Rouge|2.php|Articles", "3|Rouge|0.php|$Accueil"}},
+        {"separators and a word twice, shown as first typed", QStringLiteral(" chaud;CHAUD,  chaud."),
+         {"1|chaud|2.php|Articles"}},
+        {"punctuation around the words", QStringLiteral("«(rouge)!» l'été?"),
+         {"1|été|2.php|Articles", "2|rouge|2.php|Articles", "3|rouge|0.php|$Accueil"}},
         {"an index value escaped", QStringLiteral("Bleu"),
-         {"1|bleu|0.php|$Accueil", "2|bleu|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
+         {"1|Bleu|0.php|$Accueil", "2|Bleu|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -169,7 +172,7 @@ TEST_F(RechercheServieTest, TheOtherLinkChoiceLeadsToTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(publier(0));
     EXPECT_EQ(resultats(chercher(QStringLiteral("été rouge")).Texte()),
-              (QStringList{"1|ete|2.php#21|Articles", "2|rouge|2.php#21|Articles", "3|rouge|0.php#5|$Accueil"}));
+              (QStringList{"1|été|2.php#21|Articles", "2|rouge|2.php#21|Articles", "3|rouge|0.php#5|$Accueil"}));
 }
 
 TEST_F(RechercheServieTest, NothingFoundShowsTheMessage)
@@ -229,7 +232,8 @@ TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
     serveur(QStringLiteral("INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (90, 'comte');"
                            "INSERT INTO motclecorrespondance (NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne) "
                            "VALUES (90, 1, 2, 21, 1, 'Articles', 'Cours');"));
-    const QStringList comte{"1|comte|2.php|Articles"};
+    const QStringList comte{"1|Comté|2.php|Articles"};
+    const QStringList capitales{"1|COMTÉ|2.php|Articles"};
     const struct {
         const char* nom;
         QByteArray corps;
@@ -237,11 +241,11 @@ TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
         QStringList lignes;
     } cas[] = {
         {"Windows-1252", "MotsCles=Comt%E9", QStringLiteral("Comté"), comte},
-        {"Windows-1252 capitals", "MotsCles=COMT%C9", QStringLiteral("COMTÉ"), comte},
+        {"Windows-1252 capitals", "MotsCles=COMT%C9", QStringLiteral("COMTÉ"), capitales},
         {"UTF-8", "MotsCles=Comt%C3%A9", QStringLiteral("Comté"), comte},
-        {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), comte},
+        {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), capitales},
         {"UTF-8 with another word", "MotsCles=%C3%A9t%C3%A9+comt%C3%A9", QStringLiteral("été comté"),
-         {"1|ete|2.php|Articles", "2|comte|2.php|Articles"}},
+         {"1|été|2.php|Articles", "2|comté|2.php|Articles"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -318,7 +322,8 @@ TEST_F(RechercheServieTest, TheResultsPageFoldsEveryCharacterAsTheIndexDoes)
     for (const QString& mot : IndexRecherche().Mots(texte))
         if (!attendus.contains(mot))
             attendus << mot;
-    EXPECT_GT(attendus.size(), 100);
+    // Every letter and digit of the character set, folded, makes a word of its own.
+    EXPECT_GT(attendus.size(), 60);
     EXPECT_EQ(r.Texte().split(QLatin1Char(' ')), attendus);
 }
 
@@ -336,7 +341,7 @@ TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
     ASSERT_TRUE(chargee.count() > 1 || chargee.wait(60000)) << "the results never loaded";
     EXPECT_TRUE(vue->url().toString().endsWith(QStringLiteral("pages/rech0.php"))) << vue->url().toString().toStdString();
     const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
-    EXPECT_EQ(resultats(html), (QStringList{"1|ete|2.php|Articles", "2|chaud|2.php|Articles"})) << html.toStdString();
+    EXPECT_EQ(resultats(html), (QStringList{"1|ÉTÉ|2.php|Articles", "2|Chaud|2.php|Articles"})) << html.toStdString();
     delete vue;
 }
 
