@@ -13,7 +13,8 @@ struct InfoProjet;
 // pages (.html), static pages with server-side includes (.shtml, each including its lines' files)
 // or dynamic PHP pages (.php and _inc.php). It writes the text-style sheet, the site and popup
 // frames, every category's frame and its pages marked for generation, the search index (dynamic,
-// when a page written holds a search box) and the home page, then saves and offers the transfer.
+// from every page, whichever pages the run wrote) and the home page, then saves and offers the
+// transfer.
 // Progress goes to SuiviGeneration and the window (HoteGeneration), messages to MsgBox.
 namespace GenerationSite {
 

@@ -312,8 +312,6 @@ void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int
                 nom = QStringLiteral("rech");
             }
         }
-        if (nom == QLatin1String("rech"))
-            objetRecherchePresent = true;
         if (avecLignes)
             script.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
         const QString fichier =

@@ -32,7 +32,6 @@ public:
 
     QString cadreSite;
     QString cadrePopup;
-    bool objetRecherchePresent = false; // a page written holds a search box (dynamic)
     bool pagesMembresStatiques = false; // a members-only page was written unprotected (static)
 
     // The frames of the current category row.

@@ -4,6 +4,7 @@
 // publishing copies them; real POSTs of keywords give numbered result rows, or the no-result
 // message; what a visitor types never runs and comes back escaped; the pages parse in html5lib.
 #include "cells/recherche/WebRecherche.h"
+#include "cells/texte/WebTexte.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Navigateur.h"
 #include "studio/generation/IndexRecherche.h"
@@ -15,6 +16,11 @@
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/ServeursPublicationDeTest.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
+#include "studio/publishing/TransfertSite.h"
+#include "studio/pages/webpage.h"
+#include "tests/support/LignesDe.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -343,6 +349,130 @@ TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
     const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
     EXPECT_EQ(resultats(html), (QStringList{"1|ÉTÉ|2.php|Articles", "2|Chaud|2.php|Articles"})) << html.toStdString();
     delete vue;
+}
+
+// The search of a published site follows what its pages say. The site, its search box on the
+// home page, is generated and sent with the studio's database set-up to the FTP server
+// (pyftpdlib) whose folder PHP's server serves over a MariaDB of the test's own. A text is then
+// added to another page, which an ordinary "Générer" writes alone, and sent again: the index,
+// in VezuzIde and on the server, holds its words without the punctuation around them, and the
+// results page finds them as the visitor types them, with or without that punctuation, and
+// shows them as typed. The page deleted, the next generation and transfer take its words away.
+class RecherchePublieeTest : public SiteDeTest
+{
+protected:
+    void SetUp() override
+    {
+        SiteDeTest::SetUp();
+        ASSERT_TRUE(serveurs.Demarrent()) << qPrintable(serveurs.Erreur());
+        ExportMetaBase::Installer(nullptr);
+        serveurs.Renseigner(hote.projet);
+        con.Execute(QStringLiteral("update Recherche set Reference = -1, StyleLien = -1, TexteBouton = 'Chercher'"));
+        transfert.Relier(con, vezuzide);
+    }
+
+    // An ordinary "Générer" in the dynamic mode: the pages marked only, no transfer from it.
+    void genererMarquees()
+    {
+        hote.option = QStringLiteral("Dynamique");
+        messages.Reponses << vbNo;
+        GenerationSite::Exporter_Click();
+    }
+
+    // The transfer as the main window runs it, with the studio's database set-up.
+    void transferer()
+    {
+        transfert.option = QStringLiteral("Dynamique");
+        transfert.projet = hote.projet;
+        TransfertSite site(transfert, affichage, TransfertSite::MiseEnPlaceDuProjet);
+        int32_t nbexp = 0;
+        messages.Effacer();
+        site.transferer(nbexp);
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+    }
+
+    QStringList chercher(const QString& mots)
+    {
+        const ClientHttpDeTest::Reponse r = visiteur.Poster(
+            serveurs.hebergement.AdresseSite() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles"), mots}});
+        EXPECT_EQ(r.statut, 200) << mots.toStdString();
+        const QStringList lignes = resultats(r.Texte());
+        EXPECT_EQ(r.Texte().contains(AucunResultat), lignes.isEmpty()) << r.Texte().toStdString();
+        return lignes;
+    }
+
+    // The words of the index: in VezuzIde, then on the server.
+    QStringList motsLocaux() { return LignesDe(vezuzide, "SELECT NomMotCle FROM MotCle ORDER BY NomMotCle"); }
+    QStringList motsServeur()
+    {
+        return serveurs.mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; SELECT NomMotCle FROM site.motcle ORDER BY NomMotCle;"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    ServeursPublicationDeTest serveurs{QStringLiteral("site"), QStringLiteral("web"), MotDePasse};
+    EnregistrementTemporaire vraieRecherche{WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); }};
+    EnregistrementTemporaire genreTexte{QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); }};
+    HoteTransfertDeTest transfert;
+    AffichageDeTest affichage;
+    ClientHttpDeTest visiteur;
+};
+
+TEST_F(RecherchePublieeTest, AnOrdinaryGenerationSendsTheNewWordsOfAnotherPage)
+{
+    generer(QStringLiteral("Dynamique"));
+    transferer();
+    EXPECT_TRUE(chercher(QStringLiteral("Morbier")).isEmpty());
+
+    // A text on page 4, whose page only is marked, as the studio marks it.
+    WebTexte texte;
+    const int32_t numTexte = texte.Initialiser(&con);
+    const QString brut = QStringLiteral("Nos fromages (AOP) : le Morbier, l'affiné du mois… et, sur le Comté ! "
+                                        "(-10 % sur le Comté).");
+    FichierTexte::Ecrire(donnees(QString::number(numTexte) + QStringLiteral(".html")), QStringLiteral("<p>") + brut + "</p>");
+    con.Execute(QStringLiteral("UPDATE Texte SET TexteBrut = ? WHERE NumTexte = ?"), {brut, numTexte});
+    const int32_t numLigne = ligne(4, 1, false, QStringLiteral("Texte"));
+    con.Execute(QStringLiteral("UPDATE [Case] SET NumObjetCase = ? WHERE numligne = ?"), {numTexte, numLigne});
+    con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 4"));
+
+    genererMarquees();
+    // Page 4 was written, not the home page that holds the box.
+    EXPECT_TRUE(fichiers().contains(QStringLiteral("pages/4.php"))) << fichiers().join(' ').toStdString();
+    EXPECT_FALSE(fichiers().contains(QStringLiteral("pages/0.php")));
+    EXPECT_FALSE(fichiers().contains(QStringLiteral("pages/rech0.php")));
+    const QStringList nouveaux{"10", "affine", "aop", "comte", "fromages", "morbier", "mois"};
+    for (const QString& mot : nouveaux)
+        EXPECT_TRUE(motsLocaux().contains(mot)) << mot.toStdString() << " " << motsLocaux().join(' ').toStdString();
+    for (const QString& mot : motsLocaux())
+        EXPECT_FALSE(mot.contains(QRegularExpression(QStringLiteral("[^a-z0-9]")))) << mot.toStdString();
+    transferer();
+    EXPECT_EQ(motsServeur(), motsLocaux());
+
+    const struct {
+        QString mots;
+        QStringList lignes;
+    } cas[] = {
+        {QStringLiteral("Comté"), {"1|Comté|4.php|Vide"}},
+        {QStringLiteral("Morbier"), {"1|Morbier|4.php|Vide"}},
+        {QStringLiteral("affiné"), {"1|affiné|4.php|Vide"}},
+        {QStringLiteral("AOP"), {"1|AOP|4.php|Vide"}},
+        {QStringLiteral("(aop)"), {"1|aop|4.php|Vide"}},
+        {QStringLiteral("« le Comté ! »"), {"1|Comté|4.php|Vide"}},
+        {QStringLiteral("l'affiné"), {"1|affiné|4.php|Vide"}},
+        {QStringLiteral("l’AFFINÉ -10"), {"1|10|4.php|Vide", "2|AFFINÉ|4.php|Vide"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(chercher(c.mots), c.lignes) << c.mots.toStdString();
+
+    // The page deleted: its words leave both indexes.
+    webpage vide;
+    vide.Ouvrir(4, &con, false);
+    vide.Supprimer();
+    genererMarquees();
+    EXPECT_FALSE(motsLocaux().contains(QStringLiteral("morbier"))) << motsLocaux().join(' ').toStdString();
+    transferer();
+    EXPECT_EQ(motsServeur(), motsLocaux());
+    for (const QString& mots : {QStringLiteral("Morbier"), QStringLiteral("Comté"), QStringLiteral("AOP")})
+        EXPECT_TRUE(chercher(mots).isEmpty()) << mots.toStdString();
 }
 
 } // namespace

@@ -172,7 +172,7 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     EXPECT_TRUE(lire("pages/2_inc.php").contains("<?php INCLUDE_ONCE \"./lignes/3.php\"; ?>"));
     EXPECT_TRUE(lire("pages/rech0.php").contains("<p>Résultats de la page 0</p>"));
     EXPECT_EQ(meta.valeurs, (QStringList{"Projet.ovx", "127.0.0.1", "site", "web", "False"}));
-    // The search box of a page written in this run rebuilt the index.
+    // The run rebuilt the index.
     Recordset motsCles;
     motsCles.Open(QStringLiteral("SELECT count(*) AS n FROM MotCle WHERE NumMotCle = 999"), &vezuzide);
     EXPECT_EQ(motsCles.Entier("n", -1), 0);
