@@ -387,6 +387,14 @@ QString StudioReelTest::Export()
     return GenerationSite::DossierGeneration(Fenetre().InfosProjet);
 }
 
+void StudioReelTest::ModeDynamique()
+{
+    frmPrincipal& f = Fenetre();
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
+                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
+}
+
 void StudioReelTest::Publier()
 {
     frmPrincipal& f = Fenetre();

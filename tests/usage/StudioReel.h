@@ -89,6 +89,8 @@ protected:
     void Generer(const char* entreeMode, const QString& accueil, bool forcer = true);
     // Where the generation writes the site that the transfer sends.
     QString Export();
+    // The dynamic mode chosen from the menus: "Gestion Site", "Mode de génération", "Dynamique".
+    void ModeDynamique();
     // Ctrl+I: "Générer" (the pages the studio marked), "Oui" to the transfer; done once the
     // outbox is empty and the window enabled again.
     void Publier();

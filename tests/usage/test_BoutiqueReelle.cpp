@@ -354,9 +354,8 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
 
     // Published in the dynamic mode to the FTP server, the site's tables set up on MariaDB.
     serveurs.Renseigner(f.InfosProjet);
-    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
-                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
+    ModeDynamique();
+    ASSERT_FALSE(HasFatalFailure());
     Publier();
     ASSERT_FALSE(HasFatalFailure());
     const QString sql = QStringLiteral("USE %1; ").arg(BaseSite);

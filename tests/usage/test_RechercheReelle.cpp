@@ -80,9 +80,8 @@ TEST_F(RechercheReelleTest, ANewTextOnAnotherPageIsFoundAsTypedAfterAnOrdinaryGe
     ASSERT_EQ(problemes, QStringList());
 
     serveurs.Renseigner(f.InfosProjet);
-    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
-                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
+    ModeDynamique();
+    ASSERT_FALSE(HasFatalFailure());
     Publier();
     ASSERT_FALSE(HasFatalFailure());
 
