@@ -56,8 +56,7 @@ const std::array<char16_t, 256>& classesLatin1()
                 continue;
             }
             const QString plie = IndexRecherche::Plier(QString(QChar(c)));
-            t[c] = plie.size() == 1 && plie.at(0).unicode() < 256 && plie.at(0).unicode() != 0 ? plie.at(0).unicode()
-                                                                                                 : Entier;
+            t[c] = plie.size() == 1 && plie.at(0).unicode() < 256 ? plie.at(0).unicode() : Entier;
         }
         return t;
     }();
