@@ -1,8 +1,8 @@
 <?php
 // The results page of a search box. The visitor's keywords are cut and folded by the rules the
-// site's index was written with: blanks, ";", ":", "." and "," cut them, line ends drop out,
-// capitals become small letters and the accented letters of French plain ones. The words are
-// then looked up in the index, bound as values.
+// site's index was written with: every character that is neither a letter nor a digit cuts
+// them, capitals become small letters and the accented letters of French plain ones. The words
+// are then looked up in the index, bound as values; each hit shows the word as it was typed.
 if (!function_exists('ovx_mots_recherche')) {
     // The visitor's text in the pages' character set, Windows-1252. A form sent from a page or
     // a client that announces UTF-8 comes as UTF-8: a text that holds other bytes than ASCII and
@@ -18,9 +18,12 @@ if (!function_exists('ovx_mots_recherche')) {
         return $converti === false ? $texte : $converti;
     }
 
-    function ovx_mots_recherche($texte)
+    // The visitor's words in the pages' character set: each folded word, as the index holds it,
+    // with the word as it was first typed. The letters and digits of Windows-1252 are those the
+    // studio's index keeps in its words; every other byte cuts.
+    function ovx_mots_tapes($texte)
     {
-        // Windows-1252, the pages' character set: capitals outside ASCII and folded letters.
+        // Capitals outside ASCII and folded letters.
         static $plier = array(
             "\x8A" => "\x9A", "\x8C" => "\x9C", "\x8E" => "\x9E", "\x9F" => "\xFF", "\xC0" => "a", "\xC1" => "\xE1",
             "\xC2" => "a", "\xC3" => "\xE3", "\xC4" => "a", "\xC5" => "\xE5", "\xC6" => "\xE6", "\xC7" => "c",
@@ -32,20 +35,28 @@ if (!function_exists('ovx_mots_recherche')) {
             "\xEE" => "i", "\xEF" => "i", "\xF4" => "o", "\xF6" => "o", "\xF9" => "u", "\xFB" => "u",
             "\xFC" => "u"
         );
-        $texte = strtr(strtolower(str_replace(array("\r", "\n"), '', ovx_texte_page($texte))), $plier);
         $mots = array();
-        foreach (preg_split('/[ ;:.,]+/', $texte, -1, PREG_SPLIT_NO_EMPTY) as $mot) {
-            if (!in_array($mot, $mots, true)) {
-                $mots[] = $mot;
+        foreach (preg_split('/[^0-9A-Za-z\x83\x88\x8A\x8C\x8E\x9A\x9C\x9E\x9F\xAA\xB5\xBA\xC0-\xD6\xD8-\xF6\xF8-\xFF]+/',
+                            (string)$texte, -1, PREG_SPLIT_NO_EMPTY) as $tape) {
+            $mot = strtr(strtolower($tape), $plier);
+            if (!isset($mots[$mot])) {
+                $mots[$mot] = $tape;
             }
         }
         return $mots;
+    }
+
+    // The folded words of a text, each once.
+    function ovx_mots_recherche($texte)
+    {
+        return array_map('strval', array_keys(ovx_mots_tapes(ovx_texte_page($texte))));
     }
 }
 
 $ovxTexte = ovx_texte_page((string)ovx_recu($_POST, 'MotsCles'));
 // A bounded query whatever the visitor sends.
-$ovxMots = array_slice(ovx_mots_recherche($ovxTexte), 0, 20);
+$ovxTapes = array_slice(ovx_mots_tapes($ovxTexte), 0, 20, true);
+$ovxMots = array_map('strval', array_keys($ovxTapes));
 $ovxResultats = array();
 if (count($ovxMots) > 0) {
     try {
@@ -78,6 +89,7 @@ if (count($ovxMots) > 0) {
 $num = 0;
 foreach ($ovxResultats as $fields) {
     $num++;
+    $fields['nommotcle'] = $ovxTapes[$fields['nommotcle']] ?? $fields['nommotcle'];
 ?>
 <RESULTRECHASP>
 <?php

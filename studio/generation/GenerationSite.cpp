@@ -149,11 +149,11 @@ Resultat Execution::Executer()
             m_meta->GenereLigneProduits(&m_con, m_entrees.vezuzIde, m_dossier);
         // The pictures and files that the records name, linked by the pages from ../fichiers/.
         FichiersDonneesSite::Exporter(m_con, m_dossier);
-        if (passe.objetRecherchePresent) {
-            affiche(6, QString(), QStringLiteral("Initialisation"));
-            if (m_entrees.vezuzIde)
-                IndexerSite(m_con, *m_entrees.vezuzIde);
-        }
+        // The index follows what every page says now, whichever pages this run wrote and
+        // whichever holds a search box: a changed or deleted page changes it too.
+        affiche(6, QString(), QStringLiteral("Initialisation"));
+        if (m_entrees.vezuzIde)
+            IndexerSite(m_con, *m_entrees.vezuzIde);
     }
     m_fenetre.BarreDefilement(false, 1, 0);
     m_fenetre.BarreStatut(true);

@@ -10,10 +10,11 @@ struct InfoProjet;
 
 // The "Générer" command: turns the open project (reached through HoteGeneration) into the
 // generated site in the folder _OrvaneTrans of the export root, in the project's mode: static
-// pages (.html), static pages with server-side includes (.shtml and _inc.html) or dynamic PHP
-// pages (.php and _inc.php). It writes the text-style sheet, the site and popup frames, every
-// category's frame and its pages marked for generation, the search index (dynamic, when a page
-// written holds a search box) and the home page, then saves and offers the transfer.
+// pages (.html), static pages with server-side includes (.shtml, each including its lines' files)
+// or dynamic PHP pages (.php and _inc.php). It writes the text-style sheet, the site and popup
+// frames, every category's frame and its pages marked for generation, the search index (dynamic,
+// from every page, whichever pages the run wrote) and the home page, then saves and offers the
+// transfer.
 // Progress goes to SuiviGeneration and the window (HoteGeneration), messages to MsgBox.
 namespace GenerationSite {
 

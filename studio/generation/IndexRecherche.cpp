@@ -16,6 +16,11 @@ IndexRecherche::IndexRecherche(MotsVides motsVides)
     m_motsVides.resize(28);
 }
 
+bool IndexRecherche::DansMot(char32_t c)
+{
+    return QChar::isLetter(c) || QChar::isDigit(c);
+}
+
 QString IndexRecherche::Plier(const QString& mot)
 {
     QString resultat = mot.toLower();
@@ -35,29 +40,36 @@ QString IndexRecherche::Plier(const QString& mot)
 
 namespace {
 
-// Plier for each of the first 256 characters, taken from Plier itself; 0 where the folded
-// character is not a single one of them.
-const std::array<char16_t, 256>& pliageLatin1()
+// What each of the first 256 characters is to a word, taken from QChar and Plier: Separateur when
+// it is neither a letter nor a digit, Entier when Plier does not fold it to a single one of them,
+// else its folded form.
+constexpr char16_t Separateur = 0;
+constexpr char16_t Entier = 0xFFFF;
+
+const std::array<char16_t, 256>& classesLatin1()
 {
     static const std::array<char16_t, 256> table = [] {
         std::array<char16_t, 256> t{};
         for (char16_t c = 0; c < 256; ++c) {
+            if (!IndexRecherche::DansMot(c)) {
+                t[c] = Separateur;
+                continue;
+            }
             const QString plie = IndexRecherche::Plier(QString(QChar(c)));
-            t[c] = plie.size() == 1 && plie.at(0).unicode() < 256 ? plie.at(0).unicode() : 0;
+            t[c] = plie.size() == 1 && plie.at(0).unicode() < 256 ? plie.at(0).unicode() : Entier;
         }
         return t;
     }();
     return table;
 }
 
-// Cuts a text into folded words, passed one by one to rendre in the buffer mot. Separators
-// (; : . , blank) end a word; a line end is dropped, or with pairesSeparent a CR LF pair is a
-// blank. The common characters are folded by table as they are read; a word holding another
-// one is folded whole by Plier.
+// Cuts a text into folded words, passed one by one to rendre in the buffer mot: every character
+// that is neither a letter nor a digit ends a word. The common characters are folded by table as
+// they are read; a word holding another one is folded whole by Plier.
 template <typename Rendre>
-void decouper(QStringView texte, bool pairesSeparent, QString& mot, Rendre&& rendre)
+void decouper(QStringView texte, QString& mot, Rendre&& rendre)
 {
-    const std::array<char16_t, 256>& table = pliageLatin1();
+    const std::array<char16_t, 256>& table = classesLatin1();
     mot.resize(0);
     qsizetype debut = 0;
     bool entier = false;
@@ -65,11 +77,7 @@ void decouper(QStringView texte, bool pairesSeparent, QString& mot, Rendre&& ren
         if (mot.isEmpty())
             return;
         if (entier) {
-            QString brut;
-            for (const QChar c : texte.mid(debut, fin - debut))
-                if (c != u'\r' && c != u'\n')
-                    brut += c;
-            mot = IndexRecherche::Plier(brut);
+            mot = IndexRecherche::Plier(texte.mid(debut, fin - debut).toString());
             entier = false;
         }
         rendre(std::as_const(mot));
@@ -78,26 +86,34 @@ void decouper(QStringView texte, bool pairesSeparent, QString& mot, Rendre&& ren
     const qsizetype n = texte.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = texte[i].unicode();
-        switch (c) {
-        case u' ': case u';': case u':': case u'.': case u',':
-            finir(i);
-            break;
-        case u'\r':
-            if (pairesSeparent && i + 1 < n && texte[i + 1] == u'\n') {
+        if (c < 256) {
+            const char16_t classe = table[c];
+            if (classe == Separateur) {
                 finir(i);
-                ++i;
+                continue;
             }
-            break;
-        case u'\n':
-            break;
-        default: {
             if (mot.isEmpty())
                 debut = i;
-            const char16_t plie = c < 256 ? table[c] : 0;
-            entier = entier || plie == 0;
-            mot += QChar(plie != 0 ? plie : c);
+            entier = entier || classe == Entier;
+            mot += QChar(classe == Entier ? c : classe);
+            continue;
         }
+        // A character beyond them, of one or two code units.
+        char32_t point = c;
+        qsizetype longueur = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < n && texte[i + 1].isLowSurrogate()) {
+            point = QChar::surrogateToUcs4(c, texte[i + 1].unicode());
+            longueur = 2;
         }
+        if (!IndexRecherche::DansMot(point)) {
+            finir(i);
+        } else {
+            if (mot.isEmpty())
+                debut = i;
+            entier = true;
+            mot += texte.mid(i, longueur);
+        }
+        i += longueur - 1;
     }
     finir(n);
 }
@@ -114,7 +130,7 @@ QStringList IndexRecherche::Mots(const QString& texte) const
 {
     QStringList mots;
     QString mot;
-    decouper(texte, false, mot, [&](const QString& plie) {
+    decouper(texte, mot, [&](const QString& plie) {
         if (!estMotVide(plie))
             mots << QString(plie.constData(), plie.size());
     });
@@ -174,8 +190,7 @@ void IndexRecherche::AjouterTexte(const QString& texte, int32_t type, int32_t nu
                                   const QString& nomPage, const QString& nomLigne)
 {
     const int32_t ici = source(numPage, numLigne, nomPage, nomLigne);
-    // CR LF pairs are blanks; what is left of line ends joins the characters around it.
-    decouper(texte, true, m_mot, [&](const QString& mot) {
+    decouper(texte, m_mot, [&](const QString& mot) {
         if (const int32_t numMot = numero(mot))
             compter(numMot, type, ici);
     });

@@ -24,10 +24,14 @@ public:
 
     explicit IndexRecherche(MotsVides motsVides = {});
 
-    // The words of a text: separators (; : . , blanks, line ends) cut it, each word folded
-    // (accents removed, capitals as small letters), stop words dropped.
+    // The words of a text: every character that is neither a letter nor a digit cuts it (blanks,
+    // line ends, punctuation, apostrophes, brackets), each word folded (accents removed, capitals
+    // as small letters), stop words dropped. The site's results page cuts and folds what the
+    // visitor types by the same rule.
     QStringList Mots(const QString& texte) const;
     static QString Plier(const QString& mot);
+    // Whether a character belongs to a word: a letter or a digit.
+    static bool DansMot(char32_t c);
 
     void AjouterTexte(const QString& texte, int32_t type, int32_t numPage, int32_t numLigne, const QString& nomPage,
                       const QString& nomLigne);

@@ -42,11 +42,6 @@ QString directivePhp(const QString& fichier)
     return QStringLiteral("<?php INCLUDE_ONCE \"") + fichier + QStringLiteral("\"; ?>");
 }
 
-QString directiveSsi(const QString& fichier)
-{
-    return QStringLiteral("<!--#include virtual=\"") + fichier + QStringLiteral("\" -->");
-}
-
 QString redimension(const webpage& page)
 {
     return QStringLiteral("<script language=\"JavaScript1.2\">redimform(this,") + QString::number(page.PageWidth)
@@ -317,8 +312,6 @@ void PassePages::scripts(int32_t num, const QString& cadre, bool avecLignes, int
                 nom = QStringLiteral("rech");
             }
         }
-        if (nom == QLatin1String("rech"))
-            objetRecherchePresent = true;
         if (avecLignes)
             script.replace(QStringLiteral("<PAGECOURANT>"), QString::number(num));
         const QString fichier =
@@ -476,8 +469,7 @@ void PassePages::menusStatiques(QString& texte, int32_t num, const QString& type
 void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne)
 {
     InfoProjet& projet = m_hote.Projet();
-    const bool ssi = m_mode == GenerationSite::StatiqueSsi;
-    const QString extension = ssi ? QStringLiteral(".shtml") : QStringLiteral(".html");
+    const QString extension = m_mode == GenerationSite::StatiqueSsi ? QStringLiteral(".shtml") : QStringLiteral(".html");
     const int32_t n = ligne.Entier("NumPage", 0);
     const QString num = QString::number(n);
     const QString typePage = ligne.Texte("TypePage");
@@ -495,32 +487,22 @@ void PassePages::pageStatique(const Recordset& categorie, const Recordset& ligne
         const bool fermeture = corps.isEmpty();
         if (fermeture && k > 1)
             break;
-        const QString j = QString::number(k - 1);
+        // A server-side include page holds its body as a static page does: its lines are
+        // included from the page itself, as servers include only one level by default.
         QString fichier;
-        QString inclus;
-        if (nonDispo) {
+        if (nonDispo)
             fichier = QStringLiteral("non_dispo") + extension;
-            inclus = QStringLiteral("non_dispo_inc.html");
-        } else if (k == 1) {
+        else if (k == 1)
             fichier = num + extension;
-            inclus = num + QStringLiteral("_inc.html");
-        } else {
-            fichier = num + QLatin1Char('_') + j + extension;
-            inclus = num + QLatin1Char('_') + j + QStringLiteral("_inc.html");
-        }
-        const QString directive = directiveSsi(fermeture ? QStringLiteral("./") + inclus : inclus);
-        QString contenu;
-        if (fermeture)
-            contenu = debut + (ssi ? directive + QStringLiteral("</table>") : LigneVide)
-                + (page.PagePopup ? redimension(page) : QString());
         else
-            contenu = debut + (ssi ? directive : corps) + QStringLiteral("</table>");
+            fichier = num + QLatin1Char('_') + QString::number(k - 1) + extension;
+        const QString contenu = fermeture
+            ? debut + LigneVide + (page.PagePopup ? redimension(page) : QString())
+            : debut + corps + QStringLiteral("</table>");
         QString texte = QString(cadre).replace(QStringLiteral("<PAGES>"), contenu);
         menusStatiques(texte, n, typePage, !fermeture);
         marqueursCadre(texte, n, fichier);
         ecrire(fichier, texte);
-        if (ssi)
-            ecrire(inclus, corps);
         if (fermeture)
             break;
     }

@@ -21,7 +21,7 @@ class webpage;
 // (the site frame with the category menu and the category's markers, in the dynamic mode behind
 // the PHP prologue of the category), then its pages marked for generation written into the pages
 // folder: dynamic frames and _inc.php bodies with the cells' server scripts, static pages, or
-// .shtml pages and their _inc.html includes. A dynamic members-only page's frames hold the
+// .shtml pages that include their lines' files. A dynamic members-only page's frames hold the
 // category's access code and its other files start with GardeMembres' guard. Each pass closes
 // the page table it opens.
 class PassePages
@@ -32,7 +32,6 @@ public:
 
     QString cadreSite;
     QString cadrePopup;
-    bool objetRecherchePresent = false; // a page written holds a search box (dynamic)
     bool pagesMembresStatiques = false; // a members-only page was written unprotected (static)
 
     // The frames of the current category row.

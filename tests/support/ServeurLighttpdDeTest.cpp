@@ -18,7 +18,6 @@ ServeurLighttpdDeTest::ServeurLighttpdDeTest(const QString& dossier, bool listag
                               "server.port = %2\n"
                               "server.modules = (\"mod_ssi\"%4)\n"
                               "ssi.extension = (\".shtml\")\n"
-                              "ssi.recursion-max = 10\n"
                               "index-file.names = (\"index.shtml\", \"index.html\")\n"
                               "mimetype.assign = (\".html\" => \"text/html\", \".shtml\" => \"text/html\", "
                               "\".css\" => \"text/css\", \".png\" => \"image/png\", \".gif\" => \"image/gif\", "

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 // lighttpd on 127.0.0.1 over a folder, for the life of the object, with server-side includes
-// (mod_ssi, nested includes on) in .shtml pages; with `listage`, a folder without index file is
+// (mod_ssi with its defaults: no nested includes) in .shtml pages; with `listage`, a folder without index file is
 // listed (mod_dirlisting), as many hosts do.
 //   ServeurLighttpdDeTest http(dossier.path());
 //   ASSERT_TRUE(http.Demarre()) << http.Erreur();

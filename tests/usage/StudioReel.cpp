@@ -36,8 +36,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QProcess>
 #include <QProgressBar>
@@ -281,7 +284,10 @@ OrvaneWebTexte* StudioReelTest::EditeurTexte(frmTessera& t)
 
 bool StudioReelTest::EcrireParagraphe(OrvaneWebTexte& editeur, const QString& paragraphe)
 {
-    ResultatScript(editeur.Vue(), QStringLiteral("CKEDITOR.instances.editeur.setData('<p>%1</p>'); true").arg(paragraphe));
+    // The paragraph as a script string, whatever quotes it holds.
+    const QString chaine = QString::fromUtf8(QJsonDocument(QJsonArray{paragraphe}).toJson(QJsonDocument::Compact));
+    ResultatScript(editeur.Vue(),
+                   QStringLiteral("CKEDITOR.instances.editeur.setData('<p>' + %1[0] + '</p>'); true").arg(chaine));
     // Accents come back as entities: the text is recognised by its plain letters.
     QString lettres = paragraphe;
     lettres = lettres.mid(lettres.lastIndexOf(QRegularExpression(QStringLiteral("[^A-Za-z0-9 ]"))) + 1);
@@ -379,6 +385,37 @@ void StudioReelTest::Generer(const char* entreeMode, const QString& accueil, boo
 QString StudioReelTest::Export()
 {
     return GenerationSite::DossierGeneration(Fenetre().InfosProjet);
+}
+
+void StudioReelTest::ModeDynamique()
+{
+    frmPrincipal& f = Fenetre();
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
+                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
+}
+
+void StudioReelTest::Publier()
+{
+    frmPrincipal& f = Fenetre();
+    messages.Effacer();
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(EcranReel::AttendreActive(&f));
+    EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")});
+    ASSERT_TRUE(EcranReel::Attendre([&] { return messages.Textes().contains(GenerationSite::QuestionTransfert); }, 300000))
+        << qPrintable(messages.Textes().join(u'|'));
+    const QString boite = Export();
+    ASSERT_TRUE(EcranReel::Attendre(
+        [&] {
+            return f.isEnabled() && !f.BarreDefilement->isVisible()
+                   && !QDirIterator(boite, QDir::Files, QDirIterator::Subdirectories).hasNext();
+        },
+        300000))
+        << qPrintable(messages.Textes().join(u'|'));
+    ASSERT_EQ(messages.Textes().size(), 2);
+    EXPECT_EQ(messages.Textes().first(), GenerationSite::QuestionTransfert);
+    EXPECT_TRUE(messages.Textes().last().startsWith(QStringLiteral("Transfert terminé : "))) << qPrintable(messages.Textes().last());
+    Etape(QStringLiteral("publie"));
 }
 
 QStringList StudioReelTest::VerifierSite(const QStringList& arguments)

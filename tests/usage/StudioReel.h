@@ -89,6 +89,11 @@ protected:
     void Generer(const char* entreeMode, const QString& accueil, bool forcer = true);
     // Where the generation writes the site that the transfer sends.
     QString Export();
+    // The dynamic mode chosen from the menus: "Gestion Site", "Mode de génération", "Dynamique".
+    void ModeDynamique();
+    // Ctrl+I: "Générer" (the pages the studio marked), "Oui" to the transfer; done once the
+    // outbox is empty and the window enabled again.
+    void Publier();
     // The whole site generated in each of the three modes and served as a host serves it: the two
     // static modes by lighttpd (server-side includes on), the dynamic one by PHP's server over a
     // MariaDB of its own holding the site's run-time tables, whose settings go into the project.

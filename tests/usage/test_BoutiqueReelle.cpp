@@ -204,31 +204,6 @@ protected:
             noms << e.ListeEnregistrements->topLevelItem(i)->text(0);
         return noms;
     }
-
-    // Ctrl+I: the site generated, "Oui" to the transfer; done once the outbox is empty and the
-    // window enabled again.
-    void Publier()
-    {
-        frmPrincipal& f = Fenetre();
-        messages.Effacer();
-        messages.Reponses << vbYes;
-        ASSERT_TRUE(EcranReel::AttendreActive(&f));
-        EcranReel::Xdotool({QStringLiteral("key"), QStringLiteral("ctrl+i")});
-        ASSERT_TRUE(EcranReel::Attendre([&] { return messages.Textes().contains(GenerationSite::QuestionTransfert); }, 300000))
-            << qPrintable(messages.Textes().join(u'|'));
-        const QString boite = GenerationSite::DossierGeneration(f.InfosProjet);
-        ASSERT_TRUE(EcranReel::Attendre(
-            [&] {
-                return f.isEnabled() && !f.BarreDefilement->isVisible()
-                       && !QDirIterator(boite, QDir::Files, QDirIterator::Subdirectories).hasNext();
-            },
-            300000))
-            << qPrintable(messages.Textes().join(u'|'));
-        ASSERT_EQ(messages.Textes().size(), 2);
-        EXPECT_EQ(messages.Textes().first(), GenerationSite::QuestionTransfert);
-        EXPECT_TRUE(messages.Textes().last().startsWith(QStringLiteral("Transfert terminé : "))) << qPrintable(messages.Textes().last());
-        Etape(QStringLiteral("publie"));
-    }
 };
 
 TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrected)
@@ -379,9 +354,8 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
 
     // Published in the dynamic mode to the FTP server, the site's tables set up on MariaDB.
     serveurs.Renseigner(f.InfosProjet);
-    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
-                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
+    ModeDynamique();
+    ASSERT_FALSE(HasFatalFailure());
     Publier();
     ASSERT_FALSE(HasFatalFailure());
     const QString sql = QStringLiteral("USE %1; ").arg(BaseSite);

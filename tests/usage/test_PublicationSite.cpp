@@ -75,9 +75,8 @@ TEST_F(PublicationSiteEnfant, GenereTransfereEtSauvegarde)
     frmPrincipal& f = Fenetre();
     QStringList journal;
 
-    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Gestion_Site")), f.Menus.value(QStringLiteral("mnu_mode")),
-                      f.Menus.value(QStringLiteral("mnu_dynamique"))}));
-    ASSERT_TRUE(EcranReel::Attendre([&] { return f.Menus.value(QStringLiteral("mnu_dynamique"))->isChecked(); }));
+    ModeDynamique();
+    ASSERT_FALSE(HasFatalFailure());
     journal << QStringLiteral("mode ") + f.OptionsGener;
 
     // Ctrl+I: the whole site generated, then "Oui" to the transfer.

@@ -4,6 +4,7 @@
 // publishing copies them; real POSTs of keywords give numbered result rows, or the no-result
 // message; what a visitor types never runs and comes back escaped; the pages parse in html5lib.
 #include "cells/recherche/WebRecherche.h"
+#include "cells/texte/WebTexte.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Navigateur.h"
 #include "studio/generation/IndexRecherche.h"
@@ -15,6 +16,11 @@
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
+#include "tests/support/ServeursPublicationDeTest.h"
+#include "tests/studio/publishing/TransfertDeTest.h"
+#include "studio/publishing/TransfertSite.h"
+#include "studio/pages/webpage.h"
+#include "tests/support/LignesDe.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -34,6 +40,25 @@ QString litteral(const QVariant& valeur)
     QString texte = valeur.toString();
     texte.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
     return QLatin1Char('\'') + texte + QLatin1Char('\'');
+}
+
+const QString AucunResultat = QStringLiteral("Aucun élément correspondant à votre recherche");
+
+// The result rows of a page, each as "number|word|page link|page name as sent", checking that
+// the number and word cells link to the page alone.
+QStringList resultats(const QString& page)
+{
+    static const QRegularExpression ligne(QStringLiteral(
+        "<tr><td><a class=\"Rech-1\" href=\"(\\d+)\\.php\"><b>(\\d+)</b></a></td><td><a class=\"Rech-1\" "
+        "href=\"(\\d+)\\.php\">([^<]*)</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
+    QStringList lignes;
+    for (auto it = ligne.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        EXPECT_EQ(m.captured(1), m.captured(3));
+        EXPECT_TRUE(m.captured(5).startsWith(m.captured(1) + QStringLiteral(".php")));
+        lignes << QStringList{m.captured(2), m.captured(4), m.captured(5), m.captured(6)}.join(QLatin1Char('|'));
+    }
+    return lignes;
 }
 
 class RechercheServieTest : public SiteDeTest
@@ -100,23 +125,6 @@ protected:
         return visiteur.Poster(php->Adresse() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles"), mots}});
     }
 
-    // The result rows of a page, each as "number|word|page link|page name as sent", checking
-    // that the number and word cells link to the page alone.
-    static QStringList resultats(const QString& page)
-    {
-        static const QRegularExpression ligne(QStringLiteral(
-            "<tr><td><a class=\"Rech-1\" href=\"(\\d+)\\.php\"><b>(\\d+)</b></a></td><td><a class=\"Rech-1\" "
-            "href=\"(\\d+)\\.php\">([^<]*)</a></td><td><a class=\"Rech-1\" href=\"([^\"]*)\">([^<]*)</a></td></tr>"));
-        QStringList lignes;
-        for (auto it = ligne.globalMatch(page); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            EXPECT_EQ(m.captured(1), m.captured(3));
-            EXPECT_TRUE(m.captured(5).startsWith(m.captured(1) + QStringLiteral(".php")));
-            lignes << QStringList{m.captured(2), m.captured(4), m.captured(5), m.captured(6)}.join(QLatin1Char('|'));
-        }
-        return lignes;
-    }
-
     QStringList erreursHtml(const QString& page)
     {
         const QString fichier = Chemin::Joindre(dossier, QStringLiteral("reponse.html"));
@@ -130,8 +138,6 @@ protected:
     ClientHttpDeTest visiteur;
     int32_t numeroBoite = 0;
 };
-
-const QString AucunResultat = QStringLiteral("Aucun élément correspondant à votre recherche");
 
 TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
 {
@@ -147,11 +153,14 @@ TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
         QString mots;
         QStringList lignes;
     } cas[] = {
-        {"capitals, accents and two words", QStringLiteral("ÉTÉ Rouge"),
-         {"1|ete|2.php|Articles", "2|rouge|2.php|Articles", "3|rouge|0.php|$Accueil"}},
-        {"separators and a word twice", QStringLiteral(" chaud;CHAUD,  chaud."), {"1|chaud|2.php|Articles"}},
+        {"capitals, accents and two words, shown as typed", QStringLiteral("ÉTÉ Rouge"),
+         {"1|ÉTÉ|2.php|Articles", "2|Rouge|2.php|Articles", "3|Rouge|0.php|$Accueil"}},
+        {"separators and a word twice, shown as first typed", QStringLiteral(" chaud;CHAUD,  chaud."),
+         {"1|chaud|2.php|Articles"}},
+        {"punctuation around the words", QStringLiteral("«(rouge)!» l'été?"),
+         {"1|été|2.php|Articles", "2|rouge|2.php|Articles", "3|rouge|0.php|$Accueil"}},
         {"an index value escaped", QStringLiteral("Bleu"),
-         {"1|bleu|0.php|$Accueil", "2|bleu|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
+         {"1|Bleu|0.php|$Accueil", "2|Bleu|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -169,7 +178,7 @@ TEST_F(RechercheServieTest, TheOtherLinkChoiceLeadsToTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(publier(0));
     EXPECT_EQ(resultats(chercher(QStringLiteral("été rouge")).Texte()),
-              (QStringList{"1|ete|2.php#21|Articles", "2|rouge|2.php#21|Articles", "3|rouge|0.php#5|$Accueil"}));
+              (QStringList{"1|été|2.php#21|Articles", "2|rouge|2.php#21|Articles", "3|rouge|0.php#5|$Accueil"}));
 }
 
 TEST_F(RechercheServieTest, NothingFoundShowsTheMessage)
@@ -229,7 +238,8 @@ TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
     serveur(QStringLiteral("INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (90, 'comte');"
                            "INSERT INTO motclecorrespondance (NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne) "
                            "VALUES (90, 1, 2, 21, 1, 'Articles', 'Cours');"));
-    const QStringList comte{"1|comte|2.php|Articles"};
+    const QStringList comte{"1|Comté|2.php|Articles"};
+    const QStringList capitales{"1|COMTÉ|2.php|Articles"};
     const struct {
         const char* nom;
         QByteArray corps;
@@ -237,11 +247,11 @@ TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
         QStringList lignes;
     } cas[] = {
         {"Windows-1252", "MotsCles=Comt%E9", QStringLiteral("Comté"), comte},
-        {"Windows-1252 capitals", "MotsCles=COMT%C9", QStringLiteral("COMTÉ"), comte},
+        {"Windows-1252 capitals", "MotsCles=COMT%C9", QStringLiteral("COMTÉ"), capitales},
         {"UTF-8", "MotsCles=Comt%C3%A9", QStringLiteral("Comté"), comte},
-        {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), comte},
+        {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), capitales},
         {"UTF-8 with another word", "MotsCles=%C3%A9t%C3%A9+comt%C3%A9", QStringLiteral("été comté"),
-         {"1|ete|2.php|Articles", "2|comte|2.php|Articles"}},
+         {"1|été|2.php|Articles", "2|comté|2.php|Articles"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -318,7 +328,8 @@ TEST_F(RechercheServieTest, TheResultsPageFoldsEveryCharacterAsTheIndexDoes)
     for (const QString& mot : IndexRecherche().Mots(texte))
         if (!attendus.contains(mot))
             attendus << mot;
-    EXPECT_GT(attendus.size(), 100);
+    // Every letter and digit of the character set, folded, makes a word of its own.
+    EXPECT_GT(attendus.size(), 60);
     EXPECT_EQ(r.Texte().split(QLatin1Char(' ')), attendus);
 }
 
@@ -336,8 +347,132 @@ TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
     ASSERT_TRUE(chargee.count() > 1 || chargee.wait(60000)) << "the results never loaded";
     EXPECT_TRUE(vue->url().toString().endsWith(QStringLiteral("pages/rech0.php"))) << vue->url().toString().toStdString();
     const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
-    EXPECT_EQ(resultats(html), (QStringList{"1|ete|2.php|Articles", "2|chaud|2.php|Articles"})) << html.toStdString();
+    EXPECT_EQ(resultats(html), (QStringList{"1|ÉTÉ|2.php|Articles", "2|Chaud|2.php|Articles"})) << html.toStdString();
     delete vue;
+}
+
+// The search of a published site follows what its pages say. The site, its search box on the
+// home page, is generated and sent with the studio's database set-up to the FTP server
+// (pyftpdlib) whose folder PHP's server serves over a MariaDB of the test's own. A text is then
+// added to another page, which an ordinary "Générer" writes alone, and sent again: the index,
+// in VezuzIde and on the server, holds its words without the punctuation around them, and the
+// results page finds them as the visitor types them, with or without that punctuation, and
+// shows them as typed. The page deleted, the next generation and transfer take its words away.
+class RecherchePublieeTest : public SiteDeTest
+{
+protected:
+    void SetUp() override
+    {
+        SiteDeTest::SetUp();
+        ASSERT_TRUE(serveurs.Demarrent()) << qPrintable(serveurs.Erreur());
+        ExportMetaBase::Installer(nullptr);
+        serveurs.Renseigner(hote.projet);
+        con.Execute(QStringLiteral("update Recherche set Reference = -1, StyleLien = -1, TexteBouton = 'Chercher'"));
+        transfert.Relier(con, vezuzide);
+    }
+
+    // An ordinary "Générer" in the dynamic mode: the pages marked only, no transfer from it.
+    void genererMarquees()
+    {
+        hote.option = QStringLiteral("Dynamique");
+        messages.Reponses << vbNo;
+        GenerationSite::Exporter_Click();
+    }
+
+    // The transfer as the main window runs it, with the studio's database set-up.
+    void transferer()
+    {
+        transfert.option = QStringLiteral("Dynamique");
+        transfert.projet = hote.projet;
+        TransfertSite site(transfert, affichage, TransfertSite::MiseEnPlaceDuProjet);
+        int32_t nbexp = 0;
+        messages.Effacer();
+        site.transferer(nbexp);
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+    }
+
+    QStringList chercher(const QString& mots)
+    {
+        const ClientHttpDeTest::Reponse r = visiteur.Poster(
+            serveurs.hebergement.AdresseSite() + QStringLiteral("pages/rech0.php"), {{QStringLiteral("MotsCles"), mots}});
+        EXPECT_EQ(r.statut, 200) << mots.toStdString();
+        const QStringList lignes = resultats(r.Texte());
+        EXPECT_EQ(r.Texte().contains(AucunResultat), lignes.isEmpty()) << r.Texte().toStdString();
+        return lignes;
+    }
+
+    // The words of the index: in VezuzIde, then on the server.
+    QStringList motsLocaux() { return LignesDe(vezuzide, "SELECT NomMotCle FROM MotCle ORDER BY NomMotCle"); }
+    QStringList motsServeur()
+    {
+        return serveurs.mariadb.Sql(QStringLiteral("SET NAMES utf8mb4; SELECT NomMotCle FROM site.motcle ORDER BY NomMotCle;"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    ServeursPublicationDeTest serveurs{QStringLiteral("site"), QStringLiteral("web"), MotDePasse};
+    EnregistrementTemporaire vraieRecherche{WebRecherche::Type, [] { return std::make_unique<WebRecherche>(); }};
+    EnregistrementTemporaire genreTexte{QStringLiteral("Texte"), [] { return std::make_unique<WebTexte>(); }};
+    HoteTransfertDeTest transfert;
+    AffichageDeTest affichage;
+    ClientHttpDeTest visiteur;
+};
+
+TEST_F(RecherchePublieeTest, AnOrdinaryGenerationSendsTheNewWordsOfAnotherPage)
+{
+    generer(QStringLiteral("Dynamique"));
+    transferer();
+    EXPECT_TRUE(chercher(QStringLiteral("Morbier")).isEmpty());
+
+    // A text on page 4, whose page only is marked, as the studio marks it.
+    WebTexte texte;
+    const int32_t numTexte = texte.Initialiser(&con);
+    const QString brut = QStringLiteral("Nos fromages (AOP) : le Morbier, l'affiné du mois… et, sur le Comté ! "
+                                        "(-10 % sur le Comté).");
+    FichierTexte::Ecrire(donnees(QString::number(numTexte) + QStringLiteral(".html")), QStringLiteral("<p>") + brut + "</p>");
+    con.Execute(QStringLiteral("UPDATE Texte SET TexteBrut = ? WHERE NumTexte = ?"), {brut, numTexte});
+    const int32_t numLigne = ligne(4, 1, false, QStringLiteral("Texte"));
+    con.Execute(QStringLiteral("UPDATE [Case] SET NumObjetCase = ? WHERE numligne = ?"), {numTexte, numLigne});
+    con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 4"));
+
+    genererMarquees();
+    // Page 4 was written, not the home page that holds the box.
+    EXPECT_TRUE(fichiers().contains(QStringLiteral("pages/4.php"))) << fichiers().join(' ').toStdString();
+    EXPECT_FALSE(fichiers().contains(QStringLiteral("pages/0.php")));
+    EXPECT_FALSE(fichiers().contains(QStringLiteral("pages/rech0.php")));
+    const QStringList nouveaux{"10", "affine", "aop", "comte", "fromages", "morbier", "mois"};
+    for (const QString& mot : nouveaux)
+        EXPECT_TRUE(motsLocaux().contains(mot)) << mot.toStdString() << " " << motsLocaux().join(' ').toStdString();
+    for (const QString& mot : motsLocaux())
+        EXPECT_FALSE(mot.contains(QRegularExpression(QStringLiteral("[^a-z0-9]")))) << mot.toStdString();
+    transferer();
+    EXPECT_EQ(motsServeur(), motsLocaux());
+
+    const struct {
+        QString mots;
+        QStringList lignes;
+    } cas[] = {
+        {QStringLiteral("Comté"), {"1|Comté|4.php|Vide"}},
+        {QStringLiteral("Morbier"), {"1|Morbier|4.php|Vide"}},
+        {QStringLiteral("affiné"), {"1|affiné|4.php|Vide"}},
+        {QStringLiteral("AOP"), {"1|AOP|4.php|Vide"}},
+        {QStringLiteral("(aop)"), {"1|aop|4.php|Vide"}},
+        {QStringLiteral("« le Comté ! »"), {"1|Comté|4.php|Vide"}},
+        {QStringLiteral("l'affiné"), {"1|affiné|4.php|Vide"}},
+        {QStringLiteral("l’AFFINÉ -10"), {"1|10|4.php|Vide", "2|AFFINÉ|4.php|Vide"}},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(chercher(c.mots), c.lignes) << c.mots.toStdString();
+
+    // The page deleted: its words leave both indexes.
+    webpage vide;
+    vide.Ouvrir(4, &con, false);
+    vide.Supprimer();
+    genererMarquees();
+    EXPECT_FALSE(motsLocaux().contains(QStringLiteral("morbier"))) << motsLocaux().join(' ').toStdString();
+    transferer();
+    EXPECT_EQ(motsServeur(), motsLocaux());
+    for (const QString& mots : {QStringLiteral("Morbier"), QStringLiteral("Comté"), QStringLiteral("AOP")})
+        EXPECT_TRUE(chercher(mots).isEmpty()) << mots.toStdString();
 }
 
 } // namespace

@@ -61,10 +61,9 @@ TEST_F(GenerationSiteTest, TheGeneratedFolderOfEachMode)
                                "pages/3.html", "pages/4.html", "pages/5.html", "pages/non_dispo.html"}},
         {"Statique_ssl",
          Communs + Lignes + IndexDossiers
-             + QStringList{"default.shtml", "index.html", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
-                           "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
-                           "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml", "pages/5_inc.html",
-                           "pages/non_dispo.shtml", "pages/non_dispo_inc.html"}},
+             + QStringList{"default.shtml", "index.html", "index.shtml", "pages/0.shtml", "pages/2.shtml",
+                           "pages/2_1.shtml", "pages/3.shtml", "pages/4.shtml", "pages/5.shtml",
+                           "pages/non_dispo.shtml"}},
         {"Dynamique",
          Communs + LignesDynamiques + IndexDossiers
              + QStringList{"default.php", "fichiers/index.html", "include/class_db.php", "include/config_db.php", "include/pages_membres.php", "index.php", "mysql/index.html", "pages/0.php", "pages/0_inc.php",
@@ -136,12 +135,27 @@ TEST_F(GenerationSiteTest, EachPageOfACategoryHasThePageMenuWithItselfMarked)
 TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
 {
     generer(QStringLiteral("Statique_ssl"));
-    EXPECT_TRUE(lire("pages/2.shtml").contains("<!--#include virtual=\"2_inc.html\" --></table>"));
-    EXPECT_TRUE(lire("pages/2_1.shtml").contains("<!--#include virtual=\"2_1_inc.html\" --></table>"));
-    EXPECT_TRUE(lire("pages/4.shtml").contains("<!--#include virtual=\"./4_inc.html\" --></table>"));
-    EXPECT_EQ(lire("pages/4_inc.html"), QStringLiteral("\r\n"));
+    // Each page includes its lines itself, and no included file includes another: servers
+    // include one level by default.
+    EXPECT_TRUE(lire("pages/2.shtml").contains("<!--#include virtual=\"./lignes/3.html\" -->"));
+    EXPECT_TRUE(lire("pages/2_1.shtml").contains("<!--#include virtual=\"./lignes/4.html\" -->"));
+    EXPECT_TRUE(lire("pages/4.shtml").contains("<tr><td height=\"100%\"></td></tr></table>"));
     EXPECT_FALSE(lire("pages/2.shtml").contains("<?"));
     EXPECT_TRUE(lire("default.shtml").contains("<!--#include virtual=\"./pages/lignes/8def.html\" -->"));
+    static const QRegularExpression inclusion(QStringLiteral("<!--#include virtual=\"([^\"]+)\" -->"));
+    QStringList inclus;
+    for (const QString& fichier : fichiers()) {
+        if (!fichier.endsWith(QLatin1String(".shtml")))
+            continue;
+        const QString dossierFichier = QFileInfo(fichier).path();
+        for (const QRegularExpressionMatch& m : inclusion.globalMatch(lire(fichier))) {
+            const QString cible = QDir::cleanPath(dossierFichier + QLatin1Char('/') + m.captured(1));
+            ASSERT_TRUE(fichiers().contains(cible)) << fichier.toStdString() << " " << cible.toStdString();
+            EXPECT_FALSE(lire(cible).contains(QLatin1String("<!--#"))) << cible.toStdString() << " includes another file";
+            inclus << cible;
+        }
+    }
+    EXPECT_TRUE(inclus.contains(QStringLiteral("pages/lignes/3.html"))) << inclus.join(' ').toStdString();
 
     QDir(dossier).removeRecursively();
     vezuzide.Execute(QStringLiteral("INSERT INTO MotCle (NumMotCle, NomMotCle) VALUES (999, 'ancien')"));
@@ -158,7 +172,7 @@ TEST_F(GenerationSiteTest, ServerSideIncludeAndDynamicDirectives)
     EXPECT_TRUE(lire("pages/2_inc.php").contains("<?php INCLUDE_ONCE \"./lignes/3.php\"; ?>"));
     EXPECT_TRUE(lire("pages/rech0.php").contains("<p>Résultats de la page 0</p>"));
     EXPECT_EQ(meta.valeurs, (QStringList{"Projet.ovx", "127.0.0.1", "site", "web", "False"}));
-    // The search box of a page written in this run rebuilt the index.
+    // The run rebuilt the index.
     Recordset motsCles;
     motsCles.Open(QStringLiteral("SELECT count(*) AS n FROM MotCle WHERE NumMotCle = 999"), &vezuzide);
     EXPECT_EQ(motsCles.Entier("n", -1), 0);
@@ -267,9 +281,9 @@ TEST_F(GenerationSiteTest, TheFirstPageAsHomePageWithItsIncludedCopies)
 
     QDir(dossier).removeRecursively();
     generer(QStringLiteral("Statique_ssl"));
-    EXPECT_TRUE(lire("default.shtml").contains("<!--#include virtual=\"./pages/0_incdef.html\" -->"));
-    // A server-side include goes from the file that holds it: the copy in pages/ names its lines from there.
-    EXPECT_TRUE(lire("pages/0_incdef.html").contains("<!--#include virtual=\"./lignes/1def.html\" -->"));
+    // The home page includes the copies of its lines itself, from the site's root.
+    EXPECT_TRUE(lire("default.shtml").contains("<!--#include virtual=\"./pages/lignes/1def.html\" -->"));
+    EXPECT_TRUE(lire("pages/lignes/1def.html").contains("<a href=\"./pages/2.shtml\">"));
     EXPECT_EQ(lire("index.shtml"), lire("default.shtml"));
 }
 

@@ -61,19 +61,23 @@ TEST_F(IndexRechercheTest, WordsCutFoldedAndFiltered)
         QString texte;
         QStringList mots;
     };
+    // Every character that is neither a letter nor a digit cuts: punctuation, brackets,
+    // apostrophes, quotes, line ends and symbols alike.
     const QList<Cas> cas{
-        {"Bonjour, l'été.", {"bonjour", "l'ete"}},
-        {"École site-web A/B 2024", {"ecole", "site-web", "a/b", "2024"}},
+        {"Bonjour, l'été.", {"bonjour", "l", "ete"}},
+        {"École site-web A/B 2024", {"ecole", "site", "web", "a", "b", "2024"}},
         {"avec le site", {"site"}},
         {"le site avec", {"site"}},
         {"zut alors  ÇA;va:bien", {"alors", "ca", "va", "bien"}},
-        {"mot\ncoupe\r\nfin", {"motcoupe", "fin"}}, // a lone line end joins, a pair cuts
+        {"mot\ncoupe\r\nfin\rici\tla", {"mot", "coupe", "fin", "ici", "la"}},
+        {"(AOP) sur le Comté). Comté! (-10 %", {"aop", "sur", "comte", "comte", "10"}},
+        {"l’affiné « Morbier » \"bleu\" [x] {y} <z> ¿qui? 3,14 m² ½", {"l", "affine", "morbier", "bleu", "x", "y", "z",
+                                                                     "qui", "3", "14", "m"}},
+        {"Œuvre—née ÿ µ ª", {"œuvre", "nee", "ÿ", "µ", "ª"}},
+        {"fromage😀bon 日本 𝐀b", {"fromage", "bon", "日本", "𝐀b"}},
     };
-    for (const Cas& c : cas) {
-        QString texte = c.texte;
-        texte.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        EXPECT_EQ(index.Mots(texte), c.mots) << c.texte.toStdString();
-    }
+    for (const Cas& c : cas)
+        EXPECT_EQ(index.Mots(c.texte), c.mots) << c.texte.toStdString();
 }
 
 TEST_F(IndexRechercheTest, StopWordFile)
@@ -108,7 +112,7 @@ TEST_F(IndexRechercheTest, TheRebuild)
                                "OptTableau) VALUES (1, 'b', 0, 1, 0), (2, 'a', 1, 0, 1), (3, 'non placee', 0, 0, 0)"));
     // Text 6 is the fields' list of a table's records, its markers filled per record.
     con.Execute(QStringLiteral("INSERT INTO Texte (NumTexte, NomTexte, TexteBrut, NumTableCritere) VALUES "
-                               "(5, 't', 'Site site SITE de l''été', -1), (6, 'champs', ?, 4), (8, 'fiche', 'Comté affiné', -1)"),
+                               "(5, 't', 'Site site SITE de l''Affinage', -1), (6, 'champs', ?, 4), (8, 'fiche', 'Comté affiné', -1)"),
                 {QStringLiteral("Nom: <Nom> \r\n\\par Prix: <Prix> \r\n\\par ")});
     con.Execute(QStringLiteral("INSERT INTO Image (numimage, nomimage, descriptifimage) VALUES (12, 'mon logo', 'Le site'), "
                                "(13, 'x', '')"));
@@ -127,7 +131,7 @@ TEST_F(IndexRechercheTest, TheRebuild)
     IndexerSite(con, vezuzide);
 
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY NumMotCle"),
-              (QStringList{"1|site", "2|l'ete", "3|prix", "4|10", "5|euros"}));
+              (QStringList{"1|site", "2|affinage", "3|prix", "4|10", "5|euros"}));
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
                                "FROM MotCleCorrespondance ORDER BY NumLigne, Type, NumMotCle"),
               (QStringList{"1|0|1|1|Accueil|Intro|1", "1|1|1|1|Accueil|Intro|3",
@@ -144,24 +148,25 @@ TEST_F(IndexRechercheTest, RowsByKindAndSourceInOrderOfFirstMeeting)
     IndexRecherche::MotsVides vides(28);
     vides[11] = {"le"};
     IndexRecherche index(vides);
-    // Kinds met in turn on one line; words beyond Latin-1, alone or with accents and a lone line
-    // end inside; CR LF cuts, lone CR and LF join; a line met again after another one.
+    // Kinds met in turn on one line; words beyond Latin-1, alone or with accents; line ends cut
+    // as blanks do; a line met again after another one.
     index.AjouterTexte("Œuvre ÉTÉ\r\nété le", 1, 1, 10, "P", "L1");
     index.AjouterTexte("été Œu\nvre", 3, 1, 10, "P", "L1");
     index.AjouterTexte("ÉlŒ LE été", 1, 1, 10, "P", "L1");
     index.AjouterTexte("été", 1, 2, 20, "P2", "L2");
     index.AjouterTexte("été a\r\rb Straße x\r\r\ny", 1, 1, 10, "P", "L1");
-    EXPECT_EQ(index.NombreMots(), 7);
-    EXPECT_EQ(index.NombreOccurrences(), 11);
+    EXPECT_EQ(index.NombreMots(), 10);
+    EXPECT_EQ(index.NombreOccurrences(), 13);
     index.Ecrire(vezuzide);
 
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, NomMotCle FROM MotCle ORDER BY rowid"),
-              (QStringList{"1|œuvre", "2|ete", "3|elœ", "4|ab", "5|straße", "6|x", "7|y"}));
+              (QStringList{"1|œuvre", "2|ete", "3|œu", "4|vre", "5|elœ", "6|a", "7|b", "8|straße", "9|x", "10|y"}));
     EXPECT_EQ(LignesDe(vezuzide, "SELECT NumMotCle, Type, NumPage, NumLigne, NomPage, NomLigne, cpte "
                                  "FROM MotCleCorrespondance ORDER BY rowid"),
-              (QStringList{"1|1|1|10|P|L1|1", "2|1|1|10|P|L1|3", "2|3|1|10|P|L1|1", "1|3|1|10|P|L1|1",
-                           "3|1|1|10|P|L1|1", "2|1|2|20|P2|L2|1", "2|1|1|10|P|L1|1", "4|1|1|10|P|L1|1",
-                           "5|1|1|10|P|L1|1", "6|1|1|10|P|L1|1", "7|1|1|10|P|L1|1"}));
+              (QStringList{"1|1|1|10|P|L1|1", "2|1|1|10|P|L1|3", "2|3|1|10|P|L1|1", "3|3|1|10|P|L1|1",
+                           "4|3|1|10|P|L1|1", "5|1|1|10|P|L1|1", "2|1|2|20|P2|L2|1", "2|1|1|10|P|L1|1",
+                           "6|1|1|10|P|L1|1", "7|1|1|10|P|L1|1", "8|1|1|10|P|L1|1", "9|1|1|10|P|L1|1",
+                           "10|1|1|10|P|L1|1"}));
 }
 
 TEST_F(IndexRechercheTest, ThousandsOfRowsWrittenWhole)

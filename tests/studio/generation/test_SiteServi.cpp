@@ -1,5 +1,5 @@
-// The generated site as servers give it: the server-side-include site by lighttpd (mod_ssi,
-// nested includes), the dynamic site by PHP's own server over a MariaDB server started in a
+// The generated site as servers give it: the server-side-include site by lighttpd (mod_ssi with
+// its defaults), the dynamic site by PHP's own server over a MariaDB server started in a
 // private data folder, its run-time tables made by create_tables.sql and a member whose access
 // code is an Argon2id hash. Every page parses, no directive is left, every local link answers
 // 200 and each page is sent under the charset it declares; the members-only page asks for a
@@ -12,6 +12,7 @@
 #include "platform/files/Secrets.h"
 #include "style/WebStyle.h"
 #include "tests/studio/generation/SiteDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
 #include "tests/support/ServeurLighttpdDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
@@ -66,6 +67,16 @@ TEST_F(SiteServiTest, ServerSideIncludesServedByLighttpd)
     EXPECT_EQ(verifier(QStringList{"http", http.Adresse(), "default.shtml", "index.shtml", "pages/5.shtml"}
                        + avecExtension(PagesCommunes, ".shtml")),
               QStringList());
+    // lighttpd with its defaults, which include one level only: each page shows its lines.
+    ClientHttpDeTest visiteur;
+    for (const auto& [page, contenu] : QList<QPair<QString, QString>>{{"pages/2.shtml", "objet 3"},
+                                                                      {"pages/2_1.shtml", "objet 4"},
+                                                                      {"pages/0.shtml", "objet 1"},
+                                                                      {"default.shtml", "objet 8"}}) {
+        const ClientHttpDeTest::Reponse r = visiteur.Lire(http.Adresse() + page);
+        EXPECT_EQ(r.statut, 200) << page.toStdString();
+        EXPECT_TRUE(r.Texte().contains(contenu)) << page.toStdString() << r.Texte().toStdString();
+    }
 }
 
 TEST_F(SiteServiTest, DynamicSiteServedByPhpOverMariaDb)

@@ -203,13 +203,12 @@ TEST_F(FenetreGenerationTest, GenerateWritesTheSiteIntoTheExportFolderInEachMode
                            "pages/4_inc.php", "pages/5.php", "pages/5_inc.php", "pages/6_inc.php", "pages/non_dispo.php",
                            "pages/rech0.php"},
          questionForcer + QStringList{GenerationSite::QuestionTransfert}},
-        // The static mode with includes: .shtml pages that include their body and its lines.
+        // The static mode with includes: .shtml pages that include their lines.
         {"mnu_statique_ssl", [&] { f.label_site1_Click(26); },
          communs + lignes + index
-             + QStringList{"default.shtml", "index.html", "index.shtml", "pages/0.shtml", "pages/0_inc.html", "pages/2.shtml",
-                           "pages/2_1.shtml", "pages/2_1_inc.html", "pages/2_inc.html", "pages/3.shtml",
-                           "pages/3_inc.html", "pages/4.shtml", "pages/4_inc.html", "pages/5.shtml",
-                           "pages/5_inc.html", "pages/non_dispo.shtml", "pages/non_dispo_inc.html"},
+             + QStringList{"default.shtml", "index.html", "index.shtml", "pages/0.shtml", "pages/2.shtml",
+                           "pages/2_1.shtml", "pages/3.shtml", "pages/4.shtml", "pages/5.shtml",
+                           "pages/non_dispo.shtml"},
          questionForcer + avisStatiques + QStringList{GenerationSite::QuestionTransfert}},
         {"mnu_statique",
          [&] {
