@@ -73,8 +73,10 @@ public:
         entrer(QLatin1String(Mod_MySQL::DossierDistant));
         Mod_MySQL::NettoyerDossierMysql(m_ftp);
 
-        // The site's pages and the scripts share the one file that holds the account.
+        // The site's pages and the scripts share the one file that holds the account. What a run
+        // cut off left there under its temporary names goes first.
         entrer(QLatin1String(kDossierInclude));
+        TransfertSite::SupprimerTemporaires(m_ftp);
         const QString config = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(kConfigDb));
         ConfigMySQL::Ecrire(config, serveur, base, login, motDePasse);
         envoyer(config, QLatin1String(kConfigDb), false);

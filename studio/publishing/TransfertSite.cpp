@@ -386,9 +386,11 @@ void TransfertSite::ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet)
 void TransfertSite::EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier)
 {
     for (const QString& partie : dossier.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (partie != QLatin1String(".") && partie != QLatin1String(".."))
+        // Made only when missing: a refused creation costs the server's connection a new login.
+        if (!ftp.SetDir(partie) && partie != QLatin1String(".") && partie != QLatin1String("..")) {
             ftp.CreateDir(partie);
-        ftp.SetDir(partie);
+            ftp.SetDir(partie);
+        }
     }
 }
 
@@ -555,8 +557,8 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             if (envoi)
                 continue;
         }
-        ftp.CreateDir(nom); // refused when it is there already
-        if (!ftp.SetDir(nom)) {
+        // Made only when missing: a refused creation costs the server's connection a new login.
+        if (!ftp.SetDir(nom) && !(ftp.CreateDir(nom) && ftp.SetDir(nom))) {
             if (ConnexionPerdue(ftp, element))
                 return Issue::Perdue;
             MsgBox(QStringLiteral("Le dossier %1 n'a pas pu être créé sur le serveur.").arg(element), vbCritical,
@@ -591,7 +593,7 @@ QString TransfertSite::PreparerAbri(ObjetFtp& ftp)
     const QString dossierSite = ftp.RepertoireCourant();
     const QString abri = Chemin::Joindre(m_horsSite, QLatin1String(DossierHorsSite::Abri));
     bool garde = false;
-    // Made only when missing: a refused request costs a new connection.
+    // Made only when missing: a refused creation costs the server's connection a new login.
     if (ftp.SetDir(abri) || (ftp.CreateDir(abri) && ftp.SetDir(abri))) {
         bool lu = false;
         const QStringList noms = ftp.ListerNoms(&lu);
@@ -710,7 +712,7 @@ bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier, bool
     };
     m_progression.DebutFichier(fichier.size());
     bool envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), m_marque, progression, m_abri, remplacer);
-    if (!envoye && !m_abri.isEmpty() && ftp.SetDir(ftp.RepertoireCourant())) {
+    if (!envoye && remplacer && !m_abri.isEmpty() && ftp.SetDir(ftp.RepertoireCourant())) {
         // A server that does not move files between folders: the temporary names stay beside.
         ftp.SupprimerFichier(Chemin::Joindre(m_abri, NomTemporaire(fichier.fileName(), m_marque)));
         m_abri.clear();

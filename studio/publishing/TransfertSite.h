@@ -70,7 +70,7 @@ public:
     // The client set from the project record: host without its "ftp://", "ftp:/" or "ftp:"
     // (exact case), port (empty: 21), account, passive mode, transfer type.
     static void ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet);
-    // Enters the remote folder, part by part, creating each but "." and "..".
+    // Enters the remote folder, part by part, creating each missing one but "." and "..".
     static void EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier);
     // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\".
     static bool NomAccepte(const QString& nom);
@@ -92,6 +92,11 @@ public:
     static bool EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom, const QString& marque,
                               const std::function<void(int64_t envoye, int64_t total)>& progression = {},
                               const QString& abri = QString(), bool remplacer = true);
+
+    // Deletes the temporary names of the remote current folder, which earlier transfers cut off
+    // left under marks of their own; a file a replacement set aside goes, or takes its name back
+    // when that name is missing.
+    static void SupprimerTemporaires(ObjetFtp& ftp);
 
     // The mark of the temporary names of the last transfer, drawn when it connected.
     QString Marque() const { return m_marque; }
@@ -142,9 +147,7 @@ private:
     bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier, bool remplacer = true);
     // After a failure: whether the server still answers; when not, says so once.
     bool ConnexionPerdue(ObjetFtp& ftp, const QString& element);
-    // Deletes the temporary names of the remote current folder; a file a replacement set aside
-    // goes, or takes its name back when that name is missing. `noms`: the folder's listing.
-    static void SupprimerTemporaires(ObjetFtp& ftp);
+    // `noms`: the folder's listing.
     static void SupprimerTemporaires(ObjetFtp& ftp, const QStringList& noms);
     void Finir();
     static QFileInfoList Entrees(const QString& dossier, bool dossiers);

@@ -246,7 +246,7 @@ TEST_F(MiseEnPlaceMySQLTest, PublishesTheStudiosRowsAndKeepsTheVisitors)
 // run gave away.
 TEST_F(MiseEnPlaceMySQLTest, EachRunMarksItsTemporaryNamesAfresh)
 {
-    const QRegularExpression envoi(QStringLiteral("<- STOR \\S*/config_db\\.([0-9a-f]{32})\\.ovxenvoi\\.php$"),
+    const QRegularExpression envoi(QStringLiteral("<- STOR (?:\\S*/)?config_db\\.([0-9a-f]{32})\\.ovxenvoi\\.php$"),
                                    QRegularExpression::MultilineOption);
     QStringList marques;
     for (int i = 0; i < 2; ++i) {
@@ -536,11 +536,12 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
             connecter(client, coupe.Port());
             const ResultatMiseEnPlace resultat = publier(client);
             ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
+            // Every name the folder holds, the temporary ones as if a visitor knew them.
+            QStringList urls = QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files);
+            urls.replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("include/"));
+            urls << QStringLiteral("page.php");
             for (const ServeurPhpDeTest* php : {&affichant, &m_http})
-                // Every name the folder holds, the temporary ones as if a visitor knew them.
-                for (const QString& url : QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files)
-                                              .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("include/"))
-                         << QStringLiteral("page.php"))
+                for (const QString& url : urls)
                     EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QStringLiteral("site/") + url).corps, secret), QByteArray())
                         << url.toStdString();
             EXPECT_TRUE(pagesFonctionnent());
