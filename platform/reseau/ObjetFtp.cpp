@@ -277,12 +277,12 @@ bool ObjetFtp::RemplacerPar(const QString& ancien, const QString& nouveau)
     if (dossiers.contains(cible.section(QLatin1Char('/'), -1)))
         return echec();
     // The source checked first: nothing moves for a file that is not there.
-    const QStringList aside{source, QStringLiteral("RNFR ") + cible, QStringLiteral("RNTO ") + cote};
-    bool deCote = Commandes(aside);
+    const QStringList mettreDeCote{source, QStringLiteral("RNFR ") + cible, QStringLiteral("RNTO ") + cote};
+    bool deCote = Commandes(mettreDeCote);
     if (!deCote && Commandes({source, QStringLiteral("RNFR ") + cible})) {
-        // Both names hold a file: the aside is an older copy that a break left. It goes, and the
-        // target steps aside in its place.
-        if (!Commandes({QStringLiteral("DELE ") + cote}) || !Commandes(aside))
+        // The target is there and did not step aside: an older copy that a break left aside is in
+        // the way. It goes, the target holding a whole copy, and the target steps aside.
+        if (!Commandes({QStringLiteral("DELE ") + cote}) || !Commandes(mettreDeCote))
             return echec();
         deCote = true;
     }
