@@ -217,9 +217,12 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
 
 bool ObjetFtp::Existe(const QString& nom)
 {
-    // RNFR answers 350 for a name that holds a file or a folder; the rename it opens is dropped by
-    // the next command.
-    return Commande(QStringLiteral("RNFR"), nom);
+    if (!m_curl || !nomSur(nom))
+        return false;
+    // RNFR answers 350 for a name that holds a file or a folder, and refuses a free one; the
+    // rename it opens is dropped by the next command. Its refusal is read rather than let end the
+    // request, which would cost the connection a new login.
+    return Commandes({QStringLiteral("*RNFR ") + Absolu(nom)}) && m_dernierRefus.isEmpty();
 }
 
 bool ObjetFtp::EstTexte(const QString& nom)

@@ -591,6 +591,9 @@ QString TransfertSite::PreparerAbri(ObjetFtp& ftp)
     if (m_horsSite.isEmpty())
         return QString();
     const QString dossierSite = ftp.RepertoireCourant();
+    // What transfers of earlier versions, which left their temporary names loose there, cut off.
+    if (ftp.SetDir(m_horsSite))
+        SupprimerTemporaires(ftp);
     const QString abri = Chemin::Joindre(m_horsSite, QLatin1String(DossierHorsSite::Abri));
     bool garde = false;
     // Made only when missing: a refused creation costs the server's connection a new login.

@@ -129,8 +129,8 @@ private:
     void Raccrocher(const InfoProjet& projet);
     Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);
     // The guarded sub-folder of the folder above the site, made when missing and given its guards
-    // when it lacks them, what a cut transfer left there deleted; empty when the account reaches
-    // no folder above the site or the guards cannot be sent.
+    // when it lacks them; what cut transfers left there and loose above the site deleted. Empty
+    // when the account reaches no folder above the site or the guards cannot be sent.
     QString PreparerAbri(ObjetFtp& ftp);
     // The project's backup of the outbox's folder "zip", renamed afresh: sent into the abri when
     // there is one, the folder then done; else left for the walk to send into the site's "zip"

@@ -693,7 +693,8 @@ TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReaches
 // A common host: the FTP account logs in to the main domain's public folder, and a subdomain
 // ("http://boutique.exemple.fr/") serves its sub-folder "boutique". The folder "above the site"
 // is then the main domain's public one: the backup goes into its guarded sub-folder under a fresh
-// name, the archive an earlier version left loose there goes, and Apache with Debian's defaults
+// name, the archive and the temporary names an earlier version left loose there go, and Apache
+// with Debian's defaults
 // (folders listed, .htaccess ignored) shows the name neither of the backup nor of what a cut
 // transfer left waiting there.
 TEST_F(TransfertSiteTest, TheBackupAboveASubdomainIsNeitherListedNorNamed)
@@ -704,6 +705,8 @@ TEST_F(TransfertSiteTest, TheBackupAboveASubdomainIsNeitherListedNorNamed)
     ecrireDans(projet.filePath(QStringLiteral("Database/VezuzIde.mdb")), "membres et empreintes");
     const QString fixe = SauvegardeProjet::NomArchive(QStringLiteral("Fromagerie"), projet.path());
     ecrireDans(distant(fixe), "sauvegarde d'une version antérieure");
+    const QString laisse = QStringLiteral("index.0123456789abcdef0123456789abcdef.ovxenvoi.html");
+    ecrireDans(distant(laisse), kPage.toUtf8());
     ecrireDans(distant(QStringLiteral("accueil.html")), kPage.toUtf8());
     ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Fromagerie")), 1);
     ecrire(QStringLiteral("index.html"), kPage.toUtf8());
@@ -717,6 +720,7 @@ TEST_F(TransfertSiteTest, TheBackupAboveASubdomainIsNeitherListedNorNamed)
         << messages.Textes().first().toStdString();
     EXPECT_TRUE(QFile::exists(distant(dit.mid(1))));
     EXPECT_FALSE(QFile::exists(distant(fixe)));
+    EXPECT_FALSE(QFile::exists(distant(laisse)));
 
     // Cut before its rename, a page waits under its temporary name in the same folder.
     messages.Effacer();
