@@ -178,7 +178,7 @@ bool ObjetFtp::SupprimerFichier(const QString& fichier)
 }
 
 bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression,
-                              const QString& renommerEn)
+                              const QString& renommerEn, bool remplacer)
 {
     if (!m_curl || !nomSur(distant) || (!renommerEn.isEmpty() && !nomSur(renommerEn)))
         return false;
@@ -194,11 +194,9 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
     curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, TypeTransfert == TypeAscii && EstTexte(distant) ? 1L : 0L);
     // The rename rides on the upload's request: sent once the server confirmed the file.
     curl_slist* apres = nullptr;
-    if (!renommerEn.isEmpty()) {
+    if (!renommerEn.isEmpty() && remplacer) {
         apres = curl_slist_append(apres, (QStringLiteral("RNFR ") + Absolu(distant)).toUtf8().constData());
         apres = curl_slist_append(apres, (QStringLiteral("RNTO ") + Absolu(renommerEn)).toUtf8().constData());
-        // A copy that a replacement cut off left aside is of no use once the name holds the file.
-        apres = curl_slist_append(apres, (QStringLiteral("*DELE ") + Absolu(NomDeCote(renommerEn))).toUtf8().constData());
         curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, apres);
     }
     const int resultat = Mener();
@@ -208,7 +206,23 @@ bool ObjetFtp::EnvoyerFichier(const QString& local, const QString& distant, cons
         return false;
     if (resultat == CURLE_QUOTE_ERROR && apres)
         return RemplacerPar(distant, renommerEn); // sent, but the rename was refused
-    return resultat == CURLE_OK;
+    if (resultat != CURLE_OK)
+        return false;
+    // Where nothing may be replaced, the name is looked at first: most servers rename over a file.
+    if (!renommerEn.isEmpty() && !remplacer)
+        return !Existe(renommerEn)
+            && Commandes({QStringLiteral("RNFR ") + Absolu(distant), QStringLiteral("RNTO ") + Absolu(renommerEn)});
+    return true;
+}
+
+bool ObjetFtp::Existe(const QString& nom)
+{
+    if (!m_curl || !nomSur(nom))
+        return false;
+    // RNFR answers 350 for a name that holds a file or a folder, and refuses a free one; the
+    // rename it opens is dropped by the next command. Its refusal is read rather than let end the
+    // request, which would cost the connection a new login.
+    return Commandes({QStringLiteral("*RNFR ") + Absolu(nom)}) && m_dernierRefus.isEmpty();
 }
 
 bool ObjetFtp::EstTexte(const QString& nom)
@@ -239,41 +253,46 @@ QString ObjetFtp::NomDeCote(const QString& nom)
 }
 
 // Some servers refuse to replace a file by a rename: the target steps aside (never deleted
-// before the new file holds its name), the source takes its name, then the aside goes. An aside
-// that an earlier break left while its file was missing is the only whole copy: kept until then.
+// before the new file holds its name), the source takes its name, then the aside goes. A listing
+// may leave names out (some servers cap its length), so the target steps aside whether listed or
+// not; the listing only keeps a folder in the way from moving. An aside that an earlier break
+// left while its file was missing is the only whole copy: kept until the new file holds the name.
 bool ObjetFtp::RemplacerPar(const QString& ancien, const QString& nouveau)
 {
     const QString source = QStringLiteral("RNFR ") + Absolu(ancien);
     const QString cible = Absolu(nouveau);
     const QString cote = Absolu(NomDeCote(nouveau));
     const QString refus = m_dernierRefus;
+    // The refusal told: the last one, or the rename's.
+    const auto echec = [&] {
+        if (m_dernierRefus.isEmpty())
+            m_dernierRefus = refus;
+        return false;
+    };
     const QString dossier = m_courant;
     m_courant = normaliser(cible.section(QLatin1Char('/'), 0, -2));
     bool lu = false;
-    QStringList noms;
     QStringList dossiers; // never moved aside: a folder in the way stops the rename
     for (const Entree& entree : ListerDossier(&lu))
-        (entree.dossier ? dossiers : noms) << entree.nom;
-    if (!lu)
-        noms = ListerNoms(&lu);
+        if (entree.dossier)
+            dossiers << entree.nom;
     m_courant = dossier;
-    if (!lu || dossiers.contains(cible.section(QLatin1Char('/'), -1))) {
-        m_dernierRefus = refus; // the rename's, which the listing cleared
-        return false;
-    }
-    bool deCote = false;
-    if (noms.contains(cible.section(QLatin1Char('/'), -1))) {
-        if (noms.contains(cote.section(QLatin1Char('/'), -1)) && !Commandes({QStringLiteral("DELE ") + cote}))
-            return false;
-        // The source checked first: nothing moves for a file that is not there.
-        if (!Commandes({source, QStringLiteral("RNFR ") + cible, QStringLiteral("RNTO ") + cote}))
-            return false;
+    if (dossiers.contains(cible.section(QLatin1Char('/'), -1)))
+        return echec();
+    // The source checked first: nothing moves for a file that is not there.
+    const QStringList mettreDeCote{source, QStringLiteral("RNFR ") + cible, QStringLiteral("RNTO ") + cote};
+    bool deCote = Commandes(mettreDeCote);
+    if (!deCote && Commandes({source, QStringLiteral("RNFR ") + cible})) {
+        // The target is there and did not step aside: an older copy that a break left aside is in
+        // the way. It goes, the target holding a whole copy, and the target steps aside.
+        if (!Commandes({QStringLiteral("DELE ") + cote}) || !Commandes(mettreDeCote))
+            return echec();
         deCote = true;
     }
     if (!Commandes({source, QStringLiteral("RNTO ") + cible})) {
         if (deCote)
             Commandes({QStringLiteral("RNFR ") + cote, QStringLiteral("RNTO ") + cible});
-        return false;
+        return echec();
     }
     Commandes({QStringLiteral("*DELE ") + cote});
     return true;

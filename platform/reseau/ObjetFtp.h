@@ -57,10 +57,13 @@ public:
     // with the bytes sent and the file's size.
     // The ASCII type, when chosen, is used for text files only (by the remote name's extension):
     // any other file goes in binary, so that its bytes arrive as they are. With `renommerEn`, the
-    // file sent is renamed so (over an earlier file) once complete: true only when it was.
+    // file sent is renamed so (over an earlier file) once complete: true only when it was. With
+    // `remplacer` false, it is renamed only where no file or folder holds that name, never over one.
     using Progression = std::function<void(int64_t envoye, int64_t total)>;
     bool EnvoyerFichier(const QString& local, const QString& distant, const Progression& progression = {},
-                        const QString& renommerEn = QString());
+                        const QString& renommerEn = QString(), bool remplacer = true);
+    // Whether a file or a folder of the current folder holds the name, whatever a listing shows.
+    bool Existe(const QString& nom);
 
     // Renames a remote file of the current folder over another (RNFR, RNTO). Where the server
     // will not rename over an existing file, that file steps aside first under NomDeCote and is

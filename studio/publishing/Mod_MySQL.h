@@ -88,7 +88,8 @@ public:
 
     // The set-up of a dynamic site's database before its pages are sent, on a client standing in
     // the site's remote folder (where it stands again on return): what earlier runs left in
-    // "mysql" deleted first, include/config_db.php and include/class_db.php sent (each replacing
+    // "mysql" and under temporary names in "include" deleted first, include/config_db.php and
+    // include/class_db.php sent (each replacing
     // the site's own only once it arrived whole, TransfertSite::EnvoyerEntier), the set-up
     // scripts, a one-time token and the run's data files sent into "mysql", the connection tested,
     // the server's counters read back into VezuzIde.mdb, the tables created or completed and

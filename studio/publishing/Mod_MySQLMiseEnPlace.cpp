@@ -67,13 +67,16 @@ public:
                   Connexion& vezuzIde, Connexion* conProjet, const QHash<QString, QString>& nomsFichiers)
     {
         m_envoi = Mod_MySQL::Envoi::Nouveau();
+        m_marque = TransfertSite::NouvelleMarque();
 
         // What a run cut off left in "mysql" goes before anything is sent.
         entrer(QLatin1String(Mod_MySQL::DossierDistant));
         Mod_MySQL::NettoyerDossierMysql(m_ftp);
 
-        // The site's pages and the scripts share the one file that holds the account.
+        // The site's pages and the scripts share the one file that holds the account. What a run
+        // cut off left there under its temporary names goes first.
         entrer(QLatin1String(kDossierInclude));
+        TransfertSite::SupprimerTemporaires(m_ftp);
         const QString config = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(kConfigDb));
         ConfigMySQL::Ecrire(config, serveur, base, login, motDePasse);
         envoyer(config, QLatin1String(kConfigDb), false);
@@ -145,7 +148,7 @@ private:
         if (temporaire)
             m_envoyes << nom;
         temoin(QStringLiteral("envoi ") + nom);
-        const bool envoye = temporaire ? m_ftp.EnvoyerFichier(chemin, nom) : TransfertSite::EnvoyerEntier(m_ftp, chemin, nom);
+        const bool envoye = temporaire ? m_ftp.EnvoyerFichier(chemin, nom) : TransfertSite::EnvoyerEntier(m_ftp, chemin, nom, m_marque);
         if (!envoye)
             throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
     }
@@ -200,6 +203,7 @@ private:
     const QString m_adresse;
     const std::function<void(const QString&)>& m_etape;
     Mod_MySQL::Envoi m_envoi;
+    QString m_marque; // of the temporary names of the files the site keeps, drawn for the run
     QStringList m_locaux;
     QStringList m_envoyes;
     bool m_baseAtteinte = false;

@@ -110,25 +110,31 @@ bool RegistreEnvoisFichiers::EstNomServeur(const QString& nomServeur) const
     return std::any_of(m_fichiers.cbegin(), m_fichiers.cend(), [&](const Fichier& f) { return f.serveur == nomServeur; });
 }
 
-bool RegistreEnvoisFichiers::libre(const QString& nomServeur, const QSet<QString>& distants,
+bool RegistreEnvoisFichiers::libre(const QString& nomServeur, const std::function<bool(const QString&)>& distant,
                                    const QSet<QString>& locaux) const
 {
-    return !NomDeVisiteur(nomServeur) && !distants.contains(nomServeur) && !locaux.contains(nomServeur)
-           && !EstNomServeur(nomServeur);
+    return !NomDeVisiteur(nomServeur) && !locaux.contains(nomServeur) && !EstNomServeur(nomServeur)
+           && !distant(nomServeur);
 }
 
 QString RegistreEnvoisFichiers::Attribuer(const QString& nom, const QSet<QString>& distants, const QSet<QString>& locaux)
+{
+    return AttribuerSelon(nom, [&](const QString& nomServeur) { return distants.contains(nomServeur); }, locaux);
+}
+
+QString RegistreEnvoisFichiers::AttribuerSelon(const QString& nom, const std::function<bool(const QString&)>& distant,
+                                               const QSet<QString>& locaux)
 {
     const auto connu = m_fichiers.find(nom);
     if (connu != m_fichiers.end()) {
         // The studio's own file goes over itself; a name reserved by a transfer cut off before
         // sending it stays while nobody has taken it.
-        if (!NomDeVisiteur(connu->serveur) && (connu->envoye || !distants.contains(connu->serveur)))
+        if (!NomDeVisiteur(connu->serveur) && (connu->envoye || !distant(connu->serveur)))
             return connu->serveur;
         m_fichiers.erase(connu);
     }
     // The outbox's own file of that name is this one.
-    if (libre(nom, distants, {})) {
+    if (libre(nom, distant, {})) {
         m_fichiers.insert(nom, {nom, false});
         return nom;
     }
@@ -137,7 +143,7 @@ QString RegistreEnvoisFichiers::Attribuer(const QString& nom, const QSet<QString
     const QString extension = point > 0 ? nom.mid(point) : QString();
     for (int n = 1;; ++n) {
         const QString candidat = base + QLatin1Char('_') + QString::number(n) + extension;
-        if (libre(candidat, distants, locaux)) {
+        if (libre(candidat, distant, locaux)) {
             m_fichiers.insert(nom, {candidat, false});
             return candidat;
         }

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class ObjetFtp;
 
@@ -54,6 +55,10 @@ public:
     // name "<base>_<n>.<extension>". Never a name of a visitor's form. The name is reserved in
     // the register.
     QString Attribuer(const QString& nom, const QSet<QString>& distants, const QSet<QString>& locaux);
+    // The same where `distant` tells whether the server's folder holds a name: asked only of the
+    // names that nothing else rules out, so that it may ask the server.
+    QString AttribuerSelon(const QString& nom, const std::function<bool(const QString&)>& distant,
+                           const QSet<QString>& locaux);
     // The server's file `nomServeur` was sent; false when the register has no file of that name.
     bool NoterEnvoi(const QString& nomServeur);
 
@@ -63,7 +68,8 @@ private:
         bool envoye = false;
     };
     // Whether the studio may give a file the name `nomServeur`.
-    bool libre(const QString& nomServeur, const QSet<QString>& distants, const QSet<QString>& locaux) const;
+    bool libre(const QString& nomServeur, const std::function<bool(const QString&)>& distant,
+               const QSet<QString>& locaux) const;
 
     QString m_destination;
     QHash<QString, Fichier> m_fichiers; // by the name the records give

@@ -1,18 +1,18 @@
 #include "studio/publishing/SauvegardeProjet.h"
 
 #include "platform/base/Erreur.h"
-#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/Secrets.h"
+#include "studio/publishing/GardeDossier.h"
 #include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/SuiviArchive.h"
 #include "studio/publishing/ccZip.h"
-#include "webutils/IndexVide.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <memory>
 #include <sqlite3.h>
@@ -88,23 +88,6 @@ bool preparerDossierZip(const QString& dossierZip)
     return QDir().mkdir(dossierZip) || QFileInfo(dossierZip).isDir();
 }
 
-// The folder's guards, sent with the archive into the site's zip folder: a host that lists the
-// folders shows the empty page in place of the archive's name, and Apache (2.4, or 2.2 through
-// its older directives) refuses every request inside. Where the host ignores .htaccess, the
-// archive's name is not given away by the site.
-void garderDossierZip(const QString& dossierZip)
-{
-    IndexVide::Ecrire(dossierZip);
-    FichierTexte::EcrireOctets(QDir(dossierZip).filePath(QStringLiteral(".htaccess")),
-                               "<IfModule mod_authz_core.c>\r\n"
-                               "Require all denied\r\n"
-                               "</IfModule>\r\n"
-                               "<IfModule !mod_authz_core.c>\r\n"
-                               "Order allow,deny\r\n"
-                               "Deny from all\r\n"
-                               "</IfModule>\r\n");
-}
-
 } // namespace
 
 QString SauvegardeProjet::NomArchive(const QString& titreSite, const QString& dossierProjet)
@@ -120,13 +103,16 @@ QString SauvegardeProjet::NomArchive(const QString& titreSite, const QString& do
 
 QString SauvegardeProjet::NomImprevisible(const QString& nomArchive)
 {
-    QString titre = nomArchive;
-    if (titre.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
-        titre.chop(4);
-    const qsizetype trait = titre.lastIndexOf(QLatin1Char('_'));
-    if (trait >= 0)
-        titre.truncate(trait);
-    return titre + QLatin1Char('_') + Mod_MySQL::NouveauJeton().left(32) + QStringLiteral(".zip");
+    return ProjetDe(nomArchive) + QLatin1Char('_') + Mod_MySQL::NouveauJeton().left(32) + QStringLiteral(".zip");
+}
+
+QString SauvegardeProjet::ProjetDe(const QString& nom)
+{
+    static const QRegularExpression tirage(QStringLiteral("_[0-9a-f]{32}$"));
+    QString projet = nom;
+    if (projet.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        projet.chop(4);
+    return projet.remove(tirage);
 }
 
 QString SauvegardeProjet::Legende(int nombreFichiers)
@@ -152,7 +138,8 @@ int SauvegardeProjet::GenererArchive(const QString& dossierProjet, const QString
         return 0;
 
     try {
-        garderDossierZip(dossierZip);
+        // Sent with the archive into the site's zip folder, before it.
+        GardeDossier::Ecrire(dossierZip);
     } catch (const Erreur&) {
         return 0; // without them, a host that lists folders would show the archive
     }

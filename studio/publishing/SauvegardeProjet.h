@@ -5,8 +5,9 @@
 class SuiviArchive;
 
 // The online backup of a project: one zip archive of the project folder, put into the zip folder
-// of the outbox that the transfer sends (TransfertSite: above the site's public folder when the
-// account reaches one, else into the site's zip folder under a fresh name).
+// of the outbox that the transfer sends (TransfertSite: into the guarded folder above the site's
+// public one when the account reaches one, else into the site's zip folder), under a fresh name
+// each time.
 //  - Entries: the files directly inside each first-level folder of the project (deeper folders
 //    left out), then the project files (names ending in "ovx") directly inside it; each named
 //    "<project folder's name>/...". Hidden files, symbolic links and database journals are left
@@ -14,9 +15,8 @@ class SuiviArchive;
 //  - SQLite databases go in as snapshots taken with SQLite's backup API, consistent even while
 //    the studio holds them open.
 //  - The archive is private (0600) and its name cannot be guessed from the published site. The
-//    zip folder also holds an empty index.html and an .htaccess that refuses every request, so
-//    that, once sent into the site, no visitor lists the folder, nor reads the archive where the
-//    host honours .htaccess.
+//    zip folder also holds the guards of GardeDossier, so that, once sent into the site, no
+//    visitor lists the folder, nor reads the archive where the host honours .htaccess.
 class SauvegardeProjet
 {
 public:
@@ -31,9 +31,13 @@ public:
     // digits a keyed hash of the project folder, the same for one project every time.
     static QString NomArchive(const QString& titreSite, const QString& dossierProjet);
 
-    // The name an archive takes in a folder that visitors may reach: "<title>_<32 hex>.zip", the
-    // hex digits 128 random bits, drawn afresh at each call; `nomArchive` gives the title part.
+    // The name an archive takes on the server: "<title>_<16 hex>_<32 hex>.zip", the project's part
+    // of `nomArchive` (ProjetDe) followed by 128 random bits drawn afresh at each call.
     static QString NomImprevisible(const QString& nomArchive);
+    // The part of an archive's name that tells its project, "<title>_<16 hex>": the name less
+    // ".zip" and, for a name NomImprevisible gave, less its random part. Two archives of one
+    // project give the same.
+    static QString ProjetDe(const QString& nom);
 
     // "Génération du fichier zip : <n> fichiers à compresser"
     static QString Legende(int nombreFichiers);

@@ -6,6 +6,7 @@
 #include "platform/db/DelaiCommande.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/EmpreinteFichier.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "platform/files/Settings.h"
@@ -13,6 +14,7 @@
 #include "studio/publishing/AdresseSite.h"
 #include "studio/publishing/AffichageTransfert.h"
 #include "studio/publishing/DossierHorsSite.h"
+#include "studio/publishing/GardeDossier.h"
 #include "studio/publishing/HoteTransfert.h"
 #include "studio/publishing/Mod_MySQL.h"
 #include "studio/publishing/ModRas.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
 
@@ -105,6 +108,7 @@ void TransfertSite::transferer(int32_t& nbexp)
     m_inchanges = 0;
     m_retires = 0;
     m_sauvegarde.clear();
+    m_marque.clear();
     Fenetres fenetres(m_hote, m_affichage);
     while (Derouler(fenetres) == Passage::Relancer) {
         if (nbexp >= RelancesMax)
@@ -175,20 +179,16 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
                    vbCritical, QStringLiteral("Erreur de connexion"));
             return nullptr;
         }
+        // One mark for the transfer, through its restarts.
+        if (m_marque.isEmpty())
+            m_marque = NouvelleMarque();
         const QString connexion = ftp->RepertoireCourant();
         EntrerDossierDistant(*ftp, projet.RepDistant);
         m_horsSite = DossierHorsSite::Trouver(connexion, ftp->RepertoireCourant(), projet.AdresseSite);
-        m_abri = m_horsSite;
         m_deja = EnvoisDestination::Ouvrir(EnvoisDestination::Chemin(
             dossierExport(), EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
                                                             ftp->RepertoireCourant())));
-        if (!m_abri.isEmpty()) {
-            // What a transfer cut off left there.
-            const QString dossierSite = ftp->RepertoireCourant();
-            if (ftp->SetDir(m_abri))
-                SupprimerTemporaires(*ftp);
-            ftp->SetDir(dossierSite);
-        }
+        m_abri = PreparerAbri(*ftp);
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.
             NommerFichiersDonnees(*ftp);
@@ -244,8 +244,10 @@ void TransfertSite::NommerFichiersDonnees(ObjetFtp& ftp)
     if (!locaux.isEmpty()) {
         QSet<QString> distants;
         const QString dossierSite = ftp.RepertoireCourant();
+        const QString dossierDistant = ftp.RepertoireCourant() + QLatin1Char('/') + kFichiers;
         // A site without the folder holds none of its files.
-        if (ftp.SetDir(kFichiers)) {
+        const bool present = ftp.SetDir(kFichiers);
+        if (present) {
             bool lu = false;
             const QStringList noms = ftp.ListerNoms(&lu);
             ftp.SetDir(dossierSite);
@@ -253,13 +255,18 @@ void TransfertSite::NommerFichiersDonnees(ObjetFtp& ftp)
                 throw Erreur(75, QStringLiteral("Le dossier « fichiers » du site n'a pas pu être lu sur le serveur."));
             distants = QSet<QString>(noms.cbegin(), noms.cend());
         }
+        // A listing may leave names out (some servers cap its length): a name it does not show is
+        // asked of the server itself.
+        const auto distant = [&](const QString& nom) {
+            return distants.contains(nom) || (present && ftp.Existe(dossierDistant + QLatin1Char('/') + nom));
+        };
         QStringList noms = locaux.values();
         noms.sort();
         for (const QString& nom : noms) {
             // A file already renamed by an earlier transfer cut off keeps the name it was given.
             if (!registre.Noms().key(nom).isEmpty())
                 continue;
-            const QString serveur = registre.Attribuer(nom, distants, locaux);
+            const QString serveur = registre.AttribuerSelon(nom, distant, locaux);
             if (serveur == nom)
                 continue;
             const QString cible = Chemin::Joindre(dossier, serveur);
@@ -387,9 +394,11 @@ void TransfertSite::ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet)
 void TransfertSite::EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier)
 {
     for (const QString& partie : dossier.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (partie != QLatin1String(".") && partie != QLatin1String(".."))
+        // Made only when missing: a refused creation costs the server's connection a new login.
+        if (!ftp.SetDir(partie) && partie != QLatin1String(".") && partie != QLatin1String("..")) {
             ftp.CreateDir(partie);
-        ftp.SetDir(partie);
+            ftp.SetDir(partie);
+        }
     }
 }
 
@@ -403,16 +412,21 @@ bool TransfertSite::NomAccepte(const QString& nom)
     return true;
 }
 
-QString TransfertSite::NomTemporaire(const QString& nom)
+QString TransfertSite::NouvelleMarque()
 {
-    // Where no folder out of the web server's reach takes them, temporary names lie beside the
-    // site's files, and a cut leaves them until the next transfer: a random mark, never shown,
-    // keeps a visitor from naming one.
-    static const QString marque = QLatin1Char('.') + Mod_MySQL::NouveauJeton().left(32) + QLatin1String(SuffixeEnvoi);
+    return Mod_MySQL::NouveauJeton().left(32);
+}
+
+QString TransfertSite::NomTemporaire(const QString& nom, const QString& marque)
+{
+    // Where no guarded folder takes them, temporary names lie beside the site's files, and a cut
+    // leaves them until the next transfer: a random mark, never shown, keeps a visitor from naming
+    // one, and drawn for each transfer, from naming one by another.
+    const QString suffixe = QLatin1Char('.') + marque + QLatin1String(SuffixeEnvoi);
     const qsizetype point = nom.lastIndexOf(QLatin1Char('.'));
     if (point <= 0)
-        return nom + marque;
-    return nom.left(point) + marque + nom.mid(point);
+        return nom + suffixe;
+    return nom.left(point) + suffixe + nom.mid(point);
 }
 
 bool TransfertSite::EstTemporaire(const QString& nom)
@@ -426,7 +440,11 @@ bool TransfertSite::EstTemporaire(const QString& nom)
 
 void TransfertSite::SupprimerTemporaires(ObjetFtp& ftp)
 {
-    const QStringList noms = ftp.ListerNoms();
+    SupprimerTemporaires(ftp, ftp.ListerNoms());
+}
+
+void TransfertSite::SupprimerTemporaires(ObjetFtp& ftp, const QStringList& noms)
+{
     for (const QString& nom : noms) {
         if (EstTemporaire(nom)) {
             ftp.SupprimerFichier(nom);
@@ -482,16 +500,18 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
     m_hote.MarquerNonSauve();
     m_affichage.Total(QString());
 
-    // What an earlier transfer left under a temporary name would be served as it is.
-    SupprimerTemporaires(ftp);
-    // A file is taken as already there only when the server still holds one of its size.
+    // One listing: what an earlier transfer left under a temporary name, which would be served
+    // as it is, and the sizes, a file being taken as already there only when the server still
+    // holds one of its size.
+    bool lu = false;
+    QStringList noms;
     QHash<QString, int64_t> tailles;
-    if (m_deja) {
-        bool lu = false;
-        for (const ObjetFtp::Entree& entree : ftp.ListerDossier(&lu))
-            if (!entree.dossier)
-                tailles.insert(entree.nom, entree.taille);
+    for (const ObjetFtp::Entree& entree : ftp.ListerDossier(&lu)) {
+        noms << entree.nom;
+        if (!entree.dossier)
+            tailles.insert(entree.nom, entree.taille);
     }
+    SupprimerTemporaires(ftp, lu ? noms : ftp.ListerNoms());
     QString arret; // the message of a file that stops the folder
     for (const QFileInfo& fichier : Entrees(dossier, false)) {
         const QString element = chem + fichier.fileName();
@@ -504,7 +524,9 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
         if (m_deja && tailles.value(fichier.fileName(), -1) == fichier.size() && m_deja->DejaEnvoye(element, empreinte)) {
             ++m_inchanges;
         } else {
-            if (!EnvoyerFichier(ftp, fichier)) {
+            // A records' file goes over no file that the studio did not send there itself.
+            const bool remplacer = !m_registre || chem != kFichiers + QLatin1Char('/') || m_registre->Envoye(fichier.fileName());
+            if (!EnvoyerFichier(ftp, fichier, remplacer)) {
                 const QString refus = ftp.DernierRefus(); // before another request replaces it
                 if (ConnexionPerdue(ftp, element))
                     return Issue::Perdue;
@@ -521,9 +543,9 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             m_registre->Ecrire(RegistreEnvoisFichiers::Chemin(dossierExport()));
         SupprimerLocal(fichier.absoluteFilePath());
     }
-    SupprimerTemporaires(ftp);
     // What stays of a stopped folder waits for the next transfer; its sub-folders too.
     if (!arret.isEmpty()) {
+        SupprimerTemporaires(ftp); // a file sent whole that could not take its name
         MsgBox(arret, vbCritical, kTitreErreur);
         return Issue::Arretee;
     }
@@ -543,8 +565,8 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
             if (envoi)
                 continue;
         }
-        ftp.CreateDir(nom); // refused when it is there already
-        if (!ftp.SetDir(nom)) {
+        // Made only when missing: a refused creation costs the server's connection a new login.
+        if (!ftp.SetDir(nom) && !(ftp.CreateDir(nom) && ftp.SetDir(nom))) {
             if (ConnexionPerdue(ftp, element))
                 return Issue::Perdue;
             MsgBox(QStringLiteral("Le dossier %1 n'a pas pu être créé sur le serveur.").arg(element), vbCritical,
@@ -572,6 +594,38 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
     return issue;
 }
 
+QString TransfertSite::PreparerAbri(ObjetFtp& ftp)
+{
+    if (m_horsSite.isEmpty())
+        return QString();
+    const QString dossierSite = ftp.RepertoireCourant();
+    // What transfers of earlier versions, which left their temporary names loose there, cut off.
+    if (ftp.SetDir(m_horsSite))
+        SupprimerTemporaires(ftp);
+    const QString abri = Chemin::Joindre(m_horsSite, QLatin1String(DossierHorsSite::Abri));
+    bool garde = false;
+    // Made only when missing: a refused creation costs the server's connection a new login.
+    if (ftp.SetDir(abri) || (ftp.CreateDir(abri) && ftp.SetDir(abri))) {
+        bool lu = false;
+        const QStringList noms = ftp.ListerNoms(&lu);
+        // What a transfer cut off left there.
+        SupprimerTemporaires(ftp, noms);
+        const QStringList gardes = GardeDossier::Noms();
+        garde = lu && std::all_of(gardes.cbegin(), gardes.cend(), [&](const QString& nom) { return noms.contains(nom); });
+        if (!garde) {
+            // Sent before anything waits there.
+            QTemporaryDir local(QDir(ProgramFolder::TempPath()).filePath(QStringLiteral("gardes-XXXXXX")));
+            garde = local.isValid();
+            if (garde)
+                GardeDossier::Ecrire(local.path());
+            for (const QString& nom : gardes)
+                garde = garde && EnvoyerEntier(ftp, Chemin::Joindre(local.path(), nom), nom, m_marque);
+        }
+    }
+    ftp.SetDir(dossierSite);
+    return garde ? abri : QString();
+}
+
 std::optional<TransfertSite::Issue> TransfertSite::EnvoyerSauvegarde(ObjetFtp& ftp, const QString& dossier)
 {
     QFileInfoList archives;
@@ -580,28 +634,30 @@ std::optional<TransfertSite::Issue> TransfertSite::EnvoyerSauvegarde(ObjetFtp& f
             archives << fichier;
     if (archives.isEmpty())
         return std::nullopt;
+    // Wherever it goes, a name never given before: no earlier one, nor the site, gives it away.
+    QStringList noms;
+    for (const QFileInfo& archive : archives) {
+        const QString nom = SauvegardeProjet::NomImprevisible(archive.fileName());
+        const QString neuf = Chemin::Joindre(dossier, nom);
+        if (!QFile::rename(archive.absoluteFilePath(), neuf))
+            throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + neuf);
+        noms << nom;
+    }
     const QString dossierSite = ftp.RepertoireCourant();
-    if (m_horsSite.isEmpty()) {
-        // Visitors may reach the site's folder: a name never given before, the last one replaced.
-        for (const QFileInfo& archive : archives) {
-            const QString nom = SauvegardeProjet::NomImprevisible(archive.fileName());
-            const QString neuf = Chemin::Joindre(dossier, nom);
-            if (!QFile::rename(archive.absoluteFilePath(), neuf))
-                throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + neuf);
-            m_sauvegarde = Chemin::Joindre(Chemin::Joindre(dossierSite, kZip), nom);
-        }
+    if (m_abri.isEmpty()) {
+        m_sauvegarde = Chemin::Joindre(Chemin::Joindre(dossierSite, kZip), noms.last());
         return std::nullopt;
     }
-    if (!ftp.SetDir(m_horsSite)) {
-        if (ConnexionPerdue(ftp, m_horsSite))
+    if (!ftp.SetDir(m_abri)) {
+        if (ConnexionPerdue(ftp, m_abri))
             return Issue::Perdue;
-        MsgBox(QStringLiteral("Le dossier %1 n'a pas pu être ouvert sur le serveur.").arg(m_horsSite), vbCritical,
+        MsgBox(QStringLiteral("Le dossier %1 n'a pas pu être ouvert sur le serveur.").arg(m_abri), vbCritical,
                kTitreErreur);
         return Issue::Arretee;
     }
-    SupprimerTemporaires(ftp);
-    for (const QFileInfo& archive : archives) {
-        const QString element = Chemin::Joindre(m_horsSite, archive.fileName());
+    for (const QString& nom : noms) {
+        const QFileInfo archive(Chemin::Joindre(dossier, nom));
+        const QString element = Chemin::Joindre(m_abri, nom);
         m_affichage.Encours(element);
         if (!EnvoyerFichier(ftp, archive)) {
             const bool perdue = !DireEchec(ftp, element);
@@ -615,24 +671,30 @@ std::optional<TransfertSite::Issue> TransfertSite::EnvoyerSauvegarde(ObjetFtp& f
         m_sauvegarde = element;
         SupprimerLocal(archive.absoluteFilePath());
     }
-    SupprimerTemporaires(ftp);
+    // The project's earlier backups go: those of the abri, which other sites' may share, the one
+    // earlier versions left loose above the site, and those sent into the site's folder.
+    const QString garder = m_sauvegarde.section(QLatin1Char('/'), -1);
+    RetirerArchives(ftp, garder, true);
+    if (ftp.SetDir(m_horsSite))
+        ftp.SupprimerFichier(SauvegardeProjet::ProjetDe(garder) + QStringLiteral(".zip"));
     if (!ftp.SetDir(dossierSite)) {
-        ConnexionPerdue(ftp, m_horsSite);
+        ConnexionPerdue(ftp, m_abri);
         return Issue::Perdue;
     }
-    // What earlier transfers sent into the site's folder goes now that the backup lies outside it.
     if (ftp.SetDir(kZip)) {
         RetirerArchives(ftp, QString());
         ftp.SetDir(dossierSite);
     }
-    QDir(dossier).removeRecursively(); // its guards, of use only inside the site
+    QDir(dossier).removeRecursively(); // its guards, the abri has its own
     return Issue::Complete;
 }
 
-void TransfertSite::RetirerArchives(ObjetFtp& ftp, const QString& garder)
+void TransfertSite::RetirerArchives(ObjetFtp& ftp, const QString& garder, bool projetSeul)
 {
+    const QString projet = SauvegardeProjet::ProjetDe(garder);
     for (const QString& nom : ftp.ListerNoms())
-        if (nom != garder && nom.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive))
+        if (nom != garder && nom.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)
+            && (!projetSeul || SauvegardeProjet::ProjetDe(nom) == projet))
             ftp.SupprimerFichier(nom);
 }
 
@@ -653,30 +715,32 @@ QString TransfertSite::TexteRefus(const QString& element, const QString& refus)
     return texte;
 }
 
-bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier)
+bool TransfertSite::EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier, bool remplacer)
 {
     const auto progression = [this](int64_t octets, int64_t) {
         m_progression.Avancer(octets);
         m_affichage.Actualiser();
     };
     m_progression.DebutFichier(fichier.size());
-    bool envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), progression, m_abri);
-    if (!envoye && !m_abri.isEmpty() && ftp.SetDir(ftp.RepertoireCourant())) {
+    bool envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), m_marque, progression, m_abri, remplacer);
+    if (!envoye && remplacer && !m_abri.isEmpty() && ftp.SetDir(ftp.RepertoireCourant())) {
         // A server that does not move files between folders: the temporary names stay beside.
-        ftp.SupprimerFichier(Chemin::Joindre(m_abri, NomTemporaire(fichier.fileName())));
+        ftp.SupprimerFichier(Chemin::Joindre(m_abri, NomTemporaire(fichier.fileName(), m_marque)));
         m_abri.clear();
-        envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), progression);
+        envoye = EnvoyerEntier(ftp, fichier.absoluteFilePath(), fichier.fileName(), m_marque, progression, QString(),
+                               remplacer);
     }
     m_progression.FinFichier();
     return envoye;
 }
 
-bool TransfertSite::EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom,
+bool TransfertSite::EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom, const QString& marque,
                                   const std::function<void(int64_t envoye, int64_t total)>& progression,
-                                  const QString& abri)
+                                  const QString& abri, bool remplacer)
 {
-    const QString temporaire = abri.isEmpty() ? NomTemporaire(nom) : Chemin::Joindre(abri, NomTemporaire(nom));
-    return ftp.EnvoyerFichier(local, temporaire, progression, nom);
+    const QString temporaire = NomTemporaire(nom, marque);
+    return ftp.EnvoyerFichier(local, abri.isEmpty() ? temporaire : Chemin::Joindre(abri, temporaire), progression, nom,
+                              remplacer);
 }
 
 bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)

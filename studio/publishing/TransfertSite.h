@@ -21,12 +21,12 @@ struct InfoProjet;
 // The transfer of the generation folder to the site's remote folder by FTP. The folder is an
 // outbox: each file goes under a temporary name, renamed over its own once complete, and is
 // deleted locally only then, so a transfer that stops leaves exactly the unsent files for the
-// next one and no cut file online. Where the account reaches the folder above the site's public
-// one, files go there under their temporary names, out of every visitor's reach, and the
-// project's backup stays there (EnvoyerSauvegarde). Elsewhere the temporary name keeps the
-// file's extension, so that the
+// next one and no cut file online. The temporary names carry a mark of 128 random bits drawn for
+// each transfer. Where the account reaches the folder above the site's public one, files wait
+// under them in its guarded sub-folder (DossierHorsSite::Abri), and the project's backup stays
+// there (EnvoyerSauvegarde). Elsewhere the temporary name keeps the file's extension, so that the
 // web server treats it as the file itself, and the temporary names that a stopped transfer left
-// are deleted from each remote folder the next one enters and leaves. A dynamic site's database
+// are deleted from each remote folder the next one enters. A dynamic site's database
 // is set up first. The records' files of a dynamic site, in its folder "fichiers", never go over
 // a file the studio did not send to that site: they never take a name of the form the site gives
 // visitors' uploads, and one whose name an older upload holds takes a free name, which the
@@ -71,24 +71,36 @@ public:
     // The client set from the project record: host without its "ftp://", "ftp:/" or "ftp:"
     // (exact case), port (empty: 21), account, passive mode, transfer type.
     static void ConfigurerFtp(ObjetFtp& ftp, const InfoProjet& projet);
-    // Enters the remote folder, part by part, creating each but "." and "..".
+    // Enters the remote folder, part by part, creating each missing one but "." and "..".
     static void EntrerDossierDistant(ObjetFtp& ftp, const QString& dossier);
     // A name that may be sent as it is: not ".", "..", nor holding a line break, NUL, "/" or "\".
     static bool NomAccepte(const QString& nom);
-    // The name a file is sent under: a random mark of the program's run (32 hexadecimal digits)
-    // and the temporary mark before its extension ("config_db.<mark>.ovxenvoi.php"), after a
-    // name without one (".htaccess.<mark>.ovxenvoi").
-    static QString NomTemporaire(const QString& nom);
+    // A mark for the temporary names of one transfer: 128 random bits, 32 hexadecimal digits.
+    // Raises Erreur when the random generator is not available.
+    static QString NouvelleMarque();
+    // The name a file is sent under: the transfer's mark and the temporary mark before its
+    // extension ("config_db.<mark>.ovxenvoi.php"), after a name without one
+    // (".htaccess.<mark>.ovxenvoi").
+    static QString NomTemporaire(const QString& nom, const QString& marque);
     // Whether a remote name is a temporary one: of that form, or of the older "index.php.ovxenvoi".
     static bool EstTemporaire(const QString& nom);
     // Sends a local file into the remote current folder as `nom`, replacing the file of that name
-    // only once complete: under its temporary name first, then renamed. False when it did not
-    // arrive whole; a file of that name stays as it was until then. With `abri`, a remote folder
-    // out of the web server's reach, the temporary name lies there, so that no cut leaves
-    // anything under it that a visitor could request.
-    static bool EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom,
+    // only once complete: under its temporary name of `marque` first, then renamed. False when it
+    // did not arrive whole; a file of that name stays as it was until then. With `abri`, a remote
+    // folder out of visitors' reach, the temporary name lies there, so that no cut leaves anything
+    // under it that a visitor could request. With `remplacer` false, it never goes over a file of
+    // that name.
+    static bool EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom, const QString& marque,
                               const std::function<void(int64_t envoye, int64_t total)>& progression = {},
-                              const QString& abri = QString());
+                              const QString& abri = QString(), bool remplacer = true);
+
+    // Deletes the temporary names of the remote current folder, which earlier transfers cut off
+    // left under marks of their own; a file a replacement set aside goes, or takes its name back
+    // when that name is missing.
+    static void SupprimerTemporaires(ObjetFtp& ftp);
+
+    // The mark of the temporary names of the last transfer, drawn when it connected.
+    QString Marque() const { return m_marque; }
 
 protected:
     // Deletes a sent file, read-only or not; raises Erreur when it stays.
@@ -118,23 +130,27 @@ private:
     bool Numeroter(const InfoProjet& projet);
     void Raccrocher(const InfoProjet& projet);
     Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);
-    // The project's backup of the outbox's folder "zip": sent above the site's public folder when
-    // the account reaches one, the folder then done; else renamed afresh for the walk to send
-    // into the site's "zip" folder behind its guards (none: the walk sends the folder).
+    // The guarded sub-folder of the folder above the site, made when missing and given its guards
+    // when it lacks them; what cut transfers left there and loose above the site deleted. Empty
+    // when the account reaches no folder above the site or the guards cannot be sent.
+    QString PreparerAbri(ObjetFtp& ftp);
+    // The project's backup of the outbox's folder "zip", renamed afresh: sent into the abri when
+    // there is one, the folder then done; else left for the walk to send into the site's "zip"
+    // folder behind its guards (none: the walk sends the folder). The last backups go.
     std::optional<Issue> EnvoyerSauvegarde(ObjetFtp& ftp, const QString& dossier);
-    // From the site's folder "zip" (the current folder's), the archives but `garder`.
-    static void RetirerArchives(ObjetFtp& ftp, const QString& garder);
+    // From the current folder, the archives but `garder`: every one in the site's folder "zip",
+    // only those of `garder`'s project (SauvegardeProjet::ProjetDe) where `projetSeul`.
+    static void RetirerArchives(ObjetFtp& ftp, const QString& garder, bool projetSeul = false);
     // A file that did not arrive: false when the connection is lost, else its message told.
     bool DireEchec(ObjetFtp& ftp, const QString& element);
     // "Le fichier <element> n'a pas pu être envoyé au serveur.", the server's refusal below.
     static QString TexteRefus(const QString& element, const QString& refus);
     // Sends one file under its temporary name and renames it; false when it did not arrive.
-    bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier);
+    bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier, bool remplacer = true);
     // After a failure: whether the server still answers; when not, says so once.
     bool ConnexionPerdue(ObjetFtp& ftp, const QString& element);
-    // Deletes the temporary names of the remote current folder; a file a replacement set aside
-    // goes, or takes its name back when that name is missing.
-    static void SupprimerTemporaires(ObjetFtp& ftp);
+    // `noms`: the folder's listing.
+    static void SupprimerTemporaires(ObjetFtp& ftp, const QStringList& noms);
     void Finir();
     static QFileInfoList Entrees(const QString& dossier, bool dossiers);
 
@@ -148,8 +164,9 @@ private:
     int64_t m_inchanges = 0; // files whose bytes the destination had already
     int64_t m_retires = 0; // files taken off the server
     std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
+    QString m_marque; // of this transfer's temporary names
     QString m_horsSite; // the folder above the site's public one, when the account reaches it
-    QString m_abri; // where files are sent under their temporary names: m_horsSite, while the server moves files there
+    QString m_abri; // its guarded sub-folder, where files wait under their temporary names while the server moves files from there
     QString m_sauvegarde; // where the backup sent lies on the server
     std::optional<ResultatMiseEnPlace> m_baseNonMiseAJour; // kept across restarts
     std::optional<RegistreEnvoisFichiers> m_registre; // a dynamic site's, once its files are named

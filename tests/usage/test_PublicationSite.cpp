@@ -266,7 +266,7 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
     EXPECT_EQ(QDir(www + QStringLiteral("/mysql")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("index.html")});
     const QStringList archives = QDir(www + QStringLiteral("/zip")).entryList({QStringLiteral("*.zip")}, QDir::Files);
     ASSERT_EQ(archives.size(), 1) << qPrintable(QDir(www).entryList().join(u' '));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Boulangerie_Martin_[0-9a-f]{32}\\.zip$")).match(archives.first()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Boulangerie_Martin_[0-9a-f]{16}_[0-9a-f]{32}\\.zip$")).match(archives.first()).hasMatch())
         << qPrintable(archives.first());
     EXPECT_GT(QFileInfo(www + QStringLiteral("/zip/") + archives.first()).size(), 1000);
 }

@@ -408,3 +408,43 @@ TEST_F(ObjetFtpTest, ListsTheCurrentFolderInBothModes)
     EXPECT_TRUE(horsLigne.ListerDossier(&ok).isEmpty());
     EXPECT_FALSE(ok);
 }
+
+// A server that lists only a folder's first names: a file the listing leaves out still steps aside
+// for its successor where the server refuses to rename over a file; and where nothing may be
+// replaced, the file of that name stays, listed or not, while a free name takes the new file.
+TEST_F(ObjetFtpTest, ReplacesOrKeepsAFileTheListingLeavesOut)
+{
+    for (const QStringList& pannes : {QStringList{QStringLiteral("--liste-max"), QStringLiteral("2")},
+                                      QStringList{QStringLiteral("--liste-max"), QStringLiteral("2"),
+                                                  QStringLiteral("--sans-remplacement")}}) {
+        SCOPED_TRACE(pannes.join(' ').toStdString());
+        const QString site = m_distant.filePath(QStringLiteral("site"));
+        QDir(site).removeRecursively();
+        for (const char* nom : {"a.html", "b.html", "zz.html"})
+            ecrireDistant(site + QLatin1Char('/') + QLatin1String(nom), "ancienne");
+        ecrireDistant(site + QStringLiteral("/zz_morbier4.png"), "visiteur");
+        ServeurFtpDeTest serveur(m_distant.path(), pannes);
+        ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
+        ObjetFtp ftp;
+        Configurer(ftp);
+        ftp.remoteport = serveur.Port();
+        ASSERT_EQ(ftp.Connecter(), 0);
+        ASSERT_TRUE(ftp.SetDir(QStringLiteral("site")));
+        ASSERT_EQ(ftp.ListerNoms(), (QStringList{"a.html", "b.html"}));
+
+        EXPECT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "nouvelle"), QStringLiteral("zz.envoi.html"), {},
+                                       QStringLiteral("zz.html")))
+            << ftp.DernierRefus().toStdString();
+        EXPECT_EQ(lire(site + QStringLiteral("/zz.html")), QByteArray("nouvelle"));
+
+        EXPECT_FALSE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "studio"), QStringLiteral("zz_morbier4.envoi.png"), {},
+                                        QStringLiteral("zz_morbier4.png"), false));
+        EXPECT_EQ(lire(site + QStringLiteral("/zz_morbier4.png")), QByteArray("visiteur"));
+        EXPECT_TRUE(ftp.EnvoyerFichier(Local(QStringLiteral("p"), "studio"), QStringLiteral("zz_morbier4_1.envoi.png"), {},
+                                       QStringLiteral("zz_morbier4_1.png"), false));
+        EXPECT_EQ(lire(site + QStringLiteral("/zz_morbier4_1.png")), QByteArray("studio"));
+        ftp.SupprimerFichier(QStringLiteral("zz_morbier4.envoi.png"));
+        EXPECT_EQ(QDir(site).entryList(QDir::Files, QDir::Name),
+                  (QStringList{"a.html", "b.html", "zz.html", "zz_morbier4.png", "zz_morbier4_1.png"}));
+    }
+}

@@ -242,6 +242,23 @@ TEST_F(MiseEnPlaceMySQLTest, PublishesTheStudiosRowsAndKeepsTheVisitors)
     EXPECT_EQ(m_client.RepertoireCourant(), m_dossierSite);
 }
 
+// Each set-up sends the site's account file under a temporary mark of its own, which no earlier
+// run gave away.
+TEST_F(MiseEnPlaceMySQLTest, EachRunMarksItsTemporaryNamesAfresh)
+{
+    const QRegularExpression envoi(QStringLiteral("<- STOR (?:\\S*/)?config_db\\.([0-9a-f]{32})\\.ovxenvoi\\.php$"),
+                                   QRegularExpression::MultilineOption);
+    QStringList marques;
+    for (int i = 0; i < 2; ++i) {
+        const qsizetype debut = m_ftp.Journal().size();
+        ASSERT_TRUE(Publier().Reussie());
+        const QRegularExpressionMatch m = envoi.match(m_ftp.Journal().mid(debut));
+        ASSERT_TRUE(m.hasMatch()) << m_ftp.Journal().mid(debut).toStdString();
+        EXPECT_FALSE(marques.contains(m.captured(1))) << m.captured(1).toStdString();
+        marques << m.captured(1);
+    }
+}
+
 // An account whose name and password hold accents, as the host's panel makes it (in UTF-8): the
 // scripts log in with it and the set-up goes through.
 TEST_F(MiseEnPlaceMySQLTest, LogsInWithAnAccentedAccount)
@@ -519,13 +536,12 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
             connecter(client, coupe.Port());
             const ResultatMiseEnPlace resultat = publier(client);
             ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
+            // Every name the folder holds, the temporary ones as if a visitor knew them.
+            QStringList urls = QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files);
+            urls.replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("include/"));
+            urls << QStringLiteral("page.php");
             for (const ServeurPhpDeTest* php : {&affichant, &m_http})
-                // The temporary names as if a visitor knew them.
-                for (const QString& url : QStringList{QStringLiteral("include/config_db.php"),
-                                           QStringLiteral("include/") + TransfertSite::NomTemporaire(QStringLiteral("config_db.php")),
-                                           QStringLiteral("include/class_db.php"),
-                                           QStringLiteral("include/") + TransfertSite::NomTemporaire(QStringLiteral("class_db.php")),
-                                           QStringLiteral("page.php")})
+                for (const QString& url : urls)
                     EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + QStringLiteral("site/") + url).corps, secret), QByteArray())
                         << url.toStdString();
             EXPECT_TRUE(pagesFonctionnent());

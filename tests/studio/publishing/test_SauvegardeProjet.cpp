@@ -161,6 +161,24 @@ TEST_F(SauvegardeProjetTest, TheArchiveNameCannotBeGuessedFromTheTitle)
     EXPECT_NE(SauvegardeProjet::NomArchive(QStringLiteral("Site"), projet), nom);
 }
 
+// On the server the archive takes a name drawn afresh each time, which still tells its project
+// from another's of the same title.
+TEST_F(SauvegardeProjetTest, EachBackupSentGetsAFreshNameOfItsProject)
+{
+    const QString nom = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet);
+    const QString premier = SauvegardeProjet::NomImprevisible(nom);
+    const QString second = SauvegardeProjet::NomImprevisible(premier);
+    const QRegularExpression forme(QStringLiteral("^Mon_site_[0-9a-f]{16}_[0-9a-f]{32}\\.zip$"));
+    for (const QString& n : {premier, second}) {
+        EXPECT_TRUE(forme.match(n).hasMatch()) << n.toStdString();
+        EXPECT_EQ(SauvegardeProjet::ProjetDe(n), SauvegardeProjet::ProjetDe(nom));
+    }
+    EXPECT_NE(premier, second);
+    EXPECT_EQ(SauvegardeProjet::ProjetDe(nom) + QStringLiteral(".zip"), nom);
+    EXPECT_NE(SauvegardeProjet::ProjetDe(SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), racine.filePath(QStringLiteral("Autre")))),
+              SauvegardeProjet::ProjetDe(nom));
+}
+
 // Without a project folder the zip folder is still made afresh, and nothing else is touched.
 TEST_F(SauvegardeProjetTest, NoArchiveWithoutTheProjectFolder)
 {

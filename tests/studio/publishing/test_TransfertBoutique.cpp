@@ -41,18 +41,22 @@ protected:
         TransfertSite site(transfert, affichage, TransfertSite::MiseEnPlaceDuProjet);
         int32_t nbexp = 0;
         site.transferer(nbexp);
+        marque = site.Marque();
         EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
         QStringList envois = EnvoisDuJournal(serveurs.ftp.Journal().mid(debut));
         envois.sort();
         return envois;
     }
 
+    // The name a file waits under in the last transfer.
+    QString temporaire(const QString& nom) const { return TransfertSite::NomTemporaire(nom, marque); }
+
     // The sent files among the records' ones.
-    static QStringList fichiersEnvoyes(const QStringList& envois)
+    QStringList fichiersEnvoyes(const QStringList& envois) const
     {
         QStringList fichiers;
         for (const QString& nom : {"brie.png", "comte.jpg", "comte.pdf", "roquefort.txt"})
-            if (envois.contains(TransfertSite::NomTemporaire(nom)))
+            if (envois.contains(temporaire(nom)))
                 fichiers << nom;
         return fichiers;
     }
@@ -119,6 +123,7 @@ protected:
     ServeursPublicationDeTest serveurs{QStringLiteral("site"), QStringLiteral("web"), QStringLiteral("secret")};
     HoteTransfertDeTest transfert;
     AffichageDeTest affichage;
+    QString marque; // of the last transfer's temporary names
 };
 
 TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
@@ -135,7 +140,7 @@ TEST_F(TransfertBoutiqueTest, TheRecordsFilesGoUpOnceAndAgainWhenChanged)
     // Generated and sent again, nothing changed: the server holds every byte already, neither the
     // catalogue page nor the files go up.
     const QStringList envois = publier();
-    EXPECT_FALSE(envois.contains(TransfertSite::NomTemporaire(QStringLiteral("%1.php").arg(pageCatalogue))));
+    EXPECT_FALSE(envois.contains(temporaire(QStringLiteral("%1.php").arg(pageCatalogue))));
     EXPECT_EQ(fichiersEnvoyes(envois), QStringList());
 
     // The Comté's picture retouched in the studio: it goes up alone.
@@ -170,7 +175,7 @@ TEST_F(TransfertBoutiqueTest, AStudioFileNeverReplacesAVisitorsUpload)
     fromage(QStringLiteral("Comté fruité"), QStringLiteral("Comte.png"), QString());
     image(donnees(QStringLiteral("Comte.png")), 30, 20);
     const QStringList envois = publier();
-    EXPECT_TRUE(envois.contains(TransfertSite::NomTemporaire(QStringLiteral("comte_1.png")))) << envois.join(u' ').toStdString();
+    EXPECT_TRUE(envois.contains(temporaire(QStringLiteral("comte_1.png")))) << envois.join(u' ').toStdString();
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte.png")), "visiteur");
     EXPECT_EQ(FichierTexte::LireOctets(enLigne + QStringLiteral("/comte_1.png")), contenu(donnees(QStringLiteral("Comte.png"))));
     EXPECT_EQ(ligne(QStringLiteral("SELECT Nom, Photo FROM Table%1 WHERE Nom LIKE 'Comté %' ORDER BY num").arg(table)),
@@ -234,6 +239,31 @@ TEST_F(TransfertBoutiqueTest, AnUploadTheListingLeavesOutIsNeverReplaced)
     verifierPhotos({{QStringLiteral("Morbier du visiteur"), duVisiteur},
                     {QStringLiteral("Morbier"), contenu(donnees(QStringLiteral("ZZ_Morbi.png")))},
                     {QStringLiteral("Brie de Meaux"), contenu(donnees(QStringLiteral("brie.png")))}});
+}
+
+// A server that refuses to rename over a file and lists only a folder's first names: the shop is
+// published, then published again over itself; a visitor's picture that the site's input page of
+// an earlier version stored under the name sent, left out of the listing, keeps its bytes, the
+// studio's picture of that name going under a free one.
+TEST_F(TransfertBoutiqueTest, AServerThatNeitherReplacesNorListsEverythingTakesTheSiteAndKeepsTheVisitorsFiles)
+{
+    ServeurFtpDeTest ftpCourt(serveurs.racine.path(), {QStringLiteral("--liste-max"), QStringLiteral("4"),
+                                                       QStringLiteral("--sans-remplacement")});
+    ASSERT_TRUE(ftpCourt.Demarre()) << ftpCourt.Erreur().toStdString();
+    ServeursPublicationDeTest::RenseignerFtp(hote.projet, ftpCourt);
+    publier();
+    const QByteArray duVisiteur = photoDeVisiteur(12, 8);
+    FichierTexte::EcrireOctets(serveurs.Www() + QStringLiteral("/fichiers/zz_morbier4.png"), duVisiteur);
+    sql(QStringLiteral("INSERT INTO Table%1 (Nom, Photo, EtatProduit) VALUES ('Morbier du visiteur', 'zz_morbier4.png', '')")
+            .arg(table));
+    fromage(QStringLiteral("Morbier"), QStringLiteral("ZZ_Morbier4.png"), QString());
+    image(donnees(QStringLiteral("ZZ_Morbier4.png")), 30, 20);
+    publier();
+    verifierPhotos({{QStringLiteral("Morbier du visiteur"), duVisiteur},
+                    {QStringLiteral("Morbier"), contenu(donnees(QStringLiteral("ZZ_Morbier4.png")))},
+                    {QStringLiteral("Brie de Meaux"), contenu(donnees(QStringLiteral("brie.png")))}});
+    EXPECT_EQ(sql(QStringLiteral("SELECT Photo FROM Table%1 WHERE Nom = 'Morbier'").arg(table)),
+              QStringLiteral("zz_morbier4_1.png"));
 }
 
 // Published to a trial folder, then to the site's own: the picture the studio sent to the trial

@@ -12,6 +12,7 @@
 #include "studio/project/ParametresStudio.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/TestsConnexion.h"
+#include "webutils/IndexVide.h"
 #include "tests/studio/publishing/RasDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
@@ -81,7 +82,11 @@ protected:
         TransfertSite transfert(hote, affichage, std::move(miseEnPlace));
         int32_t nbexp = 0;
         transfert.transferer(nbexp);
+        marque = transfert.Marque();
     }
+
+    // The name a file waits under in the last transfer.
+    QString temporaire(const QString& nom) const { return TransfertSite::NomTemporaire(nom, marque); }
 
     // Whether the export flags are all cleared.
     QString drapeaux()
@@ -100,6 +105,7 @@ protected:
     std::unique_ptr<ServeurFtpDeTest> serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
     HoteTransfertDeTest hote;
     AffichageDeTest affichage;
+    QString marque; // of the last transfer's temporary names
 };
 
 } // namespace
@@ -157,7 +163,7 @@ TEST_F(TransfertSiteTest, SendsOnlyTheFilesThatChanged)
     const qsizetype debut = serveur->Journal().size();
     transferer();
     EXPECT_EQ(EnvoisDuJournal(serveur->Journal().mid(debut)),
-              (QStringList{TransfertSite::NomTemporaire("index.html"), TransfertSite::NomTemporaire("1.html")}));
+              (QStringList{temporaire("index.html"), temporaire("1.html")}));
     EXPECT_EQ(messages.Textes(),
               QStringList{"Transfert terminé : 2 fichiers envoyés (42 octets) ; 1 fichier inchangé non renvoyé."});
     EXPECT_EQ(contenuDossier(distant()), envoye);
@@ -173,18 +179,20 @@ TEST_F(TransfertSiteTest, SendsOnlyTheFilesThatChanged)
 }
 
 // The remote folder is walked part by part from the login folder: empty parts skipped, "." and
-// ".." entered without being created.
+// ".." entered without being created. Above a site below the login folder, the guarded folder
+// where files wait is made once, with its guards.
 TEST_F(TransfertSiteTest, WalksTheRemoteFolderPartByPart)
 {
     struct Cas {
         const char* repertoire;
         const char* arrivee; // where index.html lands, below the server's root
+        const char* abri; // the guarded folder above the site, below the root
         QStringList creees; // folders made, below the root
     } const cas[] = {
-        {"", "index.html", {}},
-        {"/public/site/", "public/site/index.html", {"public", "public/site"}},
-        {"../public", "public/index.html", {"public"}},
-        {"./a/../b", "b/index.html", {"a", "b"}},
+        {"", "index.html", "", {}},
+        {"/public/site/", "public/site/index.html", "public/ovx_sauvegardes", {"public", "public/ovx_sauvegardes", "public/site"}},
+        {"../public", "public/index.html", "ovx_sauvegardes", {"ovx_sauvegardes", "public"}},
+        {"./a/../b", "b/index.html", "ovx_sauvegardes", {"a", "b", "ovx_sauvegardes"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.repertoire);
@@ -192,14 +200,22 @@ TEST_F(TransfertSiteTest, WalksTheRemoteFolderPartByPart)
         QDir().mkpath(distant());
         ecrire(QStringLiteral("index.html"), kPage.toUtf8());
         hote.projet.RepDistant = QString::fromUtf8(c.repertoire);
-        transferer();
-        EXPECT_EQ(contenuDossier(distant()).keys(), QStringList{QString::fromUtf8(c.arrivee)});
-        QStringList creees;
-        QDirIterator it(distant(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            creees << QDir(distant()).relativeFilePath(it.next());
-        creees.sort();
-        EXPECT_EQ(creees, c.creees);
+        for (int fois = 0; fois < 2; ++fois) {
+            transferer();
+            QStringList attendus{QString::fromUtf8(c.arrivee)};
+            if (*c.abri)
+                attendus << QString::fromUtf8(c.abri) + QStringLiteral("/.htaccess")
+                         << QString::fromUtf8(c.abri) + QStringLiteral("/index.html");
+            attendus.sort();
+            EXPECT_EQ(contenuDossier(distant()).keys(), attendus);
+            QStringList creees;
+            QDirIterator it(distant(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                creees << QDir(distant()).relativeFilePath(it.next());
+            creees.sort();
+            EXPECT_EQ(creees, c.creees);
+            ecrire(QStringLiteral("index.html"), kPage.toUtf8() + "2");
+        }
     }
     EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
 }
@@ -470,7 +486,7 @@ TEST_F(TransfertSiteTest, ACutBeforeTheRenameShowsNothingTheFileWouldNot)
         ASSERT_EQ(messages.Textes(),
                   QStringList{"La connexion au serveur a été perdue pendant l'envoi de " + ordre[k] + "."});
         const QString dossier = QFileInfo(ordre[k]).path();
-        ASSERT_TRUE(QFile::exists(distant(dossier + '/' + TransfertSite::NomTemporaire(QFileInfo(ordre[k]).fileName()))));
+        ASSERT_TRUE(QFile::exists(distant(dossier + '/' + temporaire(QFileInfo(ordre[k]).fileName()))));
 
         ClientHttpDeTest visiteur;
         for (const QString& nom : contenuDossier(distant()).keys()) {
@@ -539,7 +555,7 @@ TEST_F(TransfertSiteTest, ACutInTheAccountsFileShowsNoByteOfThePassword)
         for (const ServeurPhpDeTest* php : {&affichant, &discret}) {
             // The temporary name as if a visitor knew it.
             for (const QString& url : QStringList{QStringLiteral("index.php"), QStringLiteral("include/config_db.php"),
-                                       QStringLiteral("include/") + TransfertSite::NomTemporaire(QStringLiteral("config_db.php"))})
+                                       QStringLiteral("include/") + temporaire(QStringLiteral("config_db.php"))})
                 EXPECT_EQ(MorceauDe(visiteur.Lire(php->Adresse() + url).corps, secret), QByteArray()) << url.toStdString();
             EXPECT_TRUE(pageFonctionne(*php));
         }
@@ -569,28 +585,28 @@ TEST_F(TransfertSiteTest, NoVisitorListsOrReadsTheBackupSent)
         ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
         // A folder of the site without an index page, which these hosts do list.
         ecrire(QStringLiteral("img/photo.png"), "png");
+        const qsizetype debut = serveur->Journal().size();
         transferer();
+        const QStringList envois = EnvoisDuJournal(serveur->Journal().mid(debut));
         const QStringList zip = QDir(distant(QStringLiteral("zip"))).entryList({QStringLiteral("*.zip")}, QDir::Files);
         ASSERT_EQ(zip.size(), 1) << zip.join(' ').toStdString();
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Mon_site_[0-9a-f]{32}\\.zip$")).match(zip.first()).hasMatch())
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Mon_site_[0-9a-f]{16}_[0-9a-f]{32}\\.zip$")).match(zip.first()).hasMatch())
             << zip.first().toStdString();
         EXPECT_FALSE(archives.contains(zip.first()));
         archives << zip.first();
+        // The folder's guards went before the archive (unchanged, not again afterwards).
+        const qsizetype rangArchive = envois.indexOf(temporaire(zip.first()));
+        ASSERT_GE(rangArchive, 0);
+        for (const char* garde : {".htaccess", "index.html"}) {
+            const qsizetype rang = envois.indexOf(temporaire(QLatin1String(garde)));
+            EXPECT_EQ(rang >= 0 && rang < rangArchive, sauvegarde == 0) << garde;
+        }
         ASSERT_EQ(messages.Textes().size(), 1);
         EXPECT_TRUE(messages.Textes().first().endsWith(
             QStringLiteral(".\nLa sauvegarde du projet est sur le serveur FTP : /zip/") + zip.first()))
             << messages.Textes().first().toStdString();
     }
     const QString archive = QStringLiteral("zip/") + archives.last();
-    // The folder's guards went before the archive.
-    const QStringList envois = EnvoisDuJournal(serveur->Journal());
-    const qsizetype rangArchive = envois.lastIndexOf(TransfertSite::NomTemporaire(archives.last()));
-    ASSERT_GE(rangArchive, 0);
-    for (const char* garde : {".htaccess", "index.html"}) {
-        const qsizetype rang = envois.lastIndexOf(TransfertSite::NomTemporaire(QLatin1String(garde)));
-        EXPECT_GE(rang, 0) << garde;
-        EXPECT_LT(rang, rangArchive) << garde;
-    }
 
     ServeurApacheDeTest apache(distant());
     ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
@@ -610,9 +626,10 @@ TEST_F(TransfertSiteTest, NoVisitorListsOrReadsTheBackupSent)
     }
 }
 
-// Where the account reaches the folder above the site's public one, the backup goes there under
-// its own name, out of every web server's reach, and the archives earlier transfers left in the
-// site go; the message tells where it is.
+// Where the account reaches the folder above the site's public one, the backup goes into its
+// guarded sub-folder under a name drawn afresh, out of every web server's reach; the project's
+// earlier backups go (the one an earlier version left loose above the site, those sent into the
+// site), another project's stays; the message tells where it is.
 TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReachesIt)
 {
     struct Cas {
@@ -626,24 +643,39 @@ TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReaches
     };
     QTemporaryDir projet;
     ecrireDans(projet.filePath(QStringLiteral("donnees/membres.txt")), "client@exemple.fr");
-    const QString nom = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet.path());
+    const QString fixe = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet.path());
+    const QString autreProjet = QStringLiteral("Mon_site_0123456789abcdef_0123456789abcdef0123456789abcdef.zip");
+    const QRegularExpression forme(QStringLiteral("^") + SauvegardeProjet::ProjetDe(fixe) + QStringLiteral("_[0-9a-f]{32}\\.zip$"));
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.repertoire);
         messages.Effacer();
         QDir(distant()).removeRecursively();
         const QString site = QString::fromLatin1(c.repertoire).split('/', Qt::SkipEmptyParts).join('/');
+        const QString dessus = QFileInfo(QLatin1Char('/') + QLatin1String(c.publique)).path().mid(1);
+        const QString abri = Chemin::Joindre(dessus, QStringLiteral("ovx_sauvegardes"));
         ecrireDans(distant(site + QStringLiteral("/zip/Mon_site_0123456789abcdef0123456789abcdef.zip")), "ancienne");
+        ecrireDans(distant(Chemin::Joindre(dessus, fixe)), "ancienne");
+        ecrireDans(distant(Chemin::Joindre(abri, SauvegardeProjet::NomImprevisible(fixe))), "ancienne");
+        ecrireDans(distant(Chemin::Joindre(abri, autreProjet)), "autre");
         hote.projet.RepDistant = QString::fromLatin1(c.repertoire);
         hote.projet.AdresseSite = QString::fromLatin1(c.adresse);
         ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
         ecrire(QStringLiteral("index.html"), kPage.toUtf8());
         transferer();
-        const QString ici = Chemin::Joindre(QFileInfo(QLatin1Char('/') + QLatin1String(c.publique)).path(), nom);
+        const QStringList zip = QDir(distant(abri)).entryList({QStringLiteral("*.zip")}, QDir::Files);
+        ASSERT_EQ(zip.size(), 2) << zip.join(' ').toStdString();
+        const QString archive = zip.at(zip.at(0) == autreProjet ? 1 : 0);
+        EXPECT_TRUE(forme.match(archive).hasMatch()) << archive.toStdString();
+        QStringList attendus{".htaccess", archive, autreProjet, "index.html"};
+        attendus.sort();
+        EXPECT_EQ(QDir(distant(abri)).entryList(QDir::Files | QDir::Hidden, QDir::Name), attendus);
+        EXPECT_EQ(FichierTexte::LireOctets(distant(Chemin::Joindre(abri, QStringLiteral("index.html")))), IndexVide::Octets);
         ASSERT_EQ(messages.Textes().size(), 1);
         EXPECT_TRUE(messages.Textes().first().startsWith(QStringLiteral("Transfert terminé : 2 fichiers envoyés (")));
-        EXPECT_TRUE(messages.Textes().first().endsWith(QStringLiteral(").\nLa sauvegarde du projet est sur le serveur FTP : ") + ici))
+        EXPECT_TRUE(messages.Textes().first().endsWith(QStringLiteral(").\nLa sauvegarde du projet est sur le serveur FTP : /")
+                                                       + Chemin::Joindre(abri, archive)))
             << messages.Textes().first().toStdString();
-        EXPECT_TRUE(QFile::exists(distant(ici.mid(1))));
+        EXPECT_FALSE(QFile::exists(distant(Chemin::Joindre(dessus, fixe))));
         EXPECT_EQ(contenuDossier(distant(site)).keys(), QStringList{"index.html"});
         EXPECT_TRUE(QDir(sortie.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
@@ -652,9 +684,65 @@ TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReaches
         ClientHttpDeTest visiteur;
         const QString page = QString(site + QStringLiteral("/index.html")).mid(qstrlen(c.publique) + 1);
         EXPECT_EQ(visiteur.Lire(php.Adresse() + page).statut, 200) << page.toStdString();
-        for (const QString& url : QStringList{nom, QStringLiteral("zip/") + nom, QStringLiteral("../") + nom})
+        for (const QString& url : QStringList{archive, QStringLiteral("zip/") + archive,
+                                              QStringLiteral("../ovx_sauvegardes/") + archive})
             EXPECT_EQ(visiteur.Lire(php.Adresse() + url).statut, 404) << url.toStdString();
     }
+}
+
+// A common host: the FTP account logs in to the main domain's public folder, and a subdomain
+// ("http://boutique.exemple.fr/") serves its sub-folder "boutique". The folder "above the site"
+// is then the main domain's public one: the backup goes into its guarded sub-folder under a fresh
+// name, the archive and the temporary names an earlier version left loose there go, and Apache
+// with Debian's defaults
+// (folders listed, .htaccess ignored) shows the name neither of the backup nor of what a cut
+// transfer left waiting there.
+TEST_F(TransfertSiteTest, TheBackupAboveASubdomainIsNeitherListedNorNamed)
+{
+    hote.projet.RepDistant = QStringLiteral("boutique");
+    hote.projet.AdresseSite = QStringLiteral("http://boutique.exemple.fr/");
+    QTemporaryDir projet;
+    ecrireDans(projet.filePath(QStringLiteral("Database/VezuzIde.mdb")), "membres et empreintes");
+    const QString fixe = SauvegardeProjet::NomArchive(QStringLiteral("Fromagerie"), projet.path());
+    ecrireDans(distant(fixe), "sauvegarde d'une version antérieure");
+    const QString laisse = QStringLiteral("index.0123456789abcdef0123456789abcdef.ovxenvoi.html");
+    ecrireDans(distant(laisse), kPage.toUtf8());
+    ecrireDans(distant(QStringLiteral("accueil.html")), kPage.toUtf8());
+    ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Fromagerie")), 1);
+    ecrire(QStringLiteral("index.html"), kPage.toUtf8());
+    transferer();
+    ASSERT_EQ(messages.Textes().size(), 1);
+    const QString dit = messages.Textes().first().section(QStringLiteral("FTP : "), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^/ovx_sauvegardes/") + SauvegardeProjet::ProjetDe(fixe)
+                                   + QStringLiteral("_[0-9a-f]{32}\\.zip$"))
+                    .match(dit)
+                    .hasMatch())
+        << messages.Textes().first().toStdString();
+    EXPECT_TRUE(QFile::exists(distant(dit.mid(1))));
+    EXPECT_FALSE(QFile::exists(distant(fixe)));
+    EXPECT_FALSE(QFile::exists(distant(laisse)));
+
+    // Cut before its rename, a page waits under its temporary name in the same folder.
+    messages.Effacer();
+    ecrire(QStringLiteral("index.html"), kPage.toUtf8() + "2");
+    ASSERT_TRUE(redemarrer({"--meurt-au-renommage", "1"})) << serveur->Erreur().toStdString();
+    transferer();
+    ASSERT_EQ(messages.Textes(), QStringList{"La connexion au serveur a été perdue pendant l'envoi de index.html."});
+    EXPECT_TRUE(QFile::exists(distant(QStringLiteral("ovx_sauvegardes/") + temporaire(QStringLiteral("index.html")))));
+
+    ServeurApacheDeTest apache(distant(), false);
+    ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
+    ClientHttpDeTest visiteur;
+    const auto accueil = visiteur.Lire(apache.Adresse());
+    EXPECT_EQ(accueil.statut, 200);
+    EXPECT_TRUE(accueil.corps.contains("accueil.html")) << accueil.corps.toStdString();
+    const auto abri = visiteur.Lire(apache.Adresse() + QStringLiteral("ovx_sauvegardes/"));
+    EXPECT_EQ(abri.statut, 200);
+    EXPECT_EQ(abri.corps, IndexVide::Octets);
+    for (const QByteArray& corps : {accueil.corps, abri.corps})
+        for (const char* trace : {".zip", "ovxenvoi", "Fromagerie"})
+            EXPECT_FALSE(corps.contains(trace)) << trace;
+    EXPECT_EQ(visiteur.Lire(apache.Adresse() + fixe).statut, 404);
 }
 
 // Where the account reaches the folder above the site's public one, files wait there under their
@@ -676,12 +764,14 @@ TEST_F(TransfertSiteTest, TemporaryNamesWaitOutOfTheSite)
         messages.Effacer();
         ecrire(QStringLiteral("index.php"), "<?php echo 'accueil'; ?>");
         ecrire(QStringLiteral("pages/0_incdef.php"), "<?php $largeur = 1; ?>");
-        ASSERT_TRUE(redemarrer({"--meurt-au-renommage", QString::number(k + 1)})) << serveur->Erreur().toStdString();
+        // The folder's guards go first, renamed there, when it lacks them.
+        const int gardes = QFile::exists(distant(QStringLiteral("ovx_sauvegardes/index.html"))) ? 0 : 2;
+        ASSERT_TRUE(redemarrer({"--meurt-au-renommage", QString::number(k + 1 + gardes)})) << serveur->Erreur().toStdString();
         transferer();
         ASSERT_EQ(messages.Textes(),
                   QStringList{"La connexion au serveur a été perdue pendant l'envoi de " + ordre[k] + "."});
-        const QString temporaire = TransfertSite::NomTemporaire(QFileInfo(ordre[k]).fileName());
-        EXPECT_EQ(temporaires(), QStringList{temporaire});
+        const QString laisse = temporaire(QFileInfo(ordre[k]).fileName());
+        EXPECT_EQ(temporaires(), QStringList{"ovx_sauvegardes/" + laisse});
 
         ServeurPhpDeTest php(distant(QStringLiteral("www")));
         ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
@@ -689,7 +779,7 @@ TEST_F(TransfertSiteTest, TemporaryNamesWaitOutOfTheSite)
         ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
         ClientHttpDeTest visiteur;
         for (const QString& adresse : {php.Adresse(), apache.Adresse()})
-            for (const QString& url : QStringList{temporaire, QStringLiteral("pages/") + temporaire, QStringLiteral("../") + temporaire})
+            for (const QString& url : QStringList{laisse, QStringLiteral("pages/") + laisse, QStringLiteral("../ovx_sauvegardes/") + laisse})
                 EXPECT_EQ(visiteur.Lire(adresse + url).statut, 404) << QString(adresse + url).toStdString();
 
         messages.Effacer();
@@ -725,7 +815,7 @@ TEST_F(TransfertSiteTest, RemovesTheTemporaryNamesEarlierTransfersLeft)
         transferer();
         ASSERT_EQ(messages.Textes(), QStringList{"La connexion au serveur a été perdue pendant l'envoi de index.php."});
         // The cut left the file under a temporary name no visitor can guess.
-        const QString laisse = TransfertSite::NomTemporaire(QStringLiteral("index.php"));
+        const QString laisse = temporaire(QStringLiteral("index.php"));
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^index\\.[0-9a-f]{32}\\.ovxenvoi\\.php$")).match(laisse).hasMatch())
             << laisse.toStdString();
         EXPECT_EQ(QDir(distant()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
@@ -744,11 +834,12 @@ TEST_F(TransfertSiteTest, RemovesTheTemporaryNamesEarlierTransfersLeft)
 }
 
 // The temporary name keeps the extension that tells the web server what the file is, behind the
-// run's random mark, the same for the whole run.
+// transfer's random mark.
 TEST(NomTemporaire, KeepsTheExtension)
 {
-    const QString marque = TransfertSite::NomTemporaire(QStringLiteral("x")).section(QLatin1Char('.'), 1, 1);
+    const QString marque = TransfertSite::NouvelleMarque();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(marque).hasMatch()) << marque.toStdString();
+    EXPECT_NE(TransfertSite::NouvelleMarque(), marque);
     struct Cas {
         const char* nom;
         const char* temporaire; // <m>: the mark
@@ -757,15 +848,32 @@ TEST(NomTemporaire, KeepsTheExtension)
         {".htaccess", ".htaccess.<m>.ovxenvoi"},         {"LISEZMOI", "LISEZMOI.<m>.ovxenvoi"},
     };
     for (const Cas& c : cas) {
-        EXPECT_EQ(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom)),
+        EXPECT_EQ(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom), marque),
                   QString::fromLatin1(c.temporaire).replace(QStringLiteral("<m>"), marque));
-        EXPECT_TRUE(TransfertSite::EstTemporaire(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom)))) << c.nom;
+        EXPECT_TRUE(TransfertSite::EstTemporaire(TransfertSite::NomTemporaire(QString::fromLatin1(c.nom), marque))) << c.nom;
         EXPECT_FALSE(TransfertSite::EstTemporaire(QString::fromLatin1(c.nom))) << c.nom;
     }
     for (const char* nom : {"index.php.ovxenvoi", "a.b.ovxenvoi"})
         EXPECT_TRUE(TransfertSite::EstTemporaire(QString::fromLatin1(nom))) << nom;
     for (const char* nom : {".ovxenvoi", "ovxenvoi.html", ".ovxenvoi.php", "a.ovxenvoi.b.html"})
         EXPECT_FALSE(TransfertSite::EstTemporaire(QString::fromLatin1(nom))) << nom;
+}
+
+// Each transfer sends its files under a mark of its own, which no earlier transfer gave away.
+TEST_F(TransfertSiteTest, EachTransferMarksItsTemporaryNamesAfresh)
+{
+    const QRegularExpression envoi(QStringLiteral("<- STOR /?index\\.([0-9a-f]{32})\\.ovxenvoi\\.html$"),
+                                   QRegularExpression::MultilineOption);
+    QStringList marques;
+    for (int i = 0; i < 3; ++i) {
+        ecrire(QStringLiteral("index.html"), kPage.toUtf8() + QByteArray::number(i));
+        const qsizetype debut = serveur->Journal().size();
+        transferer();
+        const QRegularExpressionMatch m = envoi.match(serveur->Journal().mid(debut));
+        ASSERT_TRUE(m.hasMatch()) << serveur->Journal().mid(debut).toStdString();
+        EXPECT_FALSE(marques.contains(m.captured(1))) << m.captured(1).toStdString();
+        marques << m.captured(1);
+    }
 }
 
 // The link breaks off in the middle of a file: one message, the outbox holds exactly what was not
@@ -798,8 +906,8 @@ TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
     transferer();
     EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
     EXPECT_EQ(contenuDossier(distant()), envoye);
-    EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), (QStringList{TransfertSite::NomTemporaire("b.html"), TransfertSite::NomTemporaire("c.html"),
-                                                                TransfertSite::NomTemporaire("d.html")}));
+    EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), (QStringList{temporaire("b.html"), temporaire("c.html"),
+                                                                temporaire("d.html")}));
     EXPECT_EQ(drapeaux(), QStringLiteral("0/0"));
 }
 

@@ -43,14 +43,17 @@ protected:
                            });
         int32_t nbexp = 0;
         site.transferer(nbexp);
+        marque = site.Marque();
     }
 
     QString www() const { return racineFtp.filePath(QStringLiteral("www")); }
 
-    // The files that the server stored since `debut` of its log, by their remote names.
+    // The files that the server stored since `debut` of its log, by their remote names, the last
+    // transfer's temporary names by the names they stood for.
     QStringList envois(qsizetype debut)
     {
         QStringList noms = EnvoisDuJournal(serveur.Journal().mid(debut));
+        noms.replaceInStrings(QLatin1Char('.') + marque + QLatin1String(TransfertSite::SuffixeEnvoi), QString());
         noms.sort();
         return noms;
     }
@@ -142,6 +145,7 @@ protected:
     ServeurFtpDeTest serveur{racineFtp.path()};
     HoteTransfertDeTest transfert;
     AffichageDeTest affichage;
+    QString marque; // of the last transfer's temporary names
 };
 
 } // namespace
@@ -177,7 +181,7 @@ TEST_F(TransfertSiteGenereTest, EachModeReachesTheServerAsGenerated)
         QStringList attendus;
         for (const auto& [fichier, octets] : contenuDossier(dossier).asKeyValueRange())
             if (complet.value(fichier) != octets || !complet.contains(fichier))
-                attendus << TransfertSite::NomTemporaire(fichier.section(QLatin1Char('/'), -1));
+                attendus << fichier.section(QLatin1Char('/'), -1);
         attendus.sort();
         auto apres = complet;
         for (const auto& [fichier, octets] : contenuDossier(dossier).asKeyValueRange())
