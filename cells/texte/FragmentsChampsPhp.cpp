@@ -64,7 +64,8 @@ QString FragmentsChampsPhp::SelonEnregistrement(const QString& corps) const
 {
     return CodePhp::Bloc(QStringLiteral("if ($rs_") + m_texte + QStringLiteral(" !== null) {")) + corps
            + CodePhp::Bloc(QStringLiteral("} else {")) + QStringLiteral("<p class=\"normal\">")
-           + TexteHtml::Echapper(MessageAbsent, TexteHtml::PageGeneree) + QStringLiteral("</p>") + CodePhp::Bloc(QStringLiteral("}"));
+           + TexteHtml::Echapper(MessageAbsent, TexteHtml::PageGeneree) + QStringLiteral("</p>")
+           + CodePhp::Bloc(QStringLiteral("}"));
 }
 
 QString FragmentsChampsPhp::Valeur(const QString& colonne) const
