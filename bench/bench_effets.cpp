@@ -1,8 +1,9 @@
 // Every effect of the image editor on a 3000 × 2000 picture, as the editor runs it, against the
 // fastest library doing the same job in the same run:
-//  - where QImage has the operation itself (mirror, rotation, scaling, negative, grey levels), the
-//    effect alone against QImage's own, each on a copy of the picture made before the clock starts,
-//    QImage's working in place where it can (goal: at most 2);
+//  - where QImage has the operation itself (mirror, rotation by 30 degrees, scaling, negative, grey
+//    levels), the effect alone against QImage's own, each on a copy of the picture made before the
+//    clock starts, QImage's working in place where it can (goal: at most 2); the quarter turns
+//    (90, 180 and 270 degrees, the usual turns of photos) likewise, with a goal of their own;
 //  - the others against GraphicsMagick's nearest operation, the effect followed by the history
 //    snapshot the editor writes (the picture as BMP into the program's private temporary folder),
 //    as the user waits for it (goal: at most 2);
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <tuple>
@@ -186,19 +188,28 @@ int main(int argc, char** argv)
         {"Inverser", Inverser, {}, [](QImage& i) { i.mirror(true, true); }},
         {"Rotation", [](QImage& i) { return Rotation(i, 30, 0xFFFFFF); }, {},
          [](QImage& i) { i = i.transformed(QTransform().rotate(30), Qt::SmoothTransformation); }},
+        // The quarter turns, the usual ones for photos, against QImage's own quarter turns.
+        {"Rotation 90", [](QImage& i) { return Rotation(i, 90, 0xFFFFFF); }, {},
+         [](QImage& i) { i = i.transformed(QTransform().rotate(90)); }},
+        {"Rotation 180", [](QImage& i) { return Rotation(i, 180, 0xFFFFFF); }, {},
+         [](QImage& i) { i = i.transformed(QTransform().rotate(180)); }},
+        {"Rotation 270", [](QImage& i) { return Rotation(i, 270, 0xFFFFFF); }, {},
+         [](QImage& i) { i = i.transformed(QTransform().rotate(270)); }},
         {"Redimensionner", [](QImage& i) { return Redimensionner(i, 2000, 1333); },
          {},
          [](QImage& i) { i = i.scaled(2000, 1333, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }},
     };
 
     std::printf("%-20s %10s %10s %8s\n", "effect", "ours ms", "base ms", "ratio");
-    double pireQImage = 0, pireMagick = 0;
+    double pireQImage = 0, pireMagick = 0, pireQuart = 0;
     for (const Effet& effet : effets) {
         double notre = 0, base = 0;
         const char* contre = "";
         if (effet.qimage) {
             std::tie(notre, base) = mesurerEnAlternance(depart, effet.notre, effet.qimage);
             pireQImage = std::max(pireQImage, notre / base);
+            if (std::strncmp(effet.nom, "Rotation ", 9) == 0)
+                pireQuart = std::max(pireQuart, notre / base);
             contre = "QImage";
         } else {
             notre = mesurer([&] {
@@ -217,6 +228,7 @@ int main(int argc, char** argv)
     }
     Objectifs objectifs;
     objectifs.AuPlus("worst effect / QImage's own operation", pireQImage, 2);
+    objectifs.AuPlus("worst quarter turn / QImage's own", pireQuart, 2);
     objectifs.AuPlus("worst effect with its snapshot / GraphicsMagick", pireMagick, 2);
 
     const QString simple = ProgramFolder::TempPath() + QStringLiteral("/simple.bmp");

@@ -1,9 +1,14 @@
 // The "Générer" command on a static site of 1,000 pages holding 5,000 text objects (5 lines of
 // one text each, 100 pages a category), measured against baselines taken in the same run, each
 // figure printed with its goal and whether it is met:
-//  - 1,000 pages: under 2 s, and within 2x Hugo's build of a site of the same shape (Debian's
-//    `hugo`; the bench writes its content files); without Hugo, within 3x a plain copy of the
-//    generated files that syncs none of them;
+//  - 1,000 pages: under 2 s, timed inside the generating process;
+//  - 1,000 pages against Hugo's build of a site of the same shape (Debian's `hugo`; the bench
+//    writes its content files), both as whole programs from their launch to their end: the
+//    studio's side a child process that opens the project prepared beforehand and generates it.
+//    The two run in turns (studio, Hugo, studio, Hugo...), five runs each, every run held by
+//    taskset to the same cores (those this bench may run on: `taskset -c 3 bench_generation`
+//    measures both on core 3); goal: the ratio of their medians at most 2. Without Hugo, the
+//    generation within 3x a plain copy of the generated files that syncs none of them;
 //  - 5,000 pages of the same shape (50 categories of 100 pages): within 5.5x the time of 1,000;
 //    the same pages in 10 categories, whose menus grow with the pages, are timed for information;
 //  - 2,000 unrelated files in the data folder: the time of 1,000 pages changes by less than 10 %
@@ -11,7 +16,9 @@
 //  - the peak memory of a run: under 300 MB.
 // Each generation runs in a child process of its own (`bench_generation --execution <pages>
 // <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
-// times of 1,000 and 5,000 pages are the best of five runs.
+// times of 1,000 and 5,000 pages are the best of five runs. The whole-program runs use
+// `bench_generation --preparer <folder> <pages> <categories>` once, then
+// `bench_generation --generer <copy of the folder> <pages>` for each run.
 // Exit code: 0 when every goal is met, 1 when one is missed, 2 when a run failed.
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
@@ -32,6 +39,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -146,31 +154,34 @@ void copieSimple(const QString& source, const QString& cible)
     }
 }
 
-// One generation in this process; prints "temps copie fichiers octets memoire autres". With a
-// folder, the generated site is copied there too (to compare the output of two builds).
-int execution(int pages, int rubriques, int sansRapport, const QString& garder)
+// The project folder `dossier` made the user's, with its settings kept inside it.
+void dossierDuProjet(const QString& dossier)
 {
-    QTemporaryDir dossier;
-    qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", QDir(dossier).filePath(QStringLiteral("config")).toUtf8());
     EnregistrerObjetsTessera();
-    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
-    QDir().mkpath(donnees);
-    QDir().mkpath(dossier.filePath(QStringLiteral("export")));
-    for (int i = 0; i < sansRapport; ++i) {
-        QFile fichier(QDir(donnees).filePath(QStringLiteral("Document_%1.dat").arg(i)));
-        if (fichier.open(QIODevice::WriteOnly))
-            fichier.write("sans rapport\n");
-    }
-    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier.path());
+    QDir().mkpath(QDir(dossier).filePath(QStringLiteral("donnees")));
+    QDir().mkpath(QDir(dossier).filePath(QStringLiteral("export")));
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), dossier);
+}
+
+// The project of `pages` pages in `dossier`, its database filled and closed.
+void preparer(const QString& dossier, int pages, int rubriques)
+{
+    dossierDuProjet(dossier);
     Connexion con;
-    ProjetBench::CreerEtOuvrir(con, dossier.path());
-    projet(con, donnees, pages, rubriques);
+    ProjetBench::CreerEtOuvrir(con, dossier);
+    projet(con, QDir(dossier).filePath(QStringLiteral("donnees")), pages, rubriques);
+}
+
+// The "Générer" command on the open project; its time in this process, in seconds.
+double generer(Connexion& con, const QString& dossier, int pages, int& autres)
+{
     con.BeginTrans();
 
     Hote hote;
     hote.projetCon = &con;
     hote.total = pages;
-    hote.projet.RepExport = dossier.filePath(QStringLiteral("export"));
+    hote.projet.RepExport = QDir(dossier).filePath(QStringLiteral("export"));
     HoteGeneration::Portee porteeHote(hote);
     Messages messages;
     MessageService::Portee porteeMessages(messages);
@@ -178,12 +189,55 @@ int execution(int pages, int rubriques, int sansRapport, const QString& garder)
     QElapsedTimer chrono;
     chrono.start();
     GenerationSite::Exporter_Click();
-    const double generation = chrono.nsecsElapsed() / 1e9;
+    autres = messages.autres;
+    return chrono.nsecsElapsed() / 1e9;
+}
+
+// Files written into the generated site's folder of the project `dossier`.
+int fichiersGeneres(const QString& dossier)
+{
+    int fichiers = 0;
+    QDirIterator it(QDir(dossier).filePath(QStringLiteral("export/_OrvaneTrans")), QDir::Files,
+                    QDirIterator::Subdirectories);
+    for (; it.hasNext(); it.next())
+        ++fichiers;
+    return fichiers;
+}
+
+// A whole process of its own: the generation of the project prepared in `dossier`, from the
+// opening of its database to the last file written, as the studio's "Générer" does it.
+int generationSeule(const QString& dossier, int pages)
+{
+    dossierDuProjet(dossier);
+    Connexion con;
+    con.Open(QDir(dossier).filePath(QStringLiteral("Projet.mdb")));
+    int autres = 0;
+    generer(con, dossier, pages, autres);
+    return fichiersGeneres(dossier) > pages && autres == 0 ? 0 : 1;
+}
+
+// One generation in this process; prints "temps copie fichiers octets memoire autres". With a
+// folder, the generated site is copied there too (to compare the output of two builds).
+int execution(int pages, int rubriques, int sansRapport, const QString& garder)
+{
+    QTemporaryDir dossier;
+    preparer(dossier.path(), pages, rubriques);
+    const QString donnees = dossier.filePath(QStringLiteral("donnees"));
+    for (int i = 0; i < sansRapport; ++i) {
+        QFile fichier(QDir(donnees).filePath(QStringLiteral("Document_%1.dat").arg(i)));
+        if (fichier.open(QIODevice::WriteOnly))
+            fichier.write("sans rapport\n");
+    }
+    Connexion con;
+    con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
+    int autres = 0;
+    const double generation = generer(con, dossier.path(), pages, autres);
 
     const QString source = dossier.filePath(QStringLiteral("export/_OrvaneTrans"));
     if (!garder.isEmpty())
         copieSimple(source, garder);
-    chrono.restart();
+    QElapsedTimer chrono;
+    chrono.start();
     copieSimple(source, dossier.filePath(QStringLiteral("copie")));
     const double copie = chrono.nsecsElapsed() / 1e9;
 
@@ -197,7 +251,7 @@ int execution(int pages, int rubriques, int sansRapport, const QString& garder)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("%.6f %.6f %d %lld %.1f %d\n", generation, copie, fichiers, static_cast<long long>(octets),
-                usage.ru_maxrss / 1024.0, messages.autres);
+                usage.ru_maxrss / 1024.0, autres);
     return fichiers > pages ? 0 : 1;
 }
 
@@ -275,12 +329,6 @@ void siteHugo(const QString& racine, int pages, int rubriques)
     }
 }
 
-// Hugo's build of that site: the best time of `essais` and the bytes it writes.
-struct MesureHugo {
-    double temps = 0;
-    qint64 octets = 0;
-};
-
 qint64 octetsDuDossier(const QString& dossier)
 {
     qint64 octets = 0;
@@ -290,31 +338,91 @@ qint64 octetsDuDossier(const QString& dossier)
     return octets;
 }
 
-// None without Hugo.
-std::optional<MesureHugo> tempsHugo(int pages, int rubriques, int essais)
+// The cores this process may run on, as taskset writes a list ("0-3,6").
+QString coeursPermis()
 {
-    const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
-    if (hugo.isEmpty())
-        return std::nullopt;
-    QTemporaryDir dossier;
-    siteHugo(dossier.filePath(QStringLiteral("site")), pages, rubriques);
-    std::optional<MesureHugo> meilleur;
-    for (int i = 0; i < essais; ++i) {
-        QDir(dossier.filePath(QStringLiteral("public"))).removeRecursively();
-        QProcess processus;
-        QElapsedTimer chrono;
-        chrono.start();
-        processus.start(hugo, {QStringLiteral("--quiet"), QStringLiteral("--source"), dossier.filePath(QStringLiteral("site")),
-                               QStringLiteral("--destination"), dossier.filePath(QStringLiteral("public"))});
-        if (!processus.waitForFinished(-1) || processus.exitCode() != 0) {
-            std::fprintf(stderr, "hugo : %s\n", processus.readAllStandardError().constData());
-            return std::nullopt;
-        }
-        const double temps = chrono.nsecsElapsed() / 1e9;
-        if (!meilleur || temps < meilleur->temps)
-            meilleur = MesureHugo{temps, octetsDuDossier(dossier.filePath(QStringLiteral("public")))};
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    if (sched_getaffinity(0, sizeof permis, &permis) != 0)
+        return QString();
+    QStringList liste;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &permis))
+            continue;
+        int fin = c;
+        while (fin + 1 < CPU_SETSIZE && CPU_ISSET(fin + 1, &permis))
+            ++fin;
+        liste << (fin == c ? QString::number(c) : QStringLiteral("%1-%2").arg(c).arg(fin));
+        c = fin;
     }
-    return meilleur;
+    return liste.join(QLatin1Char(','));
+}
+
+// The time of a whole program, from its launch to its end, held by taskset to the cores
+// `coeurs`; none when it fails.
+std::optional<double> tempsDuProgramme(const QString& coeurs, const QString& programme, const QStringList& arguments)
+{
+    QProcess processus;
+    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer chrono;
+    chrono.start();
+    processus.start(QStringLiteral("taskset"), QStringList{QStringLiteral("-c"), coeurs, programme} + arguments);
+    if (!processus.waitForFinished(-1) || processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0)
+        return std::nullopt;
+    return chrono.nsecsElapsed() / 1e9;
+}
+
+double mediane(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    const size_t n = valeurs.size();
+    return n % 2 ? valeurs[n / 2] : (valeurs[n / 2 - 1] + valeurs[n / 2]) / 2;
+}
+
+// The studio's generation and Hugo's build of a site of the same shape, each a whole program of
+// its own, taken in turns (studio, Hugo, studio, Hugo...) on the same cores: each run of either
+// meets the moments of the machine that the other's run next to it meets. The studio's program
+// generates a project prepared once beforehand and copied afresh before each run (the copy is not
+// timed, as Hugo's output folder is emptied before each of its runs).
+struct Duel {
+    std::vector<double> studio;
+    std::vector<double> hugo;
+    qint64 octetsHugo = 0;
+};
+
+std::optional<Duel> duelAvecHugo(const QString& hugo, const QString& coeurs, int pages, int rubriques, int tours)
+{
+    QTemporaryDir dossier;
+    const QString modele = dossier.filePath(QStringLiteral("modele"));
+    QProcess preparation;
+    preparation.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    preparation.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--preparer"), modele, QString::number(pages), QString::number(rubriques)});
+    if (!preparation.waitForFinished(-1) || preparation.exitCode() != 0)
+        return std::nullopt;
+    siteHugo(dossier.filePath(QStringLiteral("site")), pages, rubriques);
+
+    Duel duel;
+    for (int i = 0; i < tours; ++i) {
+        const QString projet = dossier.filePath(QStringLiteral("tour"));
+        QDir(projet).removeRecursively();
+        copieSimple(modele, projet);
+        const std::optional<double> studio = tempsDuProgramme(
+            coeurs, QCoreApplication::applicationFilePath(), {QStringLiteral("--generer"), projet, QString::number(pages)});
+        if (!studio || fichiersGeneres(projet) <= pages)
+            return std::nullopt;
+        QDir(dossier.filePath(QStringLiteral("public"))).removeRecursively();
+        const std::optional<double> temps =
+            tempsDuProgramme(coeurs, hugo,
+                             {QStringLiteral("--quiet"), QStringLiteral("--source"), dossier.filePath(QStringLiteral("site")),
+                              QStringLiteral("--destination"), dossier.filePath(QStringLiteral("public"))});
+        if (!temps)
+            return std::nullopt;
+        duel.studio.push_back(*studio);
+        duel.hugo.push_back(*temps);
+        duel.octetsHugo = octetsDuDossier(dossier.filePath(QStringLiteral("public")));
+    }
+    return duel;
 }
 
 } // namespace
@@ -325,6 +433,12 @@ int main(int argc, char* argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() >= 5 && arguments[1] == QLatin1String("--execution"))
         return execution(arguments[2].toInt(), arguments[3].toInt(), arguments[4].toInt(), arguments.value(5));
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--preparer")) {
+        preparer(arguments[2], arguments[3].toInt(), arguments[4].toInt());
+        return 0;
+    }
+    if (arguments.size() == 4 && arguments[1] == QLatin1String("--generer"))
+        return generationSeule(arguments[2], arguments[3].toInt());
 
     // The site with and without the unrelated files, and the site five times as large, run in
     // turns so that all meet the same state of the machine (a first run finds colder caches than
@@ -358,17 +472,33 @@ int main(int argc, char* argv[])
         std::printf("a generation failed\n");
         return Objectifs::EchecDeLaMesure;
     }
-    const std::optional<MesureHugo> hugo = tempsHugo(1000, 1000 / PagesParRubrique, Essais);
+    const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
+    const QString coeurs = coeursPermis();
+    std::optional<Duel> duel;
+    if (!hugo.isEmpty()) {
+        duel = duelAvecHugo(hugo, coeurs, 1000, 1000 / PagesParRubrique, Essais);
+        if (!duel) {
+            std::printf("a run of the studio's generation or of hugo failed\n");
+            return Objectifs::EchecDeLaMesure;
+        }
+    }
 
     std::printf("static generation: 1000 pages (%d a category), %d objects, %d files, %.1f MB (best of %d)\n",
                 PagesParRubrique, 1000 * LignesParPage, mille->fichiers, mille->octets / 1e6, Essais);
     Objectifs objectifs;
     objectifs.Sous("time of 1000 pages", mille->temps, 2, " s", 3);
     const double rapportCopie = mille->temps / mille->copie;
-    if (hugo) {
-        std::printf("hugo, a site of the same shape: %.3f s, %.1f MB written (the studio: %.1f MB)\n", hugo->temps,
-                    hugo->octets / 1e6, mille->octets / 1e6);
-        objectifs.AuPlus("1000 pages / hugo", mille->temps / hugo->temps, 2);
+    if (duel) {
+        const double studio = mediane(duel->studio);
+        const double deHugo = mediane(duel->hugo);
+        std::printf("whole programs in turns on cpus %s, %d runs each: the studio's generation of 1000 pages (its "
+                    "process, from its launch to its end) median %.3f s, hugo on a site of the same shape median "
+                    "%.3f s, %.1f MB written (the studio: %.1f MB)\n",
+                    qPrintable(coeurs), int(duel->studio.size()), studio, deHugo, duel->octetsHugo / 1e6,
+                    mille->octets / 1e6);
+        for (size_t i = 0; i < duel->studio.size(); ++i)
+            std::printf("  turn %d: studio %.3f s, hugo %.3f s\n", int(i + 1), duel->studio[i], duel->hugo[i]);
+        objectifs.AuPlus("1000 pages, whole programs: studio / hugo (ratio of the medians)", studio / deHugo, 2);
         std::printf("plain copy without syncing: %.3f s, ratio %.1f (for information)\n", mille->copie, rapportCopie);
     } else {
         std::printf("no hugo; plain copy without syncing: %.3f s\n", mille->copie);

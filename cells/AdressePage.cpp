@@ -1,5 +1,6 @@
 #include "cells/AdressePage.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "webutils/WebUtils.h"
 
@@ -47,4 +48,26 @@ QString AdressePage::Construire(Mode mode, bool accueil, int32_t page, int32_t s
 int32_t AdressePage::SousPage(int32_t page, int32_t ligne, Connexion& con)
 {
     return ligne == -1 ? 0 : WebUtils().IndiceLienPage(page, ligne, con);
+}
+
+AdressePage::EnregistrementLie AdressePage::Enregistrement(int32_t page, int32_t numligne, Connexion& con)
+{
+    if (numligne == -1)
+        return {};
+    Recordset rs;
+    rs.Open(QStringLiteral("select (select count(*) from Produits where NumPage = ? and NumTable = -1) as ParAdresse, "
+                           "(select NumTable from Produits where NumLigne = ? and NumTable <> -1) as Propre"),
+            &con, Recordset::LectureSeule, {page, numligne});
+    if (rs.Eof() || rs.Entier("ParAdresse", 0) == 0)
+        return {};
+    const int32_t propre = rs.Entier("Propre", -1);
+    if (propre != -1)
+        return {EnregistrementLie::Propre, propre};
+    return {EnregistrementLie::Courant, -1};
+}
+
+QString AdressePage::EnregistrementCourantPhp()
+{
+    return QStringLiteral("<?php $ovx_courant = isset($NumEnreg) ? $NumEnreg : ($_GET['NumProdCourant'] ?? null); "
+                          "if (is_numeric($ovx_courant)) echo (int)$ovx_courant; ?>");
 }

@@ -37,7 +37,7 @@ QList<D> construireDescriptions()
 
     D image = decrire("Image", "WebImage", "Image", "numimage", "nomimage", Numerotation::CompteurRelu);
     image.argumentsExport = D::Statique | D::Ligne;
-    image.argumentsPrevisu = D::Ligne;
+    image.argumentsPrevisu = D::Ligne | D::Produit;
     image.mesure = Mesure::Objet;
     image.avecObjUsed = true;
     liste << image;

@@ -165,6 +165,28 @@ QStringList LigneCatalogue::champsAbsents(int32_t numLigne, int32_t numTable) co
     return absents;
 }
 
+void LigneCatalogue::LierPuces(int32_t numTable)
+{
+    const int32_t numLigne = LigneDeTable(numTable);
+    if (numLigne == -1)
+        return;
+    const int32_t details = SchemaConcepteur::PremierEntier(
+        m_con, QStringLiteral("select Produits.NumPage from Produits, Page where Produits.NumTable = -1 and "
+                              "Produits.NomTable = ? and Page.NumPage = Produits.NumPage"),
+        {SchemaConcepteur::NomTable(numTable)}, -1);
+    if (details == -1)
+        return;
+    m_con.Execute(QStringLiteral("update Image set NumLienPage = ?, numLienLigne = -1 where nomimage = ? and "
+                                 "Nz(NumLienPage, -1) = -1 and Nz(autrelien, '') = '' and NumImage in "
+                                 "(select NumObjetCase from [Case] where NumLigne = ? and TypeObjetCase = 'Image')"),
+                  {details, identifiantPuce(numTable), numLigne});
+}
+
+QString LigneCatalogue::identifiantPuce(int32_t numTable)
+{
+    return QStringLiteral("img_catalogue_") + QString::number(numTable);
+}
+
 int32_t LigneCatalogue::LigneDeTable(int32_t numTable) const
 {
     return SchemaConcepteur::PremierEntier(
@@ -210,7 +232,7 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
         image.cheminimage = puce;
         // The name keeps the bullet's extension, so that the site serves it as a picture.
         image.nomimage = QStringLiteral("Img_categ_") + QString::number(numTable) + Chemin::ExtensionAvecPoint(puce);
-        image.identifiantimage = QStringLiteral("img_catalogue_") + QString::number(numTable);
+        image.identifiantimage = identifiantPuce(numTable);
         image.numlienimage = -1;
         image.Enregistrer(false, false);
         numImage = image.numimage;
@@ -226,6 +248,7 @@ int32_t LigneCatalogue::Creer(int32_t numTable)
 
     if (numImage > 0)
         ajouterCase(m_con, m_conVezuzIde, numLigne, numTable, numImage, QStringLiteral("Image"), 10);
+    LierPuces(numTable);
     return numLigne;
 }
 

@@ -32,6 +32,10 @@ public:
     // again: its catalogue row names none, and the line it named goes with its cells when no
     // page and no other table shows it.
     void Supprimer(int32_t numTable);
+    // The bullets of table n's default line, when they link nowhere of their own, link to the
+    // page that shows the table's records (its details page), which the site and the preview open
+    // on the record the line shows; with no such page they link nowhere.
+    void LierPuces(int32_t numTable);
     // The line that the table's catalogue row names, when it exists; -1 otherwise.
     int32_t LigneDeTable(int32_t numTable) const;
     // The cell of the line that shows the table's fields (a text bound to the table), or its first
@@ -47,6 +51,8 @@ public:
     static QString MessageLigneGardee(const QString& table, const QStringList& champs);
 
 private:
+    // The name of table n's bullet pictures.
+    static QString identifiantPuce(int32_t numTable);
     // The text of the line as Creer makes it, still unedited; -1 when the line has none.
     int32_t texteParDefaut(int32_t numLigne, int32_t numTable) const;
     // The plain text as stored, without the blank Ouvrir puts before it.

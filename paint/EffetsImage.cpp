@@ -184,8 +184,13 @@ bool Rotation(QImage& image, int32_t angle, int32_t couleurFond)
     if (tournee.isNull())
         return false; // too large to be made: the picture stays as it was
     image = std::move(tournee);
-    image.fill(QColor(mHLSRGB::RougeCouleur(couleurFond) & 0xFF, mHLSRGB::VertCouleur(couleurFond) & 0xFF,
-                      mHLSRGB::BleuCouleur(couleurFond) & 0xFF));
+    // A quarter turn into a picture no larger than the turned one covers every pixel: nothing
+    // of the background would show.
+    const bool quart = angle % 90 == 0;
+    const QSize couverte = (angle / 90) % 2 == 0 ? source.size() : source.size().transposed();
+    if (!quart || taille.width() > couverte.width() || taille.height() > couverte.height())
+        image.fill(QColor(mHLSRGB::RougeCouleur(couleurFond) & 0xFF, mHLSRGB::VertCouleur(couleurFond) & 0xFF,
+                          mHLSRGB::BleuCouleur(couleurFond) & 0xFF));
     OvxRotate(image, taille.width() / 2.0, taille.height() / 2.0, source, 0xFFFFFF, double(angle), 2);
     return true;
 }

@@ -81,9 +81,13 @@ public:
     {
         return Exporter(parametres.Statique, parametres.numligne);
     }
-    QString Previsu(const ParametresPrevisu& parametres) override { return Previsu(parametres.numligne); }
+    QString Previsu(const ParametresPrevisu& parametres) override
+    {
+        return Previsu(parametres.numligne, parametres.numproduit);
+    }
     QString Exporter(bool Statique, int32_t numligne = -1);
-    QString Previsu(int32_t numligne = -1);
+    // `numproduit`: the record the line is shown for, -1 for none (AdressePage::Enregistrement).
+    QString Previsu(int32_t numligne = -1, int32_t numproduit = -1);
 
     // --- Deletion, change check, project save ---------------------------------------------------
     void Sauvegarder() override;
@@ -100,12 +104,16 @@ private:
 
     void OuvrirLigne(int32_t num, const QString& chemsrc);
     QString LienPageSite(bool Statique, int32_t numligne, bool description);
-    QString ProduitCourant(int32_t numligne, const QString& prefixe);
+    // The query of a link to page numlienimage that hands on a record, or empty: "?NumProdCourant="
+    // and the record on the site (`site`), "&NumProdCourant=" and it in the preview.
+    QString ProduitCourant(int32_t numligne, bool site);
     void EcrirePopupSite();
     QString LienDescriptionSite(bool Statique, int32_t numligne);
     QString LienPagePrevisu(int32_t numligne, bool description);
     void EcrirePopupPrevisu();
     QString LienDescriptionPrevisu(int32_t numligne);
     bool LienOuvert() const;
+
+    int32_t m_produitPrevisu = -1; // the record the preview in progress shows the line for
 };
 

@@ -83,24 +83,21 @@ bool WebImage::LienOuvert() const
            || (numlienimage == -1 && !autrelien.isEmpty() && autrelien != QLatin1String("map"));
 }
 
-// "?NumProdCourant=" (or "&...") and the product table of line `numligne`, when the linked page
-// is a product page of no table of its own; empty otherwise.
-QString WebImage::ProduitCourant(int32_t numligne, const QString& prefixe)
+QString WebImage::ProduitCourant(int32_t numligne, bool site)
 {
-    if (numligne == -1)
-        return QString();
-    Recordset produits;
-    produits.Open(QStringLiteral("Select * from Produits where numpage = ?"), ConnexionImage, Recordset::LectureSeule,
-                  {numlienimage});
-    if (produits.Eof() || Basic::CLng(produits.Field("NumTable")) != -1)
-        return QString();
-    produits.Close();
-    Recordset ligne;
-    ligne.Open(QStringLiteral("Select numtable from produits where produits.numligne = ?"), ConnexionImage,
-               Recordset::LectureSeule, {numligne});
-    if (ligne.Eof())
-        return QString();
-    return prefixe + QString::number(Basic::CLng(ligne.Field("numtable")));
+    const AdressePage::EnregistrementLie lie = AdressePage::Enregistrement(numlienimage, numligne, *ConnexionImage);
+    const QString prefixe = site ? QStringLiteral("?NumProdCourant=") : QStringLiteral("&NumProdCourant=");
+    switch (lie.sorte) {
+    case AdressePage::EnregistrementLie::Propre:
+        return prefixe + QString::number(lie.numero);
+    case AdressePage::EnregistrementLie::Courant:
+        if (site)
+            return prefixe + AdressePage::EnregistrementCourantPhp();
+        return m_produitPrevisu == -1 ? QString() : prefixe + QString::number(m_produitPrevisu);
+    case AdressePage::EnregistrementLie::Aucun:
+        break;
+    }
+    return QString();
 }
 
 QString WebImage::LienPageSite(bool Statique, int32_t numligne, bool description)
@@ -113,7 +110,7 @@ QString WebImage::LienPageSite(bool Statique, int32_t numligne, bool description
                   Recordset::LectureSeule, {numlienimage});
         intro = !page.Eof() && page.Field("typepage").toString() == QLatin1String("Introduction");
     }
-    const QString produit = Statique ? QString() : ProduitCourant(numligne, QStringLiteral("?NumProdCourant="));
+    const QString produit = Statique ? QString() : ProduitCourant(numligne, true);
     const int32_t k = Basic::CInt(double(AdressePage::SousPage(numlienimage, numLienLigne, *ConnexionImage)));
     return QStringLiteral("<a class=<$LIEN$> href=\"")
            + AdressePage::Construire(AdressePage::ModeGeneration(Statique), intro, numlienimage, k, numLienLigne, produit)
@@ -239,7 +236,7 @@ QString WebImage::Exporter(bool Statique, int32_t numligne)
 QString WebImage::LienPagePrevisu(int32_t numligne, bool description)
 {
     const QString cible = description || !LinkWindows ? QStringLiteral("_self") : QStringLiteral("_blank");
-    const QString produit = ProduitCourant(numligne, QStringLiteral("&NumProdCourant="));
+    const QString produit = ProduitCourant(numligne, false);
     Recordset categorie;
     categorie.Open(QStringLiteral("Select * from categorie where libellecategorie = ?"), ConnexionImage,
                    Recordset::LectureSeule, {TypeLienimage});
@@ -325,8 +322,9 @@ QString WebImage::LienDescriptionPrevisu(int32_t numligne)
     return QStringLiteral("<p class=normal>");
 }
 
-QString WebImage::Previsu(int32_t numligne)
+QString WebImage::Previsu(int32_t numligne, int32_t numproduit)
 {
+    m_produitPrevisu = numproduit;
     const QString cible = LinkWindows ? QStringLiteral("_blank") : QStringLiteral("_self");
     QString fragment = DebutFragment;
     bool ouvert = false;

@@ -58,6 +58,16 @@ QString FragmentsChampsPhp::Ouverture(int32_t numtab) const
            + Crlf;
 }
 
+const QString FragmentsChampsPhp::MessageAbsent = QStringLiteral("Cet enregistrement n'existe pas ou a été supprimé.");
+
+QString FragmentsChampsPhp::SelonEnregistrement(const QString& corps) const
+{
+    return CodePhp::Bloc(QStringLiteral("if ($rs_") + m_texte + QStringLiteral(" !== null) {")) + corps
+           + CodePhp::Bloc(QStringLiteral("} else {")) + QStringLiteral("<p class=\"normal\">")
+           + TexteHtml::Echapper(MessageAbsent, TexteHtml::PageGeneree) + QStringLiteral("</p>")
+           + CodePhp::Bloc(QStringLiteral("}"));
+}
+
 QString FragmentsChampsPhp::Valeur(const QString& colonne) const
 {
     return lignes({existe(colonne), CodePhp::Bloc(QStringLiteral("echo ovx_html(") + champ(colonne) + QStringLiteral(");")),

@@ -16,6 +16,10 @@ public:
     // What a bound text puts before its body: the connection, the current record (the line's
     // record $NumEnreg, else the address's NumProdCourant) and the page to come back to.
     QString Ouverture(int32_t numtab) const;
+    // The body, shown when the current record exists; in its place, when there is none (no
+    // number, a number of no record, a deleted record), MessageAbsent as a paragraph.
+    QString SelonEnregistrement(const QString& corps) const;
+    static const QString MessageAbsent; // "Cet enregistrement n'existe pas ou a été supprimé."
 
     QString Valeur(const QString& colonne) const;
     QString OuiNon(const QString& colonne) const;

@@ -158,7 +158,9 @@ QString WebTexte::Exporter(const QString& mysql_serveur, const QString& mysql_ba
             RemplacerValeurCritereExport(table, produit, corps, mysql_serveur, mysql_base, mysql_login, mysql_password,
                                          Statique);
         });
-        ouverture = FragmentsChampsPhp(NumTexte).Ouverture(NumTableCritere);
+        const FragmentsChampsPhp fragments(NumTexte);
+        ouverture = fragments.Ouverture(NumTableCritere);
+        corps = fragments.SelonEnregistrement(corps);
     }
     return QStringLiteral("\r\n") + ouverture + corps + QStringLiteral("\r\n");
 }
@@ -179,18 +181,11 @@ QString WebTexte::adressePageExport(int32_t numligne, int32_t numproduit, bool s
             if (numproduit == -2)
                 suffixe = enregistrementCourant;
         } else {
-            Recordset produits;
-            produits.Open(QStringLiteral("Select * from Produits where numpage = ?"), ConnexionTexte,
-                          Recordset::LectureSeule, {page});
-            if (!produits.Eof() && produits.Entier("NumTable", 0) == -1) {
-                Recordset parLigne;
-                parLigne.Open(QStringLiteral("Select numtable from produits where produits.numligne = ?"), ConnexionTexte,
-                              Recordset::LectureSeule, {numligne});
-                if (!parLigne.Eof() && parLigne.Entier("numtable", -1) != -1)
-                    suffixe = QStringLiteral("?NumProdCourant=") + QString::number(parLigne.Entier("numtable", -1));
-                else
-                    suffixe = enregistrementCourant;
-            }
+            const AdressePage::EnregistrementLie lie = AdressePage::Enregistrement(page, numligne, *ConnexionTexte);
+            if (lie.sorte == AdressePage::EnregistrementLie::Propre)
+                suffixe = QStringLiteral("?NumProdCourant=") + QString::number(lie.numero);
+            else if (lie.sorte == AdressePage::EnregistrementLie::Courant)
+                suffixe = enregistrementCourant;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "cells/texte/WebTexte.h"
 
+#include "cells/AdressePage.h"
 #include "cells/DossiersProjet.h"
 #include "cells/FichiersTemporairesObjet.h"
 #include "cells/GestionCriteres.h"
@@ -166,21 +167,11 @@ QString WebTexte::lienPrevisu(int32_t numligne, int32_t numproduit, int32_t lien
     if (numligne == -1) {
         s = produitDonne;
     } else {
-        Recordset produits;
-        produits.Open(QStringLiteral("Select * from Produits where numpage = ?"), ConnexionTexte,
-                      Recordset::LectureSeule, {page});
-        if (!produits.Eof()) {
-            if (produits.Entier("NumTable", 0) != -1) {
-                s = produitDonne;
-            } else {
-                Recordset parLigne;
-                parLigne.Open(QStringLiteral("Select numtable from produits where numtable <> -1 and "
-                                             "produits.numligne = ?"),
-                              ConnexionTexte, Recordset::LectureSeule, {numligne});
-                s = parLigne.Eof() ? produitDonne
-                                   : QStringLiteral("&NumProdCourant=") + QString::number(parLigne.Entier("numtable", -1));
-            }
-        }
+        const AdressePage::EnregistrementLie lie = AdressePage::Enregistrement(page, numligne, *ConnexionTexte);
+        if (lie.sorte == AdressePage::EnregistrementLie::Propre)
+            s = QStringLiteral("&NumProdCourant=") + QString::number(lie.numero);
+        else if (lie.sorte == AdressePage::EnregistrementLie::Courant)
+            s = produitDonne;
     }
     Recordset rs;
     rs.Open(QStringLiteral("Select * From Page,categorie where typepage = categorie.libellecategorie and NumPage = ?"),

@@ -516,6 +516,80 @@ void OvxRetourner(QImage& image)
         image.mirror(true, false);
 }
 
+namespace {
+
+// The x of a destination row, within [0, largeur), whose source index debut + pas * x lies in
+// [0, n); pas is -1, 0 or 1. An empty span has fin < debut.
+void bornerPas(int debutSource, int pas, int n, int& premier, int& dernier)
+{
+    if (pas == 0) {
+        if (debutSource < 0 || debutSource >= n)
+            dernier = premier - 1;
+        return;
+    }
+    const int a = pas > 0 ? -debutSource : debutSource - n + 1;
+    const int b = pas > 0 ? n - 1 - debutSource : debutSource;
+    premier = std::max(premier, a);
+    dernier = std::min(dernier, b);
+}
+
+// A turn by a whole number of quarters (c and s the cosine and sine, each -1, 0 or 1): every
+// destination pixel whose centre falls inside the source takes the source pixel under it, as the
+// nearest-pixel turn does, found by whole steps along the row. Square tiles keep the source rows
+// a tile reads in the cache when the turn walks the source by columns.
+void tournerDUnQuart(const PixelsDeTravail& pixels, const QImage& depart, int c, int s, double centreX,
+                     double centreY)
+{
+    constexpr int Tuile = 64;
+    const int largeur = pixels.Largeur();
+    const int ls = depart.width();
+    const int hs = depart.height();
+    const qsizetype pasLigne = depart.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const QRgb* source = reinterpret_cast<const QRgb*>(depart.constBits());
+    // One destination pixel to the right moves the source point by (c, -s).
+    const qsizetype pas = qsizetype(-s) * pasLigne + c;
+    parBandes(pixels.Hauteur(), [&](int debut, int fin) {
+        struct Rang {
+            int premier;
+            int dernier;
+            qsizetype origine; // source index of the row's x = 0
+        };
+        Rang rangs[Tuile];
+        for (int yTuile = debut; yTuile < fin; yTuile += Tuile) {
+            const int yFin = std::min(fin, yTuile + Tuile);
+            for (int y = yTuile; y < yFin; ++y) {
+                // The source point of the row's first pixel centre, as the exact turn finds it.
+                const double dy = y + 0.5 - centreY;
+                const double dx0 = 0.5 - centreX;
+                const int ix = int(std::floor(c * dx0 + s * dy + depart.width() / 2.0));
+                const int iy = int(std::floor(-s * dx0 + c * dy + depart.height() / 2.0));
+                Rang& rang = rangs[y - yTuile];
+                rang.premier = 0;
+                rang.dernier = largeur - 1;
+                bornerPas(ix, c, ls, rang.premier, rang.dernier);
+                bornerPas(iy, -s, hs, rang.premier, rang.dernier);
+                rang.origine = qsizetype(iy) * pasLigne + ix;
+            }
+            // A half turn reads the source by rows: whole rows, no tiles.
+            const int largeurTuile = s == 0 ? largeur : Tuile;
+            for (int xTuile = 0; xTuile < largeur; xTuile += largeurTuile) {
+                const int xFin = std::min(largeur, xTuile + largeurTuile) - 1;
+                for (int y = yTuile; y < yFin; ++y) {
+                    const Rang& rang = rangs[y - yTuile];
+                    const int a = std::max(xTuile, rang.premier);
+                    const int b = std::min(xFin, rang.dernier);
+                    QRgb* ligne = pixels.Ligne(y);
+                    const QRgb* p = source + (rang.origine + pas * a);
+                    for (int x = a; x <= b; ++x, p += pas)
+                        ligne[x] = *p;
+                }
+            }
+        }
+    });
+}
+
+} // namespace
+
 void OvxRotate(QImage& destination, double centreX, double centreY, const QImage& source, int32_t,
                double angle, int32_t mode)
 {
@@ -607,12 +681,16 @@ void OvxRotate(QImage& destination, double centreX, double centreY, const QImage
         debut = std::max(debut, a);
         fin = std::min(fin, b);
     };
+    PixelsDeTravail pixels(destination);
+    if (quart) {
+        tournerDUnQuart(pixels, depart, int(c), int(s), centreX, centreY);
+        return;
+    }
     // Source points in fixed point, 32 bits after the point: stepping a row of a few thousand
     // pixels drifts by far less than a weight's 1/256.
     constexpr double Echelle = 4294967296.0;
     const int64_t pasX = std::llround(c * Echelle);
     const int64_t pasY = std::llround(-s * Echelle);
-    PixelsDeTravail pixels(destination);
     const int largeur = pixels.Largeur();
     parBandes(pixels.Hauteur(), [&](int debut, int fin) {
         for (int y = debut; y < fin; ++y) {

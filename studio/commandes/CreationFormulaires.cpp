@@ -4,8 +4,10 @@
 #include "cells/WebLigne.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "cells/texte/WebTexte.h"
+#include "metabase/LigneCatalogue.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
 
 namespace {
@@ -100,9 +102,14 @@ QList<int32_t> CreationFormulaires::Creer(const QString& rubrique, const Element
         ajouterLigneObjet(titre, Texte, page.numpage, -1, table);
         ajouterLigneObjet(QString(), sorte.genre, page.numpage, sorte.redirige ? redirection : -1, table);
 
-        if (details)
+        if (details) {
             m_con.Execute(QStringLiteral("Update Produits set numpage = ? where NomTable = ?"),
                           {page.numpage, QString(QStringLiteral("Table") + QString::number(table.Numero))});
+            // Each record of the catalogue and of the search results leads to its details, and the
+            // pages that show the table are generated again with those links.
+            LigneCatalogue(m_con, m_conVezuzIde).LierPuces(table.Numero);
+            PagesAGenerer::DonneesDesTables(m_con);
+        }
     }
     return pages;
 }

@@ -180,7 +180,7 @@ TEST_F(TesseraHtml, PreviewHandsEachKindWhatItTakesAndTheObjectBack)
     };
     const Cas cas[] = {
         {QStringLiteral("Texte"), "<p>Corps</p>{Texte 2 L=6 N=9 T=-1}", true},
-        {QStringLiteral("Image"), "{Image 2 L=6 N=-1 T=-1}", true},
+        {QStringLiteral("Image"), "{Image 2 L=6 N=9 T=-1}", true},
         {QStringLiteral("Tableau"), "{Tableau 2 L=6 N=-1 T=-1}", true},
         {QStringLiteral("Recherche"), "{Recherche 2 L=-1 N=-1 T=-1}", true},
         {QStringLiteral("Compteur"), "{Compteur 2 L=-1 N=-1 T=-1}", true},

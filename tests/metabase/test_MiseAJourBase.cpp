@@ -208,6 +208,37 @@ TEST_F(MiseAJourBaseTest, LaPuceDuProgrammeEncadreLeTexte)
     EXPECT_FALSE(QFileInfo::exists(donnees("Img_categ_2.gif")));
 }
 
+// The bullets of a table's default line lead to the page that shows the table's records once it
+// has one, whether the line was there before the page or is made after it; a bullet the user
+// linked elsewhere keeps its link.
+TEST_F(MiseAJourBaseTest, LesPucesMenentALaPageQuiMontreLesEnregistrements)
+{
+    programme.Ecrire("bmp/puce.gif", QByteArray("GIF89a"));
+    const int32_t n = table("Puce");
+    appliquer();
+    LigneCatalogue catalogue(con(), creation.ConVezuzIde());
+    const auto puces = [&] {
+        return LignesDe(con(), "select Image.NumLienPage from Image, [Case] where [Case].NumLigne = ? and "
+                               "[Case].TypeObjetCase = 'Image' and Image.numimage = [Case].NumObjetCase",
+                        {catalogue.LigneDeTable(n)});
+    };
+    catalogue.LierPuces(n);
+    EXPECT_EQ(puces(), (QStringList{"-1", "-1"})) << "no page shows the records";
+
+    sql("insert into Page (NumPage, NomPage, TypePage) values (40, 'Détails sur Puce', 'Accueil')");
+    sql("update Produits set NumPage = 40 where NomTable = ?", {QStringLiteral("Table%1").arg(n)});
+    catalogue.LierPuces(n);
+    EXPECT_EQ(puces(), (QStringList{"40", "40"}));
+
+    catalogue.Supprimer(n);
+    ASSERT_GE(catalogue.Creer(n), 0);
+    EXPECT_EQ(puces(), (QStringList{"40", "40"})) << "a line made again";
+
+    sql("update Image set NumLienPage = 7 where nomimage = ?", {QStringLiteral("img_catalogue_%1").arg(n)});
+    catalogue.LierPuces(n);
+    EXPECT_EQ(puces(), (QStringList{"7", "7"}));
+}
+
 TEST(CorpsRtfCatalogue, PoliceEtLignesDesChamps)
 {
     LigneCatalogue::Police grasse;

@@ -3,6 +3,8 @@
 #include "paint/EffetsImage.h"
 
 #include <QImage>
+#include <QList>
+#include <QTransform>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,53 @@ TEST(EffetsImage, RotationFillsTheCornersWithTheFillColourAndTurnsQuarterExactly
     EXPECT_EQ(carre.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(carre.pixel(27, 27), qRgb(255, 0, 0));
     EXPECT_EQ(carre.format(), QImage::Format_RGB32);
+}
+
+// Quarter turns of a 3 x 2 picture whose six pixels all differ, in the editor's sizes: turned a
+// quarter, the odd side loses its first column to the rounded centre (see the sizes above); a half
+// turn keeps the size.
+// Then a larger picture, over several bands and tiles, with transparency, against QImage's own turn.
+TEST(EffetsImage, QuarterTurnsGiveTheExactPixels)
+{
+    const QRgb A = qRgb(10, 0, 0), B = qRgb(20, 0, 0), C = qRgb(30, 0, 0);
+    const QRgb D = qRgb(0, 40, 0), E = qRgb(0, 50, 0), F = qRgb(0, 60, 0);
+    QImage petite(3, 2, QImage::Format_RGB32);
+    const QRgb lignes[2][3] = {{A, B, C}, {D, E, F}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            petite.setPixel(x, y, lignes[y][x]);
+    const struct {
+        int angle;
+        QList<QList<QRgb>> attendu;
+    } cas[] = {
+        {90, {{E, B}, {F, C}}},
+        {180, {{F, E, D}, {C, B, A}}},
+        {270, {{C, F}, {B, E}}},
+        {-90, {{C, F}, {B, E}}},
+    };
+    for (const auto& c : cas) {
+        QImage image = petite;
+        EXPECT_TRUE(EffetsImage::Rotation(image, c.angle, 0xFFFFFF)) << c.angle;
+        QList<QList<QRgb>> obtenu;
+        for (int y = 0; y < image.height(); ++y) {
+            obtenu.append(QList<QRgb>());
+            for (int x = 0; x < image.width(); ++x)
+                obtenu.last().append(image.pixel(x, y));
+        }
+        EXPECT_EQ(obtenu, c.attendu) << c.angle;
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << c.angle;
+    }
+
+    QImage grande(300, 260, QImage::Format_ARGB32);
+    for (int y = 0; y < grande.height(); ++y)
+        for (int x = 0; x < grande.width(); ++x)
+            grande.setPixel(x, y, qRgba(x % 256, y % 256, (x * 7 + y * 3) % 256, (x + y) % 2 ? 255 : 90));
+    for (const int angle : {90, 180, 270}) {
+        QImage image = grande;
+        EXPECT_TRUE(EffetsImage::Rotation(image, angle, 0xFFFFFF));
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32);
+        EXPECT_EQ(image, grande.transformed(QTransform().rotate(angle))) << angle;
+    }
 }
 
 TEST(EffetsImage, ResizeScalesToTheAskedSize)

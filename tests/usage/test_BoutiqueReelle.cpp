@@ -597,7 +597,8 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
     const QString site = serveur.Adresse();
 
     // Served: the cheeses the preview showed, on the catalogue, in the search results (each found
-    // by a part of its name) and on the details page of each record.
+    // by a part of its name) and on the details page of each record, which the record's links in
+    // the catalogue and in the results lead to.
     ClientHttpDeTest visiteur;
     const QString catalogue = visiteur.Lire(site + QStringLiteral("pages/%1.php").arg(pageCatalogue)).Texte();
     const QStringList parties{"mois", "Neufch", "Sainte", "Bresse", "Brebis"};
@@ -613,6 +614,8 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
         if (resultats.contains(nom))
             trouves << nom;
         const QString num = LignesDe(*f.con, QStringLiteral("select num from Table1 where Nom = ?"), {nom}).value(0);
+        const QString lien = QStringLiteral("href=\"%1.php?NumProdCourant=%2\"").arg(pageDetails, num);
+        EXPECT_TRUE(catalogue.contains(lien) && resultats.contains(lien)) << qPrintable(nom + QLatin1Char('\n') + resultats);
         if (visiteur.Lire(site + QStringLiteral("pages/%1.php?NumProdCourant=%2").arg(pageDetails, num)).Texte().contains(nom))
             details << nom;
     }
@@ -626,5 +629,9 @@ TEST_F(BoutiqueReelleTest, TheSiteShowsTheCatalogueThatThePreviewShows)
     const QString pageDeDetails = visiteur.Lire(site + QStringLiteral("pages/%1.php").arg(pageDetails)).Texte();
     EXPECT_TRUE(entree.match(catalogue).hasMatch()) << qPrintable(catalogue.left(3000));
     EXPECT_TRUE(entree.match(pageDeDetails).hasMatch()) << qPrintable(pageDeDetails.left(3000));
+    // Opened alone, the details page says that there is no record to show, and shows no label.
+    EXPECT_TRUE(pageDeDetails.contains(QStringLiteral("Cet enregistrement n&#39;existe pas ou a été supprimé.")))
+        << qPrintable(pageDeDetails.left(3000));
+    EXPECT_FALSE(pageDeDetails.contains(QStringLiteral("Prix:"))) << qPrintable(pageDeDetails.left(3000));
 }
 } // namespace

@@ -148,7 +148,11 @@ TEST_F(ChampsTexteScriptTest, TheDynamicExportOpensTheRecordBeforeItsFieldsAndPa
         "$NumProd_{n} = isset($NumEnreg) ? $NumEnreg : ovx_recu($_GET, 'NumProdCourant');\r\n"
         "$rs_{n} = is_numeric($NumProd_{n}) ? $con_{n}->ligne('SELECT * FROM `Table2` WHERE num = ? AND COALESCE(`EtatProduit`, \\'\\') <> \\'Supprimer\\'', "
         "[(int)$NumProd_{n}]) : null;\r\n"
-        "?>\r\n<p><?php if (isset($rs_{n}['Prix'])) { ?>")))
+        "?>\r\n<?php if ($rs_{n} !== null) { ?><p><?php if (isset($rs_{n}['Prix'])) { ?>")))
+        << page.toStdString();
+    // Without its record the text says so in place of its body.
+    EXPECT_TRUE(page.endsWith(QStringLiteral("</p><?php } else { ?><p class=\"normal\">Cet enregistrement n&#39;existe pas ou "
+                                             "a été supprimé.</p><?php } ?>\r\n")))
         << page.toStdString();
     // The body's own server code stays text.
     EXPECT_TRUE(page.contains(QStringLiteral("&lt;?php system('id'); ?></p>")));

@@ -3,14 +3,17 @@
 // of the records reach the site under the names its pages link to, every page a visitor meets
 // parses, and the search results sit in the rows of a table; a request value sent as a list is
 // taken as absent, without a word of PHP's.
+#include "cells/texte/FragmentsChampsPhp.h"
 #include "metabase/MiseAJourBase.h"
 #include "metabase/ScriptTablesSite.h"
 #include "platform/files/ProgramFolder.h"
+#include "studio/preview/CorpsApercu.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/SiteServiDeTest.h"
+#include "webutils/TexteHtml.h"
 
 #include <QProcess>
 #include <QUrl>
@@ -249,6 +252,98 @@ TEST_F(BoutiqueServieTest, RequestValuesSentAsListsAreTakenAsAbsent)
         }
     }
     EXPECT_TRUE(repondent.contains(page(pageModification))) << repondent.join(' ').toStdString();
+}
+
+// The data-forms wizard's details page added to the published shop, then "Générer" as the user
+// runs it: each cheese of the catalogue and of the search results links to its details with its
+// number, the catalogue line's bullets among those links, as the preview links them; the page
+// shows that cheese. With no record, one of no cheese, one not a number, or one deleted on the
+// site, it says that the record does not exist and shows no field's label.
+TEST_F(BoutiqueServieTest, EachRecordLeadsToItsDetailsAndAMissingOneIsSaid)
+{
+    CreationFormulaires assistant(con, &vezuzide);
+    const int32_t details =
+        assistant.Creer(QStringLiteral("Rubrique"), {QStringLiteral("Fromages"), table}, CreationFormulaires::Details).value(0, -1);
+    ASSERT_GE(details, 0);
+    messages.Reponses << vbNo;
+    GenerationSite::Exporter_Click();
+
+    QMap<QString, QString> noms; // record number -> name
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT num, Nom FROM Table%1 ORDER BY num").arg(table), &con);
+        for (; !rs.Eof(); rs.MoveNext())
+            noms.insert(QString::number(rs.Entier("num", -1)), rs.Texte("Nom"));
+    }
+    ASSERT_EQ(noms.size(), 3);
+    const auto servie = [&](const QString& adresse) {
+        int statut = 0;
+        const QString corps = QString::fromLatin1(lire(php->Adresse() + adresse, statut));
+        EXPECT_EQ(statut, 200) << adresse.toStdString();
+        for (const char* alerte : {"Fatal error", "Warning</b>", "Notice</b>", "Deprecated</b>"})
+            EXPECT_FALSE(corps.contains(QLatin1String(alerte))) << adresse.toStdString() << '\n' << corps.toStdString();
+        return corps;
+    };
+    // The records a page links to the details page, in the order of the links, each once.
+    const auto liens = [&](const QString& corps) {
+        const QRegularExpression lien(QStringLiteral("href=\"%1\\.php\\?NumProdCourant=(\\d+)\"").arg(details));
+        QStringList numeros;
+        for (auto it = lien.globalMatch(corps); it.hasNext();)
+            numeros << it.next().captured(1);
+        numeros.removeDuplicates();
+        return numeros;
+    };
+    const QString catalogue = servie(page(pageCatalogue));
+    // Sorted by name: Brie de Meaux, Comté, Roquefort.
+    EXPECT_EQ(liens(catalogue), (QStringList{"2", "1", "3"})) << catalogue.toStdString();
+    const QRegularExpression puce(QStringLiteral("<a [^>]*href=\"%1\\.php\\?NumProdCourant=(\\d+)\"[^>]*><img [^>]*"
+                                                 "src=\"\\.\\./img/img_categ_%2\\.gif\"")
+                                      .arg(details)
+                                      .arg(table));
+    QStringList puces;
+    for (auto it = puce.globalMatch(catalogue); it.hasNext();)
+        puces << it.next().captured(1);
+    EXPECT_EQ(puces, (QStringList{"2", "2", "1", "1", "3", "3"})) << catalogue.toStdString();
+    EXPECT_EQ(liens(servie(resultats(QStringLiteral("o")))), (QStringList{"1", "3"}));
+
+    // The preview links the records of the catalogue the same way, with the preview's address.
+    {
+        webpage p;
+        p.Ouvrir(pageCatalogue, &con, false);
+        const QString apercu = CorpsApercu::Generer(p, 0, 0);
+        const QRegularExpression lien(
+            QStringLiteral("href=\"page=%1&nomcateg=\\d+&spage=0&NumProdCourant=(\\d+)\"").arg(details));
+        QStringList numeros;
+        for (auto it = lien.globalMatch(apercu); it.hasNext();)
+            numeros << it.next().captured(1);
+        numeros.removeDuplicates();
+        numeros.sort();
+        EXPECT_EQ(numeros, noms.keys()) << apercu.toStdString();
+    }
+
+    // The text of a served page, without its tags.
+    const auto texte = [](QString corps) {
+        static const QRegularExpression balise(QStringLiteral("<[^>]*>"));
+        static const QRegularExpression blancs(QStringLiteral("\\s+"));
+        return corps.replace(balise, QStringLiteral(" ")).replace(blancs, QStringLiteral(" "));
+    };
+    for (auto it = noms.cbegin(); it != noms.cend(); ++it) {
+        const QString vu = texte(servie(page(details) + QStringLiteral("?NumProdCourant=") + it.key()));
+        EXPECT_TRUE(vu.contains(QStringLiteral("Nom: ") + it.value())) << vu.toStdString();
+        EXPECT_FALSE(vu.contains(FragmentsChampsPhp::MessageAbsent)) << vu.toStdString();
+    }
+
+    ASSERT_FALSE(s_base->Sql(QStringLiteral("USE site; UPDATE Table%1 SET EtatProduit = 'Supprimer' WHERE num = 2;").arg(table))
+                     .contains(QLatin1String("ERROR")));
+    const QString absent = TexteHtml::Echapper(FragmentsChampsPhp::MessageAbsent, TexteHtml::PageGeneree);
+    for (const QString& requete : {QString(), QStringLiteral("?NumProdCourant=999"), QStringLiteral("?NumProdCourant=1'"),
+                                   QStringLiteral("?NumProdCourant[]=1"), QStringLiteral("?NumProdCourant=2")}) {
+        const QString corps = servie(page(details) + requete);
+        EXPECT_TRUE(corps.contains(absent)) << requete.toStdString() << '\n' << corps.toStdString();
+        for (const char* etiquette : {"Nom:", "Photo:", "Fiche:"})
+            EXPECT_FALSE(texte(corps).contains(QLatin1String(etiquette))) << requete.toStdString() << ' ' << etiquette;
+    }
+    EXPECT_EQ(liens(servie(page(pageCatalogue))), (QStringList{"1", "3"}));
 }
 
 } // namespace
