@@ -577,6 +577,8 @@ private:
     // The site level, as a click on an empty area of the tree shows it: no page or line panel.
     void AfficherNiveauSite();
     bool m_suiviSelectionDemande = false; // a SuivreSelection waits for the command's end
+    QString m_cleSelectionReconstruite; // the node the last rebuild left selected
+    QString m_cleNodeSelReconstruit; // and the commands' target it left
 
     // ---- the page and line property panels (frmPrincipalPanneauPage.cpp, frmPrincipalPanneauLigne.cpp)
 public:

@@ -124,7 +124,9 @@ void frmPrincipal::charge_tree()
     AfficherStatut();
 
     // The command that rebuilt the tree selects and shows what it wants first; what its panels
-    // still show of another node is seen to once it is over.
+    // still show of another node than the one the rebuild selected is seen to once it is over.
+    m_cleSelectionReconstruite = CleNoeud(TreeGeneral->currentItem());
+    m_cleNodeSelReconstruit = CleNoeud(NodeSel);
     if (!m_suiviSelectionDemande) {
         m_suiviSelectionDemande = true;
         QTimer::singleShot(0, this, [this] { SuivreSelection(); });
@@ -138,6 +140,8 @@ void frmPrincipal::RafraichirArbre()
     charge_tree();
     vue.Restaurer(*TreeGeneral);
     NodeSel = cleSel.isEmpty() ? nullptr : NoeudParCle(cleSel);
+    m_cleSelectionReconstruite = CleNoeud(TreeGeneral->currentItem());
+    m_cleNodeSelReconstruit = CleNoeud(NodeSel);
 }
 
 QString frmPrincipal::CleAffichee() const
@@ -156,9 +160,14 @@ void frmPrincipal::SuivreSelection()
     const bool panneau = NumLigneOuverte != -1 || (Framepage && !Framepage->isHidden());
     if (!con || EnChargement || !panneau)
         return;
+    // A node selected or made the commands' target since the rebuild was chosen on purpose: by
+    // the command, which shows what it wants, or by a right click, which leaves the panels as
+    // they are. A command that only dropped its target chose nothing.
+    QTreeWidgetItem* courant = TreeGeneral->currentItem();
+    if (CleNoeud(courant) != m_cleSelectionReconstruite || (NodeSel && CleNoeud(NodeSel) != m_cleNodeSelReconstruit))
+        return;
     // A page panel left on a page now gone has no key: it follows whatever is selected.
     const QString affichee = CleAffichee();
-    QTreeWidgetItem* courant = TreeGeneral->currentItem();
     if (!affichee.isEmpty() && CleNoeud(courant) == affichee)
         return;
     if (courant) {
