@@ -278,7 +278,8 @@ TEST_F(FenetresConcepteurTest, RightsDialogKeepsItsSizePreviewFollowsTheDesignRe
     // Two cheeses; the records window, from the table's menu, shows every column whole.
     const QStringList colonnes = LignesDe(*f.con, QStringLiteral("select name from pragma_table_info('Table1') order by cid"));
     ASSERT_EQ(colonnes.size(), 5) << qPrintable(colonnes.join(u' '));
-    for (const char* nom : {"Chèvre cendré façon Sainte-Maure de Touraine", "Tomme de Savoie fermière au lait cru"})
+    for (const char* nom : {"Chèvre cendré façon Sainte-Maure de Touraine, affiné trois semaines en cave",
+                            "Tomme de Savoie fermière au lait cru, croûte fleurie, de la vallée des Bauges"})
         f.con->Execute(QStringLiteral("insert into Table1 (%1, %2, %3) values (?, '12,50', '1')").arg(colonnes.at(2), colonnes.at(3), colonnes.at(4)),
                        {QString::fromUtf8(nom)});
     problemes.clear();
