@@ -130,8 +130,7 @@ void CadreDroitsTable::Ouvrir(Connexion* conVezuzIde, const QString& nomType, in
     m_user->hide();
     if (!m_con)
         return;
-    ChargeArbreGroupes();
-    ChargeGroupesAutorises();
+    ChargeArbreGroupes(); // with the allowed groups
 }
 
 void CadreDroitsTable::ActiverCommandes(bool actives)
@@ -166,6 +165,10 @@ void CadreDroitsTable::ChargeArbreGroupes()
             noeudDroits(item, QStringLiteral("us%1").arg(u.numero), u.nom, utilisateur);
     }
     racine->setExpanded(true);
+    // No member is selected any more: the table's allowed groups show again, as they now stand,
+    // and keep the window's size.
+    m_user->hide();
+    ChargeGroupesAutorises();
 }
 
 void CadreDroitsTable::ChargeGroupesAutorises()
@@ -274,7 +277,6 @@ void CadreDroitsTable::CmdAjoute_Click()
     } else if (sorte == QLatin1String("gr")) {
         if (CreationUtilisateur* creation = CreationUtilisateur::Courant())
             creation->Ouvrir(*m_con, 0, numero(m_noeud), -1);
-        m_categ->hide();
         m_noeud.clear();
     } else {
         return;
@@ -293,13 +295,10 @@ void CadreDroitsTable::CmdSuppA_Click()
             == vbYes) {
             DroitsTables::SupprimerGroupe(*m_con, numero(m_noeud));
             m_noeud.clear();
-            m_categ->hide();
         }
     } else if (sorte == QLatin1String("us")) {
-        if (DroitsTables::SupprimerUtilisateur(*m_con, numero(m_noeud), m_groupeNoeud)) {
-            m_user->hide();
+        if (DroitsTables::SupprimerUtilisateur(*m_con, numero(m_noeud), m_groupeNoeud))
             m_noeud.clear();
-        }
     }
     ChargeArbreGroupes();
 }

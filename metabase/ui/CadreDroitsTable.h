@@ -38,8 +38,9 @@ public:
     // The grouping mode of the editor disables every command of the frame.
     void ActiverCommandes(bool actives);
 
-    // The tree again from the groups and members, no node selected; the allowed groups again,
-    // no item selected. Both hide "Autorisations".
+    // The tree again from the groups and members, no node selected, so the allowed groups show
+    // again in place of a member's panel; the allowed groups again, no item selected. Both hide
+    // "Autorisations".
     void ChargeArbreGroupes();
     void ChargeGroupesAutorises();
 

@@ -6,6 +6,9 @@
 #include "platform/ui/OutilsFenetre.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -72,8 +75,7 @@ bool frmEnregistrements::Ouvrir(int32_t numTable, Connexion* con, Connexion* con
         avant = EnregistrementsTable::Empreinte(*m_con, m_numTable);
         charger(-1);
     });
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+    placer();
     exec();
     bool change = false;
     OutilsFenetre::Executer([&] { change = EnregistrementsTable::Empreinte(*m_con, m_numTable) != avant; });
@@ -102,6 +104,50 @@ void frmEnregistrements::charger(int32_t numChoisi)
     if (choisi)
         ListeEnregistrements->setCurrentItem(choisi);
     majBoutons();
+}
+
+void frmEnregistrements::placer()
+{
+    // Every column shown whole, as wide as its heading or its widest value; the last one then
+    // takes what is left again.
+    QHeaderView* entete = ListeEnregistrements->header();
+    entete->setStretchLastSection(false);
+    int colonnes = 0;
+    for (int i = 0; i < ListeEnregistrements->columnCount(); ++i) {
+        ListeEnregistrements->resizeColumnToContents(i);
+        colonnes += ListeEnregistrements->columnWidth(i);
+    }
+    entete->setStretchLastSection(true);
+    const QMargins marges = layout()->contentsMargins();
+    const int voulue = colonnes + 2 * ListeEnregistrements->frameWidth()
+        + ListeEnregistrements->verticalScrollBar()->sizeHint().width() + marges.left() + marges.right();
+    QScreen* ecran = parentWidget() ? parentWidget()->screen() : screen();
+    const QRect libre = ecran ? ecran->availableGeometry() : QRect();
+    // The window manager's frame around the window, as it draws it here or around the main
+    // window, which it frames alike.
+    winId();
+    QMargins cadre = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (QWidget* principale = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QRect dehors = principale->frameGeometry();
+        const QRect dedans = principale->geometry();
+        cadre = QMargins(qMax(cadre.left(), dedans.left() - dehors.left()), qMax(cadre.top(), dedans.top() - dehors.top()),
+                         qMax(cadre.right(), dehors.right() - dedans.right()),
+                         qMax(cadre.bottom(), dehors.bottom() - dedans.bottom()));
+    }
+    QSize taille(qMax(sizeHint().width(), voulue), qMax(sizeHint().height(), height()));
+    if (libre.isValid())
+        taille = taille.boundedTo(libre.size().shrunkBy(cadre));
+    // Centred on the main window, the frame within the screen's free area.
+    QRect place = QRect(QPoint(0, 0), taille).marginsAdded(cadre);
+    place.moveCenter(parentWidget() ? parentWidget()->geometry().center() : libre.center());
+    if (libre.isValid()) {
+        place.moveRight(qMin(place.right(), libre.right()));
+        place.moveLeft(qMax(place.left(), libre.left()));
+        place.moveBottom(qMin(place.bottom(), libre.bottom()));
+        place.moveTop(qMax(place.top(), libre.top()));
+    }
+    resize(taille);
+    move(place.topLeft());
 }
 
 int32_t frmEnregistrements::numChoisi() const

@@ -34,6 +34,8 @@ public:
 
 private:
     void charger(int32_t numChoisi);
+    // Wide enough for every column, within the screen's free area, centred on the main window.
+    void placer();
     int32_t numChoisi() const;
     void editer(int32_t num);
     void supprimer();

@@ -34,6 +34,12 @@ int MessageService::BoutonParDefaut(int style)
     return index < reponses.size() ? reponses.at(index) : reponses.first();
 }
 
+QStringList MessageService::ChoisirFichiersOuvrir(const QString& legende, const QString& filtre, const QString& dossier)
+{
+    const QString chemin = ChoisirFichierOuvrir(legende, filtre, dossier);
+    return chemin.isEmpty() ? QStringList() : QStringList{chemin};
+}
+
 QString MessageService::Titre(const QString& titre)
 {
     return titre.isEmpty() ? QString::fromLatin1(TitreParDefaut) : titre;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // Basic's message box constants: buttons, icon and default button are added together.
@@ -50,6 +51,9 @@ public:
     // File and folder choosers: the path chosen, or an empty text when cancelled.
     // filtre is written as Qt writes it: "Images (*.png *.jpg);;Tous les fichiers (*)".
     virtual QString ChoisirFichierOuvrir(const QString& legende, const QString& filtre, const QString& dossier) = 0;
+    // The files chosen together in one file-open dialog, in the order the dialog gives them; none
+    // when cancelled. A service that chooses one file at a time gives that one.
+    virtual QStringList ChoisirFichiersOuvrir(const QString& legende, const QString& filtre, const QString& dossier);
     virtual QString ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin) = 0;
     virtual QString ChoisirDossier(const QString& legende, const QString& dossier) = 0;
     // A colour 0x00BBGGRR starting from couleur (-1: none), or -1 when none is chosen.

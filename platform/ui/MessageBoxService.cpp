@@ -100,6 +100,12 @@ QString MessageBoxService::ChoisirFichierOuvrir(const QString& legende, const QS
     return QFileDialog::getOpenFileName(parentWindow(), legende, dossier, filtre);
 }
 
+QStringList MessageBoxService::ChoisirFichiersOuvrir(const QString& legende, const QString& filtre,
+                                                     const QString& dossier)
+{
+    return QFileDialog::getOpenFileNames(parentWindow(), legende, dossier, filtre);
+}
+
 QString MessageBoxService::ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin)
 {
     return QFileDialog::getSaveFileName(parentWindow(), legende, chemin, filtre);

@@ -9,6 +9,7 @@ class MessageBoxService : public MessageService
 public:
     int MsgBox(const QString& texte, int style = vbOKOnly, const QString& titre = QString()) override;
     QString ChoisirFichierOuvrir(const QString& legende, const QString& filtre, const QString& dossier) override;
+    QStringList ChoisirFichiersOuvrir(const QString& legende, const QString& filtre, const QString& dossier) override;
     QString ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin) override;
     QString ChoisirDossier(const QString& legende, const QString& dossier) override;
     int32_t ChoisirCouleur(int32_t couleur) override;

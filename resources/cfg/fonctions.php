@@ -1,7 +1,8 @@
 <?php
 // Shared by the set-up scripts that the studio sends into mysql/ for one publication: the check
 // of the run's token, done as soon as this file is included, and the site's database. No
-// failure prints any detail of the account or of the server.
+// failure prints any detail of the account or of the server, but the database server's refusal
+// of the account that the options dialog's test typed (test_connexion.php).
 ini_set('display_errors', '0');
 header('Content-Type: text/plain; charset=utf-8');
 header('Cache-Control: no-store');

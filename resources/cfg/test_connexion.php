@@ -3,10 +3,13 @@
 // ORVANE_CONNEXION_ECHEC otherwise. The account is the site's (include/config_db.php), or, for
 // the options dialog's test, the one of the run's config_<run>.php sent beside this file for that
 // test alone.
-// No detail of a failure (host, account, server message) leaves the server.
+// Only the options dialog's test, which typed the account and holds the run's token, reads why the
+// database server refused it: its number and message follow on the next line. The site's own
+// account fails without a word.
 require __DIR__ . '/fonctions.php';
 
 $ok = false;
+$raison = '';
 try {
     $config = ovx_fichier_envoi('config');
     if ($config !== '' && is_file($config)) {
@@ -26,6 +29,8 @@ try {
                 mysqli_stmt_close($requete);
             }
             mysqli_close($lien);
+        } elseif ($lien !== false) {
+            $raison = mysqli_connect_errno() . ' : ' . mysqli_connect_error();
         }
     } else {
         $ok = ovx_base_site()->ligne('SELECT ? AS un', [1]) !== null;
@@ -33,4 +38,4 @@ try {
 } catch (Throwable $erreur) {
     $ok = false;
 }
-echo $ok ? 'ORVANE_CONNEXION_OK' : 'ORVANE_CONNEXION_ECHEC';
+echo $ok ? 'ORVANE_CONNEXION_OK' : 'ORVANE_CONNEXION_ECHEC' . ($raison !== '' ? "\n" . $raison : '');

@@ -19,7 +19,8 @@ public:
     // The keys of a node's children, in tree order.
     virtual QStringList Enfants(const QString& cle) const = 0;
     virtual void Deplier(const QString& cle) = 0;
-    // Rebuilds the tree from the database (charge_tree); clears the selection and the selected line.
+    // Rebuilds the tree from the database (charge_tree), its nodes expanded and selected as before
+    // by their keys; the current line is no longer selected by the rebuild.
     virtual void Recharger() = 0;
     // Selects the node of that key again, when there is one.
     virtual void Selectionner(const QString& cle) = 0;

@@ -167,6 +167,25 @@ bool TestsConnexion::TestFtp(const ParametresConnexion& parametres)
     return true;
 }
 
+QString TestsConnexion::TexteEchecMySQL(const QString& reponse, const QString& motDePasse)
+{
+    // The server's refusal follows the failure token on its own line; any other answer (a web
+    // server's error page) is shown as it came, shortened.
+    QString raison = reponse.trimmed();
+    if (raison.startsWith(QLatin1String(JetonEchec)))
+        raison = raison.mid(QLatin1String(JetonEchec).size());
+    raison = raison.simplified();
+    if (raison.size() > 300)
+        raison = raison.left(300) + QStringLiteral("...");
+    if (!motDePasse.isEmpty())
+        raison.replace(motDePasse, QStringLiteral("********"));
+    if (raison.isEmpty())
+        raison = reponse.isEmpty() ? QStringLiteral("aucune, le site n'a pas répondu") : QStringLiteral("aucun détail");
+    return QStringLiteral("La connexion à la base MySQL a échoué.\nRéponse du serveur : ") + raison
+        + QStringLiteral("\nUn port autre que 3306 s'écrit après le nom du serveur : hôte:port (par exemple "
+                         "sql.exemple.fr:3307).");
+}
+
 bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& site)
 {
     if (parametres.mysqlServeur.isEmpty() || parametres.mysqlBase.isEmpty())
@@ -203,6 +222,8 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
     site = adresse;
     const QString reponse = Mod_MySQL::LireURL(adresse + QStringLiteral("mysql/test_connexion.php?") + envoi.Requete());
     const bool reussi = reponse.trimmed() == QLatin1String(JetonSucces);
+    if (!reussi)
+        MsgBox(TexteEchecMySQL(reponse, parametres.mysqlMotDePasse), vbExclamation, kTitreAucun);
 
     // The file holding the database password leaves the server whatever the answer, and with
     // the token gone the scripts left there answer nothing.

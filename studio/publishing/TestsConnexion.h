@@ -36,13 +36,20 @@ class TestsConnexion
 public:
     // What the server's test script prints when the database answers.
     static constexpr const char* JetonSucces = "ORVANE_CONNEXION_OK";
+    // What it prints when the database does not answer, followed, for this test's own account,
+    // by a line with the database server's refusal.
+    static constexpr const char* JetonEchec = "ORVANE_CONNEXION_ECHEC";
 
     // Whether the studio reaches the Internet by modem (provider/type; false when missing).
     static bool ModemChoisi();
 
     static bool TestFtp(const ParametresConnexion& parametres);
     // site: the Site tab's address, made ready (AdresseSite::Formater) once the scripts are sent.
+    // A database that does not answer is told with the server's reason (TexteEchecMySQL).
     static bool TestMySQL(const ParametresConnexion& parametres, QString& site);
+    // The message of a failed database test from the test script's answer: the server's reason,
+    // the password masked should it appear, and how a port is written.
+    static QString TexteEchecMySQL(const QString& reponse, const QString& motDePasse);
 
     // Dials the modem entry, hanging up its earlier connection first, and waits for the dial to
     // succeed or fail. True when the entry is connected. A dial that cannot start is told with

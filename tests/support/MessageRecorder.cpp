@@ -16,6 +16,7 @@ void MessageRecorder::Effacer()
     Demandes.clear();
     Reponses.clear();
     Chemins.clear();
+    Fichiers.clear();
     Couleurs.clear();
     Saisies.clear();
 }
@@ -34,6 +35,15 @@ QString MessageRecorder::ChoisirFichierOuvrir(const QString& legende, const QStr
 {
     Demandes.append({Choix::FichierOuvrir, legende, filtre, dossier});
     return Chemins.isEmpty() ? QString() : Chemins.dequeue();
+}
+
+QStringList MessageRecorder::ChoisirFichiersOuvrir(const QString& legende, const QString& filtre, const QString& dossier)
+{
+    Demandes.append({Choix::FichiersOuvrir, legende, filtre, dossier});
+    if (!Fichiers.isEmpty())
+        return Fichiers.dequeue();
+    const QString chemin = Chemins.isEmpty() ? QString() : Chemins.dequeue();
+    return chemin.isEmpty() ? QStringList() : QStringList{chemin};
 }
 
 QString MessageRecorder::ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin)

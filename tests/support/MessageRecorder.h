@@ -23,7 +23,7 @@ public:
         int reponse = 0; // what was answered
     };
 
-    enum class Choix { FichierOuvrir, FichierEnregistrer, Dossier, Couleur, Saisie };
+    enum class Choix { FichierOuvrir, FichierEnregistrer, Dossier, Couleur, Saisie, FichiersOuvrir };
     struct Demande {
         Choix choix;
         QString legende; // caption, or InputBox prompt
@@ -38,6 +38,7 @@ public:
     // Scripted answers, taken in order.
     QQueue<int> Reponses; // message box buttons
     QQueue<QString> Chemins; // file and folder choosers (open, save and folder alike)
+    QQueue<QStringList> Fichiers; // the several-file chooser; with none, one path of Chemins
     QQueue<int32_t> Couleurs;
     QQueue<QString> Saisies; // InputBox
 
@@ -47,6 +48,7 @@ public:
 
     int MsgBox(const QString& texte, int style = vbOKOnly, const QString& titre = QString()) override;
     QString ChoisirFichierOuvrir(const QString& legende, const QString& filtre, const QString& dossier) override;
+    QStringList ChoisirFichiersOuvrir(const QString& legende, const QString& filtre, const QString& dossier) override;
     QString ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin) override;
     QString ChoisirDossier(const QString& legende, const QString& dossier) override;
     int32_t ChoisirCouleur(int32_t couleur) override;

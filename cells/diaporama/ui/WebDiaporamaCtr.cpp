@@ -227,12 +227,14 @@ void WebDiaporamaCtr::cmdNouveau_Click()
 {
     if (!diaporama)
         return;
-    const QString chemin = MessageService::Actif().ChoisirFichierOuvrir(
+    // Every picture chosen together is added, in the order the dialog gives them.
+    const QStringList chemins = MessageService::Actif().ChoisirFichiersOuvrir(
         QString(), QStringLiteral("Fichiers image(*.jpg,*.jpeg,*.gif,*.png,*.bmp) (*.jpg *.jpeg *.gif *.png *.bmp)"),
         QString());
-    if (chemin.isEmpty())
+    if (chemins.isEmpty())
         return;
-    ajouterFichier(chemin);
+    for (const QString& chemin : chemins)
+        ajouterFichier(chemin);
     RemplirListeImages();
 }
 

@@ -219,8 +219,23 @@ public:
 
     // ---- the site tree (frmPrincipalArbre.cpp)
     // Rebuilds the whole tree from the project database, selects as nompagesel, categsel2 and
-    // the current line ask, and writes the page counts into the status bar.
+    // the current line ask, and writes the page counts into the status bar. Once the command
+    // that called it is over, the panels follow the tree's selection (SuivreSelection).
     void charge_tree();
+    // The tree rebuilt from the database as it now stands, the user's view kept: the nodes
+    // expanded and the one selected are again, by their keys, and the node the commands act on
+    // stays the same. For the rebuilds that only bring the tree up to date (a transfer, a
+    // generation's marks).
+    void RafraichirArbre();
+    // The key of the page or line whose panel shows (the line open in the editor, else the page
+    // of the page panel); empty when neither shows, or when the page panel's page is gone.
+    QString CleAffichee() const;
+    // The panels brought to the tree's selection: a page or line panel left on a node that is no
+    // longer the selected one shows the selected node as a click shows it, or goes with nothing
+    // selected.
+    void SuivreSelection();
+    // The preview of the page or line whose panel shows built again, as after an object's change.
+    void RafraichirApercuAffiche();
     // After a save: the stars of the nodes that are not pages go, as a rebuild from the saved
     // project shows them; a page's star says it waits for generation and stays.
     void EffacerMarquesEnregistrees();
@@ -559,6 +574,11 @@ private:
     void ViderCanevasLigne();
     void ClicPage(QTreeWidgetItem* noeud, bool intro);
     void ClicLigne(QTreeWidgetItem* noeud);
+    // The site level, as a click on an empty area of the tree shows it: no page or line panel.
+    void AfficherNiveauSite();
+    bool m_suiviSelectionDemande = false; // a SuivreSelection waits for the command's end
+    QString m_cleSelectionReconstruite; // the node the last rebuild left selected
+    QString m_cleNodeSelReconstruit; // and the commands' target it left
 
     // ---- the page and line property panels (frmPrincipalPanneauPage.cpp, frmPrincipalPanneauLigne.cpp)
 public:

@@ -13,6 +13,7 @@
 #include "studio/pages/webpage.h"
 #include "studio/site/CleArbre.h"
 #include "studio/site/WebSite.h"
+#include "studio/ui/principal/EtatVueArbre.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/PanneauxEdition.h"
 
@@ -22,8 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QWebEngineView>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <utility>
 
 namespace {
 
@@ -119,6 +122,70 @@ void frmPrincipal::charge_tree()
     EcrireTexteSauvegarde();
     PanneauStatut1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     AfficherStatut();
+
+    // The command that rebuilt the tree selects and shows what it wants first; what its panels
+    // still show of another node than the one the rebuild selected is seen to once it is over.
+    m_cleSelectionReconstruite = CleNoeud(TreeGeneral->currentItem());
+    m_cleNodeSelReconstruit = CleNoeud(NodeSel);
+    if (!m_suiviSelectionDemande) {
+        m_suiviSelectionDemande = true;
+        QTimer::singleShot(0, this, [this] { SuivreSelection(); });
+    }
+}
+
+void frmPrincipal::RafraichirArbre()
+{
+    const EtatVueArbre vue = EtatVueArbre::Lire(*TreeGeneral, RoleCle);
+    const QString cleSel = CleNoeud(NodeSel);
+    charge_tree();
+    vue.Restaurer(*TreeGeneral);
+    NodeSel = cleSel.isEmpty() ? nullptr : NoeudParCle(cleSel);
+    m_cleSelectionReconstruite = CleNoeud(TreeGeneral->currentItem());
+    m_cleNodeSelReconstruit = CleNoeud(NodeSel);
+}
+
+QString frmPrincipal::CleAffichee() const
+{
+    if (NumLigneOuverte != -1)
+        return CleArbre::DeLigne(NumLigneOuverte);
+    if (Framepage && !Framepage->isHidden() && PageCourante && PageCourante->numpage >= 0)
+        return CleArbre::DePageDeType(PageCourante->numpage, PageCourante->TypePage,
+                                      PageCourante->NomPage.startsWith(QLatin1Char('$')));
+    return QString();
+}
+
+void frmPrincipal::SuivreSelection()
+{
+    m_suiviSelectionDemande = false;
+    const bool panneau = NumLigneOuverte != -1 || (Framepage && !Framepage->isHidden());
+    if (!con || EnChargement || !panneau)
+        return;
+    // A node selected or made the commands' target since the rebuild was chosen on purpose: by
+    // the command, which shows what it wants, or by a right click, which leaves the panels as
+    // they are. A command that only dropped its target chose nothing.
+    QTreeWidgetItem* courant = TreeGeneral->currentItem();
+    if (CleNoeud(courant) != m_cleSelectionReconstruite || (NodeSel && CleNoeud(NodeSel) != m_cleNodeSelReconstruit))
+        return;
+    // A page panel left on a page now gone has no key: it follows whatever is selected.
+    const QString affichee = CleAffichee();
+    if (!affichee.isEmpty() && CleNoeud(courant) == affichee)
+        return;
+    if (courant) {
+        NodeSel = courant;
+        TreeGeneral_NodeClick(courant);
+    } else {
+        AfficherNiveauSite();
+    }
+}
+
+void frmPrincipal::RafraichirApercuAffiche()
+{
+    QTreeWidgetItem* affiche = NoeudParCle(CleAffichee());
+    if (!affiche)
+        return;
+    QTreeWidgetItem* cible = std::exchange(NodeSel, affiche);
+    RafraichirApercuPointeur();
+    NodeSel = cible;
 }
 
 void frmPrincipal::CompterPagesMarquees()

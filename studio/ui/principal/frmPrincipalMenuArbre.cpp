@@ -193,21 +193,25 @@ bool frmPrincipal::TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& p
         }
         return true; // the node click does not run
     }
-    if (!noeud) {
-        if (NumLigneOuverte != -1) {
-            NumLigneOuverte = -1;
-            LigneSelectionnee = 0;
-            AfficherAideAccueil();
-            ViderCanevasLigne();
-        }
-        AfficherCadreContenu();
-        EtatEditeurLigne(0);
-        SelectionOnglet(1, true);
-        ActiverLiensTaches(QStringLiteral("rubrique"), false);
-        ActiverLiensTaches(QStringLiteral("page"), false);
-        ActiverLiensTaches(QStringLiteral("ligne"), false);
-    }
+    if (!noeud)
+        AfficherNiveauSite();
     return false;
+}
+
+void frmPrincipal::AfficherNiveauSite()
+{
+    if (NumLigneOuverte != -1) {
+        NumLigneOuverte = -1;
+        LigneSelectionnee = 0;
+        AfficherAideAccueil();
+        ViderCanevasLigne();
+    }
+    AfficherCadreContenu();
+    EtatEditeurLigne(0);
+    SelectionOnglet(1, true);
+    ActiverLiensTaches(QStringLiteral("rubrique"), false);
+    ActiverLiensTaches(QStringLiteral("page"), false);
+    ActiverLiensTaches(QStringLiteral("ligne"), false);
 }
 
 // The menu of a node: 0 root, 1 category other than "Accueil", 2 page, 3 home page, 4 intro

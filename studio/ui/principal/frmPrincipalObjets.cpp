@@ -179,9 +179,10 @@ void frmPrincipal::GestDonnees_Click()
         return;
     // A validated design changed the project database (its tables and design rows): unsaved work,
     // and the pages that show the tables are generated again.
-    if (concepteur->Ouvrir(con.get(), ConVezuzIde.get(), QFileInfo(CheminFichierProjet).fileName(),
-                           InfosProjet.MysqlServeur, InfosProjet.MysqlBase, InfosProjet.MysqlLogin,
-                           InfosProjet.MysqlPassword)) {
+    const bool valide = concepteur->Ouvrir(con.get(), ConVezuzIde.get(), QFileInfo(CheminFichierProjet).fileName(),
+                                           InfosProjet.MysqlServeur, InfosProjet.MysqlBase, InfosProjet.MysqlLogin,
+                                           InfosProjet.MysqlPassword);
+    if (valide) {
         sauve = false;
         PagesAGenerer::DonneesDesTables(*con);
     }
@@ -195,6 +196,9 @@ void frmPrincipal::GestDonnees_Click()
     NodeSel = nullptr;
     delete noeud;
     ChargerArbreObjets(*con);
+    // The page shown may show the tables as designed now.
+    if (valide)
+        RafraichirApercuAffiche();
     EtatEditeurLigne(0);
 }
 

@@ -71,7 +71,8 @@ void HoteTransfertPrincipal::RetirerMarquesArbre()
             }
         }
     }
-    m_fenetre.charge_tree();
+    // What the user had open and selected in the tree stays so.
+    m_fenetre.RafraichirArbre();
 }
 
 void HoteTransfertPrincipal::DefinirEtatModem(bool connecte, bool echec)

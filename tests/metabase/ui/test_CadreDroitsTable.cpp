@@ -302,7 +302,7 @@ TEST_F(CadreDroitsTableTest, AjouterEtSupprimerGroupesEtMembres)
     // connection.
     cliquerCle(arbre(), "gr2");
     cliquer("CmdAjoute");
-    EXPECT_FALSE(controle("FrameCateg")->isVisible());
+    EXPECT_TRUE(controle("FrameCateg")->isVisible());
     cliquerCle(arbre(), "us3");
     cliquer("CmdModifPass");
     ASSERT_EQ(fausse.appels.size(), 2);
@@ -368,6 +368,39 @@ TEST_F(CadreDroitsTableTest, LeDialogueDuStudioSurLaBaseVezuzIde)
     cliquer("CmdModifPass");
     EXPECT_TRUE(Secrets::VerifierMotDePasse(
         QStringLiteral("autre"), vlignes("select CodeAcces from Utilisateur where numUtilisateur = 4").value(0)));
+}
+
+// Once the tree is loaded again with no node selected (a member added, a member or a group
+// deleted), the table's allowed groups show as they now stand, and the frame keeps its size: the
+// dialog that holds it follows its size.
+TEST_F(CadreDroitsTableTest, LesGroupesAutorisesRestentAffichesApresChaqueChangementDeLArbre)
+{
+    CreationUtilisateurFausse fausse;
+    CreationUtilisateur::Portee portee(fausse);
+    vsql("insert into DroitTable (NomTable, NumGroupe, Droits) values ('Table12', 1, '100')");
+    cadre.Ouvrir(&vez(), QStringLiteral("Annonces"), 12);
+    const struct {
+        const char* noeud;
+        const char* bouton;
+        int reponse;
+        QStringList groupes;
+    } cas[] = {
+        {"gr2", "CmdAjoute", 0, {"ca2 Vendeurs", "ca1 Clients"}},
+        {"us3", "CmdSuppA", 0, {"ca2 Vendeurs", "ca1 Clients"}},
+        {"gr1", "CmdSuppA", vbYes, {"ca2 Vendeurs"}},
+    };
+    for (const auto& c : cas) {
+        cliquerCle(arbre(), QStringLiteral("gr2"));
+        const QSize taille = cadre.sizeHint();
+        cliquerCle(arbre(), QLatin1String(c.noeud));
+        if (c.reponse)
+            messages.Reponses << c.reponse;
+        cliquer(c.bouton);
+        EXPECT_TRUE(controle("FrameCateg")->isVisible()) << c.noeud;
+        EXPECT_FALSE(controle("FrameUser")->isVisible()) << c.noeud;
+        EXPECT_EQ(noeuds(liste()), c.groupes) << c.noeud;
+        EXPECT_EQ(cadre.sizeHint(), taille) << c.noeud;
+    }
 }
 
 TEST_F(CadreDroitsTableTest, ImagesEtDisposition)

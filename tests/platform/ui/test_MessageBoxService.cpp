@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +84,30 @@ TEST(MessageBoxServiceTest, ColourChooserSpeaksBgrAndGivesMinusOneWhenCancelled)
     EXPECT_EQ(shown, QColor(0xFF, 0, 0));
     QuandFenetreModale([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
     EXPECT_EQ(service.ChoisirCouleur(0x0000FF), -1);
+}
+
+// The several-file chooser lets several files be chosen together and gives them all.
+TEST(MessageBoxServiceTest, FileChooserGivesEveryFileChosenTogether)
+{
+    QTemporaryDir dossier;
+    for (const char* nom : {"un.png", "deux.png"}) {
+        QFile fichier(dossier.filePath(QLatin1String(nom)));
+        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    }
+    MessageBoxService service;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QuandFenetreModale([&](QWidget* widget) {
+        auto* dialogue = qobject_cast<QFileDialog*>(widget);
+        ASSERT_NE(dialogue, nullptr);
+        mode = dialogue->fileMode();
+        dialogue->selectFile(QStringLiteral("\"deux.png\" \"un.png\""));
+        QMetaObject::invokeMethod(dialogue, "accept");
+    });
+    EXPECT_EQ(service.ChoisirFichiersOuvrir(QStringLiteral("Images"), QStringLiteral("Images (*.png)"), dossier.path()),
+              (QStringList{dossier.filePath(QStringLiteral("deux.png")), dossier.filePath(QStringLiteral("un.png"))}));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    QuandFenetreModale([](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); });
+    EXPECT_EQ(service.ChoisirFichiersOuvrir(QString(), QString(), dossier.path()), QStringList());
 }
 
 } // namespace

@@ -72,18 +72,28 @@ protected:
 } // namespace
 
 // Success and failure alike leave the test scripts on the server but never the account nor the
-// token; what an earlier set-up cut off left in mysql/ goes first.
+// token; what an earlier set-up cut off left in mysql/ goes first. A failure says the database
+// server's reason, never the password, and how a port is written.
 TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
 {
+    const QString port = QStringLiteral("\nUn port autre que 3306 s'écrit après le nom du serveur : hôte:port (par "
+                                        "exemple sql.exemple.fr:3307).");
+    const QString echec = QStringLiteral("La connexion à la base MySQL a échoué.\nRéponse du serveur : ");
     struct Cas {
         const char* nom;
         QString motDePasse;
         QString base;
+        QString serveur; // empty: the test's server
         bool attendu;
+        QString message; // empty: none
     } const cas[] = {
-        {"right account", kMotDePasse, kBase, true},
-        {"wrong password", QStringLiteral("faux"), kBase, false},
-        {"unknown base", kMotDePasse, QStringLiteral("autre"), false},
+        {"right account", kMotDePasse, kBase, QString(), true, QString()},
+        {"wrong password", QStringLiteral("faux"), kBase, QString(), false,
+         echec + QStringLiteral("1045 : Access denied for user 'site_login'@'127.0.0.1' (using password: YES)") + port},
+        {"unknown base", kMotDePasse, QStringLiteral("autre"), QString(), false,
+         echec + QStringLiteral("1044 : Access denied for user 'site_login'@'127.0.0.1' to database 'autre'") + port},
+        {"closed port", kMotDePasse, kBase, QStringLiteral("127.0.0.1:1"), false,
+         echec + QStringLiteral("2002 : Connection refused") + port},
     };
     const QStringList scripts{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
                               QStringLiteral("test_connexion.php")};
@@ -95,14 +105,43 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
         ParametresConnexion p = Compte();
         p.mysqlMotDePasse = c.motDePasse;
         p.mysqlBase = c.base;
+        if (!c.serveur.isEmpty())
+            p.mysqlServeur = c.serveur;
         QString site = Site();
+        m_messages.Effacer();
         EXPECT_EQ(TestsConnexion::TestMySQL(p, site), c.attendu) << c.nom;
+        EXPECT_EQ(m_messages.Textes(), c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.nom;
+        if (!c.message.isEmpty())
+            EXPECT_EQ(m_messages.Messages.last().icone, vbExclamation) << c.nom;
         EXPECT_EQ(site, QStringLiteral("http://127.0.0.1:%1/site/").arg(m_http.Port())) << c.nom;
         EXPECT_EQ(Fichiers(QStringLiteral("site/mysql")), scripts) << c.nom;
         EXPECT_EQ(Fichiers(QStringLiteral("site")), QStringList()) << c.nom;
     }
-    EXPECT_TRUE(m_messages.Textes().isEmpty());
     EXPECT_FALSE(m_ftp.Journal().contains(kMotDePasse));
+}
+
+// The reason as the test script's answer gives it: shortened, the password masked should the
+// server quote it, and a site that answers nothing said so.
+TEST(TexteEchecMySQL, GivesTheServersReasonWithoutThePassword)
+{
+    const QString debut = QStringLiteral("La connexion à la base MySQL a échoué.\nRéponse du serveur : ");
+    const QString port = QStringLiteral("\nUn port autre que 3306 s'écrit après le nom du serveur : hôte:port (par "
+                                        "exemple sql.exemple.fr:3307).");
+    const struct {
+        QString reponse;
+        QString raison;
+    } cas[] = {
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n2005 : Unknown server host 'sql.exemple' (-2)"),
+         QStringLiteral("2005 : Unknown server host 'sql.exemple' (-2)")},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC\n1045 : refus de secret42 ici"), QStringLiteral("1045 : refus de ******** ici")},
+        {QStringLiteral("ORVANE_CONNEXION_ECHEC"), QStringLiteral("aucun détail")},
+        {QString(), QStringLiteral("aucune, le site n'a pas répondu")},
+        {QStringLiteral("<html>\n<body>404 Not Found</body>\n</html>"), QStringLiteral("<html> <body>404 Not Found</body> </html>")},
+        {QString(400, u'x'), QString(300, u'x') + QStringLiteral("...")},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(TestsConnexion::TexteEchecMySQL(c.reponse, QStringLiteral("secret42")), debut + c.raison + port)
+            << qPrintable(c.reponse);
 }
 
 // An account whose name and password hold accents, made in UTF-8 as the host's panel makes it.

@@ -133,6 +133,22 @@ TEST_F(EditeurDiaporama, AddingOnePictureReadsItsSize)
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from Imagesdiapo")), QStringList{"0"});
 }
 
+// The dialog lets several pictures be chosen together: each is added, in the dialog's order.
+TEST_F(EditeurDiaporama, PicturesChosenTogetherAreAllAddedInOrder)
+{
+    projet.Diaporama(3, QStringLiteral("Trois"), 0, {}, {}, {});
+    ouvrir(3);
+    messages.Fichiers << QStringList{projet.Photo(QStringLiteral("b.png"), 20, 10), projet.Photo(QStringLiteral("a.png"), 30, 15),
+                                     projet.Photo(QStringLiteral("c.png"), 40, 25)};
+    e.cmdNouveau->click();
+    EXPECT_EQ(lignes(e.GrilleImages),
+              (QStringList{"li1|b.png|(20 X 10)", "li2|a.png|(30 X 15)", "li3|c.png|(40 X 25)"}));
+    ASSERT_EQ(d.Images.Count(), 3);
+    EXPECT_EQ(d.Images.Item(3).cheminimage, projet.Photos(QStringLiteral("c.png")));
+    ASSERT_EQ(messages.Demandes.size(), 1);
+    EXPECT_EQ(messages.Demandes[0].choix, MessageRecorder::Choix::FichiersOuvrir);
+}
+
 TEST_F(EditeurDiaporama, AFolderAddsItsPicturesOnly)
 {
     projet.Diaporama(3, QStringLiteral("Trois"), 0, {}, {}, {});

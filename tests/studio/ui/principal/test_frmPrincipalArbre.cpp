@@ -7,13 +7,16 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/ProgramFolder.h"
 #include "studio/project/OrvaneUser.h"
+#include "studio/generation/RegenerationSite.h"
 #include "studio/ui/principal/LienTache.h"
+#include "studio/ui/publication/HoteTransfertPrincipal.h"
 #include "studio/ui/principal/PanneauxEdition.h"
 #include "studio/pages/webpage.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProjetArbreDeTest.h"
 
 #include <QDir>
+#include <functional>
 #include <QMap>
 #include <QPixmap>
 #include <QGroupBox>
@@ -135,6 +138,34 @@ TEST_F(ArbrePrincipalTest, RebuildShowsTheProjectAndWritesTheStatus)
     EXPECT_EQ(f.NodeSel, nullptr);
     EXPECT_EQ(arbre(f.TreeGeneral).filter(QStringLiteral("li30")),
               QStringList{"   li30|Titre|bt_ligne_cochee_nsel|bt_ligne_cochee_sel"});
+}
+
+// A transfer and a generation's marks bring the tree up to date and leave what the user sees: the
+// nodes expanded and the one selected stay, by their keys, whatever an earlier command left for
+// the rebuild to open or select.
+TEST_F(ArbrePrincipalTest, TransferAndGenerationKeepTheExpandedNodesAndTheSelection)
+{
+    frmPrincipal f;
+    Ouvrir(f);
+    f.charge_tree();
+    HoteTransfertPrincipal transfert(f);
+    const std::pair<const char*, std::function<void()>> rebuilds[] = {
+        {"transfer", [&] { transfert.RetirerMarquesArbre(); }},
+        {"generation", [&] { f.ArbreSiteFenetre.Recharger(); }},
+        {"generation mode", [&] { RegenerationSite::mnu_statique_Click(); }},
+    };
+    for (const auto& [nom, reconstruire] : rebuilds) {
+        // A page deletion and a page click left these for the rebuild.
+        f.categsel2 = QStringLiteral("Accueil");
+        f.nompagesel = f.NoeudParCle(QStringLiteral("pa3"))->text(0);
+        f.NoeudParCle(QStringLiteral("tyAccueil"))->setExpanded(false);
+        f.SelectionnerNoeud(QStringLiteral("tyAutres pages"));
+        const QStringList vue = arbre(f.TreeGeneral);
+        reconstruire();
+        EXPECT_EQ(arbre(f.TreeGeneral), vue) << nom;
+        EXPECT_EQ(frmPrincipal::CleNoeud(f.TreeGeneral->currentItem()), QStringLiteral("tyAutres pages")) << nom;
+        EXPECT_EQ(f.NodeSel, f.TreeGeneral->currentItem()) << nom;
+    }
 }
 
 TEST_F(ArbrePrincipalTest, TreePicturesAreTheThirtyNineKeys)

@@ -15,11 +15,13 @@
 #include "studio/site/EditeurProduit.h"
 #include "studio/site/ObjetCatalogue.h"
 #include "tests/support/LignesDe.h"
+#include "studio/ui/apercu/VueApercu.h"
 #include "tests/support/ProjetArbreDeTest.h"
 
 #include <QAction>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -199,6 +201,34 @@ TEST_F(ObjetsPrincipalTest, DataCommandRebuildsTheBranchAfterTheDesigner)
     EXPECT_EQ(messages.Messages.size(), 1);
     f.charge_tree();
     EXPECT_EQ(branche(f.TreeGeneral), (QStringList{"racine|Mon site+", "Produits|Produits+", " ba4|Livres", "  sp3|Romans"}));
+}
+
+// The page the panels show may show the designed tables: a validated design builds its preview
+// again, as an object's change does; a cancelled one leaves it.
+TEST_F(ObjetsPrincipalTest, AValidatedDesignRefreshesThePreviewOfThePageShown)
+{
+    frmPrincipal f;
+    Ouvrir(f);
+    auto* apercu = qobject_cast<VueApercu*>(f.BrowserPage);
+    ASSERT_NE(apercu, nullptr);
+    f.TreeGeneral_NodeClick(f.NoeudParCle(QStringLiteral("pa3")));
+    ConcepteurDeTest concepteur;
+    ConcepteurDonnees::Portee portee(concepteur);
+    QSignalSpy chargements(apercu, &QWebEngineView::loadStarted);
+    for (const bool valide : {false, true}) {
+        concepteur.valide = valide;
+        f.NodeSel = f.NoeudParCle(QStringLiteral("Produits"));
+        f.GestDonnees_Click();
+        if (valide)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return chargements.count() > 0; }, 60000));
+        else
+            QCoreApplication::processEvents();
+        EXPECT_EQ(chargements.count(), valide ? 1 : 0) << valide;
+    }
+    EXPECT_EQ(f.NodeSel, nullptr);
+    // The preview page built again, where the help page showed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return apercu->url().path().endsWith(QLatin1String("temp.html")); }, 60000))
+        << qPrintable(apercu->url().toString());
 }
 
 TEST_F(ObjetsPrincipalTest, ObjectManagerOpensOnACellOfNoLineThatDoesNotStay)

@@ -4,12 +4,15 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
+#include "studio/pages/webpage.h"
 #include "studio/project/OrvaneUser.h"
 #include "studio/ui/principal/LienTache.h"
 #include "studio/ui/principal/CommandesStructureStudio.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProjetArbreDeTest.h"
 
+#include <QCoreApplication>
+#include <QGroupBox>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -152,6 +155,34 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
     f.NodeSel = nullptr;
     f.supprime_page_Click();
     EXPECT_EQ(f.con->CommandTimeout, 30);
+}
+
+// Once a command has rebuilt the tree, the panels show the tree's selection: the page shown and
+// deleted takes its panel away; a rebuild that selects another page shows that one; a rebuild
+// that keeps the selection changes nothing.
+TEST_F(PagesTest, ThePanelsFollowTheSelectionOnceTheTreeIsRebuilt)
+{
+    cliquer(QStringLiteral("pa3"));
+    ASSERT_FALSE(f.Framepage->isHidden());
+    messages.Reponses << vbYes;
+    f.supprime_page_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.Framepage->isHidden());
+    EXPECT_EQ(f.OngletsFonction->currentIndex(), 0);
+
+    cliquer(QStringLiteral("pa2"));
+    f.nompagesel = f.NoeudParCle(QStringLiteral("pa4"))->text(0);
+    f.charge_tree();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.Framepage->isHidden());
+    EXPECT_EQ(f.Page()->numpage, 4);
+    EXPECT_EQ(cleSel(), QStringLiteral("pa4"));
+
+    f.Page()->LibellePage = QStringLiteral("Gardé");
+    f.charge_tree();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.Page()->LibellePage, QStringLiteral("Gardé")); // not loaded again
+    EXPECT_FALSE(f.Framepage->isHidden());
 }
 
 TEST_F(PagesTest, DeletingAPageDetachesOrRemovesItsRowsOfAProjectTableOnly)
