@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QPoint>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -104,29 +103,15 @@ protected:
     // project are both "Orvane Studio").
     int Nombre(const QString& titre) { return Titres().split(QStringLiteral(" | ")).count(titre); }
 
-    // Leaves the wizard with `touches` (or the link, clicked with the mouse, when empty) and
-    // answers Yes to the question that something would be lost.
+    // Leaves the wizard with `touches` and answers Yes to the question that something would be
+    // lost. Keys wait while the wizard works (clicks would be dropped), so each way is a key:
+    // Escape, Alt+F4 (the window manager's close), Alt+A ("Annuler"), Alt+O (the link to
+    // existing projects).
     void QuitterAssistant(const QString& touches)
     {
         const int questions = Nombre(QStringLiteral("Orvane Studio"));
         Activer(TitreAssistant);
-        if (touches.isEmpty()) {
-            // The link "Ouvrir un projet existant", in the band at the bottom.
-            const QString fenetre = QString::number(AttendreFenetre(TitreAssistant));
-            QPoint origine;
-            for (const QString& ligne : EcranReel::Xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), fenetre})
-                                            .split(QLatin1Char('\n'))) {
-                if (ligne.startsWith(QStringLiteral("X=")))
-                    origine.setX(ligne.mid(2).toInt());
-                else if (ligne.startsWith(QStringLiteral("Y=")))
-                    origine.setY(ligne.mid(2).toInt());
-            }
-            EcranReel::Xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(origine.x() + 90),
-                                QString::number(origine.y() + 290)});
-            EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        } else {
-            Touches(touches);
-        }
+        Touches(touches);
         ASSERT_TRUE(EcranReel::Attendre([&] { return Nombre(QStringLiteral("Orvane Studio")) > questions; }))
             << qPrintable(Titres());
         EcranReel::Capturer(QStringLiteral("question"));
@@ -222,7 +207,7 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
 }
 
 // The wizard left at each step by each way out: Escape, the close button (the window manager's
-// close, Alt+F4), "Annuler", and the link to existing projects, where the project chosen on the
+// close, Alt+F4), "Annuler", and the link to existing projects (Alt+O), where the project chosen on the
 // start screen is the one that opens.
 TEST_F(ProgrammeReelTest, TheWizardLeftAnyWayLeavesNoProjectAndTheChosenProjectOpens)
 {
@@ -273,7 +258,7 @@ TEST_F(ProgrammeReelTest, TheWizardLeftAnyWayLeavesNoProjectAndTheChosenProjectO
     ASSERT_NE(AttendreFenetre(TitreAssistant), 0u) << qPrintable(Titres());
     NommerEtCreer(QStringLiteral("Abandon"));
     ASSERT_FALSE(HasFatalFailure());
-    QuitterAssistant(QString());
+    QuitterAssistant(QStringLiteral("alt+o"));
     ASSERT_FALSE(HasFatalFailure());
     Activer(QStringLiteral("Démarrage d'Orvane Studio 3.5"));
     EcranReel::Capturer(QStringLiteral("demarrage"));

@@ -215,8 +215,10 @@ void frmAssistantCreationProjet::construire()
     const int bande = HautBanniere + HautCadre;
     img_projet_existant = boutonImage(QStringLiteral("img_projet_existant"), this, {12, bande + 14, 28, 28});
     img_projet_existant->setIcon(image(QStringLiteral("projet_existant.png")));
-    auto* lien = texte(QStringLiteral("Label6"), QStringLiteral("Ouvrir un projet existant"), this,
+    auto* lien = texte(QStringLiteral("Label6"), QStringLiteral("&Ouvrir un projet existant"), this,
                        {46, bande + 20, 220, 18});
+    // Alt+O clicks the picture beside it, so that the keyboard reaches the link too.
+    lien->setBuddy(img_projet_existant);
     lien->setCursor(Qt::PointingHandCursor);
     lien->installEventFilter(this);
     cmdleft = boutonImage(QStringLiteral("cmdleft"), this, {Largeur - 120, bande + 10, 50, 38});
