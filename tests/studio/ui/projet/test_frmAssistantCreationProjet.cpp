@@ -96,7 +96,11 @@ protected:
         EXPECT_NE(trouve, nullptr) << nom;
         return trouve;
     }
-    void cliquer(const char* nom) { controle(nom)->click(); }
+    void cliquer(const char* nom)
+    {
+        if (QPushButton* bouton = controle(nom))
+            bouton->click();
+    }
 
     // The step the window shows: its frame, its arrows' pictures and whether they can be clicked.
     QString etat()
