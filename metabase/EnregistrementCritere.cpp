@@ -39,7 +39,7 @@ int32_t EnregistrementCritere::EnregistreCritere(Connexion& con, const QString& 
 {
     if (nom.contains(QLatin1Char('.')) || nom.contains(QLatin1Char(',')) || nom.contains(QLatin1Char('!'))) {
         MsgBox(QStringLiteral("Veuillez vérifier la syntaxe du nom de votre critère.\r\n"
-                              "Les caratères . , ! ne sont pas autorisés"),
+                              "Les caractères . , ! ne sont pas autorisés"),
                vbExclamation);
         return -1;
     }

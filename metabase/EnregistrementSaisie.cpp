@@ -239,7 +239,7 @@ bool EnregistrementSaisie::VerifierMasques(const TableSaisie& table, const QStri
         if (desc.TypeChamp != 2 || desc.Masque.isEmpty() || texte.isEmpty())
             continue;
         if (!MasqueSaisie::VerifieMasque(texte, desc.Masque)) {
-            MsgBox(QStringLiteral("Saisie de \"") + desc.CodeSQL + QStringLiteral("\" incorrect!\r\nVeuillez saisir suivant le masque: ")
+            MsgBox(QStringLiteral("Saisie de \"") + desc.CodeSQL + QStringLiteral("\" incorrect !\r\nVeuillez saisir suivant le masque : ")
                        + desc.Masque,
                    vbOKOnly | vbExclamation, QStringLiteral("Erreur de saisie"));
             return false;
@@ -257,7 +257,7 @@ bool EnregistrementSaisie::VerifierRequis(const TableSaisie& table, const QVecto
         const QVariant valeur = valeurs.value(i);
         if (valeur.isValid() && !valeur.toString().isEmpty())
             continue;
-        MsgBox(QStringLiteral("La saisie de \"") + desc.Libelle + QStringLiteral("\" est obligatoire!"),
+        MsgBox(QStringLiteral("La saisie de \"") + desc.Libelle + QStringLiteral("\" est obligatoire !"),
                vbOKOnly | vbExclamation, QStringLiteral("Erreur de saisie"));
         return false;
     }

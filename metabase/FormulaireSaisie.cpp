@@ -73,7 +73,7 @@ bool FormulaireSaisie::OuvrirFrame(Connexion& con, const QString& nobj, QVector<
                                "where Objet.NumObjet = [Table].NumObjet and [Table].NumTable = ?"),
                 &con, Recordset::LectureSeule, {numTable});
     if (!nombre || rs.RecordCount() <= 0) {
-        MsgBox(QStringLiteral("Vous n'avez pas défini de découpage pour vos pages!"), vbOKOnly | vbInformation,
+        MsgBox(QStringLiteral("Vous n'avez pas défini de découpage pour vos pages !"), vbOKOnly | vbInformation,
                QStringLiteral("Impossible d'afficher la selection"));
         return false;
     }
@@ -105,7 +105,7 @@ void FormulaireSaisie::Affiche(Connexion& con)
     // The running top: a field that gets no control still takes its band.
     int32_t y = HautPremiereLigne;
     if (nombre == 0) {
-        MsgBox(QStringLiteral("Pas de champs définis pour ce type de produit!"), vbOKOnly | vbInformation,
+        MsgBox(QStringLiteral("Pas de champs définis pour ce type de produit !"), vbOKOnly | vbInformation,
                QStringLiteral("Erreur"));
     } else {
         int16_t elements[GroupeZones + 1] = {};

@@ -133,7 +133,7 @@ void GenerateurBoutons::GenererBouton()
 
     const QString modele = fichierModele();
     if (!QFileInfo(modele).isFile()) {
-        MsgBox(QStringLiteral("Image modèle manquante!"), vbCritical, QStringLiteral("Erreur"));
+        MsgBox(QStringLiteral("Image modèle manquante !"), vbCritical, QStringLiteral("Erreur"));
         return;
     }
     if (!porteOuverte())

@@ -479,7 +479,7 @@ void ModeleEditeurImage::Valider()
 
 bool ModeleEditeurImage::questionImage()
 {
-    const int reponse = MsgBox(QStringLiteral("Souhaitez vous enregistrer les modifications apportées à cette image ?"),
+    const int reponse = MsgBox(QStringLiteral("Souhaitez-vous enregistrer les modifications apportées à cette image ?"),
                                vbYesNoCancel | vbQuestion);
     if (reponse == vbCancel)
         return false;
@@ -493,7 +493,7 @@ bool ModeleEditeurImage::PeutFermer()
     if (FermetureConfirmee)
         return true;
     if (ModeDecoupage) {
-        const int reponse = MsgBox(QStringLiteral("Souhaitez vous enregistrer les modifications apportées aux menus ?"),
+        const int reponse = MsgBox(QStringLiteral("Souhaitez-vous enregistrer les modifications apportées aux menus ?"),
                                    vbYesNoCancel | vbQuestion);
         if (reponse == vbCancel)
             return false;
@@ -505,7 +505,7 @@ bool ModeleEditeurImage::PeutFermer()
     if (ImageScannee || !ImageInchangee)
         ferme = questionImage();
     else
-        ferme = MsgBox(QStringLiteral("Souhaitez vous quitter Orvane Paint ?"), vbYesNo | vbQuestion) == vbYes;
+        ferme = MsgBox(QStringLiteral("Souhaitez-vous quitter Orvane Paint ?"), vbYesNo | vbQuestion) == vbYes;
     if (ferme)
         SupprimerInstantanes();
     return ferme;

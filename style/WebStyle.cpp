@@ -82,7 +82,7 @@ bool WebStyle::ChargeFonts()
 {
     const QString chemin = ProgramFolder::Fichier(FichierPolices);
     if (!QFileInfo::exists(chemin)) {
-        MsgBox(QStringLiteral("Fichier \\cfg\\fonts.sps absent! Contactez Orvane-Atelier!"), vbCritical,
+        MsgBox(QStringLiteral("Fichier \\cfg\\fonts.sps absent ! Contactez Orvane-Atelier !"), vbCritical,
                QStringLiteral("Erreur"));
         return false;
     }

@@ -48,7 +48,7 @@ bool ConvertisseurRtf::ChargeTab()
 {
     const QString chemin = ProgramFolder::Fichier(QStringLiteral("\\cfg\\Codes.sps"));
     if (!QFileInfo(chemin).isFile()) {
-        MsgBox(QStringLiteral("Fichier \\cfg\\Codes.sps absent! Contactez Orvane-Atelier!"), vbCritical,
+        MsgBox(QStringLiteral("Fichier \\cfg\\Codes.sps absent ! Contactez Orvane-Atelier !"), vbCritical,
                QStringLiteral("Erreur"));
         return false;
     }

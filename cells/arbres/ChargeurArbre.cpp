@@ -438,7 +438,7 @@ void ChargeurArbre::ajouterCatalogue()
         return;
     m_modele.Ajouter(QString(), ClesNoeud::Catal, QStringLiteral("Catalogue"), PageNonSelectionnee, PageSelectionnee);
     m_modele.Ajouter(ClesNoeud::Catal, ClesNoeud::ChCatal, QString(), Attente);
-    etape(m_progression, QStringLiteral("Objets du Catalogue"));
+    etape(m_progression, QStringLiteral("Objets du catalogue"));
 }
 
 std::pair<int32_t, QString> ChargeurArbre::pageDeLaLigne() const

@@ -111,7 +111,7 @@ QString WebCompteur::Exporter(const QString& serveur, const QString& base, const
 
     const QString modele = ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\CompteurPHP.sps"));
     if (!QFileInfo(modele).isFile()) {
-        MsgBox(QStringLiteral("Fichier modèle de compteur absent! Contactez Orvane-Atelier!"), vbCritical,
+        MsgBox(QStringLiteral("Fichier modèle de compteur absent ! Contactez Orvane-Atelier !"), vbCritical,
                QStringLiteral("Erreur"));
         return QString();
     }

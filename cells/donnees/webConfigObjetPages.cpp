@@ -18,8 +18,8 @@
 namespace {
 
 const QString Choisissez = QStringLiteral("Choisissez un type de produits:");
-const QString AbsentRecherche = QStringLiteral("Script de création de l'objet immobilier absent!");
-const QString AbsentProduits = QStringLiteral("Script de création de l'objet produits absent!");
+const QString AbsentRecherche = QStringLiteral("Script de création de l'objet immobilier absent !");
+const QString AbsentProduits = QStringLiteral("Script de création de l'objet produits absent !");
 
 using Marqueurs = std::vector<std::pair<QString, std::function<QString()>>>;
 

@@ -62,7 +62,7 @@ QString webConfigObjet::ExporterASP()
     const QString chemin = ProgramFolder::Fichier(modele);
     const QString fonctions = ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\ProdFonctionsASP.sps"));
     if (!QFileInfo(chemin).isFile() || !QFileInfo(fonctions).isFile()) {
-        MsgBox(QStringLiteral("Script de création de l'objet 'produits' absent!"), vbExclamation,
+        MsgBox(QStringLiteral("Script de création de l'objet 'produits' absent !"), vbExclamation,
                QStringLiteral("Fichier absent"));
         return QString();
     }

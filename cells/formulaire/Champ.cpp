@@ -7,8 +7,8 @@ Champ::~Champ() = default;
 
 const QStringList& Champ::NomsTypes()
 {
-    static const QStringList noms{QStringLiteral("Champ de Saisie"), QStringLiteral("Zone de Commentaires"),
-                                  QStringLiteral("Liste de Choix"),  QStringLiteral("Cases à Cocher"),
+    static const QStringList noms{QStringLiteral("Champ de saisie"), QStringLiteral("Zone de commentaires"),
+                                  QStringLiteral("Liste de choix"),  QStringLiteral("Cases à cocher"),
                                   QStringLiteral("Oui/Non"),         QStringLiteral("Email"),
                                   QStringLiteral("Fichier")};
     return noms;

@@ -14,15 +14,15 @@ class Champ
 public:
     // The kind codes of TypeChamp.
     enum Type : int32_t {
-        Saisie = 0,       // "Champ de Saisie": one-line input named after the label
-        Commentaires = 1, // "Zone de Commentaires": 5-row text area
-        ListeChoix = 2,   // "Liste de Choix": drop-down list of the values
-        CasesACocher = 3, // "Cases à Cocher": one check box per value
+        Saisie = 0,       // "Champ de saisie": one-line input named after the label
+        Commentaires = 1, // "Zone de commentaires": 5-row text area
+        ListeChoix = 2,   // "Liste de choix": drop-down list of the values
+        CasesACocher = 3, // "Cases à cocher": one check box per value
         OuiNon = 4,       // "Oui/Non": two radio buttons
         Email = 5,        // "Email": the visitor's own address
         Fichier = 6,      // "Fichier": an attached file
     };
-    // The captions of the seven kinds, by code ("Champ de Saisie" ... "Fichier").
+    // The captions of the seven kinds, by code ("Champ de saisie" ... "Fichier").
     static const QStringList& NomsTypes();
 
     Champ();

@@ -18,7 +18,7 @@ QString WebTexte::ExporterASP(int32_t& NumPageCour)
     Q_UNUSED(NumPageCour)
     const QString modele = ProgramFolder::Fichier(QStringLiteral("\\VezuzIde\\ModListe.sps"));
     if (!QFileInfo(modele).isFile()) {
-        MsgBox(QStringLiteral("Fichier modèle absent!\r\nCONTACTEZ ORVANE-ATELIER"), vbInformation,
+        MsgBox(QStringLiteral("Fichier modèle absent !\r\nCONTACTEZ ORVANE-ATELIER"), vbInformation,
                QStringLiteral("Erreur"));
         return QString();
     }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 // What the list grids of the objects' windows (news items, mail fields) share: widths given in
@@ -22,8 +23,10 @@ inline QString PositionAffichee(int position)
                                           : QString::number(position);
 }
 
-// The grid emptied, its columns made anew: (heading, width in twips), each column at least as
-// wide as its heading so that no heading is cut.
+// The grid emptied, its columns made anew: (heading, width in twips). The widest column takes
+// the room the grid has and gives it up first; every other titled column is as wide as its
+// heading and its widest text, so that neither is cut whatever the grid's width; a column of
+// width 0 stays out of sight.
 inline void Colonnes(QTreeWidget* grille, std::initializer_list<std::pair<QString, int>> colonnes)
 {
     grille->clear();
@@ -32,10 +35,27 @@ inline void Colonnes(QTreeWidget* grille, std::initializer_list<std::pair<QStrin
     for (const auto& colonne : colonnes)
         titres << colonne.first;
     grille->setHeaderLabels(titres);
+    int large = 0;
     int i = 0;
     for (const auto& [titre, largeur] : colonnes) {
-        const int entete = titre.isEmpty() ? 0 : grille->header()->sectionSizeHint(i);
-        grille->setColumnWidth(i++, std::max(::Twips::EnPixels(largeur), entete));
+        if (largeur > std::data(colonnes)[large].second)
+            large = i;
+        ++i;
+    }
+    QHeaderView* entetes = grille->header();
+    entetes->setStretchLastSection(false);
+    entetes->setMinimumSectionSize(0);
+    i = 0;
+    for (const auto& [titre, largeur] : colonnes) {
+        const int entete = titre.isEmpty() ? 0 : entetes->sectionSizeHint(i);
+        grille->setColumnWidth(i, std::max(::Twips::EnPixels(largeur), entete));
+        if (i == large)
+            entetes->setSectionResizeMode(i, QHeaderView::Stretch);
+        else if (!titre.isEmpty())
+            entetes->setSectionResizeMode(i, QHeaderView::ResizeToContents);
+        else
+            entetes->setSectionResizeMode(i, QHeaderView::Fixed);
+        ++i;
     }
 }
 

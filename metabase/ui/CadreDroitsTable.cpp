@@ -154,7 +154,7 @@ void CadreDroitsTable::ChargeArbreGroupes()
     m_noeud.clear();
     if (!m_con)
         return;
-    auto* racine = new QTreeWidgetItem(m_arbre, {QStringLiteral("Gestion des Groupes")});
+    auto* racine = new QTreeWidgetItem(m_arbre, {QStringLiteral("Gestion des groupes")});
     racine->setData(0, RoleCleDroits, QStringLiteral("racine"));
     racine->setIcon(0, imageDroits(QStringLiteral("racine")));
     const QIcon groupe = imageDroits(QStringLiteral("groupe"));
@@ -194,16 +194,16 @@ void CadreDroitsTable::TreeView1_NodeClick(QTreeWidgetItem* noeud)
     const QString sorte = m_noeud.left(2);
     if (sorte == QLatin1String("ra") || sorte == QLatin1String("gr")) {
         const bool groupe = sorte == QLatin1String("gr");
-        m_ajoute->setText(groupe ? QStringLiteral("Ajoute Utilisateur") : QStringLiteral("Ajouter Groupe"));
+        m_ajoute->setText(groupe ? QStringLiteral("Ajouter un utilisateur") : QStringLiteral("Ajouter un groupe"));
         m_ajoute->setEnabled(true);
         if (groupe)
-            m_suppA->setText(QStringLiteral("Supprimer Groupe"));
+            m_suppA->setText(QStringLiteral("Supprimer le groupe"));
         m_suppA->setEnabled(groupe);
         m_user->hide();
         ChargeGroupesAutorises();
     } else if (sorte == QLatin1String("us")) {
         m_ajoute->setEnabled(false);
-        m_suppA->setText(QStringLiteral("Supprimer Utilisateur"));
+        m_suppA->setText(QStringLiteral("Supprimer l'utilisateur"));
         m_suppA->setEnabled(true);
         m_categ->hide();
         m_nomUser->setText(m_texteNoeud);
@@ -228,7 +228,7 @@ void CadreDroitsTable::CmdAjCateg_Click()
         return;
     const int32_t groupe = numero(m_noeud);
     if (DroitsTables::EstAutorise(*m_con, m_numTable, groupe)) {
-        MsgBox(QStringLiteral("Groupe déjà autorisé pour ce ") + m_nomType + QLatin1Char('!'), vbInformation,
+        MsgBox(QStringLiteral("Groupe déjà autorisé pour « %1 » !").arg(m_nomType), vbInformation,
                QStringLiteral("Impossible d'ajouter"));
         return;
     }
@@ -242,7 +242,7 @@ void CadreDroitsTable::CmdSupCateg_Click()
 {
     if (!m_con || m_item.isEmpty())
         return;
-    if (MsgBox(QStringLiteral("Ce groupe n'aura plus accès à ce Type!\r\nVoulez-vous continuer ?"),
+    if (MsgBox(QStringLiteral("Ce groupe n'aura plus accès à ce Type !\r\nVoulez-vous continuer ?"),
                vbYesNo + vbInformation, QStringLiteral("Annulation de droits"))
         != vbYes)
         return;
@@ -270,7 +270,7 @@ void CadreDroitsTable::CmdAjoute_Click()
     const QString sorte = m_noeud.left(2);
     if (sorte == QLatin1String("ra")) {
         const QString nom = MessageService::Actif().InputBox(
-            QStringLiteral("Nom du nouveau Groupe:"), QStringLiteral("Création de groupe"), QStringLiteral("Nouveau groupe"));
+            QStringLiteral("Nom du nouveau groupe :"), QStringLiteral("Création de groupe"), QStringLiteral("Nouveau groupe"));
         if (nom.isEmpty())
             return;
         DroitsTables::AjouterGroupe(*m_con, nom);
@@ -290,7 +290,7 @@ void CadreDroitsTable::CmdSuppA_Click()
         return;
     const QString sorte = m_noeud.left(2);
     if (sorte == QLatin1String("gr")) {
-        if (MsgBox(QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?"),
+        if (MsgBox(QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés !\r\nVoulez-vous continuer ?"),
                    vbYesNo + vbQuestion, QStringLiteral("Suppression de groupe"))
             == vbYes) {
             DroitsTables::SupprimerGroupe(*m_con, numero(m_noeud));

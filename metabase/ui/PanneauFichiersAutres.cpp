@@ -22,7 +22,7 @@ PanneauFichiersAutres::PanneauFichiersAutres(DefinitionChamp& champ, QWidget* pa
     : QGroupBox(QStringLiteral("Paramètres"), parent), m_champ(champ)
 {
     setObjectName(QStringLiteral("frameFichAutres"));
-    LabelLibelle = new QLabel(QStringLiteral("Choisissez un champ de libellé:"), this);
+    LabelLibelle = new QLabel(QStringLiteral("Choisissez un champ de libellé :"), this);
     LabelLibelle->setObjectName(QStringLiteral("LabelLibelle"));
     ComboChampLibelle = new QComboBox(this);
     ComboChampLibelle->setObjectName(QStringLiteral("ComboChampLibelle"));
@@ -128,7 +128,7 @@ QString PanneauFichiersAutres::saisirExtension(const QString& depart)
     // Stored as the site's checks read it: ".PDF" is the kind pdf.
     const QString extension = TablesDonnees::ExtensionFichier(saisie);
     if (!ValeursChamp::ExtensionValide(extension)) {
-        MsgBox(QStringLiteral("L'extension que vous avez saisi n'est pas valide (3 caractères max)!"), vbInformation,
+        MsgBox(QStringLiteral("L'extension que vous avez saisie n'est pas valide (3 caractères max) !"), vbInformation,
                QStringLiteral("Erreur"));
         return {};
     }

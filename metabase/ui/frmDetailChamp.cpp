@@ -63,7 +63,7 @@ frmDetailChamp::frmDetailChamp(QWidget* parent)
         rangAffiche->addWidget(CheckAffiche[i]);
     }
     rangAffiche->addStretch();
-    LabelTaille = new QLabel(QStringLiteral("Taille de la zone d'affichage:"), frameAffiche);
+    LabelTaille = new QLabel(QStringLiteral("Taille de la zone d'affichage :"), frameAffiche);
     LabelTaille->setObjectName(QStringLiteral("LabelTaille"));
     Taillechampx = OutilsFenetre::Champ("Taillechampx", frameAffiche);
     Taillechampx->setMaxLength(3);

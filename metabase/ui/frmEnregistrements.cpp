@@ -2,6 +2,7 @@
 
 #include "metabase/EnregistrementsTable.h"
 #include "metabase/WebMetaBase.h"
+#include "platform/base/TitreNomme.h"
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 
@@ -88,7 +89,7 @@ void frmEnregistrements::charger(int32_t numChoisi)
 {
     EnregistrementsTable table;
     table.Charger(*m_con, m_numTable);
-    setWindowTitle(QStringLiteral("Enregistrements de ") + table.NomTable);
+    setWindowTitle(TitreNomme(QStringLiteral("Enregistrements"), QStringLiteral("de"), table.NomTable));
     ListeEnregistrements->clear();
     ListeEnregistrements->setColumnCount(qMax(1, int(table.Colonnes.size())));
     ListeEnregistrements->setHeaderLabels(table.Colonnes);

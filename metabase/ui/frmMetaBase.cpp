@@ -457,7 +457,7 @@ void frmMetaBase::CmdSuppGroupement_Click()
     if (!groupementSelectionne())
         return;
     if (!confirmer(QStringLiteral("Êtes-vous sûr de vouloir supprimer ce groupement ?\r\n"
-                                  "Cela entraînera la suppression de toutes les tables reliées à ce groupement!")))
+                                  "Cela entraînera la suppression de toutes les tables reliées à ce groupement !")))
         return;
     SuppressionsConcepteur::SupprimeGroupement(*m_con, m_conobjweb, NumGroupementSelectionne());
     ChargeGroupements();

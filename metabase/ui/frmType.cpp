@@ -5,6 +5,7 @@
 #include "metabase/LigneCatalogue.h"
 #include "metabase/SchemaConcepteur.h"
 #include "metabase/ui/CadreDroitsTable.h"
+#include "platform/base/TitreNomme.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
@@ -109,7 +110,7 @@ void frmType::preparer(Connexion* con, Connexion* conVezuzIde, const QString& gr
     const bool table = modeTable();
     bool droits = false;
     if (table) {
-        setWindowTitle(QStringLiteral("Définition d'un type pour ") + groupement);
+        setWindowTitle(TitreNomme(QStringLiteral("Définition d'un type"), QStringLiteral("pour"), groupement));
         afficherLigne();
         // The box tells whether the table has rights rows; opening writes nothing.
         if (conVezuzIde && m_numero != -1) {
@@ -120,7 +121,7 @@ void frmType::preparer(Connexion* con, Connexion* conVezuzIde, const QString& gr
         }
         FrameUtilisateurs->Ouvrir(conVezuzIde, nom, m_numero);
     } else {
-        setWindowTitle(QStringLiteral("Définition d'un groupement pour ") + groupement);
+        setWindowTitle(TitreNomme(QStringLiteral("Définition d'un groupement"), QStringLiteral("pour"), groupement));
         TextNomLigne->clear();
     }
     CheckGestAcces->setChecked(droits);

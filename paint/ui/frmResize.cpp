@@ -84,10 +84,10 @@ frmResize::frmResize(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customi
     auto* grille = new QGridLayout(Dimension);
     grille->addWidget(optStyle[0], 0, 0);
     grille->addWidget(optStyle[1], 0, 1, 1, 2);
-    grille->addWidget(new QLabel(QStringLiteral("Longueur:"), Dimension), 1, 0);
+    grille->addWidget(new QLabel(QStringLiteral("Longueur :"), Dimension), 1, 0);
     grille->addWidget(txtWidth, 1, 1);
     grille->addWidget(lblOrigWidth, 1, 2);
-    grille->addWidget(new QLabel(QStringLiteral("Largeur:"), Dimension), 2, 0);
+    grille->addWidget(new QLabel(QStringLiteral("Largeur :"), Dimension), 2, 0);
     grille->addWidget(txtHeight, 2, 1);
     grille->addWidget(lblOrigHeight, 2, 2);
     grille->addWidget(chkKeepProportion, 3, 0, 1, 3);

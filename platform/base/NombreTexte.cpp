@@ -14,6 +14,11 @@ std::optional<double> NombreTexte::Lire(const QString& texte, bool virguleDecima
     return valeur;
 }
 
+QString NombreTexte::Compte(int64_t nombre, const QString& singulier, const QString& pluriel)
+{
+    return QString::number(nombre) + QLatin1Char(' ') + (nombre >= 2 || nombre <= -2 ? pluriel : singulier);
+}
+
 QString NombreTexte::Taille(int64_t octets)
 {
     const qint64 ko = qRound64(octets / 1024.0);

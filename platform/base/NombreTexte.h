@@ -17,4 +17,8 @@ std::optional<double> Lire(const QString& texte, bool virguleDecimale = false);
 // reads "1,0 Mo".
 QString Taille(int64_t octets);
 
+// A count with its noun agreed as French agrees it: singular for 0 and 1, plural from 2 on
+// ("1 octet", "0 fichier envoyé", "12 octets").
+QString Compte(int64_t nombre, const QString& singulier, const QString& pluriel);
+
 } // namespace NombreTexte

@@ -132,6 +132,10 @@ struct CategorieInitiale {
 
 const QString Contacts = QStringLiteral("Contacts");
 
+// The stored recent list the creation adds the project to.
+const QString SectionRecents = QStringLiteral("RecentFiles");
+constexpr int TailleRecents = 15;
+
 } // namespace
 
 QString CreationProjet::DossierParDefaut()
@@ -176,12 +180,24 @@ bool CreationProjet::CreerProjet(QString& nomProjet, const QString& cheminCreati
         return false;
 
     const QString aSupprimer = premierDossierAbsent(Chemin::Joindre(dossier, nom));
-    const ReglageSauve optionGen(QStringLiteral("Generation"), QStringLiteral("OptionGen"));
-    const ReglageSauve sauvegarde(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"));
-    const ReglageSauve ecranDem(QString(), QStringLiteral("EcranDem"), true);
+    // Everything the creation writes outside the project folder, as it was.
+    QList<ReglageSauve> reglages{{QStringLiteral("Generation"), QStringLiteral("OptionGen")},
+                                 {QStringLiteral("Parametres"), QStringLiteral("sauvegarde")},
+                                 {QString(), QStringLiteral("EcranDem"), true}};
+    for (int n = 1; n <= TailleRecents; ++n)
+        reglages.append({SectionRecents, QStringLiteral("MRUFile%1").arg(n)});
     clsRecentlyUsedList listePropre;
     clsRecentlyUsedList* liste = projetsRecents;
-    bool ajouteALaListe = false;
+    const auto defaire = [this, aSupprimer, reglages, projetsRecents] {
+        if (!aSupprimer.isEmpty())
+            QDir(aSupprimer).removeRecursively();
+        for (const ReglageSauve& reglage : reglages)
+            Essayer([&] { reglage.Restaurer(); });
+        if (projetsRecents && !m_cheminResultat.isEmpty()) {
+            Essayer([&] { projetsRecents->Remove(m_cheminResultat); });
+            Essayer([&] { projetsRecents->UpdateMenu(); });
+        }
+    };
     try {
         creer(dossier, nom);
 
@@ -189,30 +205,36 @@ bool CreationProjet::CreerProjet(QString& nomProjet, const QString& cheminCreati
         Settings::SaveRegistre(QStringLiteral("EcranDem"), QStringLiteral("True"));
         if (!liste) {
             liste = &listePropre;
-            liste->Init2(15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
+            liste->Init2(TailleRecents, TailleRecents, SectionRecents, QStringLiteral("0"), true);
             liste->ReadList();
         }
         liste->Add(m_cheminResultat);
-        ajouteALaListe = true;
         liste->UpdateMenu();
         liste->WriteList();
         Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), m_dossierProjet + QLatin1Char('/'));
     } catch (const Erreur& erreur) {
         fermerConnexions(false);
-        if (!aSupprimer.isEmpty())
-            QDir(aSupprimer).removeRecursively();
-        optionGen.Restaurer();
-        sauvegarde.Restaurer();
-        ecranDem.Restaurer();
-        if (ajouteALaListe) {
-            Essayer([&] { liste->Remove(m_cheminResultat); });
-            Essayer([&] { liste->UpdateMenu(); });
-        }
+        defaire();
         abandonner(erreur.Texte());
         return false;
     }
+    m_defaire = defaire;
     m_cree = true;
     return true;
+}
+
+void CreationProjet::Abandonner()
+{
+    if (!m_cree)
+        return;
+    fermerConnexions(false);
+    if (m_defaire)
+        m_defaire();
+    m_defaire = nullptr;
+    m_cree = false;
+    m_cheminResultat.clear();
+    m_dossierProjet.clear();
+    m_projet = InfoProjet();
 }
 
 bool CreationProjet::CreerProjetRapide(QString& nomProjet, const QString& cheminCreation, const QString& typePage,

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class clsRecentlyUsedList;
@@ -27,8 +28,8 @@ class CreationProjet
 public:
     // Refusals shown by CreerProjet (the first with title "Attention", the second "Erreur").
     static inline const QString MessageSaisie =
-        QStringLiteral("Pas de nom de projet ou répertoire incorrect\r\nVerifier vos saisies!");
-    static inline const QString MessageProjetExistant = QStringLiteral("Le projet existe déjà!");
+        QStringLiteral("Pas de nom de projet ou répertoire incorrect\r\nVérifiez vos saisies !");
+    static inline const QString MessageProjetExistant = QStringLiteral("Le projet existe déjà !");
     // Opening words of the message that reports a creation that failed after its checks.
     static inline const QString MessageEchec = QStringLiteral("Le projet n'a pas pu être créé :");
 
@@ -61,7 +62,7 @@ public:
 
     // Refusal of the quick creation (title "Attention").
     static inline const QString MessageSaisieRapide =
-        QStringLiteral("Pas de nom de projet ou de chemin\r\nVerifier vos saisies!");
+        QStringLiteral("Pas de nom de projet ou de chemin\r\nVérifiez vos saisies !");
     // The smaller project of the one-window dialog, in the existing folder `cheminCreation`: the
     // project database only, three categories ("Accueil", "Autres pages", "Contacts") with their
     // home pages, the site with the separator "|", and the page type `typePage` (a type row and
@@ -109,6 +110,12 @@ public:
     // connections, every failure ignored. Returns the project file, empty when none was made.
     QString Terminer();
 
+    // Undoes what CreerProjet made, for a project the user left unfinished: both connections
+    // rolled back and closed, the folders it made removed, the settings and the recent list
+    // (stored, and `projetsRecents` when given) as they were before. Nothing when no project
+    // was made. Terminer then returns empty text.
+    void Abandonner();
+
 private:
     bool verifierSaisie(QString& nomProjet, const QString& cheminCreation, const QString& messageSaisie,
                         QString& dossier, QString& nom) const;
@@ -124,6 +131,8 @@ private:
     QString m_cheminResultat;
     QString m_dossierProjet;
     QStringList m_modeles;
+    // What Abandonner runs: set by a successful CreerProjet.
+    std::function<void()> m_defaire;
     bool m_cree = false;
     bool m_rapide = false;
     QString m_typePage;

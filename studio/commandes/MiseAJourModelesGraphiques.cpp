@@ -131,8 +131,8 @@ MiseAJourModelesGraphiques::Issue MiseAJourModelesGraphiques::Executer()
     if (ParametresStudio::ConnexionModem()
         && !TestsConnexion::ConnexionModem(ParametresStudio::Fournisseur(), ParametresStudio::IdentifiantFournisseur(),
                                            ParametresStudio::MotDePasseFournisseur(),
-                                           QStringLiteral("Impossible de se connecter! Téléchargement impossible"),
-                                           QStringLiteral("Erreur de connexion"), QStringLiteral("La connexion a échoué!")))
+                                           QStringLiteral("Impossible de se connecter ! Téléchargement impossible"),
+                                           QStringLiteral("Erreur de connexion"), QStringLiteral("La connexion a échoué !")))
         return Issue::NumerotationEchouee;
     if (Arrete())
         return Issue::Arretee;

@@ -93,7 +93,7 @@ bool OuvertureProjet::verrouiller()
     if (!m_projet.Verrou.isEmpty()) {
         if (VerrouProjet::EstDeCetteMachine(m_projet.Verrou))
             return true;
-        const int reponse = MsgBox(QStringLiteral("Impossible d'ouvrir le projet! Projet ouvert ou mal fermé par ") +
+        const int reponse = MsgBox(QStringLiteral("Impossible d'ouvrir le projet ! Projet ouvert ou mal fermé par ") +
                                        m_projet.Verrou + QStringLiteral("\r\nDésirez-vous continuer ?"),
                                    vbYesNo | vbCritical, QStringLiteral("Impossible d'ouvrir le projet"));
         if (reponse != vbYes)

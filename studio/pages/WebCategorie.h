@@ -19,7 +19,7 @@ public:
     // The site's home category: never deleted.
     static inline const QString LibelleAccueil = QStringLiteral("Accueil");
     // Refusals returned by Enregistrer and Supprimer.
-    static inline const QString MessageMenuExistant = QStringLiteral("Impossible de modifier! Menu déjà existant");
+    static inline const QString MessageMenuExistant = QStringLiteral("Impossible de modifier ! Menu déjà existant");
     static inline const QString MessageAccueilIndelebile =
         QStringLiteral("La rubrique Accueil ne peut pas être supprimée.");
     // Label of a new category before the user names it; a namesake gets "_2", "_3", ...

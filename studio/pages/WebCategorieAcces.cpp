@@ -62,13 +62,13 @@ QString WebCategorie::Exporter(const InfoProjet& projet, Connexion* conVezuzIde)
             acces.replace(QStringLiteral("<STYLETEXTE>"), classe);
         acces.replace(QStringLiteral("<OBJET>"), objet);
     } else {
-        MsgBox(QStringLiteral("Erreur, Code de gestion de catégorie absent! \r\nContactez Orvane-Atelier"), vbCritical,
+        MsgBox(QStringLiteral("Erreur, code de gestion de catégorie absent ! \r\nContactez Orvane-Atelier"), vbCritical,
                QStringLiteral("Erreur"));
     }
 
     const QString cheminScript = modele(QStringLiteral("AccesPHP.sps"));
     if (!Chemin::FichierExiste(cheminScript)) {
-        MsgBox(QStringLiteral("Erreur, Code de gestion ASP de catégorie absent! \r\nContactez Orvane-Atelier"),
+        MsgBox(QStringLiteral("Erreur, code de gestion ASP de catégorie absent ! \r\nContactez Orvane-Atelier"),
                vbCritical, QStringLiteral("Erreur"));
         return QString();
     }

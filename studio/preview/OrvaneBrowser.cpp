@@ -101,7 +101,7 @@ QString OrvaneBrowser::ConstruirePage(int32_t& numpage, int32_t numcateg, int32_
         Recordset site;
         site.Open(QStringLiteral("Select NumSite from Site"), &con, Recordset::LectureSeule);
         if (site.Eof()) {
-            MsgBox(QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site!"), vbInformation,
+            MsgBox(QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site !"), vbInformation,
                    QStringLiteral("Aperçu impossible"));
             return QString();
         }

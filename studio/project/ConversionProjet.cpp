@@ -24,7 +24,7 @@ bool existe(Connexion& con, const QString& sql, const QVariantList& valeurs)
 bool ConversionProjet::maj_projet_Click(Connexion& con, const OrvaneUser& utilisateur)
 {
     if (!utilisateur.Administrateur) {
-        MsgBox(QStringLiteral("Pas de droits pour convertir le projet!"), vbInformation, QStringLiteral("Attention"));
+        MsgBox(QStringLiteral("Pas de droits pour convertir le projet !"), vbInformation, QStringLiteral("Attention"));
         return false;
     }
     return Convertir(con);

@@ -13,7 +13,7 @@
 namespace {
 
 const QString QuestionSuppressionGroupe =
-    QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?");
+    QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés !\r\nVoulez-vous continuer ?");
 
 bool aucuneLigne(Connexion& con, const QString& sql, const QVariantList& valeurs)
 {
@@ -87,7 +87,7 @@ QList<GestionUtilisateurs::Categorie> GestionUtilisateurs::CategoriesGroupe(int3
 
 int32_t GestionUtilisateurs::AjouterGroupe()
 {
-    const QString nom = MessageService::Actif().InputBox(QStringLiteral("Nom du nouveau Groupe:"),
+    const QString nom = MessageService::Actif().InputBox(QStringLiteral("Nom du nouveau groupe :"),
                                                          QStringLiteral("Création de groupe"),
                                                          QStringLiteral("Nouveau groupe"));
     if (nom.isEmpty())
@@ -111,7 +111,7 @@ bool GestionUtilisateurs::SupprimerUtilisateur(int32_t numUtilisateur, int32_t n
     groupe.Close();
     if (admin && compter(QStringLiteral("Select count(*) as NbUse from utilisateur where numgroupe = ?"), {numGroupe})
                      <= 1) {
-        MsgBox(QStringLiteral("Impossible de supprimer cet utilisateur(seul administrateur)!"), vbInformation,
+        MsgBox(QStringLiteral("Impossible de supprimer cet utilisateur (seul administrateur) !"), vbInformation,
                QStringLiteral("Suppression"));
         return false;
     }
@@ -140,7 +140,7 @@ GestionUtilisateurs::Suppression GestionUtilisateurs::SupprimerGroupe(int32_t nu
     if (compter(QStringLiteral("Select count(*) as nb from groupe where admingroupe = True and numgroupe <> ?"),
                 {numGroupe})
         == 0) {
-        MsgBox(QStringLiteral("Impossible de supprimer ce groupe(seul groupe administrateur)!"), vbInformation,
+        MsgBox(QStringLiteral("Impossible de supprimer ce groupe (seul groupe administrateur) !"), vbInformation,
                QStringLiteral("Suppression"));
         return Suppression::Refuse;
     }
@@ -160,7 +160,7 @@ bool GestionUtilisateurs::CreerGroupeAdmin()
 {
     const QString nom = QString::fromLatin1(InfoProjet::UtilisateurParDefaut);
     const QString motDePasse = MotDePasseAdministrateur();
-    if (MsgBox(QStringLiteral("Création automatique d'un administrateur!\r\nUtilisateur: %1\r\nMot de passe: %2")
+    if (MsgBox(QStringLiteral("Création automatique d'un administrateur !\r\nUtilisateur : %1\r\nMot de passe : %2")
                    .arg(nom, motDePasse),
                vbOKCancel + vbInformation, QStringLiteral("Création du groupe admin"))
         != vbOK)
@@ -190,7 +190,7 @@ bool GestionUtilisateurs::ChangerAdmin(int32_t groupe, bool admin)
             m_con.Execute(QStringLiteral("delete * from GroupeCateg where NumCateg>0 and numgroupe = ?"), {groupe});
             return false;
         }
-        MsgBox(QStringLiteral("Impossible de modifier ce groupe(seul groupe administrateur)!"), vbInformation,
+        MsgBox(QStringLiteral("Impossible de modifier ce groupe (seul groupe administrateur) !"), vbInformation,
                QStringLiteral("Suppression"));
     }
     m_con.Execute(QStringLiteral("Update Groupe set admingroupe = true where numgroupe = ?"), {groupe});
@@ -200,7 +200,7 @@ bool GestionUtilisateurs::ChangerAdmin(int32_t groupe, bool admin)
 bool GestionUtilisateurs::SupprimerCategorie(int32_t groupe, int32_t categorie, int droits)
 {
     if (droits < 2) {
-        MsgBox(QStringLiteral("Vous devez posséder les droits au moins sur une catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Vous devez posséder les droits au moins sur une catégorie !"), vbInformation,
                QStringLiteral("Impossible de supprimer"));
         return false;
     }

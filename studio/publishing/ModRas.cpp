@@ -21,7 +21,7 @@ bool ModRas::Raccrocher(Handle& handle)
             return true;
         }
         if (limite.hasExpired()) {
-            MsgBox(QStringLiteral("La deconnexion prend trop de temps"), vbOKOnly, QStringLiteral("Erreur de déconnexion"));
+            MsgBox(QStringLiteral("La déconnexion prend trop de temps"), vbOKOnly, QStringLiteral("Erreur de déconnexion"));
             return false;
         }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

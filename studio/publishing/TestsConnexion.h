@@ -55,9 +55,9 @@ public:
     // succeed or fail. True when the entry is connected. A dial that cannot start is told with
     // the text and title given, a dial that fails with the text given (the options test's by default).
     static bool ConnexionModem(const QString& entree, const QString& login, const QString& motDePasse,
-                               const QString& texteEchecNumerotation = QStringLiteral("Impossible d'initialiser le modem!"),
+                               const QString& texteEchecNumerotation = QStringLiteral("Impossible d'initialiser le modem !"),
                                const QString& titreEchecNumerotation = QStringLiteral("Erreur de connexion avec le modem"),
-                               const QString& texteEchecConnexion = QStringLiteral("La connection a échoué!"));
+                               const QString& texteEchecConnexion = QStringLiteral("La connexion a échoué !"));
 
     // The FTP client set for the account; false when the port is no number.
     static bool ConfigurerFtp(ObjetFtp& ftp, const ParametresConnexion& parametres, bool passif);

@@ -126,7 +126,7 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     m_registre.reset();
 
     if (projet.FtpServeur.isEmpty() || projet.FtpLogin.isEmpty() || projet.FtpPassword.isEmpty()) {
-        MsgBox(QStringLiteral("Aucun paramètre de transfert sélectionné!\nAllez dans Options -> Paramètres -> Transfert"),
+        MsgBox(QStringLiteral("Aucun paramètre de transfert sélectionné !\nAllez dans Options -> Paramètres -> Transfert"),
                vbCritical, QStringLiteral("Transfert impossible"));
         return Passage::Fini;
     }
@@ -175,7 +175,7 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
         auto ftp = std::make_unique<ObjetFtp>();
         ConfigurerFtp(*ftp, projet);
         if (ftp->Connecter() == ObjetFtp::ErreurConnexion) {
-            MsgBox(QStringLiteral("Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert"),
+            MsgBox(QStringLiteral("Impossible de se connecter ! Vérifiez votre compte FTP\nOptions -> Paramètres -> Transfert"),
                    vbCritical, QStringLiteral("Erreur de connexion"));
             return nullptr;
         }
@@ -339,17 +339,19 @@ QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges
 {
     if (fichiers == 0 && inchanges == 0 && retires == 0)
         return QStringLiteral("Transfert terminé : aucun fichier n'était à envoyer.");
-    QString bilan = fichiers == 0 ? QStringLiteral("Transfert terminé : aucun fichier envoyé")
-                                  : QStringLiteral("Transfert terminé : %1 %2 (%3)")
-                                        .arg(fichiers)
-                                        .arg(fichiers == 1 ? QStringLiteral("fichier envoyé") : QStringLiteral("fichiers envoyés"))
-                                        .arg(octets < 1024 ? QStringLiteral("%1 octets").arg(octets) : NombreTexte::Taille(octets));
+    using NombreTexte::Compte;
+    QString bilan =
+        fichiers == 0
+            ? QStringLiteral("Transfert terminé : aucun fichier envoyé")
+            : QStringLiteral("Transfert terminé : %1 (%2)")
+                  .arg(Compte(fichiers, QStringLiteral("fichier envoyé"), QStringLiteral("fichiers envoyés")),
+                       octets < 1024 ? Compte(octets, QStringLiteral("octet"), QStringLiteral("octets"))
+                                     : NombreTexte::Taille(octets));
     if (inchanges > 0)
-        bilan += QStringLiteral(" ; %1 %2").arg(inchanges).arg(inchanges == 1 ? QStringLiteral("fichier inchangé non renvoyé")
-                                                                           : QStringLiteral("fichiers inchangés non renvoyés"));
+        bilan += QStringLiteral(" ; ")
+            + Compte(inchanges, QStringLiteral("fichier inchangé non renvoyé"), QStringLiteral("fichiers inchangés non renvoyés"));
     if (retires > 0)
-        bilan += QStringLiteral(" ; %1 %2").arg(retires).arg(retires == 1 ? QStringLiteral("fichier retiré du serveur")
-                                                                         : QStringLiteral("fichiers retirés du serveur"));
+        bilan += QStringLiteral(" ; ") + Compte(retires, QStringLiteral("fichier retiré du serveur"), QStringLiteral("fichiers retirés du serveur"));
     return bilan + QLatin1Char('.');
 }
 
@@ -359,7 +361,7 @@ bool TransfertSite::Numeroter(const InfoProjet& projet)
     m_hote.DefinirEtatModem(false, false);
     const bool connecte =
         TestsConnexion::ConnexionModem(projet.ConnexionRas, projet.RasLogin, projet.RasPassword,
-                                       QStringLiteral("Impossible de se connecter! Transfert annulé"),
+                                       QStringLiteral("Impossible de se connecter ! Transfert annulé"),
                                        QStringLiteral("Erreur de connexion"));
     m_hote.DefinirEtatModem(connecte, !connecte);
     m_numerote = connecte;

@@ -106,7 +106,7 @@ inline constexpr std::array<ModeleObjetIntegre, 41> ModelesObjetIntegres = {{
 inline constexpr std::array<ModeleRubriqueIntegre, 8> ModelesRubriqueIntegres = {{
     {1, "Standard"},
     {2, "Entreprise"},
-    {3, "Ecole"},
+    {3, "École"},
     {4, "Mairie"},
     {5, "Agence immobilière"},
     {6, "Hôtel"},
@@ -118,7 +118,7 @@ inline constexpr std::array<ModeleRubriqueIntegre, 8> ModelesRubriqueIntegres = 
 inline constexpr std::array<ItemModeleRubriqueIntegre, 37> ItemsModeleRubriqueIntegres = {{
     {1, "Présentation", 2}, {2, "Nos produits", 2}, {3, "Nos services", 2}, {4, "Nous contacter", 2},
     {5, "Actualité", 3}, {6, "Historique", 3}, {7, "Calendrier", 3}, {8, "Renseignements", 3},
-    {9, "Ecrivez-nous", 3}, {10, "Liens", 3},
+    {9, "Écrivez-nous", 3}, {10, "Liens", 3},
     {11, "Vie municipale", 4}, {12, "Evènements", 4}, {13, "Recherche", 4}, {14, "Documents", 4},
     {15, "Presse", 4}, {16, "Agenda", 4},
     {17, "Présentation", 5}, {18, "Ventes", 5}, {19, "Locations", 5}, {20, "Plan d'accès", 5},

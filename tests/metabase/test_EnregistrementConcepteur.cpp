@@ -128,7 +128,7 @@ TEST_F(EnregistrementConcepteurTest, MessagesDesRefus)
 TEST_F(EnregistrementConcepteurTest, CriteresRefuses)
 {
     const QString syntaxe = QStringLiteral("Veuillez vérifier la syntaxe du nom de votre critère.\r\n"
-                                           "Les caratères . , ! ne sont pas autorisés");
+                                           "Les caractères . , ! ne sont pas autorisés");
     const QString vide = QStringLiteral("Veuillez saisir un nom de critère.");
     const QString pris = QStringLiteral("Attention, ce nom de critère est déjà utilisé, veuillez en choisir un autre.");
     const QString reserve = QStringLiteral("Attention, ce nom de critère est réservé au site, veuillez en choisir un autre.");

@@ -170,7 +170,7 @@ TEST_F(SaisieDonneesTest, TableInconnueOuSansChamp)
     EXPECT_FALSE(FormulaireSaisie::OuvrirFrame(con(), "1 or 1=1", tables));
     EXPECT_TRUE(tables.isEmpty());
     ASSERT_EQ(messages.Messages.size(), 2);
-    EXPECT_EQ(messages.Messages.at(0).texte, "Vous n'avez pas défini de découpage pour vos pages!");
+    EXPECT_EQ(messages.Messages.at(0).texte, "Vous n'avez pas défini de découpage pour vos pages !");
     EXPECT_EQ(messages.Messages.at(0).titre, "Impossible d'afficher la selection");
     EXPECT_EQ(messages.Messages.at(0).icone, vbInformation);
     messages.Effacer();
@@ -183,7 +183,7 @@ TEST_F(SaisieDonneesTest, TableInconnueOuSansChamp)
     FormulaireSaisie f = formulaire(vide, 1);
     EXPECT_FALSE(f.ChampsDefinis);
     EXPECT_EQ(f.HauteurCadre, 260);
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de champs définis pour ce type de produit!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de champs définis pour ce type de produit !"});
     EXPECT_EQ(messages.Messages.at(0).titre, "Erreur");
 }
 
@@ -327,7 +327,7 @@ TEST_F(SaisieDonneesTest, MasqueRefuseNommeLaColonneEtNEcritRien)
     EXPECT_FALSE(EnregistrementSaisie::VerifierMasques(f.Table, {"75001", "01-23-45-67-89"}));
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages.at(0).texte,
-              "Saisie de \"Telephone\" incorrect!\r\nVeuillez saisir suivant le masque: ## ## ## ## ##");
+              "Saisie de \"Telephone\" incorrect !\r\nVeuillez saisir suivant le masque : ## ## ## ## ##");
     EXPECT_EQ(messages.Messages.at(0).titre, "Erreur de saisie");
     EXPECT_EQ(messages.Messages.at(0).icone, vbExclamation);
 }

@@ -249,7 +249,7 @@ TEST_F(GenerateurBoutonsFichiers, AMissingModelIsSaidOnceForMenusAndSilentlySkip
     EXPECT_EQ(menus.Generer(), 20);
     EXPECT_FALSE(menus.ImageEcrite());
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Image modèle manquante!"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Image modèle manquante !"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
 

@@ -15,9 +15,9 @@
 
 namespace {
 
-const QString QuestionMenus = QStringLiteral("Souhaitez vous enregistrer les modifications apportées aux menus ?");
-const QString QuestionImage = QStringLiteral("Souhaitez vous enregistrer les modifications apportées à cette image ?");
-const QString QuestionQuitter = QStringLiteral("Souhaitez vous quitter Orvane Paint ?");
+const QString QuestionMenus = QStringLiteral("Souhaitez-vous enregistrer les modifications apportées aux menus ?");
+const QString QuestionImage = QStringLiteral("Souhaitez-vous enregistrer les modifications apportées à cette image ?");
+const QString QuestionQuitter = QStringLiteral("Souhaitez-vous quitter Orvane Paint ?");
 
 // Every pixel tells its own place: red = x, green = y.
 QImage imageReperee(int largeur, int hauteur)

@@ -550,7 +550,7 @@ TEST_F(WebStylePolices, AMissingFileIsReportedAndLeavesTheList)
     EXPECT_EQ(s.NbFont, 1);
     EXPECT_EQ(s.GetTabfont(0), "Arial");
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Fichier \\cfg\\fonts.sps absent! Contactez Orvane-Atelier!");
+    EXPECT_EQ(messages.Messages[0].texte, "Fichier \\cfg\\fonts.sps absent ! Contactez Orvane-Atelier !");
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
 }

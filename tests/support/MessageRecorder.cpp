@@ -1,6 +1,9 @@
 #include "tests/support/MessageRecorder.h"
 
+#include "tests/support/RelectureFrancaise.h"
+
 #include <QtGlobal>
+#include <gtest/gtest.h>
 
 QStringList MessageRecorder::Textes() const
 {
@@ -27,6 +30,9 @@ int MessageRecorder::MsgBox(const QString& texte, int style, const QString& titr
     // A scripted answer that the box cannot give means the script no longer fits the code.
     if (!ListeBoutons(style).contains(reponse))
         qWarning("MessageRecorder: answer %d is not a button of the box \"%s\"", reponse, qPrintable(texte));
+    // Read as the user reads it: a fault of French fails the test that shows the message.
+    for (const QString& faute : RelectureFrancaise::Fautes(texte) + RelectureFrancaise::Fautes(titre))
+        ADD_FAILURE() << "message box: " << qPrintable(faute);
     Messages.append({texte, Titre(titre), Icone(style), Boutons(style), style, reponse});
     return reponse;
 }

@@ -8,7 +8,7 @@
 #include <QString>
 
 // A message service for tests: keeps every message and chooser call, and answers from scripted
-// queues. With nothing scripted a message box answers its default button (vbOK for OK only), a
+// queues. A message written against French typography (RelectureFrancaise) fails the test. With nothing scripted a message box answers its default button (vbOK for OK only), a
 // file or folder chooser answers cancelled (empty), the colour chooser -1 and InputBox its
 // default text.
 class MessageRecorder : public MessageService

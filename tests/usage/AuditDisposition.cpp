@@ -1,5 +1,7 @@
 #include "tests/usage/AuditDisposition.h"
 
+#include "tests/support/RelectureFrancaise.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QAbstractScrollArea>
@@ -191,12 +193,7 @@ bool AuditDisposition::NomInterne(const QString& legende)
 
 QString AuditDisposition::MotSansAccent(const QString& legende)
 {
-    static const QRegularExpression mots(QStringLiteral(
-        "(?<![\\w'])(Etes|Etat|Etats|Etape|Etapes|Element|Elements|Eléments?|Elément|Edition|Editer|Epaisseur|Ecran|Echec|"
-        "Apercu|apercu|Repertoire|repertoire|Selectionn\\w*|selectionn\\w*|déja|deja|A propos)(?![\\w])"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    const QRegularExpressionMatch trouve = mots.match(TexteSansRaccourci(legende));
-    return trouve.hasMatch() ? trouve.captured(1) : QString();
+    return RelectureFrancaise::MotSansAccent(TexteSansRaccourci(legende));
 }
 
 // openbox, as tests/usage/ecran-reel starts it with its default theme, draws the window's icon on
@@ -231,6 +228,10 @@ void AuditDisposition::verifierTitre(QWidget* fenetre)
         signaler(fenetre, QStringLiteral("shows the name of the code \"%1\" as its title").arg(titre));
     if (const QString mot = MotSansAccent(titre); !mot.isEmpty())
         signaler(fenetre, QStringLiteral("writes \"%1\" without its accents in its title \"%2\"").arg(mot, titre));
+    for (const QString& faute : RelectureFrancaise::Typographie(titre))
+        signaler(fenetre, QStringLiteral("writes %1 in its title").arg(faute));
+    if (const QString mot = RelectureFrancaise::FinEnSuspens(titre); !mot.isEmpty())
+        signaler(fenetre, QStringLiteral("ends its title \"%1\" on \"%2\", with nothing after it").arg(titre, mot));
     const int place = PlaceTitre(fenetre);
     const int besoin = LargeurTitre(titre);
     if (place >= 0 && besoin > place)
@@ -440,6 +441,10 @@ void AuditDisposition::verifierListe(QComboBox* liste)
             besoin = std::max(besoin, largeur);
         }
     }
+    // A choice is written as a sentence starts: "Champ de saisie", not "Champ de Saisie".
+    for (int i = 0; i < liste->count(); ++i)
+        if (const QString mot = RelectureFrancaise::MajusculeDeTitre(liste->itemText(i)); !mot.isEmpty())
+            signaler(liste, QStringLiteral("capitalises \"%1\" in its choice \"%2\"").arg(mot, liste->itemText(i)));
     if (!coupes.isEmpty())
         signaler(liste, QStringLiteral("cuts its items \"%1\": %2 pixels needed, its field has %3")
                             .arg(coupes.join(QStringLiteral("\", \"")).left(120))
@@ -497,6 +502,10 @@ void AuditDisposition::verifierLegende(QWidget* widget)
             signaler(widget, QStringLiteral("shows the name of the code \"%1\" as a caption").arg(legende));
         if (const QString mot = MotSansAccent(legende); !mot.isEmpty())
             signaler(widget, QStringLiteral("writes \"%1\" without its accents in \"%2\"").arg(mot, legende));
+        for (const QString& faute : RelectureFrancaise::Typographie(TexteSansRaccourci(legende)))
+            signaler(widget, QStringLiteral("writes %1").arg(faute));
+        if (const QString mot = RelectureFrancaise::FinEnSuspens(legende); !mot.isEmpty() && !legende.endsWith(u':'))
+            signaler(widget, QStringLiteral("ends \"%1\" on \"%2\", with nothing after it").arg(legende, mot));
     }
 }
 

@@ -16,7 +16,9 @@ class QWidget;
 // buttons, check boxes, options, group boxes and tabs, each item of a drop-down list in the list's
 // field, the text of a read-only box, the window's title in the title bar the window manager
 // draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
-// kind string) nor a word without its accents ("Etat", "Apercu"); no button is left with neither
+// kind string) nor a word without its accents ("Etat", "Apercu", "A tout moment"), nor two spaces
+// in a row, "!" or "?" glued to their word, a choice in Title Case ("Champ de Saisie") or a title
+// ending on a linking word ("... pour"); no button is left with neither
 // caption nor icon, no tab without a title; no control is smaller than its layout needs; no tree
 // cuts the names it shows or its columns' headings; a shown group box or panel is not empty. Every
 // page of a tab widget is looked at in turn, as the user clicks through them, then the page shown

@@ -267,7 +267,7 @@ TEST_F(AuditDispositionTest, EveryWindowOfTheStudioAtItsDefaultSize)
             auditer(&d, QStringLiteral("InputBox, Création de groupe"));
             d.reject();
         });
-        MessageBoxService().InputBox(QStringLiteral("Nom du nouveau Groupe:"), QStringLiteral("Création de groupe"),
+        MessageBoxService().InputBox(QStringLiteral("Nom du nouveau groupe :"), QStringLiteral("Création de groupe"),
                                      QStringLiteral("Nouveau groupe"));
     }
     // The loading window of the object trees, at its longest step.

@@ -205,7 +205,7 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
             problemes << QStringLiteral("the category dialog is not active after growing");
         Etape(QStringLiteral("acces"));
         Auditer(&d, QStringLiteral("frmCategorie, accès"), problemes);
-        if (!CliquerNoeud(d.TreeView1, QStringLiteral("Gestion des Groupes")))
+        if (!CliquerNoeud(d.TreeView1, QStringLiteral("Gestion des groupes")))
             problemes << QStringLiteral("root of the groups not clicked");
         EcranReel::CliquerSouris(d.CmdAjoute);
         if (!CliquerNoeud(d.TreeView1, QStringLiteral("Boulangers")))
@@ -248,8 +248,8 @@ TEST_F(CategorieReelleTest, ACategoryMadeMembersOnlyInItsDialogLetsItsNewMemberI
     QStringList demandes;
     for (const auto& demande : messages.Demandes)
         demandes << demande.legende;
-    EXPECT_EQ(demandes, (QStringList{"Ouvrir", "Nom du nouveau Groupe:"}));
-    EXPECT_EQ(arbreDialogue, (QStringList{"Gestion des Groupes", "Voisins", "autre", "Boulangers", Membre}));
+    EXPECT_EQ(demandes, (QStringList{"Ouvrir", "Nom du nouveau groupe :"}));
+    EXPECT_EQ(arbreDialogue, (QStringList{"Gestion des groupes", "Voisins", "autre", "Boulangers", Membre}));
     EXPECT_EQ(autorises, QStringList{"Boulangers"});
     const QString donnees = FichiersTemporairesObjet::DossierDonnees();
     EXPECT_EQ(image, QDir(donnees).filePath(QStringLiteral("tempcateg%1_ns.png").arg(NumeroRubrique)));

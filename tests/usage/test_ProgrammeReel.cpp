@@ -3,6 +3,8 @@
 #include "tests/usage/EcranReel.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -97,6 +99,58 @@ protected:
         return titres.join(QStringLiteral(" | "));
     }
 
+    // How many visible windows bear that title (a question box and the main window without a
+    // project are both "Orvane Studio").
+    int Nombre(const QString& titre) { return Titres().split(QStringLiteral(" | ")).count(titre); }
+
+    // Leaves the wizard with `touches` and answers Yes to the question that something would be
+    // lost. Keys wait while the wizard works (clicks would be dropped), so each way is a key:
+    // Escape, Alt+F4 (the window manager's close), Alt+A ("Annuler"), Alt+O (the link to
+    // existing projects).
+    void QuitterAssistant(const QString& touches)
+    {
+        const int questions = Nombre(QStringLiteral("Orvane Studio"));
+        Activer(TitreAssistant);
+        Touches(touches);
+        ASSERT_TRUE(EcranReel::Attendre([&] { return Nombre(QStringLiteral("Orvane Studio")) > questions; }))
+            << qPrintable(Titres());
+        EcranReel::Capturer(QStringLiteral("question"));
+        Touches(QStringLiteral("Return"));
+        ASSERT_TRUE(EcranReel::Attendre([&] { return !Titres().contains(TitreAssistant); })) << qPrintable(Titres());
+    }
+
+    // What is left of the project "Abandon": its folder, or the settings files naming it.
+    QStringList ResteDAbandon()
+    {
+        QStringList reste;
+        if (QFileInfo::exists(maison.filePath(QStringLiteral("Projets OrvaneStudio/Abandon"))))
+            reste << QStringLiteral("Projets OrvaneStudio/Abandon");
+        QDirIterator fichiers(maison.filePath(QStringLiteral(".config")), QDir::Files, QDirIterator::Subdirectories);
+        while (fichiers.hasNext()) {
+            QFile fichier(fichiers.next());
+            if (fichier.open(QIODevice::ReadOnly) && fichier.readAll().contains("Abandon"))
+                reste << fichier.fileName();
+        }
+        return reste;
+    }
+
+    // Nothing left of "Abandon" once the wizard, gone from the screen, has done its work.
+    void RienDAbandon()
+    {
+        EXPECT_TRUE(EcranReel::Attendre([&] { return ResteDAbandon().isEmpty(); }))
+            << qPrintable(ResteDAbandon().join(QStringLiteral(", ")));
+    }
+
+    // Types the name on the wizard's first step and goes to the second, where the project exists.
+    void NommerEtCreer(const QString& nom)
+    {
+        Activer(TitreAssistant);
+        Taper(nom);
+        Touches(QStringLiteral("Return"));
+        const QString projet = maison.filePath(QStringLiteral("Projets OrvaneStudio/%1/%1.ovx").arg(nom));
+        ASSERT_TRUE(EcranReel::Attendre([&] { return QFileInfo::exists(projet); })) << qPrintable(projet);
+    }
+
     QTemporaryDir maison;
     QProcess studio;
 };
@@ -146,6 +200,74 @@ TEST_F(ProgrammeReelTest, ANewProjectMadeWithTheWizardOpensAgainFromTheRecentLis
     ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreProjet; })) << qPrintable(Titres());
     EcranReel::Capturer(QStringLiteral("projet-rouvert"));
     Activer(titreProjet);
+    Touches(QStringLiteral("alt+F4"));
+    ASSERT_NE(AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
+    Touches(QStringLiteral("Return"));
+    AttendreFin();
+}
+
+// The wizard left at each step by each way out: Escape, the close button (the window manager's
+// close, Alt+F4), "Annuler", and the link to existing projects (Alt+O), where the project chosen on the
+// start screen is the one that opens.
+TEST_F(ProgrammeReelTest, TheWizardLeftAnyWayLeavesNoProjectAndTheChosenProjectOpens)
+{
+    Demarrer();
+    ASSERT_NE(AttendreFenetre(TitreAssistant), 0u) << qPrintable(Titres());
+    NommerEtCreer(QStringLiteral("Abandon"));
+    ASSERT_FALSE(HasFatalFailure());
+    EcranReel::Capturer(QStringLiteral("etape-2"));
+    QuitterAssistant(QStringLiteral("Escape"));
+    ASSERT_FALSE(HasFatalFailure());
+    RienDAbandon();
+    // The main window stays, without a project.
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == QStringLiteral("Orvane Studio"); })) << qPrintable(Titres());
+    EcranReel::Capturer(QStringLiteral("echap"));
+
+    Activer(QStringLiteral("Orvane Studio"));
+    Touches(QStringLiteral("ctrl+n"));
+    ASSERT_NE(AttendreFenetre(TitreAssistant), 0u) << qPrintable(Titres());
+    NommerEtCreer(QStringLiteral("Abandon"));
+    ASSERT_FALSE(HasFatalFailure());
+    QuitterAssistant(QStringLiteral("alt+F4"));
+    ASSERT_FALSE(HasFatalFailure());
+    RienDAbandon();
+    EcranReel::Capturer(QStringLiteral("fermeture"));
+
+    // Nothing typed: "Annuler" leaves at once, without a question.
+    Activer(QStringLiteral("Orvane Studio"));
+    Touches(QStringLiteral("ctrl+n"));
+    Activer(TitreAssistant);
+    Touches(QStringLiteral("alt+a"));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == QStringLiteral("Orvane Studio"); })) << qPrintable(Titres());
+    EcranReel::Capturer(QStringLiteral("annuler"));
+
+    // A project made to the end, then another left for it through the start screen.
+    Activer(QStringLiteral("Orvane Studio"));
+    Touches(QStringLiteral("ctrl+n"));
+    NommerEtCreer(QStringLiteral("Boulangerie Martin"));
+    ASSERT_FALSE(HasFatalFailure());
+    Touches(QStringLiteral("Return"));
+    Touches(QStringLiteral("Return"));
+    Touches(QStringLiteral("Return"));
+    const QString boulangerie =
+        maison.filePath(QStringLiteral("Projets OrvaneStudio/Boulangerie Martin/Boulangerie Martin.ovx"));
+    const QString titreBoulangerie = QStringLiteral("Orvane Studio v3.5 (%1)").arg(boulangerie);
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreBoulangerie; })) << qPrintable(Titres());
+    Activer(titreBoulangerie);
+    Touches(QStringLiteral("ctrl+n"));
+    ASSERT_NE(AttendreFenetre(TitreAssistant), 0u) << qPrintable(Titres());
+    NommerEtCreer(QStringLiteral("Abandon"));
+    ASSERT_FALSE(HasFatalFailure());
+    QuitterAssistant(QStringLiteral("alt+o"));
+    ASSERT_FALSE(HasFatalFailure());
+    Activer(QStringLiteral("Démarrage d'Orvane Studio 3.5"));
+    EcranReel::Capturer(QStringLiteral("demarrage"));
+    Touches(QStringLiteral("Return"));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return Titres() == titreBoulangerie; })) << qPrintable(Titres());
+    EcranReel::Capturer(QStringLiteral("boulangerie"));
+    RienDAbandon();
+
+    Activer(titreBoulangerie);
     Touches(QStringLiteral("alt+F4"));
     ASSERT_NE(AttendreFenetre(QStringLiteral("Confirmation")), 0u) << qPrintable(Titres());
     Touches(QStringLiteral("Return"));

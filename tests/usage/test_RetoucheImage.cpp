@@ -217,7 +217,7 @@ TEST_F(RetoucheImageTest, TheNegativeMadeInTheEditorIsSavedAndServedByTheSite)
     EXPECT_EQ(vu.fichierApresEnregistrement, QStringLiteral("55,105,205"));
     EXPECT_EQ(vu.apercu, QStringLiteral("55,105,205"));
     EXPECT_EQ(Couleur(photo), QStringLiteral("200,150,50"));
-    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Souhaitez vous quitter Orvane Paint ?")});
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Souhaitez-vous quitter Orvane Paint ?")});
 
     // Saved from the keyboard; another process finds the picture marked for the next export.
     ASSERT_TRUE(EcranReel::AttendreActive(&f));

@@ -315,7 +315,7 @@ TEST(ChargeTabTest, AMissingFileIsReportedAndKeepsTheTable)
     ScopedMessageRecorder messages;
     EXPECT_FALSE(convertisseur.ChargeTab());
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Fichier \\cfg\\Codes.sps absent! Contactez Orvane-Atelier!"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Fichier \\cfg\\Codes.sps absent ! Contactez Orvane-Atelier !"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     EXPECT_EQ(convertisseur.NombreCodes(), avant);

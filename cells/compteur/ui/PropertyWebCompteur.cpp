@@ -15,7 +15,7 @@ PropertyWebCompteur::PropertyWebCompteur(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("PropertyWebCompteur"));
     setWindowTitle(QStringLiteral("Propriétés de WebCompteur"));
     auto* disposition = new QVBoxLayout(this);
-    lblRepertoire = new QLabel(QStringLiteral("Répertoire:"), this);
+    lblRepertoire = new QLabel(QStringLiteral("Répertoire :"), this);
     lblRepertoire->setObjectName(QStringLiteral("lblRepertoire"));
     disposition->addWidget(lblRepertoire);
 

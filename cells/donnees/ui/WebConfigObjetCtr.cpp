@@ -87,7 +87,7 @@ void WebConfigObjetCtr::construireCommun()
     serrer(disposition);
 
     auto* nom = new QHBoxLayout;
-    nom->addWidget(new QLabel(QStringLiteral("Nom:"), this));
+    nom->addWidget(new QLabel(QStringLiteral("Nom :"), this));
     NomConfigObjet = OutilsFenetre::Champ("NomConfigObjet", this);
     nom->addWidget(NomConfigObjet, 1);
     disposition->addLayout(nom);
@@ -136,7 +136,7 @@ void WebConfigObjetCtr::construireCommun()
     grille->addWidget(StyleLienSuite, 1, 1);
     grille->addWidget(CMdStyleRefSuite, 1, 2);
 
-    CheckFond = new QCheckBox(QStringLiteral("Couleur de Fond"), FrameRech);
+    CheckFond = new QCheckBox(QStringLiteral("Couleur de fond"), FrameRech);
     CheckFond->setObjectName(QStringLiteral("CheckFond"));
     CouleurFondForm = boiteLecture("CouleurFondForm", FrameRech);
     BtCouleurFondForm = bouton("BtCouleurFondForm", QStringLiteral("&Palette"), FrameRech);
@@ -229,7 +229,7 @@ void WebConfigObjetCtr::construireTables(QWidget* cadreTables, int ligne, QCombo
     const bool saisie = cadreTables == frameSaisie;
     groupements = liste(saisie ? "ComboSaisieGroupement" : "ComboModifGroupement", cadreTables);
     grille->addWidget(groupements, ligne, 0);
-    grille->addWidget(new QLabel(QStringLiteral("Types sélectionnés:"), cadreTables), ligne, 2);
+    grille->addWidget(new QLabel(QStringLiteral("Types sélectionnés :"), cadreTables), ligne, 2);
     disponibles = listeTables(saisie ? "ListTypeProduitsSaisie" : "ListTypeProduits", cadreTables);
     choisies = listeTables(saisie ? "ListTypeChoisisSaisie" : "ListTypeChoisis", cadreTables);
     ajout = bouton(saisie ? "CmdAjoutSaisie" : "CmdAjout", QStringLiteral("-->"), cadreTables);

@@ -72,7 +72,7 @@ void WebFlashCtr::construire()
     ChercherFichier->setToolTip(QStringLiteral("Choisir le fichier"));
     grille->addWidget(ChercherFichier, 1, 3);
 
-    grille->addWidget(OutilsFenetre::Etiquette("Label3", QStringLiteral("Id de Classe"), Cadre), 2, 0);
+    grille->addWidget(OutilsFenetre::Etiquette("Label3", QStringLiteral("ID de classe"), Cadre), 2, 0);
     ClassIdFlash = OutilsFenetre::Champ("ClassIdFlash", Cadre);
     grille->addWidget(ClassIdFlash, 2, 1, 1, 3);
 

@@ -128,7 +128,7 @@ void WebEmailCtr::construireDetail()
     ComboTypes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboTypes->setMinimumContentsLength(12);
     ComboTypes->view()->setMinimumWidth(ComboTypes->view()->sizeHintForColumn(0) + 24);
-    champreq = CaseACocher("champreq", QStringLiteral("Champs requis"), FrameDetailChamp);
+    champreq = CaseACocher("champreq", QStringLiteral("Champ requis"), FrameDetailChamp);
     champrep = CaseACocher("champrep", QStringLiteral("E-mail de retour"), FrameDetailChamp);
     champoui = CaseACocher("champoui", QStringLiteral("Oui par défaut"), FrameDetailChamp);
     LabelValeurs = new QLabel(QStringLiteral("Valeurs"), FrameDetailChamp);

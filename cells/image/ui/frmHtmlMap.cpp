@@ -615,7 +615,7 @@ void frmHtmlMap::CmdValider_Click()
             QString manque;
             if (zone->typelien.isEmpty()) {
                 if (zone->LienHREF.isEmpty())
-                    manque = QStringLiteral("Veuillez saisir une adresse internet dans le lien!");
+                    manque = QStringLiteral("Veuillez saisir une adresse internet dans le lien !");
             } else if (zone->typelien == QLatin1String("IMG")) {
                 if (zone->LienHREF.isEmpty())
                     manque = QStringLiteral("Veuillez saisir une image pour ce lien");
@@ -623,7 +623,7 @@ void frmHtmlMap::CmdValider_Click()
                 if (zone->LienHREF.isEmpty())
                     manque = QStringLiteral("Veuillez saisir un fichier pour ce lien");
             } else if (zone->numpage == -1) {
-                manque = QStringLiteral("Veuillez saisir une page du site dans la liste!");
+                manque = QStringLiteral("Veuillez saisir une page du site dans la liste !");
             }
             if (!manque.isEmpty()) {
                 MsgBox(manque, vbInformation, QStringLiteral("Valeurs manquantes"));

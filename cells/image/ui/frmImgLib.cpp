@@ -101,7 +101,7 @@ QString frmImgLib::Display(const QString& dossier)
     CheminBiblio = dossier;
     ImageChoisie.clear();
     if (!QFileInfo(dossier).isDir()) {
-        MsgBox(QStringLiteral("Librairies d'images absente, contactez Orvane-Atelier!"), vbExclamation,
+        MsgBox(QStringLiteral("Librairies d'images absente, contactez Orvane-Atelier !"), vbExclamation,
                QStringLiteral("Erreur"));
         return QString();
     }

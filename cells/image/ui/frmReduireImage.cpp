@@ -56,7 +56,7 @@ frmReduireImage::frmReduireImage(QWidget* parent) : QDialog(parent)
 
     FramePourcent = new QGroupBox(this);
     auto* pourcent = new QGridLayout(FramePourcent);
-    pourcent->addWidget(new QLabel(QStringLiteral("Pourcentage de réduction"), FramePourcent), 0, 0);
+    pourcent->addWidget(new QLabel(QStringLiteral("Taille de l'image :"), FramePourcent), 0, 0);
     TextLargeurTitre = new QLineEdit(FramePourcent);
     TextLargeurTitre->setReadOnly(true);
     TextLargeurTitre->setAlignment(Qt::AlignCenter);
@@ -67,7 +67,7 @@ frmReduireImage::frmReduireImage(QWidget* parent) : QDialog(parent)
     Pourcent->setTickPosition(QSlider::TicksBelow);
     Pourcent->setPageStep(5);
     Pourcent->setSingleStep(5);
-    Pourcent->setToolTip(QStringLiteral("Pourcent de réduction"));
+    Pourcent->setToolTip(QStringLiteral("Taille de l'image, en pourcentage de l'original"));
     pourcent->addWidget(Pourcent, 1, 0, 1, 2);
     disposition->addWidget(FramePourcent);
 

@@ -7,6 +7,7 @@
 #include "cells/tableau/ui/frmChoixSep.h"
 #include "platform/base/Erreur.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/ListeAlignements.h"
 #include "platform/ui/Navigateur.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/ValeurTapee.h"
@@ -55,7 +56,7 @@ Controle* nomme(const char* nom, Arguments&&... arguments)
 QComboBox* listePositions(const char* nom, QWidget* parent)
 {
     auto* liste = nomme<QComboBox>(nom, parent);
-    liste->addItems({QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
+    ListeAlignements::Remplir(liste, {QStringLiteral("LEFT"), QStringLiteral("CENTER"), QStringLiteral("RIGHT")});
     liste->setCurrentIndex(-1);
     return liste;
 }

@@ -8,6 +8,7 @@
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ui/ListeAlignements.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/PaletteCouleur.h"
 #include "style/CollectionStyle.h"
@@ -68,19 +69,19 @@ void WebTableauCtr::connecterApparence()
         if (!chargement)
             OutilsFenetre::Executer([this] { ApercuStyle(); });
         if (webtab)
-            webtab->PositionContenu = PositionContenu->currentText();
+            webtab->PositionContenu = ListeAlignements::Valeur(PositionContenu);
     });
     connect(PositionMenuH, &QComboBox::currentIndexChanged, this, [this] {
         if (!chargement && CheckMenuH->isChecked())
             OutilsFenetre::Executer([this] { ApercuStyle(); });
         if (webtab)
-            webtab->PositionMenuH = PositionMenuH->currentText();
+            webtab->PositionMenuH = ListeAlignements::Valeur(PositionMenuH);
     });
     connect(PositionMenuV, &QComboBox::currentIndexChanged, this, [this] {
         if (!chargement && CheckMenuV->isChecked())
             OutilsFenetre::Executer([this] { ApercuStyle(); });
         if (webtab)
-            webtab->PositionMenuV = PositionMenuV->currentText();
+            webtab->PositionMenuV = ListeAlignements::Valeur(PositionMenuV);
     });
     connect(ScrollEpaisseur, &QSpinBox::valueChanged, this, [this](int valeur) {
         if (chargement || !webtab)
@@ -109,7 +110,7 @@ int32_t WebTableauCtr::CouleurDe(const QLineEdit* boite)
 
 void WebTableauCtr::SelectionnerPosition(QComboBox* liste, const QString& position)
 {
-    const int index = liste->findText(position);
+    const int index = liste->findData(position);
     if (index >= 0) {
         liste->setCurrentIndex(index);
         return;
@@ -197,20 +198,20 @@ void WebTableauCtr::ApercuStyle()
                 page += QStringLiteral("<tr>");
             if (i == 0 && CheckMenuH->isChecked()) {
                 page += QStringLiteral("<td bgcolor=") + entreGuillemets(CouleurMenuH->text()) + QStringLiteral(" align=")
-                        + PositionMenuH->currentText() + QLatin1Char('>');
+                        + ListeAlignements::Valeur(PositionMenuH) + QLatin1Char('>');
                 page += StyleMenuH->text() == Aucun
                             ? QStringLiteral("Col%1</td>").arg(j)
                             : QStringLiteral("<font class=%1>Col%2</font></td>").arg(H).arg(j);
             } else if (j == 0 && CheckMenuV->isChecked()) {
                 page += QStringLiteral("<td bgcolor=") + entreGuillemets(CouleurMenuV->text()) + QStringLiteral(" align=")
-                        + PositionMenuV->currentText() + QLatin1Char('>');
+                        + ListeAlignements::Valeur(PositionMenuV) + QLatin1Char('>');
                 page += StyleMenuV->text() == Aucun
                             ? QStringLiteral("Li%1</td>").arg(i)
                             : QStringLiteral("<font class=%1>Li%2</font></td>").arg(V).arg(i);
             } else {
                 const QString exemple = i == 0 && !styleContenu ? QStringLiteral("Col%1").arg(j)
                                                                  : QStringLiteral("%1%2").arg(i).arg(j);
-                page += QStringLiteral("<td align=") + PositionContenu->currentText();
+                page += QStringLiteral("<td align=") + ListeAlignements::Valeur(PositionContenu);
                 page += styleContenu ? QStringLiteral("><font class=%1>%2</font></td>").arg(C, exemple)
                                      : QStringLiteral(">%1</td>").arg(exemple);
             }

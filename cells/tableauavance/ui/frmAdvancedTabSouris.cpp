@@ -336,7 +336,7 @@ void frmAdvancedTab::cmdAjoutLC_Click()
 {
     WebAdvancedTab& T = *m_selectionne;
     if (T.nbli == WebAdvancedTab::Maximum && T.nbcol == WebAdvancedTab::Maximum) {
-        MsgBox(QStringLiteral("Vous ne pouvez plus ajouter ni ligne ni colonne! Le tableau ne peut pas excéder 10 "
+        MsgBox(QStringLiteral("Vous ne pouvez plus ajouter ni ligne ni colonne ! Le tableau ne peut pas excéder 10 "
                               "lignes et 10 colonnes."),
                vbExclamation | vbOKCancel, QStringLiteral("Ajout impossible"));
         return;

@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/messages/MessageService.h"
+#include "platform/ui/ListeAlignements.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/CleArbre.h"
 #include "studio/ui/principal/HautBas.h"
@@ -35,7 +36,10 @@
 namespace {
 
 const QString Etoile = QStringLiteral(" *");
-const QStringList Alignements{QStringLiteral("GAUCHE"), QStringLiteral("DROITE"), QStringLiteral("CENTRE")};
+// The lists show words; the line keeps the HTML values (IndexAlignement, Alignement).
+const QStringList Alignements{ListeAlignements::Libelle(QStringLiteral("LEFT")),
+                              ListeAlignements::Libelle(QStringLiteral("RIGHT")),
+                              ListeAlignements::Libelle(QStringLiteral("CENTER"))};
 
 } // namespace
 

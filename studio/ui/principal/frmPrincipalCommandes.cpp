@@ -80,7 +80,7 @@ void frmPrincipal::ajouter_page_Click()
     }
     const QString categorie = cle.Libelle();
     if (!DroitCategorie(categorie)) {
-        refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie!"));
+        refus(QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie !"));
         return;
     }
     const int32_t numero = CommandesPages::AjouterPage(*con, PageDeTravail(), categorie);
@@ -133,7 +133,7 @@ void frmPrincipal::modif_page_Click()
     const CleArbre cle(NodeSel->parent() ? CleNoeud(NodeSel) : QString());
     if (cle.EstUnePage()) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
-            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie!"));
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie !"));
             return;
         }
         PageDeTravail().Ouvrir(cle.Numero(), con.get(), true);
@@ -161,7 +161,7 @@ void frmPrincipal::supprime_page_Click()
     if (page && !cle.PageDuStudio()) {
         QTreeWidgetItem* parent = NodeSel->parent();
         if (!DroitCategorie(parent ? parent->text(0) : QString())) {
-            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette catégorie!"));
+            RefuserPage(QStringLiteral("Pas de droits pour supprimer des pages dans cette catégorie !"));
             return;
         }
         const int32_t numero = cle.Numero();

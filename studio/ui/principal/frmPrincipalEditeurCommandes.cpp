@@ -76,7 +76,7 @@ void frmPrincipal::InsererObjet()
     tmrcursor.stop();
     [&] {
         if (!DroitEditeurLigne()) {
-            MsgBox(QStringLiteral("Pas de droits pour ajouter une ligne dans cette page!"), vbInformation,
+            MsgBox(QStringLiteral("Pas de droits pour ajouter une ligne dans cette page !"), vbInformation,
                    QStringLiteral("Attention"));
             return;
         }

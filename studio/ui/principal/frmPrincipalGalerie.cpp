@@ -39,7 +39,7 @@ void frmPrincipal::cmd_galerie_Click()
     if (!trouvee)
         return;
     if (!DroitCategorie(categorie)) {
-        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"), vbInformation | vbOKOnly,
+        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"), vbInformation | vbOKOnly,
                QStringLiteral("Attention"));
         return;
     }

@@ -50,7 +50,7 @@ void frmPrincipal::AjouterLigne(bool)
     if (!clePage.EstUnePage())
         return;
     if (!DroitCategorie(noeudPage->parent() ? noeudPage->parent()->text(0) : QString())) {
-        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }
@@ -96,7 +96,7 @@ void frmPrincipal::copier_ligne_Click()
     DelaiCommande delai(con.get());
     WebLigne& ligne = *LigneCourante;
     if (!DroitCategorie(CategorieDeLigne(ligne))) {
-        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }
@@ -136,7 +136,7 @@ void frmPrincipal::supprimer_ligne_Click()
     else
         suivante = ligne.getLignePrec();
     if (!DroitCategorie(page.TypePage)) {
-        MsgBox(QStringLiteral("Pas de droits pour supprimer des lignes dans cette catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Pas de droits pour supprimer des lignes dans cette catégorie !"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }

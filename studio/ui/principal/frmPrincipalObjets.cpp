@@ -297,7 +297,7 @@ void frmPrincipal::Page_Catalogue_Click()
     if (!NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Categorie))
         return;
     if (!DroitCategorie(NodeSel->text(0))) {
-        refusObjets(QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie!"));
+        refusObjets(QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie !"));
         return;
     }
     if (!ObjetCatalogue::Courant())
@@ -325,7 +325,7 @@ void frmPrincipal::Ligne_Catalogue_Click()
     if (!NodeSel || !CleArbre(CleNoeud(NodeSel)).Est(CleArbre::Page))
         return;
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
-        refusObjets(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"));
+        refusObjets(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"));
         return;
     }
     if (!ObjetCatalogue::Courant())
@@ -356,7 +356,7 @@ void frmPrincipal::modifier_objet_Click()
 {
     const QString cle = CleProduitSelectionne();
     if (cle.isEmpty() || !con
-        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour modifier cet objet!")))
+        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour modifier cet objet !")))
         return;
     EditeurProduit* editeur = EditeurProduit::Courant();
     if (!editeur)
@@ -374,7 +374,7 @@ void frmPrincipal::Supprimer_objet_Click()
     DelaiCommande delai(con.get());
     const QString cle = CleProduitSelectionne();
     if (cle.isEmpty()
-        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour supprimer cet objet!")))
+        || !administrateur(UtilisateurCourant, QStringLiteral("Pas de droits pour supprimer cet objet !")))
         return;
     if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette donnée ?"), vbYesNo | vbQuestion,
                QStringLiteral("Suppression"))

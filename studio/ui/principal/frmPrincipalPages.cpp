@@ -49,7 +49,7 @@ void frmPrincipal::CopierPage_Click()
     EtatEditeurLigne(0);
     if (CleArbre(cle).Est(CleArbre::Page)) {
         if (!DroitCategorie(NodeSel->parent()->text(0))) {
-            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie!"));
+            RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie !"));
             return;
         }
         webpage& page = PageDeTravail();
@@ -116,7 +116,7 @@ void frmPrincipal::envoyer_vers_Click()
         categorie = rs.Texte("TypePage");
     }
     if (!DroitCategorie(categorie)) {
-        RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie!"));
+        RefuserPage(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie !"));
         return;
     }
     const QString texte = NodeSel->text(0);
@@ -164,7 +164,7 @@ void frmPrincipal::assistant_page_Click()
         return;
     }
     if (!DroitCategorie(categorie)) {
-        refusPages(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"));
+        refusPages(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"));
         return;
     }
 

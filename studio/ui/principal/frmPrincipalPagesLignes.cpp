@@ -21,7 +21,7 @@ namespace {
 
 void refusLigne()
 {
-    MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"), vbInformation,
+    MsgBox(QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"), vbInformation,
            QStringLiteral("Attention"));
 }
 

@@ -78,7 +78,7 @@ void frmPrincipal::RattacherA_Click()
         return;
     // Attaching changes the page's look: a right on its category is needed.
     if (!DroitCategorie(NodeSel->parent() ? NodeSel->parent()->text(0) : QString())) {
-        MsgBox(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Pas de droits pour modifier des pages dans cette catégorie !"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }

@@ -204,7 +204,7 @@ void frmPrincipal::ChargerProjetOuvert(OuvertureProjet& ouverture)
     m_utilisateur = ouverture.PrendreUtilisateur();
     UtilisateurCourant = m_utilisateur.get();
     InfosProjet = ouverture.Projet(); // as the upgrade left it
-    PanneauStatut2->setText(QStringLiteral("Utilisateur:") + m_utilisateur->NomUser);
+    PanneauStatut2->setText(QStringLiteral("Utilisateur : ") + m_utilisateur->NomUser);
     Etape(3);
     ActiverCommandesProjet();
 
@@ -507,7 +507,7 @@ void frmPrincipal::OuvrirOptions(int onglet)
     if (!UtilisateurCourant || !con)
         return;
     if (!UtilisateurCourant->Administrateur) {
-        MsgBox(QStringLiteral("Pas de droits pour modifier les paramètres du site!"), vbInformation,
+        MsgBox(QStringLiteral("Pas de droits pour modifier les paramètres du site !"), vbInformation,
                QStringLiteral("Attention"));
         return;
     }
@@ -544,10 +544,9 @@ bool frmPrincipal::FermerProjet(Fermeture fermeture)
     // A deferred edit is part of the work the question is about.
     ExecuterEditionsEnAttente();
     if (!sauve) {
-        const int boutons = fermeture == Fermeture::Quitter || fermeture == Fermeture::Recent ? vbYesNoCancel : vbYesNo;
-        const int reponse =
-            MsgBox(QStringLiteral("Voulez-vous enregistrer le projet ?"), boutons | vbQuestion,
-                   QStringLiteral("Enregistrement"));
+        // Whatever comes next, the user may still change their mind: "Annuler" leaves the work open.
+        const int reponse = MsgBox(QStringLiteral("Voulez-vous enregistrer le projet ?"), vbYesNoCancel | vbQuestion,
+                                   QStringLiteral("Enregistrement"));
         if (reponse == vbYes) {
             Enregistrer_Click();
             if (!sauve)
@@ -667,11 +666,15 @@ void frmPrincipal::Nouveau_Click()
             return;
         }
     }
+    const int ouvertures = m_ouvertures;
     QString cree;
     etape([&] { cree = assistant->Ouvrir(); });
     if (cree.isEmpty()) {
-        if (projet)
+        // Left for the start screen, the wizard may have let another project open.
+        if (projet && m_ouvertures == ouvertures)
             RouvrirConnexions();
+        else if (projet)
+            LibererAncienProjet(ancien);
         return;
     }
     etape([&] { OuvrirFich(Chemin::DossierEcrit(cree), Chemin::NomFichier(cree)); });

@@ -4,6 +4,7 @@
 #include "platform/base/NombreTexte.h"
 #include "platform/base/Twips.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/ListeAlignements.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
 #include "studio/ui/principal/HautBas.h"
@@ -29,8 +30,9 @@ namespace {
     RegistreFenetres::Declarer(QStringLiteral("frmTitreLigne"), [] { return new frmTitreLigne; });
 
 // The lists show French words; the line keeps the HTML ones.
-const QStringList Mots = {QStringLiteral("GAUCHE"), QStringLiteral("DROITE"), QStringLiteral("CENTRE")};
 const QStringList Alignements = {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("CENTER")};
+const QStringList Mots = {ListeAlignements::Libelle(Alignements[0]), ListeAlignements::Libelle(Alignements[1]),
+                          ListeAlignements::Libelle(Alignements[2])};
 
 void choisirAlignement(QComboBox* liste, const QString& alignement)
 {

@@ -13,7 +13,7 @@ bool DialoguesOptionsStudio::Autorise() const
     if (!utilisateur || !m_fenetre.con)
         return false;
     if (!utilisateur->Administrateur) {
-        MsgBox(QStringLiteral("Pas de droits pour modifier les paramètres du site!"), vbInformation,
+        MsgBox(QStringLiteral("Pas de droits pour modifier les paramètres du site !"), vbInformation,
                QStringLiteral("Attention"));
         return false;
     }

@@ -171,7 +171,7 @@ void OngletUtilisateurs::Preparer()
 void OngletUtilisateurs::ChargeArbreGroupes()
 {
     m_arbre->clear();
-    auto* racine = new QTreeWidgetItem(m_arbre, {QStringLiteral("Gestion des Groupes")});
+    auto* racine = new QTreeWidgetItem(m_arbre, {QStringLiteral("Gestion des groupes")});
     racine->setData(0, RoleCle, QStringLiteral("racine"));
     const QList<GestionUtilisateurs::Groupe> groupes = m_gestion.Groupes();
     if (groupes.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include "cells/ui/frmRepertoire.h"
 #include "platform/base/Erreur.h"
+#include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
@@ -54,7 +55,7 @@ frmAssistantCreationProjet::frmAssistantCreationProjet(QWidget* parent) : QDialo
 {
     setObjectName(QStringLiteral("frmAssistantCreationProjet"));
     setWindowTitle(Titre);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Largeur, Hauteur);
     construire();
 }
@@ -193,7 +194,7 @@ void frmAssistantCreationProjet::construire()
     loupe->setGeometry(20, 62, 24, 24);
     loupe->setPixmap(image(QStringLiteral("loupe.png")));
     texte(QStringLiteral("Label11"),
-          QStringLiteral("A tout moment vous pourrez avoir un aperçu de votre site, en cliquant sur la loupe."), cadre,
+          QStringLiteral("À tout moment vous pourrez avoir un aperçu de votre site, en cliquant sur la loupe."), cadre,
           {52, 64, 520, 30});
     auto* outils = new QLabel(cadre);
     outils->setObjectName(QStringLiteral("pic1"));
@@ -214,12 +215,20 @@ void frmAssistantCreationProjet::construire()
     const int bande = HautBanniere + HautCadre;
     img_projet_existant = boutonImage(QStringLiteral("img_projet_existant"), this, {12, bande + 14, 28, 28});
     img_projet_existant->setIcon(image(QStringLiteral("projet_existant.png")));
-    auto* lien = texte(QStringLiteral("Label6"), QStringLiteral("Ouvrir un projet existant"), this,
+    auto* lien = texte(QStringLiteral("Label6"), QStringLiteral("&Ouvrir un projet existant"), this,
                        {46, bande + 20, 220, 18});
+    // Alt+O clicks the picture beside it, so that the keyboard reaches the link too.
+    lien->setBuddy(img_projet_existant);
     lien->setCursor(Qt::PointingHandCursor);
     lien->installEventFilter(this);
     cmdleft = boutonImage(QStringLiteral("cmdleft"), this, {Largeur - 120, bande + 10, 50, 38});
     cmdright = boutonImage(QStringLiteral("cmdright"), this, {Largeur - 64, bande + 10, 50, 38});
+    CommandAnnuler = new QPushButton(QStringLiteral("&Annuler"), this);
+    CommandAnnuler->setObjectName(QStringLiteral("CommandAnnuler"));
+    CommandAnnuler->setAutoDefault(false);
+    const QSize tailleAnnuler = CommandAnnuler->sizeHint();
+    CommandAnnuler->setGeometry(cmdleft->x() - 16 - tailleAnnuler.width(), bande + 29 - tailleAnnuler.height() / 2,
+                                tailleAnnuler.width(), tailleAnnuler.height());
 
     for (int i = 0; i < 2; ++i) {
         QPushButton* bouton = PictureAssistant[size_t(i)];
@@ -231,6 +240,7 @@ void frmAssistantCreationProjet::construire()
     connect(cmdright, &QPushButton::clicked, this, &frmAssistantCreationProjet::suivant);
     connect(cmdleft, &QPushButton::clicked, this, &frmAssistantCreationProjet::precedent);
     connect(CommandValider, &QPushButton::clicked, this, &frmAssistantCreationProjet::valider);
+    connect(CommandAnnuler, &QPushButton::clicked, this, &frmAssistantCreationProjet::reject);
     connect(img_projet_existant, &QPushButton::clicked, this, &frmAssistantCreationProjet::lienProjetsExistants);
     connect(ListeMod, &QListWidget::currentRowChanged, this, [this](int ligne) {
         if (ligne >= 0)
@@ -262,23 +272,36 @@ QString frmAssistantCreationProjet::Ouvrir()
         controle->setVisible(!choix);
     ListeMod->clear();
     TreeGeneral->clear();
-    flecheGauche(true);
+    // Step 1 has no step before it: leaving is "Annuler".
+    flecheGauche(false);
     cmdleft->setVisible(true);
     flecheDroite(true);
     cmdright->setVisible(true);
 
-    exec();
+    const bool termine = exec() == QDialog::Accepted;
 
+    // A project the user did not finish leaves nothing behind.
+    if (!termine)
+        Essayer([this] { m_creation->Abandonner(); });
     // The main window opens the project next: its files must be free by then.
     const QString resultat = m_creation->Terminer();
     m_creation.reset();
     if (m_lienExistants)
         frmDemarrage::Ouvrir(FenetrePrincipale::Courant(), true);
-    return resultat;
+    return termine ? resultat : QString();
 }
 
 void frmAssistantCreationProjet::reject()
 {
+    if (quitterConfirme())
+        done(QDialog::Rejected);
+}
+
+bool frmAssistantCreationProjet::quitterConfirme()
+{
+    const bool aPerdre = (m_creation && m_creation->Cree()) || !NomProjet->text().trimmed().isEmpty();
+    return !aPerdre
+        || MsgBox(QuestionQuitter, vbQuestion | vbYesNo, QString::fromLatin1(MessageService::TitreParDefaut)) == vbYes;
 }
 
 bool frmAssistantCreationProjet::event(QEvent* evenement)
@@ -387,7 +410,7 @@ void frmAssistantCreationProjet::suivant()
             creerProjet();
         if (m_creation->Cree()) {
             montrerCadre(m_etape);
-            flecheGauche(m_etape == 2);
+            flecheGauche(true);
             chargerModelesRubrique();
             afficherModeleRubrique(1);
         } else {
@@ -427,13 +450,22 @@ void frmAssistantCreationProjet::precedent()
         m_etape = 2;
     } else if (m_etape == 2) {
         montrerCadre(1);
-        flecheGauche(false);
         m_etape = 1;
-    } else if (m_etape == 0) {
-        if (MsgBox(QuestionQuitter, vbQuestion | vbYesNo, QString::fromLatin1(MessageService::TitreParDefaut)) == vbYes) {
-            done(QDialog::Rejected);
-            return;
+    } else if (m_etape == 1) {
+        // The name can change only before the project is made: the one made goes, the name
+        // typed stays in its box.
+        try {
+            const Sablier sablier;
+            m_creation->Abandonner();
+        } catch (const Erreur& erreur) {
+            MsgBox(erreur.Texte(), vbCritical, QStringLiteral("Erreur"));
         }
+        nomParDefaut(nommodele, ModeleParDefaut);
+        nomParDefaut(nomtheme, ThemeParDefaut);
+        montrerCadre(0);
+        flecheGauche(false);
+        m_etape = 0;
+        NomProjet->setFocus();
     }
     flecheDroite(true);
 }
@@ -522,6 +554,8 @@ void frmAssistantCreationProjet::valider()
 
 void frmAssistantCreationProjet::lienProjetsExistants()
 {
+    if (!quitterConfirme())
+        return;
     m_lienExistants = true;
     done(QDialog::Rejected);
 }

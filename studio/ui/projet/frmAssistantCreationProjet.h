@@ -19,8 +19,10 @@ class QTreeWidget;
 // "Assistant de création de projet": four steps over one window. Step 1 takes a name and a
 // parent folder and creates the project (CreationProjet); step 2 picks a site template and a
 // theme; step 3 a structure model, whose categories are made on leaving it; step 4 closes.
-// The window has no close button: it ends through the last step, the quit question of step 1
-// or the link to existing projects. Ouvrir returns the created project file.
+// Only "Valider" on step 4 finishes the project. The close button, Escape, "Annuler" and the
+// link to existing projects leave it at any step, after asking when a name typed or a project
+// made would be lost; a project left so is removed with every trace of it. Going back from
+// step 2 to step 1 removes the project too, so that its name can be changed.
 class frmAssistantCreationProjet : public QDialog
 {
     Q_OBJECT
@@ -45,9 +47,10 @@ public:
     explicit frmAssistantCreationProjet(QWidget* parent = nullptr);
     ~frmAssistantCreationProjet() override;
 
-    // Runs the wizard modally. When it ends, however it ends, the new project's temporary files
-    // are removed and both connections committed and closed. Returns the project file, or empty
-    // text when no project was created.
+    // Runs the wizard modally. Finished through "Valider", the new project's temporary files are
+    // removed and both connections committed and closed, and the project file is returned; left
+    // any other way, the project is abandoned and the text is empty. After the link to existing
+    // projects the start screen opens what the user chooses there.
     QString Ouvrir();
 
     // State, as the window shows it.
@@ -59,7 +62,9 @@ public:
     CreationProjet* Creation() { return m_creation.get(); }
 
 public slots:
-    void reject() override; // no way out but the wizard's own: Escape does nothing
+    // Escape, the close button and "Annuler": leaves the wizard, asking first when something
+    // would be lost.
+    void reject() override;
 
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -77,6 +82,8 @@ private:
     void choisirModeleSite();
     void lienProjetsExistants();
     void valider();
+    // Whether the user agrees to leave: asked only when a name typed or a project made would be lost.
+    bool quitterConfirme();
 
     bool creerProjet();
     void chargerModelesRubrique();
@@ -109,6 +116,7 @@ private:
     QTreeWidget* TreeGeneral = nullptr;
     QPushButton* CommandValider = nullptr;
     QPushButton* img_projet_existant = nullptr;
+    QPushButton* CommandAnnuler = nullptr;
     QPushButton* cmdleft = nullptr;
     QPushButton* cmdright = nullptr;
 };

@@ -25,7 +25,7 @@ frmCreerUser::frmCreerUser(QWidget* parent) : QDialog(parent)
     auto* formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Nom d'utilisateur"), m_nomUser);
     formulaire->addRow(QStringLiteral("Mot de passe"), m_passeUser);
-    formulaire->addRow(QStringLiteral("Confirmation mot de passe"), m_passeVerif);
+    formulaire->addRow(QStringLiteral("Confirmation du mot de passe"), m_passeVerif);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
     disposition->addLayout(pied);
@@ -66,12 +66,12 @@ void frmCreerUser::CmdValider_Click()
 {
     const QString titre = QStringLiteral("Erreur de saisie");
     if (m_passeVerif->text() != m_passeUser->text() || m_nomUser->text().isEmpty()) {
-        MsgBox(QStringLiteral("Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe!"),
+        MsgBox(QStringLiteral("Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe !"),
                vbInformation, titre);
         return;
     }
     if (m_passeUser->text().isEmpty()) {
-        MsgBox(QStringLiteral("Le mot de passe ne doit pas être vide, Veuillez saisir votre mot de passe!"),
+        MsgBox(QStringLiteral("Le mot de passe ne doit pas être vide, veuillez saisir votre mot de passe !"),
                vbInformation, titre);
         return;
     }

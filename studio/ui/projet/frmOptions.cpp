@@ -108,7 +108,7 @@ QWidget* frmOptions::CreerExport()
     auto* cadre = new QWidget(this);
     cadre->setObjectName(QStringLiteral("frame_export"));
     auto* disposition = new QVBoxLayout(cadre);
-    disposition->addWidget(new QLabel(QStringLiteral("Chemin de stockage temporaire du site:"), cadre));
+    disposition->addWidget(new QLabel(QStringLiteral("Chemin de stockage temporaire du site :"), cadre));
     disque = new QComboBox(cadre);
     disque->setObjectName(QStringLiteral("disque"));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -229,9 +229,9 @@ QWidget* frmOptions::CreerConnexion()
     loginconn = OutilsFenetre::Champ("loginconn", cadre);
     passeconn = OutilsFenetre::Champ("passeconn", cadre, QLineEdit::Password);
     auto* formulaire = new QFormLayout;
-    auto* libelleEntree = new QLabel(QStringLiteral("Utilisez ma connexion:"), cadre);
-    auto* libelleLogin = new QLabel(QStringLiteral("Login:"), cadre);
-    auto* libellePasse = new QLabel(QStringLiteral("Mot de passe:"), cadre);
+    auto* libelleEntree = new QLabel(QStringLiteral("Utilisez ma connexion :"), cadre);
+    auto* libelleLogin = new QLabel(QStringLiteral("Identifiant :"), cadre);
+    auto* libellePasse = new QLabel(QStringLiteral("Mot de passe :"), cadre);
     formulaire->addRow(libelleEntree, Combo1);
     formulaire->addRow(libelleLogin, loginconn);
     formulaire->addRow(libellePasse, passeconn);

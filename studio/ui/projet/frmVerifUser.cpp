@@ -26,7 +26,7 @@ frmVerifUser::frmVerifUser(QWidget* parent)
     QHBoxLayout* pied = OutilsFenetre::PiedDialogueStyle(this, valider, annuler);
 
     auto* formulaire = new QFormLayout;
-    formulaire->addRow(QStringLiteral("Utilisateur:"), m_nomUser);
+    formulaire->addRow(QStringLiteral("Utilisateur :"), m_nomUser);
     formulaire->addRow(QStringLiteral("Mot de passe"), m_passeUser);
     auto* disposition = new QVBoxLayout(this);
     disposition->addLayout(formulaire);
@@ -77,7 +77,7 @@ void frmVerifUser::showEvent(QShowEvent* evenement)
 void frmVerifUser::CmdValider_Click()
 {
     if (m_nomUser->text().isEmpty() && !m_checkInvite->isChecked()) {
-        MsgBox(QStringLiteral("Veuillez saisir un nom et un mot de passe!"), vbExclamation, QStringLiteral("Attention"));
+        MsgBox(QStringLiteral("Veuillez saisir un nom et un mot de passe !"), vbExclamation, QStringLiteral("Attention"));
         return;
     }
     done(QDialog::Accepted);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 
@@ -60,31 +61,45 @@ frmDefilement::frmDefilement(QWidget* proprietaire)
 {
     RegistreFenetres::Ajouter(QStringLiteral("frmDefilement"), this);
     setWindowTitle(QStringLiteral("Transfert en cours . . ."));
-    // Tall enough for the overall bar under the state's text.
-    setFixedSize(EnPixels(0, 0, 6615, 1605).size());
     setModal(false);
 
+    // Laid out by the font: the file name and the state keep their whole height whatever font
+    // the desktop gives, and the bars keep their place while hidden.
+    auto* colonne = new QVBoxLayout(this);
     Frame1 = new QGroupBox(QStringLiteral("Fichier en cours"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(EnPixels(0, 0, 6615, 825));
+    auto* cadre = new QVBoxLayout(Frame1);
     encours = new QLabel(Frame1);
     encours->setObjectName(QStringLiteral("encours"));
-    encours->setGeometry(EnPixels(60, 240, 6495, 255));
+    encours->setMinimumHeight(encours->fontMetrics().height() + 2);
+    cadre->addWidget(encours);
     Progressuploadfile = new QProgressBar(Frame1);
     Progressuploadfile->setObjectName(QStringLiteral("Progressuploadfile"));
-    Progressuploadfile->setGeometry(EnPixels(60, 540, 6495, 225));
-    Progressuploadfile->setVisible(false);
+    Progressuploadfile->setFixedHeight(EnPixels(225));
     Progressuploadfile->setTextVisible(false);
+    cadre->addWidget(Progressuploadfile);
+    colonne->addWidget(Frame1);
 
-    Progressupload = new QProgressBar(this);
-    Progressupload->setObjectName(QStringLiteral("Progressupload"));
-    Progressupload->setGeometry(EnPixels(60, 1230, 6495, 285));
-    Progressupload->setTextVisible(false);
     total = new QLabel(QStringLiteral("État du transfert"), this);
     total->setObjectName(QStringLiteral("total"));
-    total->setGeometry(EnPixels(2640, 960, 3915, 255));
+    total->setMinimumHeight(total->fontMetrics().height() + 2);
     total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     total->setForegroundRole(QPalette::Highlight);
+    colonne->addWidget(total);
+    Progressupload = new QProgressBar(this);
+    Progressupload->setObjectName(QStringLiteral("Progressupload"));
+    Progressupload->setFixedHeight(EnPixels(285));
+    Progressupload->setTextVisible(false);
+    colonne->addWidget(Progressupload);
+    for (QWidget* garde : {static_cast<QWidget*>(Progressuploadfile), static_cast<QWidget*>(total),
+                           static_cast<QWidget*>(Progressupload)}) {
+        QSizePolicy politique = garde->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        garde->setSizePolicy(politique);
+    }
+    // As wide as before (6615 twips) and as tall as its contents need.
+    setFixedSize(EnPixels(6615), colonne->sizeHint().height());
+    Progressuploadfile->setVisible(false);
 
     // What loading the window does.
     encours->clear();

@@ -178,7 +178,7 @@ QWidget* frmAssistantGraphique::construirePredefini()
 
     PictureAssistant[1] = imageCliquable("PictureAssistant_1", f, this);
     PictureAssistant[1]->setToolTip(QStringLiteral("Choisir un modèle de site et un thème"));
-    auto* invite = new QLabel(QStringLiteral("Choisissez un modèle de site  en cliquant sur le bouton bleu"), f);
+    auto* invite = new QLabel(QStringLiteral("Choisissez un modèle de site en cliquant sur le bouton bleu"), f);
     auto* choix = new QHBoxLayout;
     choix->addWidget(PictureAssistant[1]);
     choix->addWidget(invite, 1);
@@ -224,10 +224,10 @@ QWidget* frmAssistantGraphique::construirePredefini()
     CmdBoutonPages = new QPushButton(QStringLiteral("Sélectionner"), boutons);
     CmdBoutonPages->setObjectName(QStringLiteral("CmdBoutonPages"));
     auto* grilleBoutons = new QGridLayout(boutons);
-    grilleBoutons->addWidget(etiquette(QStringLiteral("Menu des Rubriques"), boutons), 0, 0);
+    grilleBoutons->addWidget(etiquette(QStringLiteral("Menu des rubriques"), boutons), 0, 0);
     grilleBoutons->addWidget(nomboutonrubriques, 0, 1);
     grilleBoutons->addWidget(CmdBoutonCateg, 0, 2);
-    grilleBoutons->addWidget(etiquette(QStringLiteral("Menu des Pages"), boutons), 1, 0);
+    grilleBoutons->addWidget(etiquette(QStringLiteral("Menu des pages"), boutons), 1, 0);
     grilleBoutons->addWidget(nomboutonpages, 1, 1);
     grilleBoutons->addWidget(CmdBoutonPages, 1, 2);
     grilleBoutons->setColumnStretch(1, 1);

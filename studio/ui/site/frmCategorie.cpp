@@ -235,7 +235,7 @@ frmCategorie::frmCategorie(QWidget* parent)
     // The buttons and side frames keep one width whatever the node clicked: the dialog does not
     // change width under the user's pointer.
     int largeurBouton = 0;
-    for (const char* legende : {"Ajouter Utilisateur", "Supprimer Utilisateur", "Ajouter Groupe", "Supprimer Groupe"}) {
+    for (const char* legende : {"Ajouter un utilisateur", "Supprimer l'utilisateur", "Ajouter un groupe", "Supprimer le groupe"}) {
         CmdSupp->setText(QString::fromUtf8(legende));
         largeurBouton = qMax(largeurBouton, CmdSupp->sizeHint().width());
     }

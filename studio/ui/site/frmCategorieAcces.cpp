@@ -59,7 +59,7 @@ void frmCategorie::CheckGestAcces_Click()
 void frmCategorie::chargeArbreGroupes()
 {
     TreeView1->clear();
-    auto* racine = new QTreeWidgetItem(TreeView1, {QStringLiteral("Gestion des Groupes")});
+    auto* racine = new QTreeWidgetItem(TreeView1, {QStringLiteral("Gestion des groupes")});
     racine->setData(0, RoleCle, CleRacine);
     racine->setIcon(0, style()->standardIcon(QStyle::SP_DirHomeIcon));
     Connexion* con = vezuzIde();
@@ -101,21 +101,21 @@ void frmCategorie::TreeView1_NodeClick(QTreeWidgetItem* noeud)
     m_noeud = noeud->data(0, RoleCle).toString();
     const QString g = genre(m_noeud);
     if (g == QLatin1String("ra")) {
-        CmdAjoute->setText(QStringLiteral("Ajouter Groupe"));
+        CmdAjoute->setText(QStringLiteral("Ajouter un groupe"));
         CmdAjoute->setEnabled(true);
         CmdSupp->setEnabled(false);
         FrameUser->hide();
         chargeGroupesAutorises();
     } else if (g == QLatin1String("gr")) {
-        CmdAjoute->setText(QStringLiteral("Ajouter Utilisateur"));
+        CmdAjoute->setText(QStringLiteral("Ajouter un utilisateur"));
         CmdAjoute->setEnabled(true);
-        CmdSupp->setText(QStringLiteral("Supprimer Groupe"));
+        CmdSupp->setText(QStringLiteral("Supprimer le groupe"));
         CmdSupp->setEnabled(true);
         FrameUser->hide();
         chargeGroupesAutorises();
     } else if (g == QLatin1String("us")) {
         CmdAjoute->setEnabled(false);
-        CmdSupp->setText(QStringLiteral("Supprimer Utilisateur"));
+        CmdSupp->setText(QStringLiteral("Supprimer l'utilisateur"));
         CmdSupp->setEnabled(true);
         FrameCateg->hide();
         FrameUser->show();
@@ -136,7 +136,7 @@ void frmCategorie::CmdAjoute_Click()
         return;
     const QString g = genre(m_noeud);
     if (g == QLatin1String("ra")) {
-        const QString nom = MessageService::Actif().InputBox(QStringLiteral("Nom du nouveau Groupe:"),
+        const QString nom = MessageService::Actif().InputBox(QStringLiteral("Nom du nouveau groupe :"),
                                                              QStringLiteral("Création de groupe"),
                                                              QStringLiteral("Nouveau groupe"));
         if (nom.isEmpty())
@@ -164,7 +164,7 @@ void frmCategorie::CmdSupp_Click()
     const QString g = genre(m_noeud);
     if (g == QLatin1String("gr")) {
         const int reponse = MsgBox(QStringLiteral("Voulez-vous continuer ?\r\nAttention tous les utilisateurs du groupe "
-                                                  "seront supprimés!"),
+                                                  "seront supprimés !"),
                                    vbYesNo | vbQuestion, QStringLiteral("Suppression de groupe"));
         if (reponse == vbYes) {
             OutilsFenetre::Executer([&] { AccesRubrique(*con).SupprimerGroupe(numero(m_noeud)); });
@@ -209,7 +209,7 @@ void frmCategorie::CmdAjCateg_Click()
     if (!fait)
         return;
     if (!autorise) {
-        MsgBox(QStringLiteral("Groupe déjà autorisé pour cette catégorie!"), vbInformation,
+        MsgBox(QStringLiteral("Groupe déjà autorisé pour cette catégorie !"), vbInformation,
                QStringLiteral("Impossible d'ajouter"));
         return;
     }
@@ -222,7 +222,7 @@ void frmCategorie::CmdSupCateg_Click()
     if (!con || !m_categorie || m_autorisation.isEmpty())
         return;
     const int reponse =
-        MsgBox(QStringLiteral("Voulez-vous continuer ?\r\nCe groupe n'aura plus accès à cette catégorie!"),
+        MsgBox(QStringLiteral("Voulez-vous continuer ?\r\nCe groupe n'aura plus accès à cette catégorie !"),
                vbYesNo | vbInformation, QStringLiteral("Annulation de droits"));
     if (reponse != vbYes)
         return;
@@ -245,8 +245,8 @@ bool frmCategorie::validerAcces()
             stockee.Ouvrir(m_categorie->NumCategorie, projet, false);
         if (m_categorie->ControleAccesCategorie) {
             if (con && AccesRubrique(*con).NombreAutorisations(m_categorie->NumCategorie) <= 0) {
-                const int reponse = MsgBox(QStringLiteral("Contrôle d'accès désactivé!\r\nPas d'utilisateurs sélectionné "
-                                                          "pour l'accès à cette catégorie!"),
+                const int reponse = MsgBox(QStringLiteral("Contrôle d'accès désactivé !\r\nPas d'utilisateur sélectionné "
+                                                          "pour l'accès à cette catégorie !"),
                                            vbYesNo | vbInformation, QStringLiteral("Attention"));
                 if (reponse != vbYes) {
                     poursuivre = false;

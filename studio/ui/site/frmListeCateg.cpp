@@ -55,7 +55,7 @@ void frmListeCateg::Ouvrir(Connexion& con, int32_t numGroupe, Connexion* conDep)
         return;
     }
     if (categories.isEmpty()) {
-        MsgBox(QStringLiteral("Vous avez déjà accès à toutes les catégories!"), vbInformation,
+        MsgBox(QStringLiteral("Vous avez déjà accès à toutes les catégories !"), vbInformation,
                QStringLiteral("Plus de catégories disponibles"));
         return;
     }

@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionFrame>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QStyle>
@@ -153,13 +154,21 @@ frmModeleSite::frmModeleSite(QWidget* parent)
     Checkteinte->setChecked(true);
     lbCol = new QLabel(QStringLiteral("Hexa"), this);
     lbCol->setObjectName(QStringLiteral("lbCol"));
-    lbCol->setGeometry(625, 392, 34, 21);
+    lbCol->setGeometry(625, 392, lbCol->sizeHint().width(), 21);
     txCol = new QLineEdit(QStringLiteral("#DDDDDD"), this);
     txCol->setObjectName(QStringLiteral("txCol"));
-    txCol->setGeometry(661, 392, 58, 21);
+    // Wide enough for a whole colour code in the font the desktop gives; the sample takes the rest.
+    QStyleOptionFrame cadreCode;
+    cadreCode.initFrom(txCol);
+    const int largeurCode = txCol->style()
+                                ->sizeFromContents(QStyle::CT_LineEdit, &cadreCode,
+                                                   QSize(txCol->fontMetrics().horizontalAdvance(QStringLiteral("#DDDDDD")) + 6, 21), txCol)
+                                .width();
+    txCol->setGeometry(lbCol->geometry().right() + 3, 392, largeurCode, 21);
     ColorSelDef = new QLabel(this);
     ColorSelDef->setObjectName(QStringLiteral("ColorSelDef"));
-    ColorSelDef->setGeometry(721, 392, 89, 21);
+    const int debutEchantillon = txCol->geometry().right() + 3;
+    ColorSelDef->setGeometry(debutEchantillon, 392, 810 - debutEchantillon, 21);
     ColorSelDef->installEventFilter(this);
     peindre(ColorSelDef, 0xDDDDDD);
     CommandValider =

@@ -70,7 +70,7 @@ frmReferencement::frmReferencement(QWidget* parent)
     standard->addWidget(new QLabel(QStringLiteral("Mots clés du site (séparés par une virgule):"), frminfogen));
     TextMotcles = boiteMultiligne("TextMotcles", frminfogen);
     standard->addWidget(TextMotcles);
-    standard->addWidget(new QLabel(QStringLiteral("Description:"), frminfogen));
+    standard->addWidget(new QLabel(QStringLiteral("Description :"), frminfogen));
     TextDescription = boiteMultiligne("TextDescription", frminfogen);
     standard->addWidget(TextDescription);
     standard->addLayout(ChampsSite(frminfogen, site, Email, copyright));

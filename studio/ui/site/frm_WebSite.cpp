@@ -191,7 +191,7 @@ void frm_WebSite::construire()
     etiquette(site, QStringLiteral("Labelimagefixee"), QStringLiteral("Image fixée"), 176, 114, 80)->setEnabled(false);
     liste(site, QStringLiteral("BackgroundFixed"), 258, 114, 64)->setEnabled(false);
 
-    etiquette(site, QStringLiteral("Labelepaisseur"), QStringLiteral("Épaisseur bordure    (0 si pas de bordure)"), 8, 138,
+    etiquette(site, QStringLiteral("Labelepaisseur"), QStringLiteral("Épaisseur bordure (0 si pas de bordure)"), 8, 138,
               250);
     boite(site, QStringLiteral("TailleBordureSite"), 260, 138, 44)->setText(QStringLiteral("0"));
     hautBas(site, QStringLiteral("PlusMoins"), 306, 138, 0, ChargementApparenceSite::BordureMax);
@@ -368,7 +368,7 @@ void frm_WebSite::construire()
         };
         rangeeCouleurMenu(m.etiquetteCouleur, QStringLiteral("Couleur fond"), m.couleurMenu, m.paletteMenu, 18);
         rangeeCouleurMenu(m.categories ? "LabelCaseCateg" : "LabelCasePages",
-                          QStringLiteral("Couleur case  non sélectionnée"), m.couleurCase, m.paletteCase, 59);
+                          QStringLiteral("Couleur case non sélectionnée"), m.couleurCase, m.paletteCase, 59);
         rangeeCouleurMenu(m.categories ? "LabelCaseSelCateg" : "LabelCaseSelPages",
                           QStringLiteral("Couleur case sélectionnée"), m.couleurCaseSel, m.paletteCaseSel, 100);
         // The repetition list as wide as "Non répétée".

@@ -151,7 +151,7 @@ TEST_F(ChargeurArbreInitialEtPartiel, LePremierNiveauDitSesEtapesEtSesLignes)
     ChargeurArbre chargeur(modele, contexte, PolitiqueArbre::ObjetsExistants());
     suivre(chargeur);
     chargeur.ChargerArbreInitial();
-    EXPECT_EQ(etapes, (QStringList{"Objets non référencés", "Objets du Catalogue", "Page courante",
+    EXPECT_EQ(etapes, (QStringList{"Objets non référencés", "Objets du catalogue", "Page courante",
                                    "Objets contenus dans les pages"}));
     // The six cells of the page, then the three pages of a known category.
     EXPECT_EQ(maxima, (QList<int>{6, 3}));
@@ -206,7 +206,7 @@ TEST_F(ChargeurArbreInitialEtPartiel, RafraichissementPartielDUnArbreConstruit)
     EXPECT_EQ(modele.Selection(), "case_1000_Image_1");
     EXPECT_EQ(chargeur.TexteObjetCase, "(Image) Logo neuf");
     EXPECT_EQ(developpes(), QStringList{});
-    EXPECT_EQ(etapes, (QStringList{"Objets non référencés", "Objets du Catalogue", "Page courante",
+    EXPECT_EQ(etapes, (QStringList{"Objets non référencés", "Objets du catalogue", "Page courante",
                                    "Vérification du contenu des pages"}));
     EXPECT_EQ(maxima, (QList<int>{8, 2}));
     EXPECT_EQ(valeurs, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 0, 1}));

@@ -172,7 +172,7 @@ TEST_F(WebCompteurHtmlTest, MissingTemplateIsShownAfterTheFoldersAndTheRow)
     WebCompteur c = compteur(5);
     EXPECT_EQ(c.Exporter(QString(), QString(), QString(), QString()), QString());
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Fichier modèle de compteur absent! Contactez Orvane-Atelier!");
+    EXPECT_EQ(messages.Messages[0].texte, "Fichier modèle de compteur absent ! Contactez Orvane-Atelier !");
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     EXPECT_EQ(QDir(projet.Site(QStringLiteral("img/compteur/lcd"))).entryList(QDir::Files).size(), 10);

@@ -183,7 +183,7 @@ TEST_F(ModListeTest, WithoutItsTemplateThePageIsEmptyAndSaysSo)
 {
     EXPECT_EQ(page(), QString());
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Fichier modèle absent!\r\nCONTACTEZ ORVANE-ATELIER"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Fichier modèle absent !\r\nCONTACTEZ ORVANE-ATELIER"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, int(vbInformation));
 }

@@ -154,8 +154,8 @@ TEST_F(PagesDonneesTest, ThePreviewFillsItsTemplateAfterItsStyleElement)
 
 TEST_F(PagesDonneesTest, AMissingTemplateIsReportedAndGivesNoCode)
 {
-    const QString immobilier = QStringLiteral("Script de création de l'objet immobilier absent!");
-    const QString produits = QStringLiteral("Script de création de l'objet produits absent!");
+    const QString immobilier = QStringLiteral("Script de création de l'objet immobilier absent !");
+    const QString produits = QStringLiteral("Script de création de l'objet produits absent !");
     const struct {
         QString type;
         QStringList presents;

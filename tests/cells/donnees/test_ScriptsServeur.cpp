@@ -454,7 +454,7 @@ TEST_F(ScriptsServeurTest, AMissingTemplateIsSaidAndGivesNoPage)
         webConfigObjet o = objet(c.type, QStringLiteral("10;-1;pa2;%1;").arg(t));
         EXPECT_EQ(o.ExporterASP(), QString()) << c.fichier;
         ASSERT_EQ(messages.Messages.size(), 1) << c.fichier;
-        EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Script de création de l'objet 'produits' absent!"));
+        EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Script de création de l'objet 'produits' absent !"));
         EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Fichier absent"));
         EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
     }

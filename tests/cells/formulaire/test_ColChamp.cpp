@@ -148,8 +148,8 @@ TEST(ColChamp, BadIndexesAndKeysFailAndChangeNothing)
 
 TEST(ColChamp, TheSevenKindNamesInCodeOrder)
 {
-    EXPECT_EQ(Champ::NomsTypes(), (QStringList{"Champ de Saisie", "Zone de Commentaires", "Liste de Choix",
-                                               "Cases à Cocher", "Oui/Non", "Email", "Fichier"}));
+    EXPECT_EQ(Champ::NomsTypes(), (QStringList{"Champ de saisie", "Zone de commentaires", "Liste de choix",
+                                               "Cases à cocher", "Oui/Non", "Email", "Fichier"}));
 }
 
 } // namespace

@@ -292,7 +292,7 @@ TEST_F(ProjetFormulaire, ACopyHasItsOwnFieldsAndValuesAndLeavesTheSourceAlone)
     ASSERT_EQ(relu.ColChamp().Count(), 7);
     // Stored with the source's positions, read back in their order.
     EXPECT_EQ(relu.ColChamp().Item(3).LibelleChamp, "Fichier");
-    EXPECT_EQ(relu.ColChamp().Item(7).LibelleChamp, "Liste de Choix");
+    EXPECT_EQ(relu.ColChamp().Item(7).LibelleChamp, "Liste de choix");
     EXPECT_EQ(relu.ColChamp().Item(7).ColValeur().Count(), 3);
     EXPECT_EQ(relu.ColChamp().Item(7).ColValeur().Item(3).ContenuValeur, "Bleu");
     EXPECT_TRUE(relu.ColChamp().Item(5).ValOuiNon);

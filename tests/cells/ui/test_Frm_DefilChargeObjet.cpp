@@ -71,7 +71,7 @@ TEST_F(FenetreChargement, OuvrirChargeApresLeTimerEtSeCache)
     EXPECT_TRUE(vue);
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_FALSE(fenetre.Timer1->isActive());
-    EXPECT_EQ(etiquettes, (QStringList{"Chargement des objets", "Objets non référencés", "Objets du Catalogue",
+    EXPECT_EQ(etiquettes, (QStringList{"Chargement des objets", "Objets non référencés", "Objets du catalogue",
                                        "Page courante", "Objets contenus dans les pages"}));
     // The bar ends on the last of the three pages.
     EXPECT_EQ(fenetre.ProgressCharge->minimum(), 0);

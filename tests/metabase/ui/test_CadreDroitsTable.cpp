@@ -137,7 +137,7 @@ protected:
 
 TEST_F(CadreDroitsTableTest, OuvertureChargeLArbreEtLesGroupesAutorises)
 {
-    EXPECT_EQ(noeuds(arbre()), (QStringList{"racine Gestion des Groupes", "  gr1 Clients", "    us1 Anne", "    us3 Zoé",
+    EXPECT_EQ(noeuds(arbre()), (QStringList{"racine Gestion des groupes", "  gr1 Clients", "    us1 Anne", "    us3 Zoé",
                                             "  gr2 Vendeurs", "    us2 Paul"}));
     EXPECT_TRUE(arbre()->topLevelItem(0)->isExpanded());
     EXPECT_FALSE(arbre()->topLevelItem(0)->child(0)->isExpanded());
@@ -162,10 +162,10 @@ TEST_F(CadreDroitsTableTest, ClicsSurLesNoeudsEtLaListe)
         const char* cle;
         const char* etat;
     } cas[] = {
-        {"racine", "+Ajouter Groupe | -Supprimer | FrameCateg"},
-        {"gr1", "+Ajoute Utilisateur | +Supprimer Groupe | FrameCateg"},
-        {"us3", "-Ajoute Utilisateur | +Supprimer Utilisateur | FrameUser"},
-        {"racine", "+Ajouter Groupe | -Supprimer Utilisateur | FrameCateg"},
+        {"racine", "+Ajouter un groupe | -Supprimer | FrameCateg"},
+        {"gr1", "+Ajouter un utilisateur | +Supprimer le groupe | FrameCateg"},
+        {"us3", "-Ajouter un utilisateur | +Supprimer l'utilisateur | FrameUser"},
+        {"racine", "+Ajouter un groupe | -Supprimer l'utilisateur | FrameCateg"},
     };
     for (const auto& c : cas) {
         cliquerCle(arbre(), QString::fromLatin1(c.cle));
@@ -177,9 +177,9 @@ TEST_F(CadreDroitsTableTest, ClicsSurLesNoeudsEtLaListe)
     // "Autorisations" shows between a click on an allowed group and the next node click.
     cliquerCle(arbre(), "gr1");
     cliquerCle(liste(), "ca2");
-    EXPECT_EQ(etat(), "+Ajoute Utilisateur | +Supprimer Groupe | FrameCateg CmdModifAutorise");
+    EXPECT_EQ(etat(), "+Ajouter un utilisateur | +Supprimer le groupe | FrameCateg CmdModifAutorise");
     cliquerCle(arbre(), "gr2");
-    EXPECT_EQ(etat(), "+Ajoute Utilisateur | +Supprimer Groupe | FrameCateg");
+    EXPECT_EQ(etat(), "+Ajouter un utilisateur | +Supprimer le groupe | FrameCateg");
 }
 
 TEST_F(CadreDroitsTableTest, AccorderUnGroupe)
@@ -219,7 +219,7 @@ TEST_F(CadreDroitsTableTest, AccorderUnGroupe)
     garde.stop();
     EXPECT_FALSE(dialogue);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Groupe déjà autorisé pour ce Annonces!");
+    EXPECT_EQ(messages.Messages[0].texte, "Groupe déjà autorisé pour « Annonces » !");
     EXPECT_EQ(messages.Messages[0].titre, "Impossible d'ajouter");
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 
@@ -257,7 +257,7 @@ TEST_F(CadreDroitsTableTest, ModifierEtRetirerUnGroupeAutorise)
     EXPECT_EQ(droits(), (QStringList{"Table12|2|110", "Table13|1|111"}));
 
     // Revoke: asked first; No keeps the row, Yes removes it.
-    const QString question = QStringLiteral("Ce groupe n'aura plus accès à ce Type!\r\nVoulez-vous continuer ?");
+    const QString question = QStringLiteral("Ce groupe n'aura plus accès à ce Type !\r\nVoulez-vous continuer ?");
     cliquerCle(liste(), "ca2");
     messages.Reponses << vbNo;
     cliquer("CmdSupCateg");
@@ -285,7 +285,7 @@ TEST_F(CadreDroitsTableTest, AjouterEtSupprimerGroupesEtMembres)
     messages.Saisies << QStringLiteral("Partenaires");
     cliquer("CmdAjoute");
     ASSERT_EQ(messages.Demandes.size(), 1);
-    EXPECT_EQ(messages.Demandes[0].legende, "Nom du nouveau Groupe:");
+    EXPECT_EQ(messages.Demandes[0].legende, "Nom du nouveau groupe :");
     EXPECT_EQ(messages.Demandes[0].filtre, "Création de groupe");
     EXPECT_EQ(messages.Demandes[0].depart, "Nouveau groupe");
     EXPECT_EQ(vlignes("select numGroupe, NomGroupe from Groupe order by 1"),
@@ -320,7 +320,7 @@ TEST_F(CadreDroitsTableTest, AjouterEtSupprimerGroupesEtMembres)
     EXPECT_EQ(vlignes("select numUtilisateur from Utilisateur order by 1"), (QStringList{"1", "2"}));
 
     // A group after its question: No keeps it, Yes removes it with its members and rights.
-    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?");
+    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés !\r\nVoulez-vous continuer ?");
     cliquerCle(arbre(), "gr1");
     messages.Reponses << vbNo;
     cliquer("CmdSuppA");
@@ -331,7 +331,7 @@ TEST_F(CadreDroitsTableTest, AjouterEtSupprimerGroupesEtMembres)
     EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
     EXPECT_EQ(messages.Messages[1].titre, "Suppression de groupe");
     EXPECT_EQ(messages.Messages[1].style, vbYesNo + vbQuestion);
-    EXPECT_EQ(noeuds(arbre()), (QStringList{"racine Gestion des Groupes", "  gr2 Vendeurs", "    us2 Paul",
+    EXPECT_EQ(noeuds(arbre()), (QStringList{"racine Gestion des groupes", "  gr2 Vendeurs", "    us2 Paul",
                                             "  gr3 Partenaires"}));
     EXPECT_EQ(droits(), QStringList{"Table12|2|010"});
 }

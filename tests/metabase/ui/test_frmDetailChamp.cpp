@@ -468,7 +468,7 @@ TEST_F(DetailChampTest, ExtensionsDeTroisCaracteres)
             p.CmdajoutExtension->click();
         }
         EXPECT_EQ(entreesListe(p.ListExtension), (QStringList{"pdf", "odt"}));
-        const QString refus = QStringLiteral("L'extension que vous avez saisi n'est pas valide (3 caractères max)!");
+        const QString refus = QStringLiteral("L'extension que vous avez saisie n'est pas valide (3 caractères max) !");
         EXPECT_EQ(messages.Textes(), (QStringList{refus, refus, refus, refus}));
         EXPECT_EQ(messages.Messages[0].titre, "Erreur");
         EXPECT_EQ(messages.Messages[0].icone, vbInformation);

@@ -137,7 +137,7 @@ TEST_F(ListeDonneesUi, UnMasqueRefuseGardeLaFenetre)
         QTest::mouseClick(f.CmdValider, Qt::LeftButton);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(messages.Textes(),
-                  QStringList{"Saisie de \"Code_postal\" incorrect!\r\nVeuillez saisir suivant le masque: #####"});
+                  QStringList{"Saisie de \"Code_postal\" incorrect !\r\nVeuillez saisir suivant le masque : #####"});
         EXPECT_EQ(messages.Messages.at(0).titre, "Erreur de saisie");
         EXPECT_EQ(messages.Messages.at(0).icone, vbExclamation);
         EXPECT_EQ(f.textModele.at(3)->text(), "01-23");
@@ -202,7 +202,7 @@ TEST_F(ListeDonneesUi, UnChampObligatoireVideEstRefuseEnLeNommant)
         sql("update Champs set RequisChamp = 1 where NumChamp = ?", {requis});
     physique(t);
     const auto refus = [](const QString& champ) {
-        return QStringLiteral("La saisie de \"%1\" est obligatoire!").arg(champ);
+        return QStringLiteral("La saisie de \"%1\" est obligatoire !").arg(champ);
     };
     editer(t, -1, [&](frmListeDonnees& f) {
         struct Cas {
@@ -426,8 +426,8 @@ TEST_F(ListeDonneesUi, UneTableInconnueOuSansChampNOuvreRien)
     physique(vide);
     EditeurProduit::Courant()->Ouvrir(con(), creation.ConVezuzIde(), -1, "Table999");
     EditeurProduit::Courant()->Ouvrir(con(), creation.ConVezuzIde(), -1, physiqueDe(vide));
-    EXPECT_EQ(messages.Textes(), (QStringList{"Vous n'avez pas défini de découpage pour vos pages!",
-                                              "Pas de champs définis pour ce type de produit!"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Vous n'avez pas défini de découpage pour vos pages !",
+                                              "Pas de champs définis pour ce type de produit !"}));
     // A missing physical table: its error, and the command ends.
     const int32_t sansTable = table("Sans table");
     champ(sansTable, "Nom", 2, 0);

@@ -449,7 +449,7 @@ TEST_F(ConcepteurUi, CriteresParLeDialogueDesCriteres)
         });
         cliquer(f.Addchamp);
         EXPECT_EQ(messages.Textes(), QStringList{"Veuillez vérifier la syntaxe du nom de votre critère.\r\n"
-                                                 "Les caratères . , ! ne sont pas autorisés"});
+                                                 "Les caractères . , ! ne sont pas autorisés"});
         EXPECT_EQ(textes(f.ListChamps), (QStringList{"Auteur", "Éditeur*", "Titre"}));
         EXPECT_EQ(lignes("select CodeCritereSQL, TypeCritere, CheckCritere, NumGroupement from Critere where "
                          "CodeCritere = 'Éditeur'"),
@@ -499,7 +499,7 @@ TEST_F(ConcepteurUi, SuppressionsConfirmees)
     EXPECT_EQ(messages.Textes(),
               (QStringList{question, question, question,
                            "Êtes-vous sûr de vouloir supprimer ce groupement ?\r\nCela entraînera la suppression de "
-                           "toutes les tables reliées à ce groupement!"}));
+                           "toutes les tables reliées à ce groupement !"}));
     for (const MessageRecorder::Message& m : messages.Messages) {
         EXPECT_EQ(m.icone, vbQuestion);
         EXPECT_EQ(m.boutons, vbYesNo);

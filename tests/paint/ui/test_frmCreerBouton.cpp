@@ -78,7 +78,7 @@ TEST_F(FenetreGenerateur, MenuButtonsAnswerTheirHeightOrNothingWhenNoPictureWasW
     EXPECT_EQ(IdentiteGm(sortie.filePath(QStringLiteral("categ_sel.png"))), QStringLiteral("40x20 PNG"));
 
     EXPECT_EQ(menu(QStringLiteral("Categ"), QStringLiteral("\\modeles\\Rectangles\\absent.png")), std::nullopt);
-    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Image modèle manquante!")});
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Image modèle manquante !")});
     EXPECT_EQ(menu(QStringLiteral("Categ"), Rect05, 0), std::nullopt) << "no label and no height: nothing to draw";
 }
 

@@ -668,7 +668,7 @@ TEST_F(frmPrincTest, TheCloseBoxAsksTheQuestionsAndNoKeepsTheWindow)
     });
     EXPECT_FALSE(OrvanePcls().OuvrirOrvanePaint(fichier, 1, nullptr));
     EXPECT_EQ(tentatives, 1);
-    EXPECT_EQ(messages.Textes(), QStringList({"Souhaitez vous quitter Orvane Paint ?", "Souhaitez vous quitter Orvane Paint ?"}));
+    EXPECT_EQ(messages.Textes(), QStringList({"Souhaitez-vous quitter Orvane Paint ?", "Souhaitez-vous quitter Orvane Paint ?"}));
 }
 
 } // namespace

@@ -53,3 +53,14 @@ TEST(NombreTexte, FileSizesReadAsPeopleSayThem)
     for (const auto& c : cas)
         EXPECT_EQ(NombreTexte::Taille(c.octets), QString::fromUtf8(c.texte)) << c.octets;
 }
+
+TEST(NombreTexte, CountsAgreeTheirNounAsFrenchDoes)
+{
+    const struct {
+        int64_t nombre;
+        const char* texte;
+    } cas[] = {{0, "0 octet"}, {1, "1 octet"}, {2, "2 octets"}, {1023, "1023 octets"}, {-1, "-1 octet"}, {-2, "-2 octets"}};
+    for (const auto& c : cas)
+        EXPECT_EQ(NombreTexte::Compte(c.nombre, QStringLiteral("octet"), QStringLiteral("octets")), QString::fromUtf8(c.texte))
+            << c.nombre;
+}

@@ -1,6 +1,7 @@
 #include "platform/messages/MessagesSansEcran.h"
 #include "tests/support/MessageRecorder.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +23,21 @@ TEST(MessageRecorderTest, KeepsTextTitleIconAndButtons)
     EXPECT_EQ(second.icone, vbQuestion);
     EXPECT_EQ(second.boutons, vbYesNoCancel);
     EXPECT_EQ(messages.Textes(), QStringList({"Le fichier est introuvable", "Enregistrer les modifications ?"}));
+}
+
+// A message the user would read with a fault of French fails the test that shows it.
+TEST(MessageRecorderTest, AMessageWrittenAgainstFrenchTypographyFailsTheTest)
+{
+    ScopedMessageRecorder messages;
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Aucun paramètre de transfert sélectionné!")),
+                            "\"!\" without the space before it");
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("A tout moment")), "\"A\" without its accent");
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Le modèle  choisi")), "two spaces in a row");
+    EXPECT_NONFATAL_FAILURE(MsgBox(QStringLiteral("Texte"), vbOKOnly, QStringLiteral("Etat")), "\"Etat\" without its accent");
+    // Written right, an address or a path: nothing to say.
+    MsgBox(QStringLiteral("Aucun paramètre de transfert sélectionné !\nÀ tout moment : http://hote/page.php?id=2"));
+    MsgBox(QStringLiteral("Fichier introuvable : /tmp/Echec/Apercu.mdb"));
+    EXPECT_EQ(messages.Messages.size(), 6);
 }
 
 TEST(MessageRecorderTest, AnswersFromTheScriptThenWithTheDefaultButton)

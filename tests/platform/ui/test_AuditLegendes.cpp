@@ -3,6 +3,7 @@
 // its columns wide enough, passes.
 #include "tests/usage/AuditDisposition.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
@@ -59,6 +60,44 @@ TEST(AuditLegendes, FlagsUnaccentedWordsUntitledTabsAndCutHeadings)
                   QString::fromUtf8(mot));
     for (const char* juste : {"Aperçu", "Répertoire", "Êtes-vous", "Épaisseur", "sélectionnée", "déjà", "Étiquette"})
         EXPECT_EQ(AuditDisposition::MotSansAccent(QString::fromUtf8(juste)), QString()) << juste;
+}
+
+// The kinds a careful French editor mends, each read from a label, a choice or a title; the same
+// texts written right pass.
+TEST(AuditLegendes, FlagsDoubleSpacesGluedMarksUnaccentedCapitalsTitleCaseAndTitlesLeftHanging)
+{
+    const struct {
+        const char* fautif;
+        const char* juste;
+        const char* defaut; // part of the fault reported
+    } cas[] = {
+        {"Couleur case  non sélectionnée", "Couleur case non sélectionnée", "two spaces in a row"},
+        {"Aucun paramètre sélectionné!", "Aucun paramètre sélectionné !", "\"!\" without the space before it"},
+        {"Voulez-vous continuer?", "Voulez-vous continuer ?", "\"?\" without the space before it"},
+        {"A tout moment vous pourrez", "À tout moment vous pourrez", "writes \"A\" without its accents"},
+        {"Ecole", "École", "writes \"Ecole\" without its accents"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fautif);
+        FenetreAuditee fautive(QString::fromUtf8(c.fautif), QStringLiteral("Onglet"), 200);
+        EXPECT_TRUE(fautive.defauts().join(u'\n').contains(QString::fromUtf8(c.defaut)))
+            << fautive.defauts().join(u'\n').toStdString();
+        FenetreAuditee juste(QString::fromUtf8(c.juste), QStringLiteral("Onglet"), 200);
+        EXPECT_EQ(juste.defauts(), QStringList());
+    }
+
+    // A choice in Title Case, and a title built from an empty name.
+    FenetreAuditee fenetre(QStringLiteral("Type"), QStringLiteral("Onglet"), 200);
+    auto* liste = new QComboBox(&fenetre.fenetre);
+    liste->addItems({QStringLiteral("Champ de Saisie"), QStringLiteral("Cases à cocher")});
+    fenetre.fenetre.layout()->addWidget(liste);
+    liste->show();
+    fenetre.fenetre.setWindowTitle(QStringLiteral("Définition d'un type pour "));
+    const QString defauts = fenetre.defauts().join(u'\n');
+    EXPECT_TRUE(defauts.contains(QStringLiteral("capitalises \"Saisie\" in its choice \"Champ de Saisie\"")))
+        << defauts.toStdString();
+    EXPECT_FALSE(defauts.contains(QStringLiteral("Cases à cocher"))) << defauts.toStdString();
+    EXPECT_TRUE(defauts.contains(QStringLiteral("on \"pour\", with nothing after it"))) << defauts.toStdString();
 }
 
 } // namespace

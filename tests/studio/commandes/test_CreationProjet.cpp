@@ -233,7 +233,7 @@ TEST_F(CreationProjetTest, NamesAreCleanedOrRefused)
         } else {
             ASSERT_EQ(messages.Messages.size(), 1);
             EXPECT_EQ(messages.Messages[0].texte,
-                      QStringLiteral("Pas de nom de projet ou répertoire incorrect\r\nVerifier vos saisies!"));
+                      QStringLiteral("Pas de nom de projet ou répertoire incorrect\r\nVérifiez vos saisies !"));
             EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
             EXPECT_EQ(messages.Messages[0].icone, vbInformation);
             EXPECT_TRUE(essai.CheminResultat().isEmpty());
@@ -257,7 +257,7 @@ TEST_F(CreationProjetTest, ExistingProjectFolderIsRefusedUnderTheCleanedName)
     EXPECT_FALSE(creation.CreerProjet(nom, programme.Projets()));
     EXPECT_EQ(nom, QStringLiteral("L_école"));
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Le projet existe déjà!"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Le projet existe déjà !"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     EXPECT_EQ(programme.Contenu(), QStringList{"L_école"});

@@ -110,7 +110,7 @@ TEST_F(CreationProjetRapideTest, AnotherPageTypeAddsItsTypeAndObjectRows)
 TEST_F(CreationProjetRapideTest, RefusalsMakeNothing)
 {
     ASSERT_TRUE(QDir().mkpath(programme.Projets(QStringLiteral("Existant"))));
-    const QString saisie = QStringLiteral("Pas de nom de projet ou de chemin\r\nVerifier vos saisies!");
+    const QString saisie = QStringLiteral("Pas de nom de projet ou de chemin\r\nVérifiez vos saisies !");
     const struct {
         const char* nom;
         QString chemin;
@@ -122,7 +122,7 @@ TEST_F(CreationProjetRapideTest, RefusalsMakeNothing)
         {"Site", QString(), "Site", saisie, "Attention"},
         {"vezuzide", programme.Projets(), "vezuzide", saisie, "Attention"},
         {" .. ", programme.Projets(), "", saisie, "Attention"},
-        {"Existant", programme.Projets(), "Existant", QStringLiteral("Le projet existe déjà!"), "Erreur"},
+        {"Existant", programme.Projets(), "Existant", QStringLiteral("Le projet existe déjà !"), "Erreur"},
     };
     const QStringList avant = reglages();
     for (const auto& c : cas) {

@@ -276,8 +276,8 @@ TEST_F(MiseAJourModemTest, DialsFirstAndStopsWhenTheDialFails)
     } const cas[] = {
         {"connected", true, {true, 0, ModRas::EtatConnecte}, Issue::AucuneMiseAJour, {}},
         {"no dial", false, {}, Issue::NumerotationEchouee,
-         {QStringLiteral("Impossible de se connecter! Téléchargement impossible")}},
-        {"dial fails", true, {false, 0, 0}, Issue::NumerotationEchouee, {QStringLiteral("La connexion a échoué!")}},
+         {QStringLiteral("Impossible de se connecter ! Téléchargement impossible")}},
+        {"dial fails", true, {false, 0, 0}, Issue::NumerotationEchouee, {QStringLiteral("La connexion a échoué !")}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -132,7 +132,7 @@ TEST_F(OuvertureProjetTest, EachWayOutGivesBackWhatItTook)
             EXPECT_EQ(ouverture.Pris(), c.pris);
         }
         EXPECT_EQ(messages.Textes(),
-                  QStringList{QStringLiteral("Impossible d'ouvrir le projet! Projet ouvert ou mal fermé par ") + autre +
+                  QStringList{QStringLiteral("Impossible d'ouvrir le projet ! Projet ouvert ou mal fermé par ") + autre +
                               QStringLiteral("\r\nDésirez-vous continuer ?")});
         // The other machine's lock is back either way.
         EXPECT_EQ(SuiviDeTest::LireVerrou(fichier), autre);

@@ -125,7 +125,7 @@ TEST_F(WebCategorieTest, ALabelOfAnotherCategoryIsRefusedAndNothingIsWritten)
     cat.Ouvrir(4, &con, false);
     cat.Libellecategorie = QStringLiteral("Accueil");
     cat.positioncategorie = 9;
-    EXPECT_EQ(cat.Enregistrer(), "Impossible de modifier! Menu déjà existant");
+    EXPECT_EQ(cat.Enregistrer(), "Impossible de modifier ! Menu déjà existant");
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT Libellecategorie, positioncategorie FROM Categorie WHERE NumCategorie = 4")),
               QStringList{QStringLiteral("Produits|2")});
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT NomPage, TypePage FROM Page")), QStringList{QStringLiteral("$Produits|Produits")});

@@ -98,15 +98,15 @@ TEST_F(WebCategorieAccesTest, MissingTemplates)
     QFile::remove(programme.filePath(QStringLiteral("VezuzIde/Acces.sps")));
     WebCategorie cat = categorie(QStringLiteral("Texte"), -1, -1, 0);
     EXPECT_EQ(cat.Exporter(projetInfo), R"(P[<serveur>,<base>,<login>,<password>||12|<PAGES>])");
-    EXPECT_EQ(messages.Textes(), QStringList{"Erreur, Code de gestion de catégorie absent! \r\nContactez Orvane-Atelier"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Erreur, code de gestion de catégorie absent ! \r\nContactez Orvane-Atelier"});
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
 
     messages.Effacer();
     QFile::remove(programme.filePath(QStringLiteral("VezuzIde/AccesPHP.sps")));
     EXPECT_EQ(cat.Exporter(projetInfo), QString());
-    EXPECT_EQ(messages.Textes(), (QStringList{"Erreur, Code de gestion de catégorie absent! \r\nContactez Orvane-Atelier",
-                                              "Erreur, Code de gestion ASP de catégorie absent! \r\nContactez Orvane-Atelier"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Erreur, code de gestion de catégorie absent ! \r\nContactez Orvane-Atelier",
+                                              "Erreur, code de gestion ASP de catégorie absent ! \r\nContactez Orvane-Atelier"}));
 }
 
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(WebMenuTest, RenamingByLabelMovesTheHomePageAndDeletingRefusesAccueil)
     QString image, selection;
     EXPECT_EQ(menu.ModifierMenu(QStringLiteral("Accueil"), QStringLiteral("Produits"), QString(), image, QString(),
                                 selection),
-              "Impossible de modifier! Menu déjà existant");
+              "Impossible de modifier ! Menu déjà existant");
     EXPECT_EQ(menu.ModifierMenu(QStringLiteral("Offres"), QStringLiteral("Produits"), QString(), image, QString(),
                                 selection),
               "");

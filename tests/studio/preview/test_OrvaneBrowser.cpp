@@ -138,7 +138,7 @@ TEST_F(OrvaneBrowserTest, AnEmptySiteIsReported)
     const QString chemin = QDir(ProgramFolder::TempPath()).filePath("x.html");
     EXPECT_FALSE(builder.CreateFileApercu(num, 1, chemin, 0, -1, 0, QString(), -1));
     EXPECT_FALSE(QFile::exists(chemin));
-    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site!")});
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site !")});
 }
 
 TEST_F(OrvaneBrowserTest, FilesOnlyInThePrivateTemporaryFolder)

@@ -93,7 +93,7 @@ TEST_F(ConversionProjetTest, NothingIsWrittenForAListOfStandardOnlyAMissingListO
     liste({"Standard", "Produits"});
     OrvaneUser redacteur;
     EXPECT_FALSE(ConversionProjet::maj_projet_Click(projet.Con(), redacteur));
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour convertir le projet!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour convertir le projet !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
 
     messages.Effacer();

@@ -43,7 +43,7 @@ TEST_F(GestionUtilisateursTest, TheAdministratorsGroupIsCreatedWithItsAnnouncedP
     EXPECT_TRUE(gestion.CreerGroupeAdmin());
     ASSERT_EQ(messages.Messages.size(), 2);
     EXPECT_EQ(messages.Messages[1].texte,
-              QStringLiteral("Création automatique d'un administrateur!\r\nUtilisateur: Admin\r\nMot de passe: burex"));
+              QStringLiteral("Création automatique d'un administrateur !\r\nUtilisateur : Admin\r\nMot de passe : burex"));
     EXPECT_EQ(messages.Messages[1].titre, QStringLiteral("Création du groupe admin"));
     EXPECT_EQ(messages.Messages[1].style, vbOKCancel + vbInformation);
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numGroupe, NomGroupe, admingroupe FROM Groupe")),
@@ -65,7 +65,7 @@ TEST_F(GestionUtilisateursTest, TheAnnouncedPasswordComesFromTheSettings)
 {
     Settings::SaveSetting(QStringLiteral("Utilisateurs"), QStringLiteral("MotDePasseAdministrateur"), QStringLiteral("Tr3s-s'ur"));
     EXPECT_TRUE(gestion.CreerGroupeAdmin());
-    EXPECT_TRUE(messages.Messages.value(0).texte.endsWith(QStringLiteral("Mot de passe: Tr3s-s'ur")));
+    EXPECT_TRUE(messages.Messages.value(0).texte.endsWith(QStringLiteral("Mot de passe : Tr3s-s'ur")));
     EXPECT_TRUE(Secrets::VerifierMotDePasse(QStringLiteral("Tr3s-s'ur"),
                                             projet.Lignes(QStringLiteral("SELECT CodeAcces FROM Utilisateur")).value(0)));
 }
@@ -77,7 +77,7 @@ TEST_F(GestionUtilisateursTest, NewGroupsAreNumberedAfterTheHighestWithARightOnC
     EXPECT_EQ(gestion.AjouterGroupe(), 2);
     EXPECT_EQ(gestion.AjouterGroupe(), -1); // no name: nothing
     ASSERT_EQ(messages.Demandes.size(), 3);
-    EXPECT_EQ(messages.Demandes[0].legende, QStringLiteral("Nom du nouveau Groupe:"));
+    EXPECT_EQ(messages.Demandes[0].legende, QStringLiteral("Nom du nouveau groupe :"));
     EXPECT_EQ(messages.Demandes[0].filtre, QStringLiteral("Création de groupe"));
     EXPECT_EQ(messages.Demandes[0].depart, QStringLiteral("Nouveau groupe"));
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT numGroupe, NomGroupe, admingroupe FROM Groupe")),
@@ -91,7 +91,7 @@ TEST_F(GestionUtilisateursTest, TheLastAdministratorsGroupStaysOneAndAnAdministr
     EXPECT_TRUE(gestion.CreerGroupeAdmin());
     messages.Effacer();
     EXPECT_TRUE(gestion.ChangerAdmin(1, false));
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier ce groupe(seul groupe administrateur)!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier ce groupe (seul groupe administrateur) !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Suppression"));
     EXPECT_TRUE(gestion.EstAdmin(1));
 
@@ -117,7 +117,7 @@ TEST_F(GestionUtilisateursTest, TheLastAdministratorsGroupStaysOneAndAnAdministr
 
     // The last right of a group is kept.
     EXPECT_FALSE(gestion.SupprimerCategorie(second, 0, 1));
-    EXPECT_EQ(messages.Textes(), QStringList{"Vous devez posséder les droits au moins sur une catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Vous devez posséder les droits au moins sur une catégorie !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Impossible de supprimer"));
     EXPECT_EQ(droits(second), QStringList{"0"});
 }
@@ -131,7 +131,7 @@ TEST_F(GestionUtilisateursTest, UsersAreDeletedUnlessTheyAreTheLastAdministrator
     messages.Effacer();
 
     EXPECT_FALSE(gestion.SupprimerUtilisateur(1, 1));
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de supprimer cet utilisateur(seul administrateur)!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de supprimer cet utilisateur (seul administrateur) !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Suppression"));
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 
@@ -146,7 +146,7 @@ TEST_F(GestionUtilisateursTest, UsersAreDeletedUnlessTheyAreTheLastAdministrator
 
 TEST_F(GestionUtilisateursTest, GroupsAreDeletedWithTheirUsersAndRightsAfterTheQuestion)
 {
-    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés!\r\nVoulez-vous continuer ?");
+    const QString question = QStringLiteral("Attention tous les utilisateurs du groupe seront supprimés !\r\nVoulez-vous continuer ?");
     EXPECT_TRUE(gestion.CreerGroupeAdmin());
     messages.Saisies << QStringLiteral("Rédaction");
     const int redaction = gestion.AjouterGroupe();
@@ -154,7 +154,7 @@ TEST_F(GestionUtilisateursTest, GroupsAreDeletedWithTheirUsersAndRightsAfterTheQ
 
     messages.Effacer();
     EXPECT_EQ(gestion.SupprimerGroupe(1), GestionUtilisateurs::Suppression::Refuse);
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de supprimer ce groupe(seul groupe administrateur)!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de supprimer ce groupe (seul groupe administrateur) !"});
 
     messages.Effacer();
     messages.Reponses << vbNo;

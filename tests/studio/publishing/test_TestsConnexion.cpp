@@ -124,7 +124,7 @@ TEST_F(TestFtpTest, DialsTheModemFirstWhenTheStudioConnectsByModem)
     ras.numerotationPossible = false;
     const qsizetype debut = m_serveur.Journal().size();
     EXPECT_FALSE(TestsConnexion::TestFtp(p));
-    EXPECT_EQ(m_messages.Textes(), QStringList{QStringLiteral("Impossible d'initialiser le modem!")});
+    EXPECT_EQ(m_messages.Textes(), QStringList{QStringLiteral("Impossible d'initialiser le modem !")});
     EXPECT_FALSE(m_serveur.Journal().mid(debut).contains(QStringLiteral("USER")));
 
     // A dial that connects: the test goes on to the server.
@@ -192,7 +192,7 @@ TEST(ConnexionModem, FailsWhenTheDialFails)
                                     QStringLiteral("!Call To RasGetErrorString Failed. Error Retrieving The Error String!!!"),
                                     QStringLiteral("!Erreur de connexion"), QStringLiteral("masquer")}));
     ASSERT_EQ(n.messages.size(), 1);
-    EXPECT_EQ(n.messages[0].texte, QStringLiteral("La connection a échoué!"));
+    EXPECT_EQ(n.messages[0].texte, QStringLiteral("La connexion a échoué !"));
     EXPECT_EQ(n.messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(n.messages[0].icone, vbCritical);
     EXPECT_EQ(ras.DerniereErreur, 0); // the status read that failed last
@@ -203,7 +203,7 @@ TEST(ConnexionModem, FailsWhenTheDialFails)
     const Numerotation m = numeroter(sansModem);
     EXPECT_FALSE(m.resultat);
     ASSERT_EQ(m.messages.size(), 1);
-    EXPECT_EQ(m.messages[0].texte, QStringLiteral("Impossible d'initialiser le modem!"));
+    EXPECT_EQ(m.messages[0].texte, QStringLiteral("Impossible d'initialiser le modem !"));
     EXPECT_EQ(m.messages[0].titre, QStringLiteral("Erreur de connexion avec le modem"));
     EXPECT_EQ(m.messages[0].icone, vbCritical);
 }
@@ -218,5 +218,5 @@ TEST(ConnexionModem, GivesUpADialThatNeverEnds)
     EXPECT_FALSE(n.resultat);
     EXPECT_TRUE(ras.appels.contains(QStringLiteral("raccrocher 7")));
     ASSERT_EQ(n.messages.size(), 1);
-    EXPECT_EQ(n.messages[0].texte, QStringLiteral("La connection a échoué!"));
+    EXPECT_EQ(n.messages[0].texte, QStringLiteral("La connexion a échoué !"));
 }

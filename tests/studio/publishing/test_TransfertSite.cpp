@@ -224,7 +224,7 @@ TEST_F(TransfertSiteTest, WalksTheRemoteFolderPartByPart)
 // off as typed, not in capitals; a port that is not the server's fails with row 4's message.
 TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
 {
-    const QString echec = QStringLiteral("Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert");
+    const QString echec = QStringLiteral("Impossible de se connecter ! Vérifiez votre compte FTP\nOptions -> Paramètres -> Transfert");
     const QString port = QString::number(serveur->Port());
     struct Cas {
         QString hote;
@@ -282,7 +282,7 @@ TEST_F(TransfertSiteTest, ConnectsAsTheRecordSays)
 // nor cleared, and the window is given back.
 TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
 {
-    const QString aucun = QStringLiteral("Aucun paramètre de transfert sélectionné!\nAllez dans Options -> Paramètres -> Transfert");
+    const QString aucun = QStringLiteral("Aucun paramètre de transfert sélectionné !\nAllez dans Options -> Paramètres -> Transfert");
     const QString chemin = QStringLiteral("Chemin d'accès d'export introuvable\nVerifiez les paramètres d'export");
     struct Cas {
         const char* nom;
@@ -296,7 +296,7 @@ TEST_F(TransfertSiteTest, StopsWithTheMessageOfEachMissingSetting)
         {"no outbox", [](InfoProjet&, QString& s) { s += QStringLiteral("/absent"); }, chemin, "Erreur"},
         {"no outbox set", [](InfoProjet&, QString& s) { s.clear(); }, chemin, "Erreur"},
         {"wrong password", [](InfoProjet& p, QString&) { p.FtpPassword = QStringLiteral("faux"); },
-         "Impossible de se connecter! Vérifier votre compte ftp\nOptions -> Paramètres -> Transfert", "Erreur de connexion"},
+         "Impossible de se connecter ! Vérifiez votre compte FTP\nOptions -> Paramètres -> Transfert", "Erreur de connexion"},
     };
     ecrire(QStringLiteral("index.html"), kPage.toUtf8());
     const InfoProjet juste = hote.projet;
@@ -1003,9 +1003,9 @@ TEST_F(TransfertModemTest, DialsBeforeConnecting)
         QString titre;
         QStringList journal;
     } const cas[] = {
-        {"no dial", false, {}, "Impossible de se connecter! Transfert annulé", "Erreur de connexion",
+        {"no dial", false, {}, "Impossible de se connecter ! Transfert annulé", "Erreur de connexion",
          {"désactivée", "modem - -", "modem - échec", "activée"}},
-        {"dial failed", true, {{true, 0, 1}, {true, 0, 2}, {false, 0, 0}}, "La connection a échoué!", "Erreur",
+        {"dial failed", true, {{true, 0, 1}, {true, 0, 2}, {false, 0, 0}}, "La connexion a échoué !", "Erreur",
          {"désactivée", "modem - -", "modem - échec", "activée"}},
     };
     for (const Cas& c : cas) {
@@ -1069,4 +1069,13 @@ TEST_F(TransfertModemTest, OffersToHangUpAtTheEnd)
         EXPECT_EQ(ras.appels.contains(QStringLiteral("raccrocher 7")), reponse == vbYes);
         EXPECT_TRUE(QFile::exists(distant(QStringLiteral("index.html"))));
     }
+}
+
+// The closing report agrees each count with its noun: one file of one byte is "1 fichier envoyé
+// (1 octet)".
+TEST_F(TransfertSiteTest, TheReportAgreesItsCountsWithTheirNouns)
+{
+    ecrire(QStringLiteral("index.html"), "x");
+    transferer();
+    EXPECT_EQ(messages.Textes(), QStringList{"Transfert terminé : 1 fichier envoyé (1 octet)."});
 }

@@ -120,7 +120,7 @@ TEST_F(ModelesIntegresTest, ModelesDeRubriques)
     initialiser();
 
     EXPECT_EQ(projet.Lignes(QStringLiteral("select * from ModeleRubrique order by NumModeleRubrique")),
-              (QStringList{"1|Standard", "2|Entreprise", "3|Ecole", "4|Mairie", "5|Agence immobilière", "6|Hôtel",
+              (QStringList{"1|Standard", "2|Entreprise", "3|École", "4|Mairie", "5|Agence immobilière", "6|Hôtel",
                            "7|Association", "8|Site personnel"}));
     EXPECT_EQ(compte(QStringLiteral("ItemModeleRubrique where NumModeleRubrique = 1")), QStringLiteral("0"));
 

@@ -360,7 +360,7 @@ TEST_F(FrmStyleTest, WithoutTheFontFileNothingIsFilledAndValiderStops)
     WebStyle style = Style(1);
     frmStyle fenetre;
     fenetre.Remplir(style, true);
-    EXPECT_EQ(m_messages.Textes(), QStringList{"Fichier \\cfg\\fonts.sps absent! Contactez Orvane-Atelier!"});
+    EXPECT_EQ(m_messages.Textes(), QStringList{"Fichier \\cfg\\fonts.sps absent ! Contactez Orvane-Atelier !"});
     EXPECT_EQ(Controle<QComboBox>(fenetre, "cmbFontName")->count(), 0);
     EXPECT_EQ(Controle<QLineEdit>(fenetre, "TextStyleLabel")->text(), "");
     EXPECT_FALSE(Controle<Toggle>(fenetre, "ToggleBold")->Value()) << "the bold style shows off";

@@ -19,7 +19,7 @@ TEST(PropertyWebCompteur, ShowsAppliesAndMarksTheFolder)
 
     PropertyWebCompteur page;
     EXPECT_EQ(page.windowTitle(), "Propriétés de WebCompteur");
-    EXPECT_EQ(page.lblRepertoire->text(), "Répertoire:");
+    EXPECT_EQ(page.lblRepertoire->text(), "Répertoire :");
 
     WebCompteurCtr premier;
     WebCompteurCtr second;

@@ -221,7 +221,7 @@ TEST_F(EditeurEmail, FormWithoutFieldsOpensWithNothingCurrent)
 TEST_F(EditeurEmail, FieldsListedWithTheFirstCurrent)
 {
     WebEmailCtr& e = quatreChamps();
-    EXPECT_EQ(rangees(e.GrilleChamps), (QStringList{"01|Nom|Champ de Saisie", "02|Ville|Liste de Choix",
+    EXPECT_EQ(rangees(e.GrilleChamps), (QStringList{"01|Nom|Champ de saisie", "02|Ville|Liste de choix",
                                                     "03|Adresse|Email", "04|Abonné|Oui/Non"}));
     EXPECT_EQ(e.GrilleChamps->headerItem()->text(2), "Type de champ");
     EXPECT_EQ(e.ComboTypes->count(), 7);
@@ -230,7 +230,7 @@ TEST_F(EditeurEmail, FieldsListedWithTheFirstCurrent)
     EXPECT_EQ(selection(e.GrilleChamps), "Nom");
     EXPECT_TRUE(e.FrameDetailChamp->isEnabled());
     EXPECT_EQ(e.TextLibelle->text(), "Nom");
-    EXPECT_EQ(e.ComboTypes->currentText(), "Champ de Saisie");
+    EXPECT_EQ(e.ComboTypes->currentText(), "Champ de saisie");
     EXPECT_TRUE(e.cmdSupprimer->isEnabled());
     EXPECT_FALSE(e.cmdPosPlus->isEnabled());
     EXPECT_TRUE(e.cmdPosMoins->isEnabled());
@@ -250,7 +250,7 @@ TEST_F(EditeurEmail, FieldsListedWithTheFirstCurrent)
     // The label typed goes into the field and the grid at once.
     e.TextLibelle->setText("Commune");
     EXPECT_EQ(champ(2).LibelleChamp, "Commune");
-    EXPECT_EQ(rangees(e.GrilleChamps).value(1), "02|Commune|Liste de Choix");
+    EXPECT_EQ(rangees(e.GrilleChamps).value(1), "02|Commune|Liste de choix");
     EXPECT_EQ(selection(e.GrilleChamps), "Commune");
 }
 
@@ -260,8 +260,8 @@ TEST_F(EditeurEmail, PositionsOfTenAndMoreStandAsTheyAre)
     for (int i = 1; i <= 10; ++i)
         liste.push_back({QStringLiteral("c%1").arg(i)});
     WebEmailCtr& e = ouvrir(formulaire("Long", liste));
-    EXPECT_EQ(rangees(e.GrilleChamps).value(8), "09|c9|Champ de Saisie");
-    EXPECT_EQ(rangees(e.GrilleChamps).value(9), "10|c10|Champ de Saisie");
+    EXPECT_EQ(rangees(e.GrilleChamps).value(8), "09|c9|Champ de saisie");
+    EXPECT_EQ(rangees(e.GrilleChamps).value(9), "10|c10|Champ de saisie");
 }
 
 TEST_F(EditeurEmail, AddedFieldIsNewAndCurrent)
@@ -278,11 +278,11 @@ TEST_F(EditeurEmail, AddedFieldIsNewAndCurrent)
     EXPECT_FALSE(nouveau.ChampRequis);
     EXPECT_FALSE(nouveau.ChampReply);
     EXPECT_EQ(objet->ColChamp().IdSelected, 5);
-    EXPECT_EQ(rangees(e.GrilleChamps).value(4), "05|nouveau 5|Champ de Saisie");
+    EXPECT_EQ(rangees(e.GrilleChamps).value(4), "05|nouveau 5|Champ de saisie");
     EXPECT_EQ(selection(e.GrilleChamps), "nouveau 5");
     EXPECT_EQ(e.TextLibelle->text(), "nouveau 5");
     EXPECT_EQ(e.TextLibelle->selectedText(), "nouveau 5");
-    EXPECT_EQ(e.ComboTypes->currentText(), "Champ de Saisie");
+    EXPECT_EQ(e.ComboTypes->currentText(), "Champ de saisie");
     EXPECT_TRUE(e.cmdPosPlus->isEnabled());
     EXPECT_FALSE(e.cmdPosMoins->isEnabled());
     EXPECT_TRUE(e.cmdSupprimer->isEnabled());
@@ -360,7 +360,7 @@ TEST_F(EditeurEmail, DeletedFieldTakesItsValuesAndClosesTheGap)
     e.cmdSupprimer->click();
     EXPECT_EQ(champs(*objet), (QStringList{"1 Nom 0", "2 Adresse 5", "3 Abonné 4"}));
     EXPECT_EQ(rangees(e.GrilleChamps),
-              (QStringList{"01|Nom|Champ de Saisie", "02|Adresse|Email", "03|Abonné|Oui/Non"}));
+              (QStringList{"01|Nom|Champ de saisie", "02|Adresse|Email", "03|Abonné|Oui/Non"}));
     // No field is current and nothing shows as one.
     EXPECT_EQ(objet->ColChamp().IdSelected, -1);
     EXPECT_EQ(selection(e.GrilleChamps), "");

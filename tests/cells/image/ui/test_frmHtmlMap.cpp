@@ -263,8 +263,8 @@ TEST_F(HtmlMapTest, ValidationReportsTheFirstMissingValueInMapOrder)
     zone("rectangle", QString(), QStringLiteral("http://")); // as a new area is made
     frmHtmlMap& f = ouvrir();
 
-    QStringList attendus{"Veuillez saisir une adresse internet dans le lien!", "Veuillez saisir une image pour ce lien",
-                         "Veuillez saisir un fichier pour ce lien", "Veuillez saisir une page du site dans la liste!"};
+    QStringList attendus{"Veuillez saisir une adresse internet dans le lien !", "Veuillez saisir une image pour ce lien",
+                         "Veuillez saisir un fichier pour ce lien", "Veuillez saisir une page du site dans la liste !"};
     const std::function<void()> reparer[] = {
         [&] { carte->Item(1).LienHREF = QStringLiteral("http://a.fr"); },
         [&] { carte->Item(2).LienHREF = QStringLiteral("/img/ciel.png"); },
@@ -300,7 +300,7 @@ TEST_F(HtmlMapTest, ValidationReportsTheFirstMissingValueInMapOrder)
     });
     messages.Effacer();
     EXPECT_FALSE(frmHtmlMap().Ouvrir(*carte));
-    EXPECT_EQ(messages.Textes(), (QStringList{"Veuillez saisir une adresse internet dans le lien!"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Veuillez saisir une adresse internet dans le lien !"}));
 }
 
 TEST_F(HtmlMapTest, TheLinkPanelWritesIntoTheSelectedArea)

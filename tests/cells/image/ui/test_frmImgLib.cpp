@@ -157,7 +157,7 @@ TEST_F(frmImgLibTest, AMissingLibraryOrIndexIsToldAndNothingShows)
     EXPECT_FALSE(m_fenetre.isVisible());
 
     ASSERT_EQ(m_messages.Messages.size(), 2);
-    EXPECT_EQ(m_messages.Messages[0].texte, QStringLiteral("Librairies d'images absente, contactez Orvane-Atelier!"));
+    EXPECT_EQ(m_messages.Messages[0].texte, QStringLiteral("Librairies d'images absente, contactez Orvane-Atelier !"));
     EXPECT_EQ(m_messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(m_messages.Messages[0].icone, vbExclamation);
     EXPECT_EQ(m_messages.Messages[1].texte, QStringLiteral("Veuillez définir un chemin d'accès pour la bibliothèque d'images "

@@ -166,9 +166,9 @@ TEST_F(EditeurTableau, OuvertureMontreLObjetSansLeChanger)
         EXPECT_TRUE(t.FrameMenuV->isEnabled());
         EXPECT_EQ(t.Epaisseur->text(), "2");
         EXPECT_EQ(t.ScrollEpaisseur->value(), 2);
-        EXPECT_EQ(t.PositionContenu->currentText(), "LEFT");
-        EXPECT_EQ(t.PositionMenuH->currentText(), "CENTER");
-        EXPECT_EQ(t.PositionMenuV->currentText(), "RIGHT");
+        EXPECT_EQ(t.PositionContenu->currentText(), "À gauche");
+        EXPECT_EQ(t.PositionMenuH->currentText(), "Centré");
+        EXPECT_EQ(t.PositionMenuV->currentText(), "À droite");
         EXPECT_EQ(t.StyleContenu->text(), "(Aucun)");
         EXPECT_EQ(t.StyleMenuH->text(), "(Aucun)");
         EXPECT_EQ(t.StyleMenuV->text(), "Titre");
@@ -685,7 +685,7 @@ TEST_F(EditeurTableau, CouleursEtStyles)
         t.ScrollEpaisseur->stepUp();
         EXPECT_EQ(t.Epaisseur->text(), "3");
         EXPECT_EQ(t.webtab->Epaisseur, 3);
-        t.PositionContenu->setCurrentText("RIGHT");
+        t.PositionContenu->setCurrentText("À droite");
         EXPECT_EQ(t.webtab->PositionContenu, "RIGHT");
     });
     EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();

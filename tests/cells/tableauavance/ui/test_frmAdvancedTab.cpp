@@ -329,7 +329,7 @@ TEST_F(EditeurTableauAvanceUi, UnTableauPleinRefuseLAjout)
             cliquer(f, {20, 20});
             QTest::mouseClick(f.cmdAjoutLC, Qt::LeftButton);
             ASSERT_EQ(messages.Messages.size(), 1);
-            EXPECT_EQ(messages.Messages[0].texte, "Vous ne pouvez plus ajouter ni ligne ni colonne! Le tableau ne peut "
+            EXPECT_EQ(messages.Messages[0].texte, "Vous ne pouvez plus ajouter ni ligne ni colonne ! Le tableau ne peut "
                                                   "pas excéder 10 lignes et 10 colonnes.");
             EXPECT_EQ(messages.Messages[0].titre, "Ajout impossible");
             EXPECT_EQ(messages.Messages[0].icone, vbExclamation);

@@ -58,8 +58,8 @@ TEST_F(PanneauLigneTest, TheLoadShowsTheLineAndStoresNothing)
     EXPECT_TRUE(p().TextNomLigne->isEnabled());
     EXPECT_EQ(p().NomInitial(), QStringLiteral("Bandeau"));
     EXPECT_EQ(p().TextTitre->text(), QStringLiteral("Titre"));
-    EXPECT_EQ(p().ComboAlignTitre->currentText(), QStringLiteral("DROITE"));
-    EXPECT_EQ(p().ComboAlignTexteTitre->currentText(), QStringLiteral("CENTRE"));
+    EXPECT_EQ(p().ComboAlignTitre->currentText(), QStringLiteral("À droite"));
+    EXPECT_EQ(p().ComboAlignTexteTitre->currentText(), QStringLiteral("Centré"));
     EXPECT_EQ(p().SliderLargeurTitre->value(), 30);
     EXPECT_EQ(p().TextLargeurTitre->text(), QStringLiteral("30 %"));
     EXPECT_EQ(p().TextCouleurFondligne->text(), QStringLiteral("#FF8000"));

@@ -1111,7 +1111,7 @@ TEST_F(FenetrePrincipaleTest, PreviewButtonBuildsThePreviewOfTheSelection)
     // A site without its record: the builder's message, nothing written.
     f.PictureToolBar_MouseDown(3, Qt::LeftButton);
     EXPECT_EQ(messages.Textes(),
-              QStringList{QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site!")});
+              QStringList{QStringLiteral("Veuillez dans un premier temps définir l'interface de votre site !")});
     EXPECT_EQ(f.con->CommandTimeout, 30);
 
     messages.Effacer();

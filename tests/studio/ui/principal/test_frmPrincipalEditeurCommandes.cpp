@@ -62,7 +62,7 @@ TEST_F(EditeurLigneTest, InsertAsksTheDialogUnlessRefused)
     autre.CollectionCateg = QStringList{QStringLiteral("Ailleurs")};
     f.DefinirUtilisateur(&autre);
     f.InsererObjet();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter une ligne dans cette page!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter une ligne dans cette page !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
     EXPECT_EQ(appels.size(), 1);
     EXPECT_EQ(f.con->CommandTimeout, 30);

@@ -71,7 +71,7 @@ TEST_F(LignesTest, AddedLinesGoLastAndMarkTheirPage)
     utilisateur = OrvaneUser{};
     choisir(QStringLiteral("pa2"));
     f.AjouterLigne();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie !"});
     EXPECT_EQ(lignesPage(2), QStringList{});
 }
 
@@ -163,7 +163,7 @@ TEST_F(LignesTest, DeletingALineAsksAndShowsItsNeighbourOrItsPage)
     utilisateur = OrvaneUser{};
     messages.Messages.clear();
     f.supprimer_ligne_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour supprimer des lignes dans cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour supprimer des lignes dans cette catégorie !"});
     EXPECT_EQ(lignesPage(3).size(), 1);
 }
 

@@ -263,10 +263,10 @@ TEST_F(ObjetsPrincipalTest, CatalogueCommandsAddAndSelectTheirPage)
     Limiter();
     f.NodeSel = f.NoeudParCle(QStringLiteral("tyAccueil"));
     f.Page_Catalogue_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des pages dans cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des pages dans cette catégorie !"});
     f.NodeSel = f.NoeudParCle(QStringLiteral("pa0$"));
     f.Ligne_Catalogue_Click();
-    EXPECT_EQ(messages.Textes().value(1), QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie!"));
+    EXPECT_EQ(messages.Textes().value(1), QStringLiteral("Pas de droits pour ajouter des lignes dans cette catégorie !"));
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Ligne")), QStringList{"0"});
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from ConfigObjet")), QStringList{"0"});
     utilisateur.TouteCateg();
@@ -347,7 +347,7 @@ TEST_F(ObjetsPrincipalTest, ProductCommandsActOnTheSelectedEntry)
     f.modifier_objet_Click();
     f.Supprimer_objet_Click();
     f.detacherpage_Click();
-    EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour modifier cet objet!", "Pas de droits pour supprimer cet objet!",
+    EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour modifier cet objet !", "Pas de droits pour supprimer cet objet !",
                                               "Pas de droits pour modifier la gestion des objets"}));
     EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Produits")), QStringList{"1"});
     utilisateur.TouteCateg();

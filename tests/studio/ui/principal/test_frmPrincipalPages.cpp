@@ -70,7 +70,7 @@ TEST_F(PagesTest, NewsIsACategoryLikeAnyAndARefusalNamesTheRight)
     QTreeWidgetItem* avant = f.NodeSel;
     f.ajouter_page_Click();
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie!"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Pas de droits pour ajouter des pages dans cette catégorie !"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
     EXPECT_EQ(f.NodeSel, avant);
@@ -80,8 +80,8 @@ TEST_F(PagesTest, NewsIsACategoryLikeAnyAndARefusalNamesTheRight)
     f.supprime_page_Click();
     choisir(QStringLiteral("pa3"));
     f.modif_page_Click();
-    EXPECT_EQ(messages.Textes().mid(1), (QStringList{"Pas de droits pour supprimer des pages dans cette catégorie!",
-                                                     "Pas de droits pour modifier des pages dans cette catégorie!"}));
+    EXPECT_EQ(messages.Textes().mid(1), (QStringList{"Pas de droits pour supprimer des pages dans cette catégorie !",
+                                                     "Pas de droits pour modifier des pages dans cette catégorie !"}));
     EXPECT_EQ(f.NodeSel, nullptr);
     EXPECT_EQ(lignes(QStringLiteral("select count(*) from Page where NumPage = 3")), QStringList{"1"});
 }

@@ -206,7 +206,7 @@ TEST_F(PagesCopieTest, CopyingAPageAddsItLastWithItsLinesAndSelectsIt)
     accueilSeulement();
     choisir(QStringLiteral("pa8"));
     f.CopierPage_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour modifier des pages dans cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour modifier des pages dans cette catégorie !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Attention"));
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
     EXPECT_EQ(f.NodeSel, nullptr);
@@ -259,7 +259,7 @@ TEST_F(PagesCopieTest, MovingAPageFindsItByNumberAndPutsItLastInTheChosenCategor
     choisir(QStringLiteral("pa8"));
     f.envoyer_vers_Click();
     EXPECT_EQ(messages.Textes(), (QStringList{"Vous ne pouvez déplacer une page d'accueil, veuillez en sélectionner une autre",
-                                              "Pas de droits pour modifier des pages dans cette catégorie!"}));
+                                              "Pas de droits pour modifier des pages dans cette catégorie !"}));
     EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
     EXPECT_EQ(dialogue.Appels.size(), 2);
     EXPECT_EQ(f.NodeSel, nullptr);
@@ -318,8 +318,8 @@ TEST_F(PagesCopieTest, LineMoveAndCopyToAPageKeepPositionsAndMarkThePages)
     const int appels = dialogue.Appels.size();
     f.envoi_ligne_Click();
     f.copy_envoyer_vers_Click();
-    EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie!",
-                                              "Pas de droits pour ajouter des lignes dans cette catégorie!"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie !",
+                                              "Pas de droits pour ajouter des lignes dans cette catégorie !"}));
     EXPECT_EQ(dialogue.Appels.size(), appels);
 }
 
@@ -419,8 +419,8 @@ TEST_F(PageAssistantTest, CancellingOrRefusingLeavesNoPage)
     f.assistant_page_Click();
     choisir(QStringLiteral("tyProduits"));
     f.assistant_page_Click();
-    EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie!",
-                                              "Pas de droits pour ajouter des lignes dans cette catégorie!"}));
+    EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie !",
+                                              "Pas de droits pour ajouter des lignes dans cette catégorie !"}));
     EXPECT_EQ(modeles.Demandes.size(), 2);
     EXPECT_EQ(lignes(QStringLiteral("select NumPage, NomPage from Page order by NumPage")), avant);
     EXPECT_EQ(f.con->CommandTimeout, 30);
@@ -478,7 +478,7 @@ TEST_F(PagesCopieTest, SiteCommandsOfTheTreeMenu)
     f.RattacherA_Click();
     EXPECT_EQ(messages.Textes(), (QStringList{"Pas de droits pour modifier l'interface du site",
                                               "Pas de droits pour modifier l'interface du site",
-                                              "Pas de droits pour modifier des pages dans cette catégorie!"}));
+                                              "Pas de droits pour modifier des pages dans cette catégorie !"}));
     EXPECT_EQ(editeur.Ouvertures, 2);
     EXPECT_EQ(rattachement.Pages.size(), 1);
 }

@@ -174,7 +174,7 @@ TEST_F(CycleProjetTest, OpeningTakesTheLockAsItsCasesSay)
             if (c.reponse) {
                 ASSERT_EQ(messages.Messages.size(), 1);
                 EXPECT_EQ(messages.Messages[0].texte,
-                          QStringLiteral("Impossible d'ouvrir le projet! Projet ouvert ou mal fermé par ") + c.verrou +
+                          QStringLiteral("Impossible d'ouvrir le projet ! Projet ouvert ou mal fermé par ") + c.verrou +
                               QStringLiteral("\r\nDésirez-vous continuer ?"));
                 EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Impossible d'ouvrir le projet"));
                 EXPECT_EQ(messages.Messages[0].icone, vbCritical);
@@ -188,7 +188,7 @@ TEST_F(CycleProjetTest, OpeningTakesTheLockAsItsCasesSay)
                 EXPECT_EQ(f.InfosProjet.Verrou, c.verrouApres);
                 EXPECT_EQ(QDir(ParametresStudio::Sauvegarde()), QDir(Dossier(fichier)));
                 EXPECT_EQ(f.OptionsGener, ParametresStudio::OptionGen());
-                EXPECT_EQ(f.PanneauStatut2->text(), QStringLiteral("Utilisateur:Administrateur"));
+                EXPECT_EQ(f.PanneauStatut2->text(), QStringLiteral("Utilisateur : Administrateur"));
                 EXPECT_TRUE(f.framebouton->isVisibleTo(&f));
                 EXPECT_TRUE(f.Frameprinc->isVisibleTo(&f));
                 EXPECT_TRUE(f.Menus.value(QStringLiteral("Enregistrer"))->isEnabled());
@@ -354,9 +354,9 @@ TEST_F(CycleProjetTest, LoginCases)
         bool ouvert;
         QString utilisateur;
     } cas[] = {
-        {"guest", {R{true}}, {0}, true, QStringLiteral("Utilisateur:INVITE")},
+        {"guest", {R{true}}, {0}, true, QStringLiteral("Utilisateur : INVITE")},
         {"wrong password, then right", {R{false, "O'Brien", "faux"}, R{false, "O'Brien", "l'été"}}, {0, -1}, true,
-         QStringLiteral("Utilisateur:O'Brien")},
+         QStringLiteral("Utilisateur : O'Brien")},
         {"cancel quits", {R{false, {}, {}, true}}, {0}, false, QString()},
     };
     for (const auto& c : cas) {
@@ -377,7 +377,7 @@ TEST_F(CycleProjetTest, LoginCases)
             DialoguesOptions::Portee porteeOptions(options);
             f.Parametres_Click();
             f.label_site1_Click(31);
-            const QString droits = QStringLiteral("Pas de droits pour modifier les paramètres du site!");
+            const QString droits = QStringLiteral("Pas de droits pour modifier les paramètres du site !");
             EXPECT_EQ(messages.Textes(), (QStringList{droits, droits}));
             messages.Effacer();
             f.close();
@@ -590,6 +590,9 @@ TEST_F(CycleProjetTest, OpenRecentAndNewLeaveTheProjectAsTheAnswersSay)
         {"Recent, unsaved, No, Beta", Recent, true, {vbNo}, b, false, false, false},
         {"Recent, unsaved, Yes, Alpha again", Recent, true, {vbYes}, a, true, true, true},
         {"New, unsaved, No, cancelled", Nouveau, true, {vbNo}, {}, false, true, true},
+        // Every command that leaves the work lets the user change their mind.
+        {"Open, unsaved, Cancel", Ouvrir, true, {vbCancel}, b, false, true, true},
+        {"New, unsaved, Cancel", Nouveau, true, {vbCancel}, b, false, true, true},
         {"New, saved, Beta", Nouveau, false, {}, b, false, false, false},
     };
     int numero = 100;
@@ -614,17 +617,19 @@ TEST_F(CycleProjetTest, OpenRecentAndNewLeaveTheProjectAsTheAnswersSay)
             messages.Reponses.enqueue(r);
         switch (c.commande) {
         case Ouvrir:
-            QuandFenetreModale<frmDemarrage>([&](frmDemarrage& d) {
-                if (c.cible.isEmpty()) {
-                    d.CommandAnnuler->click();
-                    return;
-                }
-                d.OptionOuvrir->setChecked(true);
-                for (int k = 0; k < d.ListMRU->count(); ++k)
-                    if (d.ListMRU->item(k)->text() == frmDemarrage::LibelleListe(c.cible))
-                        d.ListMRU->setCurrentRow(k);
-                d.CommandOK->click();
-            });
+            // Cancelled, the question leaves the start screen unopened.
+            if (c.reponses.value(0) != vbCancel)
+                QuandFenetreModale<frmDemarrage>([&](frmDemarrage& d) {
+                    if (c.cible.isEmpty()) {
+                        d.CommandAnnuler->click();
+                        return;
+                    }
+                    d.OptionOuvrir->setChecked(true);
+                    for (int k = 0; k < d.ListMRU->count(); ++k)
+                        if (d.ListMRU->item(k)->text() == frmDemarrage::LibelleListe(c.cible))
+                            d.ListMRU->setCurrentRow(k);
+                    d.CommandOK->click();
+                });
             f.Menus.value(QStringLiteral("Ouvrir"))->trigger();
             break;
         case Recent:
@@ -637,13 +642,17 @@ TEST_F(CycleProjetTest, OpenRecentAndNewLeaveTheProjectAsTheAnswersSay)
         case Nouveau:
             assistant.Reponse = c.cible;
             f.Menus.value(QStringLiteral("Nouveau"))->trigger();
-            EXPECT_EQ(assistant.Appels, 1);
+            EXPECT_EQ(assistant.Appels, c.reponses.value(0) == vbCancel ? 0 : 1);
             break;
         }
         QStringList attendus;
         if (c.modifie)
             attendus << MessageEnregistrer;
         EXPECT_EQ(messages.Textes(), attendus);
+        if (c.modifie && !messages.Messages.isEmpty()) {
+            EXPECT_EQ(messages.Messages[0].boutons, vbYesNoCancel);
+            EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Enregistrement"));
+        }
         const bool annule = c.reponses.value(0) == vbCancel;
         // The change is in Alpha's database when saved, or still in the open transaction.
         EXPECT_EQ(!Rubrique(a, numero).isEmpty(), c.travailGarde);

@@ -61,7 +61,7 @@ TEST_F(RubriquesTest, AddingACategoryMakesItsHomePageAndTheAdministratorsRights)
     // A namesake is refused and leaves no row behind; a cancelled dialog neither.
     f.sauve = true;
     f.AjouterRubrique();
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier! Menu déjà existant"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier ! Menu déjà existant"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     editeur.Annuler = true;

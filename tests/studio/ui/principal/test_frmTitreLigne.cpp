@@ -95,8 +95,8 @@ TEST_F(TitreLigneTest, ShowsTheLine)
         EXPECT_EQ(d.ScrollEspacePrec->value(), 20);
         EXPECT_EQ(d.TextHauteurLigne->text(), QStringLiteral("40"));
         EXPECT_TRUE(d.OptionHauteur[1]->isChecked());
-        EXPECT_EQ(d.ComboAlignTitre->currentText(), QStringLiteral("DROITE"));
-        EXPECT_EQ(d.ComboAlignTexteTitre->currentText(), QStringLiteral("CENTRE"));
+        EXPECT_EQ(d.ComboAlignTitre->currentText(), QStringLiteral("À droite"));
+        EXPECT_EQ(d.ComboAlignTexteTitre->currentText(), QStringLiteral("Centré"));
         EXPECT_EQ(d.TextLargeurTitre->text(), QStringLiteral("50 %"));
         EXPECT_EQ(d.SliderLargeurTitre->value(), 50);
         EXPECT_EQ(d.TextCouleurFondligne->text(), QStringLiteral("#FFFFFF"));

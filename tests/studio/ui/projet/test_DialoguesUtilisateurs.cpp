@@ -72,8 +72,8 @@ protected:
 
 TEST_F(DialoguesUtilisateursTest, CreatingUsersChecksTheTypingAndNumbersAfterTheHighest)
 {
-    const QString verification = QStringLiteral("Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe!");
-    const QString vide = QStringLiteral("Le mot de passe ne doit pas être vide, Veuillez saisir votre mot de passe!");
+    const QString verification = QStringLiteral("Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe !");
+    const QString vide = QStringLiteral("Le mot de passe ne doit pas être vide, veuillez saisir votre mot de passe !");
     QuandFenetreModale<frmCreerUser>([&](frmCreerUser& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Création d'utilisateur"));
         EXPECT_TRUE(champ(d, "NomUser")->isEnabled());
@@ -161,7 +161,7 @@ TEST_F(DialoguesUtilisateursTest, ChangingAPasswordNeverShowsTheStoredOneAndKeep
     frmCreerUser().Ouvrir(projet.Con(), 1, 0, 7);
     EXPECT_EQ(utilisateurs(), QStringList{"1|Léa|2"});
     EXPECT_EQ(messages.Textes(),
-              QStringList{"Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe!"});
+              QStringList{"Vérification du mot de passe incorrecte, veuillez ressaisir votre mot de passe !"});
 }
 
 TEST_F(DialoguesUtilisateursTest, TheSiteMembersOfVezuzIdeAreManagedTheSameWay)
@@ -228,7 +228,7 @@ TEST_F(DialoguesUtilisateursTest, TheCategoryChooserOffersOnlyTheCategoriesAGrou
 
     // Nothing left to grant: said, and no list shown.
     frmListeCateg().Ouvrir(projet.Con(), 4);
-    EXPECT_EQ(messages.Textes(), QStringList{"Vous avez déjà accès à toutes les catégories!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Vous avez déjà accès à toutes les catégories !"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Plus de catégories disponibles"));
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 }

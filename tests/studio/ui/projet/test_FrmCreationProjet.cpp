@@ -154,8 +154,8 @@ TEST_F(FrmCreationProjetTest, RefusalsKeepTheWindowOpenAndCancelReturnsNothing)
         f.cmdAnnuler->click();
     });
     EXPECT_EQ(fichier, QString());
-    EXPECT_EQ(messages.Textes(), (QStringList{QStringLiteral("Pas de nom de projet ou de chemin\r\nVerifier vos saisies!"),
-                                              QStringLiteral("Le projet existe déjà!")}));
+    EXPECT_EQ(messages.Textes(), (QStringList{QStringLiteral("Pas de nom de projet ou de chemin\r\nVérifiez vos saisies !"),
+                                              QStringLiteral("Le projet existe déjà !")}));
     EXPECT_EQ(messages.Messages.value(0).titre, QStringLiteral("Attention"));
     EXPECT_EQ(messages.Messages.value(1).titre, QStringLiteral("Erreur"));
     EXPECT_EQ(programme.Contenu(), QStringList{"L_école"});

@@ -88,11 +88,11 @@ TEST_F(OngletUtilisateursTest, WithoutGroupsOnlyTheCreationOfTheAdministratorsIs
 
     messages.Reponses << vbCancel;
     cliquer("cmdgerer");
-    EXPECT_EQ(noeuds(), QStringList{"racine Gestion des Groupes"});
+    EXPECT_EQ(noeuds(), QStringList{"racine Gestion des groupes"});
     EXPECT_EQ(modifications, 0);
 
     cliquer("cmdgerer");
-    EXPECT_EQ(noeuds(), (QStringList{"racine Gestion des Groupes", "  gr1 Administrateur", "    us1 Admin"}));
+    EXPECT_EQ(noeuds(), (QStringList{"racine Gestion des groupes", "  gr1 Administrateur", "    us1 Admin"}));
     EXPECT_EQ(modifications, 1);
     EXPECT_FALSE(controle("Framecreer")->isVisible());
     EXPECT_TRUE(arbre()->isEnabled());
@@ -106,7 +106,7 @@ TEST_F(OngletUtilisateursTest, WithoutGroupsOnlyTheCreationOfTheAdministratorsIs
     messages.Effacer();
     cliquer("CheckAdmin");
     EXPECT_TRUE(controle<QCheckBox>("CheckAdmin")->isChecked());
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier ce groupe(seul groupe administrateur)!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de modifier ce groupe (seul groupe administrateur) !"});
 
     // The user: its name, and the last administrator is kept.
     cliquerNoeud(QStringLiteral("us1"));
@@ -115,7 +115,7 @@ TEST_F(OngletUtilisateursTest, WithoutGroupsOnlyTheCreationOfTheAdministratorsIs
     EXPECT_EQ(controle<QLabel>("NomUtilisateur")->text(), QStringLiteral("Admin"));
     messages.Effacer();
     cliquer("CmdSupp");
-    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de supprimer cet utilisateur(seul administrateur)!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Impossible de supprimer cet utilisateur (seul administrateur) !"});
     EXPECT_EQ(noeuds().size(), 3);
 }
 
@@ -135,7 +135,7 @@ TEST_F(OngletUtilisateursTest, GroupsAndUsersAreAddedAndDeletedFromTheTree)
         QTest::mouseClick(d.findChild<QAbstractButton*>(QStringLiteral("CmdValider")), Qt::LeftButton);
     });
     cliquer("CmdAjoute");
-    EXPECT_EQ(noeuds(), (QStringList{"racine Gestion des Groupes", "  gr1 Administrateur", "    us1 Admin",
+    EXPECT_EQ(noeuds(), (QStringList{"racine Gestion des groupes", "  gr1 Administrateur", "    us1 Admin",
                                      "  gr2 Rédaction", "    us2 Lea"}));
     EXPECT_FALSE(controle("FrameCateg")->isVisible());
 
@@ -153,7 +153,7 @@ TEST_F(OngletUtilisateursTest, GroupsAndUsersAreAddedAndDeletedFromTheTree)
     messages.Reponses << vbYes;
     cliquerNoeud(QStringLiteral("gr1"));
     cliquer("CmdSupp");
-    EXPECT_EQ(noeuds(), QStringList{"racine Gestion des Groupes"});
+    EXPECT_EQ(noeuds(), QStringList{"racine Gestion des groupes"});
     EXPECT_TRUE(controle("Framecreer")->isVisible());
     EXPECT_EQ(projet.Lignes(QStringLiteral("SELECT count(*) FROM Utilisateur")), QStringList{"0"});
     EXPECT_EQ(modifications, 6);

@@ -96,7 +96,11 @@ protected:
         EXPECT_NE(trouve, nullptr) << nom;
         return trouve;
     }
-    void cliquer(const char* nom) { controle(nom)->click(); }
+    void cliquer(const char* nom)
+    {
+        if (QPushButton* bouton = controle(nom))
+            bouton->click();
+    }
 
     // The step the window shows: its frame, its arrows' pictures and whether they can be clicked.
     QString etat()
@@ -150,7 +154,7 @@ protected:
 TEST_F(frmAssistantCreationProjetTest, StepsFollowTheArrowsAndTheModelIsUndoneGoingBack)
 {
     const QString resultat = lancer([&] {
-        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 2x droite 3"));
         EXPECT_EQ(controle<QLineEdit>("NomProjet")->text(), QString());
         EXPECT_EQ(controle<QLineEdit>("CheminCreation")->text(), dossierProjets + u'/');
         EXPECT_EQ(controle<QLineEdit>("nommodele")->text(), frmAssistantCreationProjet::ModeleParDefaut);
@@ -160,7 +164,7 @@ TEST_F(frmAssistantCreationProjetTest, StepsFollowTheArrowsAndTheModelIsUndoneGo
 
         saisirNom(QStringLiteral("Mon site"));
         cliquer("cmdright");
-        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
         cliquer("cmdright");
         EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3"));
         QListWidget* liste = controle<QListWidget>("ListeMod");
@@ -173,7 +177,7 @@ TEST_F(frmAssistantCreationProjetTest, StepsFollowTheArrowsAndTheModelIsUndoneGo
 
         // Back to step 2 and forth again: the list starts over on its first model.
         cliquer("cmdleft");
-        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
         cliquer("cmdright");
         EXPECT_EQ(liste->currentRow(), 0);
         liste->setCurrentRow(1);
@@ -200,7 +204,7 @@ TEST_F(frmAssistantCreationProjetTest, StepsFollowTheArrowsAndTheModelIsUndoneGo
     relue.Open(dossierProjets + QStringLiteral("/Mon site/Database/Mon site.mdb"));
     EXPECT_EQ(LignesDe(relue, QStringLiteral("select Libellecategorie from Categorie order by NumCategorie")),
               (QStringList{"Accueil", "Autres pages", "Actualité", "Historique", "Calendrier", "Renseignements",
-                           "Ecrivez-nous", "Liens"}));
+                           "Écrivez-nous", "Liens"}));
 }
 
 TEST_F(frmAssistantCreationProjetTest, ASecondClickMadeWhileTheStepWorksDoesNotSkipTheNext)
@@ -215,35 +219,10 @@ TEST_F(frmAssistantCreationProjetTest, ASecondClickMadeWhileTheStepWorksDoesNotS
                                                                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                                                      Qt::NoModifier));
         QCoreApplication::processEvents();
-        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
         cliquer("cmdright");
         EXPECT_EQ(etat(), QStringLiteral("etape 3 cadre 3 gauche 1 droite 3")) << "a click after the work acts";
     });
-}
-
-TEST_F(frmAssistantCreationProjetTest, QuitQuestionOnTheFirstStep)
-{
-    const QString resultat = lancer([&] {
-        saisirNom(QStringLiteral("Abandon"));
-        messages.Reponses << vbNo;
-        cliquer("cmdleft");
-        EXPECT_TRUE(assistant.isVisible());
-        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
-        ASSERT_EQ(messages.Messages.size(), 1);
-        EXPECT_EQ(messages.Messages[0].texte,
-                  QStringLiteral("Êtes-vous sûr de vouloir quitter l'assistant de création de projet ?"));
-        EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Orvane Studio"));
-        EXPECT_EQ(messages.Messages[0].icone, vbQuestion);
-        EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
-        messages.Reponses << vbYes;
-        cliquer("cmdleft");
-        EXPECT_FALSE(assistant.isVisible());
-    });
-    EXPECT_EQ(resultat, QString());
-    EXPECT_EQ(messages.Messages.size(), 2);
-    EXPECT_FALSE(QFileInfo::exists(dossierProjets));
-    EXPECT_EQ(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), QStringLiteral("<absent>")),
-              QStringLiteral("<absent>"));
 }
 
 TEST_F(frmAssistantCreationProjetTest, EnterInTheNameBoxCreatesOrRefuses)
@@ -255,13 +234,13 @@ TEST_F(frmAssistantCreationProjetTest, EnterInTheNameBoxCreatesOrRefuses)
         nom->setFocus();
         QTest::keyClick(nom, Qt::Key_Return);
         EXPECT_EQ(messages.Textes(), QStringList{CreationProjet::MessageSaisie});
-        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 2x droite 3"));
         EXPECT_TRUE(assistant.isVisible());
 
         nom->insert(QStringLiteral("L'école")); // key clicks type ASCII only
         QTest::keyClick(nom, Qt::Key_Return);
         EXPECT_EQ(nom->text(), QStringLiteral("L_école"));
-        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
         EXPECT_EQ(messages.Messages.size(), 1);
         cliquer("cmdright");
         cliquer("cmdright");
@@ -282,14 +261,14 @@ TEST_F(frmAssistantCreationProjetTest, FailedCreationStaysOnTheFirstStepAndCanBe
         cliquer("cmdright");
         ASSERT_FALSE(messages.Messages.isEmpty());
         EXPECT_TRUE(messages.Messages.last().texte.startsWith(CreationProjet::MessageEchec));
-        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 1 droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 2x droite 3"));
         EXPECT_EQ(controle<QLineEdit>("NomProjet")->text(), QStringLiteral("Essai"));
         EXPECT_FALSE(QFileInfo::exists(dossierProjets));
 
         programme.Ecrire(QStringLiteral("cfg/OrvaneBase.dat"), programme.ScriptProjet());
         messages.Effacer();
         cliquer("cmdright");
-        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
         cliquer("cmdright");
         cliquer("cmdright");
         cliquer("CommandValider");
@@ -314,7 +293,7 @@ TEST_F(frmAssistantCreationProjetTest, ChosenTemplateAndThemeAreShownAndLeadOn)
         EXPECT_FALSE(controle<QLineEdit>("nommodele")->font().italic());
         EXPECT_EQ(controle<QLineEdit>("nomtheme")->text(), frmAssistantCreationProjet::ThemeParDefaut);
         EXPECT_TRUE(controle<QLineEdit>("nomtheme")->font().italic());
-        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
 
         // Cancelled: nothing changes.
         choix.theme = 3;
@@ -383,7 +362,7 @@ TEST_F(frmAssistantCreationProjetTest, TheTemplateStepShowsOnlyWhatCanBeUsed)
         lancer([&] {
             saisirNom(installe ? QStringLiteral("Avec") : QStringLiteral("Sans"));
             cliquer("cmdright");
-            ASSERT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 2x droite 3"));
+            ASSERT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
             QFrame* cadre = controle<QFrame>("Frame2");
             QList<QRect> places;
             for (QWidget* w : cadre->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -443,24 +422,138 @@ TEST_F(frmAssistantCreationProjetTest, PictureButtonsLightUpUnderTheMouse)
     });
 }
 
-TEST_F(frmAssistantCreationProjetTest, ExistingProjectsLinkStillReturnsTheCreatedProject)
+// Every way out of the wizard, at every step: a question only when a typed name or a made
+// project would be lost; "No" keeps the wizard as it was; leaving removes the project with its
+// folders, its recent entry and the settings its creation wrote; the link to existing projects
+// opens the project chosen on the start screen, and that one only.
+TEST_F(frmAssistantCreationProjetTest, EveryWayOutLeavesNoProjectBehind)
 {
-    PrincipaleDeTest principale;
-    FenetrePrincipale::Portee portee(principale);
-    bool demarrage = false;
-    const QString resultat = lancer([&] {
-        saisirNom(QStringLiteral("Site"));
-        cliquer("cmdright");
-        // The start screen shows once the wizard is gone; the user leaves it.
-        QuandFenetreModale<frmDemarrage>([&](frmDemarrage& ecran) {
-            demarrage = true;
+    enum Sortie { Annuler, Echap, Fermer, Lien };
+    const struct {
+        const char* nom;
+        Sortie sortie;
+        const char* saisie; // the name typed
+        int etapes; // right arrows clicked after it
+        bool question;
+    } cas[] = {
+        {"Annuler, nothing typed", Annuler, "", 0, false},
+        {"Escape, nothing typed", Echap, "", 0, false},
+        {"Close button, nothing typed", Fermer, "", 0, false},
+        {"Link, nothing typed", Lien, "", 0, false},
+        {"Annuler, a name typed", Annuler, "Abandon", 0, true},
+        {"Escape on step 2", Echap, "Abandon", 1, true},
+        {"Close button on step 3", Fermer, "Abandon", 2, true},
+        {"Annuler on step 4", Annuler, "Abandon", 3, true},
+        {"Link on step 2", Lien, "Abandon", 1, true},
+        {"Link on step 4", Lien, "Abandon", 3, true},
+    };
+    const QString boulangerie = dossierProjets + QStringLiteral("/Boulangerie Martin/Boulangerie Martin.ovx");
+    QDir().mkpath(QFileInfo(boulangerie).path());
+    FichierTexte::Ecrire(boulangerie, QString());
+    Settings::SaveSetting(QStringLiteral("RecentFiles"), QStringLiteral("MRUFile1"), boulangerie);
+    const QString abandon = dossierProjets + QStringLiteral("/Abandon");
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        PrincipaleDeTest principale;
+        FenetrePrincipale::Portee portee(principale);
+        principale.ProjetsRecents().ReadList();
+        messages.Effacer();
+        bool demarrage = false;
+        const QString resultat = lancer([&] {
+            saisirNom(QString::fromLatin1(c.saisie));
+            for (int i = 0; i < c.etapes; ++i)
+                cliquer("cmdright");
+            ASSERT_EQ(assistant.Etape(), c.etapes);
+            EXPECT_EQ(QFileInfo::exists(abandon), c.etapes > 0);
+            const auto sortir = [&] {
+                switch (c.sortie) {
+                case Annuler:
+                    cliquer("CommandAnnuler");
+                    break;
+                case Echap:
+                    QTest::keyClick(&assistant, Qt::Key_Escape);
+                    break;
+                case Fermer:
+                    assistant.close();
+                    break;
+                case Lien:
+                    cliquer("img_projet_existant");
+                    break;
+                }
+            };
+            if (c.question) {
+                // "No" first: the wizard stays where it was, the project with it.
+                messages.Reponses << vbNo;
+                sortir();
+                EXPECT_TRUE(assistant.isVisible());
+                EXPECT_EQ(assistant.Etape(), c.etapes);
+                EXPECT_EQ(QFileInfo::exists(abandon), c.etapes > 0);
+                ASSERT_EQ(messages.Messages.size(), 1);
+                EXPECT_EQ(messages.Messages[0].texte,
+                          QStringLiteral("Êtes-vous sûr de vouloir quitter l'assistant de création de projet ?"));
+                EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Orvane Studio"));
+                EXPECT_EQ(messages.Messages[0].icone, vbQuestion);
+                EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
+                messages.Reponses << vbYes;
+            }
+            if (c.sortie == Lien)
+                QuandFenetreModale<frmDemarrage>([&](frmDemarrage& ecran) {
+                    demarrage = true;
+                    EXPECT_FALSE(assistant.isVisible());
+                    EXPECT_FALSE(QFileInfo::exists(abandon)) << "gone before the start screen shows";
+                    ASSERT_EQ(ecran.ListMRU->count(), 1);
+                    ecran.ListMRU->setCurrentRow(0);
+                    ecran.CommandOK->click();
+                });
+            sortir();
             EXPECT_FALSE(assistant.isVisible());
-            ecran.CommandAnnuler->click();
         });
-        cliquer("img_projet_existant");
+        EXPECT_EQ(messages.Messages.size(), c.question ? 2 : 0) << messages.Textes().join(u'\n').toStdString();
+        EXPECT_EQ(resultat, QString());
+        EXPECT_FALSE(QFileInfo::exists(abandon));
+        EXPECT_TRUE(QFileInfo::exists(boulangerie));
+        EXPECT_EQ(demarrage, c.sortie == Lien);
+        EXPECT_EQ(principale.ouverts,
+                  c.sortie == Lien ? QStringList{dossierProjets + QStringLiteral("/Boulangerie Martin|Boulangerie Martin.ovx")}
+                                   : QStringList());
+        // The recent list, in the main window and stored, holds Boulangerie Martin alone.
+        EXPECT_EQ(principale.ProjetsRecents().Count(), 1);
+        EXPECT_EQ(principale.ProjetsRecents().GetName(1), boulangerie);
+        clsRecentlyUsedList stockee;
+        stockee.Init2(15, 15, QStringLiteral("RecentFiles"), QStringLiteral("0"), true);
+        stockee.ReadList();
+        EXPECT_EQ(stockee.Count(), 1);
+        EXPECT_EQ(stockee.GetName(1), boulangerie);
+        EXPECT_EQ(Settings::GetSetting(QStringLiteral("Parametres"), QStringLiteral("sauvegarde"), QStringLiteral("<absent>")),
+                  QStringLiteral("<absent>"));
+        // The registry keeps an emptied key where the creation wrote "True".
+        EXPECT_EQ(Settings::GetRegistre(QStringLiteral("EcranDem")), QString());
+    }
+}
+
+// Back from step 2 the project goes and the name can change; the right arrow makes the project
+// under the new name.
+TEST_F(frmAssistantCreationProjetTest, BackToTheFirstStepRemovesTheProjectSoThatItsNameCanChange)
+{
+    const QString resultat = lancer([&] {
+        saisirNom(QStringLiteral("Premier"));
+        cliquer("cmdright");
+        EXPECT_TRUE(QFileInfo::exists(dossierProjets + QStringLiteral("/Premier/Premier.ovx")));
+        cliquer("cmdleft");
+        EXPECT_EQ(etat(), QStringLiteral("etape 1 cadre 1 gauche 2x droite 3"));
+        EXPECT_EQ(controle<QLineEdit>("NomProjet")->text(), QStringLiteral("Premier"));
+        EXPECT_FALSE(QFileInfo::exists(dossierProjets));
+        controle<QLineEdit>("NomProjet")->setText(QStringLiteral("Second"));
+        cliquer("cmdright");
+        EXPECT_EQ(etat(), QStringLiteral("etape 2 cadre 2 gauche 1 droite 3"));
+        cliquer("cmdright");
+        cliquer("cmdright");
+        cliquer("CommandValider");
     });
-    EXPECT_TRUE(demarrage);
-    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/Site/Site.ovx"));
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Textes().join(u'\n').toStdString();
+    EXPECT_EQ(resultat, dossierProjets + QStringLiteral("/Second/Second.ovx"));
+    EXPECT_FALSE(QFileInfo::exists(dossierProjets + QStringLiteral("/Premier")));
+    EXPECT_EQ(QDir(dossierProjets).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Second")});
 }
 
 } // namespace

@@ -234,7 +234,7 @@ TEST(TransferWindow, ShowsTheDialsProgressInItsStatusLine)
         {"connected", {{true, 0, 2}, {true, 0, ModRas::EtatConnecte}}, false, true, "Connecté", false, Qt::black,
          false, {}},
         {"failed", {{true, 0, 2}, {true, 691, 5}}, true, false, "Erreur de connexion", true, Qt::red, false,
-         {QStringLiteral("La connection a échoué!")}},
+         {QStringLiteral("La connexion a échoué !")}},
         {"connected after a failure, shown", {{true, 0, ModRas::EtatConnecte}}, true, true, "Connecté", false,
          Qt::black, true, {}},
     };

@@ -170,7 +170,7 @@ TEST_F(frmVerifUserTest, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
         EXPECT_TRUE(d.isVisible());
         cliquer("CmdAnnuler")(d);
     }}));
-    EXPECT_EQ(messages.Textes(), QStringList{"Veuillez saisir un nom et un mot de passe!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Veuillez saisir un nom et un mot de passe !"});
     EXPECT_EQ(messages.Messages.value(0).titre, QStringLiteral("Attention"));
     EXPECT_EQ(messages.Messages.value(0).icone, vbExclamation);
     EXPECT_EQ(titres.size(), 1);

@@ -479,16 +479,16 @@ TEST_F(ProprietesRubriqueTest, MembersOnlyCategoryWithAGroupAMemberAndAGrant)
     messages.Saisies << QStringLiteral("L'équipe");
     ouvrir([&](frmCategorie& d) {
         QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
-        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), QStringList{"Gestion des Groupes"});
-        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Gestion des Groupes"));
-        EXPECT_EQ(d.CmdAjoute->text(), "Ajouter Groupe");
+        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), QStringList{"Gestion des groupes"});
+        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Gestion des groupes"));
+        EXPECT_EQ(d.CmdAjoute->text(), "Ajouter un groupe");
         EXPECT_FALSE(d.CmdSupp->isEnabled());
         QTest::mouseClick(d.CmdAjoute, Qt::LeftButton);
-        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des Groupes", "  L'équipe"}));
+        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des groupes", "  L'équipe"}));
 
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("L'équipe"));
-        EXPECT_EQ(d.CmdAjoute->text(), "Ajouter Utilisateur");
-        EXPECT_EQ(d.CmdSupp->text(), "Supprimer Groupe");
+        EXPECT_EQ(d.CmdAjoute->text(), "Ajouter un utilisateur");
+        EXPECT_EQ(d.CmdSupp->text(), "Supprimer le groupe");
         QuandFenetreModale<frmCreerUser>([](frmCreerUser& u) {
             u.findChild<QLineEdit*>(QStringLiteral("NomUser"))->setText(QStringLiteral("Léa"));
             u.findChild<QLineEdit*>(QStringLiteral("PasseUser"))->setText(QStringLiteral("l'été"));
@@ -496,14 +496,14 @@ TEST_F(ProprietesRubriqueTest, MembersOnlyCategoryWithAGroupAMemberAndAGrant)
             QTest::mouseClick(u.findChild<QAbstractButton*>(QStringLiteral("CmdValider")), Qt::LeftButton);
         });
         QTest::mouseClick(d.CmdAjoute, Qt::LeftButton);
-        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des Groupes", "  L'équipe", "    Léa"}));
+        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des groupes", "  L'équipe", "    Léa"}));
 
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Léa"));
         EXPECT_TRUE(d.FrameUser->isVisible());
         EXPECT_FALSE(d.FrameCateg->isVisible());
         EXPECT_EQ(d.Label12->text(), "Léa");
         EXPECT_FALSE(d.CmdAjoute->isEnabled());
-        EXPECT_EQ(d.CmdSupp->text(), "Supprimer Utilisateur");
+        EXPECT_EQ(d.CmdSupp->text(), "Supprimer l'utilisateur");
 
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("L'équipe"));
         EXPECT_TRUE(d.FrameCateg->isVisible());
@@ -512,9 +512,9 @@ TEST_F(ProprietesRubriqueTest, MembersOnlyCategoryWithAGroupAMemberAndAGrant)
         EXPECT_EQ(proprietes_rubrique::textes(d.ListDetail), QStringList{"L'équipe"});
         valider(d);
     });
-    EXPECT_EQ(messages.Textes(), QStringList{"Groupe déjà autorisé pour cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Groupe déjà autorisé pour cette catégorie !"});
     EXPECT_EQ(messages.Messages.value(0).titre, "Impossible d'ajouter");
-    EXPECT_EQ(messages.Demandes.value(0).legende, "Nom du nouveau Groupe:");
+    EXPECT_EQ(messages.Demandes.value(0).legende, "Nom du nouveau groupe :");
     EXPECT_EQ(messages.Demandes.value(0).filtre, "Création de groupe");
     EXPECT_EQ(messages.Demandes.value(0).depart, "Nouveau groupe");
     EXPECT_EQ(vez("SELECT numGroupe, NomGroupe FROM Groupe"), QStringList{"1|L'équipe"});
@@ -558,9 +558,9 @@ TEST_F(ProprietesRubriqueTest, ConfirmingWithoutAllowedGroupsAsksAndAccessOffOpe
         coche = d.CheckGestAcces->isChecked();
     });
     const QString question =
-        QStringLiteral("Contrôle d'accès désactivé!\r\nPas d'utilisateurs sélectionné pour l'accès à cette catégorie!");
+        QStringLiteral("Contrôle d'accès désactivé !\r\nPas d'utilisateur sélectionné pour l'accès à cette catégorie !");
     EXPECT_EQ(messages.Textes(),
-              (QStringList{"Voulez-vous continuer ?\r\nCe groupe n'aura plus accès à cette catégorie!", question, question}));
+              (QStringList{"Voulez-vous continuer ?\r\nCe groupe n'aura plus accès à cette catégorie !", question, question}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Annulation de droits");
     EXPECT_EQ(messages.Messages.value(1).titre, "Attention");
     EXPECT_TRUE(resteOuvert);
@@ -622,18 +622,18 @@ TEST_F(ProprietesRubriqueTest, DeletingAGroupAsksFirstAMemberGoesWithoutAQuestio
         QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("A"));
         QTest::mouseClick(d.CmdSupp, Qt::LeftButton);
-        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des Groupes", "  A", "    Léa", "    Marc", "  B", "    Zoé"}));
+        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des groupes", "  A", "    Léa", "    Marc", "  B", "    Zoé"}));
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("A"));
         QTest::mouseClick(d.CmdSupp, Qt::LeftButton);
-        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des Groupes", "  B", "    Zoé"}));
+        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des groupes", "  B", "    Zoé"}));
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Zoé"));
         QTest::mouseClick(d.CmdSupp, Qt::LeftButton);
-        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des Groupes", "  B"}));
+        EXPECT_EQ(proprietes_rubrique::textes(d.TreeView1), (QStringList{"Gestion des groupes", "  B"}));
         EXPECT_FALSE(d.FrameUser->isVisible());
         annuler(d); // the members' changes stay all the same
     });
     const QString question =
-        QStringLiteral("Voulez-vous continuer ?\r\nAttention tous les utilisateurs du groupe seront supprimés!");
+        QStringLiteral("Voulez-vous continuer ?\r\nAttention tous les utilisateurs du groupe seront supprimés !");
     EXPECT_EQ(messages.Textes(), (QStringList{question, question}));
     EXPECT_EQ(messages.Messages.value(0).titre, "Suppression de groupe");
     EXPECT_EQ(messages.Messages.value(0).icone, vbQuestion);
@@ -710,7 +710,7 @@ TEST_F(ProprietesRubriqueFenetreTest, TheMainWindowsCategoryCommandManagesItsMem
         QTest::mouseClick(d.CommandValider, Qt::LeftButton);
     });
     f.ModifierRubrique();
-    EXPECT_EQ(arbre, (QStringList{"Gestion des Groupes", "  Clients"}));
+    EXPECT_EQ(arbre, (QStringList{"Gestion des groupes", "  Clients"}));
     EXPECT_EQ(LignesDe(*f.ConVezuzIde, QStringLiteral("SELECT numCateg, numGroupe FROM GroupeCateg")), QStringList{"0|4"});
     EXPECT_EQ(lignes(QStringLiteral("SELECT Libellecategorie, ControleAccesCategorie FROM Categorie WHERE NumCategorie = 0")),
               QStringList{"L'accueil|True"});
@@ -808,7 +808,7 @@ TEST_F(ProprietesRubriqueServieTest, AMemberCreatedInTheDialogEntersTheMembersOn
     messages.Saisies << QStringLiteral("Clients");
     QuandFenetreModale<frmCategorie>([](frmCategorie& d) {
         QTest::mouseClick(d.CheckGestAcces, Qt::LeftButton);
-        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Gestion des Groupes"));
+        proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Gestion des groupes"));
         QTest::mouseClick(d.CmdAjoute, Qt::LeftButton);
         proprietes_rubrique::cliquer(d.TreeView1, QStringLiteral("Clients"));
         QuandFenetreModale<frmCreerUser>([](frmCreerUser& u) {

@@ -113,7 +113,7 @@ TEST_F(DownloadModeleTest, AFailedDialClosesTheWindow)
     frmDownloadModele fenetre;
     fenetre.Ouvrir();
     EXPECT_FALSE(fenetre.isVisible());
-    EXPECT_EQ(m_messages.Textes(), QStringList{QStringLiteral("Impossible de se connecter! Téléchargement impossible")});
+    EXPECT_EQ(m_messages.Textes(), QStringList{QStringLiteral("Impossible de se connecter ! Téléchargement impossible")});
     ASSERT_EQ(m_messages.Messages.size(), 1);
     EXPECT_EQ(m_messages.Messages[0].titre, QStringLiteral("Erreur de connexion"));
     EXPECT_EQ(fenetre.etat->text(), QString());

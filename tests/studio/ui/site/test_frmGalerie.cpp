@@ -105,7 +105,7 @@ TEST_F(GalerieTest, CommandBuildsTheGalleryOnThePageAndKeepsTheSettings)
     utilisateur.Administrateur = false;
     utilisateur.CollectionCateg = QStringList{QStringLiteral("Autre chose")};
     f.cmd_galerie_Click();
-    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie!"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Pas de droits pour ajouter des lignes dans cette catégorie !"});
 }
 
 TEST_F(GalerieTest, OkWithoutAFolderOnlyTellsTheUser)
