@@ -34,10 +34,19 @@ QTreeWidgetItem* noeudDroits(QTreeWidgetItem* parent, const QString& cle, const 
     return item;
 }
 
-QPushButton* boutonDroits(const char* nom, const QString& texte, QWidget* parent)
+// A button whose caption follows the node chosen: as wide as the widest of its captions, so that
+// the frame keeps its size whichever it shows.
+QPushButton* boutonDroits(const char* nom, const QStringList& textes, QWidget* parent)
 {
-    auto* bouton = new QPushButton(texte, parent);
+    auto* bouton = new QPushButton(parent);
     bouton->setObjectName(QLatin1String(nom));
+    int largeur = 0;
+    for (const QString& texte : textes) {
+        bouton->setText(texte);
+        largeur = std::max(largeur, bouton->sizeHint().width());
+    }
+    bouton->setText(textes.first());
+    bouton->setMinimumWidth(largeur);
     return bouton;
 }
 
@@ -49,8 +58,12 @@ CadreDroitsTable::CadreDroitsTable(QWidget* parent) : QWidget(parent)
     m_arbre = new QTreeWidget(this);
     m_arbre->setObjectName(QStringLiteral("TreeView1"));
     m_arbre->setHeaderHidden(true);
-    m_ajoute = boutonDroits("CmdAjoute", QStringLiteral("Ajouter"), this);
-    m_suppA = boutonDroits("CmdSuppA", QStringLiteral("Supprimer"), this);
+    m_ajoute = boutonDroits("CmdAjoute", {QStringLiteral("Ajouter"), QStringLiteral("Ajouter un utilisateur"),
+                                          QStringLiteral("Ajouter un groupe")},
+                            this);
+    m_suppA = boutonDroits("CmdSuppA", {QStringLiteral("Supprimer"), QStringLiteral("Supprimer le groupe"),
+                                         QStringLiteral("Supprimer l'utilisateur")},
+                           this);
 
     m_categ = new QWidget(this);
     m_categ->setObjectName(QStringLiteral("FrameCateg"));
@@ -59,9 +72,9 @@ CadreDroitsTable::CadreDroitsTable(QWidget* parent) : QWidget(parent)
     m_listDetail->setRootIsDecorated(false);
     m_listDetail->setHeaderLabels({QStringLiteral("Groupes autorisés")});
     m_listDetail->header()->setStretchLastSection(true);
-    m_ajCateg = boutonDroits("CmdAjCateg", QStringLiteral(">"), m_categ);
+    m_ajCateg = boutonDroits("CmdAjCateg", {QStringLiteral(">")}, m_categ);
     m_ajCateg->setToolTip(QStringLiteral("Autoriser le groupe"));
-    m_supCateg = boutonDroits("CmdSupCateg", QStringLiteral("<"), m_categ);
+    m_supCateg = boutonDroits("CmdSupCateg", {QStringLiteral("<")}, m_categ);
     m_supCateg->setToolTip(QStringLiteral("Retirer l'autorisation"));
     auto* fleches = new QVBoxLayout;
     fleches->addStretch();
@@ -78,7 +91,7 @@ CadreDroitsTable::CadreDroitsTable(QWidget* parent) : QWidget(parent)
     m_nomUser = new QLabel(m_user);
     m_nomUser->setObjectName(QStringLiteral("Label12"));
     m_nomUser->setAlignment(Qt::AlignCenter);
-    m_modifPass = boutonDroits("CmdModifPass", QStringLiteral("&Modifer le mot de passe"), m_user);
+    m_modifPass = boutonDroits("CmdModifPass", {QStringLiteral("&Modifier le mot de passe")}, m_user);
     auto* user = new QVBoxLayout(m_user);
     user->setContentsMargins(0, 0, 0, 0);
     user->addStretch();
@@ -86,7 +99,7 @@ CadreDroitsTable::CadreDroitsTable(QWidget* parent) : QWidget(parent)
     user->addWidget(m_modifPass, 0, Qt::AlignCenter);
     user->addStretch();
 
-    m_modifAutorise = boutonDroits("CmdModifAutorise", QStringLiteral("Autorisations"), this);
+    m_modifAutorise = boutonDroits("CmdModifAutorise", {QStringLiteral("Autorisations")}, this);
 
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(m_arbre, 1);

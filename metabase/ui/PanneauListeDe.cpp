@@ -84,7 +84,7 @@ PanneauListeDe::PanneauListeDe(DefinitionChamp& champ, QWidget* parent)
     comboTexteAvanceListeDe->setObjectName(QStringLiteral("comboTexteAvanceListeDe"));
     CmdAjouteTexteAvance = new QPushButton(QStringLiteral("&Ajouter"), frameTexteAvance);
     CmdAjouteTexteAvance->setObjectName(QStringLiteral("CmdAjouteTexteAvance"));
-    CmdModifTexteAvance = new QPushButton(QStringLiteral("&Modifer"), frameTexteAvance);
+    CmdModifTexteAvance = new QPushButton(QStringLiteral("&Modifier"), frameTexteAvance);
     CmdModifTexteAvance->setObjectName(QStringLiteral("CmdModifTexteAvance"));
     auto* rangTexte = new QHBoxLayout(frameTexteAvance);
     rangTexte->addWidget(comboTexteAvanceListeDe, 1);

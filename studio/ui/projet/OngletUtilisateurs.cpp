@@ -105,7 +105,7 @@ OngletUtilisateurs::OngletUtilisateurs(QWidget* parent, Connexion& connexion, st
     QFont grand = m_nomUser->font();
     grand.setPointSizeF(grand.pointSizeF() * 1.8);
     m_nomUser->setFont(grand);
-    auto* modifPass = new QPushButton(QStringLiteral("&Modifer le mot de passe"), m_user);
+    auto* modifPass = new QPushButton(QStringLiteral("&Modifier le mot de passe"), m_user);
     modifPass->setObjectName(QStringLiteral("CmdModifPass"));
     auto* user = new QVBoxLayout(m_user);
     user->addWidget(m_nomUser);

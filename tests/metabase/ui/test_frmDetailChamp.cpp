@@ -621,7 +621,7 @@ TEST_F(RelationsChampTest, UneListeDeRelationEtSesStyles)
         EXPECT_EQ(entreesCombo(p.comboTexteAvanceListeDe), QStringList{"Fiche livre"});
         EXPECT_EQ(entreesCombo(p.ComboChampDescriptListede), (QStringList{"Titre", "Auteur"}));
         EXPECT_EQ(p.ComboChampDescriptListede->currentText(), "Titre");
-        EXPECT_EQ(p.CmdModifTexteAvance->text(), "&Modifer");
+        EXPECT_EQ(p.CmdModifTexteAvance->text(), "&Modifier");
         EXPECT_EQ(p.TextStyleTitrePage->text(), "(Aucun)");
         EXPECT_EQ(p.TextStyleLien->text(), "(Aucun)");
         EXPECT_FALSE(p.CommandStyleTitrePage->isEnabled());
