@@ -167,8 +167,7 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
 bool StudioReelTest::MenuArbre(QTreeWidgetItem* noeud, QAction* entree)
 {
     QTreeWidget* arbre = Fenetre().TreeGeneral;
-    arbre->scrollToItem(noeud);
-    EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center(), 3);
+    EcranReel::CliquerElement(arbre, noeud, 3);
     QMenu* menu = nullptr;
     if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
         return false;
@@ -338,7 +337,7 @@ bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)
     QAbstractItemView* vue = liste->view();
     if (!EcranReel::Attendre([&] { return vue->isVisible(); }))
         return false;
-    EcranReel::CliquerSouris(vue->viewport(), vue->visualRect(vue->model()->index(index, 0)).center());
+    EcranReel::CliquerElement(vue, vue->model()->index(index, 0));
     return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); });
 }
 

@@ -178,8 +178,7 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
                 if ((*i)->text(0) == theme)
                     noeud = *i;
             if (noeud) {
-                m.ListeTheme->scrollToItem(noeud);
-                EcranReel::CliquerSouris(m.ListeTheme->viewport(), m.ListeTheme->visualItemRect(noeud).center());
+                EcranReel::CliquerElement(m.ListeTheme, noeud);
             }
             if (!EcranReel::Attendre([&] { return m.ThemeCourant.NomThemeSite == theme; }))
                 problemes << QStringLiteral("the theme was not taken");
