@@ -153,14 +153,24 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     QTreeWidget* arbre = Fenetre().TreeGeneral;
     // A node clicked while the window loads a project is only noted: the click waits for the end.
     EXPECT_TRUE(EcranReel::Attendre([&] { return !Fenetre().Chargement(); })) << "the window still loads";
-    arbre->scrollToItem(noeud);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
-    // The click is the node's once the window holds it as the selected node; else clicked again
-    // once the tree shows the node where it is clicked.
-    if (EcranReel::Attendre([&] { return Fenetre().NodeSel == noeud; }, 5000))
-        return;
-    arbre->scrollToItem(noeud);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
+    // The press is the node's when the tree hands it to the window as the node's press: the node
+    // may already be the selected one (the opening selects the root), which tells nothing.
+    bool presse = false;
+    const QMetaObject::Connection suivi = QObject::connect(
+        arbre, &QTreeWidget::itemPressed, [&](QTreeWidgetItem* item) { presse = presse || item == noeud; });
+    for (int essai = 0; essai < 2 && !presse; ++essai) {
+        // The place is read once the tree, just filled, has laid the node out where it shows it.
+        QPoint point;
+        EXPECT_TRUE(EcranReel::Attendre([&] {
+            arbre->scrollToItem(noeud);
+            point = arbre->visualItemRect(noeud).center();
+            return arbre->itemAt(point) == noeud;
+        })) << "the tree does not show " << qPrintable(noeud->text(0));
+        QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, point);
+        EcranReel::Attendre([&] { return presse; }, 5000);
+    }
+    QObject::disconnect(suivi);
+    EXPECT_TRUE(presse) << qPrintable(noeud->text(0));
     EXPECT_TRUE(EcranReel::Attendre([&] { return Fenetre().NodeSel == noeud; })) << qPrintable(noeud->text(0));
 }
 

@@ -104,6 +104,8 @@ TEST_F(ApercuSiteTest, TheHomePagePreviewFollowsAMenuLinkClickedWithTheMouse)
         Etape(QStringLiteral("lien-suivi"));
         apercu.close();
     });
+    // The magnifier offers the preview once the root is the selected node.
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.PictureToolBar.value(3)->isEnabled(); }));
     f.PictureToolBar_MouseDown(3, Qt::LeftButton);
 
     EXPECT_TRUE(vu.montree);
