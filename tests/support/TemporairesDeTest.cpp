@@ -10,7 +10,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The run's private folder and the temporary folder in it; written once, read at exit.
+// The run's own folder for the test environment and its temporary folder; written once, read at
+// exit.
+std::string nom;
 std::string prive;
 std::string temporaire;
 
@@ -22,19 +24,20 @@ void verifier()
     std::error_code erreur;
     std::string restes;
     int nombre = 0;
-    for (auto it = fs::recursive_directory_iterator(temporaire, erreur); !erreur && it != fs::recursive_directory_iterator();
-         it.increment(erreur)) {
+    const fs::recursive_directory_iterator fin;
+    for (auto it = fs::recursive_directory_iterator(temporaire, erreur); !erreur && it != fin; it.increment(erreur)) {
         // Every entry at the top is named, and the first forty below.
         const fs::path relatif = fs::relative(it->path(), temporaire, erreur);
         if (it.depth() == 0 || nombre < 40)
             restes += "  " + relatif.string() + (it->is_directory(erreur) ? "/" : "") + "\n";
         ++nombre;
     }
+    fs::remove_all(temporaire, erreur);
     fs::remove_all(prive, erreur);
     if (nombre == 0)
         return;
     std::fflush(stdout);
-    std::fprintf(stderr, "FAILED: %d entries left in the temporary folder by this test program:\n%s", nombre,
+    std::fprintf(stderr, "FAILED: %d entries left in the temporary folder by %s:\n%s", nombre, nom.c_str(),
                  restes.c_str());
     std::fflush(stderr);
     _exit(1);
@@ -44,15 +47,19 @@ void verifier()
 std::string TemporairesDeTest::Installer(const char* programme)
 {
     const char* systeme = std::getenv("TMPDIR");
-    std::string modele = std::string(systeme && *systeme ? systeme : "/tmp") + "/orvane-tests-"
-        + fs::path(programme).filename().string() + "-XXXXXX";
-    if (!mkdtemp(modele.data())) {
-        std::perror(modele.c_str());
-        std::exit(1);
-    }
-    prive = modele;
-    temporaire = prive + "/tmp";
-    fs::create_directory(temporaire);
+    const std::string dossier = systeme && *systeme ? systeme : "/tmp";
+    const auto creer = [](std::string modele) {
+        if (!mkdtemp(modele.data())) {
+            std::perror(modele.c_str());
+            std::exit(1);
+        }
+        return modele;
+    };
+    nom = fs::path(programme).filename().string();
+    prive = creer(dossier + "/orvane-tests-" + nom + "-XXXXXX");
+    // A short name: the paths the roads show (a project under a temporary home) stay as long as
+    // a user's.
+    temporaire = creer(dossier + "/o-XXXXXX");
     setenv("TMPDIR", temporaire.c_str(), 1);
     std::atexit(verifier);
     return prive;

@@ -9,7 +9,7 @@
 namespace TemporairesDeTest
 {
 // Makes the folder and points TMPDIR at it; call first in main, before anything reads TMPDIR.
-// Returns the run's private folder, which also holds what the test environment itself writes
-// (outside the checked temporary folder).
+// Returns another folder of the run's, removed at exit too, for what the test environment itself
+// writes (outside the checked temporary folder).
 std::string Installer(const char* programme);
 } // namespace TemporairesDeTest
