@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -19,8 +20,8 @@ public:
     bool Attendre(const QString& fichier);
 
     // The child's temporary folder, removed once the child has ended: a child killed on purpose
-    // cannot remove what it made.
-    QTemporaryDir temporaire;
+    // cannot remove what it made. Its name has no blank, which some servers' scripts mishandle.
+    QTemporaryDir temporaire{QDir::tempPath() + QStringLiteral("/enfant-XXXXXX")};
     QProcess processus;
 };
 

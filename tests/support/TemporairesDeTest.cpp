@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <unistd.h>
 
@@ -10,10 +11,8 @@ namespace fs = std::filesystem;
 
 namespace
 {
-// The run's own folder for the test environment and its temporary folder; written once, read at
-// exit.
+// The program's name and its temporary folder; written once, read at exit.
 std::string nom;
-std::string prive;
 std::string temporaire;
 
 // Runs after main and after the statics made during the run (a handler registered before them
@@ -33,7 +32,6 @@ void verifier()
         ++nombre;
     }
     fs::remove_all(temporaire, erreur);
-    fs::remove_all(prive, erreur);
     if (nombre == 0)
         return;
     std::fflush(stdout);
@@ -44,7 +42,7 @@ void verifier()
 }
 } // namespace
 
-std::string TemporairesDeTest::Installer(const char* programme)
+void TemporairesDeTest::Installer(const char* programme)
 {
     const char* systeme = std::getenv("TMPDIR");
     const std::string dossier = systeme && *systeme ? systeme : "/tmp";
@@ -56,11 +54,9 @@ std::string TemporairesDeTest::Installer(const char* programme)
         return modele;
     };
     nom = fs::path(programme).filename().string();
-    prive = creer(dossier + "/orvane-tests-" + nom + "-XXXXXX");
     // A short name: the paths the roads show (a project under a temporary home) stay as long as
     // a user's.
     temporaire = creer(dossier + "/o-XXXXXX");
     setenv("TMPDIR", temporaire.c_str(), 1);
     std::atexit(verifier);
-    return prive;
 }

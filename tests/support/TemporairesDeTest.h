@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 // The temporary folder of one test program's run: a folder of its own under the system's, which
 // TMPDIR names for the program and every process it starts. At the program's exit whatever is
 // left in it is named on the error output, removed, and the program fails: a test removes what it
@@ -9,7 +7,5 @@
 namespace TemporairesDeTest
 {
 // Makes the folder and points TMPDIR at it; call first in main, before anything reads TMPDIR.
-// Returns another folder of the run's, removed at exit too, for what the test environment itself
-// writes (outside the checked temporary folder).
-std::string Installer(const char* programme);
+void Installer(const char* programme);
 } // namespace TemporairesDeTest

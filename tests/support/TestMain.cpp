@@ -15,8 +15,8 @@
 int main(int argc, char** argv)
 {
     // First: everything after may write temporary files or read fonts.
-    const std::string prive = TemporairesDeTest::Installer(argv[0]);
-    PolicesDeTest::Installer(prive);
+    TemporairesDeTest::Installer(argv[0]);
+    PolicesDeTest::Installer();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The embedded browser refuses to start as root with its sandbox on.

@@ -603,8 +603,9 @@ void CliquerSouris(QWidget* widget, const QPoint& point, int bouton)
 
 namespace
 {
-// The centre of an item of a view, the view scrolled to show it, read anew at each try; the place
-// is wrong while another item (or none) stands there.
+// The centre of the part of an item of a view that shows (a long row goes on past the view's
+// edge), the view scrolled to show it, read anew at each try; the place is wrong while another
+// item (or none) stands there.
 Place placeElement(QAbstractItemView* vue, const QModelIndex& element)
 {
     const QPersistentModelIndex garde(element);
@@ -614,7 +615,7 @@ Place placeElement(QAbstractItemView* vue, const QModelIndex& element)
     return Place{[vue, garde] {
                      if (garde.isValid())
                          vue->scrollTo(garde);
-                     return vue->visualRect(garde).center();
+                     return vue->visualRect(garde).intersected(vue->viewport()->rect()).center();
                  },
                  [vue, garde, texte](const QPoint& point) {
                      if (!garde.isValid())
