@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -605,25 +606,35 @@ namespace
 {
 // The centre of the part of an item of a view that shows (a long row goes on past the view's
 // edge), the view scrolled to show it, read anew at each try; the place is wrong while another
-// item (or none) stands there.
+// item (or none) stands there. A tree's item is its whole row, whichever column the point falls
+// in, as the row a person clicks; a table's is its cell.
 Place placeElement(QAbstractItemView* vue, const QModelIndex& element)
 {
     const QPersistentModelIndex garde(element);
+    const bool ligne = qobject_cast<QTreeView*>(vue) != nullptr;
     const auto texte = [](const QModelIndex& index) {
-        return index.isValid() ? QStringLiteral("\"%1\"").arg(index.data().toString()) : QStringLiteral("no item");
+        return index.isValid() ? QStringLiteral("\"%1\"").arg(index.siblingAtColumn(0).data().toString())
+                               : QStringLiteral("no item");
     };
-    return Place{[vue, garde] {
-                     if (garde.isValid())
-                         vue->scrollTo(garde);
-                     return vue->visualRect(garde).intersected(vue->viewport()->rect()).center();
+    return Place{[vue, garde, ligne] {
+                     if (!garde.isValid())
+                         return QPoint();
+                     vue->scrollTo(garde);
+                     QRect place = vue->visualRect(garde);
+                     if (ligne)
+                         for (int colonne = 0; colonne < garde.model()->columnCount(garde.parent()); ++colonne)
+                             place |= vue->visualRect(QModelIndex(garde).siblingAtColumn(colonne));
+                     return place.intersected(vue->viewport()->rect()).center();
                  },
-                 [vue, garde, texte](const QPoint& point) {
+                 [vue, garde, ligne, texte](const QPoint& point) {
                      if (!garde.isValid())
                          return QStringLiteral("the item meant is gone");
                      const QModelIndex dessous = vue->indexAt(point);
-                     if (dessous == QModelIndex(garde))
+                     const QModelIndex voulu(garde);
+                     if (ligne ? dessous.isValid() && dessous.siblingAtColumn(0) == voulu.siblingAtColumn(0)
+                               : dessous == voulu)
                          return QString();
-                     return QStringLiteral("%1 stands where %2 was meant").arg(texte(dessous), texte(garde));
+                     return QStringLiteral("%1 stands where %2 was meant").arg(texte(dessous), texte(voulu));
                  }};
 }
 } // namespace

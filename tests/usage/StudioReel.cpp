@@ -352,7 +352,7 @@ bool StudioReelTest::Choisir(QComboBox* liste, const QString& texte)
     QAbstractItemView* vue = liste->view();
     if (!EcranReel::Attendre([&] { return vue->isVisible(); }))
         return false;
-    EcranReel::CliquerElement(vue, vue->model()->index(index, 0));
+    EcranReel::CliquerSouris(vue->viewport(), vue->visualRect(vue->model()->index(index, 0)).center());
     return EcranReel::Attendre([&] { return liste->currentIndex() == index && !vue->isVisible(); });
 }
 
