@@ -51,8 +51,10 @@ double largeurHorizontale(const WebSite& site, int32_t n, int32_t colonne, bool 
 
 // The colours of a menu's button picture where every label stands: the middle half of the button
 // in both directions (labels are centred; a long one reaches further, toward an oval's ends or a
-// border), less the lightest and the darkest fortieth (the outline of a shaped button that a
-// label's corners may reach). None when there is no picture.
+// border) and an eighth of the button around it, since the visitor's browser may draw the label
+// in a font a little taller or wider than the studio's, less the lightest and the darkest fortieth
+// (the outline of a shaped button that a label's corners may reach). None when there is no
+// picture.
 std::vector<int32_t> couleursSousLibelle(const QString& chemin)
 {
     std::vector<int32_t> couleurs;
@@ -62,8 +64,10 @@ std::vector<int32_t> couleursSousLibelle(const QString& chemin)
     if (image.isNull())
         return couleurs;
     const QImage rvb = image.convertToFormat(QImage::Format_RGB32);
-    for (int y = rvb.height() / 4; y < rvb.height() - rvb.height() / 4; ++y)
-        for (int x = rvb.width() / 4; x < rvb.width() - rvb.width() / 4; ++x) {
+    const int haut = rvb.height() * 3 / 16;
+    const int gauche = rvb.width() * 3 / 16;
+    for (int y = haut; y < rvb.height() - haut; ++y)
+        for (int x = gauche; x < rvb.width() - gauche; ++x) {
             const QRgb p = rvb.pixel(x, y);
             couleurs.push_back(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
         }

@@ -10,6 +10,7 @@ ProcessusEnfant::ProcessusEnfant(const QString& test, const QString& projet, con
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(VariableProjet), projet);
     env.insert(QString::fromLatin1(VariableSortie), sortie);
+    env.insert(QStringLiteral("TMPDIR"), temporaire.path());
     processus.setProcessEnvironment(env);
     processus.setProcessChannelMode(QProcess::MergedChannels);
     processus.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDir>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // This test program started again on one test (a gtest filter), with the project and the output
@@ -17,6 +19,9 @@ public:
     // Waits until the child writes that file; false when it ends first or after two minutes.
     bool Attendre(const QString& fichier);
 
+    // The child's temporary folder, removed once the child has ended: a child killed on purpose
+    // cannot remove what it made. Its name has no blank, which some servers' scripts mishandle.
+    QTemporaryDir temporaire{QDir::tempPath() + QStringLiteral("/enfant-XXXXXX")};
     QProcess processus;
 };
 

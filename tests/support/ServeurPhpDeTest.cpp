@@ -2,12 +2,17 @@
 
 #include "tests/support/ServeursDeTest.h"
 
+#include <QProcessEnvironment>
+
 // The free port may be taken by another program before the server binds it: then the server
 // ends at once and another port is tried.
 ServeurPhpDeTest::ServeurPhpDeTest(const QString& dossier, const QStringList& options)
 {
     m_processus.setStandardOutputFile(QProcess::nullDevice());
     m_processus.setStandardErrorFile(QProcess::nullDevice());
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("TMPDIR"), m_temporaire.path());
+    m_processus.setProcessEnvironment(environnement);
     int port = 0;
     for (int essai = 0; essai < 3; ++essai) {
         port = ServeursDeTest::PortLibre();

@@ -3,8 +3,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
-// PHP's built-in web server on 127.0.0.1 over a folder, for the life of the object.
+// PHP's built-in web server on 127.0.0.1 over a folder, for the life of the object, with a
+// temporary folder of its own (what the pages keep in sys_get_temp_dir() goes with it).
 //   ServeurPhpDeTest http(dossier.path());
 //   ASSERT_TRUE(http.Demarre()) << http.Erreur();
 //   http.Adresse() // "http://127.0.0.1:<port>/"
@@ -21,6 +23,7 @@ public:
     QString Adresse() const;
 
 private:
+    QTemporaryDir m_temporaire;
     QProcess m_processus;
     int m_port = 0;
     QString m_erreur;

@@ -1,8 +1,11 @@
 // The main of every test executable, and the one place where the tests' environment is set:
-// a QApplication on the offscreen platform (widget tests need one; others do not mind) with the
-// embedded browser usable, then GoogleTest. ctest runs these programs to list their tests as
+// a temporary folder of the program's own, checked empty at its exit; the fonts text is drawn
+// with; a QApplication on the offscreen platform (widget tests need one; others do not mind)
+// with the embedded browser usable, then GoogleTest. ctest runs these programs to list their tests as
 // well as to run them, so nothing may rely on variables set by the caller.
 #include "platform/ui/Navigateur.h"
+#include "tests/support/PolicesDeTest.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +14,9 @@
 
 int main(int argc, char** argv)
 {
+    // First: everything after may write temporary files or read fonts.
+    TemporairesDeTest::Installer(argv[0]);
+    PolicesDeTest::Installer();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The embedded browser refuses to start as root with its sandbox on.

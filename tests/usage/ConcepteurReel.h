@@ -33,8 +33,7 @@ protected:
         const QList<QListWidgetItem*> entrees = liste->findItems(texte, Qt::MatchExactly);
         if (entrees.isEmpty())
             return false;
-        liste->scrollToItem(entrees.first());
-        EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(entrees.first()).center());
+        EcranReel::CliquerElement(liste, entrees.first());
         return EcranReel::Attendre([&] { return entrees.first()->isSelected(); });
     }
     // A click near the left edge of a check box or option, where its mark is.

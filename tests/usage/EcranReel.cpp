@@ -3,6 +3,7 @@
 #include "tests/usage/GardeRoute.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPair>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QCursor>
 #include <QPointer>
@@ -19,6 +21,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -115,9 +118,13 @@ public:
         return *aiguillage;
     }
 
-    void Cliquer(QWidget* cible)
+    // `juste`, when given, tells whether a press at that point of `cible` reaches what the road
+    // meant (an item of a view): a press that arrives where something else now stands is held
+    // back too.
+    void Cliquer(QWidget* cible, std::function<QString(const QPoint&)> juste = {})
     {
         m_cibleSouris = cible;
+        m_juste = std::move(juste);
         m_pressionAttendue = true;
         m_pressionRecue = false;
         m_egaree.clear();
@@ -181,6 +188,17 @@ protected:
                 return false;
             m_pressionAttendue = false;
             // An open popup takes a click outside it, to close.
+            if (dans(m_cibleSouris, widget) && m_juste) {
+                const QPoint point =
+                    m_cibleSouris->mapFromGlobal(static_cast<QMouseEvent*>(evenement)->globalPosition().toPoint());
+                m_egaree = m_juste(point);
+                if (m_egaree.isEmpty()) {
+                    m_pressionRecue = true;
+                    return false;
+                }
+                ++m_relachementsRetenus;
+                return true;
+            }
             if (dans(m_cibleSouris, widget)
                 || (widget->window() == QApplication::activePopupWidget() && m_cibleSouris
                     && m_cibleSouris->window() != widget->window())) {
@@ -224,6 +242,7 @@ private:
     }
 
     QPointer<QWidget> m_cibleSouris;
+    std::function<QString(const QPoint&)> m_juste;
     bool m_pressionAttendue = false;
     bool m_pressionRecue = false;
     QString m_egaree;
@@ -373,10 +392,20 @@ Pointeur pointeur()
     return p;
 }
 
+// Where a press goes in `widget`, read when the pointer is about to move there, and what stands
+// there that should not (empty when it is the place meant); the place of an item changes while
+// its view lays itself out.
+struct Place
+{
+    std::function<QPoint()> point;
+    std::function<QString(const QPoint&)> juste;
+};
+
 // The window of `widget` shown, placed where Qt believes and active (or the open popup), then
-// the pointer on `point` of it, over the widget itself on the display as in Qt. With a button
-// held (a drag), only the window's place is checked. False, with the reason, after `ms`.
-bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Garde)
+// the pointer on the place of it, over the widget itself (and the item meant) on the display as
+// in Qt. The place is read once the window stands where Qt believes, and again at each try. With
+// a button held (a drag), only the window's place is checked. False, with the reason, after `ms`.
+bool pointer(QWidget* widget, const Place& place, QString& raison, int ms = Garde)
 {
     QWidget* fenetre = widget->window();
     GardeRoute::Demandee(fenetre);
@@ -407,6 +436,9 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
                              .arg(ecrire(affichee), ecrire(fenetre->geometry()));
                 return false;
             }
+            const QPoint point = place.point();
+            if (place.juste && !(raison = place.juste(point)).isEmpty())
+                return false;
             const QPoint ecran = widget->mapToGlobal(point);
             Pointeur p = pointeur();
             if (p.position != ecran) {
@@ -434,7 +466,8 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
                 raison = QStringLiteral("%1 is under the pointer").arg(nommer(dessous));
                 return false;
             }
-            return true;
+            // The view may have moved its items meanwhile.
+            return !place.juste || (raison = place.juste(widget->mapFromGlobal(ecran))).isEmpty();
         },
         ms);
     // Where the display's keyboard is matters only to the failure's message: asked once, at the end.
@@ -443,20 +476,26 @@ bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Gar
     return pret;
 }
 
-// A button pressed (`action` "click" or "mousedown") on `point` of `widget`, once the pointer is
-// there; a press that did not reach the widget is sent again once, when the widget is ready.
-void presser(QWidget* widget, const QPoint& point, int bouton, const QString& action)
+bool pointer(QWidget* widget, const QPoint& point, QString& raison, int ms = Garde)
+{
+    return pointer(widget, Place{[point] { return point; }, {}}, raison, ms);
+}
+
+// A button pressed (`action` "click" or "mousedown") on the place of `widget`, once the pointer is
+// there; a press that did not reach the widget (or the item meant) is sent again once, when the
+// widget is ready.
+void presser(QWidget* widget, const Place& place, int bouton, const QString& action)
 {
     Aiguillage& aiguillage = Aiguillage::Instance();
     QPointer<QWidget> cible(widget);
     QString raison;
     for (int essai = 0; essai < 2 && cible; ++essai) {
-        if (!pointer(cible, point, raison)) {
+        if (!pointer(cible, place, raison)) {
             GardeRoute::Echouer(QStringLiteral("no %1 sent to %2: %3").arg(action, nommer(cible), raison),
                                 QStringLiteral("cible-absente"));
             return;
         }
-        aiguillage.Cliquer(cible);
+        aiguillage.Cliquer(cible, place.juste);
         envoyer({action, QString::number(bouton)});
         Attendre([&] { return aiguillage.PressionRecue() || !aiguillage.Egaree().isEmpty(); }, 10000);
         aiguillage.FinClic();
@@ -549,7 +588,7 @@ void DeplacerSouris(QWidget* widget, const QPoint& point)
 
 void AppuyerSouris(QWidget* widget, const QPoint& point, int bouton)
 {
-    presser(widget, point, bouton, QStringLiteral("mousedown"));
+    presser(widget, Place{[point] { return point; }, {}}, bouton, QStringLiteral("mousedown"));
 }
 
 void RelacherSouris(QWidget* widget, const QPoint& point, int bouton)
@@ -560,7 +599,57 @@ void RelacherSouris(QWidget* widget, const QPoint& point, int bouton)
 
 void CliquerSouris(QWidget* widget, const QPoint& point, int bouton)
 {
-    presser(widget, point, bouton, QStringLiteral("click"));
+    presser(widget, Place{[point] { return point; }, {}}, bouton, QStringLiteral("click"));
+}
+
+namespace
+{
+// The centre of the part of an item of a view that shows (a long row goes on past the view's
+// edge), the view scrolled to show it, read anew at each try; the place is wrong while another
+// item (or none) stands there. A tree's item is its whole row, whichever column the point falls
+// in, as the row a person clicks; a table's is its cell.
+Place placeElement(QAbstractItemView* vue, const QModelIndex& element)
+{
+    const QPersistentModelIndex garde(element);
+    const bool ligne = qobject_cast<QTreeView*>(vue) != nullptr;
+    const auto texte = [](const QModelIndex& index) {
+        return index.isValid() ? QStringLiteral("\"%1\"").arg(index.siblingAtColumn(0).data().toString())
+                               : QStringLiteral("no item");
+    };
+    return Place{[vue, garde, ligne] {
+                     if (!garde.isValid())
+                         return QPoint();
+                     vue->scrollTo(garde);
+                     QRect place = vue->visualRect(garde);
+                     if (ligne)
+                         for (int colonne = 0; colonne < garde.model()->columnCount(garde.parent()); ++colonne)
+                             place |= vue->visualRect(QModelIndex(garde).siblingAtColumn(colonne));
+                     return place.intersected(vue->viewport()->rect()).center();
+                 },
+                 [vue, garde, ligne, texte](const QPoint& point) {
+                     if (!garde.isValid())
+                         return QStringLiteral("the item meant is gone");
+                     const QModelIndex dessous = vue->indexAt(point);
+                     const QModelIndex voulu(garde);
+                     if (ligne ? dessous.isValid() && dessous.siblingAtColumn(0) == voulu.siblingAtColumn(0)
+                               : dessous == voulu)
+                         return QString();
+                     return QStringLiteral("%1 stands where %2 was meant").arg(texte(dessous), texte(voulu));
+                 }};
+}
+} // namespace
+
+void CliquerElement(QAbstractItemView* vue, const QModelIndex& element, int bouton)
+{
+    presser(vue->viewport(), placeElement(vue, element), bouton, QStringLiteral("click"));
+}
+
+void DeplacerSurElement(QAbstractItemView* vue, const QModelIndex& element)
+{
+    QString raison;
+    if (!pointer(vue->viewport(), placeElement(vue, element), raison))
+        GardeRoute::Echouer(QStringLiteral("the pointer did not reach an item of %1: %2").arg(nommer(vue), raison),
+                            QStringLiteral("cible-absente"));
 }
 
 void CliquerSouris(QWidget* widget)

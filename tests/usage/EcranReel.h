@@ -5,6 +5,8 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
+class QModelIndex;
 class QPoint;
 class QWidget;
 
@@ -53,6 +55,23 @@ void RelacherSouris(QWidget* widget, const QPoint& point, int bouton = 1);
 void CliquerSouris(QWidget* widget, const QPoint& point, int bouton = 1);
 // A click at the widget's centre.
 void CliquerSouris(QWidget* widget);
+// The real mouse on an item of a list, tree or table (its model index, or the item of a
+// QListWidget, QTreeWidget or QTableWidget), as a person points at the row they see: the item's
+// place is read once the window stands where it will be clicked, the view scrolled to it, and read
+// again while the view lays itself out; the button goes once the item under the pointer is the
+// one meant, and a press that finds another item there is held back and sent again.
+void CliquerElement(QAbstractItemView* vue, const QModelIndex& element, int bouton = 1);
+void DeplacerSurElement(QAbstractItemView* vue, const QModelIndex& element);
+template <typename Vue, typename Element>
+void CliquerElement(Vue* vue, Element* element, int bouton = 1)
+{
+    CliquerElement(vue, vue->indexFromItem(element), bouton);
+}
+template <typename Vue, typename Element>
+void DeplacerSurElement(Vue* vue, Element* element)
+{
+    DeplacerSurElement(vue, vue->indexFromItem(element));
+}
 
 // Waits until the window shows where the window manager put it and has the keyboard, so that
 // points of its widgets are where the mouse finds them; false after `ms` milliseconds.

@@ -156,22 +156,36 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
     QTreeWidget* arbre = Fenetre().TreeGeneral;
     // A node clicked while the window loads a project is only noted: the click waits for the end.
     EXPECT_TRUE(EcranReel::Attendre([&] { return !Fenetre().Chargement(); })) << "the window still loads";
-    arbre->scrollToItem(noeud);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
-    // The click is the node's once the window holds it as the selected node; else clicked again
-    // once the tree shows the node where it is clicked.
-    if (EcranReel::Attendre([&] { return Fenetre().NodeSel == noeud; }, 5000))
-        return;
-    arbre->scrollToItem(noeud);
-    QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, arbre->visualItemRect(noeud).center());
-    EXPECT_TRUE(EcranReel::Attendre([&] { return Fenetre().NodeSel == noeud; })) << qPrintable(noeud->text(0));
+    // The press is the node's when the tree hands it to the window as the press of a node of its
+    // key (a pending edit that the press runs first may rebuild the tree): the node may already
+    // be the selected one (the opening selects the root), which tells nothing.
+    const QString cle = frmPrincipal::CleNoeud(noeud);
+    bool presse = false;
+    const QMetaObject::Connection suivi = QObject::connect(arbre, &QTreeWidget::itemPressed, [&](QTreeWidgetItem* item) {
+        presse = presse || frmPrincipal::CleNoeud(item) == cle;
+    });
+    for (int essai = 0; essai < 2 && !presse; ++essai) {
+        // The place is read once the tree, just filled, has laid the node out where it shows it,
+        // in the part of its row that shows (a long one goes on past the tree's edge).
+        QPoint point;
+        EXPECT_TRUE(EcranReel::Attendre([&] {
+            arbre->scrollToItem(noeud);
+            point = arbre->visualItemRect(noeud).intersected(arbre->viewport()->rect()).center();
+            return arbre->itemAt(point) == noeud;
+        })) << "the tree does not show " << qPrintable(noeud->text(0));
+        QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, point);
+        EcranReel::Attendre([&] { return presse; }, 5000);
+    }
+    QObject::disconnect(suivi);
+    EXPECT_TRUE(presse) << qPrintable(cle);
+    EXPECT_TRUE(EcranReel::Attendre([&] { return Fenetre().NodeSel && frmPrincipal::CleNoeud(Fenetre().NodeSel) == cle; }))
+        << qPrintable(cle);
 }
 
 bool StudioReelTest::MenuArbre(QTreeWidgetItem* noeud, QAction* entree)
 {
     QTreeWidget* arbre = Fenetre().TreeGeneral;
-    arbre->scrollToItem(noeud);
-    EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center(), 3);
+    EcranReel::CliquerElement(arbre, noeud, 3);
     QMenu* menu = nullptr;
     if (!EcranReel::Attendre([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }))
         return false;

@@ -104,6 +104,8 @@ TEST_F(ApercuSiteTest, TheHomePagePreviewFollowsAMenuLinkClickedWithTheMouse)
         Etape(QStringLiteral("lien-suivi"));
         apercu.close();
     });
+    // The magnifier offers the preview once the root is the selected node.
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.PictureToolBar.value(3)->isEnabled(); }));
     f.PictureToolBar_MouseDown(3, Qt::LeftButton);
 
     EXPECT_TRUE(vu.montree);
@@ -178,8 +180,7 @@ TEST_F(ApercuSiteTest, ThePaneShowsTheLookTheGraphicWizardPutsOnTheSite)
                 if ((*i)->text(0) == theme)
                     noeud = *i;
             if (noeud) {
-                m.ListeTheme->scrollToItem(noeud);
-                EcranReel::CliquerSouris(m.ListeTheme->viewport(), m.ListeTheme->visualItemRect(noeud).center());
+                EcranReel::CliquerElement(m.ListeTheme, noeud);
             }
             if (!EcranReel::Attendre([&] { return m.ThemeCourant.NomThemeSite == theme; }))
                 problemes << QStringLiteral("the theme was not taken");

@@ -104,8 +104,7 @@ bool DoubleCliquerRacine(frmPrincipal& f, const std::function<void(frm_WebSite&)
     });
     QTreeWidget* arbre = f.TreeGeneral;
     QTreeWidgetItem* racine = arbre->topLevelItem(0);
-    arbre->scrollToItem(racine);
-    EcranReel::DeplacerSouris(arbre->viewport(), arbre->visualItemRect(racine).center());
+    EcranReel::DeplacerSurElement(arbre, racine);
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
                         QStringLiteral("80"), QStringLiteral("1")});
     return EcranReel::Attendre([&] { return fait && QApplication::activeModalWidget() == nullptr; }, 240000);

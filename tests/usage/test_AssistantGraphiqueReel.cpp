@@ -384,9 +384,7 @@ TEST_F(AssistantGraphiqueReelTest, AGraphicModelIsTakenAsTheOwnPicture)
                 g.CmdAnnuler->click();
                 return;
             }
-            g.TreeViewBouton->scrollToItem(noeuds.first());
-            const QRect place = g.TreeViewBouton->visualItemRect(noeuds.first());
-            EcranReel::CliquerSouris(g.TreeViewBouton->viewport(), place.center());
+            EcranReel::CliquerElement(g.TreeViewBouton, noeuds.first());
             if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }))
                 vu.problemes << QStringLiteral("the model was not shown");
             Etape(QStringLiteral("modele-graphique"));

@@ -112,8 +112,7 @@ TEST_F(AssistantPageTest, APageMadeFromALibraryModelIsSavedAndGenerated)
             m.CmdAnnuler_Click();
             return;
         }
-        m.TreeViewBouton->scrollToItem(presentation);
-        EcranReel::CliquerSouris(m.TreeViewBouton->viewport(), m.TreeViewBouton->visualItemRect(presentation).center());
+        EcranReel::CliquerElement(m.TreeViewBouton, presentation);
         if (!EcranReel::Attendre([&] { return !m.EnChargement() && m.NombreModeles() > 0; }))
             vu.problemes << QStringLiteral("the category shows no model");
         Etape(QStringLiteral("categorie"));

@@ -389,7 +389,7 @@ TEST_F(AuditDispositionTest, TheCriterionPickerOverADesignedTable)
         auditer(&d, QStringLiteral("FrmCritereTexte"));
         if (d.ListesCriteres->count() == 2) {
             QListWidgetItem* auteur = d.ListesCriteres->item(1);
-            EcranReel::CliquerSouris(d.ListesCriteres->viewport(), d.ListesCriteres->visualItemRect(auteur).center());
+            EcranReel::CliquerElement(d.ListesCriteres, auteur);
             EcranReel::Attendre([&] { return auteur->isSelected(); });
         }
         if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))

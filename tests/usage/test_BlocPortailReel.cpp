@@ -68,7 +68,7 @@ TEST_F(BlocPortailReelTest, ABlockTakenInTheAppearanceDialogDressesTheGeneratedM
                 c.CmdAnnuler->click();
                 return;
             }
-            EcranReel::CliquerSouris(c.TreeViewBouton->viewport(), c.TreeViewBouton->visualItemRect(azur.first()).center());
+            EcranReel::CliquerElement(c.TreeViewBouton, azur.first());
             // The top picture, the category button, two page buttons and the bottom picture.
             EcranReel::Attendre(
                 [&] {
@@ -91,8 +91,7 @@ TEST_F(BlocPortailReelTest, ABlockTakenInTheAppearanceDialogDressesTheGeneratedM
     });
     QTreeWidgetItem* racine = f.TreeGeneral->topLevelItem(0);
     ASSERT_NE(racine, nullptr);
-    const QPoint point = f.TreeGeneral->visualItemRect(racine).center();
-    EcranReel::DeplacerSouris(f.TreeGeneral->viewport(), point);
+    EcranReel::DeplacerSurElement(f.TreeGeneral, racine);
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     ASSERT_TRUE(EcranReel::Attendre([&] { return !vu.haut.isEmpty() && !QApplication::activeModalWidget(); }, 180000))

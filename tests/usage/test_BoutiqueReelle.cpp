@@ -192,7 +192,7 @@ protected:
         if (trouves.isEmpty())
             return nullptr;
         QTreeWidgetItem* ligne = trouves.first();
-        EcranReel::CliquerSouris(e.ListeEnregistrements->viewport(), e.ListeEnregistrements->visualItemRect(ligne).center());
+        EcranReel::CliquerElement(e.ListeEnregistrements, ligne);
         EcranReel::Attendre([&] { return ligne->isSelected(); });
         return ligne;
     }
@@ -437,7 +437,7 @@ TEST_F(BoutiqueReelleTest, ACheeseShopIsDesignedFilledPublishedVisitedAndCorrect
         QuandFenetreModale<frmListeDonnees>([&](frmListeDonnees& d) {
             Saisir(d, {QStringLiteral("Cœur de Neufchâtel"), QStringLiteral("6,95"), false, {}}, problemes);
         });
-        EcranReel::DeplacerSouris(e.ListeEnregistrements->viewport(), e.ListeEnregistrements->visualItemRect(coeur).center());
+        EcranReel::DeplacerSurElement(e.ListeEnregistrements, coeur);
         EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                             QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
         if (!EcranReel::Attendre([&] {

@@ -150,8 +150,7 @@ protected:
                 return nullptr;
             };
             const auto cliquer = [&](QTreeWidgetItem* n) {
-                t.ArbreObjet->scrollToItem(n);
-                EcranReel::CliquerSouris(t.ArbreObjet->viewport(), t.ArbreObjet->visualItemRect(n).center());
+                EcranReel::CliquerElement(t.ArbreObjet, n);
             };
             const QString fin = QStringLiteral("_ConfigObjet_%1").arg(numero);
             const auto objet = [&] { return chercher([&](const QString& c) { return c.endsWith(fin); }); };

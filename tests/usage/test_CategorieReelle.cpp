@@ -139,8 +139,7 @@ protected:
                 noeud = *i;
         if (!noeud)
             return false;
-        arbre->scrollToItem(noeud);
-        EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeud).center());
+        EcranReel::CliquerElement(arbre, noeud);
         return EcranReel::Attendre([&] { return arbre->currentItem() == noeud; });
     }
 

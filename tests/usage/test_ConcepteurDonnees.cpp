@@ -180,8 +180,7 @@ TEST_F(ConcepteurDonneesTest, ATableOfTypedCriteriaIsDesignedPlacedValidatedSave
         EcranReel::CliquerSouris(m.CmdValider);
     });
     // The right click on "Produits" shows the data menu; its entry opens the designer.
-    f.TreeGeneral->scrollToItem(produits);
-    EcranReel::CliquerSouris(f.TreeGeneral->viewport(), f.TreeGeneral->visualItemRect(produits).center(), 3);
+    EcranReel::CliquerElement(f.TreeGeneral, produits, 3);
     QMenu* menu = nullptr;
     ASSERT_TRUE(EcranReel::Attendre([&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

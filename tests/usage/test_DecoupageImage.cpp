@@ -111,8 +111,7 @@ protected:
     {
         for (int i = 0; i < liste->count(); ++i)
             if (liste->item(i)->data(Qt::UserRole).toInt() == valeur) {
-                liste->scrollToItem(liste->item(i));
-                EcranReel::CliquerSouris(liste->viewport(), liste->visualItemRect(liste->item(i)).center());
+                EcranReel::CliquerElement(liste, liste->item(i));
                 return EcranReel::Attendre([&] { return liste->currentRow() == i; });
             }
         return false;

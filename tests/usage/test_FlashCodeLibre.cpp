@@ -224,7 +224,7 @@ TEST_F(FlashCodeLibreTest, AnAnimationAndAFreeCodeAreAddedEditedSavedPreviewedAn
                 QTest::mouseClick(d.CommandAnnuler, Qt::LeftButton);
                 return;
             }
-            EcranReel::CliquerSouris(d.GrilleFichiers->viewport(), d.GrilleFichiers->visualItemRect(ligne).center());
+            EcranReel::CliquerElement(d.GrilleFichiers, ligne);
             if (!EcranReel::Attendre([&] { return d.CommandValider->isEnabled(); }))
                 problemes << QStringLiteral("file not chosen for insertion");
             if (!EcranReel::CliquerPourFermer(&d, d.CommandValider))

@@ -82,7 +82,7 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
             problemes << QStringLiteral("fewer than two picture sets");
         } else {
             QListWidgetItem* jeu = c->ListeCompteurs->item(1);
-            EcranReel::CliquerSouris(c->ListeCompteurs->viewport(), c->ListeCompteurs->visualItemRect(jeu).center());
+            EcranReel::CliquerElement(c->ListeCompteurs, jeu);
             if (!EcranReel::Attendre([&] { return c->ListeCompteurs->currentItem() == jeu; }))
                 problemes << QStringLiteral("picture set not chosen");
         }

@@ -1,5 +1,6 @@
 // The guard of the roads: a window that a stray click or key opened fails the road and is closed
-// instead of holding it, and the road's waits end at once after.
+// instead of holding it, and the road's waits end at once after; input reaches what it is meant
+// for, an item of a view even when the view lays itself out as the pointer comes.
 #include "tests/support/FenetreModale.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/GardeRoute.h"
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
@@ -165,5 +167,48 @@ TEST(GardeRouteTest, InputForAWindowThatLostTheKeyboardReachesItOnceItHasItBack)
     }
     EXPECT_EQ(clics, 2);
     EXPECT_EQ(enregistrements, 1);
+}
+
+// A tree whose rows move down as the pointer comes over it (a window laid out again late, rows
+// added above): the right click goes to the item meant, not to the one that took its place.
+TEST(GardeRouteTest, AClickOnAnItemReachesItWhenTheViewMovesItsRowsUnderThePointer)
+{
+    if (!EcranReel::Present())
+        GTEST_FAIL() << "run through tests/usage/ecran-reel, which starts a real display";
+    GardeRoute garde(10min);
+    QTreeWidget arbre;
+    arbre.setHeaderHidden(true);
+    for (const char* nom : {"Mon site", "Accueil", "Nos pains", "Produits"})
+        arbre.addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(nom)}));
+    QTreeWidgetItem* produits = arbre.topLevelItem(3);
+    QStringList pressees;
+    QObject::connect(&arbre, &QTreeWidget::itemPressed,
+                     [&](QTreeWidgetItem* item) { pressees << item->text(0); });
+    // Three rows put above the others once the pointer moves over the tree.
+    struct Decalage : QObject
+    {
+        QTreeWidget& arbre;
+        bool fait = false;
+        explicit Decalage(QTreeWidget& a) : arbre(a) {}
+        bool eventFilter(QObject*, QEvent* evenement) override
+        {
+            if (evenement->type() == QEvent::MouseMove && !fait) {
+                fait = true;
+                for (const char* nom : {"Brioches", "Tartes", "Viennoiseries"})
+                    arbre.insertTopLevelItem(0, new QTreeWidgetItem(QStringList{QString::fromLatin1(nom)}));
+            }
+            return false;
+        }
+    } decalage(arbre);
+    arbre.viewport()->setMouseTracking(true);
+    arbre.viewport()->installEventFilter(&decalage);
+    arbre.resize(300, 300);
+    arbre.show();
+    ASSERT_TRUE(EcranReel::AttendreActive(&arbre));
+
+    EcranReel::CliquerElement(&arbre, produits, 3);
+    EXPECT_TRUE(decalage.fait);
+    EXPECT_EQ(pressees, QStringList{QStringLiteral("Produits")});
+    EXPECT_FALSE(GardeRoute::Expiree());
 }
 } // namespace

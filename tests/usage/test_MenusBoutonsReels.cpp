@@ -257,7 +257,7 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
                 QTest::mouseClick(c.CmdAnnuler, Qt::LeftButton);
                 return;
             }
-            EcranReel::CliquerSouris(c.TreeViewBouton->viewport(), c.TreeViewBouton->visualItemRect(noeud).center());
+            EcranReel::CliquerElement(c.TreeViewBouton, noeud);
             if (!EcranReel::Attendre([&] { return c.DossierCourant().endsWith(QLatin1Char('/') + dossier); }))
                 vu.problemes << QStringLiteral("the folder is not shown: ") + dossier;
             if (!code.isEmpty() && !Taper(c.txCol, code))
@@ -329,7 +329,7 @@ TEST_F(MenusBoutonsTest, ButtonModelsChosenInTheAppearanceDialogDrawTheMenus)
     // The site's root double-clicked in the tree.
     QTreeWidgetItem* racine = f.TreeGeneral->topLevelItem(0);
     ASSERT_NE(racine, nullptr);
-    EcranReel::DeplacerSouris(f.TreeGeneral->viewport(), f.TreeGeneral->visualItemRect(racine).center());
+    EcranReel::DeplacerSurElement(f.TreeGeneral, racine);
     EcranReel::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
                         QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
     ASSERT_TRUE(EcranReel::Attendre([&] { return vu.ouvert; })) << "no appearance dialog";

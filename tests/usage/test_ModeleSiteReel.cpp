@@ -185,8 +185,7 @@ protected:
         if (!noeud) {
             problemes << QStringLiteral("theme not in the tree");
         } else {
-            d.ListeTheme->scrollToItem(noeud);
-            EcranReel::CliquerSouris(d.ListeTheme->viewport(), d.ListeTheme->visualItemRect(noeud).center());
+            EcranReel::CliquerElement(d.ListeTheme, noeud);
             if (!EcranReel::Attendre([&] { return d.ThemeCourant.NomThemeSite == theme; }))
                 problemes << QStringLiteral("the tree click did not take the theme");
         }

@@ -179,8 +179,7 @@ TEST_F(ModelesGraphiquesReelsTest, AFetchedModelDressesASiteThatAnotherStudioPre
                     vu.problemes << QStringLiteral("the category did not open");
             }
             vu.cle = noeuds.first()->data(0, Qt::UserRole).toString();
-            arbre->scrollToItem(noeuds.first());
-            EcranReel::CliquerSouris(arbre->viewport(), arbre->visualItemRect(noeuds.first()).center());
+            EcranReel::CliquerElement(arbre, noeuds.first());
             if (!EcranReel::Attendre([&] { return g.ModeleAffiche(); }))
                 vu.problemes << QStringLiteral("the model was not shown");
             Etape(QStringLiteral("modele-telecharge"));

@@ -133,8 +133,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
                 problemes << QStringLiteral("\"Page 1\" not listed");
                 return;
             }
-            EcranReel::CliquerSouris(l.FramePage->listelien->viewport(),
-                                     l.FramePage->listelien->visualItemRect(pages.first()).center());
+            EcranReel::CliquerElement(l.FramePage->listelien, pages.first());
             if (!EcranReel::Attendre([&] { return l.FramePage->listelien->currentItem() == pages.first(); }))
                 problemes << QStringLiteral("\"Page 1\" not chosen");
         }, problemes);
@@ -187,7 +186,7 @@ TEST_F(ObjetsAnimesTest, ANewsBoxASitemapAndASlideshowAreAddedEditedSavedPreview
             return;
         if (d->GrilleImages->topLevelItemCount() == 3) {
             QTreeWidgetItem* deuxieme = d->GrilleImages->topLevelItem(1);
-            EcranReel::CliquerSouris(d->GrilleImages->viewport(), d->GrilleImages->visualItemRect(deuxieme).center());
+            EcranReel::CliquerElement(d->GrilleImages, deuxieme);
             EcranReel::Attendre([&] { return d->cmdSupprimer->isEnabled(); });
             messages.Reponses << vbYes;
             EcranReel::CliquerSouris(d->cmdSupprimer);

@@ -278,7 +278,7 @@ TEST_F(RetoucheImageTest, AScannedPictureBecomesTheObjectsPictureAndIsServedByTh
             audit.Verifier(&c);
             vu.problemes << audit.Defauts();
             QListWidgetItem* premier = c.Liste->item(0);
-            EcranReel::CliquerSouris(c.Liste->viewport(), c.Liste->visualItemRect(premier).center());
+            EcranReel::CliquerElement(c.Liste, premier);
             if (!EcranReel::Attendre([&] { return c.Liste->currentRow() == 0 && c.BoutonValider->isEnabled(); }))
                 vu.problemes << QStringLiteral("the device was not chosen");
             vu.appareil = c.Choisi();

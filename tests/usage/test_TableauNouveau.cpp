@@ -75,8 +75,7 @@ protected:
     static bool CliquerCellule(QTableWidget* grille, int rangee, int colonne)
     {
         const QModelIndex index = grille->model()->index(rangee, colonne);
-        grille->scrollTo(index);
-        EcranReel::CliquerSouris(grille->viewport(), grille->visualRect(index).center());
+        EcranReel::CliquerElement(grille, index);
         return EcranReel::Attendre(
             [&] { return grille->currentRow() == rangee && grille->currentColumn() == colonne; });
     }
@@ -208,7 +207,7 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
             if (!EcranReel::AttendreActive(&choix))
                 vu.problemes << QStringLiteral("the object chooser is not active");
             Etape(QStringLiteral("choix-objet"));
-            EcranReel::CliquerSouris(choix.ArbreObjet->viewport(), choix.ArbreObjet->visualItemRect(texte).center());
+            EcranReel::CliquerElement(choix.ArbreObjet, texte);
             EcranReel::Attendre([&] { return choix.num->text() == QString::number(numTexte); });
             if (!EcranReel::CliquerPourFermer(&choix, choix.cmdValider))
                 vu.problemes << QStringLiteral("the object chooser did not take the click");

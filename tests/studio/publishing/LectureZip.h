@@ -56,14 +56,14 @@ for i in z.infolist():
     data = z.read(i)
     e = {"name": i.filename, "method": i.compress_type, "data": base64.b64encode(data).decode()}
     if data[:16] == b"SQLite format 3\x00":
-        d = tempfile.mkdtemp()
-        p = os.path.join(d, "copie.db")
-        open(p, "wb").write(data)
-        c = sqlite3.connect(p)
-        e["integrity"] = c.execute("PRAGMA integrity_check").fetchone()[0]
-        e["rows"] = {t: c.execute('select count(*) from "%s"' % t).fetchone()[0]
-                     for (t,) in c.execute("select name from sqlite_master where type='table'")}
-        c.close()
+        with tempfile.TemporaryDirectory() as d:
+            p = os.path.join(d, "copie.db")
+            open(p, "wb").write(data)
+            c = sqlite3.connect(p)
+            e["integrity"] = c.execute("PRAGMA integrity_check").fetchone()[0]
+            e["rows"] = {t: c.execute('select count(*) from "%s"' % t).fetchone()[0]
+                         for (t,) in c.execute("select name from sqlite_master where type='table'")}
+            c.close()
     out["entries"].append(e)
 print(json.dumps(out))
 )";

@@ -16,6 +16,7 @@
 #include "tests/studio/publishing/RasDeTest.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
 #include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/DossierSortieDeTest.h"
 #include "tests/support/ProjetNeufDeTest.h"
 #include "tests/support/ServeurApacheDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
@@ -100,7 +101,7 @@ protected:
         return relatif.isEmpty() ? racine.path() : racine.filePath(relatif);
     }
 
-    QTemporaryDir sortie;
+    DossierSortieDeTest sortie;
     QTemporaryDir racine;
     std::unique_ptr<ServeurFtpDeTest> serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
     HoteTransfertDeTest hote;

@@ -20,8 +20,8 @@
 #include "webutils/WebUtils.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
@@ -32,23 +32,27 @@ namespace {
 // What browsers give a link that no style colours: #0000EE.
 constexpr int32_t LienParDefaut = 0xEE0000;
 
-// The colours of `bouton` under a label centred on it, as wide and high as `libelle` in `police`
-// at 96 dots per inch.
-std::vector<int32_t> SousLeLibelle(const QImage& bouton, const QString& libelle, const QFont& police)
+// The colours of `bouton` under the letters of `libelle` in `police` at 96 dots per inch, its line
+// centred on the button as a browser centres it, moved `decalage` pixels down: every pixel that a
+// letter covers, even in part.
+std::vector<int32_t> SousLeLibelle(const QImage& bouton, const QString& libelle, const QFont& police, int decalage)
 {
-    QImage surface(1, 1, QImage::Format_RGB32);
-    surface.setDotsPerMeterX(3780);
-    surface.setDotsPerMeterY(3780);
-    const QFontMetricsF mesure(police, &surface);
-    const int largeur = int(std::ceil(mesure.horizontalAdvance(libelle)));
-    const int hauteur = int(std::ceil(mesure.height()));
-    const int x0 = (bouton.width() - largeur) / 2, y0 = (bouton.height() - hauteur) / 2;
+    QImage lettres(bouton.size(), QImage::Format_ARGB32_Premultiplied);
+    lettres.setDotsPerMeterX(3780);
+    lettres.setDotsPerMeterY(3780);
+    lettres.fill(Qt::transparent);
+    {
+        QPainter peintre(&lettres);
+        peintre.setFont(police);
+        peintre.drawText(QRect(QPoint(0, decalage), bouton.size()), Qt::AlignCenter, libelle);
+    }
     std::vector<int32_t> couleurs;
-    for (int y = std::max(0, y0); y < std::min(bouton.height(), y0 + hauteur); ++y)
-        for (int x = std::max(0, x0); x < std::min(bouton.width(), x0 + largeur); ++x) {
-            const QRgb p = bouton.pixel(x, y);
-            couleurs.push_back(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
-        }
+    for (int y = 0; y < bouton.height(); ++y)
+        for (int x = 0; x < bouton.width(); ++x)
+            if (qAlpha(lettres.pixel(x, y)) > 0) {
+                const QRgb p = bouton.pixel(x, y);
+                couleurs.push_back(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
+            }
     return couleurs;
 }
 
@@ -200,11 +204,15 @@ TEST_F(ContrasteCouleursTest, LesLibellesDesBoutonsDeChaqueThemeSeLisentSurLeurs
                     ASSERT_NE(couleur, -1) << feuille.toStdString();
                     const QImage bouton(img + QLatin1String(l.image));
                     ASSERT_FALSE(bouton.isNull());
-                    const std::vector<int32_t> fond =
-                        SousLeLibelle(bouton, QStringLiteral("Nos pains"), l.style.StyleToFont(false));
-                    ASSERT_FALSE(fond.empty());
-                    EXPECT_GE(Contraste::RapportAtteint(couleur, fond, 0.95), Contraste::SeuilTitres)
-                        << WebStyle::ColorToHexa(couleur).toStdString();
+                    // Another font, or the same rounded otherwise, may set the line a pixel higher or lower.
+                    for (const int decalage : {0, -1, 1}) {
+                        SCOPED_TRACE(decalage);
+                        const std::vector<int32_t> fond =
+                            SousLeLibelle(bouton, QStringLiteral("Nos pains"), l.style.StyleToFont(false), decalage);
+                        ASSERT_FALSE(fond.empty());
+                        EXPECT_GE(Contraste::RapportAtteint(couleur, fond, 0.95), Contraste::SeuilTitres)
+                            << WebStyle::ColorToHexa(couleur).toStdString();
+                    }
                     ++mesures;
                 }
             }

@@ -26,6 +26,7 @@
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ProcessusEnfantDeTest.h"
 #include "tests/support/VariableDeTest.h"
 
 #include <QAction>
@@ -847,14 +848,12 @@ TEST_F(CycleProjetTest, AWindowClosedWhileTheStudioStartsClosesOnceStarted)
 
 namespace {
 
-const char* const VariableEnfant = "ORVANE_TEST_PROJET_TUE";
-
 // The studio killed while it works: run as a child process of the test below, on the project the
 // variable names. It opens the project, saves a change, makes more changes (one through a working
 // copy in donnees/temp), says it is ready and waits to be killed.
 TEST_F(CycleProjetTest, ChildWorkUntilKilled)
 {
-    const QString fichier = qEnvironmentVariable(VariableEnfant);
+    const QString fichier = qEnvironmentVariable(ProcessusEnfant::VariableProjet);
     if (fichier.isEmpty())
         GTEST_SKIP() << "run by KilledStudioLeavesTheLastSave";
     frmPrincipal f;
@@ -879,12 +878,9 @@ TEST_F(CycleProjetTest, KilledStudioLeavesTheLastSave)
     const QString donnees = Dossier(fichier) + QStringLiteral("/donnees/");
     FichierTexte::EcrireOctets(donnees + QStringLiteral("c.jpg"), "enregistrée");
 
-    QProcess enfant;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(VariableEnfant), fichier);
-    enfant.setProcessEnvironment(env);
-    enfant.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=CycleProjetTest.ChildWorkUntilKilled")});
+    // Started with a temporary folder of this test's, which the killed child cannot empty.
+    ProcessusEnfant processus(QStringLiteral("CycleProjetTest.ChildWorkUntilKilled"), fichier, QString());
+    QProcess& enfant = processus.processus;
     ASSERT_TRUE(enfant.waitForStarted(30000));
     (void)QTest::qWaitFor([&] {
         return QFile::exists(fichier + QStringLiteral(".pret")) || enfant.state() == QProcess::NotRunning;

@@ -6,6 +6,7 @@
 #include "studio/ui/publication/CommandesPublicationStudio.h"
 #include "studio/ui/publication/frmDefilement.h"
 #include "tests/studio/publishing/TransfertDeTest.h"
+#include "tests/support/DossierSortieDeTest.h"
 #include "tests/support/ProjetArbreDeTest.h"
 #include "tests/support/ServeurFtpDeTest.h"
 
@@ -46,7 +47,7 @@ protected:
         return noeuds;
     }
 
-    QTemporaryDir sortie;
+    DossierSortieDeTest sortie;
     QTemporaryDir racine;
     ServeurFtpDeTest serveur{racine.path()};
     CommandesPublication::Portee publication{*CommandesPublicationStudio::Raccordement()};
