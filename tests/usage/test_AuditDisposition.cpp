@@ -311,7 +311,7 @@ TEST_F(AuditDispositionTest, TheMainWindowInEachTabAndEachPanel)
     auditer(&f, QStringLiteral("Ajouter une ligne"), {f.FrameLigne, f.Frameligne1, f.Frameligne2});
     EXPECT_FALSE(f.Frame2->isVisible());
     f.cmd_h_Click(3);
-    auditer(&f, QStringLiteral("ligne, Proprietes de la ligne"), {f.FrameLigne});
+    auditer(&f, QStringLiteral("ligne, Propriétés de la ligne"), {f.FrameLigne});
 
     // A text in a new cell of the line, made by the model in place of the insert dialog, then chosen.
     QString genre = QStringLiteral("Texte");

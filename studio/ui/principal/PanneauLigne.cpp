@@ -65,10 +65,11 @@ void PanneauLigne::construire()
     TextTitre = Controle<QLineEdit>(g, "TextTitre", {x, 22, w, h});
     TextTitre->setMaxLength(100);
     Etiquette(g, QStringLiteral("Position"), {0, 44, 105, h});
-    ComboAlignTitre = Controle<QComboBox>(g, "ComboAlignTitre", {x, 44, 80, h});
+    // The two lists as wide as « À gauche » needs, the label between them as its word.
+    ComboAlignTitre = Controle<QComboBox>(g, "ComboAlignTitre", {x, 44, 84, h});
     ComboAlignTitre->addItems(Alignements);
-    Etiquette(g, QStringLiteral("Alignement"), {x + 90, 44, 70, h});
-    ComboAlignTexteTitre = Controle<QComboBox>(g, "ComboAlignTexteTitre", {x + 165, 44, 80, h});
+    Etiquette(g, QStringLiteral("Alignement"), {x + 88, 44, 70, h});
+    ComboAlignTexteTitre = Controle<QComboBox>(g, "ComboAlignTexteTitre", {x + 161, 44, 84, h});
     ComboAlignTexteTitre->addItems(Alignements);
     CheckStyle = Controle<QCheckBox>(g, "CheckStyle", {0, 66, 105, h});
     CheckStyle->setText(QStringLiteral("Style"));

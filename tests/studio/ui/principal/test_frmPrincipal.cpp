@@ -79,11 +79,14 @@ protected:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        // A program killed on purpose cannot remove its temporary files: they go with this folder.
+        env.insert(QStringLiteral("TMPDIR"), temporaire.path());
         return env;
     }
 
     DossierDeTest config{DossierDeTest::Config};
     QTemporaryDir runtime;
+    QTemporaryDir temporaire;
     VariableDeTest variableRuntime{"XDG_RUNTIME_DIR"};
     ScopedMessageRecorder messages;
 };
