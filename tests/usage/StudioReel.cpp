@@ -122,6 +122,14 @@ QString StudioReelTest::CreerProjet(const QString& nom)
     return fichier;
 }
 
+void StudioReelTest::AjouterRubrique(const QString& nom)
+{
+    Fenetre().con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
+                                          "SystemCategorie) values (5, ?, 2, False)"),
+                           {nom});
+    Fenetre().charge_tree();
+}
+
 void StudioReelTest::Ouvrir(const QString& fichier)
 {
     // Nothing of a road holds without its studio: the road stops here, where a failed assertion

@@ -42,6 +42,9 @@ protected:
     void Ouvrir(const QString& fichier);
 
     frmPrincipal& Fenetre() { return studio->Fenetre(); }
+    // A category of that name after the home one, as number 5, written in the project and shown in
+    // the tree.
+    void AjouterRubrique(const QString& nom);
     // The first node of the tree whose key starts with that kind ("ty", "pa", "li"...), or null.
     QTreeWidgetItem* PremierNoeud(const QString& genre);
     // A left click on the node, as the user gives it.

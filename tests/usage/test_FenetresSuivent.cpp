@@ -145,10 +145,7 @@ TEST_F(FenetresSuiventTest, ThePanelsAndTheTreeFollowADeletionAndKeepTheUsersVie
     Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
     frmPrincipal& f = Fenetre();
     const QString rubrique = QStringLiteral("Nos pains");
-    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
-                                  "SystemCategorie) values (5, ?, 2, False)"),
-                   {rubrique});
-    f.charge_tree();
+    AjouterRubrique(rubrique);
     const QString cleRubrique = CleArbre::DeCategorie(rubrique);
 
     // "Page 2", shown, then deleted from its menu in the tree: its panel goes with it.

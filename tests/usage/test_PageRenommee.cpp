@@ -36,10 +36,7 @@ TEST_F(PageRenommeeTest, APageIsAddedEachTimeRightAfterAnotherPageOfItsCategoryI
     Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
     frmPrincipal& f = Fenetre();
     const QString rubrique = QStringLiteral("Nos pains");
-    f.con->Execute(QStringLiteral("insert into Categorie (NumCategorie, LibelleCategorie, PositionCategorie, "
-                                  "SystemCategorie) values (5, ?, 2, False)"),
-                   {rubrique});
-    f.charge_tree();
+    AjouterRubrique(rubrique);
     const QString cleRubrique = CleArbre::DeCategorie(rubrique);
     QAction* ajouter = f.MenuArbre.value(QStringLiteral("ajouter_page"));
     ASSERT_NE(ajouter, nullptr);
