@@ -8,6 +8,16 @@
 #include <cstring>
 #include <sys/resource.h>
 
+// AddressSanitizer serves malloc and free itself, with its own reuse rules: the C library's heap
+// that this test measures is not there.
+#if defined(__SANITIZE_ADDRESS__)
+#define TAS_SOUS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAS_SOUS_ASAN 1
+#endif
+#endif
+
 namespace {
 
 long defautsMineurs()
@@ -30,6 +40,9 @@ void ecrireEtLacher(size_t taille)
 
 TEST(TasConserve, ALargeTextMadeAgainAndAgainReusesTheSameMemory)
 {
+#ifdef TAS_SOUS_ASAN
+    GTEST_SKIP() << "AddressSanitizer replaces the C library's allocator whose reuse this test measures";
+#endif
     // Larger than any block this process freed before, so that the C library's own threshold,
     // raised by such frees, cannot be what keeps it.
     constexpr size_t Taille = 6 * 1024 * 1024;
