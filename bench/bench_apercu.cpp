@@ -21,6 +21,7 @@
 #include "studio/project/CreateBase.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
+#include "tests/support/TemporairesDeTest.h"
 #include "webutils/TexteHtml.h"
 
 #include <QCoreApplication>
@@ -215,6 +216,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication application(argc, argv);
     EnregistrerObjetsTessera();
     std::vector<char*> arguments(argv, argv + argc);

@@ -6,6 +6,7 @@
 #include "bench/Objectifs.h"
 #include "studio/site/SchemaSite.h"
 #include "studio/site/WebSite.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -122,6 +123,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // the labels need fonts

@@ -11,6 +11,7 @@
 #include "cells/arbres/PolitiqueArbre.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -101,6 +102,7 @@ qint64 arbre(Connexion& con, const QString& donnees, int numligne, int& noeuds)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());

@@ -27,6 +27,7 @@
 #include "studio/site/WebSite.h"
 #include "studio/ui/principal/MesureDemarrage.h"
 #include "studio/ui/principal/frmPrincipal.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -244,6 +245,7 @@ double mediane(const std::function<void()>& action)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (argc == 5 && qstrcmp(argv[1], Lancements) == 0) {
         QCoreApplication application(argc, argv);
         // Figures in the C form, as the other parts print them, in the display's French locale.

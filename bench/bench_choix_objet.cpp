@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -166,6 +167,7 @@ qint64 choix(Connexion& con, int& noeuds)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dossier;

@@ -13,6 +13,7 @@
 #include "platform/files/EcritureDifferee.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
+#include "tests/support/TemporairesDeTest.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ Mesure mesurerVerification()
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication programme(argc, argv);

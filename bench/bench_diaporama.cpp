@@ -14,6 +14,7 @@
 #include "platform/files/EcritureDifferee.h"
 #include "platform/files/Settings.h"
 #include "studio/project/SauvegardeObjets.h"
+#include "tests/support/TemporairesDeTest.h"
 #include "webutils/CImageInfo.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ constexpr int Photos = 500;
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication programme(argc, argv);

@@ -10,6 +10,7 @@
 #include "platform/base/TasConserve.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ void lireToutes(Connexion& con, const QString& sql, const QVariantList& valeurs 
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication programme(argc, argv);
     QTemporaryDir dossier;
     ProjetBench::DossierProjet(dossier.path());

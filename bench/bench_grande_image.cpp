@@ -19,6 +19,7 @@
 #include "studio/commandes/CreationProjet.h"
 #include "studio/site/ImageModeleAssistant.h"
 #include "studio/site/WebSite.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -88,6 +89,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings, the user's models and the project go into folders of the run's own.

@@ -7,6 +7,7 @@
 #include "platform/db/Recordset.h"
 #include "studio/generation/IndexSite.h"
 #include "studio/project/CreateBase.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +77,7 @@ struct Ligne
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());

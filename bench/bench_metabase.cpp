@@ -12,6 +12,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/LiaisonSqlite.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -45,6 +46,7 @@ QString nomCritere(int groupement, int c)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication programme(argc, argv);
     QTemporaryDir dossier;
     ProjetBench::DossierProjet(dossier.path());

@@ -26,6 +26,7 @@
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cListeThemeSite.h"
 #include "studio/ui/site/frmModeleSite.h"
+#include "tests/support/TemporairesDeTest.h"
 #include "webutils/WebUtils.h"
 
 #include <Magick++.h>
@@ -131,6 +132,7 @@ void benchmarkPasOptimise(const QImage& image)
 
 int main(int argc, char** argv)
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     // GraphicsMagick's OpenMP threads spin between its calls unless told to sleep, and would
     // then take the processors from the work measured after them: the run starts again with
     // them sleeping (the library reads the setting when it loads).

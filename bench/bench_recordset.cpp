@@ -6,6 +6,7 @@
 #include "bench/Objectifs.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -135,6 +136,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     // The repetitions of the two alternate, so that both meet the same load.
     std::vector<char*> arguments(argv, argv + argc);
     char interleaving[] = "--benchmark_enable_random_interleaving=true";

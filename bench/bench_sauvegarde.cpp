@@ -6,6 +6,7 @@
 #include "bench/Objectifs.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/ccZip.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -92,6 +93,7 @@ bool sauvegarde(const QString& racine, int fichiers, Temps& temps)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());

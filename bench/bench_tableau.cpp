@@ -20,6 +20,7 @@
 #include "platform/files/MemoireReglages.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/Navigateur.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -208,6 +209,7 @@ void ratioCollage(Objectifs& objectifs)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -13,6 +13,7 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/MemoireReglages.h"
 #include "platform/files/Settings.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,6 +146,7 @@ qint64 lecturesSeules(Connexion& con, const QString& donnees, const Contenu& con
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
     QCoreApplication application(argc, argv);

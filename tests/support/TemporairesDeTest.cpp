@@ -14,6 +14,7 @@ namespace
 // The program's name and its temporary folder; written once, read at exit.
 std::string nom;
 std::string temporaire;
+int codeDEchec = 1;
 
 // Runs after main and after the statics made during the run (a handler registered before them
 // runs after their destructors), so that what they remove at exit is gone. Written without Qt,
@@ -38,12 +39,13 @@ void verifier()
     std::fprintf(stderr, "FAILED: %d entries left in the temporary folder by %s:\n%s", nombre, nom.c_str(),
                  restes.c_str());
     std::fflush(stderr);
-    _exit(1);
+    _exit(codeDEchec);
 }
 } // namespace
 
-void TemporairesDeTest::Installer(const char* programme)
+void TemporairesDeTest::Installer(const char* programme, int codeEchec)
 {
+    codeDEchec = codeEchec;
     const char* systeme = std::getenv("TMPDIR");
     const std::string dossier = systeme && *systeme ? systeme : "/tmp";
     const auto creer = [](std::string modele) {
