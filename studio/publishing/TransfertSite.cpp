@@ -518,11 +518,12 @@ TransfertSite::Issue TransfertSite::EnvoyerDossier(ObjetFtp& ftp, const QString&
     for (const QFileInfo& fichier : Entrees(dossier, false)) {
         const QString element = chem + fichier.fileName();
         m_affichage.Encours(element);
-        if (!QFile(fichier.absoluteFilePath()).open(QIODevice::ReadOnly)) {
+        // Read whole once here: a file that cannot be read has no print.
+        const QByteArray empreinte = EmpreinteFichier::Sha256(fichier.absoluteFilePath());
+        if (empreinte.isEmpty()) {
             arret = QStringLiteral("Le fichier %1 ne peut pas être lu.").arg(element);
             break;
         }
-        const QByteArray empreinte = EmpreinteFichier::Sha256(fichier.absoluteFilePath());
         if (m_deja && tailles.value(fichier.fileName(), -1) == fichier.size() && m_deja->DejaEnvoye(element, empreinte)) {
             ++m_inchanges;
         } else {
@@ -757,6 +758,9 @@ bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)
 void TransfertSite::SupprimerLocal(const QString& chemin)
 {
     QFile fichier(chemin);
+    if (fichier.remove())
+        return;
+    // A read-only file where the system refuses to remove one.
     fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     if (!fichier.remove())
         throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + chemin);
