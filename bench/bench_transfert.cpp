@@ -1,9 +1,14 @@
 // The site transfer, in passive mode, of a generated static site of 1,000 pages (made by
 // `bench_generation --execution`) to an FTP server of 127.0.0.1 (pyftpdlib), against lftp's
-// `mirror -R` of the same files to the same server in the same run, in five rounds that take
-// turns at going first; prints each round's times and the median of the rounds' ratios, with its
-// goal (at most 1.5): a round pairs two runs that met the same load of the machine.
-// Exit code: 0 when the goal is met, 1 when it is missed, 2 when a run failed.
+// `mirror -R` of the same files to the same server in the same run. Both sides are whole programs
+// timed from their launch to their end: the studio's is this bench started again as
+// `bench_transfert --envoyer <outbox> <port> <remote folder>`, which sends a copy of the site made
+// beforehand (the copy is not timed, as lftp's source is ready too). Five rounds take turns at
+// going first; each prints both times and the processor time each program spent (user and
+// system) per file, and the goal is the median of the rounds' ratios (at most 1.5): a round pairs
+// two runs that met the same load of the machine. The server's own time is in both.
+// Exit code: 0 when the goal is met, 1 when it is missed, 2 when a run failed or left files in
+// the temporary folder.
 #include "bench/Objectifs.h"
 #include "platform/files/Settings.h"
 #include "studio/project/InfoProjet.h"
@@ -11,6 +16,7 @@
 #include "studio/publishing/HoteTransfert.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/support/ServeurFtpDeTest.h"
+#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +25,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -69,38 +76,72 @@ void copier(const QString& source, const QString& cible)
     }
 }
 
-// lftp's mirror of the site into the server's folder `distant`, in passive mode; the time in
-// seconds, none when it failed.
-std::optional<double> lftp(const QString& site, int port, const QString& distant, const QString& maison)
+// A whole program's run: its time from launch to end, and the processor time it spent (user and
+// system), in seconds.
+struct Run {
+    double temps = 0;
+    double processeur = 0;
+};
+
+double secondes(const timeval& t)
+{
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+double processeurDesEnfants()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return secondes(usage.ru_utime) + secondes(usage.ru_stime);
+}
+
+// Runs the program to its end, its output thrown away; none when it fails. The processor time of
+// the children waited for grows by this one's alone: the server, the other child, lives on.
+std::optional<Run> lancer(QProcess& processus, const QString& programme, const QStringList& arguments)
+{
+    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    processus.setStandardOutputFile(QProcess::nullDevice());
+    const double avant = processeurDesEnfants();
+    QElapsedTimer chrono;
+    chrono.start();
+    processus.start(programme, arguments);
+    if (!processus.waitForFinished(-1) || processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(programme), qPrintable(processus.errorString()));
+        return std::nullopt;
+    }
+    const double temps = chrono.nsecsElapsed() / 1e9;
+    return Run{temps, processeurDesEnfants() - avant};
+}
+
+// lftp's mirror of the site into the server's folder `distant`, in passive mode.
+std::optional<Run> lftp(const QString& site, int port, const QString& distant, const QString& maison)
 {
     QProcess processus;
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("HOME"), maison); // its history and settings stay there
     processus.setProcessEnvironment(environnement);
-    processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    processus.setStandardOutputFile(QProcess::nullDevice());
     const QString commandes = QStringLiteral("set ftp:passive-mode on; set ftp:ssl-allow no; set net:max-retries 1; "
                                              "mirror -R %1 /%2; quit")
                                   .arg(site, distant);
-    QElapsedTimer chrono;
-    chrono.start();
-    processus.start(QStringLiteral("lftp"), {QStringLiteral("-u"),
-                                             ServeurFtpDeTest::Utilisateur + QLatin1Char(',') + ServeurFtpDeTest::MotDePasse,
-                                             QStringLiteral("-p"), QString::number(port), QStringLiteral("-e"), commandes,
-                                             QStringLiteral("127.0.0.1")});
-    if (!processus.waitForFinished(-1) || processus.exitStatus() != QProcess::NormalExit || processus.exitCode() != 0) {
-        std::fprintf(stderr, "lftp: %s\n", qPrintable(processus.errorString()));
-        return std::nullopt;
-    }
-    return chrono.nsecsElapsed() / 1e9;
+    return lancer(processus, QStringLiteral("lftp"),
+                  {QStringLiteral("-u"), ServeurFtpDeTest::Utilisateur + QLatin1Char(',') + ServeurFtpDeTest::MotDePasse,
+                   QStringLiteral("-p"), QString::number(port), QStringLiteral("-e"), commandes,
+                   QStringLiteral("127.0.0.1")});
 }
 
-// The studio's transfer of a copy of the site; the time in seconds, none when files stayed.
-std::optional<double> transfert(const QString& site, int port, const QString& distant)
+// The studio's transfer of the outbox `sortie` as a program of its own (this bench's `--envoyer`).
+std::optional<Run> studio(const QString& sortie, int port, const QString& distant)
 {
-    QTemporaryDir sortie;
-    copier(site, sortie.path());
-    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), sortie.path());
+    QProcess processus;
+    return lancer(processus, QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--envoyer"), sortie, QString::number(port), distant});
+}
+
+// `--envoyer`: the studio's transfer of the outbox into the server's folder `distant`, as the
+// transfer window runs it; 0 when every file went, else 2.
+int envoyer(const QString& sortie, int port, const QString& distant)
+{
+    Settings::SaveSetting(QStringLiteral("Parametres"), QStringLiteral("stockage"), sortie);
     Hote hote;
     hote.projet.FtpServeur = QStringLiteral("127.0.0.1");
     hote.projet.FtpLogin = ServeurFtpDeTest::Utilisateur;
@@ -111,16 +152,13 @@ std::optional<double> transfert(const QString& site, int port, const QString& di
     Affichage affichage;
     TransfertSite transfert(hote, affichage);
     int32_t nbexp = 0;
-    QElapsedTimer chrono;
-    chrono.start();
     transfert.transferer(nbexp);
-    const double temps = chrono.nsecsElapsed() / 1e9;
-    if (hote.projet.Transfere != QLatin1String("oui") || !QDir(sortie.path()).isEmpty()) {
+    if (hote.projet.Transfere != QLatin1String("oui") || !QDir(sortie).isEmpty()) {
         std::fprintf(stderr, "transfer incomplete: %s\n",
-                     qPrintable(QDir(sortie.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
-        return std::nullopt;
+                     qPrintable(QDir(sortie).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ')));
+        return Objectifs::EchecDeLaMesure;
     }
-    return temps;
+    return 0;
 }
 
 int nombreFichiers(const QString& dossier)
@@ -138,7 +176,12 @@ int nombreFichiers(const QString& dossier)
 
 int main(int argc, char* argv[])
 {
+    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
     QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 5 && arguments[1] == QLatin1String("--envoyer"))
+        return envoyer(arguments[2], arguments[3].toInt(), arguments[4]);
+
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
     const QString site = dossier.filePath(QStringLiteral("site"));
@@ -161,16 +204,19 @@ int main(int argc, char* argv[])
     const int fichiers = nombreFichiers(site);
     const QString maison = dossier.filePath(QStringLiteral("maison"));
     QDir().mkpath(maison);
-    // In turns, so that both meet the same state of the machine.
     std::vector<double> ratios;
     for (int i = 0; i < Essais; ++i) {
         QDir(racine).removeRecursively();
         QDir().mkpath(racine);
+        // A fresh outbox each round, its registers beside it: nothing is taken as already sent.
+        const QString tour = dossier.filePath(QStringLiteral("tour-%1").arg(i + 1));
+        const QString sortie = tour + QStringLiteral("/_OrvaneTrans");
+        copier(site, sortie);
         // Each goes first in turn: the server's state is the same for both.
-        std::optional<double> l, t;
+        std::optional<Run> l, t;
         if (i % 2 == 0)
             l = lftp(site, serveur.Port(), QStringLiteral("lftp"), maison);
-        t = transfert(site, serveur.Port(), QStringLiteral("studio"));
+        t = studio(sortie, serveur.Port(), QStringLiteral("studio"));
         if (i % 2 == 1)
             l = lftp(site, serveur.Port(), QStringLiteral("lftp"), maison);
         if (!l || !t || nombreFichiers(racine + QStringLiteral("/lftp")) != fichiers
@@ -178,12 +224,16 @@ int main(int argc, char* argv[])
             std::printf("an upload failed\n");
             return Objectifs::EchecDeLaMesure;
         }
-        std::printf("round %d: lftp mirror -R %.3f s, the studio's transfer %.3f s, ratio %.2f\n", i + 1, *l, *t,
-                    *t / *l);
-        ratios.push_back(*t / *l);
+        QDir(tour).removeRecursively();
+        std::printf("round %d: lftp mirror -R %.3f s (%.2f ms of processor a file), the studio's transfer %.3f s "
+                    "(%.2f ms a file), ratio %.2f\n",
+                    i + 1, l->temps, 1000 * l->processeur / fichiers, t->temps, 1000 * t->processeur / fichiers,
+                    t->temps / l->temps);
+        ratios.push_back(t->temps / l->temps);
     }
     std::sort(ratios.begin(), ratios.end());
-    std::printf("passive transfer of a static site of 1000 pages: %d files, %d rounds\n", fichiers, Essais);
+    std::printf("passive transfer of a static site of 1000 pages: %d files, %d rounds, whole programs\n", fichiers,
+                Essais);
     Objectifs objectifs;
     objectifs.AuPlus("studio's passive transfer / lftp mirror -R (median)", ratios[ratios.size() / 2], 1.5);
     return objectifs.CodeDeSortie();
