@@ -159,15 +159,15 @@ QTreeWidgetItem* StudioReelTest::PremierNoeud(const QString& genre)
 void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
 {
     ASSERT_NE(noeud, nullptr);
-    for (QTreeWidgetItem* p = noeud->parent(); p; p = p->parent())
-        p->setExpanded(true);
     QTreeWidget* arbre = Fenetre().TreeGeneral;
+    // The node is held by its key: a pending edit that a press runs first may rebuild the tree,
+    // and the item given is then gone; each try clicks the item that holds the key now.
+    const QString cle = frmPrincipal::CleNoeud(noeud);
     // A node clicked while the window loads a project is only noted: the click waits for the end.
     EXPECT_TRUE(EcranReel::Attendre([&] { return !Fenetre().Chargement(); })) << "the window still loads";
     // The press is the node's when the tree hands it to the window as the press of a node of its
-    // key (a pending edit that the press runs first may rebuild the tree): the node may already
-    // be the selected one (the opening selects the root), which tells nothing.
-    const QString cle = frmPrincipal::CleNoeud(noeud);
+    // key: the node may already be the selected one (the opening selects the root), which tells
+    // nothing.
     bool presse = false;
     const QMetaObject::Connection suivi = QObject::connect(arbre, &QTreeWidget::itemPressed, [&](QTreeWidgetItem* item) {
         presse = presse || frmPrincipal::CleNoeud(item) == cle;
@@ -177,10 +177,15 @@ void StudioReelTest::Cliquer(QTreeWidgetItem* noeud)
         // in the part of its row that shows (a long one goes on past the tree's edge).
         QPoint point;
         EXPECT_TRUE(EcranReel::Attendre([&] {
-            arbre->scrollToItem(noeud);
-            point = arbre->visualItemRect(noeud).intersected(arbre->viewport()->rect()).center();
-            return arbre->itemAt(point) == noeud;
-        })) << "the tree does not show " << qPrintable(noeud->text(0));
+            QTreeWidgetItem* actuel = Fenetre().NoeudParCle(cle);
+            if (!actuel)
+                return false;
+            for (QTreeWidgetItem* p = actuel->parent(); p; p = p->parent())
+                p->setExpanded(true);
+            arbre->scrollToItem(actuel);
+            point = arbre->visualItemRect(actuel).intersected(arbre->viewport()->rect()).center();
+            return arbre->itemAt(point) == actuel;
+        })) << "the tree does not show " << qPrintable(cle);
         QTest::mouseClick(arbre->viewport(), Qt::LeftButton, {}, point);
         EcranReel::Attendre([&] { return presse; }, 5000);
     }
