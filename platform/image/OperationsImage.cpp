@@ -428,14 +428,20 @@ void OvxColoriser(QImage& image, float teinte, float luminosite, float saturatio
 {
     const float decalage = luminosite - 0.5f;
     const float s = std::clamp(saturation, 0.0f, 1.0f);
-    chaquePixel(image, [&](QRgb p) {
-        const int maximum = std::max({qRed(p), qGreen(p), qBlue(p)});
-        const int minimum = std::min({qRed(p), qGreen(p), qBlue(p)});
-        const float l = std::clamp((maximum + minimum) / 510.0f + decalage, 0.0f, 1.0f);
+    // The new colour depends on the pixel's lightness alone, the sum of its largest and smallest
+    // component: one entry for each of the 511 sums, worked out once.
+    std::array<QRgb, 511> couleurs{};
+    for (int somme = 0; somme < int(couleurs.size()); ++somme) {
+        const float l = std::clamp(somme / 510.0f + decalage, 0.0f, 1.0f);
         const float m2 = l <= 0.5f ? l * (1 + s) : l + s - l * s;
         const float m1 = 2 * l - m2;
-        return qRgba(composanteHls(m1, m2, teinte + 2), composanteHls(m1, m2, teinte),
-                     composanteHls(m1, m2, teinte - 2), qAlpha(p));
+        couleurs[size_t(somme)] = qRgba(composanteHls(m1, m2, teinte + 2), composanteHls(m1, m2, teinte),
+                                        composanteHls(m1, m2, teinte - 2), 0);
+    }
+    chaquePixel(image, [&couleurs](QRgb p) {
+        const int maximum = std::max({qRed(p), qGreen(p), qBlue(p)});
+        const int minimum = std::min({qRed(p), qGreen(p), qBlue(p)});
+        return couleurs[size_t(maximum + minimum)] | (p & 0xFF000000u);
     });
 }
 
