@@ -5,6 +5,7 @@
 // filled with the category menu, the page menu and the page body. Prints the median preview
 // time (goal: under 100 ms) and its ratio to the export (goal: at most 1.5x); exits 1 when one is
 // missed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "cells/ObjetsTessera.h"
 #include "cells/texte/WebTexte.h"
@@ -21,7 +22,6 @@
 #include "studio/project/CreateBase.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
-#include "tests/support/TemporairesDeTest.h"
 #include "webutils/TexteHtml.h"
 
 #include <QCoreApplication>
@@ -216,7 +216,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     EnregistrerObjetsTessera();
     std::vector<char*> arguments(argv, argv + argc);

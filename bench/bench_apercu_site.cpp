@@ -3,10 +3,10 @@
 // opens, outside the timing) and once on the plain canvas. Prints the median time of a redraw in
 // each mode and their ratio (goal: under 2, a redraw never reading or scaling the picture again);
 // exits 1 when it is missed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "studio/site/SchemaSite.h"
 #include "studio/site/WebSite.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -123,7 +123,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // the labels need fonts

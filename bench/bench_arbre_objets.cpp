@@ -2,6 +2,7 @@
 // pages and 5,000 cells (texts, images and tables), then runs the same queries through the
 // database layer alone, reading the same columns, and prints how many times slower the tree load
 // is (goal: at most 3; exits 1 when it is missed).
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/arbres/ChargeurArbre.h"
@@ -11,7 +12,6 @@
 #include "cells/arbres/PolitiqueArbre.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -102,7 +102,7 @@ qint64 arbre(Connexion& con, const QString& donnees, int numligne, int& noeuds)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());

@@ -12,6 +12,7 @@
 // 1.5 times the small one's).
 // Exits 1 when a goal is missed, 2 when a project does not open or the program never paints its
 // tree.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
@@ -27,7 +28,6 @@
 #include "studio/site/WebSite.h"
 #include "studio/ui/principal/MesureDemarrage.h"
 #include "studio/ui/principal/frmPrincipal.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -245,7 +245,7 @@ double mediane(const std::function<void()>& action)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (argc == 5 && qstrcmp(argv[1], Lancements) == 0) {
         QCoreApplication application(argc, argv);
         // Figures in the C form, as the other parts print them, in the display's French locale.

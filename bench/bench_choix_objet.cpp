@@ -2,6 +2,7 @@
 // and 5,000 objects that no cell shows, expands "Non référencé" and every page, then runs the same
 // queries and file reads through the database layer alone and prints how many times slower the
 // picker is. Exits 0 when it is at most 3 times slower, 1 when it is not.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/Tessera.h"
@@ -12,7 +13,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -167,7 +167,7 @@ qint64 choix(Connexion& con, int& noeuds)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dossier;

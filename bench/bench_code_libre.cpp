@@ -5,6 +5,7 @@
 // tags' colours, in one pass) against the same formatter's text put uncoloured into a view of the
 // same size: what colouring the tags costs. Goal: at most 2 times slower. Prints each measure and
 // whether its goal is met; exits 0 when every goal is, 1 when one is missed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/codelibre/WebObjLibre.h"
@@ -13,7 +14,6 @@
 #include "platform/files/EcritureDifferee.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Settings.h"
-#include "tests/support/TemporairesDeTest.h"
 #include "webutils/WebUtils.h"
 
 #include <QApplication>
@@ -145,7 +145,7 @@ Mesure mesurerVerification()
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication programme(argc, argv);

@@ -4,6 +4,7 @@
 // site; against a baseline of the same run that only reads the 500 headers and copies the 500
 // files. Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0
 // when it is, 1 when it is missed, 2 when the slideshow came out empty.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -14,7 +15,6 @@
 #include "platform/files/EcritureDifferee.h"
 #include "platform/files/Settings.h"
 #include "studio/project/SauvegardeObjets.h"
-#include "tests/support/TemporairesDeTest.h"
 #include "webutils/CImageInfo.h"
 
 #include <QApplication>
@@ -33,7 +33,7 @@ constexpr int Photos = 500;
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication programme(argc, argv);

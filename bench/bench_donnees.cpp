@@ -4,13 +4,13 @@
 // table's row, its fields with their criteria, the values of its list fields and the masks.
 // Goal: at most 3 times slower. Prints the measures and whether the goal is met; exits 0 when
 // it is, 1 when it is missed, 2 when no page code came out.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/donnees/webConfigObjet.h"
 #include "platform/base/TasConserve.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -54,7 +54,7 @@ void lireToutes(Connexion& con, const QString& sql, const QVariantList& valeurs 
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication programme(argc, argv);
     QTemporaryDir dossier;
     ProjetBench::DossierProjet(dossier.path());

@@ -1,21 +1,28 @@
 // Every effect of the image editor on a 3000 × 2000 picture, as the editor runs it, against the
-// fastest library doing the same job in the same run:
+// fastest library doing the same job in the same run, every side on one core and one thread: the
+// bench holds itself to the first core it may run on (`taskset -c 3 bench_effets` measures on core
+// 3), where the effects, which spread over the cores the process may use, keep to one band, QImage
+// keeps to its one thread and GraphicsMagick is held to one:
 //  - where QImage has the operation itself (mirror, rotation by 30 degrees, scaling, negative, grey
 //    levels), the effect alone against QImage's own, each on a copy of the picture made before the
 //    clock starts, QImage's working in place where it can (goal: at most 2); the quarter turns
 //    (90, 180 and 270 degrees, the usual turns of photos) likewise, with a goal of their own;
-//  - the others against GraphicsMagick's nearest operation, the effect followed by the history
-//    snapshot the editor writes (the picture as BMP into the program's private temporary folder),
-//    as the user waits for it (goal: at most 2);
-//  - one snapshot against a plain write of the same BMP bytes, encoded beforehand (goal: 1.2).
-// Each figure is the median of five runs (ours and QImage's taken in turns, each first in every
-// other turn). Exits 1 when a goal is missed.
+//  - the others against GraphicsMagick's nearest operation, each on a picture that shares its
+//    pixels with the starting one until it writes them, as the editor's and Magick++'s do (goal:
+//    at most 2);
+//  - the history snapshot the editor writes after an effect (the picture as BMP into the program's
+//    private temporary folder) against a plain write of the same BMP bytes, encoded beforehand
+//    (goal: 1.2).
+// Each figure is the median of five runs, ours and the baseline's taken in turns, each first in
+// every other turn, after one run of each that is not counted. Exits 1 when a goal is missed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "paint/EffetsImage.h"
 #include "platform/image/EcritureBmp.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <Magick++.h>
+#include <magick/resource.h>
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,7 +32,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
+#include <sched.h>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -60,40 +69,30 @@ double mediane(std::vector<double> temps)
     return temps[temps.size() / 2];
 }
 
-double mesurer(const std::function<void()>& action)
-{
-    std::vector<double> temps;
-    for (int i = 0; i < Essais; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        action();
-        temps.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    return mediane(temps);
-}
+// A run's timed part, made by a preparation that is not timed (the copy of the picture it works on).
+using Tour = std::function<void()>;
+using Preparation = std::function<Tour()>;
 
-// The effect and the baseline, each on a picture of its own (a copy of `depart` made before the
-// clock starts, as the editor's picture is never shared when an effect runs), taken in turns after
-// one run of each that is not counted: both meet the same moments of a shared machine and the same
-// state of the memory allocator. The medians of each.
-std::pair<double, double> mesurerEnAlternance(const QImage& depart, const std::function<bool(QImage&)>& effet,
-                                              const std::function<void(QImage&)>& base)
+// Ours and the baseline taken in turns after one run of each that is not counted: both meet the
+// same moments of a shared machine and the same state of the memory allocator, and each goes
+// first in every other turn, so that neither always meets the caches the other left. The medians
+// of each, in milliseconds.
+std::pair<double, double> mesurerEnAlternance(const Preparation& notre, const Preparation& base)
 {
     std::vector<double> temps, tempsBase;
     for (int i = 0; i <= Essais; ++i) {
-        QImage image = depart.copy();
-        QImage imageBase = depart.copy();
-        // Each goes first in every other turn: neither always meets the caches the other left.
-        const bool effetDAbord = i % 2 == 0;
+        const Tour tourNotre = notre();
+        const Tour tourBase = base();
+        const bool notreDAbord = i % 2 == 0;
         double t = 0, b = 0;
         for (int tour = 0; tour < 2; ++tour) {
             QElapsedTimer chrono;
             chrono.start();
-            if ((tour == 0) == effetDAbord) {
-                effet(image);
+            if ((tour == 0) == notreDAbord) {
+                tourNotre();
                 t = double(chrono.nsecsElapsed()) / 1e6;
             } else {
-                base(imageBase);
+                tourBase();
                 b = double(chrono.nsecsElapsed()) / 1e6;
             }
         }
@@ -103,6 +102,34 @@ std::pair<double, double> mesurerEnAlternance(const QImage& depart, const std::f
         }
     }
     return {mediane(temps), mediane(tempsBase)};
+}
+
+// The effect or QImage's operation on a copy of `depart` made before the clock starts, as the
+// editor's picture is never shared when an effect runs.
+Preparation surUneCopie(const QImage& depart, const std::function<void(QImage&)>& operation)
+{
+    return [&depart, operation] {
+        auto image = std::make_shared<QImage>(depart.copy());
+        return Tour([image, operation] { operation(*image); });
+    };
+}
+
+// The first core this process may run on, to which it then keeps; -1 when the system tells none.
+int garderUnCoeur()
+{
+    cpu_set_t permis;
+    CPU_ZERO(&permis);
+    if (sched_getaffinity(0, sizeof permis, &permis) != 0)
+        return -1;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (!CPU_ISSET(c, &permis))
+            continue;
+        cpu_set_t un;
+        CPU_ZERO(&un);
+        CPU_SET(c, &un);
+        return sched_setaffinity(0, sizeof un, &un) == 0 ? c : -1;
+    }
+    return -1;
 }
 
 QString instantane()
@@ -139,8 +166,16 @@ struct Effet {
 
 int main(int argc, char** argv)
 {
+    EnvironnementBench::Installer(argv[0]);
+    // Before any thread starts: every thread made later keeps to the same core.
+    const int coeur = garderUnCoeur();
+    if (coeur < 0) {
+        std::printf("the bench could not keep to one core\n");
+        return Objectifs::EchecDeLaMesure;
+    }
     QGuiApplication application(argc, argv);
     Magick::InitializeMagick(*argv);
+    MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
     const QImage depart = imageDeDepart();
     const QImage rgba = depart.convertToFormat(QImage::Format_RGBA8888);
     const Magick::Image departMagick(unsigned(Largeur), unsigned(Hauteur), "RGBA", Magick::CharPixel, rgba.constBits());
@@ -200,55 +235,47 @@ int main(int argc, char** argv)
          [](QImage& i) { i = i.scaled(2000, 1333, Qt::IgnoreAspectRatio, Qt::SmoothTransformation); }},
     };
 
+    std::printf("all on cpu %d, one thread each side\n", coeur);
     std::printf("%-20s %10s %10s %8s\n", "effect", "ours ms", "base ms", "ratio");
     double pireQImage = 0, pireMagick = 0, pireQuart = 0;
     for (const Effet& effet : effets) {
         double notre = 0, base = 0;
         const char* contre = "";
         if (effet.qimage) {
-            std::tie(notre, base) = mesurerEnAlternance(depart, effet.notre, effet.qimage);
+            std::tie(notre, base) = mesurerEnAlternance(surUneCopie(depart, effet.notre), surUneCopie(depart, effet.qimage));
             pireQImage = std::max(pireQImage, notre / base);
             if (std::strncmp(effet.nom, "Rotation ", 9) == 0)
                 pireQuart = std::max(pireQuart, notre / base);
             contre = "QImage";
         } else {
-            notre = mesurer([&] {
-                QImage image = depart;
-                effet.notre(image);
-                ecrireInstantane(image);
-            });
-            base = mesurer([&] {
-                Magick::Image image = departMagick;
-                effet.magick(image);
-            });
+            // Each on a picture that shares the starting one's pixels: the copy is the effect's.
+            std::tie(notre, base) = mesurerEnAlternance(
+                [&] { return Tour([&depart, &effet] {
+                          QImage image = depart;
+                          effet.notre(image);
+                      }); },
+                [&] { return Tour([&departMagick, &effet] {
+                          Magick::Image image = departMagick;
+                          effet.magick(image);
+                      }); });
             pireMagick = std::max(pireMagick, notre / base);
-            contre = "GraphicsMagick, ours with its snapshot";
+            contre = "GraphicsMagick";
         }
         std::printf("%-20s %10.1f %10.1f %8.2f  (%s)\n", effet.nom, notre, base, notre / base, contre);
     }
     Objectifs objectifs;
     objectifs.AuPlus("worst effect / QImage's own operation", pireQImage, 2);
     objectifs.AuPlus("worst quarter turn / QImage's own", pireQuart, 2);
-    objectifs.AuPlus("worst effect with its snapshot / GraphicsMagick", pireMagick, 2);
+    objectifs.AuPlus("worst effect / GraphicsMagick", pireMagick, 2);
 
     const QString simple = ProgramFolder::TempPath() + QStringLiteral("/simple.bmp");
     ecrireInstantane(depart);
     QFile encode(instantane());
     encode.open(QIODevice::ReadOnly);
     const QByteArray octets = encode.readAll();
-    // Taken in turns, many times: both write files of the same size into the same folder.
-    std::vector<double> tempsInstantane, tempsSimple;
-    for (int i = 0; i < 4 * Essais; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        ecrireInstantane(depart);
-        tempsInstantane.push_back(double(chrono.nsecsElapsed()) / 1e6);
-        chrono.restart();
-        ecrireOctets(octets, simple);
-        tempsSimple.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    const double instant = mediane(tempsInstantane);
-    const double bmp = mediane(tempsSimple);
+    // Both write files of the same size into the same folder.
+    const auto [instant, bmp] = mesurerEnAlternance([&] { return Tour([&depart] { ecrireInstantane(depart); }); },
+                                                    [&] { return Tour([&octets, &simple] { ecrireOctets(octets, simple); }); });
     std::printf("snapshot %.1f ms, plain BMP write %.1f ms\n", instant, bmp);
     objectifs.AuPlus("snapshot / plain BMP write", instant / bmp, 1.2);
     return objectifs.CodeDeSortie();

@@ -5,14 +5,19 @@
 //  - 1,000 pages against Hugo's build of a site of the same shape (Debian's `hugo`; the bench
 //    writes its content files), both as whole programs from their launch to their end: the
 //    studio's side a child process that opens the project prepared beforehand and generates it.
-//    The two run in turns (studio, Hugo, studio, Hugo...), five runs each, every run held by
-//    taskset to the same cores (those this bench may run on: `taskset -c 3 bench_generation`
-//    measures both on core 3); goal: the ratio of their medians at most 2. Without Hugo, the
-//    generation within 3x a plain copy of the generated files that syncs none of them;
+//    The two run in turns, each first in every other turn, five runs each, every run held by
+//    taskset to one core, the first this bench may run on (`taskset -c 3 bench_generation`
+//    measures both on core 3): Hugo, which spreads its build over the cores it is given, and the
+//    studio's generation, which keeps to one, meet the same single core. Goal: the ratio of their
+//    medians at most 2. Without Hugo, the generation within 3x a plain copy of the generated files
+//    that syncs none of them;
 //  - 5,000 pages of the same shape (50 categories of 100 pages): within 5.5x the time of 1,000;
 //    the same pages in 10 categories, whose menus grow with the pages, are timed for information;
-//  - 2,000 unrelated files in the data folder: the time of 1,000 pages changes by less than 10 %
-//    (the median of the changes measured in each turn);
+//  - 2,000 unrelated files in the data folder: the processor time of a generation of 1,000 pages
+//    changes by less than 10 %, measured in pairs (one run with the files, one without, next to
+//    each other, each first in every other pair): the median of the pairs' changes. Processor
+//    time, which a busy machine moves far less than the time on the clock: what the files could
+//    cost is work, reading or copying them;
 //  - the peak memory of a run: under 300 MB.
 // Each generation runs in a child process of its own (`bench_generation --execution <pages>
 // <categories> <unrelated files> [folder to keep the site in]`), so that each has its own memory peak; the
@@ -20,6 +25,7 @@
 // `bench_generation --preparer <folder> <pages> <categories>` once, then
 // `bench_generation --generer <copy of the folder> <pages>` for each run.
 // Exit code: 0 when every goal is met, 1 when one is missed, 2 when a run failed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -216,7 +222,17 @@ int generationSeule(const QString& dossier, int pages)
     return fichiersGeneres(dossier) > pages && autres == 0 ? 0 : 1;
 }
 
-// One generation in this process; prints "temps copie fichiers octets memoire autres". With a
+// The processor time, user and system, that this process spent so far, in seconds.
+double processeurDuProcessus()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One generation in this process; prints "temps processeur copie fichiers octets memoire autres",
+// the processor time (user and system) the generation's own. With a
 // folder, the generated site is copied there too (to compare the output of two builds).
 int execution(int pages, int rubriques, int sansRapport, const QString& garder)
 {
@@ -231,7 +247,9 @@ int execution(int pages, int rubriques, int sansRapport, const QString& garder)
     Connexion con;
     con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
     int autres = 0;
+    const double processeurAvant = processeurDuProcessus();
     const double generation = generer(con, dossier.path(), pages, autres);
+    const double processeur = processeurDuProcessus() - processeurAvant;
 
     const QString source = dossier.filePath(QStringLiteral("export/_OrvaneTrans"));
     if (!garder.isEmpty())
@@ -250,13 +268,14 @@ int execution(int pages, int rubriques, int sansRapport, const QString& garder)
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.6f %.6f %d %lld %.1f %d\n", generation, copie, fichiers, static_cast<long long>(octets),
-                usage.ru_maxrss / 1024.0, autres);
+    std::printf("%.6f %.6f %.6f %d %lld %.1f %d\n", generation, processeur, copie, fichiers,
+                static_cast<long long>(octets), usage.ru_maxrss / 1024.0, autres);
     return fichiers > pages ? 0 : 1;
 }
 
 struct Mesure {
     double temps = 0;
+    double processeur = 0;
     double copie = 0;
     int fichiers = 0;
     double octets = 0;
@@ -278,10 +297,10 @@ std::optional<Mesure> mesurer(int pages, int rubriques, int sansRapport, int ess
         if (!enfant.waitForFinished(-1) || enfant.exitCode() != 0)
             return std::nullopt;
         const QStringList champs = QString::fromLatin1(enfant.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
-        if (champs.size() != 6)
+        if (champs.size() != 7)
             return std::nullopt;
-        Mesure m{champs[0].toDouble(), champs[1].toDouble(), champs[2].toInt(), champs[3].toDouble(),
-                 champs[4].toDouble(), champs[5].toInt()};
+        Mesure m{champs[0].toDouble(), champs[1].toDouble(), champs[2].toDouble(), champs[3].toInt(),
+                 champs[4].toDouble(), champs[5].toDouble(), champs[6].toInt()};
         memoire = std::max(memoire, m.memoire);
         if (!meilleure || m.temps < meilleure->temps)
             meilleure = m;
@@ -338,24 +357,17 @@ qint64 octetsDuDossier(const QString& dossier)
     return octets;
 }
 
-// The cores this process may run on, as taskset writes a list ("0-3,6").
-QString coeursPermis()
+// The first core this process may run on, as taskset names it; empty when the system tells none.
+QString premierCoeur()
 {
     cpu_set_t permis;
     CPU_ZERO(&permis);
     if (sched_getaffinity(0, sizeof permis, &permis) != 0)
         return QString();
-    QStringList liste;
-    for (int c = 0; c < CPU_SETSIZE; ++c) {
-        if (!CPU_ISSET(c, &permis))
-            continue;
-        int fin = c;
-        while (fin + 1 < CPU_SETSIZE && CPU_ISSET(fin + 1, &permis))
-            ++fin;
-        liste << (fin == c ? QString::number(c) : QStringLiteral("%1-%2").arg(c).arg(fin));
-        c = fin;
-    }
-    return liste.join(QLatin1Char(','));
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &permis))
+            return QString::number(c);
+    return QString();
 }
 
 // The time of a whole program, from its launch to its end, held by taskset to the cores
@@ -380,7 +392,7 @@ double mediane(std::vector<double> valeurs)
 }
 
 // The studio's generation and Hugo's build of a site of the same shape, each a whole program of
-// its own, taken in turns (studio, Hugo, studio, Hugo...) on the same cores: each run of either
+// its own, taken in turns (studio then Hugo, Hugo then studio...) on the same cores: each run of either
 // meets the moments of the machine that the other's run next to it meets. The studio's program
 // generates a project prepared once beforehand and copied afresh before each run (the copy is not
 // timed, as Hugo's output folder is emptied before each of its runs).
@@ -407,16 +419,27 @@ std::optional<Duel> duelAvecHugo(const QString& hugo, const QString& coeurs, int
         const QString projet = dossier.filePath(QStringLiteral("tour"));
         QDir(projet).removeRecursively();
         copieSimple(modele, projet);
-        const std::optional<double> studio = tempsDuProgramme(
-            coeurs, QCoreApplication::applicationFilePath(), {QStringLiteral("--generer"), projet, QString::number(pages)});
-        if (!studio || fichiersGeneres(projet) <= pages)
-            return std::nullopt;
-        QDir(dossier.filePath(QStringLiteral("public"))).removeRecursively();
-        const std::optional<double> temps =
-            tempsDuProgramme(coeurs, hugo,
-                             {QStringLiteral("--quiet"), QStringLiteral("--source"), dossier.filePath(QStringLiteral("site")),
-                              QStringLiteral("--destination"), dossier.filePath(QStringLiteral("public"))});
-        if (!temps)
+        // Each goes first in every other turn: neither always meets the caches the other left.
+        std::optional<double> studio, temps;
+        const auto lancerStudio = [&] {
+            studio = tempsDuProgramme(coeurs, QCoreApplication::applicationFilePath(),
+                                      {QStringLiteral("--generer"), projet, QString::number(pages)});
+        };
+        const auto lancerHugo = [&] {
+            QDir(dossier.filePath(QStringLiteral("public"))).removeRecursively();
+            temps = tempsDuProgramme(coeurs, hugo,
+                                     {QStringLiteral("--quiet"), QStringLiteral("--source"),
+                                      dossier.filePath(QStringLiteral("site")), QStringLiteral("--destination"),
+                                      dossier.filePath(QStringLiteral("public"))});
+        };
+        if (i % 2 == 0) {
+            lancerStudio();
+            lancerHugo();
+        } else {
+            lancerHugo();
+            lancerStudio();
+        }
+        if (!studio || fichiersGeneres(projet) <= pages || !temps)
             return std::nullopt;
         duel.studio.push_back(*studio);
         duel.hugo.push_back(*temps);
@@ -429,6 +452,7 @@ std::optional<Duel> duelAvecHugo(const QString& hugo, const QString& coeurs, int
 
 int main(int argc, char* argv[])
 {
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() >= 5 && arguments[1] == QLatin1String("--execution"))
@@ -444,25 +468,30 @@ int main(int argc, char* argv[])
     // turns so that all meet the same state of the machine (a first run finds colder caches than
     // the later ones, and a shared machine is busier at some moments than at others).
     std::optional<Mesure> mille, encombre, cinqMille;
-    // The change the unrelated files make, taken in each turn between two runs next to each other:
-    // their median, which one busy moment does not move.
+    // The change of processor time the unrelated files make, taken in each turn between two runs
+    // next to each other: their median, which one busy moment does not move.
     std::vector<double> ecarts;
     for (int i = 0; i < Essais; ++i) {
-        const std::optional<Mesure> seul = mesurer(1000, 1000 / PagesParRubrique, 0, 1);
-        const std::optional<Mesure> avecFichiers = mesurer(1000, 1000 / PagesParRubrique, 2000, 1);
+        // A pair, each first in every other turn.
+        std::optional<Mesure> seul, avecFichiers;
+        if (i % 2 == 0)
+            seul = mesurer(1000, 1000 / PagesParRubrique, 0, 1);
+        avecFichiers = mesurer(1000, 1000 / PagesParRubrique, 2000, 1);
+        if (i % 2 == 1)
+            seul = mesurer(1000, 1000 / PagesParRubrique, 0, 1);
         const std::optional<Mesure> grand = mesurer(5000, 5000 / PagesParRubrique, 0, 1);
         if (!seul || !avecFichiers || !grand) {
             mille.reset();
             break;
         }
         if (!mille || seul->temps < mille->temps)
-            mille = Mesure{seul->temps, seul->copie, seul->fichiers, seul->octets,
+            mille = Mesure{seul->temps, seul->processeur, seul->copie, seul->fichiers, seul->octets,
                            std::max(seul->memoire, mille ? mille->memoire : 0.0), seul->autres};
         if (!encombre || avecFichiers->temps < encombre->temps)
             encombre = avecFichiers;
-        ecarts.push_back((avecFichiers->temps - seul->temps) / seul->temps);
+        ecarts.push_back((avecFichiers->processeur - seul->processeur) / seul->processeur);
         if (!cinqMille || grand->temps < cinqMille->temps)
-            cinqMille = Mesure{grand->temps, grand->copie, grand->fichiers, grand->octets,
+            cinqMille = Mesure{grand->temps, grand->processeur, grand->copie, grand->fichiers, grand->octets,
                                std::max(grand->memoire, cinqMille ? cinqMille->memoire : 0.0), grand->autres};
     }
     // The same 5,000 pages in 10 categories: each page's menu lists 500 pages, the output grows as
@@ -473,7 +502,7 @@ int main(int argc, char* argv[])
         return Objectifs::EchecDeLaMesure;
     }
     const QString hugo = QStandardPaths::findExecutable(QStringLiteral("hugo"));
-    const QString coeurs = coeursPermis();
+    const QString coeurs = premierCoeur();
     std::optional<Duel> duel;
     if (!hugo.isEmpty()) {
         duel = duelAvecHugo(hugo, coeurs, 1000, 1000 / PagesParRubrique, Essais);
@@ -491,7 +520,7 @@ int main(int argc, char* argv[])
     if (duel) {
         const double studio = mediane(duel->studio);
         const double deHugo = mediane(duel->hugo);
-        std::printf("whole programs in turns on cpus %s, %d runs each: the studio's generation of 1000 pages (its "
+        std::printf("whole programs in turns on cpu %s alone, %d runs each: the studio's generation of 1000 pages (its "
                     "process, from its launch to its end) median %.3f s, hugo on a site of the same shape median "
                     "%.3f s, %.1f MB written (the studio: %.1f MB)\n",
                     qPrintable(coeurs), int(duel->studio.size()), studio, deHugo, duel->octetsHugo / 1e6,
@@ -511,9 +540,12 @@ int main(int argc, char* argv[])
                 dixRubriques->octets / 1e6, dixRubriques->temps, dixRubriques->temps / mille->temps);
     std::sort(ecarts.begin(), ecarts.end());
     const double ecart = ecarts[ecarts.size() / 2];
-    std::printf("2000 unrelated files in donnees: %.3f s (best), change %+.1f %% (median of %d turns)\n",
+    std::printf("2000 unrelated files in donnees: %.3f s (best), change of the processor time %+.1f %% (median of "
+                "%d pairs)\n",
                 encombre->temps, 100 * ecart, int(ecarts.size()));
-    objectifs.Sous("change of the time with 2000 unrelated files", 100 * std::abs(ecart), 10, " %", 1);
+    for (size_t i = 0; i < ecarts.size(); ++i)
+        std::printf("  pair: %+.1f %%\n", 100 * ecarts[i]);
+    objectifs.Sous("change of the processor time with 2000 unrelated files", 100 * std::abs(ecart), 10, " %", 1);
     const double memoire = std::max({mille->memoire, encombre->memoire, cinqMille->memoire, dixRubriques->memoire});
     objectifs.Sous("peak memory of a generation", memoire, 300, " MB", 1);
     std::printf("messages other than the transfer: %d\n",

@@ -8,6 +8,7 @@
 //  - the image editor opening it and drawing its window.
 // Each is timed on its own (median of the runs) against a goal of 2 s; exits 1 when one is
 // missed, 2 when a job fails. Decoding the picture alone is printed beside them for scale.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/PhotoBench.h"
 #include "cells/FichiersTemporairesObjet.h"
@@ -19,7 +20,6 @@
 #include "studio/commandes/CreationProjet.h"
 #include "studio/site/ImageModeleAssistant.h"
 #include "studio/site/WebSite.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -89,7 +89,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The settings, the user's models and the project go into folders of the run's own.

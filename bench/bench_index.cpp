@@ -1,13 +1,13 @@
 // Rebuilds the search index of 500 pages of 4 texts of 300 words each, then inserts the same
 // index rows with plain prepared statements through sqlite3, and prints how many times slower
 // the rebuild is (goal: at most 2; exits 1 when it is missed).
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "studio/generation/IndexSite.h"
 #include "studio/project/CreateBase.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +77,7 @@ struct Ligne
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());

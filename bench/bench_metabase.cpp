@@ -5,6 +5,7 @@
 // open transaction, as in the studio, and are undone after each run. Goal: at most 3 times slower.
 // Prints the measures and whether the goal is met; exits 0 when it is, 1 when it is missed, 2 when
 // the tables do not hold the expected columns.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "metabase/MiseAJourBase.h"
@@ -12,7 +13,6 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/LiaisonSqlite.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -46,7 +46,7 @@ QString nomCritere(int groupement, int c)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication programme(argc, argv);
     QTemporaryDir dossier;
     ProjetBench::DossierProjet(dossier.path());

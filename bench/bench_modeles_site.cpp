@@ -11,6 +11,7 @@
 //    beside a plain draw of the same two thumbnails read from their files (goal: at most 3).
 // Prints the median of each and their ratios, the two sides taken in turns in the same run; exits 1
 // when a goal is missed, 2 when the project or the templates cannot be had.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/PhotoBench.h"
 #include "cells/FichiersTemporairesObjet.h"
@@ -26,7 +27,6 @@
 #include "studio/site/cListeModeleSite.h"
 #include "studio/site/cListeThemeSite.h"
 #include "studio/ui/site/frmModeleSite.h"
-#include "tests/support/TemporairesDeTest.h"
 #include "webutils/WebUtils.h"
 
 #include <Magick++.h>
@@ -132,7 +132,7 @@ void benchmarkPasOptimise(const QImage& image)
 
 int main(int argc, char** argv)
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     // GraphicsMagick's OpenMP threads spin between its calls unless told to sleep, and would
     // then take the processors from the work measured after them: the run starts again with
     // them sleeping (the library reads the setting when it loads).

@@ -3,10 +3,10 @@
 // shared, each runs in many short repetitions and the ratio is that of the fastest ones (what
 // the code costs when nothing else disturbs it). The goal is within 1.5 times; exits 1 when it is
 // missed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -136,7 +136,7 @@ public:
 
 int main(int argc, char** argv)
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     // The repetitions of the two alternate, so that both meet the same load.
     std::vector<char*> arguments(argv, argv + argc);
     char interleaving[] = "--benchmark_enable_random_interleaving=true";

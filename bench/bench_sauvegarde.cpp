@@ -3,10 +3,10 @@
 // the processor time four times the files take (goal: at most 4.5, as a backup that writes its
 // archive once).
 // Exit code: 0 when the goal is met, 1 when it is not, 2 when an archive was not made whole.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/ccZip.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,7 +93,7 @@ bool sauvegarde(const QString& racine, int fichiers, Temps& temps)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());

@@ -7,6 +7,7 @@
 //    fields in memory. Goal: at most 20 times slower.
 // Each ratio prints its measures and whether its goal is met; the program exits 0 when every
 // goal is, 1 when one is missed.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -20,7 +21,6 @@
 #include "platform/files/MemoireReglages.h"
 #include "platform/files/Settings.h"
 #include "platform/ui/Navigateur.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QApplication>
 #include <QDir>
@@ -209,7 +209,7 @@ void ratioCollage(Objectifs& objectifs)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

@@ -4,6 +4,7 @@
 // and texts once for the opening and once for the export, the texts again for the size), and
 // prints how many times slower the tables are. Exits 0 when they are at most 3 times slower, 1
 // when they are not.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "bench/ProjetBench.h"
 #include "cells/ObjetsTessera.h"
@@ -13,7 +14,6 @@
 #include "platform/files/FichierTexte.h"
 #include "platform/files/MemoireReglages.h"
 #include "platform/files/Settings.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +146,7 @@ qint64 lecturesSeules(Connexion& con, const QString& donnees, const Contenu& con
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QTemporaryDir dossier;
     qputenv("XDG_CONFIG_HOME", dossier.filePath(QStringLiteral("config")).toUtf8());
     QCoreApplication application(argc, argv);

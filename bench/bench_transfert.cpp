@@ -9,6 +9,7 @@
 // two runs that met the same load of the machine. The server's own time is in both.
 // Exit code: 0 when the goal is met, 1 when it is missed, 2 when a run failed or left files in
 // the temporary folder.
+#include "bench/EnvironnementBench.h"
 #include "bench/Objectifs.h"
 #include "platform/files/Settings.h"
 #include "studio/project/InfoProjet.h"
@@ -16,7 +17,6 @@
 #include "studio/publishing/HoteTransfert.h"
 #include "studio/publishing/TransfertSite.h"
 #include "tests/support/ServeurFtpDeTest.h"
-#include "tests/support/TemporairesDeTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -176,7 +176,7 @@ int nombreFichiers(const QString& dossier)
 
 int main(int argc, char* argv[])
 {
-    TemporairesDeTest::Installer(argv[0], Objectifs::EchecDeLaMesure);
+    EnvironnementBench::Installer(argv[0]);
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() == 5 && arguments[1] == QLatin1String("--envoyer"))
