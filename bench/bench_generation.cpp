@@ -244,6 +244,14 @@ int execution(int pages, int rubriques, int sansRapport, const QString& garder)
         if (fichier.open(QIODevice::WriteOnly))
             fichier.write("sans rapport\n");
     }
+    // What was just written reaches the disk before the clock starts: the generation's own flush
+    // of the file system would otherwise write the files made here, a cost of making them, not of
+    // their being there. Done whatever the count, so that every run starts alike.
+    const int systeme = ::open(QFile::encodeName(donnees).constData(), O_RDONLY | O_DIRECTORY);
+    if (systeme >= 0) {
+        ::syncfs(systeme);
+        ::close(systeme);
+    }
     Connexion con;
     con.Open(dossier.filePath(QStringLiteral("Projet.mdb")));
     int autres = 0;
@@ -430,7 +438,8 @@ std::optional<Duel> duelAvecHugo(const QString& hugo, const QString& coeurs, int
             temps = tempsDuProgramme(coeurs, hugo,
                                      {QStringLiteral("--quiet"), QStringLiteral("--source"),
                                       dossier.filePath(QStringLiteral("site")), QStringLiteral("--destination"),
-                                      dossier.filePath(QStringLiteral("public"))});
+                                      dossier.filePath(QStringLiteral("public")), QStringLiteral("--cacheDir"),
+                                      dossier.filePath(QStringLiteral("cache"))});
         };
         if (i % 2 == 0) {
             lancerStudio();
