@@ -150,6 +150,11 @@ Etapes demarrer(const QString& projet, const QString& dossierRun)
     QDir().mkpath(dossierRun);
     QFile::setPermissions(dossierRun, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossierRun);
+    // Its temporary files in a folder of the launch's own, removed after it: a program ended from
+    // outside leaves them.
+    const QString temporaire = dossierRun + QStringLiteral("/tmp");
+    QDir().mkpath(temporaire);
+    environnement.insert(QStringLiteral("TMPDIR"), temporaire);
     environnement.insert(QString::fromLatin1(MesureDemarrage::Variable), QStringLiteral("1"));
     programme.setProcessEnvironment(environnement);
     const double lancement = maintenantMs();
@@ -169,6 +174,7 @@ Etapes demarrer(const QString& projet, const QString& dossierRun)
         programme.kill();
         programme.waitForFinished(30000);
     }
+    QDir(temporaire).removeRecursively();
     // What it said on its error output only when it failed: the browser's set-up fills it.
     if (!etapes.count(QString::fromLatin1(ArbrePeint))) {
         const QByteArray erreurs = programme.readAllStandardError();
