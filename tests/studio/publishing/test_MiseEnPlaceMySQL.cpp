@@ -477,38 +477,44 @@ TEST_F(MiseEnPlaceMySQLTest, ALinkCutDuringAnUploadLeavesNothingReadable)
                                                  QStringLiteral("-d"), QStringLiteral("error_reporting=-1")});
     ASSERT_TRUE(affichant.Demarre()) << affichant.Erreur().toStdString();
     ClientHttpDeTest visiteur;
-    int coupures = 0;
-    for (int envoi = 1; envoi < 30; ++envoi) {
-        // A first set-up each time: the site has neither folder yet.
-        for (const char* dossier : {"site/mysql", "site/include"})
-            QDir(m_racine.filePath(QLatin1String(dossier))).removeRecursively();
-        // The server stops dead once the envoi-th file has received 70 bytes.
-        ServeurFtpDeTest coupe(m_racine.path(), -1, envoi, 70);
-        ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
-        ObjetFtp client;
-        connecter(client, coupe.Port());
-        const ResultatMiseEnPlace resultat = Publier(client);
-        if (resultat.Reussie())
-            break; // past the last file sent
-        ++coupures;
-        EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
-        EXPECT_EQ(Lisibles(), QStringList()) << "cut in file " << envoi;
-        for (const char* dossier : {"site/mysql/", "site/include/"})
-            EXPECT_FALSE(visiteur.Lire(apache.Adresse() + QLatin1String(dossier)).corps.contains(".php"))
-                << dossier << " cut in file " << envoi;
-        for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php", "base_update.php"}) {
-            const auto reponse = visiteur.Lire(affichant.Adresse() + QStringLiteral("site/mysql/") + QLatin1String(script));
-            EXPECT_FALSE(reponse.corps.contains(m_racine.path().toUtf8())) << script << " cut in file " << envoi;
-        }
+    // In a script's opening comment, and further, in its code; a file shorter arrives whole.
+    for (const qint64 octets : {70, 450}) {
+        int coupures = 0;
+        for (int envoi = 1; envoi <= 13; ++envoi) {
+            const std::string ou = "cut in file " + std::to_string(envoi) + " after " + std::to_string(octets);
+            // A first set-up each time: the site has neither folder yet.
+            for (const char* dossier : {"site/mysql", "site/include"})
+                QDir(m_racine.filePath(QLatin1String(dossier))).removeRecursively();
+            // The server stops dead once the envoi-th file has received its bytes.
+            ServeurFtpDeTest coupe(m_racine.path(), -1, envoi, octets);
+            ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+            ObjetFtp client;
+            connecter(client, coupe.Port());
+            const ResultatMiseEnPlace resultat = Publier(client);
+            if (resultat.Reussie())
+                continue; // past the last file sent, or a file shorter
+            ++coupures;
+            EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
+            EXPECT_EQ(Lisibles(), QStringList()) << ou;
+            for (const char* dossier : {"site/mysql/", "site/include/"})
+                EXPECT_FALSE(visiteur.Lire(apache.Adresse() + QLatin1String(dossier)).corps.contains(".php"))
+                    << dossier << ' ' << ou;
+            for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php", "base_update.php"}) {
+                const auto reponse = visiteur.Lire(affichant.Adresse() + QStringLiteral("site/mysql/") + QLatin1String(script));
+                EXPECT_FALSE(reponse.corps.contains(m_racine.path().toUtf8())) << script << ' ' << ou;
+            }
 
-        const ResultatMiseEnPlace suivante = Publier();
-        ASSERT_TRUE(suivante.Reussie()) << suivante.cause.toStdString();
-        EXPECT_EQ(FichiersMysql(), QStringList()) << "cut in file " << envoi;
+            const ResultatMiseEnPlace suivante = Publier();
+            ASSERT_TRUE(suivante.Reussie()) << suivante.cause.toStdString();
+            EXPECT_EQ(FichiersMysql(), QStringList()) << ou;
+        }
+        // The index.html of mysql/ and include/, include/config_db.php, include/class_db.php, the
+        // token, three scripts, create_tables, base_update.php, the studio's rows and the designed
+        // tables.
+        if (octets == 70) {
+            EXPECT_EQ(coupures, 12);
+        }
     }
-    // The index.html of mysql/ and include/, include/config_db.php, include/class_db.php, the
-    // token, three scripts, create_tables, base_update.php, the studio's rows and the designed
-    // tables.
-    EXPECT_EQ(coupures, 12);
     EXPECT_EQ(Base(QStringLiteral("SELECT Courriel FROM Table1")), kCourriel + QLatin1Char('\n'));
 }
 
