@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
 #include <QUrl>
 #include <curl/curl.h>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -290,12 +292,47 @@ bool ObjetFtp::RemplacerPar(const QString& ancien, const QString& nouveau)
         deCote = true;
     }
     if (!Commandes({source, QStringLiteral("RNTO ") + cible})) {
-        if (deCote)
-            Commandes({QStringLiteral("RNFR ") + cote, QStringLiteral("RNTO ") + cible});
+        // Set aside, or perhaps so when the connection broke on the way: the file takes its name
+        // back. A break is no refusal of the rename.
+        const bool coupure = m_resultat != CURLE_QUOTE_ERROR;
+        if (deCote || coupure)
+            Remettre(cible, true);
+        if (coupure)
+            return false;
         return echec();
     }
     Commandes({QStringLiteral("*DELE ") + cote});
     return true;
+}
+
+// The file set aside for `cible` (absolute) takes its name back. A refusal of the server ends
+// it: nothing stands aside, or the name holds a file again. Without an answer, with `patienter`,
+// a new connection is tried twice more, a few seconds apart, the file being missing meanwhile;
+// then it counts among the absent ones.
+bool ObjetFtp::Remettre(const QString& cible, bool patienter)
+{
+    static constexpr unsigned long attentes[] = {1000, 3000}; // milliseconds
+    const QStringList commandes{QStringLiteral("RNFR ") + NomDeCote(cible), QStringLiteral("RNTO ") + cible};
+    for (size_t essai = 0;; ++essai) {
+        if (m_curl && (Commandes(commandes) || m_resultat == CURLE_QUOTE_ERROR)) {
+            m_absents.removeAll(cible);
+            return true;
+        }
+        if (!patienter || essai == std::size(attentes))
+            break;
+        QThread::msleep(attentes[essai]);
+    }
+    if (!m_absents.contains(cible))
+        m_absents << cible;
+    return false;
+}
+
+bool ObjetFtp::RemettreAbsents()
+{
+    bool complet = true;
+    for (const QString& cible : QStringList(m_absents))
+        complet = Remettre(cible, false) && complet;
+    return complet;
 }
 
 int64_t ObjetFtp::TailleFichier(const QString& dossier, const QString& fichier)
@@ -478,7 +515,7 @@ bool ObjetFtp::Executer()
 int ObjetFtp::Mener()
 {
     if (curl_multi_add_handle(m_multi, m_curl) != CURLM_OK)
-        return CURLE_FAILED_INIT;
+        return m_resultat = CURLE_FAILED_INIT;
     int enCours = 1;
     CURLMcode etat = CURLM_OK;
     for (;;) {
@@ -498,6 +535,7 @@ int ObjetFtp::Mener()
         if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl)
             resultat = message->data.result;
     curl_multi_remove_handle(m_multi, m_curl);
+    m_resultat = resultat;
     return resultat;
 }
 

@@ -68,8 +68,15 @@ public:
     // Renames a remote file of the current folder over another (RNFR, RNTO). Where the server
     // will not rename over an existing file, that file steps aside first under NomDeCote and is
     // deleted once the new one holds its name: at every moment one of the two names holds it
-    // whole, and an aside left by a break is taken back or deleted by the next replacement.
+    // whole. When the connection breaks while it stands aside, it takes its name back over a new
+    // connection, tried again a few seconds later when the server cannot be reached at once; an
+    // aside still left is taken back or deleted by the next replacement.
     bool Renommer(const QString& ancien, const QString& nouveau);
+    // The files (absolute paths) that stood aside when the connection broke and could not take
+    // their names back since: missing from the server under their names.
+    QStringList Absents() const { return m_absents; }
+    // Puts back, once, the files of Absents; false when one of them is still missing.
+    bool RemettreAbsents();
     // The name a replaced file holds while its successor takes its name: the mark before the
     // extension, so that the web server treats it as the file itself ("config_db.ovxancien.php").
     static QString NomDeCote(const QString& nom);
@@ -123,6 +130,7 @@ private:
     bool Commande(const QString& verbe, const QString& nom);
     bool Commandes(const QStringList& lignes);
     bool RemplacerPar(const QString& ancien, const QString& nouveau);
+    bool Remettre(const QString& cible, bool patienter);
     QString Absolu(const QString& nom) const;
     QString Url(const QString& cheminAbsolu, bool dossier) const;
 
@@ -130,4 +138,6 @@ private:
     CURLM* m_multi = nullptr;
     QString m_courant;
     QString m_dernierRefus;
+    int m_resultat = 0; // libcurl's result of the last request
+    QStringList m_absents;
 };

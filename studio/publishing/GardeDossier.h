@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -14,4 +15,6 @@ public:
     static QStringList Noms();
     // Writes both into the local folder; raises Erreur as FichierTexte does.
     static void Ecrire(const QString& dossier);
+    // Whether `octets` are those of the guard `nom`, either of the two.
+    static bool EstGarde(const QString& nom, const QByteArray& octets);
 };

@@ -6,6 +6,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/reseau/ObjetFtp.h"
 #include "studio/project/ConfigMySQL.h"
+#include "studio/publishing/TransfertSite.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +81,7 @@ void Mod_MySQL::NettoyerDossierMysql(ObjetFtp& ftp)
         return;
     }
     for (const QString& nom : noms) {
-        if (fixes.contains(nom) || nomEnvoi.match(nom).hasMatch())
+        if (fixes.contains(nom) || nomEnvoi.match(nom).hasMatch() || TransfertSite::EstTemporaire(nom))
             ftp.SupprimerFichier(nom);
     }
 }
@@ -89,7 +90,9 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
                                     const QString& motDePasse, const Envoi& envoi)
 {
     QStringList locaux;
+    QString marque;
     try {
+        marque = TransfertSite::NouvelleMarque();
         locaux << ProgramFolder::TempPath() + QLatin1Char('/') + envoi.Nom(QStringLiteral("config"));
         ConfigMySQL::Ecrire(locaux.last(), serveur, base, login, motDePasse);
         locaux << EcrireDonnees(envoi.Nom(QStringLiteral("jeton")), envoi.jeton.toLatin1());
@@ -103,12 +106,14 @@ bool Mod_MySQL::EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const
     // Outside "mysql" the files, the account first, would land in the site's public folder.
     if (ftp.SetDir(QLatin1String(DossierDistant))) {
         NettoyerDossierMysql(ftp);
+        // Unlisted before anything goes there; each file under its name only once whole.
+        complet = TransfertSite::EnvoyerIndexVide(ftp, marque);
         for (const QString& local : locaux)
-            complet = ftp.EnvoyerFichier(local, QFileInfo(local).fileName()) && complet;
+            complet = complet && TransfertSite::EnvoyerEntier(ftp, local, QFileInfo(local).fileName(), marque);
         for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php"}) {
             const QString nom = QLatin1String(script);
             const QString local = ProgramFolder::Fichier(QStringLiteral("\\cfg\\") + nom);
-            if (QFileInfo(local).isFile() && !ftp.EnvoyerFichier(local, nom))
+            if (QFileInfo(local).isFile() && !(complet && TransfertSite::EnvoyerEntier(ftp, local, nom, marque)))
                 complet = false;
         }
         ftp.SetDir(QStringLiteral(".."));

@@ -53,15 +53,17 @@ public:
     static QString EcrireDonnees(const QString& nom, const QByteArray& octets);
 
     // On a client standing in "mysql": deletes what set-ups left there, the files of a run cut
-    // off and the fixed names of earlier versions, and nothing else. Without a listing from the
-    // server, only the fixed names go.
+    // off, under their names or temporary ones, and the fixed names of earlier versions, and
+    // nothing else (the folder's index.html stays). Without a listing from the server, only the
+    // fixed names go.
     static void NettoyerDossierMysql(ObjetFtp& ftp);
 
     // On a client standing in the site's remote folder: creates and enters "mysql", deletes what
-    // earlier runs left there, sends the account as the run's config file, the run's token and
-    // the test scripts of the program's "cfg" folder, and comes back. Nothing is sent when
-    // "mysql" cannot be entered. The local copies are removed afterwards. True when every file
-    // present was sent.
+    // earlier runs left there, gives it its empty index.html, sends the account as the run's
+    // config file, the run's token and the test scripts of the program's "cfg" folder, each under
+    // its name only once whole (TransfertSite::EnvoyerEntier), and comes back. Nothing is sent
+    // when "mysql" cannot be entered. The local copies are removed afterwards. True when every
+    // file present was sent.
     static bool EnvoieFichiersMySQL(ObjetFtp& ftp, const QString& serveur, const QString& base, const QString& login,
                                     const QString& motDePasse, const Envoi& envoi);
 
@@ -87,13 +89,13 @@ public:
     static void MajCompteurs(Connexion& vezuzIde, const QString& reponse);
 
     // The set-up of a dynamic site's database before its pages are sent, on a client standing in
-    // the site's remote folder (where it stands again on return): what earlier runs left in
-    // "mysql" and under temporary names in "include" deleted first, include/config_db.php and
-    // include/class_db.php sent (each replacing
-    // the site's own only once it arrived whole, TransfertSite::EnvoyerEntier), the set-up
-    // scripts, a one-time token and the run's data files sent into "mysql", the connection tested,
-    // the server's counters read back into VezuzIde.mdb, the tables created or completed and
-    // brought up to date from VezuzIde.mdb. Every file sent into "mysql" is deleted at the end,
+    // the site's remote folder (where it stands again on return): "include" and "mysql" each
+    // given its empty index.html before anything else is sent there, what earlier runs left in
+    // "mysql" and under temporary names in "include" deleted, include/config_db.php and
+    // include/class_db.php sent, the set-up scripts, a one-time token and the run's data files
+    // sent into "mysql", each under its name only once whole (TransfertSite::EnvoyerEntier), the
+    // connection tested, the server's counters read back into VezuzIde.mdb, the tables created or
+    // completed and brought up to date from VezuzIde.mdb. Every file sent into "mysql" is deleted at the end,
     // whatever the outcome. `adresseSite` ends with "/". With `conProjet`,
     // the data tables designed in the project's database are created or completed on the site
     // and given the project's records, their files named as `nomsFichiers` renames them

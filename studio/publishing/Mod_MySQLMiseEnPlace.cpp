@@ -69,14 +69,17 @@ public:
         m_envoi = Mod_MySQL::Envoi::Nouveau();
         m_marque = TransfertSite::NouvelleMarque();
 
-        // What a run cut off left in "mysql" goes before anything is sent.
+        // What a run cut off left in "mysql" goes before anything is sent, and the folder is
+        // kept from listings before anything else goes there.
         entrer(QLatin1String(Mod_MySQL::DossierDistant));
         Mod_MySQL::NettoyerDossierMysql(m_ftp);
+        garder(QLatin1String(Mod_MySQL::DossierDistant));
 
         // The site's pages and the scripts share the one file that holds the account. What a run
         // cut off left there under its temporary names goes first.
         entrer(QLatin1String(kDossierInclude));
         TransfertSite::SupprimerTemporaires(m_ftp);
+        garder(QLatin1String(kDossierInclude));
         const QString config = local(ProgramFolder::TempPath() + QLatin1Char('/') + QLatin1String(kConfigDb));
         ConfigMySQL::Ecrire(config, serveur, base, login, motDePasse);
         envoyer(config, QLatin1String(kConfigDb), false);
@@ -140,17 +143,26 @@ private:
             throw Arret{QStringLiteral("Le dossier « %1 » du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
     }
 
+    // The current folder, `dossier`, listed by no server from then on.
+    void garder(const QString& dossier)
+    {
+        temoin(QStringLiteral("envoi %1/index.html").arg(dossier));
+        if (!TransfertSite::EnvoyerIndexVide(m_ftp, m_marque))
+            throw Arret{QStringLiteral("Le fichier « %1/index.html » n'a pas pu être envoyé sur le serveur FTP").arg(dossier)};
+    }
+
     // Sends a file into the current remote folder; `temporaire`: deleted at the end of the run.
-    // A file the site keeps replaces the live one only once it arrived whole, as the site's
-    // transfer sends its files: cut off, the set-up leaves the site as it was.
+    // It takes its name only once it arrived whole, as the site's transfer sends its files: cut
+    // off, the set-up leaves the site as it was and no script cut short.
     void envoyer(const QString& chemin, const QString& nom, bool temporaire)
     {
         if (temporaire)
             m_envoyes << nom;
         temoin(QStringLiteral("envoi ") + nom);
-        const bool envoye = temporaire ? m_ftp.EnvoyerFichier(chemin, nom) : TransfertSite::EnvoyerEntier(m_ftp, chemin, nom, m_marque);
-        if (!envoye)
+        if (!TransfertSite::EnvoyerEntier(m_ftp, chemin, nom, m_marque)) {
+            m_ftp.SupprimerFichier(TransfertSite::NomTemporaire(nom, m_marque));
             throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
+        }
     }
 
     void envoyerProgramme(const QString& nom) { envoyer(programme(QStringLiteral("\\cfg\\") + nom), nom, true); }

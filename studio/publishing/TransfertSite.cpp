@@ -6,6 +6,7 @@
 #include "platform/db/DelaiCommande.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/EmpreinteFichier.h"
+#include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/messages/MessageService.h"
 #include "platform/reseau/ObjetFtp.h"
@@ -21,6 +22,7 @@
 #include "studio/publishing/RetraitFichiers.h"
 #include "studio/publishing/SauvegardeProjet.h"
 #include "studio/publishing/TestsConnexion.h"
+#include "webutils/IndexVide.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,8 @@ QString dossierExport()
 const QString kFichiers = QStringLiteral("fichiers");
 // The folder of the outbox, and of the site, that holds the project's backup.
 const QString kZip = QStringLiteral("zip");
+// Above this size a file is no guard, which spares reading it.
+constexpr qint64 kTailleGardeMax = 4096;
 
 } // namespace
 
@@ -148,6 +152,9 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     // Once the pages that named them are replaced.
     if (m_deja)
         m_retires += RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(dossierExport(), m_deja->Chemins()));
+    // A file the database set-up left aside when the connection broke, the connection back since.
+    ftp->RemettreAbsents();
+    m_absents = TexteAbsents(*ftp, m_dossierSite);
     ftp->Deconnecter();
     ftp.reset();
     Conclure(projet, fenetres);
@@ -184,6 +191,7 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
             m_marque = NouvelleMarque();
         const QString connexion = ftp->RepertoireCourant();
         EntrerDossierDistant(*ftp, projet.RepDistant);
+        m_dossierSite = ftp->RepertoireCourant();
         m_horsSite = DossierHorsSite::Trouver(connexion, ftp->RepertoireCourant(), projet.AdresseSite);
         m_deja = EnvoisDestination::Ouvrir(EnvoisDestination::Chemin(
             dossierExport(), EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
@@ -293,6 +301,7 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges, m_retires);
     if (!m_sauvegarde.isEmpty())
         fin += QStringLiteral("\nLa sauvegarde du projet est sur le serveur FTP : ") + m_sauvegarde;
+    fin += m_absents;
     m_affichage.Encours(fin);
     Finir();
     MsgBox(fin, vbInformation, QStringLiteral("Transfert"));
@@ -741,18 +750,61 @@ bool TransfertSite::EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QSt
                                   const std::function<void(int64_t envoye, int64_t total)>& progression,
                                   const QString& abri, bool remplacer)
 {
+    if (GardeEnPlace(ftp, local, nom))
+        return true;
     const QString temporaire = NomTemporaire(nom, marque);
     return ftp.EnvoyerFichier(local, abri.isEmpty() ? temporaire : Chemin::Joindre(abri, temporaire), progression, nom,
                               remplacer);
 }
 
+bool TransfertSite::GardeEnPlace(ObjetFtp& ftp, const QString& local, const QString& nom)
+{
+    if (!GardeDossier::Noms().contains(nom) || QFileInfo(local).size() > kTailleGardeMax)
+        return false;
+    const QByteArray octets = FichierTexte::LireOctets(local);
+    if (!GardeDossier::EstGarde(nom, octets))
+        return false;
+    const QTemporaryDir lu(QDir(ProgramFolder::TempPath()).filePath(QStringLiteral("garde-XXXXXX")));
+    const QString copie = lu.isValid() ? ftp.TelechargerFichier(nom, octets.size(), lu.path()) : QString();
+    return !copie.isEmpty() && FichierTexte::LireOctets(copie) == octets;
+}
+
+bool TransfertSite::EnvoyerIndexVide(ObjetFtp& ftp, const QString& marque)
+{
+    const QTemporaryDir local(QDir(ProgramFolder::TempPath()).filePath(QStringLiteral("index-XXXXXX")));
+    if (!local.isValid())
+        return false;
+    try {
+        IndexVide::Ecrire(local.path());
+    } catch (const Erreur&) {
+        return false;
+    }
+    return EnvoyerEntier(ftp, Chemin::Joindre(local.path(), QStringLiteral("index.html")), QStringLiteral("index.html"),
+                         marque);
+}
+
 bool TransfertSite::ConnexionPerdue(ObjetFtp& ftp, const QString& element)
 {
-    if (ftp.SetDir(ftp.RepertoireCourant()))
+    if (ftp.SetDir(ftp.RepertoireCourant())) {
+        ftp.RemettreAbsents(); // what a break left aside, now that the server answers
         return false;
-    MsgBox(QStringLiteral("La connexion au serveur a été perdue pendant l'envoi de %1.").arg(element), vbCritical,
-           kTitreErreur);
+    }
+    MsgBox(QStringLiteral("La connexion au serveur a été perdue pendant l'envoi de %1.").arg(element)
+               + TexteAbsents(ftp, m_dossierSite),
+           vbCritical, kTitreErreur);
     return true;
+}
+
+QString TransfertSite::TexteAbsents(const ObjetFtp& ftp, const QString& dossierSite)
+{
+    QString texte;
+    const QString site = dossierSite.endsWith(QLatin1Char('/')) ? dossierSite : dossierSite + QLatin1Char('/');
+    for (QString absent : ftp.Absents()) {
+        if (absent.startsWith(site))
+            absent.remove(0, site.size());
+        texte += QStringLiteral("\nFichier absent du serveur après la coupure : ") + absent;
+    }
+    return texte;
 }
 
 void TransfertSite::SupprimerLocal(const QString& chemin)

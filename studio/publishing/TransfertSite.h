@@ -89,10 +89,23 @@ public:
     // did not arrive whole; a file of that name stays as it was until then. With `abri`, a remote
     // folder out of visitors' reach, the temporary name lies there, so that no cut leaves anything
     // under it that a visitor could request. With `remplacer` false, it never goes over a file of
-    // that name.
+    // that name. A guard of GardeDossier that the server holds already, byte for byte, is not sent
+    // again: where the server refuses to rename over a file, it would step aside for its copy and
+    // leave the folder it keeps open for that while.
     static bool EnvoyerEntier(ObjetFtp& ftp, const QString& local, const QString& nom, const QString& marque,
                               const std::function<void(int64_t envoye, int64_t total)>& progression = {},
                               const QString& abri = QString(), bool remplacer = true);
+
+    // Gives the remote current folder the empty index.html that keeps a server from listing it,
+    // before anything else goes there (EnvoyerEntier, so not again when it is there). False when
+    // it could not be sent.
+    static bool EnvoyerIndexVide(ObjetFtp& ftp, const QString& marque);
+
+    // The files that stood aside for a replacement when the connection broke and are still
+    // missing from the server under their names, each on a line of its own, relative to
+    // `dossierSite`: "\nFichier absent du serveur après la coupure : include/class_db.php".
+    // Empty when none is.
+    static QString TexteAbsents(const ObjetFtp& ftp, const QString& dossierSite);
 
     // Deletes the temporary names of the remote current folder, which earlier transfers cut off
     // left under marks of their own; a file a replacement set aside goes, or takes its name back
@@ -147,7 +160,10 @@ private:
     static QString TexteRefus(const QString& element, const QString& refus);
     // Sends one file under its temporary name and renames it; false when it did not arrive.
     bool EnvoyerFichier(ObjetFtp& ftp, const QFileInfo& fichier, bool remplacer = true);
-    // After a failure: whether the server still answers; when not, says so once.
+    // Whether the server holds `nom` with the bytes of the local file, a guard of GardeDossier.
+    static bool GardeEnPlace(ObjetFtp& ftp, const QString& local, const QString& nom);
+    // After a failure: whether the server still answers; when not, says so once, with the files
+    // left missing.
     bool ConnexionPerdue(ObjetFtp& ftp, const QString& element);
     // `noms`: the folder's listing.
     static void SupprimerTemporaires(ObjetFtp& ftp, const QStringList& noms);
@@ -165,6 +181,8 @@ private:
     int64_t m_retires = 0; // files taken off the server
     std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
     QString m_marque; // of this transfer's temporary names
+    QString m_dossierSite; // the site's remote folder, absolute
+    QString m_absents; // TexteAbsents at the end of a complete upload
     QString m_horsSite; // the folder above the site's public one, when the account reaches it
     QString m_abri; // its guarded sub-folder, where files wait under their temporary names while the server moves files from there
     QString m_sauvegarde; // where the backup sent lies on the server

@@ -11,10 +11,11 @@
 // `envoiCoupe` k above 0, the server stops dead once its k-th upload has received `octetsEnvoi`
 // bytes (kept on disk), as a link that breaks off in the middle of a file. `pannes` are options
 // of tests/support/serveur_ftp.py: {"--meurt-au-renommage", "2"} stops it dead on the second
-// RNFR, {"--lecture-seule", "pages"} makes the folder "pages" refuse writes, {"--sans-mlsd"}
-// takes the machine listing away, {"--liste-max", "4"} lists only a folder's first 4 names,
-// {"--sans-remplacement"} refuses to rename over an existing file, {"--sans-suppression"} refuses
-// to delete any file.
+// RNFR, {"--coupe-au-renommage", "4", "2"} closes the connection on the fourth RNFR and refuses
+// the two logins that follow, as a link that breaks off and comes back, {"--lecture-seule",
+// "pages"} makes the folder "pages" refuse writes, {"--sans-mlsd"} takes the machine listing
+// away, {"--liste-max", "4"} lists only a folder's first 4 names, {"--sans-remplacement"} refuses
+// to rename over an existing file, {"--sans-suppression"} refuses to delete any file.
 //   ServeurFtpDeTest ftp(dossier.path());
 //   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
 //   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse

@@ -9,6 +9,9 @@ its error output (passwords masked). Stops on SIGTERM.
 
 Options:
   --meurt-au-renommage K   stops dead on receiving the K-th RNFR (from 1), the file sent kept
+  --coupe-au-renommage K N closes the connection on receiving the K-th RNFR (from 1), then refuses
+                           the N logins that follow ("421"), as a link that breaks off and comes
+                           back; the server itself goes on
   --lecture-seule FOLDER   refuses to write any file below FOLDER (relative to the account's
                            home), as a read-only folder does: "550 Permission denied."
   --sans-mlsd              has no machine listing (MLSD, MLST), as some servers
@@ -92,6 +95,18 @@ class StopDTPHandler(CutDTPHandler):
 class CountingFTPHandler(FTPHandler):
     rnfr_k = 0
     rnfrs = 0
+    cut_k = 0
+    refusals_after_cut = 0
+    refusals = 0
+
+    def handle(self):
+        if CountingFTPHandler.refusals > 0:
+            CountingFTPHandler.refusals -= 1
+            self.log("refused login after the cut")
+            self.respond("421 Service not available, closing control connection.")
+            self.close_when_done()
+            return
+        super().handle()
 
     def ftp_STOR(self, file, mode="w"):
         StopDTPHandler.stors += 1
@@ -101,6 +116,11 @@ class CountingFTPHandler(FTPHandler):
         CountingFTPHandler.rnfrs += 1
         if CountingFTPHandler.rnfrs == CountingFTPHandler.rnfr_k:
             os._exit(0)
+        if CountingFTPHandler.rnfrs == CountingFTPHandler.cut_k:
+            CountingFTPHandler.refusals = CountingFTPHandler.refusals_after_cut
+            self.log("connection cut")
+            self.close()
+            return
         return super().ftp_RNFR(path)
 
     no_replace = False
@@ -156,6 +176,11 @@ def option(name, has_value=True):
 
 def main():
     rnfr_k = option("--meurt-au-renommage")
+    if "--coupe-au-renommage" in sys.argv:
+        i = sys.argv.index("--coupe-au-renommage")
+        CountingFTPHandler.cut_k = int(sys.argv[i + 1])
+        CountingFTPHandler.refusals_after_cut = int(sys.argv[i + 2])
+        del sys.argv[i:i + 3]
     read_only = option("--lecture-seule")
     no_mlsd = option("--sans-mlsd", has_value=False)
     most = option("--liste-max")

@@ -18,6 +18,8 @@
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
 #include "tests/support/VariableDeTest.h"
+#include "tests/support/ServeurApacheDeTest.h"
+#include "webutils/IndexVide.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -128,9 +130,14 @@ protected:
     QString Site() const { return QStringLiteral("http://127.0.0.1:%1/site/").arg(m_http.Port()); }
     // The rows of the site's base as the client prints them, a tab between columns.
     QString Base(const QString& sql) { return s_mariadb->Sql(QStringLiteral("USE publication; ") + sql); }
+    // The files of mysql/ but the empty index.html that keeps it from listings, which stays.
     QStringList FichiersMysql() const
     {
-        return QDir(m_racine.filePath(QStringLiteral("site/mysql"))).entryList(QDir::Files | QDir::Hidden);
+        QStringList fichiers = QDir(m_racine.filePath(QStringLiteral("site/mysql"))).entryList(QDir::Files | QDir::Hidden);
+        if (fichiers.removeAll(QStringLiteral("index.html")) > 0) {
+            EXPECT_EQ(FichierTexte::LireOctets(m_racine.filePath(QStringLiteral("site/mysql/index.html"))), IndexVide::Octets);
+        }
+        return fichiers;
     }
     // The files served whose bytes hold `texte`, relative to the site.
     QStringList Contenant(const QString& texte) const
@@ -144,13 +151,17 @@ protected:
         }
         return fichiers;
     }
-    // The files of the site whose request by a visitor answers anything, relative to the site.
+    // The files of the site whose request by a visitor answers anything, relative to the site;
+    // the empty index.html of its folders, there to be read, left out, cut short or not.
     QStringList Lisibles() const
     {
         QStringList fichiers;
         const QString site = m_racine.filePath(QStringLiteral("site"));
         for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-            const QString relatif = QDir(site).relativeFilePath(it.next());
+            const QString chemin = it.next();
+            const QString relatif = QDir(site).relativeFilePath(chemin);
+            if (QByteArray(IndexVide::Octets).startsWith(FichierTexte::LireOctets(chemin)))
+                continue;
             if (!Mod_MySQL::LireURL(Site() + relatif).isEmpty())
                 fichiers << relatif;
         }
@@ -452,33 +463,58 @@ TEST_F(MiseEnPlaceMySQLTest, RemovesWhatEarlierRunsLeftBeforeSendingAnything)
 }
 
 // A link cut in the middle of any file the set-up sends leaves nothing that a visitor can read,
-// the customers' records included; the next set-up removes what is left.
+// the customers' records included: no listing of a folder names a script, where Apache lists
+// those without an index page, and no script under its own name is cut short, which PHP would
+// answer with a parse error naming the server's folders. The next set-up removes what is left.
 TEST_F(MiseEnPlaceMySQLTest, ALinkCutDuringAnUploadLeavesNothingReadable)
 {
     membres(m_vezuzIde);
     TablesConcuesDeTest tables;
     m_conProjet = &tables.Con();
-    int coupures = 0;
-    for (int envoi = 1; envoi < 30; ++envoi) {
-        // The server stops dead once the envoi-th file has received 70 bytes.
-        ServeurFtpDeTest coupe(m_racine.path(), -1, envoi, 70);
-        ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
-        ObjetFtp client;
-        connecter(client, coupe.Port());
-        const ResultatMiseEnPlace resultat = Publier(client);
-        if (resultat.Reussie())
-            break; // past the last file sent
-        ++coupures;
-        EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
-        EXPECT_EQ(Lisibles(), QStringList()) << "cut in file " << envoi;
+    ServeurApacheDeTest apache(m_racine.path(), false);
+    ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
+    ServeurPhpDeTest affichant(m_racine.path(), {QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                                                 QStringLiteral("-d"), QStringLiteral("error_reporting=-1")});
+    ASSERT_TRUE(affichant.Demarre()) << affichant.Erreur().toStdString();
+    ClientHttpDeTest visiteur;
+    // In a script's opening comment, and further, in its code; a file shorter arrives whole.
+    for (const qint64 octets : {70, 450}) {
+        int coupures = 0;
+        for (int envoi = 1; envoi <= 13; ++envoi) {
+            const std::string ou = "cut in file " + std::to_string(envoi) + " after " + std::to_string(octets);
+            // A first set-up each time: the site has neither folder yet.
+            for (const char* dossier : {"site/mysql", "site/include"})
+                QDir(m_racine.filePath(QLatin1String(dossier))).removeRecursively();
+            // The server stops dead once the envoi-th file has received its bytes.
+            ServeurFtpDeTest coupe(m_racine.path(), -1, envoi, octets);
+            ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+            ObjetFtp client;
+            connecter(client, coupe.Port());
+            const ResultatMiseEnPlace resultat = Publier(client);
+            if (resultat.Reussie())
+                continue; // past the last file sent, or a file shorter
+            ++coupures;
+            EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
+            EXPECT_EQ(Lisibles(), QStringList()) << ou;
+            for (const char* dossier : {"site/mysql/", "site/include/"})
+                EXPECT_FALSE(visiteur.Lire(apache.Adresse() + QLatin1String(dossier)).corps.contains(".php"))
+                    << dossier << ' ' << ou;
+            for (const char* script : {"fonctions.php", "test_connexion.php", "data_retrieve.php", "base_update.php"}) {
+                const auto reponse = visiteur.Lire(affichant.Adresse() + QStringLiteral("site/mysql/") + QLatin1String(script));
+                EXPECT_FALSE(reponse.corps.contains(m_racine.path().toUtf8())) << script << ' ' << ou;
+            }
 
-        const ResultatMiseEnPlace suivante = Publier();
-        ASSERT_TRUE(suivante.Reussie()) << suivante.cause.toStdString();
-        EXPECT_EQ(FichiersMysql(), QStringList()) << "cut in file " << envoi;
+            const ResultatMiseEnPlace suivante = Publier();
+            ASSERT_TRUE(suivante.Reussie()) << suivante.cause.toStdString();
+            EXPECT_EQ(FichiersMysql(), QStringList()) << ou;
+        }
+        // The index.html of mysql/ and include/, include/config_db.php, include/class_db.php, the
+        // token, three scripts, create_tables, base_update.php, the studio's rows and the designed
+        // tables.
+        if (octets == 70) {
+            EXPECT_EQ(coupures, 12);
+        }
     }
-    // include/config_db.php, include/class_db.php, the token, three scripts, create_tables,
-    // base_update.php, the studio's rows and the designed tables.
-    EXPECT_EQ(coupures, 10);
     EXPECT_EQ(Base(QStringLiteral("SELECT Courriel FROM Table1")), kCourriel + QLatin1Char('\n'));
 }
 
@@ -549,7 +585,7 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
         ASSERT_TRUE(publier(m_client).Reussie());
         EXPECT_TRUE(pagesFonctionnent());
         EXPECT_EQ(QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files),
-                  (QStringList{"class_db.php", "config_db.php"}));
+                  (QStringList{"class_db.php", "config_db.php", "index.html"}));
     }
 }
 
@@ -592,7 +628,42 @@ TEST_F(MiseEnPlaceMySQLTest, AServerThatCannotRenameOverAFileNeverLeavesTheSiteW
     ASSERT_EQ(Publier(client).cause, QString());
     EXPECT_TRUE(pageFonctionne());
     EXPECT_EQ(QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files),
-              (QStringList{"class_db.php", "config_db.php"}));
+              (QStringList{"class_db.php", "config_db.php", "index.html"}));
+}
+
+// On a server that refuses to rename over a file, the link breaks off at each step of the
+// replacement of include/class_db.php, and the server refuses the next two logins: once it
+// answers again, the live file has its name back before the set-up ends, and the site's pages
+// work all along but for that while.
+TEST_F(MiseEnPlaceMySQLTest, AFileSetAsideWhenTheLinkBreaksIsPutBackOnceTheServerAnswers)
+{
+    FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/page.php")),
+                               "<?php require __DIR__ . '/include/class_db.php';\n"
+                               "echo ovx_base()->ligne('SELECT ? AS un', [1])['un'];\n");
+    ClientHttpDeTest visiteur;
+    const auto pageFonctionne = [&] {
+        const auto page = visiteur.Lire(m_http.Adresse() + QStringLiteral("site/page.php"));
+        return page.statut == 200 && page.corps == "1";
+    };
+    ASSERT_TRUE(Publier().Reussie());
+    ASSERT_TRUE(pageFonctionne());
+    // config_db.php takes the first four renames; then those of class_db.php: after its upload
+    // (refused), the two that set the live file aside, and the one that gives the new file its
+    // name.
+    for (int renommage = 5; renommage <= 8; ++renommage) {
+        SCOPED_TRACE(renommage);
+        ServeurFtpDeTest coupe(m_racine.path(), {QStringLiteral("--sans-remplacement"), QStringLiteral("--coupe-au-renommage"),
+                                                 QString::number(renommage), QStringLiteral("2")});
+        ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
+        ObjetFtp client;
+        connecter(client, coupe.Port());
+        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier « class_db.php » n'a pas pu être envoyé sur le serveur FTP"));
+        EXPECT_EQ(client.Absents(), QStringList());
+        EXPECT_TRUE(pageFonctionne());
+    }
+    ASSERT_TRUE(Publier().Reussie());
+    EXPECT_EQ(QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files),
+              (QStringList{"class_db.php", "config_db.php", "index.html"}));
 }
 
 // The child: the set-up of the site its parent serves, killed at the step that the parent names;
@@ -653,7 +724,8 @@ TEST_F(MiseEnPlaceMySQLTest, AStudioKilledAtAnyStepLeavesNothingReadable)
     ASSERT_EQ(FichiersMysql(), QStringList());
     static const QRegularExpression numero(QStringLiteral("_[0-9a-f]{32}\\.php$"));
     EXPECT_EQ(QStringList(etapes).replaceInStrings(numero, QStringLiteral("_N.php")),
-              (QStringList{QStringLiteral("envoi config_db.php"), QStringLiteral("envoi class_db.php"),
+              (QStringList{QStringLiteral("envoi mysql/index.html"), QStringLiteral("envoi include/index.html"),
+                           QStringLiteral("envoi config_db.php"), QStringLiteral("envoi class_db.php"),
                            QStringLiteral("envoi jeton_N.php"), QStringLiteral("envoi fonctions.php"),
                            QStringLiteral("envoi test_connexion.php"), QStringLiteral("envoi data_retrieve.php"),
                            QStringLiteral("requête test_connexion.php"), QStringLiteral("requête data_retrieve.php"),
@@ -667,8 +739,8 @@ TEST_F(MiseEnPlaceMySQLTest, AStudioKilledAtAnyStepLeavesNothingReadable)
     for (int etape = 1; etape <= etapes.size(); ++etape) {
         lancer(etape);
         const std::string ou = etapes[etape - 1].toStdString();
-        // The token goes third: from then on the killed run leaves files behind.
-        EXPECT_EQ(FichiersMysql().isEmpty(), etape <= 3) << ou;
+        // The token goes fifth: from then on the killed run leaves files behind.
+        EXPECT_EQ(FichiersMysql().isEmpty(), etape <= 5) << ou;
         EXPECT_EQ(Lisibles(), QStringList()) << ou;
         const ResultatMiseEnPlace suivante = Publier();
         ASSERT_TRUE(suivante.Reussie()) << ou << ": " << suivante.cause.toStdString();

@@ -71,8 +71,8 @@ protected:
 
 } // namespace
 
-// Success and failure alike leave the test scripts on the server but never the account nor the
-// token; what an earlier set-up cut off left in mysql/ goes first. A failure says the database
+// Success and failure alike leave the test scripts on the server, behind the folder's empty
+// index.html, but never the account nor the token; what an earlier set-up cut off left in mysql/ goes first. A failure says the database
 // server's reason, never the password, and how a port is written.
 TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
 {
@@ -96,7 +96,7 @@ TEST_F(TestMySQLTest, AnswersFromTheDatabaseAndTakesConfigBack)
          echec + QStringLiteral("2002 : Connection refused") + port},
     };
     const QStringList scripts{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
-                              QStringLiteral("test_connexion.php")};
+                              QStringLiteral("index.html"), QStringLiteral("test_connexion.php")};
     for (const Cas& c : cas) {
         QDir(m_racine.path()).mkpath(QStringLiteral("site/mysql"));
         for (const char* reste : {"site/mysql/config.php", "site/mysql/data_update.sql",
@@ -201,5 +201,5 @@ TEST_F(TestMySQLTest, GoesOnFromTheLoginFolderWhenTheRemoteFolderIsWrong)
                                          "sur le serveur FTP\nVérifiez le répertoire dans l'onglet Transfert")});
     EXPECT_EQ(Fichiers(QStringLiteral("mysql")),
               (QStringList{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),
-                           QStringLiteral("test_connexion.php")}));
+                           QStringLiteral("index.html"), QStringLiteral("test_connexion.php")}));
 }

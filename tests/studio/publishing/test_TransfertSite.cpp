@@ -511,6 +511,66 @@ TEST_F(TransfertSiteTest, ACutBeforeTheRenameShowsNothingTheFileWouldNot)
     }
 }
 
+// A site online behind its guards, on a server that refuses to rename over a file: the empty
+// index.html of "fichiers" and "include", already there, is never sent again, so no listing ever
+// shows the visitors' uploads nor the includes. Cut for good right after the live
+// include/class_db.php stepped aside for its successor, the transfer names the file it leaves
+// missing; the next one puts it back and sends its successor.
+TEST_F(TransfertSiteTest, AGuardTheServerHoldsIsNeverSetAsideAndAFileLeftMissingIsNamed)
+{
+    const QByteArray ancienne = "<?php class OvxBase { /* 1 */ } ?>";
+    const QByteArray nouvelle = "<?php class OvxBase { /* 2 */ } ?>";
+    for (const char* garde : {"fichiers/index.html", "include/index.html"}) {
+        ecrireDans(distant(QLatin1String(garde)), IndexVide::Octets);
+        ecrire(QLatin1String(garde), IndexVide::Octets);
+    }
+    ecrireDans(distant(QStringLiteral("fichiers/tomme_3f09c2a1b4d5e6f7.png")), "visiteur");
+    ecrireDans(distant(QStringLiteral("include/class_db.php")), ancienne);
+    ecrire(QStringLiteral("include/class_db.php"), nouvelle);
+    // The renames of class_db.php: after its upload (refused), the two that set the live file
+    // aside, then the one that gives the new file its name, on which the server dies.
+    ASSERT_TRUE(redemarrer({"--sans-remplacement", "--meurt-au-renommage", "4"})) << serveur->Erreur().toStdString();
+    transferer();
+    EXPECT_EQ(messages.Textes(), QStringList{"La connexion au serveur a été perdue pendant l'envoi de include/class_db.php.\n"
+                                             "Fichier absent du serveur après la coupure : include/class_db.php"});
+    EXPECT_EQ(EnvoisDuJournal(serveur->Journal()), QStringList{temporaire("class_db.php")});
+    EXPECT_FALSE(QFile::exists(distant(QStringLiteral("include/class_db.php"))));
+
+    ServeurApacheDeTest apache(distant(), false);
+    ASSERT_TRUE(apache.Demarre()) << apache.Erreur().toStdString();
+    ServeurLighttpdDeTest lighttpd(distant());
+    ASSERT_TRUE(lighttpd.Demarre()) << lighttpd.Erreur().toStdString();
+    ClientHttpDeTest visiteur;
+    for (const QString& adresse : {apache.Adresse(), lighttpd.Adresse()})
+        for (const char* dossier : {"fichiers/", "include/"})
+            EXPECT_EQ(visiteur.Lire(adresse + QLatin1String(dossier)).corps, IndexVide::Octets) << dossier;
+
+    messages.Effacer();
+    ASSERT_TRUE(redemarrer({"--sans-remplacement"})) << serveur->Erreur().toStdString();
+    transferer();
+    EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+    const QMap<QString, QByteArray> attendu{{"fichiers/index.html", IndexVide::Octets},
+                                            {"fichiers/tomme_3f09c2a1b4d5e6f7.png", "visiteur"},
+                                            {"include/class_db.php", nouvelle},
+                                            {"include/index.html", IndexVide::Octets}};
+    EXPECT_EQ(contenuDossier(distant()), attendu);
+}
+
+// On a server that refuses to rename over a file, the link breaks off right after the live
+// include/class_db.php stepped aside, and the server refuses the next two logins: the file has
+// its name back before the transfer ends, which says only that its successor was not sent.
+TEST_F(TransfertSiteTest, AFileSetAsideWhenTheLinkBreaksIsPutBackOnceTheServerAnswers)
+{
+    const QByteArray ancienne = "<?php class OvxBase { /* 1 */ } ?>";
+    ecrireDans(distant(QStringLiteral("include/class_db.php")), ancienne);
+    ecrire(QStringLiteral("include/class_db.php"), "<?php class OvxBase { /* 2 */ } ?>");
+    ASSERT_TRUE(redemarrer({"--sans-remplacement", "--coupe-au-renommage", "4", "2"})) << serveur->Erreur().toStdString();
+    transferer();
+    EXPECT_EQ(messages.Textes(), QStringList{"Le fichier include/class_db.php n'a pas pu être envoyé au serveur."});
+    EXPECT_EQ(contenuDossier(distant()), (QMap<QString, QByteArray>{{"include/class_db.php", ancienne}}));
+    EXPECT_EQ(serveur->Journal().count(QStringLiteral("refused login after the cut")), 2);
+}
+
 // The link breaks off at any point of the upload of the site's database account: whatever PHP
 // displays of its errors, no answer holds three bytes of the password in a row, under the file's
 // own name or its temporary one, and the page that reads it works on the file sent before, and
