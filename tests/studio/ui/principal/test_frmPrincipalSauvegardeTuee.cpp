@@ -2,8 +2,9 @@
 // random, leaves a project that reopens either wholly as it was last saved or wholly as the save
 // made it (the rows of Texte, the text bodies of donnees and the project file agree; the rows of
 // Image and the pictures they name agree; the rows of every kind of object that keeps files and
-// those files agree), with sound databases and nothing left in donnees/temp. Work left unsaved
-// leaves the project as it was last saved, replaced files of every kind included.
+// those files agree, and no row names a file left outside the project), with sound databases and
+// nothing left in donnees/temp; the opening says when it finished or undid the save. Work left
+// unsaved leaves the project as it was last saved, replaced files of every kind included.
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "cells/FichiersTemporairesObjet.h"
@@ -324,7 +325,8 @@ const QList<GenreAvecFichiers>& GenresAvecFichiers()
          },
          [](Connexion& con, const QString& donnees) {
              QStringList montre;
-             for (const QString& ligne : ValeursDe(con, QStringLiteral("SELECT IdentifFlash, ChemFichierFlash FROM Flash ORDER BY NumFlash"))) {
+             for (const QString& ligne :
+                  ValeursDe(con, QStringLiteral("SELECT IdentifFlash, ChemFichierFlash FROM Flash ORDER BY NumFlash"))) {
                  const QStringList champs = ligne.split(QLatin1Char('|'));
                  montre << Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1));
              }
