@@ -87,8 +87,10 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
     if (copy_file && existe && !nouveau) {
         const QString copie = Chemin::Resoudre(temp, Copie + nom);
         // The first copy since the last save holds the content to go back to: keep it.
-        if (!QFileInfo::exists(copie))
+        if (!QFileInfo::exists(copie)) {
             copierSur(chemin, copie);
+            Etape("contenu gardé");
+        }
     }
     if (new_file && !sauve) {
         const QString marque = Chemin::Resoudre(temp, Nouveau + nom);
@@ -99,6 +101,7 @@ void FichiersTemporairesObjet::Proteger(const QString& fichier, bool copy_file, 
             if (!vide.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw erreurAcces(marque);
         }
+        Etape("fichier marqué nouveau");
     }
 }
 
@@ -118,10 +121,17 @@ bool FichiersTemporairesObjet::Ecrire(const QString& fichier, const std::functio
     ProtegerRemplacement(fichier);
     if (!ecrire())
         return false;
+    Etape("fichier écrit");
     // The mark of a file made since the last save (made before the write, so that no moment
     // leaves the file unmarked) now holds it; a saved file keeps its copy alone.
     Proteger(fichier, false, true);
     return true;
+}
+
+void FichiersTemporairesObjet::Etape(const char* etape)
+{
+    if (Temoin)
+        Temoin(etape);
 }
 
 bool FichiersTemporairesObjet::Vider(const QString& cheminprojet)

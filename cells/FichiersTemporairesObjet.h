@@ -51,4 +51,10 @@ public:
     // their own names and the "copie_" contents, deletes the files marked "new_", then empties the
     // folder. Goes on past a file it cannot restore and returns false then.
     static bool Restaurer(const QString& cheminprojet = QString());
+
+    // Told each step that changes the project's files on disk, by its name (a content kept, a
+    // file marked new, a file written, and the steps of a save), for the tests that kill a
+    // studio there; nothing when unset.
+    static inline std::function<void(const char* etape)> Temoin;
+    static void Etape(const char* etape);
 };

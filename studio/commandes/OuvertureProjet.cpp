@@ -79,8 +79,16 @@ OuvertureProjet::Issue OuvertureProjet::Ouvrir(SuiviOuverture& suivi)
 
     QDir().mkpath(Chemin::Joindre(Chemin::Resoudre(m_dossier, QStringLiteral("donnees")), QStringLiteral("temp")));
     // Working copies left by a studio that ended abnormally go back over the data files, unless
-    // that studio was killed after its save had committed them.
-    Essayer([&] { JournalEnregistrement::Reprendre(m_dossier, *m_con); });
+    // that studio was killed after its save had committed them; a save left unfinished is told.
+    JournalEnregistrement::Reprise reprise = JournalEnregistrement::Reprise::Aucune;
+    Essayer([&] { reprise = JournalEnregistrement::Reprendre(m_dossier, *m_con); });
+    if (reprise == JournalEnregistrement::Reprise::Terminee)
+        MsgBox(QStringLiteral("L'enregistrement interrompu du projet a été terminé."), vbInformation,
+               QStringLiteral("Enregistrement"));
+    else if (reprise == JournalEnregistrement::Reprise::Annulee)
+        MsgBox(QStringLiteral("L'enregistrement interrompu du projet a été annulé : le projet est tel qu'à son dernier "
+                              "enregistrement."),
+               vbInformation, QStringLiteral("Enregistrement"));
     m_ouverte = true;
     return Issue::Ouverte;
 }

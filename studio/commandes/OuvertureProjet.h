@@ -27,7 +27,8 @@ public:
 // (asking when another machine holds it), VezuzIde.mdb prepared, its database compacted and
 // upgraded, its files made writable, its connection open, its data brought up to date after an
 // upgrade, the user identified, a transaction begun and the working copies of an interrupted
-// session put back. The project's messages go through MsgBox. What the opening has not handed
+// session put back, or those of a save killed after its commit dropped (a save left unfinished is
+// said to the user). The project's messages go through MsgBox. What the opening has not handed
 // over is undone when it goes: the connections closed (VezuzIde.mdb committed), the lock it took
 // given back and the generation-mode setting as it was.
 class OuvertureProjet

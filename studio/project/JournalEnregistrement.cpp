@@ -68,20 +68,12 @@ void retirer(const QString& fichier)
 
 } // namespace
 
-std::function<void(const char*)> JournalEnregistrement::Temoin;
-
-void JournalEnregistrement::Etape(const char* etape)
-{
-    if (Temoin)
-        Temoin(etape);
-}
-
 JournalEnregistrement::JournalEnregistrement(const QString& dossierProjet)
     : m_dossierProjet(dossierProjet), m_fichier(dossierProjet.isEmpty() ? QString() : fichierJournal(dossierProjet))
 {
 }
 
-void JournalEnregistrement::Preparer(Connexion& con)
+void JournalEnregistrement::Commencer(Connexion& con)
 {
     if (m_fichier.isEmpty())
         return;
@@ -91,52 +83,69 @@ void JournalEnregistrement::Preparer(Connexion& con)
     do
         marque = QRandomGenerator::system()->bounded(1, std::numeric_limits<int32_t>::max());
     while (marque == avant);
+    FichierTexte::Remplacer(m_fichier, QByteArray::number(marque) + '\n', FichierTexte::Acces::Prive);
+    m_marque = marque;
+    FichiersTemporairesObjet::Etape("journal écrit");
+}
+
+void JournalEnregistrement::Preparer(Connexion& con)
+{
+    if (m_fichier.isEmpty())
+        return;
     try {
+        if (m_marque == 0)
+            Commencer(con);
         synchroniserFichiers(FichiersTemporairesObjet::DossierTemp(m_dossierProjet));
-        FichierTexte::Remplacer(m_fichier, QByteArray::number(marque) + '\n', FichierTexte::Acces::Prive);
-        Etape("journal écrit");
         // Record sets still reading finish first, as before any write; a pragma takes no bound
         // value: the number is ours.
         con.AvantEcriture();
-        InstructionSqlite ecriture(con.Handle(), QStringLiteral("PRAGMA application_id = %1").arg(marque));
+        InstructionSqlite ecriture(con.Handle(), QStringLiteral("PRAGMA application_id = %1").arg(m_marque));
         while (ecriture.Avancer()) {
         }
     } catch (const Erreur&) {
         Abandonner();
         throw;
     }
-    Etape("transaction marquée");
+    FichiersTemporairesObjet::Etape("transaction marquée");
 }
 
 void JournalEnregistrement::Terminer()
 {
     if (m_fichier.isEmpty())
         return;
-    Essayer([&] { ViderDossierTempProjet(m_dossierProjet, true, [] { Etape("copie supprimée"); }); });
+    Essayer([&] {
+        ViderDossierTempProjet(m_dossierProjet, true, [] { FichiersTemporairesObjet::Etape("copie supprimée"); });
+    });
     Essayer([&] { FichierTexte::SynchroniserDossier(FichiersTemporairesObjet::DossierTemp(m_dossierProjet)); });
-    Etape("copies supprimées");
+    FichiersTemporairesObjet::Etape("copies supprimées");
     retirer(m_fichier);
-    Etape("journal retiré");
+    m_marque = 0;
+    FichiersTemporairesObjet::Etape("journal retiré");
 }
 
 void JournalEnregistrement::Abandonner()
 {
     if (!m_fichier.isEmpty())
         retirer(m_fichier);
+    m_marque = 0;
 }
 
-void JournalEnregistrement::Reprendre(const QString& dossierProjet, Connexion& con)
+JournalEnregistrement::Reprise JournalEnregistrement::Reprendre(const QString& dossierProjet, Connexion& con)
 {
     if (dossierProjet.isEmpty())
-        return;
+        return Reprise::Aucune;
     const QString fichier = fichierJournal(dossierProjet);
+    const bool journal = QFileInfo(fichier).isFile();
     bool valide = false;
-    if (QFileInfo(fichier).isFile()) {
+    if (journal) {
         const qint64 marque = marqueJournal(fichier);
         // A database that cannot tell leaves everything for the next opening to settle.
         if (!Essayer([&] { valide = marque != 0 && marque == marqueBase(con); }))
-            return;
+            return Reprise::Aucune;
     }
     ViderDossierTempProjet(dossierProjet, valide);
     retirer(fichier);
+    if (!journal)
+        return Reprise::Aucune;
+    return valide ? Reprise::Terminee : Reprise::Annulee;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class Connexion;
 
-// Makes one unit of a commit of the project database and the working copies of donnees/temp,
-// which hold the data files as they were at the last save. Killed at any moment, the studio
-// reopens the project with both as they were or both as committed:
-//  - before the commit, a journal file (Database/enregistrement.jnl) names a new stamp, and the
-//    same stamp goes into the transaction (the database header's application number);
+// Makes one unit of a save: the commit of the project database and the data files that the work
+// and the save wrote in donnees, whose working copies in donnees/temp hold them as they were at
+// the last save. Killed at any moment, the studio reopens the project with both as they were or
+// both as committed:
+//  - when the save begins, a journal file (Database/enregistrement.jnl) names a new stamp;
+//  - before the commit, the same stamp goes into the transaction (the database header's
+//    application number);
 //  - after the commit, the working copies are dropped, then the journal.
 // At the next opening a journal left behind is read against the database: when the database
 // carries its stamp the commit was made, and the copies are dropped as the save would have;
@@ -17,10 +18,21 @@ class Connexion;
 class JournalEnregistrement
 {
 public:
+    // What an opening did of a save left unfinished.
+    enum class Reprise {
+        Aucune, // no save was under way
+        Terminee, // it had committed: its data files are kept
+        Annulee, // it had not: the data files are as at the last save
+    };
+
     explicit JournalEnregistrement(const QString& dossierProjet);
 
-    // Before the commit: flushes the working copies to disk, writes the journal durably, then
-    // stamps con's open transaction. Raises Erreur, the journal then removed.
+    // When the save begins, before it writes anything: writes the journal durably, with a stamp
+    // that con's database does not carry. Raises Erreur.
+    void Commencer(Connexion& con);
+    // Before the commit: flushes the working copies to disk, then stamps con's open transaction
+    // (the journal written first when the save did not begin it). Raises Erreur, the journal
+    // then removed.
     void Preparer(Connexion& con);
     // After the commit: empties donnees/temp, then removes the journal. Failures are passed over.
     void Terminer();
@@ -29,15 +41,12 @@ public:
 
     // At the opening, before anything reads the data files: empties donnees/temp as the state
     // of the database asks (put back unless a journal says its save was committed), then removes
-    // the journal. Failures are passed over, file by file.
-    static void Reprendre(const QString& dossierProjet, Connexion& con);
-
-    // Told each step of a save by its name (each file emptied is a step), for the tests that
-    // kill a studio there; nothing when unset.
-    static std::function<void(const char* etape)> Temoin;
-    static void Etape(const char* etape);
+    // the journal, and says what became of the save it named. Failures are passed over, file by
+    // file; a database that cannot tell leaves all for the next opening (Aucune).
+    static Reprise Reprendre(const QString& dossierProjet, Connexion& con);
 
 private:
     QString m_dossierProjet;
     QString m_fichier;
+    qint64 m_marque = 0;
 };

@@ -70,12 +70,12 @@ void fermerVezuzIde(std::unique_ptr<Connexion>& conVezuzIde)
     });
 }
 
-// Commits the project connection as one unit with the working copies of donnees/temp, which then
-// go: killed at any moment, the studio reopens the project with both as they were or both as
-// saved. Raises Erreur when the commit fails, the work and its copies kept.
-void valider(Connexion& con)
+// Commits the project connection as one unit with the data files written since the last save,
+// whose working copies in donnees/temp then go: killed at any moment, the studio reopens the
+// project with both as they were or both as saved. Raises Erreur when the commit fails, the work
+// and its copies kept.
+void valider(Connexion& con, JournalEnregistrement& journal)
 {
-    JournalEnregistrement journal(FichiersTemporairesObjet::DossierProjet());
     if (con.NiveauTransaction() > 0) {
         journal.Preparer(con);
         try {
@@ -85,7 +85,7 @@ void valider(Connexion& con)
             journal.Abandonner();
             throw;
         }
-        JournalEnregistrement::Etape("validée");
+        FichiersTemporairesObjet::Etape("validée");
     }
     journal.Terminer();
 }
@@ -384,19 +384,19 @@ void frmPrincipal::Enregistrer_Click()
     if (!con)
         return;
     ExecuterEditionsEnAttente();
-    // The work becomes permanent here, with the data files it changed (their working copies go);
-    // a commit that fails keeps it unsaved.
+    // The work becomes permanent here, with the data files it changed and those the objects bring
+    // into the project, all in one commit: no row is ever committed naming a file still outside
+    // the project. A commit that fails keeps it all unsaved.
     Sablier sablier;
     ServicesPrincipal::Occupation occupation;
     con->SetCommandTimeout(15);
     QStringList echecs;
-    JournalEnregistrement::Etape("début");
+    FichiersTemporairesObjet::Etape("début");
+    JournalEnregistrement journal(FichiersTemporairesObjet::DossierProjet());
     try {
-        if (con->EstOuvert())
-            valider(*con);
-        else
-            con->Open(con->Fichier());
-        con->BeginTrans();
+        rouvrir(*con);
+        // From here a studio killed finds at its next opening the save to finish or to undo.
+        journal.Commencer(*con);
     } catch (const Erreur& erreur) {
         con->SetCommandTimeout(30);
         MsgBox(QStringLiteral("L'enregistrement du projet a échoué :\r\n") + erreur.Texte(), vbCritical,
@@ -414,7 +414,7 @@ void frmPrincipal::Enregistrer_Click()
         } catch (const Erreur& erreur) {
             echecs << erreur.Texte();
         }
-    JournalEnregistrement::Etape("VezuzIde validée");
+    FichiersTemporairesObjet::Etape("VezuzIde validée");
 
     const QString titre = windowTitle();
     setWindowTitle(QStringLiteral("Orvane Studio v") + Version + QStringLiteral(" (Enregistrement en cours...)"));
@@ -423,9 +423,11 @@ void frmPrincipal::Enregistrer_Click()
     } catch (const Erreur& erreur) {
         echecs << erreur.Texte();
     }
-    JournalEnregistrement::Etape("fichier projet écrit");
+    FichiersTemporairesObjet::Etape("fichier projet écrit");
 
-    // The page objects save their data. The progress bar is drawn; the user's clicks and keys wait for the end of the save.
+    // The page objects bring their outside files in, inside the work's transaction, each file
+    // they replace kept in donnees/temp. The progress bar is drawn; the user's clicks and keys
+    // wait for the end of the save.
     statusBar()->hide();
     BarreDefilement->show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -435,17 +437,16 @@ void frmPrincipal::Enregistrer_Click()
             BarreDefilement->setMaximum(maximum);
             BarreDefilement->setValue(valeur);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            JournalEnregistrement::Etape("objet");
+            FichiersTemporairesObjet::Etape("objet");
         });
     } catch (const Erreur& erreur) {
         echecs << erreur.Texte();
     }
 
-    // What the objects wrote is committed with the files it brought in; the working copies are
-    // the saved state then, and the folder is emptied whole, so that none is put back over
-    // the saved files at the next opening.
+    // The work and what the objects wrote are committed together with their files; the working
+    // copies then go whole, so that none is put back over the saved files at the next opening.
     try {
-        valider(*con);
+        valider(*con, journal);
         con->BeginTrans();
     } catch (const Erreur& erreur) {
         echecs << erreur.Texte();

@@ -3,6 +3,7 @@
 // whether the commit was made or not.
 #include "studio/project/JournalEnregistrement.h"
 
+#include "cells/FichiersTemporairesObjet.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/commandes/PreparationBases.h"
@@ -27,10 +28,11 @@ TEST(JournalEnregistrement, TheOpeningAfterAKillFindsTheDataFilesAsTheDatabaseHa
         const char* nom;
         Interruption interruption;
         bool valide; // the database holds the save
+        JournalEnregistrement::Reprise reprise; // what the opening says it did
     } const cas[] = {
-        {"avant le journal", Interruption::AvantJournal, false},
-        {"avant le commit", Interruption::AvantCommit, false},
-        {"après le commit", Interruption::ApresCommit, true},
+        {"avant le journal", Interruption::AvantJournal, false, JournalEnregistrement::Reprise::Aucune},
+        {"avant le commit", Interruption::AvantCommit, false, JournalEnregistrement::Reprise::Annulee},
+        {"après le commit", Interruption::ApresCommit, true, JournalEnregistrement::Reprise::Terminee},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -71,7 +73,7 @@ TEST(JournalEnregistrement, TheOpeningAfterAKillFindsTheDataFilesAsTheDatabaseHa
         PreparationBases::CompacterBaseProjet(projet.Base());
         con.Open(projet.Base());
 
-        JournalEnregistrement::Reprendre(projet.path(), con);
+        EXPECT_EQ(JournalEnregistrement::Reprendre(projet.path(), con), c.reprise);
 
         const QStringList fichiers = QDir(projet.Donnees()).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
         if (c.valide) {
@@ -99,7 +101,7 @@ TEST(JournalEnregistrement, ASaveCompletedLeavesNothingAndEachSaveHasItsOwnStamp
     Connexion& con = projet.Con();
     const QString journal = projet.filePath(QStringLiteral("Database/enregistrement.jnl"));
     QStringList etapes;
-    JournalEnregistrement::Temoin = [&](const char* etape) { etapes << QString::fromUtf8(etape); };
+    FichiersTemporairesObjet::Temoin = [&](const char* etape) { etapes << QString::fromUtf8(etape); };
     QByteArray premier;
     for (int fois = 0; fois < 2; ++fois) {
         ASSERT_TRUE(QDir().mkpath(projet.Donnees(QStringLiteral("temp"))));
@@ -116,7 +118,7 @@ TEST(JournalEnregistrement, ASaveCompletedLeavesNothingAndEachSaveHasItsOwnStamp
         EXPECT_FALSE(QFileInfo::exists(journal));
         EXPECT_EQ(QDir(projet.Donnees(QStringLiteral("temp"))).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
-    JournalEnregistrement::Temoin = nullptr;
+    FichiersTemporairesObjet::Temoin = nullptr;
     const QStringList une = {"journal écrit", "transaction marquée", "copie supprimée", "copies supprimées", "journal retiré"};
     EXPECT_EQ(etapes, une + une);
 }

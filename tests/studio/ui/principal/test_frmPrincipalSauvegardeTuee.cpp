@@ -2,8 +2,9 @@
 // random, leaves a project that reopens either wholly as it was last saved or wholly as the save
 // made it (the rows of Texte, the text bodies of donnees and the project file agree; the rows of
 // Image and the pictures they name agree; the rows of every kind of object that keeps files and
-// those files agree), with sound databases and nothing left in donnees/temp. Work left unsaved
-// leaves the project as it was last saved, replaced files of every kind included.
+// those files agree, and no row names a file left outside the project), with sound databases and
+// nothing left in donnees/temp; the opening says when it finished or undid the save. Work left
+// unsaved leaves the project as it was last saved, replaced files of every kind included.
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "cells/FichiersTemporairesObjet.h"
@@ -57,6 +58,11 @@ const char* const VariableArretSauvegarde = "ORVANE_TEST_ARRET_SAUVEGARDE";
 const QString EnfantSauvegarde = QStringLiteral("SauvegardeTueeEnfant.ModifieTousLesTextesEtEnregistre");
 const QString EnfantImages = QStringLiteral("SauvegardeTueeEnfant.RemplaceLesImagesEtEnregistre");
 const QString EnfantObjets = QStringLiteral("SauvegardeTueeEnfant.RemplaceLesFichiersDeChaqueObjetEtEnregistre");
+
+// What the opening says of a save that a studio left unfinished.
+const QString SauvegardeTerminee = QStringLiteral("L'enregistrement interrompu du projet a été terminé.");
+const QString SauvegardeAnnulee =
+    QStringLiteral("L'enregistrement interrompu du projet a été annulé : le projet est tel qu'à son dernier enregistrement.");
 
 // How a saved image gets a new picture in the image editor: a BMP chosen (made the project's PNG
 // at once), a PNG chosen then fitted by "Ajuster", a PNG chosen and left for the save to bring in.
@@ -152,11 +158,14 @@ QString SourcesDe(const QString& fichier)
     return QFileInfo(fichier).path() + QStringLiteral("-sources");
 }
 
-// What the project shows for a name stored in its rows: the file of donnees, or the file chosen
-// outside while it waits for the save to bring it in; a picture by its size and colour.
+// What the project shows for a name stored in its rows: the file of donnees, a picture by its
+// size and colour. A row that names a file outside the project (chosen by the user, not yet
+// brought in) shows neither state: once the user moves that file, its content is gone.
 QString Montre(const QString& donnees, const QString& nomOuChemin)
 {
-    const QString chemin = nomOuChemin.contains(QLatin1Char('/')) ? nomOuChemin : donnees + QLatin1Char('/') + nomOuChemin;
+    if (nomOuChemin.contains(QLatin1Char('/')))
+        return QStringLiteral("hors du projet : ") + nomOuChemin;
+    const QString chemin = donnees + QLatin1Char('/') + nomOuChemin;
     if (nomOuChemin.isEmpty() || !QFileInfo(chemin).isFile())
         return QStringLiteral("absent");
     const QImage image(chemin);
@@ -303,19 +312,28 @@ const QList<GenreAvecFichiers>& GenresAvecFichiers()
                                         "ancienne animation");
              animation.Enregistrer();
          },
+         // Its animation chosen again, and a new Flash object given one.
          [](Connexion* con, ScopedMessageRecorder&, const QString& sources) {
              webFlash animation;
              animation.Ouvrir(Dernier(con, "NumFlash", "Flash"), con);
              animation.ChemFichierFlash = Source(sources, QStringLiteral("anim.swf"), "nouvelle animation");
              animation.Enregistrer();
+             webFlash ajoutee;
+             ajoutee.Ouvrir(ajoutee.Initialiser(con), con);
+             ajoutee.ChemFichierFlash = Source(sources, QStringLiteral("intro.swf"), "animation ajoutée");
+             ajoutee.Enregistrer();
          },
          [](Connexion& con, const QString& donnees) {
-             const QStringList champs =
-                 ValeursDe(con, QStringLiteral("SELECT IdentifFlash, ChemFichierFlash FROM Flash")).value(0).split(QLatin1Char('|'));
-             return QStringList{Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1))};
+             QStringList montre;
+             for (const QString& ligne :
+                  ValeursDe(con, QStringLiteral("SELECT IdentifFlash, ChemFichierFlash FROM Flash ORDER BY NumFlash"))) {
+                 const QStringList champs = ligne.split(QLatin1Char('|'));
+                 montre << Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1));
+             }
+             return montre;
          },
          {QStringLiteral("ancienne animation")},
-         {QStringLiteral("nouvelle animation")}},
+         {QStringLiteral("nouvelle animation"), QStringLiteral("animation ajoutée")}},
         // Free code: its code and its file replaced, the object validated twice before the save.
         {"code libre",
          [](Connexion* con, const QString& sources) {
@@ -393,7 +411,7 @@ const QList<GenreAvecFichiers>& GenresAvecFichiers()
          {Apparence(ImageSauvee)},
          {Apparence(Carre({16, 16}, Qt::cyan))}},
         // A text's link to a file: another file of the same name chosen for it, brought in by the
-        // save under the saved file's name.
+        // save under the saved file's name, and a new link to another file.
         {"liens",
          [](Connexion* con, const QString& sources) {
              WebTexte texte;
@@ -416,19 +434,25 @@ const QList<GenreAvecFichiers>& GenresAvecFichiers()
              texte.FileAutreLien.clear();
              texte.CheminAutreLien = Source(sources, QStringLiteral("nouvelle/notice.pdf"), "nouvelle notice");
              texte.AjouterLien(lien, QStringLiteral("Texte"));
+             int32_t ajoute = -1;
+             texte.CheminAutreLien = Source(sources, QStringLiteral("nouvelle/plan.pdf"), "nouveau plan");
+             texte.AjouterLien(ajoute, QStringLiteral("Texte"));
+             texte.ContenuRTF =
+                 QStringLiteral("<p><a href=\"ovxlink%1\">Notice</a> <a href=\"ovxlink%2\">Plan</a></p>").arg(lien).arg(ajoute);
              texte.Enregistrer(true, false);
          },
          [](Connexion& con, const QString& donnees) {
              QStringList montre;
              for (const QString& ligne :
-                  ValeursDe(con, QStringLiteral("SELECT FileAutreLien, CheminAutreLien FROM Liens WHERE ObjetLien = 'Texte'"))) {
+                  ValeursDe(con, QStringLiteral("SELECT FileAutreLien, CheminAutreLien FROM Liens WHERE ObjetLien = 'Texte' "
+                                                "ORDER BY NumLien"))) {
                  const QStringList champs = ligne.split(QLatin1Char('|'));
                  montre << Montre(donnees, champs.value(1).isEmpty() ? champs.value(0) : champs.value(1));
              }
              return montre;
          },
          {QStringLiteral("ancienne notice")},
-         {QStringLiteral("nouvelle notice")}},
+         {QStringLiteral("nouvelle notice"), QStringLiteral("nouveau plan")}},
         // An advanced table: its grid changed and a new sub-table put in a cell, validated twice.
         {"tableau avancé",
          [](Connexion* con, const QString&) {
@@ -523,7 +547,7 @@ protected:
         const QString arret = qEnvironmentVariable(VariableArretSauvegarde);
         QStringList etapes;
         const int tuerA = arret.toInt();
-        JournalEnregistrement::Temoin = [&](const char* etape) {
+        FichiersTemporairesObjet::Temoin = [&](const char* etape) {
             etapes << QString::fromUtf8(etape);
             if (etapes.size() == tuerA)
                 ::kill(::getpid(), SIGKILL);
@@ -537,7 +561,7 @@ protected:
         chrono.start();
         f.Enregistrer_Click();
         const qint64 duree = chrono.elapsed();
-        JournalEnregistrement::Temoin = nullptr;
+        FichiersTemporairesObjet::Temoin = nullptr;
         EXPECT_TRUE(f.sauve);
         EXPECT_EQ(messages.Textes(), QStringList());
         FichierTexte::EcrireOctets(sortie, (QString::number(duree) + QLatin1Char('\n') + etapes.join(QLatin1Char('\n'))).toUtf8());
@@ -663,8 +687,8 @@ protected:
         return fichier;
     }
 
-    // Each image as committed: the picture it shows, the one chosen outside while it waits for
-    // the save to bring it in, else the one of donnees it names.
+    // Each image as committed: the picture of donnees it names; one chosen outside that waits
+    // for a save to bring it in shows neither state.
     static QStringList EtatImages(const QString& fichier)
     {
         QStringList etat;
@@ -672,9 +696,9 @@ protected:
             BaseDe(fichier), QStringLiteral("SELECT numimage, fichierimage, cheminimage FROM Image ORDER BY numimage"));
         for (const QString& ligne : lignes) {
             const QStringList champs = ligne.split(QLatin1Char('|'));
-            const QString montree = champs.value(2).isEmpty() ? DonneesDe(fichier) + QLatin1Char('/') + champs.value(1)
-                                                             : champs.value(2);
-            etat << champs.value(0) + QLatin1Char('=') + Apparence(QImage(montree));
+            etat << champs.value(0) + QLatin1Char('=')
+                        + (champs.value(2).isEmpty() ? Apparence(QImage(DonneesDe(fichier) + QLatin1Char('/') + champs.value(1)))
+                                                     : QStringLiteral("hors du projet : ") + champs.value(2));
         }
         return etat;
     }
@@ -834,7 +858,8 @@ protected:
     }
 
     // After a kill: sound databases, then the project reopened by the studio's opening is in one
-    // of the two states, whole. Returns the state found.
+    // of the two states, whole, and says so when it found a save under way (kept in `dit`).
+    // Returns the state found.
     QStringList Rouvrir(const QString& fichier)
     {
         const QString vezuzIde = QFileInfo(fichier).path() + QStringLiteral("/Database/VezuzIde.mdb");
@@ -843,9 +868,11 @@ protected:
         messages.Effacer();
         frmPrincipal f;
         EXPECT_TRUE(f.Form_Load(fichier));
-        EXPECT_EQ(messages.Textes(), QStringList());
+        dit = messages.Textes();
         const QStringList etat = etatDe(fichier);
         EXPECT_TRUE(etat == ancien || etat == nouveau) << etat.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(dit.isEmpty() || dit == QStringList{etat == nouveau ? SauvegardeTerminee : SauvegardeAnnulee})
+            << dit.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(QDir(DonneesDe(fichier) + QStringLiteral("/temp")).entryList(QDir::Files | QDir::Hidden), QStringList());
         EXPECT_EQ(QDir(QFileInfo(fichier).path() + QStringLiteral("/Database"))
                       .entryList({QStringLiteral("*.jnl"), QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden),
@@ -856,6 +883,8 @@ protected:
 
     // The saved project `modele` saved by a child run to its end, then killed at each step of the
     // save and at `essaisAuHasard` moments drawn at random: each copy reopens in one state, whole.
+    // Killed at a step, it reopens as last saved until the commit and as saved from it, and the
+    // opening says it undid or finished the save from the save's journal until its removal.
     void TuerPendantLesSauvegardes(const QString& modele, int essaisAuHasard)
     {
         // A save run to its end: the new state, the save's steps and its time.
@@ -866,30 +895,25 @@ protected:
         const int duree = rapport.first().toInt();
         const QStringList etapes = rapport.mid(1);
         EXPECT_EQ(Rouvrir(complet), nouveau);
+        EXPECT_EQ(dit, QStringList());
 
-        // Killed at each step: the first and the last of each run of a step (one file emptied after
-        // another, one object after another), and the middle of the run.
-        QList<int> points;
-        for (int i = 0; i < etapes.size(); ++i) {
-            int fin = i;
-            while (fin + 1 < etapes.size() && etapes[fin + 1] == etapes[i])
-                ++fin;
-            for (int k : {i, (i + fin) / 2, fin})
-                if (!points.contains(k + 1))
-                    points << k + 1;
-            i = fin;
-        }
-        bool ancienVu = false;
-        bool nouveauVu = false;
-        for (int k : points) {
-            SCOPED_TRACE(QStringLiteral("tué à l'étape %1 (%2)").arg(k).arg(etapes[k - 1]).toStdString());
+        const qsizetype journal = etapes.indexOf(QStringLiteral("journal écrit"));
+        const qsizetype validee = etapes.indexOf(QStringLiteral("validée"));
+        const qsizetype retire = etapes.indexOf(QStringLiteral("journal retiré"));
+        ASSERT_TRUE(0 <= journal && journal < validee && validee < retire) << etapes.join(QLatin1Char('\n')).toStdString();
+        for (qsizetype i = 0; i < etapes.size(); ++i) {
+            const int k = int(i) + 1;
+            SCOPED_TRACE(QStringLiteral("tué à l'étape %1 (%2)").arg(k).arg(etapes[i]).toStdString());
             const QString fichier = Copie(modele, QStringLiteral("etape%1").arg(k));
             Lancer(fichier, QString::number(k));
-            const QStringList etat = Rouvrir(fichier);
-            ancienVu = ancienVu || etat == ancien;
-            nouveauVu = nouveauVu || etat == nouveau;
+            const bool commise = i >= validee;
+            EXPECT_EQ(Rouvrir(fichier), commise ? nouveau : ancien);
+            EXPECT_EQ(dit, i < journal || i >= retire ? QStringList()
+                                                       : QStringList{commise ? SauvegardeTerminee : SauvegardeAnnulee});
+            // Each copy done with goes, so that the folder stays small.
+            QDir(QFileInfo(fichier).path()).removeRecursively();
+            QDir(SourcesDe(fichier)).removeRecursively();
         }
-        EXPECT_TRUE(ancienVu && nouveauVu);
 
         // Killed at moments drawn at random within the save's time.
         for (int essai = 0; essai < essaisAuHasard; ++essai) {
@@ -914,6 +938,8 @@ protected:
     QStringList ancien = EtatAttendu("ancien", TextesEnregistres);
     QStringList nouveau = EtatAttendu("nouveau", TextesEnregistres + 1);
     QStringList fichierSauve;
+    // What the last reopening said.
+    QStringList dit;
 };
 
 TEST_F(SauvegardeTueeTest, AStudioKilledWhileSavingReopensWithTheLastSaveOrTheNewOneWhole)
