@@ -11,7 +11,8 @@ class SuiviArchive;
 //  - Entries: the files directly inside each first-level folder of the project (deeper folders
 //    left out), then the project files (names ending in "ovx") directly inside it; each named
 //    "<project folder's name>/...". Hidden files, symbolic links and database journals are left
-//    out, and so are the outbox and the site as sent (SiteEnvoye) when they lie in the project folder.
+//    out, and so are the outbox and the site as sent (SiteEnvoye) when they lie in the project
+//    folder.
 //  - SQLite databases go in as snapshots taken with SQLite's backup API, consistent even while
 //    the studio holds them open.
 //  - The archive is private (0600) and its name cannot be guessed from the published site. The

@@ -124,8 +124,9 @@ private:
     // when the server's name is taken by a file the studio did not send. Raises Erreur when the
     // server's folder cannot be listed or a file cannot be renamed.
     void NommerFichiersDonnees(ObjetFtp& ftp);
-    // After a complete upload: the project marked transferred, the flags cleared, the end told
-    // with what was sent, then the closing questions.
+    // After a complete upload: the project marked transferred, the flags cleared (not by a static
+    // transfer that sent nothing generated), the end told with what was sent and removed, then the
+    // closing questions.
     void Conclure(InfoProjet& projet, Fenetres& fenetres);
     // "Transfert terminé : 3 fichiers envoyés (12 Ko) ; 2 fichiers inchangés non renvoyés ; 1 fichier
     // retiré du serveur ; 2 fichiers n'ont pu être retirés du serveur."
