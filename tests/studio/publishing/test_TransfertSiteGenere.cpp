@@ -388,7 +388,8 @@ TEST_F(SousPageRetireeTest, Dynamic)
 
 // Removals the server refuses, or cut by a connection lost at a deletion, are told at the end and
 // owed: the next "Transférer", with nothing generated in between, takes the files off the same
-// server (started again on its port) and says so.
+// server (started again on its port) and says so; in the static modes, it leaves the pages changed
+// since marked to be generated.
 class RetraitInterrompuTest : public TransfertSiteGenereTest
 {
 protected:
@@ -426,7 +427,9 @@ protected:
                                              : QStringLiteral("%1 fichiers n'ont pu être retirés du serveur.").arg(page.size());
         EXPECT_TRUE(messages.Textes().last().endsWith(QStringLiteral(" ; ") + dus)) << messages.Textes().last().toStdString();
 
-        // Again, to the same server as it is, without generating.
+        // Again, to the same server as it is, without generating: a page changed since stays to
+        // be generated in the static modes.
+        con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 2"));
         ftp.reset();
         ftp = std::make_unique<ServeurFtpDeTest>(racineFtp.path(), QStringList{"--port", port});
         ASSERT_TRUE(ftp->Demarre()) << ftp->Erreur().toStdString();
@@ -438,6 +441,8 @@ protected:
                   QStringList{page.size() == 1 ? QStringLiteral("Transfert terminé : aucun fichier envoyé ; 1 fichier retiré du serveur.")
                                                : QStringLiteral("Transfert terminé : aucun fichier envoyé ; %1 fichiers retirés du serveur.")
                                                      .arg(page.size())});
+        if (option != QLatin1String("Dynamique"))
+            EXPECT_EQ(flagsRestants(), 1);
     }
 };
 
