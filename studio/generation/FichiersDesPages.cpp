@@ -8,12 +8,14 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <optional>
 
 namespace {
 
 const QByteArray kPages("pages");
 const QByteArray kLignes("lignes");
 const QByteArray kFichiers("fichiers");
+const QByteArray kPieces("pieces");
 
 // What a note holds: the numbers of the pages and lines, and the files of each page that its
 // last generation wrote, for the pages it knows them of.
@@ -21,6 +23,7 @@ struct Note {
     QSet<int32_t> pages;
     QSet<int32_t> lignes;
     QMap<int32_t, QStringList> fichiers;
+    std::optional<QString> extensionPieces; // none in an older note: any
     bool complete = false; // both lists of numbers read
 };
 
@@ -53,12 +56,13 @@ int32_t pageDe(const QString& chemin)
     return m.hasMatch() && numero(m.captured(1) + m.captured(2), n) ? n : -1;
 }
 
-// The line whose piece `chemin` is; -1 for any other file.
-int32_t ligneDe(const QString& chemin)
+// The line whose piece `chemin` is, and the piece's extension; -1 for any other file.
+int32_t ligneDe(const QString& chemin, QString& extension)
 {
-    static const QRegularExpression pieceLigne(QStringLiteral("^pages/lignes/(\\d+)\\.(?:php|html)$"));
+    static const QRegularExpression pieceLigne(QStringLiteral("^pages/lignes/(\\d+)\\.(php|html)$"));
     const QRegularExpressionMatch m = pieceLigne.match(chemin);
     int32_t n = -1;
+    extension = m.captured(2);
     return m.hasMatch() && numero(m.captured(1), n) ? n : -1;
 }
 
@@ -73,6 +77,10 @@ Note lire(const QString& dossierGeneration)
     for (const QByteArray& ligne : fichier.readAll().split('\n')) {
         QList<QByteArray> champs = ligne.split(' ');
         const QByteArray libelle = champs.takeFirst();
+        if (libelle == kPieces) {
+            note.extensionPieces = QString::fromUtf8(champs.value(0));
+            continue;
+        }
         if (libelle == kFichiers && !champs.isEmpty()) {
             QStringList& fichiers = note.fichiers[champs.takeFirst().toInt()];
             for (const QByteArray& champ : champs)
@@ -99,7 +107,8 @@ QString FichiersDesPages::Chemin(const QString& dossierGeneration)
     return QDir::cleanPath(dossierGeneration) + QStringLiteral("_pages.txt");
 }
 
-void FichiersDesPages::Noter(Connexion& con, const QString& dossierGeneration, const QStringList& ecrits)
+void FichiersDesPages::Noter(Connexion& con, const QString& dossierGeneration, const QStringList& ecrits,
+                             const QString& extensionPieces)
 {
     const Note avant = lire(dossierGeneration);
     QMap<int32_t, QStringList> fichiers;
@@ -113,6 +122,7 @@ void FichiersDesPages::Noter(Connexion& con, const QString& dossierGeneration, c
         if (const int32_t n = pages.Entier("n", -1); !fichiers.contains(n) && avant.fichiers.contains(n))
             fichiers.insert(n, avant.fichiers.value(n));
     texte += ligneNumeros(con, kLignes, QStringLiteral("select NumLigne as n from Ligne order by NumLigne"));
+    texte += (extensionPieces.isEmpty() ? kPieces : kPieces + ' ' + extensionPieces.toUtf8()) + '\n';
     for (auto it = fichiers.cbegin(); it != fichiers.cend(); ++it)
         texte += kFichiers + ' ' + QByteArray::number(it.key()) + ' ' + it.value().join(QLatin1Char(' ')).toUtf8() + '\n';
     FichierTexte::Remplacer(Chemin(dossierGeneration), texte);
@@ -125,12 +135,15 @@ QStringList FichiersDesPages::Retires(const QString& dossierGeneration, const QS
         return {};
     QStringList retires;
     for (const QString& chemin : chemins) {
+        QString extension;
         if (const int32_t page = pageDe(chemin); page >= 0) {
             const auto fichiers = note.fichiers.constFind(page);
             if (!note.pages.contains(page) || (fichiers != note.fichiers.cend() && !fichiers->contains(chemin)))
                 retires << chemin;
-        } else if (const int32_t ligne = ligneDe(chemin); ligne >= 0 && !note.lignes.contains(ligne)) {
-            retires << chemin;
+        } else if (const int32_t ligne = ligneDe(chemin, extension); ligne >= 0) {
+            // A piece of a mode left, or of a line gone.
+            if (!note.lignes.contains(ligne) || (note.extensionPieces && *note.extensionPieces != extension))
+                retires << chemin;
         }
     }
     return retires;

@@ -17,14 +17,18 @@ namespace FichiersDesPages {
 // Beside the generation folder: "_OrvaneTrans" gives "_OrvaneTrans_pages.txt", the numbers of
 // the pages and lines that its last generation was made from ("pages 0 2 5", "lignes 1 4"), and
 // for each page the files of pages/ that its last generation wrote ("fichiers 2 pages/2.html
-// pages/2_1.html"). A page without such a line keeps every file of its number.
+// pages/2_1.html"). A page without such a line keeps every file of its number. The extension of
+// the lines' pieces the mode writes follows ("pieces php"; "pieces" alone where it writes none):
+// without that line, a piece of any extension is kept.
 QString Chemin(const QString& dossierGeneration);
 
 // Notes the project's pages and lines at the end of a generation into `dossierGeneration`, with
 // `ecrits`, the files the generation wrote into pages/ ("pages/2.html"): a page they name has
-// those files from now on, any other keeps those noted before. Raises Erreur when the note cannot
-// be written.
-void Noter(Connexion& con, const QString& dossierGeneration, const QStringList& ecrits);
+// those files from now on, any other keeps those noted before. `extensionPieces` is that of the
+// lines' pieces of the generation's mode ("php", "html"), empty where they are written into the
+// pages. Raises Erreur when the note cannot be written.
+void Noter(Connexion& con, const QString& dossierGeneration, const QStringList& ecrits,
+           const QString& extensionPieces);
 
 // Of `chemins`, paths under the site's folder, the files of pages and lines that the last
 // generation into `dossierGeneration` no longer had; none before a first generation noted them.

@@ -509,3 +509,26 @@ TEST_F(DeuxDestinationsTest, Dynamic)
 {
     publier(QStringLiteral("Dynamique"), QStringLiteral(".php"));
 }
+
+// A mode left: the site generated again in the dynamic mode no longer has the pages and lines'
+// pieces of the server-side includes one, and the transfer takes them off the server; the site's
+// other files stay.
+TEST_F(TransfertSiteGenereTest, TheFilesOfAModeLeftLeaveTheServer)
+{
+    generer(QStringLiteral("Statique_ssl"));
+    messages.Effacer();
+    transferer(QStringLiteral("Statique_ssl"));
+    const QRegularExpression ssi(QStringLiteral("^pages/(\\d+(_\\d+)?\\.shtml|lignes/\\d+\\.html)$"));
+    const QStringList avant = contenuDossier(www()).keys().filter(ssi);
+    ASSERT_TRUE(avant.contains(QStringLiteral("pages/2_1.shtml")));
+    ASSERT_TRUE(avant.contains(QStringLiteral("pages/lignes/1.html")));
+
+    generer(QStringLiteral("Dynamique"));
+    messages.Effacer();
+    transferer(QStringLiteral("Dynamique"));
+    EXPECT_EQ(contenuDossier(www()).keys().filter(ssi), QStringList());
+    EXPECT_TRUE(QFile::exists(QDir(www()).filePath(QStringLiteral("pages/non_dispo.shtml"))));
+    ASSERT_EQ(messages.Textes().size(), 1);
+    EXPECT_TRUE(messages.Textes().first().endsWith(QStringLiteral(" ; %1 fichiers retirés du serveur.").arg(avant.size())))
+        << messages.Textes().first().toStdString();
+}
