@@ -162,7 +162,10 @@ Resultat Execution::Executer()
     ecriture.Terminer();
     // What the site now holds, once written: the next transfer takes the files of the pages gone
     // off the server.
-    FichiersDesPages::Noter(m_con, m_dossier);
+    FichiersDesPages::Noter(m_con, m_dossier, passe.fichiersEcrits,
+                            m_mode == GenerationSite::Dynamique    ? QStringLiteral("php")
+                            : m_mode == GenerationSite::StatiqueSsi ? QStringLiteral("html")
+                                                                    : QString());
 
     Resultat resultat;
     resultat.genere = true;

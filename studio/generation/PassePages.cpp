@@ -185,9 +185,10 @@ void PassePages::Pages(const Recordset& categorie)
     }
 }
 
-void PassePages::ecrire(const QString& nom, const QString& texte) const
+void PassePages::ecrire(const QString& nom, const QString& texte)
 {
     FichierTexte::Ecrire(Chemin::Joindre(m_pages, nom), texte + Crlf);
+    fichiersEcrits << QStringLiteral("pages/") + nom;
 }
 
 QString PassePages::menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& r) const

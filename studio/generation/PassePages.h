@@ -3,6 +3,7 @@
 #include "studio/generation/MenuPagesCategorie.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <cstdint>
 #include <map>
@@ -33,6 +34,7 @@ public:
     QString cadreSite;
     QString cadrePopup;
     bool pagesMembresStatiques = false; // a members-only page was written unprotected (static)
+    QStringList fichiersEcrits; // what the pass wrote into the pages folder, as "pages/<name>"
 
     // The frames of the current category row.
     void Categorie(const Recordset& categorie, WebMenu& menu);
@@ -55,7 +57,7 @@ private:
     void marqueursPages(QString& texte, bool sansImageFond = false) const;
     void fondMenusDynamique(QString& texte) const;
     void scripts(int32_t num, const QString& cadre, bool avecLignes, int32_t categorieMembres);
-    void ecrire(const QString& nom, const QString& texte) const;
+    void ecrire(const QString& nom, const QString& texte);
     // A category's page menu with page `num` marked; each menu is read once a pass.
     QString menuPages(int32_t num, const QString& typePage, const MenuPagesCategorie::Reglages& reglages) const;
     // The categories shown in the category menu (number, label), read once a pass.

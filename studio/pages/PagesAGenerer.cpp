@@ -44,6 +44,14 @@ void PagesAGenerer::MenuDesRubriques(Connexion& con)
     ToutLeSite(con);
 }
 
+void PagesAGenerer::PageRetiree(Connexion& con, const QString& rubrique, const QString& nomPage)
+{
+    if (nomPage.startsWith(QLatin1Char('$')))
+        MenuDesRubriques(con);
+    else
+        MenuDeRubrique(con, rubrique);
+}
+
 void PagesAGenerer::ToutLeSite(Connexion& con)
 {
     con.Execute(QStringLiteral("update Page set ModifPage = true where ModifPage = false"));

@@ -18,6 +18,10 @@ namespace PagesAGenerer {
 void MenuDeRubrique(Connexion& con, const QString& rubrique);
 // The category menu: a category's name, visibility, place, buttons or link.
 void MenuDesRubriques(Connexion& con);
+// A page taken out of the site: its category's page menu and the sitemaps showed it, and when
+// it was its category's home page ("$" and the label), which the category's entry links to, the
+// category menu of every page too.
+void PageRetiree(Connexion& con, const QString& rubrique, const QString& nomPage);
 // What every page shows: the site's appearance or template, the generation mode.
 void ToutLeSite(Connexion& con);
 // The pages that hold a sitemap, which lists the categories and pages.

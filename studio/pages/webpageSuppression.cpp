@@ -131,8 +131,8 @@ void webpage::Supprimer()
     Essayer([this] {
         ConnexionPage->Execute(QStringLiteral("DELETE FROM Page WHERE NumPage = ?"), {numpage});
     });
-    // Its category's page menu and the sitemaps showed it, as they show a page renamed.
-    Essayer([this] { PagesAGenerer::MenuDeRubrique(*ConnexionPage, TypePage); });
+    // Every menu that named it, as a page renamed.
+    Essayer([this] { PagesAGenerer::PageRetiree(*ConnexionPage, TypePage, NomPage); });
 }
 
 // Marks for generation the pages of the lines that hold the cells of the query.

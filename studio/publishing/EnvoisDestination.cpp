@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 QString EnvoisDestination::Chemin(const QString& dossierGeneration, const QString& destination)
 {
@@ -18,6 +19,14 @@ QString EnvoisDestination::Chemin(const QString& dossierGeneration, const QStrin
 QString EnvoisDestination::Destination(const QString& hote, int port, const QString& compte, const QString& dossierSite)
 {
     return QStringLiteral("%1:%2:%3:%4").arg(hote.trimmed().toLower()).arg(port).arg(compte, dossierSite);
+}
+
+bool EnvoisDestination::EnvoisFaits(const QString& dossierGeneration)
+{
+    const QFileInfo dossier(QDir::cleanPath(dossierGeneration));
+    const QFileInfoList registres = dossier.dir().entryInfoList(
+        {dossier.fileName() + QStringLiteral("_deja_*.txt")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    return std::any_of(registres.cbegin(), registres.cend(), [](const QFileInfo& registre) { return registre.size() > 0; });
 }
 
 EnvoisDestination EnvoisDestination::Ouvrir(const QString& chemin)

@@ -21,6 +21,10 @@ public:
     // "<host>:<port>:<account>:<site folder>"
     static QString Destination(const QString& hote, int port, const QString& compte, const QString& dossierSite);
 
+    // Whether a register beside `dossierGeneration` names a file: something was sent from it,
+    // and a destination may still be owed its removals or files.
+    static bool EnvoisFaits(const QString& dossierGeneration);
+
     // Reads the file, made afresh without its superseded lines; a missing or unreadable one is
     // empty.
     static EnvoisDestination Ouvrir(const QString& chemin);

@@ -29,8 +29,8 @@ public:
     // Takes the " *" mark of pages to generate off the tree's nodes and reloads the tree.
     virtual void RetirerMarquesArbre() = 0;
     virtual void DefinirEtatModem(bool connecte, bool echec) = 0;
-    // Of the files sent to the site, by their paths under its folder, those that the site last
-    // generated into `dossierGeneration` no longer has: the transfer takes them off the server.
-    // None by default.
+    // Of `envoyes`, files sent to the site or kept as sent, by their paths under its folder, those
+    // that the site last generated into `dossierGeneration` no longer has: the transfer takes them
+    // off the server and out of the site as sent. None by default.
     virtual QStringList FichiersRetires(const QString& /*dossierGeneration*/, const QStringList& /*envoyes*/) { return {}; }
 };

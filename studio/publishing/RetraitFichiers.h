@@ -19,10 +19,18 @@ public:
     // sent (TransfertSite::NomAccepte), hence neither absolute nor climbing with "..".
     static bool CheminDuSite(const QString& relatif);
 
+    // What a removal did: the files deleted, and those it owed that stay on the server for the
+    // next transfer.
+    struct Bilan
+    {
+        int64_t retires = 0;
+        int64_t restants = 0;
+    };
+
     // Deletes from the client's current folder, the site's, each file of `retires` that the
     // register `envois` holds, and drops it from the register; a file the server refuses to
     // delete stays there for the next transfer, unless its folder's listing shows it gone. The
-    // client stands in the site's folder again at the end. Gives how many files were deleted; a
-    // lost connection or a register that cannot be written ends the removals.
-    static int64_t Retirer(ObjetFtp& ftp, EnvoisDestination& envois, const QStringList& retires);
+    // client stands in the site's folder again at the end. A lost connection or a register that
+    // cannot be written ends the removals, what is left counted as staying.
+    static Bilan Retirer(ObjetFtp& ftp, EnvoisDestination& envois, const QStringList& retires);
 };

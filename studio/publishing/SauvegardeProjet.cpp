@@ -5,6 +5,7 @@
 #include "platform/files/Secrets.h"
 #include "studio/publishing/GardeDossier.h"
 #include "studio/publishing/Mod_MySQL.h"
+#include "studio/publishing/SiteEnvoye.h"
 #include "studio/publishing/SuiviArchive.h"
 #include "studio/publishing/ccZip.h"
 
@@ -115,6 +116,14 @@ QString SauvegardeProjet::ProjetDe(const QString& nom)
     return projet.remove(tirage);
 }
 
+bool SauvegardeProjet::EstSauvegardeDe(const QString& nom, const QString& projet)
+{
+    static const QRegularExpression sauvegarde(QStringLiteral("^(.+_[0-9a-f]{16})(?:_[0-9a-f]{32})?\\.zip$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch forme = sauvegarde.match(nom);
+    return forme.hasMatch() && forme.captured(1) == projet;
+}
+
 QString SauvegardeProjet::Legende(int nombreFichiers)
 {
     return QStringLiteral("Génération du fichier zip : ") + QString::number(nombreFichiers)
@@ -145,14 +154,15 @@ int SauvegardeProjet::GenererArchive(const QString& dossierProjet, const QString
     }
 
     const QString projet = QDir::cleanPath(QFileInfo(dossierProjet).absoluteFilePath());
-    const QString boiteCanonique = boite.canonicalFilePath();
+    // The outbox and the site as sent beside it are the generated site, not the project.
+    const QStringList generes{boite.canonicalFilePath(), QFileInfo(SiteEnvoye::Dossier(boiteEnvoi)).canonicalFilePath()};
     ccZip zip;
     zip.Init(QDir(dossierZip).filePath(NomArchive(titreSite, projet)));
     const QString prefixe = QFileInfo(projet).fileName() + QLatin1Char('/');
 
     QFileInfoList fichiers;
     for (const QFileInfo& dossier : QDir(projet).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
-        if (dossier.canonicalFilePath() != boiteCanonique)
+        if (!generes.contains(dossier.canonicalFilePath()))
             fichiers << fichiersDe(dossier.absoluteFilePath());
     double total = 0;
     for (const QFileInfo& fichier : fichiers)

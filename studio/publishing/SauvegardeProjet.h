@@ -11,7 +11,8 @@ class SuiviArchive;
 //  - Entries: the files directly inside each first-level folder of the project (deeper folders
 //    left out), then the project files (names ending in "ovx") directly inside it; each named
 //    "<project folder's name>/...". Hidden files, symbolic links and database journals are left
-//    out, and so is the outbox when it lies in the project folder.
+//    out, and so are the outbox and the site as sent (SiteEnvoye) when they lie in the project
+//    folder.
 //  - SQLite databases go in as snapshots taken with SQLite's backup API, consistent even while
 //    the studio holds them open.
 //  - The archive is private (0600) and its name cannot be guessed from the published site. The
@@ -38,6 +39,10 @@ public:
     // ".zip" and, for a name NomImprevisible gave, less its random part. Two archives of one
     // project give the same.
     static QString ProjetDe(const QString& nom);
+    // Whether `nom` names a backup of the project `projet` ("<title>_<16 hex>", as ProjetDe gives
+    // it): a name NomImprevisible gave, or the fixed name NomArchive gives, which earlier versions
+    // sent. Any other archive, the owner's own or another project's, is not one.
+    static bool EstSauvegardeDe(const QString& nom, const QString& projet);
 
     // "Génération du fichier zip : <n> fichiers à compresser"
     static QString Legende(int nombreFichiers);

@@ -21,6 +21,7 @@
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/RetraitFichiers.h"
 #include "studio/publishing/SauvegardeProjet.h"
+#include "studio/publishing/SiteEnvoye.h"
 #include "studio/publishing/TestsConnexion.h"
 #include "webutils/IndexVide.h"
 
@@ -111,6 +112,8 @@ void TransfertSite::transferer(int32_t& nbexp)
     m_octetsEnvoyes = 0;
     m_inchanges = 0;
     m_retires = 0;
+    m_nonRetires = 0;
+    m_generationEnvoyee = false;
     m_sauvegarde.clear();
     m_marque.clear();
     Fenetres fenetres(m_hote, m_affichage);
@@ -150,8 +153,12 @@ TransfertSite::Passage TransfertSite::Derouler(Fenetres& fenetres)
     if (issue != Issue::Complete)
         return Passage::Fini;
     // Once the pages that named them are replaced.
-    if (m_deja)
-        m_retires += RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(dossierExport(), m_deja->Chemins()));
+    if (m_deja) {
+        const RetraitFichiers::Bilan retrait =
+            RetraitFichiers::Retirer(*ftp, *m_deja, m_hote.FichiersRetires(dossierExport(), m_deja->Chemins()));
+        m_retires += retrait.retires;
+        m_nonRetires = retrait.restants;
+    }
     // A file the database set-up left aside when the connection broke, the connection back since.
     ftp->RemettreAbsents();
     m_absents = TexteAbsents(*ftp, m_dossierSite);
@@ -165,10 +172,13 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
 {
     try {
         const int64_t total = NbFichEnvoyer(dossierExport());
-        // A static site with nothing generated has nothing to send; a dynamic one still has its
-        // database to set up.
-        if (!((m_hote.ModeStatiqueCoche() && total > 0) || m_hote.ModeDynamiqueCoche()))
+        // A static site with nothing generated nor ever sent has nothing to do; once sent, a
+        // destination may still be owed removals. A dynamic one still has its database to set up.
+        if (!((m_hote.ModeStatiqueCoche() && (total > 0 || EnvoisDestination::EnvoisFaits(dossierExport())))
+              || m_hote.ModeDynamiqueCoche()))
             return nullptr;
+        if (total > 0)
+            m_generationEnvoyee = true;
         fenetres.Prendre();
         m_affichage.Total(QString());
         m_affichage.Actualiser();
@@ -196,6 +206,11 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
         m_deja = EnvoisDestination::Ouvrir(EnvoisDestination::Chemin(
             dossierExport(), EnvoisDestination::Destination(ftp->remotehost, ftp->remoteport, ftp->username,
                                                             ftp->RepertoireCourant())));
+        // Nothing the site no longer has goes anywhere; what was generated since this
+        // destination's last transfer and sent to another one goes here too.
+        const QString dossier = dossierExport();
+        SiteEnvoye::Oublier(dossier, m_hote.FichiersRetires(dossier, SiteEnvoye::Chemins(dossier)));
+        SiteEnvoye::Rendre(dossier, *m_deja);
         m_abri = PreparerAbri(*ftp);
         if (m_hote.OptionsGener() == QLatin1String("Dynamique")) {
             // Before the set-up, which sends the records with their files' names.
@@ -203,7 +218,7 @@ std::unique_ptr<ObjetFtp> TransfertSite::Connecter(InfoProjet& projet, Fenetres&
             MettreEnPlaceBase(*ftp, projet);
         }
 
-        m_progression.Initialiser(total);
+        m_progression.Initialiser(NbFichEnvoyer(dossierExport()));
         return ftp;
     } catch (const Erreur& erreur) {
         if (erreur.Number() == Erreur::CheminIntrouvable)
@@ -298,12 +313,15 @@ void TransfertSite::Conclure(InfoProjet& projet, Fenetres& fenetres)
     // This pass set the database up when it is dynamic and no failure stays told.
     if (m_hote.OptionsGener() == QLatin1String("Dynamique") && !m_baseNonMiseAJour)
         projet.DynamiqueTransfere = true;
-    QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges, m_retires);
+    QString fin = Bilan(m_fichiersEnvoyes, m_octetsEnvoyes, m_inchanges, m_retires, m_nonRetires);
     if (!m_sauvegarde.isEmpty())
         fin += QStringLiteral("\nLa sauvegarde du projet est sur le serveur FTP : ") + m_sauvegarde;
     fin += m_absents;
     m_affichage.Encours(fin);
-    Finir();
+    // A static transfer with nothing generated leaves the pages changed since marked: they are
+    // still to be generated.
+    if (m_generationEnvoyee || !m_hote.ModeStatiqueCoche())
+        Finir();
     MsgBox(fin, vbInformation, QStringLiteral("Transfert"));
     if (m_numerote) {
         ModRas& ras = ModRas::Actif();
@@ -344,9 +362,9 @@ void TransfertSite::Finir()
     }
 }
 
-QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires)
+QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires, int64_t nonRetires)
 {
-    if (fichiers == 0 && inchanges == 0 && retires == 0)
+    if (fichiers == 0 && inchanges == 0 && retires == 0 && nonRetires == 0)
         return QStringLiteral("Transfert terminé : aucun fichier n'était à envoyer.");
     using NombreTexte::Compte;
     QString bilan =
@@ -361,6 +379,10 @@ QString TransfertSite::Bilan(int64_t fichiers, int64_t octets, int64_t inchanges
             + Compte(inchanges, QStringLiteral("fichier inchangé non renvoyé"), QStringLiteral("fichiers inchangés non renvoyés"));
     if (retires > 0)
         bilan += QStringLiteral(" ; ") + Compte(retires, QStringLiteral("fichier retiré du serveur"), QStringLiteral("fichiers retirés du serveur"));
+    if (nonRetires > 0)
+        bilan += QStringLiteral(" ; ")
+            + Compte(nonRetires, QStringLiteral("fichier n'a pu être retiré du serveur"),
+                     QStringLiteral("fichiers n'ont pu être retirés du serveur"));
     return bilan + QLatin1Char('.');
 }
 
@@ -686,7 +708,7 @@ std::optional<TransfertSite::Issue> TransfertSite::EnvoyerSauvegarde(ObjetFtp& f
     // The project's earlier backups go: those of the abri, which other sites' may share, the one
     // earlier versions left loose above the site, and those sent into the site's folder.
     const QString garder = m_sauvegarde.section(QLatin1Char('/'), -1);
-    RetirerArchives(ftp, garder, true);
+    RetirerArchives(ftp, garder);
     if (ftp.SetDir(m_horsSite))
         ftp.SupprimerFichier(SauvegardeProjet::ProjetDe(garder) + QStringLiteral(".zip"));
     if (!ftp.SetDir(dossierSite)) {
@@ -694,19 +716,18 @@ std::optional<TransfertSite::Issue> TransfertSite::EnvoyerSauvegarde(ObjetFtp& f
         return Issue::Perdue;
     }
     if (ftp.SetDir(kZip)) {
-        RetirerArchives(ftp, QString());
+        RetirerArchives(ftp, garder);
         ftp.SetDir(dossierSite);
     }
     QDir(dossier).removeRecursively(); // its guards, the abri has its own
     return Issue::Complete;
 }
 
-void TransfertSite::RetirerArchives(ObjetFtp& ftp, const QString& garder, bool projetSeul)
+void TransfertSite::RetirerArchives(ObjetFtp& ftp, const QString& garder)
 {
     const QString projet = SauvegardeProjet::ProjetDe(garder);
     for (const QString& nom : ftp.ListerNoms())
-        if (nom != garder && nom.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)
-            && (!projetSeul || SauvegardeProjet::ProjetDe(nom) == projet))
+        if (nom != garder && SauvegardeProjet::EstSauvegardeDe(nom, projet))
             ftp.SupprimerFichier(nom);
 }
 
@@ -809,11 +830,5 @@ QString TransfertSite::TexteAbsents(const ObjetFtp& ftp, const QString& dossierS
 
 void TransfertSite::SupprimerLocal(const QString& chemin)
 {
-    QFile fichier(chemin);
-    if (fichier.remove())
-        return;
-    // A read-only file where the system refuses to remove one.
-    fichier.setPermissions(fichier.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    if (!fichier.remove())
-        throw Erreur(75, QStringLiteral("Erreur d'accès au chemin ou au fichier : ") + chemin);
+    SiteEnvoye::Ranger(dossierExport(), chemin);
 }

@@ -31,9 +31,11 @@ struct InfoProjet;
 // a file the studio did not send to that site: they never take a name of the form the site gives
 // visitors' uploads, and one whose name an older upload holds takes a free name, which the
 // records are sent with (RegistreEnvoisFichiers). A file whose bytes are those last sent to the
-// same destination is not sent again (EnvoisDestination). After a complete upload, the files sent
-// there that the generated site no longer has are taken off the server (RetraitFichiers) and the
-// project's export flags are cleared.
+// same destination is not sent again (EnvoisDestination); what was generated since the
+// destination's own last transfer and already sent elsewhere is sent from the site as sent
+// (SiteEnvoye). After a complete upload, the files sent there that the generated site no longer
+// has are taken off the server (RetraitFichiers), those the server keeps counted and owed to the
+// next transfer, and the project's export flags are cleared.
 class TransfertSite
 {
 public:
@@ -116,7 +118,8 @@ public:
     QString Marque() const { return m_marque; }
 
 protected:
-    // Deletes a sent file, read-only or not; raises Erreur when it stays.
+    // Takes a sent file out of the outbox into the site as sent (SiteEnvoye::Ranger); raises
+    // Erreur when it stays.
     virtual void SupprimerLocal(const QString& chemin);
 
 private:
@@ -134,12 +137,13 @@ private:
     // when the server's name is taken by a file the studio did not send. Raises Erreur when the
     // server's folder cannot be listed or a file cannot be renamed.
     void NommerFichiersDonnees(ObjetFtp& ftp);
-    // After a complete upload: the project marked transferred, the flags cleared, the end told
-    // with what was sent, then the closing questions.
+    // After a complete upload: the project marked transferred, the flags cleared (not by a static
+    // transfer that sent nothing generated), the end told with what was sent and removed, then the
+    // closing questions.
     void Conclure(InfoProjet& projet, Fenetres& fenetres);
     // "Transfert terminé : 3 fichiers envoyés (12 Ko) ; 2 fichiers inchangés non renvoyés ; 1 fichier
-    // retiré du serveur."
-    static QString Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires);
+    // retiré du serveur ; 2 fichiers n'ont pu être retirés du serveur."
+    static QString Bilan(int64_t fichiers, int64_t octets, int64_t inchanges, int64_t retires, int64_t nonRetires);
     bool Numeroter(const InfoProjet& projet);
     void Raccrocher(const InfoProjet& projet);
     Issue EnvoyerDossier(ObjetFtp& ftp, const QString& dossier, const QString& chem);
@@ -151,9 +155,9 @@ private:
     // there is one, the folder then done; else left for the walk to send into the site's "zip"
     // folder behind its guards (none: the walk sends the folder). The last backups go.
     std::optional<Issue> EnvoyerSauvegarde(ObjetFtp& ftp, const QString& dossier);
-    // From the current folder, the archives but `garder`: every one in the site's folder "zip",
-    // only those of `garder`'s project (SauvegardeProjet::ProjetDe) where `projetSeul`.
-    static void RetirerArchives(ObjetFtp& ftp, const QString& garder, bool projetSeul = false);
+    // From the current folder, the backups of `garder`'s project (SauvegardeProjet::EstSauvegardeDe)
+    // but `garder`; the owner's own archives and other projects' stay.
+    static void RetirerArchives(ObjetFtp& ftp, const QString& garder);
     // A file that did not arrive: false when the connection is lost, else its message told.
     bool DireEchec(ObjetFtp& ftp, const QString& element);
     // "Le fichier <element> n'a pas pu être envoyé au serveur.", the server's refusal below.
@@ -179,6 +183,8 @@ private:
     int64_t m_octetsEnvoyes = 0;
     int64_t m_inchanges = 0; // files whose bytes the destination had already
     int64_t m_retires = 0; // files taken off the server
+    bool m_generationEnvoyee = false; // the outbox held what a generation wrote
+    int64_t m_nonRetires = 0; // files the site no longer has that stay on the server, owed to the next transfer
     std::optional<EnvoisDestination> m_deja; // what was sent to this pass's destination
     QString m_marque; // of this transfer's temporary names
     QString m_dossierSite; // the site's remote folder, absolute

@@ -15,7 +15,9 @@
 // the two logins that follow, as a link that breaks off and comes back, {"--lecture-seule",
 // "pages"} makes the folder "pages" refuse writes, {"--sans-mlsd"} takes the machine listing
 // away, {"--liste-max", "4"} lists only a folder's first 4 names, {"--sans-remplacement"} refuses
-// to rename over an existing file, {"--sans-suppression"} refuses to delete any file.
+// to rename over an existing file, {"--sans-suppression"} refuses to delete any file,
+// {"--meurt-a-la-suppression", "3.html"} stops it dead on a deletion of a file of that name,
+// {"--port", "2121"} listens on that port, as the same server started again.
 //   ServeurFtpDeTest ftp(dossier.path());
 //   ASSERT_TRUE(ftp.Demarre()) << ftp.Erreur();
 //   ... "127.0.0.1", ftp.Port(), ServeurFtpDeTest::Utilisateur, ServeurFtpDeTest::MotDePasse

@@ -21,6 +21,9 @@ Options:
                            "553 File exists."
   --sans-suppression       refuses to delete any file (DELE), as a file the account may not
                            remove: "550 Permission denied."
+  --port N                 listens on port N, as the same server started again
+  --meurt-a-la-suppression NAME
+                           stops dead on receiving a DELE of a file named NAME, the file kept
 
 With ORVANE_FTP_TAILLES set in its environment (a JSON object: file name -> size), the listings
 (MLSD, LIST) give those files that size, whatever they hold, as a broken or hostile server would.
@@ -125,8 +128,11 @@ class CountingFTPHandler(FTPHandler):
 
     no_replace = False
     no_delete = False
+    dele_name = None
 
     def ftp_DELE(self, path):
+        if os.path.basename(path) == CountingFTPHandler.dele_name:
+            os._exit(0)
         if CountingFTPHandler.no_delete:
             self.respond("550 Permission denied.")
             return
@@ -186,6 +192,8 @@ def main():
     most = option("--liste-max")
     CountingFTPHandler.no_replace = bool(option("--sans-remplacement", has_value=False))
     CountingFTPHandler.no_delete = bool(option("--sans-suppression", has_value=False))
+    CountingFTPHandler.dele_name = option("--meurt-a-la-suppression")
+    port = int(option("--port") or 0)
     user, password, folder = sys.argv[1:4]
     cut = int(sys.argv[4]) if len(sys.argv) > 4 else -1
     stor_k, stor_n = (int(sys.argv[5]), int(sys.argv[6])) if len(sys.argv) > 6 else (0, 0)
@@ -219,7 +227,7 @@ def main():
         StopDTPHandler.stor_n = stor_n
         handler.dtp_handler = StopDTPHandler
         handler.use_sendfile = False
-    server = FTPServer(("127.0.0.1", 0), handler)
+    server = FTPServer(("127.0.0.1", port), handler)
     signal.signal(signal.SIGTERM, lambda *_: server.close_all() or sys.exit(0))
     print(server.address[1], flush=True)
     server.serve_forever(timeout=0.2)

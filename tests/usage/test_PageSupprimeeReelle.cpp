@@ -1,6 +1,7 @@
 // A page deleted from the site tree on the real display, after the site was published: "Générer"
 // writes the other pages of its category without it, and "Transférer" takes its file off the FTP
-// server (pyftpdlib), leaving a visitor's upload and the host's own files as they were.
+// server (pyftpdlib), leaving a visitor's upload and the host's own files as they were; a removal
+// the server refuses is told, and done by the next "Transférer".
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/site/CleArbre.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <memory>
 
 namespace
 {
@@ -102,5 +104,55 @@ TEST_F(PageSupprimeeReelleTest, ADeletedPageLeavesTheMenusAndTheServer)
     EXPECT_EQ(LiensVers(www, page), QStringList());
     for (const auto& [fichier, octets] : autres.asKeyValueRange())
         EXPECT_EQ(FichierTexte::LireOctets(QDir(www).filePath(fichier)), octets) << qPrintable(fichier);
+}
+} // namespace
+
+namespace
+{
+// A removal the server refuses: the end of "Transférer" says the file could not be removed, and a
+// second "Transférer", with nothing generated in between, takes it off the server once it allows.
+TEST_F(PageSupprimeeReelleTest, ARefusedRemovalIsToldAndDoneByTheNextTransfer)
+{
+    QTemporaryDir racine;
+    auto ftp = std::make_unique<ServeurFtpDeTest>(racine.path());
+    ASSERT_TRUE(ftp->Demarre()) << qPrintable(ftp->Erreur());
+    const QString port = QString::number(ftp->Port());
+    const QString www = QDir(racine.path()).filePath(QStringLiteral("www"));
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    ServeursPublicationDeTest::RenseignerFtp(f.InfosProjet, *ftp);
+    const QString numero = LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = 'Page 2'")).value(0);
+    ASSERT_FALSE(numero.isEmpty());
+    const QString page = QDir(www).filePath(QStringLiteral("pages/") + numero + QStringLiteral(".html"));
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    Transferer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QFileInfo::exists(page));
+
+    messages.Effacer();
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(MenuArbre(f.NoeudParCle(CleArbre::DePage(numero.toInt())), f.MenuArbre.value(QStringLiteral("supprime_page"))));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(CleArbre::DePage(numero.toInt())) == nullptr; }))
+        << qPrintable(messages.Textes().join(u'|'));
+    Generer("mnu_statique", QStringLiteral("index.html"), false);
+    ASSERT_FALSE(HasFatalFailure());
+    ftp.reset(); // its port, for the same destination
+    ftp = std::make_unique<ServeurFtpDeTest>(racine.path(), QStringList{"--sans-suppression", "--port", port});
+    ASSERT_TRUE(ftp->Demarre()) << qPrintable(ftp->Erreur());
+    Transferer();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(messages.Textes().isEmpty());
+    EXPECT_TRUE(messages.Textes().last().endsWith(QStringLiteral(" ; 1 fichier n'a pu être retiré du serveur.")))
+        << qPrintable(messages.Textes().join(u'|'));
+    EXPECT_TRUE(QFileInfo::exists(page));
+
+    ftp.reset(); // its port, for the same destination
+    ftp = std::make_unique<ServeurFtpDeTest>(racine.path(), QStringList{"--port", port});
+    ASSERT_TRUE(ftp->Demarre()) << qPrintable(ftp->Erreur());
+    Transferer();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(messages.Textes(), QStringList{"Transfert terminé : aucun fichier envoyé ; 1 fichier retiré du serveur."});
+    EXPECT_FALSE(QFileInfo::exists(page));
 }
 } // namespace

@@ -71,12 +71,13 @@ TEST_F(RetraitFichiersTest, OnlyTheRegisteredFilesOfTheSiteGo)
     connecter(ftp, serveur);
 
     // The host's page-like file and the visitor's upload were never sent.
-    const int64_t retires = RetraitFichiers::Retirer(
+    const RetraitFichiers::Bilan bilan = RetraitFichiers::Retirer(
         ftp, envois,
         {"pages/3.php", "pages/4.php", "pages/lignes/8.php", "pages/12.php", "fichiers/tomme_3f09c2a1b4d5e6f7.png",
          "../hors.txt", "/hors.txt"});
 
-    EXPECT_EQ(retires, 2);
+    EXPECT_EQ(bilan.retires, 2);
+    EXPECT_EQ(bilan.restants, 0);
     EXPECT_EQ(distants(), (QStringList{"hors.txt", "www/fichiers/tomme_3f09c2a1b4d5e6f7.png", "www/pages/12.php",
                                        "www/pages/2.php"}));
     const QStringList restants{"../hors.txt", "/hors.txt", "pages/2.php"};
@@ -86,7 +87,8 @@ TEST_F(RetraitFichiersTest, OnlyTheRegisteredFilesOfTheSiteGo)
     EXPECT_FALSE(serveur.Journal().contains(QStringLiteral("hors.txt")));
 }
 
-// A file the server refuses to delete stays in the register; a later transfer deletes it.
+// A file the server refuses to delete stays in the register, counted as staying; a later transfer
+// deletes it.
 TEST_F(RetraitFichiersTest, AFileLeavesTheRegisterOnlyOnceDeleted)
 {
     EnvoisDestination envois = EnvoisDestination::Ouvrir(chemin);
@@ -96,7 +98,9 @@ TEST_F(RetraitFichiersTest, AFileLeavesTheRegisterOnlyOnceDeleted)
         ASSERT_TRUE(refus.Demarre()) << refus.Erreur().toStdString();
         ObjetFtp ftp;
         connecter(ftp, refus);
-        EXPECT_EQ(RetraitFichiers::Retirer(ftp, envois, {"pages/3.php"}), 0);
+        const RetraitFichiers::Bilan bilan = RetraitFichiers::Retirer(ftp, envois, {"pages/3.php"});
+        EXPECT_EQ(bilan.retires, 0);
+        EXPECT_EQ(bilan.restants, 1);
         EXPECT_TRUE(distants().contains(QStringLiteral("www/pages/3.php")));
         EXPECT_EQ(EnvoisDestination::Ouvrir(chemin).Chemins(), QStringList{"pages/3.php"});
     }
@@ -104,7 +108,9 @@ TEST_F(RetraitFichiersTest, AFileLeavesTheRegisterOnlyOnceDeleted)
     ASSERT_TRUE(serveur.Demarre()) << serveur.Erreur().toStdString();
     ObjetFtp ftp;
     connecter(ftp, serveur);
-    EXPECT_EQ(RetraitFichiers::Retirer(ftp, envois, {"pages/3.php"}), 1);
+    const RetraitFichiers::Bilan bilan = RetraitFichiers::Retirer(ftp, envois, {"pages/3.php"});
+    EXPECT_EQ(bilan.retires, 1);
+    EXPECT_EQ(bilan.restants, 0);
     EXPECT_FALSE(distants().contains(QStringLiteral("www/pages/3.php")));
     EXPECT_EQ(EnvoisDestination::Ouvrir(chemin).Chemins(), QStringList());
 }

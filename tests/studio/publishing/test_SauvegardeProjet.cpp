@@ -1,6 +1,7 @@
 // The project's backup archive in the outbox: its entries as Python reads them, the databases
 // in it, its name and mode, and what stays in the outbox.
 #include "studio/publishing/SauvegardeProjet.h"
+#include "studio/publishing/SiteEnvoye.h"
 #include "studio/publishing/SuiviArchive.h"
 #include "tests/studio/publishing/LectureZip.h"
 #include "tests/support/DossierDeTest.h"
@@ -200,12 +201,14 @@ TEST_F(SauvegardeProjetTest, NoOutboxOutsideAnExistingExportRoot)
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("_OrvaneTrans")));
 }
 
-// When the export root is the project folder, the outbox's pages are not archived with it,
-// and a zip folder that is a link is replaced, not emptied through.
+// When the export root is the project folder, the outbox's pages and those of the site as sent
+// beside it are not archived with it, and a zip folder that is a link is replaced, not emptied
+// through.
 TEST_F(SauvegardeProjetTest, TheOutboxInsideTheProjectIsLeftOut)
 {
     const QString dedans = projet + QStringLiteral("/_OrvaneTrans");
     LectureZip::EcrireFichier(dedans + QStringLiteral("/index.html"), "page");
+    LectureZip::EcrireFichier(SiteEnvoye::Dossier(dedans) + QStringLiteral("/index.html"), "page envoyée");
     const QString ailleurs = racine.filePath(QStringLiteral("ailleurs"));
     LectureZip::EcrireFichier(ailleurs + QStringLiteral("/garde.txt"), "garde");
     ASSERT_TRUE(QFile::link(ailleurs, dedans + QStringLiteral("/zip")));

@@ -714,7 +714,7 @@ TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReaches
         const QString site = QString::fromLatin1(c.repertoire).split('/', Qt::SkipEmptyParts).join('/');
         const QString dessus = QFileInfo(QLatin1Char('/') + QLatin1String(c.publique)).path().mid(1);
         const QString abri = Chemin::Joindre(dessus, QStringLiteral("ovx_sauvegardes"));
-        ecrireDans(distant(site + QStringLiteral("/zip/Mon_site_0123456789abcdef0123456789abcdef.zip")), "ancienne");
+        ecrireDans(distant(site + QStringLiteral("/zip/") + SauvegardeProjet::NomImprevisible(fixe)), "ancienne");
         ecrireDans(distant(Chemin::Joindre(dessus, fixe)), "ancienne");
         ecrireDans(distant(Chemin::Joindre(abri, SauvegardeProjet::NomImprevisible(fixe))), "ancienne");
         ecrireDans(distant(Chemin::Joindre(abri, autreProjet)), "autre");
@@ -748,6 +748,42 @@ TEST_F(TransfertSiteTest, TheBackupGoesAboveThePublicFolderWhenTheAccountReaches
         for (const QString& url : QStringList{archive, QStringLiteral("zip/") + archive,
                                               QStringLiteral("../ovx_sauvegardes/") + archive})
             EXPECT_EQ(visiteur.Lire(php.Adresse() + url).statut, 404) << url.toStdString();
+    }
+}
+
+// The owner's own archives in the site's zip folder, older archives whose project cannot be told
+// and other projects' backups stay; only the project's earlier backups, under a drawn name or the
+// fixed one of earlier versions, give way to the new one, whether it goes into the site's zip
+// folder or above the site.
+TEST_F(TransfertSiteTest, OnlyTheProjectsOwnBackupsGiveWay)
+{
+    QTemporaryDir projet;
+    ecrireDans(projet.filePath(QStringLiteral("donnees/membres.txt")), "client@exemple.fr");
+    const QString fixe = SauvegardeProjet::NomArchive(QStringLiteral("Mon site"), projet.path());
+    const QStringList autres{"Mon_site_0123456789abcdef.zip",
+                             "Mon_site_0123456789abcdef_0123456789abcdef0123456789abcdef.zip",
+                             "Mon_site_0123456789abcdef0123456789abcdef.zip", "catalogue_client.zip"};
+    for (const char* repertoire : {"", "www"}) {
+        SCOPED_TRACE(repertoire);
+        QDir(distant()).removeRecursively();
+        const QString zip = Chemin::Joindre(QLatin1String(repertoire), QStringLiteral("zip"));
+        for (const QString& nom : autres + QStringList{fixe, SauvegardeProjet::NomImprevisible(fixe)})
+            ecrireDans(distant(Chemin::Joindre(zip, nom)), nom.toUtf8());
+        hote.projet.RepDistant = QLatin1String(repertoire);
+        ASSERT_EQ(SauvegardeProjet::GenererArchive(projet.path(), sortie.path(), QStringLiteral("Mon site")), 1);
+        messages.Effacer();
+        transferer();
+        ASSERT_EQ(messages.Textes().size(), 1);
+        const QString archive = messages.Textes().first().section(QLatin1Char('/'), -1);
+        QStringList attendus = autres;
+        if (!*repertoire)
+            attendus << archive;
+        attendus.sort();
+        QStringList presents = QDir(distant(zip)).entryList({QStringLiteral("*.zip")}, QDir::Files);
+        presents.sort();
+        EXPECT_EQ(presents, attendus);
+        for (const QString& nom : autres)
+            EXPECT_EQ(FichierTexte::LireOctets(distant(Chemin::Joindre(zip, nom))), nom.toUtf8());
     }
 }
 
@@ -960,10 +996,10 @@ TEST_F(TransfertSiteTest, AnUploadCutOffIsSentAgainWithTheRestOnly)
     EXPECT_NE(drapeaux(), QStringLiteral("0/0"));
     EXPECT_EQ(hote.journal, (QStringList{"désactivée", "activée"}));
 
+    // The same server on its port: the same destination, which has a.html.
     messages.Effacer();
-    serveur = std::make_unique<ServeurFtpDeTest>(racine.path());
+    serveur = std::make_unique<ServeurFtpDeTest>(racine.path(), QStringList{"--port", hote.projet.FtpPort});
     ASSERT_TRUE(serveur->Demarre());
-    hote.projet.FtpPort = QString::number(serveur->Port());
     transferer();
     EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
     EXPECT_EQ(contenuDossier(distant()), envoye);

@@ -30,13 +30,14 @@ protected:
         transfert.Relier(con, vezuzide);
     }
 
-    // The transfer as the main window runs it, by default with a database set-up answering that
-    // it worked.
-    void transferer(const QString& option, const TransfertSite::MiseEnPlace& miseEnPlace = {})
+    // The transfer as the main window runs it, by default to the test's server with a database
+    // set-up answering that it worked.
+    void transferer(const QString& option, const TransfertSite::MiseEnPlace& miseEnPlace = {},
+                    const ServeurFtpDeTest* vers = nullptr)
     {
         transfert.option = option;
         transfert.projet = hote.projet;
-        ServeursPublicationDeTest::RenseignerFtp(transfert.projet, serveur);
+        ServeursPublicationDeTest::RenseignerFtp(transfert.projet, vers ? *vers : serveur);
         TransfertSite site(transfert, affichage,
                            miseEnPlace ? miseEnPlace : [](ObjetFtp&, const InfoProjet&, Connexion*, Connexion*, const auto&) {
                                return ResultatMiseEnPlace{};
@@ -77,6 +78,31 @@ protected:
         return fichiers;
     }
 
+    // "Générer" (not forced) and "Transférer" after the server held `avant`: it holds it less
+    // `retires`, with what was generated over it, and the end message counts the files removed.
+    // Gives what was generated.
+    QMap<QString, QByteArray> publierSans(const QString& option, const QMap<QString, QByteArray>& avant,
+                                          const QStringList& retires)
+    {
+        messages.Effacer();
+        GenerationSite::Exporter_Click();
+        const auto genere = contenuDossier(dossier);
+        messages.Effacer();
+        transferer(option);
+        auto attendu = avant;
+        for (const QString& fichier : retires)
+            attendu.remove(fichier);
+        for (const auto& [fichier, octets] : genere.asKeyValueRange())
+            attendu.insert(fichier, octets);
+        EXPECT_EQ(contenuDossier(www()), attendu);
+        const QString fin = messages.Textes().value(messages.Textes().size() - 1);
+        EXPECT_TRUE(fin.endsWith(retires.size() == 1
+                                     ? QStringLiteral(" ; 1 fichier retiré du serveur.")
+                                     : QStringLiteral(" ; %1 fichiers retirés du serveur.").arg(retires.size())))
+            << fin.toStdString();
+        return genere;
+    }
+
     // Generated and transferred in a mode, then `supprimer` run and "Générer" (not forced) and
     // "Transférer": the files of the pages `pages` are gone from the server, which gets the rest
     // of the site as generated again, and no page links to them; a visitor's upload and the
@@ -112,27 +138,11 @@ protected:
         ASSERT_FALSE(retires.isEmpty());
 
         supprimer();
-        messages.Effacer();
-        GenerationSite::Exporter_Click();
-        const auto genere = contenuDossier(dossier);
-        messages.Effacer();
-        transferer(option);
-
-        auto attendu = avant;
-        for (const QString& fichier : retires)
-            attendu.remove(fichier);
-        for (const auto& [fichier, octets] : genere.asKeyValueRange())
-            attendu.insert(fichier, octets);
-        EXPECT_EQ(contenuDossier(www()), attendu);
+        const auto genere = publierSans(option, avant, retires);
         for (const QString& fichier : retires)
             EXPECT_FALSE(genere.contains(fichier)) << fichier.toStdString();
         for (const int32_t page : pages)
             EXPECT_EQ(liensVers(QString::number(page) + extension), QStringList()) << page;
-        ASSERT_FALSE(messages.Textes().isEmpty());
-        EXPECT_TRUE(messages.Textes().last().endsWith(
-            retires.size() == 1 ? QStringLiteral(" ; 1 fichier retiré du serveur.")
-                                : QStringLiteral(" ; %1 fichiers retirés du serveur.").arg(retires.size())))
-            << messages.Textes().last().toStdString();
         // Gone from the register too: the next transfer has nothing to take off.
         con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 2"));
         GenerationSite::Exporter_Click();
@@ -283,16 +293,18 @@ TEST_F(TransfertSiteGenereTest, ADynamicTransferSetsUpTheSitesDatabase)
 }
 
 // A page deleted: the other pages of its category and the sitemaps are generated again without
-// it, and the next transfer takes its frames, bodies and lines off the server, in each mode.
+// it, and the next transfer takes its frames, bodies and lines off the server, in each mode. A
+// category's home page (5) is named by the category menu of every page, "rech0.php" of the
+// dynamic site included: every page is generated again without it.
 class PageSupprimeeTest : public TransfertSiteGenereTest
 {
 protected:
-    void publier(const QString& option, const QString& extension)
+    void publier(const QString& option, const QString& extension, int32_t numero = 3)
     {
-        supprimerPuisPublier(option, extension, {3}, [this] {
+        supprimerPuisPublier(option, extension, {numero}, [this, numero] {
             webpage page;
-            ASSERT_TRUE(page.Ouvrir(3, &con, false));
-            CommandesPages::SupprimerPage(con, page, 3, false, false);
+            ASSERT_TRUE(page.Ouvrir(numero, &con, false));
+            CommandesPages::SupprimerPage(con, page, numero, false, false);
         });
     }
 };
@@ -312,6 +324,21 @@ TEST_F(PageSupprimeeTest, Dynamic)
     publier(QStringLiteral("Dynamique"), QStringLiteral(".php"));
 }
 
+TEST_F(PageSupprimeeTest, HomePageStatic)
+{
+    publier(QStringLiteral("Statique"), QStringLiteral(".html"), 5);
+}
+
+TEST_F(PageSupprimeeTest, HomePageServerSideIncludes)
+{
+    publier(QStringLiteral("Statique_ssl"), QStringLiteral(".shtml"), 5);
+}
+
+TEST_F(PageSupprimeeTest, HomePageDynamic)
+{
+    publier(QStringLiteral("Dynamique"), QStringLiteral(".php"), 5);
+}
+
 // A members-only category deleted with its page: every page is generated again without it, and
 // its page's files leave the server.
 TEST_F(TransfertSiteGenereTest, ADeletedCategoryLeavesTheServer)
@@ -321,4 +348,187 @@ TEST_F(TransfertSiteGenereTest, ADeletedCategoryLeavesTheServer)
         categorie.Ouvrir(3, &con, false);
         ASSERT_EQ(categorie.Supprimer(), QString());
     });
+}
+
+// The page break of page 2 taken out: its second sub-page is no longer generated, and the next
+// transfer takes its files off the server as it takes a deleted page's, in each mode.
+class SousPageRetireeTest : public TransfertSiteGenereTest
+{
+protected:
+    void publier(const QString& option, const QStringList& sousPage)
+    {
+        generer(option);
+        messages.Effacer();
+        transferer(option);
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
+        const auto avant = contenuDossier(www());
+        for (const QString& fichier : sousPage)
+            ASSERT_TRUE(avant.contains(fichier)) << fichier.toStdString();
+
+        con.Execute(QStringLiteral("UPDATE Ligne SET PageNext = False WHERE NumPage = 2"));
+        con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 2"));
+        publierSans(option, avant, sousPage);
+    }
+};
+
+TEST_F(SousPageRetireeTest, Static)
+{
+    publier(QStringLiteral("Statique"), {"pages/2_1.html"});
+}
+
+TEST_F(SousPageRetireeTest, ServerSideIncludes)
+{
+    publier(QStringLiteral("Statique_ssl"), {"pages/2_1.shtml"});
+}
+
+TEST_F(SousPageRetireeTest, Dynamic)
+{
+    publier(QStringLiteral("Dynamique"), {"pages/2_1.php", "pages/2_1_inc.php"});
+}
+
+// Removals the server refuses, or cut by a connection lost at a deletion, are told at the end and
+// owed: the next "Transférer", with nothing generated in between, takes the files off the same
+// server (started again on its port) and says so; in the static modes, it leaves the pages changed
+// since marked to be generated.
+class RetraitInterrompuTest : public TransfertSiteGenereTest
+{
+protected:
+    void publier(const QString& option, const QStringList& panne)
+    {
+        auto ftp = std::make_unique<ServeurFtpDeTest>(racineFtp.path());
+        ASSERT_TRUE(ftp->Demarre()) << ftp->Erreur().toStdString();
+        const QString port = QString::number(ftp->Port());
+        generer(option);
+        messages.Effacer();
+        transferer(option, {}, ftp.get());
+        ASSERT_EQ(SansBilan(messages.Textes()), QStringList());
+        const auto avant = contenuDossier(www());
+        // The page's frames and bodies and its lines' pieces.
+        QString motif = QStringLiteral("^pages/(3(_inc)?");
+        for (const QString& ligne : LignesDe(con, QStringLiteral("SELECT NumLigne FROM Ligne WHERE NumPage = 3")))
+            motif += QStringLiteral("|lignes/") + ligne;
+        const QStringList page = avant.keys().filter(QRegularExpression(motif + QStringLiteral(")\\.[a-z]+$")));
+        ASSERT_FALSE(page.isEmpty());
+
+        webpage supprimee;
+        ASSERT_TRUE(supprimee.Ouvrir(3, &con, false));
+        CommandesPages::SupprimerPage(con, supprimee, 3, false, false);
+        messages.Effacer();
+        GenerationSite::Exporter_Click();
+        ftp.reset();
+        ftp = std::make_unique<ServeurFtpDeTest>(racineFtp.path(), panne + QStringList{"--port", port});
+        ASSERT_TRUE(ftp->Demarre()) << ftp->Erreur().toStdString();
+        messages.Effacer();
+        transferer(option, {}, ftp.get());
+        for (const QString& fichier : page)
+            EXPECT_TRUE(QFile::exists(QDir(www()).filePath(fichier))) << fichier.toStdString();
+        ASSERT_FALSE(messages.Textes().isEmpty());
+        const QString dus = page.size() == 1 ? QStringLiteral("1 fichier n'a pu être retiré du serveur.")
+                                             : QStringLiteral("%1 fichiers n'ont pu être retirés du serveur.").arg(page.size());
+        EXPECT_TRUE(messages.Textes().last().endsWith(QStringLiteral(" ; ") + dus)) << messages.Textes().last().toStdString();
+
+        // Again, to the same server as it is, without generating: a page changed since stays to
+        // be generated in the static modes.
+        con.Execute(QStringLiteral("UPDATE Page SET ModifPage = True WHERE NumPage = 2"));
+        ftp.reset();
+        ftp = std::make_unique<ServeurFtpDeTest>(racineFtp.path(), QStringList{"--port", port});
+        ASSERT_TRUE(ftp->Demarre()) << ftp->Erreur().toStdString();
+        messages.Effacer();
+        transferer(option, {}, ftp.get());
+        for (const QString& fichier : page)
+            EXPECT_FALSE(QFile::exists(QDir(www()).filePath(fichier))) << fichier.toStdString();
+        EXPECT_EQ(messages.Textes(),
+                  QStringList{page.size() == 1 ? QStringLiteral("Transfert terminé : aucun fichier envoyé ; 1 fichier retiré du serveur.")
+                                               : QStringLiteral("Transfert terminé : aucun fichier envoyé ; %1 fichiers retirés du serveur.")
+                                                     .arg(page.size())});
+        if (option != QLatin1String("Dynamique"))
+            EXPECT_EQ(flagsRestants(), 1);
+    }
+};
+
+TEST_F(RetraitInterrompuTest, RefusedInStaticMode)
+{
+    publier(QStringLiteral("Statique"), {"--sans-suppression"});
+}
+
+TEST_F(RetraitInterrompuTest, CutInServerSideIncludesMode)
+{
+    publier(QStringLiteral("Statique_ssl"), {"--meurt-a-la-suppression", "3.shtml"});
+}
+
+TEST_F(RetraitInterrompuTest, CutInDynamicMode)
+{
+    publier(QStringLiteral("Dynamique"), {"--meurt-a-la-suppression", "3.php"});
+}
+
+// Two destinations of one site: each receives what was generated since its own last transfer,
+// whichever destination got it first. The second one, transferred after the first with nothing
+// generated in between, gets the whole site, then, after a page is deleted and the site generated
+// and sent to the first, the pages generated again without it and its own removals: both
+// servers hold the same site, in each mode.
+class DeuxDestinationsTest : public TransfertSiteGenereTest
+{
+protected:
+    void publier(const QString& option, const QString& extension)
+    {
+        QTemporaryDir racineB;
+        ServeurFtpDeTest b(racineB.path());
+        ASSERT_TRUE(b.Demarre()) << b.Erreur().toStdString();
+        const QString wwwB = QDir(racineB.path()).filePath(QStringLiteral("www"));
+        generer(option);
+        messages.Effacer();
+        transferer(option);
+        transferer(option, {}, &b);
+        EXPECT_EQ(SansBilan(messages.Textes()), QStringList());
+        ASSERT_TRUE(contenuDossier(wwwB).contains(QStringLiteral("pages/3") + extension));
+        EXPECT_EQ(contenuDossier(wwwB).keys(), contenuDossier(www()).keys());
+        EXPECT_EQ(contenuDossier(wwwB), contenuDossier(www()));
+
+        webpage page;
+        ASSERT_TRUE(page.Ouvrir(3, &con, false));
+        CommandesPages::SupprimerPage(con, page, 3, false, false);
+        messages.Effacer();
+        GenerationSite::Exporter_Click();
+        messages.Effacer();
+        transferer(option);
+        ASSERT_FALSE(contenuDossier(www()).contains(QStringLiteral("pages/3") + extension));
+        messages.Effacer();
+        transferer(option, {}, &b);
+        ASSERT_EQ(messages.Textes().size(), 1);
+        EXPECT_TRUE(messages.Textes().first().contains(QStringLiteral("retiré"))) << messages.Textes().first().toStdString();
+        EXPECT_EQ(contenuDossier(wwwB), contenuDossier(www()));
+    }
+};
+
+TEST_F(DeuxDestinationsTest, Static)
+{
+    publier(QStringLiteral("Statique"), QStringLiteral(".html"));
+}
+
+TEST_F(DeuxDestinationsTest, Dynamic)
+{
+    publier(QStringLiteral("Dynamique"), QStringLiteral(".php"));
+}
+
+// A mode left: the site generated again in the dynamic mode no longer has the pages and lines'
+// pieces of the server-side includes one, and the transfer takes them off the server; the site's
+// other files stay.
+TEST_F(TransfertSiteGenereTest, TheFilesOfAModeLeftLeaveTheServer)
+{
+    generer(QStringLiteral("Statique_ssl"));
+    messages.Effacer();
+    transferer(QStringLiteral("Statique_ssl"));
+    const QRegularExpression ssi(QStringLiteral("^pages/(\\d+(_\\d+)?\\.shtml|lignes/\\d+\\.html)$"));
+    const QStringList avant = contenuDossier(www()).keys().filter(ssi);
+    ASSERT_TRUE(avant.contains(QStringLiteral("pages/2_1.shtml")));
+    ASSERT_TRUE(avant.contains(QStringLiteral("pages/lignes/1.html")));
+
+    generer(QStringLiteral("Dynamique"));
+    messages.Effacer();
+    transferer(QStringLiteral("Dynamique"));
+    EXPECT_EQ(contenuDossier(www()).keys().filter(ssi), QStringList());
+    EXPECT_TRUE(QFile::exists(QDir(www()).filePath(QStringLiteral("pages/non_dispo.shtml"))));
+    ASSERT_EQ(messages.Textes().size(), 1);
+    EXPECT_TRUE(messages.Textes().first().endsWith(QStringLiteral(" ; %1 fichiers retirés du serveur.").arg(avant.size())))
+        << messages.Textes().first().toStdString();
 }
