@@ -18,3 +18,10 @@ QString GardePiece::InclusionLigne(int32_t numligne)
 {
     return QStringLiteral("include './lignes/") + NomLigne(numligne, true) + QStringLiteral("';");
 }
+
+QString GardePiece::PourMembres(int32_t numCategorie, const QString& html, const QString& autrement)
+{
+    return QStringLiteral("<?php if (ovx_membre_autorise(") + QString::number(numCategorie) + QStringLiteral(")) { ?>")
+        + html + (autrement.isEmpty() ? QString() : QStringLiteral("<?php } else { ?>") + autrement)
+        + QStringLiteral("<?php } ?>");
+}

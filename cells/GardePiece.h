@@ -18,4 +18,9 @@ QString NomLigne(int32_t numligne, bool dynamique);
 
 // The PHP statement that includes a line's file of a dynamic site from a file of pages/.
 QString InclusionLigne(int32_t numligne);
+
+// `html` wrapped in PHP that shows it only to the visitors whom the guard of members-only
+// category numCategorie lets in (ovx_membre_autorise of include/class_db.php, which every page
+// of a dynamic site includes), and `autrement` to the others.
+QString PourMembres(int32_t numCategorie, const QString& html, const QString& autrement = QString());
 } // namespace GardePiece

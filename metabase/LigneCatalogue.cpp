@@ -1,5 +1,6 @@
 #include "metabase/LigneCatalogue.h"
 
+#include "cells/TablesDonnees.h"
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
 #include "cells/image/WebImage.h"
@@ -143,14 +144,9 @@ QStringList LigneCatalogue::champsAbsents(int32_t numLigne, int32_t numTable) co
     if (corps.isEmpty())
         return {};
     QStringList absents;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select Critere.NumCritere, Critere.CodeCritere from critere, champs where "
-                           "champs.numcritere = critere.numcritere and numtable = ? and Position>=0 and Position <=3 "
-                           "order by Position"),
-            &m_con, Recordset::LectureSeule, {numTable});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString numero = QString::number(rs.Entier("NumCritere", -1));
-        QString code = rs.Texte("CodeCritere");
+    for (const ChampMontre& champ : ChampsMontres(numTable)) {
+        const QString numero = QString::number(champ.numCritere);
+        QString code = champ.code;
         const QString brut = code;
         const QStringList marques = {QStringLiteral("&lt;cri_") + numero + QStringLiteral("&gt;"),
                                      QStringLiteral("<cri_") + numero + QLatin1Char('>'),
@@ -291,17 +287,24 @@ void LigneCatalogue::remplirTexte(WebTexte& texte, int32_t numTable) const
     texte.NumTableCritere = numTable;
 }
 
+QList<LigneCatalogue::ChampMontre> LigneCatalogue::ChampsMontres(int32_t numTable) const
+{
+    QList<ChampMontre> champs;
+    Recordset rs;
+    rs.Open(QStringLiteral("Select Critere.NumCritere, Critere.CodeCritere from critere, champs where "
+                           "champs.numcritere = critere.numcritere and numtable = ? and Position >= 0 and "
+                           "(Position <= 3 or champs.NumTypeData = ?) order by Position"),
+            &m_con, Recordset::LectureSeule, {numTable, int32_t(TablesDonnees::FichierImage)});
+    for (; !rs.Eof(); rs.MoveNext())
+        champs.append({rs.Entier("NumCritere", -1), rs.Texte("CodeCritere")});
+    return champs;
+}
+
 QStringList LigneCatalogue::LignesChamps(int32_t numTable) const
 {
     QStringList lignes;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select Critere.CodeCritere from critere, champs where champs.numcritere = critere.numcritere "
-                           "and numtable = ? and Position>=0 and Position <=3 order by Position"),
-            &m_con, Recordset::LectureSeule, {numTable});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = rs.Texte("CodeCritere");
-        lignes.append(code + QStringLiteral(": <") + code + QStringLiteral("> ") + Crlf);
-    }
+    for (const ChampMontre& champ : ChampsMontres(numTable))
+        lignes.append(champ.code + QStringLiteral(": <") + champ.code + QStringLiteral("> ") + Crlf);
     return lignes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "webutils/PoliceTexteSite.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -10,7 +11,7 @@ class Connexion;
 class WebTexte;
 
 // The default catalogue line of a designed table: a line of no page (page -1) holding a picture
-// cell, a text cell bound to the table that lists its first fields, and a second picture cell;
+// cell, a text cell bound to the table that lists its fields (ChampsMontres), and a second picture cell;
 // without the program's picture "\bmp\puce.gif" the line holds the text cell alone. The
 // table's catalogue row in Produits names the line.
 class LigneCatalogue
@@ -42,7 +43,16 @@ public:
     // cell; -1 for a line without cells.
     int32_t CaseDesChamps(int32_t numLigne, int32_t numTable) const;
 
-    // "Prix: <Prix> " and CR LF: one line per field at positions 0 to 3 of the table.
+    // The fields that a table's default listing shows (its catalogue line, the details page of the
+    // data-forms wizard), in the table's order: its first four fields, and every picture field
+    // wherever it stands, so that the records' pictures show.
+    struct ChampMontre
+    {
+        int32_t numCritere = -1;
+        QString code;
+    };
+    QList<ChampMontre> ChampsMontres(int32_t numTable) const;
+    // "Prix: <Prix> " and CR LF: one line per field that ChampsMontres gives.
     QStringList LignesChamps(int32_t numTable) const;
     // The RTF document of the text: the font and its colour, then the field lines.
     static QString CorpsRtf(const Police& police, const QStringList& lignesChamps);

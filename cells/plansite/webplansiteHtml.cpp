@@ -3,6 +3,7 @@
 #include "cells/plansite/webplansite.h"
 
 #include "cells/AdressePage.h"
+#include "cells/GardePiece.h"
 #include "platform/base/Essayer.h"
 #include "platform/db/Recordset.h"
 #include "style/WebStyle.h"
@@ -74,7 +75,15 @@ QString webplansite::fragment(bool pourExport, bool Statique)
     QString texte = QStringLiteral("<style>") + styleRubrique.GenererStyle(false) + stylePage.GenererStyle(false)
                     + QStringLiteral("</style>") + TableInterieure;
 
-    const auto pagesDe = [&](int32_t numCategorie, const QString& libelle) {
+    // A dynamic site lists a members-only page (of a members-only category, marked for it) only to
+    // the visitors that page lets in; the static modes cannot tell them apart.
+    const bool dynamique = pourExport && !Statique;
+    const auto reserve = [dynamique](bool membres, int32_t numCategorie, const QString& html,
+                                     const QString& autrement = QString()) {
+        return dynamique && membres ? GardePiece::PourMembres(numCategorie, html, autrement) : html;
+    };
+
+    const auto pagesDe = [&](int32_t numCategorie, const QString& libelle, bool categorieMembres) {
         Recordset pages;
         // The label is bound: an apostrophe in it stays part of the value.
         pages.Open(QStringLiteral("Select * from page where typepage = ? and VisibleMenuPage=true and "
@@ -82,16 +91,17 @@ QString webplansite::fragment(bool pourExport, bool Statique)
                    ConnexionPlanSite, Recordset::LectureSeule, {libelle});
         while (!pages.Eof()) {
             const int32_t numPage = pages.Entier("NumPage", 0);
-            texte += optDecal ? QStringLiteral("<tr><td width=\"") + QString::number(DecalPourcent)
-                                    + QStringLiteral("%\"></td><td>")
-                              : QStringLiteral("<tr><td>");
-            texte += lienPage
-                     + (pourExport ? cible(adressePage(numPage))
-                                   : cible(QStringLiteral("page=%1&nomcateg=%2&spage=0")
-                                               .arg(numPage)
-                                               .arg(numCategorie)))
-                     + QStringLiteral(">") + TexteHtml::Echapper(pages.Texte("NomPage"))
-                     + QStringLiteral("</a></td></tr>");
+            QString rangee = optDecal ? QStringLiteral("<tr><td width=\"") + QString::number(DecalPourcent)
+                                            + QStringLiteral("%\"></td><td>")
+                                      : QStringLiteral("<tr><td>");
+            rangee += lienPage
+                      + (pourExport ? cible(adressePage(numPage))
+                                    : cible(QStringLiteral("page=%1&nomcateg=%2&spage=0")
+                                                .arg(numPage)
+                                                .arg(numCategorie)))
+                      + QStringLiteral(">") + TexteHtml::Echapper(pages.Texte("NomPage"))
+                      + QStringLiteral("</a></td></tr>");
+            texte += reserve(categorieMembres && pages.Entier("AccesPage", 0) == 1, numCategorie, rangee);
             pages.MoveNext();
         }
     };
@@ -99,7 +109,9 @@ QString webplansite::fragment(bool pourExport, bool Statique)
     const auto rubrique = [&](const Recordset& categories) {
         const int32_t numCategorie = categories.Entier("NumCategorie", 0);
         const QString libelle = categories.Texte("LibelleCategorie");
+        const bool categorieMembres = categories.OuiNon("ControleAccesCategorie", false);
         QString lien;
+        bool accueilMembres = false;
         if (!pourExport)
             // The preview windows read these addresses as they stand, as every object writes them.
             lien = cible(QStringLiteral("nomcateg=%1&spage=0").arg(numCategorie));
@@ -109,18 +121,22 @@ QString webplansite::fragment(bool pourExport, bool Statique)
             Recordset accueil;
             accueil.Open(QStringLiteral("Select * from page where typepage = ? and left$(Nompage,1) = '$'"),
                          ConnexionPlanSite, Recordset::LectureSeule, {libelle});
-            if (!accueil.Eof())
+            if (!accueil.Eof()) {
                 lien = cible(adressePage(accueil.Entier("NumPage", 0)));
+                accueilMembres = categorieMembres && accueil.Entier("AccesPage", 0) == 1;
+            }
         }
         texte += QStringLiteral("<tr><td align=\"left\" ");
         texte += couleurRubrique != -1
                      ? QStringLiteral("bgcolor=\"") + WebUtils().ColorToHexa(couleurRubrique) + QStringLiteral("\">")
                      : QStringLiteral(">");
-        texte += lienRubrique + lien + QStringLiteral(">") + TexteHtml::Echapper(libelle)
-            + QStringLiteral("</a></td></tr>");
+        // The category's name stays, as its menu shows it; the link to a members-only home page
+        // is for the members it lets in.
+        const QString nom = QStringLiteral(">") + TexteHtml::Echapper(libelle) + QStringLiteral("</a></td></tr>");
+        texte += reserve(accueilMembres, numCategorie, lienRubrique + lien + nom, lienRubrique + nom);
         if (optPages) {
             texte += QStringLiteral("<tr><td>") + TableInterieure;
-            etape([&] { pagesDe(numCategorie, libelle); });
+            etape([&] { pagesDe(numCategorie, libelle, categorieMembres); });
             texte += QStringLiteral("</table></td></tr>");
         }
         texte += QStringLiteral("<tr><td>&nbsp;</td></tr>");

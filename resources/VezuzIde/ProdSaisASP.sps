@@ -36,6 +36,7 @@ if ($refus === '') {
         $finstr .= ($boolfirst ? '' : ',') . '?';
         $valeurs[] = $visiteur === null ? -1 : $visiteur['membre'];
         ovx_base()->executer('INSERT INTO ' . ovx_table($numtable) . ' (' . $debstr . ') VALUES (' . $finstr . ')', $valeurs);
+        ovx_annoncer("L'enregistrement a été ajouté.");
         header('Location: <REDIRPAGES>.php', true, 303);
         exit;
     }

@@ -192,6 +192,27 @@ function ovx_jeton_valide()
 
 const OVX_JETON_PERIME = "Demande expir\xe9e, veuillez recommencer.";
 
+// A word for the visitor on the next page the site shows him (after a redirect, such as the
+// one that follows a record's entry), said there once. It stays in his session.
+function ovx_annoncer($texte)
+{
+    if (session_status() === PHP_SESSION_ACTIVE) {
+        $_SESSION['ovx_annonce'] = (string)$texte;
+    }
+}
+
+// The row that says the word waiting in the session, at the top of a page's content table, and
+// the word forgotten; nothing when none waits.
+function ovx_annonce()
+{
+    if (session_status() !== PHP_SESSION_ACTIVE || !isset($_SESSION['ovx_annonce'])) {
+        return '';
+    }
+    $texte = (string)$_SESSION['ovx_annonce'];
+    unset($_SESSION['ovx_annonce']);
+    return '<tr><td><p class="annonce" role="status">' . ovx_html($texte) . '</p></td></tr>';
+}
+
 // Members' logins. The hashes' cost is the studio's (19 MiB, two passes): a burst of logins
 // stays within a small host's memory.
 const OVX_COUT_MOT_DE_PASSE = ['memory_cost' => 19456, 'time_cost' => 2, 'threads' => 1];

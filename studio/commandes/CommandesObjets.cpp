@@ -1,5 +1,6 @@
 #include "studio/commandes/CommandesObjets.h"
 
+#include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
 #include "cells/WebLigne.h"
 #include "metabase/EnregistrementsTable.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/schema/DefinitionTable.h"
+#include "studio/commandes/CommandesPages.h"
 #include "studio/pages/PagesAGenerer.h"
 #include "studio/pages/webpage.h"
 #include "studio/site/ObjetCatalogue.h"
@@ -75,6 +77,16 @@ CommandesObjets::Catalogue CommandesObjets::AjouterPageCatalogue(Connexion& con,
     Catalogue fait = celluleCatalogue(con, conVezuzIde, numLigne, QStringLiteral("Cat ") + libelle);
     fait.page = numPage;
     return fait;
+}
+
+void CommandesObjets::RetirerPageCatalogue(Connexion& con, Connexion* conVezuzIde, webpage& page, const Catalogue& fait)
+{
+    // The object manager's cancel may have taken the cell and left the catalogue, which no other
+    // cell shows.
+    if (std::unique_ptr<ObjetPage> catalogue = RegistreObjets::Creer(QStringLiteral("ConfigObjet"));
+        catalogue && catalogue->Ouvrir(fait.objet, &con, conVezuzIde))
+        catalogue->supprimer();
+    CommandesPages::SupprimerPage(con, page, fait.page, false, false);
 }
 
 CommandesObjets::Catalogue CommandesObjets::AjouterLigneCatalogue(Connexion& con, Connexion* conVezuzIde, WebLigne& ligne,

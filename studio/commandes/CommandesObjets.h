@@ -32,6 +32,9 @@ public:
     // errors reach the caller.
     static Catalogue AjouterPageCatalogue(Connexion& con, Connexion* conVezuzIde, webpage& page, WebLigne& ligne,
                                           const QString& libelle);
+    // The page that AjouterPageCatalogue made, taken back whole when its catalogue was left
+    // without saving: the catalogue, its cell, its line and the page (`page` holds it).
+    static void RetirerPageCatalogue(Connexion& con, Connexion* conVezuzIde, webpage& page, const Catalogue& fait);
     // A new line at the end of page `numPage` with one cell showing a new catalogue named
     // "Cat " + the line's name.
     static Catalogue AjouterLigneCatalogue(Connexion& con, Connexion* conVezuzIde, WebLigne& ligne, int32_t numPage);

@@ -206,12 +206,9 @@ int32_t CreationFormulaires::creerListeChamps(const Apparence& apparence, const 
     texte.Initialiser(&m_con, table.Numero);
     QString liste;
     QString listeRtf;
-    Recordset rs;
-    rs.Open(QStringLiteral("Select * from critere, champs where champs.numcritere = critere.numcritere and "
-                           "champs.numtable = ? and Position>=0 and Position <=3"),
-            &m_con, Recordset::LectureSeule, {table.Numero});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString code = rs.Texte("CodeCritere");
+    // The fields of the table's catalogue line: the details show the record's picture too.
+    for (const LigneCatalogue::ChampMontre& champ : LigneCatalogue(m_con, m_conVezuzIde).ChampsMontres(table.Numero)) {
+        const QString& code = champ.code;
         const QString ligne = code + QStringLiteral(": <") + code + QStringLiteral("> ");
         liste += ligne + QStringLiteral("\r\n\\par ");
         listeRtf += PoliceTexteSite::Echapper(ligne) + QStringLiteral("\r\n\\par ");

@@ -31,6 +31,9 @@ namespace {
 const QString AutresPages = QStringLiteral("Autres pages");
 const QString NonDispo = QStringLiteral("$NonDispo");
 const QString LigneVide = QStringLiteral("<tr><td height=\"100%\"></td></tr></table>");
+// The word that the site keeps for the visitor in his session (a record he added), said once at
+// the top of the next page's content; any page of a dynamic site may be the one he is sent to.
+const QString AnnonceVisiteur = QStringLiteral("<?php echo ovx_annonce(); ?>");
 
 int16_t ouiNon(bool valeur)
 {
@@ -387,7 +390,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
             if (k == 1) {
                 // A page without lines: one empty full-height row.
                 const bool nonDispo = page.NomPage == NonDispo;
-                ecrirePage(debut
+                ecrirePage(debut + AnnonceVisiteur
                                + (page.PagePopup ? QStringLiteral("<tr><td height=\"100%\">") + redimension(page)
                                                        + QStringLiteral("</td></tr></table>")
                                                  : LigneVide),
@@ -406,7 +409,7 @@ void PassePages::pageDynamique(const Recordset& categorie, const Recordset& lign
                    : QString(num + QLatin1Char('_') + s + QStringLiteral("_inc.php"));
         const QString directive = directivePhp(k == 1 ? QStringLiteral("./") + inclus : inclus);
         const bool nonDispo = typePage == AutresPages && page.NomPage == NonDispo;
-        ecrirePage(debut + directive + QStringLiteral("</table>"), nonDispo ? QStringLiteral("non_dispo.php") : frame,
+        ecrirePage(debut + AnnonceVisiteur + directive + QStringLiteral("</table>"), nonDispo ? QStringLiteral("non_dispo.php") : frame,
                    inclus, corps, k == 1, true);
     }
     // Sub-pages the page no longer has.

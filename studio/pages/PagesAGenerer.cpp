@@ -2,6 +2,9 @@
 
 #include "platform/db/Connexion.h"
 #include "platform/db/Recordset.h"
+#include "studio/project/InfoProjet.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -87,6 +90,17 @@ QVariantList PagesAGenerer::ReleveRubrique(Connexion& con, int32_t numCategorie)
 bool PagesAGenerer::SiteModifie(Connexion& con, const QVariantList& avant)
 {
     if (ReleveSite(con) == avant)
+        return false;
+    ToutLeSite(con);
+    return true;
+}
+
+bool PagesAGenerer::ProjetModifie(Connexion& con, const InfoProjet& avant, const InfoProjet& apres)
+{
+    const auto montres = [](const InfoProjet& projet) {
+        return QStringList{projet.AdresseSite, projet.EmailReponse, projet.Copyright};
+    };
+    if (montres(avant) == montres(apres))
         return false;
     ToutLeSite(con);
     return true;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class Connexion;
+struct InfoProjet;
 
 // What each page of the generated site shows besides its own lines, hence which pages a change
 // marks for the next generation (Page.ModifPage): the one place that knows it. Every page shows
@@ -38,6 +39,10 @@ QVariantList ReleveSite(Connexion& con);
 QVariantList ReleveRubrique(Connexion& con, int32_t numCategorie);
 // Every page when the site record, or the category, is no longer what `avant` read; true then.
 bool SiteModifie(Connexion& con, const QVariantList& avant);
+// Every page when a project setting that the generated files show changed between `avant` and
+// `apres`: the site's address, reply address and copyright, which every page's head shows and
+// the e-mail forms' files (include/formulaire_<n>.php) send from or to; true then.
+bool ProjetModifie(Connexion& con, const InfoProjet& avant, const InfoProjet& apres);
 bool RubriqueModifiee(Connexion& con, int32_t numCategorie, const QVariantList& avant);
 
 // Whether a page's change alters its category's page menu: the values that the menus show of

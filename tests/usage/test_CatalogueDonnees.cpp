@@ -348,4 +348,52 @@ TEST_F(CatalogueDonneesTest, APartOfATableIsChosenPreviewedSavedReadBackGenerate
                     .Texte()
                     .contains(QStringLiteral("Zadig")));
 }
+// "Ajouter une page avec catalogue" left without saving: a name typed in the catalogue's
+// editor, then the object manager's cancel ("Oui" to leaving without saving); the tree and the
+// project hold no page for it, nor its line, cell or catalogue.
+TEST_F(CatalogueDonneesTest, ACatalogueLeftWithoutSavingLeavesNoPage)
+{
+    const QString fichier = CreerProjet(QStringLiteral("Librairie Martin"));
+    Ouvrir(fichier);
+    frmPrincipal& f = Fenetre();
+    QTreeWidgetItem* rubrique = nullptr;
+    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i && !rubrique; ++i)
+        if (frmPrincipal::CleNoeud(*i).startsWith(QLatin1String("ty")) && (*i)->text(0) != QLatin1String("Accueil"))
+            rubrique = *i;
+    ASSERT_NE(rubrique, nullptr);
+    const QString compte = QStringLiteral("select (select count(*) from Page) || '|' || (select count(*) from Ligne) || "
+                                          "'|' || (select count(*) from [Case]) || '|' || (select count(*) from ConfigObjet)");
+    const QStringList avant = LignesDe(*f.con, compte);
+    Cliquer(rubrique);
+    QAction* pageCatalogue = f.MenuArbre.value(QStringLiteral("Page_Catalogue"));
+    ASSERT_NE(pageCatalogue, nullptr);
+
+    QStringList problemes;
+    messages.Reponses << vbYes;
+    QuandFenetreModale<frmTessera>([&](frmTessera& t) {
+        if (!EcranReel::AttendreActive(&t))
+            problemes << QStringLiteral("the object manager is not active");
+        auto* controle = dynamic_cast<ControleConfigObjetEditeur*>(t.ControleAffiche());
+        if (controle) {
+            WebConfigObjetCtr& e = *controle->Controle();
+            if (!Taper(e.NomConfigObjet, QStringLiteral("Nos romans")))
+                problemes << QStringLiteral("name not typed");
+        } else {
+            problemes << QStringLiteral("no data-table editor");
+        }
+        Etape(QStringLiteral("catalogue-abandonne"));
+        EcranReel::CliquerSouris(t.CommandAnnuler);
+    });
+    ASSERT_TRUE(MenuArbre(rubrique, pageCatalogue));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return QApplication::activeModalWidget() == nullptr; }, 120000));
+    Etape(QStringLiteral("sans-page-catalogue"));
+    EXPECT_EQ(problemes, QStringList());
+    // The manager asks before dropping an edit it would lose; "Oui" answers it.
+    for (const QString& texte : messages.Textes())
+        EXPECT_EQ(texte, QStringLiteral("Êtes-vous sûr de vouloir quitter sans enregistrer ?"));
+    EXPECT_EQ(LignesDe(*f.con, compte), avant);
+    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i; ++i)
+        EXPECT_FALSE((*i)->text(0).startsWith(QStringLiteral("Catalogue"))) << qPrintable((*i)->text(0));
+}
+
 } // namespace

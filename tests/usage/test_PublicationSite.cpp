@@ -4,7 +4,8 @@
 // to the dynamic mode, generates with Ctrl+I and answers "Oui" to the transfer: the site, sent by
 // FTP (pyftpdlib) and served by PHP over a MariaDB of the test's own, lets a member into the
 // members-only page and keeps out a member without the right. The online backup then answered
-// "Oui" puts the project's archive on the server.
+// "Oui" puts the project's archive on the server. The reply address changed in the options once
+// the site is published reaches every page at the next publication.
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/Secrets.h"
@@ -15,6 +16,7 @@
 #include "tests/support/FenetreModale.h"
 #include "tests/support/LignesDe.h"
 #include "tests/support/ProcessusEnfantDeTest.h"
+#include "tests/support/ServeurFtpDeTest.h"
 #include "tests/support/ServeursPublicationDeTest.h"
 #include "tests/usage/AuditDisposition.h"
 #include "tests/usage/EcranReel.h"
@@ -270,4 +272,57 @@ TEST_F(PublicationSiteTest, TheOptionsTypedOnceLetAnotherStudioPublishTheDynamic
         << qPrintable(archives.first());
     EXPECT_GT(QFileInfo(www + QStringLiteral("/zip/") + archives.first()).size(), 1000);
 }
+// The reply address and copyright changed in Options > Paramètres once the site is published:
+// Ctrl+I ("Générer", "Oui" to the transfer) sends every page again, each with the new address and
+// copyright in its head.
+TEST_F(PublicationSiteTest, TheReplyAddressChangedInTheOptionsReachesEveryPublishedPage)
+{
+    QTemporaryDir hote;
+    ServeurFtpDeTest ftp(hote.path());
+    ASSERT_TRUE(ftp.Demarre()) << qPrintable(ftp.Erreur());
+    Ouvrir(CreerProjet(QStringLiteral("Fromagerie Martin")));
+    frmPrincipal& f = Fenetre();
+    ServeursPublicationDeTest::RenseignerFtp(f.InfosProjet, ftp);
+    Generer("mnu_statique", QStringLiteral("index.html"));
+    ASSERT_FALSE(HasFatalFailure());
+    Publier();
+    ASSERT_FALSE(HasFatalFailure());
+    // The site's pages on the server, beside the folder's own empty index page.
+    const QString pages = QDir(hote.path()).filePath(QStringLiteral("www/pages"));
+    const auto pagesPubliees = [&] {
+        return QDir(pages).entryList({QStringLiteral("*.html")}, QDir::Files).filter(QRegularExpression(QStringLiteral("^[0-9]")));
+    };
+    const QStringList publiees = pagesPubliees();
+    ASSERT_FALSE(publiees.isEmpty());
+
+    QStringList problemes;
+    QuandFenetreModale<frmOptions>([&](frmOptions& d) {
+        if (!EcranReel::AttendreActive(&d))
+            problemes << QStringLiteral("options not active");
+        auto* onglets = d.findChild<QTabWidget*>(QStringLiteral("optionsonglets"));
+        if (!onglets || !Onglet(onglets, QStringLiteral("Site")))
+            problemes << QStringLiteral("site tab not shown");
+        if (!Saisir(d, "Email", QStringLiteral("commandes@fromagerie.fr")))
+            problemes << QStringLiteral("reply address not typed");
+        if (!Saisir(d, "copyright", QStringLiteral("Fromagerie Martin 2026")))
+            problemes << QStringLiteral("copyright not typed");
+        Etape(QStringLiteral("options-adresse"));
+        if (!EcranReel::CliquerPourFermer(&d, d.findChild<QPushButton*>(QStringLiteral("cmdValider"))))
+            problemes << QStringLiteral("the options did not take the click");
+    });
+    ASSERT_TRUE(Menu({f.Menus.value(QStringLiteral("Options")), f.Menus.value(QStringLiteral("Parametres"))}));
+    EXPECT_EQ(problemes, QStringList());
+
+    Publier();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(pagesPubliees(), publiees);
+    for (const QString& page : publiees) {
+        const QString texte = FichierTexte::Lire(QDir(pages).filePath(page));
+        EXPECT_TRUE(texte.contains(QStringLiteral("<meta name=\"REPLY-TO\" content=\"commandes@fromagerie.fr\" />")))
+            << qPrintable(page);
+        EXPECT_TRUE(texte.contains(QStringLiteral("<meta name=\"COPYRIGHT\" content=\"Fromagerie Martin 2026\" />")))
+            << qPrintable(page);
+    }
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/Connexion.h"
 #include "platform/db/DelaiCommande.h"
 #include "platform/ui/Sablier.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/project/ParametresStudio.h"
 #include "studio/project/ServicesPrincipal.h"
 #include "studio/site/WebSite.h"
@@ -288,8 +289,12 @@ void frmPrincipal::label_site1_Click(int index)
         break;
     case 25:
         siInstalle<CommandesStructure>([this](CommandesStructure& c) {
-            if (SiteCourant && c.Referencement(*SiteCourant))
+            if (SiteCourant && c.Referencement(*SiteCourant)) {
+                // The head of every page shows the site's description, keywords or own header.
+                const QVariantList releve = PagesAGenerer::ReleveSite(*con);
                 SiteCourant->Enregistrer();
+                PagesAGenerer::SiteModifie(*con, releve);
+            }
         });
         break;
     case 24:

@@ -313,7 +313,15 @@ void frmPrincipal::Page_Catalogue_Click()
     }
     sauve = false;
     Tessera cellule;
-    cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1);
+    if (cellule.Ouvrir(fait.cellule, con.get(), ConVezuzIde.get(), true, -1, -1) <= 0) {
+        // The catalogue left without saving: the page made for it goes with its line and cell.
+        try {
+            CommandesObjets::RetirerPageCatalogue(*con, ConVezuzIde.get(), PageDeTravail(), fait);
+        } catch (const Erreur& e) {
+            erreur(e);
+        }
+        return;
+    }
     ReafficherNoeud(CleArbre::DePage(fait.page));
 }
 

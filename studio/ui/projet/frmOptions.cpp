@@ -7,6 +7,7 @@
 #include "platform/messages/MessageService.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/Sablier.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/publishing/ModRas.h"
 #include "studio/publishing/TestsConnexion.h"
 #include "studio/ui/projet/ChampsSite.h"
@@ -560,6 +561,9 @@ void frmOptions::cmdValider_Click()
     Settings::SaveSetting(QStringLiteral("provider"), QStringLiteral("login"), loginconn->text());
     Settings::SaveSetting(QStringLiteral("provider"), QStringLiteral("psw"), Secrets::Chiffrer(passeconn->text()));
 
+    // The pages that show a changed setting are generated again.
+    if (m_connexion && PagesAGenerer::ProjetModifie(*m_connexion, *m_projet, copie))
+        m_modifie = true; // the marks are unsaved work of the project
     m_copie = copie;
     *m_projet = copie;
     QDialog::accept();

@@ -34,8 +34,9 @@ public:
 
     // Shows the dialog modally on the Transfert tab (24), the Utilisateurs tab (31) or the Site
     // tab (any other number), for the project whose record and file are given. On validation the
-    // file is written and the record takes the dialog's values. Returns true when the autosave
-    // controls or the users were changed and the dialog was validated.
+    // file is written and the record takes the dialog's values; a setting that the generated
+    // pages show, changed, marks them all for the next generation. Returns true when the autosave
+    // controls, the users or such a setting were changed and the dialog was validated.
     bool Ouvrir(Connexion& connexion, int onglet, InfoProjet& projet, const QString& fichierProjet);
 
 public slots:

@@ -3,6 +3,7 @@
 #include "platform/base/Twips.h"
 #include "platform/ui/OutilsFenetre.h"
 #include "platform/ui/RegistreFenetres.h"
+#include "studio/pages/PagesAGenerer.h"
 #include "studio/project/InfoProjet.h"
 #include "studio/site/WebSite.h"
 #include "studio/ui/projet/ChampsSite.h"
@@ -153,11 +154,15 @@ void frmReferencement::valider()
     m_site->Description = lire(TextDescription);
     m_site->MotsCles = lire(TextMotcles);
     m_site->header = lire(header);
+    const InfoProjet avant = *m_projet;
     m_projet->AdresseSite = site->text();
     m_projet->EmailReponse = Email->text();
     m_projet->Copyright = copyright->text();
     if (!m_fichierProjet.isEmpty())
         EcrireFichierProjet(m_fichierProjet, *m_projet);
+    // The pages that show a changed setting are generated again.
+    if (m_site->ConSite)
+        PagesAGenerer::ProjetModifie(*m_site->ConSite, avant, *m_projet);
     m_resultat = true;
     accept();
 }

@@ -445,4 +445,41 @@ TEST_F(EnvoiMailServi, AFailedSendingSaysSo)
         << reponse.Texte().toStdString();
 }
 
+// A file beyond the server's limits is answered in words, with the limit, on the form's page
+// where the visitor keeps what he typed: beyond the limit of a post, PHP drops the whole body
+// (the session's token with it); beyond that of a file, the file alone. Nothing is sent.
+TEST_F(EnvoiMailServi, AFileTooLargeIsSaidWithTheLimit)
+{
+    ServeurPhpDeTest limite(stockage.path(),
+                            {QStringLiteral("-d"), QStringLiteral("post_max_size=1M"), QStringLiteral("-d"),
+                             QStringLiteral("upload_max_filesize=256K"), QStringLiteral("-d"),
+                             QStringLiteral("sendmail_path=") + QStringLiteral(ORVANE_CAPTURE_MAIL) + QStringLiteral(" '")
+                                 + courrier.path() + QLatin1Char('\'')});
+    ASSERT_TRUE(limite.Demarre()) << limite.Erreur().toStdString();
+    const QString tropGrand = QStringLiteral("Le fichier joint est trop volumineux : la taille maximale est de 256 Ko.");
+
+    const QString remplir = QStringLiteral(
+        "var f = document.forms.form;f.elements['Votre nom'].value = 'Jérôme';"
+        "f.elements['ORVANESTUDIO_Envoyeur'].value = 'visiteur@exemple.org';var dt = new DataTransfer();"
+        "dt.items.add(new File([new Uint8Array(3 * 1024 * 1024)], 'plan.pdf', {type: 'application/pdf'}));"
+        "f.elements['fichier'].files = dt.files;f.requestSubmit();");
+    EXPECT_EQ(envoyerDansLeNavigateur(QUrl(limite.Adresse() + QStringLiteral("pages/contact.php")), remplir),
+              tropGrand + QStringLiteral("|Jérôme"));
+
+    ClientHttpDeTest visiteur;
+    const QString adresse = limite.Adresse() + QStringLiteral("include/envoimail.php");
+    visiteur.joints = {{"ovx_jeton", QString::fromLatin1(visiteur.Lire(adresse + QStringLiteral("?jeton=1")).corps)}};
+    for (const qsizetype taille : {qsizetype(2 * 1024 * 1024), qsizetype(512 * 1024)}) {
+        SCOPED_TRACE(taille);
+        const auto reponse = visiteur.PosterFichiers(
+            adresse + QStringLiteral("?formulaire=") + QString::number(f.NumEmail),
+            {{"Votre nom", "Jean"}, {"ORVANESTUDIO_Envoyeur", "visiteur@exemple.org"}},
+            {{"fichier", QStringLiteral("plan.pdf"), QByteArray(taille, 'x')}});
+        EXPECT_EQ(reponse.statut, 413);
+        EXPECT_TRUE(reponse.Texte().contains(QStringLiteral("<p>") + tropGrand + QStringLiteral("</p>")))
+            << reponse.Texte().left(2000).toStdString();
+    }
+    EXPECT_EQ(messages(), QStringList());
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "studio/preview/CorpsApercu.h"
 #include "tests/studio/generation/BoutiqueDeTest.h"
+#include "tests/support/ClientHttpDeTest.h"
+#include "tests/support/ConnexionMembreDeTest.h"
 #include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeurMariaDbDeTest.h"
 #include "tests/support/ServeurPhpDeTest.h"
@@ -131,9 +133,9 @@ TEST_F(BoutiqueServieTest, TheCatalogueLinesBulletAnswers)
               QStringList());
 }
 
-// A catalogue made while the picture was not among the table's first fields: the field moved up
-// and the design applied again, the site generated with what the change marked shows the records'
-// pictures in the catalogue.
+// A picture field shows the records' pictures in the catalogue wherever it stands among the
+// table's fields: beyond the first four as among them, once moved and the design applied again,
+// the site generated with what the change marked.
 TEST_F(BoutiqueServieTest, TheCatalogueFollowsTheFieldsOfItsTable)
 {
     const auto photo = [&](int position) {
@@ -156,21 +158,51 @@ TEST_F(BoutiqueServieTest, TheCatalogueFollowsTheFieldsOfItsTable)
         liens.sort();
         return liens;
     };
-    // The shop as published with a catalogue line made before: no picture among its fields.
+    const QStringList photos{QStringLiteral("fichiers/brie.png"), QStringLiteral("fichiers/comte.jpg")};
+    // The shop as published with a catalogue line made while the picture was its seventh field.
     photo(6);
     con.Execute(QStringLiteral("UPDATE Produits SET NumLigne = -1 WHERE NumTable = -1 AND NomTable = ?"),
                 {QStringLiteral("Table%1").arg(table)});
     MiseAJourBase(con, &vezuzide, QString());
     generer(QStringLiteral("Dynamique"));
-    ASSERT_EQ(images(), QStringList());
+    ASSERT_EQ(images(), photos);
     con.Execute(QStringLiteral("UPDATE PAGE set modifpage = false"));
 
     photo(1);
     MiseAJourBase(con, &vezuzide, QString());
     messages.Reponses << vbNo;
     GenerationSite::Exporter_Click();
-    EXPECT_EQ(images(), (QStringList{QStringLiteral("fichiers/brie.png"), QStringLiteral("fichiers/comte.jpg")}));
+    EXPECT_EQ(images(), photos);
     EXPECT_EQ(messages.Textes().filter(QStringLiteral("ligne de catalogue")), QStringList());
+}
+
+// The data-forms wizard's details page shows the record's picture, the picture field standing
+// beyond the table's first four fields.
+TEST_F(BoutiqueServieTest, TheDetailsPageShowsTheRecordsPicture)
+{
+    con.Execute(QStringLiteral("UPDATE Champs SET Position = 6 WHERE NumTable = ? AND NumCritere = "
+                               "(SELECT NumCritere FROM Critere WHERE CodeCritere = 'Photo')"),
+                {table});
+    MiseAJourBase(con, &vezuzide, QString());
+    CreationFormulaires assistant(con, &vezuzide);
+    const int32_t details =
+        assistant.Creer(QStringLiteral("Rubrique"), {QStringLiteral("Fromages"), table}, CreationFormulaires::Details).value(0, -1);
+    ASSERT_GE(details, 0);
+    messages.Reponses << vbNo;
+    GenerationSite::Exporter_Click();
+
+    static const QRegularExpression image(QStringLiteral("(?i)<img\\b[^>]*src=\"\\.\\./(fichiers/[^\"]+)\""));
+    for (const auto& [numero, photo] : {std::pair{1, QStringLiteral("fichiers/comte.jpg")}, std::pair{2, QStringLiteral("fichiers/brie.png")},
+                                        std::pair{3, QString()}}) {
+        int statut = 0;
+        const QString corps = QString::fromLatin1(
+            lire(php->Adresse() + page(details) + QStringLiteral("?NumProdCourant=") + QString::number(numero), statut));
+        ASSERT_EQ(statut, 200);
+        QStringList vues;
+        for (auto it = image.globalMatch(corps); it.hasNext();)
+            vues << it.next().captured(1);
+        EXPECT_EQ(vues, photo.isEmpty() ? QStringList() : QStringList{photo}) << numero << '\n' << corps.toStdString();
+    }
 }
 
 TEST_F(BoutiqueServieTest, EveryPageParsesAndTheResultsSitInTableRows)
@@ -344,6 +376,37 @@ TEST_F(BoutiqueServieTest, EachRecordLeadsToItsDetailsAndAMissingOneIsSaid)
             EXPECT_FALSE(texte(corps).contains(QLatin1String(etiquette))) << requete.toStdString() << ' ' << etiquette;
     }
     EXPECT_EQ(liens(servie(page(pageCatalogue))), (QStringList{"1", "3"}));
+}
+
+// A cheese added through the wizard's input page: the visitor lands on the page the form sends him
+// to, which says once that the record was added, and the catalogue shows the new cheese.
+TEST_F(BoutiqueServieTest, AVisitorWhoAddsARecordIsToldSo)
+{
+    ClientHttpDeTest visiteur;
+    const auto saisie = visiteur.Lire(php->Adresse() + page(pageSaisie));
+    ASSERT_EQ(saisie.statut, 200);
+    static const QRegularExpression action(QStringLiteral("<form [^>]*action=\"([^\"]+)\""));
+    const QString script = action.match(saisie.Texte()).captured(1);
+    ASSERT_FALSE(script.isEmpty()) << saisie.Texte().toStdString();
+    const QString p = QString::number(table);
+    const auto ajout = visiteur.Poster(php->Adresse() + QStringLiteral("pages/") + script,
+                                       {{"TypeProduits", "Table" + p}, {p + "Nom", "Cantal"},
+                                        {"ovx_jeton", ConnexionMembreDeTest::Jeton(saisie.Texte())}});
+    ASSERT_EQ(ajout.statut, 303) << ajout.Texte().toStdString();
+    const QString arrivee = QStringLiteral("pages/") + QString::fromLatin1(ajout.Entete("Location"));
+
+    const QString dit = QStringLiteral("<p class=\"annonce\" role=\"status\">L&#039;enregistrement a été ajouté.</p>");
+    const auto lue = visiteur.Lire(php->Adresse() + arrivee);
+    EXPECT_EQ(lue.statut, 200);
+    EXPECT_EQ(lue.Texte().count(dit), 1) << lue.Texte().toStdString();
+    QTemporaryDir copie;
+    FichierTexte::EcrireOctets(copie.filePath(QStringLiteral("page.html")), lue.corps);
+    EXPECT_EQ(Validateurs::ErreursHtml(copie.filePath(QStringLiteral("page.html"))), QStringList());
+    // Said once: the page read again, or by another visitor, says nothing.
+    EXPECT_FALSE(visiteur.Lire(php->Adresse() + arrivee).Texte().contains(QStringLiteral("annonce")));
+    ClientHttpDeTest autre;
+    EXPECT_FALSE(autre.Lire(php->Adresse() + arrivee).Texte().contains(QStringLiteral("annonce")));
+    EXPECT_TRUE(visiteur.Lire(php->Adresse() + page(pageCatalogue)).Texte().contains(QStringLiteral("Cantal")));
 }
 
 } // namespace

@@ -22,6 +22,7 @@ public:
     // What the cases below change.
     using Site::arbre;
     using Site::con;
+    using Site::hote;
     using Site::messages;
     using Site::site;
 
@@ -165,6 +166,13 @@ const Cas cas[] = {
          t.site.CouleurMenuPages = 0x00FF00;
          t.site.Enregistrer();
          PagesAGenerer::SiteModifie(t.con, releve);
+     }},
+    {"adresse de réponse et copyright du projet", "Statique",
+     [](RegenerationSuivieTest& t) {
+         const InfoProjet avant = t.hote.projet;
+         t.hote.projet.EmailReponse = QStringLiteral("commandes@fromagerie.fr");
+         t.hote.projet.Copyright = QStringLiteral("© Fromagerie 2026");
+         PagesAGenerer::ProjetModifie(t.con, avant, t.hote.projet);
      }},
     {"rubrique forcée", "Statique",
      [](RegenerationSuivieTest& t) {

@@ -3,6 +3,7 @@
 // visitor without a session and a member without the category's right, also after a run that
 // wrote the page public; the account stands in include/config_db.php alone, which shows
 // nothing; accented text posted through a form comes back as typed.
+#include "cells/plansite/webplansite.h"
 #include "platform/files/Chemin.h"
 #include "platform/files/FichierTexte.h"
 #include "platform/files/ProgramFolder.h"
@@ -423,6 +424,54 @@ TEST_F(SiteMembresTest, AnUnknownNameIsCheckedAsAKnownOneAndOldHashesAreRenewed)
     ClientHttpDeTest encore;
     EXPECT_EQ(issue(ConnexionMembreDeTest::Connecter(encore, acces, "ancien", "secret")), QStringLiteral("entré"));
     base->Sql(QStringLiteral("UPDATE site.utilisateur SET CodeAcces = '%1' WHERE numUtilisateur = 3;").arg(HacheAncien));
+}
+
+// A sitemap of the dynamic site lists a members-only page only to the visitors that page lets in:
+// an anonymous visitor and a member without the category's right see the category's public page
+// and the category's name unlinked to its members-only home page; the category's member sees all.
+TEST_F(SiteMembresTest, TheSitemapListsOnlyThePagesTheVisitorMayOpen)
+{
+    EnregistrementTemporaire genrePlan{webplansite::Type, [] { return std::make_unique<webplansite>(); }};
+    categorie(5, QStringLiteral("Club"), true, true);
+    page(8, QStringLiteral("$Club"), QStringLiteral("Club"), QStringLiteral("AccesPage = 1"));
+    page(9, QStringLiteral("Tarifs réservés"), QStringLiteral("Membres"), QStringLiteral("AccesPage = 1"));
+    page(10, QStringLiteral("Horaires"), QStringLiteral("Membres"), QStringLiteral("AccesPage = 0"));
+    const int32_t plan = ligne(4, 1, false, webplansite::Type);
+    con.Execute(QStringLiteral("INSERT INTO PlanSite (numPlanSite, nomPlansite, optPages, optDecal, DecalPourcent, "
+                               "StyleRubrique, StylePage, couleurRubrique, couleurPage, MustBeExported) "
+                               "VALUES (?, 'Plan', True, False, 0, -1, -1, -1, -1, True)"),
+                {plan});
+    generer(QStringLiteral("Dynamique"));
+
+    ServeurPhpDeTest php(dossier);
+    ASSERT_TRUE(php.Demarre()) << php.Erreur().toStdString();
+    const QString adresse = php.Adresse();
+    // The sitemap's entries as the visitor reads them on page 4: a name, and the page it opens.
+    const auto plan4 = [&](ClientHttpDeTest& visiteur) {
+        const auto reponse = visiteur.Lire(adresse + QStringLiteral("pages/4.php"));
+        EXPECT_EQ(reponse.statut, 200);
+        static const QRegularExpression entree(
+            QStringLiteral("<a class=\"liendefaut\"(?: href=\"([^\"]*)\" target=\"_self\")?>([^<]*)</a>"));
+        QStringList entrees;
+        for (auto it = entree.globalMatch(reponse.Texte()); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            entrees << m.captured(2) + (m.captured(1).isEmpty() ? QString() : QStringLiteral(" > ") + m.captured(1));
+        }
+        return entrees.join(QStringLiteral(" | "));
+    };
+    const QString publiques = QStringLiteral("Accueil > 0.php | Rubrique | Articles > 2.php | Fenêtre > 3.php | "
+                                             "Vide > 4.php | Membres | Horaires > 10.php | Club");
+    ClientHttpDeTest anonyme;
+    EXPECT_EQ(plan4(anonyme), publiques);
+    ClientHttpDeTest autre;
+    ConnexionMembreDeTest::Connecter(autre, adresse + QStringLiteral("pages/8.php"), "autre", "autre");
+    EXPECT_EQ(plan4(autre), QStringLiteral("Accueil > 0.php | Rubrique | Articles > 2.php | Fenêtre > 3.php | "
+                                           "Vide > 4.php | Membres | Horaires > 10.php | Club > 8.php"));
+    ClientHttpDeTest membre;
+    ConnexionMembreDeTest::Connecter(membre, adresse + QStringLiteral("pages/5.php"), "membre", "secret");
+    EXPECT_EQ(plan4(membre), QStringLiteral("Accueil > 0.php | Rubrique | Articles > 2.php | Fenêtre > 3.php | "
+                                            "Vide > 4.php | Membres > 5.php | Tarifs réservés > 9.php | "
+                                            "Horaires > 10.php | Club"));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "studio/ui/principal/frmPrincipal.h"
 
 #include "cells/GestionnaireObjets.h"
+#include "cells/RegistreObjets.h"
 #include "cells/Tessera.h"
+#include "cells/donnees/webConfigObjet.h"
 #include "platform/db/Connexion.h"
 #include "platform/messages/MessageService.h"
 #include "studio/generation/ArbreSite.h"
@@ -69,13 +71,16 @@ public:
     bool valide = true;
 };
 
-// The object manager: notes how it was opened and leaves the cell as it found it.
+// The object manager: notes how it was opened and leaves the cell as it found it, validated
+// (`valide`) or left without saving.
 class GestionnaireDeTest : public GestionnaireObjets
 {
 public:
     QStringList appels;
+    bool valide = false;
     void Ouvrir(Tessera& cellule, bool modification, int32_t, int32_t) override
     {
+        cellule.Modifie = valide;
         const QStringList ligne = LignesDe(*cellule.ConnexionCase,
                                            QStringLiteral("select NumLigne from [Case] where NumCase = %1").arg(cellule.numcase));
         appels << QStringLiteral("%1 ligne=%2 busy=%3").arg(modification ? "modification" : "consultation", ligne.value(0))
@@ -276,6 +281,7 @@ TEST_F(ObjetsPrincipalTest, CatalogueCommandsAddAndSelectTheirPage)
     f.NodeSel = f.NoeudParCle(QStringLiteral("tyAccueil"));
     // The menu entry stays disabled: the command is run as its entry would run it.
     EXPECT_FALSE(f.MenuArbre.value(QStringLiteral("Page_Catalogue"))->isEnabled());
+    gestionnaire.valide = true;
     f.Page_Catalogue_Click();
     const QString page = lignes(f, QStringLiteral("select NumPage from Page where NomPage = 'Catalogue 1 (Accueil)'")).value(0);
     ASSERT_FALSE(page.isEmpty());
@@ -297,6 +303,32 @@ TEST_F(ObjetsPrincipalTest, CatalogueCommandsAddAndSelectTheirPage)
     EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), QStringLiteral("pa0$"));
     EXPECT_TRUE(messages.Messages.isEmpty());
     EXPECT_EQ(f.con->CommandTimeout, 30);
+}
+
+// The catalogue's editor left without saving ("Oui" to leave without saving): the page made for
+// it goes with its line, its cell and its catalogue, and the tree shows none.
+TEST_F(ObjetsPrincipalTest, ACatalogueLeftWithoutSavingLeavesNoPage)
+{
+    frmPrincipal f;
+    Ouvrir(f);
+    GestionnaireDeTest gestionnaire;
+    GestionnaireObjets::Portee porteeGestionnaire(gestionnaire);
+    CatalogueDeTest catalogue;
+    ObjetCatalogue::Portee porteeCatalogue(catalogue);
+    EnregistrementTemporaire genre{webConfigObjet::Type, [] { return std::make_unique<webConfigObjet>(); }};
+    const QString compte = QStringLiteral("select (select count(*) from Page) || '|' || (select count(*) from Ligne) || '|' "
+                                          "|| (select count(*) from [Case]) || '|' || (select count(*) from ConfigObjet)");
+    const QStringList avant = lignes(f, compte);
+
+    f.NodeSel = f.NoeudParCle(QStringLiteral("tyAccueil"));
+    f.Page_Catalogue_Click();
+    EXPECT_EQ(gestionnaire.appels.size(), 1);
+    EXPECT_EQ(lignes(f, compte), avant);
+    EXPECT_EQ(lignes(f, QStringLiteral("select count(*) from Page where NomPage like 'Catalogue%'")), QStringList{"0"});
+    f.charge_tree();
+    for (QTreeWidgetItemIterator i(f.TreeGeneral); *i; ++i)
+        EXPECT_FALSE((*i)->text(0).startsWith(QStringLiteral("Catalogue"))) << qPrintable((*i)->text(0));
+    EXPECT_TRUE(messages.Messages.isEmpty());
 }
 
 TEST_F(ObjetsPrincipalTest, CatalogueEntriesAreEnabledWhileCatalogueObjectsCanBeMade)

@@ -153,7 +153,7 @@ TEST_F(frmOptionsTest, ShowsTheRecordAndWritesItOnValidation)
         cliquer(d, "cmdValider");
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_FALSE(modifie); // only texts changed
+    EXPECT_TRUE(modifie); // the pages that show the address are marked for generation
 
     const InfoProjet lu = LireFichierProjet(m_fichier);
     for (const InfoProjet* info : {static_cast<const InfoProjet*>(&m_info), &lu}) {
@@ -176,6 +176,41 @@ TEST_F(frmOptionsTest, ShowsTheRecordAndWritesItOnValidation)
     for (const char* cle : {"provider", "login", "psw"})
         EXPECT_EQ(Setting(QStringLiteral("provider"), QLatin1String(cle)), QString()) << cle;
     EXPECT_TRUE(m_messages.Textes().isEmpty());
+}
+
+// The site's address, reply address and copyright stand in every generated page's head and in
+// the e-mail forms' files: validated changed, they mark every page for "Générer"; the other
+// settings mark none.
+TEST_F(frmOptionsTest, ASettingThePagesShowMarksThemForGeneration)
+{
+    m_projet.Con().Execute(QStringLiteral("INSERT INTO Page (NumPage, NomPage, TypePage, ModifPage) VALUES "
+                                          "(1, 'Accueil', 'Accueil', False), (2, 'Contact', 'Accueil', False)"));
+    const struct {
+        const char* boite;
+        QString texte;
+        bool marque;
+    } cas[] = {
+        {"ipadresse", QStringLiteral("ftp.autre.fr"), false},
+        {"remotesite", QStringLiteral("www"), false},
+        {"Email", QStringLiteral("commandes@fromagerie.fr"), true},
+        {"copyright", QStringLiteral("© Fromagerie 2026"), true},
+        {"site", QStringLiteral("http://www.fromagerie.fr/"), true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.boite);
+        m_projet.Con().Execute(QStringLiteral("UPDATE Page SET ModifPage = False"));
+        const bool modifie = Ouvrir(-1, [&](frmOptions& d) {
+            taper(d, c.boite, c.texte);
+            cliquer(d, "cmdValider");
+        });
+        EXPECT_EQ(modifie, c.marque);
+        EXPECT_EQ(m_projet.Lignes(QStringLiteral("SELECT NumPage, ModifPage FROM Page ORDER BY NumPage")),
+                  (c.marque ? QStringList{"1|True", "2|True"} : QStringList{"1|False", "2|False"}));
+    }
+    // Validated again unchanged, nothing is marked.
+    m_projet.Con().Execute(QStringLiteral("UPDATE Page SET ModifPage = False"));
+    EXPECT_FALSE(Ouvrir(-1, [](frmOptions& d) { cliquer(d, "cmdValider"); }));
+    EXPECT_EQ(m_projet.Lignes(QStringLiteral("SELECT count(*) FROM Page WHERE ModifPage = True")), QStringList{"0"});
 }
 
 TEST_F(frmOptionsTest, CancelChangesNothing)
