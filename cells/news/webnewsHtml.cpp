@@ -166,17 +166,25 @@ QString webnews::bloc(bool pourExport, bool Statique)
       << QStringLiteral("document.getElementById(") + o + QStringLiteral("er_bas).innerHTML = ") + o
              + QStringLiteral("_message[") + o + QStringLiteral("_suivant];")
       << o + QStringLiteral("_top = 0;")
-      << QStringLiteral("if(document.getElementById)")
+      << QStringLiteral("if(document.getElementById)") << QStringLiteral("{")
+      << QStringLiteral("document.getElementById(") + o + QStringLiteral("er_bas).style.top = ") + o
+             + QStringLiteral("_ecart()+'px';")
       << QStringLiteral("setTimeout(\"") + o + QStringLiteral("_action()\",") + o
              + QStringLiteral("_pause_seconde*1000)")
+      << QStringLiteral("}")
+      << QStringLiteral("}")
+      // The next item starts under the whole of the one shown, which may be taller than the box.
+      << QStringLiteral("function ") + o + QStringLiteral("_ecart()") << QStringLiteral("{")
+      << QStringLiteral("return Math.max(") + o + QStringLiteral("_hauteur, document.getElementById(") + o
+             + QStringLiteral("er_haut).offsetHeight);")
       << QStringLiteral("}")
       << QStringLiteral("function ") + o + QStringLiteral("_action()") << QStringLiteral("{")
       << o + QStringLiteral("_top -= 1;")
       << QStringLiteral("document.getElementById(") + o + QStringLiteral("er_haut).style.top = ") + o
              + QStringLiteral("_top+'px';")
       << QStringLiteral("document.getElementById(") + o + QStringLiteral("er_bas).style.top = (") + o
-             + QStringLiteral("_top+") + o + QStringLiteral("_hauteur)+'px';")
-      << QStringLiteral("if((") + o + QStringLiteral("_top+") + o + QStringLiteral("_hauteur) > 0)")
+             + QStringLiteral("_top+") + o + QStringLiteral("_ecart())+'px';")
+      << QStringLiteral("if((") + o + QStringLiteral("_top+") + o + QStringLiteral("_ecart()) > 0)")
       << QStringLiteral("setTimeout(\"") + o + QStringLiteral("_action()\",10);") << QStringLiteral("else")
       << o + QStringLiteral("_stop();") << QStringLiteral("}")
       << QStringLiteral("function ") + o + QStringLiteral("_stop()") << QStringLiteral("{")

@@ -35,15 +35,19 @@ QString PageEditeur()
     return Chemin::Joindre(ProgramFolder::TempPath(), QStringLiteral("fckeditor/fckeditor.html"));
 }
 
-QString EcrirePageEditeur(const QString& corps, int32_t hauteur)
+QString EcrirePageEditeur(const QString& corps, int32_t hauteur, const QString& alignement)
 {
     const QString editeur = DossierEditeur();
     const QString modele = Chemin::Joindre(editeur, QStringLiteral("fckeditor.html"));
     if (!QFileInfo(modele).isFile())
         return QString();
     const QString page = PageEditeur();
+    // The cell's word as a CSS value; a word of no cell leaves the editor's own, left.
+    const QString css = alignement.compare(QLatin1String("CENTER"), Qt::CaseInsensitive) == 0  ? QStringLiteral("center")
+                        : alignement.compare(QLatin1String("RIGHT"), Qt::CaseInsensitive) == 0 ? QStringLiteral("right")
+                                                                                               : QStringLiteral("left");
     const QString texte = RemplirPageEditeur(
-        FichierTexte::Lire(modele), corps, hauteur,
+        FichierTexte::Lire(modele).replace(QStringLiteral("$OVX_ALIGN$"), css), corps, hauteur,
         AdresseLocale(Chemin::Joindre(editeur, QStringLiteral("editor/images/valider.gif"))),
         AdresseLocale(editeur) + QLatin1Char('/'));
     QDir().mkpath(QFileInfo(page).path());

@@ -24,8 +24,9 @@ QString PageEditeur();
 
 // Writes the editor page for the body (already cut to its inner part) and the height of the
 // editing area; returns its path, empty when the program folder has no editor. A page that
-// cannot be written raises the file error.
-QString EcrirePageEditeur(const QString& corps, int32_t hauteur);
+// cannot be written raises the file error. `alignement` is the cell's ("LEFT", "CENTER",
+// "RIGHT"): a paragraph without an alignment of its own shows aligned so, as on the site.
+QString EcrirePageEditeur(const QString& corps, int32_t hauteur, const QString& alignement = QString());
 
 // A text as a JavaScript string literal that no HTML parser ends early: quotes, backslashes,
 // controls, "<", ">", "&" and every character outside ASCII written as \uXXXX.

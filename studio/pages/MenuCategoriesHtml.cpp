@@ -195,8 +195,9 @@ QString MenuCategoriesHtml::genererHorizontal(Variante variante, const Parametre
             QString cases = cellule(variante, p, entree);
             if (variante == Variante::Apercu && p.TypeMenu == Bouton)
                 cases += QStringLiteral("</td>");
-            const bool avecSeparateur = variante == Variante::Statique || p.TypeMenu == Texte;
-            if (avecSeparateur && rang < nombre)
+            // Text links and buttons alike, in the preview as on the site: the studio shows the
+            // menu that is published.
+            if (rang < nombre)
                 cases += separateur(variante) + Crlf;
             html += cases;
         });

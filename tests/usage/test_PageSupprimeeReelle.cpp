@@ -1,12 +1,15 @@
-// A page deleted from the site tree on the real display, after the site was published: "Générer"
-// writes the other pages of its category without it, and "Transférer" takes its file off the FTP
-// server (pyftpdlib), leaving a visitor's upload and the host's own files as they were; a removal
-// the server refuses is told, and done by the next "Transférer".
+// A page deleted from the site tree on the real display. Shown in the preview pane, it gives its
+// place at once to the next page of its category, in the panels and in the pane, whose menu no
+// longer lists it, while the categories stay open as they were. After the site was published:
+// "Générer" writes the other pages of its category without it, and "Transférer" takes its file
+// off the FTP server (pyftpdlib), leaving a visitor's upload and the host's own files as they were;
+// a removal the server refuses is told, and done by the next "Transférer".
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
 #include "studio/site/CleArbre.h"
 #include "studio/ui/principal/frmPrincipal.h"
 #include "tests/support/LignesDe.h"
+#include "tests/support/NavigateurDeTest.h"
 #include "tests/support/ServeursPublicationDeTest.h"
 #include "tests/usage/EcranReel.h"
 #include "tests/usage/StudioReel.h"
@@ -18,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWebEngineView>
 #include <memory>
 
 namespace
@@ -54,6 +58,59 @@ protected:
         return fichiers;
     }
 };
+
+TEST_F(PageSupprimeeReelleTest, TheNextPageTakesTheDeletedPagesPlaceInThePreviewAndTheTree)
+{
+    Ouvrir(CreerProjet(QStringLiteral("Boulangerie Martin")));
+    frmPrincipal& f = Fenetre();
+    // A second category, open in the tree with its first page.
+    const QString rubrique = QStringLiteral("Nos pains");
+    AjouterRubrique(rubrique);
+    ASSERT_TRUE(MenuArbre(f.NoeudParCle(CleArbre::DeCategorie(rubrique)), f.MenuArbre.value(QStringLiteral("ajouter_page"))));
+    ASSERT_TRUE(EcranReel::Attendre([&] {
+        QTreeWidgetItem* noeud = f.NoeudParCle(CleArbre::DeCategorie(rubrique));
+        return noeud && noeud->childCount() == 1 && noeud->isExpanded();
+    }));
+    // Each page titled by its number, so that the pane tells which one it shows.
+    f.con->Execute(QStringLiteral("update Page set TitrePage = 'Titre ' & NumPage"));
+    const QString page2 = LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = 'Page 2'")).value(0);
+    const QString page3 = LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = 'Page 3'")).value(0);
+    ASSERT_FALSE(page2.isEmpty());
+    ASSERT_FALSE(page3.isEmpty());
+    const QString accueil = CleArbre::DeCategorie(QStringLiteral("Accueil"));
+    Cliquer(f.NoeudParCle(accueil));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(CleArbre::DePage(page2.toInt())) != nullptr; }));
+    Cliquer(f.NoeudParCle(CleArbre::DePage(page2.toInt())));
+    // What the pane shows, blanks folded; empty while it loads.
+    auto volet = [&] {
+        return ResultatScript(f.BrowserPage, QStringLiteral("document.readyState == 'complete' && document.body ? "
+                                                            "document.body.innerText.replace(/\\s+/g, ' ') : ''"))
+            .toString();
+    };
+    ASSERT_TRUE(EcranReel::Attendre([&] { return volet().contains(QStringLiteral("Titre ") + page2); })) << qPrintable(volet());
+    ASSERT_TRUE(volet().contains(QStringLiteral("Page 2")));
+    Etape(QStringLiteral("page-montree"));
+
+    messages.Effacer();
+    messages.Reponses << vbYes;
+    ASSERT_TRUE(MenuArbre(f.NoeudParCle(CleArbre::DePage(page2.toInt())), f.MenuArbre.value(QStringLiteral("supprime_page"))));
+    ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(CleArbre::DePage(page2.toInt())) == nullptr; }))
+        << qPrintable(messages.Textes().join(u'|'));
+    // At once: no other click.
+    EXPECT_TRUE(EcranReel::Attendre([&] {
+        const QString texte = volet();
+        return texte.contains(QStringLiteral("Titre ") + page3) && !texte.contains(QStringLiteral("Page 2"));
+    })) << qPrintable(volet());
+    Etape(QStringLiteral("page-supprimee"));
+    const QString suivante = CleArbre::DePage(page3.toInt());
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.NodeSel), suivante);
+    EXPECT_EQ(frmPrincipal::CleNoeud(f.TreeGeneral->currentItem()), suivante);
+    ASSERT_NE(f.NoeudParCle(accueil), nullptr);
+    EXPECT_TRUE(f.NoeudParCle(accueil)->isExpanded());
+    ASSERT_NE(f.NoeudParCle(CleArbre::DeCategorie(rubrique)), nullptr);
+    EXPECT_TRUE(f.NoeudParCle(CleArbre::DeCategorie(rubrique))->isExpanded());
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?")});
+}
 
 TEST_F(PageSupprimeeReelleTest, ADeletedPageLeavesTheMenusAndTheServer)
 {

@@ -275,7 +275,10 @@ WebImageCtr::WebImageCtr(QWidget* parent) : QWidget(parent)
     connect(CheckAfficheDescriptif, &QCheckBox::clicked, this, [this] { ChangerAfficheDescriptif(); });
     connect(cmdStyleDesc, &QPushButton::clicked, this, [this] { ChoisirStyleDescriptif(); });
     connect(CommandBouton, &QToolButton::clicked, this, [this] { CreerBouton(); });
-    connect(formatimage, &QComboBox::activated, this, [this](int index) { ChoisirFormat(index); });
+    connect(formatimage, &QComboBox::activated, this, [this](int index) {
+        m_tailleChoisie = true;
+        ChoisirFormat(index);
+    });
     connect(identifiantimage, &QLineEdit::textEdited, this, [this] {
         if (webimg)
             webimg->Modif = true;
@@ -328,6 +331,12 @@ void WebImageCtr::MarquerModifie()
 
 void WebImageCtr::ImageDisponible()
 {
+    // A new picture shows at its own size: the size of the one it replaces would stretch it,
+    // unless the user chose one in this edit.
+    if (!m_tailleChoisie && formatimage->currentIndex() != 0) {
+        formatimage->setCurrentIndex(0);
+        ChoisirFormat(0);
+    }
     CmdRetouche->setEnabled(true);
     cmdvignette->setEnabled(true);
     cmdajuster->setEnabled(true);
@@ -368,6 +377,7 @@ void WebImageCtr::Ouvrir(WebImage* image, ValidationTessera*)
     m_mustGen = false;
     EnChargement = true;
     SourceOrigine = true;
+    m_tailleChoisie = false;
 
     for (QWidget* controle : {static_cast<QWidget*>(LabelTaille), static_cast<QWidget*>(labelwarning),
                               static_cast<QWidget*>(cmdreduireauto), static_cast<QWidget*>(imgindic),
@@ -1145,6 +1155,7 @@ void WebImageCtr::CreerBouton()
     webimg->cheminimage = r;
     nomimage->setText(Chemin::NomFichier(r));
     webimg->nomimage = nomimage->text();
+    ImageDisponible();
 }
 
 void WebImageCtr::ChoisirFormat(int index)

@@ -141,6 +141,7 @@ public:
 
 private:
     void MarquerModifie();
+    // A picture was taken in place of the image's: the tools that work on one are offered.
     void ImageDisponible();
     void MontrerCadre(QGroupBox* cadre);
     void NouvelleFenetre(bool actif, bool coche);
@@ -173,6 +174,7 @@ private:
     bool EnChargement = false;
     bool SourceOrigine = true;
     bool m_mustGen = false;
+    bool m_tailleChoisie = false; // a size picked from the format list since the image was opened
     int32_t NumPageCourante = -1;
     QButtonGroup* m_options;
 };

@@ -5,6 +5,7 @@
 #include "cells/texte/PagesEditeurTexte.h"
 #include "cells/texte/WebTexte.h"
 #include "cells/texte/ui/PageEditeurTexte.h"
+#include "cells/Tessera.h"
 #include "cells/ui/ValidationTessera.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -93,9 +94,10 @@ void OrvaneWebTexte::setModifie(int16_t valeur)
     emit ProprieteModifiee(QStringLiteral("Modifié"));
 }
 
-void OrvaneWebTexte::Initialize(Connexion* con, int32_t, Tessera*)
+void OrvaneWebTexte::Initialize(Connexion* con, int32_t, Tessera* cellule)
 {
     Q_UNUSED(con)
+    m_alignementCase = cellule ? cellule->AlignObjCase : QString();
 }
 
 void OrvaneWebTexte::Ouvrir(WebTexte* texte, ValidationTessera* hote)
@@ -113,7 +115,8 @@ void OrvaneWebTexte::Ouvrir(WebTexte* texte, ValidationTessera* hote)
     if (!temp.isEmpty() && QFileInfo(PagesEditeurTexte::DossierEditeur()).isDir()) {
         m_texte->ContenuRTF = PagesEditeurTexte::CorpsInterieur(m_texte->ContenuRTF);
         Essayer([&] {
-            const QString page = PagesEditeurTexte::EcrirePageEditeur(m_texte->ContenuRTF, EnPixels(HauteurVue) - 60);
+            const QString page = PagesEditeurTexte::EcrirePageEditeur(m_texte->ContenuRTF, EnPixels(HauteurVue) - 60,
+                                                                      m_alignementCase);
             if (!page.isEmpty())
                 m_pageEditeur = page;
         });

@@ -74,6 +74,7 @@ private:
     PageEditeurTexte* m_page;
     WebTexte* m_texte = nullptr;
     ValidationTessera* m_hote = nullptr;
+    QString m_alignementCase; // the cell's alignment, which the site gives unaligned paragraphs
     QString m_pageEditeur;
     QString m_corpsOuvert; // the text's body and plain text as the editor was opened on them
     QString m_brutOuvert;

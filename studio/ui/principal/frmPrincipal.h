@@ -257,6 +257,7 @@ public:
     void ajouter_page_Intro();
     void modif_page_Click();
     void supprime_page_Click();
+    static QString NoeudApresSuppression(const QTreeWidgetItem* page);
     // ---- tree mouse, keys and menus (frmPrincipalMenuArbre.cpp)
     // True when the press is handled here (a right click: the node click does not run).
     bool TreeGeneral_MouseDown(Qt::MouseButton bouton, const QPoint& position);

@@ -149,6 +149,23 @@ void frmPrincipal::modif_page_Click()
         SelectionnerNoeud(cle);
 }
 
+// The node shown once `page` is deleted: the next page of its category, else the one before it,
+// else the category itself.
+QString frmPrincipal::NoeudApresSuppression(const QTreeWidgetItem* page)
+{
+    QTreeWidgetItem* parent = page ? page->parent() : nullptr;
+    if (!parent)
+        return QString();
+    const int rang = parent->indexOfChild(const_cast<QTreeWidgetItem*>(page));
+    for (int pas : {1, -1}) {
+        for (int i = rang + pas; i >= 0 && i < parent->childCount(); i += pas) {
+            if (CleArbre(CleNoeud(parent->child(i))).EstUnePage())
+                return CleNoeud(parent->child(i));
+        }
+    }
+    return CleNoeud(parent);
+}
+
 void frmPrincipal::supprime_page_Click()
 {
     if (!con)
@@ -180,6 +197,7 @@ void frmPrincipal::supprime_page_Click()
                        QStringLiteral("Suppression")) != vbYes)
                 return;
             const bool intro = parent && CleArbre(CleNoeud(parent)).Est(CleArbre::Racine);
+            const QString suivant = NoeudApresSuppression(NodeSel);
             CommandesPages::SupprimerPage(*con, courante, numero, lie, intro);
             // The rebuilt tree opens the category the page was in.
             if (!lie && parent)
@@ -192,8 +210,20 @@ void frmPrincipal::supprime_page_Click()
             } catch (const Erreur&) {
             }
             ActiverLiensTaches(QStringLiteral("page"), false);
-            charge_tree();
+            // The other categories stay open or folded as the user left them.
+            RafraichirArbre();
             EtatEditeurLigne(0);
+            // A remaining page takes the deleted one's place, in the panels and in the preview,
+            // whose menus no longer list the deleted page.
+            if (QTreeWidgetItem* noeud = SelectionnerNoeud(suivant)) {
+                TreeGeneral_NodeClick(noeud);
+                if (!CleArbre(suivant).EstUnePage())
+                    ActualiserVolet();
+            }
+            NodeSel = NoeudParCle(suivant);
+            LigneSel = nullptr;
+            sauve = false;
+            return;
         }
         NodeSel = nullptr;
         LigneSel = nullptr;

@@ -125,6 +125,53 @@ TEST_F(TickerDansLeNavigateur, ASingleItemCyclesOutAndBackIn)
               "SeulcSeul");
 }
 
+// Items taller than the box, in a box of the new size (100 x 100): the next item always starts
+// under the whole of the one shown, while both scroll and during each pause.
+TEST_F(TickerDansLeNavigateur, ItemsTallerThanTheBoxNeverOverlap)
+{
+    webnews boite;
+    boite.Ouvrir(boite.Initialiser(con()), con());
+    ASSERT_EQ(boite.Largeur, 100);
+    ASSERT_EQ(boite.Hauteur, 100);
+    boite.TempsAffichage = 1;
+    const QString longue = "Le marché de Noël ouvre ses portes samedi sur la place de l'église avec vingt artisans du pays";
+    boite.ListNews().Add(-1, "Un", longue, -1, -1, -1, 1);
+    boite.ListNews().Add(-1, "Deux", longue, -1, -1, -1, 2);
+    prefixe = "objscroll" + QString::number(boite.NumNews);
+    Charger(PageDuSite(boite));
+    const QString couche = "var c = document.getElementById(window['" + prefixe + "er_%1']);";
+    ResultatScript(vue.get(), "window.couches = []; setInterval(function() {"
+                              "if (!window['" + prefixe + "er_haut']) return;" + couche.arg("haut") + "var h = c;"
+                              + couche.arg("bas") + "couches.push({a: " + prefixe + "_actuel, haut: h.offsetTop,"
+                              "hauteur: h.offsetHeight, bas: c.offsetTop}); }, 20); true");
+    // Back to the first item after the second one: two pauses and two scrolls seen.
+    QJsonArray releves;
+    QList<int> suite;
+    (void)QTest::qWaitFor(
+        [&] {
+            releves = QJsonDocument::fromJson(
+                          ResultatScript(vue.get(), "JSON.stringify(couches)").toString().toUtf8()).array();
+            suite.clear();
+            for (const QJsonValue& v : releves)
+                if (suite.isEmpty() || suite.last() != v.toObject().value("a").toInt())
+                    suite << v.toObject().value("a").toInt();
+            return suite.size() >= 3;
+        },
+        120000);
+    ASSERT_GE(suite.size(), 3);
+    EXPECT_EQ(suite.mid(0, 3), QList<int>({0, 1, 0}));
+    int chevauchements = 0;
+    int hauteurMax = 0;
+    for (const QJsonValue& v : releves) {
+        const QJsonObject r = v.toObject();
+        hauteurMax = qMax(hauteurMax, r.value("hauteur").toInt());
+        if (r.value("bas").toInt() < r.value("haut").toInt() + r.value("hauteur").toInt())
+            ++chevauchements;
+    }
+    EXPECT_GT(hauteurMax, 100);
+    EXPECT_EQ(chevauchements, 0) << qPrintable(QJsonDocument(releves).toJson(QJsonDocument::Compact).left(2000));
+}
+
 // An empty box, in the generated page and in the preview: a frame of its size that shows nothing
 // (no "undefined" for items that are not there) and has no animation to start.
 TEST_F(TickerDansLeNavigateur, AnEmptyBoxIsAnEmptyFrame)

@@ -188,11 +188,12 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + texte + "<a class=\"Menu_haut\" " + boutique + separateur
              + texte + "<a class=\"Menu_haut2\" href=\"13.php\">L'équipe</a>" + separateur
              + finHorizontal},
+        // Buttons are separated as text links are, in every mode.
         {"dynamique horizontal boutons groupe", Mode::Dynamique, nullptr, {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontal
-             + bouton + "<a class=\"LienMenu\" href=\"3.php\">Accueil</a>"
-             + bouton + "<a class=\"LienMenu\" " + boutique
-             + boutonChoisi + "<a class=\"LienMenu2\" href=\"13.php\">L'équipe</a>"
+             + bouton + "<a class=\"LienMenu\" href=\"3.php\">Accueil</a>" + separateur
+             + bouton + "<a class=\"LienMenu\" " + boutique + separateur
+             + boutonChoisi + "<a class=\"LienMenu2\" href=\"13.php\">L'équipe</a>" + separateur
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
 
         // Static sites: ".shtml" with server-side includes, ".html" otherwise.
@@ -244,9 +245,9 @@ TEST_F(MenuCategoriesHtmlTest, FragmentsOfEveryModeLayoutAndKind)
              + finHorizontal},
         {"apercu horizontal boutons groupe", Mode::Apercu, nullptr, {.orientation = H, .type = B, .menugroupe = 1},
          enTeteHorizontal
-             + bouton + "<a class=\"LienMenu\" href=\"self=1\">Accueil</a></td>"
-             + bouton + "<a class=\"LienMenu\" " + boutique + "</td>"
-             + boutonChoisi + "<a class=\"LienMenu2\" href=\"self=3\">L'équipe</a></td>"
+             + bouton + "<a class=\"LienMenu\" href=\"self=1\">Accueil</a></td>" + separateurApercu
+             + bouton + "<a class=\"LienMenu\" " + boutique + "</td>" + separateurApercu
+             + boutonChoisi + "<a class=\"LienMenu2\" href=\"self=3\">L'équipe</a></td>" + separateurApercu
              + bouton + "<a class=\"LienMenu\" href=\"self=5\">Archives &lt;2020&gt;</a></td>"
              + "</tr><tr>*SOUS_DETAIL_COLONNE3*</tr></table></td></tr>\r\n"},
     };

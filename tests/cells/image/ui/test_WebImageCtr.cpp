@@ -597,6 +597,61 @@ TEST_F(WebImageCtrTest, PictureToolsConvertScanAndThumbnail)
     EXPECT_EQ(i.nomimage, QStringLiteral("taux%20plein.gif"));
 }
 
+// A picture shown at a predefined size (780 x 520) replaced by another of 640 x 480, by each way
+// of taking one: the new picture shows at its own size, in the editor and in the page; a size the
+// user picked from the list in this edit stays.
+TEST_F(WebImageCtrTest, AReplacedPictureKeepsItsOwnSizeUnlessTheUserChoseOne)
+{
+    const QString photo = projet.Site(QStringLiteral("vitrine.png"));
+    ProjetImage::Image(photo, 640, 480);
+    PaintRetoucheDeTest paint;
+    OutilsPaint::Portee porteePaint(paint);
+    struct BibliothequeDeTest : BibliothequeImages {
+        QString reponse;
+        QString Display(const QString&) override { return reponse; }
+    } bibliotheque;
+    bibliotheque.reponse = photo;
+    BibliothequeImages::Portee porteeBibliotheque(bibliotheque);
+    Settings::SaveRegistre(QStringLiteral("repbiblio"), projet.Site());
+    controle.ouvrirBouton = [&](Connexion*, int32_t) { return photo; };
+
+    const std::vector<std::pair<const char*, std::function<void()>>> remplacements{
+        {"fichier", [&] {
+             messages.Chemins << photo;
+             controle.ChercherFichierImage();
+         }},
+        {"bibliotheque", [&] { controle.Bibliotheque(); }},
+        {"numerisation", [&] { controle.Scanner(); }},
+        {"bouton", [&] { controle.CreerBouton(); }},
+    };
+    for (const auto& [nom, remplacer] : remplacements) {
+        SCOPED_TRACE(nom);
+        for (const bool choisie : {false, true}) {
+            WebImage& i = image([](WebImage& im) {
+                im.largeurimage = 780;
+                im.hauteurimage = 520;
+            });
+            controle.Initialize(&projet.Con(), 12);
+            controle.Ouvrir(&i);
+            ASSERT_EQ(controle.formatimage->currentText(), QStringLiteral("780 - 520"));
+            if (choisie) {
+                const int index = controle.formatimage->findText(QStringLiteral("640 - 480"));
+                ASSERT_GT(index, 0);
+                controle.formatimage->setCurrentIndex(index);
+                emit controle.formatimage->activated(index);
+            }
+            remplacer();
+            EXPECT_EQ(controle.formatimage->currentText(), choisie ? QStringLiteral("640 - 480") : QStringLiteral("Autres..."));
+            ASSERT_EQ(controle.Valider(), 0);
+            EXPECT_EQ(i.largeurimage, choisie ? 640 : 0);
+            EXPECT_EQ(i.hauteurimage, choisie ? 480 : 0);
+            EXPECT_EQ(i.Exporter(true).contains(QStringLiteral(" width=\"780\"")), false);
+            EXPECT_EQ(i.Exporter(true).contains(QStringLiteral(" width=\"640\" height=\"480\"")), choisie);
+        }
+    }
+    EXPECT_EQ(messages.Textes(), QStringList());
+}
+
 // The picture tools on a saved image whose picture and enlarged picture are files of the data
 // folder: the retouches of both, then "Ajuster" on two pictures chosen one after the other. The
 // last chosen picture is the one reduced, and the work left unsaved gives the saved files back.

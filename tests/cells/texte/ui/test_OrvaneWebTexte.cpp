@@ -2,6 +2,7 @@
 // project.
 #include "tests/cells/texte/ProjetTexte.h"
 #include "cells/GestionCriteres.h"
+#include "cells/Tessera.h"
 #include "cells/texte/PagesEditeurTexte.h"
 #include "cells/texte/ui/OrvaneWebTexte.h"
 #include "cells/texte/ui/PageEditeurTexte.h"
@@ -143,6 +144,28 @@ TEST_F(EditeurTexte, UnLienDePageInsereParLaPageDesLiensEstEnregistre)
     EXPECT_TRUE(corps.endsWith("\r\n"));
     EXPECT_TRUE(texte.TexteBrut.contains("Voir le site")) << texte.TexteBrut.toStdString();
     EXPECT_EQ(projet->Lignes("SELECT NomTexte FROM Texte WHERE NumTexte = ?", {n}), QStringList{"T"});
+}
+
+// Un paragraphe sans alignement propre prend dans l'éditeur l'alignement de sa case, que le site
+// lui donne (td align) ; un paragraphe aligné garde le sien.
+TEST_F(EditeurTexte, UnParagrapheSansAlignementSuitSaCase)
+{
+    const int32_t n = Texte("");
+    for (const auto& [mot, css] : {std::pair{"CENTER", "center"}, {"RIGHT", "right"}, {"LEFT", "left"}}) {
+        SCOPED_TRACE(mot);
+        Tessera cellule;
+        cellule.AlignObjCase = QString::fromLatin1(mot);
+        controle.Initialize(con(), -1, &cellule);
+        WebTexte texte;
+        texte.Ouvrir(n, con());
+        texte.ContenuRTF = "<p>Bonjour</p><p style=\"text-align:left\">Gauche</p>";
+        Ouvrir(texte);
+        // The page of the previous case may still show while this one loads.
+        const QString style = "getComputedStyle(CKEDITOR.instances.editeur.document.$.querySelectorAll('p')[%1]).textAlign";
+        EXPECT_TRUE(Attendre("(function(){ try { return " + style.arg(0) + " === '" + css + "'; } catch (e) { return false; } })()"))
+            << qPrintable(Js(style.arg(0)).toString());
+        EXPECT_EQ(Js(style.arg(1)).toString(), "left");
+    }
 }
 
 TEST_F(EditeurTexte, UnCorpsNeLanceAucunScript)

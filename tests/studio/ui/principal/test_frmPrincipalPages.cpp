@@ -134,7 +134,8 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
     EXPECT_TRUE(f.sauve);
     EXPECT_EQ(cleSel(), QStringLiteral("pa3"));
 
-    // Yes: the page and its lines go, the next page moves up, the category opens.
+    // Yes: the page and its lines go, the next page moves up and takes its place, the category
+    // opens.
     f.con->Execute(QStringLiteral("insert into Ligne (numligne, nomligne, numpage, PositionLigne) values (40, 'A', 3, 1)"));
     f.charge_tree();
     choisir(QStringLiteral("pa3"));
@@ -146,9 +147,10 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
     EXPECT_EQ(f.categsel2, QStringLiteral("Accueil"));
     EXPECT_TRUE(f.NoeudParCle(QStringLiteral("tyAccueil"))->isExpanded());
     EXPECT_EQ(f.NoeudParCle(QStringLiteral("pa3")), nullptr);
-    EXPECT_EQ(f.NodeSel, nullptr);
+    EXPECT_EQ(f.NodeSel, f.NoeudParCle(QStringLiteral("pa4")));
+    EXPECT_EQ(cleSel(), QStringLiteral("pa4"));
     EXPECT_FALSE(f.sauve);
-    EXPECT_FALSE(f.PictureToolBar[3]->isEnabled());
+    EXPECT_TRUE(f.PictureToolBar[3]->isEnabled());
     EXPECT_EQ(f.con->CommandTimeout, 30);
 
     // With nothing selected, nothing happens.
@@ -158,8 +160,9 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
 }
 
 // Once a command has rebuilt the tree, the panels show the tree's selection: the page shown and
-// deleted takes its panel away; a rebuild that selects another page shows that one; a rebuild
-// that keeps the selection changes nothing.
+// deleted gives its panel to the next page, or to the one before it when it was the last; a
+// rebuild that selects another page shows that one; a rebuild that keeps the selection changes
+// nothing.
 TEST_F(PagesTest, ThePanelsFollowTheSelectionOnceTheTreeIsRebuilt)
 {
     cliquer(QStringLiteral("pa3"));
@@ -167,8 +170,17 @@ TEST_F(PagesTest, ThePanelsFollowTheSelectionOnceTheTreeIsRebuilt)
     messages.Reponses << vbYes;
     f.supprime_page_Click();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.Framepage->isHidden());
-    EXPECT_EQ(f.OngletsFonction->currentIndex(), 0);
+    EXPECT_FALSE(f.Framepage->isHidden());
+    EXPECT_EQ(f.Page()->numpage, 4);
+    EXPECT_EQ(cleSel(), QStringLiteral("pa4"));
+    messages.Reponses << vbYes;
+    f.supprime_page_Click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.Framepage->isHidden());
+    EXPECT_EQ(f.Page()->numpage, 2);
+    EXPECT_EQ(cleSel(), QStringLiteral("pa2"));
+    f.con->Execute(QStringLiteral("insert into Page (NumPage, NomPage, TypePage, PositionPage) values (4, 'Page 4', 'Accueil', 3)"));
+    f.charge_tree();
 
     cliquer(QStringLiteral("pa2"));
     f.nompagesel = f.NoeudParCle(QStringLiteral("pa4"))->text(0);
