@@ -148,14 +148,17 @@ TEST_F(FenetresSuiventTest, ThePanelsAndTheTreeFollowADeletionAndKeepTheUsersVie
     AjouterRubrique(rubrique);
     const QString cleRubrique = CleArbre::DeCategorie(rubrique);
 
-    // "Page 2", shown, then deleted from its menu in the tree: its panel goes with it.
+    // "Page 2", shown, then deleted from its menu in the tree: the next page of its category takes
+    // its place in the tree and the panels.
     const QString page = CleArbre::DePage(LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = 'Page 2'")).value(0).toInt());
+    const QString suivante = CleArbre::DePage(LignesDe(*f.con, QStringLiteral("select NumPage from Page where NomPage = 'Page 3'")).value(0).toInt());
     Cliquer(f.NoeudParCle(page));
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.Framepage->isVisible(); }));
     messages.Reponses << vbYes;
     ASSERT_TRUE(MenuArbre(f.NoeudParCle(page), f.MenuArbre.value(QStringLiteral("supprime_page"))));
     ASSERT_TRUE(EcranReel::Attendre([&] { return !f.NoeudParCle(page); }));
-    EXPECT_TRUE(EcranReel::Attendre([&] { return !f.Framepage->isVisible(); })) << "the deleted page's panel stayed";
+    EXPECT_TRUE(EcranReel::Attendre([&] { return frmPrincipal::CleNoeud(f.NodeSel) == suivante && f.Framepage->isVisible(); }))
+        << "the deleted page's place went to " << qPrintable(frmPrincipal::CleNoeud(f.NodeSel));
     Etape(QStringLiteral("page-supprimee"));
 
     // "Accueil" folded by its arrow, "Nos pains" chosen.
