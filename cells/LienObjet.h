@@ -12,4 +12,12 @@ struct LienObjet {
     QString CheminAutreLien; // a file chosen outside the project, not yet copied into donnees
     QString FileAutreLien;   // the linked file's name in donnees
     bool LinkWindows = false; // the link opens a new window
+
+    // Whether the link opens a new window when its author asked for none: a page of the site,
+    // or the page before, opens in the same window; an outside address or a file keeps opening
+    // in a new one.
+    bool NouvelleFenetreParDefaut() const
+    {
+        return !autrelien.isEmpty() || !FileAutreLien.isEmpty() || !CheminAutreLien.isEmpty();
+    }
 };

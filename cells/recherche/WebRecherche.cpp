@@ -12,6 +12,7 @@
 using Basic::IsNull;
 
 const QString WebRecherche::Type = QStringLiteral("Recherche");
+const QString WebRecherche::LibelleBoutonNouveau = QStringLiteral("Rechercher");
 
 namespace {
 
@@ -30,6 +31,12 @@ void ecrireReglages(Recordset& rs, const WebRecherche& recherche)
     rs["StyleLien"] = recherche.StyleLien;
     rs["CouleurFond"] = recherche.CouleurFond;
     rs["MustBeExported"] = true;
+}
+
+// The button's caption a row holds: boxes stored without one have always shown "Envoyer".
+QString LibelleBouton(const QVariant& colonne)
+{
+    return IsNull(colonne) || colonne.toString().isEmpty() ? QStringLiteral("Envoyer") : colonne.toString();
 }
 
 // A column's value when it holds one; the property keeps its value otherwise.
@@ -54,22 +61,24 @@ int32_t WebRecherche::Initialiser(Connexion* cone, Connexion* conweb, int32_t Ty
     rs.AddNew();
     rs["Numrecherche"] = numero;
     rs["nomrecherche"] = QStringLiteral("Nouveau");
-    rs["OptImage"] = 0;
-    rs["OptDescripttxt"] = 0;
-    rs["OptContenutxt"] = 0;
-    rs["OptTableau"] = 0;
-    rs["OptTitres"] = 0;
+    // A new box searches every content of the site's pages until the user narrows it.
+    rs["OptImage"] = 1;
+    rs["OptDescripttxt"] = 1;
+    rs["OptContenutxt"] = 1;
+    rs["OptTableau"] = 1;
+    rs["OptTitres"] = 1;
     rs["Reference"] = 0;
     rs["StyleLien"] = -1;
     rs["CouleurFond"] = 0;
     rs["Epaisseur"] = 0;
     rs["MustBeExported"] = true;
+    rs["TexteBouton"] = LibelleBoutonNouveau;
     rs.Update();
     rs.Close();
     Numrecherche = numero;
     nomrecherche = QStringLiteral("Nouveau");
-    // The row holds no caption: opened again, the box shows the default one.
-    TexteBouton = QStringLiteral("Rechercher");
+    OptImage = OptDescripttxt = OptContenutxt = OptTableau = OptTitres = 1;
+    TexteBouton = LibelleBoutonNouveau;
     Modif = true;
     return numero;
 }
@@ -111,8 +120,7 @@ void WebRecherche::ouvrirLigne(int32_t num)
     lire(rs, "Epaisseur", Epaisseur);
     lire(rs, "StyleLien", StyleLien);
     MustBeExported = Basic::CBool(Basic::Nz(rs.Field("MustBeExported"), true));
-    const QVariant bouton = rs.Field("TexteBouton");
-    TexteBouton = IsNull(bouton) || bouton.toString().isEmpty() ? QStringLiteral("Envoyer") : bouton.toString();
+    TexteBouton = LibelleBouton(rs.Field("TexteBouton"));
     rs.Close();
     Modifie = -1;
 }
@@ -163,7 +171,8 @@ bool WebRecherche::VerifModif()
         const QVariant v = rs.Field(colonne);
         return !IsNull(v) && v.toString() == valeur;
     };
-    return texte("nomrecherche", nomrecherche) && texte("TexteBouton", TexteBouton)
+    // The caption is compared as Ouvrir reads it: a row without one shows "Envoyer".
+    return texte("nomrecherche", nomrecherche) && LibelleBouton(rs.Field("TexteBouton")) == TexteBouton
            && nombre("OptContenutxt", OptContenutxt) && nombre("OptDescripttxt", OptDescripttxt)
            && nombre("OptImage", OptImage) && nombre("OptTableau", OptTableau) && nombre("OptTitres", OptTitres)
            && nombre("Reference", Reference) && nombre("Epaisseur", Epaisseur) && nombre("StyleLien", StyleLien)

@@ -16,6 +16,8 @@ class WebRecherche : public ObjetGenre<WebRecherche>
 {
 public:
     static const QString Type; // "Recherche"
+    // The caption a new box's button gets; boxes stored without one keep showing "Envoyer".
+    static const QString LibelleBoutonNouveau;
 
     int32_t Numrecherche = 0;
     QString nomrecherche;
@@ -38,7 +40,8 @@ public:
     static constexpr MembresGenre<WebRecherche> Membres{
         &WebRecherche::Numrecherche, &WebRecherche::nomrecherche, &WebRecherche::ConnexionRecherche};
 
-    // Adds the row of a new box ("Nouveau", style -1, no button text) and returns its number.
+    // Adds the row of a new box ("Nouveau", style -1, every content searched, the button
+    // "Rechercher") and returns its number.
     int32_t Initialiser(Connexion* cone, Connexion* conweb = nullptr, int32_t TypePage = -1) override;
     // Loads box `num`; a number without a row leaves the properties as they were. A load error
     // is shown (the database-format message for a missing column) and gives false.

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 using namespace OutilsTexte;
 
@@ -26,6 +27,29 @@ const QString LienEditeur = QStringLiteral("http://(?:<|&lt;)ovxlinknewpage_%1(?
 QRegularExpression lienEditeur(const QString& page)
 {
     return QRegularExpression(LienEditeur.arg(page));
+}
+
+// The window the editor's link whose address stands from `debut` to `finAdresse` asked for, taken
+// out of its tag (the stored link keeps it and the export writes it): true for a new one, false
+// for this one; nothing when the tag names no target.
+std::optional<bool> retirerCible(QString& corps, qsizetype debut, qsizetype finAdresse)
+{
+    static const QRegularExpression ouvertureLien(QStringLiteral("<a\\s"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression cible(QStringLiteral("\\s+target\\s*=\\s*\"([^\"]*)\""),
+                                          QRegularExpression::CaseInsensitiveOption);
+    qsizetype ouverture = -1;
+    for (auto it = ouvertureLien.globalMatch(corps.left(debut)); it.hasNext();)
+        ouverture = it.next().capturedStart();
+    const qsizetype fin = corps.indexOf(QLatin1Char('>'), finAdresse);
+    if (ouverture < 0 || fin < 0 || corps.indexOf(QLatin1Char('>'), ouverture) < debut)
+        return std::nullopt;
+    const QRegularExpressionMatch trouve = cible.match(corps.mid(ouverture, fin - ouverture));
+    if (!trouve.hasMatch())
+        return std::nullopt;
+    const QString fenetre = trouve.captured(1).trimmed().toLower();
+    corps.remove(ouverture + trouve.capturedStart(), trouve.capturedLength());
+    return !fenetre.isEmpty() && fenetre != QLatin1String("_self") && fenetre != QLatin1String("_top")
+           && fenetre != QLatin1String("_parent");
 }
 
 // A source path that cannot be looked at here: a Windows drive, or a folder that exists and
@@ -56,20 +80,22 @@ bool WebTexte::Enregistrer(bool copy_file, bool new_file)
     ContenuRTF.remove(adresseGardee);
 
     // The editor's page links, one target page at a time: every link to the same page shares
-    // one row of Liens. A malformed one (no number, no closing ">") is left as it is and the scan
+    // one row of Liens, which opens the window its first link asked for, else the one a page link
+    // opens by default. A malformed one (no number, no closing ">") is left as it is and the scan
     // goes on past it.
     static const QRegularExpression lienQuelconque(LienEditeur.arg(QStringLiteral("([0-9]{1,9})")));
-    for (QRegularExpressionMatch m = lienQuelconque.match(ContenuRTF); m.hasMatch();
-         m = lienQuelconque.match(ContenuRTF, m.capturedStart())) {
-        const int32_t page = m.captured(1).toInt();
-        numlien = page;
+    for (QRegularExpressionMatch m = lienQuelconque.match(ContenuRTF); m.hasMatch(); m = lienQuelconque.match(ContenuRTF)) {
+        const QString page = m.captured(1);
+        numlien = page.toInt();
         numLienLigne = -1;
         CheminAutreLien.clear();
         autrelien.clear();
         FileAutreLien.clear();
+        LienObjet lien = *this;
+        lien.LinkWindows = retirerCible(ContenuRTF, m.capturedStart(), m.capturedEnd()).value_or(lien.NouvelleFenetreParDefaut());
         int32_t nouveauLien = -1;
-        AjouterLien(nouveauLien, QStringLiteral("Texte"));
-        ContenuRTF.replace(lienEditeur(m.captured(1)), QStringLiteral("ovxlink") + QString::number(nouveauLien));
+        Liens(QStringLiteral("Texte")).Ecrire(nouveauLien, lien);
+        ContenuRTF.replace(lienEditeur(page), QStringLiteral("ovxlink") + QString::number(nouveauLien));
     }
 
     const QString donnees = DossiersProjet::DossierDonneesExige();

@@ -278,9 +278,10 @@ void CadreDroitsTable::CmdModifAutorise_Click()
 
 void CadreDroitsTable::CmdAjoute_Click()
 {
-    if (!m_con || m_noeud.isEmpty())
+    if (!m_con)
         return;
-    const QString sorte = m_noeud.left(2);
+    // With no node selected, the button adds what the root adds: a group.
+    const QString sorte = m_noeud.isEmpty() ? QStringLiteral("ra") : m_noeud.left(2);
     if (sorte == QLatin1String("ra")) {
         const QString nom = MessageService::Actif().InputBox(
             QStringLiteral("Nom du nouveau groupe :"), QStringLiteral("Création de groupe"), QStringLiteral("Nouveau groupe"));

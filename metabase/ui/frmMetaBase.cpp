@@ -34,6 +34,11 @@
 namespace {
 
 const QString ConfirmerSuppression = QStringLiteral("Êtes-vous sûr de vouloir supprimer cet objet ?");
+const QString MessageSansGroupement = QStringLiteral(
+    "Une table se range dans un groupement : créez d'abord un groupement avec le bouton « Ajouter » du cadre "
+    "« Groupement ».");
+const QString MessageChoisirGroupement =
+    QStringLiteral("Choisissez d'abord, dans le cadre « Groupement », le groupement de la nouvelle table.");
 
 bool confirmer(const QString& question)
 {
@@ -495,8 +500,12 @@ void frmMetaBase::ListCategs_DblClick()
 
 void frmMetaBase::addcateg_Click()
 {
-    if (!groupementSelectionne())
+    // A table belongs to a grouping: without one the user is told where to make or choose it.
+    if (!groupementSelectionne()) {
+        MsgBox(TypeObjet->count() == 0 ? MessageSansGroupement : MessageChoisirGroupement, vbExclamation,
+               QStringLiteral("Ajouter une table"));
         return;
+    }
     frmType& dialogue = DialogueType();
     dialogue.Ouvrir(m_con, m_conobjweb, texteGroupement(), QString(), 0, QStringLiteral("Table"));
     // The new table, when one was written, is the selected one.

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHash>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -75,11 +77,14 @@ QMessageBox::ButtonRole role(int reponse)
 
 int MessageBoxService::MsgBox(const QString& texte, int style, const QString& titre)
 {
-    QMessageBox box(qtIcon(Icone(style)), Titre(titre), QString(), QMessageBox::NoButton, parentWindow());
+    const QList<int> boutons = ListeBoutons(style);
+    // A box that asks Yes or No is a question, whichever icon its caller gave.
+    const QMessageBox::Icon icone = Icone(style) == vbInformation && boutons.contains(vbYes) ? QMessageBox::Question
+                                                                                              : qtIcon(Icone(style));
+    QMessageBox box(icone, Titre(titre), QString(), QMessageBox::NoButton, parentWindow());
     box.setTextFormat(Qt::PlainText); // a message quoting HTML shows it as written
     box.setText(texte);
     QHash<QAbstractButton*, int> reponses;
-    const QList<int> boutons = ListeBoutons(style);
     for (const int reponse : boutons) {
         QPushButton* button = box.addButton(caption(reponse), role(reponse));
         reponses.insert(button, reponse);
@@ -95,25 +100,37 @@ int MessageBoxService::MsgBox(const QString& texte, int style, const QString& ti
     return reponses.value(box.clickedButton(), echappe ? echappe : BoutonParDefaut(style));
 }
 
+QString MessageBoxService::Depart(const QString& demande)
+{
+    const QString maison = QDir::homePath();
+    if (demande.isEmpty())
+        return maison;
+    const QFileInfo chemin(demande);
+    if (chemin.isAbsolute())
+        return chemin.isDir() || chemin.dir().exists() ? demande : maison;
+    // A bare file name is offered in the home folder, not in the program's working folder.
+    return QDir(maison).filePath(demande);
+}
+
 QString MessageBoxService::ChoisirFichierOuvrir(const QString& legende, const QString& filtre, const QString& dossier)
 {
-    return QFileDialog::getOpenFileName(parentWindow(), legende, dossier, filtre);
+    return QFileDialog::getOpenFileName(parentWindow(), legende, Depart(dossier), filtre);
 }
 
 QStringList MessageBoxService::ChoisirFichiersOuvrir(const QString& legende, const QString& filtre,
                                                      const QString& dossier)
 {
-    return QFileDialog::getOpenFileNames(parentWindow(), legende, dossier, filtre);
+    return QFileDialog::getOpenFileNames(parentWindow(), legende, Depart(dossier), filtre);
 }
 
 QString MessageBoxService::ChoisirFichierEnregistrer(const QString& legende, const QString& filtre, const QString& chemin)
 {
-    return QFileDialog::getSaveFileName(parentWindow(), legende, chemin, filtre);
+    return QFileDialog::getSaveFileName(parentWindow(), legende, Depart(chemin), filtre);
 }
 
 QString MessageBoxService::ChoisirDossier(const QString& legende, const QString& dossier)
 {
-    return QFileDialog::getExistingDirectory(parentWindow(), legende, dossier);
+    return QFileDialog::getExistingDirectory(parentWindow(), legende, Depart(dossier));
 }
 
 int32_t MessageBoxService::ChoisirCouleur(int32_t couleur)

@@ -14,4 +14,8 @@ public:
     QString ChoisirDossier(const QString& legende, const QString& dossier) override;
     int32_t ChoisirCouleur(int32_t couleur) override;
     QString InputBox(const QString& invite, const QString& titre = QString(), const QString& defaut = QString()) override;
+
+    // Where a file or folder chooser opens for the folder or path its caller gave: that place when
+    // its folder exists, else the user's home folder (a bare file name there).
+    static QString Depart(const QString& demande);
 };

@@ -60,12 +60,15 @@ $ovxMots = array_map('strval', array_keys($ovxTapes));
 $ovxResultats = array();
 if (count($ovxMots) > 0) {
     try {
+        // One row per page, whatever number of its lines and of the words typed it holds: the
+        // words it holds, its first line holding one, and its hits all told.
         $ovxResultats = ovx_base()->lignes(
-            'SELECT m.NomMotCle AS nommotcle, c.numpage AS numpage, c.NomPage AS nompage, c.numligne AS numligne, '
-            . 'SUM(c.cpte) AS total FROM motcle m INNER JOIN motclecorrespondance c ON c.NumMotCle = m.NumMotCle '
+            'SELECT GROUP_CONCAT(DISTINCT m.NomMotCle SEPARATOR \' \') AS nommotcle, c.numpage AS numpage, '
+            . 'MIN(c.NomPage) AS nompage, MIN(c.numligne) AS numligne, SUM(c.cpte) AS total '
+            . 'FROM motcle m INNER JOIN motclecorrespondance c ON c.NumMotCle = m.NumMotCle '
             . 'WHERE m.NomMotCle IN (' . implode(', ', array_fill(0, count($ovxMots), '?')) . ') '
-            . 'GROUP BY m.NomMotCle, c.numpage, c.NomPage, c.numligne '
-            . 'ORDER BY total DESC, c.numpage, c.numligne, m.NomMotCle',
+            . 'GROUP BY c.numpage '
+            . 'ORDER BY total DESC, c.numpage',
             $ovxMots);
     } catch (Exception $e) {
         // An index the server cannot read finds nothing; the page stays whole.
@@ -89,7 +92,9 @@ if (count($ovxMots) > 0) {
 $num = 0;
 foreach ($ovxResultats as $fields) {
     $num++;
-    $fields['nommotcle'] = $ovxTapes[$fields['nommotcle']] ?? $fields['nommotcle'];
+    // The page's words as the visitor typed them, in the order typed.
+    $ovxTrouves = explode(' ', (string)$fields['nommotcle']);
+    $fields['nommotcle'] = implode(' ', array_values(array_intersect_key($ovxTapes, array_flip($ovxTrouves))));
 ?>
 <RESULTRECHASP>
 <?php

@@ -26,6 +26,7 @@
 #include "studio/generation/IndexSite.h"
 #include "studio/generation/PageAccueil.h"
 #include "studio/generation/PassePages.h"
+#include "studio/generation/RegenerationSite.h"
 #include "studio/generation/SuiviGeneration.h"
 #include "studio/pages/PlacesStables.h"
 #include "studio/pages/WebMenu.h"
@@ -288,10 +289,21 @@ private:
     HoteGeneration& m_hote;
 };
 
+// A static mode leaves out the data pages (catalogue, forms): the user is told and may move the
+// site to the dynamic mode first.
+void proposerModeDynamique(HoteGeneration& hote)
+{
+    if (GenerationSite::CodeModeGeneration(hote.OptionsGener()) != GenerationSite::Dynamique
+        && GenerationSite::ContientPagesDeDonnees(*hote.con())
+        && MsgBox(GenerationSite::QuestionModeDynamique, vbYesNo + vbQuestion, QStringLiteral("Génération")) == vbYes)
+        RegenerationSite::ChoisirMode(QStringLiteral("Dynamique"));
+}
+
 // The command while it runs; a failure comes back to be told once the run is over.
 Resultat commande(HoteGeneration& hote)
 {
     Course course(hote);
+    proposerModeDynamique(hote);
     // Busy from the click to the messages: they follow the run at once.
     hote.Sablier(true);
     if (!hote.sauve())
@@ -330,6 +342,15 @@ Resultat GenerationSite::Generer(const Entrees& entrees, HoteGeneration& fenetre
     } catch (const std::exception& erreur) {
         return refus(QString::fromLocal8Bit(erreur.what()), vbCritical, QStringLiteral("Erreur"));
     }
+}
+
+bool GenerationSite::ContientPagesDeDonnees(Connexion& con)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select count(*) as nb from ([Case] c inner join Ligne l on l.NumLigne = c.NumLigne) "
+                           "inner join Page p on p.NumPage = l.NumPage where c.TypeObjetCase = ? and c.NumObjetCase >= 0"),
+            &con, Recordset::LectureSeule, {QString::fromLatin1(ObjetDonnees)});
+    return !rs.Eof() && rs.Entier("nb", 0) > 0;
 }
 
 int32_t GenerationSite::CodeModeGeneration(const QString& optionsGener)

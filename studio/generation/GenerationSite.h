@@ -57,10 +57,15 @@ struct Resultat {
 // tells the result. Neither saves nor asks anything; raises nothing.
 Resultat Generer(const Entrees& entrees, HoteGeneration& fenetre);
 
-// The command: saves unsaved work, generates, saves, warns of unprotected members-only pages
+// The command: in a static mode, offers the dynamic mode when the site holds data pages; saves unsaved work, generates, saves, warns of unprotected members-only pages
 // and offers the transfer. Refused (nothing done) while a run is going on or with no host
 // installed.
 void Exporter_Click();
+
+// The kind of the data-table object, which the catalogue and the forms put on their pages.
+inline constexpr const char* ObjetDonnees = "ConfigObjet";
+// Whether a page of the site holds a data-table object: such pages work only on a dynamic site.
+bool ContientPagesDeDonnees(Connexion& con);
 
 // The detail line of the progress window for a page ("Génération de la page : ...").
 QString DetailPage(const QString& nomPage);
@@ -75,6 +80,12 @@ inline const QString MessageSansSite = QStringLiteral("Pas de site à générer"
 inline const QString MessageCheminExport =
     QStringLiteral("Chemin d'accès d'export introuvable\r\nVerifiez les paramètres d'export");
 inline const QString QuestionTransfert = QStringLiteral("Voulez-vous effectuer le transfert du site maintenant ?");
+// Asked by "Générer" in a static mode when the site holds data pages; Yes moves the site to the
+// dynamic mode before it is generated.
+inline const QString QuestionModeDynamique = QStringLiteral(
+    "Ce site contient des pages de données (catalogue, formulaires) qui ne fonctionnent que sur un site "
+    "dynamique (PHP/MySQL) : publiées en « Site statique », elles ne fonctionneront pas.\n"
+    "Voulez-vous passer le site en « Site dynamique » avant de le générer ?");
 // Told after a static generation that left out objects needing the server (%1: their kinds).
 inline const QString AvisObjetsServeurStatique = QStringLiteral(
     "Ces objets ne fonctionnent que sur un site dynamique (PHP/MySQL) et n'apparaissent pas dans le site "

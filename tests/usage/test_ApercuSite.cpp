@@ -16,6 +16,7 @@
 #include "tests/usage/StudioReel.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -142,9 +143,15 @@ TEST_F(ApercuSiteTest, ThePaneFollowsTheTreeOnceThePreviewWindowWasOpenedAndClos
     ASSERT_TRUE(EcranReel::Attendre([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_TRUE(fenetre.chargee);
     EXPECT_TRUE(fenetre.fermee);
+    // The magnifier is raised only while the pointer is on it: 10 its raised picture, 11 its
+    // resting one.
+    QLabel* loupe = f.PictureToolBar.value(3);
+    const bool dessus = loupe->rect().contains(loupe->mapFromGlobal(QCursor::pos()));
+    EXPECT_EQ(f.ImageBouton(3), dessus ? 10 : 11);
 
     // The pane shows each page selected after it.
     EXPECT_TRUE(MontrerDansVolet(pages[2])) << qPrintable(TexteVolet());
+    EXPECT_EQ(f.ImageBouton(3), 11);
     EXPECT_TRUE(MontrerDansVolet(pages[0])) << qPrintable(TexteVolet());
     EXPECT_EQ(messages.Textes(), QStringList());
 }

@@ -104,9 +104,10 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
             return;
         if (!Taper(r->nomrecherche, QStringLiteral("Chercher")))
             problemes << QStringLiteral("search box name not typed");
-        EcranReel::CliquerSouris(r->optrech[0], QPoint(6, r->optrech[0]->height() / 2));
-        if (!EcranReel::Attendre([&] { return r->optrech[0]->isChecked(); }))
-            problemes << QStringLiteral("first search option not ticked");
+        // Every content searched out of the box.
+        for (QCheckBox* option : r->optrech)
+            if (!option->isChecked())
+                problemes << QStringLiteral("search option not ticked: ") + option->text();
         Etape(QStringLiteral("recherche"));
         apercu.recherche = ApercuGestionnaire(t, QStringLiteral("recherche"),
                                   QStringLiteral("Array.from(document.querySelectorAll('input')).map(function(i) {"
@@ -142,7 +143,8 @@ TEST_F(FormulairesNouveauxTest, ACounterASearchBoxAndAMailFormAreAddedEditedSave
     });
     EXPECT_EQ(problemes, QStringList());
     EXPECT_EQ(apercu.compteur, QStringLiteral("5"));
-    EXPECT_EQ(apercu.recherche, QStringLiteral("text:,submit:Envoyer"));
+    // The button says what it does.
+    EXPECT_EQ(apercu.recherche, QStringLiteral("text:,submit:Rechercher"));
     EXPECT_EQ(apercu.formulaire, QStringLiteral("Nom"));
     EXPECT_EQ(messages.Textes(), QStringList());
     EXPECT_EQ(LignesDe(*f.con, QStringLiteral("select TypeObjetCase from [Case] where TypeObjetCase in "

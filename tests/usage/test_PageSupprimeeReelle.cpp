@@ -148,6 +148,8 @@ TEST_F(PageSupprimeeReelleTest, ADeletedPageLeavesTheMenusAndTheServer)
     ASSERT_TRUE(EcranReel::Attendre([&] { return f.NoeudParCle(CleArbre::DePage(numero.toInt())) == nullptr; }))
         << qPrintable(messages.Textes().join(u'|'));
     EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?")});
+    // It is a question, and shows as one.
+    EXPECT_EQ(messages.Messages.value(0).icone, vbQuestion);
 
     // "Générer" alone, then "Transférer".
     Generer("mnu_statique", QStringLiteral("index.html"), false);

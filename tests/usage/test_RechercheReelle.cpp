@@ -70,8 +70,8 @@ TEST_F(RechercheReelleTest, ANewTextOnAnotherPageIsFoundAsTypedAfterAnOrdinaryGe
         WebRechercheCtr* r = Editeur<ControleRechercheEditeur>(t, problemes);
         if (!r)
             return;
-        EcranReel::CliquerSouris(r->optrech[1], QPoint(6, r->optrech[1]->height() / 2));
-        if (!EcranReel::Attendre([&] { return r->optrech[1]->isChecked(); }))
+        // A new box searches the texts of the pages out of the box.
+        if (!r->optrech[1]->isChecked())
             problemes << QStringLiteral("text option not ticked");
         Etape(QStringLiteral("recherche"));
         ValiderGestionnaire(t, problemes);

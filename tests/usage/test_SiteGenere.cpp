@@ -168,7 +168,8 @@ TEST_F(SiteGenereTest, EveryPageIsReachedFromTheMenusInEachModeWithItsAccents)
     auto parcourir = [&](const QString& adresse, const QString& extension) {
         return VerifierSite({QStringLiteral("menus"), adresse + QStringLiteral("index.") + extension,
                              QStringLiteral("page:pages/%1.%2").arg(numero).arg(extension), texte,
-                             QStringLiteral("Découvrez <a href=\"./pages/%1.%2\"").arg(numero).arg(extension),
+                             // The page of the site opens in the same window: no target was chosen.
+                             QStringLiteral("Découvrez <a href=\"./pages/%1.%2\" target=\"_self\"").arg(numero).arg(extension),
                              QStringLiteral("Nos gâteaux"), QStringLiteral("Contact et horaires")});
     };
     ServirDansChaqueMode([&](const QString& adresse, const QString& accueil) {

@@ -3,6 +3,7 @@
 // set, a block pasted from a spreadsheet, a text of the page put into a cell through "&Insérer
 // objet"; the preview shows it; the project saved is read back by another process; the site
 // generated in the three modes holds the table.
+#include "cells/MarqueurCellule.h"
 #include "cells/tableau/ui/ControleTableauEditeur.h"
 #include "cells/ui/FlechesHautBas.h"
 #include "cells/tableau/ui/WebTableauCtr.h"
@@ -150,12 +151,29 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         EcranReel::Taper(QStringLiteral("Tarifs"));
         if (!EcranReel::Attendre([&] { return c.NomTableau->text() == QStringLiteral("Tarifs"); }))
             vu.problemes << QStringLiteral("name not typed");
-        const QList<std::tuple<int, int, QString>> saisies{
-            {0, 0, QStringLiteral("Pain")}, {0, 1, QStringLiteral("Prix")},
-            {1, 0, QStringLiteral("Pâtisserie")}, {1, 1, QStringLiteral("1,10")}};
-        for (const auto& [r, col, texte] : saisies)
-            if (!TaperCellule(c, r, col, texte))
-                vu.problemes << QStringLiteral("cell %1,%2 not typed").arg(r).arg(col);
+        // The first cell clicked, the next ones reached with Tab, row after row, and one gone back
+        // to with Shift+Tab: each key takes the next cell, whose text the box shows.
+        if (!TaperCellule(c, 0, 0, QStringLiteral("Pain")))
+            vu.problemes << QStringLiteral("cell 0,0 not typed");
+        const auto tabuler = [&](const QString& touche, int r, int col, const QString& texte) {
+            EcranReel::Xdotool({QStringLiteral("key"), touche});
+            if (!EcranReel::Attendre([&] { return c.MSFlexGrid1->currentRow() == r && c.MSFlexGrid1->currentColumn() == col; }))
+                vu.problemes << QStringLiteral("%1 did not reach cell %2,%3").arg(touche).arg(r).arg(col);
+            if (texte.isEmpty())
+                return;
+            EcranReel::Taper(texte);
+            if (!EcranReel::Attendre([&] { return c.TexteCellule(r, col) == texte; }, 10000))
+                vu.problemes << QStringLiteral("cell %1,%2 not typed: %3").arg(r).arg(col).arg(c.TexteCellule(r, col));
+        };
+        tabuler(QStringLiteral("Tab"), 0, 1, QStringLiteral("Prix"));
+        tabuler(QStringLiteral("Tab"), 0, 2, QString());
+        tabuler(QStringLiteral("Tab"), 1, 0, QStringLiteral("Pâtisserie"));
+        tabuler(QStringLiteral("Tab"), 1, 1, QStringLiteral("1,10"));
+        tabuler(QStringLiteral("shift+Tab"), 1, 0, QString());
+        if (c.contenucase->text() != QStringLiteral("Pâtisserie"))
+            vu.problemes << QStringLiteral("the box shows: ") + c.contenucase->text();
+        if (c.TexteCellule(0, 0) != QStringLiteral("Pain"))
+            vu.problemes << QStringLiteral("cell 0,0 overwritten: ") + c.TexteCellule(0, 0);
 
         // Four columns with the column up-down; the second column 120 pixels wide.
         Monter(c.UpDownColonne, 1);
@@ -216,6 +234,16 @@ TEST_F(TableauNouveauTest, APriceTableIsTypedPastedSavedPreviewedAndGeneratedInE
         if (!EcranReel::Attendre([&] { return c.objcourant->text() == nomTexte; }))
             vu.problemes << QStringLiteral("object not inserted: ") + c.objcourant->text();
         Etape(QStringLiteral("tableau-rempli"));
+        // Each text shows whole in its cell: its column is at least as wide as the text the grid
+        // draws in it.
+        const int marge = 2 * (c.MSFlexGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, c.MSFlexGrid1) + 1);
+        for (int r = 0; r < c.MSFlexGrid1->rowCount(); ++r)
+            for (int col = 0; col < c.MSFlexGrid1->columnCount(); ++col) {
+                const QString texte = c.TexteCellule(r, col);
+                if (!texte.isEmpty() && !MarqueurCellule::EstObjet(texte)
+                    && c.MSFlexGrid1->columnWidth(col) < c.MSFlexGrid1->fontMetrics().horizontalAdvance(texte) + marge)
+                    vu.problemes << QStringLiteral("cell %1,%2 cut: %3").arg(r).arg(col).arg(texte);
+            }
         vu.colonnes = c.MSFlexGrid1->columnCount();
         vu.rangees = c.MSFlexGrid1->rowCount();
 

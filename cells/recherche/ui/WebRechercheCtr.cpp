@@ -78,7 +78,7 @@ WebRechercheCtr::WebRechercheCtr(QWidget* parent) : QWidget(parent)
     grille->addWidget(marque("MarqueNom", description), 0, 3);
     grille->addWidget(new QLabel(QStringLiteral("Nom du bouton"), description), 1, 0);
     TexteBouton = OutilsFenetre::Champ("TexteBouton", description);
-    TexteBouton->setText(QStringLiteral("Envoyer"));
+    TexteBouton->setText(WebRecherche::LibelleBoutonNouveau);
     grille->addWidget(TexteBouton, 1, 1);
     grille->setColumnStretch(2, 1);
     disposition->addWidget(description);

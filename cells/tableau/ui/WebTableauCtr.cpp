@@ -199,6 +199,8 @@ void WebTableauCtr::construire()
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     MSFlexGrid1->setWordWrap(false);
+    // Tab goes from cell to cell through the editor's own handler; past the last cell it leaves.
+    MSFlexGrid1->setTabKeyNavigation(false);
     MSFlexGrid1->setItemDelegate(new DelegueCelluleTableau(MSFlexGrid1));
     MSFlexGrid1->setMinimumHeight(60);
     MSFlexGrid1->installEventFilter(this);
@@ -284,6 +286,12 @@ void WebTableauCtr::showEvent(QShowEvent* evenement)
 
 bool WebTableauCtr::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // Tab and Shift+Tab go from cell to cell, from the grid and from the cell's box alike.
+    if ((objet == MSFlexGrid1 || objet == contenucase) && evenement->type() == QEvent::KeyPress) {
+        const int touche = static_cast<QKeyEvent*>(evenement)->key();
+        if ((touche == Qt::Key_Tab || touche == Qt::Key_Backtab) && CelluleVoisine(touche == Qt::Key_Tab ? 1 : -1))
+            return true;
+    }
     if (objet == MSFlexGrid1 && evenement->type() == QEvent::KeyPress) {
         auto* touche = static_cast<QKeyEvent*>(evenement);
         if (touche->key() == Qt::Key_Delete) {

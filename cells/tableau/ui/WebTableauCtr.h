@@ -157,12 +157,17 @@ private:
     // The grid's key press: a printable character starts the edit box's text.
     bool MSFlexGrid1_KeyPress(const QString& texte, int touche);
     void MSFlexGrid1_KeyDown();
+    // Tab (sens 1) or Shift+Tab (-1): the next or previous cell, row after row, becomes the
+    // current one as a click makes it; false past the grid's first or last cell.
+    bool CelluleVoisine(int sens);
     // The row and column up-downs, `lignes` telling which.
     void ChangerCompte(bool lignes);
     void DecalerCellules(int mode);
     void ActiverGrille();
     // The columns grow to `colonnes`, each new one taking the width entry at its index.
     void AgrandirColonnes(int colonnes);
+    // The grid's column at its width: the pixels given, or for an automatic width ("*") as wide
+    // as its widest text.
     void AppliquerLargeur(int colonne);
     void AjusterHauteurLigne(int ligne);
     bool UneSeuleCellule() const;

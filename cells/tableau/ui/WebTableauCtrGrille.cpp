@@ -8,9 +8,11 @@
 #include "cells/ui/FlechesHautBas.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 namespace {
@@ -47,6 +49,7 @@ void WebTableauCtr::EcrireCellule(int ligne, int colonne, const QString& texte)
         item->setText(texte);
     else
         MSFlexGrid1->setItem(ligne, colonne, new QTableWidgetItem(texte));
+    AppliquerLargeur(colonne);
 }
 
 void WebTableauCtr::InitLargeurs(int colonnes)
@@ -64,7 +67,20 @@ void WebTableauCtr::AppliquerLargeur(int colonne)
     const QString largeur = colonne < largeurs.size() ? largeurs.at(colonne) : QString::fromLatin1(TexteTableau::LargeurAuto);
     bool nombre = false;
     const int pixels = largeur.toInt(&nombre);
-    MSFlexGrid1->setColumnWidth(colonne, nombre && pixels > 0 ? pixels : LargeurAutomatique);
+    if (nombre && pixels > 0) {
+        MSFlexGrid1->setColumnWidth(colonne, pixels);
+        return;
+    }
+    // An automatic column shows the whole of each text; an object's marker shows as its icon.
+    const QFontMetrics mesure(MSFlexGrid1->font());
+    const int marge = 2 * (MSFlexGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MSFlexGrid1) + 1) + 4;
+    int largeurTexte = 0;
+    for (int r = 0; r < MSFlexGrid1->rowCount(); ++r) {
+        const QString texte = TexteCellule(r, colonne);
+        if (!texte.isEmpty() && !MarqueurCellule::EstObjet(texte))
+            largeurTexte = qMax(largeurTexte, mesure.horizontalAdvance(texte) + marge);
+    }
+    MSFlexGrid1->setColumnWidth(colonne, qMax(LargeurAutomatique, largeurTexte));
 }
 
 void WebTableauCtr::AjusterHauteurLigne(int ligne)
@@ -94,8 +110,6 @@ void WebTableauCtr::ChargerGrille(const QString& texte)
         InitLargeurs(colonnes);
         for (int c = 0; c < colonnes; ++c)
             largeurs[c] = tableau.largeurs.at(c);
-        for (int c = 0; c < colonnes; ++c)
-            AppliquerLargeur(c);
         {
             const QSignalBlocker silence(MSFlexGrid1->model());
             for (int r = 0; r < lignes; ++r)
@@ -103,6 +117,8 @@ void WebTableauCtr::ChargerGrille(const QString& texte)
                     if (const QString& cellule = tableau.Cellule(r, c); !cellule.isEmpty())
                         MSFlexGrid1->setItem(r, c, new QTableWidgetItem(cellule));
         }
+        for (int c = 0; c < colonnes; ++c)
+            AppliquerLargeur(c);
         for (int r = 0; r < lignes; ++r)
             AjusterHauteurLigne(r);
         if (lignes > 0 && colonnes > 0)
@@ -262,6 +278,24 @@ bool WebTableauCtr::MSFlexGrid1_KeyPress(const QString& texte, int touche)
     contenucase->setFocus();
     contenucase->setText(texte);
     contenucase->setCursorPosition(contenucase->text().size());
+    return true;
+}
+
+bool WebTableauCtr::CelluleVoisine(int sens)
+{
+    const int colonnes = MSFlexGrid1->columnCount();
+    if (colonnes == 0 || !DansGrille(lignecour, colcour))
+        return false;
+    const int place = lignecour * colonnes + colcour + sens;
+    if (place < 0 || place >= colonnes * MSFlexGrid1->rowCount())
+        return false;
+    const int ligne = place / colonnes;
+    const int colonne = place % colonnes;
+    // What the box holds reaches the table before the next cell is shown.
+    ModifierTableau();
+    MSFlexGrid1->setCurrentCell(ligne, colonne);
+    MSFlexGrid1_Click(ligne, colonne);
+    MSFlexGrid1->setFocus(Qt::TabFocusReason);
     return true;
 }
 

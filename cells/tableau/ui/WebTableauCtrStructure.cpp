@@ -23,8 +23,6 @@ const QString QuestionLigne = QStringLiteral(
 const QString QuestionColonne = QStringLiteral(
     "Vous êtes sur le point de supprimer une colonne du tableau contenant des données, voulez-vous continuer ?");
 
-constexpr int LargeurAutomatique = 60;
-
 } // namespace
 
 void WebTableauCtr::UpDownLigne_Change()
@@ -185,11 +183,11 @@ void WebTableauCtr::UpDownLargeur_Change()
         return;
     const int valeur = UpDownLargeur->value();
     TextLargeur->setText(valeur == 0 ? QString::fromLatin1(TexteTableau::LargeurAuto) : QString::number(valeur));
-    if (colcour < MSFlexGrid1->columnCount())
-        MSFlexGrid1->setColumnWidth(colcour, valeur == 0 ? LargeurAutomatique : valeur);
     while (largeurs.size() <= colcour)
         largeurs << QString::fromLatin1(TexteTableau::LargeurAuto);
     largeurs[colcour] = TextLargeur->text();
+    if (colcour < MSFlexGrid1->columnCount())
+        AppliquerLargeur(colcour);
     ModifierTableau();
 }
 

@@ -188,12 +188,12 @@ void frmPrincipal::supprime_page_Click()
         bool annule = false;
         if (lie
             && MsgBox(QStringLiteral("Cet objet est relié à d'autres objets, êtes-vous sûr de vouloir le supprimer ?"),
-                      vbInformation | vbYesNo, QStringLiteral("Attention !")) != vbYes) {
+                      vbQuestion | vbYesNo, QStringLiteral("Attention !")) != vbYes) {
             MsgBox(QStringLiteral("Opération annulée"), vbInformation | vbOKOnly, QStringLiteral("Suppression"));
             annule = true;
         }
         if (!annule) {
-            if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?"), vbInformation | vbYesNo,
+            if (MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?"), vbQuestion | vbYesNo,
                        QStringLiteral("Suppression")) != vbYes)
                 return;
             const bool intro = parent && CleArbre(CleNoeud(parent)).Est(CleArbre::Racine);

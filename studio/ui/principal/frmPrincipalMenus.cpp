@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QGroupBox>
@@ -421,6 +422,12 @@ void frmPrincipal::PictureToolBar_MouseDown(int index, Qt::MouseButton bouton)
     case 8: ReinitialiserPanneaux(); break;
     default: break;
     }
+    // The window the button opened took the pointer away and has closed: the button is drawn
+    // raised only if the pointer is still on it.
+    QLabel* presse = PictureToolBar.value(index);
+    if (IndexBoutonSurvole == index && presse
+        && !(presse->isVisible() && presse->rect().contains(presse->mapFromGlobal(QCursor::pos()))))
+        framebouton_MouseMove();
 }
 
 void frmPrincipal::PictureToolBar_MouseMove(int index)
@@ -437,13 +444,20 @@ void frmPrincipal::framebouton_MouseMove()
 {
     if (IndexBoutonSurvole == -1)
         return;
-    DessinerBouton(IndexBoutonSurvole, IndexBoutonSurvole * 3 + 2);
+    // A button disabled meanwhile keeps its greyed picture.
+    if (PictureToolBar.value(IndexBoutonSurvole) && PictureToolBar[IndexBoutonSurvole]->isEnabled())
+        DessinerBouton(IndexBoutonSurvole, IndexBoutonSurvole * 3 + 2);
     IndexBoutonSurvole = -1;
 }
 
 bool frmPrincipal::eventFilter(QObject* objet, QEvent* evenement)
 {
     const QEvent::Type type = evenement->type();
+    // The pointer leaving a raised button, for the frame or for a window opened over it.
+    if (type == QEvent::Leave && IndexBoutonSurvole >= 0 && objet == PictureToolBar.value(IndexBoutonSurvole)) {
+        framebouton_MouseMove();
+        return false;
+    }
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(objet, evenement);
     if (objet == framebouton) {

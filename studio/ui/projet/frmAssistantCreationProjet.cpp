@@ -287,7 +287,7 @@ QString frmAssistantCreationProjet::Ouvrir()
     const QString resultat = m_creation->Terminer();
     m_creation.reset();
     if (m_lienExistants)
-        frmDemarrage::Ouvrir(FenetrePrincipale::Courant(), true);
+        frmDemarrage::Ouvrir(FenetrePrincipale::Courant(), true, true);
     return termine ? resultat : QString();
 }
 

@@ -114,17 +114,17 @@ QString frmDemarrage::LibelleListe(const QString& chemin)
     return chemin.left(premier + 1) + QStringLiteral("...") + chemin.at(premier) + chemin.mid(dernier + 1);
 }
 
-bool frmDemarrage::Ouvrir(FenetrePrincipale* principale, bool surDemande)
+bool frmDemarrage::Ouvrir(FenetrePrincipale* principale, bool surDemande, bool projetExistant)
 {
     frmDemarrage ecran(principale);
-    if (!ecran.preparer(surDemande))
+    if (!ecran.preparer(surDemande, projetExistant))
         return false; // the wizard ran without the screen
     ecran.exec();
     return ecran.m_resultat;
 }
 
 // Steps before the screen shows; false when it must not show.
-bool frmDemarrage::preparer(bool surDemande)
+bool frmDemarrage::preparer(bool surDemande, bool projetExistant)
 {
     m_surDemande = surDemande;
     setWindowTitle(QStringLiteral("Démarrage d'Orvane Studio ") + kVersion);
@@ -148,7 +148,10 @@ bool frmDemarrage::preparer(bool surDemande)
         // the stored list keeps its entries; the next opening drops them again
     }
 
-    if (ListMRU->count() == 0) {
+    if (ListMRU->count() == 0 && projetExistant) {
+        OptionOuvrir->setChecked(true);
+        optionOuvrirClick();
+    } else if (ListMRU->count() == 0) {
         OptionNouveau->setChecked(true);
         optionNouveauClick();
         dessinerParcourir(1);

@@ -24,8 +24,10 @@ public:
     // Prepares the screen from the stored recent list (entries whose file is gone are dropped
     // and the list stored again), shows it modally and runs what the user chooses. At start-up
     // (surDemande false) with no recent project the wizard runs at once and the screen is never
-    // shown. Returns true when the user confirmed a choice, false after Cancel.
-    static bool Ouvrir(FenetrePrincipale* principale, bool surDemande);
+    // shown. Asked from the wizard's "Ouvrir un projet existant" (projetExistant), the screen
+    // offers the existing projects even when the list is empty: the browse button is the way.
+    // Returns true when the user confirmed a choice, false after Cancel.
+    static bool Ouvrir(FenetrePrincipale* principale, bool surDemande, bool projetExistant = false);
 
     // The line the list shows for a path: a path over 75 characters is shortened to its head
     // up to its first separator after the third character, "...", the separator and the file
@@ -50,7 +52,7 @@ protected:
 private:
     explicit frmDemarrage(FenetrePrincipale* principale);
 
-    bool preparer(bool surDemande);
+    bool preparer(bool surDemande, bool projetExistant);
     void actionOK();
     void annuler();
     void parcourir();

@@ -153,12 +153,12 @@ TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
         QString mots;
         QStringList lignes;
     } cas[] = {
-        {"capitals, accents and two words, shown as typed", QStringLiteral("ÉTÉ Rouge"),
-         {"1|ÉTÉ|2.php|Articles", "2|Rouge|2.php|Articles", "3|Rouge|0.php|$Accueil"}},
+        {"capitals, accents and two words, shown as typed, each page once", QStringLiteral("ÉTÉ Rouge"),
+         {"1|ÉTÉ Rouge|2.php|Articles", "2|Rouge|0.php|$Accueil"}},
         {"separators and a word twice, shown as first typed", QStringLiteral(" chaud;CHAUD,  chaud."),
          {"1|chaud|2.php|Articles"}},
-        {"punctuation around the words", QStringLiteral("«(rouge)!» l'été?"),
-         {"1|été|2.php|Articles", "2|rouge|2.php|Articles", "3|rouge|0.php|$Accueil"}},
+        {"punctuation around the words, found in the order typed", QStringLiteral("«(rouge)!» l'été?"),
+         {"1|rouge été|2.php|Articles", "2|rouge|0.php|$Accueil"}},
         {"an index value escaped", QStringLiteral("Bleu"),
          {"1|Bleu|0.php|$Accueil", "2|Bleu|4.php|Prix &amp; &lt;Promo&gt; &quot;x&quot;"}},
     };
@@ -174,11 +174,27 @@ TEST_F(RechercheServieTest, KeywordsFindTheirPagesInTheOrderOfTheirCounts)
     }
 }
 
+// A page whose lines hold the words typed, each of them several times, is listed once, with its
+// words and all its hits; the name leads to its first line holding one.
+TEST_F(RechercheServieTest, APageIsListedOnceWhateverItsLinesAndWords)
+{
+    ASSERT_NO_FATAL_FAILURE(publier(0));
+    serveur(QStringLiteral("INSERT INTO motcle (NumMotCle, NomMotCle) VALUES (90, 'haut'), (91, 'doubs');"
+                           "INSERT INTO motclecorrespondance (NumMotCle, Type, numpage, numligne, cpte, NomPage, nomligne) "
+                           "VALUES (90, 1, 6, 61, 1, 'Sentiers', 'Plateau'), (91, 1, 6, 61, 1, 'Sentiers', 'Plateau'),"
+                           " (90, 1, 6, 60, 2, 'Sentiers', 'Lacs'), (91, 1, 6, 62, 2, 'Sentiers', 'Bois'),"
+                           " (91, 1, 2, 21, 1, 'Articles', 'Cours');"));
+    EXPECT_EQ(resultats(chercher(QStringLiteral("Haut-Doubs")).Texte()),
+              (QStringList{"1|Haut Doubs|6.php#60|Sentiers", "2|Doubs|2.php#21|Articles"}));
+    EXPECT_EQ(resultats(chercher(QStringLiteral("doubs")).Texte()),
+              (QStringList{"1|doubs|6.php#61|Sentiers", "2|doubs|2.php#21|Articles"}));
+}
+
 TEST_F(RechercheServieTest, TheOtherLinkChoiceLeadsToTheLine)
 {
     ASSERT_NO_FATAL_FAILURE(publier(0));
     EXPECT_EQ(resultats(chercher(QStringLiteral("été rouge")).Texte()),
-              (QStringList{"1|été|2.php#21|Articles", "2|rouge|2.php#21|Articles", "3|rouge|0.php#5|$Accueil"}));
+              (QStringList{"1|été rouge|2.php#21|Articles", "2|rouge|0.php#5|$Accueil"}));
 }
 
 TEST_F(RechercheServieTest, NothingFoundShowsTheMessage)
@@ -251,7 +267,7 @@ TEST_F(RechercheServieTest, AnAccentedWordIsFoundInEitherCharacterSet)
         {"UTF-8", "MotsCles=Comt%C3%A9", QStringLiteral("Comté"), comte},
         {"UTF-8 capitals", "MotsCles=COMT%C3%89", QStringLiteral("COMTÉ"), capitales},
         {"UTF-8 with another word", "MotsCles=%C3%A9t%C3%A9+comt%C3%A9", QStringLiteral("été comté"),
-         {"1|été|2.php|Articles", "2|comté|2.php|Articles"}},
+         {"1|été comté|2.php|Articles"}},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -347,7 +363,7 @@ TEST_F(RechercheServieTest, TheFormTypedInTheBrowserShowsTheResults)
     ASSERT_TRUE(chargee.count() > 1 || chargee.wait(60000)) << "the results never loaded";
     EXPECT_TRUE(vue->url().toString().endsWith(QStringLiteral("pages/rech0.php"))) << vue->url().toString().toStdString();
     const QString html = ResultatScript(vue, QStringLiteral("document.documentElement.outerHTML")).toString();
-    EXPECT_EQ(resultats(html), (QStringList{"1|ÉTÉ|2.php|Articles", "2|Chaud|2.php|Articles"})) << html.toStdString();
+    EXPECT_EQ(resultats(html), (QStringList{"1|ÉTÉ Chaud|2.php|Articles"})) << html.toStdString();
     delete vue;
 }
 
@@ -458,7 +474,7 @@ TEST_F(RecherchePublieeTest, AnOrdinaryGenerationSendsTheNewWordsOfAnotherPage)
         {QStringLiteral("(aop)"), {"1|aop|4.php|Vide"}},
         {QStringLiteral("« le Comté ! »"), {"1|Comté|4.php|Vide"}},
         {QStringLiteral("l'affiné"), {"1|affiné|4.php|Vide"}},
-        {QStringLiteral("l’AFFINÉ -10"), {"1|10|4.php|Vide", "2|AFFINÉ|4.php|Vide"}},
+        {QStringLiteral("l’AFFINÉ -10"), {"1|AFFINÉ 10|4.php|Vide"}},
     };
     for (const auto& c : cas)
         EXPECT_EQ(chercher(c.mots), c.lignes) << c.mots.toStdString();

@@ -54,18 +54,27 @@ protected:
     }
 };
 
-TEST_F(WebRechercheTest, ANewBoxTakesTheNextNumberAndShowsTheDefaultButtonWhenOpenedAgain)
+// A new box searches every content of the pages and its button says so; a box stored without a
+// caption keeps the one it always showed.
+TEST_F(WebRechercheTest, ANewBoxSearchesEveryContentWithItsButtonSayingSo)
 {
     WebRecherche nouvelle;
     EXPECT_EQ(nouvelle.Initialiser(&con()), 1);
-    EXPECT_EQ(ligne(1), QStringList{"1|Nouveau|0|0|0|0|0|0|-1|0|0|Null|True"});
-    // The object itself: the copies' caption, and the style the row does not hold.
+    EXPECT_EQ(ligne(1), QStringList{"1|Nouveau|1|1|1|1|1|0|-1|0|0|Rechercher|True"});
+    // The object itself as the row, and the style the row does not hold.
     EXPECT_EQ(nouvelle.TexteBouton, QStringLiteral("Rechercher"));
+    EXPECT_EQ((QList<int16_t>{nouvelle.OptDescripttxt, nouvelle.OptContenutxt, nouvelle.OptImage, nouvelle.OptTableau,
+                              nouvelle.OptTitres}),
+              (QList<int16_t>{1, 1, 1, 1, 1}));
     EXPECT_EQ(nouvelle.StyleLien, 0);
     EXPECT_TRUE(nouvelle.Modif);
 
     const WebRecherche ouverte = ouvrir(1);
-    EXPECT_EQ(ouverte.TexteBouton, QStringLiteral("Envoyer"));
+    EXPECT_EQ(ouverte.TexteBouton, QStringLiteral("Rechercher"));
+    EXPECT_EQ(ouverte.OptContenutxt, 1);
+    sql(QStringLiteral("update Recherche set TexteBouton = Null, OptContenutxt = 0 where Numrecherche = 1"));
+    EXPECT_EQ(ouvrir(1).TexteBouton, QStringLiteral("Envoyer"));
+    EXPECT_EQ(ouvrir(1).OptContenutxt, 0);
     EXPECT_EQ(ouverte.StyleLien, -1);
     EXPECT_EQ(ouverte.Modifie, -1);
     EXPECT_TRUE(ouverte.MustBeExported);
@@ -167,10 +176,17 @@ TEST_F(WebRechercheTest, VerifModifTellsWhetherTheRowStillHoldsTheBox)
     WebRecherche marquee = r;
     marquee.MustBeExported = false;
     EXPECT_TRUE(marquee.VerifModif());
-    // ... a box whose row holds no caption yet is saved once, and a box without a row is not equal.
+    // ... a new box opened again is unchanged, and so is a stored box without a caption, which
+    // shows the one it always had; a box without a row is not equal.
     WebRecherche nouvelle;
     nouvelle.Ouvrir(nouvelle.Initialiser(&con()), &con());
-    EXPECT_FALSE(nouvelle.VerifModif());
+    EXPECT_TRUE(nouvelle.VerifModif());
+    sql(QStringLiteral("update Recherche set TexteBouton = Null where Numrecherche = ?"), {nouvelle.Numrecherche});
+    WebRecherche ancienne;
+    ancienne.Ouvrir(nouvelle.Numrecherche, &con());
+    EXPECT_TRUE(ancienne.VerifModif());
+    ancienne.TexteBouton = QStringLiteral("Rechercher");
+    EXPECT_FALSE(ancienne.VerifModif());
     WebRecherche perdue = r;
     perdue.Numrecherche = 77;
     EXPECT_FALSE(perdue.VerifModif());
@@ -254,7 +270,7 @@ TEST_F(WebRechercheTest, SavingIntoAnotherDatabaseAddsARowUnderItsNextNumber)
     EXPECT_EQ(LignesDe(autre.Con(), QStringLiteral("select Numrecherche, nomrecherche, OptTitres, Reference, StyleLien, "
                                                    "CouleurFond, Epaisseur, TexteBouton, MustBeExported from Recherche "
                                                    "order by Numrecherche")),
-              (QStringList{"1|Nouveau|0|0|-1|0|0|Null|True", "2|Catalogue|1|-1|5|3368601|3|Null|True"}));
+              (QStringList{"1|Nouveau|1|0|-1|0|0|Rechercher|True", "2|Catalogue|1|-1|5|3368601|3|Null|True"}));
 }
 
 } // namespace

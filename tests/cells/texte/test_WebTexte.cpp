@@ -348,21 +348,26 @@ TEST_F(WebTexteTest, LesLiensDeLEditeurDeviennentDesLiensEnregistres)
     } cas[] = {
         // Two anchors to page 5 share one row; the editor's attribute goes, its blank stays.
         {"<a href=\"" + lien5 + "/\" _fcksavedurl=\"" + lien5 + "\">a</a><a href=\"" + lien5 + "/\">b</a>",
-         QStringLiteral("<a href=\"ovxlink1\" >a</a><a href=\"ovxlink1\">b</a>"), {"1|Texte|2|5|-1|0|True"}},
+         QStringLiteral("<a href=\"ovxlink1\" >a</a><a href=\"ovxlink1\">b</a>"), {"1|Texte|2|5|-1|0|False"}},
         // Rows in the order of first appearance.
         {"<a href=\"" + lien7 + "/\">a</a><a href=\"" + lien5 + "/\">b</a>",
          QStringLiteral("<a href=\"ovxlink1\">a</a><a href=\"ovxlink2\">b</a>"),
-         {"1|Texte|2|7|-1|0|True", "2|Texte|2|5|-1|0|True"}},
+         {"1|Texte|2|7|-1|0|False", "2|Texte|2|5|-1|0|False"}},
         // Without the "/", and with "<" and ">" escaped, a link is converted all the same.
         {"<a href=\"" + lien7 + "\">a</a><a href=\"http://&lt;ovxlinknewpage_5&gt;/\">b</a>",
          QStringLiteral("<a href=\"ovxlink1\">a</a><a href=\"ovxlink2\">b</a>"),
-         {"1|Texte|2|7|-1|0|True", "2|Texte|2|5|-1|0|True"}},
+         {"1|Texte|2|7|-1|0|False", "2|Texte|2|5|-1|0|False"}},
         // A malformed link is left as it is and the scan goes on past it.
         {"<a href=\"http://<ovxlinknewpage_x>/\">a</a><a href=\"http://<ovxlinknewpage_9\">c</a><a href=\"" + lien5
              + "/\">b</a>",
          QStringLiteral("<a href=\"http://<ovxlinknewpage_x>/\">a</a><a href=\"http://<ovxlinknewpage_9\">c</a>"
                         "<a href=\"ovxlink1\">b</a>"),
-         {"1|Texte|2|5|-1|0|True"}},
+         {"1|Texte|2|5|-1|0|False"}},
+        // A page opens in the same window unless its link asks for a new one: the target the
+        // editor wrote goes into the row, out of the body, whose export writes it.
+        {"<a target=\"_blank\" href=\"" + lien7 + "/\">a</a> <a href=\"" + lien5 + "/\" target=\"_self\" title=\"t\">b</a>",
+         QStringLiteral("<a href=\"ovxlink1\">a</a> <a href=\"ovxlink2\" title=\"t\">b</a>"),
+         {"1|Texte|2|7|-1|0|True", "2|Texte|2|5|-1|0|False"}},
     };
     for (const auto& c : cas) {
         base.Con().Execute(QStringLiteral("DELETE FROM Texte"));

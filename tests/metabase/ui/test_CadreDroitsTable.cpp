@@ -292,11 +292,15 @@ TEST_F(CadreDroitsTableTest, AjouterEtSupprimerGroupesEtMembres)
               (QStringList{"1|Clients", "2|Vendeurs", "3|Partenaires"}));
     EXPECT_TRUE(noeuds(arbre()).contains("  gr3 Partenaires"));
 
-    // After the reload no node is selected: the buttons do nothing.
+    // After the reload no node is selected: "Ajouter" adds a group as the root does (cancelled
+    // here), "Supprimer" has nothing to remove.
+    messages.Saisies << QString();
     cliquer("CmdAjoute");
     cliquer("CmdSuppA");
-    EXPECT_EQ(messages.Demandes.size(), 1);
+    ASSERT_EQ(messages.Demandes.size(), 2);
+    EXPECT_EQ(messages.Demandes[1].legende, "Nom du nouveau groupe :");
     EXPECT_TRUE(messages.Messages.isEmpty());
+    EXPECT_EQ(vlignes("select count(*) from Groupe"), QStringList{"3"});
 
     // A member of a group, and a member's password, through the user dialog on the VezuzIde
     // connection.

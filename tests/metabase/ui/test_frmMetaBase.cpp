@@ -509,6 +509,27 @@ TEST_F(ConcepteurUi, SuppressionsConfirmees)
     EXPECT_EQ(droits(), (QStringList{"Table10", "Table11", "Table12"}));
 }
 
+// « Ajouter » of the tables says what to make first when there is no grouping to hold the table.
+TEST_F(ConcepteurUi, AjouterUneTableSansGroupementDitQuoiFaireDAbord)
+{
+    concevoir([&](frmMetaBase& f) {
+        for (int i = 0; i < 2; ++i) {
+            messages.Reponses << vbYes;
+            cliquer(f.CmdSuppGroupement);
+        }
+        ASSERT_EQ(f.TypeObjet->count(), 0);
+        messages.Effacer();
+        cliquer(f.addcateg);
+        ASSERT_EQ(messages.Messages.size(), 1);
+        EXPECT_EQ(messages.Messages[0].texte,
+                  "Une table se range dans un groupement : créez d'abord un groupement avec le bouton « Ajouter » du "
+                  "cadre « Groupement ».");
+        EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
+        EXPECT_EQ(messages.Messages[0].titre, "Ajouter une table");
+        EXPECT_EQ(lignes("select count(*) from [Table]"), QStringList{"0"});
+    });
+}
+
 TEST_F(ConcepteurUi, ValidationAppliqueLaConceptionALaBaseDuProjet)
 {
     const QString colonnes = QStringLiteral("select name from pragma_table_info('Table10') order by cid");

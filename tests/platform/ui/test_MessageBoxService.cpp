@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -45,6 +46,69 @@ TEST(MessageBoxServiceTest, ShowsFrenchButtonsAndReturnsTheOnePressed)
     buttons.sort();
     EXPECT_EQ(buttons, QStringList({"Non", "Oui"}));
     EXPECT_EQ(defaultButton, "Non");
+}
+
+// A Yes/No box asks a question: it shows the question icon even when its caller gave the
+// information one; a box that only tells keeps the icon it was given.
+TEST(MessageBoxServiceTest, AYesNoBoxShowsTheQuestionIcon)
+{
+    MessageBoxService service;
+    const struct {
+        int style;
+        QMessageBox::Icon icone;
+    } cas[] = {
+        {vbYesNo + vbInformation, QMessageBox::Question},
+        {vbYesNoCancel + vbInformation, QMessageBox::Question},
+        {vbOKOnly + vbInformation, QMessageBox::Information},
+        {vbYesNo + vbExclamation, QMessageBox::Warning},
+        {vbYesNo + vbCritical, QMessageBox::Critical},
+    };
+    for (const auto& c : cas) {
+        QMessageBox::Icon vue = QMessageBox::NoIcon;
+        QuandFenetreModale([&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            vue = box->icon();
+            box->buttons().first()->click();
+        });
+        service.MsgBox(QStringLiteral("Êtes-vous sûr de vouloir supprimer cette page ?"), c.style);
+        EXPECT_EQ(vue, c.icone) << c.style;
+    }
+}
+
+// Every chooser opens where its caller asked when that folder exists, else in the user's home
+// folder, never in the program's working folder.
+TEST(MessageBoxServiceTest, ChoosersOpenInTheHomeFolderWhenGivenNoFolder)
+{
+    QTemporaryDir dossier;
+    const QString maison = QDir::homePath();
+    EXPECT_EQ(MessageBoxService::Depart(QString()), maison);
+    EXPECT_EQ(MessageBoxService::Depart(QStringLiteral("site.zip")), QDir(maison).filePath(QStringLiteral("site.zip")));
+    EXPECT_EQ(MessageBoxService::Depart(dossier.path()), dossier.path());
+    EXPECT_EQ(MessageBoxService::Depart(dossier.filePath(QStringLiteral("neuf.zip"))), dossier.filePath(QStringLiteral("neuf.zip")));
+    EXPECT_EQ(MessageBoxService::Depart(dossier.filePath(QStringLiteral("absent/neuf.zip"))), maison);
+
+    MessageBoxService service;
+    QStringList ouverts;
+    const auto noter = [&] {
+        QuandFenetreModale([&](QWidget* widget) {
+            auto* dialogue = qobject_cast<QFileDialog*>(widget);
+            ASSERT_NE(dialogue, nullptr);
+            ouverts << dialogue->directory().absolutePath();
+            dialogue->reject();
+        });
+    };
+    noter();
+    service.ChoisirFichierOuvrir(QStringLiteral("Ouvrir"), QString(), QString());
+    noter();
+    service.ChoisirFichiersOuvrir(QStringLiteral("Images"), QString(), QString());
+    noter();
+    service.ChoisirFichierEnregistrer(QStringLiteral("Enregistrer"), QString(), QStringLiteral("site.zip"));
+    noter();
+    service.ChoisirDossier(QStringLiteral("Dossier"), QString());
+    noter();
+    service.ChoisirDossier(QStringLiteral("Dossier"), dossier.path());
+    EXPECT_EQ(ouverts, (QStringList{maison, maison, maison, maison, QDir(dossier.path()).absolutePath()}));
 }
 
 TEST(MessageBoxServiceTest, EscapeAnswersCancel)

@@ -397,6 +397,49 @@ TEST_F(GenerationSiteTest, SavedBeforeAndAfterAndTransferOnYes)
     EXPECT_EQ(Settings::GetSetting("Parametres", "stockage"), dossier);
 }
 
+// "Générer" on a static site holding a data page (a data-table object of the catalogue or the
+// forms) says so and offers the dynamic mode: Yes generates the dynamic site, No the static one
+// as asked. A site without one is not asked.
+TEST_F(GenerationSiteTest, AStaticSiteWithDataPagesOffersTheDynamicMode)
+{
+    // The other answers are the boxes' defaults: the notices read, the transfer started.
+    hote.option = QStringLiteral("Statique");
+    GenerationSite::Exporter_Click();
+    EXPECT_EQ(messages.Textes(), QStringList{GenerationSite::QuestionTransfert});
+
+    ligne(4, 1, false, QString::fromLatin1(GenerationSite::ObjetDonnees));
+    const struct {
+        const char* mode;
+        int reponse;
+        QString option, accueil;
+    } cas[] = {
+        {"Statique", vbNo, QStringLiteral("Statique"), QStringLiteral("index.html")},
+        {"Statique_ssl", vbNo, QStringLiteral("Statique_ssl"), QStringLiteral("index.shtml")},
+        {"Statique", vbYes, QStringLiteral("Dynamique"), QStringLiteral("index.php")},
+        {"Dynamique", vbNo, QStringLiteral("Dynamique"), QStringLiteral("index.php")},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.mode);
+        hote.option = QString::fromLatin1(c.mode);
+        messages.Effacer();
+        const bool statique = hote.option != QLatin1String("Dynamique");
+        if (statique)
+            messages.Reponses << c.reponse;
+        GenerationSite::Exporter_Click();
+        ASSERT_FALSE(messages.Messages.isEmpty());
+        EXPECT_EQ(messages.Messages.first().texte == GenerationSite::QuestionModeDynamique, statique);
+        if (statique) {
+            EXPECT_EQ(messages.Messages.first().icone, vbQuestion);
+            EXPECT_EQ(messages.Messages.first().boutons, vbYesNo);
+            EXPECT_EQ(messages.Messages.first().titre, QStringLiteral("Génération"));
+        }
+        EXPECT_EQ(messages.Textes().last(), GenerationSite::QuestionTransfert);
+        EXPECT_EQ(hote.option, c.option);
+        EXPECT_TRUE(QFileInfo::exists(Chemin::Joindre(dossier, c.accueil))) << fichiers().join(' ').toStdString();
+    }
+    EXPECT_EQ(FichierTexte::LireLignes(hote.cheminProjet).value(13), QStringLiteral("Dynamique"));
+}
+
 TEST_F(GenerationSiteTest, ASecondStartIsRefused)
 {
     hote.enCours = true;

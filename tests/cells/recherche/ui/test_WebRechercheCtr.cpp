@@ -61,7 +61,7 @@ TEST_F(WebRechercheCtrTest, ANewBoxOpensWithItsDefaults)
     WebRecherche r;
     WebRechercheCtr& e = ouvrir(r, nouvelle());
     EXPECT_EQ(e.nomrecherche->text(), "Nouveau");
-    EXPECT_EQ(e.TexteBouton->text(), "Envoyer");
+    EXPECT_EQ(e.TexteBouton->text(), "Rechercher");
     EXPECT_EQ(e.TextStyleLien->text(), "(Aucun)");
     EXPECT_EQ(e.TextStyleLien->font().family(), "Arial");
     EXPECT_FALSE(e.TextStyleLien->font().bold());
@@ -70,7 +70,7 @@ TEST_F(WebRechercheCtrTest, ANewBoxOpensWithItsDefaults)
     EXPECT_FALSE(e.TextCouleurFond->isEnabled());
     EXPECT_EQ(e.Epaisseur->text(), "0");
     for (QCheckBox* option : e.optrech)
-        EXPECT_FALSE(option->isChecked()) << option->text().toStdString();
+        EXPECT_TRUE(option->isChecked()) << option->text().toStdString();
     EXPECT_FALSE(e.ref[0]->isChecked());
     EXPECT_TRUE(e.ref[1]->isChecked());
     EXPECT_EQ(e.Modifie(), 0);
@@ -284,7 +284,7 @@ TEST_F(WebRechercheCtrHeberge, AnEmptyNameIsRefusedAndTheAcceptedBoxIsSaved)
     EXPECT_EQ(lignes(QStringLiteral("select nomrecherche, TexteBouton, OptContenutxt, Reference from Recherche "
                                     "where Numrecherche = %1")
                          .arg(numero)),
-              QStringList{"Catalogue_2|Trouver|1|-1"});
+              QStringList{"Catalogue_2|Trouver|0|-1"}); // the option a new box has, cleared
 }
 
 } // namespace

@@ -130,6 +130,7 @@ TEST_F(PagesTest, DeletingAPageAsksThenClosesThePositionsAndOpensItsCategory)
     f.supprime_page_Click();
     EXPECT_EQ(messages.Textes(), QStringList{"Êtes-vous sûr de vouloir supprimer cette page ?"});
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Suppression"));
+    EXPECT_EQ(messages.Messages[0].icone, vbQuestion);
     EXPECT_EQ(lignes(QStringLiteral("select count(*) from Page where NumPage = 3")), QStringList{"1"});
     EXPECT_TRUE(f.sauve);
     EXPECT_EQ(cleSel(), QStringLiteral("pa3"));

@@ -169,6 +169,27 @@ TEST_F(StartScreen, OpenWithAnEmptyListOffersTheWizardOnly)
     EXPECT_TRUE(m_principale.ouverts.isEmpty());
 }
 
+// Asked from the wizard's "Ouvrir un projet existant", an empty list leaves the existing projects
+// selected, with the browse button to find one.
+TEST_F(StartScreen, TheWizardsOpenLinkSelectsTheExistingProjectsEvenWithAnEmptyList)
+{
+    bool ouvrir = false, nouveau = true, parcourirActif = false;
+    int image = 0;
+    QuandFenetreModale<frmDemarrage>([&](frmDemarrage& ecran) {
+        ouvrir = ecran.OptionOuvrir->isChecked();
+        nouveau = ecran.OptionNouveau->isChecked();
+        parcourirActif = ecran.PictureToolBar->isEnabled();
+        image = ecran.ImageParcourir();
+        cliquer(ecran.CommandAnnuler);
+    });
+    EXPECT_FALSE(frmDemarrage::Ouvrir(&m_principale, true, true));
+    EXPECT_TRUE(ouvrir);
+    EXPECT_FALSE(nouveau);
+    EXPECT_TRUE(parcourirActif);
+    EXPECT_EQ(image, 2);
+    EXPECT_EQ(m_assistant.appels, 0);
+}
+
 TEST_F(StartScreen, ADeletedEntryIsDroppedAndTheChosenLineOpensItsProject)
 {
     const QString un = projet(QStringLiteral("Un/Un.ovx"));
