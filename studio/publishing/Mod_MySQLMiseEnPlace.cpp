@@ -137,7 +137,7 @@ private:
     {
         m_ftp.CreateDir(dossierSite(dossier)); // already there after an earlier run
         if (!m_ftp.SetDir(dossierSite(dossier)))
-            throw Arret{QStringLiteral("Le dossier « %1 » du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
+            throw Arret{QStringLiteral("Le dossier «\u00a0%1\u00a0» du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
     }
 
     // Sends a file into the current remote folder; `temporaire`: deleted at the end of the run.
@@ -150,7 +150,7 @@ private:
         temoin(QStringLiteral("envoi ") + nom);
         const bool envoye = temporaire ? m_ftp.EnvoyerFichier(chemin, nom) : TransfertSite::EnvoyerEntier(m_ftp, chemin, nom, m_marque);
         if (!envoye)
-            throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
+            throw Arret{QStringLiteral("Le fichier «\u00a0%1\u00a0» n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
     }
 
     void envoyerProgramme(const QString& nom) { envoyer(programme(QStringLiteral("\\cfg\\") + nom), nom, true); }
@@ -166,7 +166,7 @@ private:
     {
         const QString chemin = ProgramFolder::Fichier(relatif);
         if (!QFileInfo(chemin).isFile())
-            throw Arret{QStringLiteral("Le fichier « %1 » manque dans le dossier du programme").arg(relatif)};
+            throw Arret{QStringLiteral("Le fichier «\u00a0%1\u00a0» manque dans le dossier du programme").arg(relatif)};
         return chemin;
     }
 

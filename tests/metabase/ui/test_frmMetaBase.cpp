@@ -239,7 +239,7 @@ TEST_F(ConcepteurUi, GroupementsEtTablesParLeDialogueDesTypes)
         messages.Effacer();
         ensuite<frmType>([&](frmType& d) {
             EXPECT_EQ(d.windowTitle(), "Définition d'un type pour Livres");
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune ligne modèle sélectionnée)");
             EXPECT_TRUE(d.TextNomLigne->isReadOnly());
             EXPECT_TRUE(d.CheckGestAcces->isEnabled());
             EXPECT_FALSE(d.CheckGestAcces->isChecked());
@@ -333,7 +333,7 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeCreeEtSeModifieDepuisLaTable)
     GestionnaireObjets::Portee portee{gestionnaire};
     concevoir([&](frmMetaBase& f) {
         ensuite<frmType>([&](frmType& d) {
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune ligne modèle sélectionnée)");
             EXPECT_TRUE(d.CmdAjouter->isEnabled());
             EXPECT_FALSE(d.CmdModif->isEnabled());
             cliquer(d.CmdAjouter);
@@ -388,7 +388,7 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeSupprimeDepuisLaTable)
             cliquer(d.CmdSupp);
             EXPECT_EQ(ligneDe(10), ligne);
             cliquer(d.CmdSupp);
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune ligne modèle sélectionnée)");
             EXPECT_EQ(boutons(d), (QStringList{"CmdAjouter", "-CmdModif", "-CmdSupp"}));
             cliquer(d.CmdValider);
         });

@@ -469,7 +469,7 @@ TEST_F(MiseEnPlaceMySQLTest, ALinkCutDuringAnUploadLeavesNothingReadable)
         if (resultat.Reussie())
             break; // past the last file sent
         ++coupures;
-        EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
+        EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier «\u00a0"))) << resultat.cause.toStdString();
         EXPECT_EQ(Lisibles(), QStringList()) << "cut in file " << envoi;
 
         const ResultatMiseEnPlace suivante = Publier();
@@ -535,7 +535,7 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
             ObjetFtp client;
             connecter(client, coupe.Port());
             const ResultatMiseEnPlace resultat = publier(client);
-            ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
+            ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier «\u00a0%1\u00a0» n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
             // Every name the folder holds, the temporary ones as if a visitor knew them.
             QStringList urls = QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files);
             urls.replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("include/"));
@@ -577,7 +577,7 @@ TEST_F(MiseEnPlaceMySQLTest, AServerThatCannotRenameOverAFileNeverLeavesTheSiteW
         ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
         ObjetFtp client;
         connecter(client, coupe.Port());
-        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier « config_db.php » n'a pas pu être envoyé sur le serveur FTP"));
+        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier «\u00a0config_db.php\u00a0» n'a pas pu être envoyé sur le serveur FTP"));
         EXPECT_TRUE(pageFonctionne());
         const QString site = m_racine.filePath(QStringLiteral("site"));
         for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
