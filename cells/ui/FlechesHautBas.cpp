@@ -24,7 +24,8 @@ QHBoxLayout* FlechesHautBas::Accoler(QWidget* boite)
     paire->setSpacing(0);
     paire->addWidget(boite);
     paire->addWidget(this);
-    paire->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // What room the layout gives beyond the pair's own stays after it.
+    paire->addStretch();
     return paire;
 }
 

@@ -14,7 +14,8 @@ public:
     FlechesHautBas(int minimum, int maximum, int pas, int valeur, QWidget* parent = nullptr);
 
     // The box the arrows change and the arrows against it, nothing between them, as one item of
-    // a layout at its natural width: a layout that stretches them would leave the arrows apart.
+    // a layout; room beyond theirs goes after them (spread between them, it would leave the
+    // arrows apart).
     QHBoxLayout* Accoler(QWidget* boite);
 
     QSize sizeHint() const override;

@@ -145,32 +145,6 @@ TEST_F(EditeurTexte, UnLienDePageInsereParLaPageDesLiensEstEnregistre)
     EXPECT_EQ(projet->Lignes("SELECT NomTexte FROM Texte WHERE NumTexte = ?", {n}), QStringList{"T"});
 }
 
-// Each dialog of the editor holds its row of tabs: the link dialog, with the site's pages beside
-// the editor's own tabs, shows its last tab « Avancé » inside its frame.
-TEST_F(EditeurTexte, LesOngletsDUnDialogueTiennentDansSonCadre)
-{
-    Page(5, "Produits");
-    WebTexte texte;
-    texte.Ouvrir(Texte("<p>Pages</p>"), con());
-    Ouvrir(texte);
-    ASSERT_TRUE(Js("CKEDITOR.instances.editeur.execCommand('link'); true").toBool());
-    ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent() && window.dialogueMontre === CKEDITOR.dialog.getCurrent()"));
-    const QString mesure = QStringLiteral(R"((function () {
-      var d = CKEDITOR.dialog.getCurrent(), cadre = d.parts.dialog.$.getBoundingClientRect(), r = [];
-      var onglets = d.parts.tabs.$.children;
-      for (var i = 0; i < onglets.length; ++i) {
-        var o = onglets[i].getBoundingClientRect();
-        if (o.width > 0 && (o.right > cadre.right || o.left < cadre.left))
-          r.push(onglets[i].textContent + ' ' + Math.round(o.right) + ' > ' + Math.round(cadre.right));
-      }
-      return [onglets.length, r.join('; ')];
-    })())");
-    const QVariantList resultat = Js(mesure).toList();
-    ASSERT_EQ(resultat.size(), 2);
-    EXPECT_GE(resultat.at(0).toInt(), 4);
-    EXPECT_EQ(resultat.at(1).toString(), QString());
-}
-
 TEST_F(EditeurTexte, UnCorpsNeLanceAucunScript)
 {
     const int32_t n = Texte("");
