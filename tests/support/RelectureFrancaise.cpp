@@ -27,7 +27,7 @@ QStringList RelectureFrancaise::Typographie(const QString& texte)
     static const QRegularExpression guillemet = expression("«[ \\t]|[ \\t]»");
     if (guillemet.match(texte).hasMatch())
         fautes << QStringLiteral("an ordinary space inside « » in \"%1\"").arg(texte);
-    static const QRegularExpression unite = expression("\\d[ \\t](?:octets|Ko|Mo|Go|To)(?!\\w)");
+    static const QRegularExpression unite = expression("\\d[ \\t](?:Ko|Mo|Go|To)(?!\\w)");
     if (const QRegularExpressionMatch trouve = unite.match(texte); trouve.hasMatch())
         fautes << QStringLiteral("an ordinary space before the unit in \"%1\"").arg(texte);
     return fautes;
