@@ -248,11 +248,16 @@ bool EnregistrementSaisie::VerifierMasques(const TableSaisie& table, const QStri
     return true;
 }
 
+bool EnregistrementSaisie::Obligatoire(const DescChamp& desc)
+{
+    return desc.Requis && desc.TypeChamp >= 2 && desc.TypeChamp <= 9 && desc.TypeChamp != 4 && desc.TypeChamp != 7;
+}
+
 bool EnregistrementSaisie::VerifierRequis(const TableSaisie& table, const QVector<QVariant>& valeurs)
 {
     for (int i = 0; i < table.NbChamps; ++i) {
         const DescChamp& desc = table.DescChamps.at(i);
-        if (!desc.Requis || desc.TypeChamp < 2 || desc.TypeChamp > 9 || desc.TypeChamp == 4 || desc.TypeChamp == 7)
+        if (!Obligatoire(desc))
             continue;
         const QVariant valeur = valeurs.value(i);
         if (valeur.isValid() && !valeur.toString().isEmpty())

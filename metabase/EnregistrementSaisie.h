@@ -8,6 +8,7 @@
 
 class Connexion;
 class FormulaireSaisie;
+struct DescChamp;
 struct TableSaisie;
 
 // One record of a designed table as the record-entry window reads and writes it in the table's
@@ -39,6 +40,10 @@ public:
     // Checks the texts of the masked Texte fields (`textes`: one per descriptor, in order). At
     // the first mismatch shows "Saisie de "<column>" incorrect!" with the mask and returns false.
     static bool VerifierMasques(const TableSaisie& table, const QStringList& textes);
+
+    // A field the record is refused without: required, and of a kind that is checked (a yes/no
+    // box always has a value, a relation list holds none).
+    static bool Obligatoire(const DescChamp& desc);
 
     // Checks that every required field has a value in `valeurs` (one per descriptor, as
     // Enregistrer takes them; a check box always has one, a relation list holds none). At the

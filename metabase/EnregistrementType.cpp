@@ -11,7 +11,7 @@
 
 QString EnregistrementType::TexteSansLigneModele()
 {
-    return QStringLiteral("(Aucune Ligne modèle sélectionnée)");
+    return QStringLiteral("(Aucune ligne modèle sélectionnée)");
 }
 
 EnregistrementType::LigneModele EnregistrementType::LireLigneModele(Connexion& con, int32_t numTable)

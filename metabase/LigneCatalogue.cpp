@@ -92,9 +92,9 @@ QString LigneCatalogue::MessageLigneGardee(const QString& table, const QStringLi
 {
     QStringList noms;
     for (const QString& champ : champs)
-        noms << QStringLiteral("« ") + champ + QStringLiteral(" »");
-    return QStringLiteral("La ligne de catalogue de la table « ") + table
-        + QStringLiteral(" » a été choisie ou modifiée : elle est conservée telle quelle et n'affiche pas ")
+        noms << QStringLiteral("«\u00a0") + champ + QStringLiteral("\u00a0»");
+    return QStringLiteral("La ligne de catalogue de la table «\u00a0") + table
+        + QStringLiteral("\u00a0» a été choisie ou modifiée : elle est conservée telle quelle et n'affiche pas ")
         + (champs.size() > 1 ? QStringLiteral("les champs ") : QStringLiteral("le champ ")) + noms.join(QStringLiteral(", "))
         + QLatin1Char('.');
 }

@@ -81,7 +81,7 @@ bool webFlash::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
     } catch (const Erreur& erreur) {
         // This kind words the missing-column message with the contact line first.
         if (erreur.Number() == Erreur::ElementIntrouvable)
-            MsgBox(QStringLiteral("Conctactez Orvane-Atelier !\r\nFormat de base de données incorrecte"), vbCritical,
+            MsgBox(QStringLiteral("Contactez Orvane-Atelier !\r\nFormat de base de données incorrecte"), vbCritical,
                    QStringLiteral("Erreur"));
         else
             ErreurBase::AfficherErreurChargement(erreur);

@@ -9,7 +9,7 @@ const QStringList& Champ::NomsTypes()
 {
     static const QStringList noms{QStringLiteral("Champ de saisie"), QStringLiteral("Zone de commentaires"),
                                   QStringLiteral("Liste de choix"),  QStringLiteral("Cases à cocher"),
-                                  QStringLiteral("Oui/Non"),         QStringLiteral("Email"),
+                                  QStringLiteral("Oui/Non"),         QStringLiteral("E-mail"),
                                   QStringLiteral("Fichier")};
     return noms;
 }

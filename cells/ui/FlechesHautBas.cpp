@@ -1,5 +1,6 @@
 #include "cells/ui/FlechesHautBas.h"
 
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -14,6 +15,18 @@ FlechesHautBas::FlechesHautBas(int minimum, int maximum, int pas, int valeur, QW
     lineEdit()->hide();
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QHBoxLayout* FlechesHautBas::Accoler(QWidget* boite)
+{
+    auto* paire = new QHBoxLayout;
+    paire->setContentsMargins(0, 0, 0, 0);
+    paire->setSpacing(0);
+    paire->addWidget(boite);
+    paire->addWidget(this);
+    // What room the layout gives beyond the pair's own stays after it.
+    paire->addStretch();
+    return paire;
 }
 
 QSize FlechesHautBas::sizeHint() const

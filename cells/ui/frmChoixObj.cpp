@@ -46,7 +46,7 @@ const QStringList& frmChoixObj::Legendes()
     static const QStringList legendes{
         QStringLiteral("Objet texte"),   QStringLiteral("Objet image"), QStringLiteral("Objet tableau"),
         QStringLiteral("Objet recherche"), QStringLiteral("Objet compteur"), QStringLiteral("Objet Flash"),
-        QStringLiteral("Objet Config"),  QStringLiteral("Objet Email"), QStringLiteral("Objet News"),
+        QStringLiteral("Objet Config"),  QStringLiteral("Objet E-mail"), QStringLiteral("Objet News"),
         QStringLiteral("Objet Libre"),
     };
     return legendes;

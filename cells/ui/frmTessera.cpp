@@ -101,8 +101,8 @@ namespace {
 QRect placeControle(const QString& type)
 {
     static const QHash<QString, QRect> places = {
-        {QStringLiteral("Texte"), QRect(90, 495, 6375, 7050)},
-        // These three start under the tab strip as the others do, their bottom where it was.
+        // These four start under the tab strip as the others do, their bottom where it was.
+        {QStringLiteral("Texte"), QRect(90, 720, 6375, 6825)},
         {QStringLiteral("ObjetLibre"), QRect(90, 720, 6735, 7035)},
         {QStringLiteral("PlanSite"), QRect(90, 720, 6555, 6975)},
         {QStringLiteral("Diaporama"), QRect(90, 720, 6375, 6780)},

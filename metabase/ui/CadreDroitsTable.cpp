@@ -241,7 +241,7 @@ void CadreDroitsTable::CmdAjCateg_Click()
         return;
     const int32_t groupe = numero(m_noeud);
     if (DroitsTables::EstAutorise(*m_con, m_numTable, groupe)) {
-        MsgBox(QStringLiteral("Groupe déjà autorisé pour « %1 » !").arg(m_nomType), vbInformation,
+        MsgBox(QStringLiteral("Groupe déjà autorisé pour «\u00a0%1\u00a0» !").arg(m_nomType), vbInformation,
                QStringLiteral("Impossible d'ajouter"));
         return;
     }

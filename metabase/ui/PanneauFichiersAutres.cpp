@@ -144,7 +144,7 @@ bool PanneauFichiersAutres::AvertirRefusees(const QStringList& extensions)
         return true;
     QStringList noms;
     for (const QString& extension : refusees)
-        noms << QStringLiteral("« %1 »").arg(extension);
+        noms << QStringLiteral("«\u00a0%1\u00a0»").arg(extension);
     const QString liste = noms.size() == 1 ? noms.first()
                                            : noms.mid(0, noms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ")
                                                  + noms.last();

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -98,6 +99,9 @@ frmListeDonnees::frmListeDonnees(QWidget* parent) : QDialog(parent)
                                                QStringLiteral("Valider"), this);
     CmdAnnuler = OutilsFenetre::BoutonDialogue("CmdAnnuler", "annuler.png", QStyle::SP_DialogCancelButton,
                                                QStringLiteral("Annuler"), this);
+    LabelObligatoire = new QLabel(QStringLiteral("* Champ obligatoire"), this);
+    LabelObligatoire->setObjectName(QStringLiteral("LabelObligatoire"));
+    LabelObligatoire->hide();
     connect(CmdValider, &QToolButton::clicked, this, [this] { CmdValider_Click(); });
     connect(CmdAnnuler, &QToolButton::clicked, this, [this] { CmdAnnuler_Click(); });
     faireModeles();
@@ -183,7 +187,9 @@ void frmListeDonnees::Ouvrir(const QString& nobj_, int32_t numob_, Connexion* sc
 
 void frmListeDonnees::construire()
 {
-    for (const ControleSaisie& ligne : std::as_const(Formulaire.Controles)) {
+    bool obligatoires = false;
+    for (int k = 0; k < Formulaire.Controles.size(); ++k) {
+        const ControleSaisie& ligne = Formulaire.Controles.at(k);
         const int16_t i = ligne.IndexControle;
         QWidget* controle = nullptr;
         switch (ligne.TypeChamp) {
@@ -251,11 +257,15 @@ void frmListeDonnees::construire()
         if (ligne.TypeChamp != 4) {
             QList<QLabel*>& legendes = ligne.TypeChamp == 3 || ligne.TypeChamp == 5 ? LabelCombo : LabelTexte;
             QLabel* legende = element(legendes, FrameObjet, ligne.IndexLegende);
-            legende->setText(ligne.Legende);
+            // A field the record is refused without carries the mark that the legend explains.
+            const bool requis = EnregistrementSaisie::Obligatoire(Formulaire.Table.DescChamps.value(k));
+            legende->setText(requis ? ligne.Legende + QStringLiteral(" *") : ligne.Legende);
+            obligatoires = obligatoires || requis;
             legende->raise();
         }
         controle->raise();
     }
+    LabelObligatoire->setVisible(obligatoires);
 }
 
 QWidget* frmListeDonnees::controleDe(int16_t type, int16_t index, bool plusieursLignes) const
@@ -310,7 +320,9 @@ void frmListeDonnees::disposer()
         const int hauteur = EnPixels(FormulaireSaisie::HauteurControle);
         switch (ligne.TypeChamp) {
         case 4: {
-            const int largeur = std::max(EnPixels(FormulaireSaisie::LargeurCase), controle->sizeHint().width());
+            // The caption stands in the captions' column, the box in line with the other fields.
+            const int indicateur = controle->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, controle);
+            const int largeur = std::max(gaucheControles - marge + indicateur, controle->sizeHint().width());
             controle->setGeometry(marge, haut, largeur, hauteur);
             largeurCadre = std::max(largeurCadre, marge + largeur + marge);
             continue;
@@ -354,6 +366,8 @@ void frmListeDonnees::disposer()
     const int milieu = (largeur + barre) / 2;
     CmdValider->setGeometry(milieu - cote - EnPixels(120), hautBoutons, cote, cote);
     CmdAnnuler->setGeometry(milieu + EnPixels(120), hautBoutons, cote, cote);
+    LabelObligatoire->adjustSize();
+    LabelObligatoire->move(gaucheCadre, hautBoutons + (cote - LabelObligatoire->height()) / 2);
     setFixedSize(largeur + barre, hautBoutons + piedFenetre);
 }
 

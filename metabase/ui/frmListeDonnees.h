@@ -64,6 +64,8 @@ public:
     QFrame* FrameObjet = nullptr;
     QToolButton* CmdValider = nullptr;
     QToolButton* CmdAnnuler = nullptr;
+    // "* Champ obligatoire", under the form when a field must be filled in.
+    QLabel* LabelObligatoire = nullptr;
     QList<QLabel*> LabelTexte;
     QList<QLabel*> LabelCombo;
     QList<QLineEdit*> textModele;

@@ -35,10 +35,10 @@ namespace {
 
 const QString ConfirmerSuppression = QStringLiteral("Êtes-vous sûr de vouloir supprimer cet objet ?");
 const QString MessageSansGroupement = QStringLiteral(
-    "Une table se range dans un groupement : créez d'abord un groupement avec le bouton « Ajouter » du cadre "
-    "« Groupement ».");
+    "Une table se range dans un groupement : créez d'abord un groupement avec le bouton «\u00a0Ajouter\u00a0» du cadre "
+    "«\u00a0Groupement\u00a0».");
 const QString MessageChoisirGroupement =
-    QStringLiteral("Choisissez d'abord, dans le cadre « Groupement », le groupement de la nouvelle table.");
+    QStringLiteral("Choisissez d'abord, dans le cadre «\u00a0Groupement\u00a0», le groupement de la nouvelle table.");
 
 bool confirmer(const QString& question)
 {

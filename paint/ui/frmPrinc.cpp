@@ -538,7 +538,7 @@ void frmPrinc::rafraichir()
     m_annuler->setEnabled(m_modele.PeutAnnuler());
     m_retablir->setEnabled(m_modele.PeutRetablir());
     m_panneauChemin->setText(QLatin1Char(' ') + m_modele.nom + QLatin1Char(' '));
-    m_panneauTaille->setText(QStringLiteral(" %1 x %2 ").arg(m_modele.LargeurReelle()).arg(m_modele.HauteurReelle()));
+    m_panneauTaille->setText(QStringLiteral(" %1 × %2 ").arg(m_modele.LargeurReelle()).arg(m_modele.HauteurReelle()));
     m_panneauPosition->setText(m_modele.TextePosition);
 }
 

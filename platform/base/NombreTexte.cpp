@@ -23,6 +23,6 @@ QString NombreTexte::Taille(int64_t octets)
 {
     const qint64 ko = qRound64(octets / 1024.0);
     if (ko < 1024)
-        return QString::number(ko) + QStringLiteral(" Ko");
-    return QLocale(QLocale::French).toString(octets / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" Mo");
+        return QString::number(ko) + QStringLiteral("\u00a0Ko");
+    return QLocale(QLocale::French).toString(octets / (1024.0 * 1024.0), 'f', 1) + QStringLiteral("\u00a0Mo");
 }

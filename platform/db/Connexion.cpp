@@ -91,7 +91,7 @@ void Connexion::Open(const QString& path, bool create)
 {
     Close();
     if (!create && !QFileInfo::exists(path))
-        throw Erreur(3024, QStringLiteral("Impossible de trouver le fichier « %1 ».").arg(path));
+        throw Erreur(3024, QStringLiteral("Impossible de trouver le fichier «\u00a0%1\u00a0».").arg(path));
     sqlite3* db = nullptr;
     // One user-interface thread uses a connection: no per-call locking.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);

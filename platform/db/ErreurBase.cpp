@@ -76,7 +76,7 @@ Erreur AucunEnregistrement()
                                  "Les opérations demandées nécessitent un enregistrement actuel."));
 }
 
-const QString MessageFormatIncorrect = QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+const QString MessageFormatIncorrect = QStringLiteral("Format de base de données incorrecte\r\nContactez Orvane-Atelier !");
 
 void AfficherErreurChargement(const Erreur& erreur)
 {

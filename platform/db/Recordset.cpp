@@ -897,7 +897,7 @@ QVariant Recordset::convertirPourColonne(const QVariant& value, const Colonne& c
         const QString text = Basic::CStr(value);
         if (column.length > 0 && text.size() > column.length)
             throw Erreur(Erreur::ChampTropPetit,
-                         QStringLiteral("Le champ « %1 » est trop petit pour accepter la quantité de données "
+                         QStringLiteral("Le champ «\u00a0%1\u00a0» est trop petit pour accepter la quantité de données "
                                         "que vous avez tenté d'ajouter.").arg(column.originName));
         return QVariant(text);
     }
@@ -917,7 +917,7 @@ void Recordset::SetField(QAnyStringView name, const QVariant& value)
     exigerModifiable();
     const Colonne& c = m_description->colonnes[size_t(column)];
     if (c.counter || c.originTable.compare(m_baseTable, Qt::CaseInsensitive) != 0)
-        throw Erreur(3164, QStringLiteral("Le champ « %1 » ne peut pas être mis à jour.").arg(c.name));
+        throw Erreur(3164, QStringLiteral("Le champ «\u00a0%1\u00a0» ne peut pas être mis à jour.").arg(c.name));
     const QVariant converted = convertirPourColonne(value, c);
     if (m_edit == Edition::Aucune) {
         ligneCourante(); // a change needs a current row

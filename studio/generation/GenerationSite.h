@@ -84,8 +84,8 @@ inline const QString QuestionTransfert = QStringLiteral("Voulez-vous effectuer l
 // dynamic mode before it is generated.
 inline const QString QuestionModeDynamique = QStringLiteral(
     "Ce site contient des pages de données (catalogue, formulaires) qui ne fonctionnent que sur un site "
-    "dynamique (PHP/MySQL) : publiées en « Site statique », elles ne fonctionneront pas.\n"
-    "Voulez-vous passer le site en « Site dynamique » avant de le générer ?");
+    "dynamique (PHP/MySQL) : publiées en «\u00a0Site statique\u00a0», elles ne fonctionneront pas.\n"
+    "Voulez-vous passer le site en «\u00a0Site dynamique\u00a0» avant de le générer ?");
 // Told after a static generation that left out objects needing the server (%1: their kinds).
 inline const QString AvisObjetsServeurStatique = QStringLiteral(
     "Ces objets ne fonctionnent que sur un site dynamique (PHP/MySQL) et n'apparaissent pas dans le site "

@@ -27,7 +27,7 @@ void verifierNom(const QString& nom)
     if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String("..") || Chemin::ContientSeparateur(nom)
         || nom.contains(QChar(0)))
         throw Erreur(Erreur::ArgumentIncorrect,
-                     QStringLiteral("Le nom de base de données « %1 » n'est pas un nom de fichier valide.").arg(nom));
+                     QStringLiteral("Le nom de base de données «\u00a0%1\u00a0» n'est pas un nom de fichier valide.").arg(nom));
 }
 
 void supprimerBase(const QString& chemin)
@@ -47,7 +47,7 @@ void CreerBase(const QString& nom, const QString& dossier, const QString& script
     const QString fichierBase = nom + QStringLiteral(".mdb");
     const QString cheminBase = Chemin::Resoudre(cheminDossier, fichierBase);
     if (QFileInfo::exists(cheminBase))
-        throw Erreur(Erreur::BaseExistante, QStringLiteral("La base de données « %1 » existe déjà.").arg(cheminBase));
+        throw Erreur(Erreur::BaseExistante, QStringLiteral("La base de données «\u00a0%1\u00a0» existe déjà.").arg(cheminBase));
     // Read before the file is made, so that a missing script leaves nothing behind.
     const QString cheminScript = ProgramFolder::Fichier(script);
     const ScriptSchema schema = ScriptSchema::Lire(cheminScript);
@@ -66,7 +66,7 @@ void CreerBase(const QString& nom, const QString& dossier, const QString& script
         InterpreteurSchema interpreteur(connexion, InterpreteurSchema::Mode::Creation);
         if (const auto echec = interpreteur.Executer(schema)) {
             const QString message = InterpreteurSchema::Message(Chemin::NomFichier(cheminScript), *echec)
-                + QStringLiteral(" La base « %1 » n'a pas été créée.").arg(fichierBase);
+                + QStringLiteral(" La base «\u00a0%1\u00a0» n'a pas été créée.").arg(fichierBase);
             MsgBox(message, vbCritical, QStringLiteral("Erreur"));
             throw Erreur(InterpreteurSchema::ErreurScript, message);
         }

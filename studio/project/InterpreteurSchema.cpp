@@ -77,7 +77,7 @@ InterpreteurSchema::InterpreteurSchema(Connexion& connexion, Mode mode)
 
 QString InterpreteurSchema::Message(const QString& fichierScript, const Echec& echec)
 {
-    return QStringLiteral("Le script de base « %1 » est incorrect à la ligne %2 : %3.")
+    return QStringLiteral("Le script de base «\u00a0%1\u00a0» est incorrect à la ligne %2 : %3.")
         .arg(fichierScript, QString::number(echec.Ligne), echec.Cause);
 }
 
@@ -101,28 +101,28 @@ void InterpreteurSchema::executer(const ScriptSchema::Instruction& instruction)
     QString contexte;
     switch (instruction.Type) {
     case Genre::SupprimerTable:
-        contexte = QStringLiteral("la table « %1 » ne peut pas être supprimée").arg(instruction.Nom);
+        contexte = QStringLiteral("la table «\u00a0%1\u00a0» ne peut pas être supprimée").arg(instruction.Nom);
         break;
     case Genre::Table:
         contexte = m_mode == Mode::Creation
-            ? QStringLiteral("la table « %1 » ne peut pas être créée").arg(instruction.Nom)
-            : QStringLiteral("la table « %1 » ne peut pas être mise à jour").arg(instruction.Nom);
+            ? QStringLiteral("la table «\u00a0%1\u00a0» ne peut pas être créée").arg(instruction.Nom)
+            : QStringLiteral("la table «\u00a0%1\u00a0» ne peut pas être mise à jour").arg(instruction.Nom);
         break;
     case Genre::SupprimerIndex:
-        contexte = QStringLiteral("l'index « %1 » de la table « %2 » ne peut pas être supprimé").arg(instruction.Nom, instruction.Table);
+        contexte = QStringLiteral("l'index «\u00a0%1\u00a0» de la table «\u00a0%2\u00a0» ne peut pas être supprimé").arg(instruction.Nom, instruction.Table);
         break;
     case Genre::Index:
-        contexte = QStringLiteral("l'index « %1 » de la table « %2 » ne peut pas être créé")
+        contexte = QStringLiteral("l'index «\u00a0%1\u00a0» de la table «\u00a0%2\u00a0» ne peut pas être créé")
                        .arg(instruction.Nom, instruction.BlocIndex.Table);
         break;
     case Genre::Relation:
-        contexte = QStringLiteral("la relation « %1 » ne peut pas être créée").arg(instruction.Nom);
+        contexte = QStringLiteral("la relation «\u00a0%1\u00a0» ne peut pas être créée").arg(instruction.Nom);
         break;
     case Genre::SupprimerVue:
-        contexte = QStringLiteral("la vue « %1 » ne peut pas être supprimée").arg(instruction.Nom);
+        contexte = QStringLiteral("la vue «\u00a0%1\u00a0» ne peut pas être supprimée").arg(instruction.Nom);
         break;
     case Genre::Vue:
-        contexte = QStringLiteral("la vue « %1 » est incorrecte").arg(instruction.Nom);
+        contexte = QStringLiteral("la vue «\u00a0%1\u00a0» est incorrecte").arg(instruction.Nom);
         break;
     }
     try {
@@ -166,15 +166,15 @@ DefinitionColonne InterpreteurSchema::definitionColonne(const ScriptSchema::Colo
     if (definition.Type == TypeChamp::Inconnu) {
         throw EchecConstruction{colonne.Ligne,
                                 colonne.TypeDonnee.isEmpty()
-                                    ? QStringLiteral("aucun type de donnée pour la colonne « %1 » de la table « %2 »")
+                                    ? QStringLiteral("aucun type de donnée pour la colonne «\u00a0%1\u00a0» de la table «\u00a0%2\u00a0»")
                                           .arg(colonne.Nom, colonne.Table)
-                                    : QStringLiteral("type de donnée inconnu « %1 » dans la colonne « %2 » de la table « %3 »")
+                                    : QStringLiteral("type de donnée inconnu «\u00a0%1\u00a0» dans la colonne «\u00a0%2\u00a0» de la table «\u00a0%3\u00a0»")
                                           .arg(colonne.TypeDonnee, colonne.Nom, colonne.Table)};
     }
     if (definition.Type == TypeChamp::Texte) {
         if (colonne.Longueur < 0 || colonne.Longueur > 255)
             throw EchecConstruction{colonne.Ligne,
-                                    QStringLiteral("longueur %1 incorrecte pour la colonne « %2 » de la table « %3 » (de 1 à 255)")
+                                    QStringLiteral("longueur %1 incorrecte pour la colonne «\u00a0%2\u00a0» de la table «\u00a0%3\u00a0» (de 1 à 255)")
                                         .arg(QString::number(colonne.Longueur), colonne.Nom, colonne.Table)};
         definition.Taille = colonne.Longueur > 0 ? colonne.Longueur : TypesChamp::TailleTexteParDefaut;
     }
@@ -194,7 +194,7 @@ QString InterpreteurSchema::traduire(const QString& expression, const ScriptSche
     try {
         return m_connexion.Traduire(expression);
     } catch (const Erreur& erreur) {
-        throw EchecConstruction{colonne.Ligne, QStringLiteral("%1 incorrecte pour la colonne « %2 » de la table « %3 » : %4")
+        throw EchecConstruction{colonne.Ligne, QStringLiteral("%1 incorrecte pour la colonne «\u00a0%2\u00a0» de la table «\u00a0%3\u00a0» : %4")
                                                    .arg(QString::fromUtf8(quoi), colonne.Nom, colonne.Table, causeDepuis(erreur))};
     }
 }
@@ -249,8 +249,8 @@ void InterpreteurSchema::verifierNonReferencee(const QString& table, int ligne)
         const DefinitionTable definition = DefinitionTable::Lire(m_connexion, autre);
         for (const DefinitionRelation& relation : definition.Relations)
             if (relation.TableReferencee.compare(table, Qt::CaseInsensitive) == 0)
-                throw EchecConstruction{ligne, QStringLiteral("la table « %1 » ne peut pas être supprimée : la relation « %2 » "
-                                                              "de la table « %3 » la référence")
+                throw EchecConstruction{ligne, QStringLiteral("la table «\u00a0%1\u00a0» ne peut pas être supprimée : la relation «\u00a0%2\u00a0» "
+                                                              "de la table «\u00a0%3\u00a0» la référence")
                                                    .arg(table, relation.Nom, autre)};
     }
 }
@@ -270,16 +270,16 @@ void InterpreteurSchema::creerTable(const ScriptSchema::Instruction& instruction
     table.Nom = instruction.Nom;
     for (const ScriptSchema::Colonne& colonne : instruction.Colonnes) {
         if (table.Colonne(colonne.Nom))
-            throw EchecConstruction{colonne.Ligne, QStringLiteral("la colonne « %1 » est définie deux fois dans la table « %2 »")
+            throw EchecConstruction{colonne.Ligne, QStringLiteral("la colonne «\u00a0%1\u00a0» est définie deux fois dans la table «\u00a0%2\u00a0»")
                                                        .arg(colonne.Nom, table.Nom)};
         const DefinitionColonne definition = definitionColonne(colonne);
         if (definition.Compteur && table.ColonneCompteur())
-            throw EchecConstruction{colonne.Ligne, QStringLiteral("la table « %1 » a déjà un compteur, « %2 » ne peut pas en être un autre")
+            throw EchecConstruction{colonne.Ligne, QStringLiteral("la table «\u00a0%1\u00a0» a déjà un compteur, «\u00a0%2\u00a0» ne peut pas en être un autre")
                                                        .arg(table.Nom, colonne.Nom)};
         table.Colonnes.append(definition);
     }
     if (table.Colonnes.isEmpty())
-        throw EchecConstruction{instruction.Ligne, QStringLiteral("la table « %1 » n'a aucune colonne").arg(table.Nom)};
+        throw EchecConstruction{instruction.Ligne, QStringLiteral("la table «\u00a0%1\u00a0» n'a aucune colonne").arg(table.Nom)};
     // A table defined again replaces the first definition.
     supprimerTable(instruction);
     executerDdl(table.ToSql());
@@ -316,7 +316,7 @@ void InterpreteurSchema::mettreAJourTable(const ScriptSchema::Instruction& instr
     for (const DefinitionColonne& colonne : nouvelle.Colonnes)
         compteurs += colonne.Compteur ? 1 : 0;
     if (compteurs > 1)
-        throw EchecConstruction{instruction.Ligne, QStringLiteral("la table « %1 » aurait deux compteurs").arg(actuelle.Nom)};
+        throw EchecConstruction{instruction.Ligne, QStringLiteral("la table «\u00a0%1\u00a0» aurait deux compteurs").arg(actuelle.Nom)};
     remplacer(actuelle, nouvelle);
 }
 
@@ -344,7 +344,7 @@ void InterpreteurSchema::creerIndex(const ScriptSchema::Instruction& instruction
     const ScriptSchema::Index& index = instruction.BlocIndex;
     const QString table = DefinitionTable::NomExact(m_connexion, index.Table);
     if (table.isEmpty())
-        throw EchecConstruction{instruction.Ligne, QStringLiteral("la table « %1 » de l'index « %2 » n'existe pas")
+        throw EchecConstruction{instruction.Ligne, QStringLiteral("la table «\u00a0%1\u00a0» de l'index «\u00a0%2\u00a0» n'existe pas")
                                                        .arg(index.Table, index.Nom)};
     // Index names belong to their table; in SQLite they are names of the whole database.
     DefinitionIndex definition;
@@ -355,12 +355,12 @@ void InterpreteurSchema::creerIndex(const ScriptSchema::Instruction& instruction
     for (const ScriptSchema::ChampIndex& champ : index.Champs) {
         const DefinitionColonne* colonne = colonnes.Colonne(champ.Nom);
         if (!colonne)
-            throw EchecConstruction{instruction.Ligne, QStringLiteral("la colonne « %1 » de l'index « %2 » n'existe pas dans la table « %3 »")
+            throw EchecConstruction{instruction.Ligne, QStringLiteral("la colonne «\u00a0%1\u00a0» de l'index «\u00a0%2\u00a0» n'existe pas dans la table «\u00a0%3\u00a0»")
                                                            .arg(champ.Nom, index.Nom, table)};
         definition.Champs.append({colonne->Nom, champ.Descendant});
     }
     if (definition.Champs.isEmpty())
-        throw EchecConstruction{instruction.Ligne, QStringLiteral("l'index « %1 » de la table « %2 » n'a aucune colonne").arg(index.Nom, table)};
+        throw EchecConstruction{instruction.Ligne, QStringLiteral("l'index «\u00a0%1\u00a0» de la table «\u00a0%2\u00a0» n'a aucune colonne").arg(index.Nom, table)};
     // Made again as it is: an upgrade run at every opening need not rebuild it.
     if (sqlSchema(m_connexion, QStringLiteral("index"), definition.Nom) == definition.ToSql())
         return;
@@ -377,12 +377,12 @@ void InterpreteurSchema::creerRelation(const ScriptSchema::Instruction& instruct
     const auto echec = [&](const QString& cause) { return EchecConstruction{instruction.Ligne, cause}; };
     const QString primaire = DefinitionTable::NomExact(m_connexion, relation.TablePrimaire);
     if (primaire.isEmpty())
-        throw echec(QStringLiteral("la table « %1 » de la relation « %2 » n'existe pas").arg(relation.TablePrimaire, relation.Nom));
+        throw echec(QStringLiteral("la table «\u00a0%1\u00a0» de la relation «\u00a0%2\u00a0» n'existe pas").arg(relation.TablePrimaire, relation.Nom));
     const QString etrangere = DefinitionTable::NomExact(m_connexion, relation.TableEtrangere);
     if (etrangere.isEmpty())
-        throw echec(QStringLiteral("la table « %1 » de la relation « %2 » n'existe pas").arg(relation.TableEtrangere, relation.Nom));
+        throw echec(QStringLiteral("la table «\u00a0%1\u00a0» de la relation «\u00a0%2\u00a0» n'existe pas").arg(relation.TableEtrangere, relation.Nom));
     if (relation.Jointures.isEmpty())
-        throw echec(QStringLiteral("la relation « %1 » n'a aucune colonne").arg(relation.Nom));
+        throw echec(QStringLiteral("la relation «\u00a0%1\u00a0» n'a aucune colonne").arg(relation.Nom));
 
     const DefinitionTable tablePrimaire = DefinitionTable::Lire(m_connexion, primaire);
     DefinitionRelation definition;
@@ -393,7 +393,7 @@ void InterpreteurSchema::creerRelation(const ScriptSchema::Instruction& instruct
     const auto colonne = [&](const DefinitionTable& table, const QString& nom) {
         const DefinitionColonne* trouvee = table.Colonne(nom);
         if (!trouvee)
-            throw echec(QStringLiteral("la colonne « %1 » de la relation « %2 » n'existe pas dans la table « %3 »")
+            throw echec(QStringLiteral("la colonne «\u00a0%1\u00a0» de la relation «\u00a0%2\u00a0» n'existe pas dans la table «\u00a0%3\u00a0»")
                             .arg(nom, relation.Nom, table.Nom));
         return trouvee->Nom;
     };
@@ -411,8 +411,8 @@ void InterpreteurSchema::creerRelation(const ScriptSchema::Instruction& instruct
     for (const DefinitionIndex& index : DefinitionIndex::Lire(m_connexion, primaire))
         cle = cle || (index.Unique && index.Couvre(definition.ColonnesReferencees));
     if (!cle)
-        throw echec(QStringLiteral("les colonnes (%1) de la table « %2 » ne sont ni sa clé primaire ni une clé unique : "
-                                   "la relation « %3 » ne peut pas s'y rattacher")
+        throw echec(QStringLiteral("les colonnes (%1) de la table «\u00a0%2\u00a0» ne sont ni sa clé primaire ni une clé unique : "
+                                   "la relation «\u00a0%3\u00a0» ne peut pas s'y rattacher")
                         .arg(definition.ColonnesReferencees.join(QStringLiteral(", ")), primaire, relation.Nom));
 
     // A relation of the same name goes first, wherever it is.

@@ -111,7 +111,7 @@ bool MajBase(const QString& cheminBase, const QString& nom, const QString& scrip
         InterpreteurSchema interpreteur(connexion, InterpreteurSchema::Mode::MiseAJour);
         if (const auto echec = interpreteur.Executer(schema)) {
             const QString message = InterpreteurSchema::Message(Chemin::NomFichier(cheminScript), *echec)
-                + QStringLiteral(" La base « %1 » n'a pas été mise à jour.").arg(Chemin::NomFichier(cheminBase));
+                + QStringLiteral(" La base «\u00a0%1\u00a0» n'a pas été mise à jour.").arg(Chemin::NomFichier(cheminBase));
             MsgBox(message, vbCritical, QStringLiteral("Erreur"));
             throw Erreur(InterpreteurSchema::ErreurScript, message);
         }

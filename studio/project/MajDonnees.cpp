@@ -28,7 +28,7 @@ QString designationTexte(const WebTexte& texte, int32_t numero)
 {
     if (texte.NomTexte.isEmpty())
         return QStringLiteral("Texte n° ") + nombre(numero);
-    return QStringLiteral("« ") + texte.NomTexte + QStringLiteral(" » (texte n° ") + nombre(numero)
+    return QStringLiteral("«\u00a0") + texte.NomTexte + QStringLiteral("\u00a0» (texte n° ") + nombre(numero)
            + QLatin1Char(')');
 }
 

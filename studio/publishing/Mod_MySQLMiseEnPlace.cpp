@@ -140,7 +140,7 @@ private:
     {
         m_ftp.CreateDir(dossierSite(dossier)); // already there after an earlier run
         if (!m_ftp.SetDir(dossierSite(dossier)))
-            throw Arret{QStringLiteral("Le dossier « %1 » du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
+            throw Arret{QStringLiteral("Le dossier «\u00a0%1\u00a0» du site n'a pas pu être ouvert sur le serveur FTP").arg(dossier)};
     }
 
     // The current folder, `dossier`, listed by no server from then on.
@@ -148,7 +148,7 @@ private:
     {
         temoin(QStringLiteral("envoi %1/index.html").arg(dossier));
         if (!TransfertSite::EnvoyerIndexVide(m_ftp, m_marque))
-            throw Arret{QStringLiteral("Le fichier « %1/index.html » n'a pas pu être envoyé sur le serveur FTP").arg(dossier)};
+            throw Arret{QStringLiteral("Le fichier «\u00a0%1/index.html\u00a0» n'a pas pu être envoyé sur le serveur FTP").arg(dossier)};
     }
 
     // Sends a file into the current remote folder; `temporaire`: deleted at the end of the run.
@@ -161,7 +161,7 @@ private:
         temoin(QStringLiteral("envoi ") + nom);
         if (!TransfertSite::EnvoyerEntier(m_ftp, chemin, nom, m_marque)) {
             m_ftp.SupprimerFichier(TransfertSite::NomTemporaire(nom, m_marque));
-            throw Arret{QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
+            throw Arret{QStringLiteral("Le fichier «\u00a0%1\u00a0» n'a pas pu être envoyé sur le serveur FTP").arg(nom)};
         }
     }
 
@@ -178,7 +178,7 @@ private:
     {
         const QString chemin = ProgramFolder::Fichier(relatif);
         if (!QFileInfo(chemin).isFile())
-            throw Arret{QStringLiteral("Le fichier « %1 » manque dans le dossier du programme").arg(relatif)};
+            throw Arret{QStringLiteral("Le fichier «\u00a0%1\u00a0» manque dans le dossier du programme").arg(relatif)};
         return chemin;
     }
 

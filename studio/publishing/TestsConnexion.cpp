@@ -204,7 +204,7 @@ bool TestsConnexion::TestMySQL(const ParametresConnexion& parametres, QString& s
         return false;
     }
     if (!parametres.repertoireSaisi.isEmpty() && !ftp.SetDir(parametres.repertoireSaisi)) {
-        MsgBox(QStringLiteral("Votre connexion ftp fonctionne bien, mais le répertoire « %1 » n'existe pas sur le "
+        MsgBox(QStringLiteral("Votre connexion ftp fonctionne bien, mais le répertoire «\u00a0%1\u00a0» n'existe pas sur le "
                               "serveur FTP\nVérifiez le répertoire dans l'onglet Transfert")
                    .arg(parametres.repertoireSaisi),
                vbInformation, kTitreAucun);

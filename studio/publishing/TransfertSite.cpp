@@ -275,7 +275,7 @@ void TransfertSite::NommerFichiersDonnees(ObjetFtp& ftp)
             const QStringList noms = ftp.ListerNoms(&lu);
             ftp.SetDir(dossierSite);
             if (!lu)
-                throw Erreur(75, QStringLiteral("Le dossier « fichiers » du site n'a pas pu être lu sur le serveur."));
+                throw Erreur(75, QStringLiteral("Le dossier «\u00a0fichiers\u00a0» du site n'a pas pu être lu sur le serveur."));
             distants = QSet<QString>(noms.cbegin(), noms.cend());
         }
         // A listing may leave names out (some servers cap its length): a name it does not show is

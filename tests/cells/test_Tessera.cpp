@@ -225,7 +225,7 @@ TEST_F(TesseraStockage, OpenTrapsAndShowsErrors)
         Tessera cellule;
         EXPECT_EQ(cellule.Ouvrir(1, &ancienne.Con(), nullptr, false), 0);
         ASSERT_EQ(messages.Messages.size(), 1);
-        EXPECT_EQ(messages.Messages[0].texte, "Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+        EXPECT_EQ(messages.Messages[0].texte, "Format de base de données incorrecte\r\nContactez Orvane-Atelier !");
         EXPECT_EQ(messages.Messages[0].titre, "Erreur");
         EXPECT_EQ(messages.Messages[0].icone, vbCritical);
         // What was read before the failure stays.

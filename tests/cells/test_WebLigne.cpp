@@ -178,7 +178,7 @@ TEST_F(WebLigneTest, OuvrirShowsWhatStopsTheReadAndKeepsWhatItRead)
     base.Con().Execute(QStringLiteral("ALTER TABLE Ligne DROP COLUMN TypeHauteur"));
     base.Con().SchemaModifie();
     EXPECT_EQ(ligne.Ouvrir(4, &base.Con(), &vezuzide, false), 0);
-    EXPECT_EQ(messages.Textes(), QStringList{"Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"});
+    EXPECT_EQ(messages.Textes(), QStringList{"Format de base de données incorrecte\r\nContactez Orvane-Atelier !"});
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, int(vbCritical));
     EXPECT_EQ(ligne.HauteurLigne, -1); // read just before the missing column

@@ -66,7 +66,7 @@ TEST_F(EnregistrementConcepteurTest, RenommerUneTable)
     EnregistrementType::EnregistreTable(con(), "Livres", "Polars", 10, 7, true);
     EXPECT_EQ(ligneCatalogue(10), QStringList{"-1|-1|7"});
     EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 10).Nom, "Produits 1");
-    EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 11).Nom, "(Aucune Ligne modèle sélectionnée)");
+    EXPECT_EQ(EnregistrementType::LireLigneModele(con(), 11).Nom, "(Aucune ligne modèle sélectionnée)");
 }
 
 // The line the design's application made for the catalogue stays the table's through its saves

@@ -382,8 +382,8 @@ TEST_F(MiseAJourBaseTest, LaLigneDeCatalogueSuitLesPremiersChampsOuLeDit)
     FichierTexte::Ecrire(donnees(numTexte + ".html"), "<p><b>Nom :</b> &lt;Nom&gt;</p>");
     deplacer(1);
     appliquer();
-    const QString message = "La ligne de catalogue de la table « Articles » a été choisie ou modifiée : elle est conservée "
-                            "telle quelle et n'affiche pas le champ « Photo ».";
+    const QString message = "La ligne de catalogue de la table «\u00a0Articles\u00a0» a été choisie ou modifiée : elle est conservée "
+                            "telle quelle et n'affiche pas le champ «\u00a0Photo\u00a0».";
     EXPECT_EQ(messages.Textes(), QStringList{message});
     EXPECT_EQ(messages.Messages.value(0).titre, "Gestion des données");
     EXPECT_EQ(FichierTexte::Lire(donnees(numTexte + ".html")), "<p><b>Nom :</b> &lt;Nom&gt;</p>");

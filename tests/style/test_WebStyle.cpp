@@ -228,7 +228,7 @@ TEST_F(WebStyleBase, AMissingColumnShowsTheDatabaseFormatMessage)
     s.LinkFontColorStyle = 42;
     EXPECT_FALSE(s.Ouvrir(1, &base.Con()));
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+    EXPECT_EQ(messages.Messages[0].texte, "Format de base de données incorrecte\r\nContactez Orvane-Atelier !");
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     // What was read before the missing column stays read.

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMap>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -92,8 +93,10 @@ QString Legende(const QWidget* widget)
 // The text a label shows, its markup left out.
 QString TexteAffiche(const QLabel* label)
 {
-    return Qt::mightBeRichText(label->text()) ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                                              : label->text();
+    // The raw text keeps the non-breaking spaces that the plain one turns into ordinary ones.
+    if (!Qt::mightBeRichText(label->text()))
+        return label->text();
+    return QTextDocumentFragment::fromHtml(label->text()).toRawText().replace(QChar::ParagraphSeparator, u'\n');
 }
 
 // The values of the code that the program knows to show under a caption of their own.
@@ -228,7 +231,7 @@ void AuditDisposition::verifierTitre(QWidget* fenetre)
         signaler(fenetre, QStringLiteral("shows the name of the code \"%1\" as its title").arg(titre));
     if (const QString mot = MotSansAccent(titre); !mot.isEmpty())
         signaler(fenetre, QStringLiteral("writes \"%1\" without its accents in its title \"%2\"").arg(mot, titre));
-    for (const QString& faute : RelectureFrancaise::Typographie(titre))
+    for (const QString& faute : RelectureFrancaise::Typographie(titre) + RelectureFrancaise::Orthographe(titre))
         signaler(fenetre, QStringLiteral("writes %1 in its title").arg(faute));
     if (const QString mot = RelectureFrancaise::FinEnSuspens(titre); !mot.isEmpty())
         signaler(fenetre, QStringLiteral("ends its title \"%1\" on \"%2\", with nothing after it").arg(titre, mot));
@@ -293,8 +296,123 @@ void AuditDisposition::parcourir(QWidget* widget)
     }
     if (!defilant)
         verifierVoisins(enfants);
+    if (auto* boite = qobject_cast<QGroupBox*>(widget))
+        verifierSousTitre(boite, enfants);
+    verifierFleches(enfants);
+    verifierAlignement(enfants);
     for (QWidget* enfant : enfants)
         parcourir(enfant);
+}
+
+// The rectangle a group box draws its title in.
+QRect AuditDisposition::RectTitre(QGroupBox* boite)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(boite);
+    option.text = boite->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    option.lineWidth = 1;
+    if (boite->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    return boite->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, boite);
+}
+
+// What a frame holds stays below its title: a control laid on the title hides it, or the
+// title is drawn over the control.
+void AuditDisposition::verifierSousTitre(QGroupBox* boite, const QList<QWidget*>& enfants)
+{
+    if (boite->title().isEmpty())
+        return;
+    const QRect titre = RectTitre(boite);
+    for (QWidget* enfant : enfants)
+        if (enfant->geometry().intersects(titre))
+            signaler(enfant, QStringLiteral("lies over the title \"%1\" of its frame %2")
+                                 .arg(TexteSansRaccourci(boite->title()), Decrire(boite)));
+}
+
+// A spin box is as wide as its figures and arrows: stretched, its arrows stand far from the
+// value they change. Arrows alone (an up-down control beside a box) touch their box.
+void AuditDisposition::verifierFleches(const QList<QWidget*>& voisins)
+{
+    for (QWidget* widget : voisins) {
+        auto* compteur = qobject_cast<QAbstractSpinBox*>(widget);
+        if (!compteur)
+            continue;
+        const auto* saisie = compteur->findChild<QLineEdit*>();
+        const bool flechesSeules = saisie && saisie->isHidden();
+        if (!flechesSeules) {
+            const int besoin = compteur->sizeHint().width();
+            const int marge = 3 * compteur->fontMetrics().averageCharWidth();
+            if (compteur->width() > besoin + marge)
+                signaler(compteur, QStringLiteral("stands its arrows away from its figures: %1 pixels wide, its "
+                                                  "content needs %2")
+                                       .arg(compteur->width())
+                                       .arg(besoin));
+            continue;
+        }
+        // The box at the left of the arrows, on the same row.
+        const QRect fleches = compteur->geometry();
+        QWidget* boite = nullptr;
+        for (QWidget* voisin : voisins) {
+            const QRect g = voisin->geometry();
+            if (!qobject_cast<QLineEdit*>(voisin) || g.right() >= fleches.left()
+                || g.bottom() < fleches.center().y() || g.top() > fleches.center().y())
+                continue;
+            if (!boite || g.right() > boite->geometry().right())
+                boite = voisin;
+        }
+        if (!boite)
+            continue;
+        const int ecart = fleches.left() - boite->geometry().right() - 1;
+        if (ecart > 2)
+            signaler(compteur, QStringLiteral("stands %1 pixels apart from its box %2").arg(ecart).arg(Decrire(boite)));
+    }
+}
+
+// A check box whose caption stands before its box is a row of a form: its box lies in line with
+// the fields of the rows whose captions start where its caption starts.
+void AuditDisposition::verifierAlignement(const QList<QWidget*>& voisins)
+{
+    QMap<int, QList<int>> champsParLegende; // a caption's left: its fields' lefts
+    for (QWidget* widget : voisins) {
+        auto* legende = qobject_cast<QLabel*>(widget);
+        if (!legende || legende->text().isEmpty() || !legende->pixmap().isNull())
+            continue;
+        const QRect l = legende->geometry();
+        QWidget* champ = nullptr;
+        for (QWidget* voisin : voisins) {
+            const QRect g = voisin->geometry();
+            const bool saisie = qobject_cast<QLineEdit*>(voisin) || qobject_cast<QComboBox*>(voisin)
+                || qobject_cast<QAbstractSpinBox*>(voisin) || qobject_cast<QAbstractScrollArea*>(voisin)
+                || qobject_cast<QPushButton*>(voisin);
+            if (!saisie || g.left() <= l.right() || g.bottom() < l.center().y() || g.top() > l.center().y())
+                continue;
+            if (!champ || g.left() < champ->geometry().left())
+                champ = voisin;
+        }
+        if (champ)
+            champsParLegende[l.left()] << champ->geometry().left();
+    }
+    for (QWidget* widget : voisins) {
+        auto* coche = qobject_cast<QCheckBox*>(widget);
+        if (!coche || coche->layoutDirection() != Qt::RightToLeft || coche->text().isEmpty())
+            continue;
+        const QList<int> champs = champsParLegende.value(coche->geometry().left());
+        if (champs.isEmpty())
+            continue;
+        QStyleOptionButton option;
+        option.initFrom(coche);
+        // The style gives the box where it draws it, at the right of a right-to-left check box.
+        const QRect indicateur = coche->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, coche);
+        const int gauche = coche->x() + indicateur.left();
+        // The column most fields of those rows start at.
+        int colonne = champs.first();
+        for (int x : champs)
+            if (champs.count(x) > champs.count(colonne))
+                colonne = x;
+        if (std::abs(gauche - colonne) > 2)
+            signaler(coche, QStringLiteral("has its box at x %1, out of line with the fields at x %2").arg(gauche).arg(colonne));
+    }
 }
 
 void AuditDisposition::verifierDedans(QWidget* widget)
@@ -326,16 +444,9 @@ void AuditDisposition::verifierVoisins(const QList<QWidget*>& voisins)
 void AuditDisposition::verifierTenu(QWidget* cadre, QWidget* tenu)
 {
     const QRect place = tenu->geometry().translated(-cadre->pos());
-    if (auto* boite = qobject_cast<QGroupBox*>(cadre); boite && !boite->title().isEmpty()) {
-        QStyleOptionGroupBox option;
-        option.initFrom(boite);
-        option.text = boite->title();
-        option.subControls = QStyle::SC_GroupBoxLabel;
-        option.lineWidth = 1;
-        const QRect titre = boite->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, boite);
-        if (place.intersects(titre))
+    if (auto* boite = qobject_cast<QGroupBox*>(cadre); boite && !boite->title().isEmpty())
+        if (place.intersects(RectTitre(boite)))
             signaler(tenu, QStringLiteral("covers the title of %1").arg(Decrire(cadre)));
-    }
     for (QWidget* enfant : Enfants(cadre))
         if (place.intersects(enfant->geometry()))
             signaler(tenu, QStringLiteral("covers %1 of %2").arg(Decrire(enfant), cadre->objectName()));
@@ -441,10 +552,15 @@ void AuditDisposition::verifierListe(QComboBox* liste)
             besoin = std::max(besoin, largeur);
         }
     }
-    // A choice is written as a sentence starts: "Champ de saisie", not "Champ de Saisie".
-    for (int i = 0; i < liste->count(); ++i)
+    // A choice is written as a sentence starts: "Champ de saisie", not "Champ de Saisie"; the
+    // program's own choices are spelt as its captions are (what the user typed is theirs).
+    for (int i = 0; i < liste->count(); ++i) {
         if (const QString mot = RelectureFrancaise::MajusculeDeTitre(liste->itemText(i)); !mot.isEmpty())
             signaler(liste, QStringLiteral("capitalises \"%1\" in its choice \"%2\"").arg(mot, liste->itemText(i)));
+        if (!liste->isEditable())
+            for (const QString& faute : RelectureFrancaise::Orthographe(liste->itemText(i)))
+                signaler(liste, QStringLiteral("writes %1 in its choices").arg(faute));
+    }
     if (!coupes.isEmpty())
         signaler(liste, QStringLiteral("cuts its items \"%1\": %2 pixels needed, its field has %3")
                             .arg(coupes.join(QStringLiteral("\", \"")).left(120))
@@ -502,7 +618,8 @@ void AuditDisposition::verifierLegende(QWidget* widget)
             signaler(widget, QStringLiteral("shows the name of the code \"%1\" as a caption").arg(legende));
         if (const QString mot = MotSansAccent(legende); !mot.isEmpty())
             signaler(widget, QStringLiteral("writes \"%1\" without its accents in \"%2\"").arg(mot, legende));
-        for (const QString& faute : RelectureFrancaise::Typographie(TexteSansRaccourci(legende)))
+        const QString texte = TexteSansRaccourci(legende);
+        for (const QString& faute : RelectureFrancaise::Typographie(texte) + RelectureFrancaise::Orthographe(texte))
             signaler(widget, QStringLiteral("writes %1").arg(faute));
         if (const QString mot = RelectureFrancaise::FinEnSuspens(legende); !mot.isEmpty() && !legende.endsWith(u':'))
             signaler(widget, QStringLiteral("ends \"%1\" on \"%2\", with nothing after it").arg(legende, mot));

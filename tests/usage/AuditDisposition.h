@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QTabBar;
 class QWidget;
@@ -18,7 +19,11 @@ class QWidget;
 // draws); no caption shows a name of the code instead of words ("ObjetLibre", "e_titreligne", a
 // kind string) nor a word without its accents ("Etat", "Apercu", "A tout moment"), nor two spaces
 // in a row, "!" or "?" glued to their word, a choice in Title Case ("Champ de Saisie") or a title
-// ending on a linking word ("... pour"); no button is left with neither
+// ending on a linking word ("... pour"), nor what the French proofreader finds (a space that may
+// break inside « » or before a unit, a misspelt word, "Email", "800 X 600"); no control lies on a
+// frame's title; a spin box is not stretched away from its arrows, nor up-down arrows apart from
+// their box; a check box whose caption stands before its box has the box in line with the other
+// fields of the form; no button is left with neither
 // caption nor icon, no tab without a title; no control is smaller than its layout needs; no tree
 // cuts the names it shows or its columns' headings; a shown group box or panel is not empty. Every
 // page of a tab widget is looked at in turn, as the user clicks through them, then the page shown
@@ -61,11 +66,16 @@ public:
     static int PlaceTitre(const QWidget* fenetre);
     // The width the window manager needs to draw this title whole.
     static int LargeurTitre(const QString& titre);
+    // Where a group box draws its title, in its own coordinates.
+    static QRect RectTitre(QGroupBox* boite);
 
 private:
     void parcourir(QWidget* widget);
     void parcourirOnglets(QWidget* widget);
     void verifierDedans(QWidget* widget);
+    void verifierSousTitre(QGroupBox* boite, const QList<QWidget*>& enfants);
+    void verifierFleches(const QList<QWidget*>& voisins);
+    void verifierAlignement(const QList<QWidget*>& voisins);
     void verifierVoisins(const QList<QWidget*>& voisins);
     void verifierTenu(QWidget* cadre, QWidget* tenu);
     void verifierTexte(QWidget* widget);

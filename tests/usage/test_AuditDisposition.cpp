@@ -402,7 +402,8 @@ TEST_F(AuditDispositionTest, TheCriterionPickerOverADesignedTable)
 }
 
 // The object manager as "Modifier" opens it on objects of the kinds whose kind string is not a
-// word for the user, and on a table whose header rows carry a theme's style, centred: each tab,
+// word for the user, on the editors that frame the object's description above their own tabs and
+// fields, and on a table whose header rows carry a theme's style, centred: each tab,
 // caption, list and box as the user reads them.
 TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
 {
@@ -422,7 +423,7 @@ TEST_F(AuditDispositionTest, TheObjectManagerOnEachKindAsModifierOpensIt)
     };
     // Each object alone on a new line of the page.
     const int objet = 1;
-    for (const char* g : {"Tableau", "ObjetLibre", "PlanSite", "Compteur", "Email"}) {
+    for (const char* g : {"Tableau", "ObjetLibre", "PlanSite", "Compteur", "Email", "Texte", "Recherche", "Flash"}) {
         genre = QString::fromLatin1(g);
         SCOPED_TRACE(genre.toStdString());
         ASSERT_NO_FATAL_FAILURE(Cliquer(f.NoeudParCle(QStringLiteral("pa3"))));

@@ -145,9 +145,9 @@ TEST_F(ImageNouvelleTest, ACameraPhotoIsOfferedItsReductionAndKeptAsItIsWhenRefu
     }
     const qint64 octets = QFileInfo(photo).size();
     const QString poids = octets >= 1024 * 1024
-                              ? QLocale(QLocale::French).toString(octets / 1048576.0, 'f', 1) + QStringLiteral(" Mo")
-                              : QString::number(qRound(octets / 1024.0)) + QStringLiteral(" Ko");
-    const QString question = QStringLiteral("L'image choisie est trop grande pour une page web (6000 x 4000 pixels, %1)."
+                              ? QLocale(QLocale::French).toString(octets / 1048576.0, 'f', 1) + QStringLiteral("\u00a0Mo")
+                              : QString::number(qRound(octets / 1024.0)) + QStringLiteral("\u00a0Ko");
+    const QString question = QStringLiteral("L'image choisie est trop grande pour une page web (6000 × 4000 pixels, %1)."
                                             "\r\nVoulez-vous la réduire maintenant ?")
                                  .arg(poids);
 

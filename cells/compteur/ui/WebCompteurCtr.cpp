@@ -110,9 +110,8 @@ void WebCompteurCtr::construire()
                             const char* nomBoite, FlechesHautBas*& fleche, const char* nomFleches) {
         reglages->addWidget(OutilsFenetre::Etiquette(nomEtiquette, texte, Cadre), ligne, 0);
         boite = boiteNombre(nomBoite, Cadre);
-        reglages->addWidget(boite, ligne, 1);
         fleche = fleches(nomFleches, Cadre);
-        reglages->addWidget(fleche, ligne, 2);
+        reglages->addLayout(fleche->Accoler(boite), ligne, 1, 1, 2);
     };
     rangee(0, "Label2", QStringLiteral("Cadre"), TextCadre, "TextCadre", FlecheCadre, "FlecheCadre");
     rangee(1, "Label1", QStringLiteral("Marge"), TextMarge, "TextMarge", FlecheMarge, "FlecheMarge");

@@ -92,9 +92,8 @@ WebDiaporamaCtr::WebDiaporamaCtr(QWidget* parent) : QWidget(parent)
     temps = nomme(new QLineEdit(QStringLiteral("5"), Framemanuel[1]), "temps");
     temps->setAlignment(Qt::AlignCenter);
     temps->setMaximumWidth(60);
-    automatique->addWidget(temps);
     Scrolltemps = nomme(new FlechesHautBas(0, 20, 1, 5, Framemanuel[1]), "Scrolltemps");
-    automatique->addWidget(Scrolltemps);
+    automatique->addLayout(Scrolltemps->Accoler(temps));
     automatique->addStretch();
     principal->addWidget(Framemanuel[1]);
     Framemanuel[1]->hide();
@@ -200,7 +199,7 @@ void WebDiaporamaCtr::RemplirListeImages()
         }
         auto* ligne = new QTreeWidgetItem(GrilleImages);
         ligne->setText(0, diapo.nomimage);
-        ligne->setText(1, QStringLiteral("(%1 X %2)").arg(diapo.l).arg(diapo.h));
+        ligne->setText(1, QStringLiteral("(%1 × %2)").arg(diapo.l).arg(diapo.h));
         ligne->setData(0, Qt::UserRole, QString(QStringLiteral("li") + QString::number(i)));
     }
 }

@@ -103,8 +103,7 @@ void WebConfigObjetCtr::construireCommun()
     Textnblignepages->setMaximumWidth(40);
     UpDownlignepages = new FlechesHautBas(0, 30, 5, 10, lignes);
     UpDownlignepages->setObjectName(QStringLiteral("UpDownlignepages"));
-    rangeeLignes->addWidget(Textnblignepages);
-    rangeeLignes->addWidget(UpDownlignepages);
+    rangeeLignes->addLayout(UpDownlignepages->Accoler(Textnblignepages));
     // The two small frames share the first row: the border's takes what the lines' leaves.
     auto* cadres = new QHBoxLayout;
     cadres->setSpacing(3);
@@ -119,8 +118,7 @@ void WebConfigObjetCtr::construireCommun()
     TailleBordure->setMaximumWidth(32);
     UpDownTailleb = new FlechesHautBas(0, 10, 1, 0, bordure);
     UpDownTailleb->setObjectName(QStringLiteral("UpDownTailleb"));
-    rangeeBordure->addWidget(TailleBordure);
-    rangeeBordure->addWidget(UpDownTailleb);
+    rangeeBordure->addLayout(UpDownTailleb->Accoler(TailleBordure));
     rangeeBordure->addWidget(new QLabel(QStringLiteral("Couleur"), bordure));
     CouleurBordure = boiteLecture("CouleurBordure", bordure);
     // Room for a whole colour, whatever the font.

@@ -882,7 +882,7 @@ void WebImageCtr::ProposerReduction()
     const qint64 octets = QFileInfo(fichier).size();
     QString mesures = NombreTexte::Taille(octets);
     if (info.Width() > 0 && info.Height() > 0)
-        mesures = QStringLiteral("%1 x %2 pixels, ").arg(info.Width()).arg(info.Height()) + mesures;
+        mesures = QStringLiteral("%1 × %2 pixels, ").arg(info.Width()).arg(info.Height()) + mesures;
     const QString question = QStringLiteral("L'image choisie est trop grande pour une page web (%1).\r\n"
                                             "Voulez-vous la réduire maintenant ?")
                                  .arg(mesures);

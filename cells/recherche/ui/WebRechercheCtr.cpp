@@ -126,8 +126,7 @@ WebRechercheCtr::WebRechercheCtr(QWidget* parent) : QWidget(parent)
     Epaisseur->setMaximumWidth(Epaisseur->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
     ScrollEpaisseur = new FlechesHautBas(0, 10, 1, 0, interface);
     ScrollEpaisseur->setObjectName(QStringLiteral("ScrollEpaisseur"));
-    places->addWidget(Epaisseur, 1, 2);
-    places->addWidget(ScrollEpaisseur, 1, 3);
+    places->addLayout(ScrollEpaisseur->Accoler(Epaisseur), 1, 2, 1, 2);
     places->setColumnStretch(1, 1);
     disposition->addWidget(interface);
 

@@ -160,8 +160,7 @@ void WebTableauCtr::construire()
     Epaisseur->setFixedWidth(32);
     ScrollEpaisseur = new FlechesHautBas(0, 10, 1, 0, this);
     ScrollEpaisseur->setObjectName(QStringLiteral("ScrollEpaisseur"));
-    cadre->addWidget(Epaisseur);
-    cadre->addWidget(ScrollEpaisseur);
+    cadre->addLayout(ScrollEpaisseur->Accoler(Epaisseur));
     cadre->addStretch();
     cadre->addWidget(new QLabel(QStringLiteral("Position"), this));
     PositionContenu = listePositions("PositionContenu", this);
@@ -182,8 +181,7 @@ void WebTableauCtr::construire()
     TextLargeur->setFixedWidth(36);
     UpDownLargeur = new FlechesHautBas(0, 990, 10, 60, this);
     UpDownLargeur->setObjectName(QStringLiteral("UpDownLargeur"));
-    cellule->addWidget(TextLargeur);
-    cellule->addWidget(UpDownLargeur);
+    cellule->addLayout(UpDownLargeur->Accoler(TextLargeur));
     disposition->addLayout(cellule);
 
     // --- The grid -------------------------------------------------------------------------------
@@ -222,16 +220,14 @@ void WebTableauCtr::construire()
     TextLigne->setFixedWidth(44);
     UpDownLigne = new FlechesHautBas(0, 50, 1, 5, this);
     UpDownLigne->setObjectName(QStringLiteral("UpDownLigne"));
-    structure->addWidget(TextLigne);
-    structure->addWidget(UpDownLigne);
+    structure->addLayout(UpDownLigne->Accoler(TextLigne));
     structure->addWidget(new QLabel(QStringLiteral("Colonne"), this));
     TextColonne = nomme<QLineEdit>("TextColonne", this);
     TextColonne->setText(QStringLiteral("5"));
     TextColonne->setFixedWidth(44);
     UpDownColonne = new FlechesHautBas(0, 25, 1, 5, this);
     UpDownColonne->setObjectName(QStringLiteral("UpDownColonne"));
-    structure->addWidget(TextColonne);
-    structure->addWidget(UpDownColonne);
+    structure->addLayout(UpDownColonne->Accoler(TextColonne));
     disposition->addLayout(structure);
 
     // --- The current cell's object and the paste ----------------------------------------------------

@@ -62,8 +62,7 @@ frmAjoutLC::frmAjoutLC(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     ajout->setObjectName(QStringLiteral("ajout"));
     auto* rangNombre = new QHBoxLayout(nombre);
     rangNombre->setSpacing(2);
-    rangNombre->addWidget(n);
-    rangNombre->addWidget(UpDown);
+    rangNombre->addLayout(UpDown->Accoler(n));
     rangNombre->addSpacing(6);
     rangNombre->addWidget(ajout);
     rangNombre->addStretch();

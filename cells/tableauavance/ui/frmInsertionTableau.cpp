@@ -50,11 +50,9 @@ frmInsertionTableau::frmInsertionTableau(QWidget* parent)
     UpDownColonne = new FlechesHautBas(0, 10, 1, 2, Initialisation);
     UpDownColonne->setObjectName(QStringLiteral("UpDownColonne"));
     grille->addWidget(new QLabel(QStringLiteral("Nombre de lignes"), Initialisation), 1, 0);
-    grille->addWidget(nombrelignes, 1, 1);
-    grille->addWidget(UpDownLigne, 1, 2);
+    grille->addLayout(UpDownLigne->Accoler(nombrelignes), 1, 1, 1, 2);
     grille->addWidget(new QLabel(QStringLiteral("Nombre de colonnes"), Initialisation), 2, 0);
-    grille->addWidget(nombrecolonnes, 2, 1);
-    grille->addWidget(UpDownColonne, 2, 2);
+    grille->addLayout(UpDownColonne->Accoler(nombrecolonnes), 2, 1, 1, 2);
     grille->setColumnStretch(3, 1);
     colonne->addWidget(Initialisation);
     colonne->addLayout(OutilsFenetre::PiedDialogue(this, CommandValider, CommandAnnuler));

@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -66,12 +67,15 @@ OrvaneWebTexte::OrvaneWebTexte(QWidget* parent)
       m_page(nullptr)
 {
     resize(EnPixels(6570), EnPixels(7155));
-    m_cadre->setGeometry(EnPixels(15), 0, EnPixels(LargeurCadre), EnPixels(660));
-    m_etiquette->setGeometry(EnPixels(105), EnPixels(255), EnPixels(705), EnPixels(225));
+    // The name's row is laid out under the frame's title, the editor under the frame.
+    auto* rangee = new QHBoxLayout(m_cadre);
+    rangee->addWidget(m_etiquette);
+    rangee->addWidget(m_nom, 1);
     m_etiquette->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_nom->setGeometry(EnPixels(900), EnPixels(240), EnPixels(5445), EnPixels(285));
     m_nom->setMaxLength(100);
-    m_vue->setGeometry(EnPixels(45), EnPixels(675), EnPixels(6450), EnPixels(HauteurVue));
+    m_cadre->setGeometry(EnPixels(15), 0, EnPixels(LargeurCadre),
+                         std::max(EnPixels(660), m_cadre->sizeHint().height()));
+    m_vue->setGeometry(EnPixels(45), m_cadre->geometry().bottom() + 2, EnPixels(6450), EnPixels(HauteurVue));
 
     // The view's own page gives way to one that guards the editor's navigations.
     QWebEnginePage* ancienne = m_vue->page();
@@ -206,6 +210,13 @@ int16_t OrvaneWebTexte::Valider(bool previsu)
     m_texte->TexteBrut.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     m_texte->Modif = true;
     return 0;
+}
+
+// The editor ends where the control ends, at most its designed height.
+void OrvaneWebTexte::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    m_vue->resize(m_vue->width(), std::max(0, std::min(EnPixels(HauteurVue), height() - m_vue->y())));
 }
 
 void OrvaneWebTexte::Positionner(int16_t mode, int32_t largeur)

@@ -63,6 +63,9 @@ signals:
     // The body delivered by the editor page has been taken and the host's validation pressed.
     void EditionValidee();
 
+protected:
+    void resizeEvent(QResizeEvent* evenement) override;
+
 private:
     void editionRendue();
     void recevoirEdition(const QString& corps, const QString& brut);

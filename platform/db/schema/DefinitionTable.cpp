@@ -63,12 +63,12 @@ public:
     void Exiger(const char* mot)
     {
         if (!Prendre(mot))
-            throw illisible(m_sql, QStringLiteral("« %1 » attendu").arg(QLatin1String(mot)));
+            throw illisible(m_sql, QStringLiteral("«\u00a0%1\u00a0» attendu").arg(QLatin1String(mot)));
     }
     void ExigerSymbole(char symbole)
     {
         if (!EstSymbole(symbole))
-            throw illisible(m_sql, QStringLiteral("« %1 » attendu").arg(QLatin1Char(symbole)));
+            throw illisible(m_sql, QStringLiteral("«\u00a0%1\u00a0» attendu").arg(QLatin1Char(symbole)));
         ++m_position;
     }
 
@@ -219,7 +219,7 @@ DefinitionColonne lireColonne(Analyse& analyse, const QString& sql)
             if (!colonne.Regle.isEmpty())
                 throw illisible(sql, QStringLiteral("deux règles sur une colonne"));
             if (!analyse.EstSymbole('('))
-                throw illisible(sql, QStringLiteral("« ( » attendu"));
+                throw illisible(sql, QStringLiteral("«\u00a0(\u00a0» attendu"));
             colonne.Regle = analyse.TexteEntreParentheses();
         } else {
             throw illisible(sql, QStringLiteral("contrainte de colonne non prise en charge"));
@@ -306,7 +306,7 @@ DefinitionTable DefinitionTable::DepuisSql(const QString& createTable)
     if (entete.PrendreSymbole('.'))
         table.Nom = entete.Nom();
     if (!entete.EstSymbole('('))
-        throw illisible(createTable, QStringLiteral("« ( » attendu"));
+        throw illisible(createTable, QStringLiteral("«\u00a0(\u00a0» attendu"));
     const qsizetype fermante = entete.Fermante();
 
     // The definitions between the parentheses, cut at the commas of the first level.
@@ -366,6 +366,6 @@ DefinitionTable DefinitionTable::Lire(Connexion& connexion, const QString& table
         "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
     recherche.Lier({table});
     if (!recherche.Avancer())
-        throw Erreur(TableIntrouvable, QStringLiteral("La table « %1 » n'existe pas.").arg(table));
+        throw Erreur(TableIntrouvable, QStringLiteral("La table «\u00a0%1\u00a0» n'existe pas.").arg(table));
     return DepuisSql(recherche.Texte(0));
 }

@@ -195,14 +195,14 @@ void ReconstructionTable::VerifierRelations(Connexion& connexion, const QString&
                 continue;
             const QString parent = verification.Texte(2);
             throw Erreur(RelationNonRespectee,
-                         QStringLiteral("Des lignes de la table « %1 » n'ont pas de ligne correspondante dans la table « %2 ».")
+                         QStringLiteral("Des lignes de la table «\u00a0%1\u00a0» n'ont pas de ligne correspondante dans la table «\u00a0%2\u00a0».")
                              .arg(verification.Texte(0), parent));
         } catch (const Erreur& erreur) {
             // SQLite refuses to check a relation whose referenced key is not unique.
             if (erreur.Number() == RelationNonRespectee || !erreur.Description().contains(QLatin1String("foreign key mismatch")))
                 throw;
             throw Erreur(RelationNonRespectee,
-                         QStringLiteral("Une relation de la table « %1 » ne trouve pas de clé unique dans la table qu'elle référence.")
+                         QStringLiteral("Une relation de la table «\u00a0%1\u00a0» ne trouve pas de clé unique dans la table qu'elle référence.")
                              .arg(enfant));
         }
     }

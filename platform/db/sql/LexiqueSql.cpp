@@ -64,7 +64,7 @@ Erreur LexiqueSql::ErreurSyntaxe(const QString& probleme, QStringView sql, qsize
     const QString extrait = reste.size() <= longueurMax ? reste.toString()
                                                         : reste.left(longueurMax).toString() + QStringLiteral("…");
     return Erreur(NumeroErreurSyntaxe,
-                  QStringLiteral("Erreur de syntaxe dans l'expression : %1 dans « %2 ».").arg(probleme, extrait));
+                  QStringLiteral("Erreur de syntaxe dans l'expression : %1 dans «\u00a0%2\u00a0».").arg(probleme, extrait));
 }
 
 std::vector<JetonSql> LexiqueSql::Decouper(QStringView sql, Dialecte dialecte)

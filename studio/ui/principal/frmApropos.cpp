@@ -32,7 +32,7 @@ frmApropos::frmApropos(QWidget* parent)
     LabelOv->setObjectName(QStringLiteral("LabelOv"));
     LabelSite = new QLabel(QStringLiteral("Site Web : ") + CommandesAide::SiteWeb(), this);
     LabelSite->setObjectName(QStringLiteral("LabelSite"));
-    LabelEmail = new QLabel(QStringLiteral("Email : ") + CommandesAide::Email(), this);
+    LabelEmail = new QLabel(QStringLiteral("E-mail : ") + CommandesAide::Email(), this);
     LabelEmail->setObjectName(QStringLiteral("LabelEmail"));
     int ligne = 0;
     for (QLabel* label : {LabelOv, LabelSite, LabelEmail}) {

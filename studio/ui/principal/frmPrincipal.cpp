@@ -368,8 +368,16 @@ void frmPrincipal::AppliquerCadres()
         const QRect r = Twips::EnPixelsArrondis(d.Framesite);
         Framesite[k]->setGeometry(2, OngletsFonction->height() + 2, r.width(),
                                   qMax(0, TabFonction->height() - OngletsFonction->height() - 4));
-        ImageAide[k]->move(Twips::EnPixelsArrondis(d.ImageAide).x(),
-                           qMax(0, Framesite[k]->height() - ImageAide[k]->height() - 4));
+        // The picture keeps to the foot of the panel, below the links that reach its column: on a
+        // short panel it would be drawn over them, and gives way.
+        const int gauche = Twips::EnPixelsArrondis(d.ImageAide).x();
+        int basLiens = 0;
+        for (QLabel* lien : Framesite[k]->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (lien != ImageAide[k] && lien->geometry().right() >= gauche)
+                basLiens = qMax(basLiens, lien->geometry().bottom() + 1);
+        const int haut = Framesite[k]->height() - ImageAide[k]->height() - 4;
+        ImageAide[k]->move(gauche, qMax(basLiens + 4, haut));
+        ImageAide[k]->setVisible(haut >= basLiens + 4);
     }
     placer(Framepage, d.Framepage);
     placer(Framepage1, d.Framepage1);

@@ -107,8 +107,7 @@ void frmTitreLigne::construire()
     EspacePrec->setFixedWidth(48);
     ScrollEspacePrec = new HautBas(0, 1000, 10, this);
     ScrollEspacePrec->setObjectName(QStringLiteral("ScrollEspacePrec"));
-    espace->addWidget(EspacePrec);
-    espace->addWidget(ScrollEspacePrec);
+    espace->addLayout(ScrollEspacePrec->Accoler(EspacePrec));
     espace->addStretch();
     grille->addLayout(espace, rang, 1);
     PageNext = new QCheckBox(QStringLiteral("Saut de page"), this);
@@ -128,8 +127,7 @@ void frmTitreLigne::construire()
     OptionHauteur[0]->setObjectName(QStringLiteral("OptionHauteur0"));
     OptionHauteur[1] = new QRadioButton(QStringLiteral("Pixels"), cadreHauteur);
     OptionHauteur[1]->setObjectName(QStringLiteral("OptionHauteur1"));
-    hauteur->addWidget(TextHauteurLigne);
-    hauteur->addWidget(UpDownHauteurLigne);
+    hauteur->addLayout(UpDownHauteurLigne->Accoler(TextHauteurLigne));
     hauteur->addWidget(OptionHauteur[0]);
     hauteur->addWidget(OptionHauteur[1]);
     grille->addWidget(cadreHauteur, ++rang, 0, 1, 4);

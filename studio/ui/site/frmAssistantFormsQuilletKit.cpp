@@ -134,14 +134,14 @@ QString frmAssistantFormsQuilletKit::MessagePagesCreees(const QString& rubrique,
 {
     QStringList noms;
     for (const QString& page : pages)
-        noms << QStringLiteral("« ") + page + QStringLiteral(" »");
+        noms << QStringLiteral("«\u00a0") + page + QStringLiteral("\u00a0»");
     const QString texte = pages.size() == 1
-        ? QStringLiteral("La page %1 a été ajoutée à la catégorie « %2 ». Elle n'est pas affichée dans les menus du "
+        ? QStringLiteral("La page %1 a été ajoutée à la catégorie «\u00a0%2\u00a0». Elle n'est pas affichée dans les menus du "
                          "site : vous la trouverez dans l'arbre du site, sous sa catégorie.")
-        : QStringLiteral("Les pages %1 ont été ajoutées à la catégorie « %2 ». Elles ne sont pas affichées dans les "
+        : QStringLiteral("Les pages %1 ont été ajoutées à la catégorie «\u00a0%2\u00a0». Elles ne sont pas affichées dans les "
                          "menus du site : vous les trouverez dans l'arbre du site, sous leur catégorie.");
     return texte.arg(noms.join(QStringLiteral(", ")), rubrique)
-        + QStringLiteral("\nPour montrer une page dans le menu, sélectionnez-la et cochez « Affichée dans le menu ».");
+        + QStringLiteral("\nPour montrer une page dans le menu, sélectionnez-la et cochez «\u00a0Affichée dans le menu\u00a0».");
 }
 
 void frmAssistantFormsQuilletKit::valider()

@@ -24,7 +24,7 @@ public:
     // Asked once a modification page is made for a table without rights (%1: its name), which the
     // site opens to every visitor; Oui opens the table's rights.
     static inline const QString MessageSansDroits = QStringLiteral(
-        "La table « %1 » n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
+        "La table «\u00a0%1\u00a0» n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
         "enregistrements depuis la page de modification.\nVoulez-vous définir maintenant qui peut le faire ?");
 
     // Said, with the title above, once the pages are made: the forms' pages stay out of the

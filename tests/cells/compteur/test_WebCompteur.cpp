@@ -140,7 +140,7 @@ TEST_F(WebCompteurTest, AMissingColumnIsTheDatabaseFormatMessage)
     EXPECT_FALSE(ouvert.Ouvrir(4, &ancien.Con(), &ancien.Web()));
     // The columns before the missing one are read.
     EXPECT_EQ(ouvert.LargeurMarge, 6);
-    const QString message = QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+    const QString message = QStringLiteral("Format de base de données incorrecte\r\nContactez Orvane-Atelier !");
     EXPECT_EQ(messages.Textes(), (QStringList{message, message}));
     EXPECT_EQ(messages.Messages.value(1).titre, "Erreur");
     EXPECT_EQ(messages.Messages.value(1).icone, vbCritical);

@@ -70,7 +70,7 @@ TEST_F(FlashObjet, AMissingColumnIsReportedAndTheOpeningFails)
     EXPECT_EQ(flash.NomFlash, "Ancien");
     EXPECT_EQ(flash.HauteurFlash, 40);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Conctactez Orvane-Atelier !\r\nFormat de base de données incorrecte");
+    EXPECT_EQ(messages.Messages[0].texte, "Contactez Orvane-Atelier !\r\nFormat de base de données incorrecte");
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
 }

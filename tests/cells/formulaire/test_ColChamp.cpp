@@ -149,7 +149,7 @@ TEST(ColChamp, BadIndexesAndKeysFailAndChangeNothing)
 TEST(ColChamp, TheSevenKindNamesInCodeOrder)
 {
     EXPECT_EQ(Champ::NomsTypes(), (QStringList{"Champ de saisie", "Zone de commentaires", "Liste de choix",
-                                               "Cases à cocher", "Oui/Non", "Email", "Fichier"}));
+                                               "Cases à cocher", "Oui/Non", "E-mail", "Fichier"}));
 }
 
 } // namespace

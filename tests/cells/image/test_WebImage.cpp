@@ -134,7 +134,7 @@ TEST_F(WebImageTest, MissingColumnShowsTheDatabaseFormatMessage)
     WebImage image;
     EXPECT_FALSE(image.Ouvrir(numero, &projet.Con()));
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Format de base de données incorrecte\r\nContactez Orvane-Atelier !"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
     // The columns before the missing one are loaded.

@@ -131,7 +131,7 @@ TEST_F(WebPlanSiteTest, AMissingColumnShowsTheFormatMessageAndKeepsWhatWasRead)
     EXPECT_EQ(p.couleurPage, 77); // after it
     EXPECT_EQ(p.Modifie, 0);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Format de base de données incorrecte\r\nConctactez Orvane-Atelier !");
+    EXPECT_EQ(messages.Messages[0].texte, "Format de base de données incorrecte\r\nContactez Orvane-Atelier !");
     EXPECT_EQ(messages.Messages[0].titre, "Erreur");
 }
 

@@ -376,7 +376,7 @@ TEST_F(ChoixObjTest, LaFenetre)
         if (!l->text().isEmpty())
             legendes << l->text();
     EXPECT_EQ(legendes, (QStringList{"Objet texte", "Objet image", "Objet tableau", "Objet recherche", "Objet compteur",
-                                     "Objet Flash", "Objet Config", "Objet Email", "Objet News", "Objet Libre"}));
+                                     "Objet Flash", "Objet Config", "Objet E-mail", "Objet News", "Objet Libre"}));
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_FALSE(f.type->isVisible());

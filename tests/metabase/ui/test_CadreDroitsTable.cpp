@@ -219,7 +219,7 @@ TEST_F(CadreDroitsTableTest, AccorderUnGroupe)
     garde.stop();
     EXPECT_FALSE(dialogue);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, "Groupe déjà autorisé pour « Annonces » !");
+    EXPECT_EQ(messages.Messages[0].texte, "Groupe déjà autorisé pour «\u00a0Annonces\u00a0» !");
     EXPECT_EQ(messages.Messages[0].titre, "Impossible d'ajouter");
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 

@@ -514,7 +514,7 @@ TEST_F(DetailChampTest, AKindTheSiteRefusesIsToldToTheDesigner)
         }
         EXPECT_EQ(entreesListe(p.ListExtension), QStringList{"pdf"});
         const auto refus = [](const char* extension) {
-            return QStringLiteral("Les fichiers « %1 » ne seront jamais acceptés par le site : ce genre de fichier peut "
+            return QStringLiteral("Les fichiers «\u00a0%1\u00a0» ne seront jamais acceptés par le site : ce genre de fichier peut "
                                   "exécuter des scripts sur le serveur ou dans le navigateur.")
                 .arg(QLatin1String(extension));
         };
@@ -531,7 +531,7 @@ TEST_F(DetailChampTest, AKindTheSiteRefusesIsToldToTheDesigner)
     messages.Messages.clear();
     ouvrir(num, [](frmDetailChamp& d) { d.CmdValider->click(); });
     EXPECT_EQ(messages.Textes(),
-              QStringList{QStringLiteral("Les fichiers « xhtm » et « atom » ne seront jamais acceptés par le site : ces "
+              QStringList{QStringLiteral("Les fichiers «\u00a0xhtm\u00a0» et «\u00a0atom\u00a0» ne seront jamais acceptés par le site : ces "
                                          "genres de fichiers peuvent exécuter des scripts sur le serveur ou dans le "
                                          "navigateur.")});
 }

@@ -99,6 +99,7 @@ TEST_F(ListeDonneesUi, LeFormulaireDUnEnregistrementNeuf)
         EXPECT_EQ(f.windowTitle(), "Livres");
         EXPECT_EQ(textes(f.LabelTexte), (QStringList{"Titre", "Avis des lecteurs", "Couverture"}));
         EXPECT_EQ(textes(f.LabelCombo), QStringList{"Genre"});
+        EXPECT_FALSE(f.LabelObligatoire->isVisible());
         ASSERT_EQ(f.ComboModele.size(), 2);
         EXPECT_EQ(f.ComboModele.at(1)->count(), 2);
         EXPECT_EQ(f.ComboModele.at(1)->currentIndex(), -1);
@@ -205,6 +206,14 @@ TEST_F(ListeDonneesUi, UnChampObligatoireVideEstRefuseEnLeNommant)
         return QStringLiteral("La saisie de \"%1\" est obligatoire !").arg(champ);
     };
     editer(t, -1, [&](frmListeDonnees& f) {
+        // The fields the record needs are marked, and the mark explained under the form; the yes/no
+        // box always has a value.
+        EXPECT_EQ(textes(f.LabelTexte), (QStringList{"Nom *", "Ville", "Plan d'accès *"}));
+        EXPECT_EQ(textes(f.LabelCombo), QStringList{"Catégorie *"});
+        EXPECT_EQ(f.CheckModele.at(1)->text(), "Fidèle");
+        EXPECT_TRUE(f.LabelObligatoire->isVisible());
+        EXPECT_EQ(f.LabelObligatoire->text(), "* Champ obligatoire");
+        auditer(f);
         struct Cas {
             const char* quoi;
             std::function<void()> saisie;

@@ -239,7 +239,7 @@ TEST_F(ConcepteurUi, GroupementsEtTablesParLeDialogueDesTypes)
         messages.Effacer();
         ensuite<frmType>([&](frmType& d) {
             EXPECT_EQ(d.windowTitle(), "Définition d'un type pour Livres");
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune ligne modèle sélectionnée)");
             EXPECT_TRUE(d.TextNomLigne->isReadOnly());
             EXPECT_TRUE(d.CheckGestAcces->isEnabled());
             EXPECT_FALSE(d.CheckGestAcces->isChecked());
@@ -333,7 +333,7 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeCreeEtSeModifieDepuisLaTable)
     GestionnaireObjets::Portee portee{gestionnaire};
     concevoir([&](frmMetaBase& f) {
         ensuite<frmType>([&](frmType& d) {
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune ligne modèle sélectionnée)");
             EXPECT_TRUE(d.CmdAjouter->isEnabled());
             EXPECT_FALSE(d.CmdModif->isEnabled());
             cliquer(d.CmdAjouter);
@@ -388,7 +388,7 @@ TEST_F(ConcepteurUi, LaLigneDeCatalogueSeSupprimeDepuisLaTable)
             cliquer(d.CmdSupp);
             EXPECT_EQ(ligneDe(10), ligne);
             cliquer(d.CmdSupp);
-            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune Ligne modèle sélectionnée)");
+            EXPECT_EQ(d.TextNomLigne->text(), "(Aucune ligne modèle sélectionnée)");
             EXPECT_EQ(boutons(d), (QStringList{"CmdAjouter", "-CmdModif", "-CmdSupp"}));
             cliquer(d.CmdValider);
         });
@@ -522,8 +522,8 @@ TEST_F(ConcepteurUi, AjouterUneTableSansGroupementDitQuoiFaireDAbord)
         cliquer(f.addcateg);
         ASSERT_EQ(messages.Messages.size(), 1);
         EXPECT_EQ(messages.Messages[0].texte,
-                  "Une table se range dans un groupement : créez d'abord un groupement avec le bouton « Ajouter » du "
-                  "cadre « Groupement ».");
+                  "Une table se range dans un groupement : créez d'abord un groupement avec le bouton «\u00a0Ajouter\u00a0» du "
+                  "cadre «\u00a0Groupement\u00a0».");
         EXPECT_EQ(messages.Messages[0].icone, vbExclamation);
         EXPECT_EQ(messages.Messages[0].titre, "Ajouter une table");
         EXPECT_EQ(lignes("select count(*) from [Table]"), QStringList{"0"});

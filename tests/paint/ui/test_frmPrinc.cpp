@@ -76,7 +76,7 @@ TEST_F(frmPrincTest, TheEditorShowsItsPictureInALayoutWithoutFaults)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     EXPECT_EQ(f.windowTitle(), "OrvanePaint 3.0");
     EXPECT_EQ(panneau(f, "chemin")->text(), " " + fichier + " ");
-    EXPECT_EQ(panneau(f, "taille")->text(), " 120 x 80 ");
+    EXPECT_EQ(panneau(f, "taille")->text(), " 120 × 80 ");
     EXPECT_EQ(panneau(f, "tolerance")->text(), "0");
     EXPECT_FALSE(f.Action("Annuler")->isEnabled());
     EXPECT_FALSE(f.Action("retablir")->isEnabled());
@@ -366,7 +366,7 @@ TEST_F(frmPrincTest, ASelectionDrawnAtTwoToOneIsCroppedByTheDeleteKeyCommand)
     ASSERT_EQ(f.Modele().ImageReelle.size(), QSize(50, 30));
     EXPECT_EQ(f.Modele().ImageReelle, origine.copy(20, 10, 50, 30));
     EXPECT_EQ(vue->size(), QSize(100, 60));
-    EXPECT_EQ(panneau(f, "taille")->text(), " 50 x 30 ");
+    EXPECT_EQ(panneau(f, "taille")->text(), " 50 × 30 ");
     EXPECT_EQ(f.Modele().NumHistorique, 1);
 
     // The fill tool drops the selection: the crop then does nothing.

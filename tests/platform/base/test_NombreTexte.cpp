@@ -36,19 +36,19 @@ TEST(NombreTexte, FileSizesReadAsPeopleSayThem)
         int64_t octets;
         const char* texte;
     } cas[] = {
-        {0, "0 Ko"},
-        {511, "0 Ko"},
-        {512, "1 Ko"},
-        {2830, "3 Ko"},
-        {421888, "412 Ko"},
-        {1048063, "1023 Ko"},
-        {1048064, "1,0 Mo"},
-        {1048576, "1,0 Mo"},
+        {0, "0\u00a0Ko"},
+        {511, "0\u00a0Ko"},
+        {512, "1\u00a0Ko"},
+        {2830, "3\u00a0Ko"},
+        {421888, "412\u00a0Ko"},
+        {1048063, "1023\u00a0Ko"},
+        {1048064, "1,0\u00a0Mo"},
+        {1048576, "1,0\u00a0Mo"},
         // The picture that showed "1630.494140625 ko".
-        {1669626, "1,6 Mo"},
-        {10433331, "9,9 Mo"},
-        {10433332, "10,0 Mo"},
-        {int64_t(5) * 1024 * 1024 * 1024, "5\u202f120,0 Mo"},
+        {1669626, "1,6\u00a0Mo"},
+        {10433331, "9,9\u00a0Mo"},
+        {10433332, "10,0\u00a0Mo"},
+        {int64_t(5) * 1024 * 1024 * 1024, "5\u202f120,0\u00a0Mo"},
     };
     for (const auto& c : cas)
         EXPECT_EQ(NombreTexte::Taille(c.octets), QString::fromUtf8(c.texte)) << c.octets;

@@ -3,7 +3,13 @@
 // its columns wide enough, passes.
 #include "tests/usage/AuditDisposition.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTabBar>
@@ -76,6 +82,14 @@ TEST(AuditLegendes, FlagsDoubleSpacesGluedMarksUnaccentedCapitalsTitleCaseAndTit
         {"Voulez-vous continuer?", "Voulez-vous continuer ?", "\"?\" without the space before it"},
         {"A tout moment vous pourrez", "À tout moment vous pourrez", "writes \"A\" without its accents"},
         {"Ecole", "École", "writes \"Ecole\" without its accents"},
+        {"Taille maximale (7,5 Mo)", "Taille maximale (7,5\u00a0Mo)", "an ordinary space before the unit"},
+        {"Cochez « Affichée dans le menu ».", "Cochez «\u00a0Affichée dans le menu\u202f».",
+         "an ordinary space inside « »"},
+        {"Conctactez Orvane-Atelier !", "Contactez Orvane-Atelier !", "the misspelt \"Conctactez\""},
+        {"Email :", "E-mail :", "\"Email\" for \"E-mail\""},
+        {"Taille de l'écran (800 X 600)", "Taille de l'écran (800 × 600)", "a letter \"X\" for the sign \"×\""},
+        {"(Aucune Ligne modèle sélectionnée)", "(Aucune ligne modèle sélectionnée)",
+         "\"Ligne\" capitalised in the middle"},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.fautif);
@@ -98,6 +112,69 @@ TEST(AuditLegendes, FlagsDoubleSpacesGluedMarksUnaccentedCapitalsTitleCaseAndTit
         << defauts.toStdString();
     EXPECT_FALSE(defauts.contains(QStringLiteral("Cases à cocher"))) << defauts.toStdString();
     EXPECT_TRUE(defauts.contains(QStringLiteral("on \"pour\", with nothing after it"))) << defauts.toStdString();
+}
+
+// Controls placed as the windows place them: a control on a frame's title, a spin box stretched
+// far from its arrows, up-down arrows apart from their box, a check box of a form whose box is
+// out of line with the fields; the same controls placed right pass.
+TEST(AuditLegendes, FlagsTitlesCoveredStretchedSpinBoxesLooseArrowsAndFieldsOutOfLine)
+{
+    struct Fenetre
+    {
+        explicit Fenetre(bool juste)
+        {
+            fenetre.setWindowTitle(QStringLiteral("Fenêtre"));
+            fenetre.resize(520, 320);
+            auto* cadre = new QGroupBox(QStringLiteral("Description de l'objet"), &fenetre);
+            cadre->setGeometry(10, 10, 480, 60);
+            auto* nom = new QLineEdit(cadre);
+            nom->setGeometry(10, juste ? 26 : 2, 200, 24);
+
+            auto* compteur = new QSpinBox(&fenetre);
+            compteur->setRange(0, 30);
+            compteur->setGeometry(10, 80, juste ? compteur->sizeHint().width() : 300, compteur->sizeHint().height());
+
+            auto* boite = new QLineEdit(QStringLiteral("10"), &fenetre);
+            boite->setGeometry(10, 120, 40, 24);
+            auto* fleches = new QSpinBox(&fenetre);
+            fleches->findChild<QLineEdit*>()->hide();
+            fleches->setGeometry(juste ? 50 : 90, 120, 20, 24);
+
+            // A form: two captions with their boxes, and a yes/no field whose caption stands first.
+            for (int i = 0; i < 2; ++i) {
+                auto* legende = new QLabel(i ? QStringLiteral("Prix") : QStringLiteral("Nom"), &fenetre);
+                legende->setGeometry(10, 160 + 30 * i, 100, 24);
+                auto* champ = new QLineEdit(&fenetre);
+                champ->setGeometry(120, 160 + 30 * i, 200, 24);
+            }
+            auto* stock = new QCheckBox(QStringLiteral("En stock"), &fenetre);
+            stock->setLayoutDirection(Qt::RightToLeft);
+            QStyleOptionButton option;
+            option.initFrom(stock);
+            const int indicateur = stock->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, stock).width();
+            stock->setGeometry(10, 220, juste ? 110 + indicateur : stock->sizeHint().width(), 24);
+            fenetre.show();
+        }
+        QString defauts()
+        {
+            AuditDisposition audit(QStringLiteral("essai"));
+            audit.Verifier(&fenetre);
+            return audit.Rapport();
+        }
+        QWidget fenetre;
+    };
+
+    Fenetre fautive(false);
+    const QString defauts = fautive.defauts();
+    EXPECT_TRUE(defauts.contains(QStringLiteral("lies over the title \"Description de l'objet\" of its frame")))
+        << defauts.toStdString();
+    EXPECT_TRUE(defauts.contains(QStringLiteral("stands its arrows away from its figures: 300 pixels wide")))
+        << defauts.toStdString();
+    EXPECT_TRUE(defauts.contains(QStringLiteral("stands 40 pixels apart from its box"))) << defauts.toStdString();
+    EXPECT_TRUE(defauts.contains(QStringLiteral("out of line with the fields at x 120"))) << defauts.toStdString();
+
+    Fenetre juste(true);
+    EXPECT_EQ(juste.defauts(), QString());
 }
 
 } // namespace

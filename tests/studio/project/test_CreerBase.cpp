@@ -251,8 +251,8 @@ TEST_F(CreerBaseTest, UnknownTypeIsReportedAndNothingIsLeft)
 {
     installer(QStringLiteral("type_inconnu.dat"));
     attendreEchec(QStringLiteral("type_inconnu.dat"),
-                  QStringLiteral("Le script de base « type_inconnu.dat » est incorrect à la ligne 11 : type de donnée inconnu "
-                                 "« texxt » dans la colonne « NomPage » de la table « Page ». La base « Projet.mdb » n'a pas été créée."));
+                  QStringLiteral("Le script de base «\u00a0type_inconnu.dat\u00a0» est incorrect à la ligne 11 : type de donnée inconnu "
+                                 "«\u00a0texxt\u00a0» dans la colonne «\u00a0NomPage\u00a0» de la table «\u00a0Page\u00a0». La base «\u00a0Projet.mdb\u00a0» n'a pas été créée."));
 }
 
 // Statements that the engine of the original refused too, each reported with its line.
@@ -275,45 +275,45 @@ TEST_F(CreerBaseTest, FailingStatementsAreReported)
     } cas[] = {
         {tables + QStringLiteral("begin table T\nbegin column A\ndatatype=counter\nend column\nbegin column B\n"
                                  "datatype=counter\nend column\nend table"),
-         "ligne 22 : la table « T » a déjà un compteur, « B » ne peut pas en être un autre"},
+         "ligne 22 : la table «\u00a0T\u00a0» a déjà un compteur, «\u00a0B\u00a0» ne peut pas en être un autre"},
         {tables + QStringLiteral("begin table T\nbegin column A\ndatatype=text\nlength=300\nend column\nend table"),
-         "ligne 19 : longueur 300 incorrecte pour la colonne « A » de la table « T » (de 1 à 255)"},
+         "ligne 19 : longueur 300 incorrecte pour la colonne «\u00a0A\u00a0» de la table «\u00a0T\u00a0» (de 1 à 255)"},
         {tables + QStringLiteral("begin table T\nbegin column A\nend column\nend table"),
-         "ligne 19 : aucun type de donnée pour la colonne « A » de la table « T »"},
+         "ligne 19 : aucun type de donnée pour la colonne «\u00a0A\u00a0» de la table «\u00a0T\u00a0»"},
         {tables + QStringLiteral("begin table T\nbegin column A\ndatatype=byte\nend column\nbegin column a\ndatatype=byte\n"
                                  "end column\nend table"),
-         "ligne 22 : la colonne « a » est définie deux fois dans la table « T »"},
-        {tables + QStringLiteral("begin table T\nname=T\nend table"), "ligne 18 : la table « T » n'a aucune colonne"},
+         "ligne 22 : la colonne «\u00a0a\u00a0» est définie deux fois dans la table «\u00a0T\u00a0»"},
+        {tables + QStringLiteral("begin table T\nname=T\nend table"), "ligne 18 : la table «\u00a0T\u00a0» n'a aucune colonne"},
         {tables + QStringLiteral("begin table T\nbegin column A\ndatatype=byte\nlowervalue='x\nend column\nend table"),
-         "ligne 19 : règle de validation incorrecte pour la colonne « A » de la table « T » : erreur de syntaxe dans "
-         "l'expression : chaîne non terminée dans « 'x) »"},
+         "ligne 19 : règle de validation incorrecte pour la colonne «\u00a0A\u00a0» de la table «\u00a0T\u00a0» : erreur de syntaxe dans "
+         "l'expression : chaîne non terminée dans «\u00a0'x)\u00a0»"},
         {tables + QStringLiteral("begin index I\ntable=Absente\nfield=A\nend index"),
-         "ligne 18 : la table « Absente » de l'index « I » n'existe pas"},
+         "ligne 18 : la table «\u00a0Absente\u00a0» de l'index «\u00a0I\u00a0» n'existe pas"},
         {tables + QStringLiteral("begin index I\ntable=Page\nfield=Absente\nend index"),
-         "ligne 18 : la colonne « Absente » de l'index « I » n'existe pas dans la table « Page »"},
-        {tables + QStringLiteral("begin index I\ntable=Page\nend index"), "ligne 18 : l'index « I » de la table « Page » n'a aucune colonne"},
-        {tables + reference("Absente", "NumCategorie", "NumCategorie"), "ligne 18 : la table « Absente » de la relation « Rel » n'existe pas"},
+         "ligne 18 : la colonne «\u00a0Absente\u00a0» de l'index «\u00a0I\u00a0» n'existe pas dans la table «\u00a0Page\u00a0»"},
+        {tables + QStringLiteral("begin index I\ntable=Page\nend index"), "ligne 18 : l'index «\u00a0I\u00a0» de la table «\u00a0Page\u00a0» n'a aucune colonne"},
+        {tables + reference("Absente", "NumCategorie", "NumCategorie"), "ligne 18 : la table «\u00a0Absente\u00a0» de la relation «\u00a0Rel\u00a0» n'existe pas"},
         {tables + reference("Categorie", "NumCategorie", "Absente"),
-         "ligne 18 : la colonne « Absente » de la relation « Rel » n'existe pas dans la table « Page »"},
+         "ligne 18 : la colonne «\u00a0Absente\u00a0» de la relation «\u00a0Rel\u00a0» n'existe pas dans la table «\u00a0Page\u00a0»"},
         {tables + reference("Categorie", "Libelle", "NumCategorie"),
-         "ligne 18 : les colonnes (Libelle) de la table « Categorie » ne sont ni sa clé primaire ni une clé unique : "
-         "la relation « Rel » ne peut pas s'y rattacher"},
+         "ligne 18 : les colonnes (Libelle) de la table «\u00a0Categorie\u00a0» ne sont ni sa clé primaire ni une clé unique : "
+         "la relation «\u00a0Rel\u00a0» ne peut pas s'y rattacher"},
         {tables + QStringLiteral("begin reference Rel\nprimarytable=Categorie\nforeigntable=Page\nend reference"),
-         "ligne 18 : la relation « Rel » n'a aucune colonne"},
+         "ligne 18 : la relation «\u00a0Rel\u00a0» n'a aucune colonne"},
         {tables + reference("Categorie", "NumCategorie", "NumCategorie") + QStringLiteral("drop table Categorie"),
-         "ligne 26 : la table « Categorie » ne peut pas être supprimée : la relation « Rel » de la table « Page » la référence"},
+         "ligne 26 : la table «\u00a0Categorie\u00a0» ne peut pas être supprimée : la relation «\u00a0Rel\u00a0» de la table «\u00a0Page\u00a0» la référence"},
         {tables + QStringLiteral("begin index IdxLib\ntable=Categorie\nunique=unique\nfield=Libelle\nend index\n")
              + reference("Categorie", "Libelle", "NumCategorie") + QStringLiteral("drop index IdxLib, Categorie"),
-         "ligne 31 : l'index « IdxLib » de la table « Categorie » ne peut pas être supprimé : une relation de la table « Page » "
+         "ligne 31 : l'index «\u00a0IdxLib\u00a0» de la table «\u00a0Categorie\u00a0» ne peut pas être supprimé : une relation de la table «\u00a0Page\u00a0» "
          "ne trouve pas de clé unique dans la table qu'elle référence"},
         {tables + QStringLiteral("begin view V\ntext=SELECT Absente FROM Page\nend view"),
-         "ligne 18 : la vue « V » est incorrecte : champ inconnu dans la requête. (no such column: Absente)"},
+         "ligne 18 : la vue «\u00a0V\u00a0» est incorrecte : champ inconnu dans la requête. (no such column: Absente)"},
     };
     int numero = 0;
     for (const auto& c : cas) {
         const QString nom = QStringLiteral("cas%1.dat").arg(++numero);
         ecrireScript(nom, c.script);
-        attendreEchec(nom, QStringLiteral("Le script de base « %1 » est incorrect à la %2. La base « Projet.mdb » n'a pas été créée.")
+        attendreEchec(nom, QStringLiteral("Le script de base «\u00a0%1\u00a0» est incorrect à la %2. La base «\u00a0Projet.mdb\u00a0» n'a pas été créée.")
                                .arg(nom, QString::fromUtf8(c.cause)));
     }
 }
@@ -353,7 +353,7 @@ TEST_F(CreerBaseTest, ANameThatIsNotABareFileNameIsRefused)
         } catch (const Erreur& erreur) {
             EXPECT_EQ(erreur.Number(), Erreur::ArgumentIncorrect);
             EXPECT_EQ(erreur.Description(),
-                      QStringLiteral("Le nom de base de données « %1 » n'est pas un nom de fichier valide.").arg(nom));
+                      QStringLiteral("Le nom de base de données «\u00a0%1\u00a0» n'est pas un nom de fichier valide.").arg(nom));
         }
     }
     // Nothing was made, here or next to the folder.

@@ -148,8 +148,8 @@ TEST_F(MajBaseTest, FailingUpgradeLeavesEverythingAsItWas)
     projetInfo.VersionBase = QStringLiteral("3.20");
     ScopedMessageRecorder messages;
     const QString message = QStringLiteral(
-        "Le script de base « maj_echec.dat » est incorrect à la ligne 12 : la colonne « Sommaire » de l'index « IdxResume » "
-        "n'existe pas dans la table « Page ». La base « Projet.mdb » n'a pas été mise à jour.");
+        "Le script de base «\u00a0maj_echec.dat\u00a0» est incorrect à la ligne 12 : la colonne «\u00a0Sommaire\u00a0» de l'index «\u00a0IdxResume\u00a0» "
+        "n'existe pas dans la table «\u00a0Page\u00a0». La base «\u00a0Projet.mdb\u00a0» n'a pas été mise à jour.");
     try {
         MajBase(base, QStringLiteral("Projet"), QStringLiteral("\\cfg\\maj_echec.dat"), projetInfo);
         FAIL() << "no error";
@@ -265,7 +265,7 @@ TEST_F(MajBaseTest, FailedWideningIsShownAndUndone)
     EXPECT_EQ(NumeroErreur([&] { MajBase(base, QStringLiteral("Projet"), QStringLiteral("\\cfg\\maj_316.dat"), projetInfo); }), 3201);
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages.at(0).texte,
-              QStringLiteral("3201\r\nDes lignes de la table « Enfant » n'ont pas de ligne correspondante dans la table « Page ».\r\n"
+              QStringLiteral("3201\r\nDes lignes de la table «\u00a0Enfant\u00a0» n'ont pas de ligne correspondante dans la table «\u00a0Page\u00a0».\r\n"
                              "Change Field Size Routine"));
     EXPECT_EQ(messages.Messages.at(0).titre, QStringLiteral("Orvane Studio"));
     EXPECT_EQ(messages.Messages.at(0).icone, vbCritical);

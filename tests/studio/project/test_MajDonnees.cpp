@@ -211,8 +211,8 @@ TEST_F(MajDonneesTest, UnAncienProjetEstMisAJour)
     EXPECT_EQ(messages.Messages[0].texte,
               QStringLiteral("La mise à jour des textes suivants n'a pas abouti ; leur fichier RTF est conservé dans "
                              "le dossier donnees :\r\n"
-                             "« Abime » (texte n° 4) : son fichier 4.rtf est illisible ou n'est pas au format RTF.\r\n"
-                             "« Bloque » (texte n° 5) : 75: Erreur d'accès au chemin/fichier : ")
+                             "«\u00a0Abime\u00a0» (texte n° 4) : son fichier 4.rtf est illisible ou n'est pas au format RTF.\r\n"
+                             "«\u00a0Bloque\u00a0» (texte n° 5) : 75: Erreur d'accès au chemin/fichier : ")
                   + donnees(QStringLiteral("5.html")));
 
     // The built-in data is there.

@@ -141,7 +141,7 @@ TEST_F(OrvaneUserTest, AUserTableOfTheWrongFormatIsReportedAndTheLoginFails)
     const OrvaneUser user = ouvrir(QStringLiteral("Jean"), QStringLiteral("secret"));
     EXPECT_EQ(user.numUSER, OrvaneUser::NonIdentifie);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Format de base de données incorrecte\r\nConctactez Orvane-Atelier !"));
+    EXPECT_EQ(messages.Messages[0].texte, QStringLiteral("Format de base de données incorrecte\r\nContactez Orvane-Atelier !"));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Erreur"));
     EXPECT_EQ(messages.Messages[0].icone, vbCritical);
 }

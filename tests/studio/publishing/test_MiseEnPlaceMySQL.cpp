@@ -494,7 +494,7 @@ TEST_F(MiseEnPlaceMySQLTest, ALinkCutDuringAnUploadLeavesNothingReadable)
             if (resultat.Reussie())
                 continue; // past the last file sent, or a file shorter
             ++coupures;
-            EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier « "))) << resultat.cause.toStdString();
+            EXPECT_TRUE(resultat.cause.startsWith(QStringLiteral("Le fichier «\u00a0"))) << resultat.cause.toStdString();
             EXPECT_EQ(Lisibles(), QStringList()) << ou;
             for (const char* dossier : {"site/mysql/", "site/include/"})
                 EXPECT_FALSE(visiteur.Lire(apache.Adresse() + QLatin1String(dossier)).corps.contains(".php"))
@@ -571,7 +571,7 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
             ObjetFtp client;
             connecter(client, coupe.Port());
             const ResultatMiseEnPlace resultat = publier(client);
-            ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier « %1 » n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
+            ASSERT_EQ(resultat.cause, QStringLiteral("Le fichier «\u00a0%1\u00a0» n'a pas pu être envoyé sur le serveur FTP").arg(c.nom));
             // Every name the folder holds, the temporary ones as if a visitor knew them.
             QStringList urls = QDir(m_racine.filePath(QStringLiteral("site/include"))).entryList(QDir::Files);
             urls.replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("include/"));
@@ -613,7 +613,7 @@ TEST_F(MiseEnPlaceMySQLTest, AServerThatCannotRenameOverAFileNeverLeavesTheSiteW
         ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
         ObjetFtp client;
         connecter(client, coupe.Port());
-        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier « config_db.php » n'a pas pu être envoyé sur le serveur FTP"));
+        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier «\u00a0config_db.php\u00a0» n'a pas pu être envoyé sur le serveur FTP"));
         EXPECT_TRUE(pageFonctionne());
         const QString site = m_racine.filePath(QStringLiteral("site"));
         for (QDirIterator it(site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
@@ -657,7 +657,7 @@ TEST_F(MiseEnPlaceMySQLTest, AFileSetAsideWhenTheLinkBreaksIsPutBackOnceTheServe
         ASSERT_TRUE(coupe.Demarre()) << coupe.Erreur().toStdString();
         ObjetFtp client;
         connecter(client, coupe.Port());
-        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier « class_db.php » n'a pas pu être envoyé sur le serveur FTP"));
+        EXPECT_EQ(Publier(client).cause, QStringLiteral("Le fichier «\u00a0class_db.php\u00a0» n'a pas pu être envoyé sur le serveur FTP"));
         EXPECT_EQ(client.Absents(), QStringList());
         EXPECT_TRUE(pageFonctionne());
     }

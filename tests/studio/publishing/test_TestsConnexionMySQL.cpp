@@ -197,7 +197,7 @@ TEST_F(TestMySQLTest, GoesOnFromTheLoginFolderWhenTheRemoteFolderIsWrong)
     QString site = QStringLiteral("127.0.0.1:%1").arg(m_http.Port());
     EXPECT_TRUE(TestsConnexion::TestMySQL(p, site));
     EXPECT_EQ(m_messages.Textes(),
-              QStringList{QStringLiteral("Votre connexion ftp fonctionne bien, mais le répertoire « absent » n'existe pas "
+              QStringList{QStringLiteral("Votre connexion ftp fonctionne bien, mais le répertoire «\u00a0absent\u00a0» n'existe pas "
                                          "sur le serveur FTP\nVérifiez le répertoire dans l'onglet Transfert")});
     EXPECT_EQ(Fichiers(QStringLiteral("mysql")),
               (QStringList{QStringLiteral("data_retrieve.php"), QStringLiteral("fonctions.php"),

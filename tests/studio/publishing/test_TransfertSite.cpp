@@ -121,7 +121,7 @@ TEST_F(TransfertSiteTest, SendsTheOutboxIntoTheRemoteFolderAndClearsTheFlags)
     transferer();
 
     // The end told with what was sent: 5 files of 31, 17, 1240, 0 and 1100 bytes.
-    const QString bilan = QStringLiteral("Transfert terminé : 5 fichiers envoyés (2 Ko).");
+    const QString bilan = QStringLiteral("Transfert terminé : 5 fichiers envoyés (2\u00a0Ko).");
     EXPECT_EQ(messages.Textes(), QStringList{bilan});
     EXPECT_EQ(messages.Messages.value(0).icone, vbInformation);
     EXPECT_EQ(contenuDossier(distant(QStringLiteral("public/site"))), envoye);

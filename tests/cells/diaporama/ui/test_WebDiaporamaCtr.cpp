@@ -71,7 +71,7 @@ TEST_F(EditeurDiaporama, OpeningShowsTheModeAndTheStoredPicturesFromTheirImageOb
     EXPECT_TRUE(e.Framemanuel[1]->isHidden());
     EXPECT_FALSE(e.cmdSupprimer->isEnabled());
     // Listed under the image object's file name and size, not the file's.
-    EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|img50.jpg|(10 X 20)", "li2|img51.jpg|(10 X 20)"}));
+    EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|img50.jpg|(10 × 20)", "li2|img51.jpg|(10 × 20)"}));
 
     ouvrir(8);
     EXPECT_TRUE(e.optbouton[1]->isChecked());
@@ -121,7 +121,7 @@ TEST_F(EditeurDiaporama, AddingOnePictureReadsItsSize)
     e.cmdNouveau->click();
     e.cmdNouveau->click(); // cancelled
     e.cmdNouveau->click();
-    EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|vue.png|(33 X 21)", "li2|faux.jpg|(0 X 0)"}));
+    EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|vue.png|(33 × 21)", "li2|faux.jpg|(0 × 0)"}));
     ASSERT_EQ(d.Images.Count(), 2);
     EXPECT_EQ(d.Images.Item(1).num, -1);
     EXPECT_EQ(d.Images.Item(1).numimage, -1);
@@ -142,7 +142,7 @@ TEST_F(EditeurDiaporama, PicturesChosenTogetherAreAllAddedInOrder)
                                      projet.Photo(QStringLiteral("c.png"), 40, 25)};
     e.cmdNouveau->click();
     EXPECT_EQ(lignes(e.GrilleImages),
-              (QStringList{"li1|b.png|(20 X 10)", "li2|a.png|(30 X 15)", "li3|c.png|(40 X 25)"}));
+              (QStringList{"li1|b.png|(20 × 10)", "li2|a.png|(30 × 15)", "li3|c.png|(40 × 25)"}));
     ASSERT_EQ(d.Images.Count(), 3);
     EXPECT_EQ(d.Images.Item(3).cheminimage, projet.Photos(QStringLiteral("c.png")));
     ASSERT_EQ(messages.Demandes.size(), 1);
@@ -189,14 +189,14 @@ TEST_F(EditeurDiaporama, DeletionAsksAndHidesTheRow)
     e.cmdSupprimer->click();
     EXPECT_EQ(messages.Textes(), (QStringList(2, QStringLiteral("Êtes-vous sûr de vouloir supprimer cette image ?"))));
     EXPECT_EQ(messages.Messages[0].boutons, vbYesNo);
-    EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|a.jpg|(10 X 20)", "li3|c.jpg|(10 X 20)"}));
+    EXPECT_EQ(lignes(e.GrilleImages), (QStringList{"li1|a.jpg|(10 × 20)", "li3|c.jpg|(10 × 20)"}));
     EXPECT_TRUE(d.Images.Item(2).supprimer);
     // The deletion itself is the slideshow's save.
     EXPECT_EQ(projet.Lignes(QStringLiteral("select count(*) from Imagesdiapo")), QStringList{"3"});
     selectionner(1);
     messages.Reponses << vbYes;
     e.cmdSupprimer->click();
-    EXPECT_EQ(lignes(e.GrilleImages), QStringList{"li1|a.jpg|(10 X 20)"});
+    EXPECT_EQ(lignes(e.GrilleImages), QStringList{"li1|a.jpg|(10 × 20)"});
 }
 
 // A time typed into its box is taken as the arrows take it, bounded to their range: on Enter, on

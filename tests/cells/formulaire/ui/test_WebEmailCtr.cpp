@@ -222,7 +222,7 @@ TEST_F(EditeurEmail, FieldsListedWithTheFirstCurrent)
 {
     WebEmailCtr& e = quatreChamps();
     EXPECT_EQ(rangees(e.GrilleChamps), (QStringList{"01|Nom|Champ de saisie", "02|Ville|Liste de choix",
-                                                    "03|Adresse|Email", "04|Abonné|Oui/Non"}));
+                                                    "03|Adresse|E-mail", "04|Abonné|Oui/Non"}));
     EXPECT_EQ(e.GrilleChamps->headerItem()->text(2), "Type de champ");
     EXPECT_EQ(e.ComboTypes->count(), 7);
     EXPECT_EQ(e.ComboTypes->itemText(6), "Fichier");
@@ -335,7 +335,7 @@ TEST_F(EditeurEmail, FieldsMoveByTheirPositions)
     cliquer(e.GrilleChamps, "Adresse");
     e.cmdPosPlus->click();
     e.cmdPosPlus->click();
-    EXPECT_EQ(rangees(e.GrilleChamps).value(0), "01|Adresse|Email");
+    EXPECT_EQ(rangees(e.GrilleChamps).value(0), "01|Adresse|E-mail");
     EXPECT_FALSE(e.cmdPosPlus->isEnabled());
     EXPECT_TRUE(e.cmdPosMoins->isEnabled());
     // Indexes never change: the form keeps its load order until saved.
@@ -360,7 +360,7 @@ TEST_F(EditeurEmail, DeletedFieldTakesItsValuesAndClosesTheGap)
     e.cmdSupprimer->click();
     EXPECT_EQ(champs(*objet), (QStringList{"1 Nom 0", "2 Adresse 5", "3 Abonné 4"}));
     EXPECT_EQ(rangees(e.GrilleChamps),
-              (QStringList{"01|Nom|Champ de saisie", "02|Adresse|Email", "03|Abonné|Oui/Non"}));
+              (QStringList{"01|Nom|Champ de saisie", "02|Adresse|E-mail", "03|Abonné|Oui/Non"}));
     // No field is current and nothing shows as one.
     EXPECT_EQ(objet->ColChamp().IdSelected, -1);
     EXPECT_EQ(selection(e.GrilleChamps), "");

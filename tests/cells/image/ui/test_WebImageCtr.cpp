@@ -286,8 +286,8 @@ TEST_F(WebImageCtrTest, ChosenFilesCheckedByTheirBytes)
     messages.Chemins << immense;
     messages.Reponses << vbNo;
     controle.ChercherFichierImage();
-    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("L'image choisie est trop grande pour une page web (12000 x "
-                                                            "9000 pixels, %1 Ko).\r\nVoulez-vous la réduire maintenant ?")
+    EXPECT_EQ(messages.Textes(), QStringList{QStringLiteral("L'image choisie est trop grande pour une page web (12000 × "
+                                                            "9000 pixels, %1\u00a0Ko).\r\nVoulez-vous la réduire maintenant ?")
                                                  .arg(qRound(QFileInfo(immense).size() / 1024.0))});
     EXPECT_EQ(i.cheminimage, immense);
     EXPECT_EQ(controle.nomimage->text(), QStringLiteral("immense.png"));
@@ -324,8 +324,8 @@ TEST_F(WebImageCtrTest, ATooLargePictureOffersItsReduction)
     controle.ChercherFichierImage();
     ASSERT_EQ(messages.Messages.size(), 1);
     const MessageRecorder::Message question = messages.Messages[0];
-    EXPECT_EQ(question.texte, QStringLiteral("L'image choisie est trop grande pour une page web (3000 x 1500 pixels, "
-                                             "%1 Ko).\r\nVoulez-vous la réduire maintenant ?")
+    EXPECT_EQ(question.texte, QStringLiteral("L'image choisie est trop grande pour une page web (3000 × 1500 pixels, "
+                                             "%1\u00a0Ko).\r\nVoulez-vous la réduire maintenant ?")
                                   .arg(qRound(QFileInfo(photo).size() / 1024.0)));
     EXPECT_EQ(question.titre, QStringLiteral("Image trop grande"));
     EXPECT_EQ(question.icone, vbQuestion);

@@ -227,7 +227,7 @@ TEST_F(Reconstruction, RefusesRowsThatBreakARelation)
     } catch (const Erreur& erreur) {
         EXPECT_EQ(erreur.Number(), 3201);
         EXPECT_EQ(erreur.Description(),
-                  QStringLiteral("Des lignes de la table « Ligne » n'ont pas de ligne correspondante dans la table « Page »."));
+                  QStringLiteral("Des lignes de la table «\u00a0Ligne\u00a0» n'ont pas de ligne correspondante dans la table «\u00a0Page\u00a0»."));
     }
     EXPECT_EQ(LignesSqlite(connexion, "SELECT type FROM pragma_table_info('Page') WHERE name = 'NumPage'"),
               (std::vector<std::string>{"SMALLINT"}));

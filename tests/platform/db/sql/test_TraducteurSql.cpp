@@ -126,12 +126,12 @@ TEST(TraducteurSql, UnterminatedLiteralsRaiseError3075)
 {
     const TraducteurSql traducteur;
     const Traduction cas[] = {
-        {"SELECT * FROM T WHERE a = 'abc", "Erreur de syntaxe dans l'expression : chaîne non terminée dans « 'abc »."},
-        {"SELECT \"abc\"\" FROM T", "Erreur de syntaxe dans l'expression : chaîne non terminée dans « \"abc\"\" FROM T »."},
-        {"SELECT [Nom FROM T", "Erreur de syntaxe dans l'expression : crochet non fermé dans « [Nom FROM T »."},
-        {"SELECT * FROM T WHERE d > #12/31/2006", "Erreur de syntaxe dans l'expression : date non terminée dans « #12/31/2006 »."},
-        {"SELECT #13/13/2006#", "Erreur de syntaxe dans l'expression : date non valide dans « #13/13/2006# »."},
-        {"SELECT #demain#", "Erreur de syntaxe dans l'expression : date non valide dans « #demain# »."},
+        {"SELECT * FROM T WHERE a = 'abc", "Erreur de syntaxe dans l'expression : chaîne non terminée dans «\u00a0'abc\u00a0»."},
+        {"SELECT \"abc\"\" FROM T", "Erreur de syntaxe dans l'expression : chaîne non terminée dans «\u00a0\"abc\"\" FROM T\u00a0»."},
+        {"SELECT [Nom FROM T", "Erreur de syntaxe dans l'expression : crochet non fermé dans «\u00a0[Nom FROM T\u00a0»."},
+        {"SELECT * FROM T WHERE d > #12/31/2006", "Erreur de syntaxe dans l'expression : date non terminée dans «\u00a0#12/31/2006\u00a0»."},
+        {"SELECT #13/13/2006#", "Erreur de syntaxe dans l'expression : date non valide dans «\u00a0#13/13/2006#\u00a0»."},
+        {"SELECT #demain#", "Erreur de syntaxe dans l'expression : date non valide dans «\u00a0#demain#\u00a0»."},
     };
     for (const Traduction& c : cas) {
         try {

@@ -39,6 +39,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QProcess>
@@ -905,6 +906,30 @@ TEST_F(CycleProjetTest, KilledStudioLeavesTheLastSave)
     EXPECT_FALSE(MotCle(fichier, 302));
     EXPECT_EQ(FichierTexte::LireOctets(donnees + QStringLiteral("c.jpg")), QByteArray("enregistrée"));
     EXPECT_TRUE(QDir(donnees + QStringLiteral("temp")).entryList(QDir::Files).isEmpty());
+}
+
+// The task panels of the main window in a font larger than the tests' own: the help picture at
+// the foot of each panel keeps clear of the links, as a user with a larger font sees them.
+TEST(PanneauxTaches, LImageDAideNeCouvreAucunLien)
+{
+    ScopedMessageRecorder messages;
+    const QFont avant = QApplication::font();
+    QFont grande = avant;
+    grande.setPointSizeF(avant.pointSizeF() * 1.5);
+    QApplication::setFont(grande);
+    {
+        frmPrincipal f;
+        f.show();
+        QApplication::processEvents();
+        ASSERT_EQ(f.Framesite.size(), f.ImageAide.size());
+        for (int k = 0; k < f.Framesite.size(); ++k) {
+            QLabel* image = f.ImageAide[k];
+            for (LienTache* lien : f.Framesite[k]->findChildren<LienTache*>())
+                EXPECT_FALSE(image->isVisibleTo(f.Framesite[k]) && image->geometry().intersects(lien->geometry()))
+                    << "panel " << k << ": " << lien->text().toStdString();
+        }
+    }
+    QApplication::setFont(avant);
 }
 
 } // namespace

@@ -111,10 +111,10 @@ TEST_F(frmAssistantFormsQuilletKitTest, OkCreatesTheTickedFormsAndCancelNothing)
     // The pages stay out of the menus: the wizard says where they are, once, when it made some.
     ASSERT_EQ(messages.Messages.size(), 1);
     EXPECT_EQ(messages.Messages[0].texte,
-              QStringLiteral("Les pages « Recherche sur Commandes », « Détails sur Commandes » ont été ajoutées à la "
-                             "catégorie « Catalogue ». Elles ne sont pas affichées dans les menus du site : vous les "
+              QStringLiteral("Les pages «\u00a0Recherche sur Commandes\u00a0», «\u00a0Détails sur Commandes\u00a0» ont été ajoutées à la "
+                             "catégorie «\u00a0Catalogue\u00a0». Elles ne sont pas affichées dans les menus du site : vous les "
                              "trouverez dans l'arbre du site, sous leur catégorie.\nPour montrer une page dans le menu, "
-                             "sélectionnez-la et cochez « Affichée dans le menu »."));
+                             "sélectionnez-la et cochez «\u00a0Affichée dans le menu\u00a0»."));
     EXPECT_EQ(messages.Messages[0].titre, QStringLiteral("Assistant de création de formulaires"));
     EXPECT_EQ(messages.Messages[0].icone, vbInformation);
 }
@@ -143,7 +143,7 @@ TEST_F(frmAssistantFormsQuilletKitTest, ATickedFormWithoutATableIsRefused)
 TEST_F(frmAssistantFormsQuilletKitTest, AModificationPageForATableWithoutRightsOffersItsRights)
 {
     const QString question = QStringLiteral(
-        "La table « Clients » n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
+        "La table «\u00a0Clients\u00a0» n'a aucun droit d'accès : sur le site, tout visiteur pourra modifier et supprimer ses "
         "enregistrements depuis la page de modification.\nVoulez-vous définir maintenant qui peut le faire ?");
     const auto modification = [this](bool droitsAttendus) {
         bool droitsVus = false;
@@ -165,10 +165,10 @@ TEST_F(frmAssistantFormsQuilletKitTest, AModificationPageForATableWithoutRightsO
     };
 
     const auto pageCreee = [](const QString& nom) -> QString {
-        return QStringLiteral("La page « ") + nom + QStringLiteral(
-            " » a été ajoutée à la catégorie « Accueil ». Elle n'est pas affichée dans les menus du site : vous la "
+        return QStringLiteral("La page «\u00a0") + nom + QStringLiteral(
+            "\u00a0» a été ajoutée à la catégorie «\u00a0Accueil\u00a0». Elle n'est pas affichée dans les menus du site : vous la "
             "trouverez dans l'arbre du site, sous sa catégorie.\nPour montrer une page dans le menu, sélectionnez-la "
-            "et cochez « Affichée dans le menu ».");
+            "et cochez «\u00a0Affichée dans le menu\u00a0».");
     };
 
     // Oui: the table editor opens on the table, its rights shown; then the wizard says where the
