@@ -93,10 +93,12 @@ bool webemail::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
     (void)conweb;
     (void)chemsrc;
     ConnexionEmail = con;
+    bool lu = false;
     {
         Recordset rs;
         rs.Open(SelectEmail, ConnexionEmail, Recordset::LectureSeule, {num});
-        if (!rs.Eof()) {
+        lu = !rs.Eof();
+        if (lu) {
             NumEmail = CLng(rs.Field("NumEmail"));
             DestinataireEmail = rs.Field("DestinataireEmail").toString();
             NomEmail = rs.Field("NomEmail").toString();
@@ -140,6 +142,7 @@ bool webemail::Ouvrir(int32_t num, Connexion* con, Connexion* conweb, const QStr
         rsChamps.MoveNext();
     }
     Modifie = -1;
+    m_empreinteStockee = lu ? empreinte() : QString();
     return true;
 }
 
@@ -213,6 +216,7 @@ bool webemail::Enregistrer(bool copy_file, bool new_file)
             lignesValeurs.Update();
         }
     }
+    m_empreinteStockee = empreinte();
     return false;
 }
 
@@ -235,10 +239,30 @@ void webemail::supprimer(int32_t numcase)
 
 bool webemail::VerifModif()
 {
-    // The object manager saves an accepted edit only when this answers false, and no stored
-    // column tells whether the value lists, the fields added or removed or the button's caption
-    // changed: a form is therefore always reported changed, so that every accepted edit is saved.
-    return false;
+    // No stored column tells whether the fields or their values changed: the whole form is
+    // compared with what was read.
+    return !m_empreinteStockee.isEmpty() && empreinte() == m_empreinteStockee;
+}
+
+QString webemail::empreinte()
+{
+    QStringList lignes{QStringList{QString::number(NumEmail), NomEmail, DestinataireEmail, SujetEmail, QString::number(CouleurChamps),
+                                   QString::number(StyleFormulaire), QString::number(StyleChamps),
+                                   QString::number(LargeurChamps), QString::number(SmtpOrvane),
+                                   QString::number(Priority), TexteBouton}
+                           .join(QLatin1Char('|'))};
+    ::ColChamp& champs = ColChamp();
+    for (int i = 1; i <= champs.Count(); ++i) {
+        Champ& champ = champs.Item(i);
+        QStringList ligne{champ.LibelleChamp, QString::number(champ.TypeChamp), QString::number(champ.PositionChamp),
+                          QString::number(champ.ChampRequis), QString::number(champ.ChampReply),
+                          QString::number(champ.ValOuiNon)};
+        ::ColValeur& valeurs = champ.ColValeur();
+        for (int j = 1; j <= valeurs.Count(); ++j)
+            ligne << QString::number(valeurs.Item(j).PositionValeur) + QLatin1Char('=') + valeurs.Item(j).ContenuValeur;
+        lignes << ligne.join(QLatin1Char('|'));
+    }
+    return lignes.join(QLatin1Char('\n'));
 }
 
 int32_t webemail::TailleObjet()

@@ -63,8 +63,8 @@ public:
     bool Enregistrer(bool copy_file = false, bool new_file = false) override;
     // Deletes the row, the fields and values, and the cells showing the form (all but `numcase`).
     void supprimer(int32_t numcase = -1) override;
-    // False for every stored form: the object manager then saves each accepted edit whole, so
-    // that changed values, fields and captions reach the database.
+    // True while the settings, fields and values are those Ouvrir read (or Enregistrer wrote);
+    // false for a form never opened, so that an accepted edit of it is always saved.
     bool VerifModif() override;
     // The length of the preview's text.
     int32_t TailleObjet() override;
@@ -97,7 +97,10 @@ private:
     void CopierContenu(webemail& copie, const DestinationCopie& vers);
 
     QString formulaire(bool pourExport);
+    // What Enregistrer writes, but the row numbers that every save gives afresh.
+    QString empreinte();
     QString GenererScriptValidation();
 
     std::shared_ptr<::ColChamp> m_champs;
+    QString m_empreinteStockee; // empreinte() of the form as stored, empty until read or saved
 };

@@ -6,6 +6,10 @@
 #include "cells/RegistreObjets.h"
 #include "tests/support/NumeroErreur.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 namespace {
 
 QStringList libelles(webemail& f)
@@ -212,15 +216,33 @@ TEST_F(ProjetFormulaire, SupprimerTakesTheRowsAndTheCellsButTheOneKept)
     EXPECT_EQ(projet->Lignes("SELECT NumCase FROM [Case] WHERE NumObjetCase = ?", {s}), QStringList{"4"});
 }
 
-TEST_F(ProjetFormulaire, AStoredFormIsAlwaysReportedChanged)
+// A form reads as unchanged while its settings, fields and values are those stored; any of them
+// changed, or a form whose row is not the one read, reads as changed so that the edit is saved.
+TEST_F(ProjetFormulaire, AStoredFormIsReportedChangedByAnyOfItsParts)
 {
     webemail f;
     const int32_t n = FormulaireComplet(f);
-    webemail relu;
-    relu.Ouvrir(n, con());
-    EXPECT_FALSE(relu.VerifModif()) << "a form just saved and reopened";
-    relu.NumEmail = 999;
-    EXPECT_FALSE(relu.VerifModif()) << "no row";
+    EXPECT_TRUE(f.VerifModif()) << "a form just saved";
+    const std::pair<const char*, std::function<void(webemail&)>> cas[] = {
+        {"untouched", [](webemail&) {}},
+        {"name", [](webemail& e) { e.NomEmail += "x"; }},
+        {"button", [](webemail& e) { e.TexteBouton = "Partir"; }},
+        {"width", [](webemail& e) { e.LargeurChamps += 1; }},
+        {"field label", [](webemail& e) { e.ColChamp().Item(1).LibelleChamp += "x"; }},
+        {"field required", [](webemail& e) { e.ColChamp().Item(1).ChampRequis = !e.ColChamp().Item(1).ChampRequis; }},
+        {"value", [](webemail& e) { e.ColChamp().Item(3).ColValeur().Item(1).ContenuValeur += "x"; }},
+        {"field removed", [](webemail& e) { e.ColChamp().Remove(7); }},
+        {"no row", [](webemail& e) { e.NumEmail = 999; }},
+    };
+    for (const auto& [nom, changer] : cas) {
+        SCOPED_TRACE(nom);
+        webemail relu;
+        relu.Ouvrir(n, con());
+        changer(relu);
+        EXPECT_EQ(relu.VerifModif(), std::string(nom) == "untouched");
+    }
+    webemail jamaisLu;
+    EXPECT_FALSE(jamaisLu.VerifModif());
 }
 
 TEST_F(ProjetFormulaire, CopieNamesTheCopyAfterItsSource)

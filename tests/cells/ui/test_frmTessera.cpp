@@ -1055,4 +1055,89 @@ TEST_F(FenetreObjets, ImageDUnJpegCreeeApercueEtValidee)
     EXPECT_TRUE(c.Modifie);
 }
 
+
+// A new object of each kind the studio offers, left at once with Escape: nothing the user did is
+// lost, so the window closes without asking. The object is made by the window's "new" button, or,
+// as the line editor's insertion does, stored first with the kind's defaults and shown by the cell
+// ("Nouveau" until validated); or so stored, validated untouched, and the window opened again.
+TEST_F(FenetreObjets, NouvelObjetDeChaqueGenreAnnuleSansQuestion)
+{
+    const QString question = "Êtes-vous sûr de vouloir quitter sans enregistrer ?";
+    const QList<FrmChoixnouvObjet::Option>& options = FrmChoixnouvObjet::Options();
+    const QStringList genres{"Image", "Texte", "Tableau", "Recherche", "Compteur", "Flash",
+                             "Email", "ObjetLibre", "News", "PlanSite", "Diaporama"};
+    enum Chemin { BoutonNouveau, Insertion, ValideeEtRouverte };
+    const char* const noms[] = {"nouveau ", "insertion ", "validee et rouverte "};
+    int essais = 0;
+    int rouvertes = 0;
+    for (const Chemin chemin : {BoutonNouveau, Insertion, ValideeEtRouverte}) {
+        for (const QString& type : genres) {
+            int index = -1;
+            for (int i = 0; i < options.size(); ++i)
+                if (options.at(i).type == type && options.at(i).active)
+                    index = i;
+            if (!RegistreObjets::EstEnregistre(type) || !RegistreControles::EstEnregistre(type)
+                || (chemin == BoutonNouveau && index == -1))
+                continue;
+            SCOPED_TRACE(noms[chemin] + type.toStdString());
+            ++essais;
+            messages.Effacer();
+            sql("DELETE FROM Case WHERE numcase = 2000");
+            int32_t numero = -1;
+            if (chemin != BoutonNouveau)
+                numero = RegistreObjets::Creer(type)->Initialiser(&projet.Con(), nullptr, 4);
+            Tessera c = cellule(2000, 100, numero == -1 ? QString() : type, numero);
+            if (chemin == ValideeEtRouverte) {
+                // Validated untouched with the kind's defaults, where the editor accepts them.
+                ouvrir(c, [&](frmTessera& f) {
+                    if (auto* texte = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget())) {
+                        if (EditeurTextePret(texte->Vue()))
+                            ResultatScript(texte->Vue(), "valider(); true");
+                    } else {
+                        QTest::mouseClick(f.CommandValider, Qt::LeftButton);
+                    }
+                    QTest::qWaitFor([&] { return !f.isVisible(); }, 30000);
+                    if (f.isVisible())
+                        f.CommandAnnuler_Click();
+                });
+                if (projet.Lignes("SELECT NumObjetCase FROM Case WHERE numcase = 2000") != QStringList{QString::number(numero)})
+                    continue;
+                ++rouvertes;
+                messages.Effacer();
+                sql("DELETE FROM Case WHERE numcase = 2000");
+                c = cellule(2000, 100, type, numero);
+            }
+            bool ferme = false;
+            ouvrir(c, [&](frmTessera& f) {
+                if (chemin == BoutonNouveau) {
+                    QuandFenetreModale<FrmChoixnouvObjet>([index](FrmChoixnouvObjet& d) {
+                        QTest::mouseClick(d.OptionImage.at(index), Qt::LeftButton, {}, QPoint(5, 5));
+                        QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+                    });
+                    f.CommandNew_Click();
+                }
+                if (!f.ObjetAffiche() || !f.ControleAffiche()) {
+                    ADD_FAILURE() << "no object shown";
+                    f.CommandAnnuler_Click();
+                    return;
+                }
+                if (auto* texte = dynamic_cast<OrvaneWebTexte*>(f.ControleAffiche()->Widget()))
+                    EXPECT_TRUE(EditeurTextePret(texte->Vue()));
+                messages.Reponses << vbNo;
+                QTest::keyClick(&f, Qt::Key_Escape);
+                ferme = QTest::qWaitFor([&] { return !f.isVisible() || messages.Textes().contains(question); }, 30000)
+                        && !f.isVisible();
+                if (f.isVisible()) {
+                    messages.Reponses << vbYes;
+                    f.CommandAnnuler_Click();
+                }
+            });
+            EXPECT_TRUE(ferme);
+            EXPECT_FALSE(messages.Textes().contains(question)) << messages.Textes().join('\n').toStdString();
+        }
+    }
+    EXPECT_GE(essais, 31);
+    EXPECT_GE(rouvertes, 8); // the kinds whose editor accepts their defaults
+}
+
 } // namespace

@@ -23,6 +23,8 @@
 #include "cells/ui/frmLargeurCase.h"
 #include "cells/ui/RegistreControles.h"
 #include "cells/ui/frmTessera.h"
+#include "cells/tableauavance/ui/frmAdvancedTab.h"
+#include "cells/tableauavance/ui/frmInsertionTableau.h"
 #include "platform/base/Twips.h"
 #include "platform/db/Connexion.h"
 #include "platform/files/FichierTexte.h"
@@ -50,6 +52,10 @@
 #include "studio/ui/site/frmCategorie.h"
 #include "studio/ui/principal/frmChoixInsertObjet.h"
 #include "studio/ui/principal/frmCopierObjet.h"
+#include "studio/ui/principal/ProgrammeStudio.h"
+#include "studio/site/InsertionObjet.h"
+#include "studio/ui/site/frmAssistantGraphique.h"
+#include "studio/ui/site/frm_WebSite.h"
 #include "style/ui/FenetresStyle.h"
 #include "tests/support/DossierDeTest.h"
 #include "tests/support/FenetreModale.h"
@@ -365,6 +371,84 @@ protected:
     ScopedMessageRecorder messages;
     QString fichier, donnees;
 };
+
+// A new user's first steps on a project just made, each window left at once with Escape: the
+// graphic wizard, the site's appearance settings, the object manager on a new object of each kind
+// the line editor inserts, the advanced table's editor opened by its insertion, and the first two
+// again after them. Nothing changed, so nothing asks "quitter sans enregistrer".
+TEST_F(UsageEditeurTest, WindowsLeftUntouchedOnANewProjectAskNothing)
+{
+    const QString question = QStringLiteral("Êtes-vous sûr de vouloir quitter sans enregistrer ?");
+    ProgrammeStudio programme(*qApp);
+    frmPrincipal& f = programme.Fenetre();
+    ASSERT_NO_FATAL_FAILURE(ouvrir(f));
+    UtilisateurEditeur u{f, messages};
+    u.ajouterLigne();
+
+    // Escape on the window once it shows; true when it closed.
+    const auto echap = [&](QDialog& d, bool& ferme) {
+        messages.Reponses << vbNo;
+        QTest::keyClick(&d, Qt::Key_Escape);
+        ferme = QTest::qWaitFor([&] { return !d.isVisible() || messages.Textes().contains(question); }, 30000)
+                && !d.isVisible();
+        if (d.isVisible()) {
+            messages.Reponses << vbYes;
+            d.reject();
+        }
+    };
+    struct Cas {
+        QString nom;
+        std::function<void(bool&)> ouvrir; // opens the window as the user does, Escape on it
+    };
+    QList<Cas> cas;
+    const Cas assistant{QStringLiteral("Assistant Graphique"), [&](bool& ferme) {
+                            QuandFenetreModale<frmAssistantGraphique>([&](frmAssistantGraphique& a) { echap(a, ferme); });
+                            f.label_site1_Click(0);
+                        }};
+    const Cas apparence{QStringLiteral("Paramètres avancés du site"), [&](bool& ferme) {
+                            QuandFenetreModale<frm_WebSite>([&](frm_WebSite& d) { echap(d, ferme); });
+                            f.label_site1_Click(3);
+                        }};
+    cas << assistant << apparence;
+    for (int genre = 0; genre < InsertionObjet::Genres().size(); ++genre) {
+        if (!InsertionObjet::Disponible(genre))
+            continue;
+        const QString nom = InsertionObjet::Genres()[genre].libelle;
+        if (genre == InsertionObjet::TableauAvance) {
+            cas << Cas{nom, [&, genre](bool& ferme) {
+                           QuandFenetreModale<frmChoixInsertObjet>([&, genre](frmChoixInsertObjet& d) {
+                               QTest::mouseClick(d.OptionImage.at(genre), Qt::LeftButton, {}, QPoint(5, 5));
+                               QuandFenetreModale<frmInsertionTableau>([&](frmInsertionTableau& t) {
+                                   QuandFenetreModale<frmAdvancedTab>([&](frmAdvancedTab& e) { echap(e, ferme); });
+                                   QTest::mouseClick(t.CommandValider, Qt::LeftButton);
+                               });
+                               QTest::mouseClick(d.CommandValider, Qt::LeftButton);
+                           });
+                           QTest::mouseClick(f.CommandNouveau, Qt::LeftButton);
+                       }};
+        } else {
+            cas << Cas{nom, [&, genre](bool& ferme) {
+                           u.ajouter(genre, [&](frmTessera& t) {
+                               if (auto* texte = t.ControleAffiche() ? dynamic_cast<OrvaneWebTexte*>(t.ControleAffiche()->Widget())
+                                                                     : nullptr)
+                                   EXPECT_TRUE(EditeurTextePret(texte->Vue()));
+                               echap(t, ferme);
+                           });
+                       }};
+        }
+    }
+    cas << assistant << apparence;
+
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom.toStdString());
+        messages.Effacer();
+        bool ferme = false;
+        c.ouvrir(ferme);
+        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 30000);
+        EXPECT_TRUE(ferme);
+        EXPECT_FALSE(messages.Textes().contains(question)) << messages.Textes().join(u'\n').toStdString();
+    }
+}
 
 } // namespace
 

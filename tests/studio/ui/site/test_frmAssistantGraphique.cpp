@@ -804,6 +804,37 @@ TEST_F(AssistantGraphiqueTest, EscapeAndTheCloseBoxCancel)
     QTest::keyClick(&fenetre, Qt::Key_Escape);
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_TRUE(messages.Messages.isEmpty());
+
+    // Nor in any mode the site opens in, the window used again as the studio does.
+    image(donnees(QStringLiteral("photo.png")), 800, 600);
+    struct Cas
+    {
+        const char* nom;
+        QString modele;
+        QString image;
+        int32_t theme;
+    };
+    const Cas cas[] = {
+        {"template", "Bleu", "", numTheme},
+        {"template and picture", "Bleu", "photo.png", numTheme},
+        {"own picture", "-1", "photo.png", -1},
+        {"none", "", "", -1},
+        {"theme only", "", "", numTheme},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        modele(c.modele, c.image, c.theme);
+        QuandFenetreModale<frmAssistantGraphique>([](frmAssistantGraphique& a) {
+            QTest::keyClick(&a, Qt::Key_Escape);
+            if (a.isVisible()) {
+                ADD_FAILURE() << "still open";
+                a.done(QDialog::Rejected);
+            }
+        });
+        fenetre.Ouvrir(site);
+        EXPECT_EQ(messages.Textes(), QStringList());
+        messages.Effacer();
+    }
 }
 
 TEST_F(AssistantGraphiqueTest, EachModeIsLaidOutCleanly)
