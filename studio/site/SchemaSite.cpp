@@ -1,5 +1,7 @@
 #include "studio/site/SchemaSite.h"
 
+#include "studio/site/PlacementLibelle.h"
+
 #include "cells/FichiersTemporairesObjet.h"
 #include "platform/base/Basic.h"
 #include "platform/base/Erreur.h"
@@ -11,6 +13,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
 
@@ -36,39 +39,58 @@ int pixel(double valeur)
 }
 
 // The drawing vocabulary of the schematic, on the canvas: rectangles take both corners, as
-// the canvas's filled boxes do, and text has a transparent background.
+// the canvas's filled boxes do, and text has a transparent background. Each box is kept as a part
+// of the menu it belongs to, each label where it was drawn, so that later labels keep off them.
 class Toile
 {
 public:
-    explicit Toile(QImage& image) : m_peintre(&image)
+    Toile(QImage& image, const QFont& police, QList<SchemaSite::Zone>& parties, QList<SchemaSite::Zone>& libelles)
+        : m_peintre(&image), m_mesure(police), m_cadre(image.rect()), m_parties(parties), m_libelles(libelles)
     {
-        QFont police(QStringLiteral("DejaVu Sans"));
-        police.setPixelSize(11);
-        police.setStyleStrategy(QFont::NoAntialias); // labels keep their exact colour
         m_peintre.setFont(police);
     }
 
+    // The menu part that the next boxes belong to.
+    void partie(const QString& nom) { m_partie = nom; }
+
     void remplir(double x1, double y1, double x2, double y2, int32_t k)
     {
-        m_peintre.fillRect(rectangle(x1, y1, x2, y2), couleurRvb(k));
+        const QRect r = rectangle(x1, y1, x2, y2);
+        m_peintre.fillRect(r, couleurRvb(k));
+        retenir(r);
     }
 
     void contour(double x1, double y1, double x2, double y2, int32_t k)
     {
         const QRect r = rectangle(x1, y1, x2, y2);
         const QColor c = couleurRvb(k);
-        m_peintre.fillRect(QRect(r.left(), r.top(), r.width(), 1), c);
-        m_peintre.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), c);
-        m_peintre.fillRect(QRect(r.left(), r.top(), 1, r.height()), c);
-        m_peintre.fillRect(QRect(r.right(), r.top(), 1, r.height()), c);
+        for (const QRect& trait : {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                                   QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height())}) {
+            m_peintre.fillRect(trait, c);
+            retenir(trait);
+        }
     }
 
     void caseMenu(double l, double h, double x, double y, int32_t k) { remplir(x, y, x + l, y + h, k); }
 
+    // The label goes where it was asked when it fits there: whole on the canvas, off the other
+    // menu's cells and off the labels already drawn ("Site" also off every band). Otherwise at the
+    // nearest place that fits, measured with the font it is drawn in.
     void libelle(const QString& texte, double x, double y, int32_t k)
     {
+        const QSize taille(m_mesure.horizontalAdvance(texte), m_mesure.height());
+        const bool site = texte == QLatin1String("Site");
+        QList<QRect> obstacles;
+        for (const SchemaSite::Zone& z : std::as_const(m_parties))
+            if (site || (z.estCase && z.nom != texte))
+                obstacles << z.rect;
+        for (const SchemaSite::Zone& z : std::as_const(m_libelles))
+            obstacles << z.rect;
+        const QRect place = PlacementLibelle::Placer(taille, QPoint(pixel(x), pixel(y)), m_cadre, obstacles);
+
         m_peintre.setPen(couleurRvb(k));
-        m_peintre.drawText(QRectF(pixel(x), pixel(y), 400, 100), Qt::AlignLeft | Qt::AlignTop, texte);
+        m_peintre.drawText(place, Qt::AlignLeft | Qt::AlignTop, texte);
+        m_libelles << SchemaSite::Zone{texte, place, false};
     }
 
 private:
@@ -81,10 +103,24 @@ private:
         return QRect(QPoint(gauche, haut), QPoint(droite, bas));
     }
 
+    void retenir(const QRect& r)
+    {
+        const QRect visible = r & m_cadre;
+        const bool estCase = m_partie == QLatin1String("Rubriques") || m_partie == QLatin1String("Pages");
+        if (!visible.isEmpty() && !m_partie.isEmpty())
+            m_parties << SchemaSite::Zone{m_partie, visible, estCase};
+    }
+
     QPainter m_peintre;
+    QFontMetrics m_mesure;
+    QRect m_cadre;
+    QList<SchemaSite::Zone>& m_parties;
+    QList<SchemaSite::Zone>& m_libelles;
+    QString m_partie;
 };
 
-// The sample cells and labels, as the two menus stand and whether they are grouped.
+// The sample cells and labels, as the two menus stand and whether they are grouped. Grouped
+// cells are both drawn before their labels, which are then placed off the other cell.
 class Cellules
 {
 public:
@@ -151,47 +187,58 @@ private:
     static double auMoins(double x, double borne) { return x < borne ? borne : x; }
     double versLaGauche(double x, double largeur) const { return W - x < largeur ? W - largeur : x; }
 
+    // The sample cells that the next boxes draw.
+    void rubriques() { t.partie(QStringLiteral("Rubriques")); }
+    void pages() { t.partie(QStringLiteral("Pages")); }
     void rubrique(double x, double y) { t.libelle(QStringLiteral("Rubriques"), x, y, s.CouleurLienMenuCategories); }
     void page(double x, double y) { t.libelle(QStringLiteral("Pages"), x, y, s.CouleurLienMenuPages); }
 
     void R1(double x0)
     {
+        rubriques();
         t.caseMenu(50, C, x0, 0, s.CouleurCaseMenuCategories);
         rubrique(x0, C / 2 - 4);
     }
     void R2()
     {
+        rubriques();
         t.caseMenu(C, 20, 0, H / 2 - 4, s.CouleurCaseMenuCategories);
         rubrique(auMoins(C / 2 - 25, 0), H / 2 - 4);
     }
     void R3()
     {
+        rubriques();
         t.caseMenu(C, 20, W - C, H / 2, s.CouleurCaseMenuCategories);
         rubrique(versLaGauche(W - C / 2 - 25, 50), H / 2);
     }
     void R4()
     {
+        rubriques();
         t.caseMenu(C, 20, W - C, H / 2, s.CouleurCaseMenuCategories);
         rubrique(versLaGauche(W - C, 50), H / 2);
     }
     void R5()
     {
         const double Y = (H - P) / 2 + P;
+        rubriques();
         t.caseMenu(C, 20, 0, Y - 4, s.CouleurCaseMenuCategories);
         rubrique(0, Y - 2);
     }
     void Q1()
     {
+        pages();
         t.caseMenu(30, P, W / 2 - 15, 0, s.CouleurCaseMenuPages);
         page(W / 2 - 15, P / 2 - 4);
     }
     void Q2()
     {
+        pages();
         t.caseMenu(50, P, W / 2 - 25, 0, s.CouleurCaseMenuPages);
         page(W / 2 - 25, P / 2 - 4);
     }
     void Q3()
     {
+        pages();
         t.remplir(0, H / 2, P, H / 2 + 20, s.CouleurCaseMenuPages);
         double x = P / 2 - 15;
         if (x + P < 30)
@@ -200,18 +247,22 @@ private:
     }
     void Q4()
     {
+        pages();
         t.caseMenu(P, 20, W - P, H / 2 - 4, s.CouleurCaseMenuPages);
         page(versLaGauche(W - P / 2 - 15, 30), H / 2 - 2);
     }
     void Q5()
     {
+        pages();
         t.remplir(W - P, H / 2, W, H / 2 + 18, s.CouleurCaseMenuPages);
         page(versLaGauche(W - P / 2 - 15, 30), H / 2);
     }
     void GT()
     {
         const double x0 = W - (W - P) / 2 - 25;
+        rubriques();
         t.caseMenu(50, C, x0, 0, s.CouleurCaseMenuCategories);
+        pages();
         t.caseMenu(50, 20, x0, C, s.CouleurCaseMenuPages);
         t.libelle(QStringLiteral("Rubriques"), x0, C / 2 - 4, s.CouleurLienMenuCategories);
         t.libelle(QStringLiteral("Pages"), x0, C + 6, s.CouleurLienMenuCategories);
@@ -219,16 +270,20 @@ private:
     void GL()
     {
         const double Y = (H - P) / 2 + P;
+        rubriques();
         t.caseMenu(C, 20, 0, Y - 4, s.CouleurCaseMenuCategories);
-        rubrique(0, Y - 2);
+        pages();
         t.caseMenu(C, 20, 0, Y + 16, s.CouleurCaseMenuPages);
+        rubrique(0, Y - 2);
         page(0, Y + 18);
     }
     void GR()
     {
+        rubriques();
         t.caseMenu(C, 20, W - C, H / 2, s.CouleurCaseMenuCategories);
-        rubrique(versLaGauche(W - C, 50), H / 2);
+        pages();
         t.caseMenu(C, 20, W - C, H / 2 + 20, s.CouleurCaseMenuPages);
+        rubrique(versLaGauche(W - C, 50), H / 2);
         page(W - C, H / 2 + 20);
     }
 
@@ -279,6 +334,9 @@ SchemaSite::SchemaSite()
     ApercuGeneral.fill(couleurRvb(CouleurFenetre));
     Buffer.fill(couleurRvb(CouleurFenetre));
     Buffer2.fill(couleurRvb(CouleurFenetre));
+    Police = QFont(QStringLiteral("DejaVu Sans"));
+    Police.setPixelSize(11);
+    Police.setStyleStrategy(QFont::NoAntialias); // labels keep their exact colour
 }
 
 QString SchemaSite::CheminImageModele(const QString& imgmodele)
@@ -314,10 +372,14 @@ void SchemaSite::DessinerApercu(const WebSite& site, int menugroupe)
     double C = Basic::CLng(double(Basic::CLng(double(site.TailleMenuCategories) * W)) / 768.0);
     double P = Basic::CLng(double(Basic::CLng(double(site.TailleMenuPages) * W)) / 1024.0);
 
-    Toile toile(ApercuGeneral);
+    Parties.clear();
+    Libelles.clear();
+    Toile toile(ApercuGeneral, Police, Parties, Libelles);
     if (!modeleGraphique) {
         const bool remplie = !gabarit;
+        toile.partie(QStringLiteral("Menu des pages"));
         bande(toile, pages, W, P, site.BordureSite, site.BordureCouleurSite, remplie, site.CouleurMenuPages);
+        toile.partie(QStringLiteral("Menu des rubriques"));
         bande(toile, categories, W, C, site.BordureSite, site.BordureCouleurSite, remplie,
               site.CouleurMenuCategories);
     } else {
@@ -331,6 +393,7 @@ void SchemaSite::DessinerApercu(const WebSite& site, int menugroupe)
 
         const bool avecBordure = site.BordureSite > 0;
         const int32_t kb = site.BordureCouleurSite;
+        toile.partie(QStringLiteral("Menu des pages"));
         switch (pages) {
         case MenuGauche:
             if (avecBordure)
@@ -350,6 +413,7 @@ void SchemaSite::DessinerApercu(const WebSite& site, int menugroupe)
         default:
             break;
         }
+        toile.partie(QStringLiteral("Menu des rubriques"));
         switch (categories) {
         case MenuGauche:
             toile.remplir(C, 0, C, W, BlancSchema);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -33,6 +36,20 @@ public:
 
     // The canvas colour where no picture shows (0x00BBGGRR, as the site's colours).
     int32_t CouleurFenetre = 0xFFFFFF;
+
+    // The font of the labels; they are placed by its measures.
+    QFont Police;
+
+    // A drawn part or label of the last drawing: nom is the label's text, or for a part the menu
+    // it belongs to ("Rubriques" and "Pages" for the sample cells, which estCase marks).
+    struct Zone
+    {
+        QString nom;
+        QRect rect;
+        bool estCase = false;
+    };
+    QList<Zone> Parties; // the bands, borders and cells, clipped to the canvas
+    QList<Zone> Libelles; // where each label was drawn
 
     SchemaSite();
 

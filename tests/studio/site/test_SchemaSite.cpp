@@ -113,9 +113,9 @@ TEST(SchemaSite, LabelsOfNarrowMenusAreKeptOnTheCanvas)
     const Cas cas[] = {
         {"left categories, narrow: pushed to the edge", 2, 10, -1, 0, LienRubriques, 99, 0},
         {"left categories, wide: centred on the band", 2, 200, -1, 0, LienRubriques, 99, 14},
-        {"right categories, narrow: 50 px from the edge", 1, 10, -1, 0, LienRubriques, 103, 250},
+        {"right categories, narrow: whole against the edge", 1, 10, -1, 0, LienRubriques, 103, 245},
         {"right categories, wide: centred on the band", 1, 200, -1, 0, LienRubriques, 103, 236},
-        {"right pages, narrow: 30 px from the edge", -1, 0, 1, 10, LienPages, 101, 270},
+        {"right pages, narrow: whole against the edge", -1, 0, 1, 10, LienPages, 101, 268},
         {"left pages, narrow: pushed to the edge", -1, 0, 2, 10, LienPages, 103, 0},
         {"left pages, wide: centred on the band", -1, 0, 2, 300, LienPages, 103, 29},
     };
@@ -126,6 +126,44 @@ TEST(SchemaSite, LabelsOfNarrowMenusAreKeptOnTheCanvas)
         EXPECT_GE(x, c.x);
         EXPECT_LE(x, c.x + 3);
         EXPECT_EQ(plusAGauche(apercu, c.lien, 0, c.y - 1), -1) << "nothing of the label above its top";
+    }
+}
+
+// Whatever the menus and the font, each label is drawn whole on the canvas; a cell's label keeps
+// off the other menu's cells and off the other labels, and "Site" off every band, border and cell.
+TEST(SchemaSite, LabelsFitOnTheCanvasOffThePartsTheyDoNotName)
+{
+    const QFont police = SchemaSite().Police;
+    QFont grande = police;
+    grande.setPixelSize(qRound(police.pixelSize() * 1.5));
+    const QRect toile(0, 0, SchemaSite::Largeur, SchemaSite::Hauteur);
+    for (const QFont& f : {police, grande}) {
+        for (int categories : {-1, 0, 1, 2}) {
+            for (int pages : {-1, 0, 1, 2}) {
+                for (int taille : {10, 150}) {
+                    for (int groupe : {0, 1}) {
+                        SCOPED_TRACE(testing::Message() << "font " << f.pixelSize() << " px, categories " << categories
+                                                        << ", pages " << pages << ", size " << taille
+                                                        << ", grouped " << groupe);
+                        SchemaSite schema;
+                        schema.Police = f;
+                        schema.DessinerApercu(site(categories, taille, pages, taille, 2), groupe);
+                        ASSERT_FALSE(schema.Libelles.isEmpty());
+                        for (const SchemaSite::Zone& libelle : std::as_const(schema.Libelles)) {
+                            SCOPED_TRACE(libelle.nom.toStdString());
+                            EXPECT_TRUE(toile.contains(libelle.rect)) << "cut at the canvas's edge";
+                            const bool site = libelle.nom == QLatin1String("Site");
+                            for (const SchemaSite::Zone& partie : std::as_const(schema.Parties))
+                                if (site || (partie.estCase && partie.nom != libelle.nom))
+                                    EXPECT_FALSE(libelle.rect.intersects(partie.rect)) << "over " << partie.nom.toStdString();
+                            for (const SchemaSite::Zone& autre : std::as_const(schema.Libelles))
+                                if (&autre != &libelle)
+                                    EXPECT_FALSE(libelle.rect.intersects(autre.rect)) << "over " << autre.nom.toStdString();
+                        }
+                    }
+                }
+            }
+        }
     }
 }
 
