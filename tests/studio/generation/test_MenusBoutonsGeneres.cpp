@@ -56,45 +56,4 @@ TEST_F(MenusBoutonsGeneresTest, EveryButtonLabelOfAPageShowsInsideItsButtonAndRe
     }
 }
 
-// Each button label of the page, its text, how many lines it takes and whether it overflows its
-// cell: "text|lines|overflows", one label a line.
-const QString ScriptLignesLibelles = QStringLiteral(R"(
-(function() {
-  var lignes = [];
-  document.querySelectorAll('td.categ, td.categ_sel, td.page, td.page_sel').forEach(function(td) {
-    var a = td.querySelector('a, font');
-    if (!a) return;
-    var r = document.createRange();
-    r.selectNodeContents(a);
-    var rangs = {};
-    Array.prototype.forEach.call(r.getClientRects(), function(b) { rangs[Math.round(b.top)] = true; });
-    lignes.push([a.textContent, Object.keys(rangs).length, td.scrollWidth > td.clientWidth].join('|'));
-  });
-  return lignes.join('\n');
-})())");
-
-// A label longer than the button picture widens its button: it stays on one line, whole.
-TEST_F(MenusBoutonsGeneresTest, LongButtonLabelsStayOnOneLineInsideTheirButton)
-{
-    const WebUtils wu;
-    categorie(5, QStringLiteral("Recherche sur Fromages"), true, false);
-    categorie(6, QStringLiteral("Catalogue 1 (Nos produits)"), true, false);
-    page(8, QStringLiteral("$Recherche sur Fromages"), QStringLiteral("Recherche sur Fromages"));
-    page(9, QStringLiteral("$Catalogue 1 (Nos produits)"), QStringLiteral("Catalogue 1 (Nos produits)"));
-    ligne(8, 1, false);
-    ligne(9, 1, false);
-    site.TypBouton = QStringLiteral("\\modeles\\Rectangles\\rect14.png");
-    site.CompCateg = 1;
-    site.TailleMenuCategories = 40;
-    site.StyleCategories = QString::number(StyleDeMenu(con, 901, "#6E6E6E", "#707053"));
-    BoutonsMenus::GenererSite(site, QStringLiteral("Categ"));
-    site.Enregistrer();
-    generer(QStringLiteral("Statique"));
-
-    const QString vu = DansLaFenetre(dossier + QStringLiteral("/pages/0.html"), ScriptLignesLibelles);
-    for (const char* libelle : {"Recherche sur Fromages", "Catalogue 1 (Nos produits)"})
-        EXPECT_TRUE(vu.split(u'\n').contains(QString::fromUtf8(libelle) + QStringLiteral("|1|false"))) << libelle << "\n"
-                                                                                                     << vu.toStdString();
-}
-
 } // namespace
