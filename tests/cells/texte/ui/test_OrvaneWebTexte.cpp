@@ -66,6 +66,13 @@ protected:
     {
         ASSERT_TRUE(Attendre("!!CKEDITOR.dialog.getCurrent() && window.dialogueMontre === CKEDITOR.dialog.getCurrent()"));
         const QString dialogue = QStringLiteral("CKEDITOR.dialog.getCurrent()");
+        // Every tab lies inside the dialog: "Right edges: <last tab>, <dialog>".
+        const QString bords = Js("(function(){var d = " + dialogue + ", droite = 0;"
+                                 "Array.prototype.forEach.call(d.parts.tabs.$.children, function(o) {"
+                                 "  droite = Math.max(droite, o.getBoundingClientRect().right); });"
+                                 "return Math.round(droite) + ',' + Math.round(d.parts.dialog.$.getBoundingClientRect().right);"
+                                 "})()").toString();
+        EXPECT_LE(bords.section(u',', 0, 0).toInt(), bords.section(u',', 1, 1).toInt()) << bords.toStdString();
         EXPECT_FALSE(Js(dialogue + "._.tabs['ovxpages'][0].hasClass('cke_dialog_tab_disabled')").toBool());
         EXPECT_EQ(Js(dialogue + "._.tabs['ovxpages'][0].getText()").toString(), "Pages du site");
         EXPECT_EQ(Js(dialogue + ".getValueOf('info', 'linkDisplayText')").toString(), texte);
