@@ -283,7 +283,7 @@ TEST_F(MajDonneesTest, UnNouveauProjetEnregistreLesLiensDesTextes)
     EXPECT_EQ(lire(QStringLiteral("1.html")), QByteArray("<a href=\"ovxlink1\">a</a>\r\n"));
     EXPECT_EQ(projet.Lignes(QStringLiteral("select NumLien, ObjetLien, numobjet, NumLienPage, numLienLigne, autrelien, "
                                            "FileAutreLien, CheminAutreLien, PositionLien, LinkWindows from Liens")),
-              QStringList{QStringLiteral("1|Texte|1|4|-1||||0|True")});
+              QStringList{QStringLiteral("1|Texte|1|4|-1||||0|False")}); // a page link, no target asked: this window
 }
 
 } // namespace

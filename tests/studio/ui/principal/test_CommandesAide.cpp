@@ -36,7 +36,7 @@ TEST(frmApropos, ShowsTheVersionAndTheAddressesFromTheSettings)
         EXPECT_EQ(boite.windowTitle(), QStringLiteral("À propos d'Orvane Studio"));
         EXPECT_EQ(boite.LabelOv->text(), QStringLiteral("Orvane Studio 3.5"));
         EXPECT_EQ(boite.LabelSite->text(), QStringLiteral("Site Web : "));
-        EXPECT_EQ(boite.LabelEmail->text(), QStringLiteral("Email : "));
+        EXPECT_EQ(boite.LabelEmail->text(), QStringLiteral("E-mail : "));
     }
     Settings::SaveSetting(QStringLiteral("Produit"), QStringLiteral("SiteWeb"), QStringLiteral("https://studio.example"));
     Settings::SaveSetting(QStringLiteral("Produit"), QStringLiteral("Email"), QStringLiteral("contact@studio.example"));
@@ -44,7 +44,7 @@ TEST(frmApropos, ShowsTheVersionAndTheAddressesFromTheSettings)
     EXPECT_TRUE(boite->isVisible());
     EXPECT_FALSE(boite->isModal());
     EXPECT_EQ(boite->LabelSite->text(), QStringLiteral("Site Web : https://studio.example"));
-    EXPECT_EQ(boite->LabelEmail->text(), QStringLiteral("Email : contact@studio.example"));
+    EXPECT_EQ(boite->LabelEmail->text(), QStringLiteral("E-mail : contact@studio.example"));
     EXPECT_EQ(frmApropos::Afficher(), boite); // asked again: the same box
     QTest::mouseClick(boite->cmd_OK, Qt::LeftButton);
     EXPECT_FALSE(boite->isVisible());

@@ -571,7 +571,7 @@ TEST_F(AssistantGraphiqueTest, OwnPictureChoiceAsksTheFileChooser)
     EXPECT_EQ(fenetre.hauteur->text(), QStringLiteral("600"));
     // The file size rounded, with its unit.
     EXPECT_EQ(fenetre.Taille->text(), NombreTexte::Taille(QFileInfo(photo).size()));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+ Ko$")).match(fenetre.Taille->text()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\u00a0Ko$")).match(fenetre.Taille->text()).hasMatch())
         << fenetre.Taille->text().toStdString();
     EXPECT_FALSE(fenetre.ApercuGeneral->isHidden());
     EXPECT_EQ(fenetre.ApercuGeneral->pixmap().size(), QSize(300, 206));
