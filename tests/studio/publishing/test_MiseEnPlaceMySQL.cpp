@@ -128,6 +128,18 @@ protected:
     }
 
     QString Site() const { return QStringLiteral("http://127.0.0.1:%1/site/").arg(m_http.Port()); }
+    // A page of the site that reads the base through include/class_db.php, and whether it works.
+    void EcrirePageDeLaBase()
+    {
+        FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/page.php")),
+                                   "<?php require __DIR__ . '/include/class_db.php';\n"
+                                   "echo ovx_base()->ligne('SELECT ? AS un', [1])['un'];\n");
+    }
+    bool PageDeLaBaseFonctionne(ClientHttpDeTest& visiteur) const
+    {
+        const auto page = visiteur.Lire(m_http.Adresse() + QStringLiteral("site/page.php"));
+        return page.statut == 200 && page.corps == "1";
+    }
     // The rows of the site's base as the client prints them, a tab between columns.
     QString Base(const QString& sql) { return s_mariadb->Sql(QStringLiteral("USE publication; ") + sql); }
     // The files of mysql/ but the empty index.html that keeps it from listings, which stays.
@@ -594,14 +606,9 @@ TEST_F(MiseEnPlaceMySQLTest, ACutInTheSitesFilesShowsNoByteOfThePasswordAndKeeps
 // holds the password, and the next set-up leaves the two files alone in the folder.
 TEST_F(MiseEnPlaceMySQLTest, AServerThatCannotRenameOverAFileNeverLeavesTheSiteWithoutItsAccount)
 {
-    FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/page.php")),
-                               "<?php require __DIR__ . '/include/class_db.php';\n"
-                               "echo ovx_base()->ligne('SELECT ? AS un', [1])['un'];\n");
+    EcrirePageDeLaBase();
     ClientHttpDeTest visiteur;
-    const auto pageFonctionne = [&] {
-        const auto page = visiteur.Lire(m_http.Adresse() + QStringLiteral("site/page.php"));
-        return page.statut == 200 && page.corps == "1";
-    };
+    const auto pageFonctionne = [&] { return PageDeLaBaseFonctionne(visiteur); };
     ASSERT_TRUE(Publier().Reussie());
     ASSERT_TRUE(pageFonctionne());
     // The renames of config_db.php: the one after its upload, refused, then those that put the
@@ -637,14 +644,9 @@ TEST_F(MiseEnPlaceMySQLTest, AServerThatCannotRenameOverAFileNeverLeavesTheSiteW
 // work all along but for that while.
 TEST_F(MiseEnPlaceMySQLTest, AFileSetAsideWhenTheLinkBreaksIsPutBackOnceTheServerAnswers)
 {
-    FichierTexte::EcrireOctets(m_racine.filePath(QStringLiteral("site/page.php")),
-                               "<?php require __DIR__ . '/include/class_db.php';\n"
-                               "echo ovx_base()->ligne('SELECT ? AS un', [1])['un'];\n");
+    EcrirePageDeLaBase();
     ClientHttpDeTest visiteur;
-    const auto pageFonctionne = [&] {
-        const auto page = visiteur.Lire(m_http.Adresse() + QStringLiteral("site/page.php"));
-        return page.statut == 200 && page.corps == "1";
-    };
+    const auto pageFonctionne = [&] { return PageDeLaBaseFonctionne(visiteur); };
     ASSERT_TRUE(Publier().Reussie());
     ASSERT_TRUE(pageFonctionne());
     // config_db.php takes the first four renames; then those of class_db.php: after its upload
