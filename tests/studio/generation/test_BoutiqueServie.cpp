@@ -49,6 +49,20 @@ protected:
 
     static QString page(int32_t numero) { return QStringLiteral("pages/%1.php").arg(numero); }
 
+    // The forms wizard's details page of the table made, then the site generated with no
+    // transfer; the page's number, -1 when none was made (nothing generated then).
+    int32_t GenererAvecPageDetails()
+    {
+        CreationFormulaires assistant(con, &vezuzide);
+        const int32_t details =
+            assistant.Creer(QStringLiteral("Rubrique"), {QStringLiteral("Fromages"), table}, CreationFormulaires::Details).value(0, -1);
+        if (details < 0)
+            return details;
+        messages.Reponses << vbNo;
+        GenerationSite::Exporter_Click();
+        return details;
+    }
+
     // The results page of the search object, for a name searched.
     QString resultats(const QString& nom) const
     {
@@ -184,12 +198,8 @@ TEST_F(BoutiqueServieTest, TheDetailsPageShowsTheRecordsPicture)
                                "(SELECT NumCritere FROM Critere WHERE CodeCritere = 'Photo')"),
                 {table});
     MiseAJourBase(con, &vezuzide, QString());
-    CreationFormulaires assistant(con, &vezuzide);
-    const int32_t details =
-        assistant.Creer(QStringLiteral("Rubrique"), {QStringLiteral("Fromages"), table}, CreationFormulaires::Details).value(0, -1);
+    const int32_t details = GenererAvecPageDetails();
     ASSERT_GE(details, 0);
-    messages.Reponses << vbNo;
-    GenerationSite::Exporter_Click();
 
     static const QRegularExpression image(QStringLiteral("(?i)<img\\b[^>]*src=\"\\.\\./(fichiers/[^\"]+)\""));
     for (const auto& [numero, photo] : {std::pair{1, QStringLiteral("fichiers/comte.jpg")}, std::pair{2, QStringLiteral("fichiers/brie.png")},
@@ -293,12 +303,8 @@ TEST_F(BoutiqueServieTest, RequestValuesSentAsListsAreTakenAsAbsent)
 // site, it says that the record does not exist and shows no field's label.
 TEST_F(BoutiqueServieTest, EachRecordLeadsToItsDetailsAndAMissingOneIsSaid)
 {
-    CreationFormulaires assistant(con, &vezuzide);
-    const int32_t details =
-        assistant.Creer(QStringLiteral("Rubrique"), {QStringLiteral("Fromages"), table}, CreationFormulaires::Details).value(0, -1);
+    const int32_t details = GenererAvecPageDetails();
     ASSERT_GE(details, 0);
-    messages.Reponses << vbNo;
-    GenerationSite::Exporter_Click();
 
     QMap<QString, QString> noms; // record number -> name
     {
